@@ -1,0 +1,120 @@
+#include "artisan/Builder.hxx"
+
+#include "kernos/Error.hxx"
+#include "kernos/Control.hxx"
+#include "kernos/Registry.hxx"
+#include "scribe/Journal.hxx"
+#include "standin/Standin.hxx"
+
+namespace {
+
+using namespace Velkor;
+
+const int baseBuilderClass [[maybe_unused]] = OM::registry::add_host_class("Velkor::JAX_BASE_BUILDER", "Velkor::OM::TaggedObject",
+                                                          nullptr, nullptr);
+const int builderClass [[maybe_unused]] = OM::registry::add_host_class_of<JAX_BUILDER>("Velkor::JAX_BUILDER",
+                                                                      "Velkor::JAX_BASE_BUILDER");
+const int camBaseBuilderClass [[maybe_unused]] = OM::registry::add_host_class_of<CamBuilder::CamBaseBuilder>(
+    "Velkor::CamBuilder::CamBaseBuilder", "Velkor::JAX_BUILDER");
+const int camBuilderClass [[maybe_unused]] =
+    OM::registry::add_host_class_of<CamBuilder::CamBuilder>("Velkor::CamBuilder::CamBuilder", "Velkor::JAX_BUILDER");
+const int paramBuilderClass [[maybe_unused]] = OM::registry::add_host_class_of<CamBuilder::ParamBuilder>(
+    "Velkor::CamBuilder::ParamBuilder", "Velkor::CamBuilder::CamBuilder");
+
+} // namespace
+
+namespace Velkor {
+
+// "Builder" operation 1 commits a builder (validating it unless it skips
+// validation once), operation 2 destroys it; both take the builder's tag.
+struct BuilderJournal {
+    static JAX_BASE_BUILDER* Of(std::vector<JAM::Argument>& arguments)
+    {
+        const OM::tag_t* tag = arguments.empty() ? nullptr : std::get_if<OM::tag_t>(&arguments[0]);
+        OM::Object* object = tag ? OM_ask_object_of_tag(*tag) : nullptr;
+        bool isBuilder = object && OM::registry::is_subclass(object->GetClassId(), baseBuilderClass);
+        return isBuilder ? static_cast<JAX_BASE_BUILDER*>(object) : nullptr;
+    }
+
+    static void Committed(JAX_BASE_BUILDER* builder) { ++builder->m_commits; }
+
+    static bool TakeSkip(JAX_BASE_BUILDER* builder)
+    {
+        bool* flag = nullptr;
+        if (OM::registry::is_subclass(builder->GetClassId(), camBuilderClass))
+            flag = &static_cast<CamBuilder::CamBuilder*>(builder)->m_skipValidationOnCommit;
+        else if (OM::registry::is_subclass(builder->GetClassId(), camBaseBuilderClass))
+            flag = &static_cast<CamBuilder::CamBaseBuilder*>(builder)->m_skipValidationOnCommit;
+        bool skip = flag && *flag;
+        if (flag)
+            *flag = false;
+        return skip;
+    }
+};
+
+namespace {
+const int builderJournal = [] {
+    scribe::set_default_handler("Builder", 1, [](std::vector<JAM::Argument>& arguments) {
+        JAX_BASE_BUILDER* builder = BuilderJournal::Of(arguments);
+        if (!builder)
+            return 1;
+        if (!BuilderJournal::TakeSkip(builder))
+            builder->validate();
+        BuilderJournal::Committed(builder);
+        return 0;
+    });
+    scribe::set_default_handler("Builder", 2, [](std::vector<JAM::Argument>& arguments) {
+        JAX_BASE_BUILDER* builder = BuilderJournal::Of(arguments);
+        if (!builder)
+            return 1;
+        OM_delete_object(builder);
+        return 0;
+    });
+    return 0;
+}();
+} // namespace
+
+void JAX_BASE_BUILDER::validate()
+{
+    standin::record("JAX_BASE_BUILDER::validate", standin::args(this));
+    ++m_validations;
+    if (m_validationError) {
+        kernos::set_fail_message(m_validationError, m_validationMessage);
+        throw Error::Exception(m_validationError, m_validationMessage);
+    }
+}
+
+void JAX_BASE_BUILDER::SetProperty(const std::string& name, PropertyValue value)
+{
+    m_properties[name] = std::move(value);
+}
+
+JAX_BASE_BUILDER::PropertyValue JAX_BASE_BUILDER::GetProperty(const std::string& name) const
+{
+    auto found = m_properties.find(name);
+    return found == m_properties.end() ? PropertyValue{} : found->second;
+}
+
+void JAX_BASE_BUILDER::ScriptValidationError(int code, const std::string& message)
+{
+    m_validationError = code;
+    m_validationMessage = message;
+}
+
+} // namespace Velkor
+
+namespace Velkor::CamBuilder {
+
+void CamBaseBuilder::SetSkipValidationOnCommit(bool skip)
+{
+    standin::record("CamBaseBuilder::SetSkipValidationOnCommit", standin::args(this, skip));
+    m_skipValidationOnCommit = skip;
+}
+
+void CamBuilder::SetSkipValidationOnCommit(bool skip)
+{
+    standin::record("CamBuilder::SetSkipValidationOnCommit", standin::args(this, skip));
+    m_skipValidationOnCommit = skip;
+}
+
+} // namespace Velkor::CamBuilder

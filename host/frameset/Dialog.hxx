@@ -1,0 +1,49 @@
+// The host's dialog construction: it asks a component for its dialog items,
+// shows host widgets (groups with their members) and asks every library
+// component it meets for its own items in turn, then hands each component
+// the items that show it (dialog_post_constructor).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forma/DialogItem.hxx"
+
+namespace Velkor {
+class UICOMP;
+}
+
+namespace frameset {
+
+struct Node {
+    Velkor::UICOMP* component = nullptr;
+    const MT_item_s* item = nullptr; // the item that shows it, if a component filled one
+    std::vector<Node> children;
+};
+
+class Dialog {
+public:
+    explicit Dialog(Velkor::UICOMP* root);
+    ~Dialog();
+    Dialog(const Dialog&) = delete;
+    Dialog& operator=(const Dialog&) = delete;
+
+    int allocated() const { return m_allocated; }
+    const std::vector<Node>& tree() const { return m_tree; }
+    // One component a line, two spaces a level: class, "label", [flags].
+    std::string text() const;
+
+private:
+    std::vector<Node> show(Velkor::UICOMP* component);
+
+    int m_allocated = 0;
+    std::vector<Node> m_tree;
+    std::vector<std::unique_ptr<std::vector<MT_item_s>>> m_items;
+    std::vector<std::unique_ptr<DLG_cb_data_s>> m_shown;
+};
+
+} // namespace frameset
+
+// The items of open dialogs that show `component`; returns how many (at most `max`).
+int UIFW_ask_shown_items(Velkor::UICOMP* component, DLG_cb_data_s** shown, int max);

@@ -1,0 +1,48 @@
+// Component properties that the host saves and restores.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Velkor::Property {
+
+enum Kind : int { KindInteger = 1, KindLogical = 2, KindDouble = 3, KindString = 4 };
+
+class Value {
+public:
+    Value() = default;
+    Value(const char* privateName, int kind) : m_privateName(privateName ? privateName : ""), m_kind(kind) {}
+    static Value Logical(const char* privateName, bool value)
+    {
+        Value v(privateName, KindLogical);
+        v.m_logical = value;
+        return v;
+    }
+    const char* AskPrivateName() const { return m_privateName.c_str(); }
+    int AskKind() const { return m_kind; }
+    bool AskLogical() const { return m_logical; }
+
+private:
+    std::string m_privateName;
+    int m_kind = 0;
+    bool m_logical = false;
+};
+
+class List {
+public:
+    struct Entry {
+        std::string className;
+        std::string label;
+        Value value;
+    };
+    void Add(const char* className, const char* label, const Value& value)
+    {
+        m_entries.push_back({className ? className : "", label ? label : "", value});
+    }
+    const std::vector<Entry>& Entries() const { return m_entries; }
+
+private:
+    std::vector<Entry> m_entries;
+};
+
+} // namespace Velkor::Property

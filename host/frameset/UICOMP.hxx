@@ -1,0 +1,111 @@
+// Base of every user-interface component, and the layout attachments.
+#pragma once
+
+#include <string>
+
+#include "kernos/OM.hxx"
+
+struct MT_item_s;
+struct DLG_cb_data_s;
+
+namespace Velkor {
+
+class JAX_BASE_BUILDER;
+class JAX_BUILDER;
+class UICOMP;
+
+namespace Property {
+class List;
+class Value;
+} // namespace Property
+
+enum class Side { Left = 0, Right = 1, Top = 2, Bottom = 3 };
+
+struct Attachment {
+    enum Mode { Default, Cleared, Attached };
+    Mode mode = Default;
+    UICOMP* target = nullptr;
+    int offset = 0;
+};
+
+// Where a component sits relative to its neighbours in the dialog.
+class UIFW_layout {
+public:
+    void ClearAttachment(Side side);
+    void AttachTo(Side side, UICOMP* target, int offset = 0);
+    const Attachment& Ask(Side side) const { return m_sides[static_cast<int>(side)]; }
+
+private:
+    Attachment m_sides[4];
+};
+
+class UICOMP : public OM::SubObject {
+public:
+    virtual void init(OM::MethodicObject* data);
+    virtual void post_init();
+    virtual OM::UpdateResult update();
+    // True while this component is the source of the event being delivered.
+    virtual bool ask_event();
+    virtual int on_apply();
+    virtual bool okay();
+    virtual void on_hijack();
+    virtual void on_panic();
+    virtual void set_sensitivity(bool sensitive);
+    virtual bool ask_sensitivity();
+    virtual void set_visibility(bool visible);
+    virtual bool ask_visibility();
+    virtual int ask_num_dialog_items();
+    virtual void ask_dialog_items(MT_item_s* items);
+    virtual void dialog_post_constructor(DLG_cb_data_s* shown);
+    virtual void focus_notify(OM::Object* child, bool gained);
+    virtual void keyboard_focus_notify(OM::Object* child, bool gained);
+    virtual void ask_properties(Property::List* list);
+    virtual void set_property(const Property::Value* value);
+    virtual const char* AskBlockName();
+    virtual const char* ask_help_context();
+    virtual const char* ask_memory_token();
+    virtual void set_parent_builder(JAX_BASE_BUILDER* builder, const char* property);
+
+    void SetBuilder(JAX_BUILDER* builder);
+    JAX_BUILDER* GetBuilder() const { return m_builder; }
+    void set_delete_builder_on_destroy(bool remove);
+    UIFW_layout& ask_dialog_layout();
+    // The component that owns this one, if it is a component.
+    UICOMP* ask_parent_component() const;
+    void set_label(const char* label);
+    const char* ask_label() const { return m_label.c_str(); }
+
+    // Stand-in state, read by the host program and tests.
+    bool is_sensitive() const { return m_sensitive; }
+    bool is_visible() const { return m_visible; }
+    JAX_BASE_BUILDER* bound_builder() const { return m_parentBuilder; }
+    const std::string& bound_property() const { return m_boundProperty; }
+    bool deletes_builder() const { return m_deleteBuilder; }
+
+    void cascade_destroy() override;
+
+protected:
+    UICOMP(int memoryType, void* owner);
+
+private:
+    friend class UIFW_events;
+    std::string m_label;
+    bool m_sensitive = true;
+    bool m_visible = true;
+    bool m_event = false;
+    bool m_deleteBuilder = true;
+    UIFW_layout m_layout;
+    JAX_BUILDER* m_builder = nullptr;
+    JAX_BASE_BUILDER* m_parentBuilder = nullptr;
+    std::string m_boundProperty;
+};
+
+// Delivers a user's action on a component as the host does: the source
+// carries the event while its owning components update, innermost first,
+// until one handles it.
+class UIFW_events {
+public:
+    static OM::UpdateResult Deliver(UICOMP* source);
+};
+
+} // namespace Velkor

@@ -1,0 +1,74 @@
+#include "kernos/Memory.hxx"
+
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "kernos/Control.hxx"
+#include "standin/Standin.hxx"
+
+struct CMEM_pool_s {
+    int sizeClass;
+    std::string name;
+};
+
+namespace {
+
+std::set<CMEM_pool_s*>& pools()
+{
+    static std::set<CMEM_pool_s*> live;
+    return live;
+}
+
+std::size_t& allocations()
+{
+    static std::size_t count = 0;
+    return count;
+}
+
+} // namespace
+
+void* SM_alloc(std::size_t size)
+{
+    ++allocations();
+    return std::calloc(1, size ? size : 1);
+}
+
+void* SM_realloc(void* memory, std::size_t size)
+{
+    if (!memory)
+        ++allocations();
+    return std::realloc(memory, size ? size : 1);
+}
+
+void SM_free(void* memory)
+{
+    if (memory)
+        --allocations();
+    std::free(memory);
+}
+
+CMEM_pool_s* CMEM_private_create_pool(int sizeClass, const char* name, int line, const char* path)
+{
+    auto* pool = new CMEM_pool_s{sizeClass, name ? name : ""};
+    pools().insert(pool);
+    standin::record("CMEM_private_create_pool", standin::args(sizeClass, name, line, path));
+    return pool;
+}
+
+void CMEM_private_delete_pool(CMEM_pool_s* pool)
+{
+    standin::record("CMEM_private_delete_pool", pool ? standin::args(pool->name) : "null");
+    if (pool && pools().erase(pool))
+        delete pool;
+}
+
+namespace Velkor::Memory {
+void* CppMemory::allocate(std::size_t size) { return ::operator new(size); }
+void CppMemory::free(void* memory) { ::operator delete(memory); }
+} // namespace Velkor::Memory
+
+namespace kernos {
+std::size_t live_pools() { return pools().size(); }
+std::size_t live_allocations() { return allocations(); }
+} // namespace kernos

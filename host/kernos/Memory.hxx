@@ -1,0 +1,20 @@
+// Host allocators and named memory pools.
+#pragma once
+
+#include <cstddef>
+
+struct CMEM_pool_s;
+
+void* SM_alloc(std::size_t size);
+void* SM_realloc(void* memory, std::size_t size);
+void SM_free(void* memory);
+
+CMEM_pool_s* CMEM_private_create_pool(int sizeClass, const char* name, int line, const char* path);
+void CMEM_private_delete_pool(CMEM_pool_s* pool);
+
+namespace Velkor::Memory {
+struct CppMemory {
+    static void* allocate(std::size_t size);
+    static void free(void* memory);
+};
+} // namespace Velkor::Memory

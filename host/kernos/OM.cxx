@@ -1,0 +1,571 @@
+#include "kernos/OM.hxx"
+
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include "kernos/Error.hxx"
+#include "kernos/Memory.hxx"
+#include "kernos/Registry.hxx"
+#include "standin/Standin.hxx"
+
+namespace Velkor::OM {
+
+namespace {
+
+struct Registry {
+    std::map<int, ClassRecord> classes;
+    std::map<std::string, int> byName;
+    std::map<int, AttributeRecord> attributes;
+    std::map<const ClassRegistrant*, int> registrants;
+    int nextClassId = 1;
+    int nextAttributeId = 1;
+
+    std::unordered_map<const Object*, tag_t> live;
+    std::unordered_map<tag_t, Object*> byTag;
+    std::unordered_map<const Object*, int> undoLogs;
+    std::set<const char*> strings;
+    tag_t nextTag = 1;
+};
+
+Registry& reg()
+{
+    static Registry instance;
+    return instance;
+}
+
+const int baseClasses = [] {
+    registry::add_host_class("Velkor::OM::Object", nullptr, nullptr, nullptr);
+    registry::add_host_class("Velkor::OM::MethodicObject", "Velkor::OM::Object", nullptr, nullptr);
+    registry::add_host_class("Velkor::OM::TaggedObject", "Velkor::OM::MethodicObject", nullptr, nullptr);
+    registry::add_host_class("Velkor::OM::SubObject", "Velkor::OM::MethodicObject", nullptr, nullptr);
+    return 0;
+}();
+
+const int hostResetHook = [] {
+    standin::on_reset([] { reg().undoLogs.clear(); });
+    return 0;
+}();
+
+int add_class(ClassRecord record)
+{
+    auto& r = reg();
+    if (r.byName.count(record.name))
+        ERROR_raise(__FILE__, __LINE__, 580001, "class %s is already registered", record.name.c_str());
+    record.id = r.nextClassId++;
+    r.byName[record.name] = record.id;
+    int id = record.id;
+    r.classes.emplace(id, std::move(record));
+    return id;
+}
+
+const AttributeRecord& resolve(const Object* self, const AttributeId& id)
+{
+    const AttributeRecord* attribute = registry::attribute(id);
+    if (!attribute || !registry::is_subclass(self->GetClassId(), attribute->classId))
+        ERROR_raise(__FILE__, __LINE__, 580002, "attribute %d does not belong to class %s", id.Value(),
+                    OM_ask_class_name(self->GetClassId()));
+    return *attribute;
+}
+
+char* slot(Object* self, const AttributeRecord& attribute)
+{
+    return reinterpret_cast<char*>(self) + attribute.entry->memberOffset;
+}
+
+std::size_t element_size(std::uint32_t kind)
+{
+    switch (kind) {
+    case KindLogical:
+        return 1;
+    case KindShort:
+        return 2;
+    case KindInt:
+    case KindTag:
+        return 4;
+    default:
+        return 8;
+    }
+}
+
+struct RawArray {
+    void* data;
+    int length;
+    int capacity;
+};
+
+void note_undo(const Object* self)
+{
+    if (!(self->GetOmFlags() & 0x4))
+        ++reg().undoLogs[self];
+}
+
+void release_string(char* text)
+{
+    if (text && reg().strings.erase(text))
+        std::free(text);
+}
+
+void release_object(Object* child, Object* owner)
+{
+    if (child && child->GetOwner() == owner && registry::is_live(child))
+        OM_delete_object(child);
+}
+
+// Drops the elements from `from` on, releasing what the object owns.
+void release_elements(Object* self, const AttributeRecord& attribute, RawArray& array, int from)
+{
+    for (int i = from; i < array.length; ++i) {
+        if (attribute.kind() == KindString)
+            release_string(static_cast<char**>(array.data)[i]);
+        else if (attribute.kind() == KindObject && attribute.owned())
+            release_object(static_cast<Object**>(array.data)[i], self);
+    }
+}
+
+void resize(Object* self, const AttributeRecord& attribute, int length)
+{
+    if (!attribute.variable())
+        ERROR_raise(__FILE__, __LINE__, 580003, "attribute %s is not a variable array",
+                    attribute.entry->attributeName);
+    if (length < 0)
+        ThrowIndexOutOfRange(length, 0, -1);
+    auto& array = *reinterpret_cast<RawArray*>(slot(self, attribute));
+    note_undo(self);
+    release_elements(self, attribute, array, length);
+    std::size_t size = element_size(attribute.kind());
+    if (length > array.capacity) {
+        void* grown = std::realloc(array.data, size * static_cast<std::size_t>(length));
+        std::memset(static_cast<char*>(grown) + size * array.capacity, 0,
+                    size * static_cast<std::size_t>(length - array.capacity));
+        array.data = grown;
+        array.capacity = length;
+    } else if (length < array.length) {
+        std::memset(static_cast<char*>(array.data) + size * length, 0,
+                    size * static_cast<std::size_t>(array.length - length));
+    }
+    array.length = length;
+}
+
+Object** element_slot(Object* self, const AttributeId& id, int index, bool owned)
+{
+    const AttributeRecord& attribute = resolve(self, id);
+    if (!attribute.variable() || attribute.kind() != KindObject || attribute.owned() != owned)
+        ERROR_raise(__FILE__, __LINE__, 580003, "attribute %s is not a matching object array",
+                    attribute.entry->attributeName);
+    auto& array = *reinterpret_cast<RawArray*>(slot(self, attribute));
+    if (index < 0 || index >= array.length)
+        ThrowIndexOutOfRange(index, 0, array.length - 1);
+    note_undo(self);
+    return static_cast<Object**>(array.data) + index;
+}
+
+void apply_defaults(Object* object, int classId)
+{
+    for (const AttributeRecord* attribute : registry::attributes_of(classId)) {
+        char* member = slot(object, *attribute);
+        const ClassAttributeStruct& entry = *attribute->entry;
+        std::size_t count = attribute->count() == 0 ? 1 : attribute->count();
+        std::size_t size = attribute->variable() ? sizeof(RawArray) : element_size(attribute->kind()) * count;
+        std::memset(member, 0, size);
+        if (entry.defaultValue && !attribute->variable())
+            std::memcpy(member, entry.defaultValue, element_size(attribute->kind()));
+    }
+}
+
+void forget(Object* object)
+{
+    auto& r = reg();
+    auto found = r.live.find(object);
+    if (found == r.live.end())
+        return;
+    r.byTag.erase(found->second);
+    r.undoLogs.erase(object);
+    r.live.erase(found);
+}
+
+void require_live(const Object* object, const char* operation)
+{
+    if (object && !registry::is_live(object))
+        ERROR_raise(__FILE__, __LINE__, 580004, "%s on an object that is not alive", operation);
+}
+
+} // namespace
+
+// ---- registry --------------------------------------------------------------
+
+namespace registry {
+
+int add_host_class(const char* name, const char* parentName, SizeCallback size, CreateCallback create)
+{
+    ClassRecord record;
+    record.name = name;
+    record.parentName = parentName ? parentName : "";
+    record.schemaName = name;
+    record.kind = ClassKindObject;
+    record.size = size;
+    record.create = create;
+    record.hostClass = true;
+    return add_class(std::move(record));
+}
+
+const ClassRecord* find(int classId)
+{
+    auto found = reg().classes.find(classId);
+    return found == reg().classes.end() ? nullptr : &found->second;
+}
+
+const ClassRecord* find(const std::string& name)
+{
+    auto found = reg().byName.find(name);
+    return found == reg().byName.end() ? nullptr : find(found->second);
+}
+
+const AttributeRecord* attribute(const AttributeId& id)
+{
+    auto found = reg().attributes.find(id.Value());
+    return found == reg().attributes.end() ? nullptr : &found->second;
+}
+
+std::vector<const AttributeRecord*> attributes_of(int classId)
+{
+    std::vector<const ClassRecord*> chain;
+    for (const ClassRecord* c = find(classId); c; c = find(c->parentName))
+        chain.insert(chain.begin(), c);
+    std::vector<const AttributeRecord*> result;
+    for (const ClassRecord* c : chain)
+        for (const ClassAttributeStruct* entry : c->attributes)
+            result.push_back(attribute(*entry->attributeIdRef));
+    return result;
+}
+
+std::vector<const ClassRecord*> classes()
+{
+    std::vector<const ClassRecord*> result;
+    for (const auto& [id, record] : reg().classes)
+        result.push_back(&record);
+    return result;
+}
+
+bool is_subclass(int classId, int parentClassId)
+{
+    for (const ClassRecord* c = find(classId); c; c = find(c->parentName))
+        if (c->id == parentClassId)
+            return true;
+    return false;
+}
+
+Object* create(int classId, int memoryType, Object* owner)
+{
+    const ClassRecord* record = find(classId);
+    if (!record)
+        ERROR_raise(__FILE__, __LINE__, 580005, "no class with id %d", classId);
+    if (!record->size || !record->create)
+        ERROR_raise(__FILE__, __LINE__, 580006, "class %s has no objects of its own", record->name.c_str());
+    void* memory = std::calloc(1, record->size(nullptr));
+    Object* object = record->create(memory, memoryType, owner);
+    if (!object) {
+        std::free(memory);
+        return nullptr;
+    }
+    auto& r = reg();
+    detail::RegistryAccess::SetClassId(*object, classId);
+    detail::RegistryAccess::SetOwner(*object, owner);
+    tag_t tag = r.nextTag++;
+    detail::RegistryAccess::SetTag(*object, tag);
+    r.live[object] = tag;
+    r.byTag[tag] = object;
+    apply_defaults(object, classId);
+    return object;
+}
+
+std::size_t live_objects() { return reg().live.size(); }
+bool is_live(const Object* object) { return reg().live.count(object) != 0; }
+int undo_logs(const Object* object)
+{
+    auto found = reg().undoLogs.find(object);
+    return found == reg().undoLogs.end() ? 0 : found->second;
+}
+std::size_t live_strings() { return reg().strings.size(); }
+
+} // namespace registry
+
+// ---- objects ---------------------------------------------------------------
+
+Object::Object(int memoryType, void* owner)
+    : m_omOwner(static_cast<Object*>(owner)), m_omMemoryType(memoryType)
+{
+}
+
+Object::~Object() = default;
+
+void Object::destroy() { cascade_destroy(); }
+
+void Object::cascade_destroy()
+{
+    for (const AttributeRecord* attribute : registry::attributes_of(m_omClassId)) {
+        char* member = slot(this, *attribute);
+        if (attribute->variable()) {
+            auto& array = *reinterpret_cast<RawArray*>(member);
+            release_elements(this, *attribute, array, 0);
+            std::free(array.data);
+            array = RawArray{nullptr, 0, 0};
+        } else if (attribute->kind() == KindString && attribute->count() == 0) {
+            char*& text = *reinterpret_cast<char**>(member);
+            release_string(text);
+            text = nullptr;
+        } else if (attribute->kind() == KindObject && attribute->owned()) {
+            auto** children = reinterpret_cast<Object**>(member);
+            std::size_t count = attribute->count() == 0 ? 1 : attribute->count();
+            for (std::size_t i = 0; i < count; ++i) {
+                release_object(children[i], this);
+                children[i] = nullptr;
+            }
+        }
+    }
+}
+
+// ---- registration ------------------------------------------------------------
+
+ClassRegistrant::ClassRegistrant(const char* className, std::uint32_t, const char* const*, int* classIdOut,
+                                 std::uint32_t classVersion, std::uint32_t classKind, std::uint32_t attributeCount,
+                                 ClassAttributeStruct* attributeTable, const char* parentClassName,
+                                 const char* schemaName, std::uint32_t, const char* const*, std::uint32_t,
+                                 CreateCallback createCallback, SizeCallback sizeCallback, AllocCallback,
+                                 DisposeCallback)
+    : m_classIdOut(classIdOut)
+{
+    ClassRecord record;
+    record.name = className;
+    record.parentName = parentClassName ? parentClassName : "";
+    record.schemaName = schemaName ? schemaName : className;
+    record.version = classVersion;
+    record.kind = classKind;
+    record.create = createCallback;
+    record.size = sizeCallback;
+    for (std::uint32_t i = 0; i < attributeCount; ++i)
+        record.attributes.push_back(&attributeTable[i]);
+    int id = add_class(std::move(record));
+    auto& r = reg();
+    r.registrants[this] = id;
+    *classIdOut = id;
+    for (std::uint32_t i = 0; i < attributeCount; ++i) {
+        int attributeId = r.nextAttributeId++;
+        r.attributes[attributeId] = AttributeRecord{attributeId, id, &attributeTable[i]};
+        detail::RegistryAccess::SetAttributeId(*attributeTable[i].attributeIdRef, attributeId);
+    }
+    standin::record("ClassRegistrant::ClassRegistrant", standin::args(className, parentClassName),
+                    std::to_string(id));
+}
+
+ClassRegistrant::~ClassRegistrant()
+{
+    auto& r = reg();
+    auto found = r.registrants.find(this);
+    if (found == r.registrants.end())
+        return;
+    ClassRecord& record = r.classes.at(found->second);
+    for (const ClassAttributeStruct* entry : record.attributes) {
+        r.attributes.erase(entry->attributeIdRef->Value());
+        detail::RegistryAccess::SetAttributeId(*entry->attributeIdRef, 0);
+    }
+    r.byName.erase(record.name);
+    r.classes.erase(found->second);
+    r.registrants.erase(found);
+    *m_classIdOut = 0;
+}
+
+void ClassRegistrant::Destroy(ClassRegistrant* registrant)
+{
+    if (!registrant)
+        return;
+    registrant->~ClassRegistrant();
+    Memory::CppMemory::free(registrant);
+}
+
+void ClassRegistrant::operator delete(void* memory) { Memory::CppMemory::free(memory); }
+
+Object* ObjectFactory::CreateObject(int classId, OM_memory_type_t memoryType, Object* owner)
+{
+    Object* object = registry::create(classId, memoryType, owner);
+    standin::record("ObjectFactory::CreateObject", standin::args(OM_ask_class_name(classId), memoryType, owner),
+                    standin::describe(object));
+    return object;
+}
+
+// ---- attributes ----------------------------------------------------------------
+
+void SetReferencedSubObject(Object* self, const AttributeId& id, Object* value)
+{
+    const AttributeRecord& attribute = resolve(self, id);
+    standin::record("OM::SetReferencedSubObject", standin::args(self, attribute.entry->attributeName, value));
+    if (attribute.kind() != KindObject || !attribute.owned() || attribute.variable())
+        ERROR_raise(__FILE__, __LINE__, 580003, "attribute %s does not own an object", attribute.entry->attributeName);
+    if (value && value->GetOwner() && value->GetOwner() != self)
+        ERROR_raise(__FILE__, __LINE__, 580007, "object is owned by another object");
+    auto& member = *reinterpret_cast<Object**>(slot(self, attribute));
+    if (member == value)
+        return;
+    note_undo(self);
+    Object* old = member;
+    member = value;
+    if (value)
+        detail::RegistryAccess::SetOwner(*value, self);
+    release_object(old, self);
+}
+
+void SetReferencedObject(Object* self, const AttributeId& id, Object* value)
+{
+    const AttributeRecord& attribute = resolve(self, id);
+    standin::record("OM::SetReferencedObject", standin::args(self, attribute.entry->attributeName, value));
+    if (attribute.kind() != KindObject || attribute.owned() || attribute.variable())
+        ERROR_raise(__FILE__, __LINE__, 580003, "attribute %s is not a reference", attribute.entry->attributeName);
+    note_undo(self);
+    *reinterpret_cast<Object**>(slot(self, attribute)) = value;
+}
+
+namespace PointerVla {
+
+void SetSubObjectPointerValue(Object* self, const AttributeId& id, int index, Object* value)
+{
+    standin::record("OM::PointerVla::SetSubObjectPointerValue", standin::args(self, index, value));
+    if (value && value->GetOwner() && value->GetOwner() != self)
+        ERROR_raise(__FILE__, __LINE__, 580007, "object is owned by another object");
+    Object** element = element_slot(self, id, index, true);
+    if (*element == value)
+        return;
+    Object* old = *element;
+    *element = value;
+    if (value)
+        detail::RegistryAccess::SetOwner(*value, self);
+    release_object(old, self);
+}
+
+void SetPointerValue(Object* self, const AttributeId& id, int index, Object* value)
+{
+    standin::record("OM::PointerVla::SetPointerValue", standin::args(self, index, value));
+    *element_slot(self, id, index, false) = value;
+}
+
+} // namespace PointerVla
+
+void ThrowIndexOutOfRange(int index, int low, int high)
+{
+    standin::record("OM::ThrowIndexOutOfRange", standin::args(index, low, high));
+    throw Error::Exception(IndexOutOfRangeCode, "index " + std::to_string(index) + " out of range " +
+                                                    std::to_string(low) + ".." + std::to_string(high));
+}
+
+bool IsSubClass(int classId, int parentClassId)
+{
+    bool result = registry::is_subclass(classId, parentClassId);
+    standin::record("OM::IsSubClass", standin::args(OM_ask_class_name(classId), OM_ask_class_name(parentClassId)),
+                    standin::arg_text(result));
+    return result;
+}
+
+} // namespace Velkor::OM
+
+using namespace Velkor::OM;
+
+void OM__log(Object* object)
+{
+    standin::record("OM__log", standin::args(object));
+    ++reg().undoLogs[object];
+}
+
+void OM_set_pointer(Object* object, const AttributeId& id, void* value)
+{
+    const AttributeRecord& attribute = resolve(object, id);
+    standin::record("OM_set_pointer", standin::args(object, attribute.entry->attributeName));
+    if (attribute.kind() != KindPointer || attribute.variable())
+        ERROR_raise(__FILE__, __LINE__, 580003, "attribute %s is not a pointer", attribute.entry->attributeName);
+    note_undo(object);
+    *reinterpret_cast<void**>(slot(object, attribute)) = value;
+}
+
+char* OM_create_string(const char* text)
+{
+    if (!text)
+        return nullptr;
+    char* copy = static_cast<char*>(std::malloc(std::strlen(text) + 1));
+    std::strcpy(copy, text);
+    reg().strings.insert(copy);
+    return copy;
+}
+
+void OM__delete_string(char* text) { release_string(text); }
+
+void OM_set_array_length(Object* object, const AttributeId& id, int length)
+{
+    const AttributeRecord& attribute = resolve(object, id);
+    standin::record("OM_set_array_length", standin::args(object, attribute.entry->attributeName, length));
+    resize(object, attribute, length);
+}
+
+void OM_vset_array_length(Object* object, const AttributeId& id, int length)
+{
+    const AttributeRecord& attribute = resolve(object, id);
+    standin::record("OM_vset_array_length", standin::args(object, attribute.entry->attributeName, length));
+    resize(object, attribute, length);
+}
+
+const char* OM_ask_class_name(int classId)
+{
+    const ClassRecord* record = registry::find(classId);
+    return record ? record->name.c_str() : nullptr;
+}
+
+int OM_ask_class_id(const char* className)
+{
+    const ClassRecord* record = className ? registry::find(std::string(className)) : nullptr;
+    return record ? record->id : 0;
+}
+
+tag_t OM_ask_object_tag(const Object* object)
+{
+    return object ? detail::RegistryAccess::Tag(*object) : 0;
+}
+
+Object* OM_ask_object_of_tag(tag_t tag)
+{
+    auto found = reg().byTag.find(tag);
+    return found == reg().byTag.end() ? nullptr : found->second;
+}
+
+void OM_delete_object(Object* object)
+{
+    if (!object)
+        return;
+    require_live(object, "OM_delete_object");
+    standin::record("OM_delete_object", standin::args(object));
+    // Unhook from the owner so that it does not keep a dangling sub-object.
+    if (Object* owner = object->GetOwner(); owner && registry::is_live(owner)) {
+        for (const AttributeRecord* attribute : registry::attributes_of(owner->GetClassId())) {
+            if (attribute->kind() != KindObject || !attribute->owned())
+                continue;
+            char* member = slot(owner, *attribute);
+            Object** elements = reinterpret_cast<Object**>(member);
+            int count = static_cast<int>(attribute->count() == 0 ? 1 : attribute->count());
+            if (attribute->variable()) {
+                auto& array = *reinterpret_cast<RawArray*>(member);
+                elements = static_cast<Object**>(array.data);
+                count = array.length;
+            }
+            for (int i = 0; i < count; ++i)
+                if (elements[i] == object)
+                    elements[i] = nullptr;
+        }
+    }
+    forget(object);
+    object->destroy();
+    object->~Object();
+    std::free(object);
+}
+
+bool OM_check_ptr_class(const Object* object, int classId)
+{
+    return object && registry::is_subclass(object->GetClassId(), classId);
+}

@@ -1,0 +1,89 @@
+// The stand-in host's class registry and object table, for the other host
+// libraries, the host program and tests. The library never includes this.
+#pragma once
+
+#include <cstdint>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "kernos/OM.hxx"
+
+namespace Velkor::OM {
+
+struct ClassRecord {
+    int id = 0;
+    std::string name;
+    std::string parentName;
+    std::string schemaName;
+    std::uint32_t version = 0;
+    std::uint32_t kind = 0;
+    std::vector<const ClassAttributeStruct*> attributes;
+    CreateCallback create = nullptr;
+    SizeCallback size = nullptr;
+    bool hostClass = false;
+};
+
+struct AttributeRecord {
+    int id = 0;
+    int classId = 0;
+    const ClassAttributeStruct* entry = nullptr;
+    std::uint32_t kind() const { return entry->attributeType & 0xFFFF; }
+    std::uint32_t count() const { return entry->attributeType >> 16; }
+    bool variable() const { return count() == VariableArrayCount; }
+    bool owned() const { return entry->attributeFlags & AttributeOwned; }
+};
+
+namespace detail {
+
+struct RegistryAccess {
+    static void SetClassId(Object& object, int classId) { object.m_omClassId = classId; }
+    static void SetOwner(Object& object, Object* owner) { object.m_omOwner = owner; }
+    static void SetTag(Object& object, tag_t tag) { object.m_omTag = tag; }
+    static tag_t Tag(const Object& object) { return object.m_omTag; }
+    static void SetAttributeId(AttributeId& id, int value) { id.m_value = value; }
+    template <class T>
+    static Object* Construct(void* memory, int memoryType, void* owner)
+    {
+        return memory ? new (memory) T(memoryType, owner) : nullptr;
+    }
+};
+
+} // namespace detail
+
+namespace registry {
+
+// Registers one of the host's own classes; returns its class id.
+int add_host_class(const char* name, const char* parentName, SizeCallback size, CreateCallback create);
+template <class T>
+int add_host_class_of(const char* name, const char* parentName)
+{
+    return add_host_class(
+        name, parentName, [](void*) -> std::uint64_t { return sizeof(T); }, &detail::RegistryAccess::Construct<T>);
+}
+const ClassRecord* find(int classId);
+const ClassRecord* find(const std::string& name);
+const AttributeRecord* attribute(const AttributeId& id);
+// Every attribute of a class and its bases, base class first.
+std::vector<const AttributeRecord*> attributes_of(int classId);
+std::vector<const ClassRecord*> classes();
+// Creates an object as ObjectFactory::CreateObject does, without a log entry.
+Object* create(int classId, int memoryType, Object* owner);
+bool is_subclass(int classId, int parentClassId);
+
+std::size_t live_objects();
+bool is_live(const Object* object);
+int undo_logs(const Object* object);
+std::size_t live_strings();
+
+} // namespace registry
+
+} // namespace Velkor::OM
+
+// Creates a host-registered object of type T by class name, with no owner.
+template <class T>
+T* host_create(const char* className)
+{
+    const auto* record = Velkor::OM::registry::find(std::string(className));
+    return static_cast<T*>(Velkor::OM::registry::create(record ? record->id : 0, 1, nullptr));
+}

@@ -1,0 +1,34 @@
+#include "toolbelt/Messages.hxx"
+
+#include <string>
+
+#include "standin/Standin.hxx"
+
+namespace {
+
+int message(const char* call, const char* title, const char* const* lines, int count, int flag)
+{
+    std::string text;
+    for (int i = 0; lines && i < count; ++i)
+        text += (i ? " | " : "") + std::string(lines[i] ? lines[i] : "");
+    int answer = standin::next_answer("modal", -2);
+    standin::record(call, standin::args(title, text, count, flag), std::to_string(answer));
+    return answer;
+}
+
+} // namespace
+
+int mtErrorDialog(const char* title, const char* const* lines, int count, int flag, const char*)
+{
+    return message("mtErrorDialog", title, lines, count, flag);
+}
+
+int mtWarningDialog(const char* title, const char* const* lines, int count, int flag, const char*)
+{
+    return message("mtWarningDialog", title, lines, count, flag);
+}
+
+int mtInformationDialog(const char* title, const char* const* lines, int count, int flag, const char*)
+{
+    return message("mtInformationDialog", title, lines, count, flag);
+}

@@ -1,0 +1,6 @@
+// Host message boxes; each answers from the script, -2 (OK) by default.
+#pragma once
+
+int mtErrorDialog(const char* title, const char* const* lines, int count, int flag, const char* buttons);
+int mtWarningDialog(const char* title, const char* const* lines, int count, int flag, const char* buttons);
+int mtInformationDialog(const char* title, const char* const* lines, int count, int flag, const char* buttons);

@@ -1,0 +1,11 @@
+// Colours of displayed entities.
+#pragma once
+
+#include "kernos/OM.hxx"
+
+void ES_write_color(Velkor::OM::tag_t entity, int colour);
+
+namespace topica {
+// The colour last written to an entity, or -1.
+int entity_colour(Velkor::OM::tag_t entity);
+} // namespace topica

@@ -1,0 +1,35 @@
+// Every test starts from a reset host and must leave no object behind.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "kernos/Control.hxx"
+#include "kernos/Registry.hxx"
+#include "standin/Standin.hxx"
+
+class HostTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        standin::reset();
+        m_objects = Velkor::OM::registry::live_objects();
+        m_pools = kernos::live_pools();
+    }
+
+    void TearDown() override
+    {
+        EXPECT_EQ(Velkor::OM::registry::live_objects(), m_objects) << "objects left alive";
+        EXPECT_EQ(kernos::live_pools(), m_pools) << "memory pools left alive";
+    }
+
+    // Creates a library object by registered class name, as the host does.
+    template <class T>
+    T* create(const char* className)
+    {
+        return static_cast<T*>(Velkor::OM::ObjectFactory::CreateObject(OM_ask_class_id(className), 1, nullptr));
+    }
+
+private:
+    std::size_t m_objects = 0;
+    std::size_t m_pools = 0;
+};

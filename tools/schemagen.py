@@ -1,0 +1,622 @@
+#!/usr/bin/env python3
+"""Writes the generated unit of one class schema.
+
+A schema file declares, once, what the host object model must know of a set
+of classes: names, parents, kinds, attributes with kind, flags, referenced
+class and default, factories, wrapped host operations and abstract
+operations. From it this script writes CamUI_<Schema>_SchemaRegistrant.hxx
+(class-id and factory declarations and a CAMUI_CLASS_<Class> macro that a
+class places first in its body) and the matching .cxx (statics, attribute
+tables, registrants, callbacks, wrappers, setters, factories and abstract
+stubs).
+
+Schema syntax, one statement a line, '#' starts a comment:
+
+    schema Velkor::CamUI::Cstd
+    include frameset/Widgets.hxx          header the generated .cxx needs
+    interface IPreview                    not registered; abstract stubs only
+      abstract void DisplayPreview()
+    class LabelCi
+      name Velkor::CamUI::LabelCi         optional; default Velkor::CamUI::<class>
+      parent Velkor::UICOMP
+      kind 0x1200
+      nosize                              the host never allocates it itself
+      attr m_label string 0x201
+      attr m_items object[] 0x10201 refers Velkor::UICOMP
+      attr m_point double[3] 0x1
+      attr m_visible logical 0x1 default true
+      attr m_list pointer 0x1 type CAM_items_list_s*
+      implements init destroy ask_properties set_property
+      factory Create(char* key) -> InitCreate
+      abstract void ClearParentBuilders()
+"""
+
+import argparse
+import os
+import re
+import sys
+from dataclasses import dataclass, field
+
+KINDS = {
+    # name: (code, c++ type, size in bytes)
+    "logical": (0x0, "bool", 1),
+    "short": (0x2, "short", 2),
+    "int": (0x3, "int", 4),
+    "object": (0x4, None, 8),
+    "double": (0x6, "double", 8),
+    "tag": (0x9, "::Velkor::OM::tag_t", 4),
+    "string": (0xD, "char*", 8),
+    "callback": (0xE, "::Velkor::OM::Callback", 8),
+    "pointer": (0xF, "void*", 8),
+}
+
+WRAPPERS = {
+    "init": ("void init(::Velkor::OM::MethodicObject* data)", "void implement_init(::Velkor::OM::MethodicObject* data)",
+             "{base}::init(data);\n    implement_init(data);"),
+    "keyboard_focus_notify": (
+        "void keyboard_focus_notify(::Velkor::OM::Object* child, bool gained)",
+        "void implement_keyboard_focus_notify(::Velkor::OM::Object* child, bool gained)",
+        "{base}::keyboard_focus_notify(child, gained);\n    implement_keyboard_focus_notify(child, gained);"),
+    "ask_properties": ("void ask_properties(::Velkor::Property::List* list)",
+                       "void implement_ask_properties(::Velkor::Property::List* list)",
+                       "{base}::ask_properties(list);\n    implement_ask_properties(list);"),
+    "set_property": ("void set_property(const ::Velkor::Property::Value* value)",
+                     "void implement_set_property(const ::Velkor::Property::Value* value)",
+                     "{base}::set_property(value);\n    implement_set_property(value);"),
+    "focus_notify": ("void focus_notify(::Velkor::OM::Object* child, bool gained)",
+                     "void implement_focus_notify(::Velkor::OM::Object* child, bool gained)",
+                     "implement_focus_notify(child, gained);\n    {base}::focus_notify(child, gained);"),
+    "destroy": ("void cascade_destroy()", "void implement_destroy()",
+                "implement_destroy();\n    {base}::cascade_destroy();"),
+}
+
+
+class SchemaError(Exception):
+    pass
+
+
+@dataclass
+class Attribute:
+    name: str
+    kind: str
+    count: int  # 0 single, N fixed, -1 variable
+    flags: int
+    refers: str = ""
+    default: str = ""
+    ctype: str = ""
+    ordinal: int = 0
+
+    @property
+    def code(self):
+        return KINDS[self.kind][0]
+
+    @property
+    def element_type(self):
+        if self.ctype:
+            return self.ctype
+        if self.kind == "object":
+            return "::" + self.refers + "*" if self.refers else "::Velkor::OM::Object*"
+        return KINDS[self.kind][1]
+
+    @property
+    def size(self):
+        return 8 if self.count == -1 else KINDS[self.kind][2]
+
+    @property
+    def type_word(self):
+        high = 0xFFFF if self.count == -1 else self.count
+        return (high << 16) | self.code
+
+    @property
+    def owned(self):
+        return bool(self.flags & 0x10000)
+
+    @property
+    def short(self):
+        return self.name[2:] if self.name.startswith("m_") else self.name
+
+
+@dataclass
+class Operation:
+    returns: str
+    name: str
+    params: list  # [(type, name)]
+    const: bool = False
+
+
+@dataclass
+class Factory:
+    name: str
+    params: list
+    target: str
+
+
+@dataclass
+class ClassDecl:
+    name: str
+    interface: bool = False
+    qualified: str = ""
+    parent: str = ""
+    kind: int = 0x1200
+    nosize: bool = False
+    aliases: list = field(default_factory=list)
+    attributes: list = field(default_factory=list)
+    wrappers: list = field(default_factory=list)
+    factories: list = field(default_factory=list)
+    abstracts: list = field(default_factory=list)
+    version: int = 0
+
+    @property
+    def namespace(self):
+        return self.qualified.rsplit("::", 1)[0]
+
+    @property
+    def base(self):
+        return "::" + self.parent
+
+
+@dataclass
+class Schema:
+    name: str = ""
+    aliases: list = field(default_factory=list)
+    includes: list = field(default_factory=list)
+    classes: list = field(default_factory=list)
+
+    def registered(self):
+        return [c for c in self.classes if not c.interface]
+
+    @property
+    def unit(self):
+        short = self.name.split("::")[-1]
+        return "CamUI_" + short + "_SchemaRegistrant"
+
+
+def split_params(text):
+    text = text.strip()
+    if not text:
+        return []
+    params = []
+    for part in text.split(","):
+        match = re.match(r"^(.*?[\s\*&])([A-Za-z_]\w*)$", part.strip())
+        if not match or not match.group(1).strip():
+            raise SchemaError("parameter needs a type and a name: " + part.strip())
+        params.append((match.group(1).strip(), match.group(2)))
+    return params
+
+
+def parse_operation(text):
+    match = re.match(r"^(.+?)\s+([A-Za-z_]\w*)\s*\((.*)\)\s*(const)?$", text)
+    if not match:
+        raise SchemaError("cannot read operation: " + text)
+    return Operation(match.group(1).strip(), match.group(2), split_params(match.group(3)), bool(match.group(4)))
+
+
+def parse_attribute(words):
+    if len(words) < 3:
+        raise SchemaError("attr needs a name, a kind and flags")
+    name, kind_text, flags = words[0], words[1], int(words[2], 0)
+    match = re.match(r"^(\w+)(?:\[(\d*)\])?$", kind_text)
+    if not match or match.group(1) not in KINDS:
+        raise SchemaError("unknown attribute kind: " + kind_text)
+    count = 0
+    if match.group(2) is not None:
+        count = int(match.group(2)) if match.group(2) else -1
+    attribute = Attribute(name, match.group(1), count, flags)
+    rest = words[3:]
+    while rest:
+        key = rest.pop(0)
+        if not rest:
+            raise SchemaError("attr option without a value: " + key)
+        value = rest.pop(0)
+        if key == "refers":
+            attribute.refers = value
+        elif key == "default":
+            attribute.default = value
+        elif key == "type":
+            attribute.ctype = value
+        else:
+            raise SchemaError("unknown attr option: " + key)
+    if attribute.kind == "object" and not attribute.refers and not attribute.ctype:
+        attribute.refers = ""
+    return attribute
+
+
+def parse(text):
+    schema = Schema()
+    current = None
+    for number, raw in enumerate(text.splitlines(), 1):
+        line = raw.split("#", 1)[0].strip()
+        if not line:
+            continue
+        keyword, _, rest = line.partition(" ")
+        rest = rest.strip()
+        try:
+            if keyword == "schema":
+                schema.name = rest
+            elif keyword == "include":
+                schema.includes.append(rest)
+            elif keyword in ("class", "interface"):
+                current = ClassDecl(rest, interface=(keyword == "interface"))
+                current.qualified = "Velkor::CamUI::" + rest
+                schema.classes.append(current)
+            elif current is None:
+                if keyword == "alias":
+                    schema.aliases.append(rest)
+                else:
+                    raise SchemaError("statement outside a class: " + keyword)
+            elif keyword == "name":
+                current.qualified = rest
+            elif keyword == "parent":
+                current.parent = rest
+            elif keyword == "kind":
+                current.kind = int(rest, 0)
+            elif keyword == "nosize":
+                current.nosize = True
+            elif keyword == "alias":
+                current.aliases.append(rest)
+            elif keyword == "attr":
+                current.attributes.append(parse_attribute(rest.split()))
+            elif keyword == "implements":
+                for wrapper in rest.split():
+                    if wrapper not in WRAPPERS:
+                        raise SchemaError("unknown wrapped operation: " + wrapper)
+                    current.wrappers.append(wrapper)
+            elif keyword == "factory":
+                match = re.match(r"^(\w+)\s*\((.*)\)\s*->\s*([\w:]+)$", rest)
+                if not match:
+                    raise SchemaError("factory needs NAME(PARAMS) -> TARGET")
+                current.factories.append(Factory(match.group(1), split_params(match.group(2)), match.group(3)))
+            elif keyword == "abstract":
+                current.abstracts.append(parse_operation(rest))
+            else:
+                raise SchemaError("unknown statement: " + keyword)
+        except SchemaError as error:
+            raise SchemaError("line %d: %s" % (number, error)) from None
+    if not schema.name:
+        raise SchemaError("no schema name")
+    for decl in schema.classes:
+        if not decl.interface and not decl.parent:
+            raise SchemaError("class %s has no parent" % decl.name)
+    number_attributes(schema)
+    return schema
+
+
+def number_attributes(schema):
+    ordinal = 0
+    for decl in schema.registered():
+        for attribute in decl.attributes:
+            attribute.ordinal = ordinal
+            ordinal += 1
+    for position, decl in enumerate(schema.registered()):
+        decl.version = 0x80000000 + ordinal + position
+
+
+
+def member_order(decl):
+    """Members as the object holds them: 8-byte ones first, then 4, 2 and 1."""
+    return sorted(decl.attributes, key=lambda a: -a.size)
+
+
+def member_declaration(attribute):
+    element = attribute.element_type
+    if attribute.count == -1:
+        return "::Velkor::OM::VariableArray<%s> %s;" % (element, attribute.name)
+    if attribute.count > 0:
+        return "%s %s[%d];" % (element, attribute.name, attribute.count)
+    return "%s %s;" % (element, attribute.name)
+
+
+def setter_declarations(attribute):
+    element = attribute.element_type
+    name = attribute.name
+    if attribute.count == -1:
+        value = "const char*" if attribute.kind == "string" else element
+        return ["void set_%s(int index, %s value);" % (name, value),
+                "void set_%s_length(int length);" % name]
+    if attribute.count > 0:
+        return ["void set_%s(const %s (&value)[%d]);" % (name, element, attribute.count)]
+    value = "const char*" if attribute.kind == "string" else element
+    return ["void set_%s(%s value);" % (name, value)]
+
+
+def log_then(statement):
+    return "    if (!(GetOmFlags() & 0x4))\n        OM__log(this);\n" + statement
+
+
+def setter_definitions(decl, attribute):
+    cls = decl.name
+    name = attribute.name
+    att = name + "AttId"
+    element = attribute.element_type
+    out = []
+    if attribute.count == -1:
+        value = "const char*" if attribute.kind == "string" else element
+        if attribute.kind == "object" and attribute.owned:
+            store = "    ::Velkor::OM::PointerVla::SetSubObjectPointerValue(this, %s, index, value);\n" % att
+        elif attribute.kind == "object":
+            store = "    ::Velkor::OM::PointerVla::SetPointerValue(this, %s, index, value);\n" % att
+        elif attribute.kind == "string":
+            store = log_then("    char* old = %s.data[index];\n    %s.data[index] = OM_create_string(value);\n"
+                             "    OM__delete_string(old);\n" % (name, name))
+        else:
+            store = log_then("    %s.data[index] = value;\n" % name)
+        out.append(
+            "void %s::set_%s(int index, %s value)\n{\n"
+            "    const int length = %s.length;\n"
+            "    if (index < 0 || index > length)\n"
+            "        ::Velkor::OM::ThrowIndexOutOfRange(index, 0, -1);\n"
+            "    if (index == length)\n"
+            "        OM_set_array_length(this, %s, length + 1);\n%s}\n"
+            % (cls, name, value, name, att, store))
+        out.append("void %s::set_%s_length(int length)\n{\n    OM_vset_array_length(this, %s, length);\n}\n"
+                   % (cls, name, att))
+        return out
+    if attribute.count > 0:
+        out.append("void %s::set_%s(const %s (&value)[%d])\n{\n%s}\n"
+                   % (cls, name, element, attribute.count,
+                      log_then("    for (int i = 0; i < %d; ++i)\n        %s[i] = value[i];\n"
+                               % (attribute.count, name))))
+        return out
+    if attribute.kind == "object":
+        call = "SetReferencedSubObject" if attribute.owned else "SetReferencedObject"
+        out.append("void %s::set_%s(%s value)\n{\n    ::Velkor::OM::%s(this, %s, value);\n}\n"
+                   % (cls, name, element, call, att))
+    elif attribute.kind == "pointer":
+        out.append("void %s::set_%s(%s value)\n{\n    OM_set_pointer(this, %s, value);\n}\n"
+                   % (cls, name, element, att))
+    elif attribute.kind == "string":
+        out.append("void %s::set_%s(const char* value)\n{\n%s}\n"
+                   % (cls, name, log_then("    char* old = %s;\n    %s = OM_create_string(value);\n"
+                                          "    OM__delete_string(old);\n" % (name, name))))
+    else:
+        out.append("void %s::set_%s(%s value)\n{\n%s}\n"
+                   % (cls, name, element, log_then("    %s = value;\n" % name)))
+    return out
+
+
+def forward_declarations(schema):
+    names = set()
+    for decl in schema.classes:
+        for attribute in decl.attributes:
+            if attribute.kind == "object" and attribute.refers and not attribute.ctype:
+                names.add(attribute.refers)
+        for factory in decl.factories:
+            for ptype, _ in factory.params:
+                names.update(re.findall(r"Velkor(?:::\w+)+", ptype))
+        names.add(decl.qualified)
+    lines = []
+    for qualified in sorted(names):
+        namespace, _, cls = qualified.rpartition("::")
+        lines.append("namespace %s {\nclass %s;\n}" % (namespace, cls))
+    return lines
+
+
+def macro(decl):
+    lines = ["public:"]
+    lines.append("static int& ThisClassId;")
+    for attribute in decl.attributes:
+        lines.append("static ::Velkor::OM::AttributeId %sAttId;" % attribute.name)
+    lines.append("static ::Velkor::OM::Object* Create%sCallback(void* memory, int memoryType, void* owner);"
+                 % decl.name)
+    if not decl.nosize:
+        lines.append("static std::uint64_t SizeOf%sCallback(void* unused);" % decl.name)
+    for wrapper in decl.wrappers:
+        lines.append(WRAPPERS[wrapper][0] + " override;")
+        if wrapper == "destroy":
+            lines.append("void destroy() override;")
+    for attribute in decl.attributes:
+        lines.extend(setter_declarations(attribute))
+    lines.append("protected:")
+    lines.append("%s(int memoryType, void* owner);" % decl.name)
+    for wrapper in decl.wrappers:
+        lines.append(WRAPPERS[wrapper][1] + ";")
+    for attribute in member_order(decl):
+        lines.append(member_declaration(attribute))
+    lines.append("private:")
+    lines.append("friend struct ::%s::generated::%s_Schema;" % (decl.namespace, decl.name))
+    return "#define CAMUI_CLASS_%s \\\n" % decl.name + " \\\n".join("    " + l for l in lines) + "\n"
+
+
+def params_text(params, names=True):
+    if names:
+        return ", ".join("%s %s" % p for p in params)
+    return ", ".join(t for t, _ in params)
+
+
+def write_header(schema):
+    out = ["// Generated from the class schema %s. Do not edit." % schema.name,
+           "#pragma once", "", "#include <cstdint>", "", '#include "kernos/OM.hxx"', ""]
+    out.extend(forward_declarations(schema))
+    out.append("namespace Velkor::Property {\nclass List;\nclass Value;\n}")
+    out.append("")
+    for decl in schema.classes:
+        if decl.interface:
+            continue
+        ns = decl.namespace
+        out.append("namespace %s {" % ns)
+        out.append("extern int %sClassId;" % decl.name)
+        if decl.factories:
+            out.append("struct %sFactory {" % decl.name)
+            for factory in decl.factories:
+                out.append("    static %s* %s(%s);" % (decl.name, factory.name, params_text(factory.params)))
+            out.append("};")
+        out.append("namespace generated {\nstruct %s_Schema;\n}" % decl.name)
+        out.append("} // namespace %s" % ns)
+        out.append("")
+        out.append(macro(decl))
+    return "\n".join(out) + "\n"
+
+
+def c_string(text):
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def default_literal(attribute):
+    if attribute.kind == "logical":
+        if attribute.default not in ("true", "false"):
+            raise SchemaError("logical default must be true or false: " + attribute.name)
+        return attribute.default
+    return attribute.default
+
+
+def write_source(schema, header_name, folder):
+    out = ["// Generated from the class schema %s. Do not edit." % schema.name, ""]
+    out.append('#include "%s"' % header_name)
+    out.append("")
+    # Each class is declared by its hand-written unit beside the schema.
+    for decl in schema.classes:
+        out.append('#include "%s/CamUI_%s.hxx"' % (folder, decl.name))
+    out.append("#include <new>")
+    out.append("")
+    out.append('#include "framework/SchemaSupport.hxx"')
+    out.append('#include "kernos/Error.hxx"')
+    for include in schema.includes:
+        out.append('#include "%s"' % include)
+    out.append("")
+    out.append('#pragma GCC diagnostic ignored "-Winvalid-offsetof"')
+    out.append("")
+    for decl in schema.classes:
+        out.extend(class_source(schema, decl))
+    return "\n".join(out) + "\n"
+
+
+def abstract_stub(decl, operation):
+    params = params_text(operation.params, names=False)
+    if decl.interface:
+        subject = "dynamic_cast<const ::Velkor::OM::Object*>(this)"
+    else:
+        subject = "static_cast<const ::Velkor::OM::Object*>(this)"
+    return ("%s %s::%s(%s)%s\n{\n"
+            "    const ::Velkor::OM::Object* object = %s;\n"
+            "    ERROR_raise(__FILE__, __LINE__, 580203,\n"
+            "                \"Attempt to invoke abstract method %s::%s on &%%p of class %%s\",\n"
+            "                static_cast<const void*>(this), OM_ask_class_name(object ? object->GetClassId() : 0));\n"
+            "}\n" % (operation.returns, decl.name, operation.name, params, " const" if operation.const else "",
+                     subject, decl.name, operation.name))
+
+
+def class_source(schema, decl):
+    out = ["namespace %s {" % decl.namespace, ""]
+    if decl.interface:
+        for operation in decl.abstracts:
+            out.append(abstract_stub(decl, operation))
+        out.append("} // namespace %s\n" % decl.namespace)
+        return out
+    cls = decl.name
+    out.append("int %sClassId = 0;" % cls)
+    out.append("int& %s::ThisClassId = %sClassId;" % (cls, cls))
+    for attribute in decl.attributes:
+        out.append("::Velkor::OM::AttributeId %s::%sAttId;" % (cls, attribute.name))
+    out.append("")
+    # The attribute table, in member order; ordinals carry the declaration order.
+    out.append("namespace generated {")
+    out.append("struct %s_Schema {" % cls)
+    for attribute in decl.attributes:
+        if attribute.refers:
+            out.append("    static constexpr const char* %sRefers[] = {%s};" % (attribute.name, c_string(attribute.refers)))
+        if attribute.default:
+            out.append("    static constexpr %s %sDefault = %s;" % (attribute.element_type, attribute.name,
+                                                                       default_literal(attribute)))
+    if decl.attributes:
+        out.append("    static ::Velkor::OM::ClassAttributeStruct attributes[%d];" % len(decl.attributes))
+    out.append("};")
+    if decl.attributes:
+        out.append("::Velkor::OM::ClassAttributeStruct %s_Schema::attributes[%d] = {" % (cls, len(decl.attributes)))
+        for attribute in member_order(decl):
+            refers = "%sRefers" % attribute.name if attribute.refers else "nullptr"
+            default = "&%sDefault" % attribute.name if attribute.default else "nullptr"
+            count = ((1 if attribute.refers else 0) << 16) | (1 if attribute.default else 0)
+            out.append("    {&%sClassId, &%s::%sAttId, %s, nullptr, %s, %s, {nullptr, nullptr, nullptr}, {0, -1, -1},"
+                       % (cls, cls, attribute.name, c_string(attribute.name), default, refers))
+            out.append("     0x%08Xu, 0u, static_cast<std::uint32_t>(offsetof(%s, %s)), 0x%Xu, 0u, 0x%08Xu, 0x%Xu},"
+                       % (0x80000000 + attribute.ordinal, cls, attribute.name, attribute.flags, attribute.type_word,
+                          count))
+        out.append("};")
+    out.append("} // namespace generated")
+    out.append("")
+    out.append("%s::%s(int memoryType, void* owner) : %s(memoryType, owner) {}" % (cls, cls, decl.base))
+    out.append("")
+    out.append("::Velkor::OM::Object* %s::Create%sCallback(void* memory, int memoryType, void* owner)\n{\n"
+               "    if (!memory)\n        return nullptr;\n    return new (memory) %s(memoryType, owner);\n}\n"
+               % (cls, cls, cls))
+    if not decl.nosize:
+        out.append("std::uint64_t %s::SizeOf%sCallback(void*)\n{\n    return sizeof(%s);\n}\n" % (cls, cls, cls))
+    for wrapper in decl.wrappers:
+        signature = WRAPPERS[wrapper][0].replace(" ", " %s::" % cls, 1)
+        body = WRAPPERS[wrapper][2].format(base=decl.base)
+        out.append("%s\n{\n    %s\n}\n" % (signature, body))
+        if wrapper == "destroy":
+            out.append("void %s::destroy()\n{\n    cascade_destroy();\n}\n" % cls)
+    for attribute in decl.attributes:
+        out.extend(setter_definitions(decl, attribute))
+    for factory in decl.factories:
+        args = ", ".join(name for _, name in factory.params)
+        if factory.target == "InitCreate":
+            call = "object->InitCreate(%s);" % args
+        elif factory.target == "post_init":
+            call = "object->post_init();"
+        else:
+            call = "%s(%s);" % (factory.target, ", ".join(["object"] + [n for _, n in factory.params]))
+        out.append("%s* %sFactory::%s(%s)\n{\n"
+                   "    auto* object = static_cast<%s*>(::Velkor::OM::ObjectFactory::CreateObject(%sClassId, 1, nullptr));\n"
+                   "    if (!object)\n        return nullptr;\n    %s\n    return object;\n}\n"
+                   % (cls, cls, factory.name, params_text(factory.params), cls, cls, call))
+    for operation in decl.abstracts:
+        out.append(abstract_stub(decl, operation))
+    out.append("} // namespace %s\n" % decl.namespace)
+    # Registration runs while the library loads; the holder lives until unload.
+    aliases = "nullptr"
+    if decl.aliases:
+        out.append("static const char* const %sAliases[] = {%s};" % (cls, ", ".join(c_string(a) for a in decl.aliases)))
+        aliases = "%sAliases" % cls
+    schema_aliases = "nullptr"
+    if schema.aliases:
+        out.append("static const char* const %sSchemaAliases[] = {%s};"
+                   % (cls, ", ".join(c_string(a) for a in schema.aliases)))
+        schema_aliases = "%sSchemaAliases" % cls
+    table = "::%s::generated::%s_Schema::attributes" % (decl.namespace, cls) if decl.attributes else "nullptr"
+    size = "&::%s::SizeOf%sCallback" % (decl.qualified, cls) if not decl.nosize else "nullptr"
+    out.append("static ::Velkor::CamUI::ClassRegistrantHolder %sRegistrantHolder(" % cls)
+    out.append("    %s, %du, %s, &::%s::%sClassId, 0x%08Xu, 0x%Xu, %du, %s," % (
+        c_string(decl.qualified), len(decl.aliases), aliases, decl.namespace, cls, decl.version, decl.kind,
+        len(decl.attributes), table))
+    out.append("    %s, %s, %du, %s, 0u, &::%s::Create%sCallback, %s, nullptr, nullptr);" % (
+        c_string(decl.parent), c_string(schema.name if len(schema.registered()) > 1 else decl.qualified),
+        len(schema.aliases), schema_aliases, decl.qualified, cls, size))
+    out.append("")
+    return out
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("schema")
+    parser.add_argument("--out", required=True, help="folder of the generated unit")
+    parser.add_argument("--print-unit", action="store_true", help="print the unit name and stop")
+    options = parser.parse_args()
+    try:
+        with open(options.schema, encoding="utf-8") as source:
+            schema = parse(source.read())
+    except SchemaError as error:
+        sys.exit("%s: %s" % (options.schema, error))
+    if options.print_unit:
+        print(schema.unit)
+        return
+    header = schema.unit + ".hxx"
+    write_if_changed("%s/%s" % (options.out, header), write_header(schema))
+    folder = os.path.basename(os.path.dirname(os.path.abspath(options.schema)))
+    write_if_changed("%s/%s.cxx" % (options.out, schema.unit), write_source(schema, header, folder))
+
+
+def write_if_changed(path, text):
+    try:
+        with open(path, encoding="utf-8") as existing:
+            if existing.read() == text:
+                return
+    except OSError:
+        pass
+    with open(path, "w", encoding="utf-8") as target:
+        target.write(text)
+
+
+if __name__ == "__main__":
+    main()
