@@ -488,9 +488,10 @@ def abstract_stub(decl, operation):
         subject = "static_cast<const ::Velkor::OM::Object*>(this)"
     return ("%s %s::%s(%s)%s\n{\n"
             "    const ::Velkor::OM::Object* object = %s;\n"
+            "    const char* className = object ? OM_ask_class_name(object->GetClassId()) : nullptr;\n"
             "    ERROR_raise(__FILE__, __LINE__, 580203,\n"
             "                \"Attempt to invoke abstract method %s::%s on &%%p of class %%s\",\n"
-            "                static_cast<const void*>(this), OM_ask_class_name(object ? object->GetClassId() : 0));\n"
+            "                static_cast<const void*>(this), className ? className : \"\");\n"
             "}\n" % (operation.returns, decl.name, operation.name, params, " const" if operation.const else "",
                      subject, decl.name, operation.name))
 

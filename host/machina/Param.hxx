@@ -1,0 +1,26 @@
+// The host's persistent CAM parameter object of an operation, method, group or tool.
+#pragma once
+
+#include <string>
+
+#include "kernos/OM.hxx"
+
+namespace Velkor {
+
+class PARAM : public OM::TaggedObject {
+public:
+    const char* AskTypeName() const { return m_typeName.c_str(); }
+    const char* AskName() const { return m_name.c_str(); }
+    void SetTypeName(const char* name) { m_typeName = name ? name : ""; }
+    void SetName(const char* name) { m_name = name ? name : ""; }
+
+protected:
+    PARAM(int memoryType, void* owner) : OM::TaggedObject(memoryType, owner) {}
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    std::string m_typeName;
+    std::string m_name;
+};
+
+} // namespace Velkor

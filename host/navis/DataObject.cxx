@@ -1,0 +1,63 @@
+#include "navis/DataObject.hxx"
+
+#include "kernos/Registry.hxx"
+#include "standin/Standin.hxx"
+
+namespace Velkor::CamUI {
+
+namespace {
+const int dataObjectClass = OM::registry::add_host_class_of<CstdDataObject>("Velkor::CamUI::CstdDataObject",
+                                                                            "Velkor::OM::MethodicObject");
+const int builderDataObjectClass = OM::registry::add_host_class_of<CstdBuilderDataObject>(
+    "Velkor::CamUI::CstdBuilderDataObject", "Velkor::CamUI::CstdDataObject");
+} // namespace
+
+CAM_items_list_s* CstdDataObject::GetItemList()
+{
+    standin::record("CstdDataObject::GetItemList", standin::args(this));
+    return m_itemList;
+}
+
+void CstdDataObject::SetActiveTabPage(int page)
+{
+    standin::record("CstdDataObject::SetActiveTabPage", standin::args(this, page));
+    m_activeTabPage = page;
+}
+
+void CstdDataObject::SetHelpContext(const char* context)
+{
+    standin::record("CstdDataObject::SetHelpContext", standin::args(this, context));
+    m_helpContext = context ? context : "";
+}
+
+void CstdDataObject::SetRebuildDialog(bool rebuild)
+{
+    standin::record("CstdDataObject::SetRebuildDialog", standin::args(this, rebuild));
+    m_rebuildDialog = rebuild;
+}
+
+void CstdDataObject::SetUnloadStatus(int status)
+{
+    standin::record("CstdDataObject::SetUnloadStatus", standin::args(this, status));
+    m_unloadStatus = status;
+}
+
+CstdDataObject* CstdDataObjectFactory::Create(PARAM* param, CAM_items_list_s* list, const char* title)
+{
+    auto* data = static_cast<CstdDataObject*>(OM::registry::create(dataObjectClass, 1, nullptr));
+    data->SetParamObject(param);
+    data->SetItemList(list);
+    data->SetTitle(title);
+    standin::record("CstdDataObjectFactory::Create", standin::args(title), standin::describe(data));
+    return data;
+}
+
+CstdBuilderDataObject* CstdBuilderDataObjectFactory::Create(JAX_BUILDER* builder)
+{
+    auto* data = static_cast<CstdBuilderDataObject*>(OM::registry::create(builderDataObjectClass, 1, nullptr));
+    data->SetBuilder(builder);
+    standin::record("CstdBuilderDataObjectFactory::Create", standin::args(builder), standin::describe(data));
+    return data;
+}
+
+} // namespace Velkor::CamUI

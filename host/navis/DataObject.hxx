@@ -1,0 +1,83 @@
+// What the host hands to a customisable dialog's init.
+#pragma once
+
+#include <string>
+
+#include "kernos/OM.hxx"
+#include "navis/ItemList.hxx"
+
+namespace Velkor {
+class PARAM;
+class JAX_BUILDER;
+} // namespace Velkor
+
+namespace Velkor::CamUI {
+
+class CstdDataObject : public OM::MethodicObject {
+public:
+    PARAM* GetParamObject() const { return m_paramObject; }
+    virtual CAM_items_list_s* GetItemList();
+    const char* GetTitle() const { return m_title.c_str(); }
+    const char* GetCue() const { return m_cue.c_str(); }
+    const char* GetHelpContext() const { return m_helpContext.c_str(); }
+    bool GetConvertTitle() const { return m_convertTitle; }
+    bool GetCommitBuilderOnApply() const { return m_commitBuilderOnApply; }
+    bool GetInPreviewMode() const { return m_inPreviewMode; }
+    int GetActiveTabPage() const { return m_activeTabPage; }
+    bool GetRebuildDialog() const { return m_rebuildDialog; }
+    int GetUnloadStatus() const { return m_unloadStatus; }
+
+    void SetActiveTabPage(int page);
+    void SetHelpContext(const char* context);
+    void SetRebuildDialog(bool rebuild);
+    void SetUnloadStatus(int status);
+
+    // Set-up by the host that opens the dialog.
+    void SetParamObject(PARAM* param) { m_paramObject = param; }
+    void SetItemList(CAM_items_list_s* list) { m_itemList = list; }
+    void SetTitle(const char* title) { m_title = title ? title : ""; }
+    void SetCue(const char* cue) { m_cue = cue ? cue : ""; }
+    void SetConvertTitle(bool convert) { m_convertTitle = convert; }
+    void SetCommitBuilderOnApply(bool commit) { m_commitBuilderOnApply = commit; }
+    void SetInPreviewMode(bool preview) { m_inPreviewMode = preview; }
+
+protected:
+    CstdDataObject(int memoryType, void* owner) : OM::MethodicObject(memoryType, owner) {}
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    PARAM* m_paramObject = nullptr;
+    CAM_items_list_s* m_itemList = nullptr;
+    std::string m_title;
+    std::string m_cue;
+    std::string m_helpContext;
+    bool m_convertTitle = false;
+    bool m_commitBuilderOnApply = true;
+    bool m_inPreviewMode = false;
+    int m_activeTabPage = 0;
+    bool m_rebuildDialog = false;
+    int m_unloadStatus = 0;
+};
+
+class CstdBuilderDataObject : public CstdDataObject {
+public:
+    JAX_BUILDER* GetBuilder() const { return m_builder; }
+    void SetBuilder(JAX_BUILDER* builder) { m_builder = builder; }
+
+protected:
+    using CstdDataObject::CstdDataObject;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    JAX_BUILDER* m_builder = nullptr;
+};
+
+struct CstdDataObjectFactory {
+    static CstdDataObject* Create(PARAM* param, CAM_items_list_s* list, const char* title);
+};
+
+struct CstdBuilderDataObjectFactory {
+    static CstdBuilderDataObject* Create(JAX_BUILDER* builder);
+};
+
+} // namespace Velkor::CamUI
