@@ -10,7 +10,7 @@ PACKAGES = cmake make g++ python3 libgtest-dev
 run: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DTESSARO_TESTS=OFF
 	cmake --build $(BUILD) -j $(JOBS)
-	$(BUILD)/bin/tessaro-host classes
+	$(BUILD)/bin/tessaro-host open Velkor::CamUI::Cstd --items examples/layout.items --script examples/layout.script
 
 test: deps
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTESSARO_SANITIZE=ON -DTESSARO_TESTS=ON

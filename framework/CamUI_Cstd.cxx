@@ -1,10 +1,814 @@
 #include "framework/CamUI_Cstd.hxx"
 
+#include <cstdio>
+#include <cstring>
+
+#include "artisan/Builder.hxx"
+#include "forma/DialogItem.hxx"
+#include "forma/MenuBar.hxx"
+#include "framework/CamUI_ApplyErrors.hxx"
+#include "framework/CamUI_CreationBodies.hxx"
+#include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_PictureCi.hxx"
+#include "framework/CamUI_PreviewBlock.hxx"
+#include "framework/CamUI_SeparatorCi.hxx"
+#include "frameset/Containers.hxx"
+#include "frameset/Framework.hxx"
+#include "frameset/Widgets.hxx"
+#include "kernos/Error.hxx"
+#include "kernos/Memory.hxx"
+#include "kernos/System.hxx"
+#include "machina/Param.hxx"
+#include "machina/Preferences.hxx"
+#include "navis/DataObject.hxx"
+#include "navis/Wizard.hxx"
+#include "scribe/Journal.hxx"
+
 namespace Velkor::CamUI {
+
+namespace {
+
+enum LayoutCode : int {
+    Separator = 1000,
+    Label = 1001,
+    BeginScrolled = 1002,
+    EndScrolled = 1003,
+    BeginGroupArea = 1004,
+    EndGroupArea = 1005,
+    WizardInteger = 1006,
+    WizardDouble = 1007,
+    WizardString = 1008,
+    WizardToggle = 1009,
+    BeginTabPage = 1010,
+    EndTabPage = 1011,
+    MoreGroup = 1012,
+    LessGroup = 1013,
+    AllOtherParameters = 1014,
+    EndPictureGroup = 1015,
+    PictureLabel = 1016,
+    BeginGroup = 1017,
+    EndGroup = 1018,
+    BeginCollapsedGroup = 1019,
+    BeginPictureGroup = 1020,
+};
+
+// The main menu bar states of Generate, Replay, List and Verify.
+constexpr int MenuStates[] = {225, 226, 227, 228};
+
+constexpr int ClosingItemType = 28;
+constexpr int GroupStackGrowth = 5;
+constexpr int ScrolledAreaFallbackHeight = 20;
+constexpr int PostVariableNameSize = 133;
+
+// Codes that no class may claim without the dialog saying so.
+bool IsSilentCode(int code)
+{
+    return code == 7 || code == 9 || code == 3031 || (code >= 4088 && code <= 4107) ||
+           (code >= 4239 && code <= 4243) || (code >= 4273 && code <= 4276) || code == 4281 || code == 4282 ||
+           code == 4291 || code == BeginGroupArea || code == EndGroupArea;
+}
+
+bool IsA(Velkor::OM::Object* object, const char* className)
+{
+    return object && Velkor::OM::IsSubClass(object->GetClassId(), OM_ask_class_id(className));
+}
+
+void CloseDialogItems(void*) {}
+
+} // namespace
+
+// ---- item list ----------------------------------------------------------------
+
+int Cstd::ItemCount() const
+{
+    if (!m_itemList || !m_itemList->items || m_itemList->count <= 0)
+        return 0;
+    return m_itemList->count;
+}
+
+int Cstd::ItemCode(int index) const
+{
+    return index >= 0 && index < ItemCount() ? m_itemList->items[index].code : 0;
+}
+
+void Cstd::ItemTitle(int index, char (&title)[133]) const
+{
+    title[0] = '\0';
+    if (index < 0 || index >= ItemCount())
+        return;
+    const char* text = m_itemList->items[index].title;
+    std::size_t length = strnlen(text, CAM_ITEM_TITLE_SIZE - 1);
+    std::memcpy(title, text, length);
+    title[length] = '\0';
+}
+
+bool Cstd::IsItemPresent(int code)
+{
+    for (int i = 0; i < ItemCount(); ++i)
+        if (ItemCode(i) == code)
+            return true;
+    return false;
+}
+
+// ---- counting ------------------------------------------------------------------
+
+int Cstd::CountDialogItems(bool* picturePresent)
+{
+    int n = 0;
+    int depth = 0;
+    bool inTabs = false;
+    bool picture = false;
+    const int count = ItemCount();
+    for (int i = 0; i < count; ++i) {
+        const int code = ItemCode(i);
+        switch (code) {
+        case BeginScrolled:
+        case BeginGroup:
+        case BeginCollapsedGroup:
+        case BeginPictureGroup:
+            if (depth == 0 && !inTabs)
+                n += 1;
+            depth += 1;
+            break;
+        case EndScrolled:
+        case EndGroup:
+            depth = depth > 0 ? depth - 1 : 0;
+            break;
+        case EndPictureGroup:
+            depth = depth > 0 ? depth - 1 : 0;
+            picture = true;
+            break;
+        case BeginTabPage:
+            inTabs = true;
+            break;
+        case EndTabPage:
+            // A page end without a page opens no tab control.
+            if (inTabs && (i == count - 1 || ItemCode(i + 1) != BeginTabPage)) {
+                n += 1;
+                inTabs = false;
+            }
+            break;
+        default:
+            if (depth == 0 && !inTabs) {
+                int components = GetComponentCount(code);
+                n += components > 0 ? components : 0;
+            }
+            break;
+        }
+    }
+    // A run of pages that the list never ends is still shown as one tab control.
+    if (inTabs)
+        n += 1;
+    *picturePresent = picture;
+    return n;
+}
+
+int Cstd::ask_num_dialog_items()
+{
+    if (!m_itemList)
+        return 0;
+    bool picture = false;
+    int n = CountDialogItems(&picture);
+    if (Velkor::UIFW_options* options = ask_ui_options())
+        options->SetDockPolicy(!picture);
+    set_m_picturePresent(picture);
+    return n + 2;
+}
+
+int Cstd::GetComponentCount(int code)
+{
+    switch (code) {
+    case Separator:
+    case Label:
+    case WizardInteger:
+    case WizardDouble:
+    case WizardString:
+    case WizardToggle:
+    case AllOtherParameters:
+    case PictureLabel:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+// ---- components of the layout codes ---------------------------------------------
+
+void Cstd::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
+{
+    if (!m_itemList || !components || !count)
+        return;
+    auto** result = static_cast<Velkor::UICOMP**>(SM_alloc(2 * sizeof(Velkor::UICOMP*)));
+    *components = result;
+    *count = 0;
+    char title[133];
+    ItemTitle(itemIndex, title);
+
+    Velkor::UI_WIZD* wizard = nullptr;
+    char name[PostVariableNameSize] = "";
+    if (code >= WizardInteger && code <= WizardToggle) {
+        wizard = UI_CAM_ask_wizard();
+        if (wizard)
+            PARAM_convert_to_zep_var_name(title, name, sizeof(name));
+    }
+
+    Velkor::UICOMP* component = nullptr;
+    switch (code) {
+    case Separator:
+        component = SeparatorCiFactory::Create();
+        break;
+    case Label:
+        component = Velkor::UICOMP_labelFactory::Create(title, "");
+        break;
+    case WizardInteger:
+        component = Velkor::UICOMP_integerFactory::Create(title, wizard ? wizard->AskIntegerValue(name) : 0);
+        break;
+    case WizardDouble:
+        component = Velkor::UICOMP_doubleFactory::Create(title, wizard ? wizard->AskDoubleValue(name) : 0.0, 0);
+        break;
+    case WizardString:
+        component = Velkor::UICOMP_stringFactory::Create(title, wizard ? wizard->AskStringValue(name) : nullptr);
+        break;
+    case WizardToggle:
+        component = Velkor::UICOMP_toggleFactory::Create(title, wizard && wizard->AskIntegerValue(name) == 1);
+        break;
+    case AllOtherParameters:
+        set_m_allOtherParametersButton(
+            Velkor::UICOMP_buttonFactory::ActionIcon("All other Parameters", "additional_items"));
+        result[0] = m_allOtherParametersButton;
+        *count = 1;
+        return;
+    case PictureLabel:
+        component = Velkor::UICOMP_labelFactory::Create("", title);
+        break;
+    default:
+        if (!IsSilentCode(code))
+            ERROR_note(__FILE__, __LINE__, "Cstd item %d is not handled in this operation", code);
+        return;
+    }
+    StoreComponent(component, code, title);
+    result[0] = component;
+    *count = 1;
+}
+
+void Cstd::StoreComponent(Velkor::UICOMP* component, int code, char* title)
+{
+    if (!component)
+        return;
+    const int index = m_itemObjectCount;
+    set_m_itemObjects(index, component);
+    set_m_itemObjectIDs(index, code);
+    set_m_itemObjectLabels(index, title ? title : "");
+    set_m_itemObjectCount(index + 1);
+}
+
+// ---- group stack ----------------------------------------------------------------
+
+void Cstd::AddGroup(Velkor::UICOMP* group)
+{
+    if (!group)
+        return;
+    if (m_numGroupsActive >= m_numGroupsAllocated) {
+        const int allocated = m_numGroupsAllocated + GroupStackGrowth;
+        void* grown = SM_realloc(m_groupMembers, static_cast<std::size_t>(allocated) * sizeof(CstdGroupEntry));
+        set_m_groupMembers(static_cast<CstdGroupEntry*>(grown));
+        set_m_numGroupsAllocated(allocated);
+    }
+    CstdGroupEntry& entry = m_groupMembers[m_numGroupsActive];
+    entry.group = group;
+    entry.componentCount = 0;
+    set_m_numGroupsActive(m_numGroupsActive + 1);
+}
+
+void Cstd::AddGroupMembers(Velkor::UICOMP** members, int count)
+{
+    if (!members || count <= 0 || m_numGroupsActive <= 0)
+        return;
+    CstdGroupEntry& entry = m_groupMembers[m_numGroupsActive - 1];
+    for (int i = 0; i < count; ++i) {
+        if (entry.componentCount >= CSTD__MAX_NUMBER_OF_GROUP_MEMBERS) {
+            if (MACH__checking_level > 0)
+                ERROR_assertion_failed(__FILE__, __LINE__,
+                                       "groupMembers[activeGroup].componentCount < CSTD__MAX_NUMBER_OF_GROUP_MEMBERS");
+            continue;
+        }
+        entry.members[entry.componentCount++] = members[i];
+        SetInsensitiveInPreviewMode(members[i]);
+    }
+}
+
+void Cstd::CommitGroupMembers()
+{
+    if (m_numGroupsActive <= 0)
+        return;
+    CstdGroupEntry& entry = m_groupMembers[m_numGroupsActive - 1];
+    if (IsA(entry.group, "Velkor::UICOMP_group"))
+        static_cast<Velkor::UICOMP_group*>(entry.group)->set_members(entry.componentCount, entry.members);
+    set_m_numGroupsActive(m_numGroupsActive - 1);
+}
+
+void Cstd::CommitTabPageMembers()
+{
+    if (m_numGroupsActive <= 0)
+        return;
+    CstdGroupEntry& entry = m_groupMembers[m_numGroupsActive - 1];
+    if (auto* tabs = static_cast<Velkor::UICOMP_tabs*>(IsA(entry.group, "Velkor::UICOMP_tabs") ? entry.group : nullptr))
+        tabs->set_page_members(tabs->ask_active_page(), entry.componentCount, entry.members);
+    set_m_numGroupsActive(m_numGroupsActive - 1);
+}
+
+// A list whose groups do not balance leaves groups open; their members still show.
+void Cstd::CloseOpenGroups()
+{
+    while (m_numGroupsActive > 0)
+        CommitGroupMembers();
+}
+
+// ---- placement --------------------------------------------------------------------
+
+void Cstd::SetInsensitiveInPreviewMode(Velkor::UICOMP* component)
+{
+    if (component && InPreviewMode())
+        component->set_sensitivity(false);
+}
+
+void Cstd::FillTopLevelItem(MT_item_s* items, int& next, int capacity, Velkor::UICOMP* component)
+{
+    // The host allocated what the count walk announced; never write past it.
+    if (next >= capacity) {
+        ERROR_note(__FILE__, __LINE__, "Cstd item list places more items than it counts");
+        return;
+    }
+    MT_item_s* item = &items[next++];
+    MT_initialize_item(item);
+    item->type = MT_ask_component_type(ComponentTypeGuid);
+    item->component = component;
+    SetInsensitiveInPreviewMode(component);
+}
+
+void Cstd::PlaceComponents(MT_item_s* items, int& next, int capacity, Velkor::UICOMP** components, int count)
+{
+    if (m_numGroupsActive > 0) {
+        AddGroupMembers(components, count);
+        return;
+    }
+    for (int i = 0; i < count; ++i)
+        FillTopLevelItem(items, next, capacity, components[i]);
+}
+
+void Cstd::PlacePictureGroup(MT_item_s* items, int& next, int capacity, int code, char* title)
+{
+    Velkor::UICOMP_group* inner = Velkor::UICOMP_groupFactory::Create("Inner Group", 0, nullptr);
+    inner->set_with_group(false);
+    StoreComponent(inner, code, title);
+
+    char key[] = "ncm_no_picture";
+    PictureCi* picture = PictureCiFactory::Create(key);
+    char noTitle[] = "";
+    StoreComponent(picture, -1, noTitle);
+
+    Velkor::UIFW_layout& pictureLayout = picture->ask_dialog_layout();
+    pictureLayout.ClearAttachment(Velkor::Side::Right);
+    pictureLayout.ClearAttachment(Velkor::Side::Top);
+    Velkor::UIFW_layout& innerLayout = inner->ask_dialog_layout();
+    innerLayout.ClearAttachment(Velkor::Side::Left);
+    innerLayout.ClearAttachment(Velkor::Side::Top);
+    innerLayout.AttachTo(Velkor::Side::Right, picture, 6);
+
+    Velkor::UICOMP* members[] = {picture, inner};
+    Velkor::UICOMP_group* outer = Velkor::UICOMP_groupFactory::Create("Outer Group", 2, members);
+    outer->set_with_group(false);
+    StoreComponent(outer, code, title);
+
+    Velkor::UICOMP* placed[] = {outer};
+    PlaceComponents(items, next, capacity, placed, 1);
+    AddGroup(inner);
+}
+
+void Cstd::CloseTabRun(MT_item_s* items, int& next, int capacity, Velkor::UICOMP** pages, int& pageCount,
+                       char* title)
+{
+    Velkor::UICOMP_tabs* tabs = Velkor::UICOMP_tabsFactory::Create(pageCount, pages);
+    for (int i = 0; i < pageCount; ++i)
+        SetInsensitiveInPreviewMode(pages[i]);
+    StoreComponent(tabs, EndTabPage, title);
+    pageCount = 0;
+    // A tab control is always a top-level item, even inside a group.
+    FillTopLevelItem(items, next, capacity, tabs);
+    if (m_dataObject)
+        tabs->set_active_page(m_dataObject->GetActiveTabPage());
+}
+
+void Cstd::PauseJournal()
+{
+    Velkor::JAM::JournalPauser* pauser = m_journalPauser;
+    if (pauser && !pauser->paused) {
+        pauser->AddPause();
+        pauser->paused = true;
+    }
+}
+
+void Cstd::ask_dialog_items(MT_item_s* items)
+{
+    if (!m_itemList || !items)
+        return;
+    PauseJournal();
+    set_m_numGroupsActive(0);
+    if (MACH__checking_level >= 1 && RDEBUG_ask_flag("cam_dump")) {
+        Velkor::JAX_BUILDER* builder = GetBuilder();
+        if (IsA(builder, "Velkor::CamBuilder::ParamBuilder"))
+            if (Velkor::PARAM* param = static_cast<Velkor::CamBuilder::ParamBuilder*>(builder)->GetParamObject())
+                param->Dump();
+    }
+
+    bool picture = false;
+    const int capacity = CountDialogItems(&picture) + 2;
+    int next = 0;
+    Velkor::UICOMP* pages[CSTD__MAX_NUMBER_OF_GROUP_MEMBERS];
+    int pageCount = 0;
+    Velkor::UICOMP* openPage = nullptr;
+    bool inRun = false;
+    const int count = ItemCount();
+
+    for (int i = 0; i < count; ++i) {
+        const int code = ItemCode(i);
+        char title[133];
+        ItemTitle(i, title);
+        switch (code) {
+        case BeginScrolled:
+        case BeginGroup:
+        case BeginCollapsedGroup: {
+            Velkor::UICOMP_group* group;
+            if (code == BeginScrolled) {
+                auto* window = Velkor::UI::Comp::ScrolledWindowFactory::Create(0, nullptr);
+                int height = CP_ask_visible_scrollable_items();
+                window->set_height(height < 1 ? ScrolledAreaFallbackHeight : height);
+                group = window;
+            } else {
+                group = Velkor::UICOMP_groupFactory::Create(title, 0, nullptr);
+            }
+            StoreComponent(group, code, title);
+            if (code == BeginCollapsedGroup)
+                group->set_expanded(false);
+            Velkor::UICOMP* placed[] = {group};
+            if (m_numGroupsActive > 0 || !inRun)
+                PlaceComponents(items, next, capacity, placed, 1);
+            AddGroup(group);
+            break;
+        }
+        case EndScrolled:
+        case EndPictureGroup:
+        case EndGroup:
+            CommitGroupMembers();
+            break;
+        case BeginTabPage: {
+            Velkor::UICOMP_group* page = Velkor::UICOMP_groupFactory::Create(title, 0, nullptr);
+            page->set_with_group(false);
+            StoreComponent(page, BeginTabPage, title);
+            if (pageCount < CSTD__MAX_NUMBER_OF_GROUP_MEMBERS)
+                pages[pageCount++] = page;
+            openPage = page;
+            inRun = true;
+            AddGroup(page);
+            break;
+        }
+        case EndTabPage:
+            if (!inRun)
+                break;
+            // Closes the page, and any group a malformed list left open inside it.
+            while (openPage && m_numGroupsActive > 0) {
+                bool pageOnTop = m_groupMembers[m_numGroupsActive - 1].group == openPage;
+                bool pageOpen = false;
+                for (int g = 0; g < m_numGroupsActive; ++g)
+                    pageOpen = pageOpen || m_groupMembers[g].group == openPage;
+                if (!pageOpen)
+                    break;
+                CommitGroupMembers();
+                if (pageOnTop)
+                    break;
+            }
+            openPage = nullptr;
+            if (i + 1 < count && ItemCode(i + 1) == BeginTabPage)
+                break;
+            CloseTabRun(items, next, capacity, pages, pageCount, title);
+            inRun = false;
+            break;
+        case BeginPictureGroup:
+            PlacePictureGroup(items, next, capacity, code, title);
+            break;
+        default: {
+            Velkor::UICOMP** components = nullptr;
+            int n = 0;
+            GetComponents(code, i, &components, &n);
+            // Inside a run of pages with no page open nothing was counted.
+            if (components && (m_numGroupsActive > 0 || !inRun))
+                PlaceComponents(items, next, capacity, components, n);
+            SM_free(components);
+            break;
+        }
+        }
+    }
+    if (inRun) {
+        char noTitle[] = "";
+        CloseOpenGroups();
+        CloseTabRun(items, next, capacity, pages, pageCount, noTitle);
+    }
+    CloseOpenGroups();
+    SM_free(m_groupMembers);
+    set_m_groupMembers(nullptr);
+    set_m_numGroupsActive(0);
+    set_m_numGroupsAllocated(0);
+
+    if (m_camPreviewBlock)
+        FillTopLevelItem(items, next, capacity, m_camPreviewBlock);
+    if (next < capacity) {
+        MT_item_s* closing = &items[next++];
+        MT_initialize_item(closing);
+        closing->type = ClosingItemType;
+        closing->callback = &CloseDialogItems;
+        closing->clientData = this;
+    }
+    set_properties_from_memory(true);
+    if (m_camPreviewBlock && m_camPreviewBlock->AskDynamicValue())
+        DisplayPreview();
+}
+
+bool Cstd::SetGroupVisibility(const char* title, bool visible)
+{
+    for (int i = 0; title && i < m_itemObjectCount; ++i) {
+        Velkor::UICOMP* component = m_itemObjects[i];
+        if (!IsA(component, "Velkor::UICOMP_group"))
+            continue;
+        if (std::strcmp(component->ask_label(), title) == 0) {
+            component->set_visibility(visible);
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- pictures -------------------------------------------------------------------------
+
+const char* Cstd::AskImageForActiveChild(Velkor::OM::Object*) { return nullptr; }
+
+Velkor::UICOMP* Cstd::FindPicture()
+{
+    Velkor::UICOMP* found = nullptr;
+    for (int i = 0; i < m_itemObjectCount; ++i) {
+        if (!IsA(m_itemObjects[i], "Velkor::UICOMP_tabs"))
+            continue;
+        auto* tabs = static_cast<Velkor::UICOMP_tabs*>(m_itemObjects[i]);
+        const auto& pages = tabs->ask_pages();
+        int active = tabs->ask_active_page();
+        if (active < 0 || active >= static_cast<int>(pages.size()) || !IsA(pages[active], "Velkor::UICOMP_group"))
+            continue;
+        const auto& pageMembers = static_cast<Velkor::UICOMP_group*>(pages[active])->ask_members();
+        if (pageMembers.empty() || !IsA(pageMembers[0], "Velkor::UICOMP_group"))
+            continue;
+        const auto& pair = static_cast<Velkor::UICOMP_group*>(pageMembers[0])->ask_members();
+        if (pair.size() == 2 && IsA(pair[0], "Velkor::CamUI::PictureCi"))
+            found = pair[0];
+    }
+    return found;
+}
+
+void Cstd::UpdateImage(Velkor::OM::Object* child)
+{
+    if (!m_picturePresent || !child)
+        return;
+    Velkor::UICOMP* picture = FindPicture();
+    const char* key = AskImageForActiveChild(child);
+    if (picture && key)
+        static_cast<PictureCi*>(picture)->SetImage(key);
+}
+
+void Cstd::implement_keyboard_focus_notify(Velkor::OM::Object* child, bool gained)
+{
+    if (child && gained)
+        UpdateImage(child);
+}
+
+// ---- life cycle -------------------------------------------------------------------------
+
+void Cstd::implement_init(Velkor::OM::MethodicObject* data)
+{
+    if (!IsA(data, "Velkor::CamUI::CstdDataObject"))
+        return;
+    auto* dataObject = static_cast<CstdDataObject*>(data);
+    SetJournalPauser(CreateJournalPauser());
+    set_m_dataObject(dataObject);
+    set_m_paramObject(dataObject->GetParamObject());
+    CAM_items_list_s* list = dataObject->GetItemList();
+    if (m_paramObject)
+        set_m_uiObject(UI_CAM_create_ui_obj(m_paramObject, GetMemoryPool()));
+    if (!list && m_uiObject)
+        list = m_uiObject->items;
+    if (!list)
+        return;
+    set_m_itemList(list);
+
+    if (dataObject->GetConvertTitle()) {
+        char title[CAM_ITEM_TITLE_SIZE + 1];
+        UI_CAM_convert_name(dataObject->GetTitle(), title, sizeof(title));
+        set_title(title);
+    } else {
+        set_title(dataObject->GetTitle());
+    }
+    set_cue(dataObject->GetCue());
+    set_m_commitBuilderOnApply(dataObject->GetCommitBuilderOnApply());
+
+    set_reset_visibility(false);
+    if (Velkor::UIFW_options* options = ask_ui_options())
+        options->SetFavoriteMenuDisabled(true);
+
+    Velkor::JAX_BUILDER* builder = nullptr;
+    if (IsA(dataObject, "Velkor::CamUI::CstdBuilderDataObject"))
+        builder = static_cast<CstdBuilderDataObject*>(dataObject)->GetBuilder();
+    if (builder) {
+        SetBuilder(builder);
+        set_delete_builder_on_destroy(false);
+    } else {
+        CreateBuilder();
+    }
+
+    set_m_camPreviewBlock(PreviewBlockFactory::Create());
+    if (dataObject->GetInPreviewMode())
+        if (Velkor::UIFW_options* options = ask_ui_options())
+            options->SetPreviewMode(true);
+
+    MB_menubar_s* menubar = MB_ask_main_menubar();
+    for (int state : MenuStates)
+        smUIenterState(menubar, state);
+}
+
+bool Cstd::CreateBuilder() { return true; }
+
+Velkor::JAM::JournalPauser* Cstd::CreateJournalPauser() { return nullptr; }
+
+bool Cstd::InPreviewMode() const { return m_dataObject && m_dataObject->GetInPreviewMode(); }
+
+Velkor::OM::UpdateResult Cstd::update()
+{
+    for (int i = 0; i < m_itemObjectCount; ++i) {
+        Velkor::UICOMP* component = m_itemObjects[i];
+        if (component && component->ask_event() && IsA(component, "Velkor::UICOMP_tabs") && m_dataObject)
+            m_dataObject->SetActiveTabPage(static_cast<Velkor::UICOMP_tabs*>(component)->ask_active_page());
+    }
+    return Velkor::OM::UpdateNotHandled;
+}
+
+bool Cstd::IsTabPageEvent()
+{
+    for (int i = 0; i < m_itemObjectCount; ++i) {
+        Velkor::UICOMP* component = m_itemObjects[i];
+        if (!component || !IsA(component, "Velkor::UICOMP_tabs") || !component->ask_event())
+            continue;
+        if (m_dataObject)
+            m_dataObject->SetActiveTabPage(static_cast<Velkor::UICOMP_tabs*>(component)->ask_active_page());
+        return true;
+    }
+    return false;
+}
+
+int Cstd::on_apply()
+{
+    Velkor::JAX_BUILDER* builder = GetBuilder();
+    if (!builder) {
+        ERROR_note(__FILE__, __LINE__, "The dialog is missing a BUILDER object.");
+        return 0;
+    }
+    return ApplyReportingInputValidation(__FILE__, __LINE__, [&] {
+        if (m_commitBuilderOnApply) {
+            Velkor::JAM::ClassInitializer::GetJournalledInterface("Builder")->Call(1, {OM_ask_object_tag(builder)});
+            MapDataToObject();
+            return;
+        }
+        if (!SkipsValidationOnCommit(builder))
+            builder->validate();
+    });
+}
+
+bool Cstd::okay() { return !InPreviewMode(); }
+
+void Cstd::MapDataToObject()
+{
+    for (int i = 0; i < m_itemObjectCount; ++i) {
+        const int code = m_itemObjectIDs[i];
+        if (code < WizardInteger || code > WizardToggle)
+            continue;
+        Velkor::UI_WIZD* wizard = UI_CAM_ask_wizard();
+        if (!wizard)
+            return;
+        char name[PostVariableNameSize];
+        PARAM_convert_to_zep_var_name(m_itemObjectLabels[i], name, sizeof(name));
+        Velkor::UICOMP* widget = m_itemObjects[i];
+        switch (code) {
+        case WizardInteger:
+            wizard->SetIntegerValue(name, static_cast<Velkor::UICOMP_integer*>(widget)->ask_value());
+            break;
+        case WizardDouble:
+            wizard->SetDoubleValue(name, static_cast<Velkor::UICOMP_double*>(widget)->ask_value());
+            break;
+        case WizardString:
+            wizard->SetStringValue(name, static_cast<Velkor::UICOMP_string*>(widget)->ask_value());
+            break;
+        default:
+            wizard->SetIntegerValue(name, static_cast<Velkor::UICOMP_toggle*>(widget)->ask_value() ? 1 : 0);
+            break;
+        }
+    }
+}
+
+const char* Cstd::ask_help_context()
+{
+    if (!m_dataObject)
+        return UICOMP::ask_help_context();
+    if (m_dataObject->GetHelpContext()[0] != '\0')
+        return m_dataObject->GetHelpContext();
+    char context[80];
+    UI_CCSH_title_to_context(ask_title(), context);
+    if (context[0] == '\0')
+        return UICOMP::ask_help_context();
+    m_dataObject->SetHelpContext(context);
+    return m_dataObject->GetHelpContext();
+}
+
+const char* Cstd::ask_memory_token()
+{
+    if (!m_paramObject)
+        return UICOMP::ask_memory_token();
+    char token[256];
+    std::snprintf(token, sizeof(token), "%s - %s", m_paramObject->AskTypeName(), ask_title());
+    set_m_memoryToken(token);
+    return m_memoryToken;
+}
+
+CMEM_pool_s* Cstd::GetMemoryPool()
+{
+    if (!m_memoryPool)
+        set_m_memoryPool(CMEM_private_create_pool(8, "Cstd - UI Component customizable dialog", __LINE__, __FILE__));
+    return m_memoryPool;
+}
+
+void Cstd::RebuildDialog()
+{
+    if (m_dataObject)
+        m_dataObject->SetRebuildDialog(true);
+    if (Velkor::UIFW_framework* framework = ask_framework())
+        framework->RebuildDialog(this);
+}
+
+void Cstd::EnableJournalling(bool enable)
+{
+    Velkor::JAM::JournalPauser* pauser = m_journalPauser;
+    if (!pauser)
+        return;
+    if (enable && pauser->paused) {
+        pauser->RemovePause();
+        pauser->paused = false;
+    } else if (!enable && !pauser->paused) {
+        pauser->AddPause();
+        pauser->paused = true;
+    }
+}
+
+void Cstd::UpdateItemSensitivity(int, bool) {}
+
+void Cstd::SetItemSensitivity(int) {}
+
+void Cstd::SetDialogSensitivity() {}
 
 // A customisable dialog has no preview of its own; dialogs with one override these.
 void Cstd::DisplayPreview() {}
 
 void Cstd::DeletePreview() {}
+
+// The host's panic handling does not suit a customisable dialog.
+void Cstd::on_panic() {}
+
+void Cstd::implement_destroy()
+{
+    DeletePreview();
+    if (m_memoryPool) {
+        CMEM_private_delete_pool(m_memoryPool);
+        set_m_memoryPool(nullptr);
+    }
+    if (Velkor::JAM::JournalPauser* pauser = m_journalPauser) {
+        if (pauser->paused) {
+            pauser->RemovePause();
+            pauser->paused = false;
+        }
+        set_m_journalPauser(nullptr);
+        pauser->~JournalPauser();
+        Velkor::Memory::CppMemory::free(pauser);
+    }
+    // The states were entered only by an init that found an item list.
+    if (m_itemList) {
+        MB_menubar_s* menubar = MB_ask_main_menubar();
+        for (int state : MenuStates)
+            smUIexitState(menubar, state);
+    }
+    ReleaseBuilderData(this);
+}
 
 } // namespace Velkor::CamUI

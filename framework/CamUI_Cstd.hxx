@@ -1,6 +1,7 @@
 // The customisable dialog: base of every operation, method, group, tool and
 // geometry-group dialog. It builds its layout from the dialog item list the
-// host hands in with the data object.
+// host hands in with the data object; codes 1000 to 1020 shape the dialog and
+// every other code is a parameter item id that the most derived class answers.
 #pragma once
 
 #include "CamUI_Cstd_SchemaRegistrant.hxx"
@@ -17,24 +18,92 @@ class JournalPauser;
 
 namespace Velkor::CamUI {
 
+constexpr int CSTD__MAX_NUMBER_OF_GROUP_MEMBERS = 175;
+
 // One open group of the layout walk and the members collected for it.
-struct CstdGroupEntry;
+struct CstdGroupEntry {
+    Velkor::UICOMP* group;
+    int componentCount;
+    Velkor::UICOMP* members[CSTD__MAX_NUMBER_OF_GROUP_MEMBERS];
+};
 
 class Cstd : public Velkor::UICOMP, public IPreview {
-    CAMUI_CLASS_Cstd
-
+    CAMUI_CLASS(Cstd)
 public:
+    virtual void GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count);
+    virtual int GetComponentCount(int code);
+    virtual bool IsItemPresent(int code);
+    virtual void RebuildDialog();
+    virtual bool CreateBuilder();
+    virtual const char* AskImageForActiveChild(Velkor::OM::Object* child);
+    virtual void UpdateImage(Velkor::OM::Object* child);
+    virtual void UpdateItemSensitivity(int code, bool hide);
+    virtual void SetItemSensitivity(int code);
+    virtual void SetDialogSensitivity();
+    virtual bool SetGroupVisibility(const char* title, bool visible);
+    virtual void EnableJournalling(bool enable);
+    virtual CMEM_pool_s* GetMemoryPool();
+    virtual Velkor::JAM::JournalPauser* CreateJournalPauser();
+    virtual void StoreComponent(Velkor::UICOMP* component, int code, char* title);
+    virtual void MapDataToObject();
+    virtual void AddGroup(Velkor::UICOMP* group);
+    virtual void AddGroupMembers(Velkor::UICOMP** members, int count);
+    virtual void CommitGroupMembers();
+    virtual void CommitTabPageMembers();
+
     void DisplayPreview() override;
     void DeletePreview() override;
+
+    int ask_num_dialog_items() override;
+    void ask_dialog_items(MT_item_s* items) override;
+    Velkor::OM::UpdateResult update() override;
+    int on_apply() override;
+    bool okay() override;
+    const char* ask_help_context() override;
+    const char* ask_memory_token() override;
+    void on_panic() override;
 
     CstdDataObject* GetDataObject() const { return m_dataObject; }
     Velkor::PARAM* GetParamObject() const { return m_paramObject; }
     CAM_items_list_s* GetItemList() const { return m_itemList; }
+    UI_PARAM_s* GetUiObject() const { return m_uiObject; }
     PreviewBlock* GetCamPreviewBlock() const { return m_camPreviewBlock; }
     bool IsInitialized() const { return m_isInitialized; }
     void SetInitialized(bool initialized) { set_m_isInitialized(initialized); }
     void SetCommitBuilderOnApply(bool commit) { set_m_commitBuilderOnApply(commit); }
     bool IsPicturePresent() const { return m_picturePresent; }
+    Velkor::UICOMP_button* GetAllOtherParametersButton() const { return m_allOtherParametersButton; }
+    bool IsTabPageEvent();
+
+    // The components the layout walk stored, with their item codes and titles.
+    int GetStoredComponentCount() const { return m_itemObjectCount; }
+    Velkor::UICOMP* GetStoredComponent(int index) const { return IsStored(index) ? m_itemObjects[index] : nullptr; }
+    int GetStoredCode(int index) const { return IsStored(index) ? m_itemObjectIDs[index] : 0; }
+    const char* GetStoredTitle(int index) const { return IsStored(index) ? m_itemObjectLabels[index] : nullptr; }
+
+protected:
+    void SetInsensitiveInPreviewMode(Velkor::UICOMP* component);
+    void SetJournalPauser(Velkor::JAM::JournalPauser* pauser) { set_m_journalPauser(pauser); }
+    Velkor::JAM::JournalPauser* GetJournalPauser() const { return m_journalPauser; }
+    bool HasJournalPauser() const { return m_journalPauser != nullptr; }
+    bool InPreviewMode() const;
+    // Number of usable items of the list; a malformed count yields none.
+    int ItemCount() const;
+    // The title of item `index`, cut at 131 bytes when it lacks its NUL.
+    void ItemTitle(int index, char (&title)[133]) const;
+    int ItemCode(int index) const;
+
+private:
+    bool IsStored(int index) const { return index >= 0 && index < m_itemObjectCount; }
+    int CountDialogItems(bool* picturePresent);
+    void FillTopLevelItem(MT_item_s* items, int& next, int capacity, Velkor::UICOMP* component);
+    void PlaceComponents(MT_item_s* items, int& next, int capacity, Velkor::UICOMP** components, int count);
+    void PlacePictureGroup(MT_item_s* items, int& next, int capacity, int code, char* title);
+    void CloseTabRun(MT_item_s* items, int& next, int capacity, Velkor::UICOMP** pages, int& pageCount,
+                     char* title);
+    void CloseOpenGroups();
+    Velkor::UICOMP* FindPicture();
+    void PauseJournal();
 };
 
 } // namespace Velkor::CamUI

@@ -7,8 +7,7 @@
 namespace Velkor::CamUI {
 
 class PreviewBlock : public Velkor::UICOMP {
-    CAMUI_CLASS_PreviewBlock
-
+    CAMUI_CLASS(PreviewBlock)
 public:
     void InitCreate();
 

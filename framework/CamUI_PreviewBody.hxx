@@ -7,8 +7,7 @@
 namespace Velkor::CamUI {
 
 class PreviewBody : public Velkor::UIFW_preview_body {
-    CAMUI_CLASS_PreviewBody
-
+    CAMUI_CLASS(PreviewBody)
 public:
     // -1: the body keeps the host's colour.
     int GetUserDefinedColor() const { return m_userDefinedColor; }

@@ -7,7 +7,10 @@
 namespace Velkor::CamUI {
 
 class SeparatorCi : public Velkor::UICOMP {
-    CAMUI_CLASS_SeparatorCi
+    CAMUI_CLASS(SeparatorCi)
+public:
+    int ask_num_dialog_items() override;
+    void ask_dialog_items(MT_item_s* items) override;
 };
 
 } // namespace Velkor::CamUI

@@ -145,6 +145,7 @@ class ClassDecl:
     factories: list = field(default_factory=list)
     abstracts: list = field(default_factory=list)
     version: int = 0
+    line: int = 0
 
     @property
     def namespace(self):
@@ -218,6 +219,8 @@ def parse_attribute(words):
             raise SchemaError("unknown attr option: " + key)
     if attribute.kind == "object" and not attribute.refers and not attribute.ctype:
         attribute.refers = ""
+    if attribute.kind == "logical" and attribute.default not in ("", "true", "false"):
+        raise SchemaError("logical default must be true or false: " + attribute.name)
     return attribute
 
 
@@ -236,7 +239,7 @@ def parse(text):
             elif keyword == "include":
                 schema.includes.append(rest)
             elif keyword in ("class", "interface"):
-                current = ClassDecl(rest, interface=(keyword == "interface"))
+                current = ClassDecl(rest, interface=(keyword == "interface"), line=number)
                 current.qualified = "Velkor::CamUI::" + rest
                 schema.classes.append(current)
             elif current is None:
@@ -270,13 +273,15 @@ def parse(text):
                 current.abstracts.append(parse_operation(rest))
             else:
                 raise SchemaError("unknown statement: " + keyword)
+        except ValueError as error:
+            raise SchemaError("line %d: not a number: %s" % (number, error)) from None
         except SchemaError as error:
             raise SchemaError("line %d: %s" % (number, error)) from None
     if not schema.name:
         raise SchemaError("no schema name")
     for decl in schema.classes:
         if not decl.interface and not decl.parent:
-            raise SchemaError("class %s has no parent" % decl.name)
+            raise SchemaError("line %d: class %s has no parent" % (decl.line, decl.name))
     number_attributes(schema)
     return schema
 
@@ -429,6 +434,9 @@ def write_header(schema):
     out.extend(forward_declarations(schema))
     out.append("namespace Velkor::Property {\nclass List;\nclass Value;\n}")
     out.append("")
+    out.append("// A class places CAMUI_CLASS(<Class>) first in its body.")
+    out.append("#ifndef CAMUI_CLASS\n#define CAMUI_CLASS(Class) CAMUI_CLASS_##Class\n#endif")
+    out.append("")
     for decl in schema.classes:
         if decl.interface:
             continue
@@ -449,14 +457,6 @@ def write_header(schema):
 
 def c_string(text):
     return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
-
-
-def default_literal(attribute):
-    if attribute.kind == "logical":
-        if attribute.default not in ("true", "false"):
-            raise SchemaError("logical default must be true or false: " + attribute.name)
-        return attribute.default
-    return attribute.default
 
 
 def write_source(schema, header_name, folder):
@@ -517,7 +517,7 @@ def class_source(schema, decl):
             out.append("    static constexpr const char* %sRefers[] = {%s};" % (attribute.name, c_string(attribute.refers)))
         if attribute.default:
             out.append("    static constexpr %s %sDefault = %s;" % (attribute.element_type, attribute.name,
-                                                                       default_literal(attribute)))
+                                                                       attribute.default))
     if decl.attributes:
         out.append("    static ::Velkor::OM::ClassAttributeStruct attributes[%d];" % len(decl.attributes))
     out.append("};")

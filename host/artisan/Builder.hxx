@@ -10,6 +10,7 @@
 namespace Velkor {
 
 struct BuilderJournal;
+class PARAM;
 
 namespace OM::detail {
 struct RegistryAccess;
@@ -82,9 +83,16 @@ private:
 };
 
 class ParamBuilder : public CamBuilder {
+public:
+    PARAM* GetParamObject() const { return m_paramObject; }
+    void SetParamObject(PARAM* param) { m_paramObject = param; }
+
 protected:
     using CamBuilder::CamBuilder;
     friend struct OM::detail::RegistryAccess;
+
+private:
+    PARAM* m_paramObject = nullptr;
 };
 
 } // namespace Velkor::CamBuilder

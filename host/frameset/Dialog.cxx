@@ -1,8 +1,10 @@
 #include "frameset/Dialog.hxx"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 
+#include "frameset/Containers.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Registry.hxx"
 #include "standin/Standin.hxx"
@@ -26,27 +28,69 @@ bool is_host_widget(Velkor::UICOMP* component)
     return record && record->hostClass;
 }
 
-void describe(const frameset::Node& node, int depth, std::string& out)
+std::string value_of(Velkor::UICOMP* component)
+{
+    if (is_a(component, "Velkor::UICOMP_toggle"))
+        return static_cast<Velkor::UICOMP_toggle*>(component)->ask_value() ? "true" : "false";
+    if (is_a(component, "Velkor::UICOMP_integer"))
+        return std::to_string(static_cast<Velkor::UICOMP_integer*>(component)->ask_value());
+    if (is_a(component, "Velkor::UICOMP_enum"))
+        return std::to_string(static_cast<Velkor::UICOMP_enum*>(component)->ask_value());
+    if (is_a(component, "Velkor::UICOMP_double"))
+        return standin::arg_text(static_cast<Velkor::UICOMP_double*>(component)->ask_value());
+    if (is_a(component, "Velkor::UICOMP_string"))
+        return frameset::json_string(static_cast<Velkor::UICOMP_string*>(component)->ask_value());
+    return {};
+}
+
+frameset::Shown shown_of(const frameset::Node& node)
 {
     Velkor::UICOMP* component = node.component;
-    out += std::string(static_cast<std::size_t>(depth) * 2, ' ');
+    frameset::Shown shown;
     const char* name = OM_ask_class_name(component->GetClassId());
-    out += name ? name : "?";
-    std::string label = component->ask_label();
-    if (node.item && node.item->component != component && node.item->text)
-        label = node.item->text;
-    out += " \"" + label + "\"";
-    if (!component->is_sensitive() || (node.item && node.item->sensitive < 0))
-        out += " [insensitive]";
-    if (!component->is_visible())
-        out += " [hidden]";
-    if (is_a(component, "Velkor::UICOMP_group") && !static_cast<Velkor::UICOMP_group*>(component)->ask_expanded())
-        out += " [collapsed]";
-    if (node.item && node.item->component != component)
-        out += " [item type " + std::to_string(node.item->type) + "]";
-    out += "\n";
+    shown.className = name ? name : "?";
+    shown.label = component->ask_label();
+    bool ownItem = node.item && node.item->component != component;
+    if (ownItem && node.item->text)
+        shown.label = node.item->text;
+    if (ownItem && node.item->icon)
+        shown.label = std::string("icon:") + node.item->icon;
+    shown.sensitive = component->is_sensitive();
+    shown.visible = component->is_visible();
+    shown.group = is_a(component, "Velkor::UICOMP_group");
+    shown.expanded = !shown.group || static_cast<Velkor::UICOMP_group*>(component)->ask_expanded();
+    shown.itemType = ownItem ? node.item->type : -1;
+    shown.value = value_of(component);
     for (const auto& child : node.children)
+        shown.children.push_back(shown_of(child));
+    return shown;
+}
+
+void describe(const frameset::Shown& shown, int depth, std::string& out)
+{
+    out += std::string(static_cast<std::size_t>(depth) * 2, ' ');
+    out += shown.className + " \"" + shown.label + "\"";
+    if (!shown.sensitive)
+        out += " [insensitive]";
+    if (!shown.visible)
+        out += " [hidden]";
+    if (!shown.expanded)
+        out += " [collapsed]";
+    if (shown.itemType >= 0)
+        out += " [item type " + std::to_string(shown.itemType) + "]";
+    out += "\n";
+    for (const auto& child : shown.children)
         describe(child, depth + 1, out);
+}
+
+void to_json(const frameset::Shown& shown, std::string& out)
+{
+    out += "{\"class\": " + frameset::json_string(shown.className) + ", \"label\": " + frameset::json_string(shown.label);
+    out += std::string(", \"sensitive\": ") + (shown.sensitive ? "true" : "false");
+    out += std::string(", \"visible\": ") + (shown.visible ? "true" : "false");
+    out += std::string(", \"expanded\": ") + (shown.expanded ? "true" : "false");
+    out += ", \"value\": " + (shown.value.empty() ? std::string("null") : shown.value);
+    out += ", \"children\": " + frameset::json(shown.children) + "}";
 }
 
 } // namespace
@@ -56,7 +100,7 @@ namespace frameset {
 Dialog::Dialog(Velkor::UICOMP* root)
 {
     standin::record("UIFW_dialog::Construct", standin::args(root));
-    m_tree = show(root);
+    m_tree = show(root, true);
     m_allocated = m_items.empty() ? 0 : static_cast<int>(m_items.front()->size());
 }
 
@@ -69,17 +113,22 @@ Dialog::~Dialog()
     }
 }
 
-std::vector<Node> Dialog::show(Velkor::UICOMP* component)
+std::vector<Node> Dialog::show(Velkor::UICOMP* component, bool root)
 {
     if (is_host_widget(component)) {
         Node node{component, nullptr, {}};
+        std::vector<Velkor::UICOMP*> children;
         if (is_a(component, "Velkor::UICOMP_group"))
-            for (Velkor::UICOMP* member : static_cast<Velkor::UICOMP_group*>(component)->ask_members())
-                if (member)
-                    for (auto& child : show(member))
-                        node.children.push_back(std::move(child));
+            children = static_cast<Velkor::UICOMP_group*>(component)->ask_members();
+        if (is_a(component, "Velkor::UICOMP_tabs"))
+            children = static_cast<Velkor::UICOMP_tabs*>(component)->ask_pages();
+        for (Velkor::UICOMP* child : children)
+            if (child)
+                for (auto& shown : show(child, false))
+                    node.children.push_back(std::move(shown));
         return {node};
     }
+    // A library component: the host asks it for its own dialog items.
     int count = std::max(0, component->ask_num_dialog_items());
     auto& items = *m_items.emplace_back(std::make_unique<std::vector<MT_item_s>>(static_cast<std::size_t>(count)));
     if (count > 0)
@@ -95,7 +144,7 @@ std::vector<Node> Dialog::show(Velkor::UICOMP* component)
             nodes.push_back(Node{component, &item, {}});
             continue;
         }
-        for (auto& node : show(child)) {
+        for (auto& node : show(child, false)) {
             if (!node.item)
                 node.item = &item;
             nodes.push_back(std::move(node));
@@ -103,15 +152,63 @@ std::vector<Node> Dialog::show(Velkor::UICOMP* component)
     }
     for (DLG_cb_data_s* shown : own)
         component->dialog_post_constructor(shown);
-    return nodes;
+    if (root || (nodes.size() == 1 && nodes[0].component == component))
+        return nodes;
+    return {Node{component, nullptr, std::move(nodes)}};
 }
 
-std::string Dialog::text() const
+std::vector<Shown> Dialog::snapshot() const
+{
+    std::vector<Shown> shown;
+    for (const auto& node : m_tree)
+        shown.push_back(shown_of(node));
+    return shown;
+}
+
+std::string text(const std::vector<Shown>& shown)
 {
     std::string out;
-    for (const auto& node : m_tree)
-        describe(node, 0, out);
+    for (const auto& component : shown)
+        describe(component, 0, out);
     return out;
+}
+
+std::string json(const std::vector<Shown>& shown)
+{
+    std::string out = "[";
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (i)
+            out += ", ";
+        to_json(shown[i], out);
+    }
+    return out + "]";
+}
+
+std::string json_string(const std::string& text)
+{
+    std::string out = "\"";
+    for (char c : text) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
+                out += escaped;
+            } else {
+                out += c;
+            }
+        }
+    }
+    return out + "\"";
 }
 
 } // namespace frameset

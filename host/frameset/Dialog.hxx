@@ -22,6 +22,24 @@ struct Node {
     std::vector<Node> children;
 };
 
+// What the host shows of one component, kept after the dialog closes.
+struct Shown {
+    std::string className;
+    std::string label;
+    bool sensitive = true;
+    bool visible = true;
+    bool expanded = true;
+    bool group = false;
+    int itemType = -1;  // the type of an item the component filled itself
+    std::string value;  // a JSON literal, or empty for a component without a value
+    std::vector<Shown> children;
+};
+
+// One component a line, two spaces a level: class, "label", [flags].
+std::string text(const std::vector<Shown>& shown);
+std::string json(const std::vector<Shown>& shown);
+std::string json_string(const std::string& text);
+
 class Dialog {
 public:
     explicit Dialog(Velkor::UICOMP* root);
@@ -31,11 +49,11 @@ public:
 
     int allocated() const { return m_allocated; }
     const std::vector<Node>& tree() const { return m_tree; }
-    // One component a line, two spaces a level: class, "label", [flags].
-    std::string text() const;
+    std::vector<Shown> snapshot() const;
+    std::string text() const { return frameset::text(snapshot()); }
 
 private:
-    std::vector<Node> show(Velkor::UICOMP* component);
+    std::vector<Node> show(Velkor::UICOMP* component, bool root);
 
     int m_allocated = 0;
     std::vector<Node> m_tree;

@@ -10,15 +10,23 @@ namespace {
 const int uicompClass = OM::registry::add_host_class("Velkor::UICOMP", "Velkor::OM::SubObject", nullptr, nullptr);
 }
 
+namespace {
+const char* side_name(Side side)
+{
+    static const char* const names[] = {"left", "right", "top", "bottom"};
+    return names[static_cast<int>(side)];
+}
+} // namespace
+
 void UIFW_layout::ClearAttachment(Side side)
 {
-    standin::record("UIFW_layout::ClearAttachment", standin::args(static_cast<int>(side)));
+    standin::record("UIFW_layout::ClearAttachment", side_name(side));
     m_sides[static_cast<int>(side)] = Attachment{Attachment::Cleared, nullptr, 0};
 }
 
 void UIFW_layout::AttachTo(Side side, UICOMP* target, int offset)
 {
-    standin::record("UIFW_layout::AttachTo", standin::args(static_cast<int>(side), target, offset));
+    standin::record("UIFW_layout::AttachTo", std::string(side_name(side)) + ", " + standin::args(target, offset));
     m_sides[static_cast<int>(side)] = Attachment{Attachment::Attached, target, offset};
 }
 
@@ -102,6 +110,85 @@ void UICOMP::set_delete_builder_on_destroy(bool remove)
 {
     standin::record("UICOMP::set_delete_builder_on_destroy", standin::args(this, remove));
     m_deleteBuilder = remove;
+}
+
+void UICOMP::focus(bool on) { standin::record("UICOMP::focus", standin::args(this, on)); }
+
+void UICOMP::on_cancel() { standin::record("UICOMP::on_cancel", standin::args(this)); }
+
+void UICOMP::set_default_configuration() { standin::record("UICOMP::set_default_configuration", standin::args(this)); }
+
+// A component inside a dialog shares its dialog's framework and options.
+UIFW_options* UICOMP::ask_ui_options()
+{
+    for (UICOMP* component = this; component; component = component->ask_parent_component())
+        if (component->m_options)
+            return component->m_options;
+    return nullptr;
+}
+
+UIFW_framework* UICOMP::ask_framework()
+{
+    for (UICOMP* component = this; component; component = component->ask_parent_component())
+        if (component->m_framework)
+            return component->m_framework;
+    return nullptr;
+}
+
+void UICOMP::attach_dialog(UIFW_framework* framework, UIFW_options* options)
+{
+    m_framework = framework;
+    m_options = options;
+}
+
+void UICOMP::set_title(const char* title)
+{
+    standin::record("UICOMP::set_title", standin::args(this, title));
+    m_title = title ? title : "";
+}
+
+void UICOMP::set_cue(const char* cue)
+{
+    standin::record("UICOMP::set_cue", standin::args(this, cue));
+    m_cue = cue ? cue : "";
+}
+
+void UICOMP::set_reset_visibility(bool reset)
+{
+    standin::record("UICOMP::set_reset_visibility", standin::args(this, reset));
+    m_resetVisibility = reset;
+}
+
+void UICOMP::set_properties_from_memory(bool restore)
+{
+    standin::record("UICOMP::set_properties_from_memory", standin::args(this, restore));
+    m_propertiesFromMemory = restore;
+}
+
+void UICOMP::refresh_dialog() { standin::record("UICOMP::refresh_dialog", standin::args(this)); }
+
+// Creates every owned single-object attribute that is still empty from the
+// class it refers to; components made so are initialised on the same data.
+void UICOMP::create_tree(OM::MethodicObject* data, bool build)
+{
+    standin::record("UICOMP::create_tree", standin::args(this, data, build));
+    if (!build)
+        return;
+    for (const OM::AttributeRecord* attribute : OM::registry::attributes_of(GetClassId())) {
+        if (attribute->kind() != OM::KindObject || !attribute->owned() || attribute->count() != 0)
+            continue;
+        auto*& member = *reinterpret_cast<OM::Object**>(reinterpret_cast<char*>(this) + attribute->entry->memberOffset);
+        const char* const* refers = attribute->entry->referencedClassNames;
+        const OM::ClassRecord* record = refers && refers[0] ? OM::registry::find(std::string(refers[0])) : nullptr;
+        if (member || !record || !record->size || !record->create)
+            continue;
+        OM::Object* child = OM::registry::create(record->id, 1, this);
+        member = child;
+        if (OM::registry::is_subclass(record->id, uicompClass)) {
+            static_cast<UICOMP*>(child)->init(data);
+            static_cast<UICOMP*>(child)->post_init();
+        }
+    }
 }
 
 UIFW_layout& UICOMP::ask_dialog_layout() { return m_layout; }

@@ -13,6 +13,8 @@ namespace Velkor {
 class JAX_BASE_BUILDER;
 class JAX_BUILDER;
 class UICOMP;
+class UIFW_options;
+class UIFW_framework;
 
 namespace Property {
 class List;
@@ -65,6 +67,23 @@ public:
     virtual const char* ask_help_context();
     virtual const char* ask_memory_token();
     virtual void set_parent_builder(JAX_BASE_BUILDER* builder, const char* property);
+    virtual void focus(bool on);
+    virtual void on_cancel();
+    virtual void set_default_configuration();
+
+    // The options of the dialog this component heads, if the host opened it as one.
+    UIFW_options* ask_ui_options();
+    // The framework running this component's dialog, if any.
+    UIFW_framework* ask_framework();
+    void set_title(const char* title);
+    const char* ask_title() const { return m_title.c_str(); }
+    void set_cue(const char* cue);
+    const char* ask_cue() const { return m_cue.c_str(); }
+    void set_reset_visibility(bool reset);
+    void set_properties_from_memory(bool restore);
+    void refresh_dialog();
+    // Builds the component's own widget tree from its data (list components).
+    void create_tree(OM::MethodicObject* data, bool build);
 
     void SetBuilder(JAX_BUILDER* builder);
     JAX_BUILDER* GetBuilder() const { return m_builder; }
@@ -81,6 +100,11 @@ public:
     JAX_BASE_BUILDER* bound_builder() const { return m_parentBuilder; }
     const std::string& bound_property() const { return m_boundProperty; }
     bool deletes_builder() const { return m_deleteBuilder; }
+    bool resets_visibility() const { return m_resetVisibility; }
+    bool restores_properties() const { return m_propertiesFromMemory; }
+    void attach_dialog(UIFW_framework* framework, UIFW_options* options);
+    // The label a host factory gives its widget (not a call of the library).
+    void assign_label(const char* label) { m_label = label ? label : ""; }
 
     void cascade_destroy() override;
 
@@ -98,6 +122,12 @@ private:
     JAX_BUILDER* m_builder = nullptr;
     JAX_BASE_BUILDER* m_parentBuilder = nullptr;
     std::string m_boundProperty;
+    std::string m_title;
+    std::string m_cue;
+    bool m_resetVisibility = true;
+    bool m_propertiesFromMemory = false;
+    UIFW_framework* m_framework = nullptr;
+    UIFW_options* m_options = nullptr;
 };
 
 // Delivers a user's action on a component as the host does: the source

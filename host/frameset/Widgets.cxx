@@ -14,7 +14,7 @@ struct HostWidget {
     T* create(const char* label) const
     {
         auto* widget = static_cast<T*>(OM::registry::create(classId, 1, nullptr));
-        widget->set_label(label);
+        widget->assign_label(label);
         return widget;
     }
 };
@@ -77,6 +77,21 @@ void UICOMP_enum::set_value(int value)
 {
     standin::record("UICOMP_enum::set_value", standin::args(this, value));
     m_value = value;
+}
+
+void UICOMP_enum::set_option_visibility(int index, bool visible)
+{
+    standin::record("UICOMP_enum::set_option_visibility", standin::args(this, index, visible));
+    if (index < 0 || index >= static_cast<int>(m_choices.size()))
+        return;
+    m_hiddenChoices.resize(m_choices.size(), false);
+    m_hiddenChoices[static_cast<std::size_t>(index)] = !visible;
+}
+
+bool UICOMP_enum::ask_option_visibility(int index) const
+{
+    auto at = static_cast<std::size_t>(index);
+    return index >= 0 && at < m_choices.size() && !(at < m_hiddenChoices.size() && m_hiddenChoices[at]);
 }
 
 void UICOMP_group::set_members(int count, UICOMP** members)

@@ -87,10 +87,14 @@ public:
     void set_value(int value);
     int ask_value() const { return m_value; }
     const std::vector<std::string>& ask_choices() const { return m_choices; }
+    // Per-choice visibility: a hidden choice stays in the list but is not offered.
+    void set_option_visibility(int index, bool visible);
+    bool ask_option_visibility(int index) const;
 
 private:
     int m_value = 0;
     std::vector<std::string> m_choices;
+    std::vector<bool> m_hiddenChoices;
 };
 
 class UICOMP_group : public UICOMP {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "kernos/Control.hxx"
 #include "standin/Standin.hxx"
@@ -10,6 +11,7 @@
 struct CMEM_pool_s {
     int sizeClass;
     std::string name;
+    std::vector<void*> blocks;
 };
 
 namespace {
@@ -50,7 +52,7 @@ void SM_free(void* memory)
 
 CMEM_pool_s* CMEM_private_create_pool(int sizeClass, const char* name, int line, const char* path)
 {
-    auto* pool = new CMEM_pool_s{sizeClass, name ? name : ""};
+    auto* pool = new CMEM_pool_s{sizeClass, name ? name : "", {}};
     pools().insert(pool);
     standin::record("CMEM_private_create_pool", standin::args(sizeClass, name, line, path));
     return pool;
@@ -59,8 +61,20 @@ CMEM_pool_s* CMEM_private_create_pool(int sizeClass, const char* name, int line,
 void CMEM_private_delete_pool(CMEM_pool_s* pool)
 {
     standin::record("CMEM_private_delete_pool", pool ? standin::args(pool->name) : "null");
-    if (pool && pools().erase(pool))
-        delete pool;
+    if (!pool || !pools().erase(pool))
+        return;
+    for (void* block : pool->blocks)
+        std::free(block);
+    delete pool;
+}
+
+void* CMEM_pool_alloc(CMEM_pool_s* pool, std::size_t size)
+{
+    if (!pool || !pools().count(pool))
+        return nullptr;
+    void* block = std::calloc(1, size ? size : 1);
+    pool->blocks.push_back(block);
+    return block;
 }
 
 namespace Velkor::Memory {

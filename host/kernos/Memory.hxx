@@ -11,6 +11,8 @@ void SM_free(void* memory);
 
 CMEM_pool_s* CMEM_private_create_pool(int sizeClass, const char* name, int line, const char* path);
 void CMEM_private_delete_pool(CMEM_pool_s* pool);
+// Memory that lives until its pool is deleted; null without a pool.
+void* CMEM_pool_alloc(CMEM_pool_s* pool, std::size_t size);
 
 namespace Velkor::Memory {
 struct CppMemory {

@@ -1,6 +1,7 @@
 #include "kernos/OM.hxx"
 
 #include <cstdlib>
+#include <exception>
 #include <cstring>
 #include <map>
 #include <set>
@@ -305,11 +306,26 @@ void Object::destroy() { cascade_destroy(); }
 
 void Object::cascade_destroy()
 {
+    // Every attribute is released even when one child raises; the first error passes on.
+    std::exception_ptr raised;
+    auto release = [&](Object* child) {
+        try {
+            release_object(child, this);
+        } catch (...) {
+            if (!raised)
+                raised = std::current_exception();
+        }
+    };
     for (const AttributeRecord* attribute : registry::attributes_of(m_omClassId)) {
         char* member = slot(this, *attribute);
         if (attribute->variable()) {
             auto& array = *reinterpret_cast<RawArray*>(member);
-            release_elements(this, *attribute, array, 0);
+            for (int i = 0; i < array.length; ++i) {
+                if (attribute->kind() == KindString)
+                    release_string(static_cast<char**>(array.data)[i]);
+                else if (attribute->kind() == KindObject && attribute->owned())
+                    release(static_cast<Object**>(array.data)[i]);
+            }
             std::free(array.data);
             array = RawArray{nullptr, 0, 0};
         } else if (attribute->kind() == KindString && attribute->count() == 0) {
@@ -320,11 +336,14 @@ void Object::cascade_destroy()
             auto** children = reinterpret_cast<Object**>(member);
             std::size_t count = attribute->count() == 0 ? 1 : attribute->count();
             for (std::size_t i = 0; i < count; ++i) {
-                release_object(children[i], this);
+                Object* child = children[i];
                 children[i] = nullptr;
+                release(child);
             }
         }
     }
+    if (raised)
+        std::rethrow_exception(raised);
 }
 
 // ---- registration ------------------------------------------------------------
@@ -560,10 +579,20 @@ void OM_delete_object(Object* object)
         }
     }
     forget(object);
-    object->destroy();
+    // An error raised while the object destroys itself still ends the object.
+    std::exception_ptr raised;
+    try {
+        object->destroy();
+    } catch (...) {
+        raised = std::current_exception();
+    }
     object->~Object();
     std::free(object);
+    if (raised)
+        std::rethrow_exception(raised);
 }
+
+
 
 bool OM_check_ptr_class(const Object* object, int classId)
 {

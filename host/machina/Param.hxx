@@ -13,6 +13,8 @@ public:
     const char* AskName() const { return m_name.c_str(); }
     void SetTypeName(const char* name) { m_typeName = name ? name : ""; }
     void SetName(const char* name) { m_name = name ? name : ""; }
+    // Writes the object's parameters to the host log (a debugging aid).
+    void Dump();
 
 protected:
     PARAM(int memoryType, void* owner) : OM::TaggedObject(memoryType, owner) {}
@@ -24,3 +26,6 @@ private:
 };
 
 } // namespace Velkor
+
+// The post variable name of a dialog title, written into `out` of `size` bytes.
+void PARAM_convert_to_zep_var_name(const char* title, char* out, int size);

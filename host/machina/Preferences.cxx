@@ -6,6 +6,7 @@ namespace {
 
 struct Preferences {
     bool showPictures = true;
+    int scrollableItems = 10;
 };
 
 Preferences& prefs()
@@ -23,10 +24,17 @@ const int resetHook = [] {
 
 namespace machina {
 void set_dialog_show_pics(bool show) { prefs().showPictures = show; }
+void set_visible_scrollable_items(int rows) { prefs().scrollableItems = rows; }
 } // namespace machina
 
 bool CP_ask_dialog_show_pics()
 {
     standin::record("CP_ask_dialog_show_pics", {}, standin::arg_text(prefs().showPictures));
     return prefs().showPictures;
+}
+
+int CP_ask_visible_scrollable_items()
+{
+    standin::record("CP_ask_visible_scrollable_items", {}, std::to_string(prefs().scrollableItems));
+    return prefs().scrollableItems;
 }

@@ -80,15 +80,23 @@ int Interface::Call(int number, std::vector<Argument> arguments)
     std::string text;
     for (const auto& argument : arguments)
         text += (text.empty() ? "" : ", ") + scribe::argument_text(argument);
-    int result = 0;
+    std::string call = (m_journalled ? "JAM:" : "JAM(unjournalled):") + m_name + " " + std::to_string(number);
     auto& state = journal();
-    auto found = state.handlers.find({m_name, number});
-    if (found == state.handlers.end())
-        found = state.defaults.find({m_name, number});
-    if (found != state.defaults.end())
-        result = found->second(arguments);
-    standin::record((m_journalled ? "JAM:" : "JAM(unjournalled):") + m_name + " " + std::to_string(number), text,
-                    std::to_string(result));
+    const scribe::Handler* handler = nullptr;
+    if (auto found = state.handlers.find({m_name, number}); found != state.handlers.end())
+        handler = &found->second;
+    else if (auto fallback = state.defaults.find({m_name, number}); fallback != state.defaults.end())
+        handler = &fallback->second;
+    int result = 0;
+    try {
+        if (handler)
+            result = (*handler)(arguments);
+    } catch (...) {
+        // A call that raised was still made.
+        standin::record(call, text, "raised");
+        throw;
+    }
+    standin::record(call, text, std::to_string(result));
     return result;
 }
 

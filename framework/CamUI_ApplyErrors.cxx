@@ -1,0 +1,42 @@
+#include "framework/CamUI_ApplyErrors.hxx"
+
+#include "artisan/Builder.hxx"
+#include "kernos/Error.hxx"
+#include "toolbelt/Messages.hxx"
+
+namespace Velkor::CamUI {
+
+namespace {
+constexpr int InputValidationBase = 1990000;
+}
+
+bool SkipsValidationOnCommit(Velkor::JAX_BASE_BUILDER* builder)
+{
+    if (!builder)
+        return false;
+    int classId = builder->GetClassId();
+    if (Velkor::OM::IsSubClass(classId, OM_ask_class_id("Velkor::CamBuilder::CamBaseBuilder")))
+        return static_cast<Velkor::CamBuilder::CamBaseBuilder*>(builder)->GetSkipValidationOnCommit();
+    if (Velkor::OM::IsSubClass(classId, OM_ask_class_id("Velkor::CamBuilder::CamBuilder")))
+        return static_cast<Velkor::CamBuilder::CamBuilder*>(builder)->GetSkipValidationOnCommit();
+    return false;
+}
+
+int ApplyReportingInputValidation(const char* path, int line, const std::function<void()>& apply)
+{
+    try {
+        apply();
+        return 0;
+    } catch (const std::exception& raised) {
+        Velkor::Error::Exception error = Velkor::Error::Severe::Convert(raised);
+        error.AddLocation(path, line);
+        int code = error.askCode();
+        if (ERROR_ask_base(code) != InputValidationBase)
+            throw error;
+        const char* message = ERROR_ask_fail_message(code);
+        mtErrorDialog("Input Validation", &message, 1, 0, nullptr);
+        return code;
+    }
+}
+
+} // namespace Velkor::CamUI

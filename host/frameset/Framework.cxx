@@ -1,0 +1,38 @@
+#include "frameset/Framework.hxx"
+
+#include "frameset/UICOMP.hxx"
+#include "standin/Standin.hxx"
+
+namespace Velkor {
+
+void UIFW_options::SetDockPolicy(bool mayDock)
+{
+    standin::record("UIFW_options::SetDockPolicy", standin::args(mayDock));
+    m_mayDock = mayDock;
+}
+
+void UIFW_options::SetPreviewMode(bool preview)
+{
+    standin::record("UIFW_options::SetPreviewMode", standin::args(preview));
+    m_previewMode = preview;
+}
+
+void UIFW_options::SetFavoriteMenuDisabled(bool disabled)
+{
+    standin::record("UIFW_options::SetFavoriteMenuDisabled", standin::args(disabled));
+    m_favoriteMenuDisabled = disabled;
+}
+
+void UIFW_framework::RebuildDialog(UICOMP* dialog)
+{
+    standin::record("UIFW_framework::RebuildDialog", standin::args(dialog));
+    m_rebuild = true;
+}
+
+void UIFW_framework::SetCurrentComponent(UICOMP* component)
+{
+    standin::record("UIFW_framework::SetCurrentComponent", standin::args(component));
+    m_current = component;
+}
+
+} // namespace Velkor

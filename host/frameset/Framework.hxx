@@ -1,0 +1,40 @@
+// Dialog options and the framework that runs an open dialog.
+#pragma once
+
+namespace Velkor {
+
+class UICOMP;
+
+class UIFW_options {
+public:
+    void SetDockPolicy(bool mayDock);
+    void SetPreviewMode(bool preview);
+    void SetFavoriteMenuDisabled(bool disabled);
+
+    bool may_dock() const { return m_mayDock; }
+    bool preview_mode() const { return m_previewMode; }
+    bool favorite_menu_disabled() const { return m_favoriteMenuDisabled; }
+
+private:
+    bool m_mayDock = true;
+    bool m_previewMode = false;
+    bool m_favoriteMenuDisabled = false;
+};
+
+class UIFW_framework {
+public:
+    // Closes `dialog` and builds a new instance on the same data object once
+    // the current callback has returned.
+    void RebuildDialog(UICOMP* dialog);
+    void SetCurrentComponent(UICOMP* component);
+    UICOMP* GetCurrentComponent() const { return m_current; }
+
+    bool rebuild_requested() const { return m_rebuild; }
+    void clear_rebuild() { m_rebuild = false; }
+
+private:
+    UICOMP* m_current = nullptr;
+    bool m_rebuild = false;
+};
+
+} // namespace Velkor

@@ -1,0 +1,98 @@
+#include "frameset/Session.hxx"
+
+#include "frameset/UICOMP.hxx"
+#include "kernos/Error.hxx"
+#include "kernos/Registry.hxx"
+#include "standin/Standin.hxx"
+
+namespace frameset {
+
+Session::Session(const char* className, Velkor::OM::MethodicObject* data) : m_className(className), m_data(data)
+{
+    open();
+}
+
+Session::~Session() { close(); }
+
+void Session::open()
+{
+    int classId = OM_ask_class_id(m_className);
+    const auto* record = Velkor::OM::registry::find(classId);
+    if (!record || !Velkor::OM::registry::is_subclass(classId, OM_ask_class_id("Velkor::UICOMP")))
+        ERROR_raise(__FILE__, __LINE__, 580008, "no dialog class %s", m_className ? m_className : "");
+    standin::record("UIFW_dialog::Open", standin::args(m_className, m_data));
+    m_dialog = static_cast<Velkor::UICOMP*>(Velkor::OM::registry::create(classId, 1, nullptr));
+    m_dialog->attach_dialog(&m_framework, &m_options);
+    m_dialog->init(m_data);
+    m_dialog->post_init();
+    m_tree = std::make_unique<Dialog>(m_dialog);
+}
+
+void Session::close()
+{
+    if (!m_dialog)
+        return;
+    standin::record("UIFW_dialog::Close", standin::args(m_dialog));
+    m_tree.reset();
+    Velkor::UICOMP* dialog = m_dialog;
+    m_dialog = nullptr;
+    OM_delete_object(dialog);
+}
+
+void Session::idle()
+{
+    if (!m_framework.rebuild_requested() || !m_dialog)
+        return;
+    m_framework.clear_rebuild();
+    close();
+    open();
+}
+
+void Session::deliver(Velkor::UICOMP* source)
+{
+    if (!m_dialog)
+        return;
+    Velkor::UIFW_events::Deliver(source);
+    idle();
+}
+
+void Session::focus(Velkor::UICOMP* child)
+{
+    if (!m_dialog)
+        return;
+    standin::record("UIFW_dialog::Focus", standin::args(child));
+    m_dialog->focus_notify(child, true);
+    m_dialog->keyboard_focus_notify(child, true);
+    idle();
+}
+
+int Session::apply()
+{
+    if (!m_dialog)
+        return 0;
+    int result = m_dialog->on_apply();
+    idle();
+    return result;
+}
+
+bool Session::ok()
+{
+    if (!m_dialog || !m_dialog->okay())
+        return false;
+    if (m_dialog->on_apply() != 0) {
+        idle();
+        return false;
+    }
+    close();
+    return true;
+}
+
+void Session::cancel()
+{
+    if (!m_dialog)
+        return;
+    m_dialog->on_cancel();
+    close();
+}
+
+} // namespace frameset

@@ -1,0 +1,28 @@
+// Item-list and script files of the host program.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "navis/ItemList.hxx"
+
+namespace hostprogram {
+
+// One item a line: the code, then optionally one space and the title (the
+// rest of the line, at most 131 bytes). Blank lines and lines starting with
+// '#' are skipped. On a malformed line `problem` names it and nothing is read.
+bool read_items(const std::string& path, std::vector<CAM_item_id_s>& items, std::string& problem);
+
+struct Action {
+    enum Kind { Set, Press, Focus, Apply, Ok, Cancel, Answer };
+    Kind kind;
+    int code = 0;       // set, focus; the answer of answer
+    std::string text;   // set: the value; press: the label
+    int line = 0;
+};
+
+// One action a line: set CODE VALUE, press LABEL, focus CODE, apply, ok,
+// cancel, answer N.
+bool read_script(const std::string& path, std::vector<Action>& actions, std::string& problem);
+
+} // namespace hostprogram

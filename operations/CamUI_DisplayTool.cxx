@@ -1,0 +1,65 @@
+#include "operations/CamUI_DisplayTool.hxx"
+
+#include "artisan/Builder.hxx"
+#include "forma/DialogItem.hxx"
+#include "frameset/Widgets.hxx"
+#include "framework/CamUI_DialogItems.hxx"
+
+namespace Velkor::CamUI {
+
+namespace {
+constexpr int NoToolDisplay = 0;
+}
+
+void DisplayTool::InitCreate(UICOMP* component, Velkor::OM::MethodicObject* data)
+{
+    if (!component || !data)
+        return;
+    component->init(data);
+    component->post_init();
+}
+
+void DisplayTool::implement_init(Velkor::OM::MethodicObject* data)
+{
+    SetCompBuilder(dynamic_cast<JAX_BASE_BUILDER*>(data));
+    static const char* const options[] = {"##118None", "2D", "3D", "Axis"};
+    set_m_toolDisplayType(UICOMP_enumFactory::Create("Tool Display", 4, options));
+    set_m_toolDisplayFrequency(UICOMP_integerFactory::Create("Frequency", 0));
+    UpdateFrequencyVisibility();
+}
+
+void DisplayTool::UpdateFrequencyVisibility()
+{
+    if (m_toolDisplayFrequency)
+        m_toolDisplayFrequency->set_visibility(m_toolDisplayType && m_toolDisplayType->ask_value() != NoToolDisplay);
+}
+
+void DisplayTool::SetOptionVisibility(int index, bool visible)
+{
+    if (m_toolDisplayType)
+        m_toolDisplayType->set_option_visibility(index, visible);
+}
+
+Velkor::OM::UpdateResult DisplayTool::update()
+{
+    if (m_toolDisplayType && m_toolDisplayType->ask_event()) {
+        UpdateFrequencyVisibility();
+        return Velkor::OM::UpdateHandled;
+    }
+    return UICOMP::update();
+}
+
+// One item per widget, so that the panel can stand in any group.
+int DisplayTool::ask_num_dialog_items() { return (m_toolDisplayType ? 1 : 0) + (m_toolDisplayFrequency ? 1 : 0); }
+
+void DisplayTool::ask_dialog_items(MT_item_s* items)
+{
+    if (!items)
+        return;
+    int next = 0;
+    for (UICOMP* widget : {static_cast<UICOMP*>(m_toolDisplayType), static_cast<UICOMP*>(m_toolDisplayFrequency)})
+        if (widget)
+            FillSingleChildItem(&items[next++], widget);
+}
+
+} // namespace Velkor::CamUI

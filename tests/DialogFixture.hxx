@@ -1,0 +1,76 @@
+// Opening a dialog of the library as the host does, on an item list.
+#pragma once
+
+#include <cstring>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "HostFixture.hxx"
+#include "artisan/Builder.hxx"
+#include "frameset/Session.hxx"
+#include "navis/DataObject.hxx"
+
+// A dialog item list owned by a test.
+class ItemList {
+public:
+    ItemList(std::initializer_list<std::pair<int, const char*>> entries)
+    {
+        for (const auto& [code, title] : entries)
+            add(code, title);
+    }
+
+    void add(int code, const char* title = "")
+    {
+        CAM_item_id_s item{};
+        item.code = code;
+        std::strncpy(item.title, title, sizeof(item.title) - 1);
+        m_items.push_back(item);
+    }
+
+    CAM_items_list_s* get()
+    {
+        m_list = CAM_items_list_s{m_items.data(), static_cast<std::int32_t>(m_items.size())};
+        return &m_list;
+    }
+
+    std::vector<CAM_item_id_s>& items() { return m_items; }
+
+private:
+    std::vector<CAM_item_id_s> m_items;
+    CAM_items_list_s m_list{};
+};
+
+class DialogTest : public HostTest {
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        m_builder = host_create<Velkor::CamBuilder::CamBuilder>("Velkor::CamBuilder::CamBuilder");
+        m_data = Velkor::CamUI::CstdBuilderDataObjectFactory::Create(m_builder);
+        m_data->SetTitle("Test Dialog");
+    }
+
+    void TearDown() override
+    {
+        m_session.reset();
+        OM_delete_object(m_data);
+        OM_delete_object(m_builder);
+        HostTest::TearDown();
+    }
+
+    frameset::Session& open(ItemList& list, const char* className = "Velkor::CamUI::TestDialog")
+    {
+        m_data->SetItemList(list.get());
+        m_session = std::make_unique<frameset::Session>(className, m_data);
+        return *m_session;
+    }
+
+    std::string tree() const { return m_session->tree().text(); }
+
+    Velkor::CamBuilder::CamBuilder* m_builder = nullptr;
+    Velkor::CamUI::CstdBuilderDataObject* m_data = nullptr;
+    std::unique_ptr<frameset::Session> m_session;
+};

@@ -1,0 +1,186 @@
+"""The schema generator, judged by the unit it writes."""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import unittest
+
+TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools")
+sys.path.insert(0, TOOLS)
+
+import schemagen  # noqa: E402
+
+# One row of a generated attribute table.
+ROW = re.compile(
+    r'\{&(?P<cls>\w+)ClassId,\s*&\w+::(?P<att>\w+)AttId,\s*"(?P<name>\w+)",\s*nullptr,\s*(?P<default>[&\w]+),'
+    r'\s*(?P<refers>\w+),\s*\{nullptr, nullptr, nullptr\},\s*\{0, -1, -1\},'
+    r'\s*0x(?P<ordinal>[0-9A-F]+)u,\s*0u,\s*static_cast<std::uint32_t>\(offsetof\(\w+, (?P<member>\w+)\)\),'
+    r'\s*0x(?P<flags>[0-9A-F]+)u,\s*0u,\s*0x(?P<type>[0-9A-F]+)u,\s*0x(?P<count>[0-9A-F]+)u\}')
+
+# The start of a class registrant: name, version, kind, attribute count, table, parent, schema.
+REGISTRANT = re.compile(
+    r'ClassRegistrantHolder \w+RegistrantHolder\(\s*"(?P<name>[\w:]+)",\s*\d+u,\s*\w+,\s*&[\w:]+,'
+    r'\s*0x(?P<version>[0-9A-F]+)u,\s*0x(?P<kind>[0-9A-F]+)u,\s*(?P<count>\d+)u,\s*(?P<table>[\w:]+),'
+    r'\s*"(?P<parent>[\w:]+)",\s*"(?P<schema>[\w:]+)"')
+
+
+def generate(text):
+    schema = schemagen.parse(text)
+    return schemagen.write_header(schema), schemagen.write_source(schema, "Unit.hxx", "framework")
+
+
+def rows(source, cls):
+    return [match for match in ROW.finditer(source) if match.group("cls") == cls]
+
+
+def registrants(source):
+    return {match.group("name"): match for match in REGISTRANT.finditer(source)}
+
+
+def schema_text(*classes, name="Velkor::CamUI::Sample"):
+    return "schema %s\n" % name + "".join(classes)
+
+
+def class_text(name, *attributes, parent="Velkor::UICOMP"):
+    return "class %s\n  parent %s\n  kind 0x1200\n" % (name, parent) + "".join("  %s\n" % a for a in attributes)
+
+
+class NumberingTest(unittest.TestCase):
+    def test_ordinals_and_versions_count_through_the_unit(self):
+        first = class_text("First", *("attr m_value%d int 0x1" % i for i in range(19)))
+        second = class_text("Second", "attr m_a int 0x1", "attr m_b int 0x1", "attr m_c int 0x1")
+        interface = "interface IThing\n  abstract void Do()\n"
+        third = class_text("Third")
+        _, source = generate(schema_text(first, interface, second, third))
+
+        self.assertEqual([int(r.group("ordinal"), 16) for r in rows(source, "First")],
+                         list(range(0x80000000, 0x80000013)))
+        self.assertEqual([int(r.group("ordinal"), 16) for r in rows(source, "Second")],
+                         [0x80000013, 0x80000014, 0x80000015])
+        found = registrants(source)
+        # An interface is not registered and takes no position.
+        self.assertEqual(sorted(found), ["Velkor::CamUI::First", "Velkor::CamUI::Second", "Velkor::CamUI::Third"])
+        self.assertEqual(found["Velkor::CamUI::First"].group("version"), "80000016")
+        self.assertEqual(found["Velkor::CamUI::Second"].group("version"), "80000017")
+        self.assertEqual(found["Velkor::CamUI::Third"].group("version"), "80000018")
+        self.assertEqual(found["Velkor::CamUI::Third"].group("count"), "0")
+        self.assertEqual(found["Velkor::CamUI::Third"].group("table"), "nullptr")
+        for match in found.values():
+            self.assertEqual(match.group("schema"), "Velkor::CamUI::Sample")
+
+    def test_lone_class_without_attributes(self):
+        _, source = generate(schema_text(class_text("Alone", parent="Velkor::OM::MethodicObject"),
+                                         name="Velkor::CamUI::Alone"))
+        match = registrants(source)["Velkor::CamUI::Alone"]
+        self.assertEqual(match.group("version"), "80000000")
+        self.assertEqual(match.group("parent"), "Velkor::OM::MethodicObject")
+        self.assertEqual(match.group("schema"), "Velkor::CamUI::Alone")
+
+    def test_one_class_schema_is_named_after_its_class(self):
+        _, source = generate(schema_text(class_text("Item", "attr m_x int 0x1"), name="Velkor::CamUI::Other"))
+        self.assertEqual(registrants(source)["Velkor::CamUI::Item"].group("schema"), "Velkor::CamUI::Item")
+
+
+class MemberOrderTest(unittest.TestCase):
+    ATTRIBUTES = (
+        "attr m_flag logical 0x1",
+        "attr m_count int 0x1",
+        "attr m_owned object 0x10001 refers Velkor::UICOMP",
+        "attr m_small short 0x1",
+        "attr m_ids int[] 0x201",
+        "attr m_tag tag 0x1",
+        "attr m_point double[3] 0x1",
+        "attr m_on logical 0x1 default true",
+        "attr m_text string 0x201",
+        "attr m_pair short[2] 0x1",
+    )
+
+    def test_table_runs_from_wide_members_to_narrow_ones(self):
+        header, source = generate(schema_text(class_text("Mixed", *self.ATTRIBUTES)))
+        table = [(r.group("name"), int(r.group("ordinal"), 16) - 0x80000000) for r in rows(source, "Mixed")]
+        self.assertEqual(table, [("m_owned", 2), ("m_ids", 4), ("m_point", 6), ("m_text", 8),
+                                 ("m_count", 1), ("m_tag", 5),
+                                 ("m_small", 3), ("m_pair", 9),
+                                 ("m_flag", 0), ("m_on", 7)])
+        for row in rows(source, "Mixed"):
+            self.assertEqual(row.group("name"), row.group("member"))
+            self.assertEqual(row.group("name"), row.group("att"))
+        # The object holds its members in the order the table lists them.
+        macro = header[header.index("#define CAMUI_CLASS_Mixed"):]
+        members = macro[macro.index("protected:"):macro.index("private:")]
+        declared = re.findall(r"\b(m_\w+)(?:\[\d+\])?;", members)
+        self.assertEqual(declared, [name for name, _ in table])
+
+
+class AttributeWordsTest(unittest.TestCase):
+    def words(self, *attributes):
+        _, source = generate(schema_text(class_text("Words", *attributes)))
+        return {r.group("name"): r for r in rows(source, "Words")}
+
+    def test_type_word_holds_array_shape_over_kind(self):
+        table = self.words("attr m_text string 0x201",
+                           "attr m_point double[3] 0x1",
+                           "attr m_matrix double[9] 0x1",
+                           "attr m_heads object[4] 0x10001 refers Velkor::UICOMP",
+                           "attr m_ids int[] 0x201",
+                           "attr m_items object[] 0x10201 refers Velkor::UICOMP",
+                           "attr m_labels string[] 0x201")
+        types = {name: row.group("type") for name, row in table.items()}
+        self.assertEqual(types, {"m_text": "0000000D", "m_point": "00030006", "m_matrix": "00090006",
+                                 "m_heads": "00040004", "m_ids": "FFFF0003", "m_items": "FFFF0004",
+                                 "m_labels": "FFFF000D"})
+
+    def test_flags_pass_through(self):
+        table = self.words("attr m_builder object 0x4001 refers Velkor::JAX_BUILDER",
+                           "attr m_tags tag[] 0x404201")
+        self.assertEqual(table["m_builder"].group("flags"), "4001")
+        self.assertEqual(table["m_tags"].group("flags"), "404201")
+
+    def test_class_name_count_word(self):
+        table = self.words("attr m_plain int 0x1",
+                           "attr m_marker int 0x1 default -1",
+                           "attr m_child object 0x10001 refers Velkor::UICOMP_button",
+                           "attr m_visible logical 0x1 default true")
+        counts = {name: int(row.group("count"), 16) for name, row in table.items()}
+        self.assertEqual(counts, {"m_plain": 0, "m_marker": 0x1, "m_child": 0x10000, "m_visible": 0x1})
+        self.assertEqual(table["m_plain"].group("default"), "nullptr")
+        self.assertEqual(table["m_plain"].group("refers"), "nullptr")
+        self.assertEqual(table["m_marker"].group("default"), "&m_markerDefault")
+        self.assertEqual(table["m_child"].group("refers"), "m_childRefers")
+
+
+class MalformedSchemaTest(unittest.TestCase):
+    CASES = {
+        "unknown attribute kind": ("class A\n  parent Velkor::UICOMP\n  attr m_x widget 0x1\n", 4),
+        "class kind not a number": ("class A\n  parent Velkor::UICOMP\n  kind 0x12G0\n", 4),
+        "flags not a number": ("class A\n  parent Velkor::UICOMP\n  attr m_x int one\n", 4),
+        "factory without target": ("class A\n  parent Velkor::UICOMP\n  factory Create()\n", 4),
+        "class without parent": ("class A\n  kind 0x1200\nclass B\n  parent Velkor::UICOMP\n", 2),
+        "statement outside a class": ("attr m_x int 0x1\n", 2),
+        "logical default not a truth value": ("class A\n  parent Velkor::UICOMP\n"
+                                              "  attr m_x logical 0x1 default yes\n", 4),
+    }
+
+    def test_error_names_the_line(self):
+        for case, (body, line) in self.CASES.items():
+            with self.subTest(case):
+                with self.assertRaisesRegex(schemagen.SchemaError, r"^line %d: " % line):
+                    schemagen.parse("schema Velkor::CamUI::Bad\n" + body)
+
+    def test_command_line_names_file_and_line(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "CamUI_Bad.schema")
+            with open(path, "w", encoding="utf-8") as schema:
+                schema.write("schema Velkor::CamUI::Bad\nclass A\n  parent Velkor::UICOMP\n  attr m_x widget 0x1\n")
+            result = subprocess.run([sys.executable, os.path.join(TOOLS, "schemagen.py"), path, "--out", folder],
+                                    capture_output=True, text=True, check=False)
+            self.assertNotEqual(result.returncode, 0)
+            self.assertIn("CamUI_Bad.schema: line 4: unknown attribute kind: widget", result.stderr)
+            self.assertNotIn("Traceback", result.stderr)
+            self.assertEqual(sorted(os.listdir(folder)), ["CamUI_Bad.schema"])
+
+
+if __name__ == "__main__":
+    unittest.main()

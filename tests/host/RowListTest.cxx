@@ -1,0 +1,127 @@
+#include "HostFixture.hxx"
+
+#include <string>
+#include <vector>
+
+#include "blocks/List.hxx"
+#include "frameset/Widgets.hxx"
+#include "kernos/Error.hxx"
+
+using namespace Velkor;
+
+namespace {
+
+struct Recorder : UI::Comp::IReorderObserver {
+    std::vector<std::string> heard;
+    std::string name(UICOMP* row) { return row ? row->ask_label() : "null"; }
+    void OnInsert(UICOMP*, UICOMP* row, int index) override
+    {
+        heard.push_back("insert " + name(row) + " " + std::to_string(index));
+    }
+    void OnDelete(UICOMP*, int index) override { heard.push_back("delete " + std::to_string(index)); }
+    void OnMove(UICOMP*, UICOMP* row, int from, int to) override
+    {
+        heard.push_back("move " + name(row) + " " + std::to_string(from) + " " + std::to_string(to));
+    }
+    void OnSelect(UICOMP*, UICOMP* row, int index) override
+    {
+        heard.push_back("select " + name(row) + " " + std::to_string(index));
+    }
+    void OnDeSelect(UICOMP*, UICOMP* row, int index) override
+    {
+        heard.push_back("deselect " + name(row) + " " + std::to_string(index));
+    }
+};
+
+class RowListTest : public HostTest {
+protected:
+    UICOMP_list* list(std::vector<const char*> labels)
+    {
+        const char* titles[] = {"Name", "Value"};
+        auto* made = UICOMP_listFactory::Create("Rows", 2, titles);
+        std::vector<UICOMP*> rows;
+        std::vector<const char*> texts;
+        for (const char* label : labels) {
+            rows.push_back(UICOMP_labelFactory::Create(label, nullptr));
+            texts.insert(texts.end(), {label, "v"});
+        }
+        made->append(static_cast<int>(rows.size()), texts.data(), rows.data());
+        return made;
+    }
+};
+
+} // namespace
+
+TEST_F(RowListTest, OwnsItsRowsAndDeletesThemWithItself)
+{
+    const std::size_t before = OM::registry::live_objects();
+    UICOMP_list* rows = list({"a", "b"});
+    EXPECT_EQ(rows->ask_num_columns(), 2);
+    EXPECT_EQ(rows->column_titles(), (std::vector<std::string>{"Name", "Value"}));
+    EXPECT_EQ(rows->row_texts(1), (std::vector<std::string>{"b", "v"}));
+    EXPECT_EQ(rows->ask_row(0)->GetOwner(), rows);
+    EXPECT_EQ(rows->ask_row(0)->ask_parent_component(), rows);
+    EXPECT_EQ(OM::registry::live_objects(), before + 3);
+    OM_delete_object(rows);
+}
+
+TEST_F(RowListTest, ADeletedRowLeavesAnEmptyPlaceThatStillCounts)
+{
+    UICOMP_list* rows = list({"a", "b"});
+    UICOMP* a = rows->ask_row(0);
+    ASSERT_TRUE(rows->user_delete(0));
+    EXPECT_FALSE(OM::registry::is_live(a));
+    EXPECT_EQ(rows->ask_row_count(), 2);
+    EXPECT_EQ(rows->ask_rows(), (std::vector<UICOMP*>{nullptr, rows->ask_row(1)}));
+    EXPECT_FALSE(rows->user_delete(0));
+    EXPECT_FALSE(rows->user_select(0));
+    OM_delete_object(rows);
+}
+
+TEST_F(RowListTest, TellsTheObserverAndDeliversEachUserAction)
+{
+    Recorder recorder;
+    UICOMP_list* rows = list({"a", "b", "c"});
+    rows->SetReorderObserver(&recorder);
+    rows->user_select(0);
+    rows->user_select(2);
+    rows->user_move(2, 0);
+    EXPECT_EQ(rows->ask_selected_row()->ask_label(), std::string("c"));
+    rows->user_insert(0, nullptr, UICOMP_labelFactory::Create("d", nullptr));
+    EXPECT_EQ(rows->selected_index(), 1);
+    rows->user_delete(1);
+    EXPECT_EQ(rows->ask_selected_row(), nullptr);
+    EXPECT_EQ(recorder.heard, (std::vector<std::string>{"select a 0", "deselect a 0", "select c 2", "move c 2 0",
+                                                        "insert d 0", "deselect c 1", "delete 1"}));
+    EXPECT_EQ(standin::count("UIFW_events::Deliver"), 5u);
+    OM_delete_object(rows);
+}
+
+TEST_F(RowListTest, InsertIsRefusedWhileTheAddButtonIsOff)
+{
+    UICOMP_list* rows = list({"a"});
+    rows->set_add_button_sensitivity(false);
+    auto* extra = UICOMP_labelFactory::Create("d", nullptr);
+    EXPECT_FALSE(rows->user_insert(0, nullptr, extra));
+    EXPECT_EQ(rows->ask_row_count(), 1);
+    EXPECT_EQ(extra->GetOwner(), nullptr);
+    OM_delete_object(extra);
+    OM_delete_object(rows);
+}
+
+TEST_F(RowListTest, ARowOwnedElsewhereIsRefused)
+{
+    UICOMP_list* rows = list({"a"});
+    UICOMP_list* other = list({"b"});
+    UICOMP* taken[] = {UICOMP_labelFactory::Create("c", nullptr), other->ask_row(0)};
+    try {
+        rows->append(2, nullptr, taken);
+        ADD_FAILURE() << "no error";
+    } catch (const Error::Exception& error) {
+        EXPECT_EQ(error.askCode(), 580007);
+    }
+    EXPECT_EQ(rows->ask_row_count(), 1);
+    OM_delete_object(taken[0]);
+    OM_delete_object(other);
+    OM_delete_object(rows);
+}
