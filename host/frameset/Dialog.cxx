@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 
+#include "forma/ItemDialog.hxx"
 #include "frameset/Containers.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Registry.hxx"
@@ -100,12 +101,14 @@ namespace frameset {
 Dialog::Dialog(Velkor::UICOMP* root)
 {
     standin::record("UIFW_dialog::Construct", standin::args(root));
+    m_itemDialog = forma::open_item_dialog();
     m_tree = show(root, true);
     m_allocated = m_items.empty() ? 0 : static_cast<int>(m_items.front()->size());
 }
 
 Dialog::~Dialog()
 {
+    forma::close_item_dialog(m_itemDialog);
     auto& items = shownItems();
     for (auto it = items.begin(); it != items.end();) {
         bool ours = std::any_of(m_shown.begin(), m_shown.end(), [&](const auto& s) { return s.get() == it->second; });
@@ -115,6 +118,7 @@ Dialog::~Dialog()
 
 std::vector<Node> Dialog::show(Velkor::UICOMP* component, bool root)
 {
+    forma::show_in(m_itemDialog, component);
     if (is_host_widget(component)) {
         Node node{component, nullptr, {}};
         std::vector<Velkor::UICOMP*> children;

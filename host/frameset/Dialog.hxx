@@ -10,6 +10,8 @@
 
 #include "forma/DialogItem.hxx"
 
+struct MT_dialog_s;
+
 namespace Velkor {
 class UICOMP;
 }
@@ -48,6 +50,7 @@ public:
     Dialog& operator=(const Dialog&) = delete;
 
     int allocated() const { return m_allocated; }
+    MT_dialog_s* item_dialog() const { return m_itemDialog; }
     const std::vector<Node>& tree() const { return m_tree; }
     std::vector<Shown> snapshot() const;
     std::string text() const { return frameset::text(snapshot()); }
@@ -56,6 +59,7 @@ private:
     std::vector<Node> show(Velkor::UICOMP* component, bool root);
 
     int m_allocated = 0;
+    MT_dialog_s* m_itemDialog = nullptr;
     std::vector<Node> m_tree;
     std::vector<std::unique_ptr<std::vector<MT_item_s>>> m_items;
     std::vector<std::unique_ptr<DLG_cb_data_s>> m_shown;

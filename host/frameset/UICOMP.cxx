@@ -216,6 +216,18 @@ void UICOMP::cascade_destroy()
     OM::SubObject::cascade_destroy();
 }
 
+void UICOMP::SetTooltipText(const char* text)
+{
+    standin::record("UICOMP::SetTooltipText", standin::args(this, text));
+    m_tooltip = text ? text : "";
+}
+
+OM::UpdateResult UIFW_events::Notify(UICOMP* source, int reason)
+{
+    standin::record("UIFW_events::Notify", standin::args(source, reason));
+    return Deliver(source);
+}
+
 OM::UpdateResult UIFW_events::Deliver(UICOMP* source)
 {
     if (!source)

@@ -93,6 +93,8 @@ public:
     UICOMP* ask_parent_component() const;
     void set_label(const char* label);
     const char* ask_label() const { return m_label.c_str(); }
+    void SetTooltipText(const char* text);
+    const char* ask_tooltip() const { return m_tooltip.c_str(); }
 
     // Stand-in state, read by the host program and tests.
     bool is_sensitive() const { return m_sensitive; }
@@ -124,6 +126,7 @@ private:
     std::string m_boundProperty;
     std::string m_title;
     std::string m_cue;
+    std::string m_tooltip;
     bool m_resetVisibility = true;
     bool m_propertiesFromMemory = false;
     UIFW_framework* m_framework = nullptr;
@@ -136,6 +139,9 @@ private:
 class UIFW_events {
 public:
     static OM::UpdateResult Deliver(UICOMP* source);
+    // A component's own change notification (reason 2: its value changed),
+    // delivered to its owners like a user's action.
+    static OM::UpdateResult Notify(UICOMP* source, int reason);
 };
 
 } // namespace Velkor
