@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "frameset/UICOMP.hxx"
 #include "standin/Standin.hxx"
 
 struct MT_dialog_s {

@@ -1,6 +1,7 @@
 #include "navis/DataObject.hxx"
 
 #include "kernos/Registry.hxx"
+#include "artisan/Builder.hxx"
 #include "standin/Standin.hxx"
 
 namespace Velkor::CamUI {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "kernos/Memory.hxx"
+#include "machina/Param.hxx"
 #include "standin/Standin.hxx"
 
 namespace {

@@ -46,6 +46,10 @@ inline std::string arg_text(std::nullptr_t) { return "null"; }
 template <class T>
 std::string arg_text(const T& value)
 {
+    // A pointer to a class must be complete here, or an object would be
+    // logged as a bare pointer in one unit and by name in another.
+    if constexpr (std::is_pointer_v<T> && std::is_class_v<std::remove_cv_t<std::remove_pointer_t<T>>>)
+        static_assert(sizeof(std::remove_pointer_t<T>) > 0, "include the class before logging a pointer to it");
     if constexpr (std::is_convertible_v<T, const Velkor::OM::Object*>) {
         return describe(value);
     } else if constexpr (std::is_pointer_v<T>) {
