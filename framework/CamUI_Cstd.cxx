@@ -752,8 +752,11 @@ CMEM_pool_s* Cstd::GetMemoryPool()
 
 void Cstd::RebuildDialog()
 {
-    if (m_dataObject)
+    if (m_dataObject) {
         m_dataObject->SetRebuildDialog(true);
+        // The new instance must not commit over what was stored before the rebuild.
+        m_dataObject->SetCommitBuilderOnApply(m_commitBuilderOnApply);
+    }
     if (Velkor::UIFW_framework* framework = ask_framework())
         framework->RebuildDialog(this);
 }
@@ -802,8 +805,8 @@ void Cstd::implement_destroy()
         pauser->~JournalPauser();
         Velkor::Memory::CppMemory::free(pauser);
     }
-    // The states were entered only by an init that found an item list.
-    if (m_itemList) {
+    // Only an init that got as far as the preview block entered the states.
+    if (m_camPreviewBlock) {
         MB_menubar_s* menubar = MB_ask_main_menubar();
         for (int state : MenuStates)
             smUIexitState(menubar, state);

@@ -18,6 +18,8 @@ protected:
 
     void TearDown() override
     {
+        // What the host itself made for the test (work-part entities) goes with the reset.
+        standin::reset();
         EXPECT_EQ(Velkor::OM::registry::live_objects(), m_objects) << "objects left alive";
         EXPECT_EQ(kernos::live_pools(), m_pools) << "memory pools left alive";
     }

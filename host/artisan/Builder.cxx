@@ -21,6 +21,22 @@ const int camBuilderClass [[maybe_unused]] =
 const int paramBuilderClass [[maybe_unused]] = OM::registry::add_host_class_of<CamBuilder::ParamBuilder>(
     "Velkor::CamBuilder::ParamBuilder", "Velkor::CamBuilder::CamBuilder");
 
+const int eventBuilderClasses = [] {
+    using namespace CamBuilder;
+    OM::registry::add_host_class_of<CutParameters>("Velkor::CamBuilder::CutParameters", "Velkor::JAX_BUILDER");
+    OM::registry::add_host_class_of<OperationBuilder>("Velkor::CamBuilder::OperationBuilder",
+                                                      "Velkor::CamBuilder::ParamBuilder");
+    OM::registry::add_host_class_of<NCGroupBuilder>("Velkor::CamBuilder::NCGroupBuilder",
+                                                    "Velkor::CamBuilder::ParamBuilder");
+    OM::registry::add_host_class_of<MillMachineControlBuilder>("Velkor::CamBuilder::MillMachineControlBuilder",
+                                                               "Velkor::CamBuilder::ParamBuilder");
+    OM::registry::add_host_class_of<LatheMachineControlBuilder>("Velkor::CamBuilder::LatheMachineControlBuilder",
+                                                                "Velkor::CamBuilder::ParamBuilder");
+    OM::registry::add_host_class_of<WedmMachineControlBuilder>("Velkor::CamBuilder::WedmMachineControlBuilder",
+                                                               "Velkor::CamBuilder::ParamBuilder");
+    return 0;
+}();
+
 } // namespace
 
 namespace Velkor {
@@ -104,6 +120,33 @@ void JAX_BASE_BUILDER::ScriptValidationError(int code, const std::string& messag
 } // namespace Velkor
 
 namespace Velkor::CamBuilder {
+
+bool CutParameters::GetCheckIpwCollisions() const
+{
+    PropertyValue value = GetProperty("check_ipw_collisions");
+    return std::holds_alternative<bool>(value) && std::get<bool>(value);
+}
+
+int ParamBuilder::GetOptimizationMethod() const
+{
+    PropertyValue value = GetProperty("optimization_method");
+    return std::holds_alternative<int>(value) ? std::get<int>(value) : 0;
+}
+
+int ParamBuilder::GetParameter(int index) const
+{
+    standin::record("ParamBuilder::GetParameter", standin::args(this, index));
+    auto found = m_parameters.find(index);
+    return found == m_parameters.end() ? 0 : found->second;
+}
+
+void ParamBuilder::SetParameter(int index, int value) { m_parameters[index] = value; }
+
+void ParamBuilder::ClearChangeMark()
+{
+    standin::record("ParamBuilder::ClearChangeMark", standin::args(this));
+    m_changed = false;
+}
 
 void CamBaseBuilder::SetSkipValidationOnCommit(bool skip)
 {

@@ -82,10 +82,44 @@ private:
     bool m_skipValidationOnCommit = false;
 };
 
+class Ude;
+class UdeSet;
+
+// The cutting parameters of an operation builder.
+class CutParameters : public JAX_BUILDER {
+public:
+    // The widget bound to "check_ipw_collisions" writes this.
+    bool GetCheckIpwCollisions() const;
+    void SetCheckIpwCollisions(bool check) { SetProperty("check_ipw_collisions", check); }
+    // Whether collision checking can be switched on at all.
+    bool GetCollisionCheckEnabled() const { return m_collisionCheckEnabled; }
+    void SetCollisionCheckEnabled(bool enabled) { m_collisionCheckEnabled = enabled; }
+
+protected:
+    using JAX_BUILDER::JAX_BUILDER;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    bool m_collisionCheckEnabled = true;
+};
+
 class ParamBuilder : public CamBuilder {
 public:
     PARAM* GetParamObject() const { return m_paramObject; }
     void SetParamObject(PARAM* param) { m_paramObject = param; }
+    CutParameters* GetCutParameters() const { return m_cutParameters; }
+    void SetCutParameters(CutParameters* cut) { m_cutParameters = cut; }
+    Ude* GetCycleEvent() const { return m_cycleEvent; }
+    void SetCycleEvent(Ude* event) { m_cycleEvent = event; }
+    // The widget bound to "optimization_method" writes this.
+    int GetOptimizationMethod() const;
+    // The builder's value of a parameter index (0 when unset).
+    int GetParameter(int index) const;
+    void SetParameter(int index, int value);
+    // Change tracking: set by any change since the last mark was cleared.
+    bool HasChanged() const { return m_changed; }
+    void MarkChanged() { m_changed = true; }
+    void ClearChangeMark();
 
 protected:
     using CamBuilder::CamBuilder;
@@ -93,6 +127,45 @@ protected:
 
 private:
     PARAM* m_paramObject = nullptr;
+    CutParameters* m_cutParameters = nullptr;
+    Ude* m_cycleEvent = nullptr;
+    std::map<int, int> m_parameters;
+    bool m_changed = false;
 };
+
+// Builders whose objects carry start and end event sets.
+class EventSetBuilder : public ParamBuilder {
+public:
+    UdeSet* GetStartEventSet() const { return m_start; }
+    UdeSet* GetEndEventSet() const { return m_end; }
+    void SetEventSets(UdeSet* start, UdeSet* end)
+    {
+        m_start = start;
+        m_end = end;
+    }
+
+protected:
+    using ParamBuilder::ParamBuilder;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    UdeSet* m_start = nullptr;
+    UdeSet* m_end = nullptr;
+};
+
+#define ARTISAN_EVENT_BUILDER(Class)                                                                                \
+    class Class : public EventSetBuilder {                                                                          \
+    protected:                                                                                                      \
+        using EventSetBuilder::EventSetBuilder;                                                                     \
+        friend struct OM::detail::RegistryAccess;                                                                   \
+    };
+
+ARTISAN_EVENT_BUILDER(OperationBuilder)
+ARTISAN_EVENT_BUILDER(NCGroupBuilder)
+ARTISAN_EVENT_BUILDER(MillMachineControlBuilder)
+ARTISAN_EVENT_BUILDER(LatheMachineControlBuilder)
+ARTISAN_EVENT_BUILDER(WedmMachineControlBuilder)
+
+#undef ARTISAN_EVENT_BUILDER
 
 } // namespace Velkor::CamBuilder

@@ -30,15 +30,33 @@ int MT_ask_component_type(const char* guid)
 void mtVaAddExtendedAttributes(int mode, int flag, MT_item_s* item, ...)
 {
     std::string pairs;
-    va_list args;
-    va_start(args, item);
-    for (int key = va_arg(args, int); key != 0; key = va_arg(args, int)) {
-        int value = va_arg(args, int);
+    auto keep = [&](int key, int value) {
         pairs += (pairs.empty() ? "" : " ") + std::to_string(key) + "=" + std::to_string(value);
         if (item && item->extendedCount < MT_MAX_EXTENDED_ATTRIBUTES) {
             item->extended[item->extendedCount][0] = key;
             item->extended[item->extendedCount][1] = value;
             ++item->extendedCount;
+        }
+    };
+    va_list args;
+    va_start(args, item);
+    for (int key = va_arg(args, int); key != 0; key = va_arg(args, int)) {
+        int value = va_arg(args, int);
+        keep(key, value);
+        if (key != MT_ATTRIBUTE_CALLBACK)
+            continue;
+        if (value != MT_CALLBACK_PULLDOWN) {
+            pairs += " (unknown callback: rest unread)";
+            break;
+        }
+        auto callback = va_arg(args, MT_pulldown_callback);
+        void* clientData = va_arg(args, void*);
+        va_arg(args, int);
+        va_arg(args, int);
+        pairs += callback ? " pulldown" : " no pulldown";
+        if (item) {
+            item->pulldown = callback;
+            item->pulldownData = clientData;
         }
     }
     va_end(args);

@@ -9,6 +9,16 @@ struct MT_item_value {
 
 constexpr int MT_MAX_EXTENDED_ATTRIBUTES = 16;
 
+struct DLG_cb_data_s;
+struct MT_pulldown_item_s;
+
+// Called when the user opens an item's pull-down menu (forma/PopupList.hxx).
+using MT_pulldown_callback = void (*)(DLG_cb_data_s* callbackData, void* clientData, MT_pulldown_item_s* item);
+
+// Extended attribute that attaches a callback to an item; its reason says which.
+constexpr int MT_ATTRIBUTE_CALLBACK = 5;
+constexpr int MT_CALLBACK_PULLDOWN = 13;
+
 // One dialog item that a component fills for the host.
 struct MT_item_s {
     int type;
@@ -22,6 +32,9 @@ struct MT_item_s {
     const char* icon;
     MT_item_value value;
     int hasImage;
+    // Set by the callback attribute with the pull-down reason.
+    MT_pulldown_callback pulldown;
+    void* pulldownData;
 };
 
 // The host's handle of an item shown in an open dialog.
@@ -32,6 +45,10 @@ struct DLG_cb_data_s {
 
 void MT_initialize_item(MT_item_s* item);
 int MT_ask_component_type(const char* guid);
-// Pairs of (attribute, value) after `item`, ended by attribute 0.
+// Pairs of (attribute, int value) after `item`, ended by attribute 0. The
+// callback attribute (5) is followed by more than one value: its int reason,
+// and for the pull-down reason (13) an MT_pulldown_callback, its void* client
+// data and two reserved ints. A callback of another reason ends the reading,
+// since the host cannot know what follows it.
 void mtVaAddExtendedAttributes(int mode, int flag, MT_item_s* item, ...);
 void mtSetItemValue(DLG_cb_data_s* shown, int flag, const MT_item_value* value);

@@ -139,6 +139,7 @@ std::vector<Node> Dialog::show(Velkor::UICOMP* component, bool root)
         component->ask_dialog_items(items.data());
     std::vector<Node> nodes;
     std::vector<DLG_cb_data_s*> own;
+    const std::size_t shownBefore = m_shown.size();
     for (MT_item_s& item : items) {
         auto* shown = m_shown.emplace_back(std::make_unique<DLG_cb_data_s>(DLG_cb_data_s{&item, component})).get();
         auto* child = static_cast<Velkor::UICOMP*>(item.component);
@@ -154,8 +155,13 @@ std::vector<Node> Dialog::show(Velkor::UICOMP* component, bool root)
             nodes.push_back(std::move(node));
         }
     }
-    for (DLG_cb_data_s* shown : own)
-        component->dialog_post_constructor(shown);
+    // Every component shown hears once that its dialog stands: with the item
+    // it filled itself, else with the first item that shows it.
+    DLG_cb_data_s* first = own.empty() ? (m_shown.size() > shownBefore ? m_shown[shownBefore].get() : nullptr)
+                                       : own.front();
+    component->dialog_post_constructor(first);
+    for (std::size_t i = 1; i < own.size(); ++i)
+        component->dialog_post_constructor(own[i]);
     if (root || (nodes.size() == 1 && nodes[0].component == component))
         return nodes;
     return {Node{component, nullptr, std::move(nodes)}};

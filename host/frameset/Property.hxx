@@ -18,7 +18,14 @@ public:
         v.m_logical = value;
         return v;
     }
+    static Value String(const char* privateName, const char* text)
+    {
+        Value v(privateName, KindString);
+        v.m_text = text ? text : "";
+        return v;
+    }
     const char* AskPrivateName() const { return m_privateName.c_str(); }
+    const char* AskString() const { return m_text.c_str(); }
     int AskKind() const { return m_kind; }
     bool AskLogical() const { return m_logical; }
 
@@ -26,6 +33,7 @@ private:
     std::string m_privateName;
     int m_kind = 0;
     bool m_logical = false;
+    std::string m_text;
 };
 
 class List {

@@ -21,10 +21,17 @@ void Session::open()
     if (!record || !Velkor::OM::registry::is_subclass(classId, OM_ask_class_id("Velkor::UICOMP")))
         ERROR_raise(__FILE__, __LINE__, 580008, "no dialog class %s", m_className ? m_className : "");
     standin::record("UIFW_dialog::Open", standin::args(m_className, m_data));
-    m_dialog = static_cast<Velkor::UICOMP*>(Velkor::OM::registry::create(classId, 1, nullptr));
-    m_dialog->attach_dialog(&m_framework, &m_options);
-    m_dialog->init(m_data);
-    m_dialog->post_init();
+    auto* dialog = static_cast<Velkor::UICOMP*>(Velkor::OM::registry::create(classId, 1, nullptr));
+    dialog->attach_dialog(&m_framework, &m_options);
+    // A dialog that fails to initialise is closed again; the error goes on.
+    try {
+        dialog->init(m_data);
+        dialog->post_init();
+    } catch (...) {
+        OM_delete_object(dialog);
+        throw;
+    }
+    m_dialog = dialog;
     m_tree = std::make_unique<Dialog>(m_dialog);
 }
 

@@ -1,6 +1,7 @@
 #include "frameset/UICOMP.hxx"
 
 #include "artisan/Builder.hxx"
+#include "frameset/Widgets.hxx"
 #include "kernos/Registry.hxx"
 #include "standin/Standin.hxx"
 
@@ -228,11 +229,42 @@ OM::UpdateResult UIFW_events::Notify(UICOMP* source, int reason)
     return Deliver(source);
 }
 
+namespace {
+
+bool is_a(UICOMP* component, const char* className)
+{
+    return OM::registry::is_subclass(component->GetClassId(), OM_ask_class_id(className));
+}
+
+// The value a widget bound to a builder property hands to the builder.
+JAX_BASE_BUILDER::PropertyValue widget_value(UICOMP* widget)
+{
+    if (is_a(widget, "Velkor::UICOMP_toggle"))
+        return static_cast<UICOMP_toggle*>(widget)->ask_value();
+    if (is_a(widget, "Velkor::UICOMP_integer"))
+        return static_cast<UICOMP_integer*>(widget)->ask_value();
+    if (is_a(widget, "Velkor::UICOMP_enum"))
+        return static_cast<UICOMP_enum*>(widget)->ask_value();
+    if (is_a(widget, "Velkor::UICOMP_double"))
+        return static_cast<UICOMP_double*>(widget)->ask_value();
+    if (is_a(widget, "Velkor::UICOMP_string"))
+        return std::string(static_cast<UICOMP_string*>(widget)->ask_value());
+    return {};
+}
+
+} // namespace
+
 OM::UpdateResult UIFW_events::Deliver(UICOMP* source)
 {
     if (!source)
         return OM::UpdateNotHandled;
     standin::record("UIFW_events::Deliver", standin::args(source));
+    // The host moves a bound widget's value into its builder before anyone updates.
+    if (JAX_BASE_BUILDER* builder = source->bound_builder(); builder && OM::registry::is_live(builder)) {
+        JAX_BASE_BUILDER::PropertyValue value = widget_value(source);
+        if (!std::holds_alternative<std::monostate>(value))
+            builder->SetProperty(source->bound_property(), value);
+    }
     source->m_event = true;
     OM::UpdateResult result = OM::UpdateNotHandled;
     for (UICOMP* component = source->ask_parent_component(); component && result != OM::UpdateHandled;

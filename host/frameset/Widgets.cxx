@@ -1,5 +1,10 @@
 #include "frameset/Widgets.hxx"
 
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+#include <type_traits>
+
 #include "kernos/Registry.hxx"
 #include "standin/Standin.hxx"
 
@@ -35,7 +40,119 @@ T* made(const char* call, const std::string& args, T* widget)
     return widget;
 }
 
+// The widget holding the keyboard focus; only compared, never followed
+// unless it is still alive.
+const UICOMP* keyboardFocus = nullptr;
+const int focusReset = [] {
+    standin::on_reset([] { keyboardFocus = nullptr; });
+    return 0;
+}();
+
+// The number the typed text reads as; false when it reads as none.
+template <class T>
+bool parse_typed(const std::string& text, T& out)
+{
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    if constexpr (std::is_same_v<T, double>) {
+        double value = std::strtod(begin, &end);
+        if (end == begin || *end)
+            return false;
+        out = value;
+    } else {
+        long value = std::strtol(begin, &end, 10);
+        if (end == begin || *end)
+            return false;
+        out = static_cast<T>(value);
+    }
+    return true;
+}
+
 } // namespace
+
+UIFWHelper::IKeystrokeObserver::~IKeystrokeObserver() = default;
+
+void KeystrokeSource::add_keystroke_observer(UIFWHelper::IKeystrokeObserver* observer)
+{
+    standin::record("KeystrokeSource::add_keystroke_observer", standin::args(m_widget));
+    if (observer && std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end())
+        m_observers.push_back(observer);
+}
+
+void KeystrokeSource::remove_keystroke_observer(UIFWHelper::IKeystrokeObserver* observer)
+{
+    standin::record("KeystrokeSource::remove_keystroke_observer", standin::args(m_widget));
+    m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), observer), m_observers.end());
+}
+
+void KeystrokeSource::stop_typing()
+{
+    m_typing = false;
+    m_typed.clear();
+}
+
+int UICOMP_integer::ask_typed_value() const
+{
+    int value = m_value;
+    if (is_typing())
+        parse_typed(ask_typed_text(), value);
+    return value;
+}
+
+double UICOMP_double::ask_typed_value() const
+{
+    double value = m_value;
+    if (is_typing())
+        parse_typed(ask_typed_text(), value);
+    return value;
+}
+
+void UICOMP_double::set_minimum(double minimum)
+{
+    standin::record("UICOMP_double::set_minimum", standin::args(this, minimum));
+    m_minimum = minimum;
+    m_hasMinimum = true;
+}
+
+const char* UICOMP_string::ask_typed_value() const { return is_typing() ? ask_typed_text() : m_value.c_str(); }
+
+void UICOMP_enum::set_option_sensitivity(int index, bool sensitive)
+{
+    standin::record("UICOMP_enum::set_option_sensitivity", standin::args(this, index, sensitive));
+    if (index < 0 || index >= static_cast<int>(m_choices.size()))
+        return;
+    m_insensitiveChoices.resize(m_choices.size(), false);
+    m_insensitiveChoices[static_cast<std::size_t>(index)] = !sensitive;
+}
+
+bool UICOMP_enum::ask_option_sensitivity(int index) const
+{
+    auto at = static_cast<std::size_t>(index);
+    return index >= 0 && at < m_choices.size() && !(at < m_insensitiveChoices.size() && m_insensitiveChoices[at]);
+}
+
+void UICOMP_enum::set_choices(int count, const char* const* choices)
+{
+    standin::record("UICOMP_enum::set_choices", standin::args(this, count));
+    m_choices.clear();
+    m_hiddenChoices.clear();
+    m_insensitiveChoices.clear();
+    for (int i = 0; choices && i < count; ++i)
+        m_choices.emplace_back(choices[i] ? choices[i] : "");
+}
+
+void UICOMP_enum::set_style_option(int option)
+{
+    standin::record("UICOMP_enum::set_style_option", standin::args(this, option));
+    m_styleOption = option;
+}
+
+bool UICOMP_has_keyboard_focus(const UICOMP* widget)
+{
+    bool focused = widget && widget == keyboardFocus;
+    standin::record("UICOMP_has_keyboard_focus", standin::args(widget), focused ? "true" : "false");
+    return focused;
+}
 
 void UICOMP_label::set_image(const char* image)
 {
@@ -49,6 +166,12 @@ void UICOMP_button::set_icon(const char* icon)
     m_icon = icon ? icon : "";
 }
 
+void UICOMP_button::set_option(bool option)
+{
+    standin::record("UICOMP_button::set_option", standin::args(this, option));
+    m_option = option;
+}
+
 void UICOMP_toggle::set_value(bool value)
 {
     standin::record("UICOMP_toggle::set_value", standin::args(this, value));
@@ -58,18 +181,21 @@ void UICOMP_toggle::set_value(bool value)
 void UICOMP_integer::set_value(int value)
 {
     standin::record("UICOMP_integer::set_value", standin::args(this, value));
+    stop_typing();
     m_value = value;
 }
 
 void UICOMP_double::set_value(double value)
 {
     standin::record("UICOMP_double::set_value", standin::args(this, value));
+    stop_typing();
     m_value = value;
 }
 
 void UICOMP_string::set_value(const char* value)
 {
     standin::record("UICOMP_string::set_value", standin::args(this, value));
+    stop_typing();
     m_value = value ? value : "";
 }
 
@@ -179,3 +305,96 @@ UICOMP_group* UICOMP_groupFactory::Create(const char* label, int count, UICOMP**
 }
 
 } // namespace Velkor
+
+namespace frameset {
+
+// The host's side of typing: it reaches into the widget's typed text.
+struct Typing {
+    static Velkor::KeystrokeSource* source(Velkor::UICOMP* widget)
+    {
+        if (auto* number = dynamic_cast<Velkor::UICOMP_double*>(widget))
+            return number;
+        if (auto* integer = dynamic_cast<Velkor::UICOMP_integer*>(widget))
+            return integer;
+        if (auto* text = dynamic_cast<Velkor::UICOMP_string*>(widget))
+            return text;
+        return nullptr;
+    }
+
+    // What the widget shows as text.
+    static std::string shown(Velkor::UICOMP* widget)
+    {
+        std::ostringstream text;
+        if (auto* number = dynamic_cast<Velkor::UICOMP_double*>(widget))
+            text << number->m_value;
+        else if (auto* integer = dynamic_cast<Velkor::UICOMP_integer*>(widget))
+            text << integer->m_value;
+        else if (auto* string = dynamic_cast<Velkor::UICOMP_string*>(widget))
+            text << string->m_value;
+        return text.str();
+    }
+
+    static void type(Velkor::UICOMP* widget, const char* text, bool append)
+    {
+        Velkor::KeystrokeSource* typing = source(widget);
+        if (!typing)
+            return;
+        if (!typing->m_typing)
+            typing->m_typed = append ? shown(widget) : std::string();
+        typing->m_typing = true;
+        for (const char* key = text ? text : ""; *key; ++key) {
+            typing->m_typed.push_back(*key);
+            // An observer may register or leave while it hears the keystroke.
+            auto observers = typing->m_observers;
+            for (Velkor::UIFWHelper::IKeystrokeObserver* observer : observers)
+                observer->OnKeystroke(widget);
+        }
+    }
+
+    static void commit(Velkor::UICOMP* widget)
+    {
+        Velkor::KeystrokeSource* typing = source(widget);
+        if (!typing || !typing->m_typing)
+            return;
+        std::string text = typing->m_typed;
+        typing->m_typing = false;
+        typing->m_typed.clear();
+        if (auto* number = dynamic_cast<Velkor::UICOMP_double*>(widget)) {
+            double value = number->m_value;
+            if (Velkor::parse_typed(text, value) && !(number->m_hasMinimum && value < number->m_minimum))
+                number->m_value = value;
+        }
+        else if (auto* integer = dynamic_cast<Velkor::UICOMP_integer*>(widget))
+            Velkor::parse_typed(text, integer->m_value);
+        else if (auto* string = dynamic_cast<Velkor::UICOMP_string*>(widget))
+            string->m_value = text;
+    }
+};
+
+void user_types(Velkor::UICOMP* widget, const char* text) { Typing::type(widget, text, false); }
+
+void user_appends(Velkor::UICOMP* widget, const char* text) { Typing::type(widget, text, true); }
+
+void user_commits(Velkor::UICOMP* widget) { Typing::commit(widget); }
+
+Velkor::OM::UpdateResult user_enters(Velkor::UICOMP* widget)
+{
+    Typing::commit(widget);
+    return Velkor::UIFW_events::Deliver(widget);
+}
+
+void user_focuses(Velkor::UICOMP* widget)
+{
+    const Velkor::UICOMP* previous = Velkor::keyboardFocus;
+    Velkor::keyboardFocus = widget;
+    if (previous && previous != widget && Velkor::OM::registry::is_live(previous)) {
+        auto* lost = const_cast<Velkor::UICOMP*>(previous);
+        if (Velkor::UICOMP* owner = lost->ask_parent_component())
+            owner->keyboard_focus_notify(lost, false);
+    }
+    if (widget)
+        if (Velkor::UICOMP* owner = widget->ask_parent_component())
+            owner->keyboard_focus_notify(widget, true);
+}
+
+} // namespace frameset

@@ -4,7 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "frameset/Keystroke.hxx"
 #include "frameset/UICOMP.hxx"
+
+namespace frameset {
+struct Typing;
+}
 
 namespace Velkor {
 
@@ -17,6 +22,39 @@ protected:                                                                      
     Class(int memoryType, void* owner) : UICOMP(memoryType, owner) {}                                               \
     friend struct OM::detail::RegistryAccess;                                                                       \
     friend struct Class##Factory;
+
+// What the user is typing into a value widget: its keystroke observers hear
+// every keystroke while the text is only typed so far; the widget's value
+// changes when the host commits the entry.
+class KeystrokeSource {
+public:
+    // An observer registered twice is still told once.
+    void add_keystroke_observer(UIFWHelper::IKeystrokeObserver* observer);
+    void remove_keystroke_observer(UIFWHelper::IKeystrokeObserver* observer);
+    const std::vector<UIFWHelper::IKeystrokeObserver*>& ask_keystroke_observers() const { return m_observers; }
+    bool is_typing() const { return m_typing; }
+    // The text typed so far; empty while the user is not typing.
+    const char* ask_typed_text() const { return m_typed.c_str(); }
+
+protected:
+    explicit KeystrokeSource(UICOMP* widget) : m_widget(widget) {}
+    // The program set the value: what was typed is gone.
+    void stop_typing();
+
+private:
+    friend struct frameset::Typing;
+    UICOMP* m_widget;
+    std::vector<UIFWHelper::IKeystrokeObserver*> m_observers;
+    std::string m_typed;
+    bool m_typing = false;
+};
+
+#define FRAMESET_VALUE_CLASS(Class)                                                                                 \
+protected:                                                                                                          \
+    Class(int memoryType, void* owner) : UICOMP(memoryType, owner), KeystrokeSource(this) {}                        \
+    friend struct OM::detail::RegistryAccess;                                                                       \
+    friend struct Class##Factory;                                                                                   \
+    friend struct frameset::Typing;
 
 class UICOMP_label : public UICOMP {
     FRAMESET_HOST_CLASS(UICOMP_label)
@@ -34,9 +72,13 @@ public:
     // The button's first own operation: its icon.
     virtual void set_icon(const char* icon);
     const std::string& ask_icon() const { return m_icon; }
+    // The host button's option; what it changes in the look is the host's.
+    void set_option(bool option);
+    bool ask_option() const { return m_option; }
 
 private:
     std::string m_icon;
+    bool m_option = false;
 };
 
 class UICOMP_toggle : public UICOMP {
@@ -49,33 +91,45 @@ private:
     bool m_value = false;
 };
 
-class UICOMP_integer : public UICOMP {
-    FRAMESET_HOST_CLASS(UICOMP_integer)
+class UICOMP_integer : public UICOMP, public KeystrokeSource {
+    FRAMESET_VALUE_CLASS(UICOMP_integer)
 public:
     void set_value(int value);
     int ask_value() const { return m_value; }
+    // The integer typed so far, or the value while the user is not typing.
+    int ask_typed_value() const;
 
 private:
     int m_value = 0;
 };
 
-class UICOMP_double : public UICOMP {
-    FRAMESET_HOST_CLASS(UICOMP_double)
+class UICOMP_double : public UICOMP, public KeystrokeSource {
+    FRAMESET_VALUE_CLASS(UICOMP_double)
 public:
     void set_value(double value);
     double ask_value() const { return m_value; }
     int ask_unit() const { return m_unit; }
+    // The number typed so far, or the value while the user is not typing.
+    double ask_typed_value() const;
+    // The host keeps the value when the user enters one below the minimum.
+    void set_minimum(double minimum);
+    double ask_minimum() const { return m_minimum; }
+    bool has_minimum() const { return m_hasMinimum; }
 
 private:
     double m_value = 0.0;
     int m_unit = 0;
+    double m_minimum = 0.0;
+    bool m_hasMinimum = false;
 };
 
-class UICOMP_string : public UICOMP {
-    FRAMESET_HOST_CLASS(UICOMP_string)
+class UICOMP_string : public UICOMP, public KeystrokeSource {
+    FRAMESET_VALUE_CLASS(UICOMP_string)
 public:
     void set_value(const char* value);
     const char* ask_value() const { return m_value.c_str(); }
+    // The text typed so far, or the value while the user is not typing.
+    const char* ask_typed_value() const;
 
 private:
     std::string m_value;
@@ -90,11 +144,21 @@ public:
     // Per-choice visibility: a hidden choice stays in the list but is not offered.
     void set_option_visibility(int index, bool visible);
     bool ask_option_visibility(int index) const;
+    // Per-choice sensitivity: an insensitive choice is shown but cannot be chosen.
+    void set_option_sensitivity(int index, bool sensitive);
+    bool ask_option_sensitivity(int index) const;
+    // Replaces the choices; every new choice is offered.
+    void set_choices(int count, const char* const* choices);
+    // The host's look of the enum (0: plain).
+    void set_style_option(int option);
+    int ask_style_option() const { return m_styleOption; }
 
 private:
     int m_value = 0;
+    int m_styleOption = 0;
     std::vector<std::string> m_choices;
     std::vector<bool> m_hiddenChoices;
+    std::vector<bool> m_insensitiveChoices;
 };
 
 class UICOMP_group : public UICOMP {
@@ -115,6 +179,7 @@ private:
 };
 
 #undef FRAMESET_HOST_CLASS
+#undef FRAMESET_VALUE_CLASS
 
 struct UICOMP_labelFactory {
     static UICOMP_label* Create(const char* label, const char* image);
@@ -142,4 +207,28 @@ struct UICOMP_groupFactory {
     static UICOMP_group* Create(const char* label, int count, UICOMP** members);
 };
 
+// Whether `widget` holds the keyboard focus of the open dialogs.
+bool UICOMP_has_keyboard_focus(const UICOMP* widget);
+
 } // namespace Velkor
+
+// Stand-in: what a user does in a value widget of an open dialog.
+namespace frameset {
+
+// Types `text` one keystroke a character over the widget's text (as after
+// selecting it all); every keystroke observer of the widget hears each one
+// while the text typed so far is readable.
+void user_types(Velkor::UICOMP* widget, const char* text);
+// The same, with the cursor at the end of what the widget shows.
+void user_appends(Velkor::UICOMP* widget, const char* text);
+// The host takes the typed text as the widget's value without an event, as
+// when the focus moves on; text that is no number, or a number below the
+// widget's minimum, leaves a number unchanged.
+void user_commits(Velkor::UICOMP* widget);
+// Enter: the typed text becomes the value and the widget's event is delivered.
+Velkor::OM::UpdateResult user_enters(Velkor::UICOMP* widget);
+// The user clicks into `widget`: the component that owns the widget that had
+// the focus hears of the loss, the widget's owner of the gain.
+void user_focuses(Velkor::UICOMP* widget);
+
+} // namespace frameset

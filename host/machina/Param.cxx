@@ -8,11 +8,33 @@
 #include "standin/Standin.hxx"
 
 namespace {
-const int paramClass [[maybe_unused]] =
+const int paramClass =
     Velkor::OM::registry::add_host_class_of<Velkor::PARAM>("Velkor::PARAM", "Velkor::OM::TaggedObject");
 }
 
 void Velkor::PARAM::Dump() { standin::record("PARAM::Dump", standin::args(this)); }
+
+bool Velkor::PARAM::AskInheritedFrom(int paramIndex, PARAM** source) const
+{
+    PARAM* found = nullptr;
+    if (auto entry = m_inheritedFrom.find(paramIndex); entry != m_inheritedFrom.end()) {
+        OM::Object* object = OM_ask_object_of_tag(entry->second);
+        if (object && OM::registry::is_subclass(object->GetClassId(), paramClass))
+            found = static_cast<PARAM*>(object);
+    }
+    if (source)
+        *source = found;
+    standin::record("PARAM::AskInheritedFrom", standin::args(this, paramIndex), standin::describe(found));
+    return found != nullptr;
+}
+
+void Velkor::PARAM::SetInheritedFrom(int paramIndex, PARAM* source)
+{
+    if (source)
+        m_inheritedFrom[paramIndex] = OM_ask_object_tag(source);
+    else
+        m_inheritedFrom.erase(paramIndex);
+}
 
 // Post variables are lower case words joined by underscores, after "zep_".
 void PARAM_convert_to_zep_var_name(const char* title, char* out, int size)

@@ -1,6 +1,7 @@
 // The host's persistent CAM parameter object of an operation, method, group or tool.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "kernos/OM.hxx"
@@ -15,6 +16,11 @@ public:
     void SetName(const char* name) { m_name = name ? name : ""; }
     // Writes the object's parameters to the host log (a debugging aid).
     void Dump();
+    // Whether the object inherits parameter `paramIndex` from another object,
+    // and which; `source` becomes null when it does not.
+    bool AskInheritedFrom(int paramIndex, PARAM** source) const;
+    // Stand-in: the object parameter `paramIndex` is inherited from (null: none).
+    void SetInheritedFrom(int paramIndex, PARAM* source);
 
 protected:
     PARAM(int memoryType, void* owner) : OM::TaggedObject(memoryType, owner) {}
@@ -23,6 +29,8 @@ protected:
 private:
     std::string m_typeName;
     std::string m_name;
+    // By tag, so that a deleted source is no longer answered.
+    std::map<int, OM::tag_t> m_inheritedFrom;
 };
 
 } // namespace Velkor

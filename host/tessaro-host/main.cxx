@@ -23,6 +23,7 @@
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/Registry.hxx"
+#include "machina/Param.hxx"
 #include "navis/DataObject.hxx"
 #include "standin/Standin.hxx"
 
@@ -198,6 +199,13 @@ std::string play(frameset::Session& session, const hostprogram::Action& action,
         Velkor::UICOMP* widget = component_for(session, action.code, items);
         if (!widget)
             return "no component for item " + std::to_string(action.code);
+        // An item shown as a group takes the value in its first value widget.
+        if (is_a(widget, "Velkor::UICOMP_group"))
+            for (Velkor::UICOMP* member : static_cast<Velkor::UICOMP_group*>(widget)->ask_members())
+                if (!is_a(member, "Velkor::UICOMP_button") && !is_a(member, "Velkor::UICOMP_label")) {
+                    widget = member;
+                    break;
+                }
         if (!set_value(widget, action.text))
             return "item " + std::to_string(action.code) + " takes no value " + action.text;
         session.deliver(widget);
@@ -265,10 +273,26 @@ int open_dialog(const Invocation& invocation)
 
     standin::reset();
     CAM_items_list_s list{items.data(), static_cast<std::int32_t>(items.size())};
+    // A stand-in parameter object and its builder, as the host hands them in.
+    std::string title = options.className.substr(options.className.rfind(':') + 1);
+    auto* param = host_create<Velkor::PARAM>("Velkor::PARAM");
+    param->SetName(("STAND_IN_" + title).c_str());
+    param->SetTypeName(title.c_str());
     auto* builder = host_create<Velkor::CamBuilder::ParamBuilder>("Velkor::CamBuilder::ParamBuilder");
+    builder->SetParamObject(param);
     auto* data = Velkor::CamUI::CstdBuilderDataObjectFactory::Create(builder);
+    data->SetParamObject(param);
     data->SetItemList(&list);
-    data->SetTitle(options.className.substr(options.className.rfind(':') + 1).c_str());
+    data->SetTitle(title.c_str());
+    // What the host made goes again however the session ends.
+    struct Cleanup {
+        std::vector<Velkor::OM::Object*> objects;
+        ~Cleanup()
+        {
+            for (Velkor::OM::Object* object : objects)
+                OM_delete_object(object);
+        }
+    } cleanup{{data, builder, param}};
     int status = 0;
     int allocated = 0;
     std::vector<frameset::Shown> tree;
@@ -295,8 +319,6 @@ int open_dialog(const Invocation& invocation)
         }
     }
     print_result(allocated, tree, options.json);
-    OM_delete_object(data);
-    OM_delete_object(builder);
     return status;
 }
 

@@ -112,9 +112,20 @@ open-example)
     has_line "    Velkor::UICOMP_group \"Outer Group\""
     has_line "Velkor::CamUI::PreviewBlock \"\" [hidden]"
     has_line "UIFW_options::SetDockPolicy(false)"
-    has_line "CstdDataObject::SetActiveTabPage(Velkor::CamUI::CstdBuilderDataObject#2, 1)"
-    has_line "JAM:Builder 1(1) -> 0"
-    has_line "UIFW_dialog::Close(Velkor::CamUI::Cstd#3)"
+    has_line "CstdDataObject::SetActiveTabPage(Velkor::CamUI::CstdBuilderDataObject#3, 1)"
+    has_line "JAM:Builder 1(2) -> 0"
+    has_line "UIFW_dialog::Close(Velkor::CamUI::Cstd#4)"
+    ;;
+open-param)
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::Param --items "$examples/param.items" --script "$examples/param.script"
+    has_line "  Velkor::UICOMP_button \"Query\""
+    has_line "    Velkor::UICOMP_button \"Edit Parameters\""
+    has_line "  Velkor::UICOMP_group \"Start Events\""
+    has_line "mtStatusAreaImmediate(\"Current: STAND_IN_Param\")"
+    has_line "CamBuilder::SetSkipValidationOnCommit(Velkor::CamBuilder::ParamBuilder#2, true)"
+    has_line "UI_PARAM_reseq_trav_dialog(Velkor::PARAM#1) -> -2"
+    has_line "UIFW_framework::RebuildDialog(Velkor::CamUI::Param#4)"
     ;;
 open-json)
     printf '1017 Group\n1009 Flag\n1018\n' >"$work/items"

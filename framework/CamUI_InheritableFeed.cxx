@@ -1,0 +1,268 @@
+#include "framework/CamUI_InheritableFeed.hxx"
+
+#include <cmath>
+
+#include "artisan/Inheritable.hxx"
+#include "forma/DialogItem.hxx"
+#include "framework/CamUI_Inheritance.hxx"
+#include "frameset/Widgets.hxx"
+#include "kernos/System.hxx"
+#include "machina/ParamLabels.hxx"
+#include "numera/Tolerance.hxx"
+#include "vellum/Part.hxx"
+
+namespace Velkor::CamUI {
+
+namespace {
+constexpr const char* BlockName = "Inheritable Feed";
+constexpr const char* OptionsGroup = "Inheritable Feed Options";
+constexpr const char* LabelProperty = "Label";
+constexpr const char* FeedInterface = "CAM.InheritableFeedBuilder";
+constexpr const char* MetricUnits[] = {"##140None", "mmpm", "mmpr"};
+constexpr const char* InchUnits[] = {"##03none", "ipm", "ipr"};
+constexpr int UnitStyleOption = 4;
+// What a typed feed or a set one must differ by to count as a change.
+constexpr double TypedFeedTolerance = 1e-6;
+constexpr double SetFeedTolerance = 1e-10;
+} // namespace
+
+void InheritableFeed::implement_init(Velkor::OM::MethodicObject*)
+{
+    CreateComponents();
+    SetUnitFromBuilder();
+    SetLabel(nat110(BlockName));
+}
+
+void InheritableFeed::InitCreate(char* label, Velkor::CamBuilder::InheritableFeedBuilder* builder)
+{
+    if (!builder)
+        return;
+    OM__log(this);
+    set_m_builder(builder);
+    CreateComponents();
+    SetUnitFromBuilder();
+    SetLabel(label);
+    post_init();
+}
+
+Velkor::CamBuilder::InheritableFeedBuilder* InheritableFeed::Builder() const
+{
+    return dynamic_cast<Velkor::CamBuilder::InheritableFeedBuilder*>(m_builder);
+}
+
+const char* const* InheritableFeed::UnitTitles(const char* const* metric, const char* const* inch)
+{
+    return PART_ask_units(CONTEXT_ask_work_part()) == 0 ? metric : inch;
+}
+
+void InheritableFeed::CreateComponents()
+{
+    auto* builder = Builder();
+    double value = builder ? builder->GetValue() : 0.0;
+    int paramIndex = builder ? builder->GetParamIndex() : 0;
+    Velkor::PARAM* parent = builder ? builder->GetParentObject() : nullptr;
+    bool inherited = !builder || builder->IsInherited();
+
+    set_m_doubleValue(Velkor::UICOMP_doubleFactory::Create("", value, 0));
+    m_doubleValue->set_minimum(0.0);
+    m_doubleValue->add_keystroke_observer(this);
+    set_m_feedUnit(Velkor::UICOMP_enumFactory::Create("", 3, UnitTitles(MetricUnits, InchUnits)));
+    m_feedUnit->set_style_option(UnitStyleOption);
+    CreateInheritance(parent, paramIndex, inherited);
+    set_reset_visibility(false);
+}
+
+void InheritableFeed::SetAttachments()
+{
+    AttachInheritance();
+    if (m_feedUnit) {
+        Velkor::UIFW_layout& unit = m_feedUnit->ask_dialog_layout();
+        unit.AttachTo(Velkor::Side::Right, m_inheritance);
+        unit.ClearAttachment(Velkor::Side::Top);
+    }
+    if (m_doubleValue) {
+        Velkor::UIFW_layout& value = m_doubleValue->ask_dialog_layout();
+        value.AttachTo(Velkor::Side::Right, m_feedUnit);
+        value.ClearAttachment(Velkor::Side::Left);
+    }
+}
+
+void InheritableFeed::SetLabel(const char* label)
+{
+    if (m_doubleValue)
+        m_doubleValue->set_label(label);
+}
+
+void InheritableFeed::WriteValue(double value) { Journal(FeedInterface, 2, value); }
+
+void InheritableFeed::WriteUnit(int unit) { Journal(FeedInterface, 4, unit); }
+
+void InheritableFeed::ShowFromBuilder(Velkor::CamBuilder::InheritableFeedBuilder* builder)
+{
+    if (m_doubleValue)
+        m_doubleValue->set_value(builder->GetValue());
+    if (m_feedUnit)
+        m_feedUnit->set_value(builder->GetUnit());
+}
+
+void InheritableFeed::ApplyInheritance(Velkor::CamBuilder::InheritableFeedBuilder* builder)
+{
+    switch (InheritanceSelection()) {
+    case 1:
+        if (m_doubleValue && std::fabs(m_doubleValue->ask_value() - builder->GetValue()) > EQ_ask_length_tolerance())
+            WriteValue(m_doubleValue->ask_value());
+        if (m_feedUnit && m_feedUnit->ask_value() != builder->GetUnit())
+            WriteUnit(m_feedUnit->ask_value());
+        WriteInherited(true);
+        ShowFromBuilder(builder);
+        break;
+    case 0:
+        WriteInherited(false);
+        ShowFromBuilder(builder);
+        break;
+    default:
+        break;
+    }
+}
+
+Velkor::OM::UpdateResult InheritableFeed::update()
+{
+    auto* builder = Builder();
+    if (IsInheritanceEvent()) {
+        if (!builder)
+            return Velkor::OM::UpdateNotHandled;
+        ApplyInheritance(builder);
+        RefreshDialogData();
+        // The pop-up's own event, even while the unit's event that changed it is delivered.
+        return Velkor::OM::UpdateHandled;
+    }
+    if (m_doubleValue && m_doubleValue->ask_event()) {
+        if (builder)
+            WriteValue(m_doubleValue->ask_value());
+        return Velkor::OM::UpdateHandled;
+    }
+    if (m_feedUnit && m_feedUnit->ask_event()) {
+        if (builder) {
+            WriteUnit(m_feedUnit->ask_value());
+            if (m_inheritance)
+                m_inheritance->SetSelection(0);
+        }
+        return Velkor::OM::UpdateHandled;
+    }
+    return Velkor::OM::UpdateNotHandled;
+}
+
+void InheritableFeed::OnKeystroke(const Velkor::UICOMP* widget)
+{
+    if (!m_doubleValue || widget != m_doubleValue)
+        return;
+    if (std::fabs(m_doubleValue->ask_typed_value() - m_doubleValue->ask_value()) <= TypedFeedTolerance)
+        return;
+    ShowTypedChange();
+    if (auto* observer = dynamic_cast<Velkor::UIFWHelper::IKeystrokeObserver*>(m_keyStrokeObserver))
+        observer->OnKeystroke(this);
+}
+
+void InheritableFeed::SetValue(double value)
+{
+    if (!m_doubleValue || std::fabs(value - m_doubleValue->ask_value()) <= SetFeedTolerance)
+        return;
+    m_doubleValue->set_value(value);
+    if (!Builder())
+        return;
+    WriteValue(value);
+    if (m_inheritance)
+        m_inheritance->SetSelection(0);
+}
+
+void InheritableFeed::SetUnit(int unit)
+{
+    if (!m_feedUnit || unit == m_feedUnit->ask_value())
+        return;
+    m_feedUnit->set_value(unit);
+    if (!Builder())
+        return;
+    WriteUnit(unit);
+    if (m_inheritance)
+        m_inheritance->SetSelection(0);
+}
+
+void InheritableFeed::SetUnitOfFeedType(int unit, int feedrateType)
+{
+    auto* builder = Builder();
+    if (!builder || !m_feedUnit)
+        return;
+    if (PARAM_ask_feedrate_type_of_param_index(builder->GetParamIndex()) != feedrateType)
+        return;
+    if (unit == builder->GetUnit())
+        return;
+    m_feedUnit->set_value(unit);
+    WriteUnit(unit);
+    if (m_inheritance)
+        m_inheritance->SetSelection(0);
+}
+
+void InheritableFeed::SetCutFeedUnit(int unit) { SetUnitOfFeedType(unit, PARAM_FEEDRATE_TYPE_CUTTING); }
+
+void InheritableFeed::SetNonCutFeedUnit(int unit) { SetUnitOfFeedType(unit, PARAM_FEEDRATE_TYPE_NON_CUTTING); }
+
+void InheritableFeed::SetTitles(int count, const char* const* titles)
+{
+    if (m_feedUnit)
+        m_feedUnit->set_choices(count, titles);
+}
+
+int InheritableFeed::GetParamIndex()
+{
+    auto* builder = Builder();
+    return builder ? builder->GetParamIndex() : 0;
+}
+
+void InheritableFeed::SetUnitFromBuilder()
+{
+    auto* builder = Builder();
+    if (m_feedUnit)
+        m_feedUnit->set_value(builder ? builder->GetUnit() : UnitPerMinute);
+}
+
+void InheritableFeed::on_hijack()
+{
+    InheritableComp::on_hijack();
+    auto* builder = Builder();
+    if (!builder)
+        return;
+    if (m_inheritance)
+        m_inheritance->SetUncommittedSelection(builder->IsInherited() ? 1 : 0);
+    ShowFromBuilder(builder);
+}
+
+int InheritableFeed::ask_num_dialog_items() { return m_doubleValue ? 3 : 0; }
+
+void InheritableFeed::ask_dialog_items(MT_item_s* items)
+{
+    if (!items || !m_doubleValue)
+        return;
+    FillItem(&items[0], m_doubleValue);
+    FillItem(&items[1], m_feedUnit);
+    FillItem(&items[2], m_inheritance);
+    SetAttachments();
+}
+
+const char* InheritableFeed::AskBlockName()
+{
+    return GetClassId() == InheritableFeedClassId ? BlockName : InheritableComp::AskBlockName();
+}
+
+void InheritableFeed::implement_ask_properties(Velkor::Property::List* list)
+{
+    AddTextProperty(list, OptionsGroup, LabelProperty, m_doubleValue ? m_doubleValue->ask_label() : "");
+}
+
+void InheritableFeed::implement_set_property(const Velkor::Property::Value* value)
+{
+    // The value widget's title, whatever label a subclass shows beside it.
+    if (const char* label = TextProperty(value, LabelProperty); label && m_doubleValue)
+        m_doubleValue->set_label(label);
+}
+
+} // namespace Velkor::CamUI

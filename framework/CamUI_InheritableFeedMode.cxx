@@ -1,0 +1,153 @@
+#include "framework/CamUI_InheritableFeedMode.hxx"
+
+#include "artisan/Inheritable.hxx"
+#include "forma/DialogItem.hxx"
+#include "framework/CamUI_Inheritance.hxx"
+#include "frameset/Widgets.hxx"
+#include "kernos/System.hxx"
+
+namespace Velkor::CamUI {
+
+namespace {
+constexpr const char* BlockName = "Inheritable Feed Mode";
+constexpr const char* OptionsGroup = "Inheritable Feed Mode Options";
+constexpr const char* LabelProperty = "Label";
+constexpr const char* Modes[] = {"G0 - Rapid Mode", "G1 - Feed Mode"};
+} // namespace
+
+void InheritableFeedMode::implement_init(Velkor::OM::MethodicObject*)
+{
+    CreateComponents();
+    SetLabel(nat110(BlockName));
+}
+
+void InheritableFeedMode::InitCreate(const char* label, Velkor::CamBuilder::InheritableFeedModeBuilder* builder)
+{
+    if (!builder)
+        return;
+    set_m_builder(builder);
+    CreateComponents();
+    SetLabel(label);
+    post_init();
+}
+
+Velkor::CamBuilder::InheritableFeedModeBuilder* InheritableFeedMode::Builder() const
+{
+    return dynamic_cast<Velkor::CamBuilder::InheritableFeedModeBuilder*>(m_builder);
+}
+
+void InheritableFeedMode::CreateComponents()
+{
+    auto* builder = Builder();
+    int mode = builder ? builder->GetValue() : 0;
+    Velkor::PARAM* parent = builder ? builder->GetParentObject() : nullptr;
+    int paramIndex = builder ? builder->GetParamIndex() : 0;
+    bool inherited = !builder || builder->IsInherited();
+
+    set_m_enum(Velkor::UICOMP_enumFactory::Create("", 2, Modes));
+    m_enum->set_value(mode);
+    CreateInheritance(parent, paramIndex, inherited);
+    set_reset_visibility(false);
+}
+
+void InheritableFeedMode::SetAttachments()
+{
+    AttachInheritance();
+    if (!m_enum)
+        return;
+    Velkor::UIFW_layout& layout = m_enum->ask_dialog_layout();
+    layout.AttachTo(Velkor::Side::Right, m_inheritance);
+    layout.ClearAttachment(Velkor::Side::Left);
+    layout.ClearAttachment(Velkor::Side::Top);
+}
+
+void InheritableFeedMode::SetLabel(const char* label)
+{
+    if (m_enum)
+        m_enum->set_label(label);
+}
+
+void InheritableFeedMode::SetTitles(int count, const char* const* titles)
+{
+    if (m_enum)
+        m_enum->set_choices(count, titles);
+}
+
+void InheritableFeedMode::WriteMode(int mode) { Journal("CAM.InheritableFeedModeBuilder", 2, mode); }
+
+void InheritableFeedMode::SetValue(int mode)
+{
+    if (!Builder() || !m_enum || mode == m_enum->ask_value())
+        return;
+    m_enum->set_value(mode);
+    WriteMode(mode);
+    if (m_inheritance)
+        m_inheritance->SetSelection(0);
+}
+
+Velkor::OM::UpdateResult InheritableFeedMode::update()
+{
+    auto* builder = Builder();
+    if (!builder || !m_enum)
+        return Velkor::OM::UpdateNotHandled;
+    if (IsInheritanceEvent()) {
+        int selection = InheritanceSelection();
+        if (selection == 1 || selection == 0) {
+            if (selection == 1 && m_enum->ask_value() != builder->GetValue())
+                WriteMode(m_enum->ask_value());
+            WriteInherited(selection == 1);
+            m_enum->set_value(builder->GetValue());
+        }
+        RefreshDialogData();
+        // The pop-up's own event, even while the mode's event that changed it is delivered.
+        return Velkor::OM::UpdateHandled;
+    }
+    if (m_enum->ask_event()) {
+        WriteMode(m_enum->ask_value());
+        if (m_inheritance)
+            m_inheritance->SetSelection(0);
+        return Velkor::OM::UpdateHandled;
+    }
+    return Velkor::OM::UpdateNotHandled;
+}
+
+void InheritableFeedMode::on_hijack()
+{
+    InheritableComp::on_hijack();
+    auto* builder = Builder();
+    if (!builder)
+        return;
+    if (m_inheritance)
+        m_inheritance->SetUncommittedSelection(builder->IsInherited() ? 1 : 0);
+    if (m_enum)
+        m_enum->set_value(builder->GetValue());
+}
+
+int InheritableFeedMode::ask_num_dialog_items() { return m_enum ? 2 : 0; }
+
+void InheritableFeedMode::ask_dialog_items(MT_item_s* items)
+{
+    if (!items || !m_enum)
+        return;
+    FillItem(&items[0], m_enum);
+    FillItem(&items[1], m_inheritance);
+    SetAttachments();
+}
+
+const char* InheritableFeedMode::AskBlockName()
+{
+    return GetClassId() == InheritableFeedModeClassId ? BlockName : InheritableComp::AskBlockName();
+}
+
+void InheritableFeedMode::implement_ask_properties(Velkor::Property::List* list)
+{
+    AddTextProperty(list, OptionsGroup, LabelProperty, m_enum ? m_enum->ask_label() : "");
+}
+
+void InheritableFeedMode::implement_set_property(const Velkor::Property::Value* value)
+{
+    if (const char* label = TextProperty(value, LabelProperty))
+        SetLabel(label);
+}
+
+} // namespace Velkor::CamUI

@@ -1,0 +1,215 @@
+#include "framework/CamUI_InheritableToolDep.hxx"
+
+#include <cmath>
+
+#include "artisan/Inheritable.hxx"
+#include "forma/DialogItem.hxx"
+#include "framework/CamUI_Inheritance.hxx"
+#include "frameset/Widgets.hxx"
+#include "kernos/System.hxx"
+#include "numera/Tolerance.hxx"
+#include "vellum/Part.hxx"
+
+namespace Velkor::CamUI {
+
+namespace {
+constexpr const char* BlockName = "Inheritable Tool Dependent";
+constexpr const char* OptionsGroup = "Inheritable Tool Dependent Options";
+constexpr const char* LabelProperty = "Label";
+constexpr const char* MetricUnits[] = {"mm", "%Tool"};
+constexpr const char* InchUnits[] = {"##13in", "%Tool"};
+constexpr int UnitStyleOption = 4;
+} // namespace
+
+void InheritableToolDep::implement_init(Velkor::OM::MethodicObject*)
+{
+    CreateComponents();
+    SetLabel(nat110(BlockName));
+}
+
+void InheritableToolDep::InitCreate(char* label, Velkor::CamBuilder::InheritableToolDepBuilder* builder)
+{
+    OM__log(this);
+    set_m_builder(builder);
+    CreateComponents();
+    SetLabel(label);
+    post_init();
+}
+
+Velkor::CamBuilder::InheritableToolDepBuilder* InheritableToolDep::Builder() const
+{
+    return dynamic_cast<Velkor::CamBuilder::InheritableToolDepBuilder*>(m_builder);
+}
+
+void InheritableToolDep::CreateComponents()
+{
+    auto* builder = Builder();
+    double value = builder ? builder->GetValue() : 0.0;
+    int unit = builder ? builder->GetUnit() : 0;
+    Velkor::PARAM* parent = builder ? builder->GetParentObject() : nullptr;
+    int paramIndex = builder ? builder->GetParamIndex() : 0;
+    bool inherited = builder && builder->IsInherited();
+    bool canInherit = !builder || builder->CanInherit();
+
+    set_m_doubleValue(Velkor::UICOMP_doubleFactory::Create("", value, 0));
+    if (builder)
+        m_doubleValue->add_keystroke_observer(this);
+    bool metric = PART_ask_units(CONTEXT_ask_work_part()) == 0;
+    set_m_intent(Velkor::UICOMP_enumFactory::Create("", 2, metric ? MetricUnits : InchUnits));
+    m_intent->set_value(unit);
+    m_intent->set_style_option(UnitStyleOption);
+    CreateInheritance(parent, paramIndex, inherited);
+    if (!canInherit)
+        SetInheritanceVisibility(false);
+}
+
+void InheritableToolDep::SetAttachments()
+{
+    bool shown = IsInheritanceShown();
+    SetInheritanceVisibility(shown);
+    AttachInheritance();
+    if (m_intent) {
+        Velkor::UIFW_layout& unit = m_intent->ask_dialog_layout();
+        if (shown && m_inheritance)
+            unit.AttachTo(Velkor::Side::Right, m_inheritance);
+        else
+            unit.ClearAttachment(Velkor::Side::Right);
+        unit.ClearAttachment(Velkor::Side::Top);
+    }
+    if (m_doubleValue) {
+        Velkor::UIFW_layout& value = m_doubleValue->ask_dialog_layout();
+        value.ClearAttachment(Velkor::Side::Left);
+        value.AttachTo(Velkor::Side::Right, m_intent);
+    }
+}
+
+void InheritableToolDep::SetLabel(const char* label)
+{
+    if (m_doubleValue)
+        m_doubleValue->set_label(label);
+}
+
+void InheritableToolDep::ShowValue(double value)
+{
+    if (m_doubleValue)
+        m_doubleValue->set_value(value);
+}
+
+void InheritableToolDep::ShowUnit(int unit)
+{
+    if (m_intent)
+        m_intent->set_value(unit);
+}
+
+Velkor::OM::UpdateResult InheritableToolDep::update()
+{
+    auto* builder = Builder();
+    if (IsInheritanceEvent()) {
+        if (builder && m_doubleValue && m_intent) {
+            if (InheritanceSelection() != 0) {
+                double shown = m_doubleValue->ask_value();
+                if (std::fabs(shown - builder->GetValue()) > EQ_ask_length_tolerance())
+                    Journal("CAM.InheritableDoubleBuilder", 2, shown);
+                int unit = m_intent->ask_value();
+                if (unit != builder->GetUnit())
+                    Journal("CAM.InheritableToolDepBuilder", 2, unit);
+                WriteInherited(true);
+                ShowValue(builder->GetValue());
+                ShowUnit(builder->GetUnit());
+            } else {
+                WriteInherited(false);
+                ShowValue(builder->GetValue());
+            }
+        }
+        RefreshDialogData();
+        // The pop-up's own event, even while the unit's event that changed it is delivered.
+        return Velkor::OM::UpdateHandled;
+    }
+    if (m_doubleValue && m_doubleValue->ask_event()) {
+        if (builder)
+            Journal("CAM.InheritableDoubleBuilder", 2, m_doubleValue->ask_value());
+        return Velkor::OM::UpdateHandled;
+    }
+    if (m_intent && m_intent->ask_event()) {
+        if (builder) {
+            Journal("CAM.InheritableToolDepBuilder", 2, m_intent->ask_value());
+            // The builder knows whether the new unit left the value local.
+            if (m_inheritance)
+                m_inheritance->SetSelection(builder->IsInherited() ? 1 : 0);
+        }
+        return Velkor::OM::UpdateHandled;
+    }
+    return Velkor::OM::UpdateNotHandled;
+}
+
+void InheritableToolDep::OnKeystroke(const Velkor::UICOMP* widget) { NoteKeystroke(widget, m_doubleValue); }
+
+void InheritableToolDep::SetInheritBuilder(Velkor::CamBuilder::InheritableToolDepBuilder* builder)
+{
+    if (!builder)
+        return;
+    set_m_builder(builder);
+    if (m_doubleValue) {
+        m_doubleValue->set_value(builder->GetValue());
+        m_doubleValue->add_keystroke_observer(this);
+    }
+    ShowUnit(builder->GetUnit());
+    if (m_inheritance) {
+        m_inheritance->SetParentSource(builder->GetParentObject(), builder->GetParamIndex());
+        m_inheritance->SetSelection(builder->IsInherited() ? 1 : 0);
+    }
+    SetInheritanceVisibility(builder->CanInherit());
+}
+
+void InheritableToolDep::on_hijack()
+{
+    InheritableComp::on_hijack();
+    auto* builder = Builder();
+    if (!builder)
+        return;
+    if (m_inheritance)
+        m_inheritance->SetUncommittedSelection(builder->IsInherited() ? 1 : 0);
+    ShowValue(builder->GetValue());
+    ShowUnit(builder->GetUnit());
+}
+
+// The pop-up shows the picture and tooltip of its state from the start.
+void InheritableToolDep::dialog_post_constructor(DLG_cb_data_s* shown)
+{
+    InheritableComp::dialog_post_constructor(shown);
+    if (!m_inheritance)
+        return;
+    int selection = m_inheritance->GetSelection();
+    m_inheritance->SetPixmap(selection);
+    m_inheritance->SetTextTooltip(selection);
+}
+
+int InheritableToolDep::ask_num_dialog_items() { return m_doubleValue ? 3 : 0; }
+
+void InheritableToolDep::ask_dialog_items(MT_item_s* items)
+{
+    if (!items || !m_doubleValue)
+        return;
+    FillItem(&items[0], m_doubleValue);
+    FillItem(&items[1], m_intent);
+    FillItem(&items[2], m_inheritance);
+    SetAttachments();
+}
+
+const char* InheritableToolDep::AskBlockName()
+{
+    return GetClassId() == InheritableToolDepClassId ? BlockName : InheritableComp::AskBlockName();
+}
+
+void InheritableToolDep::implement_ask_properties(Velkor::Property::List* list)
+{
+    AddTextProperty(list, OptionsGroup, LabelProperty, m_doubleValue ? m_doubleValue->ask_label() : "");
+}
+
+void InheritableToolDep::implement_set_property(const Velkor::Property::Value* value)
+{
+    if (const char* label = TextProperty(value, LabelProperty))
+        SetLabel(label);
+}
+
+} // namespace Velkor::CamUI

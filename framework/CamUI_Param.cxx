@@ -1,0 +1,529 @@
+#include "framework/CamUI_Param.hxx"
+
+#include <cstdio>
+#include <cstring>
+
+#include "artisan/Builder.hxx"
+#include "artisan/Ude.hxx"
+#include "forma/DialogItem.hxx"
+#include "frameset/Widgets.hxx"
+#include "kernos/Error.hxx"
+#include "kernos/Memory.hxx"
+#include "kernos/System.hxx"
+#include "machina/CamSession.hxx"
+#include "machina/Param.hxx"
+#include "machina/ParamValues.hxx"
+#include "navis/DataObject.hxx"
+#include "navis/ParamDialogs.hxx"
+#include "navis/Wizard.hxx"
+#include "operations/CamUI_UdeCi.hxx"
+#include "scribe/Journal.hxx"
+#include "toolbelt/Status.hxx"
+#include "vellum/Part.hxx"
+
+namespace Velkor::CamUI {
+
+namespace {
+
+enum ParamItem : int {
+    FeedsItem = 4000,
+    StartEventsItem = 4118,
+    EndEventsItem = 4119,
+    ResequencingItem = 4125,
+    CycleItem = 4129,
+    ToolClassItem = 4130,
+    CollisionItem = 4131,
+    CycleEventItem = 4280,
+};
+
+// Group and operation start and end event items.
+constexpr int GroupStartEvents = 121;
+constexpr int GroupEndEvents = 122;
+constexpr int OperationStartEvents = 114;
+constexpr int OperationEndEvents = 115;
+constexpr int MachineControlStartEvents = 1600;
+
+constexpr int CycleEntityIndex = 5208;
+constexpr int QueryAtOnceIndex = 5209;
+constexpr int CollisionModeIndex = 375;
+constexpr int StatusTextSize = 133;
+
+// A post without cycles, or no post at all, is not an error for the dialog.
+constexpr int NoPostCodes[] = {1990021, 1740008};
+
+bool IsA(Velkor::OM::Object* object, const char* className)
+{
+    return object && Velkor::OM::IsSubClass(object->GetClassId(), OM_ask_class_id(className));
+}
+
+bool IsCollisionClass(Velkor::PARAM* param)
+{
+    for (const char* name : {"Velkor::HMOP", "Velkor::PMOP_fb", "Velkor::PMOP_vazl", "Velkor::PMOP_pm"})
+        if (IsA(param, name))
+            return true;
+    return false;
+}
+
+Velkor::UICOMPJA_list* EventList(Velkor::CamBuilder::UdeSet* set) { return set ? set->GetUdeJaList() : nullptr; }
+
+} // namespace
+
+Velkor::CamBuilder::ParamBuilder* Param::GetParamBuilder() const
+{
+    Velkor::JAX_BUILDER* builder = GetBuilder();
+    return IsA(builder, "Velkor::CamBuilder::ParamBuilder") ? static_cast<Velkor::CamBuilder::ParamBuilder*>(builder)
+                                                            : nullptr;
+}
+
+// ---- init -----------------------------------------------------------------------
+
+void Param::implement_init(Velkor::OM::MethodicObject*)
+{
+    if (!GetBuilder())
+        ERROR_raise(__FILE__, __LINE__, 3775001, "Failed to create a builder object.");
+    if (!m_paramObject)
+        return;
+    set_m_udeStartGroup_length(0);
+    set_m_udeEndGroup_length(0);
+
+    CycleListData* data = nullptr;
+    if (CreateCycleListData(m_paramObject, &data, GetMemoryPool()))
+        set_m_cycleListCiData(data);
+    if (m_cycleListCiData)
+        CreateCycleWidgets();
+    if (IsItemPresent(CycleEventItem))
+        if (Velkor::CamBuilder::ParamBuilder* builder = GetParamBuilder())
+            set_m_cycleEvent(UdeCiFactory::Create(builder->GetCycleEvent()));
+    if (IsItemPresent(ToolClassItem)) {
+        set_m_paramToolClass(Velkor::UICOMP_buttonFactory::ActionIcon("Class", "cam_tools"));
+        set_m_paramToolQuery(Velkor::UICOMP_buttonFactory::ActionIcon("Query", "tool_query"));
+    }
+    set_m_paramFeed(Velkor::UICOMP_buttonFactory::ActionIcon("Feeds and Speeds", "feedsspeeds"));
+    CreateCollisionToggle();
+    CreateResequencing();
+    SetInitialized(true);
+}
+
+void Param::CreateCycleWidgets()
+{
+    CycleListData* data = m_cycleListCiData;
+    set_m_cycleListBtn(Velkor::UICOMP_buttonFactory::ActionIcon("Edit Cycle", "edit"));
+    m_cycleListBtn->set_option(true);
+    set_m_cycleList(Velkor::UICOMP_enumFactory::Create("Cycle", data->count, data->labels));
+    m_cycleList->set_value(data->current);
+    Velkor::UICOMP* members[] = {m_cycleList, m_cycleListBtn};
+    set_m_cycleGroup(Velkor::UICOMP_groupFactory::Create("", 2, members));
+    Velkor::UIFW_layout& button = m_cycleListBtn->ask_dialog_layout();
+    button.ClearAttachment(Velkor::Side::Right);
+    button.ClearAttachment(Velkor::Side::Top);
+    Velkor::UIFW_layout& choice = m_cycleList->ask_dialog_layout();
+    choice.ClearAttachment(Velkor::Side::Left);
+    choice.ClearAttachment(Velkor::Side::Top);
+    choice.AttachTo(Velkor::Side::Right, m_cycleListBtn);
+}
+
+void Param::CreateCollisionToggle()
+{
+    Velkor::CamBuilder::ParamBuilder* builder = GetParamBuilder();
+    Velkor::CamBuilder::CutParameters* cut = builder ? builder->GetCutParameters() : nullptr;
+    if (!cut)
+        return;
+    bool plainCollision = builder->GetParameter(CollisionModeIndex) == 2 || IsCollisionClass(m_paramObject);
+    Velkor::UICOMP_toggle* toggle = Velkor::UICOMP_toggleFactory::Create(nullptr, cut->GetCheckIpwCollisions());
+    toggle->set_label(plainCollision ? "Collision Check" : "Check for IPW Collisions");
+    toggle->set_parent_builder(cut, "check_ipw_collisions");
+    set_m_checkCollision(toggle);
+}
+
+void Param::CreateResequencing()
+{
+    const char* const methods[] = {"##181None", "Minimizing Tool Travel", "Banding"};
+    set_m_featrReseq(Velkor::UICOMP_enumFactory::Create(nullptr, 3, methods));
+    if (Velkor::CamBuilder::ParamBuilder* builder = GetParamBuilder()) {
+        m_featrReseq->set_value(builder->GetOptimizationMethod());
+        m_featrReseq->set_parent_builder(builder, "optimization_method");
+    }
+    set_m_editParameter(Velkor::UICOMP_buttonFactory::ActionIcon("Edit Parameters", "edit"));
+    m_editParameter->set_option(true);
+    Velkor::UIFW_layout& choice = m_featrReseq->ask_dialog_layout();
+    choice.ClearAttachment(Velkor::Side::Left);
+    choice.AttachTo(Velkor::Side::Right, m_editParameter);
+    Velkor::UIFW_layout& button = m_editParameter->ask_dialog_layout();
+    button.ClearAttachment(Velkor::Side::Right);
+    button.ClearAttachment(Velkor::Side::Top);
+    Velkor::UICOMP* members[] = {m_featrReseq, m_editParameter};
+    set_m_featrReseqGroup(Velkor::UICOMP_groupFactory::Create("", 2, members));
+}
+
+bool Param::CreateBuilder()
+{
+    ERROR_raise(__FILE__, __LINE__, 3775001, "Unable to create a builder object. Sub class fails to implement CreateBuilder().");
+}
+
+// ---- cycles -----------------------------------------------------------------------
+
+bool Param::CreateCycleListData(Velkor::PARAM* param, CycleListData** data, CMEM_pool_s* pool)
+{
+    *data = nullptr;
+    if (!param)
+        return false;
+    bool wanted = IsItemPresent(CycleItem) ||
+                  (!PARAM_ask_has_value(param, CycleEntityIndex) && PARAM_ask_applies(param, CycleEntityIndex));
+    if (!wanted)
+        return false;
+    auto* record = static_cast<CycleListData*>(CMEM_pool_alloc(pool, sizeof(CycleListData)));
+    if (!record)
+        return false;
+    record->param = param;
+    record->pool = pool;
+
+    ZEP_POST_s* post = nullptr;
+    try {
+        post = CAM_session_ask_post(CAM_session_ask_current());
+    } catch (const Velkor::Error::Exception& error) {
+        bool noPost = false;
+        for (int code : NoPostCodes)
+            noPost = noPost || error.askCode() == code;
+        if (!noPost)
+            throw;
+    }
+    if (!post)
+        return false;
+    record->post = post;
+
+    int count = 0;
+    char** names = nullptr;
+    ZEP_POST__ask_cycle_names(post, &count, &names);
+    record->count = count;
+    record->names = static_cast<char(*)[133]>(CMEM_pool_alloc(pool, 133 * static_cast<std::size_t>(count > 0 ? count : 1)));
+    record->labels = static_cast<char**>(CMEM_pool_alloc(pool, sizeof(char*) * static_cast<std::size_t>(count > 0 ? count : 1)));
+    for (int i = 0; i < count; ++i) {
+        std::snprintf(record->names[i], 133, "%s", names[i]);
+        char* label = nullptr;
+        int extraCount = 0;
+        char** extras = nullptr;
+        ZEP_POST__ask_cycle_data(post, names[i], &label, &extraCount, &extras);
+        const char* text = label ? label : "";
+        record->labels[i] = static_cast<char*>(CMEM_pool_alloc(pool, std::strlen(text) + 1));
+        std::strcpy(record->labels[i], text);
+        SM_free(label);
+        for (int e = 0; e < extraCount; ++e)
+            SM_free(extras[e]);
+        SM_free(extras);
+        SM_free(names[i]);
+    }
+    SM_free(names);
+    record->current = 0;
+
+    auto* entity = static_cast<Velkor::PATH_ud_entity*>(OM_ask_object_of_tag(PARAM_ask_tag(param, CycleEntityIndex)));
+    if (IsA(entity, "Velkor::PATH_ud_entity") && entity->AskCycle()) {
+        record->entity = entity;
+        for (int i = 0; i < count; ++i) {
+            if (std::strcmp(record->names[i], entity->AskCycle()->AskName()) == 0) {
+                record->current = i;
+                break;
+            }
+        }
+    }
+    *data = record;
+    return true;
+}
+
+bool Param::ChangeCycle()
+{
+    CycleListData* data = m_cycleListCiData;
+    if (!data || !m_cycleList)
+        return false;
+    int chosen = m_cycleList->ask_value();
+    if (chosen != data->current && chosen >= 0 && chosen < data->count) {
+        auto* entity = static_cast<Velkor::PATH_ud_entity*>(OM_ask_object_of_tag(PARAM_ask_tag(m_paramObject, CycleEntityIndex)));
+        if (!IsA(entity, "Velkor::PATH_ud_entity"))
+            entity = Velkor::PATH_ud_entityFactory::object(CONTEXT_ask_work_part(), 1, false);
+        Velkor::PATH_udc* cycle = Velkor::PATH_udcFactory::cycle_from_def_file(entity, data->post, data->names[chosen]);
+        data->current = chosen;
+        data->entity = entity;
+        entity->SetCycle(cycle);
+        PARAM_set_tag(m_paramObject, CycleEntityIndex, OM_ask_object_tag(entity));
+        PARAM_mark_changed(m_paramObject, CycleEntityIndex);
+    }
+    auto* entity = static_cast<Velkor::PATH_ud_entity*>(OM_ask_object_of_tag(PARAM_ask_tag(m_paramObject, CycleEntityIndex)));
+    if (IsA(entity, "Velkor::PATH_ud_entity")) {
+        PARAM_udc_update_param_from_zr(m_paramObject);
+        Velkor::CamBuilder::ParamBuilder* builder = GetParamBuilder();
+        if (builder && builder->GetCycleEvent() && entity->AskCycle())
+            builder->GetCycleEvent()->SetCycle(entity->AskCycle()->AskName());
+    }
+    return true;
+}
+
+bool Param::EditCycle()
+{
+    CMEM_pool_s* pool = CMEM_private_create_pool(8, "PARAM Cycle Event dialog pool", __LINE__, __FILE__);
+    auto* items = static_cast<CAM_item_id_s*>(CMEM_pool_alloc(pool, 3 * sizeof(CAM_item_id_s)));
+    items[0].code = 1017;
+    std::snprintf(items[0].title, sizeof(items[0].title), "%s", "Cycle Parameters");
+    items[1].code = CycleEventItem;
+    items[2].code = 1018;
+    auto* list = static_cast<CAM_items_list_s*>(CMEM_pool_alloc(pool, sizeof(CAM_items_list_s)));
+    list->items = items;
+    list->count = 3;
+    int result = RunSubDialog(list, "Cycle Parameters", "Edit Cycle Parameters", nullptr);
+    CMEM_private_delete_pool(pool);
+    return result == -2;
+}
+
+// ---- items ---------------------------------------------------------------------------
+
+int Param::GetComponentCount(int code)
+{
+    switch (code) {
+    case FeedsItem:
+    case StartEventsItem:
+    case EndEventsItem:
+    case ResequencingItem:
+    case CycleEventItem:
+        return 1;
+    case CycleItem:
+        return m_cycleListCiData ? 1 : 0;
+    case ToolClassItem:
+        return 2;
+    // Without cutting parameters there is no toggle, and no empty item for it.
+    case CollisionItem:
+        return m_checkCollision ? 1 : 0;
+    default:
+        return Cstd::GetComponentCount(code);
+    }
+}
+
+void Param::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
+{
+    Velkor::UICOMP* found[2] = {nullptr, nullptr};
+    char title[133];
+    switch (code) {
+    case FeedsItem:
+        found[0] = m_paramFeed;
+        break;
+    case StartEventsItem:
+        ItemTitle(itemIndex, title);
+        found[0] = AddStartUdeComponent(GroupStartEvents, title);
+        break;
+    case EndEventsItem:
+        ItemTitle(itemIndex, title);
+        found[0] = AddEndUdeComponent(GroupEndEvents, title);
+        break;
+    case ResequencingItem:
+        found[0] = m_featrReseqGroup;
+        break;
+    case CycleItem:
+        found[0] = m_cycleListCiData ? m_cycleGroup : nullptr;
+        break;
+    case ToolClassItem:
+        found[0] = m_paramToolClass;
+        found[1] = m_paramToolQuery;
+        break;
+    case CollisionItem:
+        found[0] = m_checkCollision;
+        break;
+    case CycleEventItem:
+        found[0] = m_cycleEvent;
+        break;
+    default:
+        Cstd::GetComponents(code, itemIndex, components, count);
+        return;
+    }
+    auto** result = static_cast<Velkor::UICOMP**>(SM_alloc(2 * sizeof(Velkor::UICOMP*)));
+    *components = result;
+    *count = 0;
+    for (Velkor::UICOMP* component : found)
+        if (component)
+            result[(*count)++] = component;
+}
+
+UdeCi* Param::AddStartUdeComponent(int eventItemId, const char* title)
+{
+    Velkor::JAX_BUILDER* builder = GetBuilder();
+    Velkor::UICOMPJA_list* list = nullptr;
+    if (eventItemId == OperationStartEvents && IsA(builder, "Velkor::CamBuilder::OperationBuilder"))
+        list = EventList(static_cast<Velkor::CamBuilder::EventSetBuilder*>(builder)->GetStartEventSet());
+    else if (eventItemId == GroupStartEvents && IsA(builder, "Velkor::CamBuilder::NCGroupBuilder"))
+        list = EventList(static_cast<Velkor::CamBuilder::EventSetBuilder*>(builder)->GetStartEventSet());
+    else if (eventItemId == MachineControlStartEvents) {
+        // The last machine-control kind the builder is decides.
+        for (const char* kind : {"Velkor::CamBuilder::MillMachineControlBuilder",
+                                 "Velkor::CamBuilder::LatheMachineControlBuilder",
+                                 "Velkor::CamBuilder::WedmMachineControlBuilder"})
+            if (IsA(builder, kind))
+                list = EventList(static_cast<Velkor::CamBuilder::EventSetBuilder*>(builder)->GetStartEventSet());
+    }
+    UdeCi* row = UdeCiFactory::Create(m_paramObject, eventItemId, title, list);
+    if (row)
+        set_m_udeStartGroup(m_udeStartGroup.length, row);
+    return row;
+}
+
+UdeCi* Param::AddEndUdeComponent(int eventItemId, const char* title)
+{
+    Velkor::JAX_BUILDER* builder = GetBuilder();
+    Velkor::UICOMPJA_list* list = nullptr;
+    if ((eventItemId == OperationEndEvents && IsA(builder, "Velkor::CamBuilder::OperationBuilder")) ||
+        (eventItemId == GroupEndEvents && IsA(builder, "Velkor::CamBuilder::NCGroupBuilder")))
+        list = EventList(static_cast<Velkor::CamBuilder::EventSetBuilder*>(builder)->GetEndEventSet());
+    UdeCi* row = UdeCiFactory::Create(m_paramObject, eventItemId, title, list);
+    if (row)
+        set_m_udeEndGroup(m_udeEndGroup.length, row);
+    return row;
+}
+
+// ---- sensitivity -----------------------------------------------------------------------
+
+void Param::UpdateItemSensitivity(int code, bool flag)
+{
+    if (!IsItemPresent(code))
+        return;
+    Velkor::CamBuilder::ParamBuilder* builder = GetParamBuilder();
+    if (!builder) {
+        if (MACH__checking_level > 0)
+            ERROR_note(__FILE__, __LINE__, "UpdateItemSensitivity: planar mill operation builder does not exist!");
+        return;
+    }
+    if (code == ResequencingItem && m_editParameter)
+        m_editParameter->set_sensitivity(builder->GetOptimizationMethod() != 0);
+    if (code == CollisionItem && m_checkCollision)
+        m_checkCollision->set_sensitivity(!flag);
+}
+
+void Param::SetItemSensitivity(int code)
+{
+    if (!IsItemPresent(code))
+        return;
+    Velkor::CamBuilder::ParamBuilder* builder = GetParamBuilder();
+    if (!builder) {
+        if (MACH__checking_level > 0)
+            ERROR_note(__FILE__, __LINE__, "SetItemSensitivity: param builder does not exist!");
+        return;
+    }
+    if (code == ResequencingItem) {
+        if (m_featrReseq && IsA(m_paramObject, "Velkor::NCOPTIM_trav"))
+            m_featrReseq->set_option_sensitivity(0, false);
+        UpdateItemSensitivity(ResequencingItem, false);
+    }
+    if (code == CollisionItem) {
+        Velkor::CamBuilder::CutParameters* cut = builder->GetCutParameters();
+        bool fixed = builder->GetParameter(CollisionModeIndex) == 2 || IsCollisionClass(m_paramObject) || !cut;
+        UpdateItemSensitivity(CollisionItem, fixed ? false : !cut->GetCollisionCheckEnabled());
+    }
+}
+
+void Param::UpdateIpwSensitivity()
+{
+    Velkor::CamBuilder::ParamBuilder* builder = GetParamBuilder();
+    Velkor::CamBuilder::CutParameters* cut = builder ? builder->GetCutParameters() : nullptr;
+    bool off = cut && !cut->GetCheckIpwCollisions();
+    UpdateItemSensitivity(4155, off);
+    UpdateItemSensitivity(4233, off);
+}
+
+// ---- events --------------------------------------------------------------------------------
+
+void Param::CommitSkippingValidation()
+{
+    Velkor::JAX_BUILDER* builder = GetBuilder();
+    if (!builder)
+        return;
+    if (IsA(builder, "Velkor::CamBuilder::CamBuilder"))
+        static_cast<Velkor::CamBuilder::CamBuilder*>(builder)->SetSkipValidationOnCommit(true);
+    Velkor::JAM::ClassInitializer::GetJournalledInterface("Builder")->Call(1, {OM_ask_object_tag(builder)});
+}
+
+void Param::RebuildWithoutCommit()
+{
+    SetCommitBuilderOnApply(false);
+    RebuildDialog();
+}
+
+Velkor::OM::UpdateResult Param::update()
+{
+    bool handled = false;
+    if (m_cycleList && m_cycleList->ask_event()) {
+        handled = ChangeCycle();
+    } else if (m_cycleListBtn && m_cycleListBtn->ask_event()) {
+        handled = EditCycle();
+    } else if (m_paramToolClass && m_paramToolClass->ask_event()) {
+        CommitSkippingValidation();
+        UI_PARAM_class_dialog(m_paramObject, m_uiObject);
+        RebuildWithoutCommit();
+        handled = true;
+    } else if (m_paramToolQuery && m_paramToolQuery->ask_event()) {
+        CommitSkippingValidation();
+        if (PARAM_ask_logical(m_paramObject, QueryAtOnceIndex) || UI_PARAM_class_dialog(m_paramObject, m_uiObject) == 1)
+            UI_PARAM_query_dialog(m_paramObject, m_uiObject);
+        RebuildWithoutCommit();
+        handled = true;
+    } else if (m_allOtherParametersButton && m_allOtherParametersButton->ask_event()) {
+        if (CAM_items_list_s* others = UI_CSTD_ask_other_items(m_uiObject))
+            RunSubDialog(others, "All other Parameters", "Specify Parameters", nullptr);
+    } else if (m_featrReseq && m_featrReseq->ask_event()) {
+        UpdateItemSensitivity(ResequencingItem, false);
+    } else if (m_checkCollision && m_checkCollision->ask_event()) {
+        UpdateIpwSensitivity();
+        handled = true;
+    } else if (m_editParameter && m_editParameter->ask_event()) {
+        CommitSkippingValidation();
+        Velkor::CamBuilder::ParamBuilder* builder = GetParamBuilder();
+        int method = builder ? builder->GetOptimizationMethod() : 0;
+        UI_PARAM_s* fresh = m_paramObject ? UI_CAM_create_ui_obj(m_paramObject, GetMemoryPool()) : nullptr;
+        if (method == 1)
+            UI_PARAM_reseq_trav_dialog(m_paramObject, fresh);
+        else if (method == 2)
+            UI_PARAM_reseq_band_dialog(m_paramObject, fresh);
+        RebuildWithoutCommit();
+    }
+    bool baseHandled = Cstd::update() == Velkor::OM::UpdateHandled;
+    return handled || baseHandled ? Velkor::OM::UpdateHandled : Velkor::OM::UpdateNotHandled;
+}
+
+void Param::dialog_post_constructor(DLG_cb_data_s* shown)
+{
+    SetItemSensitivity(CollisionItem);
+    SetItemSensitivity(ResequencingItem);
+    SetDialogSensitivity();
+    Velkor::CamBuilder::ParamBuilder* builder = GetParamBuilder();
+    if (builder && builder->GetParamObject()) {
+        char status[StatusTextSize];
+        std::snprintf(status, sizeof(status), nat110("Current: %s"), builder->GetParamObject()->AskName());
+        mtStatusAreaImmediate(status);
+    }
+    UICOMP::dialog_post_constructor(shown);
+}
+
+// ---- sub-dialogs and refresh -----------------------------------------------------------------
+
+int Param::RunSubDialog(CAM_items_list_s* items, const char* title, const char* cue, const char* helpContext)
+{
+    if (!items)
+        return -3;
+    CstdBuilderDataObject* data = CstdBuilderDataObjectFactory::Create(GetBuilder());
+    data->SetItemList(items);
+    data->SetCommitBuilderOnApply(false);
+    data->SetTitle(title);
+    data->SetCue(cue);
+    data->SetHelpContext(helpContext);
+    int result = UI_CAM_run_component_dialog(OM_ask_class_name(GetClassId()), data);
+    refresh_dialog();
+    SetDialogSensitivity();
+    OM_delete_object(data);
+    return result;
+}
+
+void Param::UpdateFromBuilderIfChanged()
+{
+    Velkor::CamBuilder::ParamBuilder* builder = GetParamBuilder();
+    if (!builder || !builder->HasChanged())
+        return;
+    UpdateFromBuilder();
+    builder->ClearChangeMark();
+}
+
+void Param::UpdateFromBuilder() {}
+
+} // namespace Velkor::CamUI

@@ -1,0 +1,85 @@
+// The customisable dialog of every dialog that edits a parameter object
+// through a parameter builder: the widgets all parameter objects share, the
+// user-defined cycle, sub-dialogs on the same builder and the status line.
+#pragma once
+
+#include <cstdint>
+
+#include "CamUI_Param_SchemaRegistrant.hxx"
+#include "framework/CamUI_Cstd.hxx"
+
+struct ZEP_POST_s;
+
+namespace Velkor::CamBuilder {
+class ParamBuilder;
+}
+
+namespace Velkor::CamUI {
+
+// The user-defined cycles the post of the session offers (in the dialog's pool).
+struct CycleListData {
+    CMEM_pool_s* pool;
+    void* entity;
+    ZEP_POST_s* post;
+    char (*names)[133];
+    char** labels;
+    std::int32_t current;
+    std::int32_t count;
+    Velkor::PARAM* param;
+    void* reserved;
+};
+static_assert(sizeof(CycleListData) == 64);
+
+class Param : public Cstd {
+    CAMUI_CLASS(Param)
+
+public:
+    virtual UdeCi* AddStartUdeComponent(int eventItemId, const char* title);
+    virtual UdeCi* AddEndUdeComponent(int eventItemId, const char* title);
+    virtual bool CreateCycleListData(Velkor::PARAM* param, CycleListData** data, CMEM_pool_s* pool);
+    virtual void UpdateFromBuilderIfChanged();
+    virtual void UpdateFromBuilder();
+
+    // Runs `items` modally on this dialog's builder without commit on apply,
+    // then refreshes this dialog; -2 after OK, -3 without items.
+    int RunSubDialog(CAM_items_list_s* items, const char* title, const char* cue, const char* helpContext);
+
+    int GetComponentCount(int code) override;
+    void GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count) override;
+    bool CreateBuilder() override;
+    void UpdateItemSensitivity(int code, bool flag) override;
+    void SetItemSensitivity(int code) override;
+    Velkor::OM::UpdateResult update() override;
+    void dialog_post_constructor(DLG_cb_data_s* shown) override;
+
+    Velkor::UICOMP_button* GetParamFeed() const { return m_paramFeed; }
+    Velkor::UICOMP_toggle* GetCheckCollision() const { return m_checkCollision; }
+    Velkor::UICOMP_enum* GetFeatrReseq() const { return m_featrReseq; }
+    Velkor::UICOMP_group* GetFeatrReseqGroup() const { return m_featrReseqGroup; }
+    Velkor::UICOMP_button* GetEditParameter() const { return m_editParameter; }
+    CycleListData* GetCycleListData() const { return m_cycleListCiData; }
+    Velkor::UICOMP_enum* GetCycleList() const { return m_cycleList; }
+    Velkor::UICOMP_button* GetCycleListButton() const { return m_cycleListBtn; }
+    Velkor::UICOMP_button* GetParamToolClass() const { return m_paramToolClass; }
+    Velkor::UICOMP_button* GetParamToolQuery() const { return m_paramToolQuery; }
+    UdeCi* GetCycleEvent() const { return m_cycleEvent; }
+    int GetUdeStartGroupCount() const { return m_udeStartGroup.length; }
+    int GetUdeEndGroupCount() const { return m_udeEndGroup.length; }
+
+protected:
+    Velkor::CamBuilder::ParamBuilder* GetParamBuilder() const;
+    // Commits the builder at once, skipping its validation this one time.
+    void CommitSkippingValidation();
+    // After an older dialog stored into the parameter object: OK must not overwrite it.
+    void RebuildWithoutCommit();
+
+private:
+    void CreateCycleWidgets();
+    void CreateCollisionToggle();
+    void CreateResequencing();
+    bool ChangeCycle();
+    bool EditCycle();
+    void UpdateIpwSensitivity();
+};
+
+} // namespace Velkor::CamUI

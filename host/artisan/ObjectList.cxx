@@ -1,0 +1,122 @@
+#include "artisan/ObjectList.hxx"
+
+#include "kernos/Registry.hxx"
+#include "scribe/Journal.hxx"
+#include "standin/Standin.hxx"
+
+namespace {
+
+using namespace Velkor;
+
+const int objectListClass =
+    OM::registry::add_host_class_of<UICOMPJA_list>("Velkor::UICOMPJA_list", "Velkor::OM::TaggedObject");
+
+template <class T>
+const T* argument(const std::vector<JAM::Argument>& arguments, std::size_t at)
+{
+    return at < arguments.size() ? std::get_if<T>(&arguments[at]) : nullptr;
+}
+
+UICOMPJA_list* list_of(const std::vector<JAM::Argument>& arguments)
+{
+    const OM::tag_t* tag = argument<OM::tag_t>(arguments, 0);
+    OM::Object* object = tag ? OM_ask_object_of_tag(*tag) : nullptr;
+    return object && OM::registry::is_subclass(object->GetClassId(), objectListClass)
+               ? static_cast<UICOMPJA_list*>(object)
+               : nullptr;
+}
+
+// Operations answer 0 when done and 1 when the list or an argument is wrong.
+const int objectListJournal = [] {
+    // 1 (list, tag): appends.
+    scribe::set_default_handler("ObjectList", 1, [](std::vector<JAM::Argument>& arguments) {
+        UICOMPJA_list* list = list_of(arguments);
+        const OM::tag_t* tag = argument<OM::tag_t>(arguments, 1);
+        if (!list || !tag)
+            return 1;
+        list->Append(*tag);
+        return 0;
+    });
+    // 6 (list, index, &tag): the entry at index.
+    scribe::set_default_handler("ObjectList", 6, [](std::vector<JAM::Argument>& arguments) {
+        UICOMPJA_list* list = list_of(arguments);
+        const int* index = argument<int>(arguments, 1);
+        OM::tag_t* const* out = argument<OM::tag_t*>(arguments, 2);
+        if (out && *out)
+            **out = 0;
+        if (!list || !index || !out || !*out || *index < 0 || *index >= list->Size())
+            return 1;
+        **out = list->At(*index);
+        return 0;
+    });
+    // 9 (list, index, delete): removes the entry, and deletes its object too
+    // when the last argument is not 0.
+    scribe::set_default_handler("ObjectList", 9, [](std::vector<JAM::Argument>& arguments) {
+        UICOMPJA_list* list = list_of(arguments);
+        const int* index = argument<int>(arguments, 1);
+        const int* remove = argument<int>(arguments, 2);
+        if (!list || !index || *index < 0 || *index >= list->Size())
+            return 1;
+        OM::Object* object = OM_ask_object_of_tag(list->At(*index));
+        list->Remove(*index);
+        if (remove && *remove && object)
+            OM_delete_object(object);
+        return 0;
+    });
+    // 17 (list, index, tag): inserts before index.
+    scribe::set_default_handler("ObjectList", 17, [](std::vector<JAM::Argument>& arguments) {
+        UICOMPJA_list* list = list_of(arguments);
+        const int* index = argument<int>(arguments, 1);
+        const OM::tag_t* tag = argument<OM::tag_t>(arguments, 2);
+        if (!list || !index || !tag)
+            return 1;
+        return list->Insert(*index, *tag) ? 0 : 1;
+    });
+    return 0;
+}();
+
+} // namespace
+
+namespace Velkor {
+
+OM::tag_t UICOMPJA_list::At(int index) const
+{
+    return index >= 0 && index < Size() ? m_tags[static_cast<std::size_t>(index)] : 0;
+}
+
+void UICOMPJA_list::Move(int from, int to)
+{
+    standin::record("UICOMPJA_list::Move", standin::args(this, from, to));
+    if (from < 0 || from >= Size() || to < 0 || to >= Size() || from == to)
+        return;
+    OM::tag_t tag = m_tags[static_cast<std::size_t>(from)];
+    m_tags.erase(m_tags.begin() + from);
+    m_tags.insert(m_tags.begin() + to, tag);
+}
+
+bool UICOMPJA_list::Insert(int index, OM::tag_t tag)
+{
+    if (index < 0 || index > Size())
+        return false;
+    m_tags.insert(m_tags.begin() + index, tag);
+    return true;
+}
+
+bool UICOMPJA_list::Remove(int index)
+{
+    if (index < 0 || index >= Size())
+        return false;
+    m_tags.erase(m_tags.begin() + index);
+    return true;
+}
+
+} // namespace Velkor
+
+namespace artisan {
+
+Velkor::UICOMPJA_list* make_object_list()
+{
+    return static_cast<Velkor::UICOMPJA_list*>(Velkor::OM::registry::create(objectListClass, 1, nullptr));
+}
+
+} // namespace artisan

@@ -1,0 +1,40 @@
+// The journalled object list of builders: an ordered list of object tags
+// that builders hand out (the events of an event set, the rows of a list).
+// The journalled interface "ObjectList" changes it; its operations take the
+// list's tag first.
+#pragma once
+
+#include <vector>
+
+#include "kernos/OM.hxx"
+
+namespace Velkor {
+
+class UICOMPJA_list : public OM::TaggedObject {
+public:
+    int Size() const { return static_cast<int>(m_tags.size()); }
+    // The tag at `index`, or 0 outside the list.
+    OM::tag_t At(int index) const;
+    // The list's own move operation: the entry at `from` goes to `to`.
+    void Move(int from, int to);
+
+    // Stand-in state and set-up.
+    const std::vector<OM::tag_t>& tags() const { return m_tags; }
+    void Append(OM::tag_t tag) { m_tags.push_back(tag); }
+    bool Insert(int index, OM::tag_t tag);
+    bool Remove(int index);
+
+protected:
+    UICOMPJA_list(int memoryType, void* owner) : OM::TaggedObject(memoryType, owner) {}
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    std::vector<OM::tag_t> m_tags;
+};
+
+} // namespace Velkor
+
+namespace artisan {
+// A new empty list with no owner; whoever asks deletes it.
+Velkor::UICOMPJA_list* make_object_list();
+} // namespace artisan

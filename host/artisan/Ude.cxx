@@ -1,0 +1,442 @@
+#include "artisan/Ude.hxx"
+
+#include <cstring>
+#include <sstream>
+
+#include "artisan/ObjectList.hxx"
+#include "kernos/Registry.hxx"
+#include "scribe/Journal.hxx"
+#include "standin/Standin.hxx"
+
+namespace Velkor::CamBuilder {
+
+// Makes events and parameters; the library never does.
+struct UdeMaking {
+    static Ude* Event(const char* name, const char* label, OM::Object* owner);
+    static UdeParameter* Parameter(Ude* event, const char* name, const char* label, char type);
+};
+
+} // namespace Velkor::CamBuilder
+
+namespace {
+
+using namespace Velkor;
+using CamBuilder::Ude;
+using CamBuilder::UdeParameter;
+using CamBuilder::UdeSet;
+
+const int parameterClass =
+    OM::registry::add_host_class_of<UdeParameter>("Velkor::CamBuilder::UdeParameter", "Velkor::JAX_BUILDER");
+const int eventClass =
+    OM::registry::add_host_class_of<Ude>("Velkor::CamBuilder::Ude", "Velkor::CamBuilder::CamBuilder");
+const int eventSetClass =
+    OM::registry::add_host_class_of<UdeSet>("Velkor::CamBuilder::UdeSet", "Velkor::CamBuilder::CamBuilder");
+
+template <class T>
+const T* argument(const std::vector<JAM::Argument>& arguments, std::size_t at)
+{
+    return at < arguments.size() ? std::get_if<T>(&arguments[at]) : nullptr;
+}
+
+// Texts travel as either kind of string.
+const char* text_argument(const std::vector<JAM::Argument>& arguments, std::size_t at)
+{
+    if (const auto* text = argument<const char*>(arguments, at))
+        return *text ? *text : "";
+    if (const auto* text = argument<std::string>(arguments, at))
+        return text->c_str();
+    return nullptr;
+}
+
+template <class T>
+T* object_argument(const std::vector<JAM::Argument>& arguments, int classId)
+{
+    const OM::tag_t* tag = argument<OM::tag_t>(arguments, 0);
+    OM::Object* object = tag ? OM_ask_object_of_tag(*tag) : nullptr;
+    return object && OM::registry::is_subclass(object->GetClassId(), classId) ? static_cast<T*>(object) : nullptr;
+}
+
+// One "CAM.UdeParameter" operation: the parameter types it accepts and how
+// it stores its value; null when the value has the wrong kind.
+struct ParameterWrite {
+    int operation;
+    const char* types;
+    bool (*store)(UdeParameter* parameter, const std::vector<JAM::Argument>& arguments);
+};
+
+const ParameterWrite parameterWrites[] = {
+    {4, nullptr,
+     [](UdeParameter* parameter, const std::vector<JAM::Argument>& arguments) {
+         const bool* on = argument<bool>(arguments, 1);
+         if (on)
+             parameter->SetActive(*on);
+         return on != nullptr;
+     }},
+    {6, "i",
+     [](UdeParameter* parameter, const std::vector<JAM::Argument>& arguments) {
+         const int* value = argument<int>(arguments, 1);
+         if (value)
+             parameter->SetIntegerValue(*value);
+         return value != nullptr;
+     }},
+    {8, "d",
+     [](UdeParameter* parameter, const std::vector<JAM::Argument>& arguments) {
+         const double* value = argument<double>(arguments, 1);
+         if (value)
+             parameter->SetDoubleValue(*value);
+         return value != nullptr;
+     }},
+    {12, "b",
+     [](UdeParameter* parameter, const std::vector<JAM::Argument>& arguments) {
+         const bool* value = argument<bool>(arguments, 1);
+         if (value)
+             parameter->SetBooleanValue(*value);
+         return value != nullptr;
+     }},
+    {16, "p",
+     [](UdeParameter* parameter, const std::vector<JAM::Argument>& arguments) {
+         const OM::tag_t* value = argument<OM::tag_t>(arguments, 1);
+         if (value)
+             parameter->SetTagValue(*value);
+         return value != nullptr;
+     }},
+    {18, "v",
+     [](UdeParameter* parameter, const std::vector<JAM::Argument>& arguments) {
+         const OM::tag_t* value = argument<OM::tag_t>(arguments, 1);
+         if (value)
+             parameter->SetTagValue(*value);
+         return value != nullptr;
+     }},
+    {20, "s",
+     [](UdeParameter* parameter, const std::vector<JAM::Argument>& arguments) {
+         const char* value = text_argument(arguments, 1);
+         if (value)
+             parameter->SetStringValue(value);
+         return value != nullptr;
+     }},
+    // An option parameter takes only one of its own texts.
+    {22, "o",
+     [](UdeParameter* parameter, const std::vector<JAM::Argument>& arguments) {
+         const char* value = text_argument(arguments, 1);
+         if (!value || !parameter->HasOption(value))
+             return false;
+         parameter->SetStringValue(value);
+         return true;
+     }},
+};
+
+const int udeJournal = [] {
+    for (const ParameterWrite& write : parameterWrites) {
+        scribe::set_default_handler(
+            "CAM.UdeParameter", write.operation, [&write](std::vector<JAM::Argument>& arguments) {
+                auto* parameter = object_argument<UdeParameter>(arguments, parameterClass);
+                if (!parameter || (write.types && !std::strchr(write.types, parameter->GetType())))
+                    return 1;
+                return write.store(parameter, arguments) ? 0 : 1;
+            });
+    }
+    // 5 (event, name, &parameter).
+    scribe::set_default_handler("CAM.Ude", 5, [](std::vector<JAM::Argument>& arguments) {
+        auto* event = object_argument<Ude>(arguments, eventClass);
+        const char* name = text_argument(arguments, 1);
+        OM::tag_t* const* out = argument<OM::tag_t*>(arguments, 2);
+        if (out && *out)
+            **out = 0;
+        UdeParameter* parameter = event && name ? event->FindParameter(name) : nullptr;
+        if (!parameter || !out || !*out)
+            return 1;
+        **out = OM_ask_object_tag(parameter);
+        return 0;
+    });
+    // 7 (event, on).
+    scribe::set_default_handler("CAM.Ude", 7, [](std::vector<JAM::Argument>& arguments) {
+        auto* event = object_argument<Ude>(arguments, eventClass);
+        const bool* on = argument<bool>(arguments, 1);
+        if (!event || !on)
+            return 1;
+        event->SetOutputLoadTool(*on);
+        return 0;
+    });
+    // 2 (set, available event name, &event).
+    scribe::set_default_handler("CAM.UdeSet", 2, [](std::vector<JAM::Argument>& arguments) {
+        auto* set = object_argument<UdeSet>(arguments, eventSetClass);
+        const char* name = text_argument(arguments, 1);
+        OM::tag_t* const* out = argument<OM::tag_t*>(arguments, 2);
+        if (out && *out)
+            **out = 0;
+        Ude* event = set && name && out && *out ? set->MakeEvent(name) : nullptr;
+        if (!event)
+            return 1;
+        **out = OM_ask_object_tag(event);
+        return 0;
+    });
+    return 0;
+}();
+
+std::string value_text(const UdeParameter& parameter)
+{
+    std::ostringstream out;
+    switch (parameter.GetType()) {
+    case 'i':
+        out << parameter.GetIntegerValue();
+        break;
+    case 'd':
+        out << parameter.GetDoubleValue();
+        break;
+    case 's':
+    case 'o':
+        out << parameter.GetStringValue();
+        break;
+    case 'p':
+    case 'v':
+        out << "#" << parameter.GetTagValue();
+        break;
+    case 'b':
+        out << (parameter.GetBooleanValue() ? "on" : "off");
+        break;
+    default:
+        return {};
+    }
+    return out.str();
+}
+
+void delete_if_live(OM::Object* object)
+{
+    if (object && OM::registry::is_live(object))
+        OM_delete_object(object);
+}
+
+} // namespace
+
+namespace Velkor::CamBuilder {
+
+Ude* UdeMaking::Event(const char* name, const char* label, OM::Object* owner)
+{
+    auto* event = static_cast<Ude*>(OM::registry::create(eventClass, 1, owner));
+    event->m_name = name ? name : "";
+    event->m_label = label ? label : "";
+    return event;
+}
+
+UdeParameter* UdeMaking::Parameter(Ude* event, const char* name, const char* label, char type)
+{
+    auto* parameter = static_cast<UdeParameter*>(OM::registry::create(parameterClass, 1, event));
+    parameter->m_name = name ? name : "";
+    parameter->m_label = label ? label : "";
+    parameter->m_type = type;
+    return parameter;
+}
+
+const char* UdeParameter::GetOption(int index) const
+{
+    return index >= 0 && index < GetNumOptions() ? m_options[static_cast<std::size_t>(index)].c_str() : "";
+}
+
+bool UdeParameter::HasOption(const char* text) const
+{
+    for (const std::string& option : m_options)
+        if (text && option == text)
+            return true;
+    return false;
+}
+
+std::string Ude::GetUdeInfo() const
+{
+    std::string info = m_label;
+    for (const UdeParameter* parameter : m_parameters) {
+        std::string value = parameter->IsActive() ? value_text(*parameter) : std::string();
+        if (!value.empty())
+            info += " " + std::string(parameter->GetName()) + "=" + value;
+    }
+    return info;
+}
+
+UdeParameter* Ude::GetParameter(int index) const
+{
+    return index >= 0 && index < GetNumParameters() ? m_parameters[static_cast<std::size_t>(index)] : nullptr;
+}
+
+UdeParameter* Ude::FindParameter(const char* name) const
+{
+    for (UdeParameter* parameter : m_parameters)
+        if (name && std::strcmp(parameter->GetName(), name) == 0)
+            return parameter;
+    return nullptr;
+}
+
+const char* Ude::GetParameterName(int index) const
+{
+    const UdeParameter* parameter = GetParameter(index);
+    return parameter ? parameter->GetName() : "";
+}
+
+const char* Ude::GetParameterLabel(int index) const
+{
+    const UdeParameter* parameter = GetParameter(index);
+    return parameter ? parameter->GetLabel() : "";
+}
+
+char Ude::GetParameterType(int index) const
+{
+    const UdeParameter* parameter = GetParameter(index);
+    return parameter ? parameter->GetType() : '\0';
+}
+
+bool Ude::IsParameterActive(int index) const
+{
+    const UdeParameter* parameter = GetParameter(index);
+    return parameter && parameter->IsActive();
+}
+
+bool Ude::IsParameterOptional(int index) const
+{
+    const UdeParameter* parameter = GetParameter(index);
+    return parameter && parameter->IsOptional();
+}
+
+int Ude::GetIntegerValue(int index) const
+{
+    const UdeParameter* parameter = GetParameter(index);
+    return parameter ? parameter->GetIntegerValue() : 0;
+}
+
+double Ude::GetDoubleValue(int index) const
+{
+    const UdeParameter* parameter = GetParameter(index);
+    return parameter ? parameter->GetDoubleValue() : 0.0;
+}
+
+const char* Ude::GetStringValue(int index) const
+{
+    const UdeParameter* parameter = GetParameter(index);
+    return parameter ? parameter->GetStringValue() : "";
+}
+
+OM::tag_t Ude::GetTagValue(int index) const
+{
+    const UdeParameter* parameter = GetParameter(index);
+    return parameter ? parameter->GetTagValue() : 0;
+}
+
+bool Ude::GetBooleanValue(int index) const
+{
+    const UdeParameter* parameter = GetParameter(index);
+    return parameter && parameter->GetBooleanValue();
+}
+
+int Ude::GetNumOptions(int index) const
+{
+    const UdeParameter* parameter = GetParameter(index);
+    return parameter ? parameter->GetNumOptions() : 0;
+}
+
+const char* Ude::GetOptions(int index, int option) const
+{
+    const UdeParameter* parameter = GetParameter(index);
+    return parameter ? parameter->GetOption(option) : "";
+}
+
+UdeParameter* Ude::AddParameter(const char* name, const char* label, char type)
+{
+    UdeParameter* parameter = UdeMaking::Parameter(this, name, label, type);
+    m_parameters.push_back(parameter);
+    return parameter;
+}
+
+void Ude::SetCycle(const char* cycleName)
+{
+    standin::record("Ude::SetCycle", standin::args(this, cycleName));
+    m_cycle = cycleName ? cycleName : "";
+}
+
+void Ude::SetHelp(const char* help, const char* helpLabel)
+{
+    m_help = help ? help : "";
+    m_helpLabel = helpLabel ? helpLabel : "";
+}
+
+void Ude::cascade_destroy()
+{
+    std::vector<UdeParameter*> parameters;
+    parameters.swap(m_parameters);
+    for (UdeParameter* parameter : parameters)
+        delete_if_live(parameter);
+    CamBuilder::cascade_destroy();
+}
+
+UICOMPJA_list* UdeSet::GetUdeJaList()
+{
+    if (!m_list)
+        m_list = static_cast<UICOMPJA_list*>(OM::registry::create(OM_ask_class_id("Velkor::UICOMPJA_list"), 1, this));
+    return m_list;
+}
+
+const char* UdeSet::GetAvailableLabel(int index) const
+{
+    return index >= 0 && index < GetNumAvailable() ? m_available[static_cast<std::size_t>(index)].label.c_str() : "";
+}
+
+const char* UdeSet::GetAvailableEvent(int index) const
+{
+    return index >= 0 && index < GetNumAvailable() ? m_available[static_cast<std::size_t>(index)].name.c_str() : "";
+}
+
+void UdeSet::UpdateObject()
+{
+    standin::record("UdeSet::UpdateObject", standin::args(this));
+    ++m_updates;
+}
+
+void UdeSet::AddAvailable(const char* name, const char* label)
+{
+    m_available.push_back(Available{name ? name : "", label ? label : ""});
+}
+
+Ude* UdeSet::AddEvent(const char* name, const char* label)
+{
+    Ude* event = UdeMaking::Event(name, label, this);
+    m_made.push_back(OM_ask_object_tag(event));
+    GetUdeJaList()->Append(OM_ask_object_tag(event));
+    return event;
+}
+
+Ude* UdeSet::MakeEvent(const char* name)
+{
+    for (const Available& available : m_available) {
+        if (!name || available.name != name)
+            continue;
+        Ude* event = UdeMaking::Event(available.name.c_str(), available.label.c_str(), this);
+        m_made.push_back(OM_ask_object_tag(event));
+        return event;
+    }
+    return nullptr;
+}
+
+// Events deleted elsewhere (a cancelled new event) are gone from the tags.
+void UdeSet::cascade_destroy()
+{
+    std::vector<OM::tag_t> made;
+    made.swap(m_made);
+    for (OM::tag_t tag : made)
+        delete_if_live(OM_ask_object_of_tag(tag));
+    UICOMPJA_list* list = m_list;
+    m_list = nullptr;
+    delete_if_live(list);
+    CamBuilder::cascade_destroy();
+}
+
+} // namespace Velkor::CamBuilder
+
+namespace artisan {
+
+Velkor::CamBuilder::Ude* make_event(const char* name, const char* label)
+{
+    return Velkor::CamBuilder::UdeMaking::Event(name, label, nullptr);
+}
+
+Velkor::CamBuilder::UdeSet* make_event_set()
+{
+    return static_cast<Velkor::CamBuilder::UdeSet*>(Velkor::OM::registry::create(eventSetClass, 1, nullptr));
+}
+
+} // namespace artisan

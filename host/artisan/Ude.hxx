@@ -1,0 +1,176 @@
+// User-defined events: the post-processor events a user attaches to an
+// operation, group or machine control. An event (`Ude`) carries its typed
+// parameters (`UdeParameter`); an event set (`UdeSet`) orders events in a
+// journalled object list and offers the events that may be added.
+//
+// Journalled interfaces, with tags for objects:
+//   "CAM.Ude" 5 (event, parameter name, &parameter): the named parameter.
+//   "CAM.Ude" 7 (event, on): the load-tool output flag.
+//   "CAM.UdeParameter" 4 (parameter, on) active flag; 6 int; 8 double;
+//     12 bool; 16 point tag; 18 vector tag; 20 string; 22 option text.
+//   "CAM.UdeSet" 2 (set, available event name, &event): a new event.
+// Each answers 0 when done and 1 when refused, leaving everything unchanged.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "artisan/Builder.hxx"
+
+namespace Velkor {
+class UICOMPJA_list;
+}
+
+namespace Velkor::CamBuilder {
+
+// Parameter types: 'i' integer, 'd' double, 's' string, 'p' point (tag),
+// 'v' vector (tag), 'o' option (value: the chosen text), 'b' boolean,
+// 'l' label text, 'g' group marker (value "START_OPEN", "START_CLOSED",
+// "start_open", "start_closed", "END" or "end").
+class UdeParameter : public JAX_BUILDER {
+public:
+    const char* GetName() const { return m_name.c_str(); }
+    const char* GetLabel() const { return m_label.c_str(); }
+    char GetType() const { return m_type; }
+    bool IsActive() const { return m_active; }
+    bool IsOptional() const { return m_optional; }
+    int GetIntegerValue() const { return m_integer; }
+    double GetDoubleValue() const { return m_double; }
+    const char* GetStringValue() const { return m_string.c_str(); }
+    OM::tag_t GetTagValue() const { return m_tag; }
+    bool GetBooleanValue() const { return m_boolean; }
+    int GetNumOptions() const { return static_cast<int>(m_options.size()); }
+    // The option text at `index`, or "" outside the list.
+    const char* GetOption(int index) const;
+
+    // Host state, also what the journalled operations change.
+    void SetActive(bool active) { m_active = active; }
+    void SetOptional(bool optional) { m_optional = optional; }
+    void SetIntegerValue(int value) { m_integer = value; }
+    void SetDoubleValue(double value) { m_double = value; }
+    void SetStringValue(const char* value) { m_string = value ? value : ""; }
+    void SetTagValue(OM::tag_t value) { m_tag = value; }
+    void SetBooleanValue(bool value) { m_boolean = value; }
+    void SetOptions(std::vector<std::string> options) { m_options = std::move(options); }
+    bool HasOption(const char* text) const;
+
+protected:
+    using JAX_BUILDER::JAX_BUILDER;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    friend struct UdeMaking;
+    std::string m_name;
+    std::string m_label;
+    char m_type = 'i';
+    bool m_active = true;
+    bool m_optional = false;
+    int m_integer = 0;
+    double m_double = 0.0;
+    std::string m_string;
+    OM::tag_t m_tag = 0;
+    bool m_boolean = false;
+    std::vector<std::string> m_options;
+};
+
+class Ude : public CamBuilder {
+public:
+    const char* GetUdeName() const { return m_name.c_str(); }
+    const char* GetUdeLabel() const { return m_label.c_str(); }
+    const char* GetUdeHelp() const { return m_help.c_str(); }
+    const char* GetUdeHelpLabel() const { return m_helpLabel.c_str(); }
+    // One line naming the event and its active values, as event lists show it.
+    std::string GetUdeInfo() const;
+    bool GetOutputLoadTool() const { return m_outputLoadTool; }
+    // The user-defined cycle whose event this is (a cycle event), or "".
+    const char* GetCycle() const { return m_cycle.c_str(); }
+    // Makes this the event of the named cycle of the session's post.
+    void SetCycle(const char* cycleName);
+
+    int GetNumParameters() const { return static_cast<int>(m_parameters.size()); }
+    // The parameter at `index`, or null outside the event.
+    UdeParameter* GetParameter(int index) const;
+    // The parameter named `name`, or null.
+    UdeParameter* FindParameter(const char* name) const;
+    // Per-index queries; outside the event they answer "", 0 or false.
+    const char* GetParameterName(int index) const;
+    const char* GetParameterLabel(int index) const;
+    char GetParameterType(int index) const;
+    bool IsParameterActive(int index) const;
+    bool IsParameterOptional(int index) const;
+    int GetIntegerValue(int index) const;
+    double GetDoubleValue(int index) const;
+    const char* GetStringValue(int index) const;
+    OM::tag_t GetTagValue(int index) const;
+    bool GetBooleanValue(int index) const;
+    int GetNumOptions(int index) const;
+    const char* GetOptions(int index, int option) const;
+
+    // Set-up of the event's definition.
+    UdeParameter* AddParameter(const char* name, const char* label, char type);
+    void SetHelp(const char* help, const char* helpLabel);
+    void SetOutputLoadTool(bool output) { m_outputLoadTool = output; }
+
+    // The event deletes its parameters with itself.
+    void cascade_destroy() override;
+
+protected:
+    using CamBuilder::CamBuilder;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    friend struct UdeMaking;
+    std::string m_name;
+    std::string m_label;
+    std::string m_help;
+    std::string m_helpLabel;
+    bool m_outputLoadTool = false;
+    std::string m_cycle;
+    std::vector<UdeParameter*> m_parameters;
+};
+
+class UdeSet : public CamBuilder {
+public:
+    // The events of the set, in output order (tags of `Ude` objects).
+    UICOMPJA_list* GetUdeJaList();
+    int GetNumAvailable() const { return static_cast<int>(m_available.size()); }
+    // Label and event name of available event `index`, or "" outside.
+    const char* GetAvailableLabel(int index) const;
+    const char* GetAvailableEvent(int index) const;
+    // Asks the set to write its events back to its object.
+    void UpdateObject();
+
+    // Set-up: an event that may be added, and an event of the set.
+    void AddAvailable(const char* name, const char* label);
+    Ude* AddEvent(const char* name, const char* label);
+    // The event made from available event `name` ("CAM.UdeSet" 2), or null.
+    Ude* MakeEvent(const char* name);
+    int updates() const { return m_updates; }
+
+    // The set deletes the events it made, and its list.
+    void cascade_destroy() override;
+
+protected:
+    using CamBuilder::CamBuilder;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    struct Available {
+        std::string name;
+        std::string label;
+    };
+    std::vector<Available> m_available;
+    UICOMPJA_list* m_list = nullptr;
+    std::vector<OM::tag_t> m_made;
+    int m_updates = 0;
+};
+
+} // namespace Velkor::CamBuilder
+
+namespace artisan {
+// A new event with no owner and no parameters; whoever asks deletes it.
+Velkor::CamBuilder::Ude* make_event(const char* name, const char* label);
+// A new empty event set with no owner; whoever asks deletes it.
+Velkor::CamBuilder::UdeSet* make_event_set();
+} // namespace artisan

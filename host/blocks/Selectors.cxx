@@ -1,0 +1,122 @@
+#include "blocks/Selectors.hxx"
+
+#include "kernos/Registry.hxx"
+#include "standin/Standin.hxx"
+
+namespace Velkor {
+
+namespace {
+
+const int pointClass = OM::registry::add_host_class_of<UICOMP_point>("Velkor::UICOMP_point", "Velkor::UICOMP");
+const int vectorClass = OM::registry::add_host_class_of<UICOMP_vector>("Velkor::UICOMP_vector", "Velkor::UICOMP");
+
+std::string triple(const double values[3]) { return standin::args(values[0], values[1], values[2]); }
+
+void copy(double to[3], const double from[3])
+{
+    for (int i = 0; i < 3; ++i)
+        to[i] = from ? from[i] : 0.0;
+}
+
+} // namespace
+
+void UICOMP_point::set_scope(int scope)
+{
+    standin::record("UICOMP_point::set_scope", standin::args(this, scope));
+    m_scope = scope;
+}
+
+void UICOMP_point::SetAllowApparentIntersection(bool allow)
+{
+    standin::record("UICOMP_point::SetAllowApparentIntersection", standin::args(this, allow));
+    m_apparentIntersection = allow;
+}
+
+void UICOMP_point::SetStepStatus(int status)
+{
+    standin::record("UICOMP_point::SetStepStatus", standin::args(this, status));
+    m_stepStatus = status;
+}
+
+void UICOMP_point::set_point(const double point[3])
+{
+    copy(m_point, point);
+    standin::record("UICOMP_point::set_point", standin::args(this) + ", " + triple(m_point));
+}
+
+void UICOMP_point::ask_point(double point[3]) const
+{
+    if (point)
+        copy(point, m_point);
+}
+
+void UICOMP_point::user_set_point(const double point[3], OM::tag_t tag)
+{
+    copy(m_point, point);
+    m_tag = tag;
+}
+
+void UICOMP_vector::set_option(int option)
+{
+    standin::record("UICOMP_vector::set_option", standin::args(this, option));
+    m_option = option;
+}
+
+void UICOMP_vector::SetStepStatus(int status)
+{
+    standin::record("UICOMP_vector::SetStepStatus", standin::args(this, status));
+    m_stepStatus = status;
+}
+
+void UICOMP_vector::set_origin(const double origin[3])
+{
+    copy(m_origin, origin);
+    standin::record("UICOMP_vector::set_origin", standin::args(this) + ", " + triple(m_origin));
+}
+
+void UICOMP_vector::set_direction(const double direction[3])
+{
+    copy(m_direction, direction);
+    standin::record("UICOMP_vector::set_direction", standin::args(this) + ", " + triple(m_direction));
+}
+
+void UICOMP_vector::ask_origin(double origin[3]) const
+{
+    if (origin)
+        copy(origin, m_origin);
+}
+
+void UICOMP_vector::ask_direction(double direction[3]) const
+{
+    if (direction)
+        copy(direction, m_direction);
+}
+
+void UICOMP_vector::user_set_direction(const double direction[3], OM::tag_t tag)
+{
+    copy(m_direction, direction);
+    m_tag = tag;
+}
+
+UICOMP_point* UICOMP_pointFactory::Create(const char* label, OM::tag_t tag, int updateOption, bool flag)
+{
+    auto* block = static_cast<UICOMP_point*>(OM::registry::create(pointClass, 1, nullptr));
+    block->assign_label(label);
+    block->m_tag = tag;
+    block->m_updateOption = updateOption;
+    standin::record("UICOMP_pointFactory::Create", standin::args(label, tag, updateOption, flag),
+                    standin::describe(block));
+    return block;
+}
+
+UICOMP_vector* UICOMP_vectorFactory::Create(const char* label, OM::tag_t tag, int updateOption)
+{
+    auto* block = static_cast<UICOMP_vector*>(OM::registry::create(vectorClass, 1, nullptr));
+    block->assign_label(label);
+    block->m_tag = tag;
+    block->m_updateOption = updateOption;
+    standin::record("UICOMP_vectorFactory::Create", standin::args(label, tag, updateOption), standin::describe(block));
+    return block;
+}
+
+} // namespace Velkor

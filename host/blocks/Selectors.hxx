@@ -1,0 +1,84 @@
+// The host's point and vector blocks: a point or direction the user types or
+// picks, kept as a smart object whose tag the block hands out.
+#pragma once
+
+#include "frameset/UICOMP.hxx"
+
+namespace Velkor {
+
+class UICOMP_point : public UICOMP {
+protected:
+    UICOMP_point(int memoryType, void* owner) : UICOMP(memoryType, owner) {}
+    friend struct OM::detail::RegistryAccess;
+    friend struct UICOMP_pointFactory;
+
+public:
+    // Which objects the block may pick from.
+    void set_scope(int scope);
+    void SetAllowApparentIntersection(bool allow);
+    // The block's place in the selection steps of its dialog.
+    void SetStepStatus(int status);
+    void set_point(const double point[3]);
+    void ask_point(double point[3]) const;
+    OM::tag_t ask_point_tag() const { return m_tag; }
+
+    // Stand-in: the user picks or types a point; the block makes a new smart point.
+    void user_set_point(const double point[3], OM::tag_t tag);
+
+    // Stand-in state, read by tests.
+    int scope() const { return m_scope; }
+    bool allows_apparent_intersection() const { return m_apparentIntersection; }
+    int step_status() const { return m_stepStatus; }
+    int update_option() const { return m_updateOption; }
+
+private:
+    double m_point[3] = {0.0, 0.0, 0.0};
+    OM::tag_t m_tag = 0;
+    int m_updateOption = 0;
+    int m_scope = 0;
+    int m_stepStatus = 0;
+    bool m_apparentIntersection = false;
+};
+
+class UICOMP_vector : public UICOMP {
+protected:
+    UICOMP_vector(int memoryType, void* owner) : UICOMP(memoryType, owner) {}
+    friend struct OM::detail::RegistryAccess;
+    friend struct UICOMP_vectorFactory;
+
+public:
+    // The block's own presentation option.
+    void set_option(int option);
+    void SetStepStatus(int status);
+    void set_origin(const double origin[3]);
+    void set_direction(const double direction[3]);
+    void ask_origin(double origin[3]) const;
+    void ask_direction(double direction[3]) const;
+    OM::tag_t ask_direction_tag() const { return m_tag; }
+
+    // Stand-in: the user specifies a direction; the block makes a new smart direction.
+    void user_set_direction(const double direction[3], OM::tag_t tag);
+
+    int option() const { return m_option; }
+    int step_status() const { return m_stepStatus; }
+    int update_option() const { return m_updateOption; }
+
+private:
+    double m_origin[3] = {0.0, 0.0, 0.0};
+    double m_direction[3] = {0.0, 0.0, 0.0};
+    OM::tag_t m_tag = 0;
+    int m_updateOption = 0;
+    int m_option = 0;
+    int m_stepStatus = 0;
+};
+
+struct UICOMP_pointFactory {
+    // `tag`: the initial smart point (0: none); `updateOption`: how the block
+    // follows the geometry the point depends on.
+    static UICOMP_point* Create(const char* label, OM::tag_t tag, int updateOption, bool flag);
+};
+struct UICOMP_vectorFactory {
+    static UICOMP_vector* Create(const char* label, OM::tag_t tag, int updateOption);
+};
+
+} // namespace Velkor

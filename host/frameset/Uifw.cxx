@@ -1,0 +1,42 @@
+#include "frameset/Uifw.hxx"
+
+#include "frameset/UICOMP.hxx"
+#include "standin/Standin.hxx"
+
+namespace Velkor {
+
+struct UifwAccess {
+    static void Clear(UIFW& uifw) { uifw.m_focused = nullptr; }
+};
+
+void UIFW::SetFocus(UICOMP* widget)
+{
+    standin::record("UIFW::SetFocus", standin::args(widget));
+    m_focused = widget;
+}
+
+void UIFW::ReportError(int code, const char* text, int flag)
+{
+    standin::record("UIFW::ReportError", standin::args(code, text, flag));
+}
+
+} // namespace Velkor
+
+namespace {
+Velkor::UIFW& uifw()
+{
+    static Velkor::UIFW instance;
+    return instance;
+}
+
+const int resetHook = [] {
+    standin::on_reset([] { Velkor::UifwAccess::Clear(uifw()); });
+    return 0;
+}();
+} // namespace
+
+Velkor::UIFW* UIFW_ask_uifw()
+{
+    standin::record("UIFW_ask_uifw");
+    return &uifw();
+}

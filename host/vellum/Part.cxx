@@ -1,0 +1,51 @@
+#include "vellum/Part.hxx"
+
+#include <map>
+#include <string>
+
+#include "standin/Standin.hxx"
+
+namespace {
+
+struct Parts {
+    Velkor::OM::tag_t workPart = vellum::DefaultWorkPart;
+    std::map<Velkor::OM::tag_t, int> units;
+};
+
+Parts& parts()
+{
+    static Parts current;
+    return current;
+}
+
+const int resetHook = [] {
+    standin::on_reset([] { parts() = Parts{}; });
+    return 0;
+}();
+
+} // namespace
+
+Velkor::OM::tag_t CONTEXT_ask_work_part()
+{
+    Velkor::OM::tag_t part = parts().workPart;
+    standin::record("CONTEXT_ask_work_part", {}, std::to_string(part));
+    return part;
+}
+
+int PART_ask_units(Velkor::OM::tag_t part)
+{
+    auto found = parts().units.find(part);
+    int units = found == parts().units.end() ? vellum::Metric : found->second;
+    standin::record("PART_ask_units", std::to_string(part), std::to_string(units));
+    return units;
+}
+
+namespace vellum {
+
+void set_work_part(Velkor::OM::tag_t part) { parts().workPart = part; }
+
+void set_part_units(Velkor::OM::tag_t part, int units) { parts().units[part] = units; }
+
+void set_work_part_units(int units) { parts().units[parts().workPart] = units; }
+
+} // namespace vellum

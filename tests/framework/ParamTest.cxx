@@ -1,0 +1,254 @@
+#include "DialogFixture.hxx"
+
+#include "forma/MenuBar.hxx"
+#include "framework/CamUI_Param.hxx"
+#include "frameset/Widgets.hxx"
+#include "kernos/Error.hxx"
+#include "machina/CamSession.hxx"
+#include "machina/Param.hxx"
+#include "machina/ParamValues.hxx"
+#include "toolbelt/Status.hxx"
+
+using Velkor::CamUI::Param;
+
+class ParamTest : public DialogTest {
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        OM_delete_object(m_data);
+        OM_delete_object(m_builder);
+        m_param = host_create<Velkor::PARAM>("Velkor::PARAM");
+        m_param->SetName("PLANAR_MILL_1");
+        m_param->SetTypeName("PLANAR_MILL");
+        m_paramBuilder = host_create<Velkor::CamBuilder::ParamBuilder>("Velkor::CamBuilder::ParamBuilder");
+        m_paramBuilder->SetParamObject(m_param);
+        m_builder = m_paramBuilder;
+        m_data = Velkor::CamUI::CstdBuilderDataObjectFactory::Create(m_builder);
+        m_data->SetTitle("Planar Mill");
+        m_data->SetParamObject(m_param);
+    }
+
+    void TearDown() override
+    {
+        m_session.reset();
+        OM_delete_object(m_cut);
+        OM_delete_object(m_param);
+        DialogTest::TearDown();
+    }
+
+    Param* open(ItemList& list, const char* className = "Velkor::CamUI::Param")
+    {
+        DialogTest::open(list, className);
+        return static_cast<Param*>(m_session->dialog());
+    }
+
+    void giveCutParameters(bool checkIpw)
+    {
+        m_cut = host_create<Velkor::CamBuilder::CutParameters>("Velkor::CamBuilder::CutParameters");
+        m_cut->SetCheckIpwCollisions(checkIpw);
+        m_paramBuilder->SetCutParameters(m_cut);
+    }
+
+    Velkor::PARAM* m_param = nullptr;
+    Velkor::CamBuilder::ParamBuilder* m_paramBuilder = nullptr;
+    Velkor::CamBuilder::CutParameters* m_cut = nullptr;
+};
+
+TEST_F(ParamTest, WithoutBuilderTheDialogRefusesToOpen)
+{
+    struct Case {
+        const char* className;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Velkor::CamUI::Param", "Unable to create a builder object. Sub class fails to implement CreateBuilder()."},
+        {"Velkor::CamUI::TestParam", "Failed to create a builder object."},
+    };
+    m_data->SetBuilder(nullptr);
+    ItemList list{{4000, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.className);
+        try {
+            open(list, c.className);
+            FAIL() << "opened";
+        } catch (const Velkor::Error::Exception& error) {
+            EXPECT_EQ(error.askCode(), 3775001);
+            EXPECT_STREQ(error.what(), c.message);
+        }
+        EXPECT_EQ(forma::menu_state_depth(225), 0);
+    }
+}
+
+TEST_F(ParamTest, WithoutParameterObjectNothingIsCreated)
+{
+    m_data->SetParamObject(nullptr);
+    ItemList list{{4000, ""}};
+    Param* dialog = open(list);
+    EXPECT_FALSE(dialog->IsInitialized());
+    EXPECT_EQ(dialog->GetParamFeed(), nullptr);
+}
+
+TEST_F(ParamTest, SharedItemsAreLaidOut)
+{
+    giveCutParameters(true);
+    machina::set_session_error(1990021);
+    ItemList list{{4000, ""}, {4130, ""}, {4125, ""}, {4131, ""}, {4129, ""}};
+    Param* dialog = open(list);
+    EXPECT_TRUE(dialog->IsInitialized());
+    // Without a post in the session there is no cycle row.
+    EXPECT_EQ(m_session->tree().allocated(), 7);
+    std::string text = tree();
+    for (const char* line : {"Velkor::UICOMP_button \"Feeds and Speeds\"\n", "Velkor::UICOMP_button \"Class\"\n",
+                             "Velkor::UICOMP_button \"Query\"\n", "Velkor::UICOMP_group \"\"\n  Velkor::UICOMP_enum \"\"\n"
+                             "  Velkor::UICOMP_button \"Edit Parameters\" [insensitive]\n",
+                             "Velkor::UICOMP_toggle \"Check for IPW Collisions\"\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    EXPECT_STREQ(toolbelt::status_text(), "Current: PLANAR_MILL_1");
+}
+
+TEST_F(ParamTest, CollisionToggleLabelAndBinding)
+{
+    giveCutParameters(false);
+    m_paramBuilder->SetParameter(375, 2);
+    ItemList list{{4131, ""}};
+    Param* dialog = open(list);
+    Velkor::UICOMP_toggle* toggle = dialog->GetCheckCollision();
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_STREQ(toggle->ask_label(), "Collision Check");
+    EXPECT_TRUE(toggle->is_sensitive());
+    toggle->set_value(true);
+    m_session->deliver(toggle);
+    EXPECT_TRUE(m_cut->GetCheckIpwCollisions());
+}
+
+TEST_F(ParamTest, CollisionToggleFollowsTheEnableFlag)
+{
+    for (bool enabled : {true, false}) {
+        giveCutParameters(false);
+        m_cut->SetCollisionCheckEnabled(enabled);
+        ItemList list{{4131, ""}};
+        Param* dialog = open(list);
+        EXPECT_STREQ(dialog->GetCheckCollision()->ask_label(), "Check for IPW Collisions");
+        EXPECT_EQ(dialog->GetCheckCollision()->is_sensitive(), enabled);
+        m_session.reset();
+        OM_delete_object(m_cut);
+        m_cut = nullptr;
+    }
+}
+
+TEST_F(ParamTest, PostWithoutCyclesGivesAnEmptyCycleChoice)
+{
+    ItemList list{{4129, ""}};
+    Param* dialog = open(list);
+    ASSERT_NE(dialog->GetCycleList(), nullptr);
+    EXPECT_TRUE(dialog->GetCycleList()->ask_choices().empty());
+    EXPECT_EQ(m_session->tree().allocated(), 3);
+}
+
+TEST_F(ParamTest, ResequencingMethodDrivesEditParameters)
+{
+    ItemList list{{4125, ""}};
+    Param* dialog = open(list);
+    EXPECT_FALSE(dialog->GetEditParameter()->is_sensitive());
+    dialog->GetFeatrReseq()->set_value(1);
+    m_session->deliver(dialog->GetFeatrReseq());
+    EXPECT_EQ(m_paramBuilder->GetOptimizationMethod(), 1);
+    EXPECT_TRUE(dialog->GetEditParameter()->is_sensitive());
+
+    standin::reset();
+    m_session->deliver(dialog->GetEditParameter());
+    EXPECT_EQ(standin::count("UI_PARAM_reseq_trav_dialog"), 1u);
+    EXPECT_EQ(m_paramBuilder->commits(), 1);
+    EXPECT_EQ(m_paramBuilder->validations(), 0);
+    // The dialog was rebuilt, and OK now only validates what the older dialog stored.
+    EXPECT_NE(m_session->dialog(), dialog);
+    EXPECT_TRUE(m_session->ok());
+    EXPECT_EQ(m_paramBuilder->commits(), 1);
+    EXPECT_EQ(m_paramBuilder->validations(), 1);
+}
+
+TEST_F(ParamTest, QueryRunsTheClassDialogFirstUnlessAskedToQueryAtOnce)
+{
+    struct Case {
+        int queryAtOnce;
+        int classAnswer;
+        std::size_t classDialogs;
+        std::size_t queries;
+    };
+    const Case cases[] = {{0, 0, 1, 0}, {0, 1, 1, 1}, {1, 0, 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.queryAtOnce * 10 + c.classAnswer);
+        machina::set_param_int(m_param, 5209, c.queryAtOnce);
+        standin::script_answer("UI_PARAM_class_dialog", c.classAnswer);
+        ItemList list{{4130, ""}};
+        Param* dialog = open(list);
+        m_session->deliver(dialog->GetParamToolQuery());
+        EXPECT_EQ(standin::count("UI_PARAM_class_dialog"), c.classDialogs);
+        EXPECT_EQ(standin::count("UI_PARAM_query_dialog"), c.queries);
+        EXPECT_TRUE(m_data->GetRebuildDialog());
+        m_session.reset();
+        m_data->SetRebuildDialog(false);
+        standin::reset();
+    }
+}
+
+TEST_F(ParamTest, SubDialogRunsOnTheSameBuilderWithoutCommit)
+{
+    ItemList list{{4000, ""}};
+    Param* dialog = open(list);
+    EXPECT_EQ(dialog->RunSubDialog(nullptr, "Cutting Parameters", "Specify", nullptr), -3);
+    EXPECT_EQ(standin::count("UI_CAM_run_component_dialog"), 0u);
+
+    ItemList sub{{4000, ""}};
+    standin::reset();
+    EXPECT_EQ(dialog->RunSubDialog(sub.get(), "Cutting Parameters", "Specify Cutting Parameters", "UI_CAM_cut"), -2);
+    EXPECT_EQ(m_paramBuilder->commits(), 0);
+    EXPECT_EQ(m_paramBuilder->validations(), 1);
+    EXPECT_EQ(standin::count("UICOMP::refresh_dialog"), 1u);
+
+    standin::script_answer("component dialog", -3);
+    EXPECT_EQ(dialog->RunSubDialog(sub.get(), "Cutting Parameters", "Specify Cutting Parameters", nullptr), -3);
+}
+
+TEST_F(ParamTest, CyclesOfThePostAreOfferedAndChosen)
+{
+    machina::set_post_cycles({{"drill", "Drill"}, {"peck", "Peck Drill"}});
+    ItemList list{{4129, ""}};
+    Param* dialog = open(list);
+    ASSERT_NE(dialog->GetCycleListData(), nullptr);
+    EXPECT_EQ(dialog->GetCycleList()->ask_choices(), (std::vector<std::string>{"Drill", "Peck Drill"}));
+
+    dialog->GetCycleList()->set_value(1);
+    m_session->deliver(dialog->GetCycleList());
+    EXPECT_TRUE(machina::param_changed(m_param, 5208));
+    auto* entity = static_cast<Velkor::PATH_ud_entity*>(OM_ask_object_of_tag(PARAM_ask_tag(m_param, 5208)));
+    ASSERT_NE(entity, nullptr);
+    EXPECT_STREQ(entity->AskCycle()->AskName(), "peck");
+
+    std::size_t built = standin::count("PATH_udcFactory::cycle_from_def_file");
+    m_session->deliver(dialog->GetCycleList());
+    EXPECT_EQ(standin::count("PATH_udcFactory::cycle_from_def_file"), built);
+}
+
+TEST_F(ParamTest, NoPostMeansNoCycleRowButOtherErrorsPassOn)
+{
+    machina::set_session_error(1990021);
+    ItemList list{{4129, ""}, {4000, ""}};
+    Param* dialog = open(list);
+    EXPECT_EQ(dialog->GetCycleListData(), nullptr);
+    EXPECT_EQ(m_session->tree().allocated(), 3);
+    m_session.reset();
+
+    machina::set_session_error(975001);
+    EXPECT_THROW(open(list), Velkor::Error::Exception);
+}
+
+TEST_F(ParamTest, StatusLineIsCutToItsBuffer)
+{
+    std::string name(200, 'n');
+    m_param->SetName(name.c_str());
+    ItemList list{{4000, ""}};
+    open(list);
+    EXPECT_EQ(std::string(toolbelt::status_text()), ("Current: " + name).substr(0, 132));
+}
