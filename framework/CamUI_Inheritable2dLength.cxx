@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "artisan/Inheritable.hxx"
-#include "forma/DialogItem.hxx"
 #include "framework/CamUI_Inheritance.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/System.hxx"
@@ -42,48 +41,29 @@ Velkor::CamBuilder::Inheritable2dLength* Inheritable2dLength::Builder() const
 void Inheritable2dLength::CreateComponents()
 {
     auto* builder = Builder();
-    double first = builder ? builder->GetValue(0) : 0.0;
-    double second = builder ? builder->GetValue(1) : 0.0;
-    Velkor::PARAM* parent = builder ? builder->GetParentObject() : nullptr;
-    int paramIndex = builder ? builder->GetParamIndex() : 0;
-    bool inherited = builder && builder->IsInherited();
-    bool canInherit = !builder || builder->CanInherit();
-
-    set_m_doubleValue0(Velkor::UICOMP_doubleFactory::Create("", first, 0));
-    set_m_doubleValue1(Velkor::UICOMP_doubleFactory::Create("", second, 0));
+    set_m_doubleValue0(Velkor::UICOMP_doubleFactory::Create("", builder ? builder->GetValue(0) : 0.0, 0));
+    set_m_doubleValue1(Velkor::UICOMP_doubleFactory::Create("", builder ? builder->GetValue(1) : 0.0, 0));
     if (builder) {
         m_doubleValue0->add_keystroke_observer(this);
         m_doubleValue1->add_keystroke_observer(this);
     }
-    CreateInheritance(parent, paramIndex, inherited);
-    if (!canInherit)
-        SetInheritanceVisibility(false);
+    CreateInheritanceOf(builder);
 }
 
-void Inheritable2dLength::SetAttachments()
-{
-    bool shown = IsInheritanceShown();
-    SetInheritanceVisibility(shown);
-    if (shown)
-        AttachInheritance();
-    AttachBesideInheritance(m_doubleValue0, shown);
-    AttachBesideInheritance(m_doubleValue1, shown);
-}
+void Inheritable2dLength::SetAttachments() { AttachRow({m_doubleValue0, m_doubleValue1}); }
 
 void Inheritable2dLength::SetLabels(const char* label0, const char* label1)
 {
-    if (label0 && m_doubleValue0)
-        m_doubleValue0->set_label(label0);
-    if (label1 && m_doubleValue1)
-        m_doubleValue1->set_label(label1);
+    if (label0)
+        ShowLabelIn(m_doubleValue0, label0);
+    if (label1)
+        ShowLabelIn(m_doubleValue1, label1);
 }
 
 void Inheritable2dLength::SetValues(double first, double second)
 {
-    if (m_doubleValue0)
-        m_doubleValue0->set_value(first);
-    if (m_doubleValue1)
-        m_doubleValue1->set_value(second);
+    ShowIn(m_doubleValue0, first);
+    ShowIn(m_doubleValue1, second);
 }
 
 void Inheritable2dLength::ShowFromBuilder(Velkor::CamBuilder::Inheritable2dLength* builder)
@@ -98,16 +78,11 @@ Velkor::OM::UpdateResult Inheritable2dLength::update()
         return Velkor::OM::UpdateNotHandled;
     Velkor::UICOMP_double* lengths[] = {m_doubleValue0, m_doubleValue1};
     if (IsInheritanceEvent()) {
-        if (InheritanceSelection() != 0) {
-            for (int i = 0; i < 2; ++i) {
-                double shown = lengths[i]->ask_value();
-                if (std::fabs(shown - builder->GetValue(i)) > EQ_ask_length_tolerance())
+        WriteChoice(InheritanceSelection() != 0, [&] {
+            for (int i = 0; i < 2; ++i)
+                if (double shown = lengths[i]->ask_value(); DiffersByLength(shown, builder->GetValue(i)))
                     Journal(LengthInterface, LengthOperations[i], shown);
-            }
-            WriteInherited(true);
-        } else {
-            WriteInherited(false);
-        }
+        });
         ShowFromBuilder(builder);
         RefreshDialogData();
         return Velkor::OM::UpdateHandled;
@@ -144,11 +119,7 @@ void Inheritable2dLength::SetInheritBuilder(Velkor::CamBuilder::Inheritable2dLen
     for (Velkor::UICOMP_double* length : {m_doubleValue0, m_doubleValue1})
         if (length)
             length->add_keystroke_observer(this);
-    if (m_inheritance) {
-        m_inheritance->SetParentSource(builder->GetParentObject(), builder->GetParamIndex());
-        m_inheritance->SetSelection(builder->IsInherited() ? 1 : 0);
-    }
-    SetInheritanceVisibility(builder->CanInherit());
+    BindInheritance(builder);
 }
 
 int Inheritable2dLength::GetKeyboardFocusIndex()
@@ -170,44 +141,33 @@ void Inheritable2dLength::implement_keyboard_focus_notify(Velkor::OM::Object*, b
 void Inheritable2dLength::on_hijack()
 {
     InheritableComp::on_hijack();
-    auto* builder = Builder();
-    if (!builder)
-        return;
-    if (m_inheritance)
-        m_inheritance->SetUncommittedSelection(builder->IsInherited() ? 1 : 0);
-    ShowFromBuilder(builder);
+    if (auto* builder = Builder(); RestoreStateOf(builder))
+        ShowFromBuilder(builder);
 }
 
 int Inheritable2dLength::ask_num_dialog_items() { return m_doubleValue0 ? 3 : 0; }
 
 void Inheritable2dLength::ask_dialog_items(MT_item_s* items)
 {
-    if (!items || !m_doubleValue0)
-        return;
-    FillItem(&items[0], m_doubleValue0);
-    FillItem(&items[1], m_inheritance);
-    FillItem(&items[2], m_doubleValue1);
-    SetAttachments();
+    if (FillItems(items, m_doubleValue0, {m_doubleValue0, m_inheritance, m_doubleValue1}))
+        SetAttachments();
 }
 
-const char* Inheritable2dLength::AskBlockName()
-{
-    return GetClassId() == Inheritable2dLengthClassId ? BlockName : InheritableComp::AskBlockName();
-}
+const char* Inheritable2dLength::AskBlockName() { return OwnBlockName(Inheritable2dLengthClassId, BlockName); }
 
 void Inheritable2dLength::implement_ask_properties(Velkor::Property::List* list)
 {
     Velkor::UICOMP_double* lengths[] = {m_doubleValue0, m_doubleValue1};
     for (int i = 0; i < 2; ++i)
-        AddTextProperty(list, OptionsGroup, LabelProperties[i], lengths[i] ? lengths[i]->ask_label() : "");
+        AddLabelProperty(list, OptionsGroup, lengths[i], LabelProperties[i]);
 }
 
 void Inheritable2dLength::implement_set_property(const Velkor::Property::Value* value)
 {
     Velkor::UICOMP_double* lengths[] = {m_doubleValue0, m_doubleValue1};
     for (int i = 0; i < 2; ++i)
-        if (const char* label = TextProperty(value, LabelProperties[i]); label && lengths[i])
-            lengths[i]->set_label(label);
+        if (const char* label = TextProperty(value, LabelProperties[i]))
+            ShowLabelIn(lengths[i], label);
 }
 
 } // namespace Velkor::CamUI

@@ -1,8 +1,7 @@
 #include "framework/CamUI_InheritableComp.hxx"
 
-#include <cstring>
-
 #include <cmath>
+#include <cstring>
 
 #include "artisan/Inheritable.hxx"
 #include "forma/DialogItem.hxx"
@@ -14,6 +13,14 @@
 #include "numera/Tolerance.hxx"
 
 namespace Velkor::CamUI {
+
+namespace {
+template <class Widget>
+bool IsOwn(const Velkor::UICOMP* widget, const Widget* own)
+{
+    return own && widget == own;
+}
+} // namespace
 
 void InheritableComp::SetInheritanceVisibility(bool show)
 {
@@ -38,6 +45,43 @@ void InheritableComp::CreateInheritance(Velkor::PARAM* parent, int paramIndex, b
     set_m_inheritance(inheritance);
 }
 
+void InheritableComp::CreateInheritanceOf(const Velkor::CamBuilder::InheritableBaseBuilder* builder)
+{
+    CreateInheritance(builder ? builder->GetParentObject() : nullptr, builder ? builder->GetParamIndex() : 0,
+                      builder && builder->IsInherited());
+    if (builder && !builder->CanInherit())
+        SetInheritanceVisibility(false);
+}
+
+void InheritableComp::BindInheritance(const Velkor::CamBuilder::InheritableBaseBuilder* builder)
+{
+    if (m_inheritance)
+        m_inheritance->SetParentSource(builder->GetParentObject(), builder->GetParamIndex());
+    SelectStateOf(builder);
+    SetInheritanceVisibility(builder->CanInherit());
+}
+
+bool InheritableComp::RestoreStateOf(const Velkor::CamBuilder::InheritableBaseBuilder* builder)
+{
+    if (!builder)
+        return false;
+    if (m_inheritance)
+        m_inheritance->SetUncommittedSelection(builder->IsInherited() ? 1 : 0);
+    return true;
+}
+
+void InheritableComp::SelectStateOf(const Velkor::CamBuilder::InheritableBaseBuilder* builder)
+{
+    if (m_inheritance)
+        m_inheritance->SetSelection(builder->IsInherited() ? 1 : 0);
+}
+
+void InheritableComp::SelectLocal()
+{
+    if (m_inheritance)
+        m_inheritance->SetSelection(0);
+}
+
 bool InheritableComp::IsInheritanceEvent() { return m_inheritance && m_inheritance->ask_event(); }
 
 int InheritableComp::InheritanceSelection() { return m_inheritance ? m_inheritance->GetSelection() : 0; }
@@ -49,11 +93,26 @@ void InheritableComp::ShowTypedChange()
     set_m_valueChanged(true);
 }
 
+bool InheritableComp::DiffersByLength(double shown, double held)
+{
+    return std::fabs(shown - held) > EQ_ask_length_tolerance();
+}
+
 void InheritableComp::NoteKeystroke(const Velkor::UICOMP* widget, const Velkor::UICOMP_double* own)
 {
-    if (!own || widget != own)
-        return;
-    if (std::fabs(own->ask_typed_value() - own->ask_value()) > EQ_ask_number_tolerance())
+    if (IsOwn(widget, own) && std::fabs(own->ask_typed_value() - own->ask_value()) > EQ_ask_number_tolerance())
+        ShowTypedChange();
+}
+
+void InheritableComp::NoteKeystroke(const Velkor::UICOMP* widget, const Velkor::UICOMP_integer* own)
+{
+    if (IsOwn(widget, own) && own->ask_typed_value() != own->ask_value())
+        ShowTypedChange();
+}
+
+void InheritableComp::NoteKeystroke(const Velkor::UICOMP* widget, const Velkor::UICOMP_string* own)
+{
+    if (IsOwn(widget, own) && std::strcmp(own->ask_typed_value(), own->ask_value()) != 0)
         ShowTypedChange();
 }
 
@@ -78,6 +137,22 @@ void InheritableComp::FillItem(MT_item_s* item, Velkor::UICOMP* widget)
     item->component = widget;
 }
 
+bool InheritableComp::FillItems(MT_item_s* items, const Velkor::UICOMP* value,
+                                std::initializer_list<Velkor::UICOMP*> widgets)
+{
+    if (!items || !value)
+        return false;
+    for (Velkor::UICOMP* widget : widgets)
+        FillItem(items++, widget);
+    return true;
+}
+
+void InheritableComp::ShowLabelIn(Velkor::UICOMP* widget, const char* label)
+{
+    if (widget)
+        widget->set_label(label);
+}
+
 void InheritableComp::AttachInheritance()
 {
     if (!m_inheritance)
@@ -99,7 +174,33 @@ void InheritableComp::AttachBesideInheritance(Velkor::UICOMP* widget, bool inher
         layout.ClearAttachment(Velkor::Side::Right);
 }
 
+void InheritableComp::AttachRow(std::initializer_list<Velkor::UICOMP*> widgets)
+{
+    bool shown = IsInheritanceShown();
+    SetInheritanceVisibility(shown);
+    if (shown)
+        AttachInheritance();
+    for (Velkor::UICOMP* widget : widgets)
+        AttachBesideInheritance(widget, shown);
+}
+
+void InheritableComp::AttachLeftOf(Velkor::UICOMP* widget, Velkor::UICOMP* target,
+                                   std::initializer_list<Velkor::Side> cleared)
+{
+    if (!widget)
+        return;
+    Velkor::UIFW_layout& layout = widget->ask_dialog_layout();
+    layout.AttachTo(Velkor::Side::Right, target);
+    for (Velkor::Side side : cleared)
+        layout.ClearAttachment(side);
+}
+
 bool InheritableComp::IsInheritanceShown() const { return !m_builder || m_builder->CanInherit(); }
+
+const char* InheritableComp::OwnBlockName(int classId, const char* name)
+{
+    return GetClassId() == classId ? name : Velkor::UICOMP::AskBlockName();
+}
 
 // The host's property values carry no text yet: a text property names
 // itself only, and a text set from outside has nothing to read.
@@ -108,6 +209,12 @@ void InheritableComp::AddTextProperty(Velkor::Property::List* list, const char* 
 {
     if (list)
         list->Add(group, name, Velkor::Property::Value::String(name, text));
+}
+
+void InheritableComp::AddLabelProperty(Velkor::Property::List* list, const char* group, const Velkor::UICOMP* widget,
+                                       const char* name)
+{
+    AddTextProperty(list, group, name, widget ? widget->ask_label() : "");
 }
 
 const char* InheritableComp::TextProperty(const Velkor::Property::Value* value, const char* name)

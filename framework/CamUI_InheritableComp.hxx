@@ -5,6 +5,8 @@
 // handles its events.
 #pragma once
 
+#include <initializer_list>
+
 #include "CamUI_InheritableComps_SchemaRegistrant.hxx"
 #include "frameset/UICOMP.hxx"
 #include "scribe/Journal.hxx"
@@ -12,6 +14,8 @@
 namespace Velkor {
 class PARAM;
 class UICOMP_double;
+class UICOMP_integer;
+class UICOMP_string;
 }
 
 namespace Velkor::CamBuilder {
@@ -41,31 +45,78 @@ public:
     Velkor::OM::Object* GetKeyStrokeObserver() const { return m_keyStrokeObserver; }
 
 protected:
+    static constexpr const char* LabelProperty = "Label";
+
     // The pop-up showing the builder's state from the start.
     void CreateInheritance(Velkor::PARAM* parent, int paramIndex, bool inherited);
+    // The pop-up of the builder's source and state (Local without a
+    // builder), hidden where the value cannot be inherited.
+    void CreateInheritanceOf(const Velkor::CamBuilder::InheritableBaseBuilder* builder);
+    // After rebinding: the pop-up follows the new builder.
+    void BindInheritance(const Velkor::CamBuilder::InheritableBaseBuilder* builder);
+    // On hijack the pop-up shows the builder's state again, uncommitted;
+    // false without a builder.
+    bool RestoreStateOf(const Velkor::CamBuilder::InheritableBaseBuilder* builder);
+    // The pop-up selects the builder's state, or Local, telling its owners.
+    void SelectStateOf(const Velkor::CamBuilder::InheritableBaseBuilder* builder);
+    void SelectLocal();
     bool IsInheritanceEvent();
     int InheritanceSelection();
+    // Writes the choice made in the pop-up. A value typed before choosing
+    // Inherited is still the object's own: `keepTyped` writes it first.
+    template <class KeepTyped>
+    void WriteChoice(bool inherited, KeepTyped keepTyped)
+    {
+        if (inherited)
+            keepTyped();
+        WriteInherited(inherited);
+    }
+    static bool DiffersByLength(double shown, double held);
     // Shows Local without telling anyone and marks the typed change.
     void ShowTypedChange();
-    // A keystroke in `own`: a typed number that differs from the committed
-    // one by more than the number tolerance makes the value local.
+    // A keystroke in `own`: a typed value that differs from the committed
+    // one (a number by more than the number tolerance) makes the value local.
     void NoteKeystroke(const Velkor::UICOMP* widget, const Velkor::UICOMP_double* own);
+    void NoteKeystroke(const Velkor::UICOMP* widget, const Velkor::UICOMP_integer* own);
+    void NoteKeystroke(const Velkor::UICOMP* widget, const Velkor::UICOMP_string* own);
     // Moves the changed values into the widgets of the dialog showing the field.
     void RefreshDialogData();
     // Operation `number` of the journalled interface `name` on the builder.
     void Journal(const char* name, int number, Velkor::JAM::Argument value);
     void WriteInherited(bool inherited);
+    // Shown only, where the widget exists; nothing is written.
+    template <class Widget, class Value>
+    static void ShowIn(Widget* widget, Value value)
+    {
+        if (widget)
+            widget->set_value(value);
+    }
+    static void ShowLabelIn(Velkor::UICOMP* widget, const char* label);
     // One dialog item showing `widget`.
     static void FillItem(MT_item_s* item, Velkor::UICOMP* widget);
+    // One item for each of `widgets`, in order; none, answering false,
+    // without items or without the field's `value` widget.
+    static bool FillItems(MT_item_s* items, const Velkor::UICOMP* value,
+                          std::initializer_list<Velkor::UICOMP*> widgets);
     // The pop-up at the right end of the field's row.
     void AttachInheritance();
     // A value widget to the left of the pop-up, or alone when it is hidden.
     void AttachBesideInheritance(Velkor::UICOMP* widget, bool inheritanceShown);
+    // The pop-up, where the builder can inherit, and each of `widgets` beside it.
+    void AttachRow(std::initializer_list<Velkor::UICOMP*> widgets);
+    // `widget` to the left of `target`, with the `cleared` sides then cleared.
+    static void AttachLeftOf(Velkor::UICOMP* widget, Velkor::UICOMP* target,
+                             std::initializer_list<Velkor::Side> cleared);
     bool IsInheritanceShown() const;
+    // `name` for an object of exactly `classId`; a subclass keeps the host's.
+    const char* OwnBlockName(int classId, const char* name);
     // A property group holding one text property, and the text of a set
     // property of that name (null for any other property).
     static void AddTextProperty(Velkor::Property::List* list, const char* group, const char* name, const char* text);
     static const char* TextProperty(const Velkor::Property::Value* value, const char* name);
+    // The label of `widget` as the text property `name`.
+    static void AddLabelProperty(Velkor::Property::List* list, const char* group, const Velkor::UICOMP* widget,
+                                 const char* name = LabelProperty);
 };
 
 } // namespace Velkor::CamUI

@@ -1,20 +1,15 @@
 #include "framework/CamUI_InheritableDouble.hxx"
 
-#include <cmath>
-
 #include "artisan/Inheritable.hxx"
-#include "forma/DialogItem.hxx"
 #include "framework/CamUI_Inheritance.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/System.hxx"
-#include "numera/Tolerance.hxx"
 
 namespace Velkor::CamUI {
 
 namespace {
 constexpr const char* BlockName = "Inheritable Double";
 constexpr const char* OptionsGroup = "Inheritable Double Options";
-constexpr const char* LabelProperty = "Label";
 } // namespace
 
 void InheritableDouble::implement_init(Velkor::OM::MethodicObject*)
@@ -40,40 +35,17 @@ Velkor::CamBuilder::InheritableDoubleBuilder* InheritableDouble::Builder() const
 void InheritableDouble::CreateComponents()
 {
     auto* builder = Builder();
-    double value = builder ? builder->GetValue() : 0.0;
-    Velkor::PARAM* parent = builder ? builder->GetParentObject() : nullptr;
-    int paramIndex = builder ? builder->GetParamIndex() : 0;
-    bool inherited = builder && builder->IsInherited();
-    bool canInherit = !builder || builder->CanInherit();
-
-    set_m_doubleValue(Velkor::UICOMP_doubleFactory::Create("", value, 0));
+    set_m_doubleValue(Velkor::UICOMP_doubleFactory::Create("", builder ? builder->GetValue() : 0.0, 0));
     if (builder)
         m_doubleValue->add_keystroke_observer(this);
-    CreateInheritance(parent, paramIndex, inherited);
-    if (!canInherit)
-        SetInheritanceVisibility(false);
+    CreateInheritanceOf(builder);
 }
 
-void InheritableDouble::SetAttachments()
-{
-    bool shown = IsInheritanceShown();
-    SetInheritanceVisibility(shown);
-    if (shown)
-        AttachInheritance();
-    AttachBesideInheritance(m_doubleValue, shown);
-}
+void InheritableDouble::SetAttachments() { AttachRow({m_doubleValue}); }
 
-void InheritableDouble::SetLabel(const char* label)
-{
-    if (m_doubleValue)
-        m_doubleValue->set_label(label);
-}
+void InheritableDouble::SetLabel(const char* label) { ShowLabelIn(m_doubleValue, label); }
 
-void InheritableDouble::SetValue(double value)
-{
-    if (m_doubleValue)
-        m_doubleValue->set_value(value);
-}
+void InheritableDouble::SetValue(double value) { ShowIn(m_doubleValue, value); }
 
 void InheritableDouble::WriteValue(double value)
 {
@@ -88,15 +60,10 @@ Velkor::OM::UpdateResult InheritableDouble::update()
     auto* builder = Builder();
     if (IsInheritanceEvent()) {
         if (builder && m_doubleValue) {
-            if (InheritanceSelection() != 0) {
-                // A typed value that differs is the object's own before it inherits.
-                double shown = m_doubleValue->ask_value();
-                if (std::fabs(shown - builder->GetValue()) > EQ_ask_length_tolerance())
+            WriteChoice(InheritanceSelection() != 0, [&] {
+                if (double shown = m_doubleValue->ask_value(); DiffersByLength(shown, builder->GetValue()))
                     WriteValue(shown);
-                WriteInherited(true);
-            } else {
-                WriteInherited(false);
-            }
+            });
             SetValue(builder->GetValue());
         }
         RefreshDialogData();
@@ -122,43 +89,29 @@ void InheritableDouble::SetInheritBuilder(Velkor::CamBuilder::InheritableDoubleB
         m_doubleValue->set_value(builder->GetValue());
         m_doubleValue->add_keystroke_observer(this);
     }
-    if (m_inheritance) {
-        m_inheritance->SetParentSource(builder->GetParentObject(), builder->GetParamIndex());
-        m_inheritance->SetSelection(builder->IsInherited() ? 1 : 0);
-    }
-    SetInheritanceVisibility(builder->CanInherit());
+    BindInheritance(builder);
 }
 
 void InheritableDouble::on_hijack()
 {
     InheritableComp::on_hijack();
-    auto* builder = Builder();
-    if (!builder)
-        return;
-    if (m_inheritance)
-        m_inheritance->SetUncommittedSelection(builder->IsInherited() ? 1 : 0);
-    SetValue(builder->GetValue());
+    if (auto* builder = Builder(); RestoreStateOf(builder))
+        SetValue(builder->GetValue());
 }
 
 int InheritableDouble::ask_num_dialog_items() { return m_doubleValue ? 2 : 0; }
 
 void InheritableDouble::ask_dialog_items(MT_item_s* items)
 {
-    if (!items || !m_doubleValue)
-        return;
-    FillItem(&items[0], m_doubleValue);
-    FillItem(&items[1], m_inheritance);
-    SetAttachments();
+    if (FillItems(items, m_doubleValue, {m_doubleValue, m_inheritance}))
+        SetAttachments();
 }
 
-const char* InheritableDouble::AskBlockName()
-{
-    return GetClassId() == InheritableDoubleClassId ? BlockName : InheritableComp::AskBlockName();
-}
+const char* InheritableDouble::AskBlockName() { return OwnBlockName(InheritableDoubleClassId, BlockName); }
 
 void InheritableDouble::implement_ask_properties(Velkor::Property::List* list)
 {
-    AddTextProperty(list, OptionsGroup, LabelProperty, m_doubleValue ? m_doubleValue->ask_label() : "");
+    AddLabelProperty(list, OptionsGroup, m_doubleValue);
 }
 
 void InheritableDouble::implement_set_property(const Velkor::Property::Value* value)

@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "artisan/Inheritable.hxx"
-#include "forma/DialogItem.hxx"
 #include "framework/CamUI_Inheritance.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
@@ -80,21 +79,12 @@ void InheritableExtendFeed::ValidateDoubleValue()
 void InheritableExtendFeed::SetAttachments()
 {
     InheritableFeed::SetAttachments();
-    if (m_feedLabel) {
-        Velkor::UIFW_layout& label = m_feedLabel->ask_dialog_layout();
-        label.AttachTo(Velkor::Side::Right, m_doubleValue);
-        label.ClearAttachment(Velkor::Side::Left);
-        label.ClearAttachment(Velkor::Side::Top);
-    }
+    AttachLeftOf(m_feedLabel, m_doubleValue, {Velkor::Side::Left, Velkor::Side::Top});
     if (m_doubleValue)
         m_doubleValue->ask_dialog_layout().ClearAttachment(Velkor::Side::Top);
 }
 
-void InheritableExtendFeed::SetLabel(const char* label)
-{
-    if (m_feedLabel)
-        m_feedLabel->set_label(label);
-}
+void InheritableExtendFeed::SetLabel(const char* label) { ShowLabelIn(m_feedLabel, label); }
 
 void InheritableExtendFeed::SetUnit(int unit)
 {
@@ -126,8 +116,7 @@ Velkor::OM::UpdateResult InheritableExtendFeed::update()
         if (builder) {
             WriteUnit(m_feedUnit->ask_value());
             SetDoubleVisibility();
-            if (m_inheritance)
-                m_inheritance->SetSelection(0);
+            SelectLocal();
         }
         return Velkor::OM::UpdateHandled;
     }
@@ -150,13 +139,8 @@ int InheritableExtendFeed::ask_num_dialog_items() { return m_doubleValue ? 4 : 0
 
 void InheritableExtendFeed::ask_dialog_items(MT_item_s* items)
 {
-    if (!items || !m_doubleValue)
-        return;
-    FillItem(&items[0], m_feedLabel);
-    FillItem(&items[1], m_doubleValue);
-    FillItem(&items[2], m_feedUnit);
-    FillItem(&items[3], m_inheritance);
-    SetAttachments();
+    if (FillItems(items, m_doubleValue, {m_feedLabel, m_doubleValue, m_feedUnit, m_inheritance}))
+        SetAttachments();
 }
 
 const char* InheritableExtendFeed::AskBlockName()

@@ -3,12 +3,10 @@
 #include <cmath>
 
 #include "artisan/Inheritable.hxx"
-#include "forma/DialogItem.hxx"
 #include "framework/CamUI_Inheritance.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/System.hxx"
 #include "machina/ParamLabels.hxx"
-#include "numera/Tolerance.hxx"
 #include "vellum/Part.hxx"
 
 namespace Velkor::CamUI {
@@ -16,7 +14,6 @@ namespace Velkor::CamUI {
 namespace {
 constexpr const char* BlockName = "Inheritable Feed";
 constexpr const char* OptionsGroup = "Inheritable Feed Options";
-constexpr const char* LabelProperty = "Label";
 constexpr const char* FeedInterface = "CAM.InheritableFeedBuilder";
 constexpr const char* MetricUnits[] = {"##140None", "mmpm", "mmpr"};
 constexpr const char* InchUnits[] = {"##03none", "ipm", "ipr"};
@@ -75,23 +72,11 @@ void InheritableFeed::CreateComponents()
 void InheritableFeed::SetAttachments()
 {
     AttachInheritance();
-    if (m_feedUnit) {
-        Velkor::UIFW_layout& unit = m_feedUnit->ask_dialog_layout();
-        unit.AttachTo(Velkor::Side::Right, m_inheritance);
-        unit.ClearAttachment(Velkor::Side::Top);
-    }
-    if (m_doubleValue) {
-        Velkor::UIFW_layout& value = m_doubleValue->ask_dialog_layout();
-        value.AttachTo(Velkor::Side::Right, m_feedUnit);
-        value.ClearAttachment(Velkor::Side::Left);
-    }
+    AttachLeftOf(m_feedUnit, m_inheritance, {Velkor::Side::Top});
+    AttachLeftOf(m_doubleValue, m_feedUnit, {Velkor::Side::Left});
 }
 
-void InheritableFeed::SetLabel(const char* label)
-{
-    if (m_doubleValue)
-        m_doubleValue->set_label(label);
-}
+void InheritableFeed::SetLabel(const char* label) { ShowLabelIn(m_doubleValue, label); }
 
 void InheritableFeed::WriteValue(double value) { Journal(FeedInterface, 2, value); }
 
@@ -99,30 +84,22 @@ void InheritableFeed::WriteUnit(int unit) { Journal(FeedInterface, 4, unit); }
 
 void InheritableFeed::ShowFromBuilder(Velkor::CamBuilder::InheritableFeedBuilder* builder)
 {
-    if (m_doubleValue)
-        m_doubleValue->set_value(builder->GetValue());
-    if (m_feedUnit)
-        m_feedUnit->set_value(builder->GetUnit());
+    ShowIn(m_doubleValue, builder->GetValue());
+    ShowIn(m_feedUnit, builder->GetUnit());
 }
 
 void InheritableFeed::ApplyInheritance(Velkor::CamBuilder::InheritableFeedBuilder* builder)
 {
-    switch (InheritanceSelection()) {
-    case 1:
-        if (m_doubleValue && std::fabs(m_doubleValue->ask_value() - builder->GetValue()) > EQ_ask_length_tolerance())
+    int selection = InheritanceSelection();
+    if (selection != 0 && selection != 1)
+        return;
+    WriteChoice(selection == 1, [&] {
+        if (m_doubleValue && DiffersByLength(m_doubleValue->ask_value(), builder->GetValue()))
             WriteValue(m_doubleValue->ask_value());
         if (m_feedUnit && m_feedUnit->ask_value() != builder->GetUnit())
             WriteUnit(m_feedUnit->ask_value());
-        WriteInherited(true);
-        ShowFromBuilder(builder);
-        break;
-    case 0:
-        WriteInherited(false);
-        ShowFromBuilder(builder);
-        break;
-    default:
-        break;
-    }
+    });
+    ShowFromBuilder(builder);
 }
 
 Velkor::OM::UpdateResult InheritableFeed::update()
@@ -144,8 +121,7 @@ Velkor::OM::UpdateResult InheritableFeed::update()
     if (m_feedUnit && m_feedUnit->ask_event()) {
         if (builder) {
             WriteUnit(m_feedUnit->ask_value());
-            if (m_inheritance)
-                m_inheritance->SetSelection(0);
+            SelectLocal();
         }
         return Velkor::OM::UpdateHandled;
     }
@@ -171,8 +147,7 @@ void InheritableFeed::SetValue(double value)
     if (!Builder())
         return;
     WriteValue(value);
-    if (m_inheritance)
-        m_inheritance->SetSelection(0);
+    SelectLocal();
 }
 
 void InheritableFeed::SetUnit(int unit)
@@ -183,8 +158,7 @@ void InheritableFeed::SetUnit(int unit)
     if (!Builder())
         return;
     WriteUnit(unit);
-    if (m_inheritance)
-        m_inheritance->SetSelection(0);
+    SelectLocal();
 }
 
 void InheritableFeed::SetUnitOfFeedType(int unit, int feedrateType)
@@ -198,8 +172,7 @@ void InheritableFeed::SetUnitOfFeedType(int unit, int feedrateType)
         return;
     m_feedUnit->set_value(unit);
     WriteUnit(unit);
-    if (m_inheritance)
-        m_inheritance->SetSelection(0);
+    SelectLocal();
 }
 
 void InheritableFeed::SetCutFeedUnit(int unit) { SetUnitOfFeedType(unit, PARAM_FEEDRATE_TYPE_CUTTING); }
@@ -221,48 +194,36 @@ int InheritableFeed::GetParamIndex()
 void InheritableFeed::SetUnitFromBuilder()
 {
     auto* builder = Builder();
-    if (m_feedUnit)
-        m_feedUnit->set_value(builder ? builder->GetUnit() : UnitPerMinute);
+    ShowIn(m_feedUnit, builder ? builder->GetUnit() : UnitPerMinute);
 }
 
 void InheritableFeed::on_hijack()
 {
     InheritableComp::on_hijack();
-    auto* builder = Builder();
-    if (!builder)
-        return;
-    if (m_inheritance)
-        m_inheritance->SetUncommittedSelection(builder->IsInherited() ? 1 : 0);
-    ShowFromBuilder(builder);
+    if (auto* builder = Builder(); RestoreStateOf(builder))
+        ShowFromBuilder(builder);
 }
 
 int InheritableFeed::ask_num_dialog_items() { return m_doubleValue ? 3 : 0; }
 
 void InheritableFeed::ask_dialog_items(MT_item_s* items)
 {
-    if (!items || !m_doubleValue)
-        return;
-    FillItem(&items[0], m_doubleValue);
-    FillItem(&items[1], m_feedUnit);
-    FillItem(&items[2], m_inheritance);
-    SetAttachments();
+    if (FillItems(items, m_doubleValue, {m_doubleValue, m_feedUnit, m_inheritance}))
+        SetAttachments();
 }
 
-const char* InheritableFeed::AskBlockName()
-{
-    return GetClassId() == InheritableFeedClassId ? BlockName : InheritableComp::AskBlockName();
-}
+const char* InheritableFeed::AskBlockName() { return OwnBlockName(InheritableFeedClassId, BlockName); }
 
 void InheritableFeed::implement_ask_properties(Velkor::Property::List* list)
 {
-    AddTextProperty(list, OptionsGroup, LabelProperty, m_doubleValue ? m_doubleValue->ask_label() : "");
+    AddLabelProperty(list, OptionsGroup, m_doubleValue);
 }
 
 void InheritableFeed::implement_set_property(const Velkor::Property::Value* value)
 {
     // The value widget's title, whatever label a subclass shows beside it.
-    if (const char* label = TextProperty(value, LabelProperty); label && m_doubleValue)
-        m_doubleValue->set_label(label);
+    if (const char* label = TextProperty(value, LabelProperty))
+        ShowLabelIn(m_doubleValue, label);
 }
 
 } // namespace Velkor::CamUI

@@ -1,7 +1,6 @@
 #include "framework/CamUI_InheritableFeedMode.hxx"
 
 #include "artisan/Inheritable.hxx"
-#include "forma/DialogItem.hxx"
 #include "framework/CamUI_Inheritance.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/System.hxx"
@@ -11,7 +10,6 @@ namespace Velkor::CamUI {
 namespace {
 constexpr const char* BlockName = "Inheritable Feed Mode";
 constexpr const char* OptionsGroup = "Inheritable Feed Mode Options";
-constexpr const char* LabelProperty = "Label";
 constexpr const char* Modes[] = {"G0 - Rapid Mode", "G1 - Feed Mode"};
 } // namespace
 
@@ -53,19 +51,10 @@ void InheritableFeedMode::CreateComponents()
 void InheritableFeedMode::SetAttachments()
 {
     AttachInheritance();
-    if (!m_enum)
-        return;
-    Velkor::UIFW_layout& layout = m_enum->ask_dialog_layout();
-    layout.AttachTo(Velkor::Side::Right, m_inheritance);
-    layout.ClearAttachment(Velkor::Side::Left);
-    layout.ClearAttachment(Velkor::Side::Top);
+    AttachLeftOf(m_enum, m_inheritance, {Velkor::Side::Left, Velkor::Side::Top});
 }
 
-void InheritableFeedMode::SetLabel(const char* label)
-{
-    if (m_enum)
-        m_enum->set_label(label);
-}
+void InheritableFeedMode::SetLabel(const char* label) { ShowLabelIn(m_enum, label); }
 
 void InheritableFeedMode::SetTitles(int count, const char* const* titles)
 {
@@ -81,8 +70,7 @@ void InheritableFeedMode::SetValue(int mode)
         return;
     m_enum->set_value(mode);
     WriteMode(mode);
-    if (m_inheritance)
-        m_inheritance->SetSelection(0);
+    SelectLocal();
 }
 
 Velkor::OM::UpdateResult InheritableFeedMode::update()
@@ -93,9 +81,10 @@ Velkor::OM::UpdateResult InheritableFeedMode::update()
     if (IsInheritanceEvent()) {
         int selection = InheritanceSelection();
         if (selection == 1 || selection == 0) {
-            if (selection == 1 && m_enum->ask_value() != builder->GetValue())
-                WriteMode(m_enum->ask_value());
-            WriteInherited(selection == 1);
+            WriteChoice(selection == 1, [&] {
+                if (m_enum->ask_value() != builder->GetValue())
+                    WriteMode(m_enum->ask_value());
+            });
             m_enum->set_value(builder->GetValue());
         }
         RefreshDialogData();
@@ -104,8 +93,7 @@ Velkor::OM::UpdateResult InheritableFeedMode::update()
     }
     if (m_enum->ask_event()) {
         WriteMode(m_enum->ask_value());
-        if (m_inheritance)
-            m_inheritance->SetSelection(0);
+        SelectLocal();
         return Velkor::OM::UpdateHandled;
     }
     return Velkor::OM::UpdateNotHandled;
@@ -114,34 +102,23 @@ Velkor::OM::UpdateResult InheritableFeedMode::update()
 void InheritableFeedMode::on_hijack()
 {
     InheritableComp::on_hijack();
-    auto* builder = Builder();
-    if (!builder)
-        return;
-    if (m_inheritance)
-        m_inheritance->SetUncommittedSelection(builder->IsInherited() ? 1 : 0);
-    if (m_enum)
-        m_enum->set_value(builder->GetValue());
+    if (auto* builder = Builder(); RestoreStateOf(builder))
+        ShowIn(m_enum, builder->GetValue());
 }
 
 int InheritableFeedMode::ask_num_dialog_items() { return m_enum ? 2 : 0; }
 
 void InheritableFeedMode::ask_dialog_items(MT_item_s* items)
 {
-    if (!items || !m_enum)
-        return;
-    FillItem(&items[0], m_enum);
-    FillItem(&items[1], m_inheritance);
-    SetAttachments();
+    if (FillItems(items, m_enum, {m_enum, m_inheritance}))
+        SetAttachments();
 }
 
-const char* InheritableFeedMode::AskBlockName()
-{
-    return GetClassId() == InheritableFeedModeClassId ? BlockName : InheritableComp::AskBlockName();
-}
+const char* InheritableFeedMode::AskBlockName() { return OwnBlockName(InheritableFeedModeClassId, BlockName); }
 
 void InheritableFeedMode::implement_ask_properties(Velkor::Property::List* list)
 {
-    AddTextProperty(list, OptionsGroup, LabelProperty, m_enum ? m_enum->ask_label() : "");
+    AddLabelProperty(list, OptionsGroup, m_enum);
 }
 
 void InheritableFeedMode::implement_set_property(const Velkor::Property::Value* value)

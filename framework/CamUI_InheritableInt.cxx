@@ -1,7 +1,6 @@
 #include "framework/CamUI_InheritableInt.hxx"
 
 #include "artisan/Inheritable.hxx"
-#include "forma/DialogItem.hxx"
 #include "framework/CamUI_Inheritance.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/System.hxx"
@@ -11,7 +10,6 @@ namespace Velkor::CamUI {
 namespace {
 constexpr const char* BlockName = "Inheritable Integer";
 constexpr const char* OptionsGroup = "Inheritable Integer Options";
-constexpr const char* LabelProperty = "Label";
 constexpr const char* ValueInterface = "CAM.InheritableIntBuilder";
 } // namespace
 
@@ -38,40 +36,17 @@ Velkor::CamBuilder::InheritableIntBuilder* InheritableInt::Builder() const
 void InheritableInt::CreateComponents()
 {
     auto* builder = Builder();
-    int value = builder ? builder->GetValue() : 0;
-    Velkor::PARAM* parent = builder ? builder->GetParentObject() : nullptr;
-    int paramIndex = builder ? builder->GetParamIndex() : 0;
-    bool inherited = builder && builder->IsInherited();
-    bool canInherit = !builder || builder->CanInherit();
-
-    set_m_intValue(Velkor::UICOMP_integerFactory::Create("", value));
+    set_m_intValue(Velkor::UICOMP_integerFactory::Create("", builder ? builder->GetValue() : 0));
     if (builder)
         m_intValue->add_keystroke_observer(this);
-    CreateInheritance(parent, paramIndex, inherited);
-    if (!canInherit)
-        SetInheritanceVisibility(false);
+    CreateInheritanceOf(builder);
 }
 
-void InheritableInt::SetAttachments()
-{
-    bool shown = IsInheritanceShown();
-    SetInheritanceVisibility(shown);
-    if (shown)
-        AttachInheritance();
-    AttachBesideInheritance(m_intValue, shown);
-}
+void InheritableInt::SetAttachments() { AttachRow({m_intValue}); }
 
-void InheritableInt::SetLabel(const char* label)
-{
-    if (m_intValue)
-        m_intValue->set_label(label);
-}
+void InheritableInt::SetLabel(const char* label) { ShowLabelIn(m_intValue, label); }
 
-void InheritableInt::SetValue(int value)
-{
-    if (m_intValue)
-        m_intValue->set_value(value);
-}
+void InheritableInt::SetValue(int value) { ShowIn(m_intValue, value); }
 
 Velkor::OM::UpdateResult InheritableInt::update()
 {
@@ -79,14 +54,10 @@ Velkor::OM::UpdateResult InheritableInt::update()
     if (!builder || !m_intValue)
         return Velkor::OM::UpdateNotHandled;
     if (IsInheritanceEvent()) {
-        if (InheritanceSelection() != 0) {
-            int shown = m_intValue->ask_value();
-            if (shown != builder->GetValue())
+        WriteChoice(InheritanceSelection() != 0, [&] {
+            if (int shown = m_intValue->ask_value(); shown != builder->GetValue())
                 Journal(ValueInterface, 2, shown);
-            WriteInherited(true);
-        } else {
-            WriteInherited(false);
-        }
+        });
         SetValue(builder->GetValue());
         RefreshDialogData();
         return builder->CanInherit() ? Velkor::OM::UpdateHandled : Velkor::OM::UpdateNotHandled;
@@ -98,44 +69,28 @@ Velkor::OM::UpdateResult InheritableInt::update()
     return Velkor::OM::UpdateNotHandled;
 }
 
-void InheritableInt::OnKeystroke(const Velkor::UICOMP* widget)
-{
-    if (!m_intValue || widget != m_intValue)
-        return;
-    if (m_intValue->ask_typed_value() != m_intValue->ask_value())
-        ShowTypedChange();
-}
+void InheritableInt::OnKeystroke(const Velkor::UICOMP* widget) { NoteKeystroke(widget, m_intValue); }
 
 void InheritableInt::on_hijack()
 {
     InheritableComp::on_hijack();
-    auto* builder = Builder();
-    if (!builder)
-        return;
-    if (m_inheritance)
-        m_inheritance->SetUncommittedSelection(builder->IsInherited() ? 1 : 0);
-    SetValue(builder->GetValue());
+    if (auto* builder = Builder(); RestoreStateOf(builder))
+        SetValue(builder->GetValue());
 }
 
 int InheritableInt::ask_num_dialog_items() { return m_intValue ? 2 : 0; }
 
 void InheritableInt::ask_dialog_items(MT_item_s* items)
 {
-    if (!items || !m_intValue)
-        return;
-    FillItem(&items[0], m_intValue);
-    FillItem(&items[1], m_inheritance);
-    SetAttachments();
+    if (FillItems(items, m_intValue, {m_intValue, m_inheritance}))
+        SetAttachments();
 }
 
-const char* InheritableInt::AskBlockName()
-{
-    return GetClassId() == InheritableIntClassId ? BlockName : InheritableComp::AskBlockName();
-}
+const char* InheritableInt::AskBlockName() { return OwnBlockName(InheritableIntClassId, BlockName); }
 
 void InheritableInt::implement_ask_properties(Velkor::Property::List* list)
 {
-    AddTextProperty(list, OptionsGroup, LabelProperty, m_intValue ? m_intValue->ask_label() : "");
+    AddLabelProperty(list, OptionsGroup, m_intValue);
 }
 
 void InheritableInt::implement_set_property(const Velkor::Property::Value* value)

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "artisan/Inheritable.hxx"
-#include "forma/DialogItem.hxx"
 #include "framework/CamUI_Inheritance.hxx"
 #include "frameset/Widgets.hxx"
 
@@ -20,9 +19,7 @@ void InheritableText::InitCreate(char* label, Velkor::CamBuilder::InheritableTex
     set_m_builder(builder);
     set_m_textValue(Velkor::UICOMP_stringFactory::Create(label, builder->GetValue()));
     m_textValue->add_keystroke_observer(this);
-    CreateInheritance(builder->GetParentObject(), builder->GetParamIndex(), builder->IsInherited());
-    if (!builder->CanInherit())
-        SetInheritanceVisibility(false);
+    CreateInheritanceOf(builder);
     post_init();
 }
 
@@ -31,28 +28,15 @@ Velkor::CamBuilder::InheritableTextBuilder* InheritableText::Builder() const
     return dynamic_cast<Velkor::CamBuilder::InheritableTextBuilder*>(m_builder);
 }
 
-void InheritableText::SetAttachments()
-{
-    bool shown = IsInheritanceShown();
-    SetInheritanceVisibility(shown);
-    if (shown)
-        AttachInheritance();
-    AttachBesideInheritance(m_textValue, shown);
-}
+void InheritableText::SetAttachments() { AttachRow({m_textValue}); }
 
-void InheritableText::SetLabel(const char* label)
-{
-    if (m_textValue)
-        m_textValue->set_label(label);
-}
+void InheritableText::SetLabel(const char* label) { ShowLabelIn(m_textValue, label); }
 
 // The pop-up first: its change shows the builder's text, which this text replaces.
 void InheritableText::SetValue(const char* text)
 {
-    if (m_inheritance)
-        m_inheritance->SetSelection(0);
-    if (m_textValue)
-        m_textValue->set_value(text);
+    SelectLocal();
+    ShowIn(m_textValue, text);
 }
 
 Velkor::UICOMP_string* InheritableText::GetTextComp() { return m_textValue; }
@@ -63,14 +47,10 @@ Velkor::OM::UpdateResult InheritableText::update()
     if (!builder || !m_textValue)
         return Velkor::OM::UpdateNotHandled;
     if (IsInheritanceEvent()) {
-        if (InheritanceSelection() != 0) {
-            const char* shown = m_textValue->ask_value();
-            if (std::strcmp(shown, builder->GetValue()) != 0)
+        WriteChoice(InheritanceSelection() != 0, [&] {
+            if (const char* shown = m_textValue->ask_value(); std::strcmp(shown, builder->GetValue()) != 0)
                 Journal(TextInterface, 2, shown);
-            WriteInherited(true);
-        } else {
-            WriteInherited(false);
-        }
+        });
         m_textValue->set_value(builder->GetValue());
         RefreshDialogData();
         return Velkor::OM::UpdateHandled;
@@ -81,35 +61,21 @@ Velkor::OM::UpdateResult InheritableText::update()
     return Velkor::OM::UpdateNotHandled;
 }
 
-void InheritableText::OnKeystroke(const Velkor::UICOMP* widget)
-{
-    if (!m_textValue || widget != m_textValue)
-        return;
-    if (std::strcmp(m_textValue->ask_typed_value(), m_textValue->ask_value()) != 0)
-        ShowTypedChange();
-}
+void InheritableText::OnKeystroke(const Velkor::UICOMP* widget) { NoteKeystroke(widget, m_textValue); }
 
 void InheritableText::on_hijack()
 {
     InheritableComp::on_hijack();
-    auto* builder = Builder();
-    if (!builder)
-        return;
-    if (m_inheritance)
-        m_inheritance->SetUncommittedSelection(builder->IsInherited() ? 1 : 0);
-    if (m_textValue)
-        m_textValue->set_value(builder->GetValue());
+    if (auto* builder = Builder(); RestoreStateOf(builder))
+        ShowIn(m_textValue, builder->GetValue());
 }
 
 int InheritableText::ask_num_dialog_items() { return m_textValue ? 2 : 0; }
 
 void InheritableText::ask_dialog_items(MT_item_s* items)
 {
-    if (!items || !m_textValue)
-        return;
-    FillItem(&items[0], m_textValue);
-    FillItem(&items[1], m_inheritance);
-    SetAttachments();
+    if (FillItems(items, m_textValue, {m_textValue, m_inheritance}))
+        SetAttachments();
 }
 
 } // namespace Velkor::CamUI

@@ -1,13 +1,9 @@
 #include "framework/CamUI_InheritableToolDep.hxx"
 
-#include <cmath>
-
 #include "artisan/Inheritable.hxx"
-#include "forma/DialogItem.hxx"
 #include "framework/CamUI_Inheritance.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/System.hxx"
-#include "numera/Tolerance.hxx"
 #include "vellum/Part.hxx"
 
 namespace Velkor::CamUI {
@@ -15,10 +11,11 @@ namespace Velkor::CamUI {
 namespace {
 constexpr const char* BlockName = "Inheritable Tool Dependent";
 constexpr const char* OptionsGroup = "Inheritable Tool Dependent Options";
-constexpr const char* LabelProperty = "Label";
 constexpr const char* MetricUnits[] = {"mm", "%Tool"};
 constexpr const char* InchUnits[] = {"##13in", "%Tool"};
 constexpr int UnitStyleOption = 4;
+constexpr const char* ValueInterface = "CAM.InheritableDoubleBuilder";
+constexpr const char* UnitInterface = "CAM.InheritableToolDepBuilder";
 } // namespace
 
 void InheritableToolDep::implement_init(Velkor::OM::MethodicObject*)
@@ -44,23 +41,14 @@ Velkor::CamBuilder::InheritableToolDepBuilder* InheritableToolDep::Builder() con
 void InheritableToolDep::CreateComponents()
 {
     auto* builder = Builder();
-    double value = builder ? builder->GetValue() : 0.0;
-    int unit = builder ? builder->GetUnit() : 0;
-    Velkor::PARAM* parent = builder ? builder->GetParentObject() : nullptr;
-    int paramIndex = builder ? builder->GetParamIndex() : 0;
-    bool inherited = builder && builder->IsInherited();
-    bool canInherit = !builder || builder->CanInherit();
-
-    set_m_doubleValue(Velkor::UICOMP_doubleFactory::Create("", value, 0));
+    set_m_doubleValue(Velkor::UICOMP_doubleFactory::Create("", builder ? builder->GetValue() : 0.0, 0));
     if (builder)
         m_doubleValue->add_keystroke_observer(this);
     bool metric = PART_ask_units(CONTEXT_ask_work_part()) == 0;
     set_m_intent(Velkor::UICOMP_enumFactory::Create("", 2, metric ? MetricUnits : InchUnits));
-    m_intent->set_value(unit);
+    m_intent->set_value(builder ? builder->GetUnit() : 0);
     m_intent->set_style_option(UnitStyleOption);
-    CreateInheritance(parent, paramIndex, inherited);
-    if (!canInherit)
-        SetInheritanceVisibility(false);
+    CreateInheritanceOf(builder);
 }
 
 void InheritableToolDep::SetAttachments()
@@ -83,43 +71,27 @@ void InheritableToolDep::SetAttachments()
     }
 }
 
-void InheritableToolDep::SetLabel(const char* label)
-{
-    if (m_doubleValue)
-        m_doubleValue->set_label(label);
-}
+void InheritableToolDep::SetLabel(const char* label) { ShowLabelIn(m_doubleValue, label); }
 
-void InheritableToolDep::ShowValue(double value)
-{
-    if (m_doubleValue)
-        m_doubleValue->set_value(value);
-}
+void InheritableToolDep::ShowValue(double value) { ShowIn(m_doubleValue, value); }
 
-void InheritableToolDep::ShowUnit(int unit)
-{
-    if (m_intent)
-        m_intent->set_value(unit);
-}
+void InheritableToolDep::ShowUnit(int unit) { ShowIn(m_intent, unit); }
 
 Velkor::OM::UpdateResult InheritableToolDep::update()
 {
     auto* builder = Builder();
     if (IsInheritanceEvent()) {
         if (builder && m_doubleValue && m_intent) {
-            if (InheritanceSelection() != 0) {
-                double shown = m_doubleValue->ask_value();
-                if (std::fabs(shown - builder->GetValue()) > EQ_ask_length_tolerance())
-                    Journal("CAM.InheritableDoubleBuilder", 2, shown);
-                int unit = m_intent->ask_value();
-                if (unit != builder->GetUnit())
-                    Journal("CAM.InheritableToolDepBuilder", 2, unit);
-                WriteInherited(true);
-                ShowValue(builder->GetValue());
+            bool inherited = InheritanceSelection() != 0;
+            WriteChoice(inherited, [&] {
+                if (double shown = m_doubleValue->ask_value(); DiffersByLength(shown, builder->GetValue()))
+                    Journal(ValueInterface, 2, shown);
+                if (int unit = m_intent->ask_value(); unit != builder->GetUnit())
+                    Journal(UnitInterface, 2, unit);
+            });
+            ShowValue(builder->GetValue());
+            if (inherited)
                 ShowUnit(builder->GetUnit());
-            } else {
-                WriteInherited(false);
-                ShowValue(builder->GetValue());
-            }
         }
         RefreshDialogData();
         // The pop-up's own event, even while the unit's event that changed it is delivered.
@@ -127,15 +99,14 @@ Velkor::OM::UpdateResult InheritableToolDep::update()
     }
     if (m_doubleValue && m_doubleValue->ask_event()) {
         if (builder)
-            Journal("CAM.InheritableDoubleBuilder", 2, m_doubleValue->ask_value());
+            Journal(ValueInterface, 2, m_doubleValue->ask_value());
         return Velkor::OM::UpdateHandled;
     }
     if (m_intent && m_intent->ask_event()) {
         if (builder) {
-            Journal("CAM.InheritableToolDepBuilder", 2, m_intent->ask_value());
+            Journal(UnitInterface, 2, m_intent->ask_value());
             // The builder knows whether the new unit left the value local.
-            if (m_inheritance)
-                m_inheritance->SetSelection(builder->IsInherited() ? 1 : 0);
+            SelectStateOf(builder);
         }
         return Velkor::OM::UpdateHandled;
     }
@@ -154,21 +125,15 @@ void InheritableToolDep::SetInheritBuilder(Velkor::CamBuilder::InheritableToolDe
         m_doubleValue->add_keystroke_observer(this);
     }
     ShowUnit(builder->GetUnit());
-    if (m_inheritance) {
-        m_inheritance->SetParentSource(builder->GetParentObject(), builder->GetParamIndex());
-        m_inheritance->SetSelection(builder->IsInherited() ? 1 : 0);
-    }
-    SetInheritanceVisibility(builder->CanInherit());
+    BindInheritance(builder);
 }
 
 void InheritableToolDep::on_hijack()
 {
     InheritableComp::on_hijack();
     auto* builder = Builder();
-    if (!builder)
+    if (!RestoreStateOf(builder))
         return;
-    if (m_inheritance)
-        m_inheritance->SetUncommittedSelection(builder->IsInherited() ? 1 : 0);
     ShowValue(builder->GetValue());
     ShowUnit(builder->GetUnit());
 }
@@ -188,22 +153,15 @@ int InheritableToolDep::ask_num_dialog_items() { return m_doubleValue ? 3 : 0; }
 
 void InheritableToolDep::ask_dialog_items(MT_item_s* items)
 {
-    if (!items || !m_doubleValue)
-        return;
-    FillItem(&items[0], m_doubleValue);
-    FillItem(&items[1], m_intent);
-    FillItem(&items[2], m_inheritance);
-    SetAttachments();
+    if (FillItems(items, m_doubleValue, {m_doubleValue, m_intent, m_inheritance}))
+        SetAttachments();
 }
 
-const char* InheritableToolDep::AskBlockName()
-{
-    return GetClassId() == InheritableToolDepClassId ? BlockName : InheritableComp::AskBlockName();
-}
+const char* InheritableToolDep::AskBlockName() { return OwnBlockName(InheritableToolDepClassId, BlockName); }
 
 void InheritableToolDep::implement_ask_properties(Velkor::Property::List* list)
 {
-    AddTextProperty(list, OptionsGroup, LabelProperty, m_doubleValue ? m_doubleValue->ask_label() : "");
+    AddLabelProperty(list, OptionsGroup, m_doubleValue);
 }
 
 void InheritableToolDep::implement_set_property(const Velkor::Property::Value* value)

@@ -26,6 +26,7 @@
 #include "numera/Tolerance.hxx"
 #include "machina/Param.hxx"
 #include "machina/ParamItems.hxx"
+#include "navis/DataObject.hxx"
 #include "pathedit/CamUI_UdeParameterSetters.hxx"
 #include "scribe/Journal.hxx"
 
@@ -271,6 +272,9 @@ void UdeCi::InitCreateOnEvent(UdeCi* panel, Velkor::CamBuilder::Ude* event)
 void UdeCi::implement_init(Velkor::OM::MethodicObject* data)
 {
     auto* event = dynamic_cast<Ude*>(data);
+    // Opened by class name, the event comes wrapped in a builder data object.
+    if (auto* wrapped = dynamic_cast<CstdBuilderDataObject*>(data); wrapped && !event)
+        event = dynamic_cast<Ude*>(wrapped->GetBuilder());
     if (!event)
         return;
     set_m_label(event->GetUdeLabel());

@@ -318,6 +318,8 @@ def setter_declarations(attribute):
         value = "const char*" if attribute.kind == "string" else element
         return ["void set_%s(int index, %s value);" % (name, value),
                 "void set_%s_length(int length);" % name]
+    if attribute.count > 0 and attribute.kind == "object" and attribute.owned:
+        return ["void set_%s(int index, %s value);" % (name, element)]
     if attribute.count > 0:
         return ["void set_%s(const %s (&value)[%d]);" % (name, element, attribute.count)]
     value = "const char*" if attribute.kind == "string" else element
@@ -355,6 +357,12 @@ def setter_definitions(decl, attribute):
             % (cls, name, value, name, att, store))
         out.append("void %s::set_%s_length(int length)\n{\n    OM_vset_array_length(this, %s, length);\n}\n"
                    % (cls, name, att))
+        return out
+    if attribute.count > 0 and attribute.kind == "object" and attribute.owned:
+        # An owned element takes its owner like a variable array's element.
+        out.append("void %s::set_%s(int index, %s value)\n{\n"
+                   "    ::Velkor::OM::PointerVla::SetSubObjectPointerValue(this, %s, index, value);\n}\n"
+                   % (cls, name, element, att))
         return out
     if attribute.count > 0:
         out.append("void %s::set_%s(const %s (&value)[%d])\n{\n%s}\n"

@@ -148,6 +148,17 @@ void ParamBuilder::ClearChangeMark()
     m_changed = false;
 }
 
+void ParamBuilder::NotifyParentChange(int kind)
+{
+    standin::record("ParamBuilder::NotifyParentChange", standin::args(this, kind));
+}
+
+void ParamBuilder::NotifyChange()
+{
+    standin::record("ParamBuilder::NotifyChange", standin::args(this));
+    m_changed = true;
+}
+
 void CamBaseBuilder::SetSkipValidationOnCommit(bool skip)
 {
     standin::record("CamBaseBuilder::SetSkipValidationOnCommit", standin::args(this, skip));

@@ -120,6 +120,10 @@ public:
     bool HasChanged() const { return m_changed; }
     void MarkChanged() { m_changed = true; }
     void ClearChangeMark();
+    // The parent-change notifier (4 method, 1 geometry, 3 tool, 2 program) and
+    // the general change notification; the latter marks the builder changed.
+    void NotifyParentChange(int kind);
+    void NotifyChange();
 
 protected:
     using CamBuilder::CamBuilder;
@@ -160,7 +164,6 @@ private:
         friend struct OM::detail::RegistryAccess;                                                                   \
     };
 
-ARTISAN_EVENT_BUILDER(OperationBuilder)
 ARTISAN_EVENT_BUILDER(NCGroupBuilder)
 ARTISAN_EVENT_BUILDER(MillMachineControlBuilder)
 ARTISAN_EVENT_BUILDER(LatheMachineControlBuilder)
@@ -169,3 +172,6 @@ ARTISAN_EVENT_BUILDER(WedmMachineControlBuilder)
 #undef ARTISAN_EVENT_BUILDER
 
 } // namespace Velkor::CamBuilder
+
+// The operation builder carries more than events; it has its own header.
+#include "artisan/OperationBuilder.hxx"

@@ -1,6 +1,7 @@
 #include "artisan/ObjectList.hxx"
 
 #include "kernos/Registry.hxx"
+#include "register/Undo.hxx"
 #include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
 
@@ -26,6 +27,20 @@ UICOMPJA_list* list_of(const std::vector<JAM::Argument>& arguments)
                : nullptr;
 }
 
+// Undo puts the list's entries back as they were before a change.
+void log_list_revert(const UICOMPJA_list* list)
+{
+    undo::log_change([tag = OM_ask_object_tag(list), before = list->tags()] {
+        auto* object = dynamic_cast<UICOMPJA_list*>(OM_ask_object_of_tag(tag));
+        if (!object)
+            return;
+        while (object->Size() > 0)
+            object->Remove(object->Size() - 1);
+        for (OM::tag_t entry : before)
+            object->Append(entry);
+    });
+}
+
 // Operations answer 0 when done and 1 when the list or an argument is wrong.
 const int objectListJournal = [] {
     // 1 (list, tag): appends.
@@ -34,6 +49,7 @@ const int objectListJournal = [] {
         const OM::tag_t* tag = argument<OM::tag_t>(arguments, 1);
         if (!list || !tag)
             return 1;
+        log_list_revert(list);
         list->Append(*tag);
         return 0;
     });
@@ -58,6 +74,7 @@ const int objectListJournal = [] {
         if (!list || !index || *index < 0 || *index >= list->Size())
             return 1;
         OM::Object* object = OM_ask_object_of_tag(list->At(*index));
+        log_list_revert(list);
         list->Remove(*index);
         if (remove && *remove && object)
             OM_delete_object(object);
@@ -70,6 +87,7 @@ const int objectListJournal = [] {
         const OM::tag_t* tag = argument<OM::tag_t>(arguments, 2);
         if (!list || !index || !tag)
             return 1;
+        log_list_revert(list);
         return list->Insert(*index, *tag) ? 0 : 1;
     });
     return 0;
@@ -89,6 +107,7 @@ void UICOMPJA_list::Move(int from, int to)
     standin::record("UICOMPJA_list::Move", standin::args(this, from, to));
     if (from < 0 || from >= Size() || to < 0 || to >= Size() || from == to)
         return;
+    log_list_revert(this);
     OM::tag_t tag = m_tags[static_cast<std::size_t>(from)];
     m_tags.erase(m_tags.begin() + from);
     m_tags.insert(m_tags.begin() + to, tag);

@@ -5,6 +5,7 @@
 
 #include "artisan/ObjectList.hxx"
 #include "kernos/Registry.hxx"
+#include "register/Undo.hxx"
 #include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
 
@@ -55,6 +56,31 @@ T* object_argument(const std::vector<JAM::Argument>& arguments, int classId)
     OM::Object* object = tag ? OM_ask_object_of_tag(*tag) : nullptr;
     return object && OM::registry::is_subclass(object->GetClassId(), classId) ? static_cast<T*>(object) : nullptr;
 }
+
+// The values of a parameter that the journalled writes change.
+struct UdeValues {
+    bool active;
+    int integer;
+    double real;
+    std::string text;
+    OM::tag_t tag;
+    bool boolean;
+
+    static UdeValues Of(const UdeParameter& parameter)
+    {
+        return {parameter.IsActive(),       parameter.GetIntegerValue(), parameter.GetDoubleValue(),
+                parameter.GetStringValue(), parameter.GetTagValue(),     parameter.GetBooleanValue()};
+    }
+    void Restore(UdeParameter& parameter) const
+    {
+        parameter.SetActive(active);
+        parameter.SetIntegerValue(integer);
+        parameter.SetDoubleValue(real);
+        parameter.SetStringValue(text.c_str());
+        parameter.SetTagValue(tag);
+        parameter.SetBooleanValue(boolean);
+    }
+};
 
 // One "CAM.UdeParameter" operation: the parameter types it accepts and how
 // it stores its value; null when the value has the wrong kind.
@@ -125,6 +151,15 @@ const ParameterWrite parameterWrites[] = {
      }},
 };
 
+// Undo puts the parameter's values back as they were before a write.
+void log_parameter_revert(const UdeParameter* parameter)
+{
+    undo::log_change([tag = OM_ask_object_tag(parameter), before = UdeValues::Of(*parameter)] {
+        if (auto* object = dynamic_cast<UdeParameter*>(OM_ask_object_of_tag(tag)))
+            before.Restore(*object);
+    });
+}
+
 const int udeJournal = [] {
     for (const ParameterWrite& write : parameterWrites) {
         scribe::set_default_handler(
@@ -132,6 +167,7 @@ const int udeJournal = [] {
                 auto* parameter = object_argument<UdeParameter>(arguments, parameterClass);
                 if (!parameter || (write.types && !std::strchr(write.types, parameter->GetType())))
                     return 1;
+                log_parameter_revert(parameter);
                 return write.store(parameter, arguments) ? 0 : 1;
             });
     }
@@ -154,6 +190,10 @@ const int udeJournal = [] {
         const bool* on = argument<bool>(arguments, 1);
         if (!event || !on)
             return 1;
+        undo::log_change([tag = OM_ask_object_tag(event), before = event->GetOutputLoadTool()] {
+            if (auto* object = dynamic_cast<Ude*>(OM_ask_object_of_tag(tag)))
+                object->SetOutputLoadTool(before);
+        });
         event->SetOutputLoadTool(*on);
         return 0;
     });
@@ -168,6 +208,11 @@ const int udeJournal = [] {
         if (!event)
             return 1;
         **out = OM_ask_object_tag(event);
+        // Undone, the new event is gone again.
+        undo::log_change([tag = **out] {
+            if (OM::Object* object = OM_ask_object_of_tag(tag))
+                OM_delete_object(object);
+        });
         return 0;
     });
     return 0;
@@ -422,6 +467,10 @@ void UdeSet::cascade_destroy()
     UICOMPJA_list* list = m_list;
     m_list = nullptr;
     delete_if_live(list);
+    // A path entity the set made goes with it; one it was loaded from does not.
+    if (OM::Object* path = OM_ask_object_of_tag(m_path); path && path->GetOwner() == this)
+        delete_if_live(path);
+    m_path = 0;
     CamBuilder::cascade_destroy();
 }
 

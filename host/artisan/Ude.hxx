@@ -19,10 +19,14 @@
 #include "artisan/Builder.hxx"
 
 namespace Velkor {
+class PARAM;
 class UICOMPJA_list;
 }
 
 namespace Velkor::CamBuilder {
+
+class FeedsBaseBuilder;
+class UdePath;
 
 // Parameter types: 'i' integer, 'd' double, 's' string, 'p' point (tag),
 // 'v' vector (tag), 'o' option (value: the chosen text), 'b' boolean,
@@ -141,6 +145,25 @@ public:
     // Asks the set to write its events back to its object.
     void UpdateObject();
 
+    // Synchronisation with the path entity the post-processor reads
+    // (defined with the path events, artisan/PostEvents.cxx): loads the list
+    // from the events object `events`; writes the list into the set's path
+    // entity, made on first use.
+    void SyncBuiderToPath(OM::tag_t events);
+    void SyncPathToBuilder();
+    // The set's path entity, or null before it has one.
+    UdePath* GetUdePath() const;
+    // Whether the list has been loaded from a path entity.
+    bool IsLoaded() const { return m_loaded; }
+    // Reloads the events that may be offered for an object of `kind` and `type`.
+    static void ReinitAvailableSet(UdeSet* set, int kind, int type);
+    // The feeds builder that spindle events open, or null.
+    void SetFeeds(FeedsBaseBuilder* feeds) { m_feeds = feeds; }
+    FeedsBaseBuilder* GetFeeds() const { return m_feeds; }
+    // The parameter object whose events these are, or null.
+    PARAM* GetParamObject() const { return m_param; }
+    void SetParamObject(PARAM* param) { m_param = param; }
+
     // Set-up: an event that may be added, and an event of the set.
     void AddAvailable(const char* name, const char* label);
     Ude* AddEvent(const char* name, const char* label);
@@ -164,6 +187,11 @@ private:
     UICOMPJA_list* m_list = nullptr;
     std::vector<OM::tag_t> m_made;
     int m_updates = 0;
+    OM::tag_t m_path = 0;
+    bool m_loaded = false;
+    FeedsBaseBuilder* m_feeds = nullptr;
+    PARAM* m_param = nullptr;
+    friend struct UdeSetSync;
 };
 
 } // namespace Velkor::CamBuilder

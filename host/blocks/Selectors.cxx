@@ -1,5 +1,6 @@
 #include "blocks/Selectors.hxx"
 
+#include "blocks/PointConstruct.hxx"
 #include "kernos/Registry.hxx"
 #include "standin/Standin.hxx"
 
@@ -107,6 +108,64 @@ UICOMP_point* UICOMP_pointFactory::Create(const char* label, OM::tag_t tag, int 
     standin::record("UICOMP_pointFactory::Create", standin::args(label, tag, updateOption, flag),
                     standin::describe(block));
     return block;
+}
+
+void UICOMP_point::InitCreate(UICOMP_point* block, const char* label, OM::tag_t tag, int updateOption, bool flag)
+{
+    standin::record("UICOMP_point::InitCreate", standin::args(block, label, tag, updateOption, flag));
+    block->assign_label(label);
+    block->m_defaultLabel = label ? label : "";
+    block->m_tag = tag;
+    block->m_updateOption = updateOption;
+    if (tag)
+        POINT_ask_coordinates(tag, block->m_point);
+}
+
+void UICOMP_point::gesture(int code) { standin::record("UICOMP_point::gesture", standin::args(this, code)); }
+
+bool UICOMP_point::filter(OM::tag_t candidate)
+{
+    standin::record("UICOMP_point::filter", standin::args(this, candidate));
+    return true;
+}
+
+void UICOMP_point::set_point_tag(OM::tag_t point)
+{
+    standin::record("UICOMP_point::set_point_tag", standin::args(this, point));
+    m_tag = point;
+    POINT_ask_coordinates(point, m_point);
+}
+
+void UICOMP_point::point_dialog() { standin::record("UICOMP_point::point_dialog", standin::args(this)); }
+
+void UICOMP_point::focus_notify(OM::Object* child, bool gained)
+{
+    UICOMP::focus_notify(child, gained);
+    m_hasFocus = gained;
+}
+
+void UICOMP_point::notify_handle(bool on)
+{
+    standin::record("UICOMP_point::notify_handle", standin::args(this, on));
+    ++m_handleNotices;
+}
+
+void UICOMP_point::Options::SetFocusBlock(UICOMP* block)
+{
+    standin::record("UICOMP_point::Options::SetFocusBlock", standin::args(block));
+    focusBlock = block;
+}
+
+void UICOMP_point::set_interpart_selection(bool on)
+{
+    standin::record("UICOMP_point::set_interpart_selection", standin::args(this, on));
+    m_interpart = on;
+}
+
+void UICOMP_point::stand_in_handle(bool hasHandle, bool suppressed)
+{
+    m_hasHandle = hasHandle;
+    m_handleSuppressed = suppressed;
 }
 
 UICOMP_vector* UICOMP_vectorFactory::Create(const char* label, OM::tag_t tag, int updateOption)

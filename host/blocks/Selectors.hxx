@@ -31,6 +31,36 @@ public:
     int step_status() const { return m_stepStatus; }
     int update_option() const { return m_updateOption; }
 
+    // The host's own set-up of a block of a derived class.
+    static void InitCreate(UICOMP_point* block, const char* label, OM::tag_t tag, int updateOption, bool flag);
+    // A gesture over the graphics window (12: the cursor moved).
+    virtual void gesture(int code);
+    // Whether the block may pick a candidate entity.
+    virtual bool filter(OM::tag_t candidate);
+    virtual void set_point_tag(OM::tag_t point);
+    // The user asks for the point constructor.
+    virtual void point_dialog();
+    void focus_notify(OM::Object* child, bool gained) override;
+    bool has_focus() const { return m_hasFocus; }
+    // The block's handle object: told with true when the block gets its first point.
+    bool has_handle() const { return m_hasHandle; }
+    bool handle_suppressed() const { return m_handleSuppressed; }
+    void notify_handle(bool on);
+    // The point options object, which takes the block that keeps the focus.
+    struct Options {
+        UICOMP* focusBlock = nullptr;
+        void SetFocusBlock(UICOMP* block);
+    };
+    Options* GetOptions() { return &m_options; }
+    bool ask_interpart_selection() const { return m_interpart; }
+    void set_interpart_selection(bool on);
+    // The label the block was created with.
+    const char* ask_default_label() const { return m_defaultLabel.c_str(); }
+
+    // Stand-in controls and state.
+    void stand_in_handle(bool hasHandle, bool suppressed);
+    int handle_notices() const { return m_handleNotices; }
+
 private:
     double m_point[3] = {0.0, 0.0, 0.0};
     OM::tag_t m_tag = 0;
@@ -38,6 +68,13 @@ private:
     int m_scope = 0;
     int m_stepStatus = 0;
     bool m_apparentIntersection = false;
+    bool m_hasFocus = false;
+    bool m_hasHandle = false;
+    bool m_handleSuppressed = false;
+    bool m_interpart = false;
+    int m_handleNotices = 0;
+    std::string m_defaultLabel;
+    Options m_options;
 };
 
 class UICOMP_vector : public UICOMP {

@@ -6,6 +6,7 @@
 
 struct MB_menubar_s {
     std::map<int, int> depth;
+    std::map<int, bool> available;
 };
 
 namespace {
@@ -17,7 +18,10 @@ MB_menubar_s& mainMenubar()
 }
 
 const int resetHook = [] {
-    standin::on_reset([] { mainMenubar().depth.clear(); });
+    standin::on_reset([] {
+        mainMenubar().depth.clear();
+        mainMenubar().available.clear();
+    });
     return 0;
 }();
 
@@ -43,10 +47,23 @@ void smUIexitState(MB_menubar_s* menubar, int state)
         --menubar->depth[state];
 }
 
+void MB_set_availability(MB_menubar_s* menubar, int item, bool available)
+{
+    standin::record("MB_set_availability", standin::args(item, available));
+    if (menubar)
+        menubar->available[item] = available;
+}
+
 namespace forma {
 int menu_state_depth(int state)
 {
     auto found = mainMenubar().depth.find(state);
     return found == mainMenubar().depth.end() ? 0 : found->second;
+}
+
+bool menu_item_available(int item)
+{
+    auto found = mainMenubar().available.find(item);
+    return found != mainMenubar().available.end() && found->second;
 }
 } // namespace forma

@@ -6,8 +6,12 @@ struct MB_menubar_s;
 MB_menubar_s* MB_ask_main_menubar();
 void smUIenterState(MB_menubar_s* menubar, int state);
 void smUIexitState(MB_menubar_s* menubar, int state);
+// Makes a menu item available (or not) to the user.
+void MB_set_availability(MB_menubar_s* menubar, int item, bool available);
 
 namespace forma {
 // How many times a state is entered and not yet left.
 int menu_state_depth(int state);
+// Whether a menu item was made available (false until it is).
+bool menu_item_available(int item);
 } // namespace forma

@@ -29,6 +29,13 @@ void UIFW_framework::RebuildDialog(UICOMP* dialog)
     m_rebuild = true;
 }
 
+void UIFW_framework::PerformApply(UICOMP* dialog)
+{
+    standin::record("UIFW_framework::PerformApply", standin::args(dialog));
+    if (dialog)
+        dialog->on_apply();
+}
+
 void UIFW_framework::SetCurrentComponent(UICOMP* component)
 {
     standin::record("UIFW_framework::SetCurrentComponent", standin::args(component));

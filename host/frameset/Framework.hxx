@@ -27,6 +27,8 @@ public:
     // the current callback has returned.
     void RebuildDialog(UICOMP* dialog);
     void SetCurrentComponent(UICOMP* component);
+    // Applies `dialog` as the dialog's Apply button would.
+    void PerformApply(UICOMP* dialog);
     UICOMP* GetCurrentComponent() const { return m_current; }
 
     bool rebuild_requested() const { return m_rebuild; }

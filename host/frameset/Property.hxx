@@ -2,11 +2,12 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Velkor::Property {
 
-enum Kind : int { KindInteger = 1, KindLogical = 2, KindDouble = 3, KindString = 4 };
+enum Kind : int { KindInteger = 1, KindLogical = 2, KindDouble = 3, KindString = 4, KindEnum = 5 };
 
 class Value {
 public:
@@ -24,6 +25,16 @@ public:
         v.m_text = text ? text : "";
         return v;
     }
+    // One of named choices, each with its value; the value is the chosen one's.
+    static Value Enum(const char* privateName, int value, std::vector<std::pair<std::string, int>> choices)
+    {
+        Value v(privateName, KindEnum);
+        v.m_integer = value;
+        v.m_choices = std::move(choices);
+        return v;
+    }
+    int AskInteger() const { return m_integer; }
+    const std::vector<std::pair<std::string, int>>& AskChoices() const { return m_choices; }
     const char* AskPrivateName() const { return m_privateName.c_str(); }
     const char* AskString() const { return m_text.c_str(); }
     int AskKind() const { return m_kind; }
@@ -34,6 +45,8 @@ private:
     int m_kind = 0;
     bool m_logical = false;
     std::string m_text;
+    int m_integer = 0;
+    std::vector<std::pair<std::string, int>> m_choices;
 };
 
 class List {

@@ -31,7 +31,17 @@ void UIFW_layout::AttachTo(Side side, UICOMP* target, int offset)
     m_sides[static_cast<int>(side)] = Attachment{Attachment::Attached, target, offset};
 }
 
+void UIFW_layout::SetCentered()
+{
+    standin::record("UIFW_layout::SetCentered");
+    m_centered = true;
+}
+
 UICOMP::UICOMP(int memoryType, void* owner) : OM::SubObject(memoryType, owner) {}
+
+void UICOMP::reactivate() { standin::record("UICOMP::reactivate", standin::args(this)); }
+
+void UICOMP::deactivate() { standin::record("UICOMP::deactivate", standin::args(this)); }
 
 void UICOMP::init(OM::MethodicObject* data) { standin::record("UICOMP::init", standin::args(this, data)); }
 

@@ -36,9 +36,13 @@ public:
     void ClearAttachment(Side side);
     void AttachTo(Side side, UICOMP* target, int offset = 0);
     const Attachment& Ask(Side side) const { return m_sides[static_cast<int>(side)]; }
+    // Centres the component horizontally between its left and right neighbours.
+    void SetCentered();
+    bool IsCentered() const { return m_centered; }
 
 private:
     Attachment m_sides[4];
+    bool m_centered = false;
 };
 
 class UICOMP : public OM::SubObject {
@@ -70,6 +74,10 @@ public:
     virtual void focus(bool on);
     virtual void on_cancel();
     virtual void set_default_configuration();
+    // The host takes the dialog's main-menu commands away while another dialog
+    // is in front (deactivate) and hands them back (reactivate).
+    virtual void reactivate();
+    virtual void deactivate();
 
     // The options of the dialog this component heads, if the host opened it as one.
     UIFW_options* ask_ui_options();
@@ -94,6 +102,9 @@ public:
     void set_label(const char* label);
     const char* ask_label() const { return m_label.c_str(); }
     void SetTooltipText(const char* text);
+    // A component shown elsewhere (in the graphics window) is left out when the host asks for the dialog.
+    void SetDontTraverseOnAskDialog(bool dont);
+    bool dont_traverse_on_ask_dialog() const { return m_dontTraverseOnAskDialog; }
     const char* ask_tooltip() const { return m_tooltip.c_str(); }
 
     // Stand-in state, read by the host program and tests.
@@ -129,6 +140,7 @@ private:
     std::string m_tooltip;
     bool m_resetVisibility = true;
     bool m_propertiesFromMemory = false;
+    bool m_dontTraverseOnAskDialog = false;
     UIFW_framework* m_framework = nullptr;
     UIFW_options* m_options = nullptr;
 };

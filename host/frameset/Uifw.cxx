@@ -20,6 +20,15 @@ void UIFW::ReportError(int code, const char* text, int flag)
     standin::record("UIFW::ReportError", standin::args(code, text, flag));
 }
 
+void UIFW::RunModally(void (*function)(UIFW_modal_record* record), UIFW_modal_record* record)
+{
+    standin::record("UIFW::RunModally", standin::args(record ? record->input : nullptr));
+    if (function && record)
+        function(record);
+}
+
+void UIFW::PrepareNestedDialog(int kind) { standin::record("UIFW::PrepareNestedDialog", standin::args(kind)); }
+
 } // namespace Velkor
 
 namespace {

@@ -5,6 +5,16 @@
 namespace Velkor {
 
 class UICOMP;
+namespace OM {
+class Object;
+}
+
+// What a modally run function works on: its input (a builder or an event)
+// and its result, -3 until the dialog it runs ends with OK (-2).
+struct UIFW_modal_record {
+    OM::Object* input = nullptr;
+    int result = -3;
+};
 
 class UIFW {
 public:
@@ -13,6 +23,10 @@ public:
     // The coded error report inside a dialog: the code's text (ERROR_decode)
     // unless a text is given; the value the user entered stays as it is.
     void ReportError(int code, const char* text, int flag);
+    // Runs `function` on `record` at once, as a modal step of the current update.
+    void RunModally(void (*function)(UIFW_modal_record* record), UIFW_modal_record* record);
+    // Told before a dialog opens another dialog by class name (3 for that).
+    void PrepareNestedDialog(int kind);
 
     // Stand-in: the widget last given the focus (null after a reset).
     UICOMP* focused() const { return m_focused; }

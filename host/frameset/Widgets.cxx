@@ -72,6 +72,12 @@ bool parse_typed(const std::string& text, T& out)
 
 UIFWHelper::IKeystrokeObserver::~IKeystrokeObserver() = default;
 
+OM::UpdateResult UICOMP_button::mouse_activate(int modifiers)
+{
+    standin::record("UICOMP_button::mouse_activate", standin::args(this, modifiers));
+    return UIFW_events::Deliver(this);
+}
+
 void KeystrokeSource::add_keystroke_observer(UIFWHelper::IKeystrokeObserver* observer)
 {
     standin::record("KeystrokeSource::add_keystroke_observer", standin::args(m_widget));
@@ -145,6 +151,12 @@ void UICOMP_enum::set_style_option(int option)
 {
     standin::record("UICOMP_enum::set_style_option", standin::args(this, option));
     m_styleOption = option;
+}
+
+void UICOMP_enum::SetTranslated(bool translated)
+{
+    standin::record("UICOMP_enum::SetTranslated", standin::args(this, translated));
+    m_translated = translated;
 }
 
 bool UICOMP_has_keyboard_focus(const UICOMP* widget)

@@ -75,6 +75,8 @@ public:
     // The host button's option; what it changes in the look is the host's.
     void set_option(bool option);
     bool ask_option() const { return m_option; }
+    // The host's mouse activation: a click on the button, delivered as the user's.
+    OM::UpdateResult mouse_activate(int modifiers);
 
 private:
     std::string m_icon;
@@ -152,10 +154,14 @@ public:
     // The host's look of the enum (0: plain).
     void set_style_option(int option);
     int ask_style_option() const { return m_styleOption; }
+    // Whether the host translates the choices when it shows them (object names: no).
+    void SetTranslated(bool translated);
+    bool IsTranslated() const { return m_translated; }
 
 private:
     int m_value = 0;
     int m_styleOption = 0;
+    bool m_translated = true;
     std::vector<std::string> m_choices;
     std::vector<bool> m_hiddenChoices;
     std::vector<bool> m_insensitiveChoices;

@@ -10,4 +10,9 @@ TemporaryNameString::TemporaryNameString(const char* name) : m_text(name ? name 
     standin::record("TemporaryNameString", standin::args(name));
 }
 
+TemporaryNameUString::TemporaryNameUString(const char* name) : m_text(name ? name : "")
+{
+    standin::record("TemporaryNameUString", standin::args(name));
+}
+
 } // namespace Velkor

@@ -15,4 +15,15 @@ private:
     std::string m_text;
 };
 
+// The same name as a host string, for comparing names.
+class TemporaryNameUString {
+public:
+    explicit TemporaryNameUString(const char* name);
+    const char* GetText() const { return m_text.c_str(); }
+    bool operator==(const TemporaryNameUString& other) const { return m_text == other.m_text; }
+
+private:
+    std::string m_text;
+};
+
 } // namespace Velkor

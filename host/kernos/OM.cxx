@@ -153,9 +153,17 @@ void resize(Object* self, const AttributeRecord& attribute, int length)
 Object** element_slot(Object* self, const AttributeId& id, int index, bool owned)
 {
     const AttributeRecord& attribute = resolve(self, id);
-    if (!attribute.variable() || attribute.kind() != KindObject || attribute.owned() != owned)
+    bool fixed = !attribute.variable() && attribute.count() > 0;
+    if (!(attribute.variable() || fixed) || attribute.kind() != KindObject || attribute.owned() != owned)
         ERROR_raise(__FILE__, __LINE__, 580003, "attribute %s is not a matching object array",
                     attribute.entry->attributeName);
+    // A fixed array of objects holds its elements in the object itself.
+    if (fixed) {
+        if (index < 0 || index >= static_cast<int>(attribute.count()))
+            ThrowIndexOutOfRange(index, 0, static_cast<int>(attribute.count()) - 1);
+        note_undo(self);
+        return reinterpret_cast<Object**>(slot(self, attribute)) + index;
+    }
     auto& array = *reinterpret_cast<RawArray*>(slot(self, attribute));
     if (index < 0 || index >= array.length)
         ThrowIndexOutOfRange(index, 0, array.length - 1);

@@ -22,6 +22,22 @@ public:
     // Stand-in: the object parameter `paramIndex` is inherited from (null: none).
     void SetInheritedFrom(int paramIndex, PARAM* source);
 
+    // Parent groups by tag (0: none), defined with the groups (machina/Groups.cxx).
+    OM::tag_t AskMethodGroup() const;
+    OM::tag_t AskGeometryGroup() const;
+    OM::tag_t AskToolGroup() const;
+    OM::tag_t AskReferenceTool() const;
+    OM::tag_t AskProgramGroup() const;
+    // Kind 0 method, 1 geometry, 2 tool, 3 reference tool, 4 program.
+    void SetParentGroup(int kind, PARAM* group);
+    // Whether this is one of the setup's null groups (the tool group "NONE").
+    bool AskIsNullGroup() const;
+    void SetNullGroup(bool isNull) { m_nullGroup = isNull; }
+    // Set by a parent change until the object has taken over its new parents' values.
+    bool AskParentsChanged() const;
+    void InheritFromParents();
+    void MarkPathOutOfDate();
+
 protected:
     PARAM(int memoryType, void* owner) : OM::TaggedObject(memoryType, owner) {}
     friend struct OM::detail::RegistryAccess;
@@ -31,6 +47,9 @@ private:
     std::string m_name;
     // By tag, so that a deleted source is no longer answered.
     std::map<int, OM::tag_t> m_inheritedFrom;
+    OM::tag_t m_parentGroups[5] = {};
+    bool m_nullGroup = false;
+    bool m_parentsChanged = false;
 };
 
 } // namespace Velkor

@@ -7,6 +7,7 @@ namespace {
 struct Preferences {
     bool showPictures = true;
     int scrollableItems = 10;
+    int autosetMachiningData = 0;
 };
 
 Preferences& prefs()
@@ -25,6 +26,7 @@ const int resetHook = [] {
 namespace machina {
 void set_dialog_show_pics(bool show) { prefs().showPictures = show; }
 void set_visible_scrollable_items(int rows) { prefs().scrollableItems = rows; }
+void set_autoset_machining_data(int autoset) { prefs().autosetMachiningData = autoset; }
 } // namespace machina
 
 bool CP_ask_dialog_show_pics()
@@ -37,4 +39,10 @@ int CP_ask_visible_scrollable_items()
 {
     standin::record("CP_ask_visible_scrollable_items", {}, std::to_string(prefs().scrollableItems));
     return prefs().scrollableItems;
+}
+
+int CP_ask_autoset_machining_data()
+{
+    standin::record("CP_ask_autoset_machining_data", {}, std::to_string(prefs().autosetMachiningData));
+    return prefs().autosetMachiningData;
 }

@@ -1,0 +1,1081 @@
+#include "framework/CamUI_Operation.hxx"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "artisan/OperationBuilder.hxx"
+#include "artisan/Ude.hxx"
+#include "cutting/CamUI_ArcOutputTypeCi.hxx"
+#include "forma/Commands.hxx"
+#include "framework/CamUI_InheritableDouble.hxx"
+#include "framework/CamUI_InheritableFeed.hxx"
+#include "framework/CamUI_ParentEditCi.hxx"
+#include "framework/CamUI_ToolpathActionsCi.hxx"
+#include "frameset/Widgets.hxx"
+#include "geometry/CamUI_GeometryCi.hxx"
+#include "geometry/CamUI_HoleGeometryCi.hxx"
+#include "kernos/Abort.hxx"
+#include "kernos/Error.hxx"
+#include "kernos/Memory.hxx"
+#include "kernos/System.hxx"
+#include "machina/Operation.hxx"
+#include "machina/ParamValues.hxx"
+#include "machina/Setup.hxx"
+#include "navis/DataObject.hxx"
+#include "navis/Navigation.hxx"
+#include "navis/Wizard.hxx"
+#include "operations/CamUI_PathOptions.hxx"
+#include "operations/CamUI_PostEventsCi.hxx"
+#include "operations/CamUI_UdeCi.hxx"
+#include "pathedit/CamUI_EditActions.hxx"
+#include "pathedit/CamUI_SubopNav.hxx"
+#include "scribe/Journal.hxx"
+#include "simulation/CamUI_Animation.hxx"
+#include "tools/CamUI_ToolChangeCi.hxx"
+#include "toolbelt/Messages.hxx"
+#include "toolbelt/Status.hxx"
+
+namespace Velkor::CamUI {
+
+namespace {
+
+enum OperationItem : int {
+    UseSelectedToolItem = 0,
+    UserDefinedEventsItem = 1,
+    FeedsItem = 2001,
+    MachineControlItem = 2002,
+    StartPathEventsItem = 2009,
+    EndPathEventsItem = 2010,
+    CutFeedItem = 2011,
+    AvoidanceItem = 2016,
+    EditDisplayItem = 2021,
+    OtherOptionsItem = 2022,
+    ToolPathLabelItem = 2023,
+    ToolChangeItem = 2025,
+    SetMachiningDataItem = 2027,
+    ProgramParentItem = 2028,
+    MethodParentItem = 2029,
+    ToolParentItem = 2030,
+    GeometryParentItem = 2031,
+    NavigatorItem = 2033,
+    AnimationItem = 2034,
+    EditActionsItem = 2035,
+    ToolDisplayItem = 2036,
+    ArcOutputItem = 3021,
+    GeometryStartItem = 4088,
+    GeometryEndItem = 4089,
+    BoundaryStartItem = 4094,
+    BoundaryEndItem = 4095,
+    StartEventsItem = 4118,
+    EndEventsItem = 4119,
+    PathOptionsItem = 4126,
+    PathActionsItem = 4127,
+    ApplyResequenceItem = 4132,
+    ResequenceLevelItem = 4133,
+    ResequenceBaseItem = 4134,
+    ResequenceDistanceItem = 4135,
+    IpwUsageItem = 4149,
+    HoleGeometryItem = 4158,
+    RetractOnAxisChangeItem = 4161,
+    HoleAxisTypeItem = 4164,
+    HoleDepthTypeItem = 4165,
+    HoleAxisItem = 4167,
+    MaxDepthItem = 4168,
+    RetractDistanceItem = 4169,
+    ChannelItem = 4198,
+    SafeClearanceItem = 4233,
+};
+
+// Event item ids of an operation's own start and end events.
+constexpr int OperationStartEvents = 114;
+constexpr int OperationEndEvents = 115;
+constexpr int MaxComponents = 5;
+constexpr int CollisionModeIndex = 5550;
+constexpr int UserAbortCode = 950001;
+// Generation warnings whose log message says more than the decoded code.
+constexpr int LogMessageCodes[] = {975001, 1425010};
+// Operation types that have the host's avoidance dialog.
+constexpr int AvoidanceTypes[] = {310, 320, 330, 340, 350};
+
+enum PathButton : int { GenerateButton = 1, ReplayButton = 2, VerifyButton = 3, IpwButton = 4, ListButton = 5 };
+// Action numbers of IPathGenerator, as buttons of the action block.
+constexpr int ActionButtons[] = {GenerateButton, ReplayButton, VerifyButton, ListButton};
+
+bool IsA(const Velkor::OM::Object* object, const char* className)
+{
+    return object && Velkor::OM::IsSubClass(object->GetClassId(), OM_ask_class_id(className));
+}
+
+bool IsExactly(const Velkor::OM::Object* object, const char* className)
+{
+    return object && object->GetClassId() == OM_ask_class_id(className);
+}
+
+int MapToolDisplay(int choice)
+{
+    static constexpr int modes[] = {4, 1, 2, 5, 6, 0};
+    return choice >= 0 && choice < 6 ? modes[choice] : 5;
+}
+
+Velkor::OM::tag_t TagOf(const Velkor::OM::Object* object) { return OM_ask_object_tag(object); }
+
+Velkor::JAM::Interface* Journalled(const char* name) { return Velkor::JAM::ClassInitializer::GetJournalledInterface(name); }
+
+} // namespace
+
+Velkor::CamBuilder::OperationBuilder* Operation::GetOperationBuilder() const
+{
+    Velkor::JAX_BUILDER* builder = GetBuilder();
+    return IsA(builder, "Velkor::CamBuilder::OperationBuilder") ? static_cast<Velkor::CamBuilder::OperationBuilder*>(builder)
+                                                                : nullptr;
+}
+
+// ---- builder ---------------------------------------------------------------------------
+
+bool Operation::CreateBuilder()
+{
+    SetBuilder(Velkor::CamBuilder::OperationBuilderFactory::Create(m_paramObject));
+    return true;
+}
+
+bool Operation::CreateBuilderFromCollection(int operationNumber)
+{
+    Velkor::OM::tag_t builderTag = 0;
+    int answer = Journalled("CAM.OperationCollection")
+                     ->Call(operationNumber, {TagOf(SETUP_ask_current_setup()), TagOf(m_paramObject), &builderTag});
+    if (answer != 0)
+        return false;
+    Velkor::OM::Object* builder = OM_ask_object_of_tag(builderTag);
+    if (!IsA(builder, "Velkor::JAX_BUILDER"))
+        return false;
+    SetBuilder(static_cast<Velkor::JAX_BUILDER*>(builder));
+    return true;
+}
+
+void Operation::RebuildDialog()
+{
+    // The rebuilt dialog must not unload the operation in between; it takes the mark back in init.
+    if (Velkor::CamBuilder::OperationBuilder* builder = GetOperationBuilder()) {
+        if (m_dataObject)
+            m_dataObject->SetUnloadStatus(builder->GetUnloadOnDestroy() ? 1 : 2);
+        builder->SetUnloadOnDestroy(false);
+    }
+    Param::RebuildDialog();
+}
+
+// ---- init ------------------------------------------------------------------------------
+
+void Operation::implement_init(Velkor::OM::MethodicObject*)
+{
+    Velkor::CamBuilder::OperationBuilder* builder = GetOperationBuilder();
+    if (!builder || !m_paramObject)
+        return;
+    if (m_dataObject && m_dataObject->GetUnloadStatus() != 0) {
+        builder->SetUnloadOnDestroy(m_dataObject->GetUnloadStatus() == 1);
+        m_dataObject->SetUnloadStatus(0);
+    }
+    Velkor::CamBuilder::CutParameters* cut = builder->GetCutParameters();
+
+    CreateGeometry();
+    CreateParentPanels();
+    set_m_pathAction(ToolpathActionsCiFactory::Create());
+    if (builder->GetRetractDistanceBuilder())
+        set_m_retractDistance(InheritableDoubleFactory::Create(const_cast<char*>("Retract Distance"),
+                                                               builder->GetRetractDistanceBuilder()));
+    set_m_toolChange(ToolChangeCiFactory::Create(m_paramObject, builder->GetToolChangeBuilder()));
+    CreateIpwUsage(cut);
+    if (IsItemPresent(PathOptionsItem))
+        set_m_pathParamOptions(PathOptionsFactory::Create(builder));
+    CreateButtons();
+    if (IsItemPresent(HoleGeometryItem))
+        set_m_holeGeom(HoleGeometryCiFactory::Create(m_paramObject));
+    if (builder->GetRetractOnToolAxisChangeBuilder())
+        set_m_retDistOnToolChange(InheritableDoubleFactory::Create(
+            const_cast<char*>("Added Retract on Tool Axis Change"), builder->GetRetractOnToolAxisChangeBuilder()));
+    CreateHoleWidgets();
+    CreateResequencing();
+    if (builder->GetMaxDepthBuilder())
+        set_m_maxDepth(InheritableDoubleFactory::Create(const_cast<char*>("Depth"), builder->GetMaxDepthBuilder()));
+    set_m_operAvoidanceGeom(Velkor::UICOMP_buttonFactory::ActionIcon("Avoidance Geometry", "noncuttingmoves"));
+    if (IsItemPresent(UserDefinedEventsItem))
+        set_m_mceList(Velkor::UICOMP_buttonFactory::ActionIcon("User Defined Events", "edit"));
+    CreateChannel();
+    if (IsItemPresent(UserDefinedEventsItem) || IsItemPresent(UseSelectedToolItem)) {
+        set_m_selectToolFlag(Velkor::UICOMP_toggleFactory::Create("Use Selected Tool", builder->GetSelectToolFlag()));
+        m_selectToolFlag->set_parent_builder(builder, "select_tool_flag");
+    }
+    if (IsItemPresent(SafeClearanceItem))
+        set_m_safeClearance(InheritableDoubleFactory::Create(const_cast<char*>("Safe Clearance"),
+                                                             builder->GetSafeClearanceBuilder()));
+    if (IsItemPresent(ToolDisplayItem)) {
+        const char* const choices[] = {"##20On", "##32Point", "Axis", "##29Solid", "##14Assembly", "##176None"};
+        set_m_toolDisplayOptions(Velkor::UICOMP_enumFactory::Create("Tool Display", 6, choices));
+        m_toolDisplayOptions->set_value(CCD_ask_ged_tool_display_mode());
+    }
+    CreatePathEditing();
+    set_m_acrOutputTypeCi(ArcOutputTypeCiFactory::Create(builder->GetArcOutputTypeCiBuilder()));
+    SetInitialized(true);
+}
+
+void Operation::CreateGeometry()
+{
+    if (MACH__checking_level > 0 && IsItemPresent(GeometryEndItem) && IsItemPresent(BoundaryEndItem))
+        ERROR_assertion_failed(__FILE__, __LINE__,
+                               "!(this->IsItemPresent((int)UI_PARAM_ci_geom_end) && "
+                               "this->IsItemPresent((int)UI_PARAM_ci_bnd_end))");
+    bool geometry = IsItemPresent(GeometryStartItem) && IsItemPresent(GeometryEndItem);
+    bool boundary = IsItemPresent(BoundaryStartItem) && IsItemPresent(BoundaryEndItem);
+    if (!geometry && !boundary)
+        return;
+    Velkor::CamBuilder::OperationBuilder* builder = GetOperationBuilder();
+    set_m_paramGeometry(GeometryCiFactory::Create(m_paramObject, builder->GetGeometryCiBuilder(), m_itemList));
+    m_paramGeometry->SetParentBuilder(builder);
+    m_paramGeometry->SetParentComp(this);
+}
+
+void Operation::CreateParentPanels()
+{
+    struct Panel {
+        int item;
+        int type;
+        void (Operation::*store)(ParentEditCi*);
+    };
+    static constexpr Panel panels[] = {
+        {MethodParentItem, ParentEditMethod, &Operation::set_m_parentSelectMethod},
+        {ToolParentItem, ParentEditTool, &Operation::set_m_parentSelectTool},
+        {GeometryParentItem, ParentEditGeometry, &Operation::set_m_parentSelectGeometry},
+        {ProgramParentItem, ParentEditProgram, &Operation::set_m_parentSelectProgram},
+    };
+    for (const Panel& panel : panels)
+        if (IsItemPresent(panel.item))
+            (this->*panel.store)(ParentEditCiFactory::Create(m_paramObject, panel.type));
+}
+
+void Operation::CreateIpwUsage(Velkor::CamBuilder::CutParameters* cut)
+{
+    const char* const choices[] = {"Thickness", "##173None", "Use 3D", "Use Level Based", "Use 2D IPW",
+                                   "Use Reference Tool"};
+    set_m_ipwUsage(Velkor::UICOMP_enumFactory::Create("In Process Workpiece", 6, choices));
+    m_ipwUsage->set_value(IpwType());
+    if (cut)
+        m_ipwUsage->set_parent_builder(cut, "ipw_type");
+    const bool plunge = IsExactly(m_paramObject, "Velkor::PMOP_pm");
+    const bool levelBased = !plunge && !IsExactly(m_paramObject, "Velkor::SCOPR") &&
+                            !IsExactly(m_paramObject, "Velkor::PMOP_fc");
+    m_ipwUsage->set_option_visibility(0, false);
+    m_ipwUsage->set_option_visibility(2, !plunge);
+    m_ipwUsage->set_option_visibility(3, levelBased);
+    m_ipwUsage->set_option_visibility(4, plunge);
+    m_ipwUsage->set_option_visibility(5, plunge);
+}
+
+void Operation::CreateButtons()
+{
+    struct Button {
+        const char* label;
+        const char* icon;
+        void (Operation::*store)(Velkor::UICOMP_button*);
+    };
+    static constexpr Button buttons[] = {
+        {"Edit Display", "path_editdisplay", &Operation::set_m_operEditDisplay},
+        {"Other Options", "path_options", &Operation::set_m_operOptions},
+        {"Set Machining Data", "edit", &Operation::set_m_operSetMachData},
+    };
+    set_m_operToolPathLabel(Velkor::UICOMP_labelFactory::Create("Tool Path", nullptr));
+    for (const Button& button : buttons)
+        (this->*button.store)(Velkor::UICOMP_buttonFactory::ActionIcon(button.label, button.icon));
+
+    Velkor::CamBuilder::OperationBuilder* builder = GetOperationBuilder();
+    set_m_startPostEvents(PostEventsCiFactory::Create(builder->GetStartOfPathBuilder(), 0));
+    set_m_endPostEvents(PostEventsCiFactory::Create(builder->GetEndOfPathBuilder(), 1));
+    // The rows work on the operation builder's own event builders.
+    m_startPostEvents->set_delete_builder_on_destroy(false);
+    m_endPostEvents->set_delete_builder_on_destroy(false);
+
+    set_m_operFeed(Velkor::UICOMP_buttonFactory::ActionIcon("Feeds and Speeds", "feedsspeeds"));
+    if (Velkor::CamBuilder::FeedsBaseBuilder* feeds = builder->GetFeedsBuilder())
+        feeds->SetFromUI(true);
+    set_m_machCtrl(Velkor::UICOMP_buttonFactory::ActionIcon("Machine Control", "machine_control"));
+    set_m_nonCutting(Velkor::UICOMP_buttonFactory::ActionIcon("Non Cutting Moves", "noncuttingmoves"));
+}
+
+void Operation::CreateHoleWidgets()
+{
+    Velkor::CamBuilder::OperationBuilder* builder = GetOperationBuilder();
+    const char* const axisTypes[] = {"Vector", "Rule", "Rule if no vector"};
+    set_m_holeAxisType(Velkor::UICOMP_enumFactory::Create("Hole Axis Type", 3, axisTypes));
+    m_holeAxisType->set_value(builder->GetHoleAxisType());
+    m_holeAxisType->set_parent_builder(builder, "hole_axis_type");
+    double axis[3];
+    builder->GetHoleAxis(axis);
+    const char* const labels[] = {"I", "J", "K"};
+    for (int i = 0; i < 3; ++i)
+        set_m_holeAxis(i, Velkor::UICOMP_doubleFactory::Create(labels[i], axis[i], 0));
+    const char* const depthTypes[] = {"Smart Point", "Depth/Rule"};
+    set_m_holeDepthType(Velkor::UICOMP_enumFactory::Create("Hole Depth Type", 2, depthTypes));
+    m_holeDepthType->set_value(builder->GetHoleDepthType());
+    m_holeDepthType->set_parent_builder(builder, "hole_depth_type");
+}
+
+void Operation::CreateResequencing()
+{
+    Velkor::CamBuilder::OperationBuilder* builder = GetOperationBuilder();
+    struct Choice {
+        const char* title;
+        const char* first;
+        const char* second;
+        int value;
+        const char* property;
+        void (Operation::*store)(Velkor::UICOMP_enum*);
+    };
+    const Choice choices[] = {
+        {"Method", "Standard", "##30Advanced", builder->GetOptimizationLevel(), "optimization_level",
+         &Operation::set_m_reseqLevel},
+        {"Based On", "Distance", "Tool Axis", builder->GetOptimizationBasedOn(), "optimization_based_on",
+         &Operation::set_m_reseqBaseOn},
+        {"Distance Method", "Direct", "With Transition", builder->GetOptimizationDistanceMethod(),
+         "optimization_distance_method", &Operation::set_m_reseqDist},
+    };
+    for (const Choice& choice : choices) {
+        const char* const texts[] = {choice.first, choice.second};
+        Velkor::UICOMP_enum* widget = Velkor::UICOMP_enumFactory::Create(choice.title, 2, texts);
+        widget->set_value(choice.value);
+        widget->set_parent_builder(builder, choice.property);
+        (this->*choice.store)(widget);
+    }
+    set_m_applyReseq(Velkor::UICOMP_buttonFactory::ActionIcon("Resequence", "reorder_operations"));
+}
+
+void Operation::CreateChannel()
+{
+    if (!IsItemPresent(ChannelItem))
+        return;
+    Velkor::CamBuilder::OperationBuilder* builder = GetOperationBuilder();
+    const int count = builder->GetChannelCount();
+    if (count > 0) {
+        std::vector<const char*> names;
+        for (int i = 0; i < count; ++i)
+            names.push_back(builder->GetChannelName(i));
+        set_m_channel(Velkor::UICOMP_enumFactory::Create(nat110("Channel"), count, names.data()));
+        m_channel->set_value(builder->GetCurrentChannel());
+    } else {
+        static const std::string none = nat110("##175None");
+        const char* const choices[] = {none.c_str()};
+        set_m_channel(Velkor::UICOMP_enumFactory::Create(nat110("Channel"), 1, choices));
+        m_channel->set_value(0);
+    }
+    m_channel->SetTranslated(false);
+}
+
+void Operation::CreatePathEditing()
+{
+    Velkor::CamBuilder::OperationBuilder* builder = GetOperationBuilder();
+    if (IsItemPresent(NavigatorItem)) {
+        SubopToolpathRoot* root = SUBOP_NAV_FACTORY_create_toolpath_root(builder->GetRootContainer());
+        set_m_toolPathEditorNav(SubopNavFactory::Create(root, "Add New Path Event", 300, false));
+        m_toolPathEditorNav->SetDisplayTool(MapToolDisplay(CCD_ask_ged_tool_display_mode()));
+    }
+    if (IsItemPresent(AnimationItem)) {
+        SubopReplayProc* proc = SUBOP_NAV_FACTORY_make_tool_replay_animation_proc(builder->GetRootContainer(),
+                                                                                  m_toolPathEditorNav);
+        set_m_toolPathAnimation(AnimationFactory::CreateWithProcAndVcrFlags(2, 0, 478, proc));
+    }
+    if (IsItemPresent(EditActionsItem))
+        set_m_toolPathActions(EditActionsFactory::Create(
+            m_toolPathEditorNav ? m_toolPathEditorNav->GetToolPath() : nullptr, m_toolPathEditorNav));
+}
+
+int Operation::IpwType() const
+{
+    Velkor::CamBuilder::OperationBuilder* builder = GetOperationBuilder();
+    Velkor::CamBuilder::CutParameters* cut = builder ? builder->GetCutParameters() : nullptr;
+    if (!cut)
+        return 0;
+    int type = 0;
+    Velkor::JAM::ClassInitializer::GetUnjournalledInterface("CAM.CutParameters")->Call(1, {TagOf(cut), &type});
+    return type;
+}
+
+// ---- items ---------------------------------------------------------------------------
+
+int Operation::GetComponentCount(int code)
+{
+    switch (code) {
+    case 53:
+    case 95:
+    case 2032:
+    case FeedsItem:
+    case MachineControlItem:
+    case StartPathEventsItem:
+    case EndPathEventsItem:
+    case CutFeedItem:
+    case AvoidanceItem:
+    case EditDisplayItem:
+    case OtherOptionsItem:
+    case ToolPathLabelItem:
+    case ToolChangeItem:
+    case SetMachiningDataItem:
+    case NavigatorItem:
+    case AnimationItem:
+    case EditActionsItem:
+    case ToolDisplayItem:
+    case ArcOutputItem:
+    case StartEventsItem:
+    case EndEventsItem:
+    case PathOptionsItem:
+    case PathActionsItem:
+    case ApplyResequenceItem:
+    case ResequenceLevelItem:
+    case ResequenceBaseItem:
+    case ResequenceDistanceItem:
+    case IpwUsageItem:
+    case HoleGeometryItem:
+    case RetractOnAxisChangeItem:
+    case HoleAxisTypeItem:
+    case HoleDepthTypeItem:
+    case MaxDepthItem:
+    case RetractDistanceItem:
+    case ChannelItem:
+    case SafeClearanceItem:
+        return 1;
+    // A customised list never places an empty parent slot.
+    case ProgramParentItem:
+        return m_parentSelectProgram ? 1 : 0;
+    case MethodParentItem:
+        return m_parentSelectMethod ? 1 : 0;
+    case ToolParentItem:
+        return m_parentSelectTool ? 1 : 0;
+    case GeometryParentItem:
+        return m_parentSelectGeometry ? 1 : 0;
+    case GeometryEndItem:
+    case BoundaryEndItem:
+        return m_paramGeometry && m_paramGeometry->GetGeomCiCount() > 0 ? 1 : 0;
+    case HoleAxisItem:
+        return 3;
+    default:
+        return Param::GetComponentCount(code);
+    }
+}
+
+void Operation::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
+{
+    Velkor::UICOMP* found[MaxComponents] = {};
+    char title[133];
+    switch (code) {
+    case 53:
+    case 95:
+    case 2032:
+        found[0] = m_nonCutting;
+        break;
+    case FeedsItem: found[0] = m_operFeed; break;
+    case MachineControlItem: found[0] = m_machCtrl; break;
+    case StartPathEventsItem: found[0] = m_startPostEvents; break;
+    case EndPathEventsItem: found[0] = m_endPostEvents; break;
+    case CutFeedItem: found[0] = m_cutFeed; break;
+    case AvoidanceItem: found[0] = m_operAvoidanceGeom; break;
+    case EditDisplayItem: found[0] = m_operEditDisplay; break;
+    case OtherOptionsItem: found[0] = m_operOptions; break;
+    case ToolPathLabelItem: found[0] = m_operToolPathLabel; break;
+    case ToolChangeItem: found[0] = m_toolChange; break;
+    case SetMachiningDataItem: found[0] = m_operSetMachData; break;
+    case ProgramParentItem: found[0] = m_parentSelectProgram; break;
+    case MethodParentItem: found[0] = m_parentSelectMethod; break;
+    case ToolParentItem: found[0] = m_parentSelectTool; break;
+    case GeometryParentItem: found[0] = m_parentSelectGeometry; break;
+    case NavigatorItem: found[0] = m_toolPathEditorNav; break;
+    case AnimationItem: found[0] = m_toolPathAnimation; break;
+    case EditActionsItem: found[0] = m_toolPathActions; break;
+    case ToolDisplayItem: found[0] = m_toolDisplayOptions; break;
+    case ArcOutputItem: found[0] = m_acrOutputTypeCi; break;
+    case GeometryEndItem:
+    case BoundaryEndItem:
+        if (m_paramGeometry && m_paramGeometry->GetGeomCiCount() > 0)
+            found[0] = m_paramGeometry;
+        break;
+    case StartEventsItem:
+        ItemTitle(itemIndex, title);
+        found[0] = AddStartUdeComponent(OperationStartEvents, title);
+        break;
+    case EndEventsItem:
+        ItemTitle(itemIndex, title);
+        found[0] = AddEndUdeComponent(OperationEndEvents, title);
+        break;
+    case PathOptionsItem: found[0] = m_pathParamOptions; break;
+    case PathActionsItem: found[0] = m_pathAction; break;
+    case ApplyResequenceItem: found[0] = m_applyReseq; break;
+    case ResequenceLevelItem: found[0] = m_reseqLevel; break;
+    case ResequenceBaseItem: found[0] = m_reseqBaseOn; break;
+    case ResequenceDistanceItem: found[0] = m_reseqDist; break;
+    case IpwUsageItem: found[0] = m_ipwUsage; break;
+    case HoleGeometryItem: found[0] = m_holeGeom; break;
+    case RetractOnAxisChangeItem: found[0] = m_retDistOnToolChange; break;
+    case HoleAxisTypeItem: found[0] = m_holeAxisType; break;
+    case HoleDepthTypeItem: found[0] = m_holeDepthType; break;
+    case HoleAxisItem:
+        for (int i = 0; i < 3; ++i)
+            found[i] = m_holeAxis[i];
+        break;
+    case MaxDepthItem: found[0] = m_maxDepth; break;
+    case RetractDistanceItem: found[0] = m_retractDistance; break;
+    case ChannelItem: found[0] = m_channel; break;
+    case SafeClearanceItem: found[0] = m_safeClearance; break;
+    default:
+        Param::GetComponents(code, itemIndex, components, count);
+        return;
+    }
+    auto** result = static_cast<Velkor::UICOMP**>(SM_alloc(MaxComponents * sizeof(Velkor::UICOMP*)));
+    *components = result;
+    *count = 0;
+    for (Velkor::UICOMP* component : found)
+        if (component)
+            result[(*count)++] = component;
+}
+
+const char* Operation::AskImageForActiveChild(Velkor::OM::Object* child)
+{
+    if (!child || child != m_ipwUsage)
+        return Param::AskImageForActiveChild(child);
+    switch (m_ipwUsage->ask_value()) {
+    case 0: return "cd_ipw_type_thickness";
+    case 1: return IsA(m_paramObject, "Velkor::PMOP_pm") ? "cd_ipw_type_5" : "cd_ipw_type_0";
+    case 2: return "cd_ipw_type_1";
+    case 3: return "cd_ipw_type_2";
+    case 4: return "cd_ipw_type_3";
+    case 5: return "cd_ipw_type_4";
+    default: return "cd_no_picture";
+    }
+}
+
+// ---- sensitivity -----------------------------------------------------------------------
+
+void Operation::UpdateItemSensitivity(int code, bool flag)
+{
+    if (!IsItemPresent(code))
+        return;
+    if (!GetOperationBuilder()) {
+        if (MACH__checking_level > 0)
+            ERROR_note(__FILE__, __LINE__, "UpdateItemSensitivity: operation builder does not exist!");
+        return;
+    }
+    switch (code) {
+    case GeometryEndItem:
+    case BoundaryEndItem:
+        if (m_paramGeometry)
+            m_paramGeometry->UpdateSensitivity();
+        break;
+    case PathActionsItem:
+        if (m_pathAction)
+            m_pathAction->UpdateSensitivity();
+        break;
+    case HoleGeometryItem:
+        if (m_holeGeom)
+            m_holeGeom->RefreshRows();
+        break;
+    case SafeClearanceItem:
+        if (m_safeClearance)
+            m_safeClearance->set_sensitivity(!flag);
+        break;
+    default:
+        Param::UpdateItemSensitivity(code, flag);
+        break;
+    }
+}
+
+void Operation::SetItemSensitivity(int code)
+{
+    if (!IsItemPresent(code))
+        return;
+    Velkor::CamBuilder::OperationBuilder* builder = GetOperationBuilder();
+    if (!builder) {
+        if (MACH__checking_level > 0)
+            ERROR_note(__FILE__, __LINE__, "UpdateItemSensitivity: operation builder does not exist!");
+        return;
+    }
+    switch (code) {
+    case StartPathEventsItem:
+        if (m_startPostEvents)
+            m_startPostEvents->SetCompSensitivity();
+        break;
+    case EndPathEventsItem:
+        if (m_endPostEvents)
+            m_endPostEvents->SetCompSensitivity();
+        break;
+    case ToolChangeItem:
+        if (m_toolChange)
+            m_toolChange->UpdateDependentVisibility();
+        break;
+    case ArcOutputItem:
+        if (m_acrOutputTypeCi)
+            m_acrOutputTypeCi->UpdateFieldVisibility();
+        break;
+    case PathOptionsItem:
+        if (m_pathParamOptions) {
+            m_pathParamOptions->UpdateVisibility();
+            m_pathParamOptions->SetEditDisplayVisibility(true);
+        }
+        break;
+    case IpwUsageItem: {
+        UpdateItemSensitivity(GeometryEndItem, false);
+        UpdateItemSensitivity(PathActionsItem, false);
+        const int type = IpwType();
+        UpdateItemSensitivity(4171, type == 1);
+        UpdateItemSensitivity(2026, type == 3);
+        UpdateItemSensitivity(3029, type != 3);
+        UpdateItemSensitivity(4079, false);
+        SetItemSensitivity(4196);
+        break;
+    }
+    case SafeClearanceItem: {
+        Velkor::CamBuilder::CutParameters* cut = builder->GetCutParameters();
+        bool hide = PARAM_ask_int(m_paramObject, CollisionModeIndex) != 2 && cut && !cut->GetCheckIpwCollisions();
+        UpdateItemSensitivity(SafeClearanceItem, hide);
+        break;
+    }
+    default:
+        Param::SetItemSensitivity(code);
+        break;
+    }
+}
+
+void Operation::SetDialogSensitivity()
+{
+    if (m_paramGeometry) {
+        if (IsItemPresent(GeometryEndItem))
+            UpdateItemSensitivity(GeometryEndItem, false);
+        else if (IsItemPresent(BoundaryEndItem))
+            UpdateItemSensitivity(BoundaryEndItem, false);
+    }
+    UpdateItemSensitivity(PathActionsItem, false);
+    SetItemSensitivity(StartPathEventsItem);
+    SetItemSensitivity(EndPathEventsItem);
+    SetItemSensitivity(PathOptionsItem);
+    SetItemSensitivity(ToolChangeItem);
+}
+
+void Operation::dialog_post_constructor(DLG_cb_data_s* shown)
+{
+    UpdateItemSensitivity(HoleGeometryItem, false);
+    // Hidden, the block still serves ActivatePathAction.
+    if (m_pathAction && !IsItemPresent(PathActionsItem))
+        m_pathAction->set_visibility(false);
+    Param::dialog_post_constructor(shown);
+}
+
+// ---- sub-dialogs -------------------------------------------------------------------------
+
+int Operation::CuttingDialog() { return -3; }
+
+int Operation::NonCuttingDialog() { return -3; }
+
+void Operation::PreGenerateToolPath() {}
+
+void Operation::PostGenerateToolPath() {}
+
+void Operation::HideSubopDisplay() {}
+
+void Operation::RestoreSubopDisplay() {}
+
+int Operation::FeedrateDialog()
+{
+    Velkor::CamBuilder::OperationBuilder* builder = GetOperationBuilder();
+    Velkor::CamBuilder::FeedsBaseBuilder* feeds = builder ? builder->GetFeedsBuilder() : nullptr;
+    int result = UIFW_edit_command("Velkor::CamUI::Feeds", feeds, nullptr);
+    if (result != -2)
+        return result;
+    if (m_cutFeed)
+        m_cutFeed->refresh_dialog();
+    refresh_dialog();
+    SetDialogSensitivity();
+    if (feeds)
+        feeds->SetModified(true);
+    return result;
+}
+
+int Operation::MceListDialog()
+{
+    struct MachineControl {
+        int machineType;
+        const char* interfaceName;
+        int operation;
+        int availableKind;
+        int availableSet;
+    };
+    static constexpr MachineControl kinds[] = {
+        {1, "CAM.MillMachineControlBuilder", 2, 1, 7},
+        {2, "CAM.LatheMachineControlBuilder", 2, 2, 8},
+        {4, "CAM.WedmMachineControlBuilder", 1, 4, 9},
+    };
+    const int machineType = OPR_ask_machine_type(m_paramObject);
+    for (const MachineControl& kind : kinds) {
+        if (kind.machineType != machineType)
+            continue;
+        Velkor::OM::tag_t setTag = 0;
+        Journalled(kind.interfaceName)->Call(kind.operation, {TagOf(m_paramObject), &setTag});
+        Velkor::OM::Object* object = OM_ask_object_of_tag(setTag);
+        auto* set = IsA(object, "Velkor::CamBuilder::UdeSet") ? static_cast<Velkor::CamBuilder::UdeSet*>(object)
+                                                              : nullptr;
+        if (!set)
+            break;
+        Velkor::CamBuilder::UdeSet::ReinitAvailableSet(set, kind.availableKind, kind.availableSet);
+        // Lathe feeds come from the turning builder, which the host does not offer yet.
+        Velkor::CamBuilder::OperationBuilder* builder = GetOperationBuilder();
+        if (machineType == 1 && builder && builder->GetFeedsBuilder())
+            set->SetFeeds(builder->GetFeedsBuilder());
+        UIFW_edit_command("Velkor::CamUI::UdeSet", set, nullptr);
+        break;
+    }
+    return 0;
+}
+
+void Operation::CommitOperationBuilder()
+{
+    if (Velkor::JAX_BUILDER* builder = GetBuilder())
+        Journalled("Builder")->Call(1, {TagOf(builder)});
+}
+
+void Operation::Resequence()
+{
+    try {
+        OPR_resequence(m_paramObject, &UI_OPER_disp_message);
+    } catch (const Velkor::Error::Exception& error) {
+        const char* line = ERROR_decode(error.askCode());
+        const char buttons[4] = {1, 0, 0, 0};
+        mtWarningDialog("Feature Resequence Fail", &line, 1, 0, buttons);
+        if (!OPR_ask_error_reported(m_paramObject, error.askCode()))
+            throw;
+    }
+}
+
+// ---- events ------------------------------------------------------------------------------
+
+Velkor::OM::UpdateResult Operation::update()
+{
+    Velkor::CamBuilder::OperationBuilder* builder = GetOperationBuilder();
+    bool handled = false;
+    auto event = [](Velkor::UICOMP* component) { return component && component->ask_event(); };
+
+    if (event(m_holeAxis[0]) || event(m_holeAxis[1]) || event(m_holeAxis[2])) {
+        Journalled("CAM.OperationBuilder")
+            ->Call(8, {TagOf(builder), 3, m_holeAxis[0]->ask_value(), m_holeAxis[1]->ask_value(),
+                       m_holeAxis[2]->ask_value()});
+        handled = true;
+    } else if (event(m_holeGeom)) {
+        builder->SetSkipValidationOnCommit(true);
+        RebuildDialog();
+        handled = true;
+    } else if (event(m_parentSelectGeometry)) {
+        SetDialogSensitivity();
+    } else if (event(m_pathAction)) {
+        if (!RunPathButton(m_pathAction->GetLastButtonActivated()))
+            return Velkor::OM::UpdateNotHandled;
+    } else if (event(m_ipwUsage)) {
+        SetItemSensitivity(IpwUsageItem);
+        UpdateImage(m_ipwUsage);
+        handled = true;
+    } else if (event(m_operSetMachData)) {
+        Velkor::CamBuilder::FeedsBaseBuilder* feeds = builder->GetFeedsBuilder();
+        int failures = Journalled("CAM.FeedsBuilder")->Call(19, {TagOf(feeds)});
+        if (failures > 0) {
+            OPR_report_set_mach_data_error(m_paramObject, failures);
+        } else if (failures == 0) {
+            refresh_dialog();
+            SetDialogSensitivity();
+        }
+        handled = true;
+    } else if (event(m_operEditDisplay)) {
+        UIFW_create_command("Velkor::CamUI::OperationDisplayOptions", builder->GetDisplayOptionBuilder(), nullptr);
+        handled = true;
+    } else if (event(m_pathParamOptions)) {
+        if (m_pathParamOptions->GetRebuildDialog()) {
+            SetCommitBuilderOnApply(false);
+            RebuildDialog();
+        }
+        handled = true;
+    } else if (event(m_operOptions)) {
+        if (UIFW_edit_command("Velkor::CamUI::PathOptions", builder, nullptr) == -2) {
+            if (!builder->GetSkipValidationOnCommit())
+                builder->SetSkipValidationOnCommit(true);
+            SetCommitBuilderOnApply(false);
+            RebuildDialog();
+        }
+        handled = true;
+    } else if (event(m_startPostEvents) || event(m_endPostEvents)) {
+        builder->SetSkipValidationOnCommit(true);
+        RebuildDialog();
+    } else if (event(m_operFeed)) {
+        FeedrateDialog();
+        handled = true;
+    } else if (event(m_operAvoidanceGeom)) {
+        for (int type : AvoidanceTypes)
+            if (OPR_ask_type(m_paramObject) == type)
+                um3020();
+        handled = true;
+    } else if (event(m_applyReseq)) {
+        Resequence();
+    } else if (event(m_mceList)) {
+        builder->SetSkipValidationOnCommit(true);
+        MceListDialog();
+        builder->SetSkipValidationOnCommit(true);
+        RebuildDialog();
+        handled = true;
+    } else if (event(GetParamFeed())) {
+        FeedrateDialog();
+        handled = true;
+    } else if (event(m_channel)) {
+        Journalled("CAM.OperationBuilder")
+            ->Call(21, {TagOf(builder), std::string(builder->GetChannelName(m_channel->ask_value()))});
+        handled = true;
+    } else if (event(m_toolPathEditorNav)) {
+        if (m_toolPathActions)
+            m_toolPathActions->SetActionsFromNavigator();
+    } else if (event(m_toolDisplayOptions)) {
+        if (m_toolPathEditorNav)
+            m_toolPathEditorNav->SetDisplayTool(MapToolDisplay(m_toolDisplayOptions->ask_value()));
+    } else if (event(m_cutFeed)) {
+        if (Velkor::CamBuilder::FeedsBaseBuilder* feeds = builder->GetFeedsBuilder())
+            feeds->SetModified(true);
+        handled = true;
+    }
+    if (event(m_toolPathAnimation)) {
+        if (m_toolPathActions)
+            m_toolPathActions->SetActionsFromNavigator();
+    } else if (m_toolPathAnimation) {
+        auto* proc = static_cast<SubopReplayProc*>(m_toolPathAnimation->GetAnimationProc());
+        if (proc)
+            proc->DoReset(false);
+    }
+    bool baseHandled = Param::update() == Velkor::OM::UpdateHandled;
+    return handled || baseHandled ? Velkor::OM::UpdateHandled : Velkor::OM::UpdateNotHandled;
+}
+
+// ---- path actions ---------------------------------------------------------------------------
+
+void Operation::ActivatePathAction(int action)
+{
+    if (action < 0 || action > 3) {
+        if (MACH__checking_level > 0)
+            ERROR_assertion_failed(__FILE__, __LINE__, "validAction");
+        return;
+    }
+    if (!m_pathAction)
+        return;
+    vqUIbeginSpecial();
+    m_pathAction->ActivateButton(ActionButtons[action]);
+    vqUIendSpecial();
+}
+
+bool Operation::RunPathButton(int button)
+{
+    switch (button) {
+    case GenerateButton:
+        return GenerateFromButton();
+    case ReplayButton:
+        Replay();
+        break;
+    case VerifyButton:
+        Verify();
+        break;
+    case IpwButton:
+        OPR_display_output_ipw(m_paramObject, 2);
+        break;
+    case ListButton:
+        List();
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool Operation::GenerateFromButton()
+{
+    Velkor::CamBuilder::OperationBuilder* builder = GetOperationBuilder();
+    UI_PARAM_s* ui = UI_CAM_create_ui_obj(m_paramObject, GetMemoryPool());
+
+    RING_s* ring = RING_create_private(nullptr);
+    RING_insert_after(ring, m_paramObject);
+    int replace = UI_OPER_confirm_edit_toolpath(ring, 4);
+    RING_delete(ring);
+    if (replace != -5)
+        return true;
+
+    if (int code = builder ? builder->AskValidationCode() : 0) {
+        const char* line = ERROR_ask_fail_message(code);
+        const char buttons[4] = {1, 0, 0, 0};
+        mtErrorDialog("Input Validation", &line, 1, 0, buttons);
+        return true;
+    }
+    if (builder) {
+        builder->SetPathGenerated(true);
+        if (Velkor::CamBuilder::FeedsBaseBuilder* feeds = builder->GetFeedsBuilder())
+            feeds->SetModified(false);
+    }
+    CommitOperationBuilder();
+    if (UI_OPER_ask_generate_ok(ui) == 0)
+        return false;
+
+    GeneratePath();
+    UpdateItemSensitivity(PathActionsItem, false);
+    UPDATE_do_update_hidden();
+    SetCommitBuilderOnApply(false);
+    if (builder)
+        builder->SetSkipValidationOnCommit(true);
+    RebuildDialog();
+    return true;
+}
+
+void Operation::GenerateToolPath()
+{
+    if (!m_paramObject)
+        return;
+    auto* word = static_cast<Velkor::OM::tag_t*>(CMEM_pool_alloc(GetMemoryPool(), sizeof(Velkor::OM::tag_t)));
+    *word = TagOf(m_paramObject);
+    Velkor::OM::tag_t setup = TagOf(SETUP_ask_current_setup());
+    Journalled("CAM.CAMSetup")->Call(5, {setup, 1, word});
+    // The word lives in the dialog's pool; the pool frees it with the dialog.
+}
+
+void* Operation::GetGenerateCallback(GenerateCallback* out)
+{
+    if (out) {
+        out->function = nullptr;
+        out->clientData = nullptr;
+    }
+    return nullptr;
+}
+
+void Operation::GeneratePath()
+{
+    Velkor::PARAM* operation = m_paramObject;
+    SETUP_ask_current_setup();
+    const int reason = CALLBACK_ask_reason_number("operation_generate_tool_path");
+    if (!operation)
+        return;
+    const int savedLevel = ABORT_set_lock_level(0);
+    PreGenerateToolPath();
+
+    GenerateCallback callback{nullptr, nullptr};
+    bool registered = false;
+    int outcome = 0;
+    try {
+        mtClearStatusArea();
+        int timer = -1;
+        gt331(&timer);
+        mtStatusAreaImmediate("Generating Tool Path");
+        OPR_set_release_attribute(operation);
+        GetGenerateCallback(&callback);
+        if (callback.function && reason > 0) {
+            CALLBACK_add_function(reason, callback.function, callback.clientData);
+            registered = true;
+            Velkor::SETUP::SetFromOperationDialog(true);
+        }
+        GenerateToolPath();
+    } catch (const std::exception& raised) {
+        Velkor::Error::Exception error = Velkor::Error::Severe::Convert(raised);
+        error.AddLocation(__FILE__, __LINE__);
+        ABORT_set_lock_level(savedLevel);
+        outcome = error.askCode();
+        bool logMessage = false;
+        for (int code : LogMessageCodes)
+            logMessage = logMessage || outcome == code;
+        const char* line = logMessage ? error.askLogMessage().c_str() : ERROR_decode(outcome);
+        const char buttons[4] = {1, 0, 0, 0};
+        mtWarningDialog("Warning", &line, 1, 0, buttons);
+    }
+    ABORT_set_lock_level(savedLevel);
+
+    UI_OPER__display_diagnostics(operation);
+    OPR_set_generation_outcome(operation, outcome);
+    if (reason > 0) {
+        if (registered)
+            CALLBACK_remove_function(reason, callback.function, callback.clientData);
+        Velkor::SETUP::SetFromOperationDialog(false);
+    }
+    if (UI_ONT_navigator_s* navigator = UI_CAM_ask_navigation()) {
+        UI_ONT_refresh_all_trees();
+        UI_ONT_make_node_visible(navigator, operation);
+    }
+    PostGenerateToolPath();
+}
+
+void Operation::Replay()
+{
+    const int savedLevel = ABORT_set_lock_level(0);
+    try {
+        Velkor::CamBuilder::OperationBuilder* builder = GetOperationBuilder();
+        const bool skip = builder && builder->GetSkipValidationOnCommit();
+        if (builder)
+            builder->SetSkipValidationOnCommit(true);
+        CommitOperationBuilder();
+        if (builder)
+            builder->SetSkipValidationOnCommit(skip);
+        if (m_uiObject)
+            UI_OPER_replay_tool_path(m_uiObject);
+    } catch (const std::exception& error) {
+        ReportPathActionError(error, "Tool Path Replay", savedLevel);
+    }
+    ABORT_set_lock_level(savedLevel);
+}
+
+void Operation::Verify()
+{
+    CMEM_pool_s* pool = CMEM_private_create_pool(32, "Verify_pool", __LINE__, __FILE__);
+    if (UI_VERIFY_s* verify = UI_VERIFY_create(pool)) {
+        HideSubopDisplay();
+        DSS_REFRSH_refresh_display();
+        DeletePreview();
+        UI_VERIFY_set_operation(verify, m_paramObject);
+        UI_VERIFY_run(verify);
+        UI_VERIFY_close(verify);
+        RestoreSubopDisplay();
+    }
+    CMEM_private_delete_pool(pool);
+}
+
+void Operation::List()
+{
+    Velkor::OM::tag_t setup = TagOf(SETUP_ask_current_setup());
+    Velkor::OM::tag_t operation = TagOf(m_paramObject);
+    const int savedLevel = ABORT_set_lock_level(0);
+    try {
+        CommitOperationBuilder();
+        Journalled("CAM.CAMSetup")->Call(7, {setup, 1, operation});
+    } catch (const std::exception& error) {
+        ReportPathActionError(error, "Tool Path Listing", savedLevel);
+    }
+    ABORT_set_lock_level(savedLevel);
+}
+
+void Operation::ReportPathActionError(const std::exception& raised, const char* userAbortTitle, int savedLevel)
+{
+    Velkor::Error::Exception error = Velkor::Error::Severe::Convert(raised);
+    ABORT_set_lock_level(savedLevel);
+    const int code = error.askCode();
+    // The operation keeps the reported mark itself; the dialogs below show either way.
+    if (m_paramObject)
+        OPR_ask_error_reported(m_paramObject, code);
+    const char buttons[4] = {1, 0, 0, 0};
+    if (code == UserAbortCode) {
+        const char* line = "User abort detected.";
+        mtErrorDialog(userAbortTitle, &line, 1, 0, buttons);
+        return;
+    }
+    // The raiser's position: the first location the error carries, "path:line".
+    std::string file = error.askLocations().empty() ? "" : error.askLocations().front();
+    int lineNumber = 0;
+    if (std::size_t colon = file.rfind(':'); colon != std::string::npos) {
+        lineNumber = std::atoi(file.c_str() + colon + 1);
+        file.resize(colon);
+    }
+    char received[128];
+    char where[2056];
+    char message[2056];
+    std::snprintf(received, sizeof(received), nat110("Received an error %d "), code);
+    std::snprintf(where, sizeof(where), nat110("File name: %s, line number: %d"), file.c_str(), lineNumber);
+    std::snprintf(message, sizeof(message), nat110("Error Message: %s"), ERROR_decode(code));
+    const char* lines[] = {received, where, message};
+    mtErrorDialog("Tool Path Listing", lines, 3, 0, buttons);
+}
+
+} // namespace Velkor::CamUI

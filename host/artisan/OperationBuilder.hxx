@@ -1,0 +1,158 @@
+// The builder of one operation and the builders it hands to the panels of
+// its dialog.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "artisan/Builder.hxx"
+
+namespace Velkor::CamBuilder {
+
+class AnalyzeToolBuilder;
+class InheritableDoubleBuilder;
+class PostEventsCiBuilder;
+class SubopRootContainer;
+
+// The feeds and speeds of an operation.
+class FeedsBaseBuilder : public CamBuilder {
+public:
+    // Set when the feeds are edited from an operation dialog.
+    void SetFromUI(bool fromUi);
+    bool IsFromUI() const { return m_fromUi; }
+    void SetModified(bool modified);
+    bool IsModified() const { return m_modified; }
+
+protected:
+    using CamBuilder::CamBuilder;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    bool m_fromUi = false;
+    bool m_modified = false;
+};
+
+#define ARTISAN_PANEL_BUILDER(Class)                                                                                \
+    class Class : public JAX_BUILDER {                                                                              \
+    protected:                                                                                                      \
+        using JAX_BUILDER::JAX_BUILDER;                                                                             \
+        friend struct OM::detail::RegistryAccess;                                                                   \
+    };
+
+ARTISAN_PANEL_BUILDER(ToolChangeCiBuilder)
+ARTISAN_PANEL_BUILDER(ArcOutputTypeCiBuilder)
+ARTISAN_PANEL_BUILDER(DisplayOptionBuilder)
+
+#undef ARTISAN_PANEL_BUILDER
+
+// The geometry of an operation: one row per geometry type it offers.
+class GeometryCiBuilder : public JAX_BUILDER {
+public:
+    int GetGeometryTypeCount() const { return static_cast<int>(m_types.size()); }
+    int GetGeometryType(int index) const { return m_types.at(static_cast<std::size_t>(index)); }
+    void SetGeometryTypes(std::vector<int> types) { m_types = std::move(types); }
+
+protected:
+    using JAX_BUILDER::JAX_BUILDER;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    std::vector<int> m_types;
+};
+
+class OperationBuilder : public EventSetBuilder {
+public:
+    // Whether destroying the builder unloads its operation again.
+    void SetUnloadOnDestroy(bool unload);
+    bool GetUnloadOnDestroy() const { return m_unloadOnDestroy; }
+    void SetPathGenerated(bool generated);
+    bool GetPathGenerated() const { return m_pathGenerated; }
+    // The builder's validation check: 0, or the code of what is wrong.
+    int AskValidationCode();
+
+    FeedsBaseBuilder* GetFeedsBuilder() const { return m_feeds; }
+    GeometryCiBuilder* GetGeometryCiBuilder() const { return m_geometry; }
+    ToolChangeCiBuilder* GetToolChangeBuilder() const { return m_toolChange; }
+    ArcOutputTypeCiBuilder* GetArcOutputTypeCiBuilder() const { return m_arcOutput; }
+    DisplayOptionBuilder* GetDisplayOptionBuilder() const { return m_displayOptions; }
+    PostEventsCiBuilder* GetStartOfPathBuilder() const { return m_startOfPath; }
+    PostEventsCiBuilder* GetEndOfPathBuilder() const { return m_endOfPath; }
+    SubopRootContainer* GetRootContainer() const { return m_rootContainer; }
+    InheritableDoubleBuilder* GetRetractDistanceBuilder() const { return m_retractDistance; }
+    InheritableDoubleBuilder* GetRetractOnToolAxisChangeBuilder() const { return m_retractOnAxisChange; }
+    InheritableDoubleBuilder* GetMaxDepthBuilder() const { return m_maxDepth; }
+    InheritableDoubleBuilder* GetSafeClearanceBuilder() const { return m_safeClearance; }
+    // The analysis tools builder, if any; kept by tag, so a deleted one is gone.
+    AnalyzeToolBuilder* GetAnalyzeToolBuilder() const;
+    void SetAnalyzeToolBuilder(AnalyzeToolBuilder* builder);
+    // Host data: whether the operation has predrill points to verify.
+    bool GetPredrillPointsFlag() const { return m_predrillPoints; }
+    void SetPredrillPointsFlag(bool flag) { m_predrillPoints = flag; }
+
+    // Values that widgets bound to the named properties write.
+    int GetHoleAxisType() const { return IntProperty("hole_axis_type"); }
+    int GetHoleDepthType() const { return IntProperty("hole_depth_type"); }
+    int GetOptimizationLevel() const { return IntProperty("optimization_level"); }
+    int GetOptimizationBasedOn() const { return IntProperty("optimization_based_on"); }
+    int GetOptimizationDistanceMethod() const { return IntProperty("optimization_distance_method"); }
+    bool GetSelectToolFlag() const;
+    // "CAM.OperationBuilder" operation 8 writes the vector.
+    void GetHoleAxis(double axis[3]) const;
+    void SetHoleAxis(const double axis[3]);
+    int GetChannelCount() const { return static_cast<int>(m_channels.size()); }
+    const char* GetChannelName(int index) const;
+    // "CAM.OperationBuilder" operation 21 chooses by name.
+    int GetCurrentChannel() const { return m_currentChannel; }
+    void SetCurrentChannel(const char* name);
+
+    // Set-up by the host (and tests): the builders of the panels.
+    void SetFeedsBuilder(FeedsBaseBuilder* feeds) { m_feeds = feeds; }
+    void SetGeometryCiBuilder(GeometryCiBuilder* builder) { m_geometry = builder; }
+    void SetToolChangeBuilder(ToolChangeCiBuilder* builder) { m_toolChange = builder; }
+    void SetArcOutputTypeCiBuilder(ArcOutputTypeCiBuilder* builder) { m_arcOutput = builder; }
+    void SetDisplayOptionBuilder(DisplayOptionBuilder* builder) { m_displayOptions = builder; }
+    void SetPathEventBuilders(PostEventsCiBuilder* start, PostEventsCiBuilder* end);
+    void SetRootContainer(SubopRootContainer* root) { m_rootContainer = root; }
+    void SetRetractDistanceBuilder(InheritableDoubleBuilder* builder) { m_retractDistance = builder; }
+    void SetRetractOnToolAxisChangeBuilder(InheritableDoubleBuilder* builder) { m_retractOnAxisChange = builder; }
+    void SetMaxDepthBuilder(InheritableDoubleBuilder* builder) { m_maxDepth = builder; }
+    void SetSafeClearanceBuilder(InheritableDoubleBuilder* builder) { m_safeClearance = builder; }
+    void SetChannels(std::vector<std::string> names, int current);
+    // Stand-in: the code the validation check answers (0 by default).
+    void ScriptValidationCode(int code) { m_validationCode = code; }
+
+protected:
+    using EventSetBuilder::EventSetBuilder;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    int IntProperty(const char* name) const;
+
+    bool m_unloadOnDestroy = false;
+    bool m_pathGenerated = false;
+    int m_validationCode = 0;
+    FeedsBaseBuilder* m_feeds = nullptr;
+    GeometryCiBuilder* m_geometry = nullptr;
+    ToolChangeCiBuilder* m_toolChange = nullptr;
+    ArcOutputTypeCiBuilder* m_arcOutput = nullptr;
+    DisplayOptionBuilder* m_displayOptions = nullptr;
+    PostEventsCiBuilder* m_startOfPath = nullptr;
+    PostEventsCiBuilder* m_endOfPath = nullptr;
+    SubopRootContainer* m_rootContainer = nullptr;
+    InheritableDoubleBuilder* m_retractDistance = nullptr;
+    InheritableDoubleBuilder* m_retractOnAxisChange = nullptr;
+    InheritableDoubleBuilder* m_maxDepth = nullptr;
+    InheritableDoubleBuilder* m_safeClearance = nullptr;
+    double m_holeAxis[3] = {0.0, 0.0, 1.0};
+    std::vector<std::string> m_channels;
+    int m_currentChannel = 0;
+    OM::tag_t m_analyzeToolBuilder = 0;
+    bool m_predrillPoints = false;
+};
+
+struct OperationBuilderFactory {
+    // A new builder on the operation; its creator deletes it.
+    static OperationBuilder* Create(PARAM* operation);
+};
+
+} // namespace Velkor::CamBuilder

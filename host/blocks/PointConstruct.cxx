@@ -1,0 +1,129 @@
+#include "blocks/PointConstruct.hxx"
+
+#include <cstring>
+#include <map>
+
+#include "frameset/UICOMP.hxx"
+#include "standin/Standin.hxx"
+
+namespace {
+
+struct PointEntity {
+    double coordinates[3];
+    int state;
+    bool smart;
+};
+
+struct Construction {
+    std::vector<std::pair<double, double>> path;
+    Velkor::OM::tag_t candidate = 0;
+    int response = 2;
+};
+
+struct State {
+    std::map<Velkor::OM::tag_t, PointEntity> points;
+    Construction next;
+    Velkor::UICOMP* block = nullptr;
+    Velkor::UICOMP* lastBlock = nullptr;
+    std::vector<bool> motionResults;
+    Velkor::OM::tag_t nextTag = 0x50000001u;
+};
+
+State& state()
+{
+    static State all;
+    return all;
+}
+
+const bool resetHook = [] {
+    standin::on_reset([] { state() = State{}; });
+    return true;
+}();
+
+} // namespace
+
+void UI_POINT_init_options(UI_POINT_options_s* options)
+{
+    standin::record("UI_POINT_init_options", standin::args(options));
+    std::memset(options, 0, sizeof(*options));
+    options->mode = 1;
+}
+
+Velkor::OM::tag_t UI_POINT_construct(bool flag, UI_POINT_options_s* options, int* response)
+{
+    State& all = state();
+    Construction run = all.next;
+    all.next = Construction{};
+    all.lastBlock = all.block;
+    all.motionResults.clear();
+    standin::record("UI_POINT_construct", standin::args(flag, options, all.block));
+    for (const auto& [x, y] : run.path) {
+        const double screen[2] = {x, y};
+        all.motionResults.push_back(options->motion && options->motion(screen, options->motionData));
+    }
+    Velkor::OM::tag_t result = run.candidate;
+    if (result && options->filter && !options->filter(result, options->filterData))
+        result = 0;
+    if (response)
+        *response = result ? run.response : 2;
+    return result;
+}
+
+void UIFW_set_point_construct_block(Velkor::UICOMP* block)
+{
+    standin::record("UIFW_set_point_construct_block", standin::args(block ? "block" : "none"));
+    state().block = block;
+}
+
+int RM_ask_entity_state(Velkor::OM::tag_t entity)
+{
+    auto found = state().points.find(entity);
+    const int value = found == state().points.end() ? 0 : found->second.state;
+    standin::record("RM_ask_entity_state", standin::args(entity), standin::args(value));
+    return value;
+}
+
+bool SO_is_so(Velkor::OM::tag_t entity)
+{
+    auto found = state().points.find(entity);
+    const bool smart = found != state().points.end() && found->second.smart;
+    standin::record("SO_is_so", standin::args(entity), standin::args(smart));
+    return smart;
+}
+
+Velkor::OM::tag_t POINT_create_extract(Velkor::OM::tag_t point, int mode, Velkor::OM::tag_t source, int flag)
+{
+    double coordinates[3] = {0.0, 0.0, 0.0};
+    POINT_ask_coordinates(source, coordinates);
+    const Velkor::OM::tag_t copy = blocks::make_point(coordinates, 3, true);
+    standin::record("POINT_create_extract", standin::args(point, mode, source, flag), standin::args(copy));
+    return copy;
+}
+
+void POINT_ask_coordinates(Velkor::OM::tag_t point, double coordinates[3])
+{
+    auto found = state().points.find(point);
+    for (int i = 0; i < 3; ++i)
+        coordinates[i] = found == state().points.end() ? 0.0 : found->second.coordinates[i];
+}
+
+namespace blocks {
+
+Velkor::OM::tag_t make_point(const double coordinates[3], int entityState, bool smart)
+{
+    const Velkor::OM::tag_t tag = state().nextTag++;
+    state().points[tag] = PointEntity{{coordinates[0], coordinates[1], coordinates[2]}, entityState, smart};
+    return tag;
+}
+
+bool is_point(Velkor::OM::tag_t entity) { return state().points.count(entity) != 0; }
+
+void script_construction(std::vector<std::pair<double, double>> path, Velkor::OM::tag_t candidate, int response)
+{
+    state().next = Construction{std::move(path), candidate, response};
+}
+
+Velkor::UICOMP* construction_block() { return state().lastBlock; }
+const std::vector<bool>& construction_motion_results() { return state().motionResults; }
+
+} // namespace blocks

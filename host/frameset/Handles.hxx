@@ -1,0 +1,127 @@
+// Handles the user drags in the graphics window, the observers that hear
+// the drags, and dialogs that float in the graphics window.
+#pragma once
+
+#include "frameset/UICOMP.hxx"
+#include "numera/Vector.hxx"
+
+struct MT_item_s;
+
+namespace Velkor {
+
+#define FRAMESET_HANDLE_CLASS(Class, Base)                                                                          \
+protected:                                                                                                          \
+    Class(int memoryType, void* owner) : Base(memoryType, owner) {}                                                 \
+    friend struct OM::detail::RegistryAccess;                                                                       \
+    friend struct Class##Factory;
+
+// Hears the drags of the handle it is given to: the dragged value and the event.
+class UIFW_double_observer : public OM::SubObject {
+    FRAMESET_HANDLE_CLASS(UIFW_double_observer, OM::SubObject)
+public:
+    double ask_value() const { return m_value; }
+    // 0 none, 1 a drag step, 2 the end of a drag.
+    int ask_event() const { return m_event; }
+    const char* ask_name() const { return m_name; }
+
+private:
+    friend struct frameset_drag;
+    char m_name[32] = {};
+    double m_value = 0.0;
+    int m_event = 0;
+};
+
+class UIFW_handle : public OM::SubObject {
+    FRAMESET_HANDLE_CLASS(UIFW_handle, OM::SubObject)
+public:
+    void SetFont(int font);
+    // Part 1 of a handle is its arrow.
+    void set_handle_visibility(int part, bool visible);
+    int font() const { return m_font; }
+    bool is_shown() const { return m_shown; }
+
+private:
+    int m_font = 0;
+    bool m_shown = false;
+};
+
+// A handle dragged along its direction from its origin.
+class UIFW_linear_handle : public UIFW_handle {
+    FRAMESET_HANDLE_CLASS(UIFW_linear_handle, UIFW_handle)
+public:
+    void SetOrigin(const Point3* origin);
+    void SetDirection(const Vector3* direction);
+    void AskOrigin(Point3* origin) const { *origin = m_origin; }
+    void AskDirection(Vector3* direction) const { *direction = m_direction; }
+    // The drag value: at rest the handle's length.
+    void SetValue(double value);
+    double AskValue() const { return m_value; }
+    UIFW_double_observer* observer() const { return m_observer; }
+
+private:
+    friend struct frameset_drag;
+    UIFW_double_observer* m_observer = nullptr;
+    Point3 m_origin;
+    Vector3 m_direction;
+    double m_value = 0.0;
+};
+
+class UIFW_vector_handle : public UIFW_handle {
+    FRAMESET_HANDLE_CLASS(UIFW_vector_handle, UIFW_handle)
+public:
+    void SetOrigin(const Point3* origin);
+    void SetDirection(const Vector3* direction);
+    void AskOrigin(Point3* origin) const { *origin = m_origin; }
+    void AskDirection(Vector3* direction) const { *direction = m_direction; }
+
+private:
+    Point3 m_origin;
+    Vector3 m_direction;
+};
+
+// A dialog of one item that floats in the graphics window at a point.
+class UIFW_gwif_dialog : public OM::SubObject {
+    FRAMESET_HANDLE_CLASS(UIFW_gwif_dialog, OM::SubObject)
+public:
+    // The placement call: the dialog floats at `position`.
+    void SetPosition(const Point3* position);
+    void set_visibility(bool visible);
+    const Point3& position() const { return m_position; }
+    bool is_visible() const { return m_visible; }
+    UICOMP* component() const { return m_component; }
+
+private:
+    UICOMP* m_component = nullptr;
+    Point3 m_position;
+    bool m_visible = false;
+};
+
+#undef FRAMESET_HANDLE_CLASS
+
+struct UIFW_double_observerFactory {
+    static UIFW_double_observer* Create(const char* name, double value);
+};
+struct UIFW_linear_handleFactory {
+    static UIFW_linear_handle* Create(UICOMP* parent, UIFW_double_observer* observer, double value,
+                                      const Point3* origin, const Vector3* direction);
+};
+struct UIFW_vector_handleFactory {
+    static UIFW_vector_handle* Create(const Point3* origin, const Vector3* direction);
+};
+struct UIFW_gwif_dialogFactory {
+    // Takes a copy of the item; the caller keeps its own.
+    static UIFW_gwif_dialog* Create(int kind, const MT_item_s* item, UICOMP* parent, int flag);
+};
+
+namespace UI::FW {
+void SetStringProperty(UICOMP* component, const char* name, const char* value);
+void SetDoubleProperty(UICOMP* component, const char* name, double value);
+} // namespace UI::FW
+
+} // namespace Velkor
+
+namespace frameset {
+// Stand-in: the user drags `handle` by `distance` (a step, or the drag's end):
+// its observer hears the new value and the observer's owner updates.
+Velkor::OM::UpdateResult user_drags(Velkor::UIFW_linear_handle* handle, double distance, bool finished);
+} // namespace frameset

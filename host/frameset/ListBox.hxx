@@ -1,0 +1,97 @@
+// The host's list box: one line of text a row, a multiple selection, and
+// optional delete and up/down buttons whose work the owner confirms first.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "frameset/UICOMP.hxx"
+
+namespace Velkor {
+
+class UICOMP_list_box;
+
+class IUICOMP_list_box_Base {
+public:
+    // Asked before the selected rows are removed; true lets the list box remove them.
+    class IDeleteCallback {
+    public:
+        virtual ~IDeleteCallback();
+        virtual bool OnDelete(UICOMP_list_box* list, const std::vector<int>& rows) = 0;
+
+    protected:
+        IDeleteCallback() = default;
+        IDeleteCallback(const IDeleteCallback&) = default;
+        IDeleteCallback& operator=(const IDeleteCallback&) = default;
+    };
+    // Asked before the selected rows move one place; true lets the list box move them.
+    class IMoveCallback {
+    public:
+        virtual ~IMoveCallback();
+        virtual bool OnMove(UICOMP_list_box* list, bool up, const std::vector<int>& rows) = 0;
+
+    protected:
+        IMoveCallback() = default;
+        IMoveCallback(const IMoveCallback&) = default;
+        IMoveCallback& operator=(const IMoveCallback&) = default;
+    };
+};
+
+class UICOMP_list_box : public UICOMP {
+protected:
+    UICOMP_list_box(int memoryType, void* owner) : UICOMP(memoryType, owner) {}
+    friend struct OM::detail::RegistryAccess;
+    friend struct UICOMP_list_boxFactory;
+
+public:
+    // Event codes while the list box is the source of an event.
+    static constexpr int SelectionChanged = 2;
+    static constexpr int RowActivated = 5;
+
+    int ask_num_items() const { return static_cast<int>(m_items.size()); }
+    const std::vector<std::string>& ask_items() const { return m_items; }
+    // The selected rows, ascending.
+    const std::vector<int>& ask_selected() const { return m_selected; }
+    void set_selected(const std::vector<int>& rows);
+    void insert_item(int index, const char* text);
+    void replace_item(int index, const char* text);
+    // The code of the event being delivered (0 outside one).
+    int ask_event_code() const { return m_eventCode; }
+
+    void ShowDeleteButton(bool show, IUICOMP_list_box_Base::IDeleteCallback* callback);
+    void SetMoveCallback(IUICOMP_list_box_Base::IMoveCallback* callback);
+    // The host's list settings; what they change in the look is the host's.
+    void set_visible_rows(int rows);
+    void set_list_option(int option, bool on);
+
+    // Stand-in user actions; false when the user could not have done them.
+    bool user_select(const std::vector<int>& rows);
+    bool user_activate(int row);
+    bool user_delete();
+    bool user_move(bool up);
+
+    // Stand-in state.
+    bool shows_delete_button() const { return m_showDelete; }
+    int visible_rows() const { return m_visibleRows; }
+    bool list_option(int option) const;
+    IUICOMP_list_box_Base::IDeleteCallback* delete_callback() const { return m_deleteCallback; }
+    IUICOMP_list_box_Base::IMoveCallback* move_callback() const { return m_moveCallback; }
+
+private:
+    void deliver(int code);
+
+    std::vector<std::string> m_items;
+    std::vector<int> m_selected;
+    std::vector<int> m_options;
+    int m_eventCode = 0;
+    int m_visibleRows = 0;
+    bool m_showDelete = false;
+    IUICOMP_list_box_Base::IDeleteCallback* m_deleteCallback = nullptr;
+    IUICOMP_list_box_Base::IMoveCallback* m_moveCallback = nullptr;
+};
+
+struct UICOMP_list_boxFactory {
+    static UICOMP_list_box* Create(const char* title, int count, const char* const* items);
+};
+
+} // namespace Velkor

@@ -1,0 +1,17 @@
+// The host property framework: typed access to a builder's named properties.
+#pragma once
+
+namespace Velkor {
+class JAX_BASE_BUILDER;
+}
+
+namespace Velkor::Property {
+
+class Framework {
+public:
+    static void SetLogical(JAX_BASE_BUILDER* builder, const char* name, bool value);
+    // False when the property is unset or holds no logical.
+    static bool GetLogical(JAX_BASE_BUILDER* builder, const char* name);
+};
+
+} // namespace Velkor::Property

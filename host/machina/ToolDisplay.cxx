@@ -1,0 +1,132 @@
+#include "machina/ToolDisplay.hxx"
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "kernos/Memory.hxx"
+#include "machina/Turning.hxx"
+#include "standin/Standin.hxx"
+
+namespace {
+
+std::set<const UI_CUTTER_s*>& displays()
+{
+    static std::set<const UI_CUTTER_s*> live;
+    return live;
+}
+
+std::set<int>& components()
+{
+    static std::set<int> live;
+    return live;
+}
+
+// Occurrence -> parent occurrence.
+std::map<Velkor::OM::tag_t, Velkor::OM::tag_t>& occurrences()
+{
+    static std::map<Velkor::OM::tag_t, Velkor::OM::tag_t> all;
+    return all;
+}
+
+int nextComponent = 1;
+Velkor::OM::tag_t nextOccurrence = 0x6C000001u;
+
+const bool resetHook = [] {
+    standin::on_reset([] {
+        components().clear();
+        occurrences().clear();
+    });
+    return true;
+}();
+
+} // namespace
+
+UI_CUTTER_s* UI_CUTTER_create(CMEM_pool_s* pool, Velkor::CUTTER* tool)
+{
+    auto* cutter = pool && tool ? static_cast<UI_CUTTER_s*>(CMEM_pool_alloc(pool, sizeof(UI_CUTTER_s))) : nullptr;
+    if (cutter) {
+        cutter->pool = pool;
+        cutter->tool = tool;
+        displays().insert(cutter);
+    }
+    standin::record("UI_CUTTER_create", std::string(pool ? "pool" : "null") + ", " + standin::args(tool), cutter ? "ptr" : "null");
+    return cutter;
+}
+
+bool UI_CUTTER_place(UI_CUTTER_s* cutter, const UI_CUTTER_display_s* record)
+{
+    if (record)
+        standin::record("UI_CUTTER_place", standin::args(cutter) + ", " +
+                                               standin::args(record->placement[3], record->placement[7],
+                                                             record->placement[11]));
+    if (!cutter || !record)
+        return false;
+    for (int i = 0; i < 16; ++i)
+        cutter->placement[i] = record->placement[i];
+    return cutter->model && cutter->model->component != 0;
+}
+
+void UI_CUTTER_show(UI_CUTTER_s* cutter, UI_CUTTER_display_s* record)
+{
+    standin::record("UI_CUTTER_show", standin::args(cutter, record));
+    if (!cutter)
+        return;
+    if (!cutter->model) {
+        cutter->model = static_cast<UI_CUTTER_model_s*>(CMEM_pool_alloc(cutter->pool, sizeof(UI_CUTTER_model_s)));
+        cutter->model->occurrence = machina::make_occurrence(0);
+    }
+    if (cutter->model->component == 0) {
+        cutter->model->component = nextComponent++;
+        components().insert(cutter->model->component);
+        if (record)
+            record->componentRemoved = 0;
+        cutter->tool->set_model_instance(cutter->model->occurrence);
+    }
+    cutter->displayed = true;
+}
+
+void UI_CUTTER_undisplay(UI_CUTTER_s* cutter)
+{
+    standin::record("UI_CUTTER_undisplay", standin::args(cutter));
+    if (cutter)
+        cutter->displayed = false;
+}
+
+void UI_CUTTER_delete(UI_CUTTER_s* cutter)
+{
+    standin::record("UI_CUTTER_delete", standin::args(cutter));
+    if (!cutter || !displays().erase(cutter))
+        return;
+    cutter->deleted = true;
+}
+
+UI_CUTTER_model_s* UI_CUTTER_ask_model(const UI_CUTTER_s* cutter) { return cutter ? cutter->model : nullptr; }
+
+void ASSY_remove_component(int component)
+{
+    standin::record("ASSY_remove_component", standin::args(component));
+    components().erase(component);
+}
+
+bool OCC_is_occurrence(Velkor::OM::tag_t entity) { return occurrences().count(entity) != 0; }
+
+Velkor::OM::tag_t OCC_ask_part_occurrence(Velkor::OM::tag_t occurrence)
+{
+    auto found = occurrences().find(occurrence);
+    return found == occurrences().end() ? 0 : found->second;
+}
+
+namespace machina {
+
+std::size_t live_tool_displays() { return displays().size(); }
+std::size_t live_components() { return components().size(); }
+
+Velkor::OM::tag_t make_occurrence(Velkor::OM::tag_t parent)
+{
+    const Velkor::OM::tag_t occurrence = nextOccurrence++;
+    occurrences()[occurrence] = parent;
+    return occurrence;
+}
+
+} // namespace machina

@@ -1,0 +1,113 @@
+// Operations with a tool, turning tools, spindle coordinate systems and the
+// machine model a tool may be mounted in.
+#pragma once
+
+#include <vector>
+
+#include "kernos/OM.hxx"
+#include "machina/Operation.hxx"
+
+namespace Velkor {
+
+class CUTTER;
+
+// A turning operation.
+class TOPR : public OPR {
+protected:
+    TOPR(int memoryType, void* owner) : OPR(memoryType, owner) {}
+    friend struct OM::detail::RegistryAccess;
+};
+
+extern int TOPRClassId;
+
+// A tool.
+class CUTTER : public PARAM {
+public:
+    // The offset-kind query: 1 when the tool's two offset values move its display.
+    int AskOffsetKind() const;
+    void AskOffsets(double offsets[2]) const;
+    // Takes the object that carries the tool in the display (a holder).
+    void SetDisplayCarrier(OM::Object* carrier);
+    // The release operation: the tool's loaded display part is let go.
+    void Release();
+
+    // Stand-in state, set and read by tests.
+    void SetType(int type) { m_type = type; }
+    int type() const { return m_type; }
+    void SetTransformation(const double matrix[9]);
+    const double* transformation() const { return m_transformation; }
+    void SetTrackingDelta(const double delta[3]);
+    const double* tracking_delta() const { return m_trackingDelta; }
+    void SetOffsets(int kind, double first, double second);
+    // What CUTTER_Assm_PartLoad answers.
+    void SetPartLoad(int result) { m_partLoad = result; }
+    int part_load() const { return m_partLoad; }
+    void SetMounted(bool mounted) { m_mounted = mounted; }
+    bool mounted() const { return m_mounted; }
+    int tracking_point() const { return m_trackingPoint; }
+    void set_tracking_point(int point) { m_trackingPoint = point; }
+    OM::tag_t model_instance() const { return m_modelInstance; }
+    void set_model_instance(OM::tag_t instance) { m_modelInstance = instance; }
+    OM::Object* display_carrier() const;
+    int releases() const { return m_releases; }
+
+protected:
+    CUTTER(int memoryType, void* owner);
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    int m_type = 0;
+    double m_transformation[9];
+    double m_trackingDelta[3] = {0.0, 0.0, 0.0};
+    int m_offsetKind = 0;
+    double m_offsets[2] = {0.0, 0.0};
+    int m_partLoad = 0;
+    bool m_mounted = false;
+    int m_trackingPoint = 0;
+    OM::tag_t m_modelInstance = 0;
+    OM::tag_t m_carrier = 0;
+    int m_releases = 0;
+};
+
+} // namespace Velkor
+
+// Tag-list parameters of a parameter object (1060: a tool's holders, 1061:
+// the holder a turning operation uses): the count, at most `max` tags copied.
+int PARAM_ask_tag_list(const Velkor::PARAM* param, int index, int max, Velkor::OM::tag_t* tags);
+void PARAM_set_tag_list(Velkor::PARAM* param, int index, int count, const Velkor::OM::tag_t* tags);
+
+// The operation's tool query (null: none) and kind query (2 and 5: kinds
+// whose tool is shown without its holder).
+Velkor::CUTTER* OPR_ask_tool(const Velkor::OPR* operation);
+int OPR_ask_kind(const Velkor::OPR* operation);
+
+void TURN_ask_spindleCS_matrix(const Velkor::OPR* operation, double matrix[9]);
+void TURN_ask_spindleCS_origin(const Velkor::OPR* operation, double origin[3]);
+
+// Tool types 3, 4, 5 and 9 are turning tools.
+int CUTTER_ask_type(const Velkor::CUTTER* tool);
+// Makes the tracking point the operation uses the tool's active one.
+void CUTTER_turn_eval_toolTracking(Velkor::CUTTER* tool, const Velkor::OPR* operation);
+void CUTTER_ask_tool_transformation(const Velkor::CUTTER* tool, const Velkor::OPR* operation, double matrix[9]);
+void CUTTER__turn_compute_current_tracking_points_delta(const Velkor::CUTTER* tool, const Velkor::OPR* operation,
+                                                        double delta[3]);
+// Loads the tool's display part; 0 when it is not loaded.
+int CUTTER_Assm_PartLoad(Velkor::CUTTER* tool);
+void CUTTER_solid_set_model_instance(Velkor::CUTTER* tool, Velkor::OM::tag_t instance);
+// Reports one of the turning-tool messages to the user.
+void CUTTER_turn_error_message(int message);
+
+namespace machina {
+// Stand-in state of an operation, until the next reset.
+void set_operation_tool(const Velkor::OPR* operation, Velkor::CUTTER* tool);
+void set_operation_kind(const Velkor::OPR* operation, int kind);
+void set_tracking_point(const Velkor::OPR* operation, int point);
+// Rows of the spindle coordinate system and its origin, absolute.
+void set_spindle(const Velkor::OPR* operation, const double matrix[9], const double origin[3]);
+} // namespace machina
+
+struct SIM_KIM_s;
+// The setup's initial machine model.
+SIM_KIM_s* NCMCT_ask_initial_kim_of_setup();
+// The kinematic component the tool is mounted on, 0 for none.
+Velkor::OM::tag_t SIM_KIM_find_mounted_k_comp_of_vq_tool(SIM_KIM_s* kim, const Velkor::CUTTER* tool);

@@ -1,0 +1,161 @@
+#include "navis/Navigation.hxx"
+
+#include <new>
+#include <string>
+#include <vector>
+
+#include "kernos/Memory.hxx"
+#include "machina/Param.hxx"
+#include "machina/Setup.hxx"
+#include "standin/Standin.hxx"
+
+struct UI_ONT_navigator_s {
+    int id;
+};
+
+struct RING_s {
+    std::vector<void*> objects;
+    void (*nodeDelete)(void*);
+};
+
+struct UI_VERIFY_s {
+    Velkor::PARAM* operation;
+};
+
+namespace {
+
+struct NavigationState {
+    bool navigatorShown = true;
+    bool verification = true;
+    int toolDisplay = 0;
+    int rings = 0;
+    int special = 0;
+};
+
+NavigationState& state()
+{
+    static NavigationState current;
+    return current;
+}
+
+UI_ONT_navigator_s theNavigator{1};
+
+const int resetHook = [] {
+    standin::on_reset([] { state() = NavigationState{}; });
+    return 0;
+}();
+
+} // namespace
+
+UI_ONT_navigator_s* UI_CAM_ask_navigation()
+{
+    standin::record("UI_CAM_ask_navigation", {}, state().navigatorShown ? "navigator" : "null");
+    return state().navigatorShown ? &theNavigator : nullptr;
+}
+
+void UI_ONT_refresh_all_trees() { standin::record("UI_ONT_refresh_all_trees"); }
+
+void UI_ONT_make_node_visible(UI_ONT_navigator_s*, Velkor::PARAM* operation)
+{
+    standin::record("UI_ONT_make_node_visible", standin::args(operation));
+}
+
+RING_s* RING_create_private(void (*nodeDelete)(void*))
+{
+    standin::record("RING_create_private");
+    ++state().rings;
+    return new RING_s{{}, nodeDelete};
+}
+
+void RING_insert_after(RING_s* ring, void* object)
+{
+    standin::record("RING_insert_after");
+    if (ring)
+        ring->objects.push_back(object);
+}
+
+void RING_delete(RING_s* ring)
+{
+    standin::record("RING_delete");
+    if (!ring)
+        return;
+    if (ring->nodeDelete)
+        for (void* object : ring->objects)
+            ring->nodeDelete(object);
+    --state().rings;
+    delete ring;
+}
+
+int UI_OPER_confirm_edit_toolpath(RING_s* ring, int mode)
+{
+    int answer = standin::next_answer("confirm edit toolpath", -5);
+    standin::record("UI_OPER_confirm_edit_toolpath",
+                    standin::args(ring ? static_cast<int>(ring->objects.size()) : 0, mode), std::to_string(answer));
+    return answer;
+}
+
+int UI_OPER_ask_generate_ok(UI_PARAM_s*)
+{
+    int answer = standin::next_answer("generate check", 1);
+    standin::record("UI_OPER_ask_generate_ok", {}, std::to_string(answer));
+    return answer;
+}
+
+void UI_OPER_replay_tool_path(UI_PARAM_s*)
+{
+    standin::record("UI_OPER_replay_tool_path");
+    machina::raise_scripted("replay");
+}
+
+UI_VERIFY_s* UI_VERIFY_create(CMEM_pool_s* pool)
+{
+    standin::record("UI_VERIFY_create", {}, state().verification ? "verification" : "null");
+    if (!state().verification)
+        return nullptr;
+    void* memory = CMEM_pool_alloc(pool, sizeof(UI_VERIFY_s));
+    return memory ? new (memory) UI_VERIFY_s{nullptr} : nullptr;
+}
+
+void UI_VERIFY_set_operation(UI_VERIFY_s* verify, Velkor::PARAM* operation)
+{
+    standin::record("UI_VERIFY_set_operation", standin::args(operation));
+    if (verify)
+        verify->operation = operation;
+}
+
+void UI_VERIFY_run(UI_VERIFY_s* verify)
+{
+    standin::record("UI_VERIFY_run", standin::args(verify ? verify->operation : nullptr));
+}
+
+void UI_VERIFY_close(UI_VERIFY_s*) { standin::record("UI_VERIFY_close"); }
+
+void DSS_REFRSH_refresh_display() { standin::record("DSS_REFRSH_refresh_display"); }
+
+void UPDATE_do_update_hidden() { standin::record("UPDATE_do_update_hidden"); }
+
+void vqUIbeginSpecial()
+{
+    standin::record("vqUIbeginSpecial");
+    ++state().special;
+}
+
+void vqUIendSpecial()
+{
+    standin::record("vqUIendSpecial");
+    --state().special;
+}
+
+int CCD_ask_ged_tool_display_mode()
+{
+    standin::record("CCD_ask_ged_tool_display_mode", {}, std::to_string(state().toolDisplay));
+    return state().toolDisplay;
+}
+
+namespace navis {
+void set_navigator_shown(bool shown) { state().navigatorShown = shown; }
+void set_verification_available(bool available) { state().verification = available; }
+void set_tool_display_default(int mode) { state().toolDisplay = mode; }
+int live_rings() { return state().rings; }
+int special_depth() { return state().special; }
+} // namespace navis

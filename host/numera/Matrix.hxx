@@ -1,0 +1,11 @@
+// 3x3 matrices, rows first, as 9 doubles.
+#pragma once
+
+void MTX3_identity(double m[9]);
+void MTX3_transpose(const double m[9], double transposed[9]);
+// product := a·b; the output may be either input.
+void MTX3_multiply(const double a[9], const double b[9], double product[9]);
+// out := m·v; the output may be the input.
+void MTX3_vec_multiply(const double v[3], const double m[9], double out[3]);
+// out := mᵀ·v; the output may be the input.
+void MTX3_vec_multiply_t(const double v[3], const double m[9], double out[3]);

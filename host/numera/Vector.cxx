@@ -1,0 +1,27 @@
+#include "numera/Vector.hxx"
+
+void VEC3_copy(const double from[3], double to[3])
+{
+    for (int i = 0; i < 3; ++i)
+        to[i] = from[i];
+}
+
+void VEC3_add(const double a[3], const double b[3], double sum[3])
+{
+    for (int i = 0; i < 3; ++i)
+        sum[i] = a[i] + b[i];
+}
+
+void VEC3_sub(const double a[3], const double b[3], double difference[3])
+{
+    for (int i = 0; i < 3; ++i)
+        difference[i] = a[i] - b[i];
+}
+
+void VEC3_scale(double factor, const double v[3], double scaled[3])
+{
+    for (int i = 0; i < 3; ++i)
+        scaled[i] = factor * v[i];
+}
+
+double VEC3_dot(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }

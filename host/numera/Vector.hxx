@@ -1,0 +1,25 @@
+// Points and vectors of the modelling space.
+#pragma once
+
+namespace Velkor {
+
+struct Vector3 {
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+};
+
+struct Point3 {
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+};
+
+} // namespace Velkor
+
+// Plain 3-element arrays, as the host's C interfaces hand them.
+void VEC3_copy(const double from[3], double to[3]);
+void VEC3_add(const double a[3], const double b[3], double sum[3]);
+void VEC3_sub(const double a[3], const double b[3], double difference[3]);
+void VEC3_scale(double factor, const double v[3], double scaled[3]);
+double VEC3_dot(const double a[3], const double b[3]);

@@ -1,0 +1,161 @@
+#include "register/Undo.hxx"
+
+#include <algorithm>
+#include <vector>
+
+#include "kernos/OM.hxx"
+#include "scribe/Journal.hxx"
+#include "standin/Standin.hxx"
+
+namespace {
+
+using namespace Velkor;
+
+struct Mark {
+    UNDO_mark_t id;
+    std::string name;
+    // Number of logged changes when the mark was set.
+    std::size_t changes;
+};
+
+struct UndoState {
+    std::vector<Mark> marks;
+    std::vector<std::function<void()>> changes;
+    std::vector<OM::tag_t> toDelete;
+    UNDO_mark_t next = 1;
+    int undone = 0;
+};
+
+UndoState& state()
+{
+    static UndoState instance;
+    return instance;
+}
+
+std::vector<Mark>::iterator find_mark(UNDO_mark_t mark)
+{
+    return std::find_if(state().marks.begin(), state().marks.end(), [mark](const Mark& m) { return m.id == mark; });
+}
+
+// Without a mark no one can undo to, so reverts are not kept.
+void forget_unmarked_changes()
+{
+    if (state().marks.empty())
+        state().changes.clear();
+}
+
+template <class T>
+const T* argument(const std::vector<JAM::Argument>& arguments, std::size_t at)
+{
+    return at < arguments.size() ? std::get_if<T>(&arguments[at]) : nullptr;
+}
+
+const char* text_argument(const std::vector<JAM::Argument>& arguments, std::size_t at)
+{
+    if (const auto* text = argument<const char*>(arguments, at))
+        return *text ? *text : "";
+    if (const auto* text = argument<std::string>(arguments, at))
+        return text->c_str();
+    return nullptr;
+}
+
+const int sessionJournal = [] {
+    standin::on_reset([] { state() = UndoState{}; });
+    scribe::set_default_handler("Session", 1, [](std::vector<JAM::Argument>& arguments) {
+        const int* visibility = argument<int>(arguments, 0);
+        const char* name = text_argument(arguments, 1);
+        int* const* out = argument<int*>(arguments, 2);
+        if (!visibility || !name || !out || !*out)
+            return 1;
+        **out = UNDO_VQ_set_mark(*visibility, name);
+        return 0;
+    });
+    scribe::set_default_handler("Session", 7, [](std::vector<JAM::Argument>& arguments) {
+        const int* mark = argument<int>(arguments, 0);
+        const char* name = text_argument(arguments, 1);
+        if (!mark || !name)
+            return 1;
+        return UNDO_VQ_delete_to_mark(*mark, name);
+    });
+    return 0;
+}();
+
+} // namespace
+
+UNDO_mark_t UNDO_VQ_set_mark(int visibility, const char* name)
+{
+    UNDO_mark_t mark = state().next++;
+    state().marks.push_back(Mark{mark, name ? name : "", state().changes.size()});
+    standin::record("UNDO_VQ_set_mark", standin::args(visibility, name), std::to_string(mark));
+    return mark;
+}
+
+int UNDO_VQ_undo_to_mark(UNDO_mark_t mark, const char* name)
+{
+    standin::record("UNDO_VQ_undo_to_mark", standin::args(mark, name));
+    auto found = find_mark(mark);
+    if (found == state().marks.end())
+        return 1;
+    const std::size_t keep = found->changes;
+    // Reverts may log nothing new while they run.
+    std::vector<std::function<void()>> reverts(state().changes.begin() + static_cast<std::ptrdiff_t>(keep),
+                                               state().changes.end());
+    state().changes.resize(keep);
+    for (auto revert = reverts.rbegin(); revert != reverts.rend(); ++revert)
+        (*revert)();
+    state().changes.resize(keep);
+    state().marks.erase(found + 1, state().marks.end());
+    ++state().undone;
+    return 0;
+}
+
+int UNDO_VQ_delete_to_mark(UNDO_mark_t mark, const char* name)
+{
+    standin::record("UNDO_VQ_delete_to_mark", standin::args(mark, name));
+    auto found = find_mark(mark);
+    if (found == state().marks.end())
+        return 1;
+    state().marks.erase(found, state().marks.end());
+    forget_unmarked_changes();
+    return 0;
+}
+
+void UPDATE_log_object_to_delete(Velkor::OM::Object* object)
+{
+    standin::record("UPDATE_log_object_to_delete", standin::args(object));
+    if (object)
+        state().toDelete.push_back(OM_ask_object_tag(object));
+}
+
+int UPDATE_do_update()
+{
+    standin::record("UPDATE_do_update");
+    std::vector<OM::tag_t> tags;
+    tags.swap(state().toDelete);
+    for (OM::tag_t tag : tags)
+        if (OM::Object* object = OM_ask_object_of_tag(tag))
+            OM_delete_object(object);
+    return 0;
+}
+
+namespace undo {
+
+void log_change(std::function<void()> revert)
+{
+    if (!state().marks.empty())
+        state().changes.push_back(std::move(revert));
+}
+
+bool has_mark(UNDO_mark_t mark) { return find_mark(mark) != state().marks.end(); }
+
+int mark_count() { return static_cast<int>(state().marks.size()); }
+
+const char* mark_name(UNDO_mark_t mark)
+{
+    auto found = find_mark(mark);
+    return found == state().marks.end() ? "" : found->name.c_str();
+}
+
+int undone_count() { return state().undone; }
+
+} // namespace undo

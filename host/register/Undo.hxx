@@ -1,0 +1,39 @@
+// The host session's undo list: named marks, undoing back to a mark and
+// removing marks, and the update that deletes objects logged for deletion.
+//
+// Journalled "Session": 1 (visibility, name, &mark) sets a mark;
+// 7 (mark, name) removes a mark and keeps the changes made since.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace Velkor::OM {
+class Object;
+}
+
+using UNDO_mark_t = int;
+
+// Visibility 1 shows the mark in the user's undo list. Answers the mark.
+UNDO_mark_t UNDO_VQ_set_mark(int visibility, const char* name);
+// Reverts every change made since the mark; the mark stays.
+int UNDO_VQ_undo_to_mark(UNDO_mark_t mark, const char* name);
+// Removes the mark and those set after it; the changes stay.
+int UNDO_VQ_delete_to_mark(UNDO_mark_t mark, const char* name);
+
+// Logs an object for deletion at the next update.
+void UPDATE_log_object_to_delete(Velkor::OM::Object* object);
+// Deletes the objects logged for deletion.
+int UPDATE_do_update();
+
+namespace undo {
+// Host libraries log how to revert each change they make; undoing to a
+// mark runs the reverts logged since, newest first.
+void log_change(std::function<void()> revert);
+// Stand-in state.
+bool has_mark(UNDO_mark_t mark);
+int mark_count();
+const char* mark_name(UNDO_mark_t mark);
+// How many times the session has undone to a mark.
+int undone_count();
+} // namespace undo

@@ -1,0 +1,231 @@
+#include "operations/CamUI_PathOptions.hxx"
+
+#include "artisan/AnalyzeTool.hxx"
+#include "artisan/OperationBuilder.hxx"
+#include "forma/Commands.hxx"
+#include "frameset/Uifw.hxx"
+#include "forma/DialogItem.hxx"
+#include "frameset/Widgets.hxx"
+#include "framework/CamUI_DialogItems.hxx"
+#include "machina/Operation.hxx"
+#include "navis/DataObject.hxx"
+#include "navis/OperationUi.hxx"
+#include "navis/Wizard.hxx"
+#include "scribe/Journal.hxx"
+
+namespace Velkor::CamUI {
+
+namespace {
+
+constexpr int Accepted = -2;
+constexpr int Cancelled = -3;
+// The host framework's nested-dialog preparation value for a dialog opened by class name.
+constexpr int NestedByClassName = 3;
+
+bool IsA(const Velkor::OM::Object* object, const char* className)
+{
+    return object && OM_check_ptr_class(object, OM_ask_class_id(className));
+}
+
+Velkor::CamBuilder::OperationBuilder* AsOperationBuilder(Velkor::OM::Object* object)
+{
+    return IsA(object, "Velkor::CamBuilder::OperationBuilder")
+               ? static_cast<Velkor::CamBuilder::OperationBuilder*>(object)
+               : nullptr;
+}
+
+struct ButtonSetting {
+    const char* label;
+    const char* icon;
+};
+
+constexpr ButtonSetting Settings[] = {
+    {"Verify Predrill Points", "pointset"},
+    {"Edit Display", "path_editdisplay"},
+    {"Customize Dialog", "styler_dialog"},
+    {"Analysis Tools", "analyze_area"},
+};
+
+bool HasPredrillType(int type) { return type == 110 || type == 260 || type == 265; }
+
+// Opening a registered dialog from inside this one: the framework is told first,
+// and the opener shows what the other dialog changed afterwards.
+template <class Command>
+int OpenNested(Velkor::UICOMP* opener, Command command)
+{
+    UIFW_ask_uifw()->PrepareNestedDialog(NestedByClassName);
+    int result = command();
+    opener->refresh_dialog();
+    return result;
+}
+
+} // namespace
+
+void PathOptions::implement_init(Velkor::OM::MethodicObject* data)
+{
+    // Opened by class name the builder comes inside a data object; embedded, it is the data.
+    Velkor::CamBuilder::OperationBuilder* builder = AsOperationBuilder(data);
+    if (!builder && IsA(data, "Velkor::CamUI::CstdBuilderDataObject"))
+        builder = AsOperationBuilder(static_cast<CstdBuilderDataObject*>(data)->GetBuilder());
+    if (builder) {
+        SetBuilder(builder);
+        set_delete_builder_on_destroy(false);
+    }
+    create_tree(data, data != nullptr);
+}
+
+Velkor::CamBuilder::OperationBuilder* PathOptions::GetOperationBuilder() const { return AsOperationBuilder(GetBuilder()); }
+
+std::array<Velkor::UICOMP_button*, 4> PathOptions::Buttons() const
+{
+    return {m_verifyPredrillPoints, m_operPathParamEditDisplay, m_customizeDialog, m_analysisTools};
+}
+
+void PathOptions::set_default_configuration()
+{
+    set_cue("Specify other operation parameters");
+    set_title("Other Parameters");
+    std::array<Velkor::UICOMP_button*, 4> buttons = Buttons();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (!buttons[i])
+            continue;
+        buttons[i]->set_label(Settings[i].label);
+        buttons[i]->set_icon(Settings[i].icon);
+    }
+    UpdateVisibility();
+    SetEditDisplayVisibility(false);
+    set_m_rebuildDialog(false);
+}
+
+void PathOptions::UpdateVisibility()
+{
+    Velkor::CamBuilder::OperationBuilder* builder = GetOperationBuilder();
+    Velkor::PARAM* operation = builder ? builder->GetParamObject() : nullptr;
+    if (m_verifyPredrillPoints)
+        m_verifyPredrillPoints->set_visibility(builder && builder->GetPredrillPointsFlag() &&
+                                               HasPredrillType(OPR_ask_type(operation)));
+    if (m_customizeDialog)
+        m_customizeDialog->set_visibility(!CAM_shops_is_active());
+    if (m_analysisTools)
+        m_analysisTools->set_visibility(Velkor::CamBuilder::AnalyzeToolBuilder::IsAnaylzeDataAvailable(operation));
+}
+
+void PathOptions::SetEditDisplayVisibility(bool visible)
+{
+    if (m_operPathParamEditDisplay)
+        m_operPathParamEditDisplay->set_visibility(visible);
+}
+
+Velkor::OM::UpdateResult PathOptions::update()
+{
+    bool handled = false;
+    // Edit Display does not count: its dialog stores into the display builder only.
+    int counted = Cancelled;
+    if (m_verifyPredrillPoints && m_verifyPredrillPoints->ask_event()) {
+        counted = RunVerifyPredrillPoints();
+        handled = true;
+    }
+    if (m_operPathParamEditDisplay && m_operPathParamEditDisplay->ask_event()) {
+        RunEditDisplay();
+        handled = true;
+    }
+    if (m_customizeDialog && m_customizeDialog->ask_event()) {
+        counted = RunCustomizeDialog();
+        handled = true;
+    }
+    if (m_analysisTools && m_analysisTools->ask_event()) {
+        counted = RunAnalysisTools();
+        handled = true;
+    }
+    set_m_rebuildDialog(counted == Accepted);
+    return handled ? Velkor::OM::UpdateHandled : Velkor::UICOMP::update();
+}
+
+void PathOptions::Prepare()
+{
+    Velkor::CamBuilder::OperationBuilder* builder = GetOperationBuilder();
+    if (!builder)
+        return;
+    builder->SetSkipValidationOnCommit(true);
+    int committed = 0;
+    Velkor::JAM::ClassInitializer::GetJournalledInterface("Builder")->Call(1, {OM_ask_object_tag(builder), &committed});
+}
+
+int PathOptions::Finish(int result)
+{
+    if (result == Cancelled)
+        if (Velkor::CamBuilder::OperationBuilder* builder = GetOperationBuilder())
+            builder->SetSkipValidationOnCommit(false);
+    return result;
+}
+
+int PathOptions::RunAnalysisTools()
+{
+    Velkor::CamBuilder::OperationBuilder* builder = GetOperationBuilder();
+    if (!builder)
+        return Cancelled;
+    Velkor::CamBuilder::AnalyzeToolBuilder* analysis = builder->GetAnalyzeToolBuilder();
+    Velkor::PARAM* operation = builder->GetParamObject();
+    int state = 0;
+    if (IsA(operation, "Velkor::PMOP") && !IsA(operation, "Velkor::PMOP_fb")) {
+        if (analysis) {
+            state = analysis->CheckState();
+        } else {
+            if (Velkor::CamBuilder::DisplayOptionBuilder* display = builder->GetDisplayOptionBuilder())
+                analysis = Velkor::CamBuilder::AnalyzeToolBuilderFactory::Create(display);
+            builder->SetAnalyzeToolBuilder(analysis);
+        }
+    }
+    if (!analysis || state != 0)
+        return Cancelled;
+    Prepare();
+    analysis->PrepareEdit();
+    int result = OpenNested(this, [analysis] {
+        return UIFW_edit_command("Velkor::CamUI::AnalyzeTool", analysis, nullptr);
+    });
+    return Finish(result);
+}
+
+int PathOptions::RunCustomizeDialog()
+{
+    Velkor::CamBuilder::OperationBuilder* builder = GetOperationBuilder();
+    UI_PARAM_s* ui = UI_CAM_create_ui_obj(builder ? builder->GetParamObject() : nullptr, nullptr);
+    Prepare();
+    return Finish(UI_OPER_select_custom_items(ui));
+}
+
+int PathOptions::RunVerifyPredrillPoints()
+{
+    Prepare();
+    return Finish(UI_OPER_verify_predrill_points());
+}
+
+int PathOptions::RunEditDisplay()
+{
+    Velkor::CamBuilder::OperationBuilder* builder = GetOperationBuilder();
+    Velkor::JAX_BUILDER* display = builder ? builder->GetDisplayOptionBuilder() : nullptr;
+    return OpenNested(this, [display] {
+        return UIFW_create_command("Velkor::CamUI::OperationDisplayOptions", display, nullptr);
+    });
+}
+
+// One item per button, so that the panel can stand in any group.
+int PathOptions::ask_num_dialog_items()
+{
+    int present = 0;
+    for (Velkor::UICOMP_button* button : Buttons())
+        present += button ? 1 : 0;
+    return present;
+}
+
+void PathOptions::ask_dialog_items(MT_item_s* items)
+{
+    if (!items)
+        return;
+    int next = 0;
+    for (Velkor::UICOMP_button* button : Buttons())
+        if (button)
+            FillSingleChildItem(&items[next++], button);
+}
+
+} // namespace Velkor::CamUI

@@ -1,0 +1,231 @@
+#include "operations/CamUI_PostEventsCi.hxx"
+
+#include "artisan/ObjectList.hxx"
+#include "artisan/OperationBuilder.hxx"
+#include "artisan/PostEvents.hxx"
+#include "artisan/Ude.hxx"
+#include "forma/Commands.hxx"
+#include "frameset/Uifw.hxx"
+#include "frameset/Widgets.hxx"
+#include "machina/Avoidance.hxx"
+#include "machina/Operation.hxx"
+#include "navis/Events.hxx"
+#include "register/Undo.hxx"
+#include "scribe/Journal.hxx"
+
+namespace Velkor::CamUI {
+
+using CamBuilder::OperationBuilder;
+using CamBuilder::PostEventsCiBuilder;
+
+namespace {
+
+constexpr const char* EditMarkName = "Edit Path Events";
+constexpr int OkResult = -2;
+constexpr int NestedDialog = 3;
+
+const char* const Captions[] = {"Start of Path Events", "End of Path Events", "In Path Events"};
+
+template <class T>
+T* As(OM::Object* object, const char* className)
+{
+    return object && OM::IsSubClass(object->GetClassId(), OM_ask_class_id(className)) ? static_cast<T*>(object)
+                                                                                       : nullptr;
+}
+
+JAM::Interface* Journal(const char* name) { return JAM::ClassInitializer::GetJournalledInterface(name); }
+
+} // namespace
+
+void PostEventsCi::InitCreate(PostEventsCiBuilder* builder, int type)
+{
+    if (!builder)
+        return;
+    set_m_compBuilder(builder);
+    set_m_postEventType(type);
+    init(nullptr);
+    post_init();
+    SetCompSensitivity();
+}
+
+void PostEventsCi::InitCreateWithLabel(PostEventsCi* row, PostEventsCiBuilder* builder, int type, const char* label)
+{
+    row->InitCreate(builder, type);
+    if (row->m_postEventLabel)
+        row->m_postEventLabel->set_label(label);
+}
+
+void PostEventsCi::implement_init(OM::MethodicObject*)
+{
+    if (!m_compBuilder)
+        return;
+    set_m_postEvent(UICOMP_toggleFactory::Create("", m_compBuilder->GetUdeEventsStatus() != 0));
+    set_m_postEventEdit(UICOMP_buttonFactory::ActionIcon("Edit", "edit"));
+    set_m_postEventRetrieve(UICOMP_buttonFactory::ActionIcon("Copy from ...", "retrieve_events"));
+    m_postEventEdit->set_option(true);
+    m_postEventRetrieve->set_option(true);
+    set_m_postEventLabel(UICOMP_labelFactory::Create("", ""));
+    if (m_postEventType >= StartOfPath && m_postEventType <= InPath)
+        m_postEventLabel->set_label(Captions[m_postEventType]);
+
+    // Caption at the left; "Copy from ...", "Edit" and the toggle close the row at the right.
+    m_postEventLabel->ask_dialog_layout().ClearAttachment(Side::Top);
+    m_postEventLabel->ask_dialog_layout().ClearAttachment(Side::Left);
+    m_postEventRetrieve->ask_dialog_layout().ClearAttachment(Side::Top);
+    m_postEventRetrieve->ask_dialog_layout().AttachTo(Side::Right, m_postEventEdit);
+    m_postEventEdit->ask_dialog_layout().ClearAttachment(Side::Top);
+    m_postEventEdit->ask_dialog_layout().AttachTo(Side::Right, m_postEvent);
+    m_postEvent->ask_dialog_layout().ClearAttachment(Side::Top);
+    m_postEvent->ask_dialog_layout().ClearAttachment(Side::Right);
+    if (m_postEventType == InPath)
+        m_postEvent->set_visibility(false);
+}
+
+void PostEventsCi::implement_destroy()
+{
+    if (!deletes_builder())
+        return;
+    PostEventsCiBuilder* builder = m_compBuilder;
+    set_m_compBuilder(nullptr);
+    if (!builder)
+        return;
+    UPDATE_log_object_to_delete(builder);
+    UPDATE_do_update();
+}
+
+void PostEventsCi::SetCompSensitivity()
+{
+    if (!m_compBuilder || !m_postEvent)
+        return;
+    const OM::tag_t events = m_compBuilder->GetUdeEvents();
+    const bool sensitive = events != 0 && m_compBuilder->IsValidUdeEvents(events);
+    m_postEvent->set_sensitivity(sensitive);
+    m_postEvent->set_value(sensitive && m_compBuilder->GetUdeEventsStatus() == 1);
+}
+
+JAX_BUILDER* PostEventsCi::ParentBuilder() const
+{
+    UICOMP* parent = ask_parent_component();
+    return parent ? parent->GetBuilder() : nullptr;
+}
+
+void PostEventsCi::CommitParentBuilder() const
+{
+    auto* builder = As<CamBuilder::CamBuilder>(ParentBuilder(), "Velkor::CamBuilder::CamBuilder");
+    if (!builder)
+        return;
+    builder->SetSkipValidationOnCommit(true);
+    int committed = 0;
+    Journal("Builder")->Call(1, {OM_ask_object_tag(builder), &committed});
+}
+
+OM::UpdateResult PostEventsCi::update()
+{
+    if (!m_compBuilder || !m_postEvent)
+        return OM::UpdateNotHandled;
+    OM::tag_t events = m_compBuilder->GetUdeEvents();
+    int status = m_compBuilder->GetUdeEventsStatus();
+    OM::UpdateResult result = OM::UpdateNotHandled;
+    if (m_postEventRetrieve->ask_event()) {
+        CopyEvents(events, status);
+        result = OM::UpdateHandled;
+    } else if (m_postEventEdit->ask_event()) {
+        if (m_postEventType == InPath) {
+            EditInPathEvents();
+            return OM::UpdateHandled;
+        }
+        EditEvents(events, status);
+        result = OM::UpdateHandled;
+    }
+    if (m_postEvent->ask_event()) {
+        Journal("CAM.PostEventsCiBuilder")->Call(2, {OM_ask_object_tag(m_compBuilder), m_postEvent->ask_value()});
+    } else {
+        m_compBuilder->SetUdeEvents(events);
+        m_compBuilder->SetUdeEventsStatus(status);
+        m_postEvent->set_value(status != 0);
+    }
+    refresh_dialog();
+    SetCompSensitivity();
+    return result;
+}
+
+void PostEventsCi::CopyEvents(OM::tag_t& events, int& status)
+{
+    CommitParentBuilder();
+    PARAM* param = m_compBuilder->GetParamObject();
+    if (auto* operation = As<OPR>(param, "Velkor::OPR")) {
+        const OM::tag_t before = events;
+        UI_retrieve_udes(operation, OPR_ask_type(operation), m_postEventType == StartOfPath ? 1 : 2, &events, &status);
+        if (events == before)
+            return;
+        CamBuilder::UdeSet* set = m_compBuilder->GetUdeSet();
+        auto* parent = As<OperationBuilder>(ParentBuilder(), "Velkor::CamBuilder::OperationBuilder");
+        if (!set && parent)
+            set = m_postEventType == StartOfPath ? parent->GetStartEventSet() : parent->GetEndEventSet();
+        if (set)
+            set->SyncBuiderToPath(events);
+    } else if (param && OM::IsSubClass(param->GetClassId(), TURN_avoidanceClassId)) {
+        UI_retrieve_udes(param, 5, 3, &events, &status);
+    }
+}
+
+void PostEventsCi::EditEvents(OM::tag_t& events, int& status)
+{
+    const bool hadNone = events == 0;
+    int mark = 0;
+    Journal("Session")->Call(1, {1, EditMarkName, &mark});
+    CommitParentBuilder();
+
+    OM::tag_t setTag = 0;
+    Journal("CAM.PostEventsCiBuilder")->Call(3, {OM_ask_object_tag(m_compBuilder), &setTag});
+    auto* set = As<CamBuilder::UdeSet>(OM_ask_object_of_tag(setTag), "Velkor::CamBuilder::UdeSet");
+    PARAM* param = m_compBuilder->GetParamObject();
+    auto* parent = As<OperationBuilder>(ParentBuilder(), "Velkor::CamBuilder::OperationBuilder");
+    if (!As<OPR>(param, "Velkor::OPR")) {
+        if (set && param && OM::IsSubClass(param->GetClassId(), TURN_avoidanceClassId))
+            CamBuilder::UdeSet::ReinitAvailableSet(set, 3, 5);
+    } else if (!set && parent) {
+        Journal("CAM.OperationBuilder")
+            ->Call(m_postEventType == StartOfPath ? 28 : 29, {OM_ask_object_tag(parent), &setTag});
+        set = As<CamBuilder::UdeSet>(OM_ask_object_of_tag(setTag), "Velkor::CamBuilder::UdeSet");
+    }
+
+    int count = 0;
+    if (set) {
+        if (events != 0 && !set->IsLoaded() && !set->GetUdePath())
+            set->SyncBuiderToPath(events);
+        if (parent && parent->GetFeedsBuilder())
+            set->SetFeeds(parent->GetFeedsBuilder());
+        UIFW_ask_uifw()->PrepareNestedDialog(NestedDialog);
+        const int answer = UIFW_edit_command("Velkor::CamUI::UdeSet", set, nullptr);
+        if (answer == OkResult) {
+            set->SyncPathToBuilder();
+            events = set->GetUdePath() ? OM_ask_object_tag(set->GetUdePath()) : 0;
+        } else {
+            // The editor writes each change at once; a cancelled edit keeps none of them.
+            UNDO_VQ_undo_to_mark(mark, EditMarkName);
+        }
+        count = set->GetUdeJaList()->Size();
+    }
+    Journal("Session")->Call(7, {mark, EditMarkName});
+
+    if (!set)
+        return;
+    if (count == 0)
+        status = 0;
+    else if (hadNone)
+        status = 1;
+}
+
+void PostEventsCi::EditInPathEvents()
+{
+    CommitParentBuilder();
+    auto* wedm = As<CamBuilder::WedmOperationBuilder>(ParentBuilder(), "Velkor::CamBuilder::WedmOperationBuilder");
+    if (!wedm)
+        return;
+    wedm->PrepareInPathEvents();
+    UIFW_ask_uifw()->PrepareNestedDialog(NestedDialog);
+    UIFW_edit_command("Velkor::CamUI::InPathEventSetList", wedm, nullptr);
+}
+
+} // namespace Velkor::CamUI

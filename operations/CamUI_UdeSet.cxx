@@ -1,0 +1,331 @@
+#include "operations/CamUI_UdeSet.hxx"
+
+#include <cstring>
+#include <string>
+
+#include "artisan/ObjectList.hxx"
+#include "artisan/OperationBuilder.hxx"
+#include "artisan/Ude.hxx"
+#include "forma/Commands.hxx"
+#include "forma/DialogItem.hxx"
+#include "forma/DialogSize.hxx"
+#include "forma/ItemDialog.hxx"
+#include "frameset/Framework.hxx"
+#include "frameset/Uifw.hxx"
+#include "frameset/Widgets.hxx"
+#include "framework/CamUI_DialogItems.hxx"
+#include "kernos/Tag.hxx"
+#include "machina/Operation.hxx"
+#include "navis/DataObject.hxx"
+#include "register/Undo.hxx"
+#include "scribe/Journal.hxx"
+#include "toolbelt/ListingWindow.hxx"
+
+namespace Velkor::CamUI {
+
+using CamBuilder::Ude;
+
+namespace {
+
+// Shared by every editor of the process: the dialog's size at the last OK.
+int rememberedHeight = -1;
+int rememberedWidth = -1;
+
+constexpr int OkResult = -2;
+constexpr int NestedDialog = 3;
+constexpr int ListRows = 10;
+constexpr int AvailableListOption = 1;
+constexpr int UsedListOption = 2;
+
+// Events without parameters to edit here.
+const char* const MarkerNames[] = {"Spindle_Marker",  "From_Marker",   "Start_Marker",
+                                   "Approach_Marker", "Return_Marker", "GoHome_Marker"};
+
+bool IsMarker(const char* name)
+{
+    for (const char* marker : MarkerNames)
+        if (name && std::strcmp(name, marker) == 0)
+            return true;
+    return false;
+}
+
+// The modal record with the class of the dialog the function opens.
+struct CommandRecord : UIFW_modal_record {
+    const char* className = nullptr;
+};
+
+void RunEditCommand(UIFW_modal_record* record)
+{
+    auto* command = static_cast<CommandRecord*>(record);
+    command->result = UIFW_edit_command(command->className, static_cast<JAX_BUILDER*>(command->input), nullptr);
+}
+
+// Runs the named dialog on `input` modally from inside update; -2 after OK.
+int RunDialog(UICOMP* editor, const char* className, JAX_BUILDER* input)
+{
+    CommandRecord record;
+    record.input = input;
+    record.className = className;
+    UIFW* uifw = UIFW_ask_uifw();
+    uifw->PrepareNestedDialog(NestedDialog);
+    uifw->RunModally(&RunEditCommand, &record);
+    editor->refresh_dialog();
+    return record.result;
+}
+
+// The feeds dialog of an operation's kind, or null when the kind has none.
+const char* FeedsDialog(int kind)
+{
+    if (kind == 1)
+        return "Velkor::CamUI::Feeds";
+    if (kind == 2 || kind == 5)
+        return "Velkor::CamUI::FeedsTurn";
+    return nullptr;
+}
+
+JAM::Interface* Journal(const char* name) { return JAM::ClassInitializer::GetJournalledInterface(name); }
+
+} // namespace
+
+void UdeSet::InitCreateOnSet(UdeSet* editor, const char*, CamBuilder::UdeSet* set)
+{
+    if (!set)
+        return;
+    editor->init(set);
+    editor->post_init();
+}
+
+void UdeSet::implement_init(OM::MethodicObject* data)
+{
+    auto* set = dynamic_cast<CamBuilder::UdeSet*>(data);
+    // Opened by class name, the set comes wrapped in a builder data object.
+    if (auto* wrapped = dynamic_cast<CstdBuilderDataObject*>(data); wrapped && !set)
+        set = dynamic_cast<CamBuilder::UdeSet*>(wrapped->GetBuilder());
+    if (!set)
+        return;
+    set_m_udeSetBuilder(set);
+    set_title("User Defined Events");
+    UIFW_options* options = ask_ui_options();
+    if (options)
+        options->SetDockPolicy(false);
+
+    std::vector<const char*> labels;
+    for (int i = 0; i < set->GetNumAvailable(); ++i)
+        labels.push_back(set->GetAvailableLabel(i));
+    std::vector<std::string> infos;
+    const int used = set->GetUdeJaList()->Size();
+    for (int row = 0; row < used; ++row)
+        if (Ude* event = EventAt(row))
+            infos.push_back(event->GetUdeInfo());
+    std::vector<const char*> lines;
+    for (const std::string& info : infos)
+        lines.push_back(info.c_str());
+
+    set_m_listAvailable(UICOMP_list_boxFactory::Create("", static_cast<int>(labels.size()), labels.data()));
+    set_m_buttonAdd(UICOMP_buttonFactory::ActionIcon("Add new event", "add_new"));
+    m_buttonAdd->set_sensitivity(false);
+    UICOMP* available[] = {m_listAvailable, m_buttonAdd};
+    set_m_groupAvailable(UICOMP_groupFactory::Create("Events Available", 2, available));
+
+    set_m_listUsed(UICOMP_list_boxFactory::Create("", static_cast<int>(lines.size()), lines.data()));
+    set_m_buttonEdit(UICOMP_buttonFactory::ActionIcon("", "edit"));
+    m_buttonEdit->set_sensitivity(false);
+    set_m_buttonInfo(UICOMP_buttonFactory::ActionIcon("", "information"));
+    UpdateInfoSensitivity();
+    UICOMP* usedMembers[] = {m_listUsed, m_buttonEdit, m_buttonInfo};
+    set_m_groupUsed(UICOMP_groupFactory::Create("Events Used", 3, usedMembers));
+
+    m_listAvailable->set_visible_rows(ListRows);
+    m_listUsed->set_visible_rows(ListRows);
+    m_listUsed->ShowDeleteButton(true, this);
+    m_listUsed->set_list_option(UsedListOption, true);
+    m_listUsed->SetMoveCallback(this);
+    m_listAvailable->set_list_option(AvailableListOption, true);
+
+    m_buttonAdd->ask_dialog_layout().AttachTo(Side::Top, m_listAvailable);
+    m_buttonAdd->ask_dialog_layout().ClearAttachment(Side::Right);
+    m_buttonEdit->ask_dialog_layout().AttachTo(Side::Top, m_listUsed);
+    m_buttonEdit->ask_dialog_layout().ClearAttachment(Side::Left);
+    m_buttonInfo->ask_dialog_layout().AttachTo(Side::Top, m_listUsed);
+    m_buttonInfo->ask_dialog_layout().AttachTo(Side::Left, m_buttonEdit);
+
+    if (options)
+        options->SetFavoriteMenuDisabled(true);
+}
+
+int UdeSet::ask_num_dialog_items() { return 2; }
+
+void UdeSet::ask_dialog_items(MT_item_s* items)
+{
+    if (!items || !m_groupAvailable || !m_groupUsed)
+        return;
+    FillSingleChildItem(&items[0], m_groupAvailable);
+    FillSingleChildItem(&items[1], m_groupUsed);
+}
+
+Ude* UdeSet::EventAt(int row) const
+{
+    if (!m_udeSetBuilder)
+        return nullptr;
+    OM::tag_t tag = 0;
+    Journal("ObjectList")->Call(6, {OM_ask_object_tag(m_udeSetBuilder->GetUdeJaList()), row, &tag});
+    return dynamic_cast<Ude*>(TAG_ask_pointer_of_tag(tag));
+}
+
+OM::UpdateResult UdeSet::update()
+{
+    if (!m_udeSetBuilder || !m_listUsed)
+        return CamCiBaseComp::update();
+    const std::vector<int>& used = m_listUsed->ask_selected();
+    const std::vector<int>& available = m_listAvailable->ask_selected();
+    const bool usedEvent = m_listUsed->ask_event();
+    const bool availableEvent = m_listAvailable->ask_event();
+    const int usedCode = usedEvent ? m_listUsed->ask_event_code() : 0;
+    const int availableCode = availableEvent ? m_listAvailable->ask_event_code() : 0;
+
+    if (usedCode == UICOMP_list_box::SelectionChanged) {
+        m_buttonEdit->set_sensitivity(used.size() == 1);
+        return OM::UpdateHandled;
+    }
+    if (availableCode == UICOMP_list_box::SelectionChanged) {
+        if (available.size() == 1)
+            m_buttonAdd->set_sensitivity(true);
+        return OM::UpdateHandled;
+    }
+    if ((m_buttonEdit->ask_event() || usedCode == UICOMP_list_box::RowActivated) && !used.empty()) {
+        EditEvent(used.front());
+        return OM::UpdateHandled;
+    }
+    if (m_buttonInfo->ask_event() && m_listUsed->ask_num_items() > 0) {
+        ListEvents();
+        return OM::UpdateHandled;
+    }
+    if ((m_buttonAdd->ask_event() || availableCode == UICOMP_list_box::RowActivated) && !available.empty()) {
+        AddEvent(available.front());
+        return OM::UpdateHandled;
+    }
+    return OM::UpdateNotHandled;
+}
+
+void UdeSet::EditEvent(int row)
+{
+    Ude* event = EventAt(row);
+    if (!event)
+        return;
+    const char* name = event->GetUdeName();
+    if (std::strcmp(name, "Spindle_Marker") == 0) {
+        CamBuilder::FeedsBaseBuilder* feeds = m_udeSetBuilder->GetFeeds();
+        PARAM* param = m_udeSetBuilder->GetParamObject();
+        const bool operation = param && OM::IsSubClass(param->GetClassId(), OM_ask_class_id("Velkor::OPR"));
+        if (!feeds || !operation)
+            return;
+        if (const char* dialog = FeedsDialog(OPR_ask_type(param)))
+            RunDialog(this, dialog, feeds);
+        return;
+    }
+    if (IsMarker(name))
+        return;
+    if (RunDialog(this, "Velkor::CamUI::UdeCi", event) != OkResult)
+        return;
+    m_listUsed->replace_item(row, event->GetUdeInfo().c_str());
+    m_listUsed->set_selected({row});
+}
+
+void UdeSet::ListEvents()
+{
+    std::vector<int> rows = m_listUsed->ask_selected();
+    if (rows.empty())
+        for (int row = 0; row < m_listUsed->ask_num_items(); ++row)
+            rows.push_back(row);
+    BASE_LISTWIN_open_device();
+    for (int row : rows)
+        if (Ude* event = EventAt(row))
+            base_ListWin_OutputPrintf("%s\n", event->GetUdeInfo().c_str());
+    BASE_LISTWIN_close_device();
+}
+
+void UdeSet::AddEvent(int available)
+{
+    const int count = m_listUsed->ask_num_items();
+    const std::vector<int>& used = m_listUsed->ask_selected();
+    const int position = used.size() == 1 ? used.front() + 1 : count;
+
+    const char* name = m_udeSetBuilder->GetAvailableEvent(available);
+    OM::tag_t tag = 0;
+    Journal("CAM.UdeSet")->Call(2, {OM_ask_object_tag(m_udeSetBuilder), name, &tag});
+    auto* event = dynamic_cast<Ude*>(TAG_ask_pointer_of_tag(tag));
+    if (!event)
+        return;
+    if (!IsMarker(name) && RunDialog(this, "Velkor::CamUI::UdeCi", event) != OkResult) {
+        UPDATE_log_object_to_delete(event);
+        UPDATE_do_update();
+        return;
+    }
+    m_listUsed->insert_item(position, event->GetUdeInfo().c_str());
+    const OM::tag_t list = OM_ask_object_tag(m_udeSetBuilder->GetUdeJaList());
+    if (position < count)
+        Journal("ObjectList")->Call(17, {list, position, tag});
+    else
+        Journal("ObjectList")->Call(1, {list, tag});
+    UpdateInfoSensitivity();
+}
+
+void UdeSet::UpdateInfoSensitivity() { m_buttonInfo->set_sensitivity(m_listUsed->ask_num_items() > 0); }
+
+bool UdeSet::OnDelete(UICOMP_list_box* list, const std::vector<int>& rows)
+{
+    if (list != m_listUsed || !m_udeSetBuilder)
+        return true;
+    const OM::tag_t events = OM_ask_object_tag(m_udeSetBuilder->GetUdeJaList());
+    int removed = 0;
+    for (int row : rows)
+        Journal("ObjectList")->Call(9, {events, row - removed++, 0});
+    if (m_udeSetBuilder->GetUdeJaList()->Size() == 0)
+        m_buttonInfo->set_sensitivity(false);
+    return true;
+}
+
+bool UdeSet::OnMove(UICOMP_list_box* list, bool up, const std::vector<int>& rows)
+{
+    if (list != m_listUsed || !m_udeSetBuilder || rows.empty())
+        return true;
+    UICOMPJA_list* events = m_udeSetBuilder->GetUdeJaList();
+    if (up) {
+        for (int row : rows)
+            events->Move(row, row - 1);
+        return true;
+    }
+    // The block from the first selected row moves down from its last row on.
+    const int first = rows.front();
+    for (int row = first + static_cast<int>(rows.size()) - 1; row >= first; --row)
+        events->Move(row, row + 1);
+    return true;
+}
+
+bool UdeSet::okay()
+{
+    if (MT_dialog_s* dialog = UIFW_ask_item_dialog(this)) {
+        rememberedHeight = MT_ask_dialog_height(dialog);
+        rememberedWidth = MT_ask_dialog_width(dialog);
+    }
+    if (m_udeSetBuilder)
+        m_udeSetBuilder->UpdateObject();
+    return CamCiBaseComp::okay();
+}
+
+void UdeSet::dialog_post_constructor(DLG_cb_data_s* shown)
+{
+    CamCiBaseComp::dialog_post_constructor(shown);
+    MT_dialog_s* dialog = UIFW_ask_item_dialog(this);
+    if (rememberedHeight != -1)
+        MT_set_dialog_height(dialog, rememberedHeight);
+    if (rememberedWidth != -1)
+        mtSetDialogWidth(dialog, rememberedWidth);
+    MT_update_dialog_data(dialog);
+}
+
+int UdeSet::RememberedHeight() { return rememberedHeight; }
+
+int UdeSet::RememberedWidth() { return rememberedWidth; }
+
+} // namespace Velkor::CamUI

@@ -1,0 +1,277 @@
+#include "OperationFixture.hxx"
+
+#include "framework/CamUI_TestOperation.hxx"
+#include "framework/CamUI_ToolpathActionsCi.hxx"
+#include "kernos/Abort.hxx"
+#include "kernos/Control.hxx"
+#include "kernos/Error.hxx"
+#include "machina/Setup.hxx"
+#include "navis/Navigation.hxx"
+#include "scribe/Journal.hxx"
+#include "standin/Standin.hxx"
+#include "toolbelt/Status.hxx"
+
+using Velkor::CamUI::Operation;
+
+namespace {
+
+enum Action { Generate = 0, Replay = 1, Verify = 2, List = 3 };
+
+// The one message box of the given kind the dialog showed, as "title: lines".
+std::string message(const char* call)
+{
+    auto shown = standin::calls(call);
+    return shown.size() == 1 ? shown[0].args : std::to_string(shown.size()) + " boxes";
+}
+
+} // namespace
+
+class PathActionTest : public OperationTest {
+protected:
+    Operation* openActions(const char* className = "Velkor::CamUI::Operation")
+    {
+        m_list = ItemList{{4127, ""}};
+        return open(m_list, className);
+    }
+
+    // The abort lock was taken down to 0 and is back where it was.
+    void expectAbortLockRestored()
+    {
+        EXPECT_EQ(kernos::lowest_abort_lock_level(), 0);
+        EXPECT_EQ(ABORT_ask_lock_level(), kernos::DefaultAbortLockLevel);
+    }
+
+    ItemList m_list{};
+};
+
+TEST_F(PathActionTest, GenerateCommitsGeneratesAndRebuilds)
+{
+    Operation* op = openActions();
+    op->ActivatePathAction(Generate);
+    EXPECT_EQ(machina::generated_operations(), std::vector<std::string>{"CAVITY_MILL_1"});
+    EXPECT_EQ(machina::status_during_generation(), "Generating Tool Path");
+    EXPECT_TRUE(m_operationBuilder->GetPathGenerated());
+    EXPECT_EQ(m_operationBuilder->commits(), 1);
+    EXPECT_EQ(machina::generation_outcome(m_param), 0);
+    EXPECT_EQ(standin::count("UI_ONT_make_node_visible"), 1u);
+    EXPECT_EQ(standin::count("vqUIbeginSpecial"), 1u);
+    EXPECT_EQ(navis::live_rings(), 0);
+    expectAbortLockRestored();
+    EXPECT_TRUE(m_session->framework().rebuild_requested());
+    m_session->idle();
+    EXPECT_NE(dialog(), nullptr);
+}
+
+TEST_F(PathActionTest, GenerationErrorsShowOneWarning)
+{
+    struct Case {
+        int code;
+        const char* log;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {975001, "Tool path has gouges", "\"Warning\", \"Tool path has gouges\""},
+        {1425010, "Cut levels were adjusted", "\"Warning\", \"Cut levels were adjusted\""},
+        {3520016, "internal text", "\"Warning\", \"Error 3520016\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        standin::reset();
+        Operation* op = openActions();
+        machina::script_generation_error(c.code, c.log);
+        op->ActivatePathAction(Generate);
+        EXPECT_EQ(message("mtWarningDialog").rfind(c.shown, 0), 0u) << message("mtWarningDialog");
+        EXPECT_EQ(machina::generation_outcome(m_param), c.code);
+        EXPECT_TRUE(machina::generated_operations().empty());
+        // The dialog stays open and the navigator is refreshed anyway.
+        EXPECT_EQ(standin::count("UI_ONT_refresh_all_trees"), 1u);
+        expectAbortLockRestored();
+        m_session.reset();
+    }
+}
+
+TEST_F(PathActionTest, UserAbortDuringGenerationIsAWarning)
+{
+    Operation* op = openActions();
+    machina::request_user_abort();
+    op->ActivatePathAction(Generate);
+    EXPECT_EQ(machina::generation_outcome(m_param), 950001);
+    EXPECT_EQ(message("mtWarningDialog").rfind("\"Warning\", \"Error 950001\"", 0), 0u);
+    expectAbortLockRestored();
+}
+
+TEST_F(PathActionTest, GenerateStopsBeforeGenerating)
+{
+    struct Case {
+        const char* name;
+        const char* script;
+        int answer;
+        int validation;
+        bool committed;
+    };
+    const Case cases[] = {
+        {"edited tool path kept", "confirm edit toolpath", -3, 0, false},
+        {"invalid builder", "", 0, 4130007, false},
+        {"generation check refuses", "generate check", 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        standin::reset();
+        if (*c.script)
+            standin::script_answer(c.script, c.answer);
+        m_operationBuilder->ScriptValidationCode(c.validation);
+        kernos::set_fail_message(4130007, "Specify a tool.");
+        int commits = m_operationBuilder->commits();
+        Operation* op = openActions();
+        op->ActivatePathAction(Generate);
+        EXPECT_TRUE(machina::generated_operations().empty());
+        EXPECT_EQ(m_operationBuilder->commits() - commits, c.committed ? 1 : 0);
+        EXPECT_EQ(m_operationBuilder->GetPathGenerated(), c.committed);
+        EXPECT_EQ(navis::live_rings(), 0);
+        if (c.validation) {
+            EXPECT_EQ(message("mtErrorDialog"), "\"Input Validation\", \"Specify a tool.\", 1, 0");
+        } else {
+            EXPECT_EQ(standin::count("mtErrorDialog"), 0u);
+        }
+        m_session.reset();
+        m_operationBuilder->SetPathGenerated(false);
+        m_operationBuilder->ScriptValidationCode(0);
+    }
+}
+
+TEST_F(PathActionTest, GenerateCallbackLivesOnlyWhileGenerating)
+{
+    struct Case {
+        int reason;
+        bool supply;
+        bool fail;
+        bool registered;
+    };
+    const Case cases[] = {
+        {0, true, false, false}, {12, false, false, false}, {12, true, false, true}, {12, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.reason << c.supply << c.fail);
+        standin::reset();
+        machina::set_reason_number(c.reason);
+        Velkor::CamUI::TestOperation::supplyCallback = c.supply;
+        int during = -1;
+        bool fromDialog = false;
+        scribe::set_handler("CAM.CAMSetup", 5, [&](std::vector<Velkor::JAM::Argument>&) {
+            during = machina::registered_callbacks();
+            fromDialog = Velkor::SETUP::IsFromOperationDialog();
+            if (c.fail)
+                ERROR_raise(__FILE__, __LINE__, 3520016, "failed");
+            return 0;
+        });
+        m_data->SetBuilder(nullptr);
+        Operation* op = openActions("Velkor::CamUI::TestOperation");
+        op->ActivatePathAction(Generate);
+        EXPECT_EQ(during, c.registered ? 1 : 0);
+        EXPECT_EQ(fromDialog, c.registered);
+        EXPECT_EQ(machina::registered_callbacks(), 0);
+        EXPECT_FALSE(Velkor::SETUP::IsFromOperationDialog());
+        EXPECT_EQ(standin::count("SETUP::SetFromOperationDialog"), c.reason > 0 ? (c.registered ? 2u : 1u) : 0u);
+        m_session.reset();
+        m_data->SetBuilder(m_operationBuilder);
+    }
+    Velkor::CamUI::TestOperation::supplyCallback = false;
+}
+
+TEST_F(PathActionTest, ReplayAndListReportTheirErrors)
+{
+    struct Case {
+        const char* name;
+        int action;
+        int code;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"replay", Replay, 0, ""},
+        {"replay abort", Replay, 950001, "\"Tool Path Replay\", \"User abort detected.\", 1, 0"},
+        {"replay error", Replay, 3520016, "\"Tool Path Listing\", \"Received an error 3520016  | File name: "},
+        {"list", List, 0, ""},
+        {"list abort", List, 950001, "\"Tool Path Listing\", \"User abort detected.\", 1, 0"},
+        {"list error", List, 3520016, "\"Tool Path Listing\", \"Received an error 3520016  | File name: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        standin::reset();
+        const int commits = m_operationBuilder->commits();
+        Operation* op = openActions();
+        if (c.code == 950001)
+            machina::request_user_abort();
+        else if (c.code && c.action == Replay)
+            machina::script_replay_error(c.code, "replay failed");
+        else if (c.code)
+            machina::script_listing_error(c.code, "listing failed");
+        op->ActivatePathAction(c.action);
+        expectAbortLockRestored();
+        EXPECT_EQ(m_operationBuilder->commits() - commits, 1);
+        if (!c.code) {
+            EXPECT_EQ(standin::count("mtErrorDialog"), 0u);
+            if (c.action == List) {
+                EXPECT_EQ(machina::listing_window(), std::vector<std::string>{"Tool path listing of CAVITY_MILL_1"});
+            } else {
+                EXPECT_EQ(standin::count("UI_OPER_replay_tool_path"), 1u);
+            }
+        } else {
+            EXPECT_EQ(message("mtErrorDialog").rfind(c.shown, 0), 0u) << message("mtErrorDialog");
+        }
+        if (c.code == 3520016) {
+            EXPECT_NE(message("mtErrorDialog").find("| Error Message: Error 3520016\", 3, 0"), std::string::npos);
+        }
+        m_session.reset();
+    }
+}
+
+TEST_F(PathActionTest, ReplayKeepsTheSkipValidationFlag)
+{
+    for (bool skip : {true, false}) {
+        Operation* op = openActions();
+        m_operationBuilder->SetSkipValidationOnCommit(skip);
+        int validations = m_operationBuilder->validations();
+        op->ActivatePathAction(Replay);
+        EXPECT_EQ(m_operationBuilder->GetSkipValidationOnCommit(), skip);
+        EXPECT_EQ(m_operationBuilder->validations(), validations);
+        m_session.reset();
+        m_operationBuilder->SetSkipValidationOnCommit(false);
+    }
+}
+
+TEST_F(PathActionTest, VerifyRunsTheHostVerification)
+{
+    for (bool available : {true, false}) {
+        standin::reset();
+        navis::set_verification_available(available);
+        Operation* op = openActions();
+        op->ActivatePathAction(Verify);
+        EXPECT_EQ(standin::count("UI_VERIFY_run"), available ? 1u : 0u);
+        EXPECT_EQ(standin::count("DSS_REFRSH_refresh_display"), available ? 1u : 0u);
+        m_session.reset();
+    }
+}
+
+TEST_F(PathActionTest, ActionNumbersPressTheirButtons)
+{
+    Operation* op = openActions();
+    op->ActivatePathAction(List);
+    EXPECT_EQ(standin::count("OPR_display_output_ipw"), 0u);
+    EXPECT_EQ(machina::listing_window().size(), 1u);
+    MACH__checking_level = 1;
+    op->ActivatePathAction(7);
+    auto failed = standin::calls("ERROR_assertion_failed");
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0].result, "validAction");
+    EXPECT_EQ(machina::listing_window().size(), 1u);
+}
+
+TEST_F(PathActionTest, WithoutItemTheBlockIsHiddenButStillServes)
+{
+    ItemList list{{2001, ""}};
+    Operation* op = open(list);
+    ASSERT_NE(op->GetPathActionComponent(), nullptr);
+    EXPECT_FALSE(op->GetPathActionComponent()->is_visible());
+    op->ActivatePathAction(List);
+    EXPECT_EQ(machina::listing_window().size(), 1u);
+}
