@@ -278,7 +278,10 @@ int open_dialog(const Invocation& invocation)
     auto* param = host_create<Velkor::PARAM>("Velkor::PARAM");
     param->SetName(("STAND_IN_" + title).c_str());
     param->SetTypeName(title.c_str());
-    auto* builder = host_create<Velkor::CamBuilder::ParamBuilder>("Velkor::CamBuilder::ParamBuilder");
+    // Operation dialogs edit an operation builder; the others a parameter builder.
+    bool operation = Velkor::OM::registry::is_subclass(classId, OM_ask_class_id("Velkor::CamUI::Operation"));
+    auto* builder = host_create<Velkor::CamBuilder::ParamBuilder>(
+        operation ? "Velkor::CamBuilder::OperationBuilder" : "Velkor::CamBuilder::ParamBuilder");
     builder->SetParamObject(param);
     auto* data = Velkor::CamUI::CstdBuilderDataObjectFactory::Create(builder);
     data->SetParamObject(param);

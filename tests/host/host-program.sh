@@ -127,6 +127,14 @@ open-param)
     has_line "UI_PARAM_reseq_trav_dialog(Velkor::PARAM#1) -> -2"
     has_line "UIFW_framework::RebuildDialog(Velkor::CamUI::Param#4)"
     ;;
+open-operation)
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::Operation --items "$examples/operation.items" --script "$examples/operation.script"
+    has_line "    Velkor::UICOMP_button \"Generate\""
+    has_line "mtStatusAreaImmediate(\"Generating Tool Path\")"
+    has_line "ABORT_set_lock_level(0) -> 1"
+    has_line "ABORT_set_lock_level(1) -> 0"
+    ;;
 open-json)
     printf '1017 Group\n1009 Flag\n1018\n' >"$work/items"
     printf 'set 1009 true\n' >"$work/script"
