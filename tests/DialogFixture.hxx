@@ -11,6 +11,7 @@
 #include "HostFixture.hxx"
 #include "artisan/Builder.hxx"
 #include "frameset/Session.hxx"
+#include "machina/Param.hxx"
 #include "navis/DataObject.hxx"
 
 // A dialog item list owned by a test.
@@ -58,7 +59,26 @@ protected:
         m_session.reset();
         OM_delete_object(m_data);
         OM_delete_object(m_builder);
+        OM_delete_object(m_param);
         HostTest::TearDown();
+    }
+
+    // Opens later dialogs on a parameter object and a builder of class B for it.
+    template <class B>
+    B* useParameterObject(const char* builderClass, const char* name, const char* typeName, const char* title)
+    {
+        OM_delete_object(m_data);
+        OM_delete_object(m_builder);
+        m_param = host_create<Velkor::PARAM>("Velkor::PARAM");
+        m_param->SetName(name);
+        m_param->SetTypeName(typeName);
+        auto* builder = host_create<B>(builderClass);
+        builder->SetParamObject(m_param);
+        m_builder = builder;
+        m_data = Velkor::CamUI::CstdBuilderDataObjectFactory::Create(m_builder);
+        m_data->SetTitle(title);
+        m_data->SetParamObject(m_param);
+        return builder;
     }
 
     frameset::Session& open(ItemList& list, const char* className = "Velkor::CamUI::TestDialog")
@@ -72,5 +92,6 @@ protected:
 
     Velkor::CamBuilder::CamBuilder* m_builder = nullptr;
     Velkor::CamUI::CstdBuilderDataObject* m_data = nullptr;
+    Velkor::PARAM* m_param = nullptr;
     std::unique_ptr<frameset::Session> m_session;
 };

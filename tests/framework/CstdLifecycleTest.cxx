@@ -43,7 +43,6 @@ protected:
         m_param = nullptr;
     }
 
-    Velkor::PARAM* m_param = nullptr;
 };
 
 TEST_F(CstdLifecycleTest, OpenDialogHoldsTheMenuStatesUntilItCloses)

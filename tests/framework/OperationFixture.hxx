@@ -11,17 +11,8 @@ protected:
     void SetUp() override
     {
         DialogTest::SetUp();
-        OM_delete_object(m_data);
-        OM_delete_object(m_builder);
-        m_param = host_create<Velkor::PARAM>("Velkor::PARAM");
-        m_param->SetName("CAVITY_MILL_1");
-        m_param->SetTypeName("CAVITY_MILL");
-        m_operationBuilder = host_create<Velkor::CamBuilder::OperationBuilder>("Velkor::CamBuilder::OperationBuilder");
-        m_operationBuilder->SetParamObject(m_param);
-        m_builder = m_operationBuilder;
-        m_data = Velkor::CamUI::CstdBuilderDataObjectFactory::Create(m_builder);
-        m_data->SetTitle("Cavity Mill");
-        m_data->SetParamObject(m_param);
+        m_operationBuilder = useParameterObject<Velkor::CamBuilder::OperationBuilder>(
+            "Velkor::CamBuilder::OperationBuilder", "CAVITY_MILL_1", "CAVITY_MILL", "Cavity Mill");
     }
 
     void TearDown() override
@@ -29,7 +20,6 @@ protected:
         m_session.reset();
         for (Velkor::OM::Object* object : m_extra)
             OM_delete_object(object);
-        OM_delete_object(m_param);
         DialogTest::TearDown();
     }
 
@@ -50,7 +40,6 @@ protected:
         return object;
     }
 
-    Velkor::PARAM* m_param = nullptr;
     Velkor::CamBuilder::OperationBuilder* m_operationBuilder = nullptr;
     std::vector<Velkor::OM::Object*> m_extra;
 };

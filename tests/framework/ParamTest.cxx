@@ -16,24 +16,14 @@ protected:
     void SetUp() override
     {
         DialogTest::SetUp();
-        OM_delete_object(m_data);
-        OM_delete_object(m_builder);
-        m_param = host_create<Velkor::PARAM>("Velkor::PARAM");
-        m_param->SetName("PLANAR_MILL_1");
-        m_param->SetTypeName("PLANAR_MILL");
-        m_paramBuilder = host_create<Velkor::CamBuilder::ParamBuilder>("Velkor::CamBuilder::ParamBuilder");
-        m_paramBuilder->SetParamObject(m_param);
-        m_builder = m_paramBuilder;
-        m_data = Velkor::CamUI::CstdBuilderDataObjectFactory::Create(m_builder);
-        m_data->SetTitle("Planar Mill");
-        m_data->SetParamObject(m_param);
+        m_paramBuilder = useParameterObject<Velkor::CamBuilder::ParamBuilder>(
+            "Velkor::CamBuilder::ParamBuilder", "PLANAR_MILL_1", "PLANAR_MILL", "Planar Mill");
     }
 
     void TearDown() override
     {
         m_session.reset();
         OM_delete_object(m_cut);
-        OM_delete_object(m_param);
         DialogTest::TearDown();
     }
 
@@ -50,7 +40,6 @@ protected:
         m_paramBuilder->SetCutParameters(m_cut);
     }
 
-    Velkor::PARAM* m_param = nullptr;
     Velkor::CamBuilder::ParamBuilder* m_paramBuilder = nullptr;
     Velkor::CamBuilder::CutParameters* m_cut = nullptr;
 };
