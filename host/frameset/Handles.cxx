@@ -20,9 +20,11 @@ const int linearClass =
 const int vectorClass =
     OM::registry::add_host_class_of<UIFW_vector_handle>("Velkor::UIFW_vector_handle", "Velkor::UIFW_handle");
 // Only its factory makes one: a component's tree does not.
-const int gwifClass = OM::registry::add_host_class(
-    "Velkor::UIFW_gwif_dialog", "Velkor::OM::SubObject", nullptr,
-    &OM::detail::RegistryAccess::Construct<UIFW_gwif_dialog>);
+const int gwifClass = [] {
+    int id = OM::registry::add_host_class_of<UIFW_gwif_dialog>("Velkor::UIFW_gwif_dialog", "Velkor::OM::SubObject");
+    OM::registry::set_factory_only(id);
+    return id;
+}();
 
 std::string point_text(const Point3& p) { return standin::args(p.x, p.y, p.z); }
 std::string vector_text(const Vector3& v) { return standin::args(v.x, v.y, v.z); }
@@ -138,12 +140,7 @@ UIFW_vector_handle* UIFW_vector_handleFactory::Create(const Point3* origin, cons
 
 UIFW_gwif_dialog* UIFW_gwif_dialogFactory::Create(int kind, const MT_item_s* item, UICOMP* parent, int flag)
 {
-    // The registry needs a size to allocate; this class gives none to component trees.
-    const OM::ClassRecord* record = OM::registry::find(gwifClass);
-    auto* mutableRecord = const_cast<OM::ClassRecord*>(record);
-    mutableRecord->size = [](void*) -> std::uint64_t { return sizeof(UIFW_gwif_dialog); };
     auto* dialog = static_cast<UIFW_gwif_dialog*>(OM::registry::create(gwifClass, 1, nullptr));
-    mutableRecord->size = nullptr;
     dialog->m_component = item ? static_cast<UICOMP*>(item->component) : nullptr;
     standin::record("UIFW_gwif_dialogFactory::Create", standin::args(kind, dialog->m_component, parent, flag),
                     standin::describe(dialog));

@@ -191,7 +191,7 @@ void UICOMP::create_tree(OM::MethodicObject* data, bool build)
         auto*& member = *reinterpret_cast<OM::Object**>(reinterpret_cast<char*>(this) + attribute->entry->memberOffset);
         const char* const* refers = attribute->entry->referencedClassNames;
         const OM::ClassRecord* record = refers && refers[0] ? OM::registry::find(std::string(refers[0])) : nullptr;
-        if (member || !record || !record->size || !record->create)
+        if (member || !record || !record->size || !record->create || record->factoryOnly)
             continue;
         OM::Object* child = OM::registry::create(record->id, 1, this);
         member = child;

@@ -220,6 +220,13 @@ int add_host_class(const char* name, const char* parentName, SizeCallback size, 
     return add_class(std::move(record));
 }
 
+void set_factory_only(int classId)
+{
+    auto found = reg().classes.find(classId);
+    if (found != reg().classes.end())
+        found->second.factoryOnly = true;
+}
+
 const ClassRecord* find(int classId)
 {
     auto found = reg().classes.find(classId);

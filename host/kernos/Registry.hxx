@@ -22,6 +22,8 @@ struct ClassRecord {
     CreateCallback create = nullptr;
     SizeCallback size = nullptr;
     bool hostClass = false;
+    // Made only through its own factory, never by the host's tree building.
+    bool factoryOnly = false;
 };
 
 struct AttributeRecord {
@@ -61,6 +63,7 @@ int add_host_class_of(const char* name, const char* parentName)
     return add_host_class(
         name, parentName, [](void*) -> std::uint64_t { return sizeof(T); }, &detail::RegistryAccess::Construct<T>);
 }
+void set_factory_only(int classId);
 const ClassRecord* find(int classId);
 const ClassRecord* find(const std::string& name);
 const AttributeRecord* attribute(const AttributeId& id);
