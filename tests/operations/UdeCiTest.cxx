@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "JournalLog.hxx"
 #include "HostFixture.hxx"
 
 #include "artisan/ObjectList.hxx"
@@ -80,7 +81,7 @@ std::vector<std::string> journal()
     return calls;
 }
 
-std::string tag(const OM::Object* object) { return std::to_string(OM_ask_object_tag(object)); }
+using journal_log::tag;
 
 std::size_t post_inits(const UICOMP* component)
 {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "JournalLog.hxx"
 #include "HostFixture.hxx"
 
 #include "artisan/ObjectList.hxx"
@@ -23,20 +24,8 @@ using CamBuilder::Ude;
 
 namespace {
 
-std::vector<std::string> journal(const std::string& prefix)
-{
-    std::vector<std::string> calls;
-    for (const auto& entry : standin::log()) {
-        if (entry.call.rfind("JAM:", 0) != 0)
-            continue;
-        std::string text = entry.call.substr(4) + " (" + entry.args + ")";
-        if (text.rfind(prefix, 0) == 0)
-            calls.push_back(text);
-    }
-    return calls;
-}
-
-std::string tag(const OM::Object* object) { return std::to_string(OM_ask_object_tag(object)); }
+using journal_log::journal;
+using journal_log::tag;
 
 // The user changes the first parameter of the event dialog the next command opens.
 void type_into_next_event_dialog(const char* value)

@@ -1,0 +1,29 @@
+// Reading the journalled calls of the host log in tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "kernos/OM.hxx"
+#include "standin/Standin.hxx"
+
+namespace journal_log {
+
+// The journalled calls whose "interface number (arguments)" text starts with `prefix`.
+inline std::vector<std::string> journal(const std::string& prefix)
+{
+    std::vector<std::string> calls;
+    for (const auto& entry : standin::log()) {
+        if (entry.call.rfind("JAM:", 0) != 0)
+            continue;
+        std::string text = entry.call.substr(4) + " (" + entry.args + ")";
+        if (text.rfind(prefix, 0) == 0)
+            calls.push_back(text);
+    }
+    return calls;
+}
+
+// An object's tag as the journal writes it.
+inline std::string tag(const Velkor::OM::Object* object) { return std::to_string(OM_ask_object_tag(object)); }
+
+} // namespace journal_log
