@@ -11,6 +11,12 @@ void UIFW_options::SetDockPolicy(bool mayDock)
     m_mayDock = mayDock;
 }
 
+void UIFW_options::SetHideApply(bool hide)
+{
+    standin::record("UIFW_options::SetHideApply", standin::args(hide));
+    m_hideApply = hide;
+}
+
 void UIFW_options::SetPreviewMode(bool preview)
 {
     standin::record("UIFW_options::SetPreviewMode", standin::args(preview));

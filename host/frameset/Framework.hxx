@@ -10,15 +10,18 @@ public:
     void SetDockPolicy(bool mayDock);
     void SetPreviewMode(bool preview);
     void SetFavoriteMenuDisabled(bool disabled);
+    void SetHideApply(bool hide);
 
     bool may_dock() const { return m_mayDock; }
     bool preview_mode() const { return m_previewMode; }
     bool favorite_menu_disabled() const { return m_favoriteMenuDisabled; }
+    bool hides_apply() const { return m_hideApply; }
 
 private:
     bool m_mayDock = true;
     bool m_previewMode = false;
     bool m_favoriteMenuDisabled = false;
+    bool m_hideApply = false;
 };
 
 class UIFW_framework {

@@ -27,6 +27,8 @@ void Session::open()
     try {
         dialog->init(m_data);
         dialog->post_init();
+        dialog->set_default_configuration();
+        dialog->set_data_from_customer_default();
     } catch (...) {
         OM_delete_object(dialog);
         throw;
@@ -86,7 +88,7 @@ bool Session::ok()
 {
     if (!m_dialog || !m_dialog->okay())
         return false;
-    if (m_dialog->on_apply() != 0) {
+    if (m_dialog->on_okay() != 0) {
         idle();
         return false;
     }

@@ -59,6 +59,8 @@ int UICOMP::on_apply()
 
 bool UICOMP::okay() { return true; }
 
+int UICOMP::on_okay() { return on_apply(); }
+
 // The host shows a component again when it takes it over.
 void UICOMP::on_hijack()
 {
@@ -129,6 +131,11 @@ void UICOMP::on_cancel() { standin::record("UICOMP::on_cancel", standin::args(th
 
 void UICOMP::set_default_configuration() { standin::record("UICOMP::set_default_configuration", standin::args(this)); }
 
+void UICOMP::set_data_from_customer_default()
+{
+    standin::record("UICOMP::set_data_from_customer_default", standin::args(this));
+}
+
 // A component inside a dialog shares its dialog's framework and options.
 UIFW_options* UICOMP::ask_ui_options()
 {
@@ -183,8 +190,6 @@ void UICOMP::refresh_dialog() { standin::record("UICOMP::refresh_dialog", standi
 void UICOMP::create_tree(OM::MethodicObject* data, bool build)
 {
     standin::record("UICOMP::create_tree", standin::args(this, data, build));
-    if (!build)
-        return;
     for (const OM::AttributeRecord* attribute : OM::registry::attributes_of(GetClassId())) {
         if (attribute->kind() != OM::KindObject || !attribute->owned() || attribute->count() != 0)
             continue;
@@ -196,10 +201,56 @@ void UICOMP::create_tree(OM::MethodicObject* data, bool build)
         OM::Object* child = OM::registry::create(record->id, 1, this);
         member = child;
         if (OM::registry::is_subclass(record->id, uicompClass)) {
-            static_cast<UICOMP*>(child)->init(data);
+            static_cast<UICOMP*>(child)->init(build ? data : nullptr);
             static_cast<UICOMP*>(child)->post_init();
         }
     }
+}
+
+void UICOMP::SetIntegerProperty(const char* name, int value)
+{
+    standin::record("UICOMP::SetIntegerProperty", standin::args(this, name, value));
+    m_integerProperties[name ? name : ""] = value;
+}
+
+void UICOMP::SetLogicalProperty(const char* name, bool value)
+{
+    standin::record("UICOMP::SetLogicalProperty", standin::args(this, name, value));
+    const std::string key = name ? name : "";
+    m_integerProperties[key] = value ? 1 : 0;
+    if (key == "Expanded")
+        if (auto* group = dynamic_cast<UICOMP_group*>(this))
+            group->set_expanded(value);
+}
+
+void UICOMP::SetStringsProperty(const char* name, int count, const char* const* values)
+{
+    standin::record("UICOMP::SetStringsProperty", standin::args(this, name, count));
+    std::vector<std::string>& strings = m_stringsProperties[name ? name : ""];
+    strings.clear();
+    for (int i = 0; values && i < count; ++i)
+        strings.emplace_back(values[i] ? values[i] : "");
+    // An enum's titles are its choices.
+    if (std::string(name ? name : "") == "Titles_1")
+        if (auto* choice = dynamic_cast<UICOMP_enum*>(this))
+            choice->set_choices(count, values);
+}
+
+int UICOMP::ask_integer_property(const char* name, int otherwise) const
+{
+    auto it = m_integerProperties.find(name ? name : "");
+    return it == m_integerProperties.end() ? otherwise : it->second;
+}
+
+bool UICOMP::ask_logical_property(const char* name, bool otherwise) const
+{
+    return ask_integer_property(name, otherwise ? 1 : 0) != 0;
+}
+
+std::vector<std::string> UICOMP::ask_strings_property(const char* name) const
+{
+    auto it = m_stringsProperties.find(name ? name : "");
+    return it == m_stringsProperties.end() ? std::vector<std::string>{} : it->second;
 }
 
 UIFW_layout& UICOMP::ask_dialog_layout() { return m_layout; }

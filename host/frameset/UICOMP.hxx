@@ -1,7 +1,9 @@
 // Base of every user-interface component, and the layout attachments.
 #pragma once
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "kernos/OM.hxx"
 
@@ -54,6 +56,8 @@ public:
     virtual bool ask_event();
     virtual int on_apply();
     virtual bool okay();
+    // OK once okay() agreed: the dialog's apply by default; non-zero keeps it open.
+    virtual int on_okay();
     virtual void on_hijack();
     virtual void on_panic();
     virtual void set_sensitivity(bool sensitive);
@@ -74,6 +78,8 @@ public:
     virtual void focus(bool on);
     virtual void on_cancel();
     virtual void set_default_configuration();
+    // The user's own defaults, applied after the default configuration.
+    virtual void set_data_from_customer_default();
     // The host takes the dialog's main-menu commands away while another dialog
     // is in front (deactivate) and hands them back (reactivate).
     virtual void reactivate();
@@ -90,8 +96,18 @@ public:
     void set_reset_visibility(bool reset);
     void set_properties_from_memory(bool restore);
     void refresh_dialog();
-    // Builds the component's own widget tree from its data (list components).
+    // Creates the component's owned widgets that do not exist yet; with
+    // `build` they are also initialised on `data`, else on nothing.
     void create_tree(OM::MethodicObject* data, bool build);
+    // Named widget properties ("Height", "Expanded", "Titles_1", ...); the
+    // host applies those that are part of a widget's state.
+    void SetIntegerProperty(const char* name, int value);
+    void SetLogicalProperty(const char* name, bool value);
+    void SetStringsProperty(const char* name, int count, const char* const* values);
+    // Stand-in: a property as last set, or `otherwise` when it never was.
+    int ask_integer_property(const char* name, int otherwise = 0) const;
+    bool ask_logical_property(const char* name, bool otherwise = false) const;
+    std::vector<std::string> ask_strings_property(const char* name) const;
 
     void SetBuilder(JAX_BUILDER* builder);
     JAX_BUILDER* GetBuilder() const { return m_builder; }
@@ -143,6 +159,8 @@ private:
     bool m_dontTraverseOnAskDialog = false;
     UIFW_framework* m_framework = nullptr;
     UIFW_options* m_options = nullptr;
+    std::map<std::string, int> m_integerProperties;
+    std::map<std::string, std::vector<std::string>> m_stringsProperties;
 };
 
 // Delivers a user's action on a component as the host does: the source

@@ -137,6 +137,12 @@ bool UICOMP_enum::ask_option_sensitivity(int index) const
     return index >= 0 && at < m_choices.size() && !(at < m_insensitiveChoices.size() && m_insensitiveChoices[at]);
 }
 
+void UICOMP_enum::SetShowShortcutsAllowed(bool allowed)
+{
+    standin::record("UICOMP_enum::SetShowShortcutsAllowed", standin::args(this, allowed));
+    m_showShortcuts = allowed;
+}
+
 void UICOMP_enum::set_choices(int count, const char* const* choices)
 {
     standin::record("UICOMP_enum::set_choices", standin::args(this, count));

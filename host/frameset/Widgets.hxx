@@ -157,11 +157,14 @@ public:
     // Whether the host translates the choices when it shows them (object names: no).
     void SetTranslated(bool translated);
     bool IsTranslated() const { return m_translated; }
+    void SetShowShortcutsAllowed(bool allowed);
+    bool ask_show_shortcuts_allowed() const { return m_showShortcuts; }
 
 private:
     int m_value = 0;
     int m_styleOption = 0;
     bool m_translated = true;
+    bool m_showShortcuts = false;
     std::vector<std::string> m_choices;
     std::vector<bool> m_hiddenChoices;
     std::vector<bool> m_insensitiveChoices;

@@ -28,7 +28,8 @@ struct Registry {
     std::unordered_map<tag_t, Object*> byTag;
     std::unordered_map<const Object*, int> undoLogs;
     std::set<const char*> strings;
-    tag_t nextTag = 1;
+    // A session never hands out the small numbers that callers use as fixed row identifiers.
+    tag_t nextTag = 101;
 };
 
 Registry& reg()

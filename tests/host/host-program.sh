@@ -112,9 +112,9 @@ open-example)
     has_line "    Velkor::UICOMP_group \"Outer Group\""
     has_line "Velkor::CamUI::PreviewBlock \"\" [hidden]"
     has_line "UIFW_options::SetDockPolicy(false)"
-    has_line "CstdDataObject::SetActiveTabPage(Velkor::CamUI::CstdBuilderDataObject#3, 1)"
-    has_line "JAM:Builder 1(2) -> 0"
-    has_line "UIFW_dialog::Close(Velkor::CamUI::Cstd#4)"
+    has_line "CstdDataObject::SetActiveTabPage(Velkor::CamUI::CstdBuilderDataObject#103, 1)"
+    has_line "JAM:Builder 1(102) -> 0"
+    has_line "UIFW_dialog::Close(Velkor::CamUI::Cstd#104)"
     ;;
 open-param)
     examples=$(dirname "$0")/../../examples
@@ -123,9 +123,9 @@ open-param)
     has_line "    Velkor::UICOMP_button \"Edit Parameters\""
     has_line "  Velkor::UICOMP_group \"Start Events\""
     has_line "mtStatusAreaImmediate(\"Current: STAND_IN_Param\")"
-    has_line "CamBuilder::SetSkipValidationOnCommit(Velkor::CamBuilder::ParamBuilder#2, true)"
-    has_line "UI_PARAM_reseq_trav_dialog(Velkor::PARAM#1) -> -2"
-    has_line "UIFW_framework::RebuildDialog(Velkor::CamUI::Param#4)"
+    has_line "CamBuilder::SetSkipValidationOnCommit(Velkor::CamBuilder::ParamBuilder#102, true)"
+    has_line "UI_PARAM_reseq_trav_dialog(Velkor::PARAM#101) -> -2"
+    has_line "UIFW_framework::RebuildDialog(Velkor::CamUI::Param#104)"
     ;;
 open-operation)
     examples=$(dirname "$0")/../../examples

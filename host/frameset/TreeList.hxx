@@ -1,0 +1,178 @@
+// The host's tree control and the tree-list application that runs on it:
+// rows with caller-chosen identifiers under parents, their expansion state,
+// a selection in the order the user made it, and notifications to the
+// application's owner.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frameset/UICOMP.hxx"
+
+namespace Velkor {
+
+// A row's identifier, chosen by whoever adds it; 0 is no row.
+using EASYTL_node_t = unsigned int;
+
+class EASYTL_app;
+class EASYTL_tree_list;
+
+// Notification reasons.
+enum EASYTL_reason : int {
+    EASYTL_selected = 0,   // the row joined the selection
+    EASYTL_deselected = 1, // the row left the selection
+    EASYTL_range_selected = 2,
+    EASYTL_selection_cleared = 3,
+    EASYTL_activated = 4, // double-click or Enter on the row
+    EASYTL_expanded = 5,
+    EASYTL_collapsed = 6,
+};
+
+using EASYTL_notify_t = void (*)(EASYTL_app* app, int reason, EASYTL_node_t node, void* clientData);
+
+// How an application behaves; what the flags change in the look is the host's.
+struct EASYTL_app_options {
+    bool multipleSelection = true;
+    bool showIcons = true;
+    // Expanding or collapsing a row is told to the owner (reasons 5 and 6).
+    bool notifyExpansion = false;
+};
+
+class EASYTL_app {
+public:
+    const std::string& ask_title() const { return m_title; }
+    const EASYTL_app_options& ask_options() const { return m_options; }
+
+    // Removes every row; the selection is empty afterwards.
+    void Clear();
+    // Adds a row last under `parent` (0: top level); false, and nothing
+    // added, when the identifier is taken or the parent is no row.
+    bool AddNode(EASYTL_node_t parent, EASYTL_node_t node, const char* text, const char* icon);
+    bool HasNode(EASYTL_node_t node) const;
+    EASYTL_node_t AskParent(EASYTL_node_t node) const;
+    std::vector<EASYTL_node_t> AskChildren(EASYTL_node_t parent) const;
+    std::string AskText(EASYTL_node_t node) const;
+    std::string AskIcon(EASYTL_node_t node) const;
+    // The first row and the row after `node` in tree order (children before
+    // the next sibling, whatever is expanded); 0 past the end.
+    EASYTL_node_t AskFirstNode() const;
+    EASYTL_node_t AskNextNode(EASYTL_node_t node) const;
+    int AskNodeCount() const { return static_cast<int>(m_nodes.size()); }
+
+    void SetExpanded(EASYTL_node_t node, bool expanded);
+    bool IsExpanded(EASYTL_node_t node) const;
+
+    // The selection, in the order its rows were selected.
+    const std::vector<EASYTL_node_t>& AskSelectedNodes() const { return m_selected; }
+    bool IsSelected(EASYTL_node_t node) const;
+    // Replaces the selection; rows that do not exist are left out. Nobody is notified.
+    void SelectNodes(const std::vector<EASYTL_node_t>& nodes);
+    void AddToSelection(EASYTL_node_t node);
+    void RemoveFromSelection(EASYTL_node_t node);
+    void ScrollIntoView(EASYTL_node_t node);
+    EASYTL_node_t AskScrolledTo() const { return m_scrolledTo; }
+
+    // The row shown just above `node` in tree order, and the row shown just
+    // below it and its children; 0 when there is none.
+    EASYTL_node_t AskPreviousRow(EASYTL_node_t node) const;
+    EASYTL_node_t AskNextRow(EASYTL_node_t node) const;
+    // The host's own move checks: true when the neighbour a move would pass
+    // is a sibling without rows of its own, so the move stays on one level.
+    bool CheckUpperNeighbour(EASYTL_node_t node) const;
+    bool CheckLowerNeighbour(EASYTL_node_t node) const;
+
+    // Stand-in user actions, told to the owner as the host tells them; false
+    // when the user could not have done them (no such row).
+    bool user_click(EASYTL_node_t node);         // the selection becomes the row
+    bool user_ctrl_click(EASYTL_node_t node);    // the row joins or leaves the selection
+    bool user_activate(EASYTL_node_t node);      // double-click
+    bool user_expand(EASYTL_node_t node, bool expanded);
+
+private:
+    friend class EASYTL_tree_list;
+    friend struct EASYTL_appFactory;
+    struct Node {
+        EASYTL_node_t id;
+        EASYTL_node_t parent;
+        std::string text;
+        std::string icon;
+        bool expanded;
+    };
+    const Node* find(EASYTL_node_t node) const;
+    Node* find(EASYTL_node_t node);
+    // Rows in tree order.
+    std::vector<EASYTL_node_t> ordered() const;
+    void notify(int reason, EASYTL_node_t node);
+
+    std::string m_title;
+    EASYTL_app_options m_options;
+    EASYTL_notify_t m_notify = nullptr;
+    void* m_clientData = nullptr;
+    std::vector<Node> m_nodes;
+    std::vector<EASYTL_node_t> m_selected;
+    EASYTL_node_t m_scrolledTo = 0;
+};
+
+// The rows a tree control shows; it owns the application running on it.
+class EASYTL_tree_list {
+public:
+    EASYTL_app* ask_app() const { return m_app.get(); }
+
+private:
+    friend struct EASYTL_appFactory;
+    std::unique_ptr<EASYTL_app> m_app;
+};
+
+struct EASYTL_appFactory {
+    // Runs a new application on `list`, replacing the one it had; the list
+    // keeps it until the tree control goes.
+    static EASYTL_app* Create(EASYTL_tree_list* list, const char* title, EASYTL_notify_t notify, void* clientData,
+                              const EASYTL_app_options& options);
+};
+
+class UICOMP_tree_control : public UICOMP {
+protected:
+    UICOMP_tree_control(int memoryType, void* owner) : UICOMP(memoryType, owner) {}
+    friend struct OM::detail::RegistryAccess;
+    friend struct UICOMP_tree_controlFactory;
+
+public:
+    void SetHeight(int height);
+    void SetWidth(int width);
+    int ask_height() const { return m_height; }
+    int ask_width() const { return m_width; }
+    EASYTL_tree_list* ask_tree_list() { return &m_list; }
+    // The application running on the control's rows, if any.
+    EASYTL_app* ask_app() const { return m_list.ask_app(); }
+
+private:
+    EASYTL_tree_list m_list;
+    int m_height = 0;
+    int m_width = 0;
+};
+
+struct UICOMP_tree_controlFactory {
+    static UICOMP_tree_control* Create(const char* label);
+};
+
+// A text of several lines.
+class UICOMP_multiline_string : public UICOMP {
+protected:
+    UICOMP_multiline_string(int memoryType, void* owner) : UICOMP(memoryType, owner) {}
+    friend struct OM::detail::RegistryAccess;
+    friend struct UICOMP_multiline_stringFactory;
+
+public:
+    void set_lines(int count, const char* const* lines);
+    const std::vector<std::string>& ask_lines() const { return m_lines; }
+
+private:
+    std::vector<std::string> m_lines;
+};
+
+struct UICOMP_multiline_stringFactory {
+    static UICOMP_multiline_string* Create(const char* label);
+};
+
+} // namespace Velkor
