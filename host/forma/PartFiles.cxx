@@ -1,5 +1,6 @@
 #include "forma/PartFiles.hxx"
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <set>
@@ -50,7 +51,8 @@ int BASE_open_part_quietly(const char* fileName)
     State& state = TheState();
     const std::string name = fileName ? fileName : "";
     const int result = state.loadable.count(name) ? 0 : 1;
-    if (result == 0)
+    // A part loaded again is still one part of the session.
+    if (result == 0 && std::find(state.loaded.begin(), state.loaded.end(), name) == state.loaded.end())
         state.loaded.push_back(name);
     standin::record("BASE_open_part_quietly", standin::args(fileName), std::to_string(result));
     return result;

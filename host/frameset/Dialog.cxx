@@ -6,6 +6,7 @@
 
 #include "forma/ItemDialog.hxx"
 #include "frameset/Containers.hxx"
+#include "frameset/TreeList.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Registry.hxx"
 #include "standin/Standin.hxx"
@@ -41,7 +42,58 @@ std::string value_of(Velkor::UICOMP* component)
         return standin::arg_text(static_cast<Velkor::UICOMP_double*>(component)->ask_value());
     if (is_a(component, "Velkor::UICOMP_string"))
         return frameset::json_string(static_cast<Velkor::UICOMP_string*>(component)->ask_value());
+    if (is_a(component, "Velkor::UICOMP_multiline_string")) {
+        std::string lines;
+        for (const std::string& line : static_cast<Velkor::UICOMP_multiline_string*>(component)->ask_lines())
+            lines += (lines.empty() ? "" : ", ") + frameset::json_string(line);
+        return "[" + lines + "]";
+    }
     return {};
+}
+
+std::vector<std::string> rows_of(Velkor::UICOMP* component)
+{
+    std::vector<std::string> rows;
+    if (!is_a(component, "Velkor::UICOMP_tree_control"))
+        return rows;
+    const Velkor::EASYTL_app* app = static_cast<Velkor::UICOMP_tree_control*>(component)->ask_app();
+    for (Velkor::EASYTL_node_t node = app ? app->AskFirstNode() : 0; node; node = app->AskNextNode(node)) {
+        std::size_t depth = 0;
+        for (Velkor::EASYTL_node_t parent = app->AskParent(node); parent; parent = app->AskParent(parent))
+            ++depth;
+        std::string row = std::string(depth * 2, ' ') + "- " + app->AskText(node);
+        if (app->IsSelected(node))
+            row += " [selected]";
+        if (!app->AskChildren(node).empty() && !app->IsExpanded(node))
+            row += " [collapsed]";
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The host lays out a component that offers no dialog items of its own from
+// its owned widgets, in declaration order, leaving out those a group holds.
+std::vector<Velkor::UICOMP*> owned_layout(Velkor::UICOMP* component)
+{
+    std::vector<Velkor::UICOMP*> widgets;
+    const int uicomp = OM_ask_class_id("Velkor::UICOMP");
+    for (const Velkor::OM::AttributeRecord* attribute : Velkor::OM::registry::attributes_of(component->GetClassId())) {
+        if (attribute->kind() != Velkor::OM::KindObject || !attribute->owned() || attribute->count() != 0)
+            continue;
+        auto* member =
+            *reinterpret_cast<Velkor::OM::Object**>(reinterpret_cast<char*>(component) + attribute->entry->memberOffset);
+        if (member && Velkor::OM::registry::is_subclass(member->GetClassId(), uicomp))
+            widgets.push_back(static_cast<Velkor::UICOMP*>(member));
+    }
+    std::vector<Velkor::UICOMP*> held;
+    for (Velkor::UICOMP* widget : widgets)
+        if (is_a(widget, "Velkor::UICOMP_group"))
+            for (Velkor::UICOMP* member : static_cast<Velkor::UICOMP_group*>(widget)->ask_members())
+                held.push_back(member);
+    std::erase_if(widgets, [&](Velkor::UICOMP* widget) {
+        return std::find(held.begin(), held.end(), widget) != held.end();
+    });
+    return widgets;
 }
 
 frameset::Shown shown_of(const frameset::Node& node)
@@ -62,6 +114,7 @@ frameset::Shown shown_of(const frameset::Node& node)
     shown.expanded = !shown.group || static_cast<Velkor::UICOMP_group*>(component)->ask_expanded();
     shown.itemType = ownItem ? node.item->type : -1;
     shown.value = value_of(component);
+    shown.rows = rows_of(component);
     for (const auto& child : node.children)
         shown.children.push_back(shown_of(child));
     return shown;
@@ -80,6 +133,8 @@ void describe(const frameset::Shown& shown, int depth, std::string& out)
     if (shown.itemType >= 0)
         out += " [item type " + std::to_string(shown.itemType) + "]";
     out += "\n";
+    for (const std::string& row : shown.rows)
+        out += std::string(static_cast<std::size_t>(depth + 1) * 2, ' ') + row + "\n";
     for (const auto& child : shown.children)
         describe(child, depth + 1, out);
 }
@@ -91,6 +146,12 @@ void to_json(const frameset::Shown& shown, std::string& out)
     out += std::string(", \"visible\": ") + (shown.visible ? "true" : "false");
     out += std::string(", \"expanded\": ") + (shown.expanded ? "true" : "false");
     out += ", \"value\": " + (shown.value.empty() ? std::string("null") : shown.value);
+    if (!shown.rows.empty()) {
+        std::string rows;
+        for (const std::string& row : shown.rows)
+            rows += (rows.empty() ? "" : ", ") + frameset::json_string(row);
+        out += ", \"rows\": [" + rows + "]";
+    }
     out += ", \"children\": " + frameset::json(shown.children) + "}";
 }
 
@@ -140,6 +201,10 @@ std::vector<Node> Dialog::show(Velkor::UICOMP* component, bool root)
     std::vector<Node> nodes;
     std::vector<DLG_cb_data_s*> own;
     const std::size_t shownBefore = m_shown.size();
+    if (count == 0)
+        for (Velkor::UICOMP* widget : owned_layout(component))
+            for (auto& node : show(widget, false))
+                nodes.push_back(std::move(node));
     for (MT_item_s& item : items) {
         auto* shown = m_shown.emplace_back(std::make_unique<DLG_cb_data_s>(DLG_cb_data_s{&item, component})).get();
         auto* child = static_cast<Velkor::UICOMP*>(item.component);

@@ -34,6 +34,7 @@ struct Shown {
     bool group = false;
     int itemType = -1;  // the type of an item the component filled itself
     std::string value;  // a JSON literal, or empty for a component without a value
+    std::vector<std::string> rows;  // a tree control's rows, indented by level
     std::vector<Shown> children;
 };
 
