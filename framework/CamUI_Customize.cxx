@@ -65,8 +65,6 @@ private:
     CAM_items_list_s* m_list;
 };
 
-bool IsGroupCode(int code) { return code == 1017 || code == 1019; }
-
 void Report(const char* text, int code = 0) { UIFW_ask_uifw()->ReportError(code, text, 0); }
 
 // The code a type adds, for the check whether a group takes it.
@@ -232,7 +230,8 @@ bool Customize::CanEditItemLabel(int code, int type) { return Items::CanEditItem
 
 int Customize::CheckItemList(const CAM_item_id_s* items, int count) { return Items::CheckItemList(items, count); }
 
-int Customize::EditSubDialog() { return 0; }
+// Nothing is opened here: the result of a dialog not offered.
+int Customize::EditSubDialog() { return -3; }
 
 // ---------------------------------------------------------------- trees
 
@@ -411,6 +410,8 @@ void Customize::ShowSelectedRow()
     Velkor::CamBuilder::CustomizeBuilder* builder = Builder();
     const int code = builder->GetItemTag(row);
     const int before = ChosenType();
+    m_btnAddToDlg->set_visibility(true);
+    m_btnAddToDlg->set_sensitivity(true);
     auto choose = [this](int type) { m_dialogItemType->set_value(type); };
     auto showLabel = [this, builder, row](const char* title, bool focus) {
         m_label->set_label(title);
@@ -485,8 +486,12 @@ bool Customize::MayMove(const std::vector<int>& rows, bool up)
         for (std::size_t i = 0; i < rows.size(); ++i) {
             if (builder->IsGroupItem(rows[i]))
                 return false;
-            if (i + 1 < rows.size() && app->AskNextNode(static_cast<Velkor::EASYTL_node_t>(rows[i])) !=
-                                           static_cast<Velkor::EASYTL_node_t>(rows[i + 1]))
+            if (i + 1 == rows.size())
+                break;
+            // One block: each row's next sibling is the next selected row.
+            const auto row = static_cast<Velkor::EASYTL_node_t>(rows[i]);
+            const auto next = static_cast<Velkor::EASYTL_node_t>(rows[i + 1]);
+            if (app->AskNextRow(row) != next || app->AskParent(row) != app->AskParent(next))
                 return false;
         }
         return true;
@@ -565,13 +570,13 @@ void Customize::Delete()
     const int position = builder->MoveItemsToAvailable(rows, InsertPosition(m_treeAppAvail));
     if (position == 0 || !Validate())
         return;
+    Accept({rows.front()}, true);
     // The rows that came back are the ones the available list grew by.
     std::vector<int> returned;
-    builder->UpdateAvailableList();
     const int after = ListCopy(builder->AskAvailableList()).count();
     for (int row = position; row < position + (after - before); ++row)
         returned.push_back(row);
-    Accept({rows.front()}, true, returned);
+    Select(m_treeAppAvail, returned);
 }
 
 void Customize::Move(bool up)

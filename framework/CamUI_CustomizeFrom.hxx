@@ -6,10 +6,10 @@
 
 #include <vector>
 
+#include "CamUI_CustomizeFrom_SchemaRegistrant.hxx"
 #include "frameset/TreeList.hxx"
 #include "frameset/UICOMP.hxx"
 #include "kernos/Memory.hxx"
-#include "CamUI_CustomizeFrom_SchemaRegistrant.hxx"
 
 namespace Velkor {
 class SETUP;

@@ -15,13 +15,15 @@ namespace {
 
 using ListBuilder = CamBuilder::CustomizeSubopParameter;
 
-// "Dialog Item Type", in choice order, with the builder item type each adds.
+// "Dialog Item Type", in choice order, with the builder item type each adds
+// (a group that starts closed adds 8).
 struct ChoiceSetting {
     const char* title;
     const char* icon;
     int builderType;
 };
 
+// clang-format off
 constexpr ChoiceSetting Choices[] = {
     {"Group", "styler_block", 7},
     {"Double", "styler_real", 1},
@@ -32,6 +34,7 @@ constexpr ChoiceSetting Choices[] = {
     {"Vector", "styler_vector_tool", 6},
     {"Point", "styler_point_tool", 5},
 };
+// clang-format on
 constexpr int ChoiceCount = static_cast<int>(std::size(Choices));
 
 constexpr int OpenGroupType = 7;
@@ -73,8 +76,10 @@ bool HasDefaultValue(int choice)
 const char* NameMessage(int code)
 {
     switch (code) {
-    case 4: return "The name must begin with a letter.";
-    case 5: return "The name must be no more than 30 characters.";
+    case 4:
+        return "The name must begin with a letter.";
+    case 5:
+        return "The name must be no more than 30 characters.";
     default:
         return "The specified name contains illegal characters. The name most only consist of letters, digits, "
                "periods, underscores and dashes.";

@@ -18,8 +18,16 @@ class CustomizeSubopParameter : public Velkor::UICOMP {
     CAMUI_CLASS(CustomizeSubopParameter)
 public:
     // Choices of "Dialog Item Type".
-    enum Choice { GroupChoice, DoubleChoice, IntegerChoice, StringChoice, BooleanChoice, EnumerationChoice,
-                  VectorChoice, PointChoice };
+    enum Choice {
+        GroupChoice,
+        DoubleChoice,
+        IntegerChoice,
+        StringChoice,
+        BooleanChoice,
+        EnumerationChoice,
+        VectorChoice,
+        PointChoice
+    };
     // Choices of "Initial Group State".
     enum GroupState { Open, Closed };
 

@@ -40,7 +40,7 @@ std::string Rows(const std::vector<int>& rows)
     return "[" + text + "]";
 }
 
-void Record(const char* operation, const std::string& arguments, const std::string& result = {})
+void Record(const char* operation, const std::string& arguments = {}, const std::string& result = {})
 {
     standin::record(std::string("CustomizeBuilder::") + operation, arguments, result);
 }

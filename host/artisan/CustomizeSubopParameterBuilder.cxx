@@ -25,10 +25,7 @@ const char* TypeWord(int type)
 
 bool IsGroupType(int type) { return type == Builder::OpenGroupItem || type == Builder::ClosedGroupItem; }
 
-bool IsNameCharacter(char c)
-{
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '-';
-}
+bool IsNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '-'; }
 
 std::string Lines(const std::vector<std::string>& lines)
 {
@@ -103,9 +100,8 @@ int CustomizeSubopParameter::IsNameValid(int type, const char* name)
 bool CustomizeSubopParameter::IsNameUnique(const char* name)
 {
     const std::string wanted = name ? name : "";
-    const bool unique = std::none_of(m_items.begin(), m_items.end(), [&](const Item& item) {
-        return item.type != ClosingItem && item.name == wanted;
-    });
+    const bool unique = std::none_of(m_items.begin(), m_items.end(),
+                                     [&](const Item& item) { return item.type != ClosingItem && item.name == wanted; });
     standin::record("CustomizeSubopParameter::IsNameUnique", standin::args(this, name), standin::arg_text(unique));
     return unique;
 }

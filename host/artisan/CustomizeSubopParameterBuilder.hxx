@@ -23,8 +23,16 @@ namespace Velkor::CamBuilder {
 class CustomizeSubopParameter : public CamBuilder {
 public:
     enum ItemType {
-        IntegerItem = 0, DoubleItem = 1, StringItem = 2, BooleanItem = 3, OptionItem = 4,
-        PointItem = 5, VectorItem = 6, OpenGroupItem = 7, ClosedGroupItem = 8, ClosingItem = 9
+        IntegerItem = 0,
+        DoubleItem = 1,
+        StringItem = 2,
+        BooleanItem = 3,
+        OptionItem = 4,
+        PointItem = 5,
+        VectorItem = 6,
+        OpenGroupItem = 7,
+        ClosedGroupItem = 8,
+        ClosingItem = 9
     };
 
     // What the list holds of one item.

@@ -6,8 +6,6 @@
 
 #include "forma/PartFiles.hxx"
 #include "kernos/Registry.hxx"
-#include "machina/Operation.hxx"
-#include "machina/Turning.hxx"
 #include "standin/Standin.hxx"
 
 namespace Velkor {
@@ -33,7 +31,6 @@ struct ViewsState {
     std::map<ViewKey, OM::tag_t> roots;
     std::map<ViewKey, std::vector<OM::tag_t>> children;
     std::map<OM::tag_t, int> dpmSubtypes;
-    std::map<OM::tag_t, std::string> icons;
     std::map<std::string, SETUP*> partSetups;
 };
 
@@ -45,7 +42,6 @@ ViewsState& state()
 
 const int resetHook = [] {
     standin::on_reset([] {
-        // Newest first: a part's setup goes after what was made for it.
         for (auto it = state().made.rbegin(); it != state().made.rend(); ++it)
             if (OM::registry::is_live(*it))
                 OM_delete_object(*it);
@@ -53,11 +49,6 @@ const int resetHook = [] {
     });
     return 0;
 }();
-
-bool is_a(const OM::Object* object, const char* className)
-{
-    return object && OM::registry::is_subclass(object->GetClassId(), OM_ask_class_id(className));
-}
 
 OM::Object* remember(OM::Object* object)
 {
@@ -72,19 +63,6 @@ struct RootSetting {
 };
 constexpr RootSetting Roots[] = {
     {nullptr, nullptr}, {"Velkor::NCMTHD", "METHOD"}, {"Velkor::NCGEOM", "GEOMETRY"}, {"Velkor::NCMCT", "GENERIC_MACHINE"}};
-
-// The navigator's icons by class, most specific first.
-struct IconSetting {
-    const char* className;
-    const char* icon;
-};
-constexpr IconSetting Icons[] = {
-    {"Velkor::OPR", "operation"},         {"Velkor::CUTTER", "tool"},
-    {"Velkor::NCMCT_turret", "turret"},   {"Velkor::NCMCT_pocket", "pocket"},
-    {"Velkor::NCMCT_head", "head"},       {"Velkor::NCMCT", "machine_group"},
-    {"Velkor::NCTASK", "program_group"},  {"Velkor::NCGEOM", "geometry_group"},
-    {"Velkor::NCMTHD", "method_group"},
-};
 
 } // namespace
 
@@ -142,23 +120,6 @@ SETUP* SETUP_ask_setup_of_part(const char* fileSpec)
     return setup;
 }
 
-const char* UI_CAM_session_ask_default_icon(const OM::Object* object)
-{
-    const char* icon = "";
-    auto found = state().icons.find(OM_ask_object_tag(object));
-    if (object && found != state().icons.end()) {
-        icon = found->second.c_str();
-    } else {
-        for (const IconSetting& setting : Icons)
-            if (is_a(object, setting.className)) {
-                icon = setting.icon;
-                break;
-            }
-    }
-    standin::record("UI_CAM_session_ask_default_icon", standin::args(object), icon);
-    return icon;
-}
-
 namespace machina {
 
 PARAM* make_object(const char* className, const char* name)
@@ -176,8 +137,6 @@ void add_to_view(SETUP* setup, int view, OM::Object* parent, OM::Object* child)
 }
 
 void set_dpm_subtype(const OM::Object* object, int subtype) { state().dpmSubtypes[OM_ask_object_tag(object)] = subtype; }
-
-void set_default_icon(const OM::Object* object, const std::string& icon) { state().icons[OM_ask_object_tag(object)] = icon; }
 
 SETUP* part_setup(const std::string& fileSpec)
 {

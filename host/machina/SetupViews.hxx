@@ -1,7 +1,7 @@
 // The four navigator views of a CAM setup (program order, machining method,
 // geometry, machine tool) with their roots and the objects under them, the
-// machine-tool groups that hold tools (turrets, pockets, heads), what the
-// navigator shows of an object, and the setups of the other loaded parts.
+// machine-tool groups that hold tools (turrets, pockets, heads) and the
+// setups of the other loaded parts.
 #pragma once
 
 #include <string>
@@ -39,19 +39,16 @@ std::vector<Velkor::OM::Object*> SETUP_ask_view_children(Velkor::SETUP* setup, i
 int SETUP_ask_dpm_subtype(const Velkor::OM::Object* object);
 // The setup of a loaded part by its file specification; null when no such part is loaded.
 Velkor::SETUP* SETUP_ask_setup_of_part(const char* fileSpec);
-// The icon the navigator shows for an object by default.
-const char* UI_CAM_session_ask_default_icon(const Velkor::OM::Object* object);
 
 namespace machina {
 
 // Stand-in: objects made for the current test go with the reset, as do the
-// views, subtypes, icons and the setups of loaded parts.
+// views, subtypes and the setups of loaded parts.
 // A parameter object of the class, named, owned by the host until the reset.
 Velkor::PARAM* make_object(const char* className, const char* name);
 // Hangs `child` last under `parent` (a view root or an object) in a view.
 void add_to_view(Velkor::SETUP* setup, int view, Velkor::OM::Object* parent, Velkor::OM::Object* child);
 void set_dpm_subtype(const Velkor::OM::Object* object, int subtype);
-void set_default_icon(const Velkor::OM::Object* object, const std::string& icon);
 // The setup of a part file, made on first use; the part still has to be loaded to be found.
 Velkor::SETUP* part_setup(const std::string& fileSpec);
 

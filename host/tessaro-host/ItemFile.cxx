@@ -1,5 +1,6 @@
 #include "ItemFile.hxx"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <fstream>
@@ -48,6 +49,20 @@ std::string unquoted(std::string text)
     return text;
 }
 
+// Splits `text` into a leading quoted word and the rest; false without one.
+bool quoted_word(const std::string& text, std::string& word, std::string& rest)
+{
+    if (text.size() < 2 || text.front() != '"')
+        return false;
+    std::size_t close = text.find('"', 1);
+    if (close == std::string::npos)
+        return false;
+    word = text.substr(1, close - 1);
+    rest = text.substr(std::min(text.size(), close + 1));
+    rest.erase(0, std::min(rest.size(), rest.find_first_not_of(' ')));
+    return true;
+}
+
 } // namespace
 
 bool read_items(const std::string& path, std::vector<CAM_item_id_s>& items, std::string& problem)
@@ -77,8 +92,20 @@ bool read_script(const std::string& path, std::vector<Action>& actions, std::str
         std::size_t space = line.find(' ');
         std::string verb = line.substr(0, space);
         std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
-        Action action{Action::Apply, 0, {}, number};
-        if (verb == "set") {
+        Action action{Action::Apply, 0, {}, {}, number};
+        std::string word;
+        std::string after;
+        if (verb == "set" && quoted_word(rest, word, after)) {
+            action.kind = Action::SetLabelled;
+            action.target = word;
+            action.text = unquoted(after);
+        } else if (verb == "select" || verb == "also-select" || verb == "activate") {
+            if (!quoted_word(rest, word, after) || after.empty())
+                return verb + " needs a quoted tree title and a row text";
+            action.kind = verb == "select" ? Action::Select : verb == "activate" ? Action::Activate : Action::AlsoSelect;
+            action.target = word;
+            action.text = unquoted(after);
+        } else if (verb == "set") {
             std::size_t gap = rest.find(' ');
             if (gap == std::string::npos || !parse_int(std::string_view(rest).substr(0, gap), action.code))
                 return "set needs an item code and a value";

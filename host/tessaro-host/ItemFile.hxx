@@ -14,15 +14,17 @@ namespace hostprogram {
 bool read_items(const std::string& path, std::vector<CAM_item_id_s>& items, std::string& problem);
 
 struct Action {
-    enum Kind { Set, Press, Focus, Apply, Ok, Cancel, Answer };
+    enum Kind { Set, SetLabelled, Press, Focus, Apply, Ok, Cancel, Answer, Select, AlsoSelect, Activate };
     Kind kind;
     int code = 0;       // set, focus; the answer of answer
-    std::string text;   // set: the value; press: the label
+    std::string text;   // set: the value; press: the label; select: the row
+    std::string target; // set "LABEL": the widget's label; select: the tree's title
     int line = 0;
 };
 
-// One action a line: set CODE VALUE, press LABEL, focus CODE, apply, ok,
-// cancel, answer N.
+// One action a line: set CODE VALUE, set "LABEL" VALUE, press LABEL,
+// focus CODE, select "TREE" "ROW", also-select "TREE" "ROW",
+// activate "TREE" "ROW", apply, ok, cancel, answer N.
 bool read_script(const std::string& path, std::vector<Action>& actions, std::string& problem);
 
 } // namespace hostprogram

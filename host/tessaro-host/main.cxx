@@ -19,6 +19,7 @@
 #include "framework/CamUI_Cstd.hxx"
 #include "frameset/Containers.hxx"
 #include "frameset/Session.hxx"
+#include "frameset/TreeList.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
@@ -162,6 +163,31 @@ Velkor::UICOMP* button_labelled(const std::vector<frameset::Node>& nodes, const 
     return nullptr;
 }
 
+Velkor::UICOMP* widget_labelled(const std::vector<frameset::Node>& nodes, const std::string& label)
+{
+    for (const frameset::Node& node : nodes) {
+        if (!is_a(node.component, "Velkor::UICOMP_button") && label == node.component->ask_label())
+            return node.component;
+        if (Velkor::UICOMP* found = widget_labelled(node.children, label))
+            return found;
+    }
+    return nullptr;
+}
+
+// The application of the tree control titled `title`.
+Velkor::EASYTL_app* tree_titled(const std::vector<frameset::Node>& nodes, const std::string& title)
+{
+    for (const frameset::Node& node : nodes) {
+        if (is_a(node.component, "Velkor::UICOMP_tree_control"))
+            if (Velkor::EASYTL_app* app = static_cast<Velkor::UICOMP_tree_control*>(node.component)->ask_app();
+                app && app->ask_title() == title)
+                return app;
+        if (Velkor::EASYTL_app* found = tree_titled(node.children, title))
+            return found;
+    }
+    return nullptr;
+}
+
 // Gives a widget the value a user typed; false when it takes no such value.
 bool set_value(Velkor::UICOMP* widget, const std::string& value)
 {
@@ -209,6 +235,35 @@ std::string play(frameset::Session& session, const hostprogram::Action& action,
         if (!set_value(widget, action.text))
             return "item " + std::to_string(action.code) + " takes no value " + action.text;
         session.deliver(widget);
+        return {};
+    }
+    case Action::SetLabelled: {
+        Velkor::UICOMP* widget = widget_labelled(session.tree().tree(), action.target);
+        if (!widget)
+            return "no widget \"" + action.target + "\"";
+        if (!set_value(widget, action.text))
+            return "\"" + action.target + "\" takes no value " + action.text;
+        session.deliver(widget);
+        return {};
+    }
+    case Action::Select:
+    case Action::AlsoSelect:
+    case Action::Activate: {
+        Velkor::EASYTL_app* app = tree_titled(session.tree().tree(), action.target);
+        if (!app)
+            return "no tree \"" + action.target + "\"";
+        Velkor::EASYTL_node_t row = app->AskFirstNode();
+        while (row && app->AskText(row) != action.text)
+            row = app->AskNextNode(row);
+        if (!row)
+            return "no row \"" + action.text + "\" in \"" + action.target + "\"";
+        if (action.kind == Action::Select)
+            app->user_click(row);
+        else if (action.kind == Action::AlsoSelect)
+            app->user_ctrl_click(row);
+        else
+            app->user_activate(row);
+        session.idle();
         return {};
     }
     case Action::Press: {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "HostFixture.hxx"
+#include "Probes.hxx"
 #include "framework/CamUI_CustomizeItems.hxx"
 #include "forma/PartFiles.hxx"
 #include "frameset/Uifw.hxx"
@@ -18,50 +19,34 @@ using namespace Velkor::CamUI::CustomizeItems;
 using Velkor::JAM::Argument;
 using Velkor::OM::tag_t;
 
-CAM_item_id_s Item(int code, const char* title = "")
-{
-    CAM_item_id_s item{};
-    item.code = code;
-    std::strncpy(item.title, title, CAM_ITEM_TITLE_SIZE - 1);
-    return item;
-}
-
 // 1 tab page "P" { 2 item, 3 group "G" { 4 item } 5 } 6, 7 scrolled area { 8 } 9, 10 item
 std::vector<CAM_item_id_s> SampleList()
 {
-    return {Item(1010, "P"), Item(7, "Depth"), Item(1017, "G"), Item(8, "Step"), Item(1018), Item(1011),
-            Item(1002), Item(1003), Item(9, "Stock")};
-}
-
-std::vector<std::string> Reports()
-{
-    std::vector<std::string> texts;
-    for (const auto& entry : standin::calls("UIFW::ReportError"))
-        texts.push_back(entry.args);
-    return texts;
+    return {make_item(1010, "P"), make_item(7, "Depth"), make_item(1017, "G"), make_item(8, "Step"), make_item(1018), make_item(1011),
+            make_item(1002), make_item(1003), make_item(9, "Stock")};
 }
 
 class CustomizeTest : public HostTest {};
 
 TEST_F(CustomizeTest, RowTextsFollowTheItemCode)
 {
-    EXPECT_EQ(UsedRowText(Item(1000)), "---------------");
-    EXPECT_EQ(UsedRowText(Item(1001, "Note")), "Label: Note");
-    EXPECT_EQ(UsedRowText(Item(1002)), "Scrolled Area");
-    EXPECT_EQ(UsedRowText(Item(1004)), "Group Area");
-    EXPECT_EQ(UsedRowText(Item(1010, "Main")), "Tab Page: Main");
-    EXPECT_EQ(UsedRowText(Item(1012)), "More/Less Group");
-    EXPECT_EQ(UsedRowText(Item(1014)), "All other Parameters");
-    EXPECT_EQ(UsedRowText(Item(1016, "pic_a")), "Picture: pic_a");
-    EXPECT_EQ(UsedRowText(Item(1019, "Axis")), "Group: Axis");
-    EXPECT_EQ(UsedRowText(Item(4118)), "Start UDE:All Events");
-    EXPECT_EQ(UsedRowText(Item(4119, "Coolant")), "End UDE:Coolant");
-    EXPECT_EQ(UsedRowText(Item(42, "Depth")), "Depth");
+    EXPECT_EQ(UsedRowText(make_item(1000)), "---------------");
+    EXPECT_EQ(UsedRowText(make_item(1001, "Note")), "Label: Note");
+    EXPECT_EQ(UsedRowText(make_item(1002)), "Scrolled Area");
+    EXPECT_EQ(UsedRowText(make_item(1004)), "Group Area");
+    EXPECT_EQ(UsedRowText(make_item(1010, "Main")), "Tab Page: Main");
+    EXPECT_EQ(UsedRowText(make_item(1012)), "More/Less Group");
+    EXPECT_EQ(UsedRowText(make_item(1014)), "All other Parameters");
+    EXPECT_EQ(UsedRowText(make_item(1016, "pic_a")), "Picture: pic_a");
+    EXPECT_EQ(UsedRowText(make_item(1019, "Axis")), "Group: Axis");
+    EXPECT_EQ(UsedRowText(make_item(4118)), "Start UDE:All Events");
+    EXPECT_EQ(UsedRowText(make_item(4119, "Coolant")), "End UDE:Coolant");
+    EXPECT_EQ(UsedRowText(make_item(42, "Depth")), "Depth");
     for (int closing : {1003, 1005, 1011, 1013, 1018})
-        EXPECT_EQ(UsedRowText(Item(closing, "x")), "") << closing;
-    EXPECT_EQ(AvailableRowText(Item(4118)), "All Events");
-    EXPECT_EQ(AvailableRowText(Item(4119, "Stop")), "Stop");
-    EXPECT_EQ(AvailableRowText(Item(42, "Depth")), "Depth");
+        EXPECT_EQ(UsedRowText(make_item(closing, "x")), "") << closing;
+    EXPECT_EQ(AvailableRowText(make_item(4118)), "All Events");
+    EXPECT_EQ(AvailableRowText(make_item(4119, "Stop")), "Stop");
+    EXPECT_EQ(AvailableRowText(make_item(42, "Depth")), "Depth");
 }
 
 TEST_F(CustomizeTest, NewItemsGoWhereTheSelectionSays)
@@ -81,7 +66,7 @@ TEST_F(CustomizeTest, NewItemsGoWhereTheSelectionSays)
 
 TEST_F(CustomizeTest, ClosingCodesBalanceNestedContainers)
 {
-    const std::vector<CAM_item_id_s> nested{Item(1017, "A"), Item(1019, "B"), Item(1018), Item(1018)};
+    const std::vector<CAM_item_id_s> nested{make_item(1017, "A"), make_item(1019, "B"), make_item(1018), make_item(1018)};
     EXPECT_EQ(ClosingPosition(nested.data(), 4, 1), 4);
     EXPECT_EQ(ClosingPosition(nested.data(), 4, 2), 3);
     // An unclosed container has no closing position, and nothing goes "after" it.
@@ -105,11 +90,11 @@ TEST_F(CustomizeTest, OnlyLabelledItemsOfTheChosenTypeAreRenamed)
 TEST_F(CustomizeTest, EmptyLabelIsRefusedWithTheMessage)
 {
     EXPECT_TRUE(CheckLabelNotEmpty("G"));
-    EXPECT_TRUE(Reports().empty());
+    EXPECT_TRUE(reported_errors().empty());
     EXPECT_FALSE(CheckLabelNotEmpty(""));
     EXPECT_FALSE(CheckLabelNotEmpty(nullptr));
-    ASSERT_EQ(Reports().size(), 2u);
-    EXPECT_EQ(Reports()[0], standin::args(0, "The label specified does not contain\nany characters. Specify at least one\n"
+    ASSERT_EQ(reported_errors().size(), 2u);
+    EXPECT_EQ(reported_errors()[0], standin::args(0, "The label specified does not contain\nany characters. Specify at least one\n"
                                              "character for the label.", 0));
 }
 
@@ -190,11 +175,11 @@ TEST_F(CustomizeUpdateTest, EditorUpdatesItsObjectFromTheTemplate)
     ASSERT_EQ(m_calls.size(), 1u);
     EXPECT_EQ(m_calls[0].setup, m_setup);
     EXPECT_EQ(m_calls[0].first, 77u);
-    EXPECT_TRUE(Reports().empty());
+    EXPECT_TRUE(reported_errors().empty());
 
     m_failing = 78;
     EXPECT_FALSE(UpdateObjectFromTemplate(78));
-    EXPECT_EQ(Reports(), std::vector<std::string>{standin::args(0, "The object could not be updated\nfrom the template part files.", 0)});
+    EXPECT_EQ(reported_errors(), std::vector<std::string>{standin::args(0, "The object could not be updated\nfrom the template part files.", 0)});
 }
 
 TEST_F(CustomizeUpdateTest, NothingHappensWithoutTargetsOrSource)
@@ -202,7 +187,7 @@ TEST_F(CustomizeUpdateTest, NothingHappensWithoutTargetsOrSource)
     EXPECT_FALSE(UpdateTargets({}, true, 0));
     EXPECT_FALSE(UpdateTargets({{5, "OP1"}}, false, 0));
     EXPECT_TRUE(m_calls.empty());
-    EXPECT_EQ(Reports(), (std::vector<std::string>{standin::args(0, "Select an object in Work Part.", 0),
+    EXPECT_EQ(reported_errors(), (std::vector<std::string>{standin::args(0, "Select an object in Work Part.", 0),
                                                    standin::args(0, "Select an object in Copy Customization From list.", 0)}));
 }
 
@@ -218,7 +203,7 @@ TEST_F(CustomizeUpdateTest, TemplateUpdateListsTheTargetsThatFailed)
         EXPECT_EQ(m_calls[i].first, tag_t(5 + i));
     }
     EXPECT_EQ(failed, std::vector<std::string>{"OP2"});
-    EXPECT_EQ(Reports(), std::vector<std::string>{standin::args(
+    EXPECT_EQ(reported_errors(), std::vector<std::string>{standin::args(
                              0, "The following objects could not be updated from\n the template part files:\n\nOP2\n"
                                 "\nIf required update the object(s) manually.", 0)});
 }
@@ -230,7 +215,7 @@ TEST_F(CustomizeUpdateTest, CopyIsCheckedAndAFailedCopyIsReported)
     EXPECT_EQ(m_calls[1].number, 32);
     EXPECT_EQ(m_calls[1].first, 6u);
     EXPECT_EQ(m_calls[1].second, 40u);
-    EXPECT_TRUE(Reports().empty());
+    EXPECT_TRUE(reported_errors().empty());
 
     m_calls.clear();
     m_failing = 5;
@@ -238,7 +223,7 @@ TEST_F(CustomizeUpdateTest, CopyIsCheckedAndAFailedCopyIsReported)
     EXPECT_TRUE(UpdateTargets({{5, "OP1"}, {6, "OP2"}}, false, 40, &failed));
     EXPECT_EQ(m_calls.size(), 2u);  // one failure does not stop the others
     EXPECT_EQ(failed, std::vector<std::string>{"OP1"});
-    EXPECT_EQ(Reports(), std::vector<std::string>{standin::args(
+    EXPECT_EQ(reported_errors(), std::vector<std::string>{standin::args(
                              0, "The customization could not be copied to the following objects:\n\nOP1\n"
                                 "\nIf required update the object(s) manually.", 0)});
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "HostFixture.hxx"
+#include "Probes.hxx"
 
 #include "artisan/Builder.hxx"
 #include "forma/DialogItem.hxx"
@@ -32,24 +33,10 @@ std::vector<MT_item_s> items_of(UICOMP* component)
     return items;
 }
 
-// An attribute's member, read where the host's attribute table says it is.
-template <class T>
-T member(OM::Object* object, const char* attribute)
-{
-    for (const OM::AttributeRecord* record : registry::attributes_of(object->GetClassId()))
-        if (std::strcmp(record->entry->attributeName, attribute) == 0) {
-            T value;
-            std::memcpy(&value, reinterpret_cast<char*>(object) + record->entry->memberOffset, sizeof(T));
-            return value;
-        }
-    ADD_FAILURE() << "no attribute " << attribute;
-    return T{};
-}
-
 template <class T = UICOMP>
 T* widget(OM::Object* object, const char* attribute)
 {
-    return member<T*>(object, attribute);
+    return attribute_member<T*>(object, attribute);
 }
 
 std::vector<void*> components_of(const std::vector<MT_item_s>& items)
@@ -461,7 +448,7 @@ TEST_F(SmallWidgetsTest, SmartActionOffersLabelDisplaySpecifyInformationInOrder)
     EXPECT_EQ(info.Ask(Side::Top).target, widget(smart, "m_labelText"));
     EXPECT_EQ(info.Ask(Side::Right).mode, Attachment::Cleared);
     EXPECT_FALSE(info.IsCentered());
-    EXPECT_EQ(member<short>(smart, "m_lastButtonActivated"), 0);
+    EXPECT_EQ(attribute_member<short>(smart, "m_lastButtonActivated"), 0);
 }
 
 TEST_F(SmallWidgetsTest, SmartActionOffersOnlyTheWidgetsThatExist)
@@ -500,7 +487,7 @@ TEST_F(SmallWidgetsTest, SmartActionHandlesItsThreeButtonsOnly)
         EXPECT_EQ(UIFW_events::Deliver(c.source), c.result);
     }
     EXPECT_EQ(smart->update(), OM::UpdateNotHandled);
-    EXPECT_EQ(member<short>(smart, "m_lastButtonActivated"), 0);
+    EXPECT_EQ(attribute_member<short>(smart, "m_lastButtonActivated"), 0);
 }
 
 // ---------------------------------------------------------------- TraverseApplyCi

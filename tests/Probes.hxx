@@ -1,0 +1,43 @@
+// Small readers the tests share: attribute members, reported errors, items.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "kernos/Registry.hxx"
+#include "navis/ItemList.hxx"
+#include "standin/Standin.hxx"
+
+// An attribute's member, read where the host's attribute table says it is.
+template <class T>
+T attribute_member(Velkor::OM::Object* object, const char* attribute)
+{
+    for (const Velkor::OM::AttributeRecord* record : Velkor::OM::registry::attributes_of(object->GetClassId()))
+        if (std::strcmp(record->entry->attributeName, attribute) == 0) {
+            T value;
+            std::memcpy(&value, reinterpret_cast<char*>(object) + record->entry->memberOffset, sizeof(T));
+            return value;
+        }
+    ADD_FAILURE() << "no attribute " << attribute;
+    return T{};
+}
+
+// The arguments of every error reported through the UI framework, in order.
+inline std::vector<std::string> reported_errors()
+{
+    std::vector<std::string> texts;
+    for (const auto& entry : standin::calls("UIFW::ReportError"))
+        texts.push_back(entry.args);
+    return texts;
+}
+
+inline CAM_item_id_s make_item(int code, const char* title = "")
+{
+    CAM_item_id_s item{};
+    item.code = code;
+    std::strncpy(item.title, title, CAM_ITEM_TITLE_SIZE - 1);
+    return item;
+}
