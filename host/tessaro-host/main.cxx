@@ -16,6 +16,9 @@
 
 #include "ItemFile.hxx"
 #include "artisan/Builder.hxx"
+#include "artisan/CustomizeBuilder.hxx"
+#include "artisan/CustomizeFromBuilder.hxx"
+#include "artisan/CustomizeSubopParameterBuilder.hxx"
 #include "framework/CamUI_Cstd.hxx"
 #include "frameset/Containers.hxx"
 #include "frameset/Session.hxx"
@@ -100,6 +103,7 @@ int list_attributes(const Invocation& invocation)
 struct OpenOptions {
     std::string className;
     std::string items;
+    std::string available;
     std::string script;
     bool json = false;
 };
@@ -111,8 +115,10 @@ bool read_open_options(const Invocation& invocation, OpenOptions& options, std::
     for (std::size_t i = 1; i < words.size(); ++i) {
         if (words[i] == "--json") {
             options.json = true;
-        } else if ((words[i] == "--items" || words[i] == "--script") && i + 1 < words.size()) {
-            (words[i] == "--items" ? options.items : options.script) = words[i + 1];
+        } else if ((words[i] == "--items" || words[i] == "--script" || words[i] == "--available") &&
+                   i + 1 < words.size()) {
+            (words[i] == "--items" ? options.items : words[i] == "--script" ? options.script : options.available) =
+                words[i + 1];
             ++i;
         } else {
             problem = "unexpected argument " + words[i];
@@ -122,6 +128,11 @@ bool read_open_options(const Invocation& invocation, OpenOptions& options, std::
     if (options.items.empty())
         problem = "open needs --items FILE";
     return problem.empty();
+}
+
+bool is_a_class(int classId, const char* className)
+{
+    return Velkor::OM::registry::is_subclass(classId, OM_ask_class_id(className));
 }
 
 bool is_a(Velkor::OM::Object* object, const char* className)
@@ -188,6 +199,21 @@ Velkor::EASYTL_app* tree_titled(const std::vector<frameset::Node>& nodes, const 
     return nullptr;
 }
 
+// Whether the tree control running `app` and every component holding it are visible.
+bool shown(const std::vector<frameset::Node>& nodes, const Velkor::EASYTL_app* app)
+{
+    for (const frameset::Node& node : nodes) {
+        if (!node.component->is_visible())
+            continue;
+        if (is_a(node.component, "Velkor::UICOMP_tree_control") &&
+            static_cast<Velkor::UICOMP_tree_control*>(node.component)->ask_app() == app)
+            return true;
+        if (shown(node.children, app))
+            return true;
+    }
+    return false;
+}
+
 // Gives a widget the value a user typed; false when it takes no such value.
 bool set_value(Velkor::UICOMP* widget, const std::string& value)
 {
@@ -252,6 +278,8 @@ std::string play(frameset::Session& session, const hostprogram::Action& action,
         Velkor::EASYTL_app* app = tree_titled(session.tree().tree(), action.target);
         if (!app)
             return "no tree \"" + action.target + "\"";
+        if (!shown(session.tree().tree(), app))
+            return "the tree \"" + action.target + "\" is hidden";
         Velkor::EASYTL_node_t row = app->AskFirstNode();
         while (row && app->AskText(row) != action.text)
             row = app->AskNextNode(row);
@@ -319,7 +347,9 @@ int open_dialog(const Invocation& invocation)
     std::string problem;
     std::vector<CAM_item_id_s> items;
     std::vector<hostprogram::Action> actions;
+    std::vector<CAM_item_id_s> available;
     if (!read_open_options(invocation, options, problem) || !hostprogram::read_items(options.items, items, problem) ||
+        (!options.available.empty() && !hostprogram::read_items(options.available, available, problem)) ||
         (!options.script.empty() && !hostprogram::read_script(options.script, actions, problem)))
         return refuse(problem);
     int classId = OM_ask_class_id(options.className.c_str());
@@ -328,20 +358,11 @@ int open_dialog(const Invocation& invocation)
 
     standin::reset();
     CAM_items_list_s list{items.data(), static_cast<std::int32_t>(items.size())};
-    // A stand-in parameter object and its builder, as the host hands them in.
+    // A stand-in parameter object, as the host hands it in.
     std::string title = options.className.substr(options.className.rfind(':') + 1);
     auto* param = host_create<Velkor::PARAM>("Velkor::PARAM");
     param->SetName(("STAND_IN_" + title).c_str());
     param->SetTypeName(title.c_str());
-    // Operation dialogs edit an operation builder; the others a parameter builder.
-    bool operation = Velkor::OM::registry::is_subclass(classId, OM_ask_class_id("Velkor::CamUI::Operation"));
-    auto* builder = host_create<Velkor::CamBuilder::ParamBuilder>(
-        operation ? "Velkor::CamBuilder::OperationBuilder" : "Velkor::CamBuilder::ParamBuilder");
-    builder->SetParamObject(param);
-    auto* data = Velkor::CamUI::CstdBuilderDataObjectFactory::Create(builder);
-    data->SetParamObject(param);
-    data->SetItemList(&list);
-    data->SetTitle(title.c_str());
     // What the host made goes again however the session ends.
     struct Cleanup {
         std::vector<Velkor::OM::Object*> objects;
@@ -349,8 +370,41 @@ int open_dialog(const Invocation& invocation)
         {
             for (Velkor::OM::Object* object : objects)
                 OM_delete_object(object);
+            // And what the host made on the way, such as the setup's views.
+            standin::reset();
         }
-    } cleanup{{data, builder, param}};
+    } cleanup{{param}};
+    Velkor::OM::MethodicObject* data = nullptr;
+    if (is_a_class(classId, "Velkor::CamUI::Customize")) {
+        // The customisation editors edit the item list on a customisation builder.
+        auto* builder = host_create<Velkor::CamBuilder::CustomizeBuilder>(
+            is_a_class(classId, "Velkor::CamUI::CustomizeSubops") ? "Velkor::CamBuilder::CustomizeSubops"
+                                                                 : "Velkor::CamBuilder::CustomizeBuilder");
+        builder->SetCustomList(items);
+        builder->SetAvailableList(available);
+        builder->SetDefaultLists(items, available);
+        builder->SetCustomisedObject(param);
+        cleanup.objects.insert(cleanup.objects.begin(), builder);
+        data = builder;
+    } else if (is_a_class(classId, "Velkor::CamUI::CustomizeFrom")) {
+        data = host_create<Velkor::CamBuilder::CustomizeFromBuilder>("Velkor::CamBuilder::CustomizeFromBuilder");
+        cleanup.objects.insert(cleanup.objects.begin(), data);
+    } else if (is_a_class(classId, "Velkor::CamUI::CustomizeSubopParameter")) {
+        data = host_create<Velkor::CamBuilder::CustomizeSubopParameter>("Velkor::CamBuilder::CustomizeSubopParameter");
+        cleanup.objects.insert(cleanup.objects.begin(), data);
+    } else {
+        // Operation dialogs edit an operation builder; the others a parameter builder.
+        bool operation = is_a_class(classId, "Velkor::CamUI::Operation");
+        auto* builder = host_create<Velkor::CamBuilder::ParamBuilder>(
+            operation ? "Velkor::CamBuilder::OperationBuilder" : "Velkor::CamBuilder::ParamBuilder");
+        builder->SetParamObject(param);
+        auto* dataObject = Velkor::CamUI::CstdBuilderDataObjectFactory::Create(builder);
+        dataObject->SetParamObject(param);
+        dataObject->SetItemList(&list);
+        dataObject->SetTitle(title.c_str());
+        cleanup.objects.insert(cleanup.objects.begin(), {dataObject, builder});
+        data = dataObject;
+    }
     int status = 0;
     int allocated = 0;
     std::vector<frameset::Shown> tree;
@@ -383,7 +437,7 @@ int open_dialog(const Invocation& invocation)
 constexpr Command Commands[] = {
     {"classes", "classes", 0, 0, list_classes},
     {"attributes", "attributes CLASS", 1, 1, list_attributes},
-    {"open", "open CLASS --items FILE [--script FILE] [--json]", 3, 6, open_dialog},
+    {"open", "open CLASS --items FILE [--available FILE] [--script FILE] [--json]", 3, 8, open_dialog},
 };
 
 const Command* find_command(std::string_view name)

@@ -135,6 +135,24 @@ open-operation)
     has_line "ABORT_set_lock_level(0) -> 1"
     has_line "ABORT_set_lock_level(1) -> 0"
     ;;
+open-customize)
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::Customize --items "$examples/customize.items" \
+        --available "$examples/customize.available" --script "$examples/customize.script"
+    has_line "      - Use Coolant"
+    has_line "      - Label: Coolant follows the material [selected]"
+    has_line "    - All other Parameters"
+    has_line "UIFW_options::SetHideApply(true)"
+    # A hidden tree takes no clicks.
+    printf 'set "Dialog Item Type" 1\nselect "Items to Add" "Use Coolant"\n' >"$work/script"
+    run 1 open Velkor::CamUI::Customize --items "$examples/customize.items" \
+        --available "$examples/customize.available" --script "$work/script"
+    stderr_mentions "is hidden"
+    run 0 open Velkor::CamUI::CustomizeFrom --items "$examples/customize.items"
+    has_line "    - Operations"
+    run 0 open Velkor::CamUI::CustomizeSubopParameter --items "$examples/customize.items"
+    has_line "  Velkor::UICOMP_enum \"Dialog Item Type\""
+    ;;
 open-json)
     printf '1017 Group\n1009 Flag\n1018\n' >"$work/items"
     printf 'set 1009 true\n' >"$work/script"
