@@ -7,6 +7,7 @@
 #include "forma/CustomizeChecks.hxx"
 #include "forma/DialogItemCopies.hxx"
 #include "framework/CamUI_CustomizeItems.hxx"
+#include "framework/CamUI_ScopedPool.hxx"
 #include "frameset/Framework.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
@@ -740,11 +741,9 @@ void Customize::DisplayPreview()
         return;
     }
     if (param) {
-        CMEM_pool_s* pool = CMEM_private_create_pool(8, "Customize - UI setup customize dialog", __LINE__, __FILE__);
-        UI_PARAM_s* ui = UI_CAM_create_ui_obj(param, pool);
-        const bool shown = ui && UI_CAM_preview_item_dialog(ui, list.get()) == 0;
-        CMEM_private_delete_pool(pool);
-        if (shown)
+        ScopedPool pool(8, "Customize - UI setup customize dialog");
+        UI_PARAM_s* ui = UI_CAM_create_ui_obj(param, pool.get());
+        if (ui && UI_CAM_preview_item_dialog(ui, list.get()) == 0)
             return;
     }
     const char* lines[] = {"An error occured while building the preview dialog.\nDialog preview is currently not possible."};

@@ -5,6 +5,7 @@
 
 #include "forma/CustomizeChecks.hxx"
 #include "forma/PartFiles.hxx"
+#include "framework/CamUI_ScopedPool.hxx"
 #include "frameset/Uifw.hxx"
 #include "kernos/System.hxx"
 #include "machina/Setup.hxx"
@@ -163,7 +164,9 @@ bool CheckLabelNotEmpty(const char* label)
 
 bool UpdateObjectFromTemplate(OM::tag_t object)
 {
-    OM::tag_t tags[1] = {object};
+    ScopedPool pool(8, "Customize - UI setup customize dialog");
+    auto* tags = static_cast<OM::tag_t*>(CMEM_pool_alloc(pool.get(), sizeof(OM::tag_t)));
+    tags[0] = object;
     if (SetupOperation(31, {CurrentSetupTag(), 1, tags}) == 0)
         return true;
     Report("The object could not be updated\nfrom the template part files.");

@@ -2,9 +2,9 @@
 
 #include "artisan/Builder.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_ScopedPool.hxx"
 #include "framework/CamUI_ToolpathActionsCi.hxx"
 #include "frameset/Widgets.hxx"
-#include "kernos/Memory.hxx"
 #include "machina/Param.hxx"
 #include "machina/PathActions.hxx"
 #include "machina/Setup.hxx"
@@ -39,24 +39,11 @@ Velkor::PARAM* GroupOf(Velkor::OM::MethodicObject* data)
                : nullptr;
 }
 
-// The pool goes with the action, also when the host raises.
-class ActionPool {
-public:
-    explicit ActionPool(const char* name) : m_pool(CMEM_private_create_pool(32, name, __LINE__, __FILE__)) {}
-    ~ActionPool() { CMEM_private_delete_pool(m_pool); }
-    ActionPool(const ActionPool&) = delete;
-    ActionPool& operator=(const ActionPool&) = delete;
-    CMEM_pool_s* get() const { return m_pool; }
-
-private:
-    CMEM_pool_s* m_pool;
-};
-
 void RunOnGroup(Velkor::PARAM* group, const char* poolName, void (*action)(UI_PARAM_s*))
 {
     if (!group)
         return;
-    ActionPool pool(poolName);
+    ScopedPool pool(32, poolName);
     action(UI_CAM_create_ui_obj(group, pool.get()));
 }
 

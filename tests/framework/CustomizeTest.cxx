@@ -176,6 +176,11 @@ TEST_F(CustomizeUpdateTest, EditorUpdatesItsObjectFromTheTemplate)
     EXPECT_EQ(m_calls[0].setup, m_setup);
     EXPECT_EQ(m_calls[0].first, 77u);
     EXPECT_TRUE(reported_errors().empty());
+    // The tag is handed over in a pool of its own that lives for the call only.
+    const auto pools = standin::calls("CMEM_private_create_pool");
+    ASSERT_EQ(pools.size(), 1u);
+    EXPECT_NE(pools[0].args.find("8, \"Customize - UI setup customize dialog\""), std::string::npos);
+    EXPECT_EQ(standin::count("CMEM_private_delete_pool"), 1u);
 
     m_failing = 78;
     EXPECT_FALSE(UpdateObjectFromTemplate(78));
