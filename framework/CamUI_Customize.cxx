@@ -296,6 +296,7 @@ void Customize::FillItemsToAdd()
                   : type == Items::EndEvents ? builder->AskEndUDEList()
                                              : builder->AskAvailableList());
     app->Clear();
+    m_itemsToAddShows = type == Items::StartEvents || type == Items::EndEvents ? type : Items::Customizable;
     for (int row = 1; row <= list.count(); ++row)
         app->AddNode(0, static_cast<Velkor::EASYTL_node_t>(row), Items::AvailableRowText(*list.at(row)).c_str(),
                      nullptr);
@@ -410,7 +411,6 @@ void Customize::ShowSelectedRow()
     const int row = rows.front();
     Velkor::CamBuilder::CustomizeBuilder* builder = Builder();
     const int code = builder->GetItemTag(row);
-    const int before = ChosenType();
     m_btnAddToDlg->set_visibility(true);
     m_btnAddToDlg->set_sensitivity(true);
     auto choose = [this](int type) { m_dialogItemType->set_value(type); };
@@ -444,7 +444,7 @@ void Customize::ShowSelectedRow()
         const int type = code == 4118 ? Items::StartEvents : Items::EndEvents;
         choose(type);
         ShowInputs(true, false, false);
-        if (before != type)
+        if (m_itemsToAddShows != type)
             FillItemsToAdd();
         break;
     }
@@ -453,7 +453,9 @@ void Customize::ShowSelectedRow()
             break;
         choose(Items::Customizable);
         ShowInputs(true, false, false);
-        if (before == Items::StartEvents || before == Items::EndEvents)
+        // Not only after an event type: a row of another kind between the two
+        // would leave the event list showing under "Customizable Item".
+        if (m_itemsToAddShows != Items::Customizable)
             FillItemsToAdd();
         break;
     }
@@ -733,11 +735,7 @@ void Customize::DisplayPreview()
     Velkor::PARAM* param = builder->GetParamObject();
     ListCopy list(builder->AskCustomList());
     if (const char* className = param ? UI_CAM_ask_component_dialog_class(param) : nullptr) {
-        CstdDataObject* data = CstdDataObjectFactory::Create(param, list.get(), nat110("Customization Preview"));
-        data->SetCue(nat110("Choose Cancel to close preview"));
-        data->SetInPreviewMode(true);
-        UI_CAM_run_component_dialog(className, data);
-        OM_delete_object(data);
+        Items::RunComponentPreview(className, param, list.get(), "Customization Preview");
         return;
     }
     if (param) {

@@ -72,6 +72,10 @@ private:
     void DisplayPreview();
     bool MayDelete(const std::vector<int>& rows);
     bool MayMove(const std::vector<int>& rows, bool up);
+
+    // The type whose list "Items to Add" last showed: 7 or 8 for the event
+    // lists, 0 for the available items, -1 before the first fill.
+    int m_itemsToAddShows = -1;
 };
 
 } // namespace Velkor::CamUI

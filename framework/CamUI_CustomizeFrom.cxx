@@ -98,8 +98,10 @@ constexpr CustomizeFrom::Kind MixedKind{1, 1, 0};
 
 void Report(const char* text) { UIFW_ask_uifw()->ReportError(0, text, 0); }
 
-// Every object below the view's root, parents before their children.
-void WalkView(Velkor::SETUP* setup, int view, const std::function<void(Velkor::OM::Object*)>& visit)
+// Every object below the view's root, parents before their children; the
+// root itself too when asked (it is an object of the setup, but no target).
+void WalkView(Velkor::SETUP* setup, int view, const std::function<void(Velkor::OM::Object*)>& visit,
+              bool withRoot = false)
 {
     std::function<void(Velkor::OM::Object*)> below = [&](Velkor::OM::Object* parent) {
         for (Velkor::OM::Object* child : SETUP_ask_view_children(setup, view, parent)) {
@@ -107,8 +109,11 @@ void WalkView(Velkor::SETUP* setup, int view, const std::function<void(Velkor::O
             below(child);
         }
     };
-    if (Velkor::OM::Object* root = SETUP_ask_view_root(setup, view))
+    if (Velkor::OM::Object* root = SETUP_ask_view_root(setup, view)) {
+        if (withRoot)
+            visit(root);
         below(root);
+    }
 }
 
 // The category an object of a view goes under; 0 when the view does not list it.
@@ -320,7 +325,7 @@ void CustomizeFrom::FillSourceTree(bool forced)
                 if (m_treeAppSource->HasNode(row))
                     return;
                 m_treeAppSource->AddNode(0, row, ObjectName(object).c_str(), UI_CAM_session_ask_default_icon(object));
-            });
+            }, true);
         }
     }
     if (m_treeAppSource->AskNodeCount() == 1)
@@ -535,11 +540,7 @@ void CustomizeFrom::Preview()
     if (!items || items->count <= 0)
         return;
     if (const char* className = UI_CAM_ask_component_dialog_class(object)) {
-        CstdDataObject* data = CstdDataObjectFactory::Create(object, items, nat110("Preview Dialog"));
-        data->SetCue(nat110("Choose Cancel to close preview"));
-        data->SetInPreviewMode(true);
-        UI_CAM_run_component_dialog(className, data);
-        OM_delete_object(data);
+        CustomizeItems::RunComponentPreview(className, object, items, "Preview Dialog");
         return;
     }
     UI_CAM_preview_item_dialog(ui, items);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 
 #include "forma/CustomizeChecks.hxx"
 #include "forma/PartFiles.hxx"
@@ -9,6 +10,8 @@
 #include "frameset/Uifw.hxx"
 #include "kernos/System.hxx"
 #include "machina/Setup.hxx"
+#include "navis/DataObject.hxx"
+#include "navis/ParamDialogs.hxx"
 #include "scribe/Journal.hxx"
 
 namespace Velkor::CamUI::CustomizeItems {
@@ -171,6 +174,15 @@ bool UpdateObjectFromTemplate(OM::tag_t object)
         return true;
     Report("The object could not be updated\nfrom the template part files.");
     return false;
+}
+
+void RunComponentPreview(const char* className, PARAM* object, CAM_items_list_s* items, const char* title)
+{
+    std::unique_ptr<CstdDataObject, void (*)(CstdDataObject*)> data(
+        CstdDataObjectFactory::Create(object, items, nat110(title)), [](CstdDataObject* d) { OM_delete_object(d); });
+    data->SetCue(nat110("Choose Cancel to close preview"));
+    data->SetInPreviewMode(true);
+    UI_CAM_run_component_dialog(className, data.get());
 }
 
 bool UpdateTargets(const std::vector<Target>& targets, bool fromTemplate, OM::tag_t source,

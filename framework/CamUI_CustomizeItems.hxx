@@ -9,6 +9,10 @@
 #include "kernos/OM.hxx"
 #include "navis/ItemList.hxx"
 
+namespace Velkor {
+class PARAM;
+}
+
 namespace Velkor::CamUI::CustomizeItems {
 
 // Choices of "Dialog Item Type".
@@ -44,6 +48,11 @@ bool CheckLabelNotEmpty(const char* label);
 // "Update from Template" of the editor: updates `object` from the template
 // part files; false (reported) when the setup refuses.
 bool UpdateObjectFromTemplate(OM::tag_t object);
+
+// Runs the component dialog `className` of `object` on `items` in preview
+// mode, titled `title` (translated); the data object goes with the run, also
+// when the host raises.
+void RunComponentPreview(const char* className, PARAM* object, CAM_items_list_s* items, const char* title);
 
 // One object of the work part chosen as a target of "Update Customization".
 struct Target {

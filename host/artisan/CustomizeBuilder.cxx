@@ -424,8 +424,9 @@ int CustomizeBuilder::MoveItemsToAvailable(const std::vector<int>& rows, int ava
 {
     const int count = static_cast<int>(m_custom.size());
     const bool valid = !rows.empty() && availablePosition >= 1 &&
-                       availablePosition <= static_cast<int>(m_available.size()) + 1 &&
                        std::all_of(rows.begin(), rows.end(), [count](int row) { return row >= 1 && row <= count; });
+    // A place past the end is the end: what goes back is never lost for it.
+    availablePosition = std::min(availablePosition, static_cast<int>(m_available.size()) + 1);
     Record("MoveItemsToAvailable", Rows(rows) + ", " + std::to_string(availablePosition),
            std::to_string(valid ? availablePosition : 0));
     if (!valid)

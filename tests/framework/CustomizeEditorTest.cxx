@@ -300,6 +300,26 @@ TEST_F(CustomizeEditorTest, SelectedRowShowsItsInputs)
     EXPECT_FALSE(W("m_label")->is_visible());
 }
 
+TEST_F(CustomizeEditorTest, ItemsToAddShowsTheListOfTheChosenType)
+{
+    builder->SetEventLists({make_item(4118, "Coolant"), make_item(4118, "Stop")}, {});
+    builder->SetAvailableList({make_item(8, "Step")});
+    Open({make_item(4118, "Coolant"), make_item(1001, "Note"), make_item(7, "Depth")});
+    Used()->user_click(1);
+    EXPECT_EQ(Available()->AskText(1), "Coolant");
+    // A row of another kind in between must not leave the event list under "Customizable Item".
+    Used()->user_click(2);
+    Used()->user_click(3);
+    EXPECT_EQ(TypeChoice()->ask_value(), Customizable);
+    EXPECT_EQ(Available()->AskText(1), "Step") << "the available items are shown again";
+
+    // The event row goes, whatever the event tree's selection says about places.
+    Used()->user_click(1);
+    Available()->user_click(2);
+    Press("m_btnDelete");
+    EXPECT_EQ(Codes(), (std::vector<int>{1001, 7}));
+}
+
 TEST_F(CustomizeEditorTest, MoveAndDeleteFollowTheSensitivityRules)
 {
     // Depth, group G { Step }, Stock, group H { } last.

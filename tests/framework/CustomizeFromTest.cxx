@@ -240,6 +240,16 @@ TEST_F(CustomizeFromTest, SourceTreeOffersOnlyTheKindOfTheTargets)
     EXPECT_EQ(Sources()->AskNodeCount(), 0);
 }
 
+TEST_F(CustomizeFromTest, AViewsRootGroupIsASourceThoughNoTarget)
+{
+    Open();
+    SETUP* setup = SETUP_ask_current_setup();
+    const auto* root = static_cast<const PARAM*>(SETUP_ask_view_root(setup, SETUP_method_view));
+    EXPECT_FALSE(Targets()->HasNode(Tag(root)));
+    Targets()->user_click(Tag(m_method));
+    EXPECT_EQ(Sources()->AskChildren(0), Tags({root, m_method}));
+}
+
 TEST_F(CustomizeFromTest, RetrieveToolIsNeverASource)
 {
     Open();
