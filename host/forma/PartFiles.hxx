@@ -10,7 +10,7 @@
 int UI_file_box(const char* cue, const char* title, const char* filter, char* name, int size);
 // Loads a part without output to the user; 0 on success.
 int BASE_open_part_quietly(const char* fileName);
-// File specifications of the parts loaded in the session, in session order.
+// File names of the parts loaded in the session, in session order.
 std::vector<std::string> BASE_ask_loaded_parts();
 
 namespace forma {

@@ -37,7 +37,7 @@ Velkor::OM::Object* SETUP_ask_view_root(Velkor::SETUP* setup, int view);
 std::vector<Velkor::OM::Object*> SETUP_ask_view_children(Velkor::SETUP* setup, int view, Velkor::OM::Object* parent);
 // The drive-method subtype of an object (0 for objects without a drive method).
 int SETUP_ask_dpm_subtype(const Velkor::OM::Object* object);
-// The setup of a loaded part by its file specification; null when no such part is loaded.
+// The setup of a loaded part by its part file name; null when no such part is loaded.
 Velkor::SETUP* SETUP_ask_setup_of_part(const char* fileSpec);
 
 namespace machina {
