@@ -163,9 +163,8 @@ Velkor::OM::UpdateResult ToolpathActionsCi::update()
         Velkor::UICOMP_button* button = GetButton(entry.number);
         if (!button || !button->ask_event())
             continue;
+        // The owning dialog carries out the action when the event reaches it.
         set_m_lastButtonActivated(static_cast<short>(entry.number));
-        // The owner carries out the action: it hears of the press as this block's change.
-        Velkor::UIFW_events::Notify(this, 2);
         return Velkor::OM::UpdateHandled;
     }
     return Velkor::OM::UpdateNotHandled;

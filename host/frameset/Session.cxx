@@ -1,11 +1,42 @@
 #include "frameset/Session.hxx"
 
+#include <vector>
+
 #include "frameset/UICOMP.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Registry.hxx"
 #include "standin/Standin.hxx"
 
 namespace frameset {
+
+namespace {
+
+// The library components of a dialog, the dialog first, each before what it owns.
+void collect_components(Velkor::OM::Object* object, std::vector<Velkor::UICOMP*>& components)
+{
+    static const int uicomp = OM_ask_class_id("Velkor::UICOMP");
+    const auto* record = Velkor::OM::registry::find(object->GetClassId());
+    if (record && !record->hostClass && Velkor::OM::registry::is_subclass(record->id, uicomp))
+        components.push_back(static_cast<Velkor::UICOMP*>(object));
+    for (Velkor::OM::Object* child : Velkor::OM::registry::owned_children(object))
+        collect_components(child, components);
+}
+
+// The host gives every component of a new dialog its default configuration,
+// then the user's own defaults.
+void configure(Velkor::UICOMP* dialog)
+{
+    std::vector<Velkor::UICOMP*> components;
+    collect_components(dialog, components);
+    for (Velkor::UICOMP* component : components)
+        if (Velkor::OM::registry::is_live(component))
+            component->set_default_configuration();
+    for (Velkor::UICOMP* component : components)
+        if (Velkor::OM::registry::is_live(component))
+            component->set_data_from_customer_default();
+}
+
+} // namespace
 
 Session::Session(const char* className, Velkor::OM::MethodicObject* data) : m_className(className), m_data(data)
 {
@@ -27,8 +58,7 @@ void Session::open()
     try {
         dialog->init(m_data);
         dialog->post_init();
-        dialog->set_default_configuration();
-        dialog->set_data_from_customer_default();
+        configure(dialog);
     } catch (...) {
         OM_delete_object(dialog);
         throw;

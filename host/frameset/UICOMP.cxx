@@ -49,7 +49,7 @@ void UICOMP::post_init() { standin::record("UICOMP::post_init", standin::args(th
 
 OM::UpdateResult UICOMP::update() { return OM::UpdateNotHandled; }
 
-bool UICOMP::ask_event() { return m_event; }
+int UICOMP::ask_event() { return UIFW_events::KindFor(this); }
 
 int UICOMP::on_apply()
 {
@@ -284,11 +284,6 @@ void UICOMP::SetTooltipText(const char* text)
     m_tooltip = text ? text : "";
 }
 
-OM::UpdateResult UIFW_events::Notify(UICOMP* source, int reason)
-{
-    standin::record("UIFW_events::Notify", standin::args(source, reason));
-    return Deliver(source);
-}
 
 namespace {
 
@@ -315,6 +310,73 @@ JAX_BASE_BUILDER::PropertyValue widget_value(UICOMP* widget)
 
 } // namespace
 
+namespace {
+
+struct Event {
+    const UICOMP* source;
+    int kind;
+};
+
+// Events being delivered; an update may deliver another (a notification, a
+// nested dialog), whose source then answers until it is done.
+std::vector<Event>& events()
+{
+    static std::vector<Event> stack;
+    return stack;
+}
+
+// Every component that contains `source`, innermost first.
+std::vector<UICOMP*> containers_of(UICOMP* source)
+{
+    std::vector<UICOMP*> chain;
+    for (UICOMP* component = source->ask_parent_component(); component; component = component->ask_parent_component())
+        chain.push_back(component);
+    return chain;
+}
+
+OM::UpdateResult deliver(UICOMP* source, int kind)
+{
+    events().push_back(Event{source, kind});
+    OM::UpdateResult result = OM::UpdateNotHandled;
+    try {
+        for (UICOMP* component : containers_of(source)) {
+            // An update before may have deleted a panel on the way.
+            if (!OM::registry::is_live(component))
+                continue;
+            if (component->update() == OM::UpdateHandled)
+                result = OM::UpdateHandled;
+        }
+    } catch (...) {
+        events().pop_back();
+        throw;
+    }
+    events().pop_back();
+    return result;
+}
+
+} // namespace
+
+int UIFW_events::KindFor(const UICOMP* component)
+{
+    if (events().empty() || !component)
+        return UIFW_EVENT_NONE;
+    const Event& event = events().back();
+    if (!OM::registry::is_live(event.source))
+        return UIFW_EVENT_NONE;
+    for (const UICOMP* inside = event.source; inside; inside = inside->ask_parent_component())
+        if (inside == component)
+            return event.kind;
+    return UIFW_EVENT_NONE;
+}
+
+OM::UpdateResult UIFW_events::Notify(UICOMP* source, int reason)
+{
+    if (!source)
+        return OM::UpdateNotHandled;
+    standin::record("UIFW_events::Notify", standin::args(source, reason));
+    return deliver(source, reason);
+}
+
 OM::UpdateResult UIFW_events::Deliver(UICOMP* source)
 {
     if (!source)
@@ -326,13 +388,7 @@ OM::UpdateResult UIFW_events::Deliver(UICOMP* source)
         if (!std::holds_alternative<std::monostate>(value))
             builder->SetProperty(source->bound_property(), value);
     }
-    source->m_event = true;
-    OM::UpdateResult result = OM::UpdateNotHandled;
-    for (UICOMP* component = source->ask_parent_component(); component && result != OM::UpdateHandled;
-         component = component->ask_parent_component())
-        result = component->update();
-    source->m_event = false;
-    return result;
+    return deliver(source, UIFW_EVENT_CHANGED);
 }
 
 } // namespace Velkor

@@ -52,8 +52,9 @@ public:
     virtual void init(OM::MethodicObject* data);
     virtual void post_init();
     virtual OM::UpdateResult update();
-    // True while this component is the source of the event being delivered.
-    virtual bool ask_event();
+    // The kind of the event being delivered (UIFW_EVENT_t) when this component
+    // is its source or contains it; 0 otherwise.
+    virtual int ask_event();
     virtual int on_apply();
     virtual bool okay();
     // OK once okay() agreed: the dialog's apply by default; non-zero keeps it open.
@@ -141,11 +142,9 @@ protected:
     UICOMP(int memoryType, void* owner);
 
 private:
-    friend class UIFW_events;
     std::string m_label;
     bool m_sensitive = true;
     bool m_visible = true;
-    bool m_event = false;
     bool m_deleteBuilder = true;
     UIFW_layout m_layout;
     JAX_BUILDER* m_builder = nullptr;
@@ -163,15 +162,26 @@ private:
     std::map<std::string, std::vector<std::string>> m_stringsProperties;
 };
 
-// Delivers a user's action on a component as the host does: the source
-// carries the event while its owning components update, innermost first,
-// until one handles it.
+// Kinds of event a component reports through ask_event.
+enum UIFW_EVENT_t : int { UIFW_EVENT_NONE = 0, UIFW_EVENT_CHANGED = 2 };
+
+// Delivers an event as the host does. While it is delivered, the source and
+// every component that contains it answer ask_event with the event's kind,
+// and each component that contains the source gets update, innermost first,
+// up to the dialog. A handled answer does not stop the walk: a dialog reacts
+// to an event of a panel after the panel itself has handled it. The result is
+// handled when any component handled the event.
 class UIFW_events {
 public:
+    // A user's action on a widget: a bound widget's value moves into its
+    // builder first.
     static OM::UpdateResult Deliver(UICOMP* source);
     // A component's own change notification (reason 2: its value changed),
-    // delivered to its owners like a user's action.
+    // delivered to the components that contain it like a user's action.
     static OM::UpdateResult Notify(UICOMP* source, int reason);
+    // The kind of the event being delivered if `component` is its source or
+    // contains it, else 0.
+    static int KindFor(const UICOMP* component);
 };
 
 } // namespace Velkor

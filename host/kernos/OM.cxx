@@ -298,6 +298,33 @@ Object* create(int classId, int memoryType, Object* owner)
     return object;
 }
 
+std::vector<Object*> owned_children(Object* object)
+{
+    std::vector<Object*> children;
+    if (!object)
+        return children;
+    auto add = [&](Object* child) {
+        if (child && child->GetOwner() == object)
+            children.push_back(child);
+    };
+    for (const AttributeRecord* attribute : attributes_of(object->GetClassId())) {
+        if (attribute->kind() != KindObject || !attribute->owned())
+            continue;
+        char* member = slot(object, *attribute);
+        if (attribute->variable()) {
+            const auto& array = *reinterpret_cast<RawArray*>(member);
+            for (int i = 0; i < array.length; ++i)
+                add(static_cast<Object**>(array.data)[i]);
+            continue;
+        }
+        auto** elements = reinterpret_cast<Object**>(member);
+        const std::size_t count = attribute->count() == 0 ? 1 : attribute->count();
+        for (std::size_t i = 0; i < count; ++i)
+            add(elements[i]);
+    }
+    return children;
+}
+
 std::size_t live_objects() { return reg().live.size(); }
 bool is_live(const Object* object) { return reg().live.count(object) != 0; }
 int undo_logs(const Object* object)

@@ -74,6 +74,9 @@ std::vector<const ClassRecord*> classes();
 Object* create(int classId, int memoryType, Object* owner);
 bool is_subclass(int classId, int parentClassId);
 
+// The sub-objects `object` owns through its attributes, in declaration order.
+std::vector<Object*> owned_children(Object* object);
+
 std::size_t live_objects();
 bool is_live(const Object* object);
 int undo_logs(const Object* object);

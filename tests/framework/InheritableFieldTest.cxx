@@ -612,9 +612,10 @@ TEST_F(InheritableFieldTest, AnIntegerPopupEventIsHandledOnlyWhereTheValueCanBeI
         auto* field = static_cast<InheritableInt*>(registry::create(InheritableIntClassId, 1, holder));
         objects.field(field);
         field->InitCreate(depthLabel, builder);
-        field->GetInheritance()->SetSelection(1);
-        EXPECT_EQ(holder->updates, canInherit ? 0 : 1) << "an unhandled event reaches the holder";
-        EXPECT_TRUE(builder->IsInherited()) << "written either way";
+        field->GetInheritance()->SetUncommittedSelection(1);
+        const OM::UpdateResult result = UIFW_events::Notify(field->GetInheritance(), 2);
+        EXPECT_EQ(result, canInherit ? OM::UpdateHandled : OM::UpdateNotHandled);
+        EXPECT_EQ(holder->updates, 1) << "the holder hears of its field's event either way";
     }
 }
 

@@ -276,14 +276,14 @@ TEST_F(ToolpathActionsTest, IpwVisibilityIsTheBlocksOneProperty)
     }
 }
 
-TEST_F(ToolpathActionsTest, APressedButtonReachesTheOwnerAsTheBlocksChange)
+TEST_F(ToolpathActionsTest, APressedButtonReachesTheOwnerOnceAsTheBlocksEvent)
 {
     for (int number = 1; number <= 5; ++number) {
         SCOPED_TRACE(number);
         const std::size_t from = standin::log().size();
         EXPECT_EQ(UIFW_events::Deliver(button(number)), OM::UpdateHandled);
         EXPECT_EQ(actions->GetLastButtonActivated(), number);
-        EXPECT_EQ(ArgsSince(from, "UIFW_events::Notify"), std::vector<std::string>{standin::args(actions, 2)});
+        EXPECT_TRUE(ArgsSince(from, "UIFW_events::Notify").empty()) << "the press itself reaches the owner";
     }
     EXPECT_EQ(owner->Pressed(), (std::vector<int>{1, 2, 3, 4, 5}));
 
@@ -315,8 +315,9 @@ TEST_F(ToolpathActionsTest, ActivateButtonPressesReplayThroughItsButtonAndTheOth
         if (c.throughReplayButton) {
             EXPECT_EQ(ArgsSince(from, "UICOMP_button::mouse_activate").at(0), standin::args(button(2), 0));
         }
+        // Every button but Replay reports the block's own change.
         const std::vector<std::string> notified = ArgsSince(from, "UIFW_events::Notify");
-        EXPECT_EQ(notified.size(), c.pressed.size());
+        EXPECT_EQ(notified.size(), c.throughReplayButton ? 0u : c.pressed.size());
         for (const std::string& args : notified)
             EXPECT_EQ(args, standin::args(actions, 2));
     }
