@@ -105,11 +105,7 @@ void ShowLines(UICOMP_multiline_string* widget, const std::vector<std::string>& 
 
 void CustomizeSubopParameter::implement_init(OM::MethodicObject* data)
 {
-    auto* builder = dynamic_cast<ListBuilder*>(data);
-    // Opened by class name, the builder comes wrapped in a builder data object.
-    if (auto* wrapped = dynamic_cast<CstdBuilderDataObject*>(data); wrapped && !builder)
-        builder = dynamic_cast<ListBuilder*>(wrapped->GetBuilder());
-    SetCompBuilder(builder);
+    SetCompBuilder(dynamic_cast<ListBuilder*>(data));
     create_tree(data, false);
 }
 

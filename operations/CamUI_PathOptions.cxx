@@ -63,10 +63,7 @@ int OpenNested(Velkor::UICOMP* opener, Command command)
 
 void PathOptions::implement_init(Velkor::OM::MethodicObject* data)
 {
-    // Opened by class name the builder comes inside a data object; embedded, it is the data.
     Velkor::CamBuilder::OperationBuilder* builder = AsOperationBuilder(data);
-    if (!builder && IsA(data, "Velkor::CamUI::CstdBuilderDataObject"))
-        builder = AsOperationBuilder(static_cast<CstdBuilderDataObject*>(data)->GetBuilder());
     if (builder) {
         SetBuilder(builder);
         set_delete_builder_on_destroy(false);

@@ -272,9 +272,6 @@ void UdeCi::InitCreateOnEvent(UdeCi* panel, Velkor::CamBuilder::Ude* event)
 void UdeCi::implement_init(Velkor::OM::MethodicObject* data)
 {
     auto* event = dynamic_cast<Ude*>(data);
-    // Opened by class name, the event comes wrapped in a builder data object.
-    if (auto* wrapped = dynamic_cast<CstdBuilderDataObject*>(data); wrapped && !event)
-        event = dynamic_cast<Ude*>(wrapped->GetBuilder());
     if (!event)
         return;
     set_m_label(event->GetUdeLabel());

@@ -98,9 +98,6 @@ void UdeSet::InitCreateOnSet(UdeSet* editor, const char*, CamBuilder::UdeSet* se
 void UdeSet::implement_init(OM::MethodicObject* data)
 {
     auto* set = dynamic_cast<CamBuilder::UdeSet*>(data);
-    // Opened by class name, the set comes wrapped in a builder data object.
-    if (auto* wrapped = dynamic_cast<CstdBuilderDataObject*>(data); wrapped && !set)
-        set = dynamic_cast<CamBuilder::UdeSet*>(wrapped->GetBuilder());
     if (!set)
         return;
     set_m_udeSetBuilder(set);

@@ -1,5 +1,6 @@
 #include "frameset/Session.hxx"
 
+#include <deque>
 #include <vector>
 
 #include "frameset/UICOMP.hxx"
@@ -35,6 +36,17 @@ void configure(Velkor::UICOMP* dialog)
         if (Velkor::OM::registry::is_live(component))
             component->set_data_from_customer_default();
 }
+
+std::deque<std::function<void(Session&)>>& users()
+{
+    static std::deque<std::function<void(Session&)>> queue;
+    return queue;
+}
+
+const int usersReset = [] {
+    standin::on_reset([] { users().clear(); });
+    return 0;
+}();
 
 } // namespace
 
@@ -133,5 +145,23 @@ void Session::cancel()
     m_dialog->on_cancel();
     close();
 }
+
+int run_modal(const char* className, Velkor::OM::MethodicObject* data, const char* answerName)
+{
+    Session session(className, data);
+    if (!users().empty()) {
+        auto user = std::move(users().front());
+        users().pop_front();
+        user(session);
+    }
+    if (!session.is_open())
+        return -3;
+    if (standin::next_modal_answer(answerName, -2) == -2 && session.ok())
+        return -2;
+    session.cancel();
+    return -3;
+}
+
+void drive_next_dialog(std::function<void(Session&)> user) { users().push_back(std::move(user)); }
 
 } // namespace frameset

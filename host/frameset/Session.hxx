@@ -4,6 +4,7 @@
 // framework to rebuild is closed and opened again on the same data object.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "frameset/Dialog.hxx"
@@ -52,5 +53,16 @@ private:
     Velkor::UICOMP* m_dialog = nullptr;
     std::unique_ptr<Dialog> m_tree;
 };
+
+// Runs a dialog of the library modally, as the host does when the library
+// asks for one (a command by class name, a component dialog): opens it on
+// `data`, lets a test's user act in it, then takes the user's answer, the
+// next modal answer of the script for `answerName`, OK (-2) by default.
+// Returns -2 when the dialog closed with OK, -3 otherwise (Cancel, or an OK
+// the dialog refused or failed to apply).
+int run_modal(const char* className, Velkor::OM::MethodicObject* data, const char* answerName);
+// Stand-in: what the user does in the next dialog run modally, before the
+// scripted answer closes it; queued, cleared by a reset.
+void drive_next_dialog(std::function<void(Session&)> user);
 
 } // namespace frameset

@@ -53,6 +53,16 @@ CstdDataObject* CstdDataObjectFactory::Create(PARAM* param, CAM_items_list_s* li
     return data;
 }
 
+PARAM* CstdDataObject::GetParamObject() const { return m_paramObject ? m_paramObject : BuilderParamObject(); }
+
+PARAM* CstdBuilderDataObject::BuilderParamObject() const
+{
+    if (!m_builder || !OM::registry::is_live(m_builder) ||
+        !OM::registry::is_subclass(m_builder->GetClassId(), OM_ask_class_id("Velkor::CamBuilder::ParamBuilder")))
+        return nullptr;
+    return static_cast<CamBuilder::ParamBuilder*>(m_builder)->GetParamObject();
+}
+
 CstdBuilderDataObject* CstdBuilderDataObjectFactory::Create(JAX_BUILDER* builder)
 {
     auto* data = static_cast<CstdBuilderDataObject*>(OM::registry::create(builderDataObjectClass, 1, nullptr));

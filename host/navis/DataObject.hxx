@@ -15,7 +15,8 @@ namespace Velkor::CamUI {
 
 class CstdDataObject : public OM::MethodicObject {
 public:
-    PARAM* GetParamObject() const { return m_paramObject; }
+    // The parameter object set up by the host, else the one its builder edits.
+    PARAM* GetParamObject() const;
     virtual CAM_items_list_s* GetItemList();
     const char* GetTitle() const { return m_title.c_str(); }
     const char* GetCue() const { return m_cue.c_str(); }
@@ -44,6 +45,7 @@ public:
 protected:
     CstdDataObject(int memoryType, void* owner) : OM::MethodicObject(memoryType, owner) {}
     friend struct OM::detail::RegistryAccess;
+    virtual PARAM* BuilderParamObject() const { return nullptr; }
 
 private:
     PARAM* m_paramObject = nullptr;
@@ -67,6 +69,7 @@ public:
 protected:
     using CstdDataObject::CstdDataObject;
     friend struct OM::detail::RegistryAccess;
+    PARAM* BuilderParamObject() const override;
 
 private:
     JAX_BUILDER* m_builder = nullptr;

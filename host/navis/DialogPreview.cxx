@@ -32,7 +32,7 @@ const char* UI_CAM_ask_component_dialog_class(Velkor::PARAM* param)
 
 int UI_CAM_preview_item_dialog(UI_PARAM_s* ui, CAM_items_list_s* items)
 {
-    const int answer = ui ? standin::next_answer("UI_CAM_preview_item_dialog", 0) : 1;
+    const int answer = ui ? standin::next_modal_answer("UI_CAM_preview_item_dialog", 0) : 1;
     standin::record("UI_CAM_preview_item_dialog", std::string(ui ? "ui" : "null") + ", " + std::to_string(items ? items->count : 0), std::to_string(answer));
     return answer;
 }

@@ -159,7 +159,7 @@ int UI_OPER_group_edit_change_parent(PARAM* operation, Velkor::CamBuilder::MillO
 
 bool UI_OPER_library_tool(PARAM* operation, UI_OPER_ci_group_edit_data_s* record)
 {
-    bool taken = standin::next_answer("library tool", 0) != 0;
+    bool taken = standin::next_modal_answer("library tool", 0) != 0;
     standin::record("UI_OPER_library_tool", standin::args(operation) + ", " + record_text(record),
                     standin::arg_text(taken));
     return taken;
@@ -168,7 +168,7 @@ bool UI_OPER_library_tool(PARAM* operation, UI_OPER_ci_group_edit_data_s* record
 int UI_OPER_group_edit_new_dialog(UI_PARAM_s* ui, Velkor::CamBuilder::MillOperationBuilder* builder,
                                   UI_OPER_ci_group_edit_data_s* record, bool fromList)
 {
-    int answer = standin::next_answer("new group dialog", -2);
+    int answer = standin::next_modal_answer("new group dialog", -2);
     standin::record("UI_OPER_group_edit_new_dialog",
                     standin::args(ui, builder) + ", " + record_text(record) + ", " + standin::arg_text(fromList),
                     std::to_string(answer));

@@ -88,7 +88,7 @@ void RING_delete(RING_s* ring)
 
 int UI_OPER_confirm_edit_toolpath(RING_s* ring, int mode)
 {
-    int answer = standin::next_answer("confirm edit toolpath", -5);
+    int answer = standin::next_modal_answer("confirm edit toolpath", -5);
     standin::record("UI_OPER_confirm_edit_toolpath",
                     standin::args(ring ? static_cast<int>(ring->objects.size()) : 0, mode), std::to_string(answer));
     return answer;

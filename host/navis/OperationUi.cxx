@@ -9,14 +9,14 @@
 
 int UI_OPER_select_custom_items(UI_PARAM_s* ui)
 {
-    int answer = standin::next_answer("select custom items", -2);
+    int answer = standin::next_modal_answer("select custom items", -2);
     standin::record("UI_OPER_select_custom_items", standin::args(ui), std::to_string(answer));
     return answer;
 }
 
 int UI_OPER_verify_predrill_points()
 {
-    int answer = standin::next_answer("verify predrill points", -2);
+    int answer = standin::next_modal_answer("verify predrill points", -2);
     standin::record("UI_OPER_verify_predrill_points", {}, std::to_string(answer));
     return answer;
 }

@@ -24,7 +24,7 @@ const int resetHook = [] {
 
 int item_dialog(const char* call, Velkor::PARAM* param, int fallback)
 {
-    int answer = standin::next_answer(call, fallback);
+    int answer = standin::next_modal_answer(call, fallback);
     standin::record(call, standin::args(param), std::to_string(answer));
     return answer;
 }
@@ -56,12 +56,7 @@ CAM_items_list_s* UI_CSTD_ask_other_items(UI_PARAM_s* ui)
 int UI_CAM_run_component_dialog(const char* className, Velkor::CamUI::CstdDataObject* data)
 {
     standin::record("UI_CAM_run_component_dialog", standin::args(className, data));
-    frameset::Session session(className, data);
-    int answer = standin::next_answer("component dialog", -2);
-    if (answer == -2 && session.ok())
-        return -2;
-    session.cancel();
-    return -3;
+    return frameset::run_modal(className, data, "component dialog");
 }
 
 namespace navis {

@@ -63,6 +63,14 @@ int next_answer(const std::string& call, int fallback)
     return answer;
 }
 
+int next_modal_answer(const std::string& call, int fallback)
+{
+    auto modal = state().answers.find("modal");
+    if (modal != state().answers.end() && !modal->second.empty())
+        return next_answer("modal", fallback);
+    return next_answer(call, fallback);
+}
+
 std::string describe(const Velkor::OM::Object* object)
 {
     if (!object)

@@ -35,6 +35,10 @@ void on_reset(std::function<void()> hook);
 // Scripted answers: the next answer queued for a call, else the fallback.
 void script_answer(const std::string& call, int answer);
 int next_answer(const std::string& call, int fallback);
+// What the user answers in the next modal interaction of any kind (a message
+// box, a dialog run modally, a confirmation): answers queued for "modal"
+// come first, in order, then those queued for the call itself.
+int next_modal_answer(const std::string& call, int fallback);
 
 // Text of one argument as the log shows it.
 std::string describe(const Velkor::OM::Object* object);

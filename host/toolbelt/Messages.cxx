@@ -11,7 +11,7 @@ int message(const char* call, const char* title, const char* const* lines, int c
     std::string text;
     for (int i = 0; lines && i < count; ++i)
         text += (i ? " | " : "") + std::string(lines[i] ? lines[i] : "");
-    int answer = standin::next_answer("modal", -2);
+    int answer = standin::next_modal_answer("message box", -2);
     standin::record(call, standin::args(title, text, count, flag), std::to_string(answer));
     return answer;
 }

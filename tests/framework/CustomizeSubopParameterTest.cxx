@@ -64,20 +64,19 @@ protected:
         HostTest::SetUp();
         m_builder = host_create<ListBuilder>("Velkor::CamBuilder::CustomizeSubopParameter");
         m_builder->SetItems(startingList());
-        m_data = CamUI::CstdBuilderDataObjectFactory::Create(m_builder);
     }
 
     void TearDown() override
     {
         m_session.reset();
-        OM_delete_object(m_data);
         OM_delete_object(m_builder);
         HostTest::TearDown();
     }
 
     Editor* open()
     {
-        m_session = std::make_unique<frameset::Session>(ClassName, m_data);
+        // The host hands the builder itself to a dialog opened by class name.
+        m_session = std::make_unique<frameset::Session>(ClassName, m_builder);
         return editor();
     }
 
@@ -153,7 +152,6 @@ protected:
     }
 
     ListBuilder* m_builder = nullptr;
-    CamUI::CstdBuilderDataObject* m_data = nullptr;
     std::unique_ptr<frameset::Session> m_session;
 };
 
@@ -593,7 +591,7 @@ TEST_F(CustomizeSubopParameterTest, OpensByClassNameOnTheListBuilder)
     };
     for (const Case& c : cases) {
         m_builder->SetItems(startingList());
-        forma::drive_next_command([](frameset::Session& session) {
+        frameset::drive_next_dialog([](frameset::Session& session) {
             auto* dialog = static_cast<Editor*>(session.dialog());
             dialog->GetItemTypes()->set_value(Editor::IntegerChoice);
             session.deliver(dialog->GetItemTypes());

@@ -72,6 +72,7 @@ TEST_F(ParamTest, WithoutBuilderTheDialogRefusesToOpen)
 TEST_F(ParamTest, WithoutParameterObjectNothingIsCreated)
 {
     m_data->SetParamObject(nullptr);
+    m_paramBuilder->SetParamObject(nullptr);
     ItemList list{{4000, ""}};
     Param* dialog = open(list);
     EXPECT_FALSE(dialog->IsInitialized());
@@ -191,7 +192,11 @@ TEST_F(ParamTest, SubDialogRunsOnTheSameBuilderWithoutCommit)
 
     ItemList sub{{4000, ""}};
     standin::reset();
+    // The sub-dialog edits the same parameter object: it shows its items.
+    std::string shown;
+    frameset::drive_next_dialog([&](frameset::Session& session) { shown = session.tree().text(); });
     EXPECT_EQ(dialog->RunSubDialog(sub.get(), "Cutting Parameters", "Specify Cutting Parameters", "UI_CAM_cut"), -2);
+    EXPECT_NE(shown.find("Velkor::UICOMP_button \"Feeds and Speeds\""), std::string::npos) << shown;
     EXPECT_EQ(m_paramBuilder->commits(), 0);
     EXPECT_EQ(m_paramBuilder->validations(), 1);
     EXPECT_EQ(standin::count("UICOMP::refresh_dialog"), 1u);

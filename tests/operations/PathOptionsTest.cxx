@@ -287,7 +287,7 @@ TEST_F(PathOptionsTest, CancelledAnalysisValidatesTheNextCommitAgain)
 TEST_F(PathOptionsTest, OpensAsADialogOfItsOwnOnTheOperationBuilder)
 {
     bool pressed = false;
-    forma::drive_next_command([&](frameset::Session& session) {
+    frameset::drive_next_dialog([&](frameset::Session& session) {
         auto* options = static_cast<PathOptions*>(session.dialog());
         EXPECT_EQ(options->GetOperationBuilder(), builder);
         session.deliver(session.tree().tree().at(Verify).component);

@@ -187,7 +187,7 @@ TEST_F(PostEventsTest, TheToggleIsOnlyOfferedForAnEventsObjectAndShowsItsStatus)
 TEST_F(PostEventsTest, TheFirstEventsAddedAndKeptWithOKSwitchTheRowOn)
 {
     row();
-    forma::drive_next_command([](frameset::Session& dialog) {
+    frameset::drive_next_dialog([](frameset::Session& dialog) {
         CamUI::UdeSet* editor = editor_of(dialog);
         editor->GetAvailableList()->user_select({1});
         dialog.deliver(editor->GetAddButton());
@@ -220,7 +220,7 @@ TEST_F(PostEventsTest, RemovingEveryEventWithOKSwitchesTheRowOff)
     m_builder->SetUdeEvents(OM_ask_object_tag(path));
     m_builder->SetUdeEventsStatus(1);
     row();
-    forma::drive_next_command([this](frameset::Session& dialog) {
+    frameset::drive_next_dialog([this](frameset::Session& dialog) {
         EXPECT_EQ(events(), std::vector<std::string>{"A"}) << "the set is loaded from the events object first";
         UICOMP_list_box* used = editor_of(dialog)->GetUsedList();
         used->set_selected({0});
@@ -243,7 +243,7 @@ TEST_F(PostEventsTest, CancelUndoesEveryChangeOfTheEditorAndKeepsNothing)
     m_builder->SetUdeEventsStatus(1);
     row();
     // The user edits A's count, adds a marker and moves it first, then cancels.
-    forma::drive_next_command([](frameset::Session& dialog) {
+    frameset::drive_next_dialog([](frameset::Session& dialog) {
         CamUI::UdeSet* editor = editor_of(dialog);
         editor->GetUsedList()->user_activate(0);
         editor->GetAvailableList()->user_select({1});
@@ -251,7 +251,7 @@ TEST_F(PostEventsTest, CancelUndoesEveryChangeOfTheEditorAndKeepsNothing)
         editor->GetUsedList()->set_selected({1});
         editor->GetUsedList()->user_move(true);
     });
-    forma::drive_next_command([](frameset::Session& dialog) {
+    frameset::drive_next_dialog([](frameset::Session& dialog) {
         auto* field = dynamic_cast<UICOMP_integer*>(static_cast<CamUI::UdeCi*>(dialog.dialog())->GetItemObject(0));
         ASSERT_NE(field, nullptr);
         frameset::user_types(field, "8");

@@ -30,7 +30,7 @@ using journal_log::tag;
 // The user changes the first parameter of the event dialog the next command opens.
 void type_into_next_event_dialog(const char* value)
 {
-    forma::drive_next_command([value](frameset::Session& dialog) {
+    frameset::drive_next_dialog([value](frameset::Session& dialog) {
         auto* panel = static_cast<CamUI::UdeCi*>(dialog.dialog());
         auto* field = dynamic_cast<UICOMP_integer*>(panel->GetItemObject(0));
         ASSERT_NE(field, nullptr);
