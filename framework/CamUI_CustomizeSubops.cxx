@@ -6,6 +6,7 @@
 #include "forma/Commands.hxx"
 #include "forma/DialogItemCopies.hxx"
 #include "framework/CamUI_CustomizeItems.hxx"
+#include "framework/CamUI_NestedDialog.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 
@@ -16,7 +17,6 @@ namespace Items = CustomizeItems;
 namespace {
 constexpr int NotOpened = -3;
 // The host framework's nested-dialog preparation value for a dialog opened by class name.
-constexpr int NestedByClassName = 3;
 } // namespace
 
 Velkor::CamBuilder::CustomizeSubops* CustomizeSubops::SubopBuilder() const
@@ -70,10 +70,7 @@ int CustomizeSubops::EditSubDialog()
     Velkor::JAX_BUILDER* parameters = builder->GetSubopBuilder(builder->GetItemTag(rows.front()));
     if (!parameters)
         return NotOpened;
-    UIFW_ask_uifw()->PrepareNestedDialog(NestedByClassName);
-    const int result = UIFW_edit_command("Velkor::CamUI::CustomizeSubopParameter", parameters, nullptr);
-    refresh_dialog();
-    return result;
+    return EditNamedDialog(this, "Velkor::CamUI::CustomizeSubopParameter", parameters);
 }
 
 bool CustomizeSubops::okay()

@@ -10,6 +10,7 @@
 #include "forma/Commands.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableFeed.hxx"
+#include "framework/CamUI_NestedDialog.hxx"
 #include "framework/CamUI_ParentEditCi.hxx"
 #include "framework/CamUI_ToolpathActionsCi.hxx"
 #include "frameset/Widgets.hxx"
@@ -680,12 +681,11 @@ int Operation::FeedrateDialog()
 {
     Velkor::CamBuilder::OperationBuilder* builder = GetOperationBuilder();
     Velkor::CamBuilder::FeedsBaseBuilder* feeds = builder ? builder->GetFeedsBuilder() : nullptr;
-    int result = UIFW_edit_command("Velkor::CamUI::Feeds", feeds, nullptr);
+    int result = EditNamedDialog(this, "Velkor::CamUI::Feeds", feeds);
     if (result != -2)
         return result;
     if (m_cutFeed)
         m_cutFeed->refresh_dialog();
-    refresh_dialog();
     SetDialogSensitivity();
     if (feeds)
         feeds->SetModified(true);
@@ -722,7 +722,7 @@ int Operation::MceListDialog()
         Velkor::CamBuilder::OperationBuilder* builder = GetOperationBuilder();
         if (machineType == 1 && builder && builder->GetFeedsBuilder())
             set->SetFeeds(builder->GetFeedsBuilder());
-        UIFW_edit_command("Velkor::CamUI::UdeSet", set, nullptr);
+        EditNamedDialog(this, "Velkor::CamUI::UdeSet", set);
         break;
     }
     return 0;
@@ -784,7 +784,7 @@ Velkor::OM::UpdateResult Operation::update()
         }
         handled = true;
     } else if (event(m_operEditDisplay)) {
-        UIFW_create_command("Velkor::CamUI::OperationDisplayOptions", builder->GetDisplayOptionBuilder(), nullptr);
+        CreateNamedDialog(this, "Velkor::CamUI::OperationDisplayOptions", builder->GetDisplayOptionBuilder());
         handled = true;
     } else if (event(m_pathParamOptions)) {
         if (m_pathParamOptions->GetRebuildDialog()) {
@@ -793,7 +793,7 @@ Velkor::OM::UpdateResult Operation::update()
         }
         handled = true;
     } else if (event(m_operOptions)) {
-        if (UIFW_edit_command("Velkor::CamUI::PathOptions", builder, nullptr) == -2) {
+        if (EditNamedDialog(this, "Velkor::CamUI::PathOptions", builder) == -2) {
             if (!builder->GetSkipValidationOnCommit())
                 builder->SetSkipValidationOnCommit(true);
             SetCommitBuilderOnApply(false);

@@ -7,6 +7,7 @@
 #include "forma/DialogItem.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_NestedDialog.hxx"
 #include "machina/Operation.hxx"
 #include "navis/DataObject.hxx"
 #include "navis/OperationUi.hxx"
@@ -20,7 +21,6 @@ namespace {
 constexpr int Accepted = -2;
 constexpr int Cancelled = -3;
 // The host framework's nested-dialog preparation value for a dialog opened by class name.
-constexpr int NestedByClassName = 3;
 
 bool IsA(const Velkor::OM::Object* object, const char* className)
 {
@@ -47,17 +47,6 @@ constexpr ButtonSetting Settings[] = {
 };
 
 bool HasPredrillType(int type) { return type == 110 || type == 260 || type == 265; }
-
-// Opening a registered dialog from inside this one: the framework is told first,
-// and the opener shows what the other dialog changed afterwards.
-template <class Command>
-int OpenNested(Velkor::UICOMP* opener, Command command)
-{
-    UIFW_ask_uifw()->PrepareNestedDialog(NestedByClassName);
-    int result = command();
-    opener->refresh_dialog();
-    return result;
-}
 
 } // namespace
 
@@ -177,9 +166,7 @@ int PathOptions::RunAnalysisTools()
         return Cancelled;
     Prepare();
     analysis->PrepareEdit();
-    int result = OpenNested(this, [analysis] {
-        return UIFW_edit_command("Velkor::CamUI::AnalyzeTool", analysis, nullptr);
-    });
+    int result = EditNamedDialog(this, "Velkor::CamUI::AnalyzeTool", analysis);
     return Finish(result);
 }
 
@@ -201,9 +188,7 @@ int PathOptions::RunEditDisplay()
 {
     Velkor::CamBuilder::OperationBuilder* builder = GetOperationBuilder();
     Velkor::JAX_BUILDER* display = builder ? builder->GetDisplayOptionBuilder() : nullptr;
-    return OpenNested(this, [display] {
-        return UIFW_create_command("Velkor::CamUI::OperationDisplayOptions", display, nullptr);
-    });
+    return CreateNamedDialog(this, "Velkor::CamUI::OperationDisplayOptions", display);
 }
 
 // One item per button, so that the panel can stand in any group.

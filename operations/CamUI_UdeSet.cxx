@@ -14,6 +14,7 @@
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_NestedDialog.hxx"
 #include "kernos/Tag.hxx"
 #include "machina/Operation.hxx"
 #include "navis/DataObject.hxx"
@@ -32,7 +33,6 @@ int rememberedHeight = -1;
 int rememberedWidth = -1;
 
 constexpr int OkResult = -2;
-constexpr int NestedDialog = 3;
 constexpr int ListRows = 10;
 constexpr int AvailableListOption = 1;
 constexpr int UsedListOption = 2;
@@ -47,30 +47,6 @@ bool IsMarker(const char* name)
         if (name && std::strcmp(name, marker) == 0)
             return true;
     return false;
-}
-
-// The modal record with the class of the dialog the function opens.
-struct CommandRecord : UIFW_modal_record {
-    const char* className = nullptr;
-};
-
-void RunEditCommand(UIFW_modal_record* record)
-{
-    auto* command = static_cast<CommandRecord*>(record);
-    command->result = UIFW_edit_command(command->className, static_cast<JAX_BUILDER*>(command->input), nullptr);
-}
-
-// Runs the named dialog on `input` modally from inside update; -2 after OK.
-int RunDialog(UICOMP* editor, const char* className, JAX_BUILDER* input)
-{
-    CommandRecord record;
-    record.input = input;
-    record.className = className;
-    UIFW* uifw = UIFW_ask_uifw();
-    uifw->PrepareNestedDialog(NestedDialog);
-    uifw->RunModally(&RunEditCommand, &record);
-    editor->refresh_dialog();
-    return record.result;
 }
 
 // The feeds dialog of an operation's kind, or null when the kind has none.
@@ -217,12 +193,12 @@ void UdeSet::EditEvent(int row)
         if (!feeds || !operation)
             return;
         if (const char* dialog = FeedsDialog(OPR_ask_type(param)))
-            RunDialog(this, dialog, feeds);
+            EditNamedDialog(this, dialog, feeds);
         return;
     }
     if (IsMarker(name))
         return;
-    if (RunDialog(this, "Velkor::CamUI::UdeCi", event) != OkResult)
+    if (EditNamedDialog(this, "Velkor::CamUI::UdeCi", event) != OkResult)
         return;
     m_listUsed->replace_item(row, event->GetUdeInfo().c_str());
     m_listUsed->set_selected({row});
@@ -253,7 +229,7 @@ void UdeSet::AddEvent(int available)
     auto* event = dynamic_cast<Ude*>(TAG_ask_pointer_of_tag(tag));
     if (!event)
         return;
-    if (!IsMarker(name) && RunDialog(this, "Velkor::CamUI::UdeCi", event) != OkResult) {
+    if (!IsMarker(name) && EditNamedDialog(this, "Velkor::CamUI::UdeCi", event) != OkResult) {
         UPDATE_log_object_to_delete(event);
         UPDATE_do_update();
         return;
