@@ -11,6 +11,7 @@
 #include "HostFixture.hxx"
 #include "artisan/Builder.hxx"
 #include "frameset/Session.hxx"
+#include "frameset/UICOMP.hxx"
 #include "machina/Param.hxx"
 #include "navis/DataObject.hxx"
 
@@ -43,6 +44,19 @@ private:
     std::vector<CAM_item_id_s> m_items;
     CAM_items_list_s m_list{};
 };
+
+inline Velkor::UICOMP* find_reachable(const std::vector<frameset::Node>& nodes, const std::string& label)
+{
+    for (const frameset::Node& node : nodes) {
+        if (!node.component->is_visible() || !node.component->is_sensitive())
+            continue;
+        if (node.children.empty() && label == node.component->ask_label())
+            return node.component;
+        if (Velkor::UICOMP* found = find_reachable(node.children, label))
+            return found;
+    }
+    return nullptr;
+}
 
 class DialogTest : public HostTest {
 protected:
@@ -89,6 +103,23 @@ protected:
     }
 
     std::string tree() const { return m_session->tree().text(); }
+
+    // The widget labelled `label` that a user can reach in the open dialog:
+    // shown, and it and everything holding it visible and sensitive.
+    Velkor::UICOMP* reachable(const std::string& label) const
+    {
+        return find_reachable(m_session->tree().tree(), label);
+    }
+
+    // The user presses the button labelled `label`; false when it cannot be reached.
+    bool press(const std::string& label)
+    {
+        Velkor::UICOMP* widget = reachable(label);
+        if (!widget)
+            return false;
+        m_session->deliver(widget);
+        return true;
+    }
 
     Velkor::CamBuilder::CamBuilder* m_builder = nullptr;
     Velkor::CamUI::CstdBuilderDataObject* m_data = nullptr;

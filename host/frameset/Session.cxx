@@ -12,31 +12,6 @@ namespace frameset {
 
 namespace {
 
-// The library components of a dialog, the dialog first, each before what it owns.
-void collect_components(Velkor::OM::Object* object, std::vector<Velkor::UICOMP*>& components)
-{
-    static const int uicomp = OM_ask_class_id("Velkor::UICOMP");
-    const auto* record = Velkor::OM::registry::find(object->GetClassId());
-    if (record && !record->hostClass && Velkor::OM::registry::is_subclass(record->id, uicomp))
-        components.push_back(static_cast<Velkor::UICOMP*>(object));
-    for (Velkor::OM::Object* child : Velkor::OM::registry::owned_children(object))
-        collect_components(child, components);
-}
-
-// The host gives every component of a new dialog its default configuration,
-// then the user's own defaults.
-void configure(Velkor::UICOMP* dialog)
-{
-    std::vector<Velkor::UICOMP*> components;
-    collect_components(dialog, components);
-    for (Velkor::UICOMP* component : components)
-        if (Velkor::OM::registry::is_live(component))
-            component->set_default_configuration();
-    for (Velkor::UICOMP* component : components)
-        if (Velkor::OM::registry::is_live(component))
-            component->set_data_from_customer_default();
-}
-
 std::deque<std::function<void(Session&)>>& users()
 {
     static std::deque<std::function<void(Session&)>> queue;
@@ -70,7 +45,6 @@ void Session::open()
     try {
         dialog->init(m_data);
         dialog->post_init();
-        configure(dialog);
     } catch (...) {
         OM_delete_object(dialog);
         throw;

@@ -3,6 +3,7 @@
 #include "HostFixture.hxx"
 #include "frameset/Graphics.hxx"
 #include "frameset/Handles.hxx"
+#include "frameset/Session.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_OffsetWithHandle.hxx"
 #include "framework/CamUI_VectorHandle.hxx"
@@ -19,10 +20,9 @@ protected:
     void SetUp() override
     {
         HostTest::SetUp();
-        m_offset = create<OffsetWithHandle>("Velkor::CamUI::OffsetWithHandle");
-        m_offset->init(nullptr);
-        m_offset->post_init();
-        m_offset->set_default_configuration();
+        // The host creates the offset by class name, as its holders' owned attribute.
+        m_session = std::make_unique<frameset::Session>("Velkor::CamUI::OffsetWithHandle", nullptr);
+        m_offset = static_cast<OffsetWithHandle*>(m_session->dialog());
         const Velkor::Vector3 up{0.0, 0.0, 1.0};
         const Velkor::Point3 base{0.0, 0.0, 10.0};
         m_offset->SetHandle(&up, &base);
@@ -30,7 +30,7 @@ protected:
 
     void TearDown() override
     {
-        OM_delete_object(m_offset);
+        m_session.reset();
         HostTest::TearDown();
     }
 
@@ -42,6 +42,7 @@ protected:
         return origin.z;
     }
 
+    std::unique_ptr<frameset::Session> m_session;
     OffsetWithHandle* m_offset = nullptr;
 };
 

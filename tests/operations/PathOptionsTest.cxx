@@ -66,7 +66,6 @@ protected:
     void Open()
     {
         panel = PathOptionsFactory::Create(builder);
-        panel->set_default_configuration();
         dialog = std::make_unique<frameset::Dialog>(panel);
     }
 
