@@ -6,6 +6,8 @@
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/System.hxx"
+#include "forma/Commands.hxx"
+#include "navis/Navigation.hxx"
 #include "toolbelt/Messages.hxx"
 
 class ServicesTest : public HostTest {};
@@ -25,6 +27,19 @@ TEST_F(ServicesTest, ModalDialogsAnswerFromTheScriptInOrderThenOk)
     ASSERT_EQ(errors.size(), 3u);
     EXPECT_EQ(errors[0].args, "\"Cut Levels\", \"Cannot create default cut levels. | Check the part.\", 2, 0");
     EXPECT_EQ(errors[1].result, "1");
+}
+
+TEST_F(ServicesTest, ModalAnswersGoToTheNextModalInteractionOfAnyKind)
+{
+    const char* lines[] = {"Replace the edited tool path?"};
+    // A call's own answer waits behind the user's modal answers.
+    standin::script_answer("edit command", -2);
+    standin::script_answer("modal", -3);
+    standin::script_answer("modal", 7);
+    EXPECT_EQ(UIFW_edit_command("Velkor::CamUI::NotLoaded", nullptr, nullptr), -3);
+    EXPECT_EQ(UI_OPER_confirm_edit_toolpath(nullptr, 4), 7);
+    EXPECT_EQ(UIFW_edit_command("Velkor::CamUI::NotLoaded", nullptr, nullptr), -2);
+    EXPECT_EQ(mtWarningDialog("Warning", lines, 1, 0, nullptr), -2) << "then the plain default";
 }
 
 TEST_F(ServicesTest, EnvironmentOverrideUnsetAndProcessFallback)
