@@ -3,7 +3,7 @@
 BUILD ?= build
 TEST_BUILD ?= build-test
 JOBS ?= $(shell nproc)
-PACKAGES = cmake make g++ python3 libgtest-dev
+PACKAGES = cmake make g++ python3 libgtest-dev libbenchmark-dev
 
 .PHONY: run test deps clean
 

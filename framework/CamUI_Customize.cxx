@@ -263,7 +263,8 @@ void Customize::FillItemsUsed()
     Velkor::CamBuilder::CustomizeBuilder* builder = Builder();
     ListCopy list(builder->AskCustomList());
     std::vector<Velkor::EASYTL_node_t> parents{0};
-    std::vector<Velkor::EASYTL_node_t> remembered;
+    // By row, which rows the user opened or closed before.
+    std::vector<bool> remembered(static_cast<std::size_t>(std::max(list.count(), 0)) + 1, false);
     for (int row = 1; row <= list.count(); ++row) {
         if (builder->IsClosingItem(row)) {
             if (parents.size() > 1)
@@ -274,14 +275,14 @@ void Customize::FillItemsUsed()
         app->AddNode(parents.back(), node, Items::UsedRowText(*list.at(row)).c_str(), nullptr);
         if (builder->HasExpansionState(row)) {
             app->SetExpanded(node, builder->IsItemExpanded(row));
-            remembered.push_back(node);
+            remembered[node] = true;
         }
         if (builder->IsContainerItem(row))
             parents.push_back(node);
     }
     // Rows start collapsed; a row the user opened or closed before keeps that.
     for (Velkor::EASYTL_node_t node = app->AskFirstNode(); node != 0; node = app->AskNextNode(node))
-        if (std::find(remembered.begin(), remembered.end(), node) == remembered.end())
+        if (!remembered[node])
             app->SetExpanded(node, false);
 }
 

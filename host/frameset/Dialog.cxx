@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <unordered_set>
 
 #include "forma/ItemDialog.hxx"
 #include "frameset/Containers.hxx"
@@ -196,11 +197,12 @@ Dialog::Dialog(Velkor::UICOMP* root)
 Dialog::~Dialog()
 {
     forma::close_item_dialog(m_itemDialog);
-    auto& items = shownItems();
-    for (auto it = items.begin(); it != items.end();) {
-        bool ours = std::any_of(m_shown.begin(), m_shown.end(), [&](const auto& s) { return s.get() == it->second; });
-        it = ours ? items.erase(it) : std::next(it);
-    }
+    // One pass over what open dialogs show, each entry looked up among ours.
+    std::unordered_set<const DLG_cb_data_s*> ours;
+    ours.reserve(m_shown.size());
+    for (const auto& shown : m_shown)
+        ours.insert(shown.get());
+    std::erase_if(shownItems(), [&](const auto& entry) { return ours.contains(entry.second); });
 }
 
 std::vector<Node> Dialog::show(Velkor::UICOMP* component, bool root)

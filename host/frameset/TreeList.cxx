@@ -12,17 +12,12 @@ const int treeControlClass =
     OM::registry::add_host_class_of<UICOMP_tree_control>("Velkor::UICOMP_tree_control", "Velkor::UICOMP");
 const int multilineClass =
     OM::registry::add_host_class_of<UICOMP_multiline_string>("Velkor::UICOMP_multiline_string", "Velkor::UICOMP");
-
-bool contains(const std::vector<EASYTL_node_t>& nodes, EASYTL_node_t node)
-{
-    return std::find(nodes.begin(), nodes.end(), node) != nodes.end();
-}
 } // namespace
 
 const EASYTL_app::Node* EASYTL_app::find(EASYTL_node_t node) const
 {
-    auto it = std::find_if(m_nodes.begin(), m_nodes.end(), [node](const Node& n) { return n.id == node; });
-    return node != 0 && it != m_nodes.end() ? &*it : nullptr;
+    auto it = m_nodes.find(node);
+    return it != m_nodes.end() ? &it->second : nullptr;
 }
 
 EASYTL_app::Node* EASYTL_app::find(EASYTL_node_t node)
@@ -34,6 +29,7 @@ void EASYTL_app::Clear()
 {
     standin::record("EASYTL_app::Clear", standin::arg_text(m_title));
     m_nodes.clear();
+    m_top = Node{};
     m_selected.clear();
     m_scrolledTo = 0;
 }
@@ -43,7 +39,18 @@ bool EASYTL_app::AddNode(EASYTL_node_t parent, EASYTL_node_t node, const char* t
     standin::record("EASYTL_app::AddNode", standin::args(m_title, parent, node, text));
     if (node == 0 || find(node) || (parent != 0 && !find(parent)))
         return false;
-    m_nodes.push_back(Node{node, parent, text ? text : "", icon ? icon : "", true});
+    Node& holder = parent != 0 ? *find(parent) : m_top;
+    Node& added = m_nodes[node];
+    added.id = node;
+    added.parent = parent;
+    added.text = text ? text : "";
+    added.icon = icon ? icon : "";
+    added.previousSibling = holder.lastChild;
+    if (holder.lastChild != 0)
+        find(holder.lastChild)->nextSibling = node;
+    else
+        holder.firstChild = node;
+    holder.lastChild = node;
     return true;
 }
 
@@ -58,9 +65,9 @@ EASYTL_node_t EASYTL_app::AskParent(EASYTL_node_t node) const
 std::vector<EASYTL_node_t> EASYTL_app::AskChildren(EASYTL_node_t parent) const
 {
     std::vector<EASYTL_node_t> children;
-    for (const Node& n : m_nodes)
-        if (n.parent == parent)
-            children.push_back(n.id);
+    const Node* holder = parent != 0 ? find(parent) : &m_top;
+    for (EASYTL_node_t child = holder ? holder->firstChild : 0; child != 0; child = find(child)->nextSibling)
+        children.push_back(child);
     return children;
 }
 
@@ -76,33 +83,14 @@ std::string EASYTL_app::AskIcon(EASYTL_node_t node) const
     return n ? n->icon : std::string();
 }
 
-std::vector<EASYTL_node_t> EASYTL_app::ordered() const
-{
-    std::vector<EASYTL_node_t> order;
-    std::vector<EASYTL_node_t> stack;
-    std::vector<EASYTL_node_t> top = AskChildren(0);
-    stack.assign(top.rbegin(), top.rend());
-    while (!stack.empty()) {
-        EASYTL_node_t node = stack.back();
-        stack.pop_back();
-        order.push_back(node);
-        std::vector<EASYTL_node_t> children = AskChildren(node);
-        stack.insert(stack.end(), children.rbegin(), children.rend());
-    }
-    return order;
-}
-
-EASYTL_node_t EASYTL_app::AskFirstNode() const
-{
-    std::vector<EASYTL_node_t> top = AskChildren(0);
-    return top.empty() ? 0 : top.front();
-}
+EASYTL_node_t EASYTL_app::AskFirstNode() const { return m_top.firstChild; }
 
 EASYTL_node_t EASYTL_app::AskNextNode(EASYTL_node_t node) const
 {
-    std::vector<EASYTL_node_t> order = ordered();
-    auto it = std::find(order.begin(), order.end(), node);
-    return it == order.end() || it + 1 == order.end() ? 0 : *(it + 1);
+    const Node* n = find(node);
+    if (!n)
+        return 0;
+    return n->firstChild != 0 ? n->firstChild : AskNextRow(node);
 }
 
 void EASYTL_app::SetExpanded(EASYTL_node_t node, bool expanded)
@@ -118,28 +106,49 @@ bool EASYTL_app::IsExpanded(EASYTL_node_t node) const
     return n && n->expanded;
 }
 
-bool EASYTL_app::IsSelected(EASYTL_node_t node) const { return contains(m_selected, node); }
+bool EASYTL_app::IsSelected(EASYTL_node_t node) const
+{
+    const Node* n = find(node);
+    return n && n->selected;
+}
+
+void EASYTL_app::setSelected(EASYTL_node_t node, bool selected)
+{
+    Node* n = find(node);
+    if (!n || n->selected == selected)
+        return;
+    n->selected = selected;
+    if (selected)
+        m_selected.push_back(node);
+    else
+        m_selected.erase(std::find(m_selected.begin(), m_selected.end(), node));
+}
+
+void EASYTL_app::clearSelection()
+{
+    for (EASYTL_node_t node : m_selected)
+        find(node)->selected = false;
+    m_selected.clear();
+}
 
 void EASYTL_app::SelectNodes(const std::vector<EASYTL_node_t>& nodes)
 {
     standin::record("EASYTL_app::SelectNodes", standin::args(m_title, nodes.size()));
-    m_selected.clear();
+    clearSelection();
     for (EASYTL_node_t node : nodes)
-        if (find(node) && !contains(m_selected, node))
-            m_selected.push_back(node);
+        setSelected(node, true);
 }
 
 void EASYTL_app::AddToSelection(EASYTL_node_t node)
 {
     standin::record("EASYTL_app::AddToSelection", standin::args(m_title, node));
-    if (find(node) && !contains(m_selected, node))
-        m_selected.push_back(node);
+    setSelected(node, true);
 }
 
 void EASYTL_app::RemoveFromSelection(EASYTL_node_t node)
 {
     standin::record("EASYTL_app::RemoveFromSelection", standin::args(m_title, node));
-    m_selected.erase(std::remove(m_selected.begin(), m_selected.end(), node), m_selected.end());
+    setSelected(node, false);
 }
 
 void EASYTL_app::ScrollIntoView(EASYTL_node_t node)
@@ -151,35 +160,37 @@ void EASYTL_app::ScrollIntoView(EASYTL_node_t node)
 
 EASYTL_node_t EASYTL_app::AskPreviousRow(EASYTL_node_t node) const
 {
-    std::vector<EASYTL_node_t> order = ordered();
-    auto it = std::find(order.begin(), order.end(), node);
-    return it == order.end() || it == order.begin() ? 0 : *(it - 1);
+    const Node* n = find(node);
+    if (!n)
+        return 0;
+    if (n->previousSibling == 0)
+        return n->parent;
+    // The last row of the previous sibling's subtree.
+    EASYTL_node_t above = n->previousSibling;
+    for (const Node* last = find(above); last->lastChild != 0; last = find(above))
+        above = last->lastChild;
+    return above;
 }
 
 EASYTL_node_t EASYTL_app::AskNextRow(EASYTL_node_t node) const
 {
-    if (!find(node))
-        return 0;
     // Past the row's own subtree: its next sibling, else an ancestor's.
-    for (EASYTL_node_t at = node; at != 0; at = AskParent(at)) {
-        std::vector<EASYTL_node_t> siblings = AskChildren(AskParent(at));
-        auto it = std::find(siblings.begin(), siblings.end(), at);
-        if (it + 1 != siblings.end())
-            return *(it + 1);
-    }
+    for (const Node* at = find(node); at; at = find(at->parent))
+        if (at->nextSibling != 0)
+            return at->nextSibling;
     return 0;
 }
 
 bool EASYTL_app::CheckUpperNeighbour(EASYTL_node_t node) const
 {
-    const EASYTL_node_t above = AskPreviousRow(node);
-    return above != 0 && AskParent(above) == AskParent(node) && AskChildren(above).empty();
+    const Node* above = find(AskPreviousRow(node));
+    return above && above->parent == AskParent(node) && above->firstChild == 0;
 }
 
 bool EASYTL_app::CheckLowerNeighbour(EASYTL_node_t node) const
 {
-    const EASYTL_node_t below = AskNextRow(node);
-    return below != 0 && AskParent(below) == AskParent(node) && AskChildren(below).empty();
+    const Node* below = find(AskNextRow(node));
+    return below && below->parent == AskParent(node) && below->firstChild == 0;
 }
 
 void EASYTL_app::notify(int reason, EASYTL_node_t node)
@@ -194,7 +205,8 @@ bool EASYTL_app::user_click(EASYTL_node_t node)
     if (!find(node))
         return false;
     std::vector<EASYTL_node_t> left = m_selected;
-    m_selected.assign(1, node);
+    clearSelection();
+    setSelected(node, true);
     for (EASYTL_node_t old : left)
         if (old != node)
             notify(EASYTL_deselected, old);
@@ -208,13 +220,9 @@ bool EASYTL_app::user_ctrl_click(EASYTL_node_t node)
         return false;
     if (!m_options.multipleSelection)
         return user_click(node);
-    if (IsSelected(node)) {
-        m_selected.erase(std::remove(m_selected.begin(), m_selected.end(), node), m_selected.end());
-        notify(EASYTL_deselected, node);
-    } else {
-        m_selected.push_back(node);
-        notify(EASYTL_selected, node);
-    }
+    const bool selected = !IsSelected(node);
+    setSelected(node, selected);
+    notify(selected ? EASYTL_selected : EASYTL_deselected, node);
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "frameset/UICOMP.hxx"
@@ -92,24 +93,34 @@ public:
 private:
     friend class EASYTL_tree_list;
     friend struct EASYTL_appFactory;
+    // A row and its links to its neighbours in tree order (0: none), so that
+    // walking every row costs each link once, however the rows change.
     struct Node {
-        EASYTL_node_t id;
-        EASYTL_node_t parent;
+        EASYTL_node_t id = 0;
+        EASYTL_node_t parent = 0;
+        EASYTL_node_t firstChild = 0;
+        EASYTL_node_t lastChild = 0;
+        EASYTL_node_t previousSibling = 0;
+        EASYTL_node_t nextSibling = 0;
         std::string text;
         std::string icon;
-        bool expanded;
+        bool expanded = true;
+        bool selected = false;
     };
     const Node* find(EASYTL_node_t node) const;
     Node* find(EASYTL_node_t node);
-    // Rows in tree order.
-    std::vector<EASYTL_node_t> ordered() const;
+    // Marks the row and keeps the selection's order; rows that do not exist are left out.
+    void setSelected(EASYTL_node_t node, bool selected);
+    void clearSelection();
     void notify(int reason, EASYTL_node_t node);
 
     std::string m_title;
     EASYTL_app_options m_options;
     EASYTL_notify_t m_notify = nullptr;
     void* m_clientData = nullptr;
-    std::vector<Node> m_nodes;
+    std::unordered_map<EASYTL_node_t, Node> m_nodes;
+    // Holds the top-level rows as a row holds its children.
+    Node m_top;
     std::vector<EASYTL_node_t> m_selected;
     EASYTL_node_t m_scrolledTo = 0;
 };

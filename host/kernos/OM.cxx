@@ -1,5 +1,6 @@
 #include "kernos/OM.hxx"
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <cstring>
@@ -139,11 +140,13 @@ void resize(Object* self, const AttributeRecord& attribute, int length)
     release_elements(self, attribute, array, length);
     std::size_t size = element_size(attribute.kind());
     if (length > array.capacity) {
-        void* grown = std::realloc(array.data, size * static_cast<std::size_t>(length));
+        // Room for half as many again, so that arrays grown one element at a time stay linear.
+        const int capacity = std::max(length, array.capacity + array.capacity / 2);
+        void* grown = std::realloc(array.data, size * static_cast<std::size_t>(capacity));
         std::memset(static_cast<char*>(grown) + size * array.capacity, 0,
-                    size * static_cast<std::size_t>(length - array.capacity));
+                    size * static_cast<std::size_t>(capacity - array.capacity));
         array.data = grown;
-        array.capacity = length;
+        array.capacity = capacity;
     } else if (length < array.length) {
         std::memset(static_cast<char*>(array.data) + size * length, 0,
                     size * static_cast<std::size_t>(array.length - length));

@@ -1,5 +1,6 @@
 #include "HostFixture.hxx"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -90,6 +91,52 @@ TEST_F(TreeListTest, NeighbourQueriesFollowTheShownRows)
     }
 }
 
+TEST_F(TreeListTest, NextAndPreviousFollowEveryChangeOfTheRows)
+{
+    struct Step {
+        const char* change;
+        std::function<void(EASYTL_app&)> make;
+        std::vector<EASYTL_node_t> order;
+    };
+    const std::vector<Step> steps{
+        {"collapsing hides no row from the walk",
+         [](EASYTL_app& app) {
+             app.SetExpanded(2, false);
+             app.user_expand(1, false);
+         },
+         {1, 10, 11, 2, 20, 200, 3}},
+        {"a row last under a row with children", [](EASYTL_app& app) { app.AddNode(20, 201, "201", ""); },
+         {1, 10, 11, 2, 20, 200, 201, 3}},
+        {"a first child under a row that had none", [](EASYTL_app& app) { app.AddNode(11, 110, "110", ""); },
+         {1, 10, 11, 110, 2, 20, 200, 201, 3}},
+        {"a row last at the top", [](EASYTL_app& app) { app.AddNode(0, 4, "4", ""); },
+         {1, 10, 11, 110, 2, 20, 200, 201, 3, 4}},
+        {"the rows cleared and refilled in another shape",
+         [](EASYTL_app& app) {
+             app.Clear();
+             for (auto [parent, node] : std::vector<std::pair<EASYTL_node_t, EASYTL_node_t>>{
+                      {0, 3}, {3, 30}, {0, 1}, {1, 10}, {30, 300}})
+                 app.AddNode(parent, node, "", "");
+         },
+         {3, 30, 300, 1, 10}},
+        {"everything deleted", [](EASYTL_app& app) { app.Clear(); }, {}},
+    };
+    for (const Step& step : steps) {
+        step.make(*m_app);
+        std::vector<EASYTL_node_t> walked;
+        for (EASYTL_node_t node = m_app->AskFirstNode(); node && walked.size() <= step.order.size();
+             node = m_app->AskNextNode(node))
+            walked.push_back(node);
+        EXPECT_EQ(walked, step.order) << step.change;
+        EXPECT_EQ(m_app->AskNodeCount(), static_cast<int>(step.order.size())) << step.change;
+        for (std::size_t i = 0; i < step.order.size(); ++i)
+            EXPECT_EQ(m_app->AskPreviousRow(step.order[i]), i == 0 ? 0 : step.order[i - 1])
+                << step.change << ", row " << step.order[i];
+    }
+    EXPECT_EQ(m_app->AskNextNode(3), 0u);
+    EXPECT_EQ(m_app->AskPreviousRow(3), 0u);
+}
+
 TEST_F(TreeListTest, TheSelectionKeepsTheUsersOrderAndIsToldToTheOwner)
 {
     ASSERT_TRUE(m_app->user_click(11));
@@ -110,6 +157,12 @@ TEST_F(TreeListTest, ProgramSelectionTellsNobodyAndSkipsMissingRows)
     m_app->Clear();
     EXPECT_TRUE(m_app->AskSelectedNodes().empty());
     EXPECT_EQ(m_app->AskNodeCount(), 0);
+    // A row added again under an old identifier starts unselected.
+    ASSERT_TRUE(m_app->AddNode(0, 20, "20", ""));
+    EXPECT_FALSE(m_app->IsSelected(20));
+    m_app->AddToSelection(20);
+    m_app->RemoveFromSelection(20);
+    EXPECT_TRUE(m_app->AskSelectedNodes().empty());
     EXPECT_TRUE(m_heard.empty());
 }
 
