@@ -41,6 +41,7 @@ public:
 
     void GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count) override;
     int GetComponentCount(int code) override;
+    int SharedItemCode(int code) override;
     bool CreateBuilder() override;
     void RebuildDialog() override;
     const char* AskImageForActiveChild(Velkor::OM::Object* child) override;
@@ -68,6 +69,8 @@ protected:
     bool CreateBuilderFromCollection(int operationNumber);
 
 private:
+    static constexpr int MaxComponents = 5;
+    int StoredComponents(int code, Velkor::UICOMP* (&found)[MaxComponents]) const;
     void CreateGeometry();
     void CreateParentPanels();
     void CreateIpwUsage(Velkor::CamBuilder::CutParameters* cut);

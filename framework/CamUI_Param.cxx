@@ -274,69 +274,56 @@ bool Param::EditCycle()
 
 // ---- items ---------------------------------------------------------------------------
 
+// The widgets made in init for `code` (null where one was not made), or -1
+// for a code that is not this class's own.
+int Param::StoredComponents(int code, Velkor::UICOMP* (&found)[2]) const
+{
+    found[0] = found[1] = nullptr;
+    switch (code) {
+    case FeedsItem: found[0] = m_paramFeed; break;
+    case ResequencingItem: found[0] = m_featrReseqGroup; break;
+    case CycleItem: found[0] = m_cycleListCiData ? m_cycleGroup : nullptr; break;
+    case ToolClassItem:
+        found[0] = m_paramToolClass;
+        found[1] = m_paramToolQuery;
+        break;
+    case CollisionItem: found[0] = m_checkCollision; break;
+    case CycleEventItem: found[0] = m_cycleEvent; break;
+    default: return -1;
+    }
+    return (found[0] ? 1 : 0) + (found[1] ? 1 : 0);
+}
+
+// A widget that was not made (no cutting parameters, no post, no cycle
+// event) counts nothing, so that no empty item is placed for it.
 int Param::GetComponentCount(int code)
 {
-    switch (code) {
-    case FeedsItem:
-    case StartEventsItem:
-    case EndEventsItem:
-    case ResequencingItem:
-    case CycleEventItem:
+    if (code == StartEventsItem || code == EndEventsItem)
         return 1;
-    case CycleItem:
-        return m_cycleListCiData ? 1 : 0;
-    case ToolClassItem:
-        return 2;
-    // Without cutting parameters there is no toggle, and no empty item for it.
-    case CollisionItem:
-        return m_checkCollision ? 1 : 0;
-    default:
-        return Cstd::GetComponentCount(code);
-    }
+    Velkor::UICOMP* found[2];
+    const int stored = StoredComponents(code, found);
+    return stored >= 0 ? stored : Cstd::GetComponentCount(code);
 }
 
 void Param::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
     Velkor::UICOMP* found[2] = {nullptr, nullptr};
     char title[133];
-    switch (code) {
-    case FeedsItem:
-        found[0] = m_paramFeed;
-        break;
-    case StartEventsItem:
+    if (code == StartEventsItem || code == EndEventsItem) {
         ItemTitle(itemIndex, title);
-        found[0] = AddStartUdeComponent(GroupStartEvents, title);
-        break;
-    case EndEventsItem:
-        ItemTitle(itemIndex, title);
-        found[0] = AddEndUdeComponent(GroupEndEvents, title);
-        break;
-    case ResequencingItem:
-        found[0] = m_featrReseqGroup;
-        break;
-    case CycleItem:
-        found[0] = m_cycleListCiData ? m_cycleGroup : nullptr;
-        break;
-    case ToolClassItem:
-        found[0] = m_paramToolClass;
-        found[1] = m_paramToolQuery;
-        break;
-    case CollisionItem:
-        found[0] = m_checkCollision;
-        break;
-    case CycleEventItem:
-        found[0] = m_cycleEvent;
-        break;
-    default:
+        found[0] = code == StartEventsItem ? AddStartUdeComponent(GroupStartEvents, title)
+                                           : AddEndUdeComponent(GroupEndEvents, title);
+    } else if (StoredComponents(code, found) < 0) {
         Cstd::GetComponents(code, itemIndex, components, count);
         return;
     }
-    auto** result = static_cast<Velkor::UICOMP**>(SM_alloc(2 * sizeof(Velkor::UICOMP*)));
-    *components = result;
-    *count = 0;
-    for (Velkor::UICOMP* component : found)
-        if (component)
-            result[(*count)++] = component;
+    AnswerComponents(found, 2, components, count);
+}
+
+// Every start or end events item gets an events row of its own.
+int Param::SharedItemCode(int code)
+{
+    return code == StartEventsItem || code == EndEventsItem ? 0 : Cstd::SharedItemCode(code);
 }
 
 UdeCi* Param::AddStartUdeComponent(int eventItemId, const char* title)

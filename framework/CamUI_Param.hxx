@@ -46,6 +46,7 @@ public:
 
     int GetComponentCount(int code) override;
     void GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count) override;
+    int SharedItemCode(int code) override;
     bool CreateBuilder() override;
     void UpdateItemSensitivity(int code, bool flag) override;
     void SetItemSensitivity(int code) override;
@@ -74,6 +75,7 @@ protected:
     void RebuildWithoutCommit();
 
 private:
+    int StoredComponents(int code, Velkor::UICOMP* (&found)[2]) const;
     void CreateCycleWidgets();
     void CreateCollisionToggle();
     void CreateResequencing();

@@ -7,6 +7,7 @@
 #include "machina/CamSession.hxx"
 #include "machina/Param.hxx"
 #include "machina/ParamValues.hxx"
+#include "navis/ParamDialogs.hxx"
 #include "toolbelt/Status.hxx"
 
 using Velkor::CamUI::Param;
@@ -231,6 +232,25 @@ TEST_F(ParamTest, NoPostMeansNoCycleRowButOtherErrorsPassOn)
 
     machina::set_session_error(975001);
     EXPECT_THROW(open(list), Velkor::Error::Exception);
+}
+
+// A list that names "All other Parameters" twice shows one button, which
+// still opens the other parameters when the dialog has them.
+TEST_F(ParamTest, AllOtherParametersTwiceShowsOneWorkingButton)
+{
+    ItemList others{{4000, ""}};
+    ItemList list{{1014, ""}, {4000, ""}, {1014, ""}};
+    Param* dialog = open(list);
+    navis::set_other_items(dialog->GetUiObject(), others.get());
+    EXPECT_EQ(m_session->tree().allocated(), 4);
+    const std::string text = tree();
+    const std::size_t button = text.find("\"All other Parameters\"");
+    ASSERT_NE(button, std::string::npos) << text;
+    EXPECT_EQ(text.find("\"All other Parameters\"", button + 1), std::string::npos) << text;
+
+    m_session->deliver(dialog->GetAllOtherParametersButton());
+    ASSERT_EQ(standin::count("UI_CAM_run_component_dialog"), 1u);
+    EXPECT_TRUE(m_session->is_open());
 }
 
 TEST_F(ParamTest, StatusLineIsCutToItsBuffer)
