@@ -521,7 +521,9 @@ const char* Operation::AskImageForActiveChild(Velkor::OM::Object* child)
 
 void Operation::UpdateItemSensitivity(int code, bool flag)
 {
-    if (!IsItemPresent(code))
+    // The action block exists without its item too: hidden, it still serves
+    // the main menu, whose states follow its buttons' sensitivity.
+    if (!IsItemPresent(code) && code != PathActionsItem)
         return;
     if (!GetOperationBuilder()) {
         if (MACH__checking_level > 0)
@@ -626,9 +628,12 @@ void Operation::SetDialogSensitivity()
 void Operation::dialog_post_constructor(DLG_cb_data_s* shown)
 {
     UpdateItemSensitivity(HoleGeometryItem, false);
-    // Hidden, the block still serves ActivatePathAction.
-    if (m_pathAction && !IsItemPresent(PathActionsItem))
+    // Hidden, the block still serves ActivatePathAction and the main menu:
+    // its buttons' states are known before hiding it hands them to the menu.
+    if (m_pathAction && !IsItemPresent(PathActionsItem)) {
+        UpdateItemSensitivity(PathActionsItem, false);
         m_pathAction->set_visibility(false);
+    }
     Param::dialog_post_constructor(shown);
 }
 

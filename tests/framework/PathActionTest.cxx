@@ -1,5 +1,7 @@
 #include "OperationFixture.hxx"
 
+#include "forma/MenuBar.hxx"
+
 #include "framework/CamUI_TestOperation.hxx"
 #include "framework/CamUI_ToolpathActionsCi.hxx"
 #include "kernos/Abort.hxx"
@@ -274,4 +276,31 @@ TEST_F(PathActionTest, WithoutItemTheBlockIsHiddenButStillServes)
     EXPECT_FALSE(op->GetPathActionComponent()->is_visible());
     op->ActivatePathAction(List);
     EXPECT_EQ(machina::listing_window().size(), 1u);
+}
+
+// Hidden, the block's buttons still decide the main menu: Replay, List and
+// Verify wait for a tool path whether the block is shown or not.
+TEST_F(PathActionTest, MainMenuStatesFollowTheBlockAlsoWhenItIsHidden)
+{
+    struct Case {
+        int item;
+        bool generated;
+        int depth[4]; // Generate, Replay, List, Verify
+    };
+    const Case cases[] = {
+        {4127, false, {0, 1, 1, 1}},
+        {2001, false, {0, 1, 1, 1}},
+        {2001, true, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.item) + (c.generated ? " generated" : ""));
+        m_operationBuilder->SetPathGenerated(c.generated);
+        ItemList list{{c.item, ""}};
+        open(list);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(forma::menu_state_depth(225 + i), c.depth[i]) << "state " << 225 + i;
+        m_session.reset();
+        for (int state = 225; state <= 228; ++state)
+            EXPECT_EQ(forma::menu_state_depth(state), 0) << "closed, state " << state;
+    }
 }
