@@ -904,11 +904,18 @@ void Operation::GenerateToolPath()
 {
     if (!m_paramObject)
         return;
-    auto* word = static_cast<Velkor::OM::tag_t*>(CMEM_pool_alloc(GetMemoryPool(), sizeof(Velkor::OM::tag_t)));
+    CMEM_pool_s* pool = GetMemoryPool();
+    auto* word = static_cast<Velkor::OM::tag_t*>(CMEM_pool_alloc(pool, sizeof(Velkor::OM::tag_t)));
     *word = TagOf(m_paramObject);
     Velkor::OM::tag_t setup = TagOf(SETUP_ask_current_setup());
-    Journalled("CAM.CAMSetup")->Call(5, {setup, 1, word});
-    // The word lives in the dialog's pool; the pool frees it with the dialog.
+    // The word goes back to the pool however generation ends.
+    try {
+        Journalled("CAM.CAMSetup")->Call(5, {setup, 1, word});
+    } catch (...) {
+        CMEM_pool_free(pool, word);
+        throw;
+    }
+    CMEM_pool_free(pool, word);
 }
 
 void* Operation::GetGenerateCallback(GenerateCallback* out)
@@ -987,7 +994,7 @@ void Operation::Replay()
             builder->SetSkipValidationOnCommit(skip);
         if (m_uiObject)
             UI_OPER_replay_tool_path(m_uiObject);
-    } catch (const std::exception& error) {
+    } catch (std::exception& error) {
         ReportPathActionError(error, "Tool Path Replay", savedLevel);
     }
     ABORT_set_lock_level(savedLevel);
@@ -1016,20 +1023,21 @@ void Operation::List()
     try {
         CommitOperationBuilder();
         Journalled("CAM.CAMSetup")->Call(7, {setup, 1, operation});
-    } catch (const std::exception& error) {
+    } catch (std::exception& error) {
         ReportPathActionError(error, "Tool Path Listing", savedLevel);
     }
     ABORT_set_lock_level(savedLevel);
 }
 
-void Operation::ReportPathActionError(const std::exception& raised, const char* userAbortTitle, int savedLevel)
+void Operation::ReportPathActionError(std::exception& raised, const char* userAbortTitle, int savedLevel)
 {
     Velkor::Error::Exception error = Velkor::Error::Severe::Convert(raised);
     ABORT_set_lock_level(savedLevel);
     const int code = error.askCode();
-    // The operation keeps the reported mark itself; the dialogs below show either way.
-    if (m_paramObject)
-        OPR_ask_error_reported(m_paramObject, code);
+    // An error the operation has shown already is marked so; the dialogs below show either way.
+    if (m_paramObject && OPR_ask_error_reported(m_paramObject, code))
+        if (auto* hostError = dynamic_cast<Velkor::Error::Exception*>(&raised))
+            hostError->SetReported(true);
     const char buttons[4] = {1, 0, 0, 0};
     if (code == UserAbortCode) {
         const char* line = "User abort detected.";

@@ -88,7 +88,7 @@ private:
     void Replay();
     void Verify();
     void List();
-    void ReportPathActionError(const std::exception& error, const char* userAbortTitle, int savedLevel);
+    void ReportPathActionError(std::exception& error, const char* userAbortTitle, int savedLevel);
     void Resequence();
     void CommitOperationBuilder();
 };

@@ -7,6 +7,7 @@
 #include "kernos/Abort.hxx"
 #include "kernos/Control.hxx"
 #include "kernos/Error.hxx"
+#include "kernos/Memory.hxx"
 #include "machina/Setup.hxx"
 #include "navis/Navigation.hxx"
 #include "scribe/Journal.hxx"
@@ -225,6 +226,46 @@ TEST_F(PathActionTest, ReplayAndListReportTheirErrors)
         }
         m_session.reset();
     }
+}
+
+// An error the operation says it has shown already is marked so on its way.
+TEST_F(PathActionTest, ReplayAndListMarkAnErrorTheOperationHasReported)
+{
+    for (int action : {Replay, List}) {
+        for (bool reported : {false, true}) {
+            SCOPED_TRACE(std::to_string(action) + (reported ? " reported" : ""));
+            standin::reset();
+            if (reported)
+                machina::set_error_reported(m_param, 3520016);
+            Operation* op = openActions();
+            if (action == Replay)
+                machina::script_replay_error(3520016, "replay failed");
+            else
+                machina::script_listing_error(3520016, "listing failed");
+            op->ActivatePathAction(action);
+            const auto marks = standin::calls("Error::Exception::SetReported");
+            ASSERT_EQ(marks.size(), reported ? 1u : 0u);
+            if (reported) {
+                EXPECT_EQ(marks[0].args, "3520016, true");
+            }
+            EXPECT_EQ(standin::count("mtErrorDialog"), 1u);
+            m_session.reset();
+        }
+    }
+}
+
+// Generation hands the setup one word in the dialog's pool and gives it back,
+// also when generation fails.
+TEST_F(PathActionTest, GenerateToolPathGivesItsWordBack)
+{
+    Operation* op = openActions();
+    const std::size_t blocks = kernos::pool_blocks(op->GetMemoryPool());
+    op->GenerateToolPath();
+    EXPECT_EQ(machina::generated_operations(), std::vector<std::string>{"CAVITY_MILL_1"});
+    EXPECT_EQ(kernos::pool_blocks(op->GetMemoryPool()), blocks);
+    machina::script_generation_error(3520016, "failed");
+    EXPECT_THROW(op->GenerateToolPath(), Velkor::Error::Exception);
+    EXPECT_EQ(kernos::pool_blocks(op->GetMemoryPool()), blocks);
 }
 
 TEST_F(PathActionTest, ReplayKeepsTheSkipValidationFlag)
