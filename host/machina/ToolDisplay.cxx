@@ -66,6 +66,7 @@ bool UI_CUTTER_place(UI_CUTTER_s* cutter, const UI_CUTTER_display_s* record)
         return false;
     for (int i = 0; i < 16; ++i)
         cutter->placement[i] = record->placement[i];
+    cutter->placed = *record;
     return cutter->model && cutter->model->component != 0;
 }
 
