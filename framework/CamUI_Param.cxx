@@ -10,6 +10,7 @@
 #include "artisan/Builder.hxx"
 #include "artisan/Ude.hxx"
 #include "forma/DialogItem.hxx"
+#include "framework/CamUI_ScopedPool.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
@@ -289,23 +290,21 @@ bool Param::ChangeCycle()
 
 bool Param::EditCycle()
 {
-    CMEM_pool_s* pool = CMEM_private_create_pool(8, "PARAM Cycle Event dialog pool", __LINE__, __FILE__);
+    ScopedPool pool(8, "PARAM Cycle Event dialog pool");
     struct Entry {
         int code;
         const char* title;
     };
     static constexpr Entry entries[] = {{1017, "Cycle Parameters"}, {CycleEventItem, ""}, {1018, ""}};
-    auto* items = static_cast<CAM_item_id_s*>(CMEM_pool_alloc(pool, std::size(entries) * sizeof(CAM_item_id_s)));
+    auto* items = static_cast<CAM_item_id_s*>(CMEM_pool_alloc(pool.get(), std::size(entries) * sizeof(CAM_item_id_s)));
     for (std::size_t i = 0; i < std::size(entries); ++i) {
         items[i].code = entries[i].code;
         std::snprintf(items[i].title, sizeof(items[i].title), "%s", entries[i].title);
     }
-    auto* list = static_cast<CAM_items_list_s*>(CMEM_pool_alloc(pool, sizeof(CAM_items_list_s)));
+    auto* list = static_cast<CAM_items_list_s*>(CMEM_pool_alloc(pool.get(), sizeof(CAM_items_list_s)));
     list->items = items;
     list->count = static_cast<std::int32_t>(std::size(entries));
-    int result = RunSubDialog(list, "Cycle Parameters", "Edit Cycle Parameters", nullptr);
-    CMEM_private_delete_pool(pool);
-    return result == -2;
+    return RunSubDialog(list, "Cycle Parameters", "Edit Cycle Parameters", nullptr) == -2;
 }
 
 // ---- items ---------------------------------------------------------------------------
