@@ -1,7 +1,10 @@
 #include "framework/CamUI_Cstd.hxx"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <set>
+#include <vector>
 
 #include "artisan/Builder.hxx"
 #include "forma/DialogItem.hxx"
@@ -68,12 +71,96 @@ bool IsSilentCode(int code)
            code == 4291 || code == BeginGroupArea || code == EndGroupArea;
 }
 
+// The layout codes whose every item gets a new component of the walk.
+bool MakesComponentPerItem(int code)
+{
+    switch (code) {
+    case Separator:
+    case Label:
+    case WizardInteger:
+    case WizardDouble:
+    case WizardString:
+    case WizardToggle:
+    case PictureLabel:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool IsA(Velkor::OM::Object* object, const char* className)
 {
     return object && Velkor::OM::IsSubClass(object->GetClassId(), OM_ask_class_id(className));
 }
 
 void CloseDialogItems(void*) {}
+
+// Where the walk stands in the list's nesting. The count and the placement
+// both follow it, so a component fills a top-level item exactly when it was
+// counted. A customised list may be malformed: an end never closes past the
+// page it stands in, and a page's end closes what was opened in the page.
+class LayoutNesting {
+public:
+    bool AtTopLevel() const { return m_depth == 0 && !m_inTabs; }
+    bool InTabs() const { return m_inTabs; }
+    void Open() { ++m_depth; }
+
+    // False when nothing is open that this end may close.
+    bool Close()
+    {
+        if (m_depth <= (m_inTabs ? m_runDepth : 0))
+            return false;
+        --m_depth;
+        return true;
+    }
+
+    // A page begun while another is open ends that one first.
+    void BeginPage()
+    {
+        if (!m_inTabs) {
+            m_inTabs = true;
+            m_runDepth = m_depth;
+        }
+        m_depth = m_runDepth;
+    }
+
+    // True when this page end closes its run of pages: one tab control.
+    bool EndPage(bool nextIsPage)
+    {
+        if (!m_inTabs)
+            return false;
+        m_depth = m_runDepth;
+        if (nextIsPage)
+            return false;
+        m_inTabs = false;
+        return true;
+    }
+
+    // A run of pages that the list never ends still shows as one tab control.
+    bool EndList() { return EndPage(false); }
+
+private:
+    int m_depth = 0;
+    bool m_inTabs = false;
+    int m_runDepth = 0;
+};
+
+// A list may name an item more than once; a component is placed only once,
+// so a later item whose components are already given shows nothing.
+class ItemRepeats {
+public:
+    explicit ItemRepeats(Cstd& dialog) : m_dialog(dialog) {}
+
+    bool Shows(int code)
+    {
+        const int shared = m_dialog.SharedItemCode(code);
+        return shared == 0 || m_given.insert(shared).second;
+    }
+
+private:
+    Cstd& m_dialog;
+    std::set<int> m_given;
+};
 
 } // namespace
 
@@ -110,14 +197,19 @@ bool Cstd::IsItemPresent(int code)
     return false;
 }
 
+bool Cstd::NextIsPage(int index) const { return index + 1 < ItemCount() && ItemCode(index + 1) == BeginTabPage; }
+
+// Every other code answers components that exist once.
+int Cstd::SharedItemCode(int code) { return MakesComponentPerItem(code) ? 0 : code; }
+
 // ---- counting ------------------------------------------------------------------
 
 int Cstd::CountDialogItems(bool* picturePresent)
 {
     int n = 0;
-    int depth = 0;
-    bool inTabs = false;
     bool picture = false;
+    LayoutNesting nesting;
+    ItemRepeats repeats(*this);
     const int count = ItemCount();
     for (int i = 0; i < count; ++i) {
         const int code = ItemCode(i);
@@ -126,38 +218,32 @@ int Cstd::CountDialogItems(bool* picturePresent)
         case BeginGroup:
         case BeginCollapsedGroup:
         case BeginPictureGroup:
-            if (depth == 0 && !inTabs)
+            if (nesting.AtTopLevel())
                 n += 1;
-            depth += 1;
+            nesting.Open();
             break;
         case EndScrolled:
         case EndGroup:
-            depth = depth > 0 ? depth - 1 : 0;
+            nesting.Close();
             break;
         case EndPictureGroup:
-            depth = depth > 0 ? depth - 1 : 0;
+            nesting.Close();
             picture = true;
             break;
         case BeginTabPage:
-            inTabs = true;
+            nesting.BeginPage();
             break;
         case EndTabPage:
-            // A page end without a page opens no tab control.
-            if (inTabs && (i == count - 1 || ItemCode(i + 1) != BeginTabPage)) {
+            if (nesting.EndPage(NextIsPage(i)))
                 n += 1;
-                inTabs = false;
-            }
             break;
         default:
-            if (depth == 0 && !inTabs) {
-                int components = GetComponentCount(code);
-                n += components > 0 ? components : 0;
-            }
+            if (repeats.Shows(code) && nesting.AtTopLevel())
+                n += std::max(0, GetComponentCount(code));
             break;
         }
     }
-    // A run of pages that the list never ends is still shown as one tab control.
-    if (inTabs)
+    if (nesting.EndList())
         n += 1;
     *picturePresent = picture;
     return n;
@@ -175,22 +261,7 @@ int Cstd::ask_num_dialog_items()
     return n + 2;
 }
 
-int Cstd::GetComponentCount(int code)
-{
-    switch (code) {
-    case Separator:
-    case Label:
-    case WizardInteger:
-    case WizardDouble:
-    case WizardString:
-    case WizardToggle:
-    case AllOtherParameters:
-    case PictureLabel:
-        return 1;
-    default:
-        return 0;
-    }
-}
+int Cstd::GetComponentCount(int code) { return MakesComponentPerItem(code) || code == AllOtherParameters ? 1 : 0; }
 
 // ---- components of the layout codes ---------------------------------------------
 
@@ -233,8 +304,10 @@ void Cstd::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, 
         component = Velkor::UICOMP_toggleFactory::Create(title, wizard && wizard->AskIntegerValue(name) == 1);
         break;
     case AllOtherParameters:
-        set_m_allOtherParametersButton(
-            Velkor::UICOMP_buttonFactory::ActionIcon("All other Parameters", "additional_items"));
+        // Made once: replacing it would delete the button the dialog shows.
+        if (!m_allOtherParametersButton)
+            set_m_allOtherParametersButton(
+                Velkor::UICOMP_buttonFactory::ActionIcon("All other Parameters", "additional_items"));
         result[0] = m_allOtherParametersButton;
         *count = 1;
         return;
@@ -249,6 +322,16 @@ void Cstd::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, 
     StoreComponent(component, code, title);
     result[0] = component;
     *count = 1;
+}
+
+void Cstd::AnswerComponents(Velkor::UICOMP* const* found, int size, Velkor::UICOMP*** components, int* count)
+{
+    auto** result = static_cast<Velkor::UICOMP**>(SM_alloc(static_cast<std::size_t>(size) * sizeof(Velkor::UICOMP*)));
+    *components = result;
+    *count = 0;
+    for (int i = 0; i < size; ++i)
+        if (found[i])
+            result[(*count)++] = found[i];
 }
 
 void Cstd::StoreComponent(Velkor::UICOMP* component, int code, char* title)
@@ -326,37 +409,54 @@ void Cstd::CloseOpenGroups()
 
 // ---- placement --------------------------------------------------------------------
 
+// What one placement walk fills: the host's items, the components placed so
+// far, and the pages of the current run of tab pages.
+struct CstdPlacement {
+    MT_item_s* items = nullptr;
+    int next = 0;
+    int capacity = 0;
+    int componentCapacity = 0;
+    std::set<Velkor::UICOMP*> placed;
+    Velkor::UICOMP* pages[CSTD__MAX_NUMBER_OF_GROUP_MEMBERS] = {};
+    int pageCount = 0;
+    Velkor::UICOMP* openPage = nullptr;
+};
+
 void Cstd::SetInsensitiveInPreviewMode(Velkor::UICOMP* component)
 {
     if (component && InPreviewMode())
         component->set_sensitivity(false);
 }
 
-void Cstd::FillTopLevelItem(MT_item_s* items, int& next, int capacity, Velkor::UICOMP* component)
+void Cstd::FillTopLevelItem(CstdPlacement& walk, int capacity, Velkor::UICOMP* component)
 {
     // The host allocated what the count walk announced; never write past it.
-    if (next >= capacity) {
+    if (walk.next >= capacity) {
         ERROR_note(__FILE__, __LINE__, "Cstd item list places more items than it counts");
         return;
     }
-    MT_item_s* item = &items[next++];
+    MT_item_s* item = &walk.items[walk.next++];
     MT_initialize_item(item);
     item->type = MT_ask_component_type(ComponentTypeGuid);
     item->component = component;
     SetInsensitiveInPreviewMode(component);
 }
 
-void Cstd::PlaceComponents(MT_item_s* items, int& next, int capacity, Velkor::UICOMP** components, int count)
+void Cstd::PlaceComponents(CstdPlacement& walk, bool topLevel, Velkor::UICOMP** components, int count)
 {
-    if (m_numGroupsActive > 0) {
-        AddGroupMembers(components, count);
+    std::vector<Velkor::UICOMP*> fresh;
+    for (int i = 0; i < count; ++i)
+        if (components[i] && walk.placed.insert(components[i]).second)
+            fresh.push_back(components[i]);
+    if (!topLevel) {
+        AddGroupMembers(fresh.data(), static_cast<int>(fresh.size()));
         return;
     }
-    for (int i = 0; i < count; ++i)
-        FillTopLevelItem(items, next, capacity, components[i]);
+    for (Velkor::UICOMP* component : fresh)
+        FillTopLevelItem(walk, walk.componentCapacity, component);
 }
 
-void Cstd::PlacePictureGroup(MT_item_s* items, int& next, int capacity, int code, char* title)
+void Cstd::PlacePictureGroup(CstdPlacement& walk, bool topLevel, int code, char* title)
 {
     Velkor::UICOMP_group* inner = Velkor::UICOMP_groupFactory::Create("Inner Group", 0, nullptr);
     inner->set_with_group(false);
@@ -381,20 +481,33 @@ void Cstd::PlacePictureGroup(MT_item_s* items, int& next, int capacity, int code
     StoreComponent(outer, code, title);
 
     Velkor::UICOMP* placed[] = {outer};
-    PlaceComponents(items, next, capacity, placed, 1);
+    PlaceComponents(walk, topLevel, placed, 1);
     AddGroup(inner);
 }
 
-void Cstd::CloseTabRun(MT_item_s* items, int& next, int capacity, Velkor::UICOMP** pages, int& pageCount,
-                       char* title)
+// Closes the open page and whatever a malformed list left open inside it.
+void Cstd::ClosePage(CstdPlacement& walk)
 {
-    Velkor::UICOMP_tabs* tabs = Velkor::UICOMP_tabsFactory::Create(pageCount, pages);
-    for (int i = 0; i < pageCount; ++i)
-        SetInsensitiveInPreviewMode(pages[i]);
+    if (!walk.openPage)
+        return;
+    while (m_numGroupsActive > 0) {
+        const bool page = m_groupMembers[m_numGroupsActive - 1].group == walk.openPage;
+        CommitGroupMembers();
+        if (page)
+            break;
+    }
+    walk.openPage = nullptr;
+}
+
+void Cstd::CloseTabRun(CstdPlacement& walk, char* title)
+{
+    Velkor::UICOMP_tabs* tabs = Velkor::UICOMP_tabsFactory::Create(walk.pageCount, walk.pages);
+    for (int i = 0; i < walk.pageCount; ++i)
+        SetInsensitiveInPreviewMode(walk.pages[i]);
     StoreComponent(tabs, EndTabPage, title);
-    pageCount = 0;
+    walk.pageCount = 0;
     // A tab control is always a top-level item, even inside a group.
-    FillTopLevelItem(items, next, capacity, tabs);
+    FillTopLevelItem(walk, walk.componentCapacity, tabs);
     if (m_dataObject)
         tabs->set_active_page(m_dataObject->GetActiveTabPage());
 }
@@ -422,18 +535,19 @@ void Cstd::ask_dialog_items(MT_item_s* items)
     }
 
     bool picture = false;
-    const int capacity = CountDialogItems(&picture) + 2;
-    int next = 0;
-    Velkor::UICOMP* pages[CSTD__MAX_NUMBER_OF_GROUP_MEMBERS];
-    int pageCount = 0;
-    Velkor::UICOMP* openPage = nullptr;
-    bool inRun = false;
+    CstdPlacement walk;
+    walk.items = items;
+    walk.capacity = CountDialogItems(&picture) + 2;
+    walk.componentCapacity = walk.capacity - 2;
+    LayoutNesting nesting;
+    ItemRepeats repeats(*this);
     const int count = ItemCount();
 
     for (int i = 0; i < count; ++i) {
         const int code = ItemCode(i);
         char title[133];
         ItemTitle(i, title);
+        const bool topLevel = nesting.AtTopLevel();
         switch (code) {
         case BeginScrolled:
         case BeginGroup:
@@ -451,67 +565,57 @@ void Cstd::ask_dialog_items(MT_item_s* items)
             if (code == BeginCollapsedGroup)
                 group->set_expanded(false);
             Velkor::UICOMP* placed[] = {group};
-            if (m_numGroupsActive > 0 || !inRun)
-                PlaceComponents(items, next, capacity, placed, 1);
+            PlaceComponents(walk, topLevel, placed, 1);
             AddGroup(group);
+            nesting.Open();
             break;
         }
+        case BeginPictureGroup:
+            PlacePictureGroup(walk, topLevel, code, title);
+            nesting.Open();
+            break;
         case EndScrolled:
         case EndPictureGroup:
         case EndGroup:
-            CommitGroupMembers();
+            if (nesting.Close())
+                CommitGroupMembers();
             break;
         case BeginTabPage: {
+            ClosePage(walk);
             Velkor::UICOMP_group* page = Velkor::UICOMP_groupFactory::Create(title, 0, nullptr);
             page->set_with_group(false);
             StoreComponent(page, BeginTabPage, title);
-            if (pageCount < CSTD__MAX_NUMBER_OF_GROUP_MEMBERS)
-                pages[pageCount++] = page;
-            openPage = page;
-            inRun = true;
+            if (walk.pageCount < CSTD__MAX_NUMBER_OF_GROUP_MEMBERS)
+                walk.pages[walk.pageCount++] = page;
+            walk.openPage = page;
             AddGroup(page);
+            nesting.BeginPage();
             break;
         }
         case EndTabPage:
-            if (!inRun)
+            if (!nesting.InTabs())
                 break;
-            // Closes the page, and any group a malformed list left open inside it.
-            while (openPage && m_numGroupsActive > 0) {
-                bool pageOnTop = m_groupMembers[m_numGroupsActive - 1].group == openPage;
-                bool pageOpen = false;
-                for (int g = 0; g < m_numGroupsActive; ++g)
-                    pageOpen = pageOpen || m_groupMembers[g].group == openPage;
-                if (!pageOpen)
-                    break;
-                CommitGroupMembers();
-                if (pageOnTop)
-                    break;
-            }
-            openPage = nullptr;
-            if (i + 1 < count && ItemCode(i + 1) == BeginTabPage)
-                break;
-            CloseTabRun(items, next, capacity, pages, pageCount, title);
-            inRun = false;
-            break;
-        case BeginPictureGroup:
-            PlacePictureGroup(items, next, capacity, code, title);
+            ClosePage(walk);
+            if (nesting.EndPage(NextIsPage(i)))
+                CloseTabRun(walk, title);
             break;
         default: {
+            if (!repeats.Shows(code))
+                break;
             Velkor::UICOMP** components = nullptr;
             int n = 0;
             GetComponents(code, i, &components, &n);
-            // Inside a run of pages with no page open nothing was counted.
-            if (components && (m_numGroupsActive > 0 || !inRun))
-                PlaceComponents(items, next, capacity, components, n);
+            if (components)
+                PlaceComponents(walk, topLevel, components, n);
             SM_free(components);
             break;
         }
         }
     }
-    if (inRun) {
+    ClosePage(walk);
+    if (nesting.EndList()) {
         char noTitle[] = "";
-        CloseOpenGroups();
-        CloseTabRun(items, next, capacity, pages, pageCount, noTitle);
+        CloseTabRun(walk, noTitle);
     }
     CloseOpenGroups();
     SM_free(m_groupMembers);
@@ -519,15 +623,15 @@ void Cstd::ask_dialog_items(MT_item_s* items)
     set_m_numGroupsActive(0);
     set_m_numGroupsAllocated(0);
 
+    if (walk.next < walk.componentCapacity)
+        ERROR_note(__FILE__, __LINE__, "Cstd item list places fewer items than it counts");
     if (m_camPreviewBlock)
-        FillTopLevelItem(items, next, capacity, m_camPreviewBlock);
-    if (next < capacity) {
-        MT_item_s* closing = &items[next++];
-        MT_initialize_item(closing);
-        closing->type = ClosingItemType;
-        closing->callback = &CloseDialogItems;
-        closing->clientData = this;
-    }
+        FillTopLevelItem(walk, walk.capacity - 1, m_camPreviewBlock);
+    MT_item_s* closing = &items[walk.next++];
+    MT_initialize_item(closing);
+    closing->type = ClosingItemType;
+    closing->callback = &CloseDialogItems;
+    closing->clientData = this;
     set_properties_from_memory(true);
     if (m_camPreviewBlock && m_camPreviewBlock->AskDynamicValue())
         DisplayPreview();

@@ -27,6 +27,9 @@ struct CstdGroupEntry {
     Velkor::UICOMP* members[CSTD__MAX_NUMBER_OF_GROUP_MEMBERS];
 };
 
+// One placement walk of the layout (in the unit).
+struct CstdPlacement;
+
 class Cstd : public Velkor::UICOMP, public IPreview {
     CAMUI_CLASS(Cstd)
 public:
@@ -50,6 +53,10 @@ public:
     virtual void AddGroupMembers(Velkor::UICOMP** members, int count);
     virtual void CommitGroupMembers();
     virtual void CommitTabPageMembers();
+    // The code whose components an item of `code` places, or 0 when every
+    // item of the code gets components of its own. Of the items that share a
+    // code only the first shows anything: a component is placed only once.
+    virtual int SharedItemCode(int code);
 
     void DisplayPreview() override;
     void DeletePreview() override;
@@ -82,6 +89,9 @@ public:
     const char* GetStoredTitle(int index) const { return IsStored(index) ? m_itemObjectLabels[index] : nullptr; }
 
 protected:
+    // Answers GetComponents with the non-null entries of `found`, in an array
+    // of `size` that the walk frees.
+    static void AnswerComponents(Velkor::UICOMP* const* found, int size, Velkor::UICOMP*** components, int* count);
     void SetInsensitiveInPreviewMode(Velkor::UICOMP* component);
     void SetJournalPauser(Velkor::JAM::JournalPauser* pauser) { set_m_journalPauser(pauser); }
     Velkor::JAM::JournalPauser* GetJournalPauser() const { return m_journalPauser; }
@@ -95,12 +105,15 @@ protected:
 
 private:
     bool IsStored(int index) const { return index >= 0 && index < m_itemObjectCount; }
+    bool NextIsPage(int index) const;
     int CountDialogItems(bool* picturePresent);
-    void FillTopLevelItem(MT_item_s* items, int& next, int capacity, Velkor::UICOMP* component);
-    void PlaceComponents(MT_item_s* items, int& next, int capacity, Velkor::UICOMP** components, int count);
-    void PlacePictureGroup(MT_item_s* items, int& next, int capacity, int code, char* title);
-    void CloseTabRun(MT_item_s* items, int& next, int capacity, Velkor::UICOMP** pages, int& pageCount,
-                     char* title);
+    // Fills the next item up to `capacity` (the walk keeps the last two for
+    // the preview block and the closing item).
+    void FillTopLevelItem(CstdPlacement& walk, int capacity, Velkor::UICOMP* component);
+    void PlaceComponents(CstdPlacement& walk, bool topLevel, Velkor::UICOMP** components, int count);
+    void PlacePictureGroup(CstdPlacement& walk, bool topLevel, int code, char* title);
+    void ClosePage(CstdPlacement& walk);
+    void CloseTabRun(CstdPlacement& walk, char* title);
     void CloseOpenGroups();
     Velkor::UICOMP* FindPicture();
     void PauseJournal();

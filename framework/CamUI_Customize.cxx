@@ -368,7 +368,9 @@ void Customize::ApplyChosenType()
 {
     m_treeAvailItems->set_visibility(false);
     m_label->set_label("Label");
+    // From now on the Label is the new item's, not the selected row's.
     m_label->set_value("");
+    m_labelNamesSelectedRow = false;
     m_grpState->set_visibility(false);
     m_btnAddToDlg->set_visibility(true);
     m_btnAddToDlg->set_sensitivity(true);
@@ -404,6 +406,15 @@ void Customize::ApplyChosenType()
     FillItemsToAdd();
 }
 
+void Customize::ShowLabelOf(int row, const char* title, bool focus)
+{
+    m_label->set_label(title);
+    m_label->set_value(Builder()->AskItemLabel(row).c_str());
+    m_labelNamesSelectedRow = true;
+    if (focus)
+        UIFW_ask_uifw()->SetFocus(m_label);
+}
+
 void Customize::ShowSelectedRow()
 {
     const std::vector<int> rows = Selected(m_treeAppUsed);
@@ -415,12 +426,8 @@ void Customize::ShowSelectedRow()
     m_btnAddToDlg->set_visibility(true);
     m_btnAddToDlg->set_sensitivity(true);
     auto choose = [this](int type) { m_dialogItemType->set_value(type); };
-    auto showLabel = [this, builder, row](const char* title, bool focus) {
-        m_label->set_label(title);
-        m_label->set_value(builder->AskItemLabel(row).c_str());
-        if (focus)
-            UIFW_ask_uifw()->SetFocus(m_label);
-    };
+    m_labelNamesSelectedRow = false;
+    auto showLabel = [this, row](const char* title, bool focus) { ShowLabelOf(row, title, focus); };
     switch (code) {
     case 1000: choose(Items::Separator); ShowInputs(false, false, false); break;
     case 1001: choose(Items::Label); ShowInputs(false, true, false); showLabel("Label", true); break;
@@ -682,7 +689,7 @@ void Customize::AddToDialog()
 void Customize::RenameSelected()
 {
     const std::vector<int> rows = Selected(m_treeAppUsed);
-    if (rows.size() != 1)
+    if (rows.size() != 1 || !m_labelNamesSelectedRow)
         return;
     const int row = rows.front();
     Velkor::CamBuilder::CustomizeBuilder* builder = Builder();
@@ -690,6 +697,9 @@ void Customize::RenameSelected()
         return;
     const std::string label = m_label->ask_value();
     if (!Items::CheckLabelNotEmpty(label.c_str()))
+        return;
+    // The row's own label typed again names nothing new.
+    if (label == builder->AskItemLabel(row))
         return;
     if (!builder->IsLabelUnique(label.c_str())) {
         Report("The name you entered has already been used.", DuplicateNameCode);

@@ -51,6 +51,8 @@ protected:
     void FillItemsUsed();
     void FillItemsToAdd();
     void SetButtonSensitivity();
+    // Shows the label of `row` in the Label titled `title`; typing then renames the row.
+    void ShowLabelOf(int row, const char* title, bool focus);
 
 private:
     static void Notify(Velkor::EASYTL_app* app, int reason, Velkor::EASYTL_node_t node, void* clientData);
@@ -76,6 +78,9 @@ private:
     // The type whose list "Items to Add" last showed: 7 or 8 for the event
     // lists, 0 for the available items, -1 before the first fill.
     int m_itemsToAddShows = -1;
+    // The Label shows the selected row's own label, so that typing renames
+    // the row; once a type is chosen it is the next new item's label.
+    bool m_labelNamesSelectedRow = false;
 };
 
 } // namespace Velkor::CamUI

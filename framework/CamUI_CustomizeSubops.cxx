@@ -46,10 +46,8 @@ bool CustomizeSubops::ShowSubopItemSelection(int row)
         return false;
     m_treeAvailItems->set_visibility(false);
     m_grpState->set_visibility(false);
-    m_label->set_label("Label");
-    m_label->set_value(builder->AskItemLabel(row).c_str());
     m_label->set_visibility(true);
-    UIFW_ask_uifw()->SetFocus(m_label);
+    ShowLabelOf(row, "Label", true);
     m_dialogItemType->set_value(Items::UserMoveType);
     return true;
 }

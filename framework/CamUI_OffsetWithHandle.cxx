@@ -39,8 +39,11 @@ void OffsetWithHandle::implement_init(Velkor::OM::MethodicObject* data)
     item->component = m_offsetGwif;
     set_m_gwifDialog(Velkor::UIFW_gwif_dialogFactory::Create(0, item, nullptr, 1));
     SM_free(item);
-    if (m_offsetGwif)
-        m_offsetGwif->SetDontTraverseOnAskDialog(true);
+    if (!m_offsetGwif)
+        return;
+    m_offsetGwif->SetDontTraverseOnAskDialog(true);
+    if (Velkor::UIFW_dialog* dialog = Velkor::UIFW_dialog::Of(m_offsetGwif))
+        dialog->SetForGwif(true);
 }
 
 void OffsetWithHandle::set_default_configuration()

@@ -91,7 +91,6 @@ enum OperationItem : int {
 // Event item ids of an operation's own start and end events.
 constexpr int OperationStartEvents = 114;
 constexpr int OperationEndEvents = 115;
-constexpr int MaxComponents = 5;
 constexpr int CollisionModeIndex = 5550;
 constexpr int UserAbortCode = 950001;
 // Generation warnings whose log message says more than the decoded code.
@@ -400,75 +399,16 @@ int Operation::IpwType() const
 
 // ---- items ---------------------------------------------------------------------------
 
-int Operation::GetComponentCount(int code)
+// The components made in init for `code` (null where one was not made), or
+// -1 for a code that is not this class's own.
+int Operation::StoredComponents(int code, Velkor::UICOMP* (&found)[MaxComponents]) const
 {
+    for (Velkor::UICOMP*& component : found)
+        component = nullptr;
     switch (code) {
     case 53:
     case 95:
-    case 2032:
-    case FeedsItem:
-    case MachineControlItem:
-    case StartPathEventsItem:
-    case EndPathEventsItem:
-    case CutFeedItem:
-    case AvoidanceItem:
-    case EditDisplayItem:
-    case OtherOptionsItem:
-    case ToolPathLabelItem:
-    case ToolChangeItem:
-    case SetMachiningDataItem:
-    case NavigatorItem:
-    case AnimationItem:
-    case EditActionsItem:
-    case ToolDisplayItem:
-    case ArcOutputItem:
-    case StartEventsItem:
-    case EndEventsItem:
-    case PathOptionsItem:
-    case PathActionsItem:
-    case ApplyResequenceItem:
-    case ResequenceLevelItem:
-    case ResequenceBaseItem:
-    case ResequenceDistanceItem:
-    case IpwUsageItem:
-    case HoleGeometryItem:
-    case RetractOnAxisChangeItem:
-    case HoleAxisTypeItem:
-    case HoleDepthTypeItem:
-    case MaxDepthItem:
-    case RetractDistanceItem:
-    case ChannelItem:
-    case SafeClearanceItem:
-        return 1;
-    // A customised list never places an empty parent slot.
-    case ProgramParentItem:
-        return m_parentSelectProgram ? 1 : 0;
-    case MethodParentItem:
-        return m_parentSelectMethod ? 1 : 0;
-    case ToolParentItem:
-        return m_parentSelectTool ? 1 : 0;
-    case GeometryParentItem:
-        return m_parentSelectGeometry ? 1 : 0;
-    case GeometryEndItem:
-    case BoundaryEndItem:
-        return m_paramGeometry && m_paramGeometry->GetGeomCiCount() > 0 ? 1 : 0;
-    case HoleAxisItem:
-        return 3;
-    default:
-        return Param::GetComponentCount(code);
-    }
-}
-
-void Operation::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
-{
-    Velkor::UICOMP* found[MaxComponents] = {};
-    char title[133];
-    switch (code) {
-    case 53:
-    case 95:
-    case 2032:
-        found[0] = m_nonCutting;
-        break;
+    case 2032: found[0] = m_nonCutting; break;
     case FeedsItem: found[0] = m_operFeed; break;
     case MachineControlItem: found[0] = m_machCtrl; break;
     case StartPathEventsItem: found[0] = m_startPostEvents; break;
@@ -491,16 +431,9 @@ void Operation::GetComponents(int code, int itemIndex, Velkor::UICOMP*** compone
     case ArcOutputItem: found[0] = m_acrOutputTypeCi; break;
     case GeometryEndItem:
     case BoundaryEndItem:
+        // A geometry block without rows has nothing to show.
         if (m_paramGeometry && m_paramGeometry->GetGeomCiCount() > 0)
             found[0] = m_paramGeometry;
-        break;
-    case StartEventsItem:
-        ItemTitle(itemIndex, title);
-        found[0] = AddStartUdeComponent(OperationStartEvents, title);
-        break;
-    case EndEventsItem:
-        ItemTitle(itemIndex, title);
-        found[0] = AddEndUdeComponent(OperationEndEvents, title);
         break;
     case PathOptionsItem: found[0] = m_pathParamOptions; break;
     case PathActionsItem: found[0] = m_pathAction; break;
@@ -521,16 +454,53 @@ void Operation::GetComponents(int code, int itemIndex, Velkor::UICOMP*** compone
     case RetractDistanceItem: found[0] = m_retractDistance; break;
     case ChannelItem: found[0] = m_channel; break;
     case SafeClearanceItem: found[0] = m_safeClearance; break;
-    default:
+    default: return -1;
+    }
+    int count = 0;
+    for (Velkor::UICOMP* component : found)
+        count += component ? 1 : 0;
+    return count;
+}
+
+// A component that does not exist (made only with a builder that offers it,
+// or by a derived class) counts nothing: a customised list never places an
+// empty slot.
+int Operation::GetComponentCount(int code)
+{
+    if (code == StartEventsItem || code == EndEventsItem)
+        return 1;
+    Velkor::UICOMP* found[MaxComponents];
+    const int stored = StoredComponents(code, found);
+    return stored >= 0 ? stored : Param::GetComponentCount(code);
+}
+
+void Operation::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
+{
+    Velkor::UICOMP* found[MaxComponents] = {};
+    char title[133];
+    if (code == StartEventsItem || code == EndEventsItem) {
+        ItemTitle(itemIndex, title);
+        found[0] = code == StartEventsItem ? AddStartUdeComponent(OperationStartEvents, title)
+                                           : AddEndUdeComponent(OperationEndEvents, title);
+    } else if (StoredComponents(code, found) < 0) {
         Param::GetComponents(code, itemIndex, components, count);
         return;
     }
-    auto** result = static_cast<Velkor::UICOMP**>(SM_alloc(MaxComponents * sizeof(Velkor::UICOMP*)));
-    *components = result;
-    *count = 0;
-    for (Velkor::UICOMP* component : found)
-        if (component)
-            result[(*count)++] = component;
+    AnswerComponents(found, MaxComponents, components, count);
+}
+
+// The non-cutting button answers three codes, the geometry block two.
+int Operation::SharedItemCode(int code)
+{
+    switch (code) {
+    case 95:
+    case 2032:
+        return 53;
+    case BoundaryEndItem:
+        return GeometryEndItem;
+    default:
+        return Param::SharedItemCode(code);
+    }
 }
 
 const char* Operation::AskImageForActiveChild(Velkor::OM::Object* child)
@@ -552,7 +522,9 @@ const char* Operation::AskImageForActiveChild(Velkor::OM::Object* child)
 
 void Operation::UpdateItemSensitivity(int code, bool flag)
 {
-    if (!IsItemPresent(code))
+    // The action block exists without its item too: hidden, it still serves
+    // the main menu, whose states follow its buttons' sensitivity.
+    if (!IsItemPresent(code) && code != PathActionsItem)
         return;
     if (!GetOperationBuilder()) {
         if (MACH__checking_level > 0)
@@ -657,9 +629,12 @@ void Operation::SetDialogSensitivity()
 void Operation::dialog_post_constructor(DLG_cb_data_s* shown)
 {
     UpdateItemSensitivity(HoleGeometryItem, false);
-    // Hidden, the block still serves ActivatePathAction.
-    if (m_pathAction && !IsItemPresent(PathActionsItem))
+    // Hidden, the block still serves ActivatePathAction and the main menu:
+    // its buttons' states are known before hiding it hands them to the menu.
+    if (m_pathAction && !IsItemPresent(PathActionsItem)) {
+        UpdateItemSensitivity(PathActionsItem, false);
         m_pathAction->set_visibility(false);
+    }
     Param::dialog_post_constructor(shown);
 }
 
@@ -929,11 +904,18 @@ void Operation::GenerateToolPath()
 {
     if (!m_paramObject)
         return;
-    auto* word = static_cast<Velkor::OM::tag_t*>(CMEM_pool_alloc(GetMemoryPool(), sizeof(Velkor::OM::tag_t)));
+    CMEM_pool_s* pool = GetMemoryPool();
+    auto* word = static_cast<Velkor::OM::tag_t*>(CMEM_pool_alloc(pool, sizeof(Velkor::OM::tag_t)));
     *word = TagOf(m_paramObject);
     Velkor::OM::tag_t setup = TagOf(SETUP_ask_current_setup());
-    Journalled("CAM.CAMSetup")->Call(5, {setup, 1, word});
-    // The word lives in the dialog's pool; the pool frees it with the dialog.
+    // The word goes back to the pool however generation ends.
+    try {
+        Journalled("CAM.CAMSetup")->Call(5, {setup, 1, word});
+    } catch (...) {
+        CMEM_pool_free(pool, word);
+        throw;
+    }
+    CMEM_pool_free(pool, word);
 }
 
 void* Operation::GetGenerateCallback(GenerateCallback* out)
@@ -1012,7 +994,7 @@ void Operation::Replay()
             builder->SetSkipValidationOnCommit(skip);
         if (m_uiObject)
             UI_OPER_replay_tool_path(m_uiObject);
-    } catch (const std::exception& error) {
+    } catch (std::exception& error) {
         ReportPathActionError(error, "Tool Path Replay", savedLevel);
     }
     ABORT_set_lock_level(savedLevel);
@@ -1041,20 +1023,21 @@ void Operation::List()
     try {
         CommitOperationBuilder();
         Journalled("CAM.CAMSetup")->Call(7, {setup, 1, operation});
-    } catch (const std::exception& error) {
+    } catch (std::exception& error) {
         ReportPathActionError(error, "Tool Path Listing", savedLevel);
     }
     ABORT_set_lock_level(savedLevel);
 }
 
-void Operation::ReportPathActionError(const std::exception& raised, const char* userAbortTitle, int savedLevel)
+void Operation::ReportPathActionError(std::exception& raised, const char* userAbortTitle, int savedLevel)
 {
     Velkor::Error::Exception error = Velkor::Error::Severe::Convert(raised);
     ABORT_set_lock_level(savedLevel);
     const int code = error.askCode();
-    // The operation keeps the reported mark itself; the dialogs below show either way.
-    if (m_paramObject)
-        OPR_ask_error_reported(m_paramObject, code);
+    // An error the operation has shown already is marked so; the dialogs below show either way.
+    if (m_paramObject && OPR_ask_error_reported(m_paramObject, code))
+        if (auto* hostError = dynamic_cast<Velkor::Error::Exception*>(&raised))
+            hostError->SetReported(true);
     const char buttons[4] = {1, 0, 0, 0};
     if (code == UserAbortCode) {
         const char* line = "User abort detected.";

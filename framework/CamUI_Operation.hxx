@@ -41,6 +41,7 @@ public:
 
     void GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count) override;
     int GetComponentCount(int code) override;
+    int SharedItemCode(int code) override;
     bool CreateBuilder() override;
     void RebuildDialog() override;
     const char* AskImageForActiveChild(Velkor::OM::Object* child) override;
@@ -68,6 +69,8 @@ protected:
     bool CreateBuilderFromCollection(int operationNumber);
 
 private:
+    static constexpr int MaxComponents = 5;
+    int StoredComponents(int code, Velkor::UICOMP* (&found)[MaxComponents]) const;
     void CreateGeometry();
     void CreateParentPanels();
     void CreateIpwUsage(Velkor::CamBuilder::CutParameters* cut);
@@ -85,7 +88,7 @@ private:
     void Replay();
     void Verify();
     void List();
-    void ReportPathActionError(const std::exception& error, const char* userAbortTitle, int savedLevel);
+    void ReportPathActionError(std::exception& error, const char* userAbortTitle, int savedLevel);
     void Resequence();
     void CommitOperationBuilder();
 };

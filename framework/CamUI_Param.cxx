@@ -1,11 +1,16 @@
 #include "framework/CamUI_Param.hxx"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <new>
+#include <type_traits>
 
 #include "artisan/Builder.hxx"
 #include "artisan/Ude.hxx"
 #include "forma/DialogItem.hxx"
+#include "framework/CamUI_ScopedPool.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
@@ -55,6 +60,9 @@ bool IsA(Velkor::OM::Object* object, const char* className)
 {
     return object && Velkor::OM::IsSubClass(object->GetClassId(), OM_ask_class_id(className));
 }
+
+// The kind of the event a component takes part in: 2 when its value changed.
+constexpr int ChangedEvent = 2;
 
 bool IsCollisionClass(Velkor::PARAM* param)
 {
@@ -171,9 +179,10 @@ bool Param::CreateCycleListData(Velkor::PARAM* param, CycleListData** data, CMEM
                   (!PARAM_ask_has_value(param, CycleEntityIndex) && PARAM_ask_applies(param, CycleEntityIndex));
     if (!wanted)
         return false;
-    auto* record = static_cast<CycleListData*>(CMEM_pool_alloc(pool, sizeof(CycleListData)));
-    if (!record)
+    void* memory = CMEM_pool_alloc(pool, sizeof(CycleListData));
+    if (!memory)
         return false;
+    auto* record = new (memory) CycleListData{};
     record->param = param;
     record->pool = pool;
 
@@ -184,41 +193,22 @@ bool Param::CreateCycleListData(Velkor::PARAM* param, CycleListData** data, CMEM
         bool noPost = false;
         for (int code : NoPostCodes)
             noPost = noPost || error.askCode() == code;
-        if (!noPost)
+        if (!noPost) {
+            CMEM_pool_free(pool, record);
             throw;
+        }
     }
-    if (!post)
+    if (!post) {
+        CMEM_pool_free(pool, record);
         return false;
-    record->post = post;
-
-    int count = 0;
-    char** names = nullptr;
-    ZEP_POST__ask_cycle_names(post, &count, &names);
-    record->count = count;
-    record->names = static_cast<char(*)[133]>(CMEM_pool_alloc(pool, 133 * static_cast<std::size_t>(count > 0 ? count : 1)));
-    record->labels = static_cast<char**>(CMEM_pool_alloc(pool, sizeof(char*) * static_cast<std::size_t>(count > 0 ? count : 1)));
-    for (int i = 0; i < count; ++i) {
-        std::snprintf(record->names[i], 133, "%s", names[i]);
-        char* label = nullptr;
-        int extraCount = 0;
-        char** extras = nullptr;
-        ZEP_POST__ask_cycle_data(post, names[i], &label, &extraCount, &extras);
-        const char* text = label ? label : "";
-        record->labels[i] = static_cast<char*>(CMEM_pool_alloc(pool, std::strlen(text) + 1));
-        std::strcpy(record->labels[i], text);
-        SM_free(label);
-        for (int e = 0; e < extraCount; ++e)
-            SM_free(extras[e]);
-        SM_free(extras);
-        SM_free(names[i]);
     }
-    SM_free(names);
-    record->current = 0;
+    record->post = post;
+    ReadCycles(record);
 
     auto* entity = static_cast<Velkor::PATH_ud_entity*>(OM_ask_object_of_tag(PARAM_ask_tag(param, CycleEntityIndex)));
     if (IsA(entity, "Velkor::PATH_ud_entity") && entity->AskCycle()) {
         record->entity = entity;
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < record->count; ++i) {
             if (std::strcmp(record->names[i], entity->AskCycle()->AskName()) == 0) {
                 record->current = i;
                 break;
@@ -227,6 +217,37 @@ bool Param::CreateCycleListData(Velkor::PARAM* param, CycleListData** data, CMEM
     }
     *data = record;
     return true;
+}
+
+// The names and, in the locale's encoding, the labels of the post's cycles.
+void Param::ReadCycles(CycleListData* record)
+{
+    CMEM_pool_s* pool = record->pool;
+    int count = 0;
+    char** names = nullptr;
+    ZEP_POST__ask_cycle_names(record->post, &count, &names);
+    count = std::max(count, 0);
+    record->count = count;
+    record->current = 0;
+    record->names = static_cast<char(*)[133]>(CMEM_pool_alloc(pool, 133 * static_cast<std::size_t>(std::max(count, 1))));
+    record->labels = static_cast<char**>(CMEM_pool_alloc(pool, sizeof(char*) * static_cast<std::size_t>(std::max(count, 1))));
+    for (int i = 0; i < count; ++i) {
+        std::snprintf(record->names[i], 133, "%s", names[i]);
+        char* label = nullptr;
+        int extraCount = 0;
+        char** extras = nullptr;
+        ZEP_POST__ask_cycle_data(record->post, names[i], &label, &extraCount, &extras);
+        char* local = TEXT_to_locale(label ? label : "");
+        record->labels[i] = static_cast<char*>(CMEM_pool_alloc(pool, std::strlen(local) + 1));
+        std::strcpy(record->labels[i], local);
+        SM_free(local);
+        SM_free(label);
+        for (int e = 0; e < extraCount; ++e)
+            SM_free(extras[e]);
+        SM_free(extras);
+        SM_free(names[i]);
+    }
+    SM_free(names);
 }
 
 bool Param::ChangeCycle()
@@ -258,85 +279,75 @@ bool Param::ChangeCycle()
 
 bool Param::EditCycle()
 {
-    CMEM_pool_s* pool = CMEM_private_create_pool(8, "PARAM Cycle Event dialog pool", __LINE__, __FILE__);
-    auto* items = static_cast<CAM_item_id_s*>(CMEM_pool_alloc(pool, 3 * sizeof(CAM_item_id_s)));
-    items[0].code = 1017;
-    std::snprintf(items[0].title, sizeof(items[0].title), "%s", "Cycle Parameters");
-    items[1].code = CycleEventItem;
-    items[2].code = 1018;
-    auto* list = static_cast<CAM_items_list_s*>(CMEM_pool_alloc(pool, sizeof(CAM_items_list_s)));
+    ScopedPool pool(8, "PARAM Cycle Event dialog pool");
+    struct Entry {
+        int code;
+        const char* title;
+    };
+    static constexpr Entry entries[] = {{1017, "Cycle Parameters"}, {CycleEventItem, ""}, {1018, ""}};
+    auto* items = static_cast<CAM_item_id_s*>(CMEM_pool_alloc(pool.get(), std::size(entries) * sizeof(CAM_item_id_s)));
+    for (std::size_t i = 0; i < std::size(entries); ++i) {
+        items[i].code = entries[i].code;
+        std::snprintf(items[i].title, sizeof(items[i].title), "%s", entries[i].title);
+    }
+    auto* list = static_cast<CAM_items_list_s*>(CMEM_pool_alloc(pool.get(), sizeof(CAM_items_list_s)));
     list->items = items;
-    list->count = 3;
-    int result = RunSubDialog(list, "Cycle Parameters", "Edit Cycle Parameters", nullptr);
-    CMEM_private_delete_pool(pool);
-    return result == -2;
+    list->count = static_cast<std::int32_t>(std::size(entries));
+    return RunSubDialog(list, "Cycle Parameters", "Edit Cycle Parameters", nullptr) == -2;
 }
 
 // ---- items ---------------------------------------------------------------------------
 
+// The widgets made in init for `code` (null where one was not made), or -1
+// for a code that is not this class's own.
+int Param::StoredComponents(int code, Velkor::UICOMP* (&found)[2]) const
+{
+    found[0] = found[1] = nullptr;
+    switch (code) {
+    case FeedsItem: found[0] = m_paramFeed; break;
+    case ResequencingItem: found[0] = m_featrReseqGroup; break;
+    case CycleItem: found[0] = m_cycleListCiData ? m_cycleGroup : nullptr; break;
+    case ToolClassItem:
+        found[0] = m_paramToolClass;
+        found[1] = m_paramToolQuery;
+        break;
+    case CollisionItem: found[0] = m_checkCollision; break;
+    case CycleEventItem: found[0] = m_cycleEvent; break;
+    default: return -1;
+    }
+    return (found[0] ? 1 : 0) + (found[1] ? 1 : 0);
+}
+
+// A widget that was not made (no cutting parameters, no post, no cycle
+// event) counts nothing, so that no empty item is placed for it.
 int Param::GetComponentCount(int code)
 {
-    switch (code) {
-    case FeedsItem:
-    case StartEventsItem:
-    case EndEventsItem:
-    case ResequencingItem:
-    case CycleEventItem:
+    if (code == StartEventsItem || code == EndEventsItem)
         return 1;
-    case CycleItem:
-        return m_cycleListCiData ? 1 : 0;
-    case ToolClassItem:
-        return 2;
-    // Without cutting parameters there is no toggle, and no empty item for it.
-    case CollisionItem:
-        return m_checkCollision ? 1 : 0;
-    default:
-        return Cstd::GetComponentCount(code);
-    }
+    Velkor::UICOMP* found[2];
+    const int stored = StoredComponents(code, found);
+    return stored >= 0 ? stored : Cstd::GetComponentCount(code);
 }
 
 void Param::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
     Velkor::UICOMP* found[2] = {nullptr, nullptr};
     char title[133];
-    switch (code) {
-    case FeedsItem:
-        found[0] = m_paramFeed;
-        break;
-    case StartEventsItem:
+    if (code == StartEventsItem || code == EndEventsItem) {
         ItemTitle(itemIndex, title);
-        found[0] = AddStartUdeComponent(GroupStartEvents, title);
-        break;
-    case EndEventsItem:
-        ItemTitle(itemIndex, title);
-        found[0] = AddEndUdeComponent(GroupEndEvents, title);
-        break;
-    case ResequencingItem:
-        found[0] = m_featrReseqGroup;
-        break;
-    case CycleItem:
-        found[0] = m_cycleListCiData ? m_cycleGroup : nullptr;
-        break;
-    case ToolClassItem:
-        found[0] = m_paramToolClass;
-        found[1] = m_paramToolQuery;
-        break;
-    case CollisionItem:
-        found[0] = m_checkCollision;
-        break;
-    case CycleEventItem:
-        found[0] = m_cycleEvent;
-        break;
-    default:
+        found[0] = code == StartEventsItem ? AddStartUdeComponent(GroupStartEvents, title)
+                                           : AddEndUdeComponent(GroupEndEvents, title);
+    } else if (StoredComponents(code, found) < 0) {
         Cstd::GetComponents(code, itemIndex, components, count);
         return;
     }
-    auto** result = static_cast<Velkor::UICOMP**>(SM_alloc(2 * sizeof(Velkor::UICOMP*)));
-    *components = result;
-    *count = 0;
-    for (Velkor::UICOMP* component : found)
-        if (component)
-            result[(*count)++] = component;
+    AnswerComponents(found, 2, components, count);
+}
+
+// Every start or end events item gets an events row of its own.
+int Param::SharedItemCode(int code)
+{
+    return code == StartEventsItem || code == EndEventsItem ? 0 : Cstd::SharedItemCode(code);
 }
 
 UdeCi* Param::AddStartUdeComponent(int eventItemId, const char* title)
@@ -444,7 +455,7 @@ void Param::RebuildWithoutCommit()
 Velkor::OM::UpdateResult Param::update()
 {
     bool handled = false;
-    if (m_cycleList && m_cycleList->ask_event()) {
+    if (m_cycleList && m_cycleList->ask_event() == ChangedEvent) {
         handled = ChangeCycle();
     } else if (m_cycleListBtn && m_cycleListBtn->ask_event()) {
         handled = EditCycle();

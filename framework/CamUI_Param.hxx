@@ -46,6 +46,7 @@ public:
 
     int GetComponentCount(int code) override;
     void GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count) override;
+    int SharedItemCode(int code) override;
     bool CreateBuilder() override;
     void UpdateItemSensitivity(int code, bool flag) override;
     void SetItemSensitivity(int code) override;
@@ -66,6 +67,16 @@ public:
     int GetUdeStartGroupCount() const { return m_udeStartGroup.length; }
     int GetUdeEndGroupCount() const { return m_udeEndGroup.length; }
 
+    // For derived classes that make these widgets their own way.
+    void SetParamFeed(Velkor::UICOMP_button* button) { set_m_paramFeed(button); }
+    void SetCheckCollision(Velkor::UICOMP_toggle* toggle) { set_m_checkCollision(toggle); }
+    void SetFeatrReseq(Velkor::UICOMP_enum* choice) { set_m_featrReseq(choice); }
+    void SetFeatrReseqGroup(Velkor::UICOMP_group* group) { set_m_featrReseqGroup(group); }
+    void SetEditParameter(Velkor::UICOMP_button* button) { set_m_editParameter(button); }
+    void SetCycleListData(CycleListData* data) { set_m_cycleListCiData(data); }
+    void SetUdeStartGroupCount(int count) { set_m_udeStartGroup_length(count); }
+    void SetUdeEndGroupCount(int count) { set_m_udeEndGroup_length(count); }
+
 protected:
     Velkor::CamBuilder::ParamBuilder* GetParamBuilder() const;
     // Commits the builder at once, skipping its validation this one time.
@@ -74,6 +85,8 @@ protected:
     void RebuildWithoutCommit();
 
 private:
+    int StoredComponents(int code, Velkor::UICOMP* (&found)[2]) const;
+    void ReadCycles(CycleListData* record);
     void CreateCycleWidgets();
     void CreateCollisionToggle();
     void CreateResequencing();

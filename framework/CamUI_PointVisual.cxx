@@ -287,14 +287,13 @@ void PointVisual::HideTool()
 }
 
 // Hidden first, so that no component of a deleted display stays in the assembly.
+// The tool itself stays loaded: a rebuilt display shows it again.
 void PointVisual::DeleteToolDisplay()
 {
     if (!m_uiCutter)
         return;
     HideTool();
     UI_CUTTER_s* cutter = m_uiCutter;
-    if (!IsToolMounted(cutter->tool))
-        cutter->tool->Release();
     CMEM_pool_s* pool = cutter->pool;
     UI_CUTTER_delete(cutter);
     CMEM_private_delete_pool(pool);
@@ -412,14 +411,11 @@ bool PointVisual::TrackCursor(const double screen[2])
     MTX3_vec_multiply_t(q, m_scsMatrix, position);
     VEC3_add(m_scsOrigin, position, position);
     AddToolOffsets(position);
+    // A record of its own: the shown tool's part load and tracking offset stay with the shown one.
     UI_CUTTER_display_s record{};
     FillDisplayRecord(&record, position);
     record.showSolid = 1;
     record.showTracking = 1;
-    if (m_displayParam) {
-        record.partLoad = m_displayParam->partLoad;
-        VEC3_copy(m_displayParam->trackingOffset, record.trackingOffset);
-    }
     UI_CUTTER_model_s* model = UI_CUTTER_ask_model(m_uiCutter);
     return model && model->component != 0 && UI_CUTTER_place(m_uiCutter, &record);
 }
@@ -504,6 +500,9 @@ void PointVisual::on_hijack()
 void PointVisual::implement_destroy()
 {
     HideTool();
+    // A tool the machine does not carry is released with the field.
+    if (m_uiCutter && !IsToolMounted(m_uiCutter->tool))
+        m_uiCutter->tool->Release();
     DeleteToolDisplay();
     FreeToolDisplayMemory();
     if (m_pointOptionsIsOwner && m_pointOptions) {

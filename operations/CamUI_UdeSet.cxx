@@ -230,6 +230,9 @@ void UdeSet::AddEvent(int available)
     if (!event)
         return;
     if (!IsMarker(name) && EditNamedDialog(this, "Velkor::CamUI::UdeCi", event) != OkResult) {
+        // Cancelled: the event goes again, its record in the part first.
+        if (OM::Object* record = event->GetDataObject())
+            OM_delete_object(record);
         UPDATE_log_object_to_delete(event);
         UPDATE_do_update();
         return;
@@ -275,7 +278,7 @@ bool UdeSet::OnMove(UICOMP_list_box* list, bool up, const std::vector<int>& rows
     return true;
 }
 
-bool UdeSet::okay()
+int UdeSet::on_okay()
 {
     if (MT_dialog_s* dialog = UIFW_ask_item_dialog(this)) {
         rememberedHeight = MT_ask_dialog_height(dialog);
@@ -283,7 +286,7 @@ bool UdeSet::okay()
     }
     if (m_udeSetBuilder)
         m_udeSetBuilder->UpdateObject();
-    return CamCiBaseComp::okay();
+    return CamCiBaseComp::on_okay();
 }
 
 void UdeSet::dialog_post_constructor(DLG_cb_data_s* shown)

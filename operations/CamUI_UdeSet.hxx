@@ -24,8 +24,8 @@ public:
     static void InitCreateOnSet(UdeSet* editor, const char* text, Velkor::CamBuilder::UdeSet* set);
 
     Velkor::OM::UpdateResult update() override;
-    // The host's OK hook: remembers the dialog's size and updates the set's object.
-    bool okay() override;
+    // OK, once okay() agreed: remembers the dialog's size and updates the set's object.
+    int on_okay() override;
     int ask_num_dialog_items() override;
     void ask_dialog_items(MT_item_s* items) override;
     void dialog_post_constructor(DLG_cb_data_s* shown) override;

@@ -15,6 +15,7 @@ namespace Velkor::CamBuilder {
 struct UdeMaking {
     static Ude* Event(const char* name, const char* label, OM::Object* owner);
     static UdeParameter* Parameter(Ude* event, const char* name, const char* label, char type);
+    static void GiveRecord(Ude* event, int recordClass);
 };
 
 } // namespace Velkor::CamBuilder
@@ -30,6 +31,8 @@ const int parameterClass =
     OM::registry::add_host_class_of<UdeParameter>("Velkor::CamBuilder::UdeParameter", "Velkor::JAX_BUILDER");
 const int eventClass =
     OM::registry::add_host_class_of<Ude>("Velkor::CamBuilder::Ude", "Velkor::CamBuilder::CamBuilder");
+const int recordClass =
+    OM::registry::add_host_class_of<CamBuilder::UdeRecord>("Velkor::UDE", "Velkor::OM::TaggedObject");
 const int eventSetClass =
     OM::registry::add_host_class_of<UdeSet>("Velkor::CamBuilder::UdeSet", "Velkor::CamBuilder::CamBuilder");
 
@@ -151,6 +154,12 @@ const ParameterWrite parameterWrites[] = {
      }},
 };
 
+void delete_if_live(OM::Object* object)
+{
+    if (object && OM::registry::is_live(object))
+        OM_delete_object(object);
+}
+
 // Undo puts the parameter's values back as they were before a write.
 void log_parameter_revert(const UdeParameter* parameter)
 {
@@ -208,10 +217,13 @@ const int udeJournal = [] {
         if (!event)
             return 1;
         **out = OM_ask_object_tag(event);
-        // Undone, the new event is gone again.
+        // Undone, the new event is gone again, with its record.
         undo::log_change([tag = **out] {
-            if (OM::Object* object = OM_ask_object_of_tag(tag))
-                OM_delete_object(object);
+            auto* made = dynamic_cast<Ude*>(OM_ask_object_of_tag(tag));
+            if (!made)
+                return;
+            delete_if_live(made->GetDataObject());
+            OM_delete_object(made);
         });
         return 0;
     });
@@ -245,12 +257,6 @@ std::string value_text(const UdeParameter& parameter)
     return out.str();
 }
 
-void delete_if_live(OM::Object* object)
-{
-    if (object && OM::registry::is_live(object))
-        OM_delete_object(object);
-}
-
 } // namespace
 
 namespace Velkor::CamBuilder {
@@ -262,6 +268,8 @@ Ude* UdeMaking::Event(const char* name, const char* label, OM::Object* owner)
     event->m_label = label ? label : "";
     return event;
 }
+
+void UdeMaking::GiveRecord(Ude* event, int recordClass) { event->m_data = OM::registry::create(recordClass, 1, nullptr); }
 
 UdeParameter* UdeMaking::Parameter(Ude* event, const char* name, const char* label, char type)
 {
@@ -451,19 +459,26 @@ Ude* UdeSet::MakeEvent(const char* name)
         if (!name || available.name != name)
             continue;
         Ude* event = UdeMaking::Event(available.name.c_str(), available.label.c_str(), this);
+        UdeMaking::GiveRecord(event, recordClass);
         m_made.push_back(OM_ask_object_tag(event));
         return event;
     }
     return nullptr;
 }
 
-// Events deleted elsewhere (a cancelled new event) are gone from the tags.
+// Events deleted elsewhere (a cancelled new event) are gone from the tags;
+// their records were theirs to delete.
 void UdeSet::cascade_destroy()
 {
     std::vector<OM::tag_t> made;
     made.swap(m_made);
-    for (OM::tag_t tag : made)
-        delete_if_live(OM_ask_object_of_tag(tag));
+    for (OM::tag_t tag : made) {
+        auto* event = dynamic_cast<Ude*>(OM_ask_object_of_tag(tag));
+        if (!event)
+            continue;
+        delete_if_live(event->GetDataObject());
+        delete_if_live(event);
+    }
     UICOMPJA_list* list = m_list;
     m_list = nullptr;
     delete_if_live(list);

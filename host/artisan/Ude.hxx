@@ -78,8 +78,18 @@ private:
     std::vector<std::string> m_options;
 };
 
+// The record of one event in the part; its builder (`Ude`) edits it.
+class UdeRecord : public OM::TaggedObject {
+protected:
+    using OM::TaggedObject::TaggedObject;
+    friend struct OM::detail::RegistryAccess;
+};
+
 class Ude : public CamBuilder {
 public:
+    // The event's own record, or null for an event that has none yet. It
+    // lives in the part: deleting the event leaves it.
+    OM::Object* GetDataObject() const { return m_data; }
     const char* GetUdeName() const { return m_name.c_str(); }
     const char* GetUdeLabel() const { return m_label.c_str(); }
     const char* GetUdeHelp() const { return m_help.c_str(); }
@@ -132,6 +142,7 @@ private:
     bool m_outputLoadTool = false;
     std::string m_cycle;
     std::vector<UdeParameter*> m_parameters;
+    OM::Object* m_data = nullptr;
 };
 
 class UdeSet : public CamBuilder {
@@ -167,11 +178,13 @@ public:
     // Set-up: an event that may be added, and an event of the set.
     void AddAvailable(const char* name, const char* label);
     Ude* AddEvent(const char* name, const char* label);
-    // The event made from available event `name` ("CAM.UdeSet" 2), or null.
+    // The event made from available event `name` ("CAM.UdeSet" 2), with a
+    // record of its own, or null.
     Ude* MakeEvent(const char* name);
     int updates() const { return m_updates; }
 
-    // The set deletes the events it made, and its list.
+    // The set deletes the events it made that are still there, with their
+    // records, and its list.
     void cascade_destroy() override;
 
 protected:

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "forma/DialogItem.hxx"
 #include "frameset/Widgets.hxx"
@@ -19,11 +20,28 @@ const int linearClass =
     OM::registry::add_host_class_of<UIFW_linear_handle>("Velkor::UIFW_linear_handle", "Velkor::UIFW_handle");
 const int vectorClass =
     OM::registry::add_host_class_of<UIFW_vector_handle>("Velkor::UIFW_vector_handle", "Velkor::UIFW_handle");
-// Only its factory makes one: a component's tree does not.
-const int gwifClass = [] {
-    int id = OM::registry::add_host_class_of<UIFW_gwif_dialog>("Velkor::UIFW_gwif_dialog", "Velkor::OM::SubObject");
+// Only their factories make one: a component's tree does not.
+const int dialogClass = [] {
+    int id = OM::registry::add_host_class_of<UIFW_dialog>("Velkor::UIFW_dialog", "Velkor::OM::SubObject");
     OM::registry::set_factory_only(id);
     return id;
+}();
+const int gwifClass = [] {
+    int id = OM::registry::add_host_class_of<UIFW_gwif_dialog>("Velkor::UIFW_gwif_dialog", "Velkor::UIFW_dialog");
+    OM::registry::set_factory_only(id);
+    return id;
+}();
+
+// Every floating dialog made, by tag: the ones still alive answer UIFW_dialog::Of.
+std::vector<OM::tag_t>& floatingDialogs()
+{
+    static std::vector<OM::tag_t> tags;
+    return tags;
+}
+
+const int floatingReset = [] {
+    standin::on_reset([] { floatingDialogs().clear(); });
+    return 0;
 }();
 
 std::string point_text(const Point3& p) { return standin::args(p.x, p.y, p.z); }
@@ -92,6 +110,23 @@ void UIFW_vector_handle::SetDirection(const Vector3* direction)
     standin::record("UIFW_vector_handle::SetDirection", standin::args(this) + ", " + vector_text(m_direction));
 }
 
+void UIFW_dialog::SetForGwif(bool forGwif)
+{
+    standin::record("UIFW_dialog::SetForGwif", standin::args(this, forGwif));
+    m_forGwif = forGwif;
+}
+
+UIFW_dialog* UIFW_dialog::Of(const UICOMP* component)
+{
+    for (OM::tag_t tag : floatingDialogs()) {
+        OM::Object* object = OM_ask_object_of_tag(tag);
+        if (object && OM::registry::is_subclass(object->GetClassId(), gwifClass) && component &&
+            static_cast<UIFW_gwif_dialog*>(object)->component() == component)
+            return static_cast<UIFW_dialog*>(object);
+    }
+    return nullptr;
+}
+
 void UIFW_gwif_dialog::SetPosition(const Point3* position)
 {
     m_position = *position;
@@ -142,6 +177,7 @@ UIFW_gwif_dialog* UIFW_gwif_dialogFactory::Create(int kind, const MT_item_s* ite
 {
     auto* dialog = static_cast<UIFW_gwif_dialog*>(OM::registry::create(gwifClass, 1, nullptr));
     dialog->m_component = item ? static_cast<UICOMP*>(item->component) : nullptr;
+    floatingDialogs().push_back(OM_ask_object_tag(dialog));
     standin::record("UIFW_gwif_dialogFactory::Create", standin::args(kind, dialog->m_component, parent, flag),
                     standin::describe(dialog));
     return dialog;

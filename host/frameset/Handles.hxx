@@ -79,9 +79,24 @@ private:
     Vector3 m_direction;
 };
 
+// A dialog of the host framework; one that lives in the graphics window is
+// marked for it.
+class UIFW_dialog : public OM::SubObject {
+    FRAMESET_HANDLE_CLASS(UIFW_dialog, OM::SubObject)
+public:
+    void SetForGwif(bool forGwif);
+    bool is_for_gwif() const { return m_forGwif; }
+    // The dialog that shows `component`, or null (stand-in: the floating
+    // dialogs are the framework's only dialogs).
+    static UIFW_dialog* Of(const UICOMP* component);
+
+private:
+    bool m_forGwif = false;
+};
+
 // A dialog of one item that floats in the graphics window at a point.
-class UIFW_gwif_dialog : public OM::SubObject {
-    FRAMESET_HANDLE_CLASS(UIFW_gwif_dialog, OM::SubObject)
+class UIFW_gwif_dialog : public UIFW_dialog {
+    FRAMESET_HANDLE_CLASS(UIFW_gwif_dialog, UIFW_dialog)
 public:
     // The placement call: the dialog floats at `position`.
     void SetPosition(const Point3* position);

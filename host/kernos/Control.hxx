@@ -4,15 +4,24 @@
 #include <cstddef>
 #include <string>
 
+struct CMEM_pool_s;
+
 namespace kernos {
 
 // Environment seen by ENV_translate_variable: an override, else the process's.
 void set_env(const std::string& name, const std::string& value);
 void unset_env(const std::string& name);
 void set_debug_flag(const std::string& name, bool on);
+// The locale's encoding TEXT_to_locale writes: "UTF-8" (the default) or
+// "ISO-8859-1", where a character outside Latin-1 becomes '?'.
+void set_locale_encoding(const std::string& encoding);
 // Failure text that ERROR_ask_fail_message answers for a code.
 void set_fail_message(int code, const std::string& message);
 std::size_t live_pools();
+// Blocks of `pool` not yet given back (0 for a pool that is gone).
+std::size_t pool_blocks(const CMEM_pool_s* pool);
+// Byte that fills fresh pool memory.
+constexpr unsigned char FreshPoolByte = 0xA5;
 std::size_t live_allocations();
 
 } // namespace kernos

@@ -49,6 +49,12 @@ Exception::Exception(int code, std::string message) : m_code(code), m_message(st
 
 void Exception::AddLocation(const char* path, int line) { m_locations.push_back(where(path, line)); }
 
+void Exception::SetReported(bool reported)
+{
+    standin::record("Error::Exception::SetReported", standin::args(m_code, reported));
+    m_reported = reported;
+}
+
 Exception Severe::Convert(const std::exception& error)
 {
     if (const auto* hostError = dynamic_cast<const Exception*>(&error))

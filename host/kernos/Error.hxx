@@ -17,9 +17,13 @@ public:
     // Handlers add their own source position as the error passes through.
     void AddLocation(const char* path, int line);
     const std::vector<std::string>& askLocations() const { return m_locations; }
+    // Marks the error as already shown to the user, so that no later handler shows it again.
+    void SetReported(bool reported);
+    bool IsReported() const { return m_reported; }
 
 private:
     int m_code;
+    bool m_reported = false;
     std::string m_message;
     std::vector<std::string> m_locations;
 };

@@ -1,6 +1,8 @@
 #include "kernos/Memory.hxx"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -72,9 +74,23 @@ void* CMEM_pool_alloc(CMEM_pool_s* pool, std::size_t size)
 {
     if (!pool || !pools().count(pool))
         return nullptr;
-    void* block = std::calloc(1, size ? size : 1);
+    // Fresh pool memory is not zeroed: what the library reads it must have written.
+    void* block = std::malloc(size ? size : 1);
+    std::memset(block, kernos::FreshPoolByte, size ? size : 1);
     pool->blocks.push_back(block);
     return block;
+}
+
+void CMEM_pool_free(CMEM_pool_s* pool, void* block)
+{
+    standin::record("CMEM_pool_free", pool ? standin::args(pool->name) : "null");
+    if (!pool || !block || !pools().count(pool))
+        return;
+    auto found = std::find(pool->blocks.begin(), pool->blocks.end(), block);
+    if (found == pool->blocks.end())
+        return;
+    pool->blocks.erase(found);
+    std::free(block);
 }
 
 namespace Velkor::Memory {
@@ -84,5 +100,9 @@ void CppMemory::free(void* memory) { ::operator delete(memory); }
 
 namespace kernos {
 std::size_t live_pools() { return pools().size(); }
+std::size_t pool_blocks(const CMEM_pool_s* pool)
+{
+    return pool && pools().count(const_cast<CMEM_pool_s*>(pool)) ? pool->blocks.size() : 0;
+}
 std::size_t live_allocations() { return allocations(); }
 } // namespace kernos

@@ -1,5 +1,6 @@
 #include "kernos/System.hxx"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "kernos/Control.hxx"
+#include "kernos/Memory.hxx"
 #include "standin/Standin.hxx"
 
 namespace {
@@ -15,6 +17,7 @@ namespace {
 struct SystemState {
     std::map<std::string, std::optional<std::string>> env;
     std::set<std::string> flags;
+    bool latin1 = false;
 };
 
 SystemState& sys()
@@ -41,6 +44,48 @@ void set_debug_flag(const std::string& name, bool on)
         sys().flags.erase(name);
 }
 } // namespace kernos
+
+namespace kernos {
+void set_locale_encoding(const std::string& encoding) { sys().latin1 = encoding == "ISO-8859-1"; }
+} // namespace kernos
+
+namespace {
+
+// UTF-8 to Latin-1: two-byte sequences up to U+00FF keep their character,
+// anything else becomes '?'.
+std::string to_latin1(const std::string& text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {
+            out += static_cast<char>(byte);
+            continue;
+        }
+        std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        const bool latin = length == 2 && byte >= 0xC2 && byte <= 0xC3 && i + 1 < text.size() &&
+                           (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80;
+        if (latin)
+            out += static_cast<char>(((byte & 0x03) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3F));
+        else
+            out += '?';
+        i += std::min(length, text.size() - i) - 1;
+    }
+    return out;
+}
+
+} // namespace
+
+char* TEXT_to_locale(const char* text)
+{
+    standin::record("TEXT_to_locale", standin::args(text));
+    if (!text)
+        return nullptr;
+    const std::string converted = sys().latin1 ? to_latin1(text) : std::string(text);
+    auto* copy = static_cast<char*>(SM_alloc(converted.size() + 1));
+    std::memcpy(copy, converted.c_str(), converted.size() + 1);
+    return copy;
+}
 
 const char* nat110(const char* text)
 {

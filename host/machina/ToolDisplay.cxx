@@ -1,6 +1,7 @@
 #include "machina/ToolDisplay.hxx"
 
 #include <map>
+#include <new>
 #include <set>
 #include <string>
 
@@ -44,7 +45,8 @@ const bool resetHook = [] {
 
 UI_CUTTER_s* UI_CUTTER_create(CMEM_pool_s* pool, Velkor::CUTTER* tool)
 {
-    auto* cutter = pool && tool ? static_cast<UI_CUTTER_s*>(CMEM_pool_alloc(pool, sizeof(UI_CUTTER_s))) : nullptr;
+    void* memory = pool && tool ? CMEM_pool_alloc(pool, sizeof(UI_CUTTER_s)) : nullptr;
+    auto* cutter = memory ? new (memory) UI_CUTTER_s{} : nullptr;
     if (cutter) {
         cutter->pool = pool;
         cutter->tool = tool;
@@ -64,6 +66,7 @@ bool UI_CUTTER_place(UI_CUTTER_s* cutter, const UI_CUTTER_display_s* record)
         return false;
     for (int i = 0; i < 16; ++i)
         cutter->placement[i] = record->placement[i];
+    cutter->placed = *record;
     return cutter->model && cutter->model->component != 0;
 }
 
@@ -73,7 +76,7 @@ void UI_CUTTER_show(UI_CUTTER_s* cutter, UI_CUTTER_display_s* record)
     if (!cutter)
         return;
     if (!cutter->model) {
-        cutter->model = static_cast<UI_CUTTER_model_s*>(CMEM_pool_alloc(cutter->pool, sizeof(UI_CUTTER_model_s)));
+        cutter->model = new (CMEM_pool_alloc(cutter->pool, sizeof(UI_CUTTER_model_s))) UI_CUTTER_model_s{};
         cutter->model->occurrence = machina::make_occurrence(0);
     }
     if (cutter->model->component == 0) {

@@ -52,6 +52,8 @@ struct UI_CUTTER_s {
     double placement[16];
     bool displayed;
     bool deleted;
+    // Stand-in: the record of the last placement call.
+    UI_CUTTER_display_s placed;
 };
 
 // Null without a pool or tool.

@@ -1,11 +1,13 @@
 #include "navis/ParamDialogs.hxx"
 
+#include <cstring>
 #include <map>
 #include <string>
 
 #include "frameset/Session.hxx"
 #include "machina/Param.hxx"
 #include "navis/DataObject.hxx"
+#include "navis/ItemList.hxx"
 #include "navis/Wizard.hxx"
 #include "standin/Standin.hxx"
 
@@ -17,10 +19,29 @@ std::map<const UI_PARAM_s*, CAM_items_list_s*>& otherItems()
     return items;
 }
 
+std::vector<std::vector<std::string>>& componentDialogItems()
+{
+    static std::vector<std::vector<std::string>> lists;
+    return lists;
+}
+
 const int resetHook = [] {
-    standin::on_reset([] { otherItems().clear(); });
+    standin::on_reset([] {
+        otherItems().clear();
+        componentDialogItems().clear();
+    });
     return 0;
 }();
+
+std::vector<std::string> item_lines(const CAM_items_list_s* list)
+{
+    std::vector<std::string> lines;
+    for (int i = 0; list && list->items && i < list->count; ++i) {
+        const CAM_item_id_s& item = list->items[i];
+        lines.push_back(std::to_string(item.code) + " " + std::string(item.title, strnlen(item.title, CAM_ITEM_TITLE_SIZE - 1)));
+    }
+    return lines;
+}
 
 int item_dialog(const char* call, Velkor::PARAM* param, int fallback)
 {
@@ -56,9 +77,11 @@ CAM_items_list_s* UI_CSTD_ask_other_items(UI_PARAM_s* ui)
 int UI_CAM_run_component_dialog(const char* className, Velkor::CamUI::CstdDataObject* data)
 {
     standin::record("UI_CAM_run_component_dialog", standin::args(className, data));
+    componentDialogItems().push_back(item_lines(data ? data->GetItemList() : nullptr));
     return frameset::run_modal(className, data, "component dialog");
 }
 
 namespace navis {
 void set_other_items(UI_PARAM_s* ui, CAM_items_list_s* items) { otherItems()[ui] = items; }
+const std::vector<std::vector<std::string>>& component_dialog_items() { return componentDialogItems(); }
 } // namespace navis

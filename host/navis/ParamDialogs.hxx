@@ -25,6 +25,12 @@ CAM_items_list_s* UI_CSTD_ask_other_items(UI_PARAM_s* ui);
 // Cancel. The answer comes from the script ("component dialog"), OK by default.
 int UI_CAM_run_component_dialog(const char* className, Velkor::CamUI::CstdDataObject* data);
 
+#include <string>
+#include <vector>
+
 namespace navis {
 void set_other_items(UI_PARAM_s* ui, CAM_items_list_s* items);
+// Stand-in: the item list of each component dialog run since the reset, one
+// "code title" line an item (a title is read up to its end or 131 bytes).
+const std::vector<std::vector<std::string>>& component_dialog_items();
 } // namespace navis

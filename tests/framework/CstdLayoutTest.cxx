@@ -1,5 +1,9 @@
 #include "DialogFixture.hxx"
 
+#include <functional>
+#include <random>
+#include <set>
+
 #include "framework/CamUI_Cstd.hxx"
 #include "framework/CamUI_TestDialog.hxx"
 #include "frameset/Containers.hxx"
@@ -16,6 +20,19 @@ constexpr const char* PreviewAndClosing = "Velkor::CamUI::PreviewBlock \"\" [hid
                                           "    Velkor::UICOMP_toggle \"Preview\"\n"
                                           "Velkor::CamUI::TestDialog \"\" [item type 28]\n";
 
+// The dialog tree without the item types of items that components fill themselves.
+std::string WithoutItemTypes(std::string text)
+{
+    for (std::size_t at = text.find(" [item type "); at != std::string::npos; at = text.find(" [item type ", at)) {
+        if (text.compare(at, 15, " [item type 28]") == 0) {
+            at += 15;
+            continue;
+        }
+        text.erase(at, text.find(']', at) - at + 1);
+    }
+    return text;
+}
+
 struct LayoutCase {
     const char* name;
     std::vector<std::pair<int, const char*>> items;
@@ -25,7 +42,22 @@ struct LayoutCase {
 
 } // namespace
 
-class CstdLayoutTest : public DialogTest {};
+class CstdLayoutTest : public DialogTest {
+protected:
+    // Opens the dialog on the case's list: the host allocates what the case
+    // says and shows its tree, the preview block and the closing item.
+    void expectLayout(const LayoutCase& c)
+    {
+        SCOPED_TRACE(c.name);
+        ItemList list{};
+        for (const auto& [code, title] : c.items)
+            list.add(code, title);
+        auto& session = open(list);
+        EXPECT_EQ(session.tree().allocated(), c.allocated);
+        EXPECT_EQ(WithoutItemTypes(tree()), std::string(c.tree) + PreviewAndClosing);
+        m_session.reset();
+    }
+};
 
 // Counting and placement must agree: the host allocates what the count says.
 TEST_F(CstdLayoutTest, CountsWhatItPlaces)
@@ -56,7 +88,7 @@ TEST_F(CstdLayoutTest, CountsWhatItPlaces)
          {{1010, "One"}, {1011, ""}, {1000, ""}, {1010, "Two"}, {1011, ""}}, 5,
          "Velkor::UICOMP_tabs \"\"\n"
          "  Velkor::UICOMP_group \"One\"\n"
-         "Velkor::CamUI::SeparatorCi \"\" [item type 6]\n"
+         "Velkor::CamUI::SeparatorCi \"\"\n"
          "Velkor::UICOMP_tabs \"\"\n"
          "  Velkor::UICOMP_group \"Two\"\n"},
         {"a tab run inside a group is placed at the top level",
@@ -67,22 +99,14 @@ TEST_F(CstdLayoutTest, CountsWhatItPlaces)
          "    Velkor::UICOMP_toggle \"Toggle\"\n"},
         {"labels, separators, picture labels and the all-other-parameters button",
          {{1000, ""}, {1001, "Cut Levels"}, {1016, "cut_levels_picture"}, {1014, ""}}, 6,
-         "Velkor::CamUI::SeparatorCi \"\" [item type 6]\n"
+         "Velkor::CamUI::SeparatorCi \"\"\n"
          "Velkor::UICOMP_label \"Cut Levels\"\n"
          "Velkor::UICOMP_label \"\"\n"
          "Velkor::UICOMP_button \"All other Parameters\"\n"},
         {"unclaimed and silent codes take no item", {{9999, ""}, {4090, ""}, {1004, ""}, {1005, ""}}, 2, ""},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        ItemList list{};
-        for (const auto& [code, title] : c.items)
-            list.add(code, title);
-        auto& session = open(list);
-        EXPECT_EQ(session.tree().allocated(), c.allocated);
-        EXPECT_EQ(tree(), std::string(c.tree) + PreviewAndClosing);
-        m_session.reset();
-    }
+    for (const auto& c : cases)
+        expectLayout(c);
 }
 
 TEST_F(CstdLayoutTest, UnclaimedCodeIsNotedAndSilentCodesAreNot)
@@ -183,25 +207,139 @@ TEST_F(CstdLayoutTest, FocusOnAWidgetShowsItsPictureInTheTabPage)
     EXPECT_NE(reads[0].args.find("toggle_picture.tif"), std::string::npos);
 }
 
-// Item lists come from customised dialogs and may be malformed.
-TEST_F(CstdLayoutTest, MalformedListsNeverOverrunTheItems)
+// Item lists come from customised dialogs and may be malformed: an end never
+// closes past the page it stands in, a page's end closes what was opened in
+// it, and what is placed is what was counted.
+TEST_F(CstdLayoutTest, MalformedListsShowWhatTheyCount)
 {
-    const std::vector<std::vector<std::pair<int, const char*>>> lists = {
-        {{1018, ""}, {1003, ""}, {501, ""}},                        // closes what was never opened
-        {{1017, "Open"}, {501, ""}},                                // never closes
-        {{1011, ""}, {501, ""}},                                    // ends a page that never began
-        {{1010, "Page"}, {501, ""}},                                // a page that never ends
-        {{1010, "Page"}, {1018, ""}, {501, ""}, {1011, ""}},        // page closed early
-        {{1010, "Page"}, {1017, "In"}, {501, ""}, {1011, ""}},      // group left open in a page
-        {{1015, ""}, {1020, "P"}, {502, ""}},                       // picture group unbalanced
+    const LayoutCase cases[] = {
+        {"closes what was never opened", {{1018, ""}, {1003, ""}, {501, ""}}, 3,
+         "Velkor::UICOMP_toggle \"Toggle\"\n"},
+        {"never closes", {{1017, "Open"}, {501, ""}}, 3,
+         "Velkor::UICOMP_group \"Open\"\n"
+         "  Velkor::UICOMP_toggle \"Toggle\"\n"},
+        {"ends a page that never began", {{1011, ""}, {501, ""}}, 3, "Velkor::UICOMP_toggle \"Toggle\"\n"},
+        {"a page that never ends", {{1010, "Page"}, {501, ""}}, 3,
+         "Velkor::UICOMP_tabs \"\"\n"
+         "  Velkor::UICOMP_group \"Page\"\n"
+         "    Velkor::UICOMP_toggle \"Toggle\"\n"},
+        {"a group end inside a page keeps the page open", {{1010, "Page"}, {1018, ""}, {501, ""}, {1011, ""}}, 3,
+         "Velkor::UICOMP_tabs \"\"\n"
+         "  Velkor::UICOMP_group \"Page\"\n"
+         "    Velkor::UICOMP_toggle \"Toggle\"\n"},
+        {"a picture group after a stray end inside a page",
+         {{1010, "Page"}, {1018, ""}, {1020, "P"}, {501, ""}, {1015, ""}, {1011, ""}}, 3,
+         "Velkor::UICOMP_tabs \"\"\n"
+         "  Velkor::UICOMP_group \"Page\"\n"
+         "    Velkor::UICOMP_group \"Outer Group\"\n"
+         "      Velkor::CamUI::PictureCi \"\"\n"
+         "      Velkor::UICOMP_group \"Inner Group\"\n"
+         "        Velkor::UICOMP_toggle \"Toggle\"\n"},
+        {"a group left open in a page closes with the page",
+         {{1010, "Page"}, {1017, "In"}, {501, ""}, {1011, ""}, {502, ""}}, 5,
+         "Velkor::UICOMP_tabs \"\"\n"
+         "  Velkor::UICOMP_group \"Page\"\n"
+         "    Velkor::UICOMP_group \"In\"\n"
+         "      Velkor::UICOMP_toggle \"Toggle\"\n"
+         "Velkor::UICOMP_integer \"Count\"\n"
+         "Velkor::UICOMP_double \"Depth\"\n"},
+        {"a group around a page that a stray end tried to close",
+         {{1017, "G"}, {1010, "P"}, {1018, ""}, {1011, ""}, {501, ""}, {1018, ""}}, 4,
+         "Velkor::UICOMP_group \"G\"\n"
+         "  Velkor::UICOMP_toggle \"Toggle\"\n"
+         "Velkor::UICOMP_tabs \"\"\n"
+         "  Velkor::UICOMP_group \"P\"\n"},
+        {"a page begun inside a page ends that one", {{1010, "A"}, {501, ""}, {1010, "B"}, {502, ""}, {1011, ""}}, 3,
+         "Velkor::UICOMP_tabs \"\"\n"
+         "  Velkor::UICOMP_group \"A\"\n"
+         "    Velkor::UICOMP_toggle \"Toggle\"\n"
+         "  Velkor::UICOMP_group \"B\"\n"
+         "    Velkor::UICOMP_integer \"Count\"\n"
+         "    Velkor::UICOMP_double \"Depth\"\n"},
+        {"picture group unbalanced", {{1015, ""}, {1020, "P"}, {502, ""}}, 3,
+         "Velkor::UICOMP_group \"Outer Group\"\n"
+         "  Velkor::CamUI::PictureCi \"\"\n"
+         "  Velkor::UICOMP_group \"Inner Group\"\n"
+         "    Velkor::UICOMP_integer \"Count\"\n"
+         "    Velkor::UICOMP_double \"Depth\"\n"},
     };
-    for (const auto& items : lists) {
+    for (const auto& c : cases) {
+        expectLayout(c);
+        EXPECT_EQ(standin::count("ERROR_note"), 0u) << c.name;
+        standin::reset();
+    }
+}
+
+// A code named twice shows its components once; the layout codes that make a
+// component for each item show one for each.
+TEST_F(CstdLayoutTest, RepeatedItemsPlaceEachComponentOnce)
+{
+    const LayoutCase cases[] = {
+        {"all other parameters twice", {{1014, ""}, {1014, ""}}, 3,
+         "Velkor::UICOMP_button \"All other Parameters\"\n"},
+        {"an item inside a group and again outside", {{1017, "G"}, {501, ""}, {1018, ""}, {501, ""}, {502, ""}, {502, ""}},
+         5,
+         "Velkor::UICOMP_group \"G\"\n"
+         "  Velkor::UICOMP_toggle \"Toggle\"\n"
+         "Velkor::UICOMP_integer \"Count\"\n"
+         "Velkor::UICOMP_double \"Depth\"\n"},
+        {"labels and separators", {{1001, "Same"}, {1001, "Same"}, {1000, ""}, {1000, ""}}, 6,
+         "Velkor::UICOMP_label \"Same\"\n"
+         "Velkor::UICOMP_label \"Same\"\n"
+         "Velkor::CamUI::SeparatorCi \"\"\n"
+         "Velkor::CamUI::SeparatorCi \"\"\n"},
+    };
+    for (const auto& c : cases)
+        expectLayout(c);
+}
+
+TEST_F(CstdLayoutTest, TheAllOtherParametersButtonShownIsTheDialogs)
+{
+    ItemList list{{1014, ""}, {1017, "G"}, {1014, ""}, {1018, ""}};
+    auto& session = open(list);
+    auto* dialog = static_cast<Velkor::CamUI::Cstd*>(session.dialog());
+    ASSERT_NE(dialog->GetAllOtherParametersButton(), nullptr);
+    EXPECT_EQ(session.tree().tree()[0].component, dialog->GetAllOtherParametersButton());
+    EXPECT_TRUE(session.tree().tree()[1].children.empty()) << "the group holds no second button";
+}
+
+// Many generated lists, most of them malformed: every item the host
+// allocated shows something, the closing item comes last, and no component
+// is shown twice.
+TEST_F(CstdLayoutTest, EveryGeneratedListPlacesWhatItCounts)
+{
+    const int alphabet[] = {1000, 1001, 1002, 1003, 1004, 1006, 1010, 1011, 1014, 1015, 1016,
+                            1017, 1018, 1019, 1020, 501,  502,  503,  4090, 9999};
+    std::mt19937 random(1102);
+    std::uniform_int_distribution<int> length(0, 12);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(alphabet) - 1);
+    for (int round = 0; round < 400; ++round) {
         ItemList list{};
-        for (const auto& [code, title] : items)
-            list.add(code, title);
+        std::string codes;
+        for (int n = length(random); n > 0; --n) {
+            const int code = alphabet[pick(random)];
+            list.add(code, "T");
+            codes += std::to_string(code) + " ";
+        }
+        SCOPED_TRACE(codes);
         auto& session = open(list);
-        EXPECT_EQ(standin::count("ERROR_note"), 0u) << tree();
-        EXPECT_GE(session.tree().allocated(), 2);
+        const auto& items = session.tree().tree();
+        ASSERT_EQ(static_cast<int>(items.size()), session.tree().allocated());
+        for (std::size_t i = 0; i + 1 < items.size(); ++i)
+            EXPECT_NE(items[i].component, session.dialog()) << "item " << i << " left empty\n" << tree();
+        EXPECT_EQ(items.back().item->type, 28) << tree();
+        std::set<Velkor::UICOMP*> shown;
+        std::function<void(const std::vector<frameset::Node>&)> visit = [&](const std::vector<frameset::Node>& nodes) {
+            for (const frameset::Node& node : nodes) {
+                if (node.component != session.dialog()) {
+                    EXPECT_TRUE(shown.insert(node.component).second) << "shown twice\n" << tree();
+                }
+                visit(node.children);
+            }
+        };
+        visit(items);
+        for (const auto& note : standin::calls("ERROR_note"))
+            EXPECT_EQ(note.result.find("places"), std::string::npos) << note.result;
         m_session.reset();
         standin::reset();
     }

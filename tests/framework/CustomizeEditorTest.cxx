@@ -276,6 +276,36 @@ TEST_F(CustomizeEditorTest, RenameKeepsTheOldLabelWhenTheNameIsTaken)
     EXPECT_EQ(Used()->AskSelectedNodes(), (std::vector<EASYTL_node_t>{1}));
 }
 
+TEST_F(CustomizeEditorTest, RetypingTheRowsOwnLabelIsNoClash)
+{
+    Open({make_item(1010, "Main"), make_item(7, "Depth"), make_item(1011)});
+    Used()->user_click(1);
+    EXPECT_STREQ(W<UICOMP_string>("m_label")->ask_value(), "Main");
+    Enter("Main");
+    EXPECT_TRUE(reported_errors().empty());
+    EXPECT_STREQ(builder->custom_list()[0].title, "Main");
+}
+
+// Choosing the type empties the Label for the next new item: what is typed
+// then names the new page, not the selected one.
+TEST_F(CustomizeEditorTest, ALabelTypedForANewTabPageLeavesTheSelectedOne)
+{
+    Open({make_item(1010, "Main"), make_item(7, "Depth"), make_item(1011)});
+    Used()->user_click(1);
+    Choose(TabPage);
+    Enter("Second");
+    EXPECT_STREQ(builder->custom_list()[0].title, "Main");
+    EXPECT_TRUE(reported_errors().empty());
+    Press("m_btnAddToDlg");
+    EXPECT_EQ(Codes(), (std::vector<int>{1010, 7, 1011, 1010, 1011}));
+    EXPECT_STREQ(builder->custom_list()[0].title, "Main");
+    EXPECT_STREQ(builder->custom_list()[3].title, "Second");
+
+    Used()->user_click(1);
+    Enter("First");
+    EXPECT_STREQ(builder->custom_list()[0].title, "First") << "selected again, the page is renamed";
+}
+
 TEST_F(CustomizeEditorTest, SelectedRowShowsItsInputs)
 {
     Open({make_item(1019, "G"), make_item(1018), make_item(1016, "pic_a"), make_item(7, "Depth")});

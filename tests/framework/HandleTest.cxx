@@ -68,6 +68,8 @@ TEST_F(HandleTest, InitBuildsTheObserverHandleFieldsAndFloatingDialog)
     ASSERT_NE(m_offset->GetGwifDialog(), nullptr);
     EXPECT_EQ(m_offset->GetGwifDialog()->component(), m_offset->GetGwifField());
     EXPECT_TRUE(m_offset->GetGwifField()->dont_traverse_on_ask_dialog());
+    EXPECT_EQ(Velkor::UIFW_dialog::Of(m_offset->GetGwifField()), m_offset->GetGwifDialog());
+    EXPECT_TRUE(m_offset->GetGwifDialog()->is_for_gwif()) << "the floating field's dialog lives in the graphics window";
     EXPECT_FALSE(m_offset->GetOffsetField()->dont_traverse_on_ask_dialog());
     EXPECT_DOUBLE_EQ(m_offset->GetGwifDialog()->position().z, 10.0) << "the floating field sits at the handle";
 }

@@ -63,7 +63,7 @@ TEST_F(OperationTest, ItemTableAnswersTheSharedComponents)
     auto block = components(op, 4127);
     ASSERT_EQ(block.size(), 1u);
     EXPECT_EQ(block[0], op->GetPathActionComponent());
-    EXPECT_EQ(op->GetComponentCount(4130), 2);
+    EXPECT_EQ(op->GetComponentCount(4130), 0) << "no Class and Query buttons without their item";
 }
 
 TEST_F(OperationTest, AbsentPanelsAndEmptyGeometryCountNothing)
@@ -99,6 +99,49 @@ TEST_F(OperationTest, AbsentPanelsAndEmptyGeometryCountNothing)
             EXPECT_EQ(op->GetComponentCount(code), 0) << code;
         m_session.reset();
     }
+}
+
+// Cut feed, added retract, depth and retract distance exist only with a
+// derived class or a builder that offers them; without, nothing is placed.
+TEST_F(OperationTest, ItemsWithoutTheirComponentsTakeNoItem)
+{
+    ItemList list{{2011, ""}, {4161, ""}, {4168, ""}, {4169, ""}, {2001, ""}};
+    open(list);
+    EXPECT_EQ(m_session->tree().allocated(), 3);
+    EXPECT_EQ(tree().rfind("Velkor::UICOMP_button \"Feeds and Speeds\"\n", 0), 0u) << tree();
+    m_session.reset();
+
+    auto inheritable = [this] {
+        return make<Velkor::CamBuilder::InheritableDoubleBuilder>("Velkor::CamBuilder::InheritableDoubleBuilder");
+    };
+    m_operationBuilder->SetRetractOnToolAxisChangeBuilder(inheritable());
+    m_operationBuilder->SetMaxDepthBuilder(inheritable());
+    m_operationBuilder->SetRetractDistanceBuilder(inheritable());
+    open(list);
+    EXPECT_EQ(m_session->tree().allocated(), 6);
+    const std::string text = tree();
+    const std::size_t added = text.find("\"Added Retract on Tool Axis Change\"");
+    const std::size_t depth = text.find("\"Depth\"");
+    const std::size_t retract = text.find("\"Retract Distance\"");
+    EXPECT_TRUE(added < depth && depth < retract && retract != std::string::npos) << text;
+}
+
+// A customised list may name a component twice, or by two codes that share
+// it: it is placed once; every start events item gets its own row.
+TEST_F(OperationTest, RepeatedAndSharingItemsPlaceEachComponentOnce)
+{
+    ItemList list{{53, ""}, {2032, ""}, {95, ""}, {2001, ""}, {1017, "G"}, {2001, ""}, {1018, ""},
+                  {4118, ""}, {4118, "Coolant"}, {4167, ""}, {4167, ""}};
+    Operation* op = open(list);
+    EXPECT_EQ(m_session->tree().allocated(), 10);
+    const std::string text = tree();
+    for (const char* label : {"\"Non Cutting Moves\"", "\"Feeds and Speeds\"", "\"I\"", "\"K\""}) {
+        const std::size_t first = text.find(label);
+        EXPECT_NE(first, std::string::npos) << label;
+        EXPECT_EQ(text.find(label, first + 1), std::string::npos) << label << " twice\n" << text;
+    }
+    EXPECT_NE(text.find("Velkor::UICOMP_group \"G\"\n"), std::string::npos) << text;
+    EXPECT_EQ(op->GetUdeStartGroupCount(), 2);
 }
 
 TEST_F(OperationTest, InProcessWorkpieceChoicesFollowTheOperationClass)

@@ -1,5 +1,8 @@
 #include "DialogFixture.hxx"
 
+#include <type_traits>
+#include <utility>
+
 #include "forma/MenuBar.hxx"
 #include "framework/CamUI_Param.hxx"
 #include "frameset/Widgets.hxx"
@@ -7,6 +10,10 @@
 #include "machina/CamSession.hxx"
 #include "machina/Param.hxx"
 #include "machina/ParamValues.hxx"
+#include "navis/ParamDialogs.hxx"
+#include "artisan/Ude.hxx"
+#include "kernos/Control.hxx"
+#include "kernos/Memory.hxx"
 #include "toolbelt/Status.hxx"
 
 using Velkor::CamUI::Param;
@@ -225,6 +232,85 @@ TEST_F(ParamTest, CyclesOfThePostAreOfferedAndChosen)
     EXPECT_EQ(standin::count("PATH_udcFactory::cycle_from_def_file"), built);
 }
 
+TEST_F(ParamTest, CycleLabelsAreShownInTheLocalesEncoding)
+{
+    kernos::set_locale_encoding("ISO-8859-1");
+    machina::set_post_cycles({{"drill", "Bohren \xC3\x98 6"}, {"tap", "\xE2\x86\x92 Tap"}});
+    ItemList list{{4129, ""}};
+    Param* dialog = open(list);
+    ASSERT_NE(dialog->GetCycleList(), nullptr);
+    EXPECT_EQ(dialog->GetCycleList()->ask_choices(), (std::vector<std::string>{"Bohren \xD8 6", "? Tap"}));
+}
+
+// "Edit Cycle" runs the cycle event alone in a group of its own.
+TEST_F(ParamTest, EditCycleRunsAListWhoseEveryTitleIsWritten)
+{
+    machina::set_post_cycles({{"drill", "Drill"}});
+    auto* event = artisan::make_event("CYCLE", "Cycle");
+    m_paramBuilder->SetCycleEvent(event);
+    ItemList list{{4129, ""}};
+    Param* dialog = open(list);
+    m_session->deliver(dialog->GetCycleListButton());
+    ASSERT_EQ(navis::component_dialog_items().size(), 1u);
+    EXPECT_EQ(navis::component_dialog_items()[0], (std::vector<std::string>{"1017 Cycle Parameters", "4280 ", "1018 "}));
+    m_session.reset();
+    OM_delete_object(event);
+}
+
+// The record goes back to the pool it came from when there is no post, and
+// before an error of the session passes on.
+TEST_F(ParamTest, TheCycleRecordIsFreedWhenThereIsNoCycleChoice)
+{
+    ItemList list{{4129, ""}};
+    Param* dialog = open(list);
+    CMEM_pool_s* pool = CMEM_private_create_pool(8, "cycles", __LINE__, __FILE__);
+    for (int error : {1990021, 1740008, 975001}) {
+        SCOPED_TRACE(error);
+        machina::set_session_error(error);
+        Velkor::CamUI::CycleListData* data = nullptr;
+        if (error == 975001)
+            EXPECT_THROW(dialog->CreateCycleListData(m_param, &data, pool), Velkor::Error::Exception);
+        else
+            EXPECT_FALSE(dialog->CreateCycleListData(m_param, &data, pool));
+        EXPECT_EQ(data, nullptr);
+        EXPECT_EQ(kernos::pool_blocks(pool), 0u);
+    }
+    CMEM_private_delete_pool(pool);
+}
+
+// Another event of the choice than its change leaves the cycle.
+TEST_F(ParamTest, TheCycleChoiceReactsToItsChangeOnly)
+{
+    machina::set_post_cycles({{"drill", "Drill"}, {"peck", "Peck Drill"}});
+    ItemList list{{4129, ""}};
+    Param* dialog = open(list);
+    dialog->GetCycleList()->set_value(1);
+    Velkor::UIFW_events::Notify(dialog->GetCycleList(), 5);
+    EXPECT_EQ(standin::count("PATH_udcFactory::cycle_from_def_file"), 0u);
+    Velkor::UIFW_events::Notify(dialog->GetCycleList(), 2);
+    EXPECT_EQ(standin::count("PATH_udcFactory::cycle_from_def_file"), 1u);
+}
+
+// A derived class may make the shared widgets its own way; the dialog places
+// what it was given.
+TEST_F(ParamTest, WidgetsGivenThroughTheSettersAreTheOnesPlaced)
+{
+    ItemList list{{4131, ""}, {4000, ""}, {4118, "A"}, {4118, "B"}};
+    Param* dialog = open(list);
+    EXPECT_EQ(dialog->GetComponentCount(4131), 0) << "no cutting parameters, no toggle";
+    EXPECT_EQ(dialog->GetUdeStartGroupCount(), 2);
+
+    auto* toggle = Velkor::UICOMP_toggleFactory::Create("Own Check", false);
+    dialog->SetCheckCollision(toggle);
+    auto* feeds = Velkor::UICOMP_buttonFactory::ActionIcon("Own Feeds", "feedsspeeds");
+    dialog->SetParamFeed(feeds);
+    dialog->SetUdeStartGroupCount(0);
+    EXPECT_EQ(dialog->GetCheckCollision(), toggle);
+    EXPECT_EQ(dialog->GetComponentCount(4131), 1);
+    EXPECT_EQ(dialog->GetParamFeed(), feeds);
+    EXPECT_EQ(dialog->GetUdeStartGroupCount(), 0);
+}
+
 TEST_F(ParamTest, NoPostMeansNoCycleRowButOtherErrorsPassOn)
 {
     machina::set_session_error(1990021);
@@ -236,6 +322,25 @@ TEST_F(ParamTest, NoPostMeansNoCycleRowButOtherErrorsPassOn)
 
     machina::set_session_error(975001);
     EXPECT_THROW(open(list), Velkor::Error::Exception);
+}
+
+// A list that names "All other Parameters" twice shows one button, which
+// still opens the other parameters when the dialog has them.
+TEST_F(ParamTest, AllOtherParametersTwiceShowsOneWorkingButton)
+{
+    ItemList others{{4000, ""}};
+    ItemList list{{1014, ""}, {4000, ""}, {1014, ""}};
+    Param* dialog = open(list);
+    navis::set_other_items(dialog->GetUiObject(), others.get());
+    EXPECT_EQ(m_session->tree().allocated(), 4);
+    const std::string text = tree();
+    const std::size_t button = text.find("\"All other Parameters\"");
+    ASSERT_NE(button, std::string::npos) << text;
+    EXPECT_EQ(text.find("\"All other Parameters\"", button + 1), std::string::npos) << text;
+
+    m_session->deliver(dialog->GetAllOtherParametersButton());
+    ASSERT_EQ(standin::count("UI_CAM_run_component_dialog"), 1u);
+    EXPECT_TRUE(m_session->is_open());
 }
 
 TEST_F(ParamTest, StatusLineIsCutToItsBuffer)

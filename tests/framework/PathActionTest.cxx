@@ -1,10 +1,13 @@
 #include "OperationFixture.hxx"
 
+#include "forma/MenuBar.hxx"
+
 #include "framework/CamUI_TestOperation.hxx"
 #include "framework/CamUI_ToolpathActionsCi.hxx"
 #include "kernos/Abort.hxx"
 #include "kernos/Control.hxx"
 #include "kernos/Error.hxx"
+#include "kernos/Memory.hxx"
 #include "machina/Setup.hxx"
 #include "navis/Navigation.hxx"
 #include "scribe/Journal.hxx"
@@ -225,6 +228,46 @@ TEST_F(PathActionTest, ReplayAndListReportTheirErrors)
     }
 }
 
+// An error the operation says it has shown already is marked so on its way.
+TEST_F(PathActionTest, ReplayAndListMarkAnErrorTheOperationHasReported)
+{
+    for (int action : {Replay, List}) {
+        for (bool reported : {false, true}) {
+            SCOPED_TRACE(std::to_string(action) + (reported ? " reported" : ""));
+            standin::reset();
+            if (reported)
+                machina::set_error_reported(m_param, 3520016);
+            Operation* op = openActions();
+            if (action == Replay)
+                machina::script_replay_error(3520016, "replay failed");
+            else
+                machina::script_listing_error(3520016, "listing failed");
+            op->ActivatePathAction(action);
+            const auto marks = standin::calls("Error::Exception::SetReported");
+            ASSERT_EQ(marks.size(), reported ? 1u : 0u);
+            if (reported) {
+                EXPECT_EQ(marks[0].args, "3520016, true");
+            }
+            EXPECT_EQ(standin::count("mtErrorDialog"), 1u);
+            m_session.reset();
+        }
+    }
+}
+
+// Generation hands the setup one word in the dialog's pool and gives it back,
+// also when generation fails.
+TEST_F(PathActionTest, GenerateToolPathGivesItsWordBack)
+{
+    Operation* op = openActions();
+    const std::size_t blocks = kernos::pool_blocks(op->GetMemoryPool());
+    op->GenerateToolPath();
+    EXPECT_EQ(machina::generated_operations(), std::vector<std::string>{"CAVITY_MILL_1"});
+    EXPECT_EQ(kernos::pool_blocks(op->GetMemoryPool()), blocks);
+    machina::script_generation_error(3520016, "failed");
+    EXPECT_THROW(op->GenerateToolPath(), Velkor::Error::Exception);
+    EXPECT_EQ(kernos::pool_blocks(op->GetMemoryPool()), blocks);
+}
+
 TEST_F(PathActionTest, ReplayKeepsTheSkipValidationFlag)
 {
     for (bool skip : {true, false}) {
@@ -274,4 +317,31 @@ TEST_F(PathActionTest, WithoutItemTheBlockIsHiddenButStillServes)
     EXPECT_FALSE(op->GetPathActionComponent()->is_visible());
     op->ActivatePathAction(List);
     EXPECT_EQ(machina::listing_window().size(), 1u);
+}
+
+// Hidden, the block's buttons still decide the main menu: Replay, List and
+// Verify wait for a tool path whether the block is shown or not.
+TEST_F(PathActionTest, MainMenuStatesFollowTheBlockAlsoWhenItIsHidden)
+{
+    struct Case {
+        int item;
+        bool generated;
+        int depth[4]; // Generate, Replay, List, Verify
+    };
+    const Case cases[] = {
+        {4127, false, {0, 1, 1, 1}},
+        {2001, false, {0, 1, 1, 1}},
+        {2001, true, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.item) + (c.generated ? " generated" : ""));
+        m_operationBuilder->SetPathGenerated(c.generated);
+        ItemList list{{c.item, ""}};
+        open(list);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(forma::menu_state_depth(225 + i), c.depth[i]) << "state " << 225 + i;
+        m_session.reset();
+        for (int state = 225; state <= 228; ++state)
+            EXPECT_EQ(forma::menu_state_depth(state), 0) << "closed, state " << state;
+    }
 }

@@ -162,6 +162,44 @@ TEST_F(PointVisualTest, RebuildingTheDisplayFreesWhatTheLastBuildAllocated)
     EXPECT_EQ(standin::count("CMEM_private_delete_pool"), 3u);
 }
 
+// A rebuilt display shows the same tool: it is released once, with the field.
+TEST_F(PointVisualTest, TheToolIsReleasedOnlyWhenTheFieldGoes)
+{
+    PointVisual* point = field(m_operation);
+    focus(point, true);
+    point->UpdateDisplay();
+    point->UpdateDisplay();
+    EXPECT_EQ(m_tool->releases(), 0);
+    OM_delete_object(point);
+    EXPECT_EQ(m_tool->releases(), 1);
+}
+
+// While the cursor moves the tool, its record is a fresh one: the position,
+// the rotation and the flags, with no part load and no tracking offset.
+TEST_F(PointVisualTest, TheCursorPlacesTheToolWithARecordOfItsOwn)
+{
+    const double delta[3] = {1, 2, 3};
+    m_tool->SetTrackingDelta(delta);
+    m_tool->SetPartLoad(7);
+    machina::set_operation_kind(m_operation, 2);
+    PointVisual* point = field(m_operation);
+    focus(point, true);
+    const double screen[2] = {3, 4};
+    ASSERT_TRUE(point->TrackCursor(screen));
+    const UI_CUTTER_display_s& placed = point->GetUiCutter()->placed;
+    EXPECT_EQ(placed.partLoad, 0);
+    for (double offset : placed.trackingOffset)
+        EXPECT_EQ(offset, 0.0);
+    EXPECT_EQ(placed.withoutHolder, 0);
+    EXPECT_EQ(placed.showSolid, 1);
+    EXPECT_EQ(placed.componentRemoved, 0);
+    EXPECT_EQ(placed.showTracking, 1);
+    EXPECT_EQ(placed.mode, 3);
+    EXPECT_EQ(placed.operation, m_operation);
+    EXPECT_EQ(placed.placement[15], 1.0);
+    EXPECT_EQ(point->GetDisplayParam()->partLoad, 7) << "the shown tool's record keeps its part load";
+}
+
 TEST_F(PointVisualTest, StartPositionAndDisplayRecordComeFromTheSpindleAndTheTool)
 {
     const double spindle[9] = {0, 0, 1, 1, 0, 0, 0, 1, 0};

@@ -196,8 +196,10 @@ TEST_F(UdeSetTest, AnOtherEventOpensItsParametersAndIsDeletedWhenTheyAreCancelle
     CamUI::UdeSet* dialog = open();
     EXPECT_FALSE(dialog->GetInfoButton()->is_sensitive());
 
+    const std::size_t objects = OM::registry::live_objects();
     standin::script_answer("edit command", -3);
     add(0);
+    EXPECT_EQ(OM::registry::live_objects(), objects) << "the event and its record are gone";
     ASSERT_EQ(standin::count("UIFW_edit_command"), 1u);
     EXPECT_EQ(standin::calls("UIFW_edit_command")[0].args.rfind("\"Velkor::CamUI::UdeCi\", Velkor::CamBuilder::Ude#", 0),
               0u);
@@ -325,6 +327,9 @@ TEST_F(UdeSetTest, OKUpdatesTheSetsObjectAndTheNextEditorTakesItsSize)
     open();
     EXPECT_EQ(standin::count("MT_set_dialog_height"), 0u);
     forma::user_resizes(UIFW_ask_item_dialog(editor()), 500, 360);
+    EXPECT_TRUE(editor()->okay());
+    EXPECT_EQ(m_set->updates(), 0) << "asking whether OK may close changes nothing";
+    EXPECT_EQ(CamUI::UdeSet::RememberedHeight(), -1);
     EXPECT_TRUE(m_session->ok());
     EXPECT_EQ(m_set->updates(), 1);
     EXPECT_EQ(CamUI::UdeSet::RememberedHeight(), 500);
