@@ -168,19 +168,30 @@ const frameset::Node* tree_titled(const std::vector<frameset::Node>& tree, const
         why);
 }
 
-// The first pop-up item shown at or under `component`: a component that
-// filled an item with a pull-down of its own.
-Velkor::UICOMP* popup_in(const std::vector<frameset::Node>& tree, const Velkor::UICOMP* component, std::string& why)
+const frameset::Node* first_popup(const frameset::Node& node)
+{
+    if (node.item && node.item->pulldown)
+        return &node;
+    for (const frameset::Node& child : node.children)
+        if (const frameset::Node* found = first_popup(child))
+            return found;
+    return nullptr;
+}
+
+// The pop-up of `component`: the first one shown under it, else under the
+// nearest component holding it (a field's pop-up sits beside the field).
+Velkor::UICOMP* popup_of(const std::vector<frameset::Node>& tree, const Velkor::UICOMP* component, std::string& why)
 {
     hostprogram::Path path = hostprogram::path_to(tree, component);
-    if (path.empty())
-        return (why = "is not in the dialog", nullptr);
-    const frameset::Node* popup = hostprogram::reachable_match(
-        std::vector<frameset::Node>{*path.back()},
-        [](const frameset::Node& node) { return node.item && node.item->pulldown; }, why);
-    if (!popup && why.empty())
-        why = "shows no pop-up";
-    return popup ? popup->component : nullptr;
+    const frameset::Node* popup = nullptr;
+    for (auto node = path.rbegin(); node != path.rend() && !popup; ++node)
+        popup = first_popup(**node);
+    if (!popup)
+        return (why = "shows no pop-up", nullptr);
+    why = hostprogram::unreachable(hostprogram::path_to(tree, popup->component));
+    if (!why.empty())
+        why = "has a pop-up that " + why;
+    return why.empty() ? popup->component : nullptr;
 }
 
 std::string entry_text(const char* text)
@@ -276,10 +287,12 @@ std::string play(frameset::Session& session, const hostprogram::Action& action)
     case Action::ChooseLabelled: {
         Velkor::UICOMP* holder = action.kind == Action::Choose ? widget_for_code(session, action.code, false, why)
                                                                : widget_labelled(session, action.target, false, why);
-        Velkor::UICOMP* popup = holder ? popup_in(tree, holder, why) : nullptr;
-        if (!popup)
-            return holder ? "the pop-up " + why : why;
-        return choose(session, popup, action.text);
+        Velkor::UICOMP* popup = holder ? popup_of(tree, holder, why) : nullptr;
+        if (!popup && holder)
+            return (action.kind == Action::Choose ? "item " + std::to_string(action.code)
+                                                  : "widget " + hostprogram::quoted(action.target)) +
+                   " " + why;
+        return popup ? choose(session, popup, action.text) : why;
     }
     case Action::Select:
     case Action::AlsoSelect:

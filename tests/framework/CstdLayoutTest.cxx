@@ -46,7 +46,7 @@ TEST_F(CstdLayoutTest, CountsWhatItPlaces)
          "    Velkor::UICOMP_toggle \"Toggle\"\n"},
         {"consecutive pages make one tab control",
          {{1010, "One"}, {501, ""}, {1011, ""}, {1010, "Two"}, {502, ""}, {1011, ""}}, 3,
-         "Velkor::UICOMP_tabs \"\"\n"
+         "Velkor::UICOMP_tabs \"\" [active page 0]\n"
          "  Velkor::UICOMP_group \"One\"\n"
          "    Velkor::UICOMP_toggle \"Toggle\"\n"
          "  Velkor::UICOMP_group \"Two\"\n"
@@ -54,15 +54,15 @@ TEST_F(CstdLayoutTest, CountsWhatItPlaces)
          "    Velkor::UICOMP_double \"Depth\"\n"},
         {"a page after another item starts a new tab control",
          {{1010, "One"}, {1011, ""}, {1000, ""}, {1010, "Two"}, {1011, ""}}, 5,
-         "Velkor::UICOMP_tabs \"\"\n"
+         "Velkor::UICOMP_tabs \"\" [active page 0]\n"
          "  Velkor::UICOMP_group \"One\"\n"
          "Velkor::CamUI::SeparatorCi \"\" [item type 6]\n"
-         "Velkor::UICOMP_tabs \"\"\n"
+         "Velkor::UICOMP_tabs \"\" [active page 0]\n"
          "  Velkor::UICOMP_group \"Two\"\n"},
         {"a tab run inside a group is placed at the top level",
          {{1017, "Group"}, {1010, "Page"}, {501, ""}, {1011, ""}, {1018, ""}}, 4,
          "Velkor::UICOMP_group \"Group\"\n"
-         "Velkor::UICOMP_tabs \"\"\n"
+         "Velkor::UICOMP_tabs \"\" [active page 0]\n"
          "  Velkor::UICOMP_group \"Page\"\n"
          "    Velkor::UICOMP_toggle \"Toggle\"\n"},
         {"labels, separators, picture labels and the all-other-parameters button",
