@@ -427,7 +427,7 @@ bool take_toggle(Velkor::UICOMP* widget, const std::string& text, std::string& p
 {
     const bool on = text == "1" || text == "true";
     if (!on && text != "0" && text != "false") {
-        problem = "a toggle takes 1, 0, true or false";
+        problem = "it takes 1, 0, true or false";
         return false;
     }
     static_cast<Velkor::UICOMP_toggle*>(widget)->set_value(on);
@@ -438,7 +438,7 @@ bool take_integer(Velkor::UICOMP* widget, const std::string& text, std::string& 
 {
     int value = 0;
     if (!Velkor::parse_typed(text, value)) {
-        problem = "an integer field takes a whole number from " + std::to_string(std::numeric_limits<int>::min()) +
+        problem = "it takes a whole number from " + std::to_string(std::numeric_limits<int>::min()) +
                   " to " + std::to_string(std::numeric_limits<int>::max());
         return false;
     }
@@ -451,11 +451,11 @@ bool take_double(Velkor::UICOMP* widget, const std::string& text, std::string& p
     auto* field = static_cast<Velkor::UICOMP_double*>(widget);
     double value = 0.0;
     if (!Velkor::parse_typed(text, value)) {
-        problem = "a number field takes a finite number";
+        problem = "it takes a finite number";
         return false;
     }
     if (field->has_minimum() && value < field->ask_minimum()) {
-        problem = "the field takes no number below " + standin::arg_text(field->ask_minimum());
+        problem = "it takes no number below " + standin::arg_text(field->ask_minimum());
         return false;
     }
     field->set_value(value);
@@ -479,9 +479,9 @@ bool take_choice(Velkor::UICOMP* widget, const std::string& text, std::string& p
         index = found == texts.end() ? -1 : static_cast<int>(found - texts.begin());
     }
     if (!choices->offers(index)) {
-        problem = "the enum offers no choice " + text + " (its choices are 0 to " +
+        problem = "it offers no such choice (its choices are 0 to " +
                   std::to_string(static_cast<int>(choices->ask_choices().size()) - 1) +
-                  ", without hidden or insensitive ones)";
+                  " or their texts, less hidden or insensitive ones)";
         return false;
     }
     choices->set_value(index);
@@ -494,7 +494,7 @@ bool take_page(Velkor::UICOMP* widget, const std::string& text, std::string& pro
     int page = -1;
     const int pages = static_cast<int>(tabs->ask_pages().size());
     if (!Velkor::parse_typed(text, page) || page < 0 || page >= pages) {
-        problem = "the tab control has no page " + text + " (its pages are 0 to " + std::to_string(pages - 1) + ")";
+        problem = "it has no such page (its pages are 0 to " + std::to_string(pages - 1) + ")";
         return false;
     }
     tabs->set_active_page(page);
@@ -514,7 +514,7 @@ bool user_sets(Velkor::UICOMP* widget, const std::string& text, std::string& pro
     for (const ValueRule& rule : ValueRules)
         if (is_a(widget, rule.className))
             return rule.take(widget, text, problem);
-    problem = "the widget takes no value";
+    problem = "it takes no value";
     return false;
 }
 

@@ -258,8 +258,11 @@ Velkor::UICOMP* widget_labelled(frameset::Session& session, const std::string& l
 std::string set_value(frameset::Session& session, Velkor::UICOMP* widget, const std::string& value)
 {
     std::string why;
-    if (!frameset::user_sets(widget, value, why))
-        return why + "; refused " + hostprogram::quoted(value);
+    if (!frameset::user_sets(widget, value, why)) {
+        const char* name = OM_ask_class_name(widget->GetClassId());
+        return std::string(name ? name : "?") + " " + hostprogram::quoted(widget->ask_label()) + " refuses " +
+               hostprogram::quoted(value) + ": " + why;
+    }
     session.deliver(widget);
     return {};
 }
