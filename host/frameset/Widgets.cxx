@@ -423,6 +423,14 @@ struct ValueRule {
     bool (*take)(Velkor::UICOMP* widget, const std::string& text, std::string& problem);
 };
 
+// A field takes what the user types: every keystroke reaches its observers,
+// then the host commits the text.
+void type_in(Velkor::UICOMP* widget, const std::string& text)
+{
+    Typing::type(widget, text.c_str(), false);
+    Typing::commit(widget);
+}
+
 bool take_toggle(Velkor::UICOMP* widget, const std::string& text, std::string& problem)
 {
     const bool on = text == "1" || text == "true";
@@ -442,7 +450,7 @@ bool take_integer(Velkor::UICOMP* widget, const std::string& text, std::string& 
                   " to " + std::to_string(std::numeric_limits<int>::max());
         return false;
     }
-    static_cast<Velkor::UICOMP_integer*>(widget)->set_value(value);
+    type_in(widget, text);
     return true;
 }
 
@@ -458,13 +466,13 @@ bool take_double(Velkor::UICOMP* widget, const std::string& text, std::string& p
         problem = "it takes no number below " + standin::arg_text(field->ask_minimum());
         return false;
     }
-    field->set_value(value);
+    type_in(field, text);
     return true;
 }
 
 bool take_string(Velkor::UICOMP* widget, const std::string& text, std::string&)
 {
-    static_cast<Velkor::UICOMP_string*>(widget)->set_value(text.c_str());
+    type_in(widget, text);
     return true;
 }
 

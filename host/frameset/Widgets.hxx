@@ -239,12 +239,12 @@ void user_commits(Velkor::UICOMP* widget);
 // Enter: the typed text becomes the value and the widget's event is delivered.
 Velkor::OM::UpdateResult user_enters(Velkor::UICOMP* widget);
 // The user gives a value widget the value `text` (typed into a number or
-// text field, a choice of an enum by index or text, a toggle's 0/1 or
-// true/false, a tab control's page) as the host takes it: false, with the
-// reason in `problem` and the value unchanged, for what the widget refuses:
-// no number, one out of the integer range, one that is not finite or below
-// the minimum, a choice that is not offered, a page that does not exist.
-// No event is delivered.
+// text field, keystroke by keystroke, then committed; a choice of an enum by
+// index or text; a toggle's 0/1 or true/false; a tab control's page) as the
+// host takes it: false, with the reason in `problem` and the value
+// unchanged, for what the widget refuses: no number, one out of the integer
+// range, one that is not finite or below the minimum, a choice that is not
+// offered, a page that does not exist. No event is delivered.
 bool user_sets(Velkor::UICOMP* widget, const std::string& text, std::string& problem);
 // The user clicks into `widget`: the component that owns the widget that had
 // the focus hears of the loss, the widget's owner of the gain.
