@@ -1,6 +1,7 @@
 #include "HostSetup.hxx"
 
 #include <cstring>
+#include <map>
 
 #include "ItemFile.hxx"
 #include "artisan/Builder.hxx"
@@ -18,6 +19,7 @@
 #include "machina/ParamValues.hxx"
 #include "machina/Preferences.hxx"
 #include "machina/Setup.hxx"
+#include "machina/SetupViews.hxx"
 #include "navis/DataObject.hxx"
 #include "navis/Navigation.hxx"
 #include "standin/Standin.hxx"
@@ -144,7 +146,7 @@ bool HostSetup::build(const std::string& dialogClass, const Scenario& scenario, 
         }
     }
     const std::string title = dialogClass.substr(dialogClass.rfind(':') + 1);
-    if (!make_param(title, scenario, problem))
+    if (!make_param(title, scenario, problem) || !make_views(scenario, problem))
         return false;
     m_items = items;
     m_available = available;
@@ -197,6 +199,29 @@ bool HostSetup::make_param(const std::string& title, const Scenario& scenario, s
         m_otherItems = items_of(scenario.otherItems);
         m_otherList = CAM_items_list_s{m_otherItems.data(), static_cast<std::int32_t>(m_otherItems.size())};
         navis::set_other_items_of(param, &m_otherList);
+    }
+    return true;
+}
+
+bool HostSetup::make_views(const Scenario& scenario, std::string& problem)
+{
+    std::map<std::string, Velkor::OM::Object*> named;
+    Velkor::SETUP* setup = SETUP_ask_current_setup();
+    for (const Scenario::ViewObject& object : scenario.viewObjects) {
+        if (!is_host_class_of(object.className, "Velkor::PARAM")) {
+            problem = at(scenario, object.line) + "view " + quoted(object.className) + " is not a host parameter class";
+            return false;
+        }
+        auto parent = named.find(object.parent);
+        if (!object.parent.empty() && parent == named.end()) {
+            problem = at(scenario, object.line) + "view: no object " + quoted(object.parent) + " named before";
+            return false;
+        }
+        // The host owns what it makes for its views until the reset.
+        Velkor::PARAM* made = machina::make_object(object.className.c_str(), object.name.c_str());
+        machina::add_to_view(setup, object.view,
+                             object.parent.empty() ? SETUP_ask_view_root(setup, object.view) : parent->second, made);
+        named[object.name] = made;
     }
     return true;
 }

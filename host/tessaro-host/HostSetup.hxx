@@ -48,6 +48,7 @@ private:
     template <class T>
     T* make(const char* className);
     bool make_param(const std::string& title, const Scenario& scenario, std::string& problem);
+    bool make_views(const Scenario& scenario, std::string& problem);
     void set_up_data_object(Velkor::OM::Object* builder, const std::string& title, const Scenario& scenario);
     void set_up_builder(Velkor::OM::Object* builder, const Scenario& scenario);
     void set_up_customisation(Velkor::OM::Object* builder, const Scenario& scenario);

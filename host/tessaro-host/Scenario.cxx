@@ -54,6 +54,15 @@ int group_kind(const std::string& word)
     return -1;
 }
 
+int view_of(const std::string& word)
+{
+    static const char* const views[] = {"program", "method", "geometry", "machine"};
+    for (int view = 0; view < 4; ++view)
+        if (word == views[view])
+            return view;
+    return -1;
+}
+
 int parameter_type(const std::string& word)
 {
     static const char* const types[] = {"integer", "double", "string", "boolean",      "option",
@@ -139,6 +148,14 @@ const std::vector<Keyword>& keywords()
              if (kind < 0)
                  return one_of("a group kind (method, geometry, tool, reference-tool, program)", a.text(0));
              s.groups.push_back({kind, a.text(1), a.text(2), line});
+             return std::string();
+         }},
+        {"view", "w w w w?", false, nullptr,
+         [](Scenario& s, A a, int line) {
+             int view = view_of(a.text(0));
+             if (view < 0)
+                 return one_of("a view (program, method, geometry, machine)", a.text(0));
+             s.viewObjects.push_back({view, a.text(1), a.text(2), a.has(3) ? a.text(3) : "", line});
              return std::string();
          }},
         // The data object.

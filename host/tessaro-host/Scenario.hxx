@@ -31,6 +31,15 @@ struct Scenario {
         std::string name;
         int line = 0;
     };
+    // An object of the setup's navigator view (0 program, 1 method, 2 geometry,
+    // 3 machine tool), under an object named before, or the view's root.
+    struct ViewObject {
+        int view = 0;
+        std::string className;
+        std::string name;
+        std::string parent;
+        int line = 0;
+    };
     struct WizardField {
         char kind = 'i'; // i integer, d double, s string, t toggle
         std::string title;
@@ -81,6 +90,7 @@ struct Scenario {
     std::vector<std::pair<int, bool>> paramApplies;
     std::vector<std::pair<int, bool>> itemsPresent;
     std::vector<Group> groups;
+    std::vector<ViewObject> viewObjects;
 
     // The data object.
     std::optional<std::string> title;

@@ -37,7 +37,8 @@ SETTINGS = ["wizard on", "wizard-integer \"Passes\" 3", "wizard-double \"Depth\"
             "param Velkor::HMOP H H", "answer modal -3", "answer \"component dialog\" -3", "answer \"edit command\" -3",
             "answer \"generate check\" 0", "generation-error 950001 abort", "validation-error 3 bad",
             "post-cycle DRILL Drilling", "show-pictures off", "scroll-rows 0", "navigator on", "shops on",
-            "item-present 4125 off", "param-integer 5208 1", "param-applies 5208 on", "group tool Velkor::NCMCT T"]
+            "item-present 4125 off", "param-integer 5208 1", "param-applies 5208 on", "group tool Velkor::NCMCT T",
+            "view program Velkor::PMOP OP_2", "view machine Velkor::NCMCT_turret T1", "view machine Velkor::CUTTER D T1"]
 OPERATION_SETTINGS = ["inheritable max-depth 1 2 on", "inheritable retract-distance 1 2 off", "feeds",
                       "path-events start", "path-events end", "geometry 1 2", "tool-change", "arc-output",
                       "display-options", "channels 0 A B", "validation-code 5", "builder Velkor::CamBuilder::MillOperationBuilder"]

@@ -376,10 +376,19 @@ Cstd|group method Velkor::NCMTHD|group: missing argument
 Cstd|channels 2 ONE TWO|channels: the current channel is not one of the names
 Cstd|scroll-rows 3 4|scroll-rows: too many arguments
 Cstd|group method "Velkor::NCMTHD MILL|group: a quote that is not closed
+Cstd|view sideways Velkor::PARAM X|view: not a view (program, method, geometry, machine): "sideways"
+Cstd|view program Velkor::PARAM X NOBODY|view: no object "NOBODY" named before
+Cstd|view program Velkor::UICOMP X|view "Velkor::UICOMP" is not a host parameter class
 CASES
     printf 'preview on\npreview off\n' >"$work/host"
     run 2 open Velkor::CamUI::Cstd --items "$work/items" --host "$work/host"
     stderr_mentions "$work/host:2: preview given twice"
+    # The setup's views as a scenario declares them, as "Update Customization" lists them.
+    printf 'view program Velkor::NCTASK PROGRAM_A\nview program Velkor::PMOP CAVITY_MILL_1 PROGRAM_A\n' >"$work/host"
+    printf 'view machine Velkor::NCMCT_turret TURRET\nview machine Velkor::CUTTER DRILL_10 TURRET\n' >>"$work/host"
+    run 0 open Velkor::CamUI::CustomizeFrom --items "$work/items" --host "$work/host"
+    has_line "      - CAVITY_MILL_1"
+    has_line "      - DRILL_10"
     ;;
 pictures-and-pages)
     # The JSON tree carries each pop-up's own picture and a tab control's page.
