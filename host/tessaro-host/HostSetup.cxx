@@ -206,7 +206,8 @@ bool HostSetup::make_param(const std::string& title, const Scenario& scenario, s
 bool HostSetup::make_views(const Scenario& scenario, std::string& problem)
 {
     std::map<std::string, Velkor::OM::Object*> named;
-    Velkor::SETUP* setup = SETUP_ask_current_setup();
+    // The host makes the setup on first use; only a scenario with views uses it here.
+    Velkor::SETUP* setup = scenario.viewObjects.empty() ? nullptr : SETUP_ask_current_setup();
     for (const Scenario::ViewObject& object : scenario.viewObjects) {
         if (!is_host_class_of(object.className, "Velkor::PARAM")) {
             problem = at(scenario, object.line) + "view " + quoted(object.className) + " is not a host parameter class";
