@@ -1,6 +1,7 @@
 #include "frameset/Dialog.hxx"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <unordered_set>
@@ -40,7 +41,7 @@ std::string value_of(Velkor::UICOMP* component)
     if (is_a(component, "Velkor::UICOMP_enum"))
         return std::to_string(static_cast<Velkor::UICOMP_enum*>(component)->ask_value());
     if (is_a(component, "Velkor::UICOMP_double"))
-        return standin::arg_text(static_cast<Velkor::UICOMP_double*>(component)->ask_value());
+        return frameset::json_number(static_cast<Velkor::UICOMP_double*>(component)->ask_value());
     if (is_a(component, "Velkor::UICOMP_string"))
         return frameset::json_string(static_cast<Velkor::UICOMP_string*>(component)->ask_value());
     if (is_a(component, "Velkor::UICOMP_multiline_string")) {
@@ -114,6 +115,14 @@ frameset::Shown shown_of(const frameset::Node& node)
     shown.group = is_a(component, "Velkor::UICOMP_group");
     shown.expanded = !shown.group || static_cast<Velkor::UICOMP_group*>(component)->ask_expanded();
     shown.itemType = ownItem ? node.item->type : -1;
+    if (ownItem) {
+        // The picture changed since the item was filled, else the one it came with.
+        shown.picture = forma::item_pixmap(node.itemDialog, node.itemIndex);
+        if (shown.picture.empty() && node.item->icon)
+            shown.picture = node.item->icon;
+    }
+    if (is_a(component, "Velkor::UICOMP_tabs"))
+        shown.activePage = static_cast<Velkor::UICOMP_tabs*>(component)->ask_active_page();
     shown.value = value_of(component);
     shown.rows = rows_of(component);
     for (const auto& child : node.children)
@@ -124,7 +133,7 @@ frameset::Shown shown_of(const frameset::Node& node)
 void describe(const frameset::Shown& shown, int depth, std::string& out)
 {
     out += std::string(static_cast<std::size_t>(depth) * 2, ' ');
-    out += shown.className + " \"" + shown.label + "\"";
+    out += shown.className + " " + frameset::json_string(shown.label);
     if (!shown.sensitive)
         out += " [insensitive]";
     if (!shown.visible)
@@ -133,6 +142,10 @@ void describe(const frameset::Shown& shown, int depth, std::string& out)
         out += " [collapsed]";
     if (shown.itemType >= 0)
         out += " [item type " + std::to_string(shown.itemType) + "]";
+    if (!shown.picture.empty())
+        out += " [picture " + shown.picture + "]";
+    if (shown.activePage >= 0)
+        out += " [active page " + std::to_string(shown.activePage) + "]";
     out += "\n";
     for (const std::string& row : shown.rows)
         out += std::string(static_cast<std::size_t>(depth + 1) * 2, ' ') + row + "\n";
@@ -147,6 +160,10 @@ void to_json(const frameset::Shown& shown, std::string& out)
     out += std::string(", \"visible\": ") + (shown.visible ? "true" : "false");
     out += std::string(", \"expanded\": ") + (shown.expanded ? "true" : "false");
     out += ", \"value\": " + (shown.value.empty() ? std::string("null") : shown.value);
+    if (!shown.picture.empty())
+        out += ", \"picture\": " + frameset::json_string(shown.picture);
+    if (shown.activePage >= 0)
+        out += ", \"active_page\": " + std::to_string(shown.activePage);
     if (!shown.rows.empty()) {
         std::string rows;
         for (const std::string& row : shown.rows)
@@ -207,8 +224,8 @@ Dialog::~Dialog()
 
 std::vector<Node> Dialog::show(Velkor::UICOMP* component, bool root)
 {
-    forma::show_in(m_itemDialog, component);
     if (is_host_widget(component)) {
+        forma::show_in(m_itemDialog, component);
         Node node{component, nullptr, {}};
         std::vector<Velkor::UICOMP*> children;
         if (is_a(component, "Velkor::UICOMP_group"))
@@ -221,8 +238,14 @@ std::vector<Node> Dialog::show(Velkor::UICOMP* component, bool root)
                     node.children.push_back(std::move(shown));
         return {node};
     }
-    // A library component: the host asks it for its own dialog items.
+    // A library component: the host asks it for its own dialog items. Inside
+    // the dialog, one that fills items has an item dialog of its own, so that
+    // its item 0 is its first item.
     int count = std::max(0, component->ask_num_dialog_items());
+    MT_dialog_s* itemDialog = m_itemDialog;
+    if (!root && count > 0)
+        itemDialog = m_componentDialogs.emplace_back(component, forma::open_item_dialog()).second.get();
+    forma::show_in(itemDialog, component);
     auto& items = *m_items.emplace_back(std::make_unique<std::vector<MT_item_s>>(static_cast<std::size_t>(count)));
     if (count > 0)
         component->ask_dialog_items(items.data());
@@ -239,7 +262,7 @@ std::vector<Node> Dialog::show(Velkor::UICOMP* component, bool root)
         shownItems().emplace(child ? child : component, shown);
         if (!child || child == component) {
             own.push_back(shown);
-            nodes.push_back(Node{component, &item, {}});
+            nodes.push_back(Node{component, &item, {}, itemDialog, static_cast<int>(&item - items.data())});
             continue;
         }
         for (auto& node : show(child, false)) {
@@ -259,6 +282,16 @@ std::vector<Node> Dialog::show(Velkor::UICOMP* component, bool root)
         return nodes;
     return {Node{component, nullptr, std::move(nodes)}};
 }
+
+MT_dialog_s* Dialog::item_dialog(const Velkor::UICOMP* component) const
+{
+    for (const auto& [shown, dialog] : m_componentDialogs)
+        if (shown == component)
+            return dialog.get();
+    return m_itemDialog;
+}
+
+void Dialog::CloseItemDialog::operator()(MT_dialog_s* dialog) const { forma::close_item_dialog(dialog); }
 
 std::vector<Shown> Dialog::snapshot() const
 {
@@ -287,10 +320,49 @@ std::string json(const std::vector<Shown>& shown)
     return out + "]";
 }
 
+std::size_t utf8_length(const std::string& text, std::size_t at)
+{
+    auto byte = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
+    const unsigned first = byte(at);
+    const std::size_t length = first < 0x80 ? 1 : (first >> 5) == 0x6 ? 2 : (first >> 4) == 0xE ? 3 : (first >> 3) == 0x1E ? 4 : 0;
+    if (at >= text.size() || length == 0 || (length == 2 && first < 0xC2) || (length == 4 && first > 0xF4))
+        return 0;
+    for (std::size_t i = 1; i < length; ++i)
+        if ((byte(at + i) & 0xC0) != 0x80)
+            return 0;
+    // No overlong three- or four-byte forms, no surrogates, nothing past U+10FFFF.
+    const unsigned second = byte(at + 1);
+    if ((first == 0xE0 && second < 0xA0) || (first == 0xED && second >= 0xA0) || (first == 0xF0 && second < 0x90) ||
+        (first == 0xF4 && second >= 0x90))
+        return 0;
+    return length;
+}
+
+std::string json_number(double value)
+{
+    if (std::isnan(value))
+        return "\"nan\"";
+    if (std::isinf(value))
+        return value > 0 ? "\"inf\"" : "\"-inf\"";
+    return standin::arg_text(value);
+}
+
 std::string json_string(const std::string& text)
 {
     std::string out = "\"";
-    for (char c : text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = utf8_length(text, i);
+        if (length == 0) {
+            out += "\\ufffd";
+            ++i;
+            continue;
+        }
+        if (length > 1) {
+            out.append(text, i, length);
+            i += length;
+            continue;
+        }
+        const char c = text[i++];
         switch (c) {
         case '"':
             out += "\\\"";

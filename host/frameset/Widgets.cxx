@@ -1,10 +1,14 @@
 #include "frameset/Widgets.hxx"
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 #include <type_traits>
 
+#include "frameset/Containers.hxx"
 #include "kernos/Registry.hxx"
 #include "standin/Standin.hxx"
 
@@ -48,20 +52,23 @@ const int focusReset = [] {
     return 0;
 }();
 
-// The number the typed text reads as; false when it reads as none.
+// The number the typed text reads as; false when it reads as none, or as
+// one that the field cannot hold (out of the int range, not finite).
 template <class T>
 bool parse_typed(const std::string& text, T& out)
 {
     const char* begin = text.c_str();
     char* end = nullptr;
+    errno = 0;
     if constexpr (std::is_same_v<T, double>) {
         double value = std::strtod(begin, &end);
-        if (end == begin || *end)
+        if (end == begin || *end || !std::isfinite(value))
             return false;
         out = value;
     } else {
         long value = std::strtol(begin, &end, 10);
-        if (end == begin || *end)
+        if (end == begin || *end || errno == ERANGE || value < std::numeric_limits<int>::min() ||
+            value > std::numeric_limits<int>::max())
             return false;
         out = static_cast<T>(value);
     }
@@ -136,6 +143,8 @@ bool UICOMP_enum::ask_option_sensitivity(int index) const
     auto at = static_cast<std::size_t>(index);
     return index >= 0 && at < m_choices.size() && !(at < m_insensitiveChoices.size() && m_insensitiveChoices[at]);
 }
+
+bool UICOMP_enum::offers(int index) const { return ask_option_visibility(index) && ask_option_sensitivity(index); }
 
 void UICOMP_enum::SetShowShortcutsAllowed(bool allowed)
 {
@@ -399,6 +408,122 @@ Velkor::OM::UpdateResult user_enters(Velkor::UICOMP* widget)
 {
     Typing::commit(widget);
     return Velkor::UIFW_events::Deliver(widget);
+}
+
+namespace {
+
+bool is_a(const Velkor::UICOMP* widget, const char* className)
+{
+    return widget && Velkor::OM::registry::is_subclass(widget->GetClassId(), OM_ask_class_id(className));
+}
+
+// What a user can give each kind of value widget; the first kind the widget is wins.
+struct ValueRule {
+    const char* className;
+    bool (*take)(Velkor::UICOMP* widget, const std::string& text, std::string& problem);
+};
+
+// A field takes what the user types: every keystroke reaches its observers,
+// then the host commits the text.
+void type_in(Velkor::UICOMP* widget, const std::string& text)
+{
+    Typing::type(widget, text.c_str(), false);
+    Typing::commit(widget);
+}
+
+bool take_toggle(Velkor::UICOMP* widget, const std::string& text, std::string& problem)
+{
+    const bool on = text == "1" || text == "true";
+    if (!on && text != "0" && text != "false") {
+        problem = "it takes 1, 0, true or false";
+        return false;
+    }
+    static_cast<Velkor::UICOMP_toggle*>(widget)->set_value(on);
+    return true;
+}
+
+bool take_integer(Velkor::UICOMP* widget, const std::string& text, std::string& problem)
+{
+    int value = 0;
+    if (!Velkor::parse_typed(text, value)) {
+        problem = "it takes a whole number from " + std::to_string(std::numeric_limits<int>::min()) +
+                  " to " + std::to_string(std::numeric_limits<int>::max());
+        return false;
+    }
+    type_in(widget, text);
+    return true;
+}
+
+bool take_double(Velkor::UICOMP* widget, const std::string& text, std::string& problem)
+{
+    auto* field = static_cast<Velkor::UICOMP_double*>(widget);
+    double value = 0.0;
+    if (!Velkor::parse_typed(text, value)) {
+        problem = "it takes a finite number";
+        return false;
+    }
+    if (field->has_minimum() && value < field->ask_minimum()) {
+        problem = "it takes no number below " + standin::arg_text(field->ask_minimum());
+        return false;
+    }
+    type_in(field, text);
+    return true;
+}
+
+bool take_string(Velkor::UICOMP* widget, const std::string& text, std::string&)
+{
+    type_in(widget, text);
+    return true;
+}
+
+// A choice by its index, or by its text.
+bool take_choice(Velkor::UICOMP* widget, const std::string& text, std::string& problem)
+{
+    auto* choices = static_cast<Velkor::UICOMP_enum*>(widget);
+    int index = -1;
+    if (!Velkor::parse_typed(text, index)) {
+        const auto& texts = choices->ask_choices();
+        auto found = std::find(texts.begin(), texts.end(), text);
+        index = found == texts.end() ? -1 : static_cast<int>(found - texts.begin());
+    }
+    if (!choices->offers(index)) {
+        problem = "it offers no such choice (its choices are 0 to " +
+                  std::to_string(static_cast<int>(choices->ask_choices().size()) - 1) +
+                  " or their texts, less hidden or insensitive ones)";
+        return false;
+    }
+    choices->set_value(index);
+    return true;
+}
+
+bool take_page(Velkor::UICOMP* widget, const std::string& text, std::string& problem)
+{
+    auto* tabs = static_cast<Velkor::UICOMP_tabs*>(widget);
+    int page = -1;
+    const int pages = static_cast<int>(tabs->ask_pages().size());
+    if (!Velkor::parse_typed(text, page) || page < 0 || page >= pages) {
+        problem = "it has no such page (its pages are 0 to " + std::to_string(pages - 1) + ")";
+        return false;
+    }
+    tabs->set_active_page(page);
+    return true;
+}
+
+constexpr ValueRule ValueRules[] = {
+    {"Velkor::UICOMP_toggle", take_toggle}, {"Velkor::UICOMP_integer", take_integer},
+    {"Velkor::UICOMP_double", take_double}, {"Velkor::UICOMP_string", take_string},
+    {"Velkor::UICOMP_enum", take_choice},   {"Velkor::UICOMP_tabs", take_page},
+};
+
+} // namespace
+
+bool user_sets(Velkor::UICOMP* widget, const std::string& text, std::string& problem)
+{
+    for (const ValueRule& rule : ValueRules)
+        if (is_a(widget, rule.className))
+            return rule.take(widget, text, problem);
+    problem = "it takes no value";
+    return false;
 }
 
 void user_focuses(Velkor::UICOMP* widget)

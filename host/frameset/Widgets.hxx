@@ -149,6 +149,8 @@ public:
     // Per-choice sensitivity: an insensitive choice is shown but cannot be chosen.
     void set_option_sensitivity(int index, bool sensitive);
     bool ask_option_sensitivity(int index) const;
+    // Whether a user can choose `index`: a choice that is offered, visible and sensitive.
+    bool offers(int index) const;
     // Replaces the choices; every new choice is offered.
     void set_choices(int count, const char* const* choices);
     // The host's look of the enum (0: plain).
@@ -236,6 +238,14 @@ void user_appends(Velkor::UICOMP* widget, const char* text);
 void user_commits(Velkor::UICOMP* widget);
 // Enter: the typed text becomes the value and the widget's event is delivered.
 Velkor::OM::UpdateResult user_enters(Velkor::UICOMP* widget);
+// The user gives a value widget the value `text` (typed into a number or
+// text field, keystroke by keystroke, then committed; a choice of an enum by
+// index or text; a toggle's 0/1 or true/false; a tab control's page) as the
+// host takes it: false, with the reason in `problem` and the value
+// unchanged, for what the widget refuses: no number, one out of the integer
+// range, one that is not finite or below the minimum, a choice that is not
+// offered, a page that does not exist. No event is delivered.
+bool user_sets(Velkor::UICOMP* widget, const std::string& text, std::string& problem);
 // The user clicks into `widget`: the component that owns the widget that had
 // the focus hears of the loss, the widget's owner of the gain.
 void user_focuses(Velkor::UICOMP* widget);

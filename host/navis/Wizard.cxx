@@ -5,6 +5,7 @@
 
 #include "kernos/Memory.hxx"
 #include "machina/Param.hxx"
+#include "navis/ParamDialogs.hxx"
 #include "standin/Standin.hxx"
 
 namespace {
@@ -12,6 +13,7 @@ namespace {
 struct NavisState {
     Velkor::UI_WIZD* wizard = nullptr;
     std::map<const Velkor::PARAM*, CAM_items_list_s*> uiLists;
+    std::map<const Velkor::PARAM*, CAM_items_list_s*> otherItems;
     std::map<std::string, std::string> contexts;
 };
 
@@ -83,6 +85,7 @@ void UI_WIZD::SetStringValue(const char* name, const char* value)
 namespace navis {
 void set_wizard(Velkor::UI_WIZD* wizard) { navisState().wizard = wizard; }
 void set_ui_item_list(Velkor::PARAM* param, CAM_items_list_s* list) { navisState().uiLists[param] = list; }
+void set_other_items_of(Velkor::PARAM* param, CAM_items_list_s* items) { navisState().otherItems[param] = items; }
 void set_title_context(const std::string& title, const std::string& context)
 {
     navisState().contexts[title] = context;
@@ -101,6 +104,8 @@ UI_PARAM_s* UI_CAM_create_ui_obj(Velkor::PARAM* param, CMEM_pool_s* pool)
     auto* object = static_cast<UI_PARAM_s*>(CMEM_pool_alloc(pool, sizeof(UI_PARAM_s)));
     if (object)
         object->items = found == navisState().uiLists.end() ? nullptr : found->second;
+    if (auto others = navisState().otherItems.find(param); object && others != navisState().otherItems.end())
+        navis::set_other_items(object, others->second);
     standin::record("UI_CAM_create_ui_obj", standin::args(param));
     return object;
 }

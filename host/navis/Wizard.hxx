@@ -46,5 +46,8 @@ namespace navis {
 void set_wizard(Velkor::UI_WIZD* wizard);
 // Stand-in: the item list a parameter object's UI object carries.
 void set_ui_item_list(Velkor::PARAM* param, CAM_items_list_s* list);
+// Stand-in: the items every new UI object of a parameter object leaves to
+// "All other Parameters" (UI_CSTD_ask_other_items).
+void set_other_items_of(Velkor::PARAM* param, CAM_items_list_s* items);
 void set_title_context(const std::string& title, const std::string& context);
 } // namespace navis

@@ -1,15 +1,54 @@
 #include "ItemFile.hxx"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
+
+#include "frameset/Dialog.hxx"
 
 namespace hostprogram {
 
 namespace {
 
-bool parse_int(std::string_view text, int& value)
+// Closes the descriptor however reading ends.
+struct Descriptor {
+    int fd;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// Reads at most `limit` + 1 bytes, so that a file that grew past the bound is seen.
+bool read_bounded(int fd, std::size_t limit, std::string& content, std::string& why)
+{
+    char buffer[65536];
+    while (content.size() <= limit) {
+        ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, limit + 1 - content.size()));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            why = std::strerror(errno);
+            return false;
+        }
+        if (got == 0)
+            return true;
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
+    why = "larger than " + std::to_string(limit) + " bytes";
+    return false;
+}
+
+} // namespace
+
+bool parse_int(const std::string& text, int& value)
 {
     if (text.empty())
         return false;
@@ -18,24 +57,96 @@ bool parse_int(std::string_view text, int& value)
     return error == std::errc() && stop == end;
 }
 
-// Lines of a file with their numbers, skipping blank and comment lines.
-template <class Visit>
-bool each_line(const std::string& path, std::string& problem, Visit visit)
+std::string escaped(const std::string& text, bool quotes)
 {
-    std::ifstream file(path);
-    if (!file) {
-        problem = path + ": cannot read";
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        auto c = static_cast<unsigned char>(text[i]);
+        std::size_t length = frameset::utf8_length(text, i);
+        if (quotes && (c == '"' || c == '\\')) {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (length > 1 || (length == 1 && c >= 0x20 && c != 0x7F)) {
+            out.append(text, i, length);
+            i += length;
+            continue;
+        } else {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\x%02X", c);
+            out += code;
+        }
+        ++i;
+    }
+    return out;
+}
+
+std::string quoted(const std::string& text) { return "\"" + escaped(text, true) + "\""; }
+
+bool read_lines(const std::string& path, std::vector<Line>& lines, std::string& problem)
+{
+    Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    struct stat status {};
+    if (file.fd < 0 || ::fstat(file.fd, &status) != 0) {
+        problem = path + ": cannot read: " + std::strerror(errno);
         return false;
     }
-    std::string line;
-    for (int number = 1; std::getline(file, line); ++number) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#')
+    if (S_ISDIR(status.st_mode)) {
+        problem = path + ": is a directory, not a file";
+        return false;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        problem = path + ": is not a regular file";
+        return false;
+    }
+    std::string content;
+    std::string why;
+    if (!read_bounded(file.fd, MaxFileBytes, content, why)) {
+        problem = path + ": " + why;
+        return false;
+    }
+    std::vector<Line> read;
+    std::size_t start = 0;
+    for (int number = 1; start < content.size(); ++number) {
+        std::size_t end = std::min(content.find('\n', start), content.size());
+        std::string text = content.substr(start, end - start);
+        start = end + 1;
+        if (!text.empty() && text.back() == '\r')
+            text.pop_back();
+        std::string where = path + ":" + std::to_string(number) + ": ";
+        if (text.size() > MaxLineBytes) {
+            problem = where + "line longer than " + std::to_string(MaxLineBytes) + " bytes";
+            return false;
+        }
+        if (text.find('\0') != std::string::npos) {
+            problem = where + "NUL byte in the line";
+            return false;
+        }
+        if (text.find_first_not_of(" \t") == std::string::npos || text[0] == '#')
             continue;
-        std::string why = visit(line, number);
+        read.push_back(Line{number, std::move(text)});
+    }
+    lines = std::move(read);
+    return true;
+}
+
+namespace {
+
+// Reads the lines of `path` and hands each to `visit`, which answers why the
+// line is wrong, or nothing.
+template <class Visit>
+bool each_line(const std::string& path, std::size_t maxEntries, std::string& problem, Visit visit)
+{
+    std::vector<Line> lines;
+    if (!read_lines(path, lines, problem))
+        return false;
+    if (lines.size() > maxEntries) {
+        problem = path + ": more than " + std::to_string(maxEntries) + " entries";
+        return false;
+    }
+    for (const Line& line : lines) {
+        std::string why = visit(line.text, line.number);
         if (!why.empty()) {
-            problem = path + ":" + std::to_string(number) + ": " + why;
+            problem = path + ":" + std::to_string(line.number) + ": " + why;
             return false;
         }
     }
@@ -49,7 +160,8 @@ std::string unquoted(std::string text)
     return text;
 }
 
-// Splits `text` into a leading quoted word and the rest; false without one.
+} // namespace
+
 bool quoted_word(const std::string& text, std::string& word, std::string& rest)
 {
     if (text.size() < 2 || text.front() != '"')
@@ -63,16 +175,14 @@ bool quoted_word(const std::string& text, std::string& word, std::string& rest)
     return true;
 }
 
-} // namespace
-
 bool read_items(const std::string& path, std::vector<CAM_item_id_s>& items, std::string& problem)
 {
     std::vector<CAM_item_id_s> read;
-    bool ok = each_line(path, problem, [&](const std::string& line, int) -> std::string {
+    bool ok = each_line(path, MaxItems, problem, [&](const std::string& line, int) -> std::string {
         std::size_t space = line.find(' ');
         CAM_item_id_s item{};
-        if (!parse_int(std::string_view(line).substr(0, space), item.code))
-            return "not an item code: " + line;
+        if (!parse_int(line.substr(0, space), item.code))
+            return "not an item code: " + quoted(line);
         std::string title = space == std::string::npos ? "" : line.substr(space + 1);
         if (title.size() > CAM_ITEM_TITLE_SIZE - 1)
             return "title longer than 131 bytes";
@@ -88,15 +198,17 @@ bool read_items(const std::string& path, std::vector<CAM_item_id_s>& items, std:
 bool read_script(const std::string& path, std::vector<Action>& actions, std::string& problem)
 {
     std::vector<Action> read;
-    bool ok = each_line(path, problem, [&](const std::string& line, int number) -> std::string {
+    bool ok = each_line(path, MaxActions, problem, [&](const std::string& line, int number) -> std::string {
         std::size_t space = line.find(' ');
         std::string verb = line.substr(0, space);
         std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
         Action action{Action::Apply, 0, {}, {}, number};
         std::string word;
         std::string after;
-        if (verb == "set" && quoted_word(rest, word, after)) {
-            action.kind = Action::SetLabelled;
+        if ((verb == "set" || verb == "choose") && quoted_word(rest, word, after)) {
+            if (verb == "choose" && after.empty())
+                return "choose needs an entry after the label";
+            action.kind = verb == "set" ? Action::SetLabelled : Action::ChooseLabelled;
             action.target = word;
             action.text = unquoted(after);
         } else if (verb == "select" || verb == "also-select" || verb == "activate") {
@@ -105,11 +217,11 @@ bool read_script(const std::string& path, std::vector<Action>& actions, std::str
             action.kind = verb == "select" ? Action::Select : verb == "activate" ? Action::Activate : Action::AlsoSelect;
             action.target = word;
             action.text = unquoted(after);
-        } else if (verb == "set") {
+        } else if (verb == "set" || verb == "choose") {
             std::size_t gap = rest.find(' ');
-            if (gap == std::string::npos || !parse_int(std::string_view(rest).substr(0, gap), action.code))
-                return "set needs an item code and a value";
-            action.kind = Action::Set;
+            if (gap == std::string::npos || !parse_int(rest.substr(0, gap), action.code))
+                return verb + " needs an item code and a " + (verb == "set" ? "value" : "pop-up entry");
+            action.kind = verb == "set" ? Action::Set : Action::Choose;
             action.text = unquoted(rest.substr(gap + 1));
         } else if (verb == "press") {
             if (rest.empty())
@@ -123,7 +235,7 @@ bool read_script(const std::string& path, std::vector<Action>& actions, std::str
         } else if ((verb == "apply" || verb == "ok" || verb == "cancel") && rest.empty()) {
             action.kind = verb == "apply" ? Action::Apply : verb == "ok" ? Action::Ok : Action::Cancel;
         } else {
-            return "unknown action: " + line;
+            return "unknown action: " + quoted(line);
         }
         read.push_back(action);
         return {};

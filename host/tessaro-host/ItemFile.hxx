@@ -1,6 +1,8 @@
-// Item-list and script files of the host program.
+// Input files of the host program: item lists and scripts, and the bounded
+// reading that every input file of the program goes through.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -8,23 +10,52 @@
 
 namespace hostprogram {
 
+// Bounds of every input file: a regular file of at most MaxFileBytes, lines
+// of at most MaxLineBytes, no NUL byte.
+constexpr std::size_t MaxFileBytes = 1 << 20;
+constexpr std::size_t MaxLineBytes = 4096;
+constexpr std::size_t MaxItems = 4096;
+constexpr std::size_t MaxActions = 10000;
+
+struct Line {
+    int number;
+    std::string text;
+};
+
+// The lines of `path` that are neither blank nor comments ('#' first), with
+// a trailing CR removed. False, with `problem` naming the file (and line),
+// for anything but a readable regular file within the bounds.
+bool read_lines(const std::string& path, std::vector<Line>& lines, std::string& problem);
+
+// `text` with control bytes and bytes that are not UTF-8 written as \xNN
+// (and with `quotes`, quotes and backslashes escaped), for messages.
+std::string escaped(const std::string& text, bool quotes);
+// `text` escaped between double quotes.
+std::string quoted(const std::string& text);
+
 // One item a line: the code, then optionally one space and the title (the
-// rest of the line, at most 131 bytes). Blank lines and lines starting with
-// '#' are skipped. On a malformed line `problem` names it and nothing is read.
+// rest of the line, at most 131 bytes). On a malformed line `problem` names
+// it and nothing is read.
 bool read_items(const std::string& path, std::vector<CAM_item_id_s>& items, std::string& problem);
 
 struct Action {
-    enum Kind { Set, SetLabelled, Press, Focus, Apply, Ok, Cancel, Answer, Select, AlsoSelect, Activate };
+    enum Kind { Set, SetLabelled, Press, Focus, Apply, Ok, Cancel, Answer, Select, AlsoSelect, Activate, Choose,
+                ChooseLabelled };
     Kind kind;
-    int code = 0;       // set, focus; the answer of answer
-    std::string text;   // set: the value; press: the label; select: the row
-    std::string target; // set "LABEL": the widget's label; select: the tree's title
+    int code = 0;       // set, focus, choose; the answer of answer
+    std::string text;   // set: the value; press: the label; select: the row; choose: the entry
+    std::string target; // set "LABEL", choose "LABEL": the widget's label; select: the tree's title
     int line = 0;
 };
 
 // One action a line: set CODE VALUE, set "LABEL" VALUE, press LABEL,
 // focus CODE, select "TREE" "ROW", also-select "TREE" "ROW",
-// activate "TREE" "ROW", apply, ok, cancel, answer N.
+// activate "TREE" "ROW", choose CODE "ENTRY", choose "LABEL" "ENTRY",
+// apply, ok, cancel, answer N.
 bool read_script(const std::string& path, std::vector<Action>& actions, std::string& problem);
+
+// Splits `text` into a leading quoted word and the rest; false without one.
+bool quoted_word(const std::string& text, std::string& word, std::string& rest);
+bool parse_int(const std::string& text, int& value);
 
 } // namespace hostprogram

@@ -2,33 +2,29 @@
 // lets its static initialisers register the classes, answers one command
 // about what the object model now holds, and unloads the library again.
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "HostSetup.hxx"
 #include "ItemFile.hxx"
-#include "artisan/Builder.hxx"
-#include "artisan/CustomizeBuilder.hxx"
-#include "artisan/CustomizeFromBuilder.hxx"
-#include "artisan/CustomizeSubopParameterBuilder.hxx"
-#include "framework/CamUI_Cstd.hxx"
-#include "frameset/Containers.hxx"
+#include "Play.hxx"
+#include "Scenario.hxx"
 #include "frameset/Session.hxx"
-#include "frameset/TreeList.hxx"
-#include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
-#include "kernos/Memory.hxx"
 #include "kernos/Registry.hxx"
-#include "machina/Param.hxx"
-#include "navis/DataObject.hxx"
 #include "standin/Standin.hxx"
 
 namespace {
@@ -55,7 +51,7 @@ struct Command {
 
 int refuse(const std::string& message)
 {
-    std::fprintf(stderr, "%s: %s\n", ProgramName, message.c_str());
+    std::fprintf(stderr, "%s: %s\n", ProgramName, hostprogram::escaped(message, false).c_str());
     return Refused;
 }
 
@@ -87,7 +83,7 @@ int list_attributes(const Invocation& invocation)
     const std::string& name = invocation.arguments[0];
     const Velkor::OM::ClassRecord* record = Velkor::OM::registry::find(name);
     if (!record)
-        return refuse("unknown class " + name);
+        return refuse("unknown class " + hostprogram::quoted(name));
     for (const Velkor::OM::ClassAttributeStruct* entry : record->attributes) {
         const char* referenced =
             entry->referencedClassNames && entry->referencedClassNames[0] ? entry->referencedClassNames[0] : "-";
@@ -105,6 +101,7 @@ struct OpenOptions {
     std::string items;
     std::string available;
     std::string script;
+    std::string host;
     bool json = false;
 };
 
@@ -112,212 +109,36 @@ bool read_open_options(const Invocation& invocation, OpenOptions& options, std::
 {
     const auto& words = invocation.arguments;
     options.className = words[0];
+    struct FileOption {
+        const char* name;
+        std::string OpenOptions::*field;
+    };
+    static const FileOption files[] = {{"--items", &OpenOptions::items},
+                                       {"--available", &OpenOptions::available},
+                                       {"--script", &OpenOptions::script},
+                                       {"--host", &OpenOptions::host}};
     for (std::size_t i = 1; i < words.size(); ++i) {
         if (words[i] == "--json") {
+            if (options.json)
+                return (problem = "--json given twice", false);
             options.json = true;
-        } else if ((words[i] == "--items" || words[i] == "--script" || words[i] == "--available") &&
-                   i + 1 < words.size()) {
-            (words[i] == "--items" ? options.items : words[i] == "--script" ? options.script : options.available) =
-                words[i + 1];
-            ++i;
-        } else {
-            problem = "unexpected argument " + words[i];
-            return false;
+            continue;
         }
+        const FileOption* option = nullptr;
+        for (const FileOption& file : files)
+            if (words[i] == file.name)
+                option = &file;
+        if (!option)
+            return (problem = "unexpected argument " + hostprogram::quoted(words[i]), false);
+        if (i + 1 >= words.size() || words[i + 1].empty())
+            return (problem = std::string(option->name) + " needs a file", false);
+        if (!(options.*option->field).empty())
+            return (problem = std::string(option->name) + " given twice", false);
+        options.*option->field = words[++i];
     }
     if (options.items.empty())
         problem = "open needs --items FILE";
     return problem.empty();
-}
-
-bool is_a_class(int classId, const char* className)
-{
-    return Velkor::OM::registry::is_subclass(classId, OM_ask_class_id(className));
-}
-
-bool is_a(Velkor::OM::Object* object, const char* className)
-{
-    return object && Velkor::OM::registry::is_subclass(object->GetClassId(), OM_ask_class_id(className));
-}
-
-// The component a customisable dialog placed for an item code.
-Velkor::UICOMP* component_for(frameset::Session& session, int code, const std::vector<CAM_item_id_s>& items)
-{
-    if (!is_a(session.dialog(), "Velkor::CamUI::Cstd"))
-        return nullptr;
-    auto* dialog = static_cast<Velkor::CamUI::Cstd*>(session.dialog());
-    if (code >= 1000 && code <= 1020) {
-        for (int i = 0; i < dialog->GetStoredComponentCount(); ++i)
-            if (dialog->GetStoredCode(i) == code)
-                return dialog->GetStoredComponent(i);
-        return nullptr;
-    }
-    auto found = std::find_if(items.begin(), items.end(), [&](const CAM_item_id_s& item) { return item.code == code; });
-    if (found == items.end())
-        return nullptr;
-    Velkor::UICOMP** components = nullptr;
-    int count = 0;
-    dialog->GetComponents(code, static_cast<int>(found - items.begin()), &components, &count);
-    Velkor::UICOMP* component = count > 0 ? components[0] : nullptr;
-    SM_free(components);
-    return component;
-}
-
-Velkor::UICOMP* button_labelled(const std::vector<frameset::Node>& nodes, const std::string& label)
-{
-    for (const frameset::Node& node : nodes) {
-        if (is_a(node.component, "Velkor::UICOMP_button") && label == node.component->ask_label())
-            return node.component;
-        if (Velkor::UICOMP* found = button_labelled(node.children, label))
-            return found;
-    }
-    return nullptr;
-}
-
-Velkor::UICOMP* widget_labelled(const std::vector<frameset::Node>& nodes, const std::string& label)
-{
-    for (const frameset::Node& node : nodes) {
-        if (!is_a(node.component, "Velkor::UICOMP_button") && label == node.component->ask_label())
-            return node.component;
-        if (Velkor::UICOMP* found = widget_labelled(node.children, label))
-            return found;
-    }
-    return nullptr;
-}
-
-// The application of the tree control titled `title`.
-Velkor::EASYTL_app* tree_titled(const std::vector<frameset::Node>& nodes, const std::string& title)
-{
-    for (const frameset::Node& node : nodes) {
-        if (is_a(node.component, "Velkor::UICOMP_tree_control"))
-            if (Velkor::EASYTL_app* app = static_cast<Velkor::UICOMP_tree_control*>(node.component)->ask_app();
-                app && app->ask_title() == title)
-                return app;
-        if (Velkor::EASYTL_app* found = tree_titled(node.children, title))
-            return found;
-    }
-    return nullptr;
-}
-
-// Whether the tree control running `app` and every component holding it are visible.
-bool shown(const std::vector<frameset::Node>& nodes, const Velkor::EASYTL_app* app)
-{
-    for (const frameset::Node& node : nodes) {
-        if (!node.component->is_visible())
-            continue;
-        if (is_a(node.component, "Velkor::UICOMP_tree_control") &&
-            static_cast<Velkor::UICOMP_tree_control*>(node.component)->ask_app() == app)
-            return true;
-        if (shown(node.children, app))
-            return true;
-    }
-    return false;
-}
-
-// Gives a widget the value a user typed; false when it takes no such value.
-bool set_value(Velkor::UICOMP* widget, const std::string& value)
-{
-    char* end = nullptr;
-    if (is_a(widget, "Velkor::UICOMP_toggle"))
-        static_cast<Velkor::UICOMP_toggle*>(widget)->set_value(value == "1" || value == "true");
-    else if (is_a(widget, "Velkor::UICOMP_integer"))
-        static_cast<Velkor::UICOMP_integer*>(widget)->set_value(static_cast<int>(std::strtol(value.c_str(), &end, 10)));
-    else if (is_a(widget, "Velkor::UICOMP_enum"))
-        static_cast<Velkor::UICOMP_enum*>(widget)->set_value(static_cast<int>(std::strtol(value.c_str(), &end, 10)));
-    else if (is_a(widget, "Velkor::UICOMP_double"))
-        static_cast<Velkor::UICOMP_double*>(widget)->set_value(std::strtod(value.c_str(), &end));
-    else if (is_a(widget, "Velkor::UICOMP_string"))
-        static_cast<Velkor::UICOMP_string*>(widget)->set_value(value.c_str());
-    else if (is_a(widget, "Velkor::UICOMP_tabs"))
-        static_cast<Velkor::UICOMP_tabs*>(widget)->set_active_page(static_cast<int>(std::strtol(value.c_str(), &end, 10)));
-    else
-        return false;
-    return !end || *end == '\0';
-}
-
-// Plays one action; an empty answer means it went through.
-std::string play(frameset::Session& session, const hostprogram::Action& action,
-                 const std::vector<CAM_item_id_s>& items)
-{
-    using hostprogram::Action;
-    if (action.kind == Action::Answer) {
-        standin::script_answer("modal", action.code);
-        return {};
-    }
-    if (!session.is_open())
-        return "the dialog is closed";
-    switch (action.kind) {
-    case Action::Set: {
-        Velkor::UICOMP* widget = component_for(session, action.code, items);
-        if (!widget)
-            return "no component for item " + std::to_string(action.code);
-        // An item shown as a group takes the value in its first value widget.
-        if (is_a(widget, "Velkor::UICOMP_group"))
-            for (Velkor::UICOMP* member : static_cast<Velkor::UICOMP_group*>(widget)->ask_members())
-                if (!is_a(member, "Velkor::UICOMP_button") && !is_a(member, "Velkor::UICOMP_label")) {
-                    widget = member;
-                    break;
-                }
-        if (!set_value(widget, action.text))
-            return "item " + std::to_string(action.code) + " takes no value " + action.text;
-        session.deliver(widget);
-        return {};
-    }
-    case Action::SetLabelled: {
-        Velkor::UICOMP* widget = widget_labelled(session.tree().tree(), action.target);
-        if (!widget)
-            return "no widget \"" + action.target + "\"";
-        if (!set_value(widget, action.text))
-            return "\"" + action.target + "\" takes no value " + action.text;
-        session.deliver(widget);
-        return {};
-    }
-    case Action::Select:
-    case Action::AlsoSelect:
-    case Action::Activate: {
-        Velkor::EASYTL_app* app = tree_titled(session.tree().tree(), action.target);
-        if (!app)
-            return "no tree \"" + action.target + "\"";
-        if (!shown(session.tree().tree(), app))
-            return "the tree \"" + action.target + "\" is hidden";
-        Velkor::EASYTL_node_t row = app->AskFirstNode();
-        while (row && app->AskText(row) != action.text)
-            row = app->AskNextNode(row);
-        if (!row)
-            return "no row \"" + action.text + "\" in \"" + action.target + "\"";
-        if (action.kind == Action::Select)
-            app->user_click(row);
-        else if (action.kind == Action::AlsoSelect)
-            app->user_ctrl_click(row);
-        else
-            app->user_activate(row);
-        session.idle();
-        return {};
-    }
-    case Action::Press: {
-        Velkor::UICOMP* button = button_labelled(session.tree().tree(), action.text);
-        if (!button)
-            return "no button \"" + action.text + "\"";
-        session.deliver(button);
-        return {};
-    }
-    case Action::Focus: {
-        Velkor::UICOMP* component = component_for(session, action.code, items);
-        if (!component)
-            return "no component for item " + std::to_string(action.code);
-        session.focus(component);
-        return {};
-    }
-    case Action::Apply:
-        session.apply();
-        return {};
-    case Action::Ok:
-        session.ok();
-        return {};
-    default:
-        session.cancel();
-        return {};
-    }
 }
 
 void print_result(int allocated, const std::vector<frameset::Shown>& tree, bool json)
@@ -341,6 +162,18 @@ void print_result(int allocated, const std::vector<frameset::Shown>& tree, bool 
                     entry.result.empty() ? "" : (" -> " + entry.result).c_str());
 }
 
+// What went wrong in the library or the host while a step ran.
+std::string run_step(const std::function<std::string()>& step)
+{
+    try {
+        return step();
+    } catch (const Velkor::Error::Exception& error) {
+        return "host error " + std::to_string(error.askCode()) + ": " + hostprogram::escaped(error.what(), false);
+    } catch (const std::exception& error) {
+        return std::string("error: ") + hostprogram::escaped(error.what(), false);
+    }
+}
+
 int open_dialog(const Invocation& invocation)
 {
     OpenOptions options;
@@ -348,96 +181,66 @@ int open_dialog(const Invocation& invocation)
     std::vector<CAM_item_id_s> items;
     std::vector<hostprogram::Action> actions;
     std::vector<CAM_item_id_s> available;
+    hostprogram::Scenario scenario;
     if (!read_open_options(invocation, options, problem) || !hostprogram::read_items(options.items, items, problem) ||
         (!options.available.empty() && !hostprogram::read_items(options.available, available, problem)) ||
-        (!options.script.empty() && !hostprogram::read_script(options.script, actions, problem)))
+        (!options.script.empty() && !hostprogram::read_script(options.script, actions, problem)) ||
+        (!options.host.empty() && !hostprogram::read_scenario(options.host, scenario, problem)))
         return refuse(problem);
     int classId = OM_ask_class_id(options.className.c_str());
     if (!classId || !Velkor::OM::registry::is_subclass(classId, OM_ask_class_id("Velkor::UICOMP")))
-        return refuse("unknown dialog class " + options.className);
+        return refuse("unknown dialog class " + hostprogram::quoted(options.className));
 
     standin::reset();
-    CAM_items_list_s list{items.data(), static_cast<std::int32_t>(items.size())};
-    // A stand-in parameter object, as the host hands it in.
-    std::string title = options.className.substr(options.className.rfind(':') + 1);
-    auto* param = host_create<Velkor::PARAM>("Velkor::PARAM");
-    param->SetName(("STAND_IN_" + title).c_str());
-    param->SetTypeName(title.c_str());
-    // What the host made goes again however the session ends.
-    struct Cleanup {
-        std::vector<Velkor::OM::Object*> objects;
-        ~Cleanup()
-        {
-            for (Velkor::OM::Object* object : objects)
-                OM_delete_object(object);
-            // And what the host made on the way, such as the setup's views.
-            standin::reset();
-        }
-    } cleanup{{param}};
-    Velkor::OM::MethodicObject* data = nullptr;
-    if (is_a_class(classId, "Velkor::CamUI::Customize")) {
-        // The customisation editors edit the item list on a customisation builder.
-        auto* builder = host_create<Velkor::CamBuilder::CustomizeBuilder>(
-            is_a_class(classId, "Velkor::CamUI::CustomizeSubops") ? "Velkor::CamBuilder::CustomizeSubops"
-                                                                 : "Velkor::CamBuilder::CustomizeBuilder");
-        builder->SetCustomList(items);
-        builder->SetAvailableList(available);
-        builder->SetDefaultLists(items, available);
-        builder->SetCustomisedObject(param);
-        cleanup.objects.insert(cleanup.objects.begin(), builder);
-        data = builder;
-    } else if (is_a_class(classId, "Velkor::CamUI::CustomizeFrom")) {
-        data = host_create<Velkor::CamBuilder::CustomizeFromBuilder>("Velkor::CamBuilder::CustomizeFromBuilder");
-        cleanup.objects.insert(cleanup.objects.begin(), data);
-    } else if (is_a_class(classId, "Velkor::CamUI::CustomizeSubopParameter")) {
-        data = host_create<Velkor::CamBuilder::CustomizeSubopParameter>("Velkor::CamBuilder::CustomizeSubopParameter");
-        cleanup.objects.insert(cleanup.objects.begin(), data);
-    } else {
-        // Operation dialogs edit an operation builder; the others a parameter builder.
-        bool operation = is_a_class(classId, "Velkor::CamUI::Operation");
-        auto* builder = host_create<Velkor::CamBuilder::ParamBuilder>(
-            operation ? "Velkor::CamBuilder::OperationBuilder" : "Velkor::CamBuilder::ParamBuilder");
-        builder->SetParamObject(param);
-        auto* dataObject = Velkor::CamUI::CstdBuilderDataObjectFactory::Create(builder);
-        dataObject->SetParamObject(param);
-        dataObject->SetItemList(&list);
-        dataObject->SetTitle(title.c_str());
-        cleanup.objects.insert(cleanup.objects.begin(), {dataObject, builder});
-        data = dataObject;
-    }
     int status = 0;
     int allocated = 0;
     std::vector<frameset::Shown> tree;
     {
-        frameset::Session session(options.className.c_str(), data);
-        for (const hostprogram::Action& action : actions) {
-            allocated = session.is_open() ? session.tree().allocated() : allocated;
-            tree = session.is_open() ? session.tree().snapshot() : tree;
-            std::string failure;
-            try {
-                failure = play(session, action, items);
-            } catch (const Velkor::Error::Exception& error) {
-                failure = "host error " + std::to_string(error.askCode()) + ": " + error.what();
-            }
+        // What the host made goes again however the session ends, and with it
+        // what the host made on the way, such as the setup's views.
+        struct ResetAfter {
+            ~ResetAfter() { standin::reset(); }
+        } resetAfter;
+        hostprogram::HostSetup host;
+        if (!host.build(options.className, scenario, items, available, problem))
+            return refuse(problem);
+        std::unique_ptr<frameset::Session> session;
+        std::string failure = run_step([&] {
+            session = std::make_unique<frameset::Session>(options.className.c_str(), host.init_data());
+            return std::string();
+        });
+        if (!failure.empty()) {
+            std::fprintf(stderr, "%s: the dialog did not open: %s\n", ProgramName, failure.c_str());
+            status = Failure;
+        }
+        for (const hostprogram::Action& action : session ? actions : std::vector<hostprogram::Action>{}) {
+            allocated = session->is_open() ? session->tree().allocated() : allocated;
+            tree = session->is_open() ? session->tree().snapshot() : tree;
+            failure = run_step([&] { return hostprogram::play(*session, action); });
             if (!failure.empty()) {
-                std::fprintf(stderr, "%s: %s:%d: %s\n", ProgramName, options.script.c_str(), action.line,
-                             failure.c_str());
+                std::fprintf(stderr, "%s: %s:%d: %s\n", ProgramName, hostprogram::escaped(options.script, false).c_str(),
+                             action.line, failure.c_str());
                 status = Failure;
             }
         }
-        if (session.is_open()) {
-            allocated = session.tree().allocated();
-            tree = session.tree().snapshot();
+        if (session && session->is_open()) {
+            allocated = session->tree().allocated();
+            tree = session->tree().snapshot();
         }
+        run_step([&] {
+            session.reset();
+            return std::string();
+        });
+        print_result(allocated, tree, options.json);
     }
-    print_result(allocated, tree, options.json);
     return status;
 }
 
 constexpr Command Commands[] = {
     {"classes", "classes", 0, 0, list_classes},
     {"attributes", "attributes CLASS", 1, 1, list_attributes},
-    {"open", "open CLASS --items FILE [--available FILE] [--script FILE] [--json]", 3, 8, open_dialog},
+    {"open", "open CLASS --items FILE [--available FILE] [--host FILE] [--script FILE] [--json]", 3, 10,
+     open_dialog},
 };
 
 const Command* find_command(std::string_view name)
@@ -453,7 +256,10 @@ int usage(std::FILE* out, int status)
     std::fprintf(out, "usage: %s [--library PATH] COMMAND [ARGUMENTS]\ncommands:\n", ProgramName);
     for (const Command& command : Commands)
         std::fprintf(out, "  %s %s\n", ProgramName, command.synopsis);
-    std::fprintf(out, "the library is --library PATH, else $%s, else ../lib/libtessaro.so beside the program\n",
+    std::fprintf(out,
+                 "the library is --library PATH, else $%s, else ../lib/libtessaro.so beside the program;\n"
+                 "a path to a regular file with a slash in it (no search of the loader's directories)\n"
+                 "exit status: 0 done, 1 a script step or the dialog's opening failed, 2 refused\n",
                  LibraryVariable);
     return status;
 }
@@ -476,6 +282,26 @@ std::string library_path(const std::string& option)
     if (const char* variable = std::getenv(LibraryVariable); variable && *variable)
         return variable;
     return default_library();
+}
+
+// The loader searches its directories for a name without a slash; the host
+// loads exactly the file it is given, and only a regular file.
+bool check_library(const std::string& path, std::string& problem)
+{
+    if (path.find('/') == std::string::npos) {
+        problem = "the library " + hostprogram::quoted(path) + " has no slash in its path; give one such as ./" + path;
+        return false;
+    }
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        problem = "cannot load the library: " + hostprogram::quoted(path) + ": " + std::strerror(errno);
+        return false;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        problem = "cannot load the library: " + hostprogram::quoted(path) + " is not a regular file";
+        return false;
+    }
+    return true;
 }
 
 // The library for the life of one command. Loading runs its registration;
@@ -522,14 +348,17 @@ bool read_invocation(int argc, char** argv, Invocation& invocation, std::string&
     std::vector<std::string> words;
     for (int i = 1; i < argc; ++i) {
         std::string_view word = argv[i];
-        if (word == "--library") {
-            if (i + 1 >= argc) {
+        if (word == "--library" || word.starts_with("--library=")) {
+            std::string_view path = word == "--library" ? (i + 1 < argc ? argv[++i] : "") : word.substr(10);
+            if (path.empty()) {
                 problem = "--library needs a path";
                 return false;
             }
-            invocation.library = argv[++i];
-        } else if (word.starts_with("--library=")) {
-            invocation.library = word.substr(std::strlen("--library="));
+            if (!invocation.library.empty()) {
+                problem = "--library given twice";
+                return false;
+            }
+            invocation.library = path;
         } else {
             words.emplace_back(word);
         }
@@ -547,12 +376,15 @@ int run(const Invocation& invocation)
 {
     const Command* command = find_command(invocation.command);
     if (!command)
-        return refuse("unknown command " + invocation.command);
+        return refuse("unknown command " + hostprogram::quoted(invocation.command));
     std::size_t count = invocation.arguments.size();
     if (count < command->minArguments || count > command->maxArguments)
         return refuse(std::string("usage: ") + ProgramName + " " + command->synopsis);
 
     std::string path = library_path(invocation.library);
+    std::string problem;
+    if (!check_library(path, problem))
+        return refuse(problem);
     LoadedLibrary library(path);
     if (!library.Ready())
         return refuse("cannot load the library: " + library.Error());
@@ -570,13 +402,13 @@ int main(int argc, char** argv)
     Invocation invocation;
     std::string problem;
     if (!read_invocation(argc, argv, invocation, problem)) {
-        std::fprintf(stderr, "%s: %s\n", ProgramName, problem.c_str());
+        std::fprintf(stderr, "%s: %s\n", ProgramName, hostprogram::escaped(problem, false).c_str());
         return usage(stderr, Refused);
     }
     try {
         return run(invocation);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s: %s\n", ProgramName, error.what());
+        std::fprintf(stderr, "%s: %s\n", ProgramName, hostprogram::escaped(error.what(), false).c_str());
         return Failure;
     }
 }

@@ -78,7 +78,7 @@ TEST_F(CstdLayoutTest, CountsWhatItPlaces)
          "    Velkor::UICOMP_toggle \"Toggle\"\n"},
         {"consecutive pages make one tab control",
          {{1010, "One"}, {501, ""}, {1011, ""}, {1010, "Two"}, {502, ""}, {1011, ""}}, 3,
-         "Velkor::UICOMP_tabs \"\"\n"
+         "Velkor::UICOMP_tabs \"\" [active page 0]\n"
          "  Velkor::UICOMP_group \"One\"\n"
          "    Velkor::UICOMP_toggle \"Toggle\"\n"
          "  Velkor::UICOMP_group \"Two\"\n"
@@ -86,15 +86,15 @@ TEST_F(CstdLayoutTest, CountsWhatItPlaces)
          "    Velkor::UICOMP_double \"Depth\"\n"},
         {"a page after another item starts a new tab control",
          {{1010, "One"}, {1011, ""}, {1000, ""}, {1010, "Two"}, {1011, ""}}, 5,
-         "Velkor::UICOMP_tabs \"\"\n"
+         "Velkor::UICOMP_tabs \"\" [active page 0]\n"
          "  Velkor::UICOMP_group \"One\"\n"
          "Velkor::CamUI::SeparatorCi \"\"\n"
-         "Velkor::UICOMP_tabs \"\"\n"
+         "Velkor::UICOMP_tabs \"\" [active page 0]\n"
          "  Velkor::UICOMP_group \"Two\"\n"},
         {"a tab run inside a group is placed at the top level",
          {{1017, "Group"}, {1010, "Page"}, {501, ""}, {1011, ""}, {1018, ""}}, 4,
          "Velkor::UICOMP_group \"Group\"\n"
-         "Velkor::UICOMP_tabs \"\"\n"
+         "Velkor::UICOMP_tabs \"\" [active page 0]\n"
          "  Velkor::UICOMP_group \"Page\"\n"
          "    Velkor::UICOMP_toggle \"Toggle\"\n"},
         {"labels, separators, picture labels and the all-other-parameters button",
@@ -220,16 +220,16 @@ TEST_F(CstdLayoutTest, MalformedListsShowWhatTheyCount)
          "  Velkor::UICOMP_toggle \"Toggle\"\n"},
         {"ends a page that never began", {{1011, ""}, {501, ""}}, 3, "Velkor::UICOMP_toggle \"Toggle\"\n"},
         {"a page that never ends", {{1010, "Page"}, {501, ""}}, 3,
-         "Velkor::UICOMP_tabs \"\"\n"
+         "Velkor::UICOMP_tabs \"\" [active page 0]\n"
          "  Velkor::UICOMP_group \"Page\"\n"
          "    Velkor::UICOMP_toggle \"Toggle\"\n"},
         {"a group end inside a page keeps the page open", {{1010, "Page"}, {1018, ""}, {501, ""}, {1011, ""}}, 3,
-         "Velkor::UICOMP_tabs \"\"\n"
+         "Velkor::UICOMP_tabs \"\" [active page 0]\n"
          "  Velkor::UICOMP_group \"Page\"\n"
          "    Velkor::UICOMP_toggle \"Toggle\"\n"},
         {"a picture group after a stray end inside a page",
          {{1010, "Page"}, {1018, ""}, {1020, "P"}, {501, ""}, {1015, ""}, {1011, ""}}, 3,
-         "Velkor::UICOMP_tabs \"\"\n"
+         "Velkor::UICOMP_tabs \"\" [active page 0]\n"
          "  Velkor::UICOMP_group \"Page\"\n"
          "    Velkor::UICOMP_group \"Outer Group\"\n"
          "      Velkor::CamUI::PictureCi \"\"\n"
@@ -237,7 +237,7 @@ TEST_F(CstdLayoutTest, MalformedListsShowWhatTheyCount)
          "        Velkor::UICOMP_toggle \"Toggle\"\n"},
         {"a group left open in a page closes with the page",
          {{1010, "Page"}, {1017, "In"}, {501, ""}, {1011, ""}, {502, ""}}, 5,
-         "Velkor::UICOMP_tabs \"\"\n"
+         "Velkor::UICOMP_tabs \"\" [active page 0]\n"
          "  Velkor::UICOMP_group \"Page\"\n"
          "    Velkor::UICOMP_group \"In\"\n"
          "      Velkor::UICOMP_toggle \"Toggle\"\n"
@@ -247,10 +247,10 @@ TEST_F(CstdLayoutTest, MalformedListsShowWhatTheyCount)
          {{1017, "G"}, {1010, "P"}, {1018, ""}, {1011, ""}, {501, ""}, {1018, ""}}, 4,
          "Velkor::UICOMP_group \"G\"\n"
          "  Velkor::UICOMP_toggle \"Toggle\"\n"
-         "Velkor::UICOMP_tabs \"\"\n"
+         "Velkor::UICOMP_tabs \"\" [active page 0]\n"
          "  Velkor::UICOMP_group \"P\"\n"},
         {"a page begun inside a page ends that one", {{1010, "A"}, {501, ""}, {1010, "B"}, {502, ""}, {1011, ""}}, 3,
-         "Velkor::UICOMP_tabs \"\"\n"
+         "Velkor::UICOMP_tabs \"\" [active page 0]\n"
          "  Velkor::UICOMP_group \"A\"\n"
          "    Velkor::UICOMP_toggle \"Toggle\"\n"
          "  Velkor::UICOMP_group \"B\"\n"

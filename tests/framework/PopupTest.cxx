@@ -249,7 +249,7 @@ TEST_F(PopupTest, PictureChangesOnlyForTheTwoEntries)
     const Case cases[] = {{1, "lock"}, {0, "unlocked"}, {2, nullptr}, {-1, nullptr}};
     HoldInheritance();
     Show();
-    MT_dialog_s* dialog = m_dialog->item_dialog();
+    MT_dialog_s* dialog = m_dialog->item_dialog(m_owner->Held());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
         standin::reset();
@@ -269,7 +269,7 @@ TEST_F(PopupTest, PictureChangesOnlyForTheTwoEntries)
     m_owner->Held()->SetPixmap(2);
     m_owner->Held()->SetPixmap(3);
     EXPECT_EQ(standin::count("MT_change_pixmap"), 1u);
-    EXPECT_STREQ(forma::item_pixmap(m_dialog->item_dialog(), 0), "c");
+    EXPECT_STREQ(forma::item_pixmap(m_dialog->item_dialog(m_owner->Held()), 0), "c");
 }
 
 TEST_F(PopupTest, ShownPopupTakesThePictureAndTooltipOfItsSelection)
@@ -277,7 +277,7 @@ TEST_F(PopupTest, ShownPopupTakesThePictureAndTooltipOfItsSelection)
     Inheritance* popup = HoldInheritance();
     popup->SetUncommittedSelection(1);
     m_dialog = std::make_unique<frameset::Dialog>(m_owner);
-    EXPECT_STREQ(forma::item_pixmap(m_dialog->item_dialog(), 0), "lock");
+    EXPECT_STREQ(forma::item_pixmap(m_dialog->item_dialog(popup), 0), "lock");
     EXPECT_STREQ(popup->ask_tooltip(), "Is inherited from: ");
     EXPECT_NE(m_dialog->text().find("Velkor::CamUI::Inheritance \"icon:unlocked\" [item type 60]"), std::string::npos)
         << m_dialog->text();
@@ -373,7 +373,7 @@ TEST_F(PopupTest, MenuEntriesCarryTextsPicturesAndValues)
         EXPECT_EQ(entry->word24, 0);
         EXPECT_EQ(entry->word28, 2);
         EXPECT_EQ(entry->value, i);
-        EXPECT_EQ(entry->dialog, m_dialog->item_dialog());
+        EXPECT_EQ(entry->dialog, m_dialog->item_dialog(popup));
         EXPECT_EQ(entry->callback, &Popup::EntryCallback);
         EXPECT_EQ(entry->clientData, static_cast<void*>(popup));
     }
@@ -397,7 +397,7 @@ TEST_F(PopupTest, ChoosingFromTheHostMenuSelectsTheEntry)
     EXPECT_EQ(forma::open_menu(), nullptr);
     EXPECT_EQ(m_owner->Held()->GetSelection(), 1);
     EXPECT_EQ(m_owner->Seen(), (std::vector<int>{0, 1}));
-    EXPECT_STREQ(forma::item_pixmap(m_dialog->item_dialog(), 0), "lock");
+    EXPECT_STREQ(forma::item_pixmap(m_dialog->item_dialog(m_owner->Held()), 0), "lock");
 }
 
 TEST_F(PopupTest, ListTheHostRefusesIsFreed)

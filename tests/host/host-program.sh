@@ -184,6 +184,229 @@ open-malformed)
     run 2 open Velkor::CamUI::NoSuchDialog --items "$work/items"
     stderr_mentions "Velkor::CamUI::NoSuchDialog"
     ;;
+examples)
+    # Every shipped example that needs host state, as a user runs it, with its scenario.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::Cstd --items "$examples/wizard.items" --host "$examples/wizard.host" \
+        --script "$examples/wizard.script"
+    has_line "UI_WIZD::AskIntegerValue(\"zep_passes\")"
+    has_line "UI_WIZD::SetIntegerValue(\"zep_passes\", 4)"
+    has_line "UI_WIZD::SetDoubleValue(\"zep_depth_per_cut\", 1.25)"
+    has_line "UI_WIZD::SetStringValue(\"zep_program_name\", \"ROUGH_1\")"
+    has_line "UI_WIZD::SetIntegerValue(\"zep_use_coolant\", 1)"
+    run 0 open Velkor::CamUI::Param --items "$examples/other-parameters.items" \
+        --host "$examples/other-parameters.host" --script "$examples/other-parameters.script"
+    has_line "UI_CSTD_ask_other_items() -> items"
+    [ "$(grep -c '^UI_CAM_run_component_dialog("Velkor::CamUI::Param"' "$work/out")" -eq 2 ] ||
+        fail "All other Parameters did not open twice"
+    grep -qF 'UICOMP_stringFactory::Create("Program Name", null)' "$work/out" ||
+        fail "the nested dialog does not show the other items"
+    run 0 open Velkor::CamUI::Operation --items "$examples/inheritable.items" \
+        --host "$examples/inheritable.host" --script "$examples/inheritable.script"
+    has_line "    Velkor::CamUI::Inheritance \"icon:unlocked\" [item type 60] [picture lock]"
+    has_line "    Velkor::CamUI::Inheritance \"icon:unlocked\" [item type 60] [picture unlocked]"
+    has_line "InheritableBaseBuilder::SetInherited(Velkor::CamBuilder::InheritableDoubleBuilder#103, true)"
+    has_line "InheritableBaseBuilder::SetInherited(Velkor::CamBuilder::InheritableDoubleBuilder#104, false)"
+    run 0 open Velkor::CamUI::CustomizeSubops --items "$examples/subops.items" --host "$examples/subops.host" \
+        --script "$examples/subops.script"
+    has_line "      - Spiral [selected]"
+    has_line "UIFW::PrepareNestedDialog(3)"
+    grep -q '^UIFW_edit_command("Velkor::CamUI::CustomizeSubopParameter", Velkor::CamBuilder::CustomizeSubopParameter#' \
+        "$work/out" || fail "Customize Sub Dialog did not open the move type's parameter list"
+    ;;
+reach)
+    # A script reaches only what a user could: a class, a script step that
+    # must fail, and what stderr must say about it.
+    printf '1010 First\n1006 Passes\n1011\n1010 Second\n1007 Depth\n1011\n1017 Group\n1009 Flag\n1018\n' \
+        >"$work/items"
+    while IFS='|' read -r class step message; do
+        printf '%s\n' "$step" >"$work/script"
+        items="$work/items"
+        [ "$class" = Param ] && items=$(dirname "$0")/../../examples/param.items
+        run 1 open "Velkor::CamUI::$class" --items "$items" --script "$work/script"
+        stderr_mentions "$work/script:1: $message"
+    done <<'CASES'
+Cstd|set 1007 2|item 1007 is on the tab page Velkor::UICOMP_group "Second", which is not the active page
+Cstd|focus 1007|item 1007 is on the tab page Velkor::UICOMP_group "Second", which is not the active page
+Cstd|set "Depth" 2|widget "Depth" is on the tab page Velkor::UICOMP_group "Second", which is not the active page
+Cstd|press Display|button "Display" is in Velkor::CamUI::PreviewBlock "", which is hidden
+Cstd|set "Preview" 1|widget "Preview" is in Velkor::CamUI::PreviewBlock "", which is hidden
+Cstd|press Nothing Like It|button "Nothing Like It" is not in the dialog
+Cstd|set 4000 1|item 4000 is not in the dialog's item list
+Cstd|set 1011 2|Velkor::UICOMP_tabs "" refuses "2": it has no such page
+Param|press Edit Parameters|button "Edit Parameters" is insensitive
+Param|set 4125 3|Velkor::UICOMP_enum "" refuses "3": it offers no such choice
+CASES
+    # After the user turns the page, its widgets take values.
+    printf 'set 1011 1\nset 1007 2.5\nfocus 1007\nset "Flag" true\n' >"$work/script"
+    run 0 open Velkor::CamUI::Cstd --items "$work/items" --script "$work/script" --json
+    python3 - "$work/out" <<'PY' || fail "the second page's field did not take its value"
+import json, sys
+tabs = json.load(open(sys.argv[1]))["tree"][0]
+assert tabs["active_page"] == 1, tabs
+assert tabs["children"][1]["children"][0]["value"] == 2.5, tabs
+PY
+    ;;
+item-codes)
+    # Focusing an event item again and again makes no new rows: the host
+    # finds what the dialog shows, it does not ask the dialog to make it again.
+    examples=$(dirname "$0")/../../examples
+    printf 'focus 4118\nfocus 4119\nfocus 4118\nfocus 4118\nset 4125 1\n' >"$work/script"
+    run 0 open Velkor::CamUI::Param --items "$examples/param.items" --script "$work/script"
+    [ "$(grep -c 'CreateObject("Velkor::CamUI::UdeCi"' "$work/out")" -eq 2 ] || fail "focus made event rows"
+    # An item the list does not name is not in the dialog.
+    printf '1001 Label\n' >"$work/items"
+    printf 'focus 1006\n' >"$work/script"
+    run 1 open Velkor::CamUI::Cstd --items "$work/items" --script "$work/script"
+    stderr_mentions "item 1006 is not in the dialog's item list"
+    ;;
+values)
+    # What each kind of widget refuses, as a table: a step, then what stderr says.
+    printf '1006 Count\n1007 Depth\n1008 Name\n1009 Flag\n' >"$work/items"
+    while IFS='|' read -r step message; do
+        printf '%s\n' "$step" >"$work/script"
+        run 1 open Velkor::CamUI::Cstd --items "$work/items" --script "$work/script"
+        stderr_mentions "$message"
+    done <<'CASES'
+set 1007 inf|Velkor::UICOMP_double "Depth" refuses "inf": it takes a finite number
+set 1007 nan|Velkor::UICOMP_double "Depth" refuses "nan": it takes a finite number
+set 1007 -1e999|refuses "-1e999": it takes a finite number
+set 1007 1.5mm|refuses "1.5mm": it takes a finite number
+set 1006 2147483648|Velkor::UICOMP_integer "Count" refuses "2147483648": it takes a whole number
+set 1006 -99999999999999999999|refuses "-99999999999999999999": it takes a whole number
+set 1006 3.5|refuses "3.5": it takes a whole number
+set 1009 maybe|Velkor::UICOMP_toggle "Flag" refuses "maybe": it takes 1, 0, true or false
+CASES
+    # The source choice of "Update Customization" takes only what it offers.
+    for value in 3 -1 99999999999 2147483647 Nowhere; do
+        printf 'set "Objects in" %s\n' "$value" >"$work/script"
+        run 1 open Velkor::CamUI::CustomizeFrom --items "$work/items" --script "$work/script"
+        stderr_mentions "refuses \"$value\": it offers no such choice"
+    done
+    printf 'set "Objects in" 1\nset 1006 -2147483648\n' >"$work/script"
+    run 1 open Velkor::CamUI::CustomizeFrom --items "$work/items" --script "$work/script"
+    stderr_mentions "$work/script:2: the dialog is not a customisable dialog"
+    ;;
+hostile-json)
+    # --json stays JSON whatever the titles and values: an item file and a
+    # script a line, as printf formats (octal escapes).
+    while IFS='|' read -r items script; do
+        # shellcheck disable=SC2059
+        printf "$items" >"$work/items"
+        # shellcheck disable=SC2059
+        printf "$script" >"$work/script"
+        "$program" open Velkor::CamUI::Cstd --items "$work/items" --script "$work/script" --json \
+            >"$work/out" 2>"$work/err"
+        python3 -c 'import json, sys; json.load(open(sys.argv[1], encoding="utf-8"))' "$work/out" ||
+            fail "no JSON for items '$items' and script '$script'"
+        if LC_ALL=C grep -q "$(printf '[\001-\010\013-\037\177]')" "$work/err"; then
+            fail "a control byte reached stderr for '$script'"
+        fi
+    done <<'CASES'
+1007 Depth\n|set 1007 inf\nset 1007 nan\n
+1001 \377\376 not UTF-8 \300\257\n|apply\n
+1001 \001\002\033[31m escapes \342\200\250\n|set "\001\033" 1\n
+1008 \355\240\200 surrogate\n|set 1008 \377\033[2J\n
+1017 \364\220\200\200 past the end\n1009 "quoted" \\\\ back\n1018\n|set 1009 1\npress \033\n
+CASES
+    printf '1001 x\n' >"$work/items"
+    printf 'press \033]0;title\007\n' >"$work/script"
+    run 1 open Velkor::CamUI::Cstd --items "$work/items" --script "$work/script" --json
+    stderr_mentions 'button "\x1B]0;title\x07" is not in the dialog'
+    ;;
+inputs)
+    # Every refused input: the arguments, then what stderr must mention.
+    printf '1001 Label\n' >"$work/items"
+    mkfifo "$work/fifo"
+    mkdir "$work/dir"
+    head -c 5000 /dev/zero | tr '\0' 'x' >"$work/long"
+    printf '1001 a\000b\n' >"$work/nul"
+    awk 'BEGIN { for (i = 0; i < 5000; ++i) print 1001 }' >"$work/many"
+    while IFS='|' read -r arguments message; do
+        eval "set -- $arguments"
+        run 2 "$@"
+        no_stdout
+        stderr_mentions "$message"
+    done <<CASES
+open Velkor::CamUI::Cstd --items "$work/dir"|$work/dir: is a directory
+open Velkor::CamUI::Cstd --items /dev/zero|/dev/zero: is not a regular file
+open Velkor::CamUI::Cstd --items "$work/fifo"|$work/fifo: is not a regular file
+open Velkor::CamUI::Cstd --items "$work/long"|$work/long:1: line longer than 4096 bytes
+open Velkor::CamUI::Cstd --items "$work/nul"|$work/nul:1: NUL byte
+open Velkor::CamUI::Cstd --items "$work/many"|more than 4096 entries
+open Velkor::CamUI::Cstd --items "$work/items" --script "$work/dir"|is a directory
+open Velkor::CamUI::Cstd --items "$work/items" --host /dev/zero|is not a regular file
+open Velkor::CamUI::Cstd --items "$work/items" --items "$work/items"|--items given twice
+open Velkor::CamUI::Cstd --items "$work/items" --script "$work/items" --script "$work/items"|--script given twice
+open Velkor::CamUI::Cstd --items "$work/items" --json --json|--json given twice
+open Velkor::CamUI::Cstd --items "$work/items" --host|--host needs a file
+--library "$library" --library "$library" classes|--library given twice
+--library "$work/fifo" classes|is not a regular file
+--library "$work/dir" classes|is not a regular file
+--library libtessaro.so classes|has no slash in its path
+open Velkor::CamUI::Cstd|usage:
+CASES
+    ;;
+scenario-errors)
+    # A wrong scenario line: the dialog class, the line, then what stderr
+    # must say after FILE:2:.
+    printf '1001 Label\n' >"$work/items"
+    while IFS='|' read -r class line message; do
+        printf '# a scenario\n%s\n' "$line" >"$work/host"
+        run 2 open "Velkor::CamUI::$class" --items "$work/items" --host "$work/host"
+        no_stdout
+        stderr_mentions "$work/host:2: $message"
+    done <<'CASES'
+Cstd|frobnicate 3|unknown setting "frobnicate"
+Cstd|wizard maybe|wizard: not on or off: "maybe"
+Cstd|wizard-integer "Passes" 2.5|wizard-integer: not an integer: "2.5"
+Cstd|wizard-double "Depth" inf|wizard-double: not a finite number: "inf"
+Cstd|other-item|other-item: missing argument
+Cstd|title|title: missing text
+Cstd|answer "no such dialog" 1|answer: not an answer the host reads: "no such dialog"
+Cstd|path-events middle|path-events: not start or end: "middle"
+Cstd|builder Velkor::CamBuilder::Nothing|builder "Velkor::CamBuilder::Nothing" is not a host Velkor::CamBuilder::ParamBuilder
+Cstd|builder Velkor::CamBuilder::CustomizeBuilder|builder "Velkor::CamBuilder::CustomizeBuilder" is not a host Velkor::CamBuilder::ParamBuilder
+Customize|builder Velkor::CamBuilder::ParamBuilder|builder "Velkor::CamBuilder::ParamBuilder" is not a host Velkor::CamBuilder::CustomizeBuilder
+Cstd|param Velkor::UICOMP X Y|param "Velkor::UICOMP" is not a host parameter class
+Param|inheritable max-depth 1 2 on|inheritable needs a Velkor::CamBuilder::OperationBuilder
+Operation|subop 6001 custom|subop needs a Velkor::CamBuilder::CustomizeSubops
+Cstd|group method Velkor::NCMTHD|group: missing argument
+Cstd|channels 2 ONE TWO|channels: the current channel is not one of the names
+Cstd|scroll-rows 3 4|scroll-rows: too many arguments
+Cstd|group method "Velkor::NCMTHD MILL|group: a quote that is not closed
+Cstd|view sideways Velkor::PARAM X|view: not a view (program, method, geometry, machine): "sideways"
+Cstd|view program Velkor::PARAM X NOBODY|view: no object "NOBODY" named before
+Cstd|view program Velkor::UICOMP X|view "Velkor::UICOMP" is not a host parameter class
+CASES
+    printf 'preview on\npreview off\n' >"$work/host"
+    run 2 open Velkor::CamUI::Cstd --items "$work/items" --host "$work/host"
+    stderr_mentions "$work/host:2: preview given twice"
+    # The setup's views as a scenario declares them, as "Update Customization" lists them.
+    printf 'view program Velkor::NCTASK PROGRAM_A\nview program Velkor::PMOP CAVITY_MILL_1 PROGRAM_A\n' >"$work/host"
+    printf 'view machine Velkor::NCMCT_turret TURRET\nview machine Velkor::CUTTER DRILL_10 TURRET\n' >>"$work/host"
+    run 0 open Velkor::CamUI::CustomizeFrom --items "$work/items" --host "$work/host"
+    has_line "      - CAVITY_MILL_1"
+    has_line "      - DRILL_10"
+    ;;
+pictures-and-pages)
+    # The JSON tree carries each pop-up's own picture and a tab control's page.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::Operation --items "$examples/inheritable.items" \
+        --host "$examples/inheritable.host" --script "$examples/inheritable.script" --json
+    python3 - "$work/out" <<'PY' || fail "pop-up pictures in JSON"
+import json, sys
+group = json.load(open(sys.argv[1]))["tree"][0]
+pictures = [field["children"][1]["picture"] for field in group["children"]]
+assert pictures == ["lock", "unlocked"], pictures
+PY
+    run 0 open Velkor::CamUI::Cstd --items "$examples/layout.items" --script "$examples/layout.script" --json
+    python3 - "$work/out" <<'PY' || fail "active page in JSON"
+import json, sys
+tabs = [node for node in json.load(open(sys.argv[1]))["tree"] if node["class"] == "Velkor::UICOMP_tabs"]
+assert len(tabs) == 1 and tabs[0]["active_page"] == 1, tabs
+PY
+    ;;
 *)
     fail "unknown case $case_name"
     ;;

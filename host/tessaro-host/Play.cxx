@@ -1,0 +1,212 @@
+#include "Play.hxx"
+
+#include "ItemFile.hxx"
+#include "Reach.hxx"
+#include "forma/PopupList.hxx"
+#include "frameset/Session.hxx"
+#include "frameset/TreeList.hxx"
+#include "frameset/Widgets.hxx"
+#include "kernos/Registry.hxx"
+#include "standin/Standin.hxx"
+
+namespace hostprogram {
+
+namespace {
+
+bool is_a(const Velkor::OM::Object* object, const char* className)
+{
+    return object && Velkor::OM::registry::is_subclass(object->GetClassId(), OM_ask_class_id(className));
+}
+
+// The first reachable tree control titled `title`.
+const frameset::Node* tree_titled(const std::vector<frameset::Node>& tree, const std::string& title, std::string& why)
+{
+    return reachable_match(
+        tree,
+        [&](const frameset::Node& node) {
+            if (!is_a(node.component, "Velkor::UICOMP_tree_control"))
+                return false;
+            const Velkor::EASYTL_app* app = static_cast<Velkor::UICOMP_tree_control*>(node.component)->ask_app();
+            return app && app->ask_title() == title;
+        },
+        why);
+}
+
+const frameset::Node* first_popup(const frameset::Node& node)
+{
+    if (node.item && node.item->pulldown)
+        return &node;
+    for (const frameset::Node& child : node.children)
+        if (const frameset::Node* found = first_popup(child))
+            return found;
+    return nullptr;
+}
+
+// The pop-up of `component`: the first one shown under it, else under the
+// nearest component holding it (a field's pop-up sits beside the field).
+Velkor::UICOMP* popup_of(const std::vector<frameset::Node>& tree, const Velkor::UICOMP* component, std::string& why)
+{
+    Path path = path_to(tree, component);
+    const frameset::Node* popup = nullptr;
+    for (auto node = path.rbegin(); node != path.rend() && !popup; ++node)
+        popup = first_popup(**node);
+    if (!popup)
+        return (why = "shows no pop-up", nullptr);
+    why = unreachable(path_to(tree, popup->component));
+    if (!why.empty())
+        why = "has a pop-up that " + why;
+    return why.empty() ? popup->component : nullptr;
+}
+
+std::string entry_text(const char* text)
+{
+    std::string plain;
+    for (const char* c = text ? text : ""; *c; ++c)
+        if (*c != '&')
+            plain += *c;
+    return plain;
+}
+
+// Opens the pop-up and chooses the entry shown as `entry` (mnemonics left out).
+std::string choose(frameset::Session& session, Velkor::UICOMP* popup, const std::string& entry)
+{
+    const DYN_POP_manager_list_s* menu = forma::open_popup(popup);
+    if (!menu)
+        return "the pop-up opens no menu";
+    for (int i = 0; i < DYN_POP_ask_count(menu); ++i) {
+        const DYN_POP_item_s* item = DYN_POP_ask_item(menu, i);
+        if (entry_text(item->text) != entry)
+            continue;
+        if (item->state == DYN_POP_STATE_DISABLED) {
+            forma::close_popup();
+            return "the pop-up entry " + quoted(entry) + " is not available";
+        }
+        forma::choose_entry(i);
+        session.idle();
+        return {};
+    }
+    forma::close_popup();
+    return "the pop-up has no entry " + quoted(entry);
+}
+
+// The widget a script names by item code, reachable or with why not.
+Velkor::UICOMP* widget_for_code(frameset::Session& session, int code, bool value, std::string& why)
+{
+    const auto& tree = session.tree().tree();
+    std::vector<Velkor::UICOMP*> shown = shown_for_item(session.dialog(), tree, code, why);
+    if (shown.empty())
+        return nullptr;
+    Velkor::UICOMP* widget = value ? value_widget(tree, shown.front()) : shown.front();
+    if (std::string reason = unreachable(path_to(tree, widget)); !reason.empty())
+        return (why = "item " + std::to_string(code) + " " + reason, nullptr);
+    return widget;
+}
+
+// The widget a script names by label, reachable or with why not.
+Velkor::UICOMP* widget_labelled(frameset::Session& session, const std::string& label, bool button, std::string& why)
+{
+    const frameset::Node* found = reachable_match(
+        session.tree().tree(),
+        [&](const frameset::Node& node) {
+            return is_a(node.component, "Velkor::UICOMP_button") == button && node.component->ask_label() == label;
+        },
+        why);
+    if (!found) {
+        why = std::string(button ? "button " : "widget ") + quoted(label) + " " +
+              (why.empty() ? "is not in the dialog" : why);
+        return nullptr;
+    }
+    return found->component;
+}
+
+std::string set_value(frameset::Session& session, Velkor::UICOMP* widget, const std::string& value)
+{
+    std::string why;
+    if (!frameset::user_sets(widget, value, why)) {
+        const char* name = OM_ask_class_name(widget->GetClassId());
+        return std::string(name ? name : "?") + " " + quoted(widget->ask_label()) + " refuses " +
+               quoted(value) + ": " + why;
+    }
+    session.deliver(widget);
+    return {};
+}
+
+} // namespace
+
+std::string play(frameset::Session& session, const Action& action)
+{
+    if (action.kind == Action::Answer) {
+        standin::script_answer("modal", action.code);
+        return {};
+    }
+    if (!session.is_open())
+        return "the dialog is closed";
+    const auto& tree = session.tree().tree();
+    std::string why;
+    switch (action.kind) {
+    case Action::Set:
+    case Action::SetLabelled: {
+        Velkor::UICOMP* widget = action.kind == Action::Set ? widget_for_code(session, action.code, true, why)
+                                                            : widget_labelled(session, action.target, false, why);
+        return widget ? set_value(session, widget, action.text) : why;
+    }
+    case Action::Choose:
+    case Action::ChooseLabelled: {
+        Velkor::UICOMP* holder = action.kind == Action::Choose ? widget_for_code(session, action.code, false, why)
+                                                               : widget_labelled(session, action.target, false, why);
+        Velkor::UICOMP* popup = holder ? popup_of(tree, holder, why) : nullptr;
+        if (!popup && holder)
+            return (action.kind == Action::Choose ? "item " + std::to_string(action.code)
+                                                  : "widget " + quoted(action.target)) +
+                   " " + why;
+        return popup ? choose(session, popup, action.text) : why;
+    }
+    case Action::Select:
+    case Action::AlsoSelect:
+    case Action::Activate: {
+        const frameset::Node* node = tree_titled(tree, action.target, why);
+        if (!node)
+            return "tree " + quoted(action.target) + " " + (why.empty() ? "is not in the dialog" : why);
+        Velkor::EASYTL_app* app = static_cast<Velkor::UICOMP_tree_control*>(node->component)->ask_app();
+        Velkor::EASYTL_node_t row = app->AskFirstNode();
+        while (row && app->AskText(row) != action.text)
+            row = app->AskNextNode(row);
+        if (!row)
+            return "no row " + quoted(action.text) + " in " + quoted(action.target);
+        if (action.kind == Action::Select)
+            app->user_click(row);
+        else if (action.kind == Action::AlsoSelect)
+            app->user_ctrl_click(row);
+        else
+            app->user_activate(row);
+        session.idle();
+        return {};
+    }
+    case Action::Press: {
+        Velkor::UICOMP* button = widget_labelled(session, action.text, true, why);
+        if (!button)
+            return why;
+        session.deliver(button);
+        return {};
+    }
+    case Action::Focus: {
+        Velkor::UICOMP* component = widget_for_code(session, action.code, false, why);
+        if (!component)
+            return why;
+        session.focus(component);
+        return {};
+    }
+    case Action::Apply:
+        session.apply();
+        return {};
+    case Action::Ok:
+        session.ok();
+        return {};
+    default:
+        session.cancel();
+        return {};
+    }
+}
+
+
+} // namespace hostprogram

@@ -1,0 +1,281 @@
+#include "Reach.hxx"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "ItemFile.hxx"
+#include "framework/CamUI_Cstd.hxx"
+#include "framework/CamUI_PreviewBlock.hxx"
+#include "frameset/Containers.hxx"
+#include "frameset/Widgets.hxx"
+#include "kernos/Registry.hxx"
+#include "navis/ItemList.hxx"
+
+namespace hostprogram {
+
+namespace {
+
+bool is_a(const Velkor::UICOMP* component, const char* className)
+{
+    return component && Velkor::OM::registry::is_subclass(component->GetClassId(), OM_ask_class_id(className));
+}
+
+std::string name_of(const frameset::Node& node)
+{
+    const char* name = OM_ask_class_name(node.component->GetClassId());
+    return std::string(name ? name : "?") + " " + quoted(node.component->ask_label());
+}
+
+bool find_path(const std::vector<frameset::Node>& nodes, const Velkor::UICOMP* component, Path& path)
+{
+    for (const frameset::Node& node : nodes) {
+        path.push_back(&node);
+        if (node.component == component || find_path(node.children, component, path))
+            return true;
+        path.pop_back();
+    }
+    return false;
+}
+
+const frameset::Node* node_of(const std::vector<frameset::Node>& tree, const Velkor::UICOMP* component)
+{
+    Path path;
+    return find_path(tree, component, path) ? path.back() : nullptr;
+}
+
+// ---- item codes of a customisable dialog -----------------------------------------
+
+enum Layout : int {
+    Separator = 1000,
+    Label = 1001,
+    BeginScrolled = 1002,
+    EndScrolled = 1003,
+    WizardInteger = 1006,
+    WizardToggle = 1009,
+    BeginTabPage = 1010,
+    EndTabPage = 1011,
+    AllOtherParameters = 1014,
+    EndPictureGroup = 1015,
+    PictureLabel = 1016,
+    BeginGroup = 1017,
+    EndGroup = 1018,
+    BeginCollapsedGroup = 1019,
+    BeginPictureGroup = 1020,
+    LastLayout = 1020,
+};
+
+bool is_layout(int code) { return code >= Separator && code <= LastLayout; }
+
+// The layout walk's record: the components it stored, with their codes, in
+// the order of the list; each lookup takes the next one of a code.
+class StoredComponents {
+public:
+    explicit StoredComponents(const Velkor::CamUI::Cstd& dialog)
+    {
+        for (int i = 0; i < dialog.GetStoredComponentCount(); ++i)
+            m_entries.emplace_back(dialog.GetStoredComponent(i), dialog.GetStoredCode(i));
+    }
+
+    Velkor::UICOMP* next(int code)
+    {
+        for (; m_cursor[code] < m_entries.size(); ++m_cursor[code])
+            if (m_entries[m_cursor[code]].second == code)
+                return m_entries[m_cursor[code]++].first;
+        return nullptr;
+    }
+
+    bool contains(const Velkor::UICOMP* component) const
+    {
+        return std::any_of(m_entries.begin(), m_entries.end(), [&](const auto& e) { return e.first == component; });
+    }
+
+private:
+    std::vector<std::pair<Velkor::UICOMP*, int>> m_entries;
+    std::map<int, std::size_t> m_cursor;
+};
+
+// Where one item of the list went: the container it was placed in (the
+// dialog itself at the top, null where the walk placed nothing), or for a
+// layout code the component made for it.
+struct Placement {
+    int code = 0;
+    Velkor::UICOMP* container = nullptr;
+    Velkor::UICOMP* made = nullptr;
+};
+
+// Follows the list as the layout walk reads it: groups, scrolled areas and
+// pages hold what follows them until their end; inside a run of tab pages
+// with no page open nothing is placed.
+std::vector<Placement> place_items(Velkor::CamUI::Cstd& dialog, StoredComponents& stored)
+{
+    std::vector<Placement> placements;
+    const CAM_items_list_s* list = dialog.GetItemList();
+    const int count = list && list->items && list->count > 0 ? list->count : 0;
+    std::vector<Velkor::UICOMP*> open;
+    Velkor::UICOMP* openPage = nullptr;
+    bool inRun = false;
+    for (int i = 0; i < count; ++i) {
+        Placement placement{list->items[i].code, nullptr, nullptr};
+        const int code = placement.code;
+        placement.container = !open.empty() ? open.back() : inRun ? nullptr : &dialog;
+        switch (code) {
+        case BeginScrolled:
+        case BeginGroup:
+        case BeginCollapsedGroup:
+            placement.made = stored.next(code);
+            open.push_back(placement.made);
+            break;
+        case BeginPictureGroup:
+            // The inner group takes the members; the outer one, stored after it, is what shows.
+            open.push_back(stored.next(code));
+            placement.made = stored.next(code);
+            break;
+        case BeginTabPage:
+            placement.made = openPage = stored.next(code);
+            open.push_back(openPage);
+            inRun = true;
+            break;
+        case EndScrolled:
+        case EndGroup:
+        case EndPictureGroup:
+            if (!open.empty())
+                open.pop_back();
+            break;
+        case EndTabPage:
+            if (!inRun)
+                break;
+            if (std::find(open.begin(), open.end(), openPage) != open.end())
+                open.erase(std::find(open.begin(), open.end(), openPage), open.end());
+            openPage = nullptr;
+            if (i + 1 < count && list->items[i + 1].code == BeginTabPage)
+                break;
+            placement.made = stored.next(code);
+            inRun = false;
+            break;
+        case AllOtherParameters:
+            placement.made = dialog.GetAllOtherParametersButton();
+            break;
+        default:
+            if (is_layout(code))
+                placement.made = stored.next(code);
+            break;
+        }
+        placements.push_back(placement);
+    }
+    return placements;
+}
+
+} // namespace
+
+Path path_to(const std::vector<frameset::Node>& tree, const Velkor::UICOMP* component)
+{
+    Path path;
+    return find_path(tree, component, path) ? path : Path{};
+}
+
+std::string unreachable(const Path& path)
+{
+    if (path.empty())
+        return "is not in the dialog";
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const frameset::Node& node = *path[i];
+        const bool last = i + 1 == path.size();
+        const std::string where = last ? "" : "is in " + name_of(node) + ", which ";
+        if (!node.component->is_visible())
+            return where + "is hidden";
+        if (!node.component->is_sensitive())
+            return where + "is insensitive";
+        if (last || !is_a(node.component, "Velkor::UICOMP_tabs"))
+            continue;
+        // The host shows the pages of a tab control one at a time.
+        const auto* tabs = static_cast<const Velkor::UICOMP_tabs*>(node.component);
+        const auto& pages = tabs->ask_pages();
+        const int active = tabs->ask_active_page();
+        const bool onActive = active >= 0 && active < static_cast<int>(pages.size()) &&
+                              pages[static_cast<std::size_t>(active)] == path[i + 1]->component;
+        if (!onActive)
+            return "is on the tab page " + name_of(*path[i + 1]) + ", which is not the active page";
+    }
+    return {};
+}
+
+std::vector<Velkor::UICOMP*> shown_for_item(Velkor::UICOMP* component, const std::vector<frameset::Node>& tree,
+                                            int code, std::string& why)
+{
+    if (!is_a(component, "Velkor::CamUI::Cstd")) {
+        why = "the dialog is not a customisable dialog with an item list; name the widget by its label";
+        return {};
+    }
+    auto& dialog = *static_cast<Velkor::CamUI::Cstd*>(component);
+    StoredComponents stored(dialog);
+    const std::vector<Placement> placements = place_items(dialog, stored);
+    // A layout code names the first component made for it (the end of a run of pages, its tab control).
+    auto target = std::find_if(placements.begin(), placements.end(),
+                               [&](const Placement& p) { return p.code == code && (!is_layout(code) || p.made); });
+    if (target == placements.end() && is_layout(code))
+        target = std::find_if(placements.begin(), placements.end(), [&](const Placement& p) { return p.code == code; });
+    if (target == placements.end()) {
+        why = "item " + std::to_string(code) + " is not in the dialog's item list";
+        return {};
+    }
+    if (is_layout(code)) {
+        if (target->made && node_of(tree, target->made))
+            return {target->made};
+        why = "item " + std::to_string(code) + " shows nothing in the dialog";
+        return {};
+    }
+    if (!target->container || (target->container != component && !node_of(tree, target->container))) {
+        why = "item " + std::to_string(code) + " is not placed in the dialog";
+        return {};
+    }
+    // The shown components of its container that no layout code made, in
+    // order; the container's items take them in turn, each as many as it has.
+    const std::vector<frameset::Node>& children =
+        target->container == component ? tree : node_of(tree, target->container)->children;
+    std::vector<Velkor::UICOMP*> slots;
+    for (const frameset::Node& child : children)
+        if (child.component != component && child.component != dialog.GetAllOtherParametersButton() &&
+            child.component != dialog.GetCamPreviewBlock() && !stored.contains(child.component))
+            slots.push_back(child.component);
+    std::vector<Velkor::UICOMP*> shown;
+    std::size_t next = 0;
+    for (const Placement& placement : placements) {
+        if (placement.container != target->container || is_layout(placement.code))
+            continue;
+        const auto taken = static_cast<std::size_t>(std::max(0, dialog.GetComponentCount(placement.code)));
+        if (&placement == &*target)
+            for (std::size_t i = next; i < next + taken && i < slots.size(); ++i)
+                shown.push_back(slots[i]);
+        next += taken;
+    }
+    if (next != slots.size()) {
+        why = "cannot tell which widgets show item " + std::to_string(code) + ": its container shows " +
+              std::to_string(slots.size()) + " for items that count " + std::to_string(next) +
+              "; name the widget by its label";
+        return {};
+    }
+    if (shown.empty())
+        why = "item " + std::to_string(code) + " shows nothing in the dialog";
+    return shown;
+}
+
+Velkor::UICOMP* value_widget(const std::vector<frameset::Node>& tree, Velkor::UICOMP* component)
+{
+    static const char* const valueClasses[] = {"Velkor::UICOMP_toggle", "Velkor::UICOMP_integer",
+                                               "Velkor::UICOMP_double", "Velkor::UICOMP_string",
+                                               "Velkor::UICOMP_enum",   "Velkor::UICOMP_tabs"};
+    auto takesValue = [](const frameset::Node& node) {
+        return std::any_of(std::begin(valueClasses), std::end(valueClasses),
+                           [&](const char* name) { return is_a(node.component, name); });
+    };
+    const frameset::Node* node = node_of(tree, component);
+    if (!node || takesValue(*node))
+        return component;
+    Path path;
+    std::vector<Path> found;
+    detail::collect(node->children, takesValue, path, found);
+    return found.empty() ? component : found.front().back()->component;
+}
+
+} // namespace hostprogram

@@ -1,0 +1,129 @@
+// What the host's value widgets take from a user, and what they refuse.
+#include <limits>
+#include <string>
+
+#include "HostFixture.hxx"
+#include "frameset/Containers.hxx"
+#include "frameset/Widgets.hxx"
+
+namespace {
+
+using Velkor::UICOMP;
+
+class WidgetValueTest : public HostTest {
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        toggle = Velkor::UICOMP_toggleFactory::Create("Flag", false);
+        count = Velkor::UICOMP_integerFactory::Create("Count", 7);
+        depth = Velkor::UICOMP_doubleFactory::Create("Depth", 1.0, 0);
+        name = Velkor::UICOMP_stringFactory::Create("Name", "OLD");
+        choice = Velkor::UICOMP_enumFactory::Create("Pattern", 4, choices);
+        pages[0] = Velkor::UICOMP_groupFactory::Create("One", 0, nullptr);
+        pages[1] = Velkor::UICOMP_groupFactory::Create("Two", 0, nullptr);
+        tabs = Velkor::UICOMP_tabsFactory::Create(2, pages);
+    }
+
+    void TearDown() override
+    {
+        for (UICOMP* widget : {static_cast<UICOMP*>(toggle), static_cast<UICOMP*>(count), static_cast<UICOMP*>(depth),
+                               static_cast<UICOMP*>(name), static_cast<UICOMP*>(choice), static_cast<UICOMP*>(tabs)})
+            OM_delete_object(widget);
+        for (UICOMP* page : pages)
+            OM_delete_object(page);
+        HostTest::TearDown();
+    }
+
+    // The widget's value as the tree shows it, after the user gave `text`.
+    std::string Value(UICOMP* widget) const
+    {
+        if (widget == toggle)
+            return toggle->ask_value() ? "true" : "false";
+        if (widget == count)
+            return std::to_string(count->ask_value());
+        if (widget == depth)
+            return std::to_string(depth->ask_value());
+        if (widget == name)
+            return name->ask_value();
+        if (widget == choice)
+            return std::to_string(choice->ask_value());
+        return std::to_string(tabs->ask_active_page());
+    }
+
+    const char* const choices[4] = {"Off", "Zig", "Zag", "Spiral"};
+    Velkor::UICOMP_toggle* toggle = nullptr;
+    Velkor::UICOMP_integer* count = nullptr;
+    Velkor::UICOMP_double* depth = nullptr;
+    Velkor::UICOMP_string* name = nullptr;
+    Velkor::UICOMP_enum* choice = nullptr;
+    UICOMP* pages[2] = {};
+    Velkor::UICOMP_tabs* tabs = nullptr;
+};
+
+TEST_F(WidgetValueTest, EachWidgetTakesOnlyWhatAUserCouldEnter)
+{
+    choice->set_option_visibility(2, false);
+    choice->set_option_sensitivity(3, false);
+    depth->set_minimum(0.5);
+    struct Case {
+        UICOMP* widget;
+        const char* text;
+        bool taken;
+        const char* value; // the value after it
+    };
+    const Case cases[] = {
+        {toggle, "true", true, "true"},
+        {toggle, "0", true, "false"},
+        {toggle, "yes", false, "false"},
+        {count, "42", true, "42"},
+        {count, "-2147483648", true, "-2147483648"},
+        {count, "2147483648", false, "-2147483648"},
+        {count, "99999999999999999999", false, "-2147483648"},
+        {count, "4.5", false, "-2147483648"},
+        {count, "", false, "-2147483648"},
+        {depth, "2.25", true, "2.250000"},
+        {depth, "inf", false, "2.250000"},
+        {depth, "-inf", false, "2.250000"},
+        {depth, "nan", false, "2.250000"},
+        {depth, "1e999", false, "2.250000"},
+        {depth, "0.25", false, "2.250000"},
+        {depth, "3 mm", false, "2.250000"},
+        {name, "ROUGH \"1\"", true, "ROUGH \"1\""},
+        {choice, "1", true, "1"},
+        {choice, "Off", true, "0"},
+        {choice, "2", false, "0"},      // hidden
+        {choice, "Spiral", false, "0"}, // insensitive
+        {choice, "4", false, "0"},
+        {choice, "-1", false, "0"},
+        {choice, "99999999999", false, "0"},
+        {tabs, "1", true, "1"},
+        {tabs, "2", false, "1"},
+        {tabs, "-1", false, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.widget->ask_label()) + " <- " + c.text);
+        std::string problem;
+        EXPECT_EQ(frameset::user_sets(c.widget, c.text, problem), c.taken);
+        EXPECT_EQ(problem.empty(), c.taken) << problem;
+        EXPECT_EQ(Value(c.widget), c.value);
+    }
+    std::string problem;
+    EXPECT_FALSE(frameset::user_sets(pages[0], "1", problem));
+    EXPECT_EQ(problem, "it takes no value");
+}
+
+TEST_F(WidgetValueTest, TypedTextThatIsNoFiniteNumberLeavesTheValue)
+{
+    for (const char* text : {"inf", "nan", "1e400", "12abc"}) {
+        SCOPED_TRACE(text);
+        frameset::user_types(depth, text);
+        frameset::user_commits(depth);
+        EXPECT_EQ(depth->ask_value(), 1.0);
+        frameset::user_types(count, "4294967296");
+        frameset::user_commits(count);
+        EXPECT_EQ(count->ask_value(), 7);
+    }
+}
+
+} // namespace
