@@ -8,12 +8,12 @@
 #include "artisan/Ude.hxx"
 #include "forma/Commands.hxx"
 #include "forma/DialogItem.hxx"
-#include "forma/DialogSize.hxx"
 #include "forma/ItemDialog.hxx"
 #include "frameset/Framework.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_RememberedDialogSize.hxx"
 #include "kernos/Tag.hxx"
 #include "machina/Operation.hxx"
 #include "navis/DataObject.hxx"
@@ -27,9 +27,8 @@ using CamBuilder::Ude;
 
 namespace {
 
-// Shared by every editor of the process: the dialog's size at the last OK.
-int rememberedHeight = -1;
-int rememberedWidth = -1;
+// Shared by every editor of the process, apart from the event panels' size.
+RememberedDialogSize editorSize;
 
 constexpr int OkResult = -2;
 constexpr int NestedDialog = 3;
@@ -304,10 +303,8 @@ bool UdeSet::OnMove(UICOMP_list_box* list, bool up, const std::vector<int>& rows
 
 bool UdeSet::okay()
 {
-    if (MT_dialog_s* dialog = UIFW_ask_item_dialog(this)) {
-        rememberedHeight = MT_ask_dialog_height(dialog);
-        rememberedWidth = MT_ask_dialog_width(dialog);
-    }
+    if (MT_dialog_s* dialog = UIFW_ask_item_dialog(this))
+        editorSize.Store(dialog);
     if (m_udeSetBuilder)
         m_udeSetBuilder->UpdateObject();
     return CamCiBaseComp::okay();
@@ -316,16 +313,11 @@ bool UdeSet::okay()
 void UdeSet::dialog_post_constructor(DLG_cb_data_s* shown)
 {
     CamCiBaseComp::dialog_post_constructor(shown);
-    MT_dialog_s* dialog = UIFW_ask_item_dialog(this);
-    if (rememberedHeight != -1)
-        MT_set_dialog_height(dialog, rememberedHeight);
-    if (rememberedWidth != -1)
-        mtSetDialogWidth(dialog, rememberedWidth);
-    MT_update_dialog_data(dialog);
+    editorSize.Apply(UIFW_ask_item_dialog(this));
 }
 
-int UdeSet::RememberedHeight() { return rememberedHeight; }
+int UdeSet::RememberedHeight() { return editorSize.Height(); }
 
-int UdeSet::RememberedWidth() { return rememberedWidth; }
+int UdeSet::RememberedWidth() { return editorSize.Width(); }
 
 } // namespace Velkor::CamUI
