@@ -7,6 +7,7 @@
 #include "forma/DialogItem.hxx"
 #include "forma/MenuBar.hxx"
 #include "framework/CamUI_ApplyErrors.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_PictureCi.hxx"
@@ -66,11 +67,6 @@ bool IsSilentCode(int code)
     return code == 7 || code == 9 || code == 3031 || (code >= 4088 && code <= 4107) ||
            (code >= 4239 && code <= 4243) || (code >= 4273 && code <= 4276) || code == 4281 || code == 4282 ||
            code == 4291 || code == BeginGroupArea || code == EndGroupArea;
-}
-
-bool IsA(Velkor::OM::Object* object, const char* className)
-{
-    return object && Velkor::OM::IsSubClass(object->GetClassId(), OM_ask_class_id(className));
 }
 
 void CloseDialogItems(void*) {}

@@ -8,6 +8,7 @@
 #include "framework/CamUI_CustomizeItems.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_DialogCodes.hxx"
 
 namespace Velkor::CamUI {
 
@@ -16,7 +17,6 @@ namespace Items = CustomizeItems;
 namespace {
 constexpr int NotOpened = -3;
 // The host framework's nested-dialog preparation value for a dialog opened by class name.
-constexpr int NestedByClassName = 3;
 } // namespace
 
 Velkor::CamBuilder::CustomizeSubops* CustomizeSubops::SubopBuilder() const

@@ -6,6 +6,8 @@
 #include "frameset/Uifw.hxx"
 #include "forma/DialogItem.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_DialogCodes.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "machina/Operation.hxx"
 #include "navis/DataObject.hxx"
@@ -18,28 +20,21 @@ namespace Velkor::CamUI {
 namespace {
 
 constexpr int Accepted = -2;
-constexpr int Cancelled = -3;
 // The host framework's nested-dialog preparation value for a dialog opened by class name.
-constexpr int NestedByClassName = 3;
-
-bool IsA(const Velkor::OM::Object* object, const char* className)
-{
-    return object && OM_check_ptr_class(object, OM_ask_class_id(className));
-}
 
 Velkor::CamBuilder::OperationBuilder* AsOperationBuilder(Velkor::OM::Object* object)
 {
-    return IsA(object, "Velkor::CamBuilder::OperationBuilder")
+    return PointerIsOfClass(object, "Velkor::CamBuilder::OperationBuilder")
                ? static_cast<Velkor::CamBuilder::OperationBuilder*>(object)
                : nullptr;
 }
 
-struct ButtonSetting {
+struct OptionButton {
     const char* label;
     const char* icon;
 };
 
-constexpr ButtonSetting Settings[] = {
+constexpr OptionButton Settings[] = {
     {"Verify Predrill Points", "pointset"},
     {"Edit Display", "path_editdisplay"},
     {"Customize Dialog", "styler_dialog"},
@@ -65,7 +60,7 @@ void PathOptions::implement_init(Velkor::OM::MethodicObject* data)
 {
     // Opened by class name the builder comes inside a data object; embedded, it is the data.
     Velkor::CamBuilder::OperationBuilder* builder = AsOperationBuilder(data);
-    if (!builder && IsA(data, "Velkor::CamUI::CstdBuilderDataObject"))
+    if (!builder && PointerIsOfClass(data, "Velkor::CamUI::CstdBuilderDataObject"))
         builder = AsOperationBuilder(static_cast<CstdBuilderDataObject*>(data)->GetBuilder());
     if (builder) {
         SetBuilder(builder);
@@ -167,7 +162,7 @@ int PathOptions::RunAnalysisTools()
     Velkor::CamBuilder::AnalyzeToolBuilder* analysis = builder->GetAnalyzeToolBuilder();
     Velkor::PARAM* operation = builder->GetParamObject();
     int state = 0;
-    if (IsA(operation, "Velkor::PMOP") && !IsA(operation, "Velkor::PMOP_fb")) {
+    if (PointerIsOfClass(operation, "Velkor::PMOP") && !PointerIsOfClass(operation, "Velkor::PMOP_fb")) {
         if (analysis) {
             state = analysis->CheckState();
         } else {

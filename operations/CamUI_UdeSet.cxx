@@ -12,7 +12,9 @@
 #include "frameset/Framework.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_DialogCodes.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_RememberedDialogSize.hxx"
 #include "kernos/Tag.hxx"
 #include "machina/Operation.hxx"
@@ -30,8 +32,6 @@ namespace {
 // Shared by every editor of the process, apart from the event panels' size.
 RememberedDialogSize editorSize;
 
-constexpr int OkResult = -2;
-constexpr int NestedDialog = 3;
 constexpr int ListRows = 10;
 constexpr int AvailableListOption = 1;
 constexpr int UsedListOption = 2;
@@ -66,7 +66,7 @@ int RunDialog(UICOMP* editor, const char* className, JAX_BUILDER* input)
     record.input = input;
     record.className = className;
     UIFW* uifw = UIFW_ask_uifw();
-    uifw->PrepareNestedDialog(NestedDialog);
+    uifw->PrepareNestedDialog(NestedByClassName);
     uifw->RunModally(&RunEditCommand, &record);
     editor->refresh_dialog();
     return record.result;
@@ -81,8 +81,6 @@ const char* FeedsDialog(int kind)
         return "Velkor::CamUI::FeedsTurn";
     return nullptr;
 }
-
-JAM::Interface* Journal(const char* name) { return JAM::ClassInitializer::GetJournalledInterface(name); }
 
 } // namespace
 
@@ -167,7 +165,7 @@ Ude* UdeSet::EventAt(int row) const
     if (!m_udeSetBuilder)
         return nullptr;
     OM::tag_t tag = 0;
-    Journal("ObjectList")->Call(6, {OM_ask_object_tag(m_udeSetBuilder->GetUdeJaList()), row, &tag});
+    Journalled("ObjectList")->Call(6, {OM_ask_object_tag(m_udeSetBuilder->GetUdeJaList()), row, &tag});
     return dynamic_cast<Ude*>(TAG_ask_pointer_of_tag(tag));
 }
 
@@ -251,7 +249,7 @@ void UdeSet::AddEvent(int available)
 
     const char* name = m_udeSetBuilder->GetAvailableEvent(available);
     OM::tag_t tag = 0;
-    Journal("CAM.UdeSet")->Call(2, {OM_ask_object_tag(m_udeSetBuilder), name, &tag});
+    Journalled("CAM.UdeSet")->Call(2, {OM_ask_object_tag(m_udeSetBuilder), name, &tag});
     auto* event = dynamic_cast<Ude*>(TAG_ask_pointer_of_tag(tag));
     if (!event)
         return;
@@ -263,9 +261,9 @@ void UdeSet::AddEvent(int available)
     m_listUsed->insert_item(position, event->GetUdeInfo().c_str());
     const OM::tag_t list = OM_ask_object_tag(m_udeSetBuilder->GetUdeJaList());
     if (position < count)
-        Journal("ObjectList")->Call(17, {list, position, tag});
+        Journalled("ObjectList")->Call(17, {list, position, tag});
     else
-        Journal("ObjectList")->Call(1, {list, tag});
+        Journalled("ObjectList")->Call(1, {list, tag});
     UpdateInfoSensitivity();
 }
 
@@ -278,7 +276,7 @@ bool UdeSet::OnDelete(UICOMP_list_box* list, const std::vector<int>& rows)
     const OM::tag_t events = OM_ask_object_tag(m_udeSetBuilder->GetUdeJaList());
     int removed = 0;
     for (int row : rows)
-        Journal("ObjectList")->Call(9, {events, row - removed++, 0});
+        Journalled("ObjectList")->Call(9, {events, row - removed++, 0});
     if (m_udeSetBuilder->GetUdeJaList()->Size() == 0)
         m_buttonInfo->set_sensitivity(false);
     return true;

@@ -17,7 +17,7 @@ std::map<const UI_PARAM_s*, CAM_items_list_s*>& otherItems()
     return items;
 }
 
-const int resetHook = [] {
+const int paramDialogsResetHook = [] {
     standin::on_reset([] { otherItems().clear(); });
     return 0;
 }();

@@ -13,9 +13,10 @@
 #include "machina/Setup.hxx"
 #include "scribe/Journal.hxx"
 
+namespace Velkor::CamUI::CustomizeItems {
+
 namespace {
 
-using namespace Velkor::CamUI::CustomizeItems;
 using Velkor::JAM::Argument;
 using Velkor::OM::tag_t;
 
@@ -235,9 +236,12 @@ TEST_F(CustomizeUpdateTest, CopyIsCheckedAndAFailedCopyIsReported)
 
 } // namespace
 
+} // namespace Velkor::CamUI::CustomizeItems
+
+namespace Velkor::CamUI::CustomizeItems {
+
 namespace {
 
-using namespace Velkor::CamUI::CustomizeItems;
 
 class CustomizeBrowseTest : public HostTest {};
 
@@ -278,9 +282,12 @@ TEST_F(CustomizeBrowseTest, PartThatCannotBeLoadedIsReportedCut)
 
 } // namespace
 
+} // namespace Velkor::CamUI::CustomizeItems
+
+namespace Velkor::CamUI::CustomizeItems {
+
 namespace {
 
-using namespace Velkor::CamUI::CustomizeItems;
 
 class CustomizeSubopsTest : public HostTest {};
 
@@ -317,3 +324,5 @@ TEST_F(CustomizeSubopsTest, InvalidGroupAndDuplicateNamesAreBothReported)
 }
 
 } // namespace
+
+} // namespace Velkor::CamUI::CustomizeItems

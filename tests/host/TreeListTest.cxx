@@ -6,7 +6,7 @@
 
 #include "frameset/TreeList.hxx"
 
-using namespace Velkor;
+namespace Velkor {
 
 namespace {
 
@@ -129,3 +129,5 @@ TEST_F(TreeListTest, ExpansionIsToldOnlyWhenTheOptionAsksForIt)
 }
 
 } // namespace
+
+} // namespace Velkor
