@@ -236,12 +236,7 @@ TEST_F(CustomizeUpdateTest, CopyIsCheckedAndAFailedCopyIsReported)
 
 } // namespace
 
-} // namespace Velkor::CamUI::CustomizeItems
-
-namespace Velkor::CamUI::CustomizeItems {
-
 namespace {
-
 
 class CustomizeBrowseTest : public HostTest {};
 
@@ -282,12 +277,7 @@ TEST_F(CustomizeBrowseTest, PartThatCannotBeLoadedIsReportedCut)
 
 } // namespace
 
-} // namespace Velkor::CamUI::CustomizeItems
-
-namespace Velkor::CamUI::CustomizeItems {
-
 namespace {
-
 
 class CustomizeSubopsTest : public HostTest {};
 
