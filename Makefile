@@ -5,17 +5,40 @@ TEST_BUILD ?= build-test
 JOBS ?= $(shell nproc)
 PACKAGES = cmake make g++ python3 libgtest-dev libbenchmark-dev
 
-.PHONY: run test deps clean
+# The test build's three phases, which CI times one by one. It compiles the
+# units in batches with precompiled headers; line tables (-g1) are all the
+# sanitizers' reports need.
+TEST_CONFIGURE = cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+	-DTESSARO_SANITIZE=ON -DTESSARO_TESTS=ON -DTESSARO_UNITY=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+TEST_COMPILE = cmake --build $(TEST_BUILD) -j $(JOBS)
+TEST_RUN = cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 
+.PHONY: run test test-configure test-build test-run test-alone deps clean
+
+# Every unit compiled on its own, without batches or precompiled headers.
 run: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DTESSARO_TESTS=OFF
 	cmake --build $(BUILD) -j $(JOBS)
 	$(BUILD)/bin/tessaro-host open Velkor::CamUI::Cstd --items examples/layout.items --script examples/layout.script
 
 test: deps
-	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTESSARO_SANITIZE=ON -DTESSARO_TESTS=ON
-	cmake --build $(TEST_BUILD) -j $(JOBS)
-	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(TEST_CONFIGURE)
+	$(TEST_COMPILE)
+	$(TEST_RUN)
+
+test-configure: deps
+	$(TEST_CONFIGURE)
+
+test-build:
+	$(TEST_COMPILE)
+
+test-run:
+	$(TEST_RUN)
+
+# The units the last commit added or changed, each compiled on its own with
+# the test build's flags (or name them: make test-alone UNITS="a.cxx b.cxx").
+test-alone:
+	tools/compile-alone.py $(TEST_BUILD) $(UNITS)
 
 deps:
 	@tools/ensure-packages.sh $(PACKAGES)

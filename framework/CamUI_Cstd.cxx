@@ -10,6 +10,7 @@
 #include "forma/DialogItem.hxx"
 #include "forma/MenuBar.hxx"
 #include "framework/CamUI_ApplyErrors.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_PictureCi.hxx"
@@ -86,11 +87,6 @@ bool MakesComponentPerItem(int code)
     default:
         return false;
     }
-}
-
-bool IsA(Velkor::OM::Object* object, const char* className)
-{
-    return object && Velkor::OM::IsSubClass(object->GetClassId(), OM_ask_class_id(className));
 }
 
 void CloseDialogItems(void*) {}

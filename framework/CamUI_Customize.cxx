@@ -27,8 +27,6 @@ namespace Items = CustomizeItems;
 
 namespace {
 
-constexpr int DuplicateNameCode = 3780000;
-
 struct TypeChoice {
     const char* title;
     const char* icon;
@@ -65,8 +63,6 @@ public:
 private:
     CAM_items_list_s* m_list;
 };
-
-void Report(const char* text, int code = 0) { UIFW_ask_uifw()->ReportError(code, text, 0); }
 
 // The code a type adds, for the check whether a group takes it.
 int CodeOfType(int type, int groupState)
@@ -544,7 +540,7 @@ bool Customize::MayGoHere(int position, int code)
     const int group = builder->GetGroupItem(position);
     if (group == -1 || builder->CanGroupTakeItem(group, code))
         return true;
-    Report("This item cannot be added to this group.");
+    Items::Report("This item cannot be added to this group.");
     return false;
 }
 
@@ -702,7 +698,7 @@ void Customize::RenameSelected()
     if (label == builder->AskItemLabel(row))
         return;
     if (!builder->IsLabelUnique(label.c_str())) {
-        Report("The name you entered has already been used.", DuplicateNameCode);
+        Items::Report("The name you entered has already been used.", Items::DuplicateNameCode);
         return;
     }
     if (!builder->SetItemLabel(row, label.c_str()) || !Validate())

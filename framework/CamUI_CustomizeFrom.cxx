@@ -5,6 +5,7 @@
 #include <string>
 
 #include "artisan/CustomizeFromBuilder.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CustomizeItems.hxx"
 #include "frameset/Framework.hxx"
 #include "frameset/Uifw.hxx"
@@ -69,14 +70,9 @@ constexpr const char* RetrieveToolName = "RETRIEVE TOOL";
 constexpr int TemplateChoice = 0;
 constexpr int WorkPartChoice = 1;
 
-bool IsA(const Velkor::OM::Object* object, const char* className)
-{
-    return object && OM_check_ptr_class(object, OM_ask_class_id(className));
-}
-
 Velkor::PARAM* AsParam(Velkor::OM::Object* object)
 {
-    return IsA(object, "Velkor::PARAM") ? static_cast<Velkor::PARAM*>(object) : nullptr;
+    return PointerIsOfClass(object, "Velkor::PARAM") ? static_cast<Velkor::PARAM*>(object) : nullptr;
 }
 
 Velkor::PARAM* ParamOfRow(EASYTL_node_t node) { return AsParam(OM_ask_object_of_tag(node)); }
@@ -86,17 +82,15 @@ std::string ObjectName(Velkor::PARAM* object) { return Velkor::TemporaryNameStri
 CustomizeFrom::Kind KindOf(Velkor::PARAM* object)
 {
     int type = 1;
-    if (IsA(object, "Velkor::OPR"))
+    if (PointerIsOfClass(object, "Velkor::OPR"))
         type = OPR_ask_type(object);
-    else if (IsA(object, "Velkor::CUTTER"))
+    else if (PointerIsOfClass(object, "Velkor::CUTTER"))
         type = CUTTER_ask_type(static_cast<Velkor::CUTTER*>(object));
     return {object->GetClassId(), type, SETUP_ask_dpm_subtype(object)};
 }
 
 // What a selection of mixed kinds, or of no object, counts as.
 constexpr CustomizeFrom::Kind MixedKind{1, 1, 0};
-
-void Report(const char* text) { UIFW_ask_uifw()->ReportError(0, text, 0); }
 
 // Every object below the view's root, parents before their children; the
 // root itself too when asked (it is an object of the setup, but no target).
@@ -121,20 +115,20 @@ EASYTL_node_t CategoryOf(int view, Velkor::PARAM* object)
 {
     switch (view) {
     case Velkor::SETUP_program_view:
-        if (IsA(object, "Velkor::OPR")) {
+        if (PointerIsOfClass(object, "Velkor::OPR")) {
             const int type = OPR_ask_type(object);
             const bool excluded = std::find(std::begin(ExcludedOperationTypes), std::end(ExcludedOperationTypes),
                                             type) != std::end(ExcludedOperationTypes);
             return excluded ? 0 : OperationsRow;
         }
-        return IsA(object, "Velkor::NCTASK") ? ProgramGroupsRow : 0;
+        return PointerIsOfClass(object, "Velkor::NCTASK") ? ProgramGroupsRow : 0;
     case Velkor::SETUP_method_view:
-        return IsA(object, "Velkor::NCMTHD") ? MethodRow : 0;
+        return PointerIsOfClass(object, "Velkor::NCMTHD") ? MethodRow : 0;
     case Velkor::SETUP_geometry_view:
-        return IsA(object, "Velkor::NCGEOM") ? GeometryRow : 0;
+        return PointerIsOfClass(object, "Velkor::NCGEOM") ? GeometryRow : 0;
     case Velkor::SETUP_machine_view:
         // Turrets, pockets and heads are machine-tool groups.
-        return IsA(object, "Velkor::CUTTER") || IsA(object, "Velkor::NCMCT") ? ToolsRow : 0;
+        return PointerIsOfClass(object, "Velkor::CUTTER") || PointerIsOfClass(object, "Velkor::NCMCT") ? ToolsRow : 0;
     default:
         return 0;
     }
@@ -150,7 +144,7 @@ std::string TargetRowText(Velkor::PARAM* object)
 
 bool IsRetrieveTool(Velkor::PARAM* object)
 {
-    return IsA(object, "Velkor::CUTTER") && ObjectName(object) == RetrieveToolName;
+    return PointerIsOfClass(object, "Velkor::CUTTER") && ObjectName(object) == RetrieveToolName;
 }
 
 } // namespace
@@ -159,7 +153,7 @@ bool IsRetrieveTool(Velkor::PARAM* object)
 
 void CustomizeFrom::implement_init(Velkor::OM::MethodicObject* data)
 {
-    if (!IsA(data, "Velkor::CamBuilder::CustomizeFromBuilder"))
+    if (!PointerIsOfClass(data, "Velkor::CamBuilder::CustomizeFromBuilder"))
         ERROR_internal(__FILE__, __LINE__, "No Builder");
     set_m_compBuilder(static_cast<Velkor::CamBuilder::CustomizeFromBuilder*>(data));
     create_tree(data, false);
@@ -531,7 +525,7 @@ void CustomizeFrom::Preview()
 {
     const EASYTL_node_t source = SelectedSource();
     if (source == 0) {
-        Report("Select a node in source tree first.");
+        CustomizeItems::Report("Select a node in source tree first.");
         return;
     }
     Velkor::PARAM* object = ParamOfRow(source);

@@ -18,8 +18,6 @@ namespace Velkor::CamUI::CustomizeItems {
 
 namespace {
 
-constexpr int DuplicateNameCode = 3780000;
-
 bool IsOneOf(int value, std::initializer_list<int> values)
 {
     return std::find(values.begin(), values.end(), value) != values.end();
@@ -43,8 +41,6 @@ int CloserOf(int code)
 
 std::string Translated(const char* text) { return nat110(text); }
 
-void Report(const char* text, int code = 0) { UIFW_ask_uifw()->ReportError(code, text, 0); }
-
 int SetupOperation(int number, std::vector<JAM::Argument> arguments)
 {
     return JAM::ClassInitializer::GetJournalledInterface("CAM.CAMSetup")->Call(number, std::move(arguments));
@@ -53,6 +49,8 @@ int SetupOperation(int number, std::vector<JAM::Argument> arguments)
 OM::tag_t CurrentSetupTag() { return OM_ask_object_tag(SETUP_ask_current_setup()); }
 
 } // namespace
+
+void Report(const char* text, int code) { UIFW_ask_uifw()->ReportError(code, text, 0); }
 
 bool IsRefusingStatus(int status)
 {

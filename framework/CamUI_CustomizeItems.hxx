@@ -21,6 +21,12 @@ enum Type {
     Separator = 6, StartEvents = 7, EndEvents = 8, AllOther = 9, Picture = 10, UserMoveType = 11
 };
 
+// Error code of a label that the list already uses.
+constexpr int DuplicateNameCode = 3780000;
+
+// Shows an error through the UI framework, as every customisation editor does.
+void Report(const char* text, int code = 0);
+
 // Statuses of CheckItemList that refuse a change.
 bool IsRefusingStatus(int status);
 

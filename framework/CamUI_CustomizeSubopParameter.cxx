@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "artisan/CustomizeSubopParameterBuilder.hxx"
+#include "framework/CamUI_CustomizeItems.hxx"
 #include "frameset/Uifw.hxx"
 #include "navis/DataObject.hxx"
 
@@ -85,8 +86,6 @@ const char* NameMessage(int code)
                "periods, underscores and dashes.";
     }
 }
-
-void Report(const char* text) { UIFW_ask_uifw()->ReportError(0, text, 0); }
 
 std::vector<std::string> Lines(const UICOMP_multiline_string* widget)
 {
@@ -251,7 +250,7 @@ void CustomizeSubopParameter::AddItem()
     const bool closed = m_groupState->ask_value() == Closed;
     const int type = BuilderType(choice, closed);
     if (int code = builder->IsNameValid(type, name.c_str()); code != 0) {
-        Report(NameMessage(code));
+        CustomizeItems::Report(NameMessage(code));
         return;
     }
     const int returned = builder->AddItem(insertIndex, type, name.c_str());
@@ -395,7 +394,7 @@ void CustomizeSubopParameter::UpdateLabel()
     if (label == builder->GetItemLabel(item))
         return;
     if (!builder->IsNameUnique(label.c_str())) {
-        Report("The name has already been used.");
+        CustomizeItems::Report("The name has already been used.");
         return;
     }
     builder->SetItemLabel(item, label.c_str());
@@ -461,7 +460,7 @@ bool CustomizeSubopParameter::okay()
 {
     ListBuilder* builder = GetCompBuilder();
     if (builder && !builder->AreAllNamesUnique()) {
-        Report("The Items Used list contains duplicate names.");
+        CustomizeItems::Report("The Items Used list contains duplicate names.");
         return false;
     }
     return UICOMP::okay();

@@ -9,6 +9,7 @@
 #include "framework/CamUI_NestedDialog.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_DialogCodes.hxx"
 
 namespace Velkor::CamUI {
 

@@ -11,8 +11,8 @@
 namespace Velkor::CamUI {
 
 namespace {
-constexpr const char* BlockName = "Inheritable 2d Length";
-constexpr const char* OptionsGroup = "Inheritable 2d Length Options";
+constexpr const char* LengthBlockName = "Inheritable 2d Length";
+constexpr const char* LengthOptionsGroup = "Inheritable 2d Length Options";
 constexpr const char* LabelProperties[] = {"Label0", "Label1"};
 constexpr const char* LengthInterface = "CAM.Inheritable2dLength";
 // The journalled operation that writes each length.
@@ -153,13 +153,13 @@ void Inheritable2dLength::ask_dialog_items(MT_item_s* items)
         SetAttachments();
 }
 
-const char* Inheritable2dLength::AskBlockName() { return OwnBlockName(Inheritable2dLengthClassId, BlockName); }
+const char* Inheritable2dLength::AskBlockName() { return OwnBlockName(Inheritable2dLengthClassId, LengthBlockName); }
 
 void Inheritable2dLength::implement_ask_properties(Velkor::Property::List* list)
 {
     Velkor::UICOMP_double* lengths[] = {m_doubleValue0, m_doubleValue1};
     for (int i = 0; i < 2; ++i)
-        AddLabelProperty(list, OptionsGroup, lengths[i], LabelProperties[i]);
+        AddLabelProperty(list, LengthOptionsGroup, lengths[i], LabelProperties[i]);
 }
 
 void Inheritable2dLength::implement_set_property(const Velkor::Property::Value* value)

@@ -8,14 +8,14 @@
 namespace Velkor::CamUI {
 
 namespace {
-constexpr const char* BlockName = "Inheritable Double";
-constexpr const char* OptionsGroup = "Inheritable Double Options";
+constexpr const char* DoubleBlockName = "Inheritable Double";
+constexpr const char* DoubleOptionsGroup = "Inheritable Double Options";
 } // namespace
 
 void InheritableDouble::implement_init(Velkor::OM::MethodicObject*)
 {
     CreateComponents();
-    SetLabel(nat110(BlockName));
+    SetLabel(nat110(DoubleBlockName));
 }
 
 void InheritableDouble::InitCreate(char* label, Velkor::CamBuilder::InheritableDoubleBuilder* builder)
@@ -107,11 +107,11 @@ void InheritableDouble::ask_dialog_items(MT_item_s* items)
         SetAttachments();
 }
 
-const char* InheritableDouble::AskBlockName() { return OwnBlockName(InheritableDoubleClassId, BlockName); }
+const char* InheritableDouble::AskBlockName() { return OwnBlockName(InheritableDoubleClassId, DoubleBlockName); }
 
 void InheritableDouble::implement_ask_properties(Velkor::Property::List* list)
 {
-    AddLabelProperty(list, OptionsGroup, m_doubleValue);
+    AddLabelProperty(list, DoubleOptionsGroup, m_doubleValue);
 }
 
 void InheritableDouble::implement_set_property(const Velkor::Property::Value* value)

@@ -11,9 +11,9 @@
 namespace Velkor::CamUI {
 
 namespace {
-constexpr const char* BlockName = "Inheritable Extend Feed";
-constexpr const char* MetricUnits[] = {"None", "mmpm", "mmpr", "Rapid", "%Cut"};
-constexpr const char* InchUnits[] = {"none", "ipm", "ipr", "Rapid", "%Cut"};
+constexpr const char* ExtendFeedBlockName = "Inheritable Extend Feed";
+constexpr const char* ExtendFeedMetricUnits[] = {"None", "mmpm", "mmpr", "Rapid", "%Cut"};
+constexpr const char* ExtendFeedInchUnits[] = {"none", "ipm", "ipr", "Rapid", "%Cut"};
 constexpr double SmallestFeed = 1e-10;
 } // namespace
 
@@ -21,7 +21,7 @@ constexpr double SmallestFeed = 1e-10;
 void InheritableExtendFeed::implement_init(Velkor::OM::MethodicObject*)
 {
     SetDoubleVisibility();
-    SetLabel(nat110(BlockName));
+    SetLabel(nat110(ExtendFeedBlockName));
 }
 
 void InheritableExtendFeed::InitCreate(char* label, Velkor::CamBuilder::InheritableExtendFeed* builder)
@@ -35,7 +35,7 @@ void InheritableExtendFeed::CreateComponents()
     InheritableFeed::CreateComponents();
     set_m_feedLabel(Velkor::UICOMP_labelFactory::Create("", ""));
     m_doubleValue->set_minimum(std::numeric_limits<double>::lowest());
-    SetTitles(5, UnitTitles(MetricUnits, InchUnits));
+    SetTitles(5, UnitTitles(ExtendFeedMetricUnits, ExtendFeedInchUnits));
     SetEnumItemsVisibility();
     SetDoubleVisibility();
 }
@@ -145,7 +145,7 @@ void InheritableExtendFeed::ask_dialog_items(MT_item_s* items)
 
 const char* InheritableExtendFeed::AskBlockName()
 {
-    return GetClassId() == InheritableExtendFeedClassId ? BlockName : InheritableFeed::AskBlockName();
+    return GetClassId() == InheritableExtendFeedClassId ? ExtendFeedBlockName : InheritableFeed::AskBlockName();
 }
 
 } // namespace Velkor::CamUI

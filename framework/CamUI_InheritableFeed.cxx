@@ -12,12 +12,12 @@
 namespace Velkor::CamUI {
 
 namespace {
-constexpr const char* BlockName = "Inheritable Feed";
-constexpr const char* OptionsGroup = "Inheritable Feed Options";
+constexpr const char* FeedBlockName = "Inheritable Feed";
+constexpr const char* FeedOptionsGroup = "Inheritable Feed Options";
 constexpr const char* FeedInterface = "CAM.InheritableFeedBuilder";
-constexpr const char* MetricUnits[] = {"##140None", "mmpm", "mmpr"};
-constexpr const char* InchUnits[] = {"##03none", "ipm", "ipr"};
-constexpr int UnitStyleOption = 4;
+constexpr const char* FeedMetricUnits[] = {"##140None", "mmpm", "mmpr"};
+constexpr const char* FeedInchUnits[] = {"##03none", "ipm", "ipr"};
+constexpr int FeedUnitStyleOption = 4;
 // What a typed feed or a set one must differ by to count as a change.
 constexpr double TypedFeedTolerance = 1e-6;
 constexpr double SetFeedTolerance = 1e-10;
@@ -27,7 +27,7 @@ void InheritableFeed::implement_init(Velkor::OM::MethodicObject*)
 {
     CreateComponents();
     SetUnitFromBuilder();
-    SetLabel(nat110(BlockName));
+    SetLabel(nat110(FeedBlockName));
 }
 
 void InheritableFeed::InitCreate(char* label, Velkor::CamBuilder::InheritableFeedBuilder* builder)
@@ -63,8 +63,8 @@ void InheritableFeed::CreateComponents()
     set_m_doubleValue(Velkor::UICOMP_doubleFactory::Create("", value, 0));
     m_doubleValue->set_minimum(0.0);
     m_doubleValue->add_keystroke_observer(this);
-    set_m_feedUnit(Velkor::UICOMP_enumFactory::Create("", 3, UnitTitles(MetricUnits, InchUnits)));
-    m_feedUnit->set_style_option(UnitStyleOption);
+    set_m_feedUnit(Velkor::UICOMP_enumFactory::Create("", 3, UnitTitles(FeedMetricUnits, FeedInchUnits)));
+    m_feedUnit->set_style_option(FeedUnitStyleOption);
     CreateInheritance(parent, paramIndex, inherited);
     set_reset_visibility(false);
 }
@@ -212,11 +212,11 @@ void InheritableFeed::ask_dialog_items(MT_item_s* items)
         SetAttachments();
 }
 
-const char* InheritableFeed::AskBlockName() { return OwnBlockName(InheritableFeedClassId, BlockName); }
+const char* InheritableFeed::AskBlockName() { return OwnBlockName(InheritableFeedClassId, FeedBlockName); }
 
 void InheritableFeed::implement_ask_properties(Velkor::Property::List* list)
 {
-    AddLabelProperty(list, OptionsGroup, m_doubleValue);
+    AddLabelProperty(list, FeedOptionsGroup, m_doubleValue);
 }
 
 void InheritableFeed::implement_set_property(const Velkor::Property::Value* value)

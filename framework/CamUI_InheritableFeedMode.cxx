@@ -8,15 +8,15 @@
 namespace Velkor::CamUI {
 
 namespace {
-constexpr const char* BlockName = "Inheritable Feed Mode";
-constexpr const char* OptionsGroup = "Inheritable Feed Mode Options";
+constexpr const char* FeedModeBlockName = "Inheritable Feed Mode";
+constexpr const char* FeedModeOptionsGroup = "Inheritable Feed Mode Options";
 constexpr const char* Modes[] = {"G0 - Rapid Mode", "G1 - Feed Mode"};
 } // namespace
 
 void InheritableFeedMode::implement_init(Velkor::OM::MethodicObject*)
 {
     CreateComponents();
-    SetLabel(nat110(BlockName));
+    SetLabel(nat110(FeedModeBlockName));
 }
 
 void InheritableFeedMode::InitCreate(const char* label, Velkor::CamBuilder::InheritableFeedModeBuilder* builder)
@@ -114,11 +114,11 @@ void InheritableFeedMode::ask_dialog_items(MT_item_s* items)
         SetAttachments();
 }
 
-const char* InheritableFeedMode::AskBlockName() { return OwnBlockName(InheritableFeedModeClassId, BlockName); }
+const char* InheritableFeedMode::AskBlockName() { return OwnBlockName(InheritableFeedModeClassId, FeedModeBlockName); }
 
 void InheritableFeedMode::implement_ask_properties(Velkor::Property::List* list)
 {
-    AddLabelProperty(list, OptionsGroup, m_enum);
+    AddLabelProperty(list, FeedModeOptionsGroup, m_enum);
 }
 
 void InheritableFeedMode::implement_set_property(const Velkor::Property::Value* value)

@@ -8,15 +8,15 @@
 namespace Velkor::CamUI {
 
 namespace {
-constexpr const char* BlockName = "Inheritable Integer";
-constexpr const char* OptionsGroup = "Inheritable Integer Options";
-constexpr const char* ValueInterface = "CAM.InheritableIntBuilder";
+constexpr const char* IntBlockName = "Inheritable Integer";
+constexpr const char* IntOptionsGroup = "Inheritable Integer Options";
+constexpr const char* IntValueInterface = "CAM.InheritableIntBuilder";
 } // namespace
 
 void InheritableInt::implement_init(Velkor::OM::MethodicObject*)
 {
     CreateComponents();
-    SetLabel(nat110(BlockName));
+    SetLabel(nat110(IntBlockName));
 }
 
 void InheritableInt::InitCreate(char* label, Velkor::CamBuilder::InheritableIntBuilder* builder)
@@ -56,14 +56,14 @@ Velkor::OM::UpdateResult InheritableInt::update()
     if (IsInheritanceEvent()) {
         WriteChoice(InheritanceSelection() != 0, [&] {
             if (int shown = m_intValue->ask_value(); shown != builder->GetValue())
-                Journal(ValueInterface, 2, shown);
+                Journal(IntValueInterface, 2, shown);
         });
         SetValue(builder->GetValue());
         RefreshDialogData();
         return builder->CanInherit() ? Velkor::OM::UpdateHandled : Velkor::OM::UpdateNotHandled;
     }
     if (m_intValue->ask_event()) {
-        Journal(ValueInterface, 2, m_intValue->ask_value());
+        Journal(IntValueInterface, 2, m_intValue->ask_value());
         return Velkor::OM::UpdateHandled;
     }
     return Velkor::OM::UpdateNotHandled;
@@ -86,11 +86,11 @@ void InheritableInt::ask_dialog_items(MT_item_s* items)
         SetAttachments();
 }
 
-const char* InheritableInt::AskBlockName() { return OwnBlockName(InheritableIntClassId, BlockName); }
+const char* InheritableInt::AskBlockName() { return OwnBlockName(InheritableIntClassId, IntBlockName); }
 
 void InheritableInt::implement_ask_properties(Velkor::Property::List* list)
 {
-    AddLabelProperty(list, OptionsGroup, m_intValue);
+    AddLabelProperty(list, IntOptionsGroup, m_intValue);
 }
 
 void InheritableInt::implement_set_property(const Velkor::Property::Value* value)

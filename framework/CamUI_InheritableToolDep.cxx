@@ -9,19 +9,19 @@
 namespace Velkor::CamUI {
 
 namespace {
-constexpr const char* BlockName = "Inheritable Tool Dependent";
-constexpr const char* OptionsGroup = "Inheritable Tool Dependent Options";
-constexpr const char* MetricUnits[] = {"mm", "%Tool"};
-constexpr const char* InchUnits[] = {"##13in", "%Tool"};
-constexpr int UnitStyleOption = 4;
-constexpr const char* ValueInterface = "CAM.InheritableDoubleBuilder";
+constexpr const char* ToolDepBlockName = "Inheritable Tool Dependent";
+constexpr const char* ToolDepOptionsGroup = "Inheritable Tool Dependent Options";
+constexpr const char* ToolDepMetricUnits[] = {"mm", "%Tool"};
+constexpr const char* ToolDepInchUnits[] = {"##13in", "%Tool"};
+constexpr int ToolDepUnitStyleOption = 4;
+constexpr const char* ToolDepValueInterface = "CAM.InheritableDoubleBuilder";
 constexpr const char* UnitInterface = "CAM.InheritableToolDepBuilder";
 } // namespace
 
 void InheritableToolDep::implement_init(Velkor::OM::MethodicObject*)
 {
     CreateComponents();
-    SetLabel(nat110(BlockName));
+    SetLabel(nat110(ToolDepBlockName));
 }
 
 void InheritableToolDep::InitCreate(char* label, Velkor::CamBuilder::InheritableToolDepBuilder* builder)
@@ -45,9 +45,9 @@ void InheritableToolDep::CreateComponents()
     if (builder)
         m_doubleValue->add_keystroke_observer(this);
     bool metric = PART_ask_units(CONTEXT_ask_work_part()) == 0;
-    set_m_intent(Velkor::UICOMP_enumFactory::Create("", 2, metric ? MetricUnits : InchUnits));
+    set_m_intent(Velkor::UICOMP_enumFactory::Create("", 2, metric ? ToolDepMetricUnits : ToolDepInchUnits));
     m_intent->set_value(builder ? builder->GetUnit() : 0);
-    m_intent->set_style_option(UnitStyleOption);
+    m_intent->set_style_option(ToolDepUnitStyleOption);
     CreateInheritanceOf(builder);
 }
 
@@ -85,7 +85,7 @@ Velkor::OM::UpdateResult InheritableToolDep::update()
             bool inherited = InheritanceSelection() != 0;
             WriteChoice(inherited, [&] {
                 if (double shown = m_doubleValue->ask_value(); DiffersByLength(shown, builder->GetValue()))
-                    Journal(ValueInterface, 2, shown);
+                    Journal(ToolDepValueInterface, 2, shown);
                 if (int unit = m_intent->ask_value(); unit != builder->GetUnit())
                     Journal(UnitInterface, 2, unit);
             });
@@ -99,7 +99,7 @@ Velkor::OM::UpdateResult InheritableToolDep::update()
     }
     if (m_doubleValue && m_doubleValue->ask_event()) {
         if (builder)
-            Journal(ValueInterface, 2, m_doubleValue->ask_value());
+            Journal(ToolDepValueInterface, 2, m_doubleValue->ask_value());
         return Velkor::OM::UpdateHandled;
     }
     if (m_intent && m_intent->ask_event()) {
@@ -157,11 +157,11 @@ void InheritableToolDep::ask_dialog_items(MT_item_s* items)
         SetAttachments();
 }
 
-const char* InheritableToolDep::AskBlockName() { return OwnBlockName(InheritableToolDepClassId, BlockName); }
+const char* InheritableToolDep::AskBlockName() { return OwnBlockName(InheritableToolDepClassId, ToolDepBlockName); }
 
 void InheritableToolDep::implement_ask_properties(Velkor::Property::List* list)
 {
-    AddLabelProperty(list, OptionsGroup, m_doubleValue);
+    AddLabelProperty(list, ToolDepOptionsGroup, m_doubleValue);
 }
 
 void InheritableToolDep::implement_set_property(const Velkor::Property::Value* value)

@@ -7,9 +7,9 @@
 namespace Velkor::CamUI {
 
 namespace {
-constexpr const char* Choices[] = {"&Local", "&Inherited"};
-constexpr const char* Pictures[] = {"unlocked", "lock"};
-constexpr int Values[] = {0, 1};
+constexpr const char* InheritanceChoices[] = {"&Local", "&Inherited"};
+constexpr const char* InheritancePictures[] = {"unlocked", "lock"};
+constexpr int InheritanceValues[] = {0, 1};
 constexpr const char* DefaultParentName = "Default";
 } // namespace
 
@@ -38,9 +38,9 @@ void Inheritance::InitCreate(const char* parentName)
 void Inheritance::InitChoices()
 {
     set_title("");
-    SetChoices(2, Choices);
-    SetIcons(2, Pictures);
-    SetTypes(2, Values);
+    SetChoices(2, InheritanceChoices);
+    SetIcons(2, InheritancePictures);
+    SetTypes(2, InheritanceValues);
 }
 
 void Inheritance::SetUncommittedSelection(int index)

@@ -1,15 +1,13 @@
 #include "framework/CamUI_NestedDialog.hxx"
 
 #include "forma/Commands.hxx"
+#include "framework/CamUI_DialogCodes.hxx"
 #include "frameset/UICOMP.hxx"
 #include "frameset/Uifw.hxx"
 
 namespace Velkor::CamUI {
 
 namespace {
-
-// The framework's preparation value for a dialog opened by class name.
-constexpr int NestedByClassName = 3;
 
 using Command = int (*)(const char* className, OM::Object* data, void* reserved);
 

@@ -8,9 +8,12 @@
 #include "artisan/Ude.hxx"
 #include "cutting/CamUI_ArcOutputTypeCi.hxx"
 #include "forma/Commands.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_EventItems.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableFeed.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ParentEditCi.hxx"
 #include "framework/CamUI_ToolpathActionsCi.hxx"
 #include "frameset/Widgets.hxx"
@@ -68,8 +71,6 @@ enum OperationItem : int {
     GeometryEndItem = 4089,
     BoundaryStartItem = 4094,
     BoundaryEndItem = 4095,
-    StartEventsItem = 4118,
-    EndEventsItem = 4119,
     PathOptionsItem = 4126,
     PathActionsItem = 4127,
     ApplyResequenceItem = 4132,
@@ -88,9 +89,7 @@ enum OperationItem : int {
     SafeClearanceItem = 4233,
 };
 
-// Event item ids of an operation's own start and end events.
-constexpr int OperationStartEvents = 114;
-constexpr int OperationEndEvents = 115;
+constexpr int MaxComponents = 5;
 constexpr int CollisionModeIndex = 5550;
 constexpr int UserAbortCode = 950001;
 // Generation warnings whose log message says more than the decoded code.
@@ -101,11 +100,6 @@ constexpr int AvoidanceTypes[] = {310, 320, 330, 340, 350};
 enum PathButton : int { GenerateButton = 1, ReplayButton = 2, VerifyButton = 3, IpwButton = 4, ListButton = 5 };
 // Action numbers of IPathGenerator, as buttons of the action block.
 constexpr int ActionButtons[] = {GenerateButton, ReplayButton, VerifyButton, ListButton};
-
-bool IsA(const Velkor::OM::Object* object, const char* className)
-{
-    return object && Velkor::OM::IsSubClass(object->GetClassId(), OM_ask_class_id(className));
-}
 
 bool IsExactly(const Velkor::OM::Object* object, const char* className)
 {
@@ -119,8 +113,6 @@ int MapToolDisplay(int choice)
 }
 
 Velkor::OM::tag_t TagOf(const Velkor::OM::Object* object) { return OM_ask_object_tag(object); }
-
-Velkor::JAM::Interface* Journalled(const char* name) { return Velkor::JAM::ClassInitializer::GetJournalledInterface(name); }
 
 } // namespace
 

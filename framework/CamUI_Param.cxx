@@ -12,6 +12,8 @@
 #include "forma/DialogItem.hxx"
 #include "framework/CamUI_ScopedPool.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_EventItems.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/System.hxx"
@@ -31,9 +33,7 @@ namespace Velkor::CamUI {
 namespace {
 
 enum ParamItem : int {
-    FeedsItem = 4000,
-    StartEventsItem = 4118,
-    EndEventsItem = 4119,
+    ParamFeedsItem = 4000,
     ResequencingItem = 4125,
     CycleItem = 4129,
     ToolClassItem = 4130,
@@ -41,25 +41,18 @@ enum ParamItem : int {
     CycleEventItem = 4280,
 };
 
-// Group and operation start and end event items.
+// Start and end event items of a group and of a machine control.
 constexpr int GroupStartEvents = 121;
 constexpr int GroupEndEvents = 122;
-constexpr int OperationStartEvents = 114;
-constexpr int OperationEndEvents = 115;
 constexpr int MachineControlStartEvents = 1600;
 
 constexpr int CycleEntityIndex = 5208;
 constexpr int QueryAtOnceIndex = 5209;
-constexpr int CollisionModeIndex = 375;
+constexpr int ParamCollisionModeIndex = 375;
 constexpr int StatusTextSize = 133;
 
 // A post without cycles, or no post at all, is not an error for the dialog.
 constexpr int NoPostCodes[] = {1990021, 1740008};
-
-bool IsA(Velkor::OM::Object* object, const char* className)
-{
-    return object && Velkor::OM::IsSubClass(object->GetClassId(), OM_ask_class_id(className));
-}
 
 // The kind of the event a component takes part in: 2 when its value changed.
 constexpr int ChangedEvent = 2;
@@ -136,7 +129,7 @@ void Param::CreateCollisionToggle()
     Velkor::CamBuilder::CutParameters* cut = builder ? builder->GetCutParameters() : nullptr;
     if (!cut)
         return;
-    bool plainCollision = builder->GetParameter(CollisionModeIndex) == 2 || IsCollisionClass(m_paramObject);
+    bool plainCollision = builder->GetParameter(ParamCollisionModeIndex) == 2 || IsCollisionClass(m_paramObject);
     Velkor::UICOMP_toggle* toggle = Velkor::UICOMP_toggleFactory::Create(nullptr, cut->GetCheckIpwCollisions());
     toggle->set_label(plainCollision ? "Collision Check" : "Check for IPW Collisions");
     toggle->set_parent_builder(cut, "check_ipw_collisions");
@@ -304,7 +297,7 @@ int Param::StoredComponents(int code, Velkor::UICOMP* (&found)[2]) const
 {
     found[0] = found[1] = nullptr;
     switch (code) {
-    case FeedsItem: found[0] = m_paramFeed; break;
+    case ParamFeedsItem: found[0] = m_paramFeed; break;
     case ResequencingItem: found[0] = m_featrReseqGroup; break;
     case CycleItem: found[0] = m_cycleListCiData ? m_cycleGroup : nullptr; break;
     case ToolClassItem:
@@ -420,7 +413,7 @@ void Param::SetItemSensitivity(int code)
     }
     if (code == CollisionItem) {
         Velkor::CamBuilder::CutParameters* cut = builder->GetCutParameters();
-        bool fixed = builder->GetParameter(CollisionModeIndex) == 2 || IsCollisionClass(m_paramObject) || !cut;
+        bool fixed = builder->GetParameter(ParamCollisionModeIndex) == 2 || IsCollisionClass(m_paramObject) || !cut;
         UpdateItemSensitivity(CollisionItem, fixed ? false : !cut->GetCollisionCheckEnabled());
     }
 }

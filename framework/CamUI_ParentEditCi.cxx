@@ -8,6 +8,7 @@
 
 #include "artisan/MillOperationBuilder.hxx"
 #include "artisan/OperationBuilder.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_Cstd.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "frameset/Framework.hxx"
@@ -49,11 +50,6 @@ const ParentKind Kinds[] = {
 };
 
 const ParentKind& KindOf(int type) { return Kinds[type >= 0 && type <= ParentEditProgram ? type : ParentEditProgram]; }
-
-bool IsA(const Velkor::OM::Object* object, const char* className)
-{
-    return object && Velkor::OM::IsSubClass(object->GetClassId(), OM_ask_class_id(className));
-}
 
 Velkor::PARAM* ParamOfTag(Velkor::OM::tag_t tag)
 {

@@ -8,6 +8,7 @@
 #include "frameset/Framework.hxx"
 #include "frameset/Graphics.hxx"
 #include "frameset/Uifw.hxx"
+#include "framework/CamUI_ProcessWide.hxx"
 #include "kernos/Memory.hxx"
 #include "machina/ToolDisplay.hxx"
 #include "machina/Turning.hxx"
@@ -55,8 +56,11 @@ bool TrackCursorCallback(const double screen[2], void* clientData)
 }
 
 // Made once, as the host's transforms are costly, and updated for each move.
-dssSpace_xform_s cursorTransform{};
-bool cursorTransformMade = false;
+struct CursorTransform {
+    dssSpace_xform_s transform{};
+    bool made = false;
+};
+ProcessWide<CursorTransform> cursorTransform{CursorTransform{}};
 
 } // namespace
 
@@ -372,15 +376,15 @@ Velkor::OM::tag_t PointVisual::ConstructPoint()
 bool PointVisual::TrackCursor(const double screen[2])
 {
     UIPOS_view_s* view = UIPOS_ask_view(screen);
-    if (!cursorTransformMade) {
-        dssSpace_make_xform(view, DSS_DVC_is_cgpv2() ? 6 : 230, 4, &cursorTransform);
-        cursorTransformMade = true;
+    if (!cursorTransform->made) {
+        dssSpace_make_xform(view, DSS_DVC_is_cgpv2() ? 6 : 230, 4, &cursorTransform->transform);
+        cursorTransform->made = true;
     } else {
-        cursorTransform.view = view;
-        dssSpace_update_xform(&cursorTransform);
+        cursorTransform->transform.view = view;
+        dssSpace_update_xform(&cursorTransform->transform);
     }
     double viewPoint[3];
-    dssSpace_xform(&cursorTransform, screen, viewPoint);
+    dssSpace_xform(&cursorTransform->transform, screen, viewPoint);
     double viewMatrix[9];
     DSS_VIEW_ask_3x3(DSS_VIEW_ask_active_vseq(view), viewMatrix);
     double absolute[3];

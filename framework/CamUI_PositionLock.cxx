@@ -3,9 +3,9 @@
 namespace Velkor::CamUI {
 
 namespace {
-constexpr const char* Choices[] = {"&User Defined", "&From Geometry"};
-constexpr const char* Pictures[] = {"unlock_green", "lock_green"};
-constexpr int Values[] = {0, 1};
+constexpr const char* LockChoices[] = {"&User Defined", "&From Geometry"};
+constexpr const char* LockPictures[] = {"unlock_green", "lock_green"};
+constexpr int LockValues[] = {0, 1};
 } // namespace
 
 void PositionLock::implement_init(Velkor::OM::MethodicObject*) { InitChoices(); }
@@ -13,9 +13,9 @@ void PositionLock::implement_init(Velkor::OM::MethodicObject*) { InitChoices(); 
 void PositionLock::InitChoices()
 {
     set_title("");
-    SetChoices(2, Choices);
-    SetIcons(2, Pictures);
-    SetTypes(2, Values);
+    SetChoices(2, LockChoices);
+    SetIcons(2, LockPictures);
+    SetTypes(2, LockValues);
 }
 
 void PositionLock::SetUncommittedSelection(int index)

@@ -1,6 +1,7 @@
 #include "framework/CamUI_ToolPathActionsGroupCi.hxx"
 
 #include "artisan/Builder.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_ScopedPool.hxx"
 #include "framework/CamUI_ToolpathActionsCi.hxx"
@@ -15,11 +16,6 @@
 namespace Velkor::CamUI {
 
 namespace {
-
-bool IsA(Velkor::OM::Object* object, const char* className)
-{
-    return object && Velkor::OM::IsSubClass(object->GetClassId(), OM_ask_class_id(className));
-}
 
 // The group whose operations the block acts on: the dialog's parameter
 // object, else that of the builder it edits.

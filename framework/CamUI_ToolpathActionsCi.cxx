@@ -5,6 +5,7 @@
 #include "artisan/IpwSettings.hxx"
 #include "artisan/OperationBuilder.hxx"
 #include "forma/MenuBar.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "frameset/Property.hxx"
 #include "frameset/Widgets.hxx"
@@ -44,11 +45,6 @@ const ButtonSpec* SpecOf(int button)
         if (entry.number == button)
             return &entry;
     return nullptr;
-}
-
-bool IsA(Velkor::OM::Object* object, const char* className)
-{
-    return object && Velkor::OM::IsSubClass(object->GetClassId(), OM_ask_class_id(className));
 }
 
 void LayOutAfter(Velkor::UICOMP* widget, Velkor::UICOMP* previous)

@@ -6,6 +6,8 @@
 #include "frameset/Uifw.hxx"
 #include "forma/DialogItem.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_DialogCodes.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
 #include "machina/Operation.hxx"
@@ -19,27 +21,21 @@ namespace Velkor::CamUI {
 namespace {
 
 constexpr int Accepted = -2;
-constexpr int Cancelled = -3;
 // The host framework's nested-dialog preparation value for a dialog opened by class name.
-
-bool IsA(const Velkor::OM::Object* object, const char* className)
-{
-    return object && OM_check_ptr_class(object, OM_ask_class_id(className));
-}
 
 Velkor::CamBuilder::OperationBuilder* AsOperationBuilder(Velkor::OM::Object* object)
 {
-    return IsA(object, "Velkor::CamBuilder::OperationBuilder")
+    return PointerIsOfClass(object, "Velkor::CamBuilder::OperationBuilder")
                ? static_cast<Velkor::CamBuilder::OperationBuilder*>(object)
                : nullptr;
 }
 
-struct ButtonSetting {
+struct OptionButton {
     const char* label;
     const char* icon;
 };
 
-constexpr ButtonSetting Settings[] = {
+constexpr OptionButton Settings[] = {
     {"Verify Predrill Points", "pointset"},
     {"Edit Display", "path_editdisplay"},
     {"Customize Dialog", "styler_dialog"},
@@ -153,7 +149,7 @@ int PathOptions::RunAnalysisTools()
     Velkor::CamBuilder::AnalyzeToolBuilder* analysis = builder->GetAnalyzeToolBuilder();
     Velkor::PARAM* operation = builder->GetParamObject();
     int state = 0;
-    if (IsA(operation, "Velkor::PMOP") && !IsA(operation, "Velkor::PMOP_fb")) {
+    if (PointerIsOfClass(operation, "Velkor::PMOP") && !PointerIsOfClass(operation, "Velkor::PMOP_fb")) {
         if (analysis) {
             state = analysis->CheckState();
         } else {

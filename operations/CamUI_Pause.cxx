@@ -4,6 +4,8 @@
 
 #include "forma/DialogItem.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_DialogCodes.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "machina/Operation.hxx"
 #include "machina/PauseDataObject.hxx"
@@ -14,16 +16,10 @@ namespace Velkor::CamUI {
 
 namespace {
 
-constexpr int Cancelled = -3;
 // Generation modes of the host; only these three change what is offered.
 constexpr int ModeGenerate = 0;
 constexpr int ModeDisplay = 1;
 constexpr int ModePlanarMilling = 2;
-
-bool IsA(const Velkor::OM::Object* object, const char* className)
-{
-    return object && OM_check_ptr_class(object, OM_ask_class_id(className));
-}
 
 void Show(Velkor::UICOMP* widget, bool visible)
 {
@@ -42,8 +38,9 @@ void Relabel(Velkor::UICOMP* widget, const char* label)
 void Pause::implement_init(Velkor::OM::MethodicObject* data)
 {
     if (data)
-        set_m_dataObject(IsA(data, "Velkor::Cam::PauseDataObject") ? static_cast<Velkor::Cam::PauseDataObject*>(data)
-                                                                   : nullptr);
+        set_m_dataObject(PointerIsOfClass(data, "Velkor::Cam::PauseDataObject")
+                             ? static_cast<Velkor::Cam::PauseDataObject*>(data)
+                             : nullptr);
     CreateWidgets();
 }
 
@@ -183,8 +180,8 @@ Velkor::OM::UpdateResult Pause::update()
         result = Velkor::OM::UpdateHandled;
     }
 
-    const bool isOperation = IsA(object, "Velkor::OPR");
-    const bool isGroup = IsA(object, "Velkor::NCOPTIM");
+    const bool isOperation = PointerIsOfClass(object, "Velkor::OPR");
+    const bool isGroup = PointerIsOfClass(object, "Velkor::NCOPTIM");
     if (m_replay && m_replay->ask_event()) {
         if (isOperation)
             OPR_replay(object);
@@ -204,13 +201,13 @@ Velkor::OM::UpdateResult Pause::update()
         result = Velkor::OM::UpdateHandled;
     }
     if (m_displayButton && m_displayButton->ask_event()) {
-        if (!IsA(object, "Velkor::PMOP"))
+        if (!PointerIsOfClass(object, "Velkor::PMOP"))
             return result;
         PM_display_uncut_regions(PMOP_ask_processor(object));
         result = Velkor::OM::UpdateHandled;
     }
     if (m_save && m_save->ask_event()) {
-        if (!IsA(object, "Velkor::PMOP"))
+        if (!PointerIsOfClass(object, "Velkor::PMOP"))
             return result;
         PM_processor_s* processor = PMOP_ask_processor(object);
         if (PM_ask_saved_uncut_boundaries(processor) && OPR_ask_confirm_uncut_replace(object)) {

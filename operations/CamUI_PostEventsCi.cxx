@@ -7,6 +7,8 @@
 #include "forma/Commands.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_DialogCodes.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "machina/Avoidance.hxx"
 #include "machina/Operation.hxx"
 #include "navis/Events.hxx"
@@ -21,8 +23,6 @@ using CamBuilder::PostEventsCiBuilder;
 namespace {
 
 constexpr const char* EditMarkName = "Edit Path Events";
-constexpr int OkResult = -2;
-constexpr int NestedDialog = 3;
 
 const char* const Captions[] = {"Start of Path Events", "End of Path Events", "In Path Events"};
 
@@ -32,8 +32,6 @@ T* As(OM::Object* object, const char* className)
     return object && OM::IsSubClass(object->GetClassId(), OM_ask_class_id(className)) ? static_cast<T*>(object)
                                                                                        : nullptr;
 }
-
-JAM::Interface* Journal(const char* name) { return JAM::ClassInitializer::GetJournalledInterface(name); }
 
 } // namespace
 
@@ -116,7 +114,7 @@ void PostEventsCi::CommitParentBuilder() const
         return;
     builder->SetSkipValidationOnCommit(true);
     int committed = 0;
-    Journal("Builder")->Call(1, {OM_ask_object_tag(builder), &committed});
+    Journalled("Builder")->Call(1, {OM_ask_object_tag(builder), &committed});
 }
 
 OM::UpdateResult PostEventsCi::update()
@@ -138,7 +136,7 @@ OM::UpdateResult PostEventsCi::update()
         result = OM::UpdateHandled;
     }
     if (m_postEvent->ask_event()) {
-        Journal("CAM.PostEventsCiBuilder")->Call(2, {OM_ask_object_tag(m_compBuilder), m_postEvent->ask_value()});
+        Journalled("CAM.PostEventsCiBuilder")->Call(2, {OM_ask_object_tag(m_compBuilder), m_postEvent->ask_value()});
     } else {
         m_compBuilder->SetUdeEvents(events);
         m_compBuilder->SetUdeEventsStatus(status);
@@ -173,11 +171,11 @@ void PostEventsCi::EditEvents(OM::tag_t& events, int& status)
 {
     const bool hadNone = events == 0;
     int mark = 0;
-    Journal("Session")->Call(1, {1, EditMarkName, &mark});
+    Journalled("Session")->Call(1, {1, EditMarkName, &mark});
     CommitParentBuilder();
 
     OM::tag_t setTag = 0;
-    Journal("CAM.PostEventsCiBuilder")->Call(3, {OM_ask_object_tag(m_compBuilder), &setTag});
+    Journalled("CAM.PostEventsCiBuilder")->Call(3, {OM_ask_object_tag(m_compBuilder), &setTag});
     auto* set = As<CamBuilder::UdeSet>(OM_ask_object_of_tag(setTag), "Velkor::CamBuilder::UdeSet");
     PARAM* param = m_compBuilder->GetParamObject();
     auto* parent = As<OperationBuilder>(ParentBuilder(), "Velkor::CamBuilder::OperationBuilder");
@@ -185,7 +183,7 @@ void PostEventsCi::EditEvents(OM::tag_t& events, int& status)
         if (set && param && OM::IsSubClass(param->GetClassId(), TURN_avoidanceClassId))
             CamBuilder::UdeSet::ReinitAvailableSet(set, 3, 5);
     } else if (!set && parent) {
-        Journal("CAM.OperationBuilder")
+        Journalled("CAM.OperationBuilder")
             ->Call(m_postEventType == StartOfPath ? 28 : 29, {OM_ask_object_tag(parent), &setTag});
         set = As<CamBuilder::UdeSet>(OM_ask_object_of_tag(setTag), "Velkor::CamBuilder::UdeSet");
     }
@@ -196,7 +194,7 @@ void PostEventsCi::EditEvents(OM::tag_t& events, int& status)
             set->SyncBuiderToPath(events);
         if (parent && parent->GetFeedsBuilder())
             set->SetFeeds(parent->GetFeedsBuilder());
-        UIFW_ask_uifw()->PrepareNestedDialog(NestedDialog);
+        UIFW_ask_uifw()->PrepareNestedDialog(NestedByClassName);
         const int answer = UIFW_edit_command("Velkor::CamUI::UdeSet", set, nullptr);
         if (answer == OkResult) {
             set->SyncPathToBuilder();
@@ -207,7 +205,7 @@ void PostEventsCi::EditEvents(OM::tag_t& events, int& status)
         }
         count = set->GetUdeJaList()->Size();
     }
-    Journal("Session")->Call(7, {mark, EditMarkName});
+    Journalled("Session")->Call(7, {mark, EditMarkName});
 
     if (!set)
         return;
@@ -224,7 +222,7 @@ void PostEventsCi::EditInPathEvents()
     if (!wedm)
         return;
     wedm->PrepareInPathEvents();
-    UIFW_ask_uifw()->PrepareNestedDialog(NestedDialog);
+    UIFW_ask_uifw()->PrepareNestedDialog(NestedByClassName);
     UIFW_edit_command("Velkor::CamUI::InPathEventSetList", wedm, nullptr);
 }
 

@@ -13,11 +13,11 @@
 #include "artisan/Ude.hxx"
 #include "blocks/Selectors.hxx"
 #include "forma/DialogItem.hxx"
-#include "forma/DialogSize.hxx"
 #include "forma/ItemDialog.hxx"
 #include "frameset/Framework.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_RememberedDialogSize.hxx"
 #include "framework/CamUI_SeparatorCi.hxx"
 #include "kernos/Environment.hxx"
 #include "kernos/Help.hxx"
@@ -56,9 +56,8 @@ struct UdeLayout {
 
 namespace {
 
-// Shared by every panel of the process: the dialog's size at the last OK.
-int rememberedHeight = -1;
-int rememberedWidth = -1;
+// Shared by every panel of the process.
+RememberedDialogSize panelSize;
 
 constexpr int StartEventItems[] = {114, 121, 1600};
 constexpr int EndEventItems[] = {115, 122};
@@ -616,10 +615,8 @@ void UdeCi::FollowCustomFeed(int index, bool on)
 
 bool UdeCi::okay()
 {
-    if (MT_dialog_s* dialog = HeadsItsDialog() ? UIFW_ask_item_dialog(this) : nullptr) {
-        rememberedHeight = MT_ask_dialog_height(dialog);
-        rememberedWidth = MT_ask_dialog_width(dialog);
-    }
+    if (MT_dialog_s* dialog = HeadsItsDialog() ? UIFW_ask_item_dialog(this) : nullptr)
+        panelSize.Store(dialog);
     return UICOMP::okay();
 }
 
@@ -629,12 +626,7 @@ void UdeCi::dialog_post_constructor(DLG_cb_data_s* shown)
     // The cycle event's panel inside a parameter dialog leaves that dialog's size alone.
     if (!IsSingleMode() || !HeadsItsDialog())
         return;
-    MT_dialog_s* dialog = UIFW_ask_item_dialog(this);
-    if (rememberedHeight != -1)
-        MT_set_dialog_height(dialog, rememberedHeight);
-    if (rememberedWidth != -1)
-        mtSetDialogWidth(dialog, rememberedWidth);
-    MT_update_dialog_data(dialog);
+    panelSize.Apply(UIFW_ask_item_dialog(this));
 }
 
 Velkor::UICOMP* UdeCi::GetItemObject(int index) const { return IsStored(index) ? m_itemObjects[index] : nullptr; }
@@ -650,8 +642,8 @@ const char* UdeCi::GetParameterName(int index) const
 
 bool UdeCi::IsOptionalParameter(int index) const { return IsStored(index) && m_optionalParameter[index]; }
 
-int UdeCi::RememberedHeight() { return rememberedHeight; }
+int UdeCi::RememberedHeight() { return panelSize.Height(); }
 
-int UdeCi::RememberedWidth() { return rememberedWidth; }
+int UdeCi::RememberedWidth() { return panelSize.Width(); }
 
 } // namespace Velkor::CamUI

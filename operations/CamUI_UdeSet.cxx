@@ -8,13 +8,15 @@
 #include "artisan/Ude.hxx"
 #include "forma/Commands.hxx"
 #include "forma/DialogItem.hxx"
-#include "forma/DialogSize.hxx"
 #include "forma/ItemDialog.hxx"
 #include "frameset/Framework.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_DialogCodes.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
+#include "framework/CamUI_Journalled.hxx"
+#include "framework/CamUI_RememberedDialogSize.hxx"
 #include "kernos/Tag.hxx"
 #include "machina/Operation.hxx"
 #include "navis/DataObject.hxx"
@@ -28,11 +30,9 @@ using CamBuilder::Ude;
 
 namespace {
 
-// Shared by every editor of the process: the dialog's size at the last OK.
-int rememberedHeight = -1;
-int rememberedWidth = -1;
+// Shared by every editor of the process, apart from the event panels' size.
+RememberedDialogSize editorSize;
 
-constexpr int OkResult = -2;
 constexpr int ListRows = 10;
 constexpr int AvailableListOption = 1;
 constexpr int UsedListOption = 2;
@@ -58,8 +58,6 @@ const char* FeedsDialog(int kind)
         return "Velkor::CamUI::FeedsTurn";
     return nullptr;
 }
-
-JAM::Interface* Journal(const char* name) { return JAM::ClassInitializer::GetJournalledInterface(name); }
 
 } // namespace
 
@@ -141,7 +139,7 @@ Ude* UdeSet::EventAt(int row) const
     if (!m_udeSetBuilder)
         return nullptr;
     OM::tag_t tag = 0;
-    Journal("ObjectList")->Call(6, {OM_ask_object_tag(m_udeSetBuilder->GetUdeJaList()), row, &tag});
+    Journalled("ObjectList")->Call(6, {OM_ask_object_tag(m_udeSetBuilder->GetUdeJaList()), row, &tag});
     return dynamic_cast<Ude*>(TAG_ask_pointer_of_tag(tag));
 }
 
@@ -225,7 +223,7 @@ void UdeSet::AddEvent(int available)
 
     const char* name = m_udeSetBuilder->GetAvailableEvent(available);
     OM::tag_t tag = 0;
-    Journal("CAM.UdeSet")->Call(2, {OM_ask_object_tag(m_udeSetBuilder), name, &tag});
+    Journalled("CAM.UdeSet")->Call(2, {OM_ask_object_tag(m_udeSetBuilder), name, &tag});
     auto* event = dynamic_cast<Ude*>(TAG_ask_pointer_of_tag(tag));
     if (!event)
         return;
@@ -240,9 +238,9 @@ void UdeSet::AddEvent(int available)
     m_listUsed->insert_item(position, event->GetUdeInfo().c_str());
     const OM::tag_t list = OM_ask_object_tag(m_udeSetBuilder->GetUdeJaList());
     if (position < count)
-        Journal("ObjectList")->Call(17, {list, position, tag});
+        Journalled("ObjectList")->Call(17, {list, position, tag});
     else
-        Journal("ObjectList")->Call(1, {list, tag});
+        Journalled("ObjectList")->Call(1, {list, tag});
     UpdateInfoSensitivity();
 }
 
@@ -255,7 +253,7 @@ bool UdeSet::OnDelete(UICOMP_list_box* list, const std::vector<int>& rows)
     const OM::tag_t events = OM_ask_object_tag(m_udeSetBuilder->GetUdeJaList());
     int removed = 0;
     for (int row : rows)
-        Journal("ObjectList")->Call(9, {events, row - removed++, 0});
+        Journalled("ObjectList")->Call(9, {events, row - removed++, 0});
     if (m_udeSetBuilder->GetUdeJaList()->Size() == 0)
         m_buttonInfo->set_sensitivity(false);
     return true;
@@ -280,10 +278,8 @@ bool UdeSet::OnMove(UICOMP_list_box* list, bool up, const std::vector<int>& rows
 
 int UdeSet::on_okay()
 {
-    if (MT_dialog_s* dialog = UIFW_ask_item_dialog(this)) {
-        rememberedHeight = MT_ask_dialog_height(dialog);
-        rememberedWidth = MT_ask_dialog_width(dialog);
-    }
+    if (MT_dialog_s* dialog = UIFW_ask_item_dialog(this))
+        editorSize.Store(dialog);
     if (m_udeSetBuilder)
         m_udeSetBuilder->UpdateObject();
     return CamCiBaseComp::on_okay();
@@ -292,16 +288,11 @@ int UdeSet::on_okay()
 void UdeSet::dialog_post_constructor(DLG_cb_data_s* shown)
 {
     CamCiBaseComp::dialog_post_constructor(shown);
-    MT_dialog_s* dialog = UIFW_ask_item_dialog(this);
-    if (rememberedHeight != -1)
-        MT_set_dialog_height(dialog, rememberedHeight);
-    if (rememberedWidth != -1)
-        mtSetDialogWidth(dialog, rememberedWidth);
-    MT_update_dialog_data(dialog);
+    editorSize.Apply(UIFW_ask_item_dialog(this));
 }
 
-int UdeSet::RememberedHeight() { return rememberedHeight; }
+int UdeSet::RememberedHeight() { return editorSize.Height(); }
 
-int UdeSet::RememberedWidth() { return rememberedWidth; }
+int UdeSet::RememberedWidth() { return editorSize.Width(); }
 
 } // namespace Velkor::CamUI

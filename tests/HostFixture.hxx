@@ -1,8 +1,10 @@
-// Every test starts from a reset host and must leave no object behind.
+// Every test starts from a reset host and a library whose process-wide values
+// are at their start, as just loaded, and must leave no object behind.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include "framework/CamUI_ProcessWide.hxx"
 #include "kernos/Control.hxx"
 #include "kernos/Registry.hxx"
 #include "standin/Standin.hxx"
@@ -12,6 +14,7 @@ protected:
     void SetUp() override
     {
         standin::reset();
+        Velkor::CamUI::ResetProcessWideValues();
         m_objects = Velkor::OM::registry::live_objects();
         m_pools = kernos::live_pools();
     }

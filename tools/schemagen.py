@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the generated unit of one class schema.
+"""Writes the generated units of class schemas.
 
 A schema file declares, once, what the host object model must know of a set
 of classes: names, parents, kinds, attributes with kind, flags, referenced
@@ -8,7 +8,9 @@ operations. From it this script writes CamUI_<Schema>_SchemaRegistrant.hxx
 (class-id and factory declarations and a CAMUI_CLASS_<Class> macro that a
 class places first in its body) and the matching .cxx (statics, attribute
 tables, registrants, callbacks, wrappers, setters, factories and abstract
-stubs).
+stubs). The schema Velkor::CamUI::<Schema> lives in CamUI_<Schema>.schema,
+so the build knows the names of its units from the file alone; one run takes
+every schema of a folder: schemagen.py --out FOLDER CamUI_A.schema ...
 
 Schema syntax, one statement a line, '#' starts a comment:
 
@@ -596,24 +598,37 @@ def class_source(schema, decl):
     return out
 
 
+def unit_of_file(path):
+    """The unit the build expects of a schema file: CamUI_<Class>.schema gives CamUI_<Class>_SchemaRegistrant."""
+    return os.path.basename(path).rsplit(".", 1)[0] + "_SchemaRegistrant"
+
+
+def read_schema(path):
+    with open(path, encoding="utf-8") as source:
+        schema = parse(source.read())
+    if schema.unit != unit_of_file(path):
+        raise SchemaError("schema %s belongs in CamUI_%s.schema, the file the build names its unit after"
+                          % (schema.name, schema.name.split("::")[-1]))
+    return schema
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("schema")
-    parser.add_argument("--out", required=True, help="folder of the generated unit")
-    parser.add_argument("--print-unit", action="store_true", help="print the unit name and stop")
+    parser.add_argument("schemas", nargs="+", metavar="schema")
+    parser.add_argument("--out", required=True, help="folder of the generated units")
     options = parser.parse_args()
-    try:
-        with open(options.schema, encoding="utf-8") as source:
-            schema = parse(source.read())
-    except SchemaError as error:
-        sys.exit("%s: %s" % (options.schema, error))
-    if options.print_unit:
-        print(schema.unit)
-        return
-    header = schema.unit + ".hxx"
-    write_if_changed("%s/%s" % (options.out, header), write_header(schema))
-    folder = os.path.basename(os.path.dirname(os.path.abspath(options.schema)))
-    write_if_changed("%s/%s.cxx" % (options.out, schema.unit), write_source(schema, header, folder))
+    # Every schema is read before any unit is written: one bad schema writes nothing.
+    schemas = []
+    for path in options.schemas:
+        try:
+            schemas.append((path, read_schema(path)))
+        except SchemaError as error:
+            sys.exit("%s: %s" % (path, error))
+    for path, schema in schemas:
+        header = schema.unit + ".hxx"
+        write_if_changed("%s/%s" % (options.out, header), write_header(schema))
+        folder = os.path.basename(os.path.dirname(os.path.abspath(path)))
+        write_if_changed("%s/%s.cxx" % (options.out, schema.unit), write_source(schema, header, folder))
 
 
 def write_if_changed(path, text):

@@ -7,11 +7,11 @@
 #include "machina/Param.hxx"
 #include "standin/Standin.hxx"
 
+namespace Velkor::CamBuilder {
+
 namespace {
 
-using namespace Velkor;
-
-const int analyzeToolClass = OM::registry::add_host_class_of<CamBuilder::AnalyzeToolBuilder>(
+const int analyzeToolClass = OM::registry::add_host_class_of<AnalyzeToolBuilder>(
     "Velkor::CamBuilder::AnalyzeToolBuilder", "Velkor::CamBuilder::CamBuilder");
 
 std::set<const PARAM*>& available()
@@ -20,14 +20,12 @@ std::set<const PARAM*>& available()
     return operations;
 }
 
-const int resetHook = [] {
+const int analyzeToolResetHook = [] {
     standin::on_reset([] { available().clear(); });
     return 0;
 }();
 
 } // namespace
-
-namespace Velkor::CamBuilder {
 
 bool AnalyzeToolBuilder::IsAnaylzeDataAvailable(PARAM* operation)
 {
@@ -78,9 +76,9 @@ namespace artisan {
 void set_analyze_data_available(Velkor::PARAM* operation, bool isAvailable)
 {
     if (isAvailable)
-        available().insert(operation);
+        Velkor::CamBuilder::available().insert(operation);
     else
-        available().erase(operation);
+        Velkor::CamBuilder::available().erase(operation);
 }
 
 } // namespace artisan

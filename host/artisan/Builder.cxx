@@ -6,9 +6,9 @@
 #include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
 
-namespace {
+namespace Velkor {
 
-using namespace Velkor;
+namespace {
 
 const int baseBuilderClass [[maybe_unused]] = OM::registry::add_host_class("Velkor::JAX_BASE_BUILDER", "Velkor::OM::TaggedObject",
                                                           nullptr, nullptr);
@@ -38,8 +38,6 @@ const int eventBuilderClasses = [] {
 }();
 
 } // namespace
-
-namespace Velkor {
 
 // "Builder" operation 1 commits a builder (validating it unless it skips
 // validation once), operation 2 destroys it; both take the builder's tag.

@@ -16,11 +16,6 @@ namespace {
 const int builderClass [[maybe_unused]] = OM::registry::add_host_class_of<CustomizeFromBuilder>(
     "Velkor::CamBuilder::CustomizeFromBuilder", "Velkor::CamBuilder::CamBuilder");
 
-bool is_a(const OM::Object* object, const char* className)
-{
-    return object && OM::registry::is_subclass(object->GetClassId(), OM_ask_class_id(className));
-}
-
 EASYTL_app* app_of(UICOMP_tree_control* tree) { return tree ? tree->ask_app() : nullptr; }
 
 std::vector<OM::tag_t> selected_of(UICOMP_tree_control* tree)
@@ -109,9 +104,9 @@ std::tuple<int, int, int> kind_shown(EASYTL_app* app)
     if (!object)
         return {0, 0, 0};
     int type = 1;
-    if (is_a(object, "Velkor::OPR"))
+    if (OM::registry::is_a(object, "Velkor::OPR"))
         type = OPR_ask_type(static_cast<PARAM*>(object));
-    else if (is_a(object, "Velkor::CUTTER"))
+    else if (OM::registry::is_a(object, "Velkor::CUTTER"))
         type = CUTTER_ask_type(static_cast<CUTTER*>(object));
     return {object->GetClassId(), type, SETUP_ask_dpm_subtype(object)};
 }

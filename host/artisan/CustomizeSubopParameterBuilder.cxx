@@ -8,10 +8,11 @@
 #include "kernos/Registry.hxx"
 #include "standin/Standin.hxx"
 
+namespace Velkor::CamBuilder {
+
 namespace {
 
-using namespace Velkor;
-using Builder = CamBuilder::CustomizeSubopParameter;
+using Builder = CustomizeSubopParameter;
 
 const int customizeSubopParameterClass [[maybe_unused]] = OM::registry::add_host_class_of<Builder>(
     "Velkor::CamBuilder::CustomizeSubopParameter", "Velkor::CamBuilder::CamBuilder");
@@ -44,8 +45,6 @@ std::string Items(const std::vector<int>& items)
 }
 
 } // namespace
-
-namespace Velkor::CamBuilder {
 
 int CustomizeSubopParameter::BlockEnd(int item) const
 {

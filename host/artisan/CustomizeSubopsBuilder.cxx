@@ -13,7 +13,7 @@ namespace {
 const int customizeSubopsClass [[maybe_unused]] = OM::registry::add_host_class_of<CustomizeSubops>(
     "Velkor::CamBuilder::CustomizeSubops", "Velkor::CamBuilder::CustomizeBuilder");
 
-void Record(const char* operation, const std::string& arguments = {}, const std::string& result = {})
+void RecordSubopsCall(const char* operation, const std::string& arguments = {}, const std::string& result = {})
 {
     standin::record(std::string("CustomizeSubops::") + operation, arguments, result);
 }
@@ -40,21 +40,21 @@ bool CustomizeSubops::AddSubop(int position, const char* name)
         m_custom_types.insert(code);
         ++m_nextCode;
     }
-    Record("AddSubop", standin::args(position, name), standin::arg_text(added));
+    RecordSubopsCall("AddSubop", standin::args(position, name), standin::arg_text(added));
     return added;
 }
 
 bool CustomizeSubops::IsSubopItem(int code)
 {
     const bool subop = m_predefined.count(code) != 0 || m_custom_types.count(code) != 0;
-    Record("IsSubopItem", std::to_string(code), standin::arg_text(subop));
+    RecordSubopsCall("IsSubopItem", std::to_string(code), standin::arg_text(subop));
     return subop;
 }
 
 bool CustomizeSubops::IsCustomMoveType(int code)
 {
     const bool custom = m_custom_types.count(code) != 0;
-    Record("IsCustomMoveType", std::to_string(code), standin::arg_text(custom));
+    RecordSubopsCall("IsCustomMoveType", std::to_string(code), standin::arg_text(custom));
     return custom;
 }
 
@@ -69,7 +69,7 @@ bool CustomizeSubops::CheckItems(const CAM_item_id_s* items, int count)
         const int code = entries[static_cast<std::size_t>(row - 1)].item.code;
         valid = valid && (m_predefined.count(code) != 0 || m_custom_types.count(code) != 0);
     }
-    Record("CheckItems", std::to_string(count), standin::arg_text(valid));
+    RecordSubopsCall("CheckItems", std::to_string(count), standin::arg_text(valid));
     return valid;
 }
 
@@ -84,19 +84,19 @@ bool CustomizeSubops::AreAllNamesUnique()
             continue;
         unique = names.insert(entry.item.title).second && unique;
     }
-    Record("AreAllNamesUnique", {}, standin::arg_text(unique));
+    RecordSubopsCall("AreAllNamesUnique", {}, standin::arg_text(unique));
     return unique;
 }
 
 void CustomizeSubops::CleanupItemList()
 {
-    Record("CleanupItemList");
+    RecordSubopsCall("CleanupItemList");
     ++m_cleanups;
 }
 
 void CustomizeSubops::CommitSubopTypes()
 {
-    Record("CommitSubopTypes");
+    RecordSubopsCall("CommitSubopTypes");
     ++m_subopCommits;
 }
 
@@ -104,7 +104,7 @@ JAX_BUILDER* CustomizeSubops::GetSubopBuilder(int code)
 {
     auto found = m_subopBuilders.find(code);
     JAX_BUILDER* builder = found == m_subopBuilders.end() ? nullptr : found->second;
-    Record("GetSubopBuilder", std::to_string(code), builder ? "builder" : "null");
+    RecordSubopsCall("GetSubopBuilder", std::to_string(code), builder ? "builder" : "null");
     return builder;
 }
 

@@ -13,14 +13,6 @@ namespace JAM = Velkor::JAM;
 const int inferredDoubleClass = Velkor::OM::registry::add_host_class_of<InferredDouble>(
     "Velkor::CamBuilder::InferredDouble", "Velkor::JAX_BUILDER");
 
-InferredDouble* builder_of(std::vector<JAM::Argument>& arguments)
-{
-    const auto* tag = arguments.empty() ? nullptr : std::get_if<Velkor::OM::tag_t>(&arguments[0]);
-    Velkor::OM::Object* object = tag ? OM_ask_object_of_tag(*tag) : nullptr;
-    bool isInferred = object && Velkor::OM::registry::is_subclass(object->GetClassId(), inferredDoubleClass);
-    return isInferred ? static_cast<InferredDouble*>(object) : nullptr;
-}
-
 // A flag may come as a bool or as an int (a pop-up's selection).
 bool flag_of(const JAM::Argument& argument, bool* flag)
 {
@@ -33,9 +25,9 @@ bool flag_of(const JAM::Argument& argument, bool* flag)
     return true;
 }
 
-const int journal = [] {
+const int inferredDoubleJournal = [] {
     scribe::set_default_handler("CAM.InferredDouble", 2, [](std::vector<JAM::Argument>& arguments) {
-        InferredDouble* builder = builder_of(arguments);
+        InferredDouble* builder = scribe::object_argument<InferredDouble>(arguments, inferredDoubleClass);
         bool locked = false;
         if (!builder || arguments.size() < 2 || !flag_of(arguments[1], &locked))
             return 1;
@@ -43,7 +35,7 @@ const int journal = [] {
         return 0;
     });
     scribe::set_default_handler("CAM.InferredDouble", 4, [](std::vector<JAM::Argument>& arguments) {
-        InferredDouble* builder = builder_of(arguments);
+        InferredDouble* builder = scribe::object_argument<InferredDouble>(arguments, inferredDoubleClass);
         const double* value = arguments.size() < 2 ? nullptr : std::get_if<double>(&arguments[1]);
         if (!builder || !value)
             return 1;

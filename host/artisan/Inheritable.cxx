@@ -7,14 +7,13 @@
 #include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
 
-namespace {
+namespace Velkor::CamBuilder {
 
-using namespace Velkor;
-using namespace Velkor::CamBuilder;
+namespace {
 
 const int baseClass = OM::registry::add_host_class("Velkor::CamBuilder::InheritableBaseBuilder",
                                                    "Velkor::CamBuilder::CamBuilder", nullptr, nullptr);
-const int doubleClass = OM::registry::add_host_class_of<InheritableDoubleBuilder>(
+const int doubleBuilderClass = OM::registry::add_host_class_of<InheritableDoubleBuilder>(
     "Velkor::CamBuilder::InheritableDoubleBuilder", "Velkor::CamBuilder::InheritableBaseBuilder");
 const int intClass = OM::registry::add_host_class_of<InheritableIntBuilder>(
     "Velkor::CamBuilder::InheritableIntBuilder", "Velkor::CamBuilder::InheritableBaseBuilder");
@@ -34,37 +33,14 @@ const int textClass = OM::registry::add_host_class_of<InheritableTextBuilder>(
 using Arguments = std::vector<JAM::Argument>;
 
 // The builder of class `classId` whose tag comes first, or null.
-template <class T>
-T* builder_of(const Arguments& arguments, int classId)
-{
-    const OM::tag_t* tag = arguments.empty() ? nullptr : std::get_if<OM::tag_t>(&arguments[0]);
-    OM::Object* object = tag ? OM_ask_object_of_tag(*tag) : nullptr;
-    return object && OM::registry::is_subclass(object->GetClassId(), classId) ? static_cast<T*>(object) : nullptr;
-}
-
-template <class T>
-const T* argument(const Arguments& arguments, std::size_t index)
-{
-    return index < arguments.size() ? std::get_if<T>(&arguments[index]) : nullptr;
-}
-
-const char* text_argument(const Arguments& arguments, std::size_t index)
-{
-    if (const auto* text = argument<const char*>(arguments, index))
-        return *text ? *text : "";
-    if (const auto* text = argument<std::string>(arguments, index))
-        return text->c_str();
-    return nullptr;
-}
-
 // Installs operation `number` of `name`: the builder of `classId` first, then
 // one argument of type V. A wrong builder or argument answers 1.
 template <class B, class V, class Apply>
 void install(const char* name, int number, int classId, Apply apply)
 {
     scribe::set_default_handler(name, number, [classId, apply](Arguments& arguments) {
-        B* builder = builder_of<B>(arguments, classId);
-        const V* value = argument<V>(arguments, 1);
+        B* builder = scribe::object_argument<B>(arguments, classId);
+        const V* value = scribe::argument<V>(arguments, 1);
         if (!builder || !value)
             return 1;
         apply(builder, *value);
@@ -72,10 +48,10 @@ void install(const char* name, int number, int classId, Apply apply)
     });
 }
 
-const int journal = [] {
+const int inheritableJournal = [] {
     install<InheritableBaseBuilder, bool>("CAM.InheritableBuilder", 2, baseClass,
                                           [](InheritableBaseBuilder* b, bool inherited) { b->SetInherited(inherited); });
-    install<InheritableDoubleBuilder, double>("CAM.InheritableDoubleBuilder", 2, doubleClass,
+    install<InheritableDoubleBuilder, double>("CAM.InheritableDoubleBuilder", 2, doubleBuilderClass,
                                               [](InheritableDoubleBuilder* b, double v) { b->SetValue(v); });
     install<InheritableIntBuilder, int>("CAM.InheritableIntBuilder", 2, intClass,
                                         [](InheritableIntBuilder* b, int v) { b->SetValue(v); });
@@ -92,8 +68,8 @@ const int journal = [] {
     install<Inheritable2dLength, double>("CAM.Inheritable2dLength", 4, lengthPairClass,
                                          [](Inheritable2dLength* b, double v) { b->SetValue(1, v); });
     scribe::set_default_handler("CAM.InheritableTextBuilder", 2, [](Arguments& arguments) {
-        auto* builder = builder_of<InheritableTextBuilder>(arguments, textClass);
-        const char* text = text_argument(arguments, 1);
+        auto* builder = scribe::object_argument<InheritableTextBuilder>(arguments, textClass);
+        const char* text = scribe::text_argument(arguments, 1);
         if (!builder || !text)
             return 1;
         builder->SetValue(text);
@@ -103,8 +79,6 @@ const int journal = [] {
 }();
 
 } // namespace
-
-namespace Velkor::CamBuilder {
 
 void InheritableBaseBuilder::SetInherited(bool inherited)
 {

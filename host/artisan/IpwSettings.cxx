@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "artisan/OperationBuilder.hxx"
+#include "kernos/OM.hxx"
 #include "standin/Standin.hxx"
 
 namespace {
@@ -16,26 +17,24 @@ struct IpwState {
     std::map<tag_t, int> queries;
 };
 
-IpwState& state()
+IpwState& ipwSettingsState()
 {
     static IpwState current;
     return current;
 }
 
-const int resetHook = [] {
-    standin::on_reset([] { state() = IpwState{}; });
+const int ipwSettingsResetHook = [] {
+    standin::on_reset([] { ipwSettingsState() = IpwState{}; });
     return 0;
 }();
-
-tag_t TagOf(const Velkor::OM::Object* object) { return object ? OM_ask_object_tag(object) : 0; }
 
 } // namespace
 
 int CUT_PARAMS_ask_ipw_setting(Velkor::CamBuilder::CutParameters* cut, int which)
 {
     int value = 0;
-    auto found = state().settings.find(TagOf(cut));
-    if (cut && found != state().settings.end())
+    auto found = ipwSettingsState().settings.find(OM_ask_object_tag(cut));
+    if (cut && found != ipwSettingsState().settings.end())
         value = which == 1 ? found->second.first : which == 2 ? found->second.second : 0;
     standin::record("CUT_PARAMS_ask_ipw_setting", standin::args(cut, which), standin::args(value));
     return value;
@@ -43,8 +42,8 @@ int CUT_PARAMS_ask_ipw_setting(Velkor::CamBuilder::CutParameters* cut, int which
 
 int OPERATION_BUILDER_ask_ipw_query(Velkor::CamBuilder::OperationBuilder* builder)
 {
-    auto found = state().queries.find(TagOf(builder));
-    int value = builder && found != state().queries.end() ? found->second : 0;
+    auto found = ipwSettingsState().queries.find(OM_ask_object_tag(builder));
+    int value = builder && found != ipwSettingsState().queries.end() ? found->second : 0;
     standin::record("OPERATION_BUILDER_ask_ipw_query", standin::args(builder), standin::args(value));
     return value;
 }
@@ -53,9 +52,12 @@ namespace artisan {
 
 void set_ipw_settings(Velkor::CamBuilder::CutParameters* cut, int first, int second)
 {
-    state().settings[TagOf(cut)] = {first, second};
+    ipwSettingsState().settings[OM_ask_object_tag(cut)] = {first, second};
 }
 
-void set_ipw_query(Velkor::CamBuilder::OperationBuilder* builder, int value) { state().queries[TagOf(builder)] = value; }
+void set_ipw_query(Velkor::CamBuilder::OperationBuilder* builder, int value)
+{
+    ipwSettingsState().queries[OM_ask_object_tag(builder)] = value;
+}
 
 } // namespace artisan

@@ -5,22 +5,16 @@
 #include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
 
-namespace {
+namespace Velkor {
 
-using namespace Velkor;
+namespace {
 
 const int objectListClass =
     OM::registry::add_host_class_of<UICOMPJA_list>("Velkor::UICOMPJA_list", "Velkor::OM::TaggedObject");
 
-template <class T>
-const T* argument(const std::vector<JAM::Argument>& arguments, std::size_t at)
-{
-    return at < arguments.size() ? std::get_if<T>(&arguments[at]) : nullptr;
-}
-
 UICOMPJA_list* list_of(const std::vector<JAM::Argument>& arguments)
 {
-    const OM::tag_t* tag = argument<OM::tag_t>(arguments, 0);
+    const OM::tag_t* tag = scribe::argument<OM::tag_t>(arguments, 0);
     OM::Object* object = tag ? OM_ask_object_of_tag(*tag) : nullptr;
     return object && OM::registry::is_subclass(object->GetClassId(), objectListClass)
                ? static_cast<UICOMPJA_list*>(object)
@@ -46,7 +40,7 @@ const int objectListJournal = [] {
     // 1 (list, tag): appends.
     scribe::set_default_handler("ObjectList", 1, [](std::vector<JAM::Argument>& arguments) {
         UICOMPJA_list* list = list_of(arguments);
-        const OM::tag_t* tag = argument<OM::tag_t>(arguments, 1);
+        const OM::tag_t* tag = scribe::argument<OM::tag_t>(arguments, 1);
         if (!list || !tag)
             return 1;
         log_list_revert(list);
@@ -56,8 +50,8 @@ const int objectListJournal = [] {
     // 6 (list, index, &tag): the entry at index.
     scribe::set_default_handler("ObjectList", 6, [](std::vector<JAM::Argument>& arguments) {
         UICOMPJA_list* list = list_of(arguments);
-        const int* index = argument<int>(arguments, 1);
-        OM::tag_t* const* out = argument<OM::tag_t*>(arguments, 2);
+        const int* index = scribe::argument<int>(arguments, 1);
+        OM::tag_t* const* out = scribe::argument<OM::tag_t*>(arguments, 2);
         if (out && *out)
             **out = 0;
         if (!list || !index || !out || !*out || *index < 0 || *index >= list->Size())
@@ -69,8 +63,8 @@ const int objectListJournal = [] {
     // when the last argument is not 0.
     scribe::set_default_handler("ObjectList", 9, [](std::vector<JAM::Argument>& arguments) {
         UICOMPJA_list* list = list_of(arguments);
-        const int* index = argument<int>(arguments, 1);
-        const int* remove = argument<int>(arguments, 2);
+        const int* index = scribe::argument<int>(arguments, 1);
+        const int* remove = scribe::argument<int>(arguments, 2);
         if (!list || !index || *index < 0 || *index >= list->Size())
             return 1;
         OM::Object* object = OM_ask_object_of_tag(list->At(*index));
@@ -83,8 +77,8 @@ const int objectListJournal = [] {
     // 17 (list, index, tag): inserts before index.
     scribe::set_default_handler("ObjectList", 17, [](std::vector<JAM::Argument>& arguments) {
         UICOMPJA_list* list = list_of(arguments);
-        const int* index = argument<int>(arguments, 1);
-        const OM::tag_t* tag = argument<OM::tag_t>(arguments, 2);
+        const int* index = scribe::argument<int>(arguments, 1);
+        const OM::tag_t* tag = scribe::argument<OM::tag_t>(arguments, 2);
         if (!list || !index || !tag)
             return 1;
         log_list_revert(list);
@@ -94,8 +88,6 @@ const int objectListJournal = [] {
 }();
 
 } // namespace
-
-namespace Velkor {
 
 OM::tag_t UICOMPJA_list::At(int index) const
 {
@@ -135,7 +127,7 @@ namespace artisan {
 
 Velkor::UICOMPJA_list* make_object_list()
 {
-    return static_cast<Velkor::UICOMPJA_list*>(Velkor::OM::registry::create(objectListClass, 1, nullptr));
+    return static_cast<Velkor::UICOMPJA_list*>(Velkor::OM::registry::create(Velkor::objectListClass, 1, nullptr));
 }
 
 } // namespace artisan

@@ -5,10 +5,9 @@
 #include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
 
-namespace {
+namespace Velkor::CamBuilder {
 
-using namespace Velkor;
-using namespace Velkor::CamBuilder;
+namespace {
 
 const int operationBuilderClasses = [] {
     OM::registry::add_host_class_of<FeedsBaseBuilder>("Velkor::CamBuilder::FeedsBaseBuilder",
@@ -82,8 +81,6 @@ const int operationJournal = [] {
 }();
 
 } // namespace
-
-namespace Velkor::CamBuilder {
 
 void FeedsBaseBuilder::SetFromUI(bool fromUi)
 {

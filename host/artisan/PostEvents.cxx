@@ -18,10 +18,9 @@ struct UdeSetSync {
 
 } // namespace Velkor::CamBuilder
 
-namespace {
+namespace Velkor::CamBuilder {
 
-using namespace Velkor;
-using namespace Velkor::CamBuilder;
+namespace {
 
 const int pathClass = OM::registry::add_host_class_of<UdePath>("Velkor::CamBuilder::UdePath", "Velkor::OM::TaggedObject");
 const int rowBuilderClass = OM::registry::add_host_class_of<PostEventsCiBuilder>(
@@ -79,8 +78,6 @@ const int postEventsJournal = [] {
 }();
 
 } // namespace
-
-namespace Velkor::CamBuilder {
 
 void UdeSetSync::Load(UdeSet& set, const UdePath& path)
 {
@@ -157,18 +154,19 @@ namespace artisan {
 Velkor::CamBuilder::PostEventsCiBuilder* make_post_events_builder()
 {
     return static_cast<Velkor::CamBuilder::PostEventsCiBuilder*>(
-        Velkor::OM::registry::create(rowBuilderClass, 1, nullptr));
+        Velkor::OM::registry::create(Velkor::CamBuilder::rowBuilderClass, 1, nullptr));
 }
 
 Velkor::CamBuilder::WedmOperationBuilder* make_wedm_operation_builder()
 {
     return static_cast<Velkor::CamBuilder::WedmOperationBuilder*>(
-        Velkor::OM::registry::create(wedmBuilderClass, 1, nullptr));
+        Velkor::OM::registry::create(Velkor::CamBuilder::wedmBuilderClass, 1, nullptr));
 }
 
 Velkor::CamBuilder::UdePath* make_ude_path(std::vector<Velkor::OM::tag_t> events, Velkor::OM::Object* owner)
 {
-    auto* path = static_cast<Velkor::CamBuilder::UdePath*>(Velkor::OM::registry::create(pathClass, 1, owner));
+    auto* path = static_cast<Velkor::CamBuilder::UdePath*>(
+        Velkor::OM::registry::create(Velkor::CamBuilder::pathClass, 1, owner));
     path->SetEvents(std::move(events));
     return path;
 }

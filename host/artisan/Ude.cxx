@@ -20,45 +20,18 @@ struct UdeMaking {
 
 } // namespace Velkor::CamBuilder
 
-namespace {
+namespace Velkor::CamBuilder {
 
-using namespace Velkor;
-using CamBuilder::Ude;
-using CamBuilder::UdeParameter;
-using CamBuilder::UdeSet;
+namespace {
 
 const int parameterClass =
     OM::registry::add_host_class_of<UdeParameter>("Velkor::CamBuilder::UdeParameter", "Velkor::JAX_BUILDER");
 const int eventClass =
     OM::registry::add_host_class_of<Ude>("Velkor::CamBuilder::Ude", "Velkor::CamBuilder::CamBuilder");
 const int recordClass =
-    OM::registry::add_host_class_of<CamBuilder::UdeRecord>("Velkor::UDE", "Velkor::OM::TaggedObject");
+    OM::registry::add_host_class_of<UdeRecord>("Velkor::UDE", "Velkor::OM::TaggedObject");
 const int eventSetClass =
     OM::registry::add_host_class_of<UdeSet>("Velkor::CamBuilder::UdeSet", "Velkor::CamBuilder::CamBuilder");
-
-template <class T>
-const T* argument(const std::vector<JAM::Argument>& arguments, std::size_t at)
-{
-    return at < arguments.size() ? std::get_if<T>(&arguments[at]) : nullptr;
-}
-
-// Texts travel as either kind of string.
-const char* text_argument(const std::vector<JAM::Argument>& arguments, std::size_t at)
-{
-    if (const auto* text = argument<const char*>(arguments, at))
-        return *text ? *text : "";
-    if (const auto* text = argument<std::string>(arguments, at))
-        return text->c_str();
-    return nullptr;
-}
-
-template <class T>
-T* object_argument(const std::vector<JAM::Argument>& arguments, int classId)
-{
-    const OM::tag_t* tag = argument<OM::tag_t>(arguments, 0);
-    OM::Object* object = tag ? OM_ask_object_of_tag(*tag) : nullptr;
-    return object && OM::registry::is_subclass(object->GetClassId(), classId) ? static_cast<T*>(object) : nullptr;
-}
 
 // The values of a parameter that the journalled writes change.
 struct UdeValues {
@@ -96,49 +69,49 @@ struct ParameterWrite {
 const ParameterWrite parameterWrites[] = {
     {4, nullptr,
      [](UdeParameter* parameter, const std::vector<JAM::Argument>& arguments) {
-         const bool* on = argument<bool>(arguments, 1);
+         const bool* on = scribe::argument<bool>(arguments, 1);
          if (on)
              parameter->SetActive(*on);
          return on != nullptr;
      }},
     {6, "i",
      [](UdeParameter* parameter, const std::vector<JAM::Argument>& arguments) {
-         const int* value = argument<int>(arguments, 1);
+         const int* value = scribe::argument<int>(arguments, 1);
          if (value)
              parameter->SetIntegerValue(*value);
          return value != nullptr;
      }},
     {8, "d",
      [](UdeParameter* parameter, const std::vector<JAM::Argument>& arguments) {
-         const double* value = argument<double>(arguments, 1);
+         const double* value = scribe::argument<double>(arguments, 1);
          if (value)
              parameter->SetDoubleValue(*value);
          return value != nullptr;
      }},
     {12, "b",
      [](UdeParameter* parameter, const std::vector<JAM::Argument>& arguments) {
-         const bool* value = argument<bool>(arguments, 1);
+         const bool* value = scribe::argument<bool>(arguments, 1);
          if (value)
              parameter->SetBooleanValue(*value);
          return value != nullptr;
      }},
     {16, "p",
      [](UdeParameter* parameter, const std::vector<JAM::Argument>& arguments) {
-         const OM::tag_t* value = argument<OM::tag_t>(arguments, 1);
+         const OM::tag_t* value = scribe::argument<OM::tag_t>(arguments, 1);
          if (value)
              parameter->SetTagValue(*value);
          return value != nullptr;
      }},
     {18, "v",
      [](UdeParameter* parameter, const std::vector<JAM::Argument>& arguments) {
-         const OM::tag_t* value = argument<OM::tag_t>(arguments, 1);
+         const OM::tag_t* value = scribe::argument<OM::tag_t>(arguments, 1);
          if (value)
              parameter->SetTagValue(*value);
          return value != nullptr;
      }},
     {20, "s",
      [](UdeParameter* parameter, const std::vector<JAM::Argument>& arguments) {
-         const char* value = text_argument(arguments, 1);
+         const char* value = scribe::text_argument(arguments, 1);
          if (value)
              parameter->SetStringValue(value);
          return value != nullptr;
@@ -146,7 +119,7 @@ const ParameterWrite parameterWrites[] = {
     // An option parameter takes only one of its own texts.
     {22, "o",
      [](UdeParameter* parameter, const std::vector<JAM::Argument>& arguments) {
-         const char* value = text_argument(arguments, 1);
+         const char* value = scribe::text_argument(arguments, 1);
          if (!value || !parameter->HasOption(value))
              return false;
          parameter->SetStringValue(value);
@@ -173,7 +146,7 @@ const int udeJournal = [] {
     for (const ParameterWrite& write : parameterWrites) {
         scribe::set_default_handler(
             "CAM.UdeParameter", write.operation, [&write](std::vector<JAM::Argument>& arguments) {
-                auto* parameter = object_argument<UdeParameter>(arguments, parameterClass);
+                auto* parameter = scribe::object_argument<UdeParameter>(arguments, parameterClass);
                 if (!parameter || (write.types && !std::strchr(write.types, parameter->GetType())))
                     return 1;
                 log_parameter_revert(parameter);
@@ -182,9 +155,9 @@ const int udeJournal = [] {
     }
     // 5 (event, name, &parameter).
     scribe::set_default_handler("CAM.Ude", 5, [](std::vector<JAM::Argument>& arguments) {
-        auto* event = object_argument<Ude>(arguments, eventClass);
-        const char* name = text_argument(arguments, 1);
-        OM::tag_t* const* out = argument<OM::tag_t*>(arguments, 2);
+        auto* event = scribe::object_argument<Ude>(arguments, eventClass);
+        const char* name = scribe::text_argument(arguments, 1);
+        OM::tag_t* const* out = scribe::argument<OM::tag_t*>(arguments, 2);
         if (out && *out)
             **out = 0;
         UdeParameter* parameter = event && name ? event->FindParameter(name) : nullptr;
@@ -195,8 +168,8 @@ const int udeJournal = [] {
     });
     // 7 (event, on).
     scribe::set_default_handler("CAM.Ude", 7, [](std::vector<JAM::Argument>& arguments) {
-        auto* event = object_argument<Ude>(arguments, eventClass);
-        const bool* on = argument<bool>(arguments, 1);
+        auto* event = scribe::object_argument<Ude>(arguments, eventClass);
+        const bool* on = scribe::argument<bool>(arguments, 1);
         if (!event || !on)
             return 1;
         undo::log_change([tag = OM_ask_object_tag(event), before = event->GetOutputLoadTool()] {
@@ -208,9 +181,9 @@ const int udeJournal = [] {
     });
     // 2 (set, available event name, &event).
     scribe::set_default_handler("CAM.UdeSet", 2, [](std::vector<JAM::Argument>& arguments) {
-        auto* set = object_argument<UdeSet>(arguments, eventSetClass);
-        const char* name = text_argument(arguments, 1);
-        OM::tag_t* const* out = argument<OM::tag_t*>(arguments, 2);
+        auto* set = scribe::object_argument<UdeSet>(arguments, eventSetClass);
+        const char* name = scribe::text_argument(arguments, 1);
+        OM::tag_t* const* out = scribe::argument<OM::tag_t*>(arguments, 2);
         if (out && *out)
             **out = 0;
         Ude* event = set && name && out && *out ? set->MakeEvent(name) : nullptr;
@@ -258,8 +231,6 @@ std::string value_text(const UdeParameter& parameter)
 }
 
 } // namespace
-
-namespace Velkor::CamBuilder {
 
 Ude* UdeMaking::Event(const char* name, const char* label, OM::Object* owner)
 {
@@ -500,7 +471,8 @@ Velkor::CamBuilder::Ude* make_event(const char* name, const char* label)
 
 Velkor::CamBuilder::UdeSet* make_event_set()
 {
-    return static_cast<Velkor::CamBuilder::UdeSet*>(Velkor::OM::registry::create(eventSetClass, 1, nullptr));
+    return static_cast<Velkor::CamBuilder::UdeSet*>(
+        Velkor::OM::registry::create(Velkor::CamBuilder::eventSetClass, 1, nullptr));
 }
 
 } // namespace artisan

@@ -20,7 +20,7 @@ struct Construction {
     int response = 2;
 };
 
-struct State {
+struct PointConstructState {
     std::map<Velkor::OM::tag_t, PointEntity> points;
     Construction next;
     Velkor::UICOMP* block = nullptr;
@@ -29,14 +29,14 @@ struct State {
     Velkor::OM::tag_t nextTag = 0x50000001u;
 };
 
-State& state()
+PointConstructState& pointConstructState()
 {
-    static State all;
+    static PointConstructState all;
     return all;
 }
 
-const bool resetHook = [] {
-    standin::on_reset([] { state() = State{}; });
+const bool pointConstructResetHook = [] {
+    standin::on_reset([] { pointConstructState() = PointConstructState{}; });
     return true;
 }();
 
@@ -51,7 +51,7 @@ void UI_POINT_init_options(UI_POINT_options_s* options)
 
 Velkor::OM::tag_t UI_POINT_construct(bool flag, UI_POINT_options_s* options, int* response)
 {
-    State& all = state();
+    PointConstructState& all = pointConstructState();
     Construction run = all.next;
     all.next = Construction{};
     all.lastBlock = all.block;
@@ -72,21 +72,21 @@ Velkor::OM::tag_t UI_POINT_construct(bool flag, UI_POINT_options_s* options, int
 void UIFW_set_point_construct_block(Velkor::UICOMP* block)
 {
     standin::record("UIFW_set_point_construct_block", standin::args(block ? "block" : "none"));
-    state().block = block;
+    pointConstructState().block = block;
 }
 
 int RM_ask_entity_state(Velkor::OM::tag_t entity)
 {
-    auto found = state().points.find(entity);
-    const int value = found == state().points.end() ? 0 : found->second.state;
+    auto found = pointConstructState().points.find(entity);
+    const int value = found == pointConstructState().points.end() ? 0 : found->second.state;
     standin::record("RM_ask_entity_state", standin::args(entity), standin::args(value));
     return value;
 }
 
 bool SO_is_so(Velkor::OM::tag_t entity)
 {
-    auto found = state().points.find(entity);
-    const bool smart = found != state().points.end() && found->second.smart;
+    auto found = pointConstructState().points.find(entity);
+    const bool smart = found != pointConstructState().points.end() && found->second.smart;
     standin::record("SO_is_so", standin::args(entity), standin::args(smart));
     return smart;
 }
@@ -102,28 +102,29 @@ Velkor::OM::tag_t POINT_create_extract(Velkor::OM::tag_t point, int mode, Velkor
 
 void POINT_ask_coordinates(Velkor::OM::tag_t point, double coordinates[3])
 {
-    auto found = state().points.find(point);
+    auto found = pointConstructState().points.find(point);
     for (int i = 0; i < 3; ++i)
-        coordinates[i] = found == state().points.end() ? 0.0 : found->second.coordinates[i];
+        coordinates[i] = found == pointConstructState().points.end() ? 0.0 : found->second.coordinates[i];
 }
 
 namespace blocks {
 
 Velkor::OM::tag_t make_point(const double coordinates[3], int entityState, bool smart)
 {
-    const Velkor::OM::tag_t tag = state().nextTag++;
-    state().points[tag] = PointEntity{{coordinates[0], coordinates[1], coordinates[2]}, entityState, smart};
+    const Velkor::OM::tag_t tag = pointConstructState().nextTag++;
+    pointConstructState().points[tag] =
+        PointEntity{{coordinates[0], coordinates[1], coordinates[2]}, entityState, smart};
     return tag;
 }
 
-bool is_point(Velkor::OM::tag_t entity) { return state().points.count(entity) != 0; }
+bool is_point(Velkor::OM::tag_t entity) { return pointConstructState().points.count(entity) != 0; }
 
 void script_construction(std::vector<std::pair<double, double>> path, Velkor::OM::tag_t candidate, int response)
 {
-    state().next = Construction{std::move(path), candidate, response};
+    pointConstructState().next = Construction{std::move(path), candidate, response};
 }
 
-Velkor::UICOMP* construction_block() { return state().lastBlock; }
-const std::vector<bool>& construction_motion_results() { return state().motionResults; }
+Velkor::UICOMP* construction_block() { return pointConstructState().lastBlock; }
+const std::vector<bool>& construction_motion_results() { return pointConstructState().motionResults; }
 
 } // namespace blocks

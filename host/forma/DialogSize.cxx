@@ -18,7 +18,7 @@ std::map<MT_dialog_s*, Size>& sizes()
     return known;
 }
 
-const int resetHook = [] {
+const int dialogSizeResetHook = [] {
     standin::on_reset([] { sizes().clear(); });
     return 0;
 }();

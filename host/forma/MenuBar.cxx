@@ -17,7 +17,7 @@ MB_menubar_s& mainMenubar()
     return menubar;
 }
 
-const int resetHook = [] {
+const int menuBarResetHook = [] {
     standin::on_reset([] {
         mainMenubar().depth.clear();
         mainMenubar().available.clear();

@@ -10,21 +10,21 @@
 
 namespace {
 
-struct State {
+struct PartFilesState {
     std::deque<std::pair<int, std::string>> answers;
     std::set<std::string> loadable;
     std::vector<std::string> loaded;
 };
 
-State& TheState()
+PartFilesState& TheState()
 {
-    static State state;
+    static PartFilesState state;
     return state;
 }
 
 // What the user loaded during a test goes with the reset.
-const bool resetHook = [] {
-    standin::on_reset([] { TheState() = State{}; });
+const bool partFilesResetHook = [] {
+    standin::on_reset([] { TheState() = PartFilesState{}; });
     return true;
 }();
 
@@ -32,7 +32,7 @@ const bool resetHook = [] {
 
 int UI_file_box(const char* cue, const char* title, const char* filter, char* name, int size)
 {
-    State& state = TheState();
+    PartFilesState& state = TheState();
     std::pair<int, std::string> answer{2, ""};  // plain default: Cancel
     if (!state.answers.empty()) {
         answer = state.answers.front();
@@ -48,7 +48,7 @@ int UI_file_box(const char* cue, const char* title, const char* filter, char* na
 
 int BASE_open_part_quietly(const char* fileName)
 {
-    State& state = TheState();
+    PartFilesState& state = TheState();
     const std::string name = fileName ? fileName : "";
     const int result = state.loadable.count(name) ? 0 : 1;
     // A part loaded again is still one part of the session.

@@ -45,7 +45,7 @@ void close_open_menu()
     release(list);
 }
 
-const int resetHook = [] {
+const int popupListResetHook = [] {
     standin::on_reset([] {
         close_open_menu();
         menus().opening = nullptr;

@@ -21,11 +21,6 @@ std::multimap<Velkor::UICOMP*, DLG_cb_data_s*>& shownItems()
     return items;
 }
 
-bool is_a(Velkor::UICOMP* component, const char* className)
-{
-    return Velkor::OM::registry::is_subclass(component->GetClassId(), OM_ask_class_id(className));
-}
-
 bool is_host_widget(Velkor::UICOMP* component)
 {
     const auto* record = Velkor::OM::registry::find(component->GetClassId());
@@ -34,17 +29,17 @@ bool is_host_widget(Velkor::UICOMP* component)
 
 std::string value_of(Velkor::UICOMP* component)
 {
-    if (is_a(component, "Velkor::UICOMP_toggle"))
+    if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_toggle"))
         return static_cast<Velkor::UICOMP_toggle*>(component)->ask_value() ? "true" : "false";
-    if (is_a(component, "Velkor::UICOMP_integer"))
+    if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_integer"))
         return std::to_string(static_cast<Velkor::UICOMP_integer*>(component)->ask_value());
-    if (is_a(component, "Velkor::UICOMP_enum"))
+    if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_enum"))
         return std::to_string(static_cast<Velkor::UICOMP_enum*>(component)->ask_value());
-    if (is_a(component, "Velkor::UICOMP_double"))
+    if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_double"))
         return frameset::json_number(static_cast<Velkor::UICOMP_double*>(component)->ask_value());
-    if (is_a(component, "Velkor::UICOMP_string"))
+    if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_string"))
         return frameset::json_string(static_cast<Velkor::UICOMP_string*>(component)->ask_value());
-    if (is_a(component, "Velkor::UICOMP_multiline_string")) {
+    if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_multiline_string")) {
         std::string lines;
         for (const std::string& line : static_cast<Velkor::UICOMP_multiline_string*>(component)->ask_lines())
             lines += (lines.empty() ? "" : ", ") + frameset::json_string(line);
@@ -56,7 +51,7 @@ std::string value_of(Velkor::UICOMP* component)
 std::vector<std::string> rows_of(Velkor::UICOMP* component)
 {
     std::vector<std::string> rows;
-    if (!is_a(component, "Velkor::UICOMP_tree_control"))
+    if (!Velkor::OM::registry::is_a(component, "Velkor::UICOMP_tree_control"))
         return rows;
     const Velkor::EASYTL_app* app = static_cast<Velkor::UICOMP_tree_control*>(component)->ask_app();
     for (Velkor::EASYTL_node_t node = app ? app->AskFirstNode() : 0; node; node = app->AskNextNode(node)) {
@@ -89,7 +84,7 @@ std::vector<Velkor::UICOMP*> owned_layout(Velkor::UICOMP* component)
     }
     std::vector<Velkor::UICOMP*> held;
     for (Velkor::UICOMP* widget : widgets)
-        if (is_a(widget, "Velkor::UICOMP_group"))
+        if (Velkor::OM::registry::is_a(widget, "Velkor::UICOMP_group"))
             for (Velkor::UICOMP* member : static_cast<Velkor::UICOMP_group*>(widget)->ask_members())
                 held.push_back(member);
     std::erase_if(widgets, [&](Velkor::UICOMP* widget) {
@@ -112,7 +107,7 @@ frameset::Shown shown_of(const frameset::Node& node)
         shown.label = std::string("icon:") + node.item->icon;
     shown.sensitive = component->is_sensitive();
     shown.visible = component->is_visible();
-    shown.group = is_a(component, "Velkor::UICOMP_group");
+    shown.group = Velkor::OM::registry::is_a(component, "Velkor::UICOMP_group");
     shown.expanded = !shown.group || static_cast<Velkor::UICOMP_group*>(component)->ask_expanded();
     shown.itemType = ownItem ? node.item->type : -1;
     if (ownItem) {
@@ -121,7 +116,7 @@ frameset::Shown shown_of(const frameset::Node& node)
         if (shown.picture.empty() && node.item->icon)
             shown.picture = node.item->icon;
     }
-    if (is_a(component, "Velkor::UICOMP_tabs"))
+    if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_tabs"))
         shown.activePage = static_cast<Velkor::UICOMP_tabs*>(component)->ask_active_page();
     shown.value = value_of(component);
     shown.rows = rows_of(component);
@@ -228,9 +223,9 @@ std::vector<Node> Dialog::show(Velkor::UICOMP* component, bool root)
         forma::show_in(m_itemDialog, component);
         Node node{component, nullptr, {}};
         std::vector<Velkor::UICOMP*> children;
-        if (is_a(component, "Velkor::UICOMP_group"))
+        if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_group"))
             children = static_cast<Velkor::UICOMP_group*>(component)->ask_members();
-        if (is_a(component, "Velkor::UICOMP_tabs"))
+        if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_tabs"))
             children = static_cast<Velkor::UICOMP_tabs*>(component)->ask_pages();
         for (Velkor::UICOMP* child : children)
             if (child)

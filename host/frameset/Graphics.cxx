@@ -38,7 +38,7 @@ Graphics& graphics()
     return state;
 }
 
-const bool resetHook = [] {
+const bool graphicsResetHook = [] {
     standin::on_reset([] { graphics() = Graphics{}; });
     return true;
 }();

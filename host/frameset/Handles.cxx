@@ -18,7 +18,7 @@ const int observerClass =
 const int handleClass = OM::registry::add_host_class_of<UIFW_handle>("Velkor::UIFW_handle", "Velkor::OM::SubObject");
 const int linearClass =
     OM::registry::add_host_class_of<UIFW_linear_handle>("Velkor::UIFW_linear_handle", "Velkor::UIFW_handle");
-const int vectorClass =
+const int vectorHandleClass =
     OM::registry::add_host_class_of<UIFW_vector_handle>("Velkor::UIFW_vector_handle", "Velkor::UIFW_handle");
 // Only their factories make one: a component's tree does not.
 const int dialogClass = [] {
@@ -165,7 +165,7 @@ UIFW_linear_handle* UIFW_linear_handleFactory::Create(UICOMP* parent, UIFW_doubl
 
 UIFW_vector_handle* UIFW_vector_handleFactory::Create(const Point3* origin, const Vector3* direction)
 {
-    auto* handle = static_cast<UIFW_vector_handle*>(OM::registry::create(vectorClass, 1, nullptr));
+    auto* handle = static_cast<UIFW_vector_handle*>(OM::registry::create(vectorHandleClass, 1, nullptr));
     handle->m_origin = origin ? *origin : Point3{};
     handle->m_direction = direction ? *direction : Vector3{};
     standin::record("UIFW_vector_handleFactory::Create",

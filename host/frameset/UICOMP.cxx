@@ -287,23 +287,18 @@ void UICOMP::SetTooltipText(const char* text)
 
 namespace {
 
-bool is_a(UICOMP* component, const char* className)
-{
-    return OM::registry::is_subclass(component->GetClassId(), OM_ask_class_id(className));
-}
-
 // The value a widget bound to a builder property hands to the builder.
 JAX_BASE_BUILDER::PropertyValue widget_value(UICOMP* widget)
 {
-    if (is_a(widget, "Velkor::UICOMP_toggle"))
+    if (OM::registry::is_a(widget, "Velkor::UICOMP_toggle"))
         return static_cast<UICOMP_toggle*>(widget)->ask_value();
-    if (is_a(widget, "Velkor::UICOMP_integer"))
+    if (OM::registry::is_a(widget, "Velkor::UICOMP_integer"))
         return static_cast<UICOMP_integer*>(widget)->ask_value();
-    if (is_a(widget, "Velkor::UICOMP_enum"))
+    if (OM::registry::is_a(widget, "Velkor::UICOMP_enum"))
         return static_cast<UICOMP_enum*>(widget)->ask_value();
-    if (is_a(widget, "Velkor::UICOMP_double"))
+    if (OM::registry::is_a(widget, "Velkor::UICOMP_double"))
         return static_cast<UICOMP_double*>(widget)->ask_value();
-    if (is_a(widget, "Velkor::UICOMP_string"))
+    if (OM::registry::is_a(widget, "Velkor::UICOMP_string"))
         return std::string(static_cast<UICOMP_string*>(widget)->ask_value());
     return {};
 }

@@ -38,7 +38,7 @@ Velkor::UIFW& uifw()
     return instance;
 }
 
-const int resetHook = [] {
+const int uifwResetHook = [] {
     standin::on_reset([] { Velkor::UifwAccess::Clear(uifw()); });
     return 0;
 }();

@@ -10,7 +10,7 @@ namespace {
 int level = kernos::DefaultAbortLockLevel;
 int lowest = kernos::DefaultAbortLockLevel;
 
-const int resetHook = [] {
+const int abortResetHook = [] {
     standin::on_reset([] {
         level = kernos::DefaultAbortLockLevel;
         lowest = kernos::DefaultAbortLockLevel;

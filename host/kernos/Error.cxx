@@ -17,7 +17,7 @@ std::map<int, std::string>& failMessages()
     return messages;
 }
 
-const int resetHook = [] {
+const int errorResetHook = [] {
     standin::on_reset([] {
         failMessages().clear();
         MACH__checking_level = 0;

@@ -277,6 +277,11 @@ bool is_subclass(int classId, int parentClassId)
     return false;
 }
 
+bool is_a(const Object* object, const char* className)
+{
+    return object && is_subclass(object->GetClassId(), OM_ask_class_id(className));
+}
+
 Object* create(int classId, int memoryType, Object* owner)
 {
     const ClassRecord* record = find(classId);
@@ -533,7 +538,25 @@ bool IsSubClass(int classId, int parentClassId)
 
 } // namespace Velkor::OM
 
-using namespace Velkor::OM;
+// The host's C interface below works on the object model's own parts.
+namespace detail = Velkor::OM::detail;
+namespace registry = Velkor::OM::registry;
+using Velkor::OM::AttributeId;
+using Velkor::OM::AttributeRecord;
+using Velkor::OM::ClassRecord;
+using Velkor::OM::forget;
+using Velkor::OM::KindObject;
+using Velkor::OM::KindPointer;
+using Velkor::OM::note_undo;
+using Velkor::OM::Object;
+using Velkor::OM::RawArray;
+using Velkor::OM::reg;
+using Velkor::OM::release_string;
+using Velkor::OM::require_live;
+using Velkor::OM::resize;
+using Velkor::OM::resolve;
+using Velkor::OM::slot;
+using Velkor::OM::tag_t;
 
 void OM__log(Object* object)
 {

@@ -73,6 +73,8 @@ std::vector<const ClassRecord*> classes();
 // Creates an object as ObjectFactory::CreateObject does, without a log entry.
 Object* create(int classId, int memoryType, Object* owner);
 bool is_subclass(int classId, int parentClassId);
+// Whether the object is of the named class or a subclass of it; false for null.
+bool is_a(const Object* object, const char* className);
 
 // The sub-objects `object` owns through its attributes, in declaration order.
 std::vector<Object*> owned_children(Object* object);

@@ -26,7 +26,7 @@ SystemState& sys()
     return state;
 }
 
-const int resetHook = [] {
+const int systemResetHook = [] {
     standin::on_reset([] { sys() = SystemState{}; });
     return 0;
 }();

@@ -32,7 +32,7 @@ std::vector<Velkor::OM::tag_t>& partEntities()
 }
 
 // Closing the session's part deletes the entities made in it.
-const int resetHook = [] {
+const int camSessionResetHook = [] {
     standin::on_reset([] {
         session() = CAM_session_s{};
         for (Velkor::OM::tag_t tag : partEntities())

@@ -34,7 +34,7 @@ SetupState& setup()
     return state;
 }
 
-const int resetHook = [] {
+const int groupsResetHook = [] {
     standin::on_reset([] { setup() = SetupState{}; });
     return 0;
 }();

@@ -19,7 +19,11 @@ struct PM_processor_s {
 
 namespace {
 
-using namespace Velkor;
+namespace OM = Velkor::OM;
+using Velkor::NCOPTIM;
+using Velkor::OPR;
+using Velkor::PARAM;
+using Velkor::PMOP;
 
 const int operationClasses = [] {
     OM::registry::add_host_class_of<OPR>("Velkor::OPR", "Velkor::PARAM");
@@ -28,7 +32,7 @@ const int operationClasses = [] {
     return 0;
 }();
 
-struct State {
+struct OperationState {
     std::map<const PARAM*, int> types;
     std::set<const PARAM*> confirm;
     // Processors live with the stand-in session, one per operation.
@@ -37,28 +41,24 @@ struct State {
     int files = 0;
 };
 
-State& state()
+OperationState& operationState()
 {
-    static State instance;
+    static OperationState instance;
     return instance;
 }
 
-const int resetHook = [] {
-    standin::on_reset([] { state() = State{}; });
+const int operationResetHook = [] {
+    standin::on_reset([] { operationState() = OperationState{}; });
     return 0;
 }();
-
-bool is_a(const PARAM* object, const char* className)
-{
-    return object && OM::registry::is_subclass(object->GetClassId(), OM_ask_class_id(className));
-}
 
 } // namespace
 
 int OPR_ask_type(PARAM* operation)
 {
-    auto found = state().types.find(operation);
-    int type = is_a(operation, "Velkor::OPR") && found != state().types.end() ? found->second : 0;
+    auto found = operationState().types.find(operation);
+    int type =
+        OM::registry::is_a(operation, "Velkor::OPR") && found != operationState().types.end() ? found->second : 0;
     standin::record("OPR_ask_type", standin::args(operation), std::to_string(type));
     return type;
 }
@@ -76,7 +76,7 @@ void OPR_list(PARAM* operation, int flag, const char* file)
 
 bool OPR_ask_confirm_uncut_replace(PARAM* operation)
 {
-    bool confirm = state().confirm.count(operation) != 0;
+    bool confirm = operationState().confirm.count(operation) != 0;
     standin::record("OPR_ask_confirm_uncut_replace", standin::args(operation), standin::arg_text(confirm));
     return confirm;
 }
@@ -95,8 +95,8 @@ void NCOPTIM_list(PARAM* group, const char* file)
 PM_processor_s* PMOP_ask_processor(PARAM* operation)
 {
     PM_processor_s* processor = nullptr;
-    if (is_a(operation, "Velkor::PMOP")) {
-        auto& slot = state().processors[operation];
+    if (OM::registry::is_a(operation, "Velkor::PMOP")) {
+        auto& slot = operationState().processors[operation];
         if (!slot)
             slot = std::make_unique<PM_processor_s>();
         processor = slot.get();
@@ -135,8 +135,9 @@ void PM_set_overlap_distance(PM_processor_s* processor, double distance)
 
 void CAM_ask_tmp_out_file(char* path, int size)
 {
-    std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                 ("tessaro-" + std::to_string(getpid()) + "-" + std::to_string(++state().files) + ".out");
+    std::filesystem::path file =
+        std::filesystem::temp_directory_path() /
+        ("tessaro-" + std::to_string(getpid()) + "-" + std::to_string(++operationState().files) + ".out");
     if (path && size > 0)
         std::snprintf(path, static_cast<std::size_t>(size), "%s", file.c_str());
     standin::record("CAM_ask_tmp_out_file", {}, file.string());
@@ -154,21 +155,21 @@ int CAM_FILE_remove(const char* path)
 
 bool CAM_shops_is_active()
 {
-    standin::record("CAM_shops_is_active", {}, standin::arg_text(state().shops));
-    return state().shops;
+    standin::record("CAM_shops_is_active", {}, standin::arg_text(operationState().shops));
+    return operationState().shops;
 }
 
 namespace machina {
 
-void set_operation_type(PARAM* operation, int type) { state().types[operation] = type; }
-void set_shops_active(bool active) { state().shops = active; }
+void set_operation_type(PARAM* operation, int type) { operationState().types[operation] = type; }
+void set_shops_active(bool active) { operationState().shops = active; }
 
 void set_confirm_uncut_replace(PARAM* operation, bool confirm)
 {
     if (confirm)
-        state().confirm.insert(operation);
+        operationState().confirm.insert(operation);
     else
-        state().confirm.erase(operation);
+        operationState().confirm.erase(operation);
 }
 
 } // namespace machina

@@ -21,7 +21,7 @@ Items& items()
     return state;
 }
 
-const int resetHook = [] {
+const int paramItemsResetHook = [] {
     standin::on_reset([] { items() = Items{}; });
     return 0;
 }();

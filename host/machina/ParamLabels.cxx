@@ -18,7 +18,7 @@ Labels& labels()
     return current;
 }
 
-const int resetHook = [] {
+const int paramLabelsResetHook = [] {
     standin::on_reset([] { labels() = Labels{}; });
     return 0;
 }();

@@ -24,7 +24,7 @@ Values& values()
     return state;
 }
 
-const int resetHook = [] {
+const int paramValuesResetHook = [] {
     standin::on_reset([] { values() = Values{}; });
     return 0;
 }();

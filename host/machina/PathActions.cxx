@@ -17,30 +17,28 @@ struct PathActionsState {
     std::map<tag_t, std::vector<tag_t>> members;
 };
 
-PathActionsState& state()
+PathActionsState& pathActionsState()
 {
     static PathActionsState current;
     return current;
 }
 
-const int resetHook = [] {
-    standin::on_reset([] { state() = PathActionsState{}; });
+const int pathActionsResetHook = [] {
+    standin::on_reset([] { pathActionsState() = PathActionsState{}; });
     return 0;
 }();
 
-tag_t TagOf(const Velkor::PARAM* param) { return param ? OM_ask_object_tag(param) : 0; }
-
 const std::vector<tag_t>* MembersOf(Velkor::PARAM* group)
 {
-    auto found = state().members.find(TagOf(group));
-    return found == state().members.end() ? nullptr : &found->second;
+    auto found = pathActionsState().members.find(OM_ask_object_tag(group));
+    return found == pathActionsState().members.end() ? nullptr : &found->second;
 }
 
 } // namespace
 
 bool OPR_ask_no_tool_path(Velkor::PARAM* operation)
 {
-    bool none = operation && state().noToolPath.count(TagOf(operation)) > 0;
+    bool none = operation && pathActionsState().noToolPath.count(OM_ask_object_tag(operation)) > 0;
     standin::record("OPR_ask_no_tool_path", standin::args(operation), standin::args(none));
     return none;
 }
@@ -68,17 +66,17 @@ namespace machina {
 void set_no_tool_path(Velkor::PARAM* operation, bool none)
 {
     if (none)
-        state().noToolPath.insert(TagOf(operation));
+        pathActionsState().noToolPath.insert(OM_ask_object_tag(operation));
     else
-        state().noToolPath.erase(TagOf(operation));
+        pathActionsState().noToolPath.erase(OM_ask_object_tag(operation));
 }
 
 void set_members(Velkor::PARAM* group, const std::vector<Velkor::PARAM*>& members)
 {
-    std::vector<tag_t>& tags = state().members[TagOf(group)];
+    std::vector<tag_t>& tags = pathActionsState().members[OM_ask_object_tag(group)];
     tags.clear();
     for (Velkor::PARAM* member : members)
-        tags.push_back(TagOf(member));
+        tags.push_back(OM_ask_object_tag(member));
 }
 
 } // namespace machina

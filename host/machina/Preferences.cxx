@@ -16,7 +16,7 @@ Preferences& prefs()
     return values;
 }
 
-const int resetHook = [] {
+const int preferencesResetHook = [] {
     standin::on_reset([] { prefs() = Preferences{}; });
     return 0;
 }();

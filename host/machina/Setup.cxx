@@ -16,7 +16,11 @@
 
 namespace {
 
-using namespace Velkor;
+namespace CamBuilder = Velkor::CamBuilder;
+namespace JAM = Velkor::JAM;
+namespace OM = Velkor::OM;
+using Velkor::PARAM;
+using Velkor::SETUP;
 
 constexpr int UserAbortCode = 950001;
 
@@ -43,17 +47,17 @@ struct SetupState {
     std::string statusDuringGeneration;
 };
 
-SetupState& state()
+SetupState& setupState()
 {
     static SetupState current;
     return current;
 }
 
-const int resetHook = [] {
+const int setupResetHook = [] {
     standin::on_reset([] {
-        if (state().setup && OM::registry::is_live(state().setup))
-            OM_delete_object(state().setup);
-        state() = SetupState{};
+        if (setupState().setup && OM::registry::is_live(setupState().setup))
+            OM_delete_object(setupState().setup);
+        setupState() = SetupState{};
     });
     return 0;
 }();
@@ -76,19 +80,19 @@ std::string NameOfTag(OM::tag_t tag)
 // "CAM.OperationCollection" n (setup, operation, out builder): creates a builder.
 const int setupJournal = [] {
     scribe::set_default_handler("CAM.CAMSetup", 5, [](std::vector<JAM::Argument>& arguments) {
-        state().statusDuringGeneration = toolbelt::status_text();
+        setupState().statusDuringGeneration = toolbelt::status_text();
         machina::raise_scripted("generation");
         const int* count = arguments.size() > 1 ? std::get_if<int>(&arguments[1]) : nullptr;
         OM::tag_t* const* tags = arguments.size() > 2 ? std::get_if<OM::tag_t*>(&arguments[2]) : nullptr;
         for (int i = 0; count && tags && *tags && i < *count; ++i)
-            state().generated.push_back(NameOfTag((*tags)[i]));
+            setupState().generated.push_back(NameOfTag((*tags)[i]));
         return 0;
     });
     scribe::set_default_handler("CAM.CAMSetup", 7, [](std::vector<JAM::Argument>& arguments) {
         machina::raise_scripted("listing");
         const OM::tag_t* tag = arguments.size() > 2 ? std::get_if<OM::tag_t>(&arguments[2]) : nullptr;
         if (tag)
-            state().listing.push_back("Tool path listing of " + NameOfTag(*tag));
+            setupState().listing.push_back("Tool path listing of " + NameOfTag(*tag));
         return 0;
     });
     for (int number = 1; number <= 64; ++number) {
@@ -115,39 +119,39 @@ namespace Velkor {
 void SETUP::SetFromOperationDialog(bool fromDialog)
 {
     standin::record("SETUP::SetFromOperationDialog", standin::args(fromDialog));
-    state().fromOperationDialog = fromDialog;
+    setupState().fromOperationDialog = fromDialog;
 }
 
-bool SETUP::IsFromOperationDialog() { return state().fromOperationDialog; }
+bool SETUP::IsFromOperationDialog() { return setupState().fromOperationDialog; }
 
 } // namespace Velkor
 
 SETUP* SETUP_ask_current_setup()
 {
-    if (!state().setup)
-        state().setup = static_cast<SETUP*>(OM::registry::create(setupClass, 1, nullptr));
-    standin::record("SETUP_ask_current_setup", {}, standin::describe(state().setup));
-    return state().setup;
+    if (!setupState().setup)
+        setupState().setup = static_cast<SETUP*>(OM::registry::create(setupClass, 1, nullptr));
+    standin::record("SETUP_ask_current_setup", {}, standin::describe(setupState().setup));
+    return setupState().setup;
 }
 
 int CALLBACK_ask_reason_number(const char* reason)
 {
-    standin::record("CALLBACK_ask_reason_number", standin::args(reason), std::to_string(state().reasonNumber));
-    return state().reasonNumber;
+    standin::record("CALLBACK_ask_reason_number", standin::args(reason), std::to_string(setupState().reasonNumber));
+    return setupState().reasonNumber;
 }
 
 void CALLBACK_add_function(int reason, CALLBACK_function_t function, void* clientData)
 {
     standin::record("CALLBACK_add_function", standin::args(reason));
-    state().callbacks.insert({function, clientData});
+    setupState().callbacks.insert({function, clientData});
 }
 
 void CALLBACK_remove_function(int reason, CALLBACK_function_t function, void* clientData)
 {
     standin::record("CALLBACK_remove_function", standin::args(reason));
-    auto found = state().callbacks.find({function, clientData});
-    if (found != state().callbacks.end())
-        state().callbacks.erase(found);
+    auto found = setupState().callbacks.find({function, clientData});
+    if (found != setupState().callbacks.end())
+        setupState().callbacks.erase(found);
 }
 
 void gt331(int* counter)
@@ -162,12 +166,12 @@ void OPR_set_release_attribute(PARAM* operation) { standin::record("OPR_set_rele
 void OPR_set_generation_outcome(PARAM* operation, int code)
 {
     standin::record("OPR_set_generation_outcome", standin::args(operation, code));
-    state().outcomes[OM_ask_object_tag(operation)] = code;
+    setupState().outcomes[OM_ask_object_tag(operation)] = code;
 }
 
 bool OPR_ask_error_reported(PARAM* operation, int code)
 {
-    bool reported = state().reported[OM_ask_object_tag(operation)].count(code) > 0;
+    bool reported = setupState().reported[OM_ask_object_tag(operation)].count(code) > 0;
     standin::record("OPR_ask_error_reported", standin::args(operation, code), standin::arg_text(reported));
     return reported;
 }
@@ -189,14 +193,14 @@ void UI_OPER__display_diagnostics(PARAM* operation)
 
 int OPR_ask_machine_type(PARAM* operation)
 {
-    auto found = state().machineTypes.find(OM_ask_object_tag(operation));
-    return found == state().machineTypes.end() ? 1 : found->second;
+    auto found = setupState().machineTypes.find(OM_ask_object_tag(operation));
+    return found == setupState().machineTypes.end() ? 1 : found->second;
 }
 
 void OPR_resequence(PARAM* operation, void (*message)(const char* text))
 {
     standin::record("OPR_resequence", standin::args(operation));
-    if (std::optional<int> code = std::exchange(state().resequenceError, std::nullopt))
+    if (std::optional<int> code = std::exchange(setupState().resequenceError, std::nullopt))
         ERROR_raise(__FILE__, __LINE__, *code, "%s", ERROR_decode(*code));
     if (message)
         message("Resequenced");
@@ -208,39 +212,51 @@ void um3020() { standin::record("um3020"); }
 
 namespace machina {
 
-void script_generation_error(int code, const std::string& logMessage) { state().errors["generation"] = {code, logMessage}; }
-void script_listing_error(int code, const std::string& logMessage) { state().errors["listing"] = {code, logMessage}; }
-void script_replay_error(int code, const std::string& logMessage) { state().errors["replay"] = {code, logMessage}; }
-void script_resequence_error(int code) { state().resequenceError = code; }
-void request_user_abort() { state().abortRequested = true; }
+void script_generation_error(int code, const std::string& logMessage)
+{
+    setupState().errors["generation"] = {code, logMessage};
+}
+void script_listing_error(int code, const std::string& logMessage)
+{
+    setupState().errors["listing"] = {code, logMessage};
+}
+void script_replay_error(int code, const std::string& logMessage)
+{
+    setupState().errors["replay"] = {code, logMessage};
+}
+void script_resequence_error(int code) { setupState().resequenceError = code; }
+void request_user_abort() { setupState().abortRequested = true; }
 
 void raise_scripted(const std::string& which)
 {
-    if (state().abortRequested && ABORT_ask_lock_level() == 0) {
-        state().abortRequested = false;
+    if (setupState().abortRequested && ABORT_ask_lock_level() == 0) {
+        setupState().abortRequested = false;
         ERROR_raise(__FILE__, __LINE__, UserAbortCode, "User abort detected.");
     }
-    auto found = state().errors.find(which);
-    if (found == state().errors.end())
+    auto found = setupState().errors.find(which);
+    if (found == setupState().errors.end())
         return;
     ScriptedError error = found->second;
-    state().errors.erase(found);
+    setupState().errors.erase(found);
     ERROR_raise(__FILE__, __LINE__, error.code, "%s", error.message.c_str());
 }
 
-const std::vector<std::string>& generated_operations() { return state().generated; }
-const std::vector<std::string>& listing_window() { return state().listing; }
-void set_reason_number(int number) { state().reasonNumber = number; }
-int registered_callbacks() { return static_cast<int>(state().callbacks.size()); }
-void set_error_reported(PARAM* operation, int code) { state().reported[OM_ask_object_tag(operation)].insert(code); }
-void set_machine_type(PARAM* operation, int type) { state().machineTypes[OM_ask_object_tag(operation)] = type; }
+const std::vector<std::string>& generated_operations() { return setupState().generated; }
+const std::vector<std::string>& listing_window() { return setupState().listing; }
+void set_reason_number(int number) { setupState().reasonNumber = number; }
+int registered_callbacks() { return static_cast<int>(setupState().callbacks.size()); }
+void set_error_reported(PARAM* operation, int code)
+{
+    setupState().reported[OM_ask_object_tag(operation)].insert(code);
+}
+void set_machine_type(PARAM* operation, int type) { setupState().machineTypes[OM_ask_object_tag(operation)] = type; }
 
 int generation_outcome(PARAM* operation)
 {
-    auto found = state().outcomes.find(OM_ask_object_tag(operation));
-    return found == state().outcomes.end() ? -1 : found->second;
+    auto found = setupState().outcomes.find(OM_ask_object_tag(operation));
+    return found == setupState().outcomes.end() ? -1 : found->second;
 }
 
-std::string status_during_generation() { return state().statusDuringGeneration; }
+std::string status_during_generation() { return setupState().statusDuringGeneration; }
 
 } // namespace machina

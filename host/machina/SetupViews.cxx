@@ -34,25 +34,25 @@ struct ViewsState {
     std::map<std::string, SETUP*> partSetups;
 };
 
-ViewsState& state()
+ViewsState& viewsState()
 {
     static ViewsState current;
     return current;
 }
 
-const int resetHook = [] {
+const int setupViewsResetHook = [] {
     standin::on_reset([] {
-        for (auto it = state().made.rbegin(); it != state().made.rend(); ++it)
+        for (auto it = viewsState().made.rbegin(); it != viewsState().made.rend(); ++it)
             if (OM::registry::is_live(*it))
                 OM_delete_object(*it);
-        state() = ViewsState{};
+        viewsState() = ViewsState{};
     });
     return 0;
 }();
 
 OM::Object* remember(OM::Object* object)
 {
-    state().made.push_back(object);
+    viewsState().made.push_back(object);
     return object;
 }
 
@@ -68,7 +68,14 @@ constexpr RootSetting Roots[] = {
 
 } // namespace Velkor
 
-using namespace Velkor;
+namespace OM = Velkor::OM;
+using Velkor::PARAM;
+using Velkor::remember;
+using Velkor::Roots;
+using Velkor::SETUP;
+using Velkor::SETUP_machine_view;
+using Velkor::SETUP_program_view;
+using Velkor::viewsState;
 
 OM::Object* SETUP_ask_view_root(SETUP* setup, int view)
 {
@@ -76,7 +83,7 @@ OM::Object* SETUP_ask_view_root(SETUP* setup, int view)
     if (setup && view == SETUP_program_view) {
         root = setup;
     } else if (setup && view > SETUP_program_view && view <= SETUP_machine_view) {
-        OM::tag_t& tag = state().roots[{OM_ask_object_tag(setup), view}];
+        OM::tag_t& tag = viewsState().roots[{OM_ask_object_tag(setup), view}];
         if (!OM_ask_object_of_tag(tag)) {
             PARAM* group = machina::make_object(Roots[view].className, Roots[view].name);
             tag = OM_ask_object_tag(group);
@@ -91,8 +98,8 @@ std::vector<OM::Object*> SETUP_ask_view_children(SETUP* setup, int view, OM::Obj
 {
     std::vector<OM::Object*> children;
     if (setup && parent) {
-        auto found = state().children.find({OM_ask_object_tag(parent), view});
-        if (found != state().children.end())
+        auto found = viewsState().children.find({OM_ask_object_tag(parent), view});
+        if (found != viewsState().children.end())
             for (OM::tag_t tag : found->second)
                 if (OM::Object* child = OM_ask_object_of_tag(tag))
                     children.push_back(child);
@@ -103,8 +110,8 @@ std::vector<OM::Object*> SETUP_ask_view_children(SETUP* setup, int view, OM::Obj
 
 int SETUP_ask_dpm_subtype(const OM::Object* object)
 {
-    auto found = state().dpmSubtypes.find(OM_ask_object_tag(object));
-    const int subtype = found == state().dpmSubtypes.end() ? 0 : found->second;
+    auto found = viewsState().dpmSubtypes.find(OM_ask_object_tag(object));
+    const int subtype = found == viewsState().dpmSubtypes.end() ? 0 : found->second;
     standin::record("SETUP_ask_dpm_subtype", standin::args(object), std::to_string(subtype));
     return subtype;
 }
@@ -133,14 +140,17 @@ void add_to_view(SETUP* setup, int view, OM::Object* parent, OM::Object* child)
 {
     if (!setup || !parent || !child)
         return;
-    state().children[{OM_ask_object_tag(parent), view}].push_back(OM_ask_object_tag(child));
+    viewsState().children[{OM_ask_object_tag(parent), view}].push_back(OM_ask_object_tag(child));
 }
 
-void set_dpm_subtype(const OM::Object* object, int subtype) { state().dpmSubtypes[OM_ask_object_tag(object)] = subtype; }
+void set_dpm_subtype(const OM::Object* object, int subtype)
+{
+    viewsState().dpmSubtypes[OM_ask_object_tag(object)] = subtype;
+}
 
 SETUP* part_setup(const std::string& fileSpec)
 {
-    SETUP*& setup = state().partSetups[fileSpec];
+    SETUP*& setup = viewsState().partSetups[fileSpec];
     if (!setup || !OM::registry::is_live(setup))
         setup = static_cast<SETUP*>(remember(host_create<SETUP>("Velkor::SETUP")));
     return setup;

@@ -33,7 +33,7 @@ std::map<Velkor::OM::tag_t, Velkor::OM::tag_t>& occurrences()
 int nextComponent = 1;
 Velkor::OM::tag_t nextOccurrence = 0x6C000001u;
 
-const bool resetHook = [] {
+const bool toolDisplayResetHook = [] {
     standin::on_reset([] {
         components().clear();
         occurrences().clear();

@@ -43,7 +43,7 @@ std::map<std::pair<OM::tag_t, int>, std::vector<OM::tag_t>>& tagLists()
     return lists;
 }
 
-const bool resetHook = [] {
+const bool turningResetHook = [] {
     standin::on_reset([] {
         tagLists().clear();
         operations().clear();

@@ -15,7 +15,7 @@ std::map<const Velkor::PARAM*, std::string>& dialogClasses()
     return classes;
 }
 
-const int resetHook = [] {
+const int dialogPreviewResetHook = [] {
     standin::on_reset([] { dialogClasses().clear(); });
     return 0;
 }();

@@ -28,17 +28,17 @@ struct GroupState {
     std::vector<tag_t> created;
 };
 
-GroupState& state()
+GroupState& groupEditState()
 {
     static GroupState groups;
     return groups;
 }
 
-const int resetHook = [] {
+const int groupEditResetHook = [] {
     standin::on_reset([] {
-        for (tag_t tag : state().created)
+        for (tag_t tag : groupEditState().created)
             OM_delete_object(OM_ask_object_of_tag(tag));
-        state() = GroupState{};
+        groupEditState() = GroupState{};
     });
     return 0;
 }();
@@ -51,7 +51,8 @@ PARAM* param_of(tag_t tag) { return static_cast<PARAM*>(OM_ask_object_of_tag(tag
 std::vector<PARAM*> valid_parents(PARAM* root)
 {
     std::vector<PARAM*> groups;
-    if (auto found = state().validParents.find(tag_of(root)); root && found != state().validParents.end())
+    if (auto found = groupEditState().validParents.find(tag_of(root));
+        root && found != groupEditState().validParents.end())
         for (tag_t tag : found->second)
             if (PARAM* group = param_of(tag))
                 groups.push_back(group);
@@ -91,19 +92,22 @@ std::string record_text(const UI_OPER_ci_group_edit_data_s* record)
 } // namespace
 
 namespace navis {
-void set_class_root(int classId, PARAM* root) { state().roots[classId] = tag_of(root); }
-void add_valid_parent(PARAM* root, PARAM* group) { state().validParents[tag_of(root)].push_back(tag_of(group)); }
+void set_class_root(int classId, PARAM* root) { groupEditState().roots[classId] = tag_of(root); }
+void add_valid_parent(PARAM* root, PARAM* group)
+{
+    groupEditState().validParents[tag_of(root)].push_back(tag_of(group));
+}
 void set_tool_description(PARAM* tool, const char* description)
 {
-    state().descriptions[tag_of(tool)] = description ? description : "";
+    groupEditState().descriptions[tag_of(tool)] = description ? description : "";
 }
-void set_group_dialog(PARAM* group, const char* className) { state().dialogs[tag_of(group)] = className; }
+void set_group_dialog(PARAM* group, const char* className) { groupEditState().dialogs[tag_of(group)] = className; }
 } // namespace navis
 
 PARAM* UI_PARAM_ask_class_root(int classId)
 {
-    auto found = state().roots.find(classId);
-    PARAM* root = found == state().roots.end() ? nullptr : param_of(found->second);
+    auto found = groupEditState().roots.find(classId);
+    PARAM* root = found == groupEditState().roots.end() ? nullptr : param_of(found->second);
     standin::record("UI_PARAM_ask_class_root", standin::args(OM_ask_class_name(classId)), standin::describe(root));
     return root;
 }
@@ -131,8 +135,8 @@ void UI_PARAM_get_valid_parents_pointer(PARAM* root, PARAM* operation, int* coun
 
 void UI_PARAM_get_tool_description(PARAM* tool, char** description)
 {
-    auto found = state().descriptions.find(tag_of(tool));
-    const char* text = found == state().descriptions.end() ? "" : found->second.c_str();
+    auto found = groupEditState().descriptions.find(tag_of(tool));
+    const char* text = found == groupEditState().descriptions.end() ? "" : found->second.c_str();
     standin::record("UI_PARAM_get_tool_description", standin::args(tool), standin::arg_text(text));
     *description = host_copy(text);
 }
@@ -142,8 +146,8 @@ int UI_OPER_group_edit_change_parent(PARAM* operation, Velkor::CamBuilder::MillO
 {
     PARAM* chosen = nullptr;
     if (operation && record && record->parentType >= 0 && record->parentType <= 4) {
-        auto root = state().roots.find(group_class(record->parentType));
-        if (root != state().roots.end())
+        auto root = groupEditState().roots.find(group_class(record->parentType));
+        if (root != groupEditState().roots.end())
             for (PARAM* group : valid_parents(param_of(root->second)))
                 if (std::strncmp(group->AskName(), record->selectedName, 133) == 0) {
                     chosen = group;
@@ -178,9 +182,9 @@ int UI_OPER_group_edit_new_dialog(UI_PARAM_s* ui, Velkor::CamBuilder::MillOperat
     if (!record || !record->objects[8] || record->parentType < 0 || record->parentType > 4)
         return -3;
     auto* group = static_cast<PARAM*>(Velkor::OM::registry::create(group_class(record->parentType), 1, nullptr));
-    group->SetName(("NEW_GROUP_" + std::to_string(state().created.size() + 1)).c_str());
-    state().created.push_back(tag_of(group));
-    if (auto root = state().roots.find(group_class(record->parentType)); root != state().roots.end())
+    group->SetName(("NEW_GROUP_" + std::to_string(groupEditState().created.size() + 1)).c_str());
+    groupEditState().created.push_back(tag_of(group));
+    if (auto root = groupEditState().roots.find(group_class(record->parentType)); root != groupEditState().roots.end())
         navis::add_valid_parent(param_of(root->second), group);
     record->objects[8]->SetParentGroup(record->parentType, group);
     return -2;
@@ -188,10 +192,10 @@ int UI_OPER_group_edit_new_dialog(UI_PARAM_s* ui, Velkor::CamBuilder::MillOperat
 
 int UI_OPER_edit_from_group_edit(PARAM* group, bool fromList)
 {
-    auto found = state().dialogs.find(tag_of(group));
+    auto found = groupEditState().dialogs.find(tag_of(group));
     standin::record("UI_OPER_edit_from_group_edit", standin::args(group, fromList),
-                    found == state().dialogs.end() ? "" : found->second);
-    if (!group || found == state().dialogs.end())
+                    found == groupEditState().dialogs.end() ? "" : found->second);
+    if (!group || found == groupEditState().dialogs.end())
         return -3;
     auto* builder = host_create<Velkor::CamBuilder::ParamBuilder>("Velkor::CamBuilder::ParamBuilder");
     builder->SetParamObject(group);

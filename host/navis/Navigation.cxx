@@ -32,7 +32,7 @@ struct NavigationState {
     int special = 0;
 };
 
-NavigationState& state()
+NavigationState& navigationState()
 {
     static NavigationState current;
     return current;
@@ -40,8 +40,8 @@ NavigationState& state()
 
 UI_ONT_navigator_s theNavigator{1};
 
-const int resetHook = [] {
-    standin::on_reset([] { state() = NavigationState{}; });
+const int navigationResetHook = [] {
+    standin::on_reset([] { navigationState() = NavigationState{}; });
     return 0;
 }();
 
@@ -49,8 +49,8 @@ const int resetHook = [] {
 
 UI_ONT_navigator_s* UI_CAM_ask_navigation()
 {
-    standin::record("UI_CAM_ask_navigation", {}, state().navigatorShown ? "navigator" : "null");
-    return state().navigatorShown ? &theNavigator : nullptr;
+    standin::record("UI_CAM_ask_navigation", {}, navigationState().navigatorShown ? "navigator" : "null");
+    return navigationState().navigatorShown ? &theNavigator : nullptr;
 }
 
 void UI_ONT_refresh_all_trees() { standin::record("UI_ONT_refresh_all_trees"); }
@@ -63,7 +63,7 @@ void UI_ONT_make_node_visible(UI_ONT_navigator_s*, Velkor::PARAM* operation)
 RING_s* RING_create_private(void (*nodeDelete)(void*))
 {
     standin::record("RING_create_private");
-    ++state().rings;
+    ++navigationState().rings;
     return new RING_s{{}, nodeDelete};
 }
 
@@ -82,7 +82,7 @@ void RING_delete(RING_s* ring)
     if (ring->nodeDelete)
         for (void* object : ring->objects)
             ring->nodeDelete(object);
-    --state().rings;
+    --navigationState().rings;
     delete ring;
 }
 
@@ -109,8 +109,8 @@ void UI_OPER_replay_tool_path(UI_PARAM_s*)
 
 UI_VERIFY_s* UI_VERIFY_create(CMEM_pool_s* pool)
 {
-    standin::record("UI_VERIFY_create", {}, state().verification ? "verification" : "null");
-    if (!state().verification)
+    standin::record("UI_VERIFY_create", {}, navigationState().verification ? "verification" : "null");
+    if (!navigationState().verification)
         return nullptr;
     void* memory = CMEM_pool_alloc(pool, sizeof(UI_VERIFY_s));
     return memory ? new (memory) UI_VERIFY_s{nullptr} : nullptr;
@@ -137,25 +137,25 @@ void UPDATE_do_update_hidden() { standin::record("UPDATE_do_update_hidden"); }
 void vqUIbeginSpecial()
 {
     standin::record("vqUIbeginSpecial");
-    ++state().special;
+    ++navigationState().special;
 }
 
 void vqUIendSpecial()
 {
     standin::record("vqUIendSpecial");
-    --state().special;
+    --navigationState().special;
 }
 
 int CCD_ask_ged_tool_display_mode()
 {
-    standin::record("CCD_ask_ged_tool_display_mode", {}, std::to_string(state().toolDisplay));
-    return state().toolDisplay;
+    standin::record("CCD_ask_ged_tool_display_mode", {}, std::to_string(navigationState().toolDisplay));
+    return navigationState().toolDisplay;
 }
 
 namespace navis {
-void set_navigator_shown(bool shown) { state().navigatorShown = shown; }
-void set_verification_available(bool available) { state().verification = available; }
-void set_tool_display_default(int mode) { state().toolDisplay = mode; }
-int live_rings() { return state().rings; }
-int special_depth() { return state().special; }
+void set_navigator_shown(bool shown) { navigationState().navigatorShown = shown; }
+void set_verification_available(bool available) { navigationState().verification = available; }
+void set_tool_display_default(int mode) { navigationState().toolDisplay = mode; }
+int live_rings() { return navigationState().rings; }
+int special_depth() { return navigationState().special; }
 } // namespace navis

@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace Velkor;
+namespace OM = Velkor::OM;
 
 std::map<OM::tag_t, std::string>& icons()
 {
@@ -15,7 +15,7 @@ std::map<OM::tag_t, std::string>& icons()
     return byTag;
 }
 
-const int resetHook = [] {
+const int navigatorIconsResetHook = [] {
     standin::on_reset([] { icons().clear(); });
     return 0;
 }();
@@ -33,11 +33,6 @@ constexpr IconSetting Icons[] = {
     {"Velkor::NCMTHD", "method_group"},
 };
 
-bool is_a(const OM::Object* object, const char* className)
-{
-    return object && OM::registry::is_subclass(object->GetClassId(), OM_ask_class_id(className));
-}
-
 } // namespace
 
 const char* UI_CAM_session_ask_default_icon(const OM::Object* object)
@@ -48,7 +43,7 @@ const char* UI_CAM_session_ask_default_icon(const OM::Object* object)
         icon = found->second.c_str();
     } else {
         for (const IconSetting& setting : Icons)
-            if (is_a(object, setting.className)) {
+            if (OM::registry::is_a(object, setting.className)) {
                 icon = setting.icon;
                 break;
             }

@@ -10,7 +10,7 @@ std::vector<std::string>& actions()
     return run;
 }
 
-const int resetHook = [] {
+const int optimGroupUiResetHook = [] {
     standin::on_reset([] { actions().clear(); });
     return 0;
 }();

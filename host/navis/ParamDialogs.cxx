@@ -25,7 +25,7 @@ std::vector<std::vector<std::string>>& componentDialogItems()
     return lists;
 }
 
-const int resetHook = [] {
+const int paramDialogsResetHook = [] {
     standin::on_reset([] {
         otherItems().clear();
         componentDialogItems().clear();

@@ -23,7 +23,7 @@ NavisState& navisState()
     return state;
 }
 
-const int resetHook = [] {
+const int wizardResetHook = [] {
     standin::on_reset([] { navisState() = NavisState{}; });
     return 0;
 }();

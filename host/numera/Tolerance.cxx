@@ -7,7 +7,7 @@ namespace {
 double lengthTolerance = numera::DefaultLengthTolerance;
 double numberTolerance = numera::DefaultNumberTolerance;
 
-const int resetHook = [] {
+const int toleranceResetHook = [] {
     standin::on_reset([] {
         lengthTolerance = numera::DefaultLengthTolerance;
         numberTolerance = numera::DefaultNumberTolerance;

@@ -9,7 +9,8 @@
 
 namespace {
 
-using namespace Velkor;
+namespace OM = Velkor::OM;
+namespace JAM = Velkor::JAM;
 
 struct Mark {
     UNDO_mark_t id;
@@ -26,7 +27,7 @@ struct UndoState {
     int undone = 0;
 };
 
-UndoState& state()
+UndoState& undoState()
 {
     static UndoState instance;
     return instance;
@@ -34,45 +35,31 @@ UndoState& state()
 
 std::vector<Mark>::iterator find_mark(UNDO_mark_t mark)
 {
-    return std::find_if(state().marks.begin(), state().marks.end(), [mark](const Mark& m) { return m.id == mark; });
+    return std::find_if(undoState().marks.begin(), undoState().marks.end(),
+                        [mark](const Mark& m) { return m.id == mark; });
 }
 
 // Without a mark no one can undo to, so reverts are not kept.
 void forget_unmarked_changes()
 {
-    if (state().marks.empty())
-        state().changes.clear();
-}
-
-template <class T>
-const T* argument(const std::vector<JAM::Argument>& arguments, std::size_t at)
-{
-    return at < arguments.size() ? std::get_if<T>(&arguments[at]) : nullptr;
-}
-
-const char* text_argument(const std::vector<JAM::Argument>& arguments, std::size_t at)
-{
-    if (const auto* text = argument<const char*>(arguments, at))
-        return *text ? *text : "";
-    if (const auto* text = argument<std::string>(arguments, at))
-        return text->c_str();
-    return nullptr;
+    if (undoState().marks.empty())
+        undoState().changes.clear();
 }
 
 const int sessionJournal = [] {
-    standin::on_reset([] { state() = UndoState{}; });
+    standin::on_reset([] { undoState() = UndoState{}; });
     scribe::set_default_handler("Session", 1, [](std::vector<JAM::Argument>& arguments) {
-        const int* visibility = argument<int>(arguments, 0);
-        const char* name = text_argument(arguments, 1);
-        int* const* out = argument<int*>(arguments, 2);
+        const int* visibility = scribe::argument<int>(arguments, 0);
+        const char* name = scribe::text_argument(arguments, 1);
+        int* const* out = scribe::argument<int*>(arguments, 2);
         if (!visibility || !name || !out || !*out)
             return 1;
         **out = UNDO_VQ_set_mark(*visibility, name);
         return 0;
     });
     scribe::set_default_handler("Session", 7, [](std::vector<JAM::Argument>& arguments) {
-        const int* mark = argument<int>(arguments, 0);
-        const char* name = text_argument(arguments, 1);
+        const int* mark = scribe::argument<int>(arguments, 0);
+        const char* name = scribe::text_argument(arguments, 1);
         if (!mark || !name)
             return 1;
         return UNDO_VQ_delete_to_mark(*mark, name);
@@ -84,8 +71,8 @@ const int sessionJournal = [] {
 
 UNDO_mark_t UNDO_VQ_set_mark(int visibility, const char* name)
 {
-    UNDO_mark_t mark = state().next++;
-    state().marks.push_back(Mark{mark, name ? name : "", state().changes.size()});
+    UNDO_mark_t mark = undoState().next++;
+    undoState().marks.push_back(Mark{mark, name ? name : "", undoState().changes.size()});
     standin::record("UNDO_VQ_set_mark", standin::args(visibility, name), std::to_string(mark));
     return mark;
 }
@@ -94,18 +81,18 @@ int UNDO_VQ_undo_to_mark(UNDO_mark_t mark, const char* name)
 {
     standin::record("UNDO_VQ_undo_to_mark", standin::args(mark, name));
     auto found = find_mark(mark);
-    if (found == state().marks.end())
+    if (found == undoState().marks.end())
         return 1;
     const std::size_t keep = found->changes;
     // Reverts may log nothing new while they run.
-    std::vector<std::function<void()>> reverts(state().changes.begin() + static_cast<std::ptrdiff_t>(keep),
-                                               state().changes.end());
-    state().changes.resize(keep);
+    std::vector<std::function<void()>> reverts(undoState().changes.begin() + static_cast<std::ptrdiff_t>(keep),
+                                               undoState().changes.end());
+    undoState().changes.resize(keep);
     for (auto revert = reverts.rbegin(); revert != reverts.rend(); ++revert)
         (*revert)();
-    state().changes.resize(keep);
-    state().marks.erase(found + 1, state().marks.end());
-    ++state().undone;
+    undoState().changes.resize(keep);
+    undoState().marks.erase(found + 1, undoState().marks.end());
+    ++undoState().undone;
     return 0;
 }
 
@@ -113,9 +100,9 @@ int UNDO_VQ_delete_to_mark(UNDO_mark_t mark, const char* name)
 {
     standin::record("UNDO_VQ_delete_to_mark", standin::args(mark, name));
     auto found = find_mark(mark);
-    if (found == state().marks.end())
+    if (found == undoState().marks.end())
         return 1;
-    state().marks.erase(found, state().marks.end());
+    undoState().marks.erase(found, undoState().marks.end());
     forget_unmarked_changes();
     return 0;
 }
@@ -124,14 +111,14 @@ void UPDATE_log_object_to_delete(Velkor::OM::Object* object)
 {
     standin::record("UPDATE_log_object_to_delete", standin::args(object));
     if (object)
-        state().toDelete.push_back(OM_ask_object_tag(object));
+        undoState().toDelete.push_back(OM_ask_object_tag(object));
 }
 
 int UPDATE_do_update()
 {
     standin::record("UPDATE_do_update");
     std::vector<OM::tag_t> tags;
-    tags.swap(state().toDelete);
+    tags.swap(undoState().toDelete);
     for (OM::tag_t tag : tags)
         if (OM::Object* object = OM_ask_object_of_tag(tag))
             OM_delete_object(object);
@@ -142,20 +129,20 @@ namespace undo {
 
 void log_change(std::function<void()> revert)
 {
-    if (!state().marks.empty())
-        state().changes.push_back(std::move(revert));
+    if (!undoState().marks.empty())
+        undoState().changes.push_back(std::move(revert));
 }
 
-bool has_mark(UNDO_mark_t mark) { return find_mark(mark) != state().marks.end(); }
+bool has_mark(UNDO_mark_t mark) { return find_mark(mark) != undoState().marks.end(); }
 
-int mark_count() { return static_cast<int>(state().marks.size()); }
+int mark_count() { return static_cast<int>(undoState().marks.size()); }
 
 const char* mark_name(UNDO_mark_t mark)
 {
     auto found = find_mark(mark);
-    return found == state().marks.end() ? "" : found->name.c_str();
+    return found == undoState().marks.end() ? "" : found->name.c_str();
 }
 
-int undone_count() { return state().undone; }
+int undone_count() { return undoState().undone; }
 
 } // namespace undo

@@ -20,7 +20,7 @@ JournalState& journal()
     return state;
 }
 
-const int resetHook = [] {
+const int journalResetHook = [] {
     standin::on_reset([] {
         journal().handlers.clear();
         journal().pauses = 0;
@@ -28,7 +28,7 @@ const int resetHook = [] {
     return 0;
 }();
 
-Velkor::JAM::Interface* lookup(const char* name, bool journalled, const char* call)
+Velkor::JAM::Interface* lookup_interface(const char* name, bool journalled, const char* call)
 {
     std::string key = std::string(journalled ? "J:" : "U:") + (name ? name : "");
     auto& slot = journal().interfaces[key];
@@ -71,6 +71,15 @@ std::string argument_text(const Velkor::JAM::Argument& argument)
         argument);
 }
 
+const char* text_argument(const std::vector<Velkor::JAM::Argument>& arguments, std::size_t at)
+{
+    if (const auto* text = argument<const char*>(arguments, at))
+        return *text ? *text : "";
+    if (const auto* text = argument<std::string>(arguments, at))
+        return text->c_str();
+    return nullptr;
+}
+
 } // namespace scribe
 
 namespace Velkor::JAM {
@@ -102,12 +111,12 @@ int Interface::Call(int number, std::vector<Argument> arguments)
 
 Interface* ClassInitializer::GetJournalledInterface(const char* name)
 {
-    return lookup(name, true, "JAM::ClassInitializer::GetJournalledInterface");
+    return lookup_interface(name, true, "JAM::ClassInitializer::GetJournalledInterface");
 }
 
 Interface* ClassInitializer::GetUnjournalledInterface(const char* name)
 {
-    return lookup(name, false, "JAM::ClassInitializer::GetUnjournalledInterface");
+    return lookup_interface(name, false, "JAM::ClassInitializer::GetUnjournalledInterface");
 }
 
 JournalPauser::JournalPauser() = default;

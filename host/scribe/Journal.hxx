@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kernos/OM.hxx"
+#include "kernos/Registry.hxx"
 
 namespace Velkor::JAM {
 
@@ -54,5 +55,26 @@ void set_default_handler(const std::string& name, int number, Handler handler);
 // How many pauses the journal holds now.
 int pause_depth();
 std::string argument_text(const Velkor::JAM::Argument& argument);
+
+// What a handler reads of its arguments: the one at `at` if it holds a T, else null.
+template <class T>
+const T* argument(const std::vector<Velkor::JAM::Argument>& arguments, std::size_t at)
+{
+    return at < arguments.size() ? std::get_if<T>(&arguments[at]) : nullptr;
+}
+
+// The object whose tag is the first argument, if it is of class `classId` or
+// a subclass of it, else null.
+template <class T>
+T* object_argument(const std::vector<Velkor::JAM::Argument>& arguments, int classId)
+{
+    const Velkor::OM::tag_t* tag = argument<Velkor::OM::tag_t>(arguments, 0);
+    Velkor::OM::Object* object = tag ? OM_ask_object_of_tag(*tag) : nullptr;
+    return object && Velkor::OM::registry::is_subclass(object->GetClassId(), classId) ? static_cast<T*>(object)
+                                                                                       : nullptr;
+}
+
+// A text, which travels as either kind of string; null when there is none.
+const char* text_argument(const std::vector<Velkor::JAM::Argument>& arguments, std::size_t at);
 
 } // namespace scribe

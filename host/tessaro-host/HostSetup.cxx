@@ -26,9 +26,9 @@
 
 namespace hostprogram {
 
-namespace {
+namespace CB = Velkor::CamBuilder;
 
-using namespace Velkor::CamBuilder;
+namespace {
 
 // One line per family of dialogs; a class takes the line of the nearest class it derives from.
 const std::vector<DialogFamily> Families = {
@@ -50,11 +50,6 @@ int class_id(const std::string& name)
 {
     const Velkor::OM::ClassRecord* record = Velkor::OM::registry::find(name);
     return record ? record->id : 0;
-}
-
-bool is_a(const Velkor::OM::Object* object, const char* className)
-{
-    return object && Velkor::OM::registry::is_subclass(object->GetClassId(), OM_ask_class_id(className));
 }
 
 // A host class that derives from `base`.
@@ -85,9 +80,9 @@ std::vector<CAM_item_id_s> items_of(const std::vector<Scenario::Item>& items)
     return made;
 }
 
-std::vector<CustomizeSubopParameter::Item> parameter_items(const Scenario& scenario, int code)
+std::vector<CB::CustomizeSubopParameter::Item> parameter_items(const Scenario& scenario, int code)
 {
-    std::vector<CustomizeSubopParameter::Item> items;
+    std::vector<CB::CustomizeSubopParameter::Item> items;
     for (const Scenario::ParameterItem& item : scenario.parameterItems)
         if (item.code == code)
             items.push_back({item.type, item.name, item.defaultValue, {}, true});
@@ -233,58 +228,58 @@ void HostSetup::set_up_builder(Velkor::OM::Object* object, const Scenario& scena
     if (scenario.validationError)
         static_cast<Velkor::JAX_BUILDER*>(object)->ScriptValidationError(scenario.validationError->code,
                                                                          scenario.validationError->message);
-    if (!is_a(object, "Velkor::CamBuilder::ParamBuilder"))
+    if (!Velkor::OM::registry::is_a(object, "Velkor::CamBuilder::ParamBuilder"))
         return;
-    auto* builder = static_cast<ParamBuilder*>(object);
+    auto* builder = static_cast<CB::ParamBuilder*>(object);
     builder->SetParamObject(param);
     for (const auto& [index, value] : scenario.builderParameters)
         builder->SetParameter(index, value);
     if (scenario.cutParameters) {
-        auto* cut = make<CutParameters>("Velkor::CamBuilder::CutParameters");
+        auto* cut = make<CB::CutParameters>("Velkor::CamBuilder::CutParameters");
         if (scenario.collisionCheck)
             cut->SetCollisionCheckEnabled(*scenario.collisionCheck);
         if (scenario.checkIpw)
             cut->SetCheckIpwCollisions(*scenario.checkIpw);
         builder->SetCutParameters(cut);
     }
-    if (!is_a(object, "Velkor::CamBuilder::OperationBuilder"))
+    if (!Velkor::OM::registry::is_a(object, "Velkor::CamBuilder::OperationBuilder"))
         return;
-    auto* operation = static_cast<OperationBuilder*>(object);
+    auto* operation = static_cast<CB::OperationBuilder*>(object);
     auto pathEvents = [&](bool wanted) {
-        PostEventsCiBuilder* events = wanted ? make<PostEventsCiBuilder>("Velkor::CamBuilder::PostEventsCiBuilder") : nullptr;
+        CB::PostEventsCiBuilder* events = wanted ? make<CB::PostEventsCiBuilder>("Velkor::CamBuilder::PostEventsCiBuilder") : nullptr;
         if (events)
             events->SetParamObject(param);
         return events;
     };
     operation->SetPathEventBuilders(pathEvents(scenario.startPathEvents), pathEvents(scenario.endPathEvents));
     if (scenario.feeds)
-        operation->SetFeedsBuilder(make<FeedsBaseBuilder>("Velkor::CamBuilder::FeedsBaseBuilder"));
+        operation->SetFeedsBuilder(make<CB::FeedsBaseBuilder>("Velkor::CamBuilder::FeedsBaseBuilder"));
     if (scenario.geometryTypes) {
-        auto* geometry = make<GeometryCiBuilder>("Velkor::CamBuilder::GeometryCiBuilder");
+        auto* geometry = make<CB::GeometryCiBuilder>("Velkor::CamBuilder::GeometryCiBuilder");
         geometry->SetGeometryTypes(*scenario.geometryTypes);
         operation->SetGeometryCiBuilder(geometry);
     }
     if (scenario.toolChange)
-        operation->SetToolChangeBuilder(make<ToolChangeCiBuilder>("Velkor::CamBuilder::ToolChangeCiBuilder"));
+        operation->SetToolChangeBuilder(make<CB::ToolChangeCiBuilder>("Velkor::CamBuilder::ToolChangeCiBuilder"));
     if (scenario.arcOutput)
-        operation->SetArcOutputTypeCiBuilder(make<ArcOutputTypeCiBuilder>("Velkor::CamBuilder::ArcOutputTypeCiBuilder"));
+        operation->SetArcOutputTypeCiBuilder(make<CB::ArcOutputTypeCiBuilder>("Velkor::CamBuilder::ArcOutputTypeCiBuilder"));
     if (scenario.displayOptions)
-        operation->SetDisplayOptionBuilder(make<DisplayOptionBuilder>("Velkor::CamBuilder::DisplayOptionBuilder"));
+        operation->SetDisplayOptionBuilder(make<CB::DisplayOptionBuilder>("Velkor::CamBuilder::DisplayOptionBuilder"));
     // The inheritable values of the operation, each on a builder of its own.
     struct Slot {
         const char* which;
-        void (OperationBuilder::*set)(InheritableDoubleBuilder*);
+        void (CB::OperationBuilder::*set)(CB::InheritableDoubleBuilder*);
     };
     static constexpr Slot slots[] = {
-        {"retract-distance", &OperationBuilder::SetRetractDistanceBuilder},
-        {"retract-on-axis-change", &OperationBuilder::SetRetractOnToolAxisChangeBuilder},
-        {"max-depth", &OperationBuilder::SetMaxDepthBuilder},
-        {"safe-clearance", &OperationBuilder::SetSafeClearanceBuilder},
+        {"retract-distance", &CB::OperationBuilder::SetRetractDistanceBuilder},
+        {"retract-on-axis-change", &CB::OperationBuilder::SetRetractOnToolAxisChangeBuilder},
+        {"max-depth", &CB::OperationBuilder::SetMaxDepthBuilder},
+        {"safe-clearance", &CB::OperationBuilder::SetSafeClearanceBuilder},
     };
     for (const Scenario::Inheritable& value : scenario.inheritables)
         for (const Slot& slot : slots)
             if (value.which == slot.which) {
-                auto* inheritable = make<InheritableDoubleBuilder>("Velkor::CamBuilder::InheritableDoubleBuilder");
+                auto* inheritable = make<CB::InheritableDoubleBuilder>("Velkor::CamBuilder::InheritableDoubleBuilder");
                 inheritable->SetParentObject(param);
                 inheritable->SetParentValue(value.parentValue);
                 inheritable->SetValue(value.value);
@@ -299,14 +294,14 @@ void HostSetup::set_up_builder(Velkor::OM::Object* object, const Scenario& scena
 
 void HostSetup::set_up_customisation(Velkor::OM::Object* object, const Scenario& scenario)
 {
-    if (is_a(object, "Velkor::CamBuilder::CustomizeSubopParameter")) {
-        auto* list = static_cast<CustomizeSubopParameter*>(object);
+    if (Velkor::OM::registry::is_a(object, "Velkor::CamBuilder::CustomizeSubopParameter")) {
+        auto* list = static_cast<CB::CustomizeSubopParameter*>(object);
         list->SetItems(parameter_items(scenario, -1));
         return;
     }
-    if (!is_a(object, "Velkor::CamBuilder::CustomizeBuilder"))
+    if (!Velkor::OM::registry::is_a(object, "Velkor::CamBuilder::CustomizeBuilder"))
         return;
-    auto* builder = static_cast<CustomizeBuilder*>(object);
+    auto* builder = static_cast<CB::CustomizeBuilder*>(object);
     builder->SetCustomList(m_items);
     builder->SetAvailableList(m_available);
     builder->SetDefaultLists(m_items, m_available);
@@ -320,9 +315,9 @@ void HostSetup::set_up_customisation(Velkor::OM::Object* object, const Scenario&
         builder->SetUndeletable(code);
     for (int code : scenario.unmovable)
         builder->SetUnmovable(code);
-    if (!is_a(object, "Velkor::CamBuilder::CustomizeSubops"))
+    if (!Velkor::OM::registry::is_a(object, "Velkor::CamBuilder::CustomizeSubops"))
         return;
-    auto* subops = static_cast<CustomizeSubops*>(object);
+    auto* subops = static_cast<CB::CustomizeSubops*>(object);
     for (const Scenario::Subop& subop : scenario.subops) {
         if (!subop.custom) {
             subops->AddPredefinedMoveType(subop.code);
@@ -330,7 +325,7 @@ void HostSetup::set_up_customisation(Velkor::OM::Object* object, const Scenario&
         }
         subops->AddCustomMoveType(subop.code);
         // A user-defined move type has a parameter list of its own.
-        auto* parameters = make<CustomizeSubopParameter>("Velkor::CamBuilder::CustomizeSubopParameter");
+        auto* parameters = make<CB::CustomizeSubopParameter>("Velkor::CamBuilder::CustomizeSubopParameter");
         parameters->SetItems(parameter_items(scenario, subop.code));
         subops->SetSubopBuilder(subop.code, parameters);
     }

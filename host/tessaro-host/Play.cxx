@@ -13,18 +13,13 @@ namespace hostprogram {
 
 namespace {
 
-bool is_a(const Velkor::OM::Object* object, const char* className)
-{
-    return object && Velkor::OM::registry::is_subclass(object->GetClassId(), OM_ask_class_id(className));
-}
-
 // The first reachable tree control titled `title`.
 const frameset::Node* tree_titled(const std::vector<frameset::Node>& tree, const std::string& title, std::string& why)
 {
     return reachable_match(
         tree,
         [&](const frameset::Node& node) {
-            if (!is_a(node.component, "Velkor::UICOMP_tree_control"))
+            if (!Velkor::OM::registry::is_a(node.component, "Velkor::UICOMP_tree_control"))
                 return false;
             const Velkor::EASYTL_app* app = static_cast<Velkor::UICOMP_tree_control*>(node.component)->ask_app();
             return app && app->ask_title() == title;
@@ -108,7 +103,7 @@ Velkor::UICOMP* widget_labelled(frameset::Session& session, const std::string& l
     const frameset::Node* found = reachable_match(
         session.tree().tree(),
         [&](const frameset::Node& node) {
-            return is_a(node.component, "Velkor::UICOMP_button") == button && node.component->ask_label() == label;
+            return Velkor::OM::registry::is_a(node.component, "Velkor::UICOMP_button") == button && node.component->ask_label() == label;
         },
         why);
     if (!found) {

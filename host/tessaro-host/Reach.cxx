@@ -16,11 +16,6 @@ namespace hostprogram {
 
 namespace {
 
-bool is_a(const Velkor::UICOMP* component, const char* className)
-{
-    return component && Velkor::OM::registry::is_subclass(component->GetClassId(), OM_ask_class_id(className));
-}
-
 std::string name_of(const frameset::Node& node)
 {
     const char* name = OM_ask_class_name(node.component->GetClassId());
@@ -186,7 +181,7 @@ std::string unreachable(const Path& path)
             return where + "is hidden";
         if (!node.component->is_sensitive())
             return where + "is insensitive";
-        if (last || !is_a(node.component, "Velkor::UICOMP_tabs"))
+        if (last || !Velkor::OM::registry::is_a(node.component, "Velkor::UICOMP_tabs"))
             continue;
         // The host shows the pages of a tab control one at a time.
         const auto* tabs = static_cast<const Velkor::UICOMP_tabs*>(node.component);
@@ -203,7 +198,7 @@ std::string unreachable(const Path& path)
 std::vector<Velkor::UICOMP*> shown_for_item(Velkor::UICOMP* component, const std::vector<frameset::Node>& tree,
                                             int code, std::string& why)
 {
-    if (!is_a(component, "Velkor::CamUI::Cstd")) {
+    if (!Velkor::OM::registry::is_a(component, "Velkor::CamUI::Cstd")) {
         why = "the dialog is not a customisable dialog with an item list; name the widget by its label";
         return {};
     }
@@ -267,7 +262,7 @@ Velkor::UICOMP* value_widget(const std::vector<frameset::Node>& tree, Velkor::UI
                                                "Velkor::UICOMP_enum",   "Velkor::UICOMP_tabs"};
     auto takesValue = [](const frameset::Node& node) {
         return std::any_of(std::begin(valueClasses), std::end(valueClasses),
-                           [&](const char* name) { return is_a(node.component, name); });
+                           [&](const char* name) { return Velkor::OM::registry::is_a(node.component, name); });
     };
     const frameset::Node* node = node_of(tree, component);
     if (!node || takesValue(*node))

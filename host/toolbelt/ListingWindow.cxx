@@ -19,7 +19,7 @@ Listing& listing()
     return instance;
 }
 
-const int resetHook = [] {
+const int listingWindowResetHook = [] {
     standin::on_reset([] { listing() = Listing{}; });
     return 0;
 }();

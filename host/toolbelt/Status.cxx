@@ -10,7 +10,7 @@ std::string& line()
     static std::string text;
     return text;
 }
-const int resetHook = [] {
+const int statusResetHook = [] {
     standin::on_reset([] { line().clear(); });
     return 0;
 }();

@@ -10,7 +10,7 @@ std::map<Velkor::OM::tag_t, int>& colours()
     static std::map<Velkor::OM::tag_t, int> values;
     return values;
 }
-const int resetHook = [] {
+const int entityResetHook = [] {
     standin::on_reset([] { colours().clear(); });
     return 0;
 }();

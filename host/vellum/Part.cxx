@@ -18,7 +18,7 @@ Parts& parts()
     return current;
 }
 
-const int resetHook = [] {
+const int partResetHook = [] {
     standin::on_reset([] { parts() = Parts{}; });
     return 0;
 }();

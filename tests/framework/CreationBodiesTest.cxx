@@ -9,8 +9,7 @@
 #include "navis/DataObject.hxx"
 #include "operations/CamUI_DisplayTool.hxx"
 
-using namespace Velkor;
-using namespace Velkor::CamUI;
+namespace Velkor::CamUI {
 
 namespace {
 
@@ -145,3 +144,5 @@ TEST_F(CreationBodiesTest, DisplayToolBodyWithoutDataLeavesTheComponentUntouched
     EXPECT_EQ(life(), (std::vector<std::string>{"UICOMP::init(" + me + ", " + standin::describe(builder) + ")",
                                                 "UICOMP::post_init(" + me + ")"}));
 }
+
+} // namespace Velkor::CamUI

@@ -18,7 +18,8 @@
 #include "navis/DialogPreview.hxx"
 #include "scribe/Journal.hxx"
 
-using namespace Velkor;
+namespace Velkor {
+
 using Velkor::CamBuilder::CustomizeBuilder;
 
 namespace {
@@ -492,3 +493,5 @@ TEST_F(CustomizeEditorTest, PreviewRunsTheComponentDialogTheItemDialogOrReportsA
     EXPECT_EQ(standin::calls("CstdDataObjectFactory::Create")[0].args, "\"Customization Preview\"");
     EXPECT_EQ(standin::count("UI_CAM_preview_item_dialog"), 0u);
 }
+
+} // namespace Velkor

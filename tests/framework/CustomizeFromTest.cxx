@@ -21,9 +21,10 @@
 #include "navis/Wizard.hxx"
 #include "scribe/Journal.hxx"
 
+namespace Velkor {
+
 namespace {
 
-using namespace Velkor;
 using Velkor::CamBuilder::CustomizeFromBuilder;
 using Velkor::JAM::Argument;
 using Velkor::OM::tag_t;
@@ -541,3 +542,5 @@ TEST_F(CustomizeFromTest, PoolLivesWithTheDialog)
 }
 
 } // namespace
+
+} // namespace Velkor

@@ -13,7 +13,8 @@
 #include "framework/CamUI_CustomizeSubopParameter.hxx"
 #include "navis/DataObject.hxx"
 
-using namespace Velkor;
+namespace Velkor {
+
 using Editor = CamUI::CustomizeSubopParameter;
 using ListBuilder = CamBuilder::CustomizeSubopParameter;
 using Item = ListBuilder::Item;
@@ -603,3 +604,5 @@ TEST_F(CustomizeSubopParameterTest, OpensByClassNameOnTheListBuilder)
         EXPECT_EQ(names(), c.names);
     }
 }
+
+} // namespace Velkor

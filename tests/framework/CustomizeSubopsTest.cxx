@@ -13,7 +13,8 @@
 #include "frameset/TreeList.hxx"
 #include "frameset/Widgets.hxx"
 
-using namespace Velkor;
+namespace Velkor {
+
 using SubopsBuilder = Velkor::CamBuilder::CustomizeSubops;
 
 namespace {
@@ -223,3 +224,5 @@ TEST_F(CustomizeSubopsEditorTest, SubDialogOpensOnTheMoveTypesParameterList)
     EXPECT_EQ(calls[0], "UIFW::PrepareNestedDialog(3)");
     EXPECT_EQ(calls[1].rfind("UIFW_edit_command(\"Velkor::CamUI::CustomizeSubopParameter\"", 0), 0u) << calls[1];
 }
+
+} // namespace Velkor

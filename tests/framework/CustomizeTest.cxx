@@ -13,9 +13,10 @@
 #include "machina/Setup.hxx"
 #include "scribe/Journal.hxx"
 
+namespace Velkor::CamUI::CustomizeItems {
+
 namespace {
 
-using namespace Velkor::CamUI::CustomizeItems;
 using Velkor::JAM::Argument;
 using Velkor::OM::tag_t;
 
@@ -237,8 +238,6 @@ TEST_F(CustomizeUpdateTest, CopyIsCheckedAndAFailedCopyIsReported)
 
 namespace {
 
-using namespace Velkor::CamUI::CustomizeItems;
-
 class CustomizeBrowseTest : public HostTest {};
 
 TEST_F(CustomizeBrowseTest, CancelledOrEmptyNameLoadsNothing)
@@ -280,8 +279,6 @@ TEST_F(CustomizeBrowseTest, PartThatCannotBeLoadedIsReportedCut)
 
 namespace {
 
-using namespace Velkor::CamUI::CustomizeItems;
-
 class CustomizeSubopsTest : public HostTest {};
 
 TEST_F(CustomizeSubopsTest, EmptyMoveTypeNameGetsTheOneLineMessage)
@@ -317,3 +314,5 @@ TEST_F(CustomizeSubopsTest, InvalidGroupAndDuplicateNamesAreBothReported)
 }
 
 } // namespace
+
+} // namespace Velkor::CamUI::CustomizeItems

@@ -28,8 +28,8 @@
 #include "numera/Tolerance.hxx"
 #include "vellum/Part.hxx"
 
-using namespace Velkor;
-using namespace Velkor::CamUI;
+namespace Velkor::CamUI {
+
 namespace CB = Velkor::CamBuilder;
 namespace registry = Velkor::OM::registry;
 
@@ -56,7 +56,7 @@ public:
 const int holderClass = registry::add_host_class_of<FieldHolder>("Test::FieldHolder", "Velkor::UICOMP");
 
 // The journalled writes since the last reset: "interface operation: arguments after the builder".
-std::vector<std::string> journal()
+std::vector<std::string> written()
 {
     std::vector<std::string> writes;
     for (const auto& entry : standin::log()) {
@@ -340,7 +340,7 @@ TEST_F(InheritableFieldTest, AFieldShowsItsBuildersValueAndStateWithoutWritingIt
             EXPECT_TRUE(made.field->GetInheritance()->is_visible());
             EXPECT_EQ(made.field->GetInheritance()->GetOwner(), made.field);
             EXPECT_EQ(made.widget->GetOwner(), made.field);
-            EXPECT_TRUE(journal().empty()) << "the builder's own state is not written back";
+            EXPECT_TRUE(written().empty()) << "the builder's own state is not written back";
         }
     }
 }
@@ -469,12 +469,12 @@ TEST_F(InheritableFieldTest, ChoosingInheritedAfterTypingWritesTheTypedValueFirs
         EXPECT_EQ(popup->GetSelection(), 0) << "typing shows Local at once";
         EXPECT_TRUE(made.field->GetValueChanged());
         EXPECT_EQ(standin::count("UIFW_events::Notify"), 0u) << "without telling anyone";
-        EXPECT_TRUE(journal().empty());
+        EXPECT_TRUE(written().empty());
 
         // The focus moves to the pop-up: the typed text becomes the value, no event.
         frameset::user_commits(made.widget);
         popup->SetSelection(1);
-        EXPECT_EQ(journal(), (std::vector<std::string>{kind.typedWrite, "CAM.InheritableBuilder 2: true"}));
+        EXPECT_EQ(written(), (std::vector<std::string>{kind.typedWrite, "CAM.InheritableBuilder 2: true"}));
         EXPECT_EQ(shown(made.widget), "99") << "the inherited value";
         EXPECT_TRUE(made.builder->IsInherited());
     }
@@ -487,7 +487,7 @@ TEST_F(InheritableFieldTest, ChoosingInheritedWithAnUnchangedValueWritesOnlyTheF
         Made made = kind.make(objects, {false, true, 17});
         standin::reset();
         made.field->GetInheritance()->SetSelection(1);
-        EXPECT_EQ(journal(), (std::vector<std::string>{"CAM.InheritableBuilder 2: true"}));
+        EXPECT_EQ(written(), (std::vector<std::string>{"CAM.InheritableBuilder 2: true"}));
         EXPECT_EQ(shown(made.widget), "99");
         EXPECT_FALSE(made.field->GetValueChanged());
     }
@@ -500,7 +500,7 @@ TEST_F(InheritableFieldTest, ChoosingLocalWritesTheFlagAndShowsTheBuildersValue)
         Made made = kind.make(objects, {true, true, 17});
         standin::reset();
         made.field->GetInheritance()->SetSelection(0);
-        EXPECT_EQ(journal(), (std::vector<std::string>{"CAM.InheritableBuilder 2: false"}));
+        EXPECT_EQ(written(), (std::vector<std::string>{"CAM.InheritableBuilder 2: false"}));
         EXPECT_FALSE(made.builder->IsInherited());
         EXPECT_EQ(shown(made.widget), "99") << "a local value keeps what it had inherited";
     }
@@ -511,7 +511,7 @@ TEST_F(InheritableFieldTest, ChoosingTheSelectedEntryAgainWritesNothing)
     Made made = make_double(objects, {true, true, 17});
     standin::reset();
     made.field->GetInheritance()->SetSelection(1);
-    EXPECT_TRUE(journal().empty());
+    EXPECT_TRUE(written().empty());
 }
 
 TEST_F(InheritableFieldTest, AValueWithinTheLengthToleranceIsNotWrittenBeforeInheriting)
@@ -534,7 +534,7 @@ TEST_F(InheritableFieldTest, AValueWithinTheLengthToleranceIsNotWrittenBeforeInh
             standin::reset();
             numera::set_length_tolerance(0.5);
             made.field->GetInheritance()->SetSelection(1);
-            std::vector<std::string> writes = journal();
+            std::vector<std::string> writes = written();
             ASSERT_FALSE(writes.empty());
             EXPECT_EQ(writes.size(), c.written ? 2u : 1u);
             EXPECT_EQ(writes.back(), "CAM.InheritableBuilder 2: true");
@@ -548,7 +548,8 @@ TEST_F(InheritableFieldTest, TheIntegerFieldComparesExactly)
     static_cast<InheritableInt*>(made.field)->SetValue(11);
     standin::reset();
     made.field->GetInheritance()->SetSelection(1);
-    EXPECT_EQ(journal(), (std::vector<std::string>{"CAM.InheritableIntBuilder 2: 11", "CAM.InheritableBuilder 2: true"}));
+    EXPECT_EQ(written(),
+              (std::vector<std::string>{"CAM.InheritableIntBuilder 2: 11", "CAM.InheritableBuilder 2: true"}));
 }
 
 TEST_F(InheritableFieldTest, TheTextFieldComparesByteByByte)
@@ -557,7 +558,7 @@ TEST_F(InheritableFieldTest, TheTextFieldComparesByteByByte)
     static_cast<UICOMP_string*>(made.widget)->set_value("10 ");
     standin::reset();
     made.field->GetInheritance()->SetSelection(1);
-    EXPECT_EQ(journal(),
+    EXPECT_EQ(written(),
               (std::vector<std::string>{"CAM.InheritableTextBuilder 2: \"10 \"", "CAM.InheritableBuilder 2: true"}));
     EXPECT_EQ(shown(made.widget), "99");
 }
@@ -570,7 +571,8 @@ TEST_F(InheritableFieldTest, ChoosingInheritedAlsoWritesADifferingUnit)
     tool->GetIntent()->set_value(1);
     standin::reset();
     tool->GetInheritance()->SetSelection(1);
-    EXPECT_EQ(journal(), (std::vector<std::string>{"CAM.InheritableToolDepBuilder 2: 1", "CAM.InheritableBuilder 2: true"}));
+    EXPECT_EQ(written(),
+              (std::vector<std::string>{"CAM.InheritableToolDepBuilder 2: 1", "CAM.InheritableBuilder 2: true"}));
     EXPECT_EQ(tool->GetIntent()->ask_value(), 1);
 
     Made feedMade = make_feed(objects, {});
@@ -579,7 +581,8 @@ TEST_F(InheritableFieldTest, ChoosingInheritedAlsoWritesADifferingUnit)
     feed->GetFeedUnit()->set_value(0);
     standin::reset();
     feed->GetInheritance()->SetSelection(1);
-    EXPECT_EQ(journal(), (std::vector<std::string>{"CAM.InheritableFeedBuilder 4: 0", "CAM.InheritableBuilder 2: true"}));
+    EXPECT_EQ(written(),
+              (std::vector<std::string>{"CAM.InheritableFeedBuilder 4: 0", "CAM.InheritableBuilder 2: true"}));
     EXPECT_EQ(feed->GetFeedUnit()->ask_value(), 2) << "the parent's unit";
     EXPECT_EQ(shown(feed->GetDoubleValue()), "99");
 }
@@ -639,7 +642,7 @@ TEST_F(InheritableFieldTest, AnEnteredValueIsWrittenAndTheEventHandled)
         standin::reset();
         frameset::user_types(made.widget, "12");
         EXPECT_EQ(frameset::user_enters(made.widget), c.result);
-        EXPECT_EQ(journal(), (std::vector<std::string>{c.kind.typedWrite}));
+        EXPECT_EQ(written(), (std::vector<std::string>{c.kind.typedWrite}));
         EXPECT_EQ(made.field->GetInheritance()->GetSelection(), 0);
     }
 }
@@ -651,7 +654,7 @@ TEST_F(InheritableFieldTest, TheSecondLengthIsWrittenByItsOwnOperation)
     standin::reset();
     frameset::user_types(pair->GetDoubleValue1(), "0.25");
     EXPECT_EQ(frameset::user_enters(pair->GetDoubleValue1()), OM::UpdateHandled);
-    EXPECT_EQ(journal(), (std::vector<std::string>{"CAM.Inheritable2dLength 4: 0.25"}));
+    EXPECT_EQ(written(), (std::vector<std::string>{"CAM.Inheritable2dLength 4: 0.25"}));
 }
 
 TEST_F(InheritableFieldTest, UnlinkedDoubleWritesThroughTheBuildersOwnSetter)
@@ -664,14 +667,14 @@ TEST_F(InheritableFieldTest, UnlinkedDoubleWritesThroughTheBuildersOwnSetter)
 
     frameset::user_types(made.widget, "12");
     EXPECT_EQ(frameset::user_enters(made.widget), OM::UpdateHandled);
-    EXPECT_TRUE(journal().empty());
+    EXPECT_TRUE(written().empty());
     EXPECT_EQ(builder->GetValue(), 12);
 
     frameset::user_types(made.widget, "13");
     frameset::user_commits(made.widget);
     standin::reset();
     field->GetInheritance()->SetSelection(1);
-    EXPECT_EQ(journal(), (std::vector<std::string>{"CAM.InheritableBuilder 2: true"})) << "the flag is journalled";
+    EXPECT_EQ(written(), (std::vector<std::string>{"CAM.InheritableBuilder 2: true"})) << "the flag is journalled";
     ASSERT_EQ(standin::count("InheritableDoubleBuilder::SetValue"), 1u);
     auto setter = standin::log().begin();
     while (setter->call != "InheritableDoubleBuilder::SetValue")
@@ -711,13 +714,13 @@ TEST_F(InheritableFieldTest, AFieldWithoutABuilderWritesNothing)
         for (UICOMP* widget : widgets)
             EXPECT_EQ(UIFW_events::Deliver(widget), c.result);
         EXPECT_EQ(shown(widgets[0]), "0");
-        EXPECT_TRUE(journal().empty());
+        EXPECT_TRUE(written().empty());
     }
     // A pop-up event refreshes a double but writes nothing.
     auto* field = objects.field(create<InheritableDouble>("Velkor::CamUI::InheritableDouble"));
     field->init(nullptr);
     EXPECT_EQ(UIFW_events::Deliver(field->GetInheritance()), OM::UpdateHandled);
-    EXPECT_TRUE(journal().empty());
+    EXPECT_TRUE(written().empty());
 }
 
 TEST_F(InheritableFieldTest, AToolDependentUnitChangeShowsWhatTheBuilderReports)
@@ -735,7 +738,7 @@ TEST_F(InheritableFieldTest, AToolDependentUnitChangeShowsWhatTheBuilderReports)
         standin::reset();
         field->GetIntent()->set_value(1);
         EXPECT_EQ(UIFW_events::Deliver(field->GetIntent()), OM::UpdateHandled);
-        std::vector<std::string> writes = journal();
+        std::vector<std::string> writes = written();
         ASSERT_FALSE(writes.empty());
         EXPECT_EQ(writes[0], "CAM.InheritableToolDepBuilder 2: 1");
         EXPECT_EQ(field->GetInheritance()->GetSelection(), c.selectionAfter);
@@ -750,7 +753,8 @@ TEST_F(InheritableFieldTest, AFeedUnitChangeMakesTheFeedLocal)
     standin::reset();
     feed->GetFeedUnit()->set_value(2);
     EXPECT_EQ(UIFW_events::Deliver(feed->GetFeedUnit()), OM::UpdateHandled);
-    EXPECT_EQ(journal(), (std::vector<std::string>{"CAM.InheritableFeedBuilder 4: 2", "CAM.InheritableBuilder 2: false"}));
+    EXPECT_EQ(written(),
+              (std::vector<std::string>{"CAM.InheritableFeedBuilder 4: 2", "CAM.InheritableBuilder 2: false"}));
     EXPECT_EQ(feed->GetInheritance()->GetSelection(), 0);
     EXPECT_EQ(feed->GetFeedUnit()->ask_value(), 2);
 
@@ -759,7 +763,7 @@ TEST_F(InheritableFieldTest, AFeedUnitChangeMakesTheFeedLocal)
     standin::reset();
     static_cast<UICOMP_double*>(other.widget)->set_value(50);
     EXPECT_EQ(UIFW_events::Deliver(other.widget), OM::UpdateHandled);
-    EXPECT_EQ(journal(), (std::vector<std::string>{"CAM.InheritableFeedBuilder 2: 50"}));
+    EXPECT_EQ(written(), (std::vector<std::string>{"CAM.InheritableFeedBuilder 2: 50"}));
     EXPECT_EQ(other.field->GetInheritance()->GetSelection(), 1);
 }
 
@@ -778,20 +782,20 @@ TEST_F(InheritableFieldTest, AFeedModeChangeIsWrittenAndMadeLocal)
 
     field->GetEnum()->set_value(0);
     EXPECT_EQ(UIFW_events::Deliver(field->GetEnum()), OM::UpdateHandled);
-    EXPECT_EQ(journal(),
+    EXPECT_EQ(written(),
               (std::vector<std::string>{"CAM.InheritableFeedModeBuilder 2: 0", "CAM.InheritableBuilder 2: false"}));
     EXPECT_EQ(field->GetInheritance()->GetSelection(), 0);
 
     standin::reset();
     field->GetInheritance()->SetSelection(1);
-    EXPECT_EQ(journal(), (std::vector<std::string>{"CAM.InheritableBuilder 2: true"})) << "the mode is the builder's";
+    EXPECT_EQ(written(), (std::vector<std::string>{"CAM.InheritableBuilder 2: true"})) << "the mode is the builder's";
     EXPECT_EQ(field->GetEnum()->ask_value(), 1) << "the parent's mode";
 
     standin::reset();
     field->SetValue(1);
-    EXPECT_TRUE(journal().empty()) << "the mode shown already";
+    EXPECT_TRUE(written().empty()) << "the mode shown already";
     field->SetValue(0);
-    EXPECT_EQ(journal(),
+    EXPECT_EQ(written(),
               (std::vector<std::string>{"CAM.InheritableFeedModeBuilder 2: 0", "CAM.InheritableBuilder 2: false"}));
 }
 
@@ -1066,7 +1070,7 @@ TEST_F(InheritableFieldTest, AFeedValueCannotBeNegativeUnlessExtended)
     frameset::user_types(feed.widget, "-5");
     frameset::user_enters(feed.widget);
     EXPECT_EQ(shown(feed.widget), "10");
-    EXPECT_EQ(journal().back(), "CAM.InheritableFeedBuilder 2: 10");
+    EXPECT_EQ(written().back(), "CAM.InheritableFeedBuilder 2: 10");
 
     Made extend = make_extend_feed(objects, {});
     frameset::user_types(extend.widget, "-5");
@@ -1176,16 +1180,17 @@ TEST_F(InheritableFieldTest, ProgrammaticFeedChangesAreWrittenAndMadeLocal)
     standin::reset();
     feed->SetValue(99);
     feed->SetValue(99 + 1e-11);
-    EXPECT_TRUE(journal().empty()) << "the value shown already";
+    EXPECT_TRUE(written().empty()) << "the value shown already";
     feed->SetValue(42);
-    EXPECT_EQ(journal(), (std::vector<std::string>{"CAM.InheritableFeedBuilder 2: 42", "CAM.InheritableBuilder 2: false"}));
+    EXPECT_EQ(written(),
+              (std::vector<std::string>{"CAM.InheritableFeedBuilder 2: 42", "CAM.InheritableBuilder 2: false"}));
     EXPECT_EQ(feed->GetInheritance()->GetSelection(), 0);
 
     standin::reset();
     feed->SetUnit(1);
-    EXPECT_TRUE(journal().empty());
+    EXPECT_TRUE(written().empty());
     feed->SetUnit(2);
-    EXPECT_EQ(journal(), (std::vector<std::string>{"CAM.InheritableFeedBuilder 4: 2"})) << "already local";
+    EXPECT_EQ(written(), (std::vector<std::string>{"CAM.InheritableFeedBuilder 4: 2"})) << "already local";
 
     standin::reset();
     const char* titles[] = {"mm", "%"};
@@ -1213,13 +1218,13 @@ TEST_F(InheritableFieldTest, CutAndNonCutUnitsReachOnlyTheirFeeds)
             feed->SetCutFeedUnit(2);
         else
             feed->SetNonCutFeedUnit(2);
-        EXPECT_EQ(journal().size(), c.written ? 1u : 0u);
+        EXPECT_EQ(written().size(), c.written ? 1u : 0u);
         EXPECT_EQ(feed->GetFeedUnit()->ask_value(), c.written ? 2 : 1);
     }
     Made same = make_feed(objects, {false, true, 17});
     standin::reset();
     static_cast<InheritableFeed*>(same.field)->SetCutFeedUnit(1);
-    EXPECT_TRUE(journal().empty()) << "the builder's unit already";
+    EXPECT_TRUE(written().empty()) << "the builder's unit already";
 }
 
 // ---- rebinding, refresh and setters ----------------------------------------------------------------
@@ -1255,7 +1260,7 @@ TEST_F(InheritableFieldTest, HijackShowsTheBuilderWithoutNotifying)
         EXPECT_EQ(made.field->GetInheritance()->GetSelection(), 1);
         EXPECT_EQ(shown(made.widget), "99");
         EXPECT_EQ(standin::count("UIFW_events::Notify"), 0u);
-        EXPECT_TRUE(journal().empty());
+        EXPECT_TRUE(written().empty());
     }
 }
 
@@ -1266,7 +1271,7 @@ TEST_F(InheritableFieldTest, SetValueOnlyShowsAValue)
     static_cast<InheritableDouble*>(made.field)->SetValue(3);
     EXPECT_EQ(shown(made.widget), "3");
     EXPECT_EQ(made.field->GetInheritance()->GetSelection(), 1);
-    EXPECT_TRUE(journal().empty());
+    EXPECT_TRUE(written().empty());
 
     Made text = make_text(objects, {true, true, 17});
     standin::reset();
@@ -1378,3 +1383,5 @@ TEST_F(InheritableFieldTest, TheLabelPropertyCarriesTheValueWidgetsTitle)
     dbl->set_property(&other);
     EXPECT_STREQ(dbl->GetDoubleValue()->ask_label(), "Floor Stock");
 }
+
+} // namespace Velkor::CamUI

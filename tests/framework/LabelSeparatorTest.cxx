@@ -6,7 +6,7 @@
 #include "framework/CamUI_LabelCi.hxx"
 #include "framework/CamUI_SeparatorCi.hxx"
 
-using namespace Velkor::CamUI;
+namespace Velkor::CamUI {
 
 namespace {
 
@@ -91,3 +91,5 @@ TEST_F(LabelSeparatorTest, SeparatorIsOneItemOfType6)
     EXPECT_EQ(item.text, nullptr);
     OM_delete_object(separator);
 }
+
+} // namespace Velkor::CamUI

@@ -16,8 +16,7 @@
 #include "kernos/Control.hxx"
 #include "kernos/Error.hxx"
 
-using namespace Velkor;
-using namespace Velkor::CamUI;
+namespace Velkor::CamUI {
 
 namespace {
 
@@ -252,3 +251,5 @@ TEST_F(ListEditorTest, ARowWithoutClearParentBuildersRaisesWhenItsListIsDestroye
     OM_delete_object(list);
     OM_delete_object(builder);
 }
+
+} // namespace Velkor::CamUI

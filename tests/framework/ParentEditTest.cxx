@@ -19,8 +19,7 @@
 #include "navis/GroupEdit.hxx"
 #include "scribe/Journal.hxx"
 
-using namespace Velkor;
-using namespace Velkor::CamUI;
+namespace Velkor::CamUI {
 
 namespace {
 
@@ -541,3 +540,5 @@ TEST_F(ParentEditTest, GroupEditRecordCarriesTheChoiceAndTheCurrentParent)
     SM_free(record.parentNames);
     OM_delete_object(panel);
 }
+
+} // namespace Velkor::CamUI

@@ -13,7 +13,8 @@
 #include "kernos/Error.hxx"
 #include "machina/Preferences.hxx"
 
-using namespace Velkor::CamUI;
+namespace Velkor::CamUI {
+
 namespace fs = std::filesystem;
 
 class PictureTest : public HostTest {
@@ -296,3 +297,5 @@ TEST_F(PictureTest, SetImageUpdatesTheItemsThatShowThePicture)
     }
     OM_delete_object(pic);
 }
+
+} // namespace Velkor::CamUI

@@ -20,7 +20,8 @@
 #include "kernos/Memory.hxx"
 #include "machina/Param.hxx"
 
-using namespace Velkor::CamUI;
+namespace Velkor::CamUI {
+
 using Velkor::CamBuilder::InferredDouble;
 
 namespace {
@@ -622,3 +623,5 @@ TEST_F(PositionLockDoubleTest, HijackShowsTheBuilderWithoutNotifying)
     EXPECT_FALSE(m_field->GetDoubleValue()->is_sensitive());
     EXPECT_EQ(standin::count("UIFW_events::Notify"), 0u);
 }
+
+} // namespace Velkor::CamUI

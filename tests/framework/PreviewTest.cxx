@@ -11,8 +11,7 @@
 #include "framework/CamUI_PreviewBody.hxx"
 #include "topica/Entity.hxx"
 
-using namespace Velkor;
-using namespace Velkor::CamUI;
+namespace Velkor::CamUI {
 
 namespace {
 
@@ -184,3 +183,5 @@ TEST_F(PreviewTest, BodyColourIsWrittenBeforeTheHostsStep)
         OM_delete_object(body);
     }
 }
+
+} // namespace Velkor::CamUI

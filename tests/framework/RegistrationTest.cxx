@@ -19,7 +19,8 @@
 #include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
 
-using namespace Velkor::CamUI;
+namespace Velkor::CamUI {
+
 using Velkor::OM::ClassAttributeStruct;
 using Velkor::OM::ClassRecord;
 using Velkor::OM::Object;
@@ -603,3 +604,5 @@ TEST_F(RegistrationTest, AbstractOperationRaisesNamingOperationAndClass)
     }
     OM_delete_object(dialog);
 }
+
+} // namespace Velkor::CamUI

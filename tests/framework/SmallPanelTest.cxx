@@ -10,8 +10,7 @@
 #include "kernos/Error.hxx"
 #include "operations/CamUI_DisplayTool.hxx"
 
-using namespace Velkor;
-using namespace Velkor::CamUI;
+namespace Velkor::CamUI {
 
 namespace {
 
@@ -312,3 +311,5 @@ TEST_F(SmallPanelTest, ClassesRegisterAsTheirSchemasSay)
     EXPECT_STREQ(panel->attributes.at(0)->referencedClassNames[0], "Velkor::JAX_BASE_BUILDER");
     EXPECT_EQ(panel->attributes.at(1)->attributeFlags, 0x201u);
 }
+
+} // namespace Velkor::CamUI

@@ -16,8 +16,8 @@
 #include "frameset/Widgets.hxx"
 #include "machina/Param.hxx"
 
-using namespace Velkor;
-using namespace Velkor::CamUI;
+namespace Velkor::CamUI {
+
 namespace registry = Velkor::OM::registry;
 
 namespace {
@@ -516,3 +516,5 @@ TEST_F(SmallWidgetsTest, ReferencedParameterObjectIsNotDeletedWithTheComponent)
     OM_delete_object(smart);
     EXPECT_TRUE(registry::is_live(param));
 }
+
+} // namespace Velkor::CamUI

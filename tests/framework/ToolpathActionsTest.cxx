@@ -18,8 +18,8 @@
 #include "navis/DataObject.hxx"
 #include "navis/OptimGroupUi.hxx"
 
-using namespace Velkor;
-using namespace Velkor::CamUI;
+namespace Velkor::CamUI {
+
 using Velkor::CamBuilder::CutParameters;
 using Velkor::CamBuilder::OperationBuilder;
 
@@ -659,3 +659,5 @@ TEST_F(ToolPathActionsGroupTest, WithoutAGroupNothingRuns)
     EXPECT_TRUE(navis::group_actions().empty());
     OM_delete_object(other);
 }
+
+} // namespace Velkor::CamUI

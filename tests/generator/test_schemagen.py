@@ -174,12 +174,55 @@ class MalformedSchemaTest(unittest.TestCase):
             path = os.path.join(folder, "CamUI_Bad.schema")
             with open(path, "w", encoding="utf-8") as schema:
                 schema.write("schema Velkor::CamUI::Bad\nclass A\n  parent Velkor::UICOMP\n  attr m_x widget 0x1\n")
-            result = subprocess.run([sys.executable, os.path.join(TOOLS, "schemagen.py"), path, "--out", folder],
+            result = subprocess.run([sys.executable, os.path.join(TOOLS, "schemagen.py"), "--out", folder, path],
                                     capture_output=True, text=True, check=False)
             self.assertNotEqual(result.returncode, 0)
             self.assertIn("CamUI_Bad.schema: line 4: unknown attribute kind: widget", result.stderr)
             self.assertNotIn("Traceback", result.stderr)
             self.assertEqual(sorted(os.listdir(folder)), ["CamUI_Bad.schema"])
+
+
+class FolderRunTest(unittest.TestCase):
+    """One run writes the units of a folder's schemas, named after their files."""
+
+    def write_schema(self, folder, short, body="class %s\n  parent Velkor::UICOMP\n", name=None):
+        path = os.path.join(folder, "CamUI_%s.schema" % short)
+        with open(path, "w", encoding="utf-8") as schema:
+            schema.write("schema Velkor::CamUI::%s\n" % (name or short) + body % short)
+        return path
+
+    def run_generator(self, folder, *paths):
+        return subprocess.run([sys.executable, os.path.join(TOOLS, "schemagen.py"), "--out", folder, *paths],
+                              capture_output=True, text=True, check=False)
+
+    def test_writes_every_unit_and_rewrites_only_the_changed_ones(self):
+        with tempfile.TemporaryDirectory() as folder:
+            paths = [self.write_schema(folder, short) for short in ("Alpha", "Beta")]
+            self.assertEqual(self.run_generator(folder, *paths).returncode, 0)
+            units = ["CamUI_%s_SchemaRegistrant.%s" % (short, ext)
+                     for short in ("Alpha", "Beta") for ext in ("cxx", "hxx")]
+            self.assertEqual(sorted(os.listdir(folder)), sorted(units + ["CamUI_Alpha.schema", "CamUI_Beta.schema"]))
+            # The build recompiles what is newer than its object: an unchanged unit keeps its time.
+            for unit in units:
+                os.utime(os.path.join(folder, unit), (1, 1))
+            self.write_schema(folder, "Beta", "class %s\n  parent Velkor::UICOMP\n  attr m_x int 0x1\n")
+            self.assertEqual(self.run_generator(folder, *paths).returncode, 0)
+            rewritten = sorted(unit for unit in units if os.stat(os.path.join(folder, unit)).st_mtime > 1)
+            self.assertEqual(rewritten, ["CamUI_Beta_SchemaRegistrant.cxx", "CamUI_Beta_SchemaRegistrant.hxx"])
+
+    def test_schema_in_a_file_of_another_name_is_refused(self):
+        with tempfile.TemporaryDirectory() as folder:
+            good = self.write_schema(folder, "Good")
+            stray = self.write_schema(folder, "Stray", name="Other")
+            result = self.run_generator(folder, good, stray)
+            self.assertNotEqual(result.returncode, 0)
+            self.assertIn("CamUI_Stray.schema: schema Velkor::CamUI::Other belongs in CamUI_Other.schema",
+                          result.stderr)
+            # One bad schema of the folder writes no unit at all.
+            self.assertEqual(sorted(os.listdir(folder)), ["CamUI_Good.schema", "CamUI_Stray.schema"])
+
+    def test_unit_is_named_after_the_file(self):
+        self.assertEqual(schemagen.unit_of_file("/src/framework/CamUI_Cstd.schema"), "CamUI_Cstd_SchemaRegistrant")
 
 
 if __name__ == "__main__":

@@ -8,7 +8,7 @@
 #include "kernos/Error.hxx"
 #include "scribe/Journal.hxx"
 
-using namespace Velkor;
+namespace Velkor {
 
 namespace {
 
@@ -132,3 +132,5 @@ TEST_F(JournalTest, PauserCountsPausesAndNeverGoesBelowZero)
     standin::reset();
     EXPECT_EQ(scribe::pause_depth(), 0);
 }
+
+} // namespace Velkor

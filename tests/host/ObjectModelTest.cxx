@@ -6,7 +6,7 @@
 #include "kernos/Error.hxx"
 #include "kernos/OM.hxx"
 
-using namespace Velkor::OM;
+namespace Velkor::OM {
 
 namespace {
 
@@ -146,3 +146,5 @@ TEST_F(ObjectModelTest, DeletingASubObjectClearsItsOwnersSlot)
     EXPECT_EQ(owner->m_child, nullptr);
     OM_delete_object(owner);
 }
+
+} // namespace Velkor::OM

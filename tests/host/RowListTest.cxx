@@ -7,7 +7,7 @@
 #include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
 
-using namespace Velkor;
+namespace Velkor {
 
 namespace {
 
@@ -125,3 +125,5 @@ TEST_F(RowListTest, ARowOwnedElsewhereIsRefused)
     OM_delete_object(other);
     OM_delete_object(rows);
 }
+
+} // namespace Velkor

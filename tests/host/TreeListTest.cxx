@@ -7,7 +7,7 @@
 
 #include "frameset/TreeList.hxx"
 
-using namespace Velkor;
+namespace Velkor {
 
 namespace {
 
@@ -182,3 +182,5 @@ TEST_F(TreeListTest, ExpansionIsToldOnlyWhenTheOptionAsksForIt)
 }
 
 } // namespace
+
+} // namespace Velkor

@@ -4,7 +4,7 @@
 #include "register/Undo.hxx"
 #include "scribe/Journal.hxx"
 
-using namespace Velkor;
+namespace Velkor {
 
 class UndoTest : public HostTest {
 protected:
@@ -56,3 +56,5 @@ TEST_F(UndoTest, RemovingAMarkThroughTheSessionKeepsTheChanges)
     EXPECT_EQ(m_list->tags(), std::vector<OM::tag_t>{5});
     EXPECT_EQ(undo::undone_count(), 0);
 }
+
+} // namespace Velkor

@@ -9,8 +9,7 @@
 #include "navis/DataObject.hxx"
 #include "operations/CamUI_DisplayTool.hxx"
 
-using namespace Velkor;
-using namespace Velkor::CamUI;
+namespace Velkor::CamUI {
 
 class DisplayToolTest : public HostTest {
 protected:
@@ -96,3 +95,5 @@ TEST_F(DisplayToolTest, DataThatIsNotABuilderIsNotTakenAsTheBuilder)
     OM_delete_object(panel);
     OM_delete_object(data);
 }
+
+} // namespace Velkor::CamUI

@@ -17,8 +17,8 @@
 #include "operations/CamUI_PathOptions.hxx"
 #include "operations/CamUI_Pause.hxx"
 
-using namespace Velkor;
-using namespace Velkor::CamUI;
+namespace Velkor::CamUI {
+
 using Velkor::CamBuilder::AnalyzeToolBuilder;
 using Velkor::CamBuilder::DisplayOptionBuilder;
 using Velkor::CamBuilder::OperationBuilder;
@@ -522,3 +522,5 @@ TEST_F(PauseTest, SavingUncutRegionsTwiceAsksBeforeReplacing)
     EXPECT_EQ(standin::count("PM_save_uncut_regions"), 2u);
     EXPECT_FALSE(save()->is_sensitive());
 }
+
+} // namespace Velkor::CamUI

@@ -19,7 +19,8 @@
 #include "operations/CamUI_UdeSet.hxx"
 #include "register/Undo.hxx"
 
-using namespace Velkor;
+namespace Velkor {
+
 using CamBuilder::Ude;
 using CamUI::PostEventsCi;
 
@@ -354,3 +355,5 @@ TEST_F(PostEventsTest, ARowThatOwnsItsBuilderDeletesItWithItself)
     EXPECT_EQ(standin::count("UPDATE_do_update"), 1u);
     m_builder = nullptr;
 }
+
+} // namespace Velkor

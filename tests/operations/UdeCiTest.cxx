@@ -20,11 +20,10 @@
 #include "operations/CamUI_UdeCi.hxx"
 #include "scribe/Journal.hxx"
 
-using namespace Velkor;
-using namespace Velkor::CamUI;
+namespace Velkor::CamUI {
+
 using CamBuilder::Ude;
 using CamBuilder::UdeParameter;
-using CamBuilder::UdeSet;
 
 namespace {
 
@@ -113,9 +112,9 @@ protected:
         return made;
     }
 
-    UdeSet* event_set()
+    CamBuilder::UdeSet* event_set()
     {
-        UdeSet* made = artisan::make_event_set();
+        CamBuilder::UdeSet* made = artisan::make_event_set();
         m_objects.push_back(made);
         return made;
     }
@@ -435,7 +434,7 @@ protected:
         operation = param();
     }
 
-    UdeSet* set = nullptr;
+    CamBuilder::UdeSet* set = nullptr;
     Ude* coolant = nullptr;
     Ude* toolChange = nullptr;
     Ude* stop = nullptr;
@@ -803,3 +802,5 @@ TEST_F(UdeCiListTest, ThePanelShowsTheEventListAsTheJournalLeftIt)
                       "  Velkor::UICOMP_integer \"Count\"\n"
                       "  Velkor::CamUI::SeparatorCi \"\" [item type 6]\n");
 }
+
+} // namespace Velkor::CamUI

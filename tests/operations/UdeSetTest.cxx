@@ -19,7 +19,8 @@
 #include "operations/CamUI_UdeSet.hxx"
 #include "toolbelt/ListingWindow.hxx"
 
-using namespace Velkor;
+namespace Velkor {
+
 using CamBuilder::Ude;
 
 namespace {
@@ -342,3 +343,5 @@ TEST_F(UdeSetTest, OKUpdatesTheSetsObjectAndTheNextEditorTakesItsSize)
     m_session->cancel();
     EXPECT_EQ(m_set->updates(), 1) << "Cancel leaves the object";
 }
+
+} // namespace Velkor

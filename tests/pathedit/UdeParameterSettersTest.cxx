@@ -7,8 +7,8 @@
 #include "pathedit/CamUI_UdeParameterSetters.hxx"
 #include "scribe/Journal.hxx"
 
-using namespace Velkor;
-using namespace Velkor::CamUI;
+namespace Velkor::CamUI {
+
 using CamBuilder::Ude;
 using CamBuilder::UdeParameter;
 
@@ -122,3 +122,5 @@ TEST_F(UdeParameterSettersTest, ANullParameterIsJournalledAsTagZeroAndRefused)
     EXPECT_EQ(UdeParameterSetStringValue(nullptr, nullptr), 1);
     EXPECT_EQ(standin::calls("JAM:CAM.UdeParameter 20")[0].args, "0, \"\"");
 }
+
+} // namespace Velkor::CamUI

@@ -1,0 +1,16 @@
+// Whether an object is of a named class, asked of the host in the two ways
+// the components use. Both are false for null.
+#pragma once
+
+namespace Velkor::OM {
+class Object;
+}
+
+namespace Velkor::CamUI {
+
+// Through the host's class hierarchy (OM::IsSubClass).
+bool IsA(const Velkor::OM::Object* object, const char* className);
+// Through the host's check of the object pointer (OM_check_ptr_class).
+bool PointerIsOfClass(const Velkor::OM::Object* object, const char* className);
+
+} // namespace Velkor::CamUI
