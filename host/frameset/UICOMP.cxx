@@ -83,6 +83,9 @@ void UICOMP::set_visibility(bool visible)
 {
     standin::record("UICOMP::set_visibility", standin::args(this, visible));
     m_visible = visible;
+    // A hidden component shows no handles.
+    if (!visible)
+        m_handlesVisible = m_handlesActive = false;
 }
 
 bool UICOMP::ask_visibility() { return m_visible; }

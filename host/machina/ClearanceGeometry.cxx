@@ -13,7 +13,7 @@ namespace Velkor::Cam {
 namespace {
 
 const int clearanceClasses = [] {
-    OM::registry::add_host_class("Velkor::Cam::Clrgeom", "Velkor::OM::TaggedObject", nullptr, nullptr);
+    OM::registry::add_host_class_of<Clrgeom>("Velkor::Cam::Clrgeom", "Velkor::OM::TaggedObject");
     OM::registry::add_host_class_of<ClrgeomAutoPlane>("Velkor::Cam::ClrgeomAutoPlane", "Velkor::Cam::Clrgeom");
     OM::registry::add_host_class_of<ClrgeomAutoBox>("Velkor::Cam::ClrgeomAutoBox", "Velkor::Cam::Clrgeom");
     OM::registry::add_host_class_of<ClrgeomAutoCylinder>("Velkor::Cam::ClrgeomAutoCylinder",
@@ -50,7 +50,11 @@ T* made_clearance(const char* call, T* made)
 
 } // namespace
 
-void Clrgeom::Display() { standin::record("Clrgeom::Display", standin::describe(this) + ", " + describe_values()); }
+void Clrgeom::Display()
+{
+    const std::string values = describe_values();
+    standin::record("Clrgeom::Display", standin::describe(this) + (values.empty() ? "" : ", " + values));
+}
 
 std::string Clrgeom::describe_values() const
 {

@@ -29,7 +29,7 @@ public:
     void hold(const std::string& name, const std::string& value);
 
 protected:
-    Clrgeom(int memoryType, void* owner, int kind) : OM::TaggedObject(memoryType, owner), m_kind(kind) {}
+    Clrgeom(int memoryType, void* owner, int kind = 0) : OM::TaggedObject(memoryType, owner), m_kind(kind) {}
     friend struct OM::detail::RegistryAccess;
 
 private:
