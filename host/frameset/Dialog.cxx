@@ -108,8 +108,11 @@ frameset::Shown shown_of(const frameset::Node& node)
     shown.sensitive = component->is_sensitive();
     shown.visible = component->is_visible();
     const bool hostGroup = Velkor::OM::registry::is_a(component, "Velkor::UICOMP_group");
-    // A library component the host frames as a group opens and closes like one.
+    // A library component the host frames as a group opens and closes like
+    // one, and its frame shows its title.
     shown.group = hostGroup || component->ask_with_group();
+    if (!hostGroup && shown.group && shown.label.empty())
+        shown.label = component->ask_title();
     shown.expanded = hostGroup ? static_cast<Velkor::UICOMP_group*>(component)->ask_expanded()
                                : !shown.group || component->ask_group_expanded_state();
     shown.itemType = ownItem ? node.item->type : -1;

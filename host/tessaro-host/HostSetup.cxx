@@ -4,6 +4,7 @@
 #include <map>
 
 #include "ItemFile.hxx"
+#include "NcmSetup.hxx"
 #include "artisan/Builder.hxx"
 #include "artisan/CustomizeBuilder.hxx"
 #include "artisan/CustomizeSubopParameterBuilder.hxx"
@@ -44,6 +45,8 @@ const std::vector<DialogFamily> Families = {
      "Velkor::CamBuilder::CustomizeFromBuilder", false},
     {"Velkor::CamUI::CustomizeSubopParameter", "Velkor::CamBuilder::CustomizeSubopParameter",
      "Velkor::CamBuilder::CustomizeSubopParameter", false},
+    // The non-cutting move dialogs, on an operation's non-cutting builder.
+    {"Velkor::CamUI::NcmSubop", "Velkor::CamBuilder::NcmPlanarBuilder", "Velkor::CamBuilder::NcmSubopBuilder", false},
 };
 
 int class_id(const std::string& name)
@@ -149,6 +152,7 @@ bool HostSetup::build(const std::string& dialogClass, const Scenario& scenario, 
         m_available.push_back(item);
     auto* builder = make<Velkor::JAX_BUILDER>(builderClass.c_str());
     set_up_builder(builder, scenario);
+    set_up_noncutting(builder, static_cast<Velkor::PARAM*>(m_param), scenario);
     set_up_customisation(builder, scenario);
     set_up_host(scenario);
     if (family->onDataObject)

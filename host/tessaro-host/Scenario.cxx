@@ -17,6 +17,8 @@ constexpr const char* OperationBuilder = "Velkor::CamBuilder::OperationBuilder";
 constexpr const char* CustomizeBuilder = "Velkor::CamBuilder::CustomizeBuilder";
 constexpr const char* CustomizeSubops = "Velkor::CamBuilder::CustomizeSubops";
 constexpr const char* ParameterList = "Velkor::CamBuilder::CustomizeSubopParameter";
+constexpr const char* NcmSubopBuilder = "Velkor::CamBuilder::NcmSubopBuilder";
+constexpr const char* NcmPlanarBuilder = "Velkor::CamBuilder::NcmPlanarBuilder";
 
 // The arguments of one line, checked against its keyword's pattern.
 class Arguments {
@@ -70,6 +72,17 @@ int parameter_type(const std::string& word)
     for (int type = 0; type < 10; ++type)
         if (word == types[type])
             return type;
+    return -1;
+}
+
+// The engage and retract moves of a planar operation, by context.
+int engage_move(const std::string& word)
+{
+    static const char* const moves[] = {"open-area", "closed-area", "initial-open", "initial-closed", "retract",
+                                        "final"};
+    for (int move = 0; move < 6; ++move)
+        if (word == moves[move])
+            return move;
     return -1;
 }
 
@@ -276,6 +289,32 @@ const std::vector<Keyword>& keywords()
          [](Scenario& s, A a, int) { return store_parameter_item(s, a.integer(0), a, 1); }},
         {"parameter-item", "w w t?", false, ParameterList,
          [](Scenario& s, A a, int) { return store_parameter_item(s, -1, a, 0); }},
+        // The non-cutting moves.
+        {"ncm-validation-code", "i", true, NcmSubopBuilder,
+         [](Scenario& s, A a, int) { s.ncmValidationCode = a.integer(0); return std::string(); }},
+        {"clearance-kind", "i", true, NcmPlanarBuilder,
+         [](Scenario& s, A a, int) { s.clearanceKind = a.integer(0); return std::string(); }},
+        {"clearance-restricted", "b", true, NcmPlanarBuilder,
+         [](Scenario& s, A a, int) { s.clearanceRestricted = a.flag(0); return std::string(); }},
+        {"clearance-planar-pictures", "b", true, NcmPlanarBuilder,
+         [](Scenario& s, A a, int) { s.clearancePlanarPictures = a.flag(0); return std::string(); }},
+        {"clearance-computable", "b", true, NcmPlanarBuilder,
+         [](Scenario& s, A a, int) { s.clearanceComputable = a.flag(0); return std::string(); }},
+        {"clearance-values", "n n n", true, NcmPlanarBuilder,
+         [](Scenario& s, A a, int) {
+             s.clearanceValues = {a.number(0), a.number(1), a.number(2)};
+             return std::string();
+         }},
+        {"engage-type", "w i", false, NcmPlanarBuilder,
+         [](Scenario& s, A a, int) {
+             int move = engage_move(a.text(0));
+             if (move < 0)
+                 return one_of("an engage or retract move (open-area, closed-area, initial-open, initial-closed, "
+                               "retract, final)",
+                               a.text(0));
+             s.engageTypes.emplace_back(move, a.integer(1));
+             return std::string();
+         }},
         // Host preferences.
         {"show-pictures", "b", true, nullptr, [](Scenario& s, A a, int) { s.showPictures = a.flag(0); return std::string(); }},
         {"scroll-rows", "i", true, nullptr, [](Scenario& s, A a, int) { s.scrollRows = a.integer(0); return std::string(); }},

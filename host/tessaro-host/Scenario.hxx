@@ -143,6 +143,20 @@ struct Scenario {
     std::vector<Subop> subops;
     std::vector<ParameterItem> parameterItems;
 
+    // The non-cutting moves: the builder's validation, and of a planar
+    // operation the common clearance (kind code; restricted to the first
+    // kinds; planar pictures; computed geometry and extents that can be had;
+    // safe distance, radius and clearance distance) and the types of the
+    // engage and retract moves (by context: 0 open area, 1 closed area, 2
+    // initial open, 3 initial closed, 4 retract, 5 final; type code).
+    std::optional<int> ncmValidationCode;
+    std::optional<int> clearanceKind;
+    std::optional<bool> clearanceRestricted;
+    std::optional<bool> clearancePlanarPictures;
+    std::optional<bool> clearanceComputable;
+    std::vector<double> clearanceValues;
+    std::vector<std::pair<int, int>> engageTypes;
+
     // Host preferences.
     std::optional<bool> showPictures;
     std::optional<int> scrollRows;

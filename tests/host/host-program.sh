@@ -389,6 +389,61 @@ CASES
     has_line "      - CAVITY_MILL_1"
     has_line "      - DRILL_10"
     ;;
+noncutting)
+    # The non-cutting move test dialog on a planar operation's non-cutting
+    # builder: engage and retract types, clearance options, the pictures
+    # that follow them, Display, OK, Cancel and a builder that fails validation.
+    examples=$(dirname "$0")/../../examples
+    VQII_CAM_AUXILIARY_DIR=$work run 0 open Velkor::CamUI::NcmTestDialog --items "$examples/noncutting.items" \
+        --host "$examples/noncutting.host" --script "$examples/noncutting.script"
+    has_line "JAM:CAM.NcmPlanarEngRetBuilder 2(104, 4) -> 0"
+    has_line "JAM:CAM.NcmPlanarEngRetBuilder 2(104, 10) -> 0"
+    has_line "JAM:CAM.NcmPlanarEngRetBuilder 4(104, 2) -> 0"
+    has_line "JAM:CAM.NcmPlanarEngRetBuilder 2(105, 10) -> 0"
+    has_line "JAM:CAM.NcmClearanceBuilder 2(103, 3) -> 0"
+    has_line "JAM:CAM.NcmClearanceBuilder 2(103, 7) -> 0"
+    grep -q '^Clrgeom::Display(Velkor::Cam::ClrgeomAutoBox#[0-9]*, part 2113929217, clearances (5 0 0 0 0 0)' \
+        "$work/out" || fail "Display did not draw the bounding box with its clearance distance"
+    has_line "NcmSubopBuilder::Validate(Velkor::CamBuilder::NcmPlanarBuilder#102) -> 0"
+    [ "$(grep -c '^UIFW_dialog::Reconstruct(' "$work/out")" -eq 2 ] ||
+        fail "the Retract and Clearance pages were not each filled once"
+    for key in ncm_planar_engage_closed_area_type_helical ncm_planar_engage_closed_area_type_ramp_on_shape \
+        ncm_planar_engage_closed_area_height_from_defined_plane ncm_planar_retract_area_type_lift \
+        ncm_clearance_type_plane ncm_clearance_type_bounding_box; do
+        grep -qF "TIF_vq_read_image_buffer(\"$work/images/$key.tif\")" "$work/out" || fail "picture $key not shown"
+    done
+    has_line "      Velkor::CamUI::NcmPlanarEngRet \"Initial Closed Area\" [collapsed]"
+    # Cancel leaves the builder unvalidated.
+    printf 'page "Clearance"\nset "Clearance Option" 1\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::NcmTestDialog --items "$examples/noncutting.items" --script "$work/script"
+    grep -q '^UICOMP::on_cancel(Velkor::CamUI::NcmTestDialog#' "$work/out" || fail "Cancel did not reach the dialog"
+    grep -q '^NcmSubopBuilder::Validate' "$work/out" && fail "Cancel validated the builder"
+    # A builder that fails validation keeps the dialog open on OK and Apply.
+    printf 'ncm-validation-code 3775002\n' >"$work/host"
+    printf 'ok\napply\n' >"$work/script"
+    run 0 open Velkor::CamUI::NcmTestDialog --items "$examples/noncutting.items" --host "$work/host" \
+        --script "$work/script"
+    [ "$(grep -c '^NcmSubopBuilder::Validate(.*) -> 3775002$' "$work/out")" -eq 2 ] || fail "validation not asked twice"
+    # What a script cannot reach or say.
+    while IFS='|' read -r step status message; do
+        printf '%s\n' "$step" >"$work/script"
+        run "$status" open Velkor::CamUI::NcmTestDialog --items "$examples/noncutting.items" --script "$work/script"
+        stderr_mentions "$message"
+    done <<'CASES'
+set "Clearance Option" 3|1|widget "Clearance Option" is not in the dialog
+page "Nowhere"|1|page "Nowhere" is not in the dialog
+page Retract|2|page needs a quoted page title
+focus "Engage Type" extra|2|focus needs one quoted widget label
+set "Engage Type" 5|1|refuses "5": it offers no such choice
+CASES
+    # A page once shown keeps its widgets, out of reach while another page is active.
+    printf 'page "Clearance"\npage "Engage"\nset "Clearance Option" 3\n' >"$work/script"
+    run 1 open Velkor::CamUI::NcmTestDialog --items "$examples/noncutting.items" --script "$work/script"
+    stderr_mentions ':3: widget "Clearance Option" is on the tab page Velkor::UICOMP_group "Clearance", which is not the active page'
+    printf 'clearance-kind 2\n' >"$work/host"
+    run 2 open Velkor::CamUI::Param --items "$examples/param.items" --host "$work/host"
+    stderr_mentions "clearance-kind needs a Velkor::CamBuilder::NcmPlanarBuilder"
+    ;;
 pictures-and-pages)
     # The JSON tree carries each pop-up's own picture and a tab control's page.
     examples=$(dirname "$0")/../../examples
