@@ -5,6 +5,7 @@
 
 #include "artisan/Builder.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "forma/DialogItem.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "frameset/Framework.hxx"
 #include "kernos/Memory.hxx"
