@@ -1,5 +1,6 @@
 #include "artisan/OperationBuilder.hxx"
 
+#include "artisan/GeometryBuilders.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/Param.hxx"
 #include "scribe/Journal.hxx"

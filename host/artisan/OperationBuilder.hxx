@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "artisan/Builder.hxx"
-#include "artisan/GeometryBuilders.hxx"
 
 namespace Velkor::CamBuilder {
 
 class AnalyzeToolBuilder;
+class Geometry;
+class GeometryCiBuilder;
 class InheritableDoubleBuilder;
 class PostEventsCiBuilder;
 class SubopRootContainer;

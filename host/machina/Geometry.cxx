@@ -161,7 +161,7 @@ int NCGEOM_write_camgeom_item_cb(Velkor::OM::tag_t, void*) { return 0; }
 RING_header_s* GM_create_list(CMEM_pool_s* pool, int kind)
 {
     RING_header_s* list = makeList(pool, kind);
-    standin::record("GM_create_list", standin::args(pool, kind), listText(list));
+    standin::record("GM_create_list", standin::args(kind), listText(list));
     return list;
 }
 
@@ -227,7 +227,7 @@ void GM_display_all_draft_note_items(RING_header_s* list, int colour, int mode)
 RING_header_s* CAMGEOM_create_list_in_pool(CMEM_pool_s* pool, CMEM_pool_s*)
 {
     RING_header_s* list = makeList(pool, 0);
-    standin::record("CAMGEOM_create_list_in_pool", standin::args(pool), listText(list));
+    standin::record("CAMGEOM_create_list_in_pool", {}, listText(list));
     return list;
 }
 

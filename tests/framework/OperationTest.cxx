@@ -1,5 +1,6 @@
 #include "OperationFixture.hxx"
 
+#include "artisan/GeometryBuilders.hxx"
 #include "artisan/Inheritable.hxx"
 #include "framework/CamUI_TestOperation.hxx"
 #include "frameset/Widgets.hxx"
