@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "artisan/DerivedBlank.hxx"
 #include "artisan/GeometryBuilders.hxx"
 #include "artisan/OperationBuilder.hxx"
 #include "blocks/Plane.hxx"
@@ -13,6 +14,7 @@
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
 #include "framework/CamUI_PreviewBody.hxx"
+#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "geometry/CamUI_GeometryActions.hxx"
 #include "geometry/CamUI_GeometryItems.hxx"
@@ -30,6 +32,7 @@
 #include "navis/Wizard.hxx"
 #include "register/Undo.hxx"
 #include "toolbelt/Messages.hxx"
+#include "vellum/Part.hxx"
 
 namespace Velkor::CamUI {
 
@@ -818,10 +821,50 @@ void GeometryCi::deactivate()
     UIFW_delete_preview(this);
 }
 
+// The facets of the blank derived from the part, for the host preview.
 void GeometryCi::preview_body(int* count, int** facets)
 {
     *count = 0;
     *facets = nullptr;
+    UI_PARAM_ci_geometry_data_s* record = Record();
+    if (!record || record->currentRow < 0 || record->currentRow >= record->count ||
+        record->types[record->currentRow] != Code::Blank ||
+        !PARAM_ask_has_value(m_paramObject, GeometryParameter::BlankDefinition))
+        return;
+    const int definition = PARAM_ask_int(m_paramObject, GeometryParameter::BlankDefinition);
+    RING_header_s* part = CAMGEOM_create_list_in_pool(GetMemoryPool(), GetMemoryPool());
+    CAMGEOM_init_list_custom(part, 0, 0);
+    NCGEOM_read_camgeom_list_wo_app(m_paramObject, part, Code::Part);
+    CamBuilder::DerivedBlank* derived = nullptr;
+    bool computed = true;
+    int computedCount = 0;
+    int* computedFacets = nullptr;
+    if (definition == BlankDefinition::AutomaticBlock) {
+        double offsets[6];
+        double csys[12];
+        PARAM_ask_doubles(m_paramObject, GeometryParameter::BlockOffsets, 6, offsets);
+        PARAM_ask_block_csys(m_paramObject, csys);
+        derived = CamBuilder::DerivedBlankBlockFactory::Create(CONTEXT_ask_work_part(), part, csys);
+        computed = derived->ComputeBlock(offsets, &computedCount, &computedFacets);
+    } else if (BlankDefinition::IsDerived(definition)) {
+        derived = CamBuilder::DerivedBlankDefinitionFactory::Create(CONTEXT_ask_work_part(), m_paramObject, part);
+        computed = derived->ComputeDefinition(PARAM_ask_double(m_paramObject, GeometryParameter::DerivedBlankA),
+                                              PARAM_ask_double(m_paramObject, GeometryParameter::DerivedBlankB),
+                                              PARAM_ask_double(m_paramObject, GeometryParameter::PartOffset),
+                                              definition - 6, &computedCount, &computedFacets);
+    }
+    if (derived)
+        UPDATE_log_object_to_delete(derived);
+    CAMGEOM_delete_list(part);
+    if (!computed) {
+        UIFW_delete_preview(this);
+        UIFW_ask_uifw()->ReportError(3776608, nullptr, 0);
+    } else if (computedCount >= 1) {
+        *facets = static_cast<int*>(SM_alloc(sizeof(int) * static_cast<std::size_t>(computedCount)));
+        std::memcpy(*facets, computedFacets, sizeof(int) * static_cast<std::size_t>(computedCount));
+        *count = computedCount;
+    }
+    SM_free(computedFacets);
 }
 
 void GeometryCi::implement_destroy()

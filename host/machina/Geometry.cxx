@@ -354,6 +354,14 @@ void UICAM_display_cylindrical_geometry(Velkor::OM::Object* geometry, int mode)
     standin::record("UICAM_display_cylindrical_geometry", standin::args(geometry, mode));
 }
 
+void PARAM_ask_block_csys(Velkor::PARAM* param, double csys[12])
+{
+    constexpr double absolute[12] = {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1};
+    for (int i = 0; i < 12; ++i)
+        csys[i] = absolute[i];
+    standin::record("PARAM_ask_block_csys", standin::args(param));
+}
+
 bool PMOP_has_user_defined_tool(Velkor::PARAM* operation)
 {
     const bool user = flagOf(geometryState().userDefinedTool, operation);

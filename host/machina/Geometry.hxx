@@ -110,6 +110,9 @@ void NCGEOM_debug_info_geom(Velkor::PARAM* param);
 Velkor::OM::Object* UICAM_ask_cylindrical_geometry(Velkor::PARAM* param);
 void UICAM_display_cylindrical_geometry(Velkor::OM::Object* geometry, int mode);
 
+// The coordinate system of the object's automatic block: origin, then X, Y and Z axes.
+void PARAM_ask_block_csys(Velkor::PARAM* param, double csys[12]);
+
 // Queries of operations and groups.
 bool PMOP_has_user_defined_tool(Velkor::PARAM* operation);
 bool PMOP_is_3d_curve_profile(Velkor::PARAM* operation);

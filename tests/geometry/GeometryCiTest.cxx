@@ -1,6 +1,7 @@
 #include "GeometryFixture.hxx"
 #include "JournalLog.hxx"
 
+#include "artisan/DerivedBlank.hxx"
 #include "blocks/Plane.hxx"
 #include "forma/Commands.hxx"
 #include "frameset/Session.hxx"
@@ -289,6 +290,39 @@ TEST_F(GeometryBlockTest, DisplayOfAnAutomaticBlockBlankPreviewsIt)
     pressDisplay(1);
     EXPECT_EQ(calls("UIFW_run_preview"), 1u);
     EXPECT_EQ(block()->GetGeomCiData()->record.mode, 2);
+}
+
+// The derived blank's facets come from the part's bodies; a computation
+// that fails deletes the preview and reports the error.
+TEST_F(GeometryBlockTest, DerivedBlankPreviewComputesFacetsOrReportsTheFailure)
+{
+    struct Case {
+        int definition;
+        bool fails;
+        const char* computation;
+        const char* preview;
+    };
+    const Case cases[] = {
+        {3, false, "DerivedBlank::ComputeBlock", "24 facets"},
+        {7, false, "DerivedBlank::ComputeDefinition", "24 facets"},
+        {8, true, "DerivedBlank::ComputeDefinition", "0 facets"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.definition);
+        standin::reset();
+        useOperation("Velkor::PARAM");
+        machina::set_param_int(m_param, 380, c.definition);
+        machina::set_geometry(m_param, 3000, {machina::geometry_item("BODY_1"), machina::geometry_item("BODY_2")});
+        artisan::script_derived_blank_failure(c.fails);
+        openBlock({4090, 4091});
+        pressDisplay(1);
+        EXPECT_EQ(standin::count(c.computation), 1u);
+        ASSERT_EQ(standin::count("UIFW_run_preview"), 1u);
+        EXPECT_EQ(standin::calls("UIFW_run_preview")[0].result, c.preview);
+        EXPECT_EQ(standin::count("UIFW::ReportError"), c.fails ? 1u : 0u);
+        EXPECT_EQ(standin::count("UPDATE_log_object_to_delete"), 1u);
+        m_session.reset();
+    }
 }
 
 // The floor row shows its plane's position along the work axis it is normal to.
