@@ -240,6 +240,13 @@ geometry)
         "$work/out")
     grep -qxF "UICOMP::set_sensitivity($display, false)" "$work/out" || fail "the part's Display was sensitive at first"
     grep -qxF "UICOMP::set_sensitivity($display, true)" "$work/out" || fail "the part's Display did not turn sensitive"
+    # The floor plane: shown, a cancelled plane dialog, an accepted one.
+    run 0 open Velkor::CamUI::Operation --items "$examples/floor-plane.items" --host "$examples/floor-plane.host" \
+        --script "$examples/floor-plane.script"
+    has_line 'mtStatusAreaImmediate("ZC = 5.000000")'
+    [ "$(grep -c '^UIFW_edit_command("Velkor::CamUI::CamPlaneDialog", ' "$work/out")" -eq 2 ] ||
+        fail "the plane dialog did not open twice"
+    [ "$(grep -c '^JAM:CAM.GeometryCiBuilder 9(' "$work/out")" -eq 1 ] || fail "not only the accepted plane was stored"
     ;;
 reach)
     # A script reaches only what a user could: a class, a script step that
