@@ -406,6 +406,35 @@ TEST_F(GeometryBlockTest, HoleBossAndCutVolumeOpenTheirDialogs)
     EXPECT_EQ(calls("CutVolumeGeometry::Display"), 1u);
 }
 
+TEST_F(GeometryBlockTest, RowsOfATypeAreLabelledAndHiddenTogether)
+{
+    useOperation("Velkor::PARAM");
+    GeometryCi* geometry = openBlock({4090, 4091, 4090});
+    geometry->SetItemLabel(3000, "Specify Workpiece");
+    geometry->SetItemVisibility(3000, false);
+    for (int index : {0, 2}) {
+        EXPECT_STREQ(row(index)->GetGeomLabel()->ask_label(), "Specify Workpiece");
+        EXPECT_FALSE(row(index)->GetGeomSelectButton()->is_visible());
+        EXPECT_FALSE(row(index)->GetGeomDisplayButton()->is_visible());
+    }
+    EXPECT_STREQ(row(1)->GetGeomLabel()->ask_label(), "Specify Blank");
+    EXPECT_TRUE(row(1)->GetGeomLabel()->is_visible());
+}
+
+// Multi-blade rows create their geometry in the dialog of their kind and display it from the object.
+TEST_F(GeometryBlockTest, MultiBladeRowsOpenTheirDialogAndDisplayTheirParts)
+{
+    useOperation("Velkor::PARAM");
+    openBlock({4239, 4243});
+    standin::script_answer("create command", -3);
+    pressSelect(0);
+    EXPECT_EQ(journal("CAM.GeometryCiBuilder 3").size(), 1u);
+    ASSERT_EQ(standin::count("UIFW_create_command"), 1u);
+    EXPECT_EQ(standin::calls("UIFW_create_command")[0].args.rfind("\"Velkor::CamUI::MultiBladeHubGeometry\"", 0), 0u);
+    pressDisplay(1);
+    EXPECT_EQ(standin::count("NCGEOM_display_camgeom_fr_dbase"), 10u) << "the splitters and each of their parts";
+}
+
 // Switching "Automatic Walls" on while walls are selected asks first:
 // declining keeps the walls and the toggle off, accepting removes them.
 TEST_F(GeometryBlockTest, AutomaticWallsAsksBeforeRemovingSelectedWalls)
