@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "artisan/NcmBuilders.hxx"
-#include "artisan/PlaneBuilder.hxx"
+#include "artisan/GeometryBuilders.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "frameset/Uifw.hxx"
@@ -303,7 +303,7 @@ void NcmClearance::implement_init(Velkor::OM::MethodicObject*)
         m_clearanceType->set_option_visibility(choice, allowed);
     m_clearanceType->set_cue("Clearance Option");
 
-    set_m_plane(PartialCamPlaneFactory::Create(builder->GetPlaneBuilder()));
+    set_m_plane(CamPlaneFactory::Create(builder->GetPlaneBuilder()));
     if (m_plane) {
         m_plane->set_title("Specify Plane");
         m_plane->SetStepStatus(1);

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "blocks/Selectors.hxx"
-#include "geometry/CamUI_PartialCamPlane.hxx"
+#include "geometry/CamUI_CamPlane.hxx"
 #include "noncutting/CamUI_NcmComp.hxx"
 
 namespace Velkor::CamBuilder {
@@ -38,7 +38,7 @@ public:
 
     Velkor::UICOMP_enum* GetClearanceType() const { return m_clearanceType; }
     Velkor::UICOMP_double* GetSafeDistance() const { return m_safeDistance; }
-    PartialCamPlane* GetPlane() const { return m_plane; }
+    CamPlane* GetPlane() const { return m_plane; }
     Velkor::UICOMP_point* GetPoint() const { return m_point; }
     Velkor::UICOMP_vector* GetAxis() const { return m_axis; }
     Velkor::UICOMP_double* GetRadius() const { return m_radius; }

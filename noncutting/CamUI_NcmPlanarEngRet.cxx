@@ -14,7 +14,7 @@
 #include "framework/CamUI_OptionalInput.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
-#include "geometry/CamUI_PartialCamPlane.hxx"
+#include "geometry/CamUI_CamPlane.hxx"
 #include "kernos/Memory.hxx"
 
 namespace Velkor::CamUI {
@@ -289,7 +289,7 @@ void NcmPlanarEngRet::implement_init(Velkor::OM::MethodicObject*)
     m_heightFrom->set_value(HeightFromChoiceOfCode(builder->GetHeightFrom()));
     m_heightFrom->set_parent_builder(builder, "height_from");
 
-    set_m_plane(PartialCamPlaneFactory::Create(builder->GetPlaneBuilder()));
+    set_m_plane(CamPlaneFactory::Create(builder->GetPlaneBuilder()));
     if (m_plane) {
         m_plane->set_title("Select Plane");
         m_plane->SetStepStatus(1);

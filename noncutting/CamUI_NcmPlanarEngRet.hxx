@@ -21,7 +21,7 @@ class NcmPlanarEngRetBuilder;
 
 namespace Velkor::CamUI {
 
-class PartialCamPlane;
+class CamPlane;
 
 // Contexts: 0 open area, 1 closed area, 2 initial open area, 3 initial
 // closed area, 4 retract, 5 final retract.
@@ -65,7 +65,7 @@ public:
     Velkor::UICOMP_double* GetArcAngle() const { return m_arcAngle; }
     Velkor::UICOMP_double* GetSwingAngle() const { return m_swingAngle; }
     Velkor::UICOMP_double* GetRampAngle() const { return m_rampAngle; }
-    PartialCamPlane* GetPlane() const { return m_plane; }
+    CamPlane* GetPlane() const { return m_plane; }
     PointSet* GetPoints() const { return m_points; }
     OptionalInput* GetUseEffectDist() const { return m_useEffectDist; }
     OptionalInput* GetUseMaxWidth() const { return m_useMaxWidth; }

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "artisan/Inheritable.hxx"
-#include "artisan/PlaneBuilder.hxx"
+#include "artisan/GeometryBuilders.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/Registry.hxx"
 #include "scribe/Journal.hxx"

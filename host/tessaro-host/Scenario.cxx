@@ -126,6 +126,15 @@ std::string store_parameter_item(Scenario& s, int code, const Arguments& a, std:
     return {};
 }
 
+std::string store_plane(Scenario::Plane& plane, const Arguments& a)
+{
+    for (std::size_t i = 0; i < plane.size(); ++i)
+        plane[i] = a.number(i);
+    if (plane[3] == 0.0 && plane[4] == 0.0 && plane[5] == 0.0)
+        return "the normal of a plane must not be zero";
+    return {};
+}
+
 const std::vector<Keyword>& keywords()
 {
     using A = const Arguments&;
@@ -153,6 +162,19 @@ const std::vector<Keyword>& keywords()
          [](Scenario& s, A a, int) { s.paramIntegers.emplace_back(a.integer(0), a.integer(1)); return std::string(); }},
         {"param-applies", "i b", false, nullptr,
          [](Scenario& s, A a, int) { s.paramApplies.emplace_back(a.integer(0), a.flag(1)); return std::string(); }},
+        {"param-status", "i i", false, nullptr,
+         [](Scenario& s, A a, int) { s.paramStatuses.emplace_back(a.integer(0), a.integer(1)); return std::string(); }},
+        {"param-geometry", "i W", false, nullptr,
+         [](Scenario& s, A a, int) {
+             Scenario::Geometry geometry{a.integer(0), {}};
+             for (std::size_t i = 1; i < a.size(); ++i)
+                 geometry.names.push_back(a.text(i));
+             s.paramGeometry.push_back(std::move(geometry));
+             return std::string();
+         }},
+        {"geometry-inherited", "i", false, nullptr,
+         [](Scenario& s, A a, int) { s.inheritedGeometry.push_back(a.integer(0)); return std::string(); }},
+        {"walls-valid", "b", true, nullptr, [](Scenario& s, A a, int) { s.wallsValid = a.flag(0); return std::string(); }},
         {"item-present", "i b", false, nullptr,
          [](Scenario& s, A a, int) { s.itemsPresent.emplace_back(a.integer(0), a.flag(1)); return std::string(); }},
         {"group", "w w w", false, nullptr,
@@ -213,7 +235,10 @@ const std::vector<Keyword>& keywords()
              return std::string();
          }},
         {"feeds", "", true, OperationBuilder, [](Scenario& s, A, int) { s.feeds = true; return std::string(); }},
-        {"geometry", "I", true, OperationBuilder,
+        {"auto-walls", "b", true, OperationBuilder, [](Scenario& s, A a, int) { s.autoWalls = a.flag(0); return std::string(); }},
+        {"floor-plane", "n n n n n n", true, OperationBuilder,
+         [](Scenario& s, A a, int) { return store_plane(s.floorPlane.emplace(), a); }},
+        {"geometry", "I?", true, OperationBuilder,
          [](Scenario& s, A a, int) {
              std::vector<int> types;
              for (std::size_t i = 0; i < a.size(); ++i)
@@ -263,6 +288,16 @@ const std::vector<Keyword>& keywords()
         {"resequence-error", "i", true, nullptr,
          [](Scenario& s, A a, int) { s.resequenceError = a.integer(0); return std::string(); }},
         {"user-abort", "", true, nullptr, [](Scenario& s, A, int) { s.userAbort = true; return std::string(); }},
+        {"pick", "W?", false, nullptr,
+         [](Scenario& s, A a, int) {
+             std::vector<std::string> names;
+             for (std::size_t i = 0; i < a.size(); ++i)
+                 names.push_back(a.text(i));
+             s.picks.push_back(std::move(names));
+             return std::string();
+         }},
+        {"pick-plane", "n n n n n n", false, nullptr,
+         [](Scenario& s, A a, int) { return store_plane(s.planePicks.emplace_back(), a); }},
         {"post-cycle", "w t", false, nullptr,
          [](Scenario& s, A a, int) { s.postCycles.emplace_back(a.text(0), a.text(1)); return std::string(); }},
         // The customisation editors.
@@ -425,7 +460,7 @@ const std::vector<std::string>& answer_names()
     // Every name the stand-in host reads its scripted answers by.
     static const std::vector<std::string> names = {
         "modal", "component dialog", "edit command", "create command", "UI_PARAM_class_dialog",
-        "UI_PARAM_query_dialog", "UI_PARAM_reseq_trav_dialog", "UI_PARAM_reseq_band_dialog",
+        "UI_PARAM_query_dialog", "geometry selection", "message box", "UI_PARAM_reseq_trav_dialog", "UI_PARAM_reseq_band_dialog",
         "UI_CAM_preview_item_dialog", "UI_retrieve_udes events", "UI_retrieve_udes status", "analyze tool builder",
         "confirm edit toolpath", "generate check", "library tool", "new group dialog", "operation collection",
         "select custom items", "set machining data", "verify predrill points", "UI_CSTD_check_all_para_item_count",

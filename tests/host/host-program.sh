@@ -214,6 +214,40 @@ examples)
     grep -q '^UIFW_edit_command("Velkor::CamUI::CustomizeSubopParameter", Velkor::CamBuilder::CustomizeSubopParameter#' \
         "$work/out" || fail "Customize Sub Dialog did not open the move type's parameter list"
     ;;
+geometry)
+    # The geometry block: part and blank selected with scripted picks, the part
+    # edited, a cancelled check selection; the icons and the Display sensitivity.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::Operation --items "$examples/geometry.items" --host "$examples/geometry.host" \
+        --script "$examples/geometry.script"
+    grep -q '^UICOMP_buttonFactory::ActionIcon("Select or Edit the Part Geometry", "mill_geom") -> ' "$work/out" ||
+        fail "no part row with its icon"
+    grep -q '^UICOMP_buttonFactory::ActionIcon("Select or Edit the Blank Geometry", "geom_type_blank") -> ' \
+        "$work/out" || fail "no blank row with its icon"
+    has_line "UI_GEOM_edit_with_cust_options(0, 0, 0, 1, 0, 0, 2, 0, 0, 1, 34816) -> -2 picked [BODY_1 BODY_2]"
+    has_line "UI_GEOM_edit_with_cust_options(3, 0, 0, 0, 0, 0, 2, 0, 0, 1, 67584) -> -2 picked [STOCK]"
+    grep -q '^NCGEOM_write_camgeom_list_of_type(Velkor::PARAM#[0-9]*, 3000, list#[0-9]*\[BODY_1 BODY_2 BODY_3\]' \
+        "$work/out" || fail "the edited part was not stored"
+    has_line "UI_GEOM_edit_with_cust_options(2, 0, 0, 1, 0, 0, 2, 0, 0, 1, 2048) -> -3"
+    [ "$(grep -c '^ParamBuilder::NotifyGeometryChange' "$work/out")" -eq 3 ] ||
+        fail "the cancelled selection notified a geometry change"
+    [ "$(grep -c '^CamBuilder::SetSkipValidationOnCommit(.*, false)$' "$work/out")" -eq 4 ] ||
+        fail "validation on commit was not restored after each selection"
+    has_line "    Velkor::UICOMP_button \"Display\" [insensitive]"
+    # The part's Display icon: insensitive without geometry, sensitive once selected.
+    display=$(awk '/^UICOMP_buttonFactory::ActionIcon\("Select or Edit the Part Geometry"/ { row = 1; next }
+        row && /^UICOMP_buttonFactory::ActionIcon\("Display", "flashlight"\)/ { sub(/.* -> /, ""); print; exit }' \
+        "$work/out")
+    grep -qxF "UICOMP::set_sensitivity($display, false)" "$work/out" || fail "the part's Display was sensitive at first"
+    grep -qxF "UICOMP::set_sensitivity($display, true)" "$work/out" || fail "the part's Display did not turn sensitive"
+    # The floor plane: shown, a cancelled plane dialog, an accepted one.
+    run 0 open Velkor::CamUI::Operation --items "$examples/floor-plane.items" --host "$examples/floor-plane.host" \
+        --script "$examples/floor-plane.script"
+    has_line 'mtStatusAreaImmediate("ZC = 5.000000")'
+    [ "$(grep -c '^UIFW_edit_command("Velkor::CamUI::CamPlaneDialog", ' "$work/out")" -eq 2 ] ||
+        fail "the plane dialog did not open twice"
+    [ "$(grep -c '^JAM:CAM.GeometryCiBuilder 9(' "$work/out")" -eq 1 ] || fail "not only the accepted plane was stored"
+    ;;
 reach)
     # A script reaches only what a user could: a class, a script step that
     # must fail, and what stderr must say about it.

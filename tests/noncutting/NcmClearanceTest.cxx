@@ -7,7 +7,7 @@
 
 #include "JournalLog.hxx"
 #include "NcmFixture.hxx"
-#include "artisan/PlaneBuilder.hxx"
+#include "artisan/GeometryBuilders.hxx"
 #include "blocks/Plane.hxx"
 #include "frameset/Uifw.hxx"
 #include "machina/ClearanceGeometry.hxx"
@@ -114,7 +114,7 @@ TEST_F(NcmClearanceTest, TheBuilderCodeShowsItsOptionAndItsValues)
     EXPECT_EQ(panel->GetBoundingBoxClearance()->ask_value(), 7.0);
     EXPECT_EQ(panel->GetSafeDistance()->bound_property(), "safe_distance");
     EXPECT_EQ(panel->GetRadius()->bound_property(), "radius");
-    EXPECT_EQ(panel->GetPlane()->GetPlaneWidget()->step_status(), 1);
+    EXPECT_EQ(panel->GetPlane()->GetPlaneBlock()->ask_step_status(), 1);
     EXPECT_EQ(standin::count("NcmClearanceBuilder::UpdateComputedGeometry"), 1u);
 }
 
@@ -313,9 +313,11 @@ TEST_F(NcmClearanceTest, TheGeometryOfAChosenKindIsPickedNext)
 TEST_F(NcmClearanceTest, APlaneTheUserDefinesGoesToTheBuilder)
 {
     NcmClearance* panel = openClearance();
+    Velkor::UICOMP_plane* widget = panel->GetPlane()->GetPlaneBlock();
+    EXPECT_FALSE(reachable(widget));
     ASSERT_TRUE(userSets(panel->GetClearanceType(), "3"));
-    Velkor::UICOMP_plane* widget = panel->GetPlane()->GetPlaneWidget();
-    widget->user_set_plane(77);
+    EXPECT_TRUE(reachable(widget)) << "the plane option shows the plane block";
+    widget->user_picks(77);
     standin::reset();
     m_session->deliver(widget);
     EXPECT_EQ(journal_log::journal("CAM.NcmClearanceBuilder"),

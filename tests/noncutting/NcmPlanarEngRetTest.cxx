@@ -277,8 +277,8 @@ TEST_F(NcmPlanarEngRetTest, APlaneTheUserDefinesGoesToTheBuilder)
     NcmPlanarEngRet* panel = panelFor(0);
     ASSERT_TRUE(userSets(panel->GetEngRetType(), "14"));
     EXPECT_EQ(UIFW_ask_uifw()->focused(), panel->GetPlane());
-    Velkor::UICOMP_plane* widget = panel->GetPlane()->GetPlaneWidget();
-    widget->user_set_plane(88);
+    Velkor::UICOMP_plane* widget = panel->GetPlane()->GetPlaneBlock();
+    widget->user_picks(88);
     standin::reset();
     m_session->deliver(widget);
     const std::string tag = journal_log::tag(m_builder->GetEngageOpenAreaBuilder());
