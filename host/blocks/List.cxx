@@ -37,6 +37,14 @@ void UICOMP_list::adopt(UICOMP* component)
         OM::detail::RegistryAccess::SetOwner(*component, this);
 }
 
+int UICOMP_list::index_of(const UICOMP* row) const
+{
+    for (int i = 0; row && i < static_cast<int>(m_rows.size()); ++i)
+        if (component_at(i) == row)
+            return i;
+    return -1;
+}
+
 UICOMP_list::Row UICOMP_list::make_row(const char* const* texts, UICOMP* component)
 {
     Row row{component, std::vector<std::string>(m_titles.size())};
@@ -99,6 +107,14 @@ void UICOMP_list::set_add_button_sensitivity(bool sensitive)
     m_addSensitive = sensitive;
 }
 
+void UICOMP_list::set_add_button_sensitivity_with_default_action(bool sensitive, bool defaultAction)
+{
+    standin::record("UICOMP_list::set_add_button_sensitivity_with_default_action",
+                    standin::args(this, sensitive, defaultAction));
+    m_addSensitive = sensitive;
+    m_addDefault = defaultAction;
+}
+
 bool UICOMP_list::ask_add_button_sensitivity()
 {
     standin::record("UICOMP_list::ask_add_button_sensitivity", standin::args(this));
@@ -109,6 +125,66 @@ void UICOMP_list::SetReorderObserver(UI::Comp::IReorderObserver* observer)
 {
     standin::record("UICOMP_list::SetReorderObserver", standin::args(this, observer));
     m_observer = observer;
+}
+
+void UICOMP_list::set_create_callback(UICOMP_list_create_cb callback, void* data)
+{
+    standin::record("UICOMP_list::set_create_callback", standin::args(this));
+    m_create = callback;
+    m_createData = data;
+}
+
+void UICOMP_list::set_delete_callback(UICOMP_list_delete_cb callback, void* data)
+{
+    standin::record("UICOMP_list::set_delete_callback", standin::args(this));
+    m_delete = callback;
+    m_deleteData = data;
+}
+
+void UICOMP_list::ShowMoveUpDownButtons(bool show)
+{
+    standin::record("UICOMP_list::ShowMoveUpDownButtons", standin::args(this, show));
+    m_moveButtons = show;
+}
+
+void UICOMP_list::set_row_deletable(UICOMP* row, bool deletable)
+{
+    standin::record("UICOMP_list::set_row_deletable", standin::args(this, row, deletable));
+    if (int index = index_of(row); index >= 0)
+        m_rows[static_cast<std::size_t>(index)].deletable = deletable;
+}
+
+void UICOMP_list::select_row(int index)
+{
+    standin::record("UICOMP_list::select_row", standin::args(this, index));
+    m_selected = component_at(index) ? index : -1;
+}
+
+void UICOMP_list::set_row_texts(UICOMP* row, const char* const* texts)
+{
+    standin::record("UICOMP_list::set_row_texts", standin::args(this, row));
+    if (int index = index_of(row); index >= 0) {
+        Row& place = m_rows[static_cast<std::size_t>(index)];
+        place.texts = make_row(texts, nullptr).texts;
+    }
+}
+
+void UICOMP_list::clear()
+{
+    standin::record("UICOMP_list::clear", standin::args(this));
+    std::vector<Row> rows;
+    rows.swap(m_rows);
+    m_selected = -1;
+    for (const Row& row : rows)
+        if (row.component && OM::registry::is_live(row.component) && row.component->GetOwner() == this)
+            OM_delete_object(row.component);
+}
+
+void UICOMP_list::EnsureVisible(UICOMP* row) { standin::record("UICOMP_list::EnsureVisible", standin::args(this, row)); }
+
+bool UICOMP_list::row_is_deletable(int index) const
+{
+    return is_place(index) && m_rows[static_cast<std::size_t>(index)].deletable;
 }
 
 const std::vector<std::string>& UICOMP_list::row_texts(int index) const
@@ -137,7 +213,7 @@ bool UICOMP_list::user_select(int index)
 bool UICOMP_list::user_delete(int index)
 {
     UICOMP* row = component_at(index);
-    if (!row)
+    if (!row || !row_is_deletable(index))
         return false;
     if (index == m_selected) {
         m_selected = -1;
@@ -146,7 +222,9 @@ bool UICOMP_list::user_delete(int index)
     }
     m_rows[static_cast<std::size_t>(index)] = Row{nullptr, std::vector<std::string>(m_titles.size())};
     // Deleted before the observer hears of it: only the place remains.
-    if (row->GetOwner() == this)
+    if (m_delete)
+        m_delete(m_deleteData, row, index);
+    else if (row->GetOwner() == this)
         OM_delete_object(row);
     if (m_observer)
         m_observer->OnDelete(this, index);
@@ -157,7 +235,7 @@ bool UICOMP_list::user_delete(int index)
 bool UICOMP_list::user_move(int from, int to)
 {
     UICOMP* row = component_at(from);
-    if (!row || !is_place(to) || from == to)
+    if (!m_moveButtons || !row || !is_place(to) || from == to)
         return false;
     Row moved = std::move(m_rows[static_cast<std::size_t>(from)]);
     m_rows.erase(m_rows.begin() + from);
@@ -184,6 +262,23 @@ bool UICOMP_list::user_insert(int index, const char* const* texts, UICOMP* compo
     m_rows.insert(m_rows.begin() + index, make_row(texts, component));
     if (m_selected >= index)
         ++m_selected;
+    if (m_observer)
+        m_observer->OnInsert(this, component, index);
+    UIFW_events::Deliver(this);
+    return true;
+}
+
+bool UICOMP_list::user_add()
+{
+    if (!m_addSensitive || !m_create)
+        return false;
+    std::vector<const char*> texts(m_titles.size(), nullptr);
+    UICOMP* component = m_create(m_createData, texts.data());
+    if (!component)
+        return false;
+    const int index = static_cast<int>(m_rows.size());
+    append(1, texts.data(), &component);
+    m_selected = index;
     if (m_observer)
         m_observer->OnInsert(this, component, index);
     UIFW_events::Deliver(this);

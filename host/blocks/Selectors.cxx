@@ -105,6 +105,8 @@ UICOMP_point* UICOMP_pointFactory::Create(const char* label, OM::tag_t tag, int 
     block->assign_label(label);
     block->m_tag = tag;
     block->m_updateOption = updateOption;
+    if (tag)
+        POINT_ask_coordinates(tag, block->m_point);
     standin::record("UICOMP_pointFactory::Create", standin::args(label, tag, updateOption, flag),
                     standin::describe(block));
     return block;

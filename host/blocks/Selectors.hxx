@@ -28,7 +28,7 @@ public:
     // Stand-in state, read by tests.
     int scope() const { return m_scope; }
     bool allows_apparent_intersection() const { return m_apparentIntersection; }
-    int step_status() const { return m_stepStatus; }
+    int step_status() override { return m_stepStatus; }
     int update_option() const { return m_updateOption; }
 
     // The host's own set-up of a block of a derived class.
@@ -97,7 +97,7 @@ public:
     void user_set_direction(const double direction[3], OM::tag_t tag);
 
     int option() const { return m_option; }
-    int step_status() const { return m_stepStatus; }
+    int step_status() override { return m_stepStatus; }
     int update_option() const { return m_updateOption; }
 
 private:

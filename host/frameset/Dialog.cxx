@@ -6,6 +6,7 @@
 #include <map>
 #include <unordered_set>
 
+#include "blocks/List.hxx"
 #include "forma/ItemDialog.hxx"
 #include "frameset/Containers.hxx"
 #include "frameset/TreeList.hxx"
@@ -48,9 +49,28 @@ std::string value_of(Velkor::UICOMP* component)
     return {};
 }
 
+// A row list shows the texts of its rows, the empty places of deleted rows left out.
+std::vector<std::string> list_rows_of(Velkor::UICOMP_list* list)
+{
+    std::vector<std::string> rows;
+    for (int i = 0; i < list->place_count(); ++i) {
+        if (!list->place_component(i))
+            continue;
+        std::string row = "-";
+        for (const std::string& text : list->row_texts(i))
+            row += " " + text;
+        if (i == list->selected_index())
+            row += " [selected]";
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 std::vector<std::string> rows_of(Velkor::UICOMP* component)
 {
     std::vector<std::string> rows;
+    if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_list"))
+        return list_rows_of(static_cast<Velkor::UICOMP_list*>(component));
     if (!Velkor::OM::registry::is_a(component, "Velkor::UICOMP_tree_control"))
         return rows;
     const Velkor::EASYTL_app* app = static_cast<Velkor::UICOMP_tree_control*>(component)->ask_app();
@@ -113,7 +133,9 @@ frameset::Shown shown_of(const frameset::Node& node)
     shown.group = hostGroup || component->ask_with_group();
     if (!hostGroup && shown.group && shown.label.empty())
         shown.label = component->ask_title();
-    shown.expanded = hostGroup ? static_cast<Velkor::UICOMP_group*>(component)->ask_expanded()
+    // A host group closes by its own setting or by the framed state of any component.
+    shown.expanded = hostGroup ? static_cast<Velkor::UICOMP_group*>(component)->ask_expanded() &&
+                                     component->ask_group_expanded_state()
                                : !shown.group || component->ask_group_expanded_state();
     shown.itemType = ownItem ? node.item->type : -1;
     if (ownItem) {

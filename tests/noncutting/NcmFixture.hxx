@@ -1,6 +1,6 @@
-// Opening the non-cutting move test dialog as the host opens a "Non Cutting
-// Moves" dialog: by class name, on the non-cutting builder of a planar
-// milling operation, and acting in it as a user.
+// Opening the planar "Non Cutting Moves" dialog as an operation opens it: by
+// class name, on the non-cutting builder of a planar milling operation, and
+// acting in it as a user.
 #pragma once
 
 #include <memory>
@@ -19,7 +19,7 @@
 #include "machina/Param.hxx"
 #include "noncutting/CamUI_NcmClearance.hxx"
 #include "noncutting/CamUI_NcmPlanarEngRet.hxx"
-#include "noncutting/CamUI_NcmTestDialog.hxx"
+#include "noncutting/CamUI_NcmPlanar.hxx"
 
 // The choices of an option a user can choose, in order.
 inline std::vector<std::string> offered_choices(const Velkor::UICOMP_enum* choices)
@@ -43,6 +43,9 @@ inline std::set<std::string> shown_names(const std::vector<std::pair<std::string
 
 class NcmDialogTest : public HostTest {
 protected:
+    // The pages of the dialog.
+    enum Page { EngagePage, RetractPage, StartPointsPage, TransferPage, AvoidancePage, MorePage };
+
     void SetUp() override
     {
         HostTest::SetUp();
@@ -62,13 +65,13 @@ protected:
 
     frameset::Session& open()
     {
-        m_session = std::make_unique<frameset::Session>("Velkor::CamUI::NcmTestDialog", m_builder);
+        m_session = std::make_unique<frameset::Session>("Velkor::CamUI::NcmPlanar", m_builder);
         return *m_session;
     }
 
-    Velkor::CamUI::NcmTestDialog* dialog() const
+    Velkor::CamUI::NcmPlanar* dialog() const
     {
-        return static_cast<Velkor::CamUI::NcmTestDialog*>(m_session->dialog());
+        return static_cast<Velkor::CamUI::NcmPlanar*>(m_session->dialog());
     }
 
     // Whether a user can get at `widget` in the dialog as the host shows it now.

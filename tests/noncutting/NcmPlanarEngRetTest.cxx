@@ -1,5 +1,5 @@
 // The planar engage and retract panels on the "Engage" and "Retract" pages of
-// the non-cutting move test dialog: the types each context offers, the codes
+// the planar non-cutting move dialog: the types each context offers, the codes
 // they write, the widgets each type shows, the values the fields inherit and
 // the pictures they name.
 #include <set>
@@ -66,7 +66,7 @@ protected:
     // initial open, 3 initial closed, 4 retract, 5 final; its page is turned to.
     NcmPlanarEngRet* panelFor(int context)
     {
-        NcmTestDialog* ncm = dialog();
+        NcmPlanar* ncm = dialog();
         NcmPlanarEngRet* const panels[] = {ncm->GetEngageOpenArea(),       ncm->GetEngageClosedArea(),
                                            ncm->GetEngageInitialOpenArea(), ncm->GetEngageInitialClosedArea(),
                                            ncm->GetRetract(),               ncm->GetRetractFinal()};
