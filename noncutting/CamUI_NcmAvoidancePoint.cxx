@@ -172,4 +172,9 @@ void NcmAvoidancePoint::ask_dialog_items(MT_item_s* items)
 
 int NcmAvoidancePoint::step_status() { return 1; }
 
+void NcmAvoidancePoint::set_handle_visibility(bool visible, bool active)
+{
+    PassHandleVisibility({m_point, m_toolAxis}, visible, active);
+}
+
 } // namespace Velkor::CamUI

@@ -32,6 +32,8 @@ public:
     int ask_num_dialog_items() override;
     void ask_dialog_items(MT_item_s* items) override;
     int step_status() override;
+    // The point and the tool axis pass the handles' visibility on while they show.
+    void set_handle_visibility(bool visible, bool active) override;
 
     CMEM_pool_s* GetMemoryPool() const { return m_memoryPool; }
     void SetMemoryPool(CMEM_pool_s* pool) { set_m_memoryPool(pool); }

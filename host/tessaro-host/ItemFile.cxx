@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "RowList.hxx"
 #include "frameset/Dialog.hxx"
 
 namespace hostprogram {
@@ -230,6 +231,14 @@ bool read_script(const std::string& path, std::vector<Action>& actions, std::str
             action.target = word;
         } else if (verb == "page") {
             return "page needs a quoted page title";
+        } else if (verb == "row") {
+            if (!quoted_word(rest, word, after))
+                return "row needs a quoted list label and a step";
+            if (std::string wrong = check_row_step(after); !wrong.empty())
+                return wrong;
+            action.kind = Action::Row;
+            action.target = word;
+            action.text = after;
         } else if (verb == "press") {
             if (rest.empty())
                 return "press needs a button label";

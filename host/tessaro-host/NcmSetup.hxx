@@ -1,6 +1,8 @@
 // The host state of a non-cutting move dialog: its builder's parameter object
-// and validation, and of a planar operation the common clearance and the
-// types of the engage and retract moves, as a scenario declares them.
+// and validation, and of a planar operation the common clearance, the types
+// of the engage, retract and transfer moves, what the operation offers, its
+// start and pre-drill points and its avoidance points, as a scenario
+// declares them.
 #pragma once
 
 #include "Scenario.hxx"

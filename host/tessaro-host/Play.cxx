@@ -2,6 +2,7 @@
 
 #include "ItemFile.hxx"
 #include "Reach.hxx"
+#include "RowList.hxx"
 #include "forma/PopupList.hxx"
 #include "frameset/Containers.hxx"
 #include "frameset/Session.hxx"
@@ -215,6 +216,8 @@ std::string play(frameset::Session& session, const Action& action)
     }
     case Action::Page:
         return turn_page(session, action.target);
+    case Action::Row:
+        return play_row_step(session, action.target, action.text);
     case Action::FocusLabelled: {
         Velkor::UICOMP* widget = widget_labelled(session, action.target, false, why);
         if (!widget)

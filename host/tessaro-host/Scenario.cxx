@@ -86,6 +86,37 @@ int engage_move(const std::string& word)
     return -1;
 }
 
+// The index of `word` among `words`, or -1.
+int word_index(const std::vector<const char*>& words, const std::string& word)
+{
+    for (std::size_t i = 0; i < words.size(); ++i)
+        if (word == words[i])
+            return static_cast<int>(i);
+    return -1;
+}
+
+// A planar setting that names one of `words` first, then its value.
+template <class V>
+std::string store_named(std::vector<std::pair<int, V>>& into, const std::vector<const char*>& words,
+                        const std::string& word, V value)
+{
+    const int index = word_index(words, word);
+    if (index < 0) {
+        std::string list;
+        for (const char* known : words)
+            list += std::string(list.empty() ? "" : ", ") + known;
+        return "not one of " + list + ": " + quoted(word);
+    }
+    into.emplace_back(index, value);
+    return {};
+}
+
+const std::vector<const char*> TransferKinds = {"between-regions", "within-levels", "initial", "final",
+                                                "within-levels-using", "between-levels"};
+const std::vector<const char*> PlanarOfferings = {"containment", "cut-plane", "tracking-output", "tracking-switch"};
+const std::vector<const char*> StartPointKinds = {"region", "predrill"};
+const std::vector<const char*> AvoidancePoints = {"from", "start", "return", "gohome"};
+
 std::string one_of(const char* what, const std::string& word)
 {
     return std::string("not ") + what + ": " + quoted(word);
@@ -348,6 +379,27 @@ const std::vector<Keyword>& keywords()
                                "retract, final)",
                                a.text(0));
              s.engageTypes.emplace_back(move, a.integer(1));
+             return std::string();
+         }},
+        {"transfer-type", "w i", false, NcmPlanarBuilder,
+         [](Scenario& s, A a, int) { return store_named(s.transferTypes, TransferKinds, a.text(0), a.integer(1)); }},
+        {"ncm-offers", "w b", false, NcmPlanarBuilder,
+         [](Scenario& s, A a, int) { return store_named(s.planarOffers, PlanarOfferings, a.text(0), a.flag(1)); }},
+        {"start-point", "w n n n", false, NcmPlanarBuilder,
+         [](Scenario& s, A a, int) {
+             const std::array<double, 3> at = {a.number(1), a.number(2), a.number(3)};
+             return store_named(s.startPoints, StartPointKinds, a.text(0), at);
+         }},
+        {"avoidance-tool-axis", "w b", false, NcmPlanarBuilder,
+         [](Scenario& s, A a, int) {
+             return store_named(s.avoidanceToolAxes, AvoidancePoints, a.text(0), a.flag(1));
+         }},
+        {"tracking-data", "W", true, NcmPlanarBuilder,
+         [](Scenario& s, A a, int) {
+             std::vector<std::string> labels;
+             for (std::size_t i = 0; i < a.size(); ++i)
+                 labels.push_back(a.text(i));
+             s.trackingData = std::move(labels);
              return std::string();
          }},
         // Host preferences.

@@ -174,6 +174,18 @@ struct Scenario {
     std::optional<bool> clearanceComputable;
     std::vector<double> clearanceValues;
     std::vector<std::pair<int, int>> engageTypes;
+    // And its transfers (by kind: 0 between regions, 1 within levels, 2
+    // initial, 3 final, 4 within levels' "Transfer Using", 5 between levels;
+    // code), what the operation offers (0 containment, 1 cut-plane
+    // transfers, 2 tracking data output, 3 switching the tracking data), the
+    // region start (0) and pre-drill (1) points, the avoidance points that
+    // allow a tool axis (0 from, 1 start, 2 return, 3 go home) and the
+    // tracking data choices.
+    std::vector<std::pair<int, int>> transferTypes;
+    std::vector<std::pair<int, bool>> planarOffers;
+    std::vector<std::pair<int, std::array<double, 3>>> startPoints;
+    std::vector<std::pair<int, bool>> avoidanceToolAxes;
+    std::optional<std::vector<std::string>> trackingData;
 
     // Host preferences.
     std::optional<bool> showPictures;

@@ -1,6 +1,7 @@
 // What tessaro-host reads for the non-cutting move dialogs: the scenario
-// settings of their builders and the script actions that turn a page and
-// focus a widget by its label.
+// settings of their builders and the script actions that turn a page, focus
+// a widget by its label and act in a row list.
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -65,6 +66,72 @@ TEST_F(NoncuttingInputTest, AScenarioNamesTheLineOfAWrongSetting)
         Scenario s;
         std::string problem;
         EXPECT_FALSE(read_scenario(Write(text), s, problem)) << text;
+        EXPECT_EQ(problem, m_path + ":" + expected);
+    }
+}
+
+TEST_F(NoncuttingInputTest, AScenarioDeclaresThePlanarTransfersPointsAndOfferings)
+{
+    Scenario s;
+    std::string problem;
+    ASSERT_TRUE(read_scenario(Write("transfer-type between-regions 3\n"
+                                    "transfer-type within-levels-using 1\n"
+                                    "ncm-offers cut-plane on\n"
+                                    "ncm-offers tracking-switch off\n"
+                                    "start-point predrill 1 -2.5 3\n"
+                                    "avoidance-tool-axis gohome on\n"
+                                    "tracking-data \"Tool Tip\" Center\n"),
+                              s, problem))
+        << problem;
+    EXPECT_EQ(s.transferTypes, (std::vector<std::pair<int, int>>{{0, 3}, {4, 1}}));
+    EXPECT_EQ(s.planarOffers, (std::vector<std::pair<int, bool>>{{1, true}, {3, false}}));
+    ASSERT_EQ(s.startPoints.size(), 1u);
+    EXPECT_EQ(s.startPoints[0].first, 1);
+    EXPECT_EQ(s.startPoints[0].second, (std::array<double, 3>{1.0, -2.5, 3.0}));
+    EXPECT_EQ(s.avoidanceToolAxes, (std::vector<std::pair<int, bool>>{{3, true}}));
+    EXPECT_EQ(s.trackingData, (std::vector<std::string>{"Tool Tip", "Center"}));
+
+    const std::pair<const char*, const char*> wrong[] = {
+        {"transfer-type sideways 3\n",
+         "1: transfer-type: not one of between-regions, within-levels, initial, final, within-levels-using, "
+         "between-levels: \"sideways\""},
+        {"start-point region 1 nan 3\n", "1: start-point: not a finite number: \"nan\""},
+        {"ncm-offers containment maybe\n", "1: ncm-offers: not on or off: \"maybe\""},
+        {"tracking-data a\ntracking-data b\n", "2: tracking-data given twice"},
+    };
+    for (const auto& [text, expected] : wrong) {
+        EXPECT_FALSE(read_scenario(Write(text), s, problem)) << text;
+        EXPECT_EQ(problem, m_path + ":" + expected);
+    }
+}
+
+TEST_F(NoncuttingInputTest, AScriptActsInARowList)
+{
+    std::vector<Action> actions;
+    std::string problem;
+    ASSERT_TRUE(read_script(Write("row \"Region Start Points\" add\nrow \"Point Set List\" point 1 -2 3.5\n"
+                                  "row \"Pre-Drill Points\" down 2\n"),
+                            actions, problem))
+        << problem;
+    ASSERT_EQ(actions.size(), 3u);
+    EXPECT_EQ(actions[0].kind, Action::Row);
+    EXPECT_EQ(actions[0].target, "Region Start Points");
+    EXPECT_EQ(actions[0].text, "add");
+    EXPECT_EQ(actions[1].text, "point 1 -2 3.5");
+    EXPECT_EQ(actions[2].target, "Pre-Drill Points");
+
+    const std::pair<const char*, const char*> wrong[] = {
+        {"row Points add\n", "1: row needs a quoted list label and a step"},
+        {"row \"Points\"\n", "1: row needs a step (add, select N, delete N, up N, down N, point X Y Z)"},
+        {"row \"Points\" add 2\n", "1: row add takes nothing more"},
+        {"row \"Points\" delete -1\n", "1: row delete needs a row number from 0"},
+        {"row \"Points\" up one\n", "1: row up needs a row number from 0"},
+        {"row \"Points\" point 1 2\n", "1: row point needs three finite numbers"},
+        {"row \"Points\" point 1 2 1e999\n", "1: row point needs three finite numbers"},
+        {"row \"Points\" swap 1\n", "1: unknown row step \"swap\""},
+    };
+    for (const auto& [text, expected] : wrong) {
+        EXPECT_FALSE(read_script(Write(text), actions, problem)) << text;
         EXPECT_EQ(problem, m_path + ":" + expected);
     }
 }

@@ -126,4 +126,54 @@ TEST_F(RowListTest, ARowOwnedElsewhereIsRefused)
     OM_delete_object(rows);
 }
 
+namespace {
+
+// What the owner of a list answers for its Add button and its deletions.
+struct RowOwner {
+    std::vector<std::string> deleted;
+    bool makesRows = true;
+};
+
+UICOMP* row_owner_creates(void* data, const char** texts)
+{
+    if (!static_cast<RowOwner*>(data)->makesRows)
+        return nullptr;
+    texts[0] = "new";
+    return UICOMP_labelFactory::Create("made", nullptr);
+}
+
+void row_owner_deletes(void* data, UICOMP* row, int index)
+{
+    static_cast<RowOwner*>(data)->deleted.push_back(std::string(row->ask_label()) + " " + std::to_string(index));
+    OM_delete_object(row);
+}
+
+} // namespace
+
+TEST_F(RowListTest, TheOwnerMakesAddedRowsAndTakesDeletedOnes)
+{
+    UICOMP_list* rows = list({"a", "b"});
+    RowOwner owner;
+    EXPECT_FALSE(rows->user_add()) << "no Add without a create callback";
+    rows->set_create_callback(&row_owner_creates, &owner);
+    rows->set_delete_callback(&row_owner_deletes, &owner);
+    ASSERT_TRUE(rows->user_add());
+    EXPECT_EQ(rows->ask_row_count(), 3);
+    EXPECT_EQ(rows->selected_index(), 2) << "the new row goes last and is selected";
+    EXPECT_EQ(rows->row_texts(2), (std::vector<std::string>{"new", ""}));
+    owner.makesRows = false;
+    EXPECT_FALSE(rows->user_add());
+
+    ASSERT_TRUE(rows->user_delete(0));
+    EXPECT_EQ(owner.deleted, std::vector<std::string>{"a 0"});
+    rows->set_row_deletable(rows->ask_row(1), false);
+    EXPECT_FALSE(rows->user_delete(1));
+    rows->ShowMoveUpDownButtons(false);
+    EXPECT_FALSE(rows->user_move(2, 1));
+    rows->clear();
+    EXPECT_EQ(rows->ask_row_count(), 0);
+    EXPECT_EQ(rows->selected_index(), -1);
+    OM_delete_object(rows);
+}
+
 } // namespace Velkor

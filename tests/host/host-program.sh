@@ -424,56 +424,91 @@ CASES
     has_line "      - DRILL_10"
     ;;
 noncutting)
-    # The non-cutting move test dialog on a planar operation's non-cutting
-    # builder: engage and retract types, clearance options, the pictures
-    # that follow them, Display, OK, Cancel and a builder that fails validation.
+    # The planar "Non Cutting Moves" dialog on a planar operation's
+    # non-cutting builder: its pages, engage and retract types, a region
+    # start point added and moved first, transfer types, clearance options,
+    # cutter compensation, the pictures that follow them, Display, OK,
+    # Cancel and a builder that fails validation.
     examples=$(dirname "$0")/../../examples
-    VQII_CAM_AUXILIARY_DIR=$work run 0 open Velkor::CamUI::NcmTestDialog --items "$examples/noncutting.items" \
+    VQII_CAM_AUXILIARY_DIR=$work run 0 open Velkor::CamUI::NcmPlanar --items "$examples/noncutting.items" \
         --host "$examples/noncutting.host" --script "$examples/noncutting.script"
     has_line "JAM:CAM.NcmPlanarEngRetBuilder 2(104, 4) -> 0"
     has_line "JAM:CAM.NcmPlanarEngRetBuilder 2(104, 10) -> 0"
     has_line "JAM:CAM.NcmPlanarEngRetBuilder 4(104, 2) -> 0"
     has_line "JAM:CAM.NcmPlanarEngRetBuilder 2(105, 10) -> 0"
+    has_line "JAM:CAM.NcmPlanarBuilder 35(102, 6) -> 0"
+    has_line "JAM:CAM.NcmPlanarBuilder 35(102, 3) -> 0"
     has_line "JAM:CAM.NcmClearanceBuilder 2(103, 3) -> 0"
     has_line "JAM:CAM.NcmClearanceBuilder 2(103, 7) -> 0"
+    # The picked point goes last, then first.
+    grep -q '^JAM:CAM.NcmPlanarBuilder 13(102, 2, \([0-9]*\), \([0-9]*\)) -> 0$' "$work/out" ||
+        fail "the two region start points were not written"
+    first=$(sed -n 's/^JAM:CAM.NcmPlanarBuilder 13(102, 1, \([0-9]*\)) -> 0$/\1/p' "$work/out" | head -n 1)
+    last=$(sed -n 's/^JAM:CAM.NcmPlanarBuilder 13(102, 2, \([0-9]*\), \([0-9]*\)) -> 0$/\1 \2/p' "$work/out" | tail -n 1)
+    [ "${last#* }" = "$first" ] || fail "the picked point did not move before the scenario's ($first, $last)"
+    has_line "                -    40.0000    25.0000     0.0000"
     grep -q '^Clrgeom::Display(Velkor::Cam::ClrgeomAutoBox#[0-9]*, part 2113929217, clearances (5 0 0 0 0 0)' \
         "$work/out" || fail "Display did not draw the bounding box with its clearance distance"
     has_line "NcmSubopBuilder::Validate(Velkor::CamBuilder::NcmPlanarBuilder#102) -> 0"
-    [ "$(grep -c '^UIFW_dialog::Reconstruct(' "$work/out")" -eq 2 ] ||
-        fail "the Retract and Clearance pages were not each filled once"
+    grep -q '^Builder' "$work/out" && fail "OK committed the builder"
+    [ "$(grep -c '^UIFW_dialog::Reconstruct(' "$work/out")" -eq 5 ] || fail "the five other pages were not each filled once"
     for key in ncm_planar_engage_closed_area_type_helical ncm_planar_engage_closed_area_type_ramp_on_shape \
         ncm_planar_engage_closed_area_height_from_defined_plane ncm_planar_retract_area_type_lift \
-        ncm_clearance_type_plane ncm_clearance_type_bounding_box; do
+        ncm_planar_between_regions_type_cut_plane ncm_planar_between_regions_type_safe_z \
+        ncm_clearance_type_plane ncm_clearance_type_bounding_box ncm_cutcom_type_eng_ret; do
         grep -qF "TIF_vq_read_image_buffer(\"$work/images/$key.tif\")" "$work/out" || fail "picture $key not shown"
     done
     has_line "      Velkor::CamUI::NcmPlanarEngRet \"Initial Closed Area\" [collapsed]"
-    # Cancel leaves the builder unvalidated.
-    printf 'page "Clearance"\nset "Clearance Option" 1\ncancel\n' >"$work/script"
-    run 0 open Velkor::CamUI::NcmTestDialog --items "$examples/noncutting.items" --script "$work/script"
-    grep -q '^UICOMP::on_cancel(Velkor::CamUI::NcmTestDialog#' "$work/out" || fail "Cancel did not reach the dialog"
+    has_line "      Velkor::UICOMP_group \"Initial and Final\" [collapsed]"
+    # Cancel after going through every page leaves the builder as it was: no
+    # validation and nothing written.
+    printf 'page "Retract"\npage "Start/Drill Points"\npage "Transfer/Rapid"\npage "Avoidance"\npage "More"\ncancel\n' \
+        >"$work/script"
+    run 0 open Velkor::CamUI::NcmPlanar --items "$examples/noncutting.items" --host "$examples/noncutting.host" \
+        --script "$work/script"
+    grep -q '^UICOMP::on_cancel(Velkor::CamUI::NcmPlanar#' "$work/out" || fail "Cancel did not reach the dialog"
     grep -q '^NcmSubopBuilder::Validate' "$work/out" && fail "Cancel validated the builder"
+    grep -q '^JAM:' "$work/out" && fail "going through the pages wrote to the builder"
     # A builder that fails validation keeps the dialog open on OK and Apply.
     printf 'ncm-validation-code 3775002\n' >"$work/host"
     printf 'ok\napply\n' >"$work/script"
-    run 0 open Velkor::CamUI::NcmTestDialog --items "$examples/noncutting.items" --host "$work/host" \
+    run 0 open Velkor::CamUI::NcmPlanar --items "$examples/noncutting.items" --host "$work/host" \
         --script "$work/script"
     [ "$(grep -c '^NcmSubopBuilder::Validate(.*) -> 3775002$' "$work/out")" -eq 2 ] || fail "validation not asked twice"
+    # Rows of the start point lists: deleted, selected, and what cannot be done.
+    printf 'start-point region 1 2 3\nstart-point region 4 5 6\nstart-point predrill 7 8 9\n' >"$work/host"
+    cat >"$work/script" <<'SCRIPT'
+page "Start/Drill Points"
+row "Region Start Points" delete 0
+row "Pre-Drill Points" add
+row "Pre-Drill Points" select 0
+ok
+SCRIPT
+    run 0 open Velkor::CamUI::NcmPlanar --items "$examples/noncutting.items" --host "$work/host" \
+        --script "$work/script"
+    grep -q '^JAM:CAM.NcmPlanarBuilder 13(102, 1, [0-9]*) -> 0$' "$work/out" || fail "the deleted point was written"
+    grep -q '^JAM:CAM.NcmPlanarBuilder 20(102, 1, [0-9]*) -> 0$' "$work/out" || fail "the pre-drill list did not hear"
     # What a script cannot reach or say.
     while IFS='|' read -r step status message; do
-        printf '%s\n' "$step" >"$work/script"
-        run "$status" open Velkor::CamUI::NcmTestDialog --items "$examples/noncutting.items" --script "$work/script"
+        printf 'page "Start/Drill Points"\n%s\n' "$step" >"$work/script"
+        run "$status" open Velkor::CamUI::NcmPlanar --items "$examples/noncutting.items" --script "$work/script"
         stderr_mentions "$message"
     done <<'CASES'
 set "Clearance Option" 3|1|widget "Clearance Option" is not in the dialog
 page "Nowhere"|1|page "Nowhere" is not in the dialog
 page Retract|2|page needs a quoted page title
 focus "Engage Type" extra|2|focus needs one quoted widget label
-set "Engage Type" 5|1|refuses "5": it offers no such choice
+row "Region Start Points" delete 0|1|row 0 of "Region Start Points" does not exist
+row "Region Start Points" point 1 2 3|1|row list "Region Start Points" has no selected point row
+row "Nowhere" add|1|row list "Nowhere" is not in the dialog
+row "Region Start Points" remove 1|2|unknown row step "remove"
+row "Region Start Points" point 1 2 nan|2|row point needs three finite numbers
+row Points add|2|row needs a quoted list label and a step
 CASES
-    # A page once shown keeps its widgets, out of reach while another page is active.
-    printf 'page "Clearance"\npage "Engage"\nset "Clearance Option" 3\n' >"$work/script"
-    run 1 open Velkor::CamUI::NcmTestDialog --items "$examples/noncutting.items" --script "$work/script"
-    stderr_mentions ':3: widget "Clearance Option" is on the tab page Velkor::UICOMP_group "Clearance", which is not the active page'
+    # The Add button waits for the new row's point.
+    printf 'page "Start/Drill Points"\nrow "Pre-Drill Points" add\nrow "Pre-Drill Points" add\n' >"$work/script"
+    run 1 open Velkor::CamUI::NcmPlanar --items "$examples/noncutting.items" --script "$work/script"
+    stderr_mentions ':3: the Add button of "Pre-Drill Points" is insensitive'
     printf 'clearance-kind 2\n' >"$work/host"
     run 2 open Velkor::CamUI::Param --items "$examples/param.items" --host "$work/host"
     stderr_mentions "clearance-kind needs a Velkor::CamBuilder::NcmPlanarBuilder"

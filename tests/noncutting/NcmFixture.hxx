@@ -10,8 +10,12 @@
 #include <vector>
 
 #include "HostFixture.hxx"
+#include "Probes.hxx"
 #include "Reach.hxx"
 #include "artisan/NcmBuilders.hxx"
+#include "blocks/PointConstruct.hxx"
+#include "blocks/Selectors.hxx"
+#include "framework/CamUI_OptionalInput.hxx"
 #include "framework/CamUI_PictureCi.hxx"
 #include "frameset/Containers.hxx"
 #include "frameset/Session.hxx"
@@ -39,6 +43,12 @@ inline std::set<std::string> shown_names(const std::vector<std::pair<std::string
         if (widget->is_visible())
             shown.insert(name);
     return shown;
+}
+
+// The None/Specify choice a user sets of an option.
+inline Velkor::UICOMP_enum* option_choice(Velkor::CamUI::OptionalInput* option)
+{
+    return attribute_member<Velkor::UICOMP_enum*>(option, "m_enum");
 }
 
 class NcmDialogTest : public HostTest {
@@ -98,6 +108,15 @@ protected:
             return false;
         m_session->deliver(button);
         return true;
+    }
+
+    // The user picks a new point of the part at `at` into a point widget of the dialog.
+    Velkor::OM::tag_t userPicks(Velkor::UICOMP_point* widget, const double at[3])
+    {
+        const Velkor::OM::tag_t point = blocks::make_point(at, 3, true);
+        widget->user_set_point(at, point);
+        m_session->deliver(widget);
+        return point;
     }
 
     // The user clicks the tab of `page`.

@@ -52,12 +52,6 @@ std::vector<std::pair<std::string, Velkor::UICOMP*>> engret_fields(NcmPlanarEngR
             {"start at arc center", panel->GetStartAtArcCenter()}};
 }
 
-// The None/Specify choice a user sets of an option.
-Velkor::UICOMP_enum* option_choice(OptionalInput* option)
-{
-    return attribute_member<Velkor::UICOMP_enum*>(option, "m_enum");
-}
-
 } // namespace
 
 class NcmPlanarEngRetTest : public NcmDialogTest {
