@@ -485,11 +485,8 @@ Velkor::OM::UpdateResult NcmPlanarEngRet::update()
             Journalled(EngRetInterface)->Call(SetEngRetPlaneOperation, {tag, m_plane->AskPlaneTag()});
         return Velkor::OM::UpdateNotHandled;
     }
-    for (Velkor::UICOMP* toggle : {static_cast<Velkor::UICOMP*>(m_trim), static_cast<Velkor::UICOMP*>(m_startAtArcCenter)})
-        if (toggle && toggle->ask_event()) {
-            keyboard_focus_notify(toggle, true);
-            break;
-        }
+    if (!ShowNewPicture(m_trim))
+        ShowNewPicture(m_startAtArcCenter);
     return Velkor::OM::UpdateNotHandled;
 }
 

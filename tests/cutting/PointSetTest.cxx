@@ -12,6 +12,7 @@
 #include "cutting/CamUI_PointSet.hxx"
 #include "frameset/Dialog.hxx"
 #include "frameset/Uifw.hxx"
+#include "frameset/Widgets.hxx"
 #include "kernos/Memory.hxx"
 #include "numera/WorkCsys.hxx"
 
