@@ -42,6 +42,10 @@ SETTINGS = ["wizard on", "wizard-integer \"Passes\" 3", "wizard-double \"Depth\"
 OPERATION_SETTINGS = ["inheritable max-depth 1 2 on", "inheritable retract-distance 1 2 off", "feeds",
                       "path-events start", "path-events end", "geometry 1 2", "tool-change", "arc-output",
                       "display-options", "channels 0 A B", "validation-code 5", "builder Velkor::CamBuilder::MillOperationBuilder"]
+NCM_SETTINGS = ["clearance-kind 4", "engage-type open-area 9", "transfer-type final 2", "transfer-type within-levels-using 1",
+                "ncm-offers containment on", "ncm-offers cut-plane on", "ncm-offers tracking-switch off",
+                "start-point region 1 2 3", "start-point predrill -1 0 1e300", "avoidance-tool-axis gohome on",
+                "tracking-data A \"B C\"", "ncm-validation-code 3775002"]
 CUSTOMIZE_SETTINGS = ["available 1008 Name", "sub-dialogs on", "sub-dialog-item 6001", "subop 6001 custom",
                       "subop 201 predefined", "subop-parameter 6001 double P 1", "undeletable 1010"]
 
@@ -81,12 +85,16 @@ def script(rng):
             f"choose {code} \"{rng.choice(['Local', 'Inherited', 'x'])}\"", f"choose \"{label}\" \"Inherited\"",
             f"select \"{rng.choice(['Items Used', 'Items to Add', ''])}\" \"{rng.choice(['Spiral', 'Depth', 'x'])}\"",
             f"activate \"Items Used\" \"{rng.choice(['Spiral', 'Depth'])}\"", "apply", "ok", "cancel",
+            f"page \"{rng.choice(['Start/Drill Points', 'Transfer/Rapid', 'More', 'x'])}\"",
+            f"row \"{rng.choice(['Region Start Points', 'Pre-Drill Points', 'Point Set List', 'x'])}\" "
+            f"{rng.choice(['add', 'select 0', 'delete 1', 'up 1', 'down 0', 'point 1 2 3', 'point 1e308 -0 0'])}",
             f"answer {rng.choice([-3, -2, 0, 1, 2])}"]) if kind else garble(rng, "set 1007 1").decode("latin-1"))
     return "\n".join(lines).encode("latin-1", "replace") + b"\n"
 
 
 def scenario(rng, cls):
-    pool = SETTINGS + (OPERATION_SETTINGS if "Operation" in cls else []) + (CUSTOMIZE_SETTINGS if "Customize" in cls else [])
+    pool = SETTINGS + (OPERATION_SETTINGS if "Operation" in cls else []) + (CUSTOMIZE_SETTINGS if "Customize" in cls else []) \
+        + (NCM_SETTINGS if "Ncm" in cls else [])
     chosen = rng.sample(pool, rng.randint(0, 6))
     text = ("\n".join(chosen) + "\n").encode()
     return garble(rng, text.decode()) + b"\n" if rng.random() < 0.3 else text
