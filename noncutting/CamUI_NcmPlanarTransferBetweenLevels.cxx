@@ -38,25 +38,20 @@ void NcmPlanarTransferBetweenLevels::implement_init(Velkor::OM::MethodicObject*)
 
 void NcmPlanarTransferBetweenLevels::UpdateVisibility()
 {
-    if (m_transferType)
-        ShowMadeWidget(m_safeDistance, TransferNeedsDistance(BetweenLevels, m_transferType->ask_value()));
+    ShowTransferDistance(BetweenLevels, m_transferType, m_safeDistance);
 }
 
 const char* NcmPlanarTransferBetweenLevels::AskImageForActiveChild(Velkor::OM::Object* child)
 {
-    if (child && child == m_transferType)
-        return TransferKey(BetweenLevels, m_transferType->ask_value());
-    if (child && child == m_safeDistance)
-        return "ncm_planar_between_levels_safe_dist";
-    return NcmNoPicture;
+    const char* key = TransferWidgetKey(BetweenLevels, m_transferType, m_safeDistance, child,
+                                        "ncm_planar_between_levels_safe_dist");
+    return key ? key : NcmNoPicture;
 }
 
+// The type is bound: the builder takes its value without a journalled write.
 Velkor::OM::UpdateResult NcmPlanarTransferBetweenLevels::update()
 {
-    if (m_transferType && m_transferType->ask_event()) {
-        UpdateVisibility();
-        keyboard_focus_notify(m_transferType, true);
-    }
+    TakeTransferType(this, BetweenLevels, m_transferType, 0);
     return Velkor::OM::UpdateNotHandled;
 }
 

@@ -43,26 +43,19 @@ void NcmPlanarTransferBetweenRegions::implement_init(Velkor::OM::MethodicObject*
 
 void NcmPlanarTransferBetweenRegions::UpdateVisibility()
 {
-    if (m_transferType)
-        ShowMadeWidget(m_safeDistance, TransferNeedsDistance(BetweenRegions, m_transferType->ask_value()));
+    ShowTransferDistance(BetweenRegions, m_transferType, m_safeDistance);
 }
 
 const char* NcmPlanarTransferBetweenRegions::AskImageForActiveChild(Velkor::OM::Object* child)
 {
-    if (child && child == m_transferType)
-        return TransferKey(BetweenRegions, m_transferType->ask_value());
-    if (child && child == m_safeDistance)
-        return "ncm_planar_between_regions_safe_dist";
-    return NcmNoPicture;
+    const char* key = TransferWidgetKey(BetweenRegions, m_transferType, m_safeDistance, child,
+                                        "ncm_planar_between_regions_safe_dist");
+    return key ? key : NcmNoPicture;
 }
 
 Velkor::OM::UpdateResult NcmPlanarTransferBetweenRegions::update()
 {
-    if (m_transferType && m_transferType->ask_event()) {
-        WriteTransferType(NcmPlanarBuilderOf(this), SetBetweenRegionsTypeOperation, BetweenRegions, m_transferType);
-        UpdateVisibility();
-        keyboard_focus_notify(m_transferType, true);
-    }
+    TakeTransferType(this, BetweenRegions, m_transferType, SetBetweenRegionsTypeOperation);
     return Velkor::OM::UpdateNotHandled;
 }
 

@@ -72,9 +72,7 @@ void NcmPlanarTransferTypes::implement_init(Velkor::OM::MethodicObject*)
 
 void NcmPlanarTransferTypes::UpdateVisibility()
 {
-    if (m_transferType)
-        ShowMadeWidget(m_safeDistance,
-                       TransferNeedsDistance(IsFinal() ? FinalTransfer : InitialTransfer, m_transferType->ask_value()));
+    ShowTransferDistance(IsFinal() ? FinalTransfer : InitialTransfer, m_transferType, m_safeDistance);
 }
 
 const char* NcmPlanarTransferTypes::AskImageForActiveChild(Velkor::OM::Object* child)
@@ -94,13 +92,9 @@ const char* NcmPlanarTransferTypes::AskImageForActiveChild(Velkor::OM::Object* c
 
 Velkor::OM::UpdateResult NcmPlanarTransferTypes::update()
 {
-    if (m_transferType && m_transferType->ask_event()) {
-        const bool final = IsFinal();
-        WriteTransferType(NcmPlanarBuilderOf(this), final ? SetFinalTypeOperation : SetInitialTypeOperation,
-                          final ? FinalTransfer : InitialTransfer, m_transferType);
-        UpdateVisibility();
-        keyboard_focus_notify(m_transferType, true);
-    }
+    const bool final = IsFinal();
+    TakeTransferType(this, final ? FinalTransfer : InitialTransfer, m_transferType,
+                     final ? SetFinalTypeOperation : SetInitialTypeOperation);
     return Velkor::OM::UpdateNotHandled;
 }
 

@@ -69,8 +69,7 @@ void NcmPlanarTransferWithinLevels::implement_init(Velkor::OM::MethodicObject*)
 
 void NcmPlanarTransferWithinLevels::UpdateVisibility()
 {
-    if (m_transferType)
-        ShowMadeWidget(m_safeDistance, TransferNeedsDistance(WithinLevels, m_transferType->ask_value()));
+    ShowTransferDistance(WithinLevels, m_transferType, m_safeDistance);
     const int transferUsing = m_transferWith ? m_transferWith->ask_value() : -1;
     ShowMadeWidget(m_maxFollowDistance, transferUsing == FollowBoundaryChoice);
     ShowMadeWidget(m_height, transferUsing == LiftAndPlungeChoice);
@@ -80,8 +79,9 @@ const char* NcmPlanarTransferWithinLevels::AskImageForActiveChild(Velkor::OM::Ob
 {
     if (!child)
         return NcmNoPicture;
-    if (child == m_transferType)
-        return TransferKey(WithinLevels, m_transferType->ask_value());
+    if (const char* key = TransferWidgetKey(WithinLevels, m_transferType, m_safeDistance, child,
+                                            "ncm_planar_within_levels_safe_dist"))
+        return key;
     if (child == m_transferWith) {
         const int transferUsing = m_transferWith->ask_value();
         return transferUsing >= 0 && transferUsing < TransferUsingChoices ? TransferUsingKeys[transferUsing] : NcmNoPicture;
@@ -92,7 +92,6 @@ const char* NcmPlanarTransferWithinLevels::AskImageForActiveChild(Velkor::OM::Ob
     } keys[] = {
         {m_maxFollowDistance, "ncm_planar_within_levels_max_follow_dist"},
         {m_height, "ncm_planar_within_levels_height"},
-        {m_safeDistance, "ncm_planar_within_levels_safe_dist"},
     };
     for (const auto& entry : keys)
         if (child == entry.widget)
@@ -106,11 +105,7 @@ Velkor::OM::UpdateResult NcmPlanarTransferWithinLevels::update()
         UpdateVisibility();
         keyboard_focus_notify(m_transferWith, true);
     }
-    if (m_transferType && m_transferType->ask_event()) {
-        WriteTransferType(NcmPlanarBuilderOf(this), SetWithinLevelsTypeOperation, WithinLevels, m_transferType);
-        UpdateVisibility();
-        keyboard_focus_notify(m_transferType, true);
-    }
+    TakeTransferType(this, WithinLevels, m_transferType, SetWithinLevelsTypeOperation);
     return Velkor::OM::UpdateNotHandled;
 }
 

@@ -53,14 +53,35 @@ const char* TransferKey(const NcmTransferTable& table, int choice)
     return key ? key : NcmNoPicture;
 }
 
-void WriteTransferType(Velkor::CamBuilder::NcmPlanarBuilder* builder, int operation, const NcmTransferTable& table,
-                       const Velkor::UICOMP_enum* type)
+void ShowTransferDistance(const NcmTransferTable& table, const Velkor::UICOMP_enum* type, Velkor::UICOMP* distance)
 {
-    const int choice = type ? type->ask_value() : -1;
-    if (!builder || !IsTransferChoice(table, choice))
-        return;
-    Journalled("CAM.NcmPlanarBuilder")
-        ->Call(operation, {OM_ask_object_tag(builder), table.choices[static_cast<std::size_t>(choice)].code});
+    if (type && distance)
+        distance->set_visibility(TransferNeedsDistance(table, type->ask_value()));
+}
+
+const char* TransferWidgetKey(const NcmTransferTable& table, const Velkor::UICOMP_enum* type,
+                              const Velkor::UICOMP* distance, const Velkor::OM::Object* child,
+                              const char* distanceKey)
+{
+    if (!child)
+        return nullptr;
+    if (child == type)
+        return TransferKey(table, type->ask_value());
+    return child == distance ? distanceKey : nullptr;
+}
+
+bool TakeTransferType(NcmComp* panel, const NcmTransferTable& table, Velkor::UICOMP_enum* type, int operation)
+{
+    if (!type || !type->ask_event())
+        return false;
+    Velkor::CamBuilder::NcmPlanarBuilder* builder = NcmPlanarBuilderOf(panel);
+    const int choice = type->ask_value();
+    if (operation != 0 && builder && IsTransferChoice(table, choice))
+        Journalled("CAM.NcmPlanarBuilder")
+            ->Call(operation, {OM_ask_object_tag(builder), table.choices[static_cast<std::size_t>(choice)].code});
+    panel->UpdateVisibility();
+    panel->keyboard_focus_notify(type, true);
+    return true;
 }
 
 } // namespace Velkor::CamUI

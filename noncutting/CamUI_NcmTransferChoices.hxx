@@ -6,13 +6,19 @@
 #include <span>
 
 namespace Velkor {
+class UICOMP;
 class UICOMP_enum;
 namespace CamBuilder {
 class NcmPlanarBuilder;
 }
+namespace OM {
+class Object;
+}
 } // namespace Velkor
 
 namespace Velkor::CamUI {
+
+class NcmComp;
 
 struct NcmTransferChoice {
     const char* label;
@@ -42,9 +48,15 @@ bool TransferNeedsDistance(const NcmTransferTable& table, int choice);
 // The picture of `choice`: its own, the table's other key outside the
 // table, the key of no picture where neither is given.
 const char* TransferKey(const NcmTransferTable& table, int choice);
-// Writes the code of the current choice of `type` through the planar
-// builder's journalled operation `operation`; nothing outside the table.
-void WriteTransferType(Velkor::CamBuilder::NcmPlanarBuilder* builder, int operation, const NcmTransferTable& table,
-                       const Velkor::UICOMP_enum* type);
+// Shows the safe clearance `distance` while the current type needs it.
+void ShowTransferDistance(const NcmTransferTable& table, const Velkor::UICOMP_enum* type, Velkor::UICOMP* distance);
+// The picture of `child` when it is the type or the distance (`distanceKey`), else null.
+const char* TransferWidgetKey(const NcmTransferTable& table, const Velkor::UICOMP_enum* type,
+                              const Velkor::UICOMP* distance, const Velkor::OM::Object* child,
+                              const char* distanceKey);
+// When `type` reports the event being delivered: writes its code through
+// the planar builder's journalled `operation` (0: the type is bound and
+// writes itself), refreshes what `panel` shows and its picture; true then.
+bool TakeTransferType(NcmComp* panel, const NcmTransferTable& table, Velkor::UICOMP_enum* type, int operation);
 
 } // namespace Velkor::CamUI
