@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Registry.hxx"
 #include "standin/Standin.hxx"
@@ -93,6 +94,16 @@ UICOMP* UICOMP_list::ask_selected_row()
     return component_at(m_selected);
 }
 
+int UICOMP_list::ask_row_index(const UICOMP* row)
+{
+    int index = -1;
+    for (int place = 0; row && place < static_cast<int>(m_rows.size()) && index < 0; ++place)
+        if (component_at(place) == row)
+            index = place;
+    standin::record("UICOMP_list::ask_row_index", standin::args(this, row), std::to_string(index));
+    return index;
+}
+
 void UICOMP_list::set_add_button_sensitivity(bool sensitive)
 {
     standin::record("UICOMP_list::set_add_button_sensitivity", standin::args(this, sensitive));
@@ -144,9 +155,12 @@ bool UICOMP_list::user_delete(int index)
         if (m_observer)
             m_observer->OnDeSelect(this, row, index);
     }
+    // A delete callback deletes the row itself, while it still holds its place.
+    if (m_delete)
+        m_delete(m_deleteData, row, index);
     m_rows[static_cast<std::size_t>(index)] = Row{nullptr, std::vector<std::string>(m_titles.size())};
     // Deleted before the observer hears of it: only the place remains.
-    if (row->GetOwner() == this)
+    if (OM::registry::is_live(row) && row->GetOwner() == this)
         OM_delete_object(row);
     if (m_observer)
         m_observer->OnDelete(this, index);
@@ -154,11 +168,9 @@ bool UICOMP_list::user_delete(int index)
     return true;
 }
 
-bool UICOMP_list::user_move(int from, int to)
+// Moves the place `from` to `to`; the selection follows its row.
+void UICOMP_list::place_moved(int from, int to)
 {
-    UICOMP* row = component_at(from);
-    if (!row || !is_place(to) || from == to)
-        return false;
     Row moved = std::move(m_rows[static_cast<std::size_t>(from)]);
     m_rows.erase(m_rows.begin() + from);
     m_rows.insert(m_rows.begin() + to, std::move(moved));
@@ -168,6 +180,14 @@ bool UICOMP_list::user_move(int from, int to)
         --m_selected;
     else if (to <= m_selected && m_selected < from)
         ++m_selected;
+}
+
+bool UICOMP_list::user_move(int from, int to)
+{
+    UICOMP* row = component_at(from);
+    if (!row || !is_place(to) || from == to)
+        return false;
+    place_moved(from, to);
     if (m_observer)
         m_observer->OnMove(this, row, from, to);
     UIFW_events::Deliver(this);
@@ -190,6 +210,197 @@ bool UICOMP_list::user_insert(int index, const char* const* texts, UICOMP* compo
     return true;
 }
 
+void UICOMP_list::set_columns(int count, const char* const* titles)
+{
+    standin::record("UICOMP_list::set_columns", standin::args(this, count));
+    m_titles.assign(static_cast<std::size_t>(std::max(count, 1)), std::string());
+    for (std::size_t column = 0; titles && column < m_titles.size(); ++column)
+        m_titles[column] = titles[column] ? titles[column] : "";
+    for (Row& row : m_rows)
+        row.texts.resize(m_titles.size());
+}
+
+void UICOMP_list::SetHasColumnTitles(bool shown)
+{
+    standin::record("UICOMP_list::SetHasColumnTitles", standin::args(this, shown));
+    m_columnTitles = shown;
+}
+
+void UICOMP_list::SetValueOnlyLayout(bool valueOnly)
+{
+    standin::record("UICOMP_list::SetValueOnlyLayout", standin::args(this, valueOnly));
+    m_valueOnly = valueOnly;
+}
+
+void UICOMP_list::SetListSize(int width, int height)
+{
+    standin::record("UICOMP_list::SetListSize", standin::args(this, width, height));
+    m_width = width;
+    m_height = height;
+}
+
+void UICOMP_list::SetFirstColumnWidth(int width)
+{
+    standin::record("UICOMP_list::SetFirstColumnWidth", standin::args(this, width));
+    m_firstColumnWidth = width;
+}
+
+void UICOMP_list::SetDefaultColumnWidth(int width)
+{
+    standin::record("UICOMP_list::SetDefaultColumnWidth", standin::args(this, width));
+    m_defaultColumnWidth = width;
+}
+
+void UICOMP_list::SetApplicationId(const char* id)
+{
+    standin::record("UICOMP_list::SetApplicationId", standin::args(this, id));
+    m_applicationId = id ? id : "";
+}
+
+// The list owns its seed row; a seed row given again stays, another replaces it.
+void UICOMP_list::SetSeedRow(UICOMP* seed)
+{
+    standin::record("UICOMP_list::SetSeedRow", standin::args(this, seed));
+    if (seed == m_seed)
+        return;
+    if (seed && seed->GetOwner() && seed->GetOwner() != this)
+        ERROR_raise(__FILE__, __LINE__, 580007, "object is owned by another object");
+    UICOMP* old = m_seed;
+    m_seed = seed;
+    adopt(seed);
+    if (old && OM::registry::is_live(old) && old->GetOwner() == this)
+        OM_delete_object(old);
+}
+
+void UICOMP_list::SetCreateCallback(UICOMP_list_create_cb callback, void* clientData)
+{
+    standin::record("UICOMP_list::SetCreateCallback", standin::args(this, callback ? "callback" : "none"));
+    m_create = callback;
+    m_createData = clientData;
+}
+
+void UICOMP_list::SetDeleteCallback(UICOMP_list_delete_cb callback, void* clientData)
+{
+    standin::record("UICOMP_list::SetDeleteCallback", standin::args(this, callback ? "callback" : "none"));
+    m_delete = callback;
+    m_deleteData = clientData;
+}
+
+void UICOMP_list::SetAddButtonVisible(bool visible)
+{
+    standin::record("UICOMP_list::SetAddButtonVisible", standin::args(this, visible));
+    m_addVisible = visible;
+}
+
+void UICOMP_list::SetSelectNewRow(bool select)
+{
+    standin::record("UICOMP_list::SetSelectNewRow", standin::args(this, select));
+    m_selectNew = select;
+}
+
+void UICOMP_list::set_row_texts(int index, const char* const* texts)
+{
+    standin::record("UICOMP_list::set_row_texts", standin::args(this, index));
+    if (!is_place(index))
+        return;
+    Row& row = m_rows[static_cast<std::size_t>(index)];
+    for (std::size_t column = 0; column < row.texts.size(); ++column)
+        row.texts[column] = texts && texts[column] ? texts[column] : "";
+}
+
+void UICOMP_list::select_row(int index)
+{
+    standin::record("UICOMP_list::select_row", standin::args(this, index));
+    if (component_at(index))
+        m_selected = index;
+}
+
+bool UICOMP_list::move_row(int from, int to)
+{
+    standin::record("UICOMP_list::move_row", standin::args(this, from, to));
+    if (!component_at(from) || !is_place(to) || from == to)
+        return false;
+    place_moved(from, to);
+    return true;
+}
+
+UICOMP* UICOMP_list::ask_changed_row()
+{
+    standin::record("UICOMP_list::ask_changed_row", standin::args(this));
+    return component_at(m_changed);
+}
+
+bool UICOMP_list::user_add()
+{
+    if (!m_addSensitive || !m_addVisible || !m_create)
+        return false;
+    std::vector<std::string> texts;
+    UICOMP* row = m_create(m_createData, &texts);
+    if (!row)
+        return true;
+    if (row->GetOwner() && row->GetOwner() != this)
+        ERROR_raise(__FILE__, __LINE__, 580007, "object is owned by another object");
+    const int index = component_at(m_selected) ? m_selected + 1 : static_cast<int>(m_rows.size());
+    adopt(row);
+    std::vector<const char*> columns;
+    for (const std::string& text : texts)
+        columns.push_back(text.c_str());
+    columns.resize(m_titles.size(), nullptr);
+    m_rows.insert(m_rows.begin() + index, make_row(columns.data(), row));
+    if (m_selectNew || m_selected >= index)
+        m_selected = m_selectNew ? index : m_selected + 1;
+    if (m_observer)
+        m_observer->OnInsert(this, row, index);
+    UIFW_events::Deliver(this);
+    return true;
+}
+
+namespace {
+
+// The value widget labelled `label` among what `object` owns, depth first.
+UICOMP* labelled_value_widget(OM::Object* object, const std::string& label)
+{
+    for (OM::Object* child : OM::registry::owned_children(object)) {
+        auto* widget = OM::registry::is_a(child, "Velkor::UICOMP") ? static_cast<UICOMP*>(child) : nullptr;
+        if (widget && widget->ask_label() == label && OM::registry::find(widget->GetClassId())->hostClass)
+            return widget;
+        if (UICOMP* found = labelled_value_widget(child, label))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool UICOMP_list::user_edit(int index, const std::string& label, const std::string& text, std::string& problem)
+{
+    UICOMP* row = component_at(index);
+    if (!row) {
+        problem = "the list has no row " + std::to_string(index);
+        return false;
+    }
+    UICOMP* widget = labelled_value_widget(row, label);
+    if (!widget) {
+        problem = "row " + std::to_string(index) + " has no field \"" + label + "\"";
+        return false;
+    }
+    if (!widget->is_visible() || !widget->is_sensitive()) {
+        problem = "the field \"" + label + "\" of row " + std::to_string(index) + " cannot be reached";
+        return false;
+    }
+    if (!frameset::user_sets(widget, text, problem))
+        return false;
+    m_changed = index;
+    try {
+        UIFW_events::Deliver(widget);
+    } catch (...) {
+        m_changed = -1;
+        throw;
+    }
+    m_changed = -1;
+    return true;
+}
+
 // The rows go with the list; the observer is not told.
 void UICOMP_list::cascade_destroy()
 {
@@ -200,6 +411,10 @@ void UICOMP_list::cascade_destroy()
     for (const Row& row : rows)
         if (row.component && OM::registry::is_live(row.component) && row.component->GetOwner() == this)
             OM_delete_object(row.component);
+    UICOMP* seed = m_seed;
+    m_seed = nullptr;
+    if (seed && OM::registry::is_live(seed) && seed->GetOwner() == this)
+        OM_delete_object(seed);
     UICOMP::cascade_destroy();
 }
 

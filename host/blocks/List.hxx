@@ -31,6 +31,13 @@ protected:
 
 } // namespace UI::Comp
 
+// The Add button's callback: a new row, its column texts filled in, or null
+// when it makes none.
+using UICOMP_list_create_cb = UICOMP* (*)(void* clientData, std::vector<std::string>* texts);
+// The delete callback: told of the row the user deletes and its place; it
+// deletes the row itself.
+using UICOMP_list_delete_cb = void (*)(void* clientData, UICOMP* row, int index);
+
 // Rows keep their places: a row the user deletes leaves an empty place (no
 // component) that still counts. The list owns the components of its rows
 // and deletes them with itself.
@@ -49,9 +56,35 @@ public:
     std::vector<UICOMP*> ask_rows();
     int ask_num_columns();
     UICOMP* ask_selected_row();
+    // The place of a row, or -1 when it is not one of this list's rows.
+    int ask_row_index(const UICOMP* row);
     void set_add_button_sensitivity(bool sensitive);
     bool ask_add_button_sensitivity();
     void SetReorderObserver(UI::Comp::IReorderObserver* observer);
+
+    // Set-up: columns (titles replace the ones made with the list), layout,
+    // the seed row (owned; it shows the values of the row to be added), the
+    // callbacks and the Add button.
+    void set_columns(int count, const char* const* titles);
+    void SetHasColumnTitles(bool shown);
+    void SetValueOnlyLayout(bool valueOnly);
+    void SetListSize(int width, int height);
+    void SetFirstColumnWidth(int width);
+    void SetDefaultColumnWidth(int width);
+    void SetApplicationId(const char* id);
+    void SetSeedRow(UICOMP* seed);
+    UICOMP* ask_seed_row() const { return m_seed; }
+    void SetCreateCallback(UICOMP_list_create_cb callback, void* clientData);
+    void SetDeleteCallback(UICOMP_list_delete_cb callback, void* clientData);
+    void SetAddButtonVisible(bool visible);
+    // Whether a row the user adds becomes the selected row.
+    void SetSelectNewRow(bool select);
+    // The program's changes: no observer is told and no event delivered.
+    void set_row_texts(int index, const char* const* texts);
+    void select_row(int index);
+    bool move_row(int from, int to);
+    // The row whose values the user changed, while that event is delivered.
+    UICOMP* ask_changed_row();
 
     // Stand-in user actions: each changes the rows, tells the observer and
     // delivers the event; false when the user could not have done it.
@@ -60,12 +93,31 @@ public:
     bool user_move(int from, int to);
     // The add button: refused while it is insensitive.
     bool user_insert(int index, const char* const* texts, UICOMP* component);
+    // The Add button with a create callback: the new row goes after the
+    // selected one (at the end without one); refused while the button is
+    // insensitive or hidden, or without a callback.
+    bool user_add();
+    // The user gives the value widget labelled `label` of row `index` the
+    // value `text` (as frameset::user_sets takes it); the row's change is
+    // delivered. False, with why, when it could not be done.
+    bool user_edit(int index, const std::string& label, const std::string& text, std::string& problem);
 
     // Stand-in state, read by the host program and tests.
     const std::vector<std::string>& column_titles() const { return m_titles; }
     const std::vector<std::string>& row_texts(int index) const;
     int selected_index() const { return m_selected; }
     UI::Comp::IReorderObserver* reorder_observer() const { return m_observer; }
+    bool has_column_titles() const { return m_columnTitles; }
+    bool value_only_layout() const { return m_valueOnly; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    int first_column_width() const { return m_firstColumnWidth; }
+    int default_column_width() const { return m_defaultColumnWidth; }
+    const std::string& application_id() const { return m_applicationId; }
+    bool add_button_visible() const { return m_addVisible; }
+    bool selects_new_row() const { return m_selectNew; }
+    bool has_create_callback() const { return m_create != nullptr; }
+    bool has_delete_callback() const { return m_delete != nullptr; }
 
     void cascade_destroy() override;
 
@@ -76,6 +128,7 @@ private:
     };
 
     Row make_row(const char* const* texts, UICOMP* component);
+    void place_moved(int from, int to);
     void adopt(UICOMP* component);
     // A place whose component was deleted behind the list's back is empty too.
     UICOMP* component_at(int index) const;
@@ -86,6 +139,21 @@ private:
     int m_selected = -1;
     bool m_addSensitive = true;
     UI::Comp::IReorderObserver* m_observer = nullptr;
+    bool m_columnTitles = false;
+    bool m_valueOnly = false;
+    bool m_addVisible = true;
+    bool m_selectNew = false;
+    int m_width = 0;
+    int m_height = 0;
+    int m_firstColumnWidth = 0;
+    int m_defaultColumnWidth = 0;
+    int m_changed = -1;
+    std::string m_applicationId;
+    UICOMP* m_seed = nullptr;
+    UICOMP_list_create_cb m_create = nullptr;
+    void* m_createData = nullptr;
+    UICOMP_list_delete_cb m_delete = nullptr;
+    void* m_deleteData = nullptr;
 };
 
 struct UICOMP_listFactory {

@@ -6,6 +6,8 @@
 #include <map>
 #include <unordered_set>
 
+#include "blocks/List.hxx"
+#include "blocks/Selectors.hxx"
 #include "forma/ItemDialog.hxx"
 #include "frameset/Containers.hxx"
 #include "frameset/TreeList.hxx"
@@ -39,6 +41,12 @@ std::string value_of(Velkor::UICOMP* component)
         return frameset::json_number(static_cast<Velkor::UICOMP_double*>(component)->ask_value());
     if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_string"))
         return frameset::json_string(static_cast<Velkor::UICOMP_string*>(component)->ask_value());
+    if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_vector")) {
+        double direction[3];
+        static_cast<Velkor::UICOMP_vector*>(component)->ask_direction(direction);
+        return "[" + frameset::json_number(direction[0]) + ", " + frameset::json_number(direction[1]) + ", " +
+               frameset::json_number(direction[2]) + "]";
+    }
     if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_multiline_string")) {
         std::string lines;
         for (const std::string& line : static_cast<Velkor::UICOMP_multiline_string*>(component)->ask_lines())
@@ -48,9 +56,29 @@ std::string value_of(Velkor::UICOMP* component)
     return {};
 }
 
+// A row list's rows: their column texts, the selected one marked; empty places left out.
+std::vector<std::string> list_rows_of(Velkor::UICOMP_list* list)
+{
+    std::vector<std::string> rows;
+    const std::vector<Velkor::UICOMP*> places = list->ask_rows();
+    for (int place = 0; place < static_cast<int>(places.size()); ++place) {
+        if (!places[static_cast<std::size_t>(place)])
+            continue;
+        std::string row = "-";
+        for (const std::string& text : list->row_texts(place))
+            row += " | " + text;
+        if (place == list->selected_index())
+            row += " [selected]";
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 std::vector<std::string> rows_of(Velkor::UICOMP* component)
 {
     std::vector<std::string> rows;
+    if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_list"))
+        return list_rows_of(static_cast<Velkor::UICOMP_list*>(component));
     if (!Velkor::OM::registry::is_a(component, "Velkor::UICOMP_tree_control"))
         return rows;
     const Velkor::EASYTL_app* app = static_cast<Velkor::UICOMP_tree_control*>(component)->ask_app();

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <type_traits>
 
+#include "blocks/Selectors.hxx"
 #include "frameset/Containers.hxx"
 #include "kernos/Registry.hxx"
 #include "standin/Standin.hxx"
@@ -152,6 +153,20 @@ void UICOMP_enum::SetShowShortcutsAllowed(bool allowed)
     m_showShortcuts = allowed;
 }
 
+void UICOMP_enum::set_bitmaps(int count, const char* const* names)
+{
+    standin::record("UICOMP_enum::set_bitmaps", standin::args(this, count));
+    m_bitmaps.clear();
+    for (int i = 0; names && i < count; ++i)
+        m_bitmaps.emplace_back(names[i] ? names[i] : "");
+}
+
+void UICOMP_enum::SetHQBitmap(bool highQuality)
+{
+    standin::record("UICOMP_enum::SetHQBitmap", standin::args(this, highQuality));
+    m_hqBitmap = highQuality;
+}
+
 void UICOMP_enum::set_choices(int count, const char* const* choices)
 {
     standin::record("UICOMP_enum::set_choices", standin::args(this, count));
@@ -160,6 +175,14 @@ void UICOMP_enum::set_choices(int count, const char* const* choices)
     m_insensitiveChoices.clear();
     for (int i = 0; choices && i < count; ++i)
         m_choices.emplace_back(choices[i] ? choices[i] : "");
+}
+
+void UICOMP_enum::set_titles(int count, const char* const* titles)
+{
+    standin::record("UICOMP_enum::set_titles", standin::args(this, count));
+    m_choices.clear();
+    for (int i = 0; titles && i < count; ++i)
+        m_choices.emplace_back(titles[i] ? titles[i] : "");
 }
 
 void UICOMP_enum::set_style_option(int option)
@@ -513,6 +536,7 @@ constexpr ValueRule ValueRules[] = {
     {"Velkor::UICOMP_toggle", take_toggle}, {"Velkor::UICOMP_integer", take_integer},
     {"Velkor::UICOMP_double", take_double}, {"Velkor::UICOMP_string", take_string},
     {"Velkor::UICOMP_enum", take_choice},   {"Velkor::UICOMP_tabs", take_page},
+    {"Velkor::UICOMP_vector", blocks::user_sets_vector},
 };
 
 } // namespace

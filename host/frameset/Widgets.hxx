@@ -153,17 +153,30 @@ public:
     bool offers(int index) const;
     // Replaces the choices; every new choice is offered.
     void set_choices(int count, const char* const* choices);
+    // Loads the texts of the choices (the property "Titles_1"): each place
+    // keeps its visibility and sensitivity, as a host choice list keeps them
+    // apart from its texts.
+    void set_titles(int count, const char* const* titles);
     // The host's look of the enum (0: plain).
     void set_style_option(int option);
     int ask_style_option() const { return m_styleOption; }
+    // Whether the list holds per-choice visibility yet (none: every choice shown).
+    bool has_visibility_array() const { return !m_hiddenChoices.empty(); }
     // Whether the host translates the choices when it shows them (object names: no).
     void SetTranslated(bool translated);
     bool IsTranslated() const { return m_translated; }
     void SetShowShortcutsAllowed(bool allowed);
     bool ask_show_shortcuts_allowed() const { return m_showShortcuts; }
+    // The pictures of the choices, in choice order.
+    void set_bitmaps(int count, const char* const* names);
+    const std::vector<std::string>& ask_bitmaps() const { return m_bitmaps; }
+    void SetHQBitmap(bool highQuality);
+    bool ask_hq_bitmap() const { return m_hqBitmap; }
 
 private:
     int m_value = 0;
+    bool m_hqBitmap = true;
+    std::vector<std::string> m_bitmaps;
     int m_styleOption = 0;
     bool m_translated = true;
     bool m_showShortcuts = false;
