@@ -1,6 +1,6 @@
 // A test dialog of the cutting panels: an operation dialog on a planar
 // operation builder that places the cut pattern (item 0), the stepover with
-// its lists (item 3006, the floor-milling methods) and the cut angle (item
+// its lists (item 3006) and the cut angle (item
 // 3008), as the milling operation dialogs will. Like floor milling it offers
 // the two-way cut angle while the builder's pattern test says yes for the
 // cut pattern.
@@ -21,8 +21,9 @@ public:
     static constexpr int CutPatternItem = 0;
     static constexpr int StepoverItem = 3006;
     static constexpr int CutAngleItem = 3008;
-    // The floor-milling stepover methods, "Multiple" and "Stock per Pass" among them.
-    static constexpr int StepoverMethods = 0x200226A;
+    // The floor-milling stepover methods (with "Multiple") and, from wire
+    // EDM, "Stock per Pass": both lists of the panel.
+    static constexpr int StepoverMethods = 0x200226A | 0x200000;
 
     int GetComponentCount(int code) override;
     void GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count) override;
