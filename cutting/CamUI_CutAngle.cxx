@@ -208,14 +208,14 @@ void CutAngle::WriteDirection(Velkor::OM::tag_t direction)
         Journalled(CutAngleInterface)->Call(SetDirectionOperation, {OM_ask_object_tag(builder), direction});
 }
 
-// "Two Way Vector" is offered only while the creator says so, whatever the
-// flags; a hidden method is never left selected.
+// "Two Way Vector" is shown only while the creator says it is available,
+// whatever the flags. The creators set that after creation, so a two-way
+// vector the builder holds stays chosen until then.
 void CutAngle::SetOptionVisibility(bool automatic, bool specify, bool longestEdge, bool vector, bool twoWayVector)
 {
     if (!m_cutAngleType)
         return;
-    const bool offered[CutAngleMethodCount] = {automatic, specify, longestEdge, vector,
-                                               twoWayVector && m_twoWayVectorAvailable};
+    const bool offered[CutAngleMethodCount] = {automatic, specify, longestEdge, vector, twoWayVector};
     for (int method = 0; method < CutAngleMethodCount; ++method)
         m_cutAngleType->set_option_visibility(method, offered[method]);
     m_cutAngleType->set_option_visibility(CutAngleTwoWayVector, m_twoWayVectorAvailable);

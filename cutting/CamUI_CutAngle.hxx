@@ -23,7 +23,8 @@ class CutAngle : public CamCiBaseComp {
 public:
     void InitCreate(Velkor::CamBuilder::CutAngle* builder, const char* label);
 
-    // Which methods are offered; "Two Way Vector" only while the creator says it is available.
+    // Which methods are offered; "Two Way Vector" is shown only while the
+    // creator says it is available.
     virtual void SetOptionVisibility(bool automatic, bool specify, bool longestEdge, bool vector, bool twoWayVector);
     virtual void SetAngle(double angle, bool write);
     virtual void SetLabel(const char* label);
