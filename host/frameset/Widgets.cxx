@@ -554,14 +554,21 @@ void user_focuses(Velkor::UICOMP* widget)
 {
     const Velkor::UICOMP* previous = Velkor::keyboardFocus;
     Velkor::keyboardFocus = widget;
+    Velkor::UICOMP* lostOwner = nullptr;
     if (previous && previous != widget && Velkor::OM::registry::is_live(previous)) {
         auto* lost = const_cast<Velkor::UICOMP*>(previous);
-        if (Velkor::UICOMP* owner = lost->ask_parent_component())
-            owner->keyboard_focus_notify(lost, false);
+        lostOwner = lost->ask_parent_component();
+        if (lostOwner)
+            lostOwner->keyboard_focus_notify(lost, false);
     }
-    if (widget)
-        if (Velkor::UICOMP* owner = widget->ask_parent_component())
-            owner->keyboard_focus_notify(widget, true);
+    Velkor::UICOMP* owner = widget ? widget->ask_parent_component() : nullptr;
+    // A click into another component's widget moves the focus to that component.
+    if (lostOwner && lostOwner != owner && Velkor::OM::registry::is_live(lostOwner))
+        lostOwner->focus(false);
+    if (owner && owner != lostOwner)
+        owner->focus(true);
+    if (owner)
+        owner->keyboard_focus_notify(widget, true);
 }
 
 } // namespace frameset

@@ -260,7 +260,8 @@ Velkor::OM::UpdateResult user_enters(Velkor::UICOMP* widget);
 // offered, a page that does not exist. No event is delivered.
 bool user_sets(Velkor::UICOMP* widget, const std::string& text, std::string& problem);
 // The user clicks into `widget`: the component that owns the widget that had
-// the focus hears of the loss, the widget's owner of the gain.
+// the focus hears of the loss, the widget's owner of the gain; when the two
+// owners differ, the focus moves from the one to the other (focus).
 void user_focuses(Velkor::UICOMP* widget);
 
 } // namespace frameset

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <map>
 
+#include "CuttingSetup.hxx"
 #include "ItemFile.hxx"
 #include "artisan/Builder.hxx"
 #include "artisan/CustomizeBuilder.hxx"
@@ -36,6 +37,9 @@ const std::vector<DialogFamily> Families = {
     {"Velkor::UICOMP", "Velkor::CamBuilder::ParamBuilder", "Velkor::CamBuilder::ParamBuilder", true},
     {"Velkor::CamUI::Param", "Velkor::CamBuilder::ParamBuilder", "Velkor::CamBuilder::ParamBuilder", true},
     {"Velkor::CamUI::Operation", "Velkor::CamBuilder::OperationBuilder", "Velkor::CamBuilder::OperationBuilder", true},
+    // The cutting panels' test dialog edits a planar operation's sub-builders.
+    {"Velkor::CamUI::CuttingTestDialog", "Velkor::CamBuilder::PlanarOperationBuilder",
+     "Velkor::CamBuilder::PlanarOperationBuilder", true},
     // The customisation editors edit the item list on a customisation builder.
     {"Velkor::CamUI::Customize", "Velkor::CamBuilder::CustomizeBuilder", "Velkor::CamBuilder::CustomizeBuilder", false},
     {"Velkor::CamUI::CustomizeSubops", "Velkor::CamBuilder::CustomizeSubops", "Velkor::CamBuilder::CustomizeSubops",
@@ -149,6 +153,7 @@ bool HostSetup::build(const std::string& dialogClass, const Scenario& scenario, 
         m_available.push_back(item);
     auto* builder = make<Velkor::JAX_BUILDER>(builderClass.c_str());
     set_up_builder(builder, scenario);
+    set_up_cutting(builder, scenario.cutting);
     set_up_customisation(builder, scenario);
     set_up_host(scenario);
     if (family->onDataObject)

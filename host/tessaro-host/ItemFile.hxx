@@ -40,17 +40,23 @@ bool read_items(const std::string& path, std::vector<CAM_item_id_s>& items, std:
 
 struct Action {
     enum Kind { Set, SetLabelled, Press, Focus, Apply, Ok, Cancel, Answer, Select, AlsoSelect, Activate, Choose,
-                ChooseLabelled };
-    Kind kind;
-    int code = 0;       // set, focus, choose; the answer of answer
-    std::string text;   // set: the value; press: the label; select: the row; choose: the entry
-    std::string target; // set "LABEL", choose "LABEL": the widget's label; select: the tree's title
+                ChooseLabelled, FocusLabelled, AddRow, DeleteRow, MoveRow, SelectRow, EditRow, Turn, Click };
+    Kind kind = Apply;
+    int code = 0;       // set, focus, choose, turn; the answer of answer; a row list's row
+    std::string text;   // set: the value; press: the label; select: the row; choose: the entry; edit: the value
+    std::string target; // set "LABEL", choose "LABEL", focus "LABEL": the widget's label; select: the tree's
+                        // title; the row-list actions: the list's title
+    int to = 0;                  // move: the row's new place
+    std::string field;           // edit: the title of the row's field
+    std::vector<double> numbers; // turn: the angle; click: the point
     int line = 0;
 };
 
 // One action a line: set CODE VALUE, set "LABEL" VALUE, press LABEL,
-// focus CODE, select "TREE" "ROW", also-select "TREE" "ROW",
+// focus CODE, focus "LABEL", select "TREE" "ROW", also-select "TREE" "ROW",
 // activate "TREE" "ROW", choose CODE "ENTRY", choose "LABEL" "ENTRY",
+// add "LIST", delete "LIST" N, move "LIST" FROM TO, select-row "LIST" N,
+// edit "LIST" N "FIELD" VALUE, turn CODE DEGREES, click X Y Z,
 // apply, ok, cancel, answer N.
 bool read_script(const std::string& path, std::vector<Action>& actions, std::string& problem);
 

@@ -191,6 +191,15 @@ std::string play(frameset::Session& session, const Action& action)
         session.focus(component);
         return {};
     }
+    case Action::FocusLabelled:
+    case Action::AddRow:
+    case Action::DeleteRow:
+    case Action::MoveRow:
+    case Action::SelectRow:
+    case Action::EditRow:
+    case Action::Turn:
+    case Action::Click:
+        return play_panel_action(session, action);
     case Action::Apply:
         session.apply();
         return {};

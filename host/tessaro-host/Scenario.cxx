@@ -17,6 +17,7 @@ constexpr const char* OperationBuilder = "Velkor::CamBuilder::OperationBuilder";
 constexpr const char* CustomizeBuilder = "Velkor::CamBuilder::CustomizeBuilder";
 constexpr const char* CustomizeSubops = "Velkor::CamBuilder::CustomizeSubops";
 constexpr const char* ParameterList = "Velkor::CamBuilder::CustomizeSubopParameter";
+constexpr const char* PlanarBuilder = "Velkor::CamBuilder::PlanarOperationBuilder";
 
 // The arguments of one line, checked against its keyword's pattern.
 class Arguments {
@@ -110,6 +111,34 @@ std::string store_parameter_item(Scenario& s, int code, const Arguments& a, std:
                       "closed-group, end-group)",
                       a.text(first));
     s.parameterItems.push_back({code, type, a.text(first + 1), a.has(first + 2) ? a.text(first + 2) : ""});
+    return {};
+}
+
+std::string store_pattern(int pattern, std::optional<int>& into)
+{
+    if (pattern < 0 || pattern > 32)
+        return "not a cut pattern (0 to 32): " + std::to_string(pattern);
+    into = pattern;
+    return {};
+}
+
+std::string store_patterns(const Arguments& a, std::vector<int>& into)
+{
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        std::optional<int> pattern;
+        if (std::string why = store_pattern(a.integer(i), pattern); !why.empty())
+            return why;
+        into.push_back(*pattern);
+    }
+    return {};
+}
+
+std::string store_vector(const Arguments& a, std::optional<std::vector<double>>& into)
+{
+    const std::vector<double> vector = {a.number(0), a.number(1), a.number(2)};
+    if (vector[0] == 0.0 && vector[1] == 0.0 && vector[2] == 0.0)
+        return "not a direction: the zero vector";
+    into = vector;
     return {};
 }
 
@@ -277,6 +306,59 @@ const std::vector<Keyword>& keywords()
         {"parameter-item", "w w t?", false, ParameterList,
          [](Scenario& s, A a, int) { return store_parameter_item(s, -1, a, 0); }},
         // Host preferences.
+        // The cutting panels.
+        {"curve-offset", "b", true, nullptr,
+         [](Scenario& s, A a, int) { s.cutting.curveOffset = a.flag(0); return std::string(); }},
+        {"cut-pattern", "i", true, PlanarBuilder,
+         [](Scenario& s, A a, int) { return store_pattern(a.integer(0), s.cutting.pattern); }},
+        {"cut-patterns", "I", true, PlanarBuilder,
+         [](Scenario& s, A a, int) { return store_patterns(a, s.cutting.acceptedPatterns.emplace()); }},
+        {"run-on-patterns", "I", true, PlanarBuilder,
+         [](Scenario& s, A a, int) { return store_patterns(a, s.cutting.runOnPatterns); }},
+        {"stepover-method", "i", true, PlanarBuilder,
+         [](Scenario& s, A a, int) {
+             if (a.integer(0) < 0 || a.integer(0) > 16)
+                 return std::string("not a stepover method (0 to 16): ") + a.text(0);
+             s.cutting.stepoverMethod = a.integer(0);
+             return std::string();
+         }},
+        {"stepover-row", "i n i", false, PlanarBuilder,
+         [](Scenario& s, A a, int) {
+             if (a.integer(2) != 0 && a.integer(2) != 1)
+                 return std::string("units are 0 (a length) or 1 (percent of the tool): ") + a.text(2);
+             s.cutting.stepoverRows.push_back({a.integer(0), a.number(1), a.integer(2)});
+             return std::string();
+         }},
+        {"stepover-row-limit", "i", true, PlanarBuilder,
+         [](Scenario& s, A a, int) {
+             if (a.integer(0) < 1)
+                 return std::string("the limit is at least 1: ") + a.text(0);
+             s.cutting.stepoverRowLimit = a.integer(0);
+             return std::string();
+         }},
+        {"stepover-units", "b", true, PlanarBuilder,
+         [](Scenario& s, A a, int) { s.cutting.stepoverUnits = a.flag(0); return std::string(); }},
+        {"stepover-refuse", "i i", false, PlanarBuilder,
+         [](Scenario& s, A a, int) {
+             if (a.integer(0) < 1 || a.integer(0) > 5 || a.integer(1) == 0)
+                 return std::string("needs an operation 1 to 5 and a code that is not 0");
+             s.cutting.stepoverRefusals.emplace_back(a.integer(0), a.integer(1));
+             return std::string();
+         }},
+        {"stock-per-pass", "n", false, PlanarBuilder,
+         [](Scenario& s, A a, int) { s.cutting.stocks.push_back(a.number(0)); return std::string(); }},
+        {"cut-angle", "i n", true, PlanarBuilder,
+         [](Scenario& s, A a, int) {
+             if (a.integer(0) < 0 || a.integer(0) > 4)
+                 return std::string("not a cut angle method (0 to 4): ") + a.text(0);
+             s.cutting.cutAngle = std::make_pair(a.integer(0), a.number(1));
+             return std::string();
+         }},
+        {"cut-angle-direction", "n n n", true, PlanarBuilder,
+         [](Scenario& s, A a, int) { return store_vector(a, s.cutting.cutAngleDirection); }},
+        {"lathe-normal", "n n n", true, PlanarBuilder,
+         [](Scenario& s, A a, int) { return store_vector(a, s.cutting.latheNormal); }},
+
         {"show-pictures", "b", true, nullptr, [](Scenario& s, A a, int) { s.showPictures = a.flag(0); return std::string(); }},
         {"scroll-rows", "i", true, nullptr, [](Scenario& s, A a, int) { s.scrollRows = a.integer(0); return std::string(); }},
         {"navigator", "b", true, nullptr, [](Scenario& s, A a, int) { s.navigator = a.flag(0); return std::string(); }},

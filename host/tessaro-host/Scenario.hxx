@@ -143,6 +143,30 @@ struct Scenario {
     std::vector<Subop> subops;
     std::vector<ParameterItem> parameterItems;
 
+    // The cutting panels' builders: the sub-builders of a planar operation
+    // builder, and the curve-offset switch of the CAM environment.
+    struct Cutting {
+        std::optional<bool> curveOffset;
+        std::optional<int> pattern;
+        std::optional<std::vector<int>> acceptedPatterns;
+        std::vector<int> runOnPatterns;
+        std::optional<int> stepoverMethod;
+        struct Row {
+            int passes = 0;
+            double distance = 0.0;
+            int units = 0;
+        };
+        std::vector<Row> stepoverRows;
+        std::optional<int> stepoverRowLimit;
+        std::optional<bool> stepoverUnits;
+        std::vector<std::pair<int, int>> stepoverRefusals; // operation, code
+        std::vector<double> stocks;
+        std::optional<std::pair<int, double>> cutAngle;    // method, angle
+        std::optional<std::vector<double>> cutAngleDirection;
+        std::optional<std::vector<double>> latheNormal;
+    };
+    Cutting cutting;
+
     // Host preferences.
     std::optional<bool> showPictures;
     std::optional<int> scrollRows;

@@ -127,6 +127,42 @@ open-param)
     has_line "UI_PARAM_reseq_trav_dialog(Velkor::PARAM#101) -> -2"
     has_line "UIFW_framework::RebuildDialog(Velkor::CamUI::Param#104)"
     ;;
+open-cutting)
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::CuttingTestDialog --items "$examples/cutting.items" --host "$examples/cutting.host" \
+        --script "$examples/cutting.script"
+    # Zig Zag chosen; a row added, edited, moved down and (refused) not back up; a stock; the angle.
+    has_line "  Velkor::UICOMP_enum \"Cut Pattern\""
+    has_line "JAM:CAM.MultipleStepoverBuilder 1(105, 1, 2, 0.5, 1) -> 0"
+    has_line "JAM:CAM.MultipleStepoverBuilder 5(105, 0) -> 0"
+    has_line "JAM:CAM.MultipleStepoverBuilder 4(105, 1) -> 3779101"
+    has_line "UIFW::ReportError(3779101, \"\", 0)"
+    has_line "          - | 4 | 0.500000 | %Tool [selected]"
+    has_line "          - | 2 | 0.500000 | %Tool"
+    has_line "JAM:CAM.StockPerPassBuilder 1(106, 1, 0.25) -> 0"
+    has_line "JAM:CAM.CutAngle 2(108, 45) -> 0"
+    has_line "JAM:CAM.CutAngle 2(108, 60) -> 0"
+    has_line "UIFW_angular_handle::SetOrigin(Velkor::UIFW_angular_handle#324, 5, 6, 0)"
+    has_line "JAM:CAM.CutAngle 1(108, 4) -> 0"
+    has_line "JAM:Builder 1(102) -> 0"
+    # The vector: Cancel keeps it, OK turns it to Automatic; the dialog is cancelled.
+    run 0 open Velkor::CamUI::CuttingTestDialog --items "$examples/cutting.items" --host "$examples/cutting.host" \
+        --script "$examples/cutting-vector.script"
+    has_line "Automatic will be used to determine Cut Angle.\", 1, 0) -> -3"
+    has_line "Automatic will be used to determine Cut Angle.\", 1, 0) -> -2"
+    has_line "JAM:CAM.CutAngle 1(108, 0) -> 0"
+    has_line "UIFW::ShowWarning(\"Cut Angle Vector must not be perpendicular to the lathe work plane.\")"
+    has_line "UICOMP::on_cancel(Velkor::CamUI::CuttingTestDialog#110)"
+    grep -qF "JAM:Builder 1(" "$work/out" && fail "a cancelled dialog committed its builder"
+    # Only what a user can reach: the rotation handle is up while its panel has the focus.
+    printf 'turn 3008 10\n' >"$work/turn.script"
+    run 1 open Velkor::CamUI::CuttingTestDialog --items "$examples/cutting.items" --host "$examples/cutting.host" \
+        --script "$work/turn.script"
+    stderr_mentions "the rotation handle of item 3008 is not shown"
+    printf 'add "List"\n' >"$work/add.script"
+    run 1 open Velkor::CamUI::CuttingTestDialog --items "$examples/cutting.items" --script "$work/add.script"
+    stderr_mentions "list \"List\""
+    ;;
 open-operation)
     examples=$(dirname "$0")/../../examples
     run 0 open Velkor::CamUI::Operation --items "$examples/operation.items" --script "$examples/operation.script"
