@@ -31,7 +31,7 @@ constexpr int SetDirectionOperation = 3;
 // The host's unit type of an angle field.
 constexpr int DegreesUnit = 2;
 constexpr double HandleSize = 1.35;
-constexpr int HandleArrow = 1;
+constexpr int CutAngleHandlePart = 1;
 constexpr double DegreesPerRadian = 57.29577951308235;
 constexpr double RadiansPerDegree = 0.01745329251994328;
 constexpr double AxisTolerance = 1e-10;
@@ -330,7 +330,7 @@ void CutAngle::ShowHandles(bool shown)
     for (Velkor::UIFW_handle* handle : {static_cast<Velkor::UIFW_handle*>(m_rotateAngleAxis),
                                         static_cast<Velkor::UIFW_handle*>(m_point)})
         if (handle)
-            handle->set_handle_visibility(HandleArrow, shown);
+            handle->set_handle_visibility(CutAngleHandlePart, shown);
     for (Velkor::UIFW_double_observer* observer : {m_observer, m_pointObserver})
         if (observer)
             observer->set_observing(shown);
@@ -356,7 +356,7 @@ void CutAngle::UpdateSensitivity()
     m_twoWayDir->set_visibility(method == CutAngleTwoWayVector);
     ShowHandles(method == CutAngleSpecify || (method == CutAngleTwoWayVector && twoWayDirection));
     if (m_angleAxis)
-        m_angleAxis->set_handle_visibility(HandleArrow, method == CutAngleSpecify);
+        m_angleAxis->set_handle_visibility(CutAngleHandlePart, method == CutAngleSpecify);
 }
 
 void CutAngle::ReportParallelVector(int method)
@@ -566,7 +566,7 @@ void CutAngle::set_visibility(bool visible)
         widget->set_visibility(false);
     HideHandles();
     if (m_angleAxis)
-        m_angleAxis->set_handle_visibility(HandleArrow, false);
+        m_angleAxis->set_handle_visibility(CutAngleHandlePart, false);
 }
 
 int CutAngle::ask_num_dialog_items() { return m_cutAngleGrp ? OneDialogItem() : 0; }

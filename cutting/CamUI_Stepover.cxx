@@ -117,7 +117,7 @@ constexpr int StepoverPropertySource = 1;
 constexpr const char* StepoverTypeProperty = "stepover_type";
 
 // A field's title: inheritable fields through their own label operation.
-void Relabel(Velkor::UICOMP* field, const char* label)
+void RelabelStepoverField(Velkor::UICOMP* field, const char* label)
 {
     if (auto* toolDep = dynamic_cast<InheritableToolDep*>(field))
         toolDep->SetLabel(label);
@@ -187,7 +187,7 @@ void Stepover::set_default_configuration()
 
 void Stepover::Configure()
 {
-    Relabel(m_stepoverType, "##06Stepover");
+    RelabelStepoverField(m_stepoverType, "##06Stepover");
     set_m_stepoverOptionLabels_length(StepoverMaxTypes);
     for (int method = 0; method < StepoverMaxTypes; ++method)
         set_m_stepoverOptionLabels(method, nat110(StepoverMethods[method].label));
@@ -226,7 +226,7 @@ void Stepover::Configure()
         {m_applyOnPart, "Stepover Applied"},
     };
     for (const auto& [field, label] : labels)
-        Relabel(field, label);
+        RelabelStepoverField(field, label);
     if (m_applyOnPart) {
         const char* applied[] = {"On Plane", "On Part"};
         m_applyOnPart->SetStringsProperty("Titles_1", 2, applied);
@@ -426,7 +426,7 @@ void Stepover::SetTypeFieldLabels(int flag, const char* const* labels, int count
         if (entry.count != count)
             return;
         for (const auto& [field, label] : entry.fields)
-            Relabel(field, labels[label]);
+            RelabelStepoverField(field, labels[label]);
         return;
     }
 }
@@ -444,9 +444,9 @@ bool Stepover::SetTypeLabel(int flags, const char* label)
     return true;
 }
 
-void Stepover::SetLabel(const char* label) { Relabel(m_stepoverType, label); }
+void Stepover::SetLabel(const char* label) { RelabelStepoverField(m_stepoverType, label); }
 
-void Stepover::SetGroupLabel(const char* label) { Relabel(m_group, label); }
+void Stepover::SetGroupLabel(const char* label) { RelabelStepoverField(m_group, label); }
 
 bool Stepover::IsSingleValidType()
 {
@@ -499,7 +499,7 @@ void Stepover::UpdateSensitivity()
     if (!m_stepoverType)
         return;
     if (IsSingleValidType()) {
-        Relabel(m_distance, "##05Stepover");
+        RelabelStepoverField(m_distance, "##05Stepover");
         SelectMethod(ConstantMethod);
     } else {
         m_stepoverType->set_visibility(true);

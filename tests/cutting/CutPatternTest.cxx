@@ -96,6 +96,13 @@ TEST_F(CutPatternModeTest, HidingTheSelectedPatternSelectsTheLowestOtherOneOffer
     panel->SetOptionVisibility(4, false);
     EXPECT_EQ(choices->ask_value(), 4) << "nothing else is allowed: the selection stays";
     EXPECT_FALSE(choices->ask_option_visibility(4));
+
+    // A pattern the customisation hid is allowed but not offered: it is passed over.
+    set_mode(panel, 0);
+    choices->set_value(0);
+    panel->SetOptionVisibility(1, false);
+    panel->SetOptionVisibility(0, false);
+    EXPECT_EQ(choices->ask_value(), 2);
 }
 
 TEST_F(CutPatternModeTest, CustomisationListsLabelModeAndTheAllowedPatterns)

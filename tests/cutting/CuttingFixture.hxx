@@ -11,6 +11,7 @@
 #include "artisan/PlanarOperationBuilder.hxx"
 #include "artisan/Stepover.hxx"
 #include "cutting/CamUI_CuttingTestDialog.hxx"
+#include "frameset/Widgets.hxx"
 
 class CuttingTest : public DialogTest {
 protected:

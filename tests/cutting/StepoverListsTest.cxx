@@ -124,6 +124,16 @@ TEST_F(StepoverListsTest, WithRowsButNoneSelectedAddMakesNothing)
     EXPECT_EQ(list->GetItemCount(), 1);
 }
 
+TEST_F(StepoverListsTest, ARowTheBuilderRefusesIsReportedAndNotAdded)
+{
+    MultipleStepoverList* list = openMultiple({{1, 1.0, 0}});
+    multiple()->RefuseOperation(1, 3779103);
+    ASSERT_TRUE(list->GetCamList()->user_add());
+    EXPECT_EQ(reported_errors(), std::vector<std::string>{"3779103, \"\", 0"});
+    EXPECT_EQ(list->GetItemCount(), 1);
+    EXPECT_EQ(builder_rows(multiple()), (std::vector<Row>{{1, 1.0, 0}}));
+}
+
 TEST_F(StepoverListsTest, TheRowLimitTurnsAddOffAndDeletingTurnsItOn)
 {
     MultipleStepoverList* list = openMultiple({{1, 1.0, 0}, {2, 2.0, 0}}, 3);
