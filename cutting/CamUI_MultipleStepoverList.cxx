@@ -86,10 +86,15 @@ MultipleStepover* MultipleStepoverList::NewRow()
     return row;
 }
 
-int MultipleStepoverList::Journal(int operation, std::vector<Velkor::JAM::Argument> arguments)
+// The builder's tag first, then the operation's own arguments.
+int MultipleStepoverList::Journal(int operation, std::initializer_list<Velkor::JAM::Argument> arguments)
 {
-    arguments.insert(arguments.begin(), OM_ask_object_tag(MultipleBuilder()));
-    return Journalled(MultipleStepoverInterface)->Call(operation, std::move(arguments));
+    std::vector<Velkor::JAM::Argument> all;
+    all.reserve(arguments.size() + 1);
+    all.emplace_back(OM_ask_object_tag(MultipleBuilder()));
+    for (const Velkor::JAM::Argument& argument : arguments)
+        all.push_back(argument);
+    return Journalled(MultipleStepoverInterface)->Call(operation, std::move(all));
 }
 
 void MultipleStepoverList::PopulateList()

@@ -8,6 +8,7 @@ namespace Velkor::CamBuilder {
 class MultipleStepoverBuilder;
 }
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,7 @@ private:
     void Configure();
     MultipleStepover* NewRow();
     std::vector<std::string> RowTexts(int passes, double distance, int units) const;
-    int Journal(int operation, std::vector<Velkor::JAM::Argument> arguments);
+    int Journal(int operation, std::initializer_list<Velkor::JAM::Argument> arguments);
     static Velkor::UICOMP* CreateRowCallback(void* list, std::vector<std::string>* texts);
     static void DeleteRowCallback(void* list, Velkor::UICOMP* row, int place);
     Velkor::UICOMP* CreateRow(std::vector<std::string>* texts);
