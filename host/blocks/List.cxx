@@ -357,16 +357,15 @@ bool UICOMP_list::user_add()
 
 namespace {
 
-// The value widget labelled `label` among what `object` owns, depth first.
+// The host widget labelled `label`: `object` itself, or one it owns, depth first.
 UICOMP* labelled_value_widget(OM::Object* object, const std::string& label)
 {
-    for (OM::Object* child : OM::registry::owned_children(object)) {
-        auto* widget = OM::registry::is_a(child, "Velkor::UICOMP") ? static_cast<UICOMP*>(child) : nullptr;
-        if (widget && widget->ask_label() == label && OM::registry::find(widget->GetClassId())->hostClass)
-            return widget;
+    auto* widget = OM::registry::is_a(object, "Velkor::UICOMP") ? static_cast<UICOMP*>(object) : nullptr;
+    if (widget && widget->ask_label() == label && OM::registry::find(widget->GetClassId())->hostClass)
+        return widget;
+    for (OM::Object* child : OM::registry::owned_children(object))
         if (UICOMP* found = labelled_value_widget(child, label))
             return found;
-    }
     return nullptr;
 }
 
