@@ -34,6 +34,13 @@ Cam::ISubop* SubopRootContainer::GetCurrentSubop()
     return m_current;
 }
 
+Cam::ISubop* SubopRootContainer::GetFirstSubop()
+{
+    Cam::Subop* first = m_subops.empty() ? nullptr : m_subops.front();
+    standin::record("SubopRootContainer::GetFirstSubop", standin::args(this), standin::describe(first));
+    return first;
+}
+
 bool SubopRootContainer::AskUnrotatedTrackingOffset()
 {
     standin::record("SubopRootContainer::AskUnrotatedTrackingOffset", standin::args(this),

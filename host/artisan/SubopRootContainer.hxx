@@ -28,6 +28,8 @@ public:
     // The container's current tool path; null without one.
     virtual PATH_entity* GetToolPath() = 0;
     virtual Cam::ISubop* GetCurrentSubop() = 0;
+    // The first of its sub-operations; the others follow it.
+    virtual Cam::ISubop* GetFirstSubop() = 0;
     // Tracking-point offsets are given in the part's frame, not the tool's.
     virtual bool AskUnrotatedTrackingOffset() = 0;
     // Replay passes over the first motion after a tracking-point change.
@@ -49,6 +51,7 @@ public:
     OPR* GetOperation() override;
     PATH_entity* GetToolPath() override;
     Cam::ISubop* GetCurrentSubop() override;
+    Cam::ISubop* GetFirstSubop() override;
     bool AskUnrotatedTrackingOffset() override;
     bool AskSkipMotionAfterTrackingChange() override;
     CUTTER* GetTool() override;

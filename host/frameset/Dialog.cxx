@@ -59,6 +59,8 @@ std::vector<std::string> rows_of(Velkor::UICOMP* component)
         for (Velkor::EASYTL_node_t parent = app->AskParent(node); parent; parent = app->AskParent(parent))
             ++depth;
         std::string row = std::string(depth * 2, ' ') + "- " + app->AskText(node);
+        for (int column = 1; column < app->AskColumnCount(); ++column)
+            row += " | " + app->AskColumnText(node, column);
         if (app->IsSelected(node))
             row += " [selected]";
         if (!app->AskChildren(node).empty() && !app->IsExpanded(node))

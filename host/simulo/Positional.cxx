@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numbers>
 #include <optional>
 #include <string>
 
@@ -145,8 +146,9 @@ void IPositionalIsv::MoveAxis(DegofIterator* axis, double value)
 {
     SV_KIM::Axis* moved = axis ? axis->axis() : nullptr;
     standin::record("IPositionalIsv::MoveAxis", standin::args(moved ? moved->name : std::string(), value));
+    // A rotary axis is moved in degrees and keeps its position in radians.
     if (moved)
-        moved->current = value;
+        moved->current = moved->motionKind == 2 ? value * std::numbers::pi / 180.0 : value;
     ++m_moves;
 }
 
