@@ -507,6 +507,14 @@ void SubopReplayConnect::CalculateNewPosition()
     if (kind < 0)
         return; // not a motion: the tool stays
     if (kind == Velkor::PATH_LINEAR_MOTION) {
+        // The last increment lands on the end itself, with the end's axis.
+        double target[3];
+        StopPointOf(m_currentMotion, direction, target);
+        if (vec3::Distance(vec3::Of(m_position), vec3::Of(target)) <=
+            vec3::Length(vec3::Of(m_offset)) + ReplaySameTolerance) {
+            MoveToMotionEnd(direction, true);
+            return;
+        }
         SetVector(&SubopReplayConnect::set_m_position,
                   vec3::Add(vec3::Of(m_position), vec3::Scale(direction, vec3::Of(m_offset))).data());
         if (std::fabs(m_axisDeltaAngle) > ReplaySameTolerance) {
@@ -519,7 +527,7 @@ void SubopReplayConnect::CalculateNewPosition()
         return;
     }
     if (!IsArc(kind) || std::fabs(m_radius) <= ReplaySameTolerance) {
-        MoveToMotionEnd(direction);
+        MoveToMotionEnd(direction, false);
         return;
     }
     const double angle = m_angle + direction * m_deltaAngle;
@@ -528,7 +536,7 @@ void SubopReplayConnect::CalculateNewPosition()
                                        : angle * m_maxAngle <= ReplaySameTolerance;
     if (through) {
         set_m_angle(direction > 0 ? m_maxAngle : 0.0);
-        MoveToMotionEnd(direction);
+        MoveToMotionEnd(direction, false);
         return;
     }
     set_m_angle(angle);
@@ -540,13 +548,24 @@ void SubopReplayConnect::CalculateNewPosition()
               vec3::Add(vec3::Add(vec3::Of(m_center), vec3::Scale(m_radius, onCircle)), actual).data());
 }
 
-// A motion the replay cannot divide is passed at once: the tool jumps to its
-// end (forward) or to where it started (backward).
-void SubopReplayConnect::MoveToMotionEnd(int direction)
+// Puts the tool at the end of the current motion (forward) or where it
+// started (backward), with the axis there when `withAxis`. A motion the
+// replay cannot divide is passed this way at once.
+void SubopReplayConnect::MoveToMotionEnd(int direction, bool withAxis)
 {
     double point[3];
     StopPointOf(m_currentMotion, direction, point);
     SetVector(&SubopReplayConnect::set_m_position, point);
+    if (!withAxis)
+        return;
+    double end[3];
+    double axis[3] = {0.0, 0.0, 1.0};
+    Velkor::PATH_event* motion = direction > 0 ? m_currentMotion
+                                               : PATH_ask_nearest_event_of_type(m_toolPath, m_currentMotion,
+                                                                                Velkor::PATH_MOTION_EVENT, -1);
+    if (motion)
+        PATH_ask_motion_end(m_toolPath, motion, end, axis);
+    SetVector(&SubopReplayConnect::set_m_toolAxis, UprightIfZero(vec3::Of(axis)).data());
 }
 
 void SubopReplayConnect::GetCurrentTrackPointOffset(double offset[3])
@@ -631,13 +650,14 @@ void SubopReplayConnect::Animate(int direction)
     set_m_direction(direction);
     Velkor::Cam::ISubop* subop = GetSubop();
     if (!m_currentMotion || !subop || !subop->HasMotions()) {
-        // Play starts where the sub-operation sits: at the end of the motions
-        // before it going forward, of those after it going backward; without
-        // any, at the start or the end of the path.
-        Velkor::PATH_event* motion = NeighbourSubopMotion(-direction);
+        // Play starts where the sub-operation sits in the path: at the end of
+        // the last motion before it (at the path's start when there is none).
+        // Without a sub-operation, at the start going forward, at the end going backward.
+        Velkor::PATH_event* motion = subop ? NeighbourSubopMotion(-1) : nullptr;
         if (!motion)
-            motion = direction > 0 ? MotionFrom(PATH_ask_first_event(m_toolPath), 1, SkipsMotionAfterTrackingChange())
-                                   : MotionFrom(PATH_ask_last_event(m_toolPath), -1, false);
+            motion = direction > 0 || subop
+                         ? MotionFrom(PATH_ask_first_event(m_toolPath), 1, SkipsMotionAfterTrackingChange())
+                         : MotionFrom(PATH_ask_last_event(m_toolPath), -1, false);
         if (!motion)
             return;
         SetToEndOfMotion(motion, true);
@@ -658,7 +678,8 @@ void SubopReplayConnect::Step(int direction)
         return;
     set_m_direction(direction);
     Velkor::Cam::ISubop* subop = GetSubop();
-    if (!m_currentMotion || !subop || !subop->HasMotions()) {
+    // A sub-operation without motions is stepped on from where it sits.
+    if (!m_currentMotion || !subop) {
         Velkor::Cam::ISubop* first = PATH_ask_event_subop(m_toolPath, PATH_ask_first_event(m_toolPath));
         while (first && !first->HasMotions())
             first = first->GetNextSubop();

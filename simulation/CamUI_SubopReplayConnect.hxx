@@ -107,7 +107,7 @@ private:
     bool EndOf(Velkor::PATH_event* event, double point[3]) const;
     void StopPointOf(Velkor::PATH_event* event, int direction, double point[3]) const;
     bool AtEndOfCurrentMotion() const;
-    void MoveToMotionEnd(int direction);
+    void MoveToMotionEnd(int direction, bool withAxis);
     void DrawTool();
     int StepCount(double length) const;
     void SetVector(void (SubopReplayConnect::*set)(const double (&)[3]), const double value[3]);
