@@ -132,6 +132,13 @@ protected:
         return {m_replay->GetPosition(0), m_replay->GetPosition(1), m_replay->GetPosition(2)};
     }
 
+    void expect_tool_at(const Point& expected) const
+    {
+        const Point actual = position();
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_NEAR(actual[i], expected[i], 1e-6) << "coordinate " << i;
+    }
+
     // The rows of the navigator's tree that are selected, by sub-operation name.
     std::string highlighted() const
     {
