@@ -62,10 +62,12 @@ void SubopNav::FillTree()
         SUBOP_TREE_add_subop(m_tree->ask_tree_list(), 0, subop);
 }
 
-void SubopNav::OnTreeNotify(Velkor::EASYTL_app*, int reason, Velkor::EASYTL_node_t, void* clientData)
+void SubopNav::OnTreeNotify(Velkor::EASYTL_app* app, int reason, Velkor::EASYTL_node_t, void* clientData)
 {
     auto* navigator = static_cast<SubopNav*>(clientData);
-    if (!navigator || (reason != Velkor::EASYTL_selected && reason != Velkor::EASYTL_deselected))
+    // One click is one change: a row that leaves the selection for another is not one of its own.
+    const bool emptied = reason == Velkor::EASYTL_deselected && app && app->AskSelectedNodes().empty();
+    if (!navigator || (reason != Velkor::EASYTL_selected && !emptied))
         return;
     navigator->UpdateDisplaySelection(false, navigator->m_tool != nullptr);
     // The dialog hears the tree's change like any other widget's.

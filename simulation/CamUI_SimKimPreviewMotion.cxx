@@ -96,8 +96,7 @@ void SimKimPreviewMotion::dialog_post_constructor(DLG_cb_data_s* shown)
     Velkor::EASYTL_tree_list* list = m_treeControl ? m_treeControl->ask_tree_list() : nullptr;
     if (!list)
         return;
-    Velkor::EASYTL_app_options options;
-    options.multipleSelection = false;
+    const Velkor::EASYTL_app_options options;
     Velkor::EASYTL_app* app = Velkor::EASYTL_appFactory::Create(list, nat110("Axis Name"), OnNodeSelect, this, options);
     app->AddColumn(nat110("##110Type"), 50);
     app->AddColumn(nat110("Initial Value"), 70);
