@@ -877,7 +877,8 @@ bool SubopReplayConnect::AnimateProc()
         }
         if (vec3::Distance(vec3::Of(m_position), vec3::Of(end)) <= ReplayArrivalTolerance || m_animateStop) {
             Velkor::PATH_event* motion = GetMotionEvent(previous, -1, skip);
-            if (!motion) {
+            // The end of the first motion is the start of the path: nothing is before it.
+            if (!motion || !PATH_ask_adjacent_motion(m_toolPath, motion, -1)) {
                 RemoveEvtProc(true);
                 GotoStart(true);
                 return true;

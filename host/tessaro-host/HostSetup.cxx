@@ -44,6 +44,8 @@ const std::vector<DialogFamily> Families = {
      "Velkor::CamBuilder::CustomizeFromBuilder", false},
     {"Velkor::CamUI::CustomizeSubopParameter", "Velkor::CamBuilder::CustomizeSubopParameter",
      "Velkor::CamBuilder::CustomizeSubopParameter", false},
+    // The motion preview moves a machine's kinematic model.
+    {"Velkor::CamUI::SimKimPreviewMotion", "Velkor::SV_KIM", "Velkor::SV_KIM", false},
 };
 
 int class_id(const std::string& name)
@@ -147,8 +149,9 @@ bool HostSetup::build(const std::string& dialogClass, const Scenario& scenario, 
     m_available = available;
     for (const CAM_item_id_s& item : items_of(scenario.available))
         m_available.push_back(item);
-    auto* builder = make<Velkor::JAX_BUILDER>(builderClass.c_str());
+    auto* builder = make<Velkor::OM::MethodicObject>(builderClass.c_str());
     set_up_builder(builder, scenario);
+    set_up_simulation(builder, scenario);
     set_up_customisation(builder, scenario);
     set_up_host(scenario);
     if (family->onDataObject)

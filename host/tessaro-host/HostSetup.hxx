@@ -53,6 +53,8 @@ private:
     void set_up_builder(Velkor::OM::Object* builder, const Scenario& scenario);
     void set_up_customisation(Velkor::OM::Object* builder, const Scenario& scenario);
     void set_up_host(const Scenario& scenario);
+    // The operation's tool path, the view replay runs in, a kinematic model (SimulationSetup.cxx).
+    void set_up_simulation(Velkor::OM::Object* builder, const Scenario& scenario);
 
     std::vector<Velkor::OM::Object*> m_objects;
     Velkor::OM::MethodicObject* m_initData = nullptr;

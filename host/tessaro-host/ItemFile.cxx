@@ -198,6 +198,7 @@ bool read_items(const std::string& path, std::vector<CAM_item_id_s>& items, std:
 bool read_script(const std::string& path, std::vector<Action>& actions, std::string& problem)
 {
     std::vector<Action> read;
+    int idleSteps = 0;
     bool ok = each_line(path, MaxActions, problem, [&](const std::string& line, int number) -> std::string {
         std::size_t space = line.find(' ');
         std::string verb = line.substr(0, space);
@@ -232,6 +233,13 @@ bool read_script(const std::string& path, std::vector<Action>& actions, std::str
             if (!parse_int(rest, action.code))
                 return verb + " needs a number";
             action.kind = verb == "focus" ? Action::Focus : Action::Answer;
+        } else if (verb == "idle") {
+            if (!parse_int(rest, action.code) || action.code < 1 || action.code > MaxIdleSteps)
+                return "idle needs a number of steps from 1 to " + std::to_string(MaxIdleSteps);
+            idleSteps += action.code;
+            if (idleSteps > MaxScriptIdleSteps)
+                return "more than " + std::to_string(MaxScriptIdleSteps) + " idle steps in the script";
+            action.kind = Action::Idle;
         } else if ((verb == "apply" || verb == "ok" || verb == "cancel") && rest.empty()) {
             action.kind = verb == "apply" ? Action::Apply : verb == "ok" ? Action::Ok : Action::Cancel;
         } else {

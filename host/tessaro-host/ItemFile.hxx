@@ -16,6 +16,9 @@ constexpr std::size_t MaxFileBytes = 1 << 20;
 constexpr std::size_t MaxLineBytes = 4096;
 constexpr std::size_t MaxItems = 4096;
 constexpr std::size_t MaxActions = 10000;
+// Steps of the host's idle time one idle action and a whole script may take.
+constexpr int MaxIdleSteps = 1000;
+constexpr int MaxScriptIdleSteps = 10000;
 
 struct Line {
     int number;
@@ -40,9 +43,9 @@ bool read_items(const std::string& path, std::vector<CAM_item_id_s>& items, std:
 
 struct Action {
     enum Kind { Set, SetLabelled, Press, Focus, Apply, Ok, Cancel, Answer, Select, AlsoSelect, Activate, Choose,
-                ChooseLabelled };
+                ChooseLabelled, Idle };
     Kind kind;
-    int code = 0;       // set, focus, choose; the answer of answer
+    int code = 0;       // set, focus, choose; the answer of answer; the steps of idle
     std::string text;   // set: the value; press: the label; select: the row; choose: the entry
     std::string target; // set "LABEL", choose "LABEL": the widget's label; select: the tree's title
     int line = 0;
@@ -51,7 +54,7 @@ struct Action {
 // One action a line: set CODE VALUE, set "LABEL" VALUE, press LABEL,
 // focus CODE, select "TREE" "ROW", also-select "TREE" "ROW",
 // activate "TREE" "ROW", choose CODE "ENTRY", choose "LABEL" "ENTRY",
-// apply, ok, cancel, answer N.
+// apply, ok, cancel, answer N, idle N (N steps of the host's idle time).
 bool read_script(const std::string& path, std::vector<Action>& actions, std::string& problem);
 
 // Splits `text` into a leading quoted word and the rest; false without one.

@@ -3,6 +3,7 @@
 #include "ItemFile.hxx"
 #include "Reach.hxx"
 #include "forma/PopupList.hxx"
+#include "forma/WorkProc.hxx"
 #include "frameset/Session.hxx"
 #include "frameset/TreeList.hxx"
 #include "frameset/Widgets.hxx"
@@ -132,6 +133,13 @@ std::string play(frameset::Session& session, const Action& action)
 {
     if (action.kind == Action::Answer) {
         standin::script_answer("modal", action.code);
+        return {};
+    }
+    if (action.kind == Action::Idle) {
+        // The host's idle time goes on whether the dialog is open or not.
+        forma::run_work_procedures(action.code);
+        if (session.is_open())
+            session.idle();
         return {};
     }
     if (!session.is_open())

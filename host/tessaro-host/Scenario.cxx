@@ -17,6 +17,7 @@ constexpr const char* OperationBuilder = "Velkor::CamBuilder::OperationBuilder";
 constexpr const char* CustomizeBuilder = "Velkor::CamBuilder::CustomizeBuilder";
 constexpr const char* CustomizeSubops = "Velkor::CamBuilder::CustomizeSubops";
 constexpr const char* ParameterList = "Velkor::CamBuilder::CustomizeSubopParameter";
+constexpr const char* KinematicModel = "Velkor::SV_KIM";
 
 // The arguments of one line, checked against its keyword's pattern.
 class Arguments {
@@ -99,6 +100,61 @@ std::string store_wizard(Scenario& s, char kind, const Arguments& a)
 {
     s.wizard = true;
     s.wizardFields.push_back({kind, a.text(0), a.has(1) ? a.text(1) : ""});
+    return {};
+}
+
+// An event of the last sub-operation of the tool path.
+std::string store_path_event(Scenario& s, const Scenario::PathEvent& event)
+{
+    if (s.pathSubops.empty())
+        return "no path-subop before it";
+    s.pathSubops.back().events.push_back(event);
+    return {};
+}
+
+void copy_three(const Arguments& a, std::size_t first, double out[3])
+{
+    for (std::size_t i = 0; i < 3; ++i)
+        out[i] = a.number(first + i);
+}
+
+std::string store_path_line(Scenario& s, const Arguments& a)
+{
+    if (a.size() != 3 && a.size() != 6)
+        return "a line needs its end point and, if any, all three components of its tool axis";
+    Scenario::PathEvent line;
+    line.type = 100;
+    copy_three(a, 0, line.end);
+    if (a.size() == 6)
+        copy_three(a, 3, line.axis);
+    return store_path_event(s, line);
+}
+
+std::string store_path_arc(Scenario& s, const Arguments& a)
+{
+    const int kind = a.integer(0);
+    if (kind != 1 && kind != 2 && kind != 5 && kind != 6)
+        return "not an arc kind (1, 2 circular, 5, 6 helical): " + a.text(0);
+    Scenario::PathEvent arc;
+    arc.type = 100;
+    arc.kind = kind;
+    copy_three(a, 1, arc.end);
+    copy_three(a, 4, arc.center);
+    arc.radius = a.number(7);
+    arc.revolutions = a.has(8) ? a.number(8) : 0.0;
+    return store_path_event(s, arc);
+}
+
+std::string store_axis(Scenario& s, const Arguments& a)
+{
+    if (a.text(1) != "linear" && a.text(1) != "rotary")
+        return one_of("linear or rotary", a.text(1));
+    if (a.size() == 4)
+        return "an axis's limits are a lower and an upper one";
+    if (a.size() == 5 && a.number(3) > a.number(4))
+        return "the lower limit is above the upper one";
+    s.axes.push_back({a.text(0), a.text(1) == "rotary", a.number(2), a.size() == 5, a.has(3) ? a.number(3) : 0.0,
+                      a.has(4) ? a.number(4) : 0.0});
     return {};
 }
 
@@ -276,6 +332,50 @@ const std::vector<Keyword>& keywords()
          [](Scenario& s, A a, int) { return store_parameter_item(s, a.integer(0), a, 1); }},
         {"parameter-item", "w w t?", false, ParameterList,
          [](Scenario& s, A a, int) { return store_parameter_item(s, -1, a, 0); }},
+        // The tool path that replay shows.
+        {"path-subop", "t", false, OperationBuilder,
+         [](Scenario& s, A a, int) {
+             s.pathSubops.push_back({a.text(0), {}});
+             return std::string();
+         }},
+        {"path-line", "n n n n? n? n?", false, OperationBuilder, [](Scenario& s, A a, int) { return store_path_line(s, a); }},
+        {"path-arc", "i n n n n n n n n?", false, OperationBuilder, [](Scenario& s, A a, int) { return store_path_arc(s, a); }},
+        {"path-event", "i", false, OperationBuilder,
+         [](Scenario& s, A a, int) {
+             if (a.integer(0) == 100 || a.integer(0) == 612 || a.integer(0) == 617)
+                 return "event " + a.text(0) + " is a motion or a tracking-point change (path-line, path-tracking)";
+             Scenario::PathEvent event;
+             event.type = a.integer(0);
+             return store_path_event(s, event);
+         }},
+        {"path-tracking", "n n n", false, OperationBuilder,
+         [](Scenario& s, A a, int) {
+             Scenario::PathEvent event;
+             event.type = 612;
+             copy_three(a, 0, event.offset);
+             return store_path_event(s, event);
+         }},
+        {"current-subop", "t", true, OperationBuilder,
+         [](Scenario& s, A a, int) {
+             const bool known = std::any_of(s.pathSubops.begin(), s.pathSubops.end(),
+                                            [&](const Scenario::PathSubop& subop) { return subop.name == a.text(0); });
+             if (!known)
+                 return "no path-subop " + quoted(a.text(0)) + " before it";
+             s.currentSubop = a.text(0);
+             return std::string();
+         }},
+        {"path-tool", "w", true, OperationBuilder, [](Scenario& s, A a, int) { s.pathTool = a.text(0); return std::string(); }},
+        {"skip-after-tracking", "b", true, OperationBuilder,
+         [](Scenario& s, A a, int) { s.skipAfterTracking = a.flag(0); return std::string(); }},
+        {"view-height", "n", true, nullptr, [](Scenario& s, A a, int) { s.viewHeight = a.number(0); return std::string(); }},
+        // The kinematic model of the motion preview.
+        {"axis", "w w n n? n?", false, KinematicModel, [](Scenario& s, A a, int) { return store_axis(s, a); }},
+        {"spindle", "b b", true, KinematicModel,
+         [](Scenario& s, A a, int) {
+             s.spindleMovable = a.flag(0);
+             s.spindleRotation = a.flag(1);
+             return std::string();
+         }},
         // Host preferences.
         {"show-pictures", "b", true, nullptr, [](Scenario& s, A a, int) { s.showPictures = a.flag(0); return std::string(); }},
         {"scroll-rows", "i", true, nullptr, [](Scenario& s, A a, int) { s.scrollRows = a.integer(0); return std::string(); }},
@@ -389,7 +489,7 @@ const std::vector<std::string>& answer_names()
         "UI_PARAM_query_dialog", "UI_PARAM_reseq_trav_dialog", "UI_PARAM_reseq_band_dialog",
         "UI_CAM_preview_item_dialog", "UI_retrieve_udes events", "UI_retrieve_udes status", "analyze tool builder",
         "confirm edit toolpath", "generate check", "library tool", "new group dialog", "operation collection",
-        "select custom items", "set machining data", "verify predrill points", "UI_CSTD_check_all_para_item_count",
+        "select custom items", "set machining data", "verify predrill points", "UI_show_message", "UI_CSTD_check_all_para_item_count",
         "UI_CSTD_check_collapsible_group_items", "UI_CSTD_check_group_items", "UI_CSTD_check_more_less_item_count",
         "UI_CSTD_check_more_less_items", "UI_CSTD_check_nested_items", "UI_CSTD_check_page_items",
         "UI_CSTD_check_page_outside", "UI_CSTD_check_scroll_items", "UI_CSTD_check_unallowed_item_on_page"};

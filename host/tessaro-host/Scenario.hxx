@@ -143,6 +143,41 @@ struct Scenario {
     std::vector<Subop> subops;
     std::vector<ParameterItem> parameterItems;
 
+    // The tool path of the operation's sub-operation root container, and how
+    // replay sees it.
+    struct PathEvent {
+        int type = 0;       // 100 a motion, 612 a tracking-point change, else another event
+        int kind = 0;       // of a motion: 0 line, 1 and 2 circle, 5 and 6 helix
+        double end[3] = {};
+        double axis[3] = {0.0, 0.0, 1.0};
+        double center[3] = {};
+        double radius = 0.0;
+        double revolutions = 0.0;
+        double offset[3] = {}; // of a tracking-point change
+    };
+    struct PathSubop {
+        std::string name;
+        std::vector<PathEvent> events;
+    };
+    std::vector<PathSubop> pathSubops;
+    std::optional<std::string> currentSubop;
+    std::optional<std::string> pathTool;
+    std::optional<bool> skipAfterTracking;
+    std::optional<double> viewHeight;
+
+    // The kinematic model of the motion preview: its axes and its spindle.
+    struct Axis {
+        std::string name;
+        bool rotary = false;
+        double initial = 0.0;
+        bool limited = false;
+        double lower = 0.0;
+        double upper = 0.0;
+    };
+    std::vector<Axis> axes;
+    std::optional<bool> spindleMovable;
+    std::optional<bool> spindleRotation;
+
     // Host preferences.
     std::optional<bool> showPictures;
     std::optional<int> scrollRows;

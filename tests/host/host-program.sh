@@ -407,6 +407,56 @@ tabs = [node for node in json.load(open(sys.argv[1]))["tree"] if node["class"] =
 assert len(tabs) == 1 and tabs[0]["active_page"] == 1, tabs
 PY
     ;;
+replay)
+    # The replay of an operation's tool path, played, paused, stepped and
+    # reset by a script, and the motion preview of a machine.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::Operation --items "$examples/replay.items" --host "$examples/replay.host" \
+        --script "$examples/replay.script"
+    has_line "      - RETRACT [selected]"
+    has_line "        Velkor::UICOMP_button \"Stop\" [insensitive]"
+    has_line "EVT_add_workproc(\"proc\") -> 1"
+    grep -qF ', (14.3301, 2.5, 0), (0, 0, 1))' "$work/out" || fail "the half circle was not replayed"
+    [ "$(grep -c '^EVT_remove_workproc' "$work/out")" -ge 4 ] || fail "the runs did not end"
+    # A press that a running replay does not offer fails the step.
+    printf 'press Play\npress Play\n' >"$work/script"
+    run 1 open Velkor::CamUI::Operation --items "$examples/replay.items" --host "$examples/replay.host" \
+        --script "$work/script"
+    stderr_mentions "$work/script:2:"
+    run 0 open Velkor::CamUI::SimKimPreviewMotion --items "$examples/preview-motion.items" \
+        --host "$examples/preview-motion.host" --script "$examples/preview-motion.script"
+    has_line "    - B | Rotary | 0.0000"
+    has_line "    - C | Rotary | 45.0000 [selected]"
+    has_line "IPositionalIsv::SetSpindleAboutPart(true)"
+    has_line "UI_SIM_KIM_disable_vq_menu(0)"
+    # Idle steps are bounded, one action and the whole script.
+    printf '1001 Label\n' >"$work/items"
+    for script in 'idle 0' 'idle 1001' 'idle many' "$(yes 'idle 1000' | head -n 11)"; do
+        printf '%s\n' "$script" >"$work/script"
+        run 2 open Velkor::CamUI::Cstd --items "$work/items" --script "$work/script"
+        no_stdout
+        stderr_mentions "idle"
+    done
+    # Scenario lines of the replay and the preview that are not ones.
+    while IFS='|' read -r class line message; do
+        printf '# a scenario\n%s\n' "$line" >"$work/host"
+        run 2 open "Velkor::CamUI::$class" --items "$work/items" --host "$work/host"
+        no_stdout
+        stderr_mentions "$work/host:2: $message"
+    done <<'CASES'
+Operation|path-line 1 2 3|path-line: no path-subop before it
+Operation|path-line 1 2 3 4|path-line: a line needs its end point
+Operation|path-arc 3 1 2 3 4 5 6 7|path-arc: not an arc kind
+Operation|path-event 100|path-event: event 100 is a motion
+Operation|current-subop NOWHERE|current-subop: no path-subop "NOWHERE" before it
+Operation|view-height nan|view-height: not a finite number
+Param|path-subop A|path-subop needs a Velkor::CamBuilder::OperationBuilder
+SimKimPreviewMotion|axis A sideways 0|axis: not linear or rotary: "sideways"
+SimKimPreviewMotion|axis A linear 0 5|axis: an axis's limits are a lower and an upper one
+SimKimPreviewMotion|axis A linear 0 5 1|axis: the lower limit is above the upper one
+Operation|axis A linear 0|axis needs a Velkor::SV_KIM
+CASES
+    ;;
 *)
     fail "unknown case $case_name"
     ;;

@@ -3,6 +3,7 @@
 // frame by frame through the host's idle work procedures.
 #include "ReplayFixture.hxx"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -98,10 +99,16 @@ TEST_F(ReplayTest, ReversePlayFromTheEndEndsAtTheStart)
     press(VCR_FORWARD);
     expect_at(position(), {10, 10, 10});
     EXPECT_EQ(forma::pending_work_procedures(), 0u) << "forward places the tool at once";
+    const std::size_t from = standin::log().size();
     press(VCR_REVERSE_PLAY);
     run_out();
     expect_at(position(), {0, 0, 10});
     EXPECT_EQ(highlighted(), "APPROACH");
+    // Arriving at the end of the first motion is arriving at the start: the tool goes no further.
+    const std::vector<std::string> drawn = draws(from);
+    auto start = std::find_if(drawn.begin(), drawn.end(), [](const std::string& d) { return d.rfind("(0, 0, 10)", 0) == 0; });
+    ASSERT_NE(start, drawn.end());
+    EXPECT_TRUE(std::all_of(start, drawn.end(), [](const std::string& d) { return d.rfind("(0, 0, 10)", 0) == 0; }));
     EXPECT_TRUE(sensitive(VCR_PLAY));
 }
 
