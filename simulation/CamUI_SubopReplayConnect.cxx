@@ -123,46 +123,35 @@ void CheckReplayIndex(int index)
 
 } // namespace
 
-double SubopReplayConnect::GetPosition(int index) const
+double SubopReplayConnect::ElementOf(const double (&values)[3], int index)
 {
     CheckReplayIndex(index);
-    return m_position[index];
+    return values[index];
 }
 
+void SubopReplayConnect::SetElement(void (SubopReplayConnect::*set)(const double (&)[3]), const double (&values)[3],
+                                    int index, double value)
+{
+    CheckReplayIndex(index);
+    double changed[3] = {values[0], values[1], values[2]};
+    changed[index] = value;
+    (this->*set)(changed);
+}
+
+double SubopReplayConnect::GetPosition(int index) const { return ElementOf(m_position, index); }
 void SubopReplayConnect::SetPosition(int index, double value)
 {
-    CheckReplayIndex(index);
-    double position[3] = {m_position[0], m_position[1], m_position[2]};
-    position[index] = value;
-    set_m_position(position);
+    SetElement(&SubopReplayConnect::set_m_position, m_position, index, value);
 }
-
-double SubopReplayConnect::GetToolAxis(int index) const
-{
-    CheckReplayIndex(index);
-    return m_toolAxis[index];
-}
-
+double SubopReplayConnect::GetToolAxis(int index) const { return ElementOf(m_toolAxis, index); }
 void SubopReplayConnect::SetToolAxis(int index, double value)
 {
-    CheckReplayIndex(index);
-    double axis[3] = {m_toolAxis[0], m_toolAxis[1], m_toolAxis[2]};
-    axis[index] = value;
-    set_m_toolAxis(axis);
+    SetElement(&SubopReplayConnect::set_m_toolAxis, m_toolAxis, index, value);
 }
-
-double SubopReplayConnect::GetOffset(int index) const
-{
-    CheckReplayIndex(index);
-    return m_offset[index];
-}
-
+double SubopReplayConnect::GetOffset(int index) const { return ElementOf(m_offset, index); }
 void SubopReplayConnect::SetOffset(int index, double value)
 {
-    CheckReplayIndex(index);
-    double offset[3] = {m_offset[0], m_offset[1], m_offset[2]};
-    offset[index] = value;
-    set_m_offset(offset);
+    SetElement(&SubopReplayConnect::set_m_offset, m_offset, index, value);
 }
 
 void SubopReplayConnect::SetUseSingleStep(bool single) { set_m_useSingleStep(single); }

@@ -111,6 +111,10 @@ private:
     void DrawTool();
     int StepCount(double length) const;
     void SetVector(void (SubopReplayConnect::*set)(const double (&)[3]), const double value[3]);
+    // An element of a vector attribute, index 0 to 2.
+    static double ElementOf(const double (&values)[3], int index);
+    void SetElement(void (SubopReplayConnect::*set)(const double (&)[3]), const double (&values)[3], int index,
+                    double value);
 };
 
 } // namespace Velkor::CamUI

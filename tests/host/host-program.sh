@@ -378,6 +378,17 @@ Cstd|group method "Velkor::NCMTHD MILL|group: a quote that is not closed
 Cstd|view sideways Velkor::PARAM X|view: not a view (program, method, geometry, machine): "sideways"
 Cstd|view program Velkor::PARAM X NOBODY|view: no object "NOBODY" named before
 Cstd|view program Velkor::UICOMP X|view "Velkor::UICOMP" is not a host parameter class
+Operation|path-line 1 2 3|path-line: no path-subop before it
+Operation|path-line 1 2 3 4|path-line: a line needs its end point
+Operation|path-arc 3 1 2 3 4 5 6 7|path-arc: not an arc kind
+Operation|path-event 100|path-event: event 100 is a motion
+Operation|current-subop NOWHERE|current-subop: no path-subop "NOWHERE" before it
+Operation|view-height nan|view-height: not a finite number
+Param|path-subop A|path-subop needs a Velkor::CamBuilder::OperationBuilder
+SimKimPreviewMotion|axis A sideways 0|axis: not linear or rotary: "sideways"
+SimKimPreviewMotion|axis A linear 0 5|axis: an axis's limits are a lower and an upper one
+SimKimPreviewMotion|axis A linear 0 5 1|axis: the lower limit is above the upper one
+Operation|axis A linear 0|axis needs a Velkor::SV_KIM
 CASES
     printf 'preview on\npreview off\n' >"$work/host"
     run 2 open Velkor::CamUI::Cstd --items "$work/items" --host "$work/host"
@@ -437,25 +448,6 @@ replay)
         no_stdout
         stderr_mentions "idle"
     done
-    # Scenario lines of the replay and the preview that are not ones.
-    while IFS='|' read -r class line message; do
-        printf '# a scenario\n%s\n' "$line" >"$work/host"
-        run 2 open "Velkor::CamUI::$class" --items "$work/items" --host "$work/host"
-        no_stdout
-        stderr_mentions "$work/host:2: $message"
-    done <<'CASES'
-Operation|path-line 1 2 3|path-line: no path-subop before it
-Operation|path-line 1 2 3 4|path-line: a line needs its end point
-Operation|path-arc 3 1 2 3 4 5 6 7|path-arc: not an arc kind
-Operation|path-event 100|path-event: event 100 is a motion
-Operation|current-subop NOWHERE|current-subop: no path-subop "NOWHERE" before it
-Operation|view-height nan|view-height: not a finite number
-Param|path-subop A|path-subop needs a Velkor::CamBuilder::OperationBuilder
-SimKimPreviewMotion|axis A sideways 0|axis: not linear or rotary: "sideways"
-SimKimPreviewMotion|axis A linear 0 5|axis: an axis's limits are a lower and an upper one
-SimKimPreviewMotion|axis A linear 0 5 1|axis: the lower limit is above the upper one
-Operation|axis A linear 0|axis needs a Velkor::SV_KIM
-CASES
     ;;
 *)
     fail "unknown case $case_name"

@@ -20,6 +20,7 @@
 #include "frameset/Graphics.hxx"
 #include "frameset/UICOMP.hxx"
 #include "frameset/Widgets.hxx"
+#include "machina/Operation.hxx"
 #include "machina/ToolPath.hxx"
 #include "machina/Turning.hxx"
 #include "navis/ToolDisplay.hxx"
@@ -73,6 +74,8 @@ protected:
         m_container = host_create<Velkor::CamBuilder::SubopRootContainer>("Velkor::CamBuilder::SubopRootContainer");
         m_tool = host_create<Velkor::CUTTER>("Velkor::CUTTER");
         m_container->SetTool(m_tool);
+        m_operation = host_create<Velkor::OPR>("Velkor::OPR");
+        m_container->SetOperation(m_operation);
         m_approach = m_container->AddSubop("APPROACH");
         m_container->AddMotion(line_to({0, 0, 10}));
         m_container->AddMotion(line_to({0, 0, 0}));
@@ -91,6 +94,7 @@ protected:
         OM_delete_object(m_navigator);
         OM_delete_object(m_container);
         OM_delete_object(m_tool);
+        OM_delete_object(m_operation);
         HostTest::TearDown();
     }
 
@@ -163,6 +167,7 @@ protected:
 
     Velkor::CamBuilder::SubopRootContainer* m_container = nullptr;
     Velkor::CUTTER* m_tool = nullptr;
+    Velkor::OPR* m_operation = nullptr;
     Velkor::Cam::Subop* m_approach = nullptr;
     Velkor::Cam::Subop* m_cut = nullptr;
     Velkor::Cam::Subop* m_event = nullptr;

@@ -24,20 +24,12 @@ using Velkor::CamUI::ToolPathSimulateMode;
 
 class AnimateProcTest : public ReplayTest {
 protected:
-    void SetUp() override
-    {
-        ReplayTest::SetUp();
-        m_operation = host_create<Velkor::OPR>("Velkor::OPR");
-        m_container->SetOperation(m_operation);
-    }
-
     void TearDown() override
     {
         // The processor's children go with the host's update.
         OM_delete_object(m_block);
         m_block = nullptr;
         UPDATE_do_update();
-        OM_delete_object(m_operation);
         ReplayTest::TearDown();
     }
 
@@ -57,7 +49,6 @@ protected:
         return proc;
     }
 
-    Velkor::OPR* m_operation = nullptr;
 };
 
 TEST_F(AnimateProcTest, TheModeItStartsInFollowsTheMachineAndItsDriverUntilTheBlockSetsItsOwn)

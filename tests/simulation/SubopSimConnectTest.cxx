@@ -19,18 +19,10 @@ using Velkor::Sim::SimManager;
 
 class SimConnectTest : public ReplayTest {
 protected:
-    void SetUp() override
-    {
-        ReplayTest::SetUp();
-        m_operation = host_create<Velkor::OPR>("Velkor::OPR");
-        m_container->SetOperation(m_operation);
-    }
-
     void TearDown() override
     {
         OM_delete_object(m_simBlock);
         OM_delete_object(m_simulator);
-        OM_delete_object(m_operation);
         ReplayTest::TearDown();
     }
 
@@ -50,7 +42,6 @@ protected:
         Velkor::UIFW_events::Deliver(attribute_member<Velkor::UICOMP*>(m_simBlock->GetVcr(), vcr_button(code)));
     }
 
-    Velkor::OPR* m_operation = nullptr;
     SubopSimConnect* m_simulator = nullptr;
     Velkor::CamUI::Animation* m_simBlock = nullptr;
 };
