@@ -6,6 +6,7 @@
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_ProcessWide.hxx"
 #include "frameset/Command.hxx"
+#include "frameset/Handles.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
 
@@ -204,6 +205,7 @@ void Vcr::LayOut()
     const bool scale = speed && speed->ask_presentation_style() == VcrScalePresentation;
     if (scale) {
         speed->SetWidth(0);
+        Velkor::UI::FW::SetDoubleProperty(speed, "Scale", 1.0);
         speed->ask_dialog_layout().ClearAttachment(Velkor::Side::Left);
         speed->ask_dialog_layout().ClearAttachment(Velkor::Side::Top);
     }

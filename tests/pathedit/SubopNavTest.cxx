@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "artisan/SubopRootContainer.hxx"
+#include "frameset/TreeList.hxx"
+#include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
 #include "machina/Operation.hxx"
 #include "machina/ToolPath.hxx"
