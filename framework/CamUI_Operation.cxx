@@ -104,11 +104,6 @@ enum PathButton : int { GenerateButton = 1, ReplayButton = 2, VerifyButton = 3, 
 // Action numbers of IPathGenerator, as buttons of the action block.
 constexpr int ActionButtons[] = {GenerateButton, ReplayButton, VerifyButton, ListButton};
 
-bool IsExactly(const Velkor::OM::Object* object, const char* className)
-{
-    return object && object->GetClassId() == OM_ask_class_id(className);
-}
-
 int MapToolDisplay(int choice)
 {
     static constexpr int modes[] = {4, 1, 2, 5, 6, 0};

@@ -582,4 +582,10 @@ void user_focuses(Velkor::UICOMP* widget)
             owner->keyboard_focus_notify(widget, true);
 }
 
+Velkor::UICOMP* keyboard_focus()
+{
+    const Velkor::UICOMP* focused = Velkor::keyboardFocus;
+    return focused && Velkor::OM::registry::is_live(focused) ? const_cast<Velkor::UICOMP*>(focused) : nullptr;
+}
+
 } // namespace frameset

@@ -201,8 +201,8 @@ public:
     const std::vector<UICOMP*>& ask_members() const { return m_members; }
     void set_expanded(bool expanded);
     bool ask_expanded() const { return m_expanded; }
-    void set_with_group(bool withGroup);
-    bool ask_with_group() const { return m_withGroup; }
+    void set_with_group(bool withGroup) override;
+    bool ask_with_group() const override { return m_withGroup; }
 
 private:
     std::vector<UICOMP*> m_members;
@@ -270,5 +270,7 @@ bool user_sets(Velkor::UICOMP* widget, const std::string& text, std::string& pro
 // The user clicks into `widget`: the component that owns the widget that had
 // the focus hears of the loss, the widget's owner of the gain.
 void user_focuses(Velkor::UICOMP* widget);
+// The widget the user last clicked into, while it lives; else null.
+Velkor::UICOMP* keyboard_focus();
 
 } // namespace frameset

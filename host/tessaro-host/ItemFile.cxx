@@ -224,6 +224,13 @@ bool read_script(const std::string& path, std::vector<Action>& actions, std::str
                 return verb + " needs an item code and a " + (verb == "set" ? "value" : "pop-up entry");
             action.kind = verb == "set" ? Action::Set : Action::Choose;
             action.text = unquoted(rest.substr(gap + 1));
+        } else if ((verb == "focus" || verb == "page") && !rest.empty() && rest.front() == '"') {
+            if (!quoted_word(rest, word, after) || !after.empty())
+                return verb + " needs one quoted " + (verb == "page" ? "page title" : "widget label");
+            action.kind = verb == "page" ? Action::Page : Action::FocusLabelled;
+            action.target = word;
+        } else if (verb == "page") {
+            return "page needs a quoted page title";
         } else if (verb == "press") {
             if (rest.empty())
                 return "press needs a button label";

@@ -43,18 +43,19 @@ bool read_items(const std::string& path, std::vector<CAM_item_id_s>& items, std:
 
 struct Action {
     enum Kind { Set, SetLabelled, Press, Focus, Apply, Ok, Cancel, Answer, Select, AlsoSelect, Activate, Choose,
-                ChooseLabelled, Idle };
+                ChooseLabelled, FocusLabelled, Page, Idle };
     Kind kind;
     int code = 0;       // set, focus, choose; the answer of answer; the steps of idle
     std::string text;   // set: the value; press: the label; select: the row; choose: the entry
-    std::string target; // set "LABEL", choose "LABEL": the widget's label; select: the tree's title
+    std::string target; // set, choose, focus "LABEL": the widget's label; select: the tree's title; page: its title
     int line = 0;
 };
 
 // One action a line: set CODE VALUE, set "LABEL" VALUE, press LABEL,
-// focus CODE, select "TREE" "ROW", also-select "TREE" "ROW",
-// activate "TREE" "ROW", choose CODE "ENTRY", choose "LABEL" "ENTRY",
-// apply, ok, cancel, answer N, idle N (N steps of the host's idle time).
+// focus CODE, focus "LABEL", page "TITLE", select "TREE" "ROW",
+// also-select "TREE" "ROW", activate "TREE" "ROW", choose CODE "ENTRY",
+// choose "LABEL" "ENTRY", apply, ok, cancel, answer N, idle N (N steps of
+// the host's idle time).
 bool read_script(const std::string& path, std::vector<Action>& actions, std::string& problem);
 
 // Splits `text` into a leading quoted word and the rest; false without one.

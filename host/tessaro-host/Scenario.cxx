@@ -18,6 +18,8 @@ constexpr const char* CustomizeBuilder = "Velkor::CamBuilder::CustomizeBuilder";
 constexpr const char* CustomizeSubops = "Velkor::CamBuilder::CustomizeSubops";
 constexpr const char* ParameterList = "Velkor::CamBuilder::CustomizeSubopParameter";
 constexpr const char* KinematicModel = "Velkor::SV_KIM";
+constexpr const char* NcmSubopBuilder = "Velkor::CamBuilder::NcmSubopBuilder";
+constexpr const char* NcmPlanarBuilder = "Velkor::CamBuilder::NcmPlanarBuilder";
 
 // The arguments of one line, checked against its keyword's pattern.
 class Arguments {
@@ -71,6 +73,17 @@ int parameter_type(const std::string& word)
     for (int type = 0; type < 10; ++type)
         if (word == types[type])
             return type;
+    return -1;
+}
+
+// The engage and retract moves of a planar operation, by context.
+int engage_move(const std::string& word)
+{
+    static const char* const moves[] = {"open-area", "closed-area", "initial-open", "initial-closed", "retract",
+                                        "final"};
+    for (int move = 0; move < 6; ++move)
+        if (word == moves[move])
+            return move;
     return -1;
 }
 
@@ -169,6 +182,15 @@ std::string store_parameter_item(Scenario& s, int code, const Arguments& a, std:
     return {};
 }
 
+std::string store_plane(Scenario::Plane& plane, const Arguments& a)
+{
+    for (std::size_t i = 0; i < plane.size(); ++i)
+        plane[i] = a.number(i);
+    if (plane[3] == 0.0 && plane[4] == 0.0 && plane[5] == 0.0)
+        return "the normal of a plane must not be zero";
+    return {};
+}
+
 const std::vector<Keyword>& keywords()
 {
     using A = const Arguments&;
@@ -196,6 +218,19 @@ const std::vector<Keyword>& keywords()
          [](Scenario& s, A a, int) { s.paramIntegers.emplace_back(a.integer(0), a.integer(1)); return std::string(); }},
         {"param-applies", "i b", false, nullptr,
          [](Scenario& s, A a, int) { s.paramApplies.emplace_back(a.integer(0), a.flag(1)); return std::string(); }},
+        {"param-status", "i i", false, nullptr,
+         [](Scenario& s, A a, int) { s.paramStatuses.emplace_back(a.integer(0), a.integer(1)); return std::string(); }},
+        {"param-geometry", "i W", false, nullptr,
+         [](Scenario& s, A a, int) {
+             Scenario::Geometry geometry{a.integer(0), {}};
+             for (std::size_t i = 1; i < a.size(); ++i)
+                 geometry.names.push_back(a.text(i));
+             s.paramGeometry.push_back(std::move(geometry));
+             return std::string();
+         }},
+        {"geometry-inherited", "i", false, nullptr,
+         [](Scenario& s, A a, int) { s.inheritedGeometry.push_back(a.integer(0)); return std::string(); }},
+        {"walls-valid", "b", true, nullptr, [](Scenario& s, A a, int) { s.wallsValid = a.flag(0); return std::string(); }},
         {"item-present", "i b", false, nullptr,
          [](Scenario& s, A a, int) { s.itemsPresent.emplace_back(a.integer(0), a.flag(1)); return std::string(); }},
         {"group", "w w w", false, nullptr,
@@ -256,7 +291,10 @@ const std::vector<Keyword>& keywords()
              return std::string();
          }},
         {"feeds", "", true, OperationBuilder, [](Scenario& s, A, int) { s.feeds = true; return std::string(); }},
-        {"geometry", "I", true, OperationBuilder,
+        {"auto-walls", "b", true, OperationBuilder, [](Scenario& s, A a, int) { s.autoWalls = a.flag(0); return std::string(); }},
+        {"floor-plane", "n n n n n n", true, OperationBuilder,
+         [](Scenario& s, A a, int) { return store_plane(s.floorPlane.emplace(), a); }},
+        {"geometry", "I?", true, OperationBuilder,
          [](Scenario& s, A a, int) {
              std::vector<int> types;
              for (std::size_t i = 0; i < a.size(); ++i)
@@ -306,6 +344,16 @@ const std::vector<Keyword>& keywords()
         {"resequence-error", "i", true, nullptr,
          [](Scenario& s, A a, int) { s.resequenceError = a.integer(0); return std::string(); }},
         {"user-abort", "", true, nullptr, [](Scenario& s, A, int) { s.userAbort = true; return std::string(); }},
+        {"pick", "W?", false, nullptr,
+         [](Scenario& s, A a, int) {
+             std::vector<std::string> names;
+             for (std::size_t i = 0; i < a.size(); ++i)
+                 names.push_back(a.text(i));
+             s.picks.push_back(std::move(names));
+             return std::string();
+         }},
+        {"pick-plane", "n n n n n n", false, nullptr,
+         [](Scenario& s, A a, int) { return store_plane(s.planePicks.emplace_back(), a); }},
         {"post-cycle", "w t", false, nullptr,
          [](Scenario& s, A a, int) { s.postCycles.emplace_back(a.text(0), a.text(1)); return std::string(); }},
         // The customisation editors.
@@ -374,6 +422,32 @@ const std::vector<Keyword>& keywords()
          [](Scenario& s, A a, int) {
              s.spindleMovable = a.flag(0);
              s.spindleRotation = a.flag(1);
+             return std::string();
+         }},
+        // The non-cutting moves.
+        {"ncm-validation-code", "i", true, NcmSubopBuilder,
+         [](Scenario& s, A a, int) { s.ncmValidationCode = a.integer(0); return std::string(); }},
+        {"clearance-kind", "i", true, NcmPlanarBuilder,
+         [](Scenario& s, A a, int) { s.clearanceKind = a.integer(0); return std::string(); }},
+        {"clearance-restricted", "b", true, NcmPlanarBuilder,
+         [](Scenario& s, A a, int) { s.clearanceRestricted = a.flag(0); return std::string(); }},
+        {"clearance-planar-pictures", "b", true, NcmPlanarBuilder,
+         [](Scenario& s, A a, int) { s.clearancePlanarPictures = a.flag(0); return std::string(); }},
+        {"clearance-computable", "b", true, NcmPlanarBuilder,
+         [](Scenario& s, A a, int) { s.clearanceComputable = a.flag(0); return std::string(); }},
+        {"clearance-values", "n n n", true, NcmPlanarBuilder,
+         [](Scenario& s, A a, int) {
+             s.clearanceValues = {a.number(0), a.number(1), a.number(2)};
+             return std::string();
+         }},
+        {"engage-type", "w i", false, NcmPlanarBuilder,
+         [](Scenario& s, A a, int) {
+             int move = engage_move(a.text(0));
+             if (move < 0)
+                 return one_of("an engage or retract move (open-area, closed-area, initial-open, initial-closed, "
+                               "retract, final)",
+                               a.text(0));
+             s.engageTypes.emplace_back(move, a.integer(1));
              return std::string();
          }},
         // Host preferences.
@@ -486,7 +560,7 @@ const std::vector<std::string>& answer_names()
     // Every name the stand-in host reads its scripted answers by.
     static const std::vector<std::string> names = {
         "modal", "component dialog", "edit command", "create command", "UI_PARAM_class_dialog",
-        "UI_PARAM_query_dialog", "UI_PARAM_reseq_trav_dialog", "UI_PARAM_reseq_band_dialog",
+        "UI_PARAM_query_dialog", "geometry selection", "message box", "UI_PARAM_reseq_trav_dialog", "UI_PARAM_reseq_band_dialog",
         "UI_CAM_preview_item_dialog", "UI_retrieve_udes events", "UI_retrieve_udes status", "analyze tool builder",
         "confirm edit toolpath", "generate check", "library tool", "new group dialog", "operation collection",
         "select custom items", "set machining data", "verify predrill points", "UI_show_message", "UI_CSTD_check_all_para_item_count",
