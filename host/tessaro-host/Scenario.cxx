@@ -18,6 +18,8 @@ constexpr const char* CustomizeBuilder = "Velkor::CamBuilder::CustomizeBuilder";
 constexpr const char* CustomizeSubops = "Velkor::CamBuilder::CustomizeSubops";
 constexpr const char* ParameterList = "Velkor::CamBuilder::CustomizeSubopParameter";
 constexpr const char* KinematicModel = "Velkor::SV_KIM";
+// Every builder; the kinematic model of the motion preview is none.
+constexpr const char* AnyBuilder = "Velkor::JAX_BUILDER";
 constexpr const char* NcmSubopBuilder = "Velkor::CamBuilder::NcmSubopBuilder";
 constexpr const char* NcmPlanarBuilder = "Velkor::CamBuilder::NcmPlanarBuilder";
 
@@ -337,7 +339,7 @@ const std::vector<Keyword>& keywords()
          }},
         {"validation-code", "i", true, OperationBuilder,
          [](Scenario& s, A a, int) { s.validationCode = a.integer(0); return std::string(); }},
-        {"validation-error", "i t", true, nullptr, [](Scenario& s, A a, int) { return store_error(s.validationError, a); }},
+        {"validation-error", "i t", true, AnyBuilder, [](Scenario& s, A a, int) { return store_error(s.validationError, a); }},
         {"generation-error", "i t", true, nullptr, [](Scenario& s, A a, int) { return store_error(s.generationError, a); }},
         {"listing-error", "i t", true, nullptr, [](Scenario& s, A a, int) { return store_error(s.listingError, a); }},
         {"replay-error", "i t", true, nullptr, [](Scenario& s, A a, int) { return store_error(s.replayError, a); }},

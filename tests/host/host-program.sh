@@ -423,6 +423,7 @@ SimKimPreviewMotion|axis A sideways 0|axis: not linear or rotary: "sideways"
 SimKimPreviewMotion|axis A linear 0 5|axis: an axis's limits are a lower and an upper one
 SimKimPreviewMotion|axis A linear 0 5 1|axis: the lower limit is above the upper one
 Operation|axis A linear 0|axis needs a Velkor::SV_KIM
+SimKimPreviewMotion|validation-error 3 boom|validation-error needs a Velkor::JAX_BUILDER
 CASES
     printf 'preview on\npreview off\n' >"$work/host"
     run 2 open Velkor::CamUI::Cstd --items "$work/items" --host "$work/host"
