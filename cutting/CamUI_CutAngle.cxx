@@ -14,7 +14,7 @@
 #include "frameset/Widgets.hxx"
 #include "machenv/CamEnvironment.hxx"
 #include "numera/Vector.hxx"
-#include "numera/Wcs.hxx"
+#include "numera/WorkCsys.hxx"
 #include "toolbelt/Messages.hxx"
 #include "vellum/Context.hxx"
 

@@ -10,6 +10,8 @@ namespace Velkor::CamUI {
 
 // Through the host's class hierarchy (OM::IsSubClass).
 bool IsA(const Velkor::OM::Object* object, const char* className);
+// Of that class itself, not of a class derived from it.
+bool IsExactly(const Velkor::OM::Object* object, const char* className);
 // Through the host's check of the object pointer (OM_check_ptr_class).
 bool PointerIsOfClass(const Velkor::OM::Object* object, const char* className);
 

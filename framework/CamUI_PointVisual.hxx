@@ -53,6 +53,8 @@ public:
 
     void ShowTool();
     void HideTool();
+    // Draws the tool at the point again (shown only while the field has the focus).
+    void RefreshToolDisplay() { RebuildToolDisplay(); }
     // The motion callback's work: true when the shown tool was placed.
     bool TrackCursor(const double screen[2]);
     static bool IsToolMounted(Velkor::CUTTER* tool);

@@ -157,6 +157,20 @@ void ParamBuilder::NotifyChange()
     m_changed = true;
 }
 
+void ParamBuilder::NotifyGeometryChange(int type, int row)
+{
+    standin::record("ParamBuilder::NotifyGeometryChange", standin::args(this, type, row));
+    m_changed = true;
+}
+
+void CamBuilder::Commit()
+{
+    standin::record("CamBuilder::Commit", standin::args(this, m_skipValidationOnCommit));
+    if (!m_skipValidationOnCommit)
+        validate();
+    BuilderJournal::Committed(this);
+}
+
 void CamBaseBuilder::SetSkipValidationOnCommit(bool skip)
 {
     standin::record("CamBaseBuilder::SetSkipValidationOnCommit", standin::args(this, skip));

@@ -72,6 +72,9 @@ class CamBuilder : public JAX_BUILDER {
 public:
     void SetSkipValidationOnCommit(bool skip);
     bool GetSkipValidationOnCommit() const { return m_skipValidationOnCommit; }
+    // The builder's own commit: validates unless validation on commit is
+    // switched off, which stays as it is.
+    void Commit();
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;
@@ -124,6 +127,8 @@ public:
     // the general change notification; the latter marks the builder changed.
     void NotifyParentChange(int kind);
     void NotifyChange();
+    // The geometry-changed notification: geometry of `type` changed in row `row`.
+    void NotifyGeometryChange(int type, int row);
 
 protected:
     using CamBuilder::CamBuilder;

@@ -1,5 +1,6 @@
 #include "artisan/OperationBuilder.hxx"
 
+#include "artisan/GeometryBuilders.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/Param.hxx"
 #include "scribe/Journal.hxx"
@@ -12,7 +13,6 @@ namespace {
 const int operationBuilderClasses = [] {
     OM::registry::add_host_class_of<FeedsBaseBuilder>("Velkor::CamBuilder::FeedsBaseBuilder",
                                                       "Velkor::CamBuilder::CamBuilder");
-    OM::registry::add_host_class_of<GeometryCiBuilder>("Velkor::CamBuilder::GeometryCiBuilder", "Velkor::JAX_BUILDER");
     OM::registry::add_host_class_of<ToolChangeCiBuilder>("Velkor::CamBuilder::ToolChangeCiBuilder",
                                                          "Velkor::JAX_BUILDER");
     OM::registry::add_host_class_of<ArcOutputTypeCiBuilder>("Velkor::CamBuilder::ArcOutputTypeCiBuilder",
@@ -168,5 +168,19 @@ OperationBuilder* OperationBuilderFactory::Create(PARAM* operation)
     standin::record("OperationBuilderFactory::Create", standin::args(operation), standin::describe(builder));
     return builder;
 }
+
+} // namespace Velkor::CamBuilder
+
+namespace Velkor::CamBuilder {
+
+Geometry* OperationBuilder::GetGeometry(int type) const
+{
+    auto found = m_geometryObjects.find(type);
+    OM::Object* object = found == m_geometryObjects.end() ? nullptr : OM_ask_object_of_tag(found->second);
+    standin::record("OperationBuilder::GetGeometry", standin::args(this, type), standin::describe(object));
+    return static_cast<Geometry*>(object);
+}
+
+void OperationBuilder::SetGeometry(int type, Geometry* geometry) { m_geometryObjects[type] = OM_ask_object_tag(geometry); }
 
 } // namespace Velkor::CamBuilder

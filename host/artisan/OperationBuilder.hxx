@@ -2,6 +2,7 @@
 // its dialog.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 namespace Velkor::CamBuilder {
 
 class AnalyzeToolBuilder;
+class Geometry;
+class GeometryCiBuilder;
 class InheritableDoubleBuilder;
 class PostEventsCiBuilder;
 class SubopRootContainer;
@@ -45,21 +48,6 @@ ARTISAN_PANEL_BUILDER(DisplayOptionBuilder)
 
 #undef ARTISAN_PANEL_BUILDER
 
-// The geometry of an operation: one row per geometry type it offers.
-class GeometryCiBuilder : public JAX_BUILDER {
-public:
-    int GetGeometryTypeCount() const { return static_cast<int>(m_types.size()); }
-    int GetGeometryType(int index) const { return m_types.at(static_cast<std::size_t>(index)); }
-    void SetGeometryTypes(std::vector<int> types) { m_types = std::move(types); }
-
-protected:
-    using JAX_BUILDER::JAX_BUILDER;
-    friend struct OM::detail::RegistryAccess;
-
-private:
-    std::vector<int> m_types;
-};
-
 class OperationBuilder : public EventSetBuilder {
 public:
     // Whether destroying the builder unloads its operation again.
@@ -72,6 +60,9 @@ public:
 
     FeedsBaseBuilder* GetFeedsBuilder() const { return m_feeds; }
     GeometryCiBuilder* GetGeometryCiBuilder() const { return m_geometry; }
+    // The operation's geometry object of a geometry type, edited in the geometry group dialog (null: none).
+    Geometry* GetGeometry(int type) const;
+    void SetGeometry(int type, Geometry* geometry);
     ToolChangeCiBuilder* GetToolChangeBuilder() const { return m_toolChange; }
     ArcOutputTypeCiBuilder* GetArcOutputTypeCiBuilder() const { return m_arcOutput; }
     DisplayOptionBuilder* GetDisplayOptionBuilder() const { return m_displayOptions; }
@@ -145,6 +136,7 @@ private:
     InheritableDoubleBuilder* m_safeClearance = nullptr;
     double m_holeAxis[3] = {0.0, 0.0, 1.0};
     std::vector<std::string> m_channels;
+    std::map<int, OM::tag_t> m_geometryObjects;
     int m_currentChannel = 0;
     OM::tag_t m_analyzeToolBuilder = 0;
     bool m_predrillPoints = false;

@@ -21,6 +21,14 @@ void UICOMP_tabs::set_page_members(int page, int count, UICOMP** members)
         static_cast<UICOMP_group*>(m_pages[static_cast<std::size_t>(page)])->set_members(count, members);
 }
 
+void UICOMP_tabs::set_pages(int count, UICOMP** pages)
+{
+    standin::record("UICOMP_tabs::set_pages", standin::args(this, count));
+    m_pages.clear();
+    for (int i = 0; pages && i < count; ++i)
+        m_pages.push_back(pages[i]);
+}
+
 void UICOMP_tabs::set_active_page(int page)
 {
     standin::record("UICOMP_tabs::set_active_page", standin::args(this, page));

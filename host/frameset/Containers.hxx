@@ -15,6 +15,8 @@ protected:
 
 public:
     const std::vector<UICOMP*>& ask_pages() const { return m_pages; }
+    // The set-pages operation: the pages, in order, replace those it had.
+    void set_pages(int count, UICOMP** pages);
     // The tab-page member-setting operation.
     void set_page_members(int page, int count, UICOMP** members);
     void set_active_page(int page);

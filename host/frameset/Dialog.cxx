@@ -87,6 +87,8 @@ std::vector<std::string> rows_of(Velkor::UICOMP* component)
         for (Velkor::EASYTL_node_t parent = app->AskParent(node); parent; parent = app->AskParent(parent))
             ++depth;
         std::string row = std::string(depth * 2, ' ') + "- " + app->AskText(node);
+        for (int column = 1; column < app->AskColumnCount(); ++column)
+            row += " | " + app->AskColumnText(node, column);
         if (app->IsSelected(node))
             row += " [selected]";
         if (!app->AskChildren(node).empty() && !app->IsExpanded(node))
@@ -135,8 +137,14 @@ frameset::Shown shown_of(const frameset::Node& node)
         shown.label = std::string("icon:") + node.item->icon;
     shown.sensitive = component->is_sensitive();
     shown.visible = component->is_visible();
-    shown.group = Velkor::OM::registry::is_a(component, "Velkor::UICOMP_group");
-    shown.expanded = !shown.group || static_cast<Velkor::UICOMP_group*>(component)->ask_expanded();
+    const bool hostGroup = Velkor::OM::registry::is_a(component, "Velkor::UICOMP_group");
+    // A library component the host frames as a group opens and closes like
+    // one, and its frame shows its title.
+    shown.group = hostGroup || component->ask_with_group();
+    if (!hostGroup && shown.group && shown.label.empty())
+        shown.label = component->ask_title();
+    shown.expanded = hostGroup ? static_cast<Velkor::UICOMP_group*>(component)->ask_expanded()
+                               : !shown.group || component->ask_group_expanded_state();
     shown.itemType = ownItem ? node.item->type : -1;
     if (ownItem) {
         // The picture changed since the item was filled, else the one it came with.
@@ -209,7 +217,7 @@ void collect_components(Velkor::OM::Object* object, std::vector<Velkor::UICOMP*>
 
 // Before it shows a dialog the host gives every component in it its default
 // configuration, then the user's own defaults.
-void configure(Velkor::UICOMP* root)
+void configure_components(Velkor::UICOMP* root)
 {
     std::vector<Velkor::UICOMP*> components;
     collect_components(root, components);
@@ -225,10 +233,11 @@ void configure(Velkor::UICOMP* root)
 
 namespace frameset {
 
-Dialog::Dialog(Velkor::UICOMP* root)
+Dialog::Dialog(Velkor::UICOMP* root, bool configure)
 {
-    standin::record("UIFW_dialog::Construct", standin::args(root));
-    configure(root);
+    standin::record(configure ? "UIFW_dialog::Construct" : "UIFW_dialog::Reconstruct", standin::args(root));
+    if (configure)
+        configure_components(root);
     m_itemDialog = forma::open_item_dialog();
     m_tree = show(root, true);
     m_allocated = m_items.empty() ? 0 : static_cast<int>(m_items.front()->size());

@@ -57,7 +57,9 @@ std::size_t utf8_length(const std::string& text, std::size_t at);
 
 class Dialog {
 public:
-    explicit Dialog(Velkor::UICOMP* root);
+    // `configure`: the host gives every component its default configuration
+    // first, as when it constructs a dialog for the first time.
+    explicit Dialog(Velkor::UICOMP* root, bool configure = true);
     ~Dialog();
     Dialog(const Dialog&) = delete;
     Dialog& operator=(const Dialog&) = delete;

@@ -1,6 +1,7 @@
 #include "frameset/Framework.hxx"
 
 #include "frameset/UICOMP.hxx"
+#include "frameset/Widgets.hxx"
 #include "standin/Standin.hxx"
 
 namespace Velkor {
@@ -33,6 +34,23 @@ void UIFW_framework::RebuildDialog(UICOMP* dialog)
 {
     standin::record("UIFW_framework::RebuildDialog", standin::args(dialog));
     m_rebuild = true;
+}
+
+void UIFW_framework::ReconstructDialog(UICOMP* dialog)
+{
+    standin::record("UIFW_framework::ReconstructDialog", standin::args(dialog));
+    m_reconstruct = true;
+}
+
+UICOMP* UIFW_framework::AskFocusedComponent(UICOMP* within) const
+{
+    UICOMP* focused = frameset::keyboard_focus();
+    UICOMP* found = nullptr;
+    for (UICOMP* component = focused; component && within && !found; component = component->ask_parent_component())
+        if (component == within)
+            found = focused;
+    standin::record("UIFW_framework::AskFocusedComponent", standin::args(within), standin::args(found));
+    return found;
 }
 
 void UIFW_framework::PerformApply(UICOMP* dialog)

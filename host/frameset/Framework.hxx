@@ -29,6 +29,12 @@ public:
     // Closes `dialog` and builds a new instance on the same data object once
     // the current callback has returned.
     void RebuildDialog(UICOMP* dialog);
+    // Asks `dialog` for its items and shows them again once the current
+    // callback has returned; the dialog itself stays as it is.
+    void ReconstructDialog(UICOMP* dialog);
+    // The component that holds the keyboard focus if it is `within` or
+    // inside it, else null.
+    UICOMP* AskFocusedComponent(UICOMP* within) const;
     void SetCurrentComponent(UICOMP* component);
     // Applies `dialog` as the dialog's Apply button would.
     void PerformApply(UICOMP* dialog);
@@ -36,10 +42,13 @@ public:
 
     bool rebuild_requested() const { return m_rebuild; }
     void clear_rebuild() { m_rebuild = false; }
+    bool reconstruct_requested() const { return m_reconstruct; }
+    void clear_reconstruct() { m_reconstruct = false; }
 
 private:
     UICOMP* m_current = nullptr;
     bool m_rebuild = false;
+    bool m_reconstruct = false;
 };
 
 } // namespace Velkor

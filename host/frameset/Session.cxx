@@ -66,11 +66,21 @@ void Session::close()
 
 void Session::idle()
 {
-    if (!m_framework.rebuild_requested() || !m_dialog)
+    if (!m_dialog)
         return;
-    m_framework.clear_rebuild();
-    close();
-    open();
+    if (m_framework.rebuild_requested()) {
+        m_framework.clear_rebuild();
+        m_framework.clear_reconstruct();
+        close();
+        open();
+        return;
+    }
+    if (!m_framework.reconstruct_requested())
+        return;
+    // The same dialog shows its items again; its components keep their configuration.
+    m_framework.clear_reconstruct();
+    m_tree.reset();
+    m_tree = std::make_unique<Dialog>(m_dialog, false);
 }
 
 void Session::deliver(Velkor::UICOMP* source)

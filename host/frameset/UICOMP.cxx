@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "artisan/Builder.hxx"
+#include "blocks/Selectors.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Registry.hxx"
 #include "standin/Standin.hxx"
@@ -85,6 +86,9 @@ void UICOMP::set_visibility(bool visible)
 {
     standin::record("UICOMP::set_visibility", standin::args(this, visible));
     m_visible = visible;
+    // A hidden component shows no handles.
+    if (!visible)
+        m_handlesVisible = m_handlesActive = false;
 }
 
 bool UICOMP::ask_visibility() { return m_visible; }
@@ -166,6 +170,25 @@ void UICOMP::set_delete_builder_on_destroy(bool remove)
 {
     standin::record("UICOMP::set_delete_builder_on_destroy", standin::args(this, remove));
     m_deleteBuilder = remove;
+}
+
+void UICOMP::set_handle_visibility(bool visible, bool active)
+{
+    standin::record("UICOMP::set_handle_visibility", standin::args(this, visible, active));
+    m_handlesVisible = visible;
+    m_handlesActive = active;
+}
+
+void UICOMP::set_with_group(bool withGroup)
+{
+    standin::record("UICOMP::set_with_group", standin::args(this, withGroup));
+    m_shownAsGroup = withGroup;
+}
+
+void UICOMP::set_group_expanded_state(bool expanded)
+{
+    standin::record("UICOMP::set_group_expanded_state", standin::args(this, expanded));
+    m_groupExpanded = expanded;
 }
 
 void UICOMP::focus(bool on) { standin::record("UICOMP::focus", standin::args(this, on)); }
@@ -349,6 +372,11 @@ JAX_BASE_BUILDER::PropertyValue widget_value(UICOMP* widget)
         return static_cast<UICOMP_double*>(widget)->ask_value();
     if (OM::registry::is_a(widget, "Velkor::UICOMP_string"))
         return std::string(static_cast<UICOMP_string*>(widget)->ask_value());
+    // A point or direction block hands over the tag of its smart object.
+    if (OM::registry::is_a(widget, "Velkor::UICOMP_point"))
+        return static_cast<int>(static_cast<UICOMP_point*>(widget)->ask_point_tag());
+    if (OM::registry::is_a(widget, "Velkor::UICOMP_vector"))
+        return static_cast<int>(static_cast<UICOMP_vector*>(widget)->ask_direction_tag());
     return {};
 }
 

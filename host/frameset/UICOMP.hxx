@@ -88,6 +88,12 @@ public:
     // A gesture over the graphics window, for a component that asked for
     // gestures (GIT_add_gesture_bits): 1 a plain click, 12 the cursor moved.
     virtual void gesture(int code);
+    // The graphic handles of the component's points, vectors or planes:
+    // shown or not, and active (the user may drag them) or not.
+    virtual void set_handle_visibility(bool visible, bool active);
+    // Whether the host draws a titled frame around the component's items.
+    virtual void set_with_group(bool withGroup);
+    virtual bool ask_with_group() const { return m_shownAsGroup; }
 
     // The options of the dialog this component heads, if the host opened it as one.
     UIFW_options* ask_ui_options();
@@ -126,6 +132,9 @@ public:
     void SetTooltipText(const char* text);
     // A component shown elsewhere (in the graphics window) is left out when the host asks for the dialog.
     void SetDontTraverseOnAskDialog(bool dont);
+    // Whether the frame drawn around a component's items (set_with_group) is open.
+    void set_group_expanded_state(bool expanded);
+    bool ask_group_expanded_state() const { return m_groupExpanded; }
     bool dont_traverse_on_ask_dialog() const { return m_dontTraverseOnAskDialog; }
     const char* ask_tooltip() const { return m_tooltip.c_str(); }
 
@@ -137,6 +146,8 @@ public:
     bool deletes_builder() const { return m_deleteBuilder; }
     bool resets_visibility() const { return m_resetVisibility; }
     bool restores_properties() const { return m_propertiesFromMemory; }
+    bool handles_visible() const { return m_handlesVisible; }
+    bool handles_active() const { return m_handlesActive; }
     void attach_dialog(UIFW_framework* framework, UIFW_options* options);
     // The label a host factory gives its widget (not a call of the library).
     void assign_label(const char* label) { m_label = label ? label : ""; }
@@ -161,6 +172,10 @@ private:
     bool m_resetVisibility = true;
     bool m_propertiesFromMemory = false;
     bool m_dontTraverseOnAskDialog = false;
+    bool m_shownAsGroup = false;
+    bool m_groupExpanded = true;
+    bool m_handlesVisible = false;
+    bool m_handlesActive = false;
     UIFW_framework* m_framework = nullptr;
     UIFW_options* m_options = nullptr;
     std::map<std::string, int> m_integerProperties;

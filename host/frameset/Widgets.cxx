@@ -128,6 +128,33 @@ void UICOMP_double::set_minimum(double minimum)
     m_hasMinimum = true;
 }
 
+void UICOMP_double::set_maximum(double maximum)
+{
+    standin::record("UICOMP_double::set_maximum", standin::args(this, maximum));
+    m_maximum = maximum;
+    m_hasMaximum = true;
+}
+
+void UICOMP_integer::set_limits(int minimum, int maximum)
+{
+    standin::record("UICOMP_integer::set_limits", standin::args(this, minimum, maximum));
+    m_minimum = minimum;
+    m_maximum = maximum;
+    m_hasLimits = true;
+}
+
+void UICOMP_integer::set_presentation_style(int style)
+{
+    standin::record("UICOMP_integer::set_presentation_style", standin::args(this, style));
+    m_presentationStyle = style;
+}
+
+void UICOMP_integer::SetWidth(int width)
+{
+    standin::record("UICOMP_integer::SetWidth", standin::args(this, width));
+    m_width = width;
+}
+
 const char* UICOMP_string::ask_typed_value() const { return is_typing() ? ask_typed_text() : m_value.c_str(); }
 
 void UICOMP_enum::set_option_sensitivity(int index, bool sensitive)
@@ -411,11 +438,16 @@ struct Typing {
         typing->m_typed.clear();
         if (auto* number = dynamic_cast<Velkor::UICOMP_double*>(widget)) {
             double value = number->m_value;
-            if (Velkor::parse_typed(text, value) && !(number->m_hasMinimum && value < number->m_minimum))
+            if (Velkor::parse_typed(text, value) && !(number->m_hasMinimum && value < number->m_minimum) &&
+                !(number->m_hasMaximum && value > number->m_maximum))
                 number->m_value = value;
         }
-        else if (auto* integer = dynamic_cast<Velkor::UICOMP_integer*>(widget))
-            Velkor::parse_typed(text, integer->m_value);
+        else if (auto* integer = dynamic_cast<Velkor::UICOMP_integer*>(widget)) {
+            int value = integer->m_value;
+            if (Velkor::parse_typed(text, value) &&
+                !(integer->m_hasLimits && (value < integer->m_minimum || value > integer->m_maximum)))
+                integer->m_value = value;
+        }
         else if (auto* string = dynamic_cast<Velkor::UICOMP_string*>(widget))
             string->m_value = text;
     }
@@ -473,6 +505,12 @@ bool take_integer(Velkor::UICOMP* widget, const std::string& text, std::string& 
                   " to " + std::to_string(std::numeric_limits<int>::max());
         return false;
     }
+    auto* field = static_cast<Velkor::UICOMP_integer*>(widget);
+    if (field->has_limits() && (value < field->ask_minimum() || value > field->ask_maximum())) {
+        problem = "it takes a whole number from " + std::to_string(field->ask_minimum()) + " to " +
+                  std::to_string(field->ask_maximum());
+        return false;
+    }
     type_in(widget, text);
     return true;
 }
@@ -487,6 +525,10 @@ bool take_double(Velkor::UICOMP* widget, const std::string& text, std::string& p
     }
     if (field->has_minimum() && value < field->ask_minimum()) {
         problem = "it takes no number below " + standin::arg_text(field->ask_minimum());
+        return false;
+    }
+    if (field->has_maximum() && value > field->ask_maximum()) {
+        problem = "it takes no number above " + standin::arg_text(field->ask_maximum());
         return false;
     }
     type_in(field, text);
@@ -569,6 +611,12 @@ void user_focuses(Velkor::UICOMP* widget)
         owner->focus(true);
     if (owner)
         owner->keyboard_focus_notify(widget, true);
+}
+
+Velkor::UICOMP* keyboard_focus()
+{
+    const Velkor::UICOMP* focused = Velkor::keyboardFocus;
+    return focused && Velkor::OM::registry::is_live(focused) ? const_cast<Velkor::UICOMP*>(focused) : nullptr;
 }
 
 } // namespace frameset

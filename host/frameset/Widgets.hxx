@@ -100,9 +100,24 @@ public:
     int ask_value() const { return m_value; }
     // The integer typed so far, or the value while the user is not typing.
     int ask_typed_value() const;
+    // The host keeps the value when the user enters one outside the limits.
+    void set_limits(int minimum, int maximum);
+    bool has_limits() const { return m_hasLimits; }
+    int ask_minimum() const { return m_minimum; }
+    int ask_maximum() const { return m_maximum; }
+    // The host's presentation of the field (2: a scale).
+    void set_presentation_style(int style);
+    int ask_presentation_style() const { return m_presentationStyle; }
+    void SetWidth(int width);
+    int ask_width() const { return m_width; }
 
 private:
     int m_value = 0;
+    int m_minimum = 0;
+    int m_maximum = 0;
+    bool m_hasLimits = false;
+    int m_presentationStyle = 0;
+    int m_width = -1;
 };
 
 class UICOMP_double : public UICOMP, public KeystrokeSource {
@@ -117,12 +132,18 @@ public:
     void set_minimum(double minimum);
     double ask_minimum() const { return m_minimum; }
     bool has_minimum() const { return m_hasMinimum; }
+    // The same above the maximum.
+    void set_maximum(double maximum);
+    double ask_maximum() const { return m_maximum; }
+    bool has_maximum() const { return m_hasMaximum; }
 
 private:
     double m_value = 0.0;
     int m_unit = 0;
     double m_minimum = 0.0;
     bool m_hasMinimum = false;
+    double m_maximum = 0.0;
+    bool m_hasMaximum = false;
 };
 
 class UICOMP_string : public UICOMP, public KeystrokeSource {
@@ -193,8 +214,8 @@ public:
     const std::vector<UICOMP*>& ask_members() const { return m_members; }
     void set_expanded(bool expanded);
     bool ask_expanded() const { return m_expanded; }
-    void set_with_group(bool withGroup);
-    bool ask_with_group() const { return m_withGroup; }
+    void set_with_group(bool withGroup) override;
+    bool ask_with_group() const override { return m_withGroup; }
 
 private:
     std::vector<UICOMP*> m_members;
@@ -263,5 +284,7 @@ bool user_sets(Velkor::UICOMP* widget, const std::string& text, std::string& pro
 // the focus hears of the loss, the widget's owner of the gain; when the two
 // owners differ, the focus moves from the one to the other (focus).
 void user_focuses(Velkor::UICOMP* widget);
+// The widget the user last clicked into, while it lives; else null.
+Velkor::UICOMP* keyboard_focus();
 
 } // namespace frameset

@@ -2,6 +2,8 @@
 // parameter-object classes that dialogs test for.
 #pragma once
 
+#include <vector>
+
 #include "kernos/OM.hxx"
 #include "machina/Param.hxx"
 
@@ -35,10 +37,28 @@ bool PARAM_ask_logical(Velkor::PARAM* param, int index);
 Velkor::OM::tag_t PARAM_ask_tag(Velkor::PARAM* param, int index);
 void PARAM_set_tag(Velkor::PARAM* param, int index, Velkor::OM::tag_t tag);
 void PARAM_mark_changed(Velkor::PARAM* param, int index);
+// How the object uses parameter `index`: 2 when it does not use it; 0, 1 or 3
+// when it does.
+int PARAM_ask_status(Velkor::PARAM* param, int index);
+// Whether the value was set on the object itself (has-value also counts a
+// value the object carries by default).
+bool PARAM_ask_is_set(Velkor::PARAM* param, int index);
+double PARAM_ask_double(Velkor::PARAM* param, int index);
+// `count` real values of an array parameter (0 for those never set).
+void PARAM_ask_doubles(Velkor::PARAM* param, int index, int count, double* values);
+void PARAM_set_int(Velkor::PARAM* param, int index, int value);
+void PARAM_set_double(Velkor::PARAM* param, int index, double value);
+void PARAM_set_doubles(Velkor::PARAM* param, int index, int count, const double* values);
+// Removes the object's value of the index (of every kind).
+void PARAM_remove_value(Velkor::PARAM* param, int index);
 
 namespace machina {
 // Stand-in: values of parameter objects until the next reset.
 void set_param_int(Velkor::PARAM* param, int index, int value);
 void set_param_applies(Velkor::PARAM* param, int index, bool applies);
 bool param_changed(Velkor::PARAM* param, int index);
+// The status PARAM_ask_status answers (1 until set).
+void set_param_status(Velkor::PARAM* param, int index, int status);
+void set_param_doubles(Velkor::PARAM* param, int index, std::vector<double> values);
+std::vector<double> param_doubles(Velkor::PARAM* param, int index);
 } // namespace machina

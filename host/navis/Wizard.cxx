@@ -102,8 +102,10 @@ UI_PARAM_s* UI_CAM_create_ui_obj(Velkor::PARAM* param, CMEM_pool_s* pool)
 {
     auto found = navisState().uiLists.find(param);
     auto* object = static_cast<UI_PARAM_s*>(CMEM_pool_alloc(pool, sizeof(UI_PARAM_s)));
-    if (object)
+    if (object) {
         object->items = found == navisState().uiLists.end() ? nullptr : found->second;
+        object->param = param;
+    }
     if (auto others = navisState().otherItems.find(param); object && others != navisState().otherItems.end())
         navis::set_other_items(object, others->second);
     standin::record("UI_CAM_create_ui_obj", standin::args(param));

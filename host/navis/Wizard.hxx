@@ -32,6 +32,8 @@ private:
 // The legacy UI object of a parameter object; lives in the pool it was made in.
 struct UI_PARAM_s {
     CAM_items_list_s* items;
+    // The object the UI object was made for.
+    Velkor::PARAM* param;
 };
 
 Velkor::UI_WIZD* UI_CAM_ask_wizard();

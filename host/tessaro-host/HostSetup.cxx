@@ -5,15 +5,19 @@
 
 #include "CuttingSetup.hxx"
 #include "ItemFile.hxx"
+#include "NcmSetup.hxx"
 #include "artisan/Builder.hxx"
 #include "artisan/CustomizeBuilder.hxx"
 #include "artisan/CustomizeSubopParameterBuilder.hxx"
 #include "artisan/CustomizeSubopsBuilder.hxx"
 #include "artisan/Inheritable.hxx"
 #include "artisan/OperationBuilder.hxx"
+#include "artisan/GeometryBuilders.hxx"
 #include "artisan/PostEvents.hxx"
+#include "blocks/Plane.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/CamSession.hxx"
+#include "machina/Geometry.hxx"
 #include "machina/Operation.hxx"
 #include "machina/Param.hxx"
 #include "machina/ParamItems.hxx"
@@ -22,6 +26,7 @@
 #include "machina/Setup.hxx"
 #include "machina/SetupViews.hxx"
 #include "navis/DataObject.hxx"
+#include "navis/GeometryUi.hxx"
 #include "navis/Navigation.hxx"
 #include "standin/Standin.hxx"
 
@@ -48,6 +53,10 @@ const std::vector<DialogFamily> Families = {
      "Velkor::CamBuilder::CustomizeFromBuilder", false},
     {"Velkor::CamUI::CustomizeSubopParameter", "Velkor::CamBuilder::CustomizeSubopParameter",
      "Velkor::CamBuilder::CustomizeSubopParameter", false},
+    // The motion preview moves a machine's kinematic model.
+    {"Velkor::CamUI::SimKimPreviewMotion", "Velkor::SV_KIM", "Velkor::SV_KIM", false},
+    // The non-cutting move dialogs, on an operation's non-cutting builder.
+    {"Velkor::CamUI::NcmSubop", "Velkor::CamBuilder::NcmPlanarBuilder", "Velkor::CamBuilder::NcmSubopBuilder", false},
 };
 
 int class_id(const std::string& name)
@@ -91,6 +100,13 @@ std::vector<CB::CustomizeSubopParameter::Item> parameter_items(const Scenario& s
         if (item.code == code)
             items.push_back({item.type, item.name, item.defaultValue, {}, true});
     return items;
+}
+
+Velkor::OM::tag_t plane_of(const Scenario::Plane& plane)
+{
+    const double point[3] = {plane[0], plane[1], plane[2]};
+    const double normal[3] = {plane[3], plane[4], plane[5]};
+    return blocks::make_plane(point, normal, 1);
 }
 
 } // namespace
@@ -151,9 +167,11 @@ bool HostSetup::build(const std::string& dialogClass, const Scenario& scenario, 
     m_available = available;
     for (const CAM_item_id_s& item : items_of(scenario.available))
         m_available.push_back(item);
-    auto* builder = make<Velkor::JAX_BUILDER>(builderClass.c_str());
+    auto* builder = make<Velkor::OM::MethodicObject>(builderClass.c_str());
     set_up_builder(builder, scenario);
     set_up_cutting(builder, scenario.cutting);
+    set_up_simulation(builder, scenario);
+    set_up_noncutting(builder, static_cast<Velkor::PARAM*>(m_param), scenario);
     set_up_customisation(builder, scenario);
     set_up_host(scenario);
     if (family->onDataObject)
@@ -195,6 +213,18 @@ bool HostSetup::make_param(const std::string& title, const Scenario& scenario, s
         machina::set_param_applies(param, index, applies);
     for (const auto& [item, present] : scenario.itemsPresent)
         machina::set_item_present(param, item, present);
+    for (const auto& [index, status] : scenario.paramStatuses)
+        machina::set_param_status(param, index, status);
+    for (const Scenario::Geometry& geometry : scenario.paramGeometry) {
+        std::vector<Velkor::OM::tag_t> items = machina::geometry(param, geometry.type);
+        for (const std::string& name : geometry.names)
+            items.push_back(machina::geometry_item(name));
+        machina::set_geometry(param, geometry.type, items);
+    }
+    for (int type : scenario.inheritedGeometry)
+        machina::set_geometry_inherited(param, type, true);
+    if (scenario.wallsValid)
+        navis::set_walls_valid(param, *scenario.wallsValid);
     if (!scenario.otherItems.empty()) {
         m_otherItems = items_of(scenario.otherItems);
         m_otherList = CAM_items_list_s{m_otherItems.data(), static_cast<std::int32_t>(m_otherItems.size())};
@@ -259,11 +289,8 @@ void HostSetup::set_up_builder(Velkor::OM::Object* object, const Scenario& scena
     operation->SetPathEventBuilders(pathEvents(scenario.startPathEvents), pathEvents(scenario.endPathEvents));
     if (scenario.feeds)
         operation->SetFeedsBuilder(make<CB::FeedsBaseBuilder>("Velkor::CamBuilder::FeedsBaseBuilder"));
-    if (scenario.geometryTypes) {
-        auto* geometry = make<CB::GeometryCiBuilder>("Velkor::CamBuilder::GeometryCiBuilder");
-        geometry->SetGeometryTypes(*scenario.geometryTypes);
-        operation->SetGeometryCiBuilder(geometry);
-    }
+    if (scenario.geometryTypes || scenario.autoWalls || scenario.floorPlane)
+        set_up_geometry_builder(operation, scenario);
     if (scenario.toolChange)
         operation->SetToolChangeBuilder(make<CB::ToolChangeCiBuilder>("Velkor::CamBuilder::ToolChangeCiBuilder"));
     if (scenario.arcOutput)
@@ -295,6 +322,19 @@ void HostSetup::set_up_builder(Velkor::OM::Object* object, const Scenario& scena
         operation->SetChannels(scenario.channels, scenario.currentChannel);
     if (scenario.validationCode)
         operation->ScriptValidationCode(*scenario.validationCode);
+}
+
+void HostSetup::set_up_geometry_builder(CB::OperationBuilder* operation, const Scenario& scenario)
+{
+    auto* geometry = make<CB::GeometryCiBuilder>("Velkor::CamBuilder::GeometryCiBuilder");
+    operation->SetGeometryCiBuilder(geometry);
+    if (scenario.autoWalls)
+        geometry->SetProperty("auto_wall_selection", *scenario.autoWalls);
+    if (scenario.floorPlane)
+        geometry->SetFloorPlane(plane_of(*scenario.floorPlane));
+    // The geometry objects the geometry group dialog edits.
+    for (int type : scenario.geometryTypes.value_or(std::vector<int>{}))
+        operation->SetGeometry(type, make<CB::Geometry>("Velkor::CamBuilder::Geometry"));
 }
 
 void HostSetup::set_up_customisation(Velkor::OM::Object* object, const Scenario& scenario)
@@ -354,6 +394,10 @@ void HostSetup::set_up_host(const Scenario& scenario)
     }
     for (const auto& [name, answer] : scenario.answers)
         standin::script_answer(name, answer);
+    for (const std::vector<std::string>& picks : scenario.picks)
+        navis::script_picks(picks);
+    for (const Scenario::Plane& plane : scenario.planePicks)
+        blocks::script_plane_pick(plane_of(plane));
     if (scenario.generationError)
         machina::script_generation_error(scenario.generationError->code, scenario.generationError->message);
     if (scenario.listingError)

@@ -16,6 +16,10 @@ class Object;
 class MethodicObject;
 } // namespace Velkor::OM
 
+namespace Velkor::CamBuilder {
+class OperationBuilder;
+}
+
 namespace hostprogram {
 
 // How a dialog class is opened: on which builder, and what its init gets.
@@ -52,7 +56,10 @@ private:
     void set_up_data_object(Velkor::OM::Object* builder, const std::string& title, const Scenario& scenario);
     void set_up_builder(Velkor::OM::Object* builder, const Scenario& scenario);
     void set_up_customisation(Velkor::OM::Object* builder, const Scenario& scenario);
+    void set_up_geometry_builder(Velkor::CamBuilder::OperationBuilder* operation, const Scenario& scenario);
     void set_up_host(const Scenario& scenario);
+    // The operation's tool path, the view replay runs in, a kinematic model (SimulationSetup.cxx).
+    void set_up_simulation(Velkor::OM::Object* builder, const Scenario& scenario);
 
     std::vector<Velkor::OM::Object*> m_objects;
     Velkor::OM::MethodicObject* m_initData = nullptr;

@@ -279,6 +279,7 @@ bool read_items(const std::string& path, std::vector<CAM_item_id_s>& items, std:
 bool read_script(const std::string& path, std::vector<Action>& actions, std::string& problem)
 {
     std::vector<Action> read;
+    int idleSteps = 0;
     bool ok = each_line(path, MaxActions, problem, [&](const std::string& line, int number) -> std::string {
         std::size_t space = line.find(' ');
         std::string verb = line.substr(0, space);
@@ -306,11 +307,13 @@ bool read_script(const std::string& path, std::vector<Action>& actions, std::str
                 return verb + " needs an item code and a " + (verb == "set" ? "value" : "pop-up entry");
             action.kind = verb == "set" ? Action::Set : Action::Choose;
             action.text = unquoted(rest.substr(gap + 1));
-        } else if (verb == "focus" && quoted_word(rest, word, after)) {
-            if (!after.empty())
-                return "focus \"LABEL\" takes nothing after the label";
-            action.kind = Action::FocusLabelled;
+        } else if ((verb == "focus" || verb == "page") && !rest.empty() && rest.front() == '"') {
+            if (!quoted_word(rest, word, after) || !after.empty())
+                return verb + " needs one quoted " + (verb == "page" ? "page title" : "widget label");
+            action.kind = verb == "page" ? Action::Page : Action::FocusLabelled;
             action.target = word;
+        } else if (verb == "page") {
+            return "page needs a quoted page title";
         } else if (std::string why = read_row_or_graphics_action(verb, rest, action); why != NotThatAction) {
             if (!why.empty())
                 return why;
@@ -323,6 +326,13 @@ bool read_script(const std::string& path, std::vector<Action>& actions, std::str
             if (!parse_int(rest, action.code))
                 return verb + " needs a number";
             action.kind = verb == "focus" ? Action::Focus : Action::Answer;
+        } else if (verb == "idle") {
+            if (!parse_int(rest, action.code) || action.code < 1 || action.code > MaxIdleSteps)
+                return "idle needs a number of steps from 1 to " + std::to_string(MaxIdleSteps);
+            idleSteps += action.code;
+            if (idleSteps > MaxScriptIdleSteps)
+                return "more than " + std::to_string(MaxScriptIdleSteps) + " idle steps in the script";
+            action.kind = Action::Idle;
         } else if ((verb == "apply" || verb == "ok" || verb == "cancel") && rest.empty()) {
             action.kind = verb == "apply" ? Action::Apply : verb == "ok" ? Action::Ok : Action::Cancel;
         } else {

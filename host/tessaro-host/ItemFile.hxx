@@ -16,6 +16,9 @@ constexpr std::size_t MaxFileBytes = 1 << 20;
 constexpr std::size_t MaxLineBytes = 4096;
 constexpr std::size_t MaxItems = 4096;
 constexpr std::size_t MaxActions = 10000;
+// Steps of the host's idle time one idle action and a whole script may take.
+constexpr int MaxIdleSteps = 1000;
+constexpr int MaxScriptIdleSteps = 10000;
 
 struct Line {
     int number;
@@ -40,12 +43,13 @@ bool read_items(const std::string& path, std::vector<CAM_item_id_s>& items, std:
 
 struct Action {
     enum Kind { Set, SetLabelled, Press, Focus, Apply, Ok, Cancel, Answer, Select, AlsoSelect, Activate, Choose,
-                ChooseLabelled, FocusLabelled, AddRow, DeleteRow, MoveRow, SelectRow, EditRow, Turn, Click };
+                ChooseLabelled, FocusLabelled, Page, Idle, AddRow, DeleteRow, MoveRow, SelectRow, EditRow, Turn,
+                Click };
     Kind kind = Apply;
-    int code = 0;       // set, focus, choose, turn; the answer of answer; a row list's row
+    int code = 0;       // set, focus, choose, turn; the answer of answer; the steps of idle; a row list's row
     std::string text;   // set: the value; press: the label; select: the row; choose: the entry; edit: the value
     std::string target; // set "LABEL", choose "LABEL", focus "LABEL": the widget's label; select: the tree's
-                        // title; the row-list actions: the list's title
+                        // title; page: its title; the row-list actions: the list's title
     int to = 0;                  // move: the row's new place
     std::string field;           // edit: the title of the row's field
     std::vector<double> numbers; // turn: the angle; click: the point
@@ -53,11 +57,12 @@ struct Action {
 };
 
 // One action a line: set CODE VALUE, set "LABEL" VALUE, press LABEL,
-// focus CODE, focus "LABEL", select "TREE" "ROW", also-select "TREE" "ROW",
-// activate "TREE" "ROW", choose CODE "ENTRY", choose "LABEL" "ENTRY",
-// add "LIST", delete "LIST" N, move "LIST" FROM TO, select-row "LIST" N,
-// edit "LIST" N "FIELD" VALUE, turn CODE DEGREES, click X Y Z,
-// apply, ok, cancel, answer N.
+// focus CODE, focus "LABEL", page "TITLE", select "TREE" "ROW",
+// also-select "TREE" "ROW", activate "TREE" "ROW", choose CODE "ENTRY",
+// choose "LABEL" "ENTRY", add "LIST", delete "LIST" N, move "LIST" FROM TO,
+// select-row "LIST" N, edit "LIST" N "FIELD" VALUE, turn CODE DEGREES,
+// click X Y Z, apply, ok, cancel, answer N, idle N (N steps of the host's
+// idle time).
 bool read_script(const std::string& path, std::vector<Action>& actions, std::string& problem);
 
 // Splits `text` into a leading quoted word and the rest; false without one.

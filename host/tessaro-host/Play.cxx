@@ -3,6 +3,8 @@
 #include "ItemFile.hxx"
 #include "Reach.hxx"
 #include "forma/PopupList.hxx"
+#include "forma/WorkProc.hxx"
+#include "frameset/Containers.hxx"
 #include "frameset/Session.hxx"
 #include "frameset/TreeList.hxx"
 #include "frameset/Widgets.hxx"
@@ -114,6 +116,34 @@ Velkor::UICOMP* widget_labelled(frameset::Session& session, const std::string& l
     return found->component;
 }
 
+// The index of the page titled `title` of a tab control, or -1.
+int page_titled(const Velkor::UICOMP* component, const std::string& title)
+{
+    if (!Velkor::OM::registry::is_a(component, "Velkor::UICOMP_tabs"))
+        return -1;
+    const auto& pages = static_cast<const Velkor::UICOMP_tabs*>(component)->ask_pages();
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        if (pages[i] && pages[i]->ask_label() == title)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// Clicks the tab of the page titled `title` of the first tab control a user
+// can reach that has such a page.
+std::string turn_page(frameset::Session& session, const std::string& title)
+{
+    std::string why;
+    const frameset::Node* found = reachable_match(
+        session.tree().tree(), [&](const frameset::Node& node) { return page_titled(node.component, title) >= 0; },
+        why);
+    if (!found)
+        return "page " + quoted(title) + " " + (why.empty() ? "is not in the dialog" : why);
+    if (!frameset::user_sets(found->component, std::to_string(page_titled(found->component, title)), why))
+        return "page " + quoted(title) + ": " + why;
+    session.deliver(found->component);
+    return {};
+}
+
 std::string set_value(frameset::Session& session, Velkor::UICOMP* widget, const std::string& value)
 {
     std::string why;
@@ -132,6 +162,13 @@ std::string play(frameset::Session& session, const Action& action)
 {
     if (action.kind == Action::Answer) {
         standin::script_answer("modal", action.code);
+        return {};
+    }
+    if (action.kind == Action::Idle) {
+        // The host's idle time goes on whether the dialog is open or not.
+        forma::run_work_procedures(action.code);
+        if (session.is_open())
+            session.idle();
         return {};
     }
     if (!session.is_open())
@@ -184,6 +221,8 @@ std::string play(frameset::Session& session, const Action& action)
         session.deliver(button);
         return {};
     }
+    case Action::Page:
+        return turn_page(session, action.target);
     case Action::Focus: {
         Velkor::UICOMP* component = widget_for_code(session, action.code, false, why);
         if (!component)

@@ -18,6 +18,11 @@ constexpr const char* CustomizeBuilder = "Velkor::CamBuilder::CustomizeBuilder";
 constexpr const char* CustomizeSubops = "Velkor::CamBuilder::CustomizeSubops";
 constexpr const char* ParameterList = "Velkor::CamBuilder::CustomizeSubopParameter";
 constexpr const char* PlanarBuilder = "Velkor::CamBuilder::PlanarOperationBuilder";
+constexpr const char* KinematicModel = "Velkor::SV_KIM";
+// Every builder; the kinematic model of the motion preview is none.
+constexpr const char* AnyBuilder = "Velkor::JAX_BUILDER";
+constexpr const char* NcmSubopBuilder = "Velkor::CamBuilder::NcmSubopBuilder";
+constexpr const char* NcmPlanarBuilder = "Velkor::CamBuilder::NcmPlanarBuilder";
 
 // The arguments of one line, checked against its keyword's pattern.
 class Arguments {
@@ -74,6 +79,17 @@ int parameter_type(const std::string& word)
     return -1;
 }
 
+// The engage and retract moves of a planar operation, by context.
+int engage_move(const std::string& word)
+{
+    static const char* const moves[] = {"open-area", "closed-area", "initial-open", "initial-closed", "retract",
+                                        "final"};
+    for (int move = 0; move < 6; ++move)
+        if (word == moves[move])
+            return move;
+    return -1;
+}
+
 std::string one_of(const char* what, const std::string& word)
 {
     return std::string("not ") + what + ": " + quoted(word);
@@ -103,6 +119,61 @@ std::string store_wizard(Scenario& s, char kind, const Arguments& a)
     return {};
 }
 
+// An event of the last sub-operation of the tool path.
+std::string store_path_event(Scenario& s, const Scenario::PathEvent& event)
+{
+    if (s.pathSubops.empty())
+        return "no path-subop before it";
+    s.pathSubops.back().events.push_back(event);
+    return {};
+}
+
+void copy_three(const Arguments& a, std::size_t first, double out[3])
+{
+    for (std::size_t i = 0; i < 3; ++i)
+        out[i] = a.number(first + i);
+}
+
+std::string store_path_line(Scenario& s, const Arguments& a)
+{
+    if (a.size() != 3 && a.size() != 6)
+        return "a line needs its end point and, if any, all three components of its tool axis";
+    Scenario::PathEvent line;
+    line.type = 100;
+    copy_three(a, 0, line.end);
+    if (a.size() == 6)
+        copy_three(a, 3, line.axis);
+    return store_path_event(s, line);
+}
+
+std::string store_path_arc(Scenario& s, const Arguments& a)
+{
+    const int kind = a.integer(0);
+    if (kind != 1 && kind != 2 && kind != 5 && kind != 6)
+        return "not an arc kind (1, 2 circular, 5, 6 helical): " + a.text(0);
+    Scenario::PathEvent arc;
+    arc.type = 100;
+    arc.kind = kind;
+    copy_three(a, 1, arc.end);
+    copy_three(a, 4, arc.center);
+    arc.radius = a.number(7);
+    arc.revolutions = a.has(8) ? a.number(8) : 0.0;
+    return store_path_event(s, arc);
+}
+
+std::string store_axis(Scenario& s, const Arguments& a)
+{
+    if (a.text(1) != "linear" && a.text(1) != "rotary")
+        return one_of("linear or rotary", a.text(1));
+    if (a.size() == 4)
+        return "an axis's limits are a lower and an upper one";
+    if (a.size() == 5 && a.number(3) > a.number(4))
+        return "the lower limit is above the upper one";
+    s.axes.push_back({a.text(0), a.text(1) == "rotary", a.number(2), a.size() == 5, a.has(3) ? a.number(3) : 0.0,
+                      a.has(4) ? a.number(4) : 0.0});
+    return {};
+}
+
 std::string store_parameter_item(Scenario& s, int code, const Arguments& a, std::size_t first)
 {
     int type = parameter_type(a.text(first));
@@ -111,6 +182,15 @@ std::string store_parameter_item(Scenario& s, int code, const Arguments& a, std:
                       "closed-group, end-group)",
                       a.text(first));
     s.parameterItems.push_back({code, type, a.text(first + 1), a.has(first + 2) ? a.text(first + 2) : ""});
+    return {};
+}
+
+std::string store_plane(Scenario::Plane& plane, const Arguments& a)
+{
+    for (std::size_t i = 0; i < plane.size(); ++i)
+        plane[i] = a.number(i);
+    if (plane[3] == 0.0 && plane[4] == 0.0 && plane[5] == 0.0)
+        return "the normal of a plane must not be zero";
     return {};
 }
 
@@ -169,6 +249,19 @@ const std::vector<Keyword>& keywords()
          [](Scenario& s, A a, int) { s.paramIntegers.emplace_back(a.integer(0), a.integer(1)); return std::string(); }},
         {"param-applies", "i b", false, nullptr,
          [](Scenario& s, A a, int) { s.paramApplies.emplace_back(a.integer(0), a.flag(1)); return std::string(); }},
+        {"param-status", "i i", false, nullptr,
+         [](Scenario& s, A a, int) { s.paramStatuses.emplace_back(a.integer(0), a.integer(1)); return std::string(); }},
+        {"param-geometry", "i W", false, nullptr,
+         [](Scenario& s, A a, int) {
+             Scenario::Geometry geometry{a.integer(0), {}};
+             for (std::size_t i = 1; i < a.size(); ++i)
+                 geometry.names.push_back(a.text(i));
+             s.paramGeometry.push_back(std::move(geometry));
+             return std::string();
+         }},
+        {"geometry-inherited", "i", false, nullptr,
+         [](Scenario& s, A a, int) { s.inheritedGeometry.push_back(a.integer(0)); return std::string(); }},
+        {"walls-valid", "b", true, nullptr, [](Scenario& s, A a, int) { s.wallsValid = a.flag(0); return std::string(); }},
         {"item-present", "i b", false, nullptr,
          [](Scenario& s, A a, int) { s.itemsPresent.emplace_back(a.integer(0), a.flag(1)); return std::string(); }},
         {"group", "w w w", false, nullptr,
@@ -229,7 +322,10 @@ const std::vector<Keyword>& keywords()
              return std::string();
          }},
         {"feeds", "", true, OperationBuilder, [](Scenario& s, A, int) { s.feeds = true; return std::string(); }},
-        {"geometry", "I", true, OperationBuilder,
+        {"auto-walls", "b", true, OperationBuilder, [](Scenario& s, A a, int) { s.autoWalls = a.flag(0); return std::string(); }},
+        {"floor-plane", "n n n n n n", true, OperationBuilder,
+         [](Scenario& s, A a, int) { return store_plane(s.floorPlane.emplace(), a); }},
+        {"geometry", "I?", true, OperationBuilder,
          [](Scenario& s, A a, int) {
              std::vector<int> types;
              for (std::size_t i = 0; i < a.size(); ++i)
@@ -272,13 +368,23 @@ const std::vector<Keyword>& keywords()
          }},
         {"validation-code", "i", true, OperationBuilder,
          [](Scenario& s, A a, int) { s.validationCode = a.integer(0); return std::string(); }},
-        {"validation-error", "i t", true, nullptr, [](Scenario& s, A a, int) { return store_error(s.validationError, a); }},
+        {"validation-error", "i t", true, AnyBuilder, [](Scenario& s, A a, int) { return store_error(s.validationError, a); }},
         {"generation-error", "i t", true, nullptr, [](Scenario& s, A a, int) { return store_error(s.generationError, a); }},
         {"listing-error", "i t", true, nullptr, [](Scenario& s, A a, int) { return store_error(s.listingError, a); }},
         {"replay-error", "i t", true, nullptr, [](Scenario& s, A a, int) { return store_error(s.replayError, a); }},
         {"resequence-error", "i", true, nullptr,
          [](Scenario& s, A a, int) { s.resequenceError = a.integer(0); return std::string(); }},
         {"user-abort", "", true, nullptr, [](Scenario& s, A, int) { s.userAbort = true; return std::string(); }},
+        {"pick", "W?", false, nullptr,
+         [](Scenario& s, A a, int) {
+             std::vector<std::string> names;
+             for (std::size_t i = 0; i < a.size(); ++i)
+                 names.push_back(a.text(i));
+             s.picks.push_back(std::move(names));
+             return std::string();
+         }},
+        {"pick-plane", "n n n n n n", false, nullptr,
+         [](Scenario& s, A a, int) { return store_plane(s.planePicks.emplace_back(), a); }},
         {"post-cycle", "w t", false, nullptr,
          [](Scenario& s, A a, int) { s.postCycles.emplace_back(a.text(0), a.text(1)); return std::string(); }},
         // The customisation editors.
@@ -305,7 +411,76 @@ const std::vector<Keyword>& keywords()
          [](Scenario& s, A a, int) { return store_parameter_item(s, a.integer(0), a, 1); }},
         {"parameter-item", "w w t?", false, ParameterList,
          [](Scenario& s, A a, int) { return store_parameter_item(s, -1, a, 0); }},
-        // Host preferences.
+        // The tool path that replay shows.
+        {"path-subop", "t", false, OperationBuilder,
+         [](Scenario& s, A a, int) {
+             s.pathSubops.push_back({a.text(0), {}});
+             return std::string();
+         }},
+        {"path-line", "n n n n? n? n?", false, OperationBuilder, [](Scenario& s, A a, int) { return store_path_line(s, a); }},
+        {"path-arc", "i n n n n n n n n?", false, OperationBuilder, [](Scenario& s, A a, int) { return store_path_arc(s, a); }},
+        {"path-event", "i", false, OperationBuilder,
+         [](Scenario& s, A a, int) {
+             if (a.integer(0) == 100 || a.integer(0) == 612 || a.integer(0) == 617)
+                 return "event " + a.text(0) + " is a motion or a tracking-point change (path-line, path-tracking)";
+             Scenario::PathEvent event;
+             event.type = a.integer(0);
+             return store_path_event(s, event);
+         }},
+        {"path-tracking", "n n n", false, OperationBuilder,
+         [](Scenario& s, A a, int) {
+             Scenario::PathEvent event;
+             event.type = 612;
+             copy_three(a, 0, event.offset);
+             return store_path_event(s, event);
+         }},
+        {"current-subop", "t", true, OperationBuilder,
+         [](Scenario& s, A a, int) {
+             const bool known = std::any_of(s.pathSubops.begin(), s.pathSubops.end(),
+                                            [&](const Scenario::PathSubop& subop) { return subop.name == a.text(0); });
+             if (!known)
+                 return "no path-subop " + quoted(a.text(0)) + " before it";
+             s.currentSubop = a.text(0);
+             return std::string();
+         }},
+        {"path-tool", "w", true, OperationBuilder, [](Scenario& s, A a, int) { s.pathTool = a.text(0); return std::string(); }},
+        {"skip-after-tracking", "b", true, OperationBuilder,
+         [](Scenario& s, A a, int) { s.skipAfterTracking = a.flag(0); return std::string(); }},
+        {"view-height", "n", true, nullptr, [](Scenario& s, A a, int) { s.viewHeight = a.number(0); return std::string(); }},
+        // The kinematic model of the motion preview.
+        {"axis", "w w n n? n?", false, KinematicModel, [](Scenario& s, A a, int) { return store_axis(s, a); }},
+        {"spindle", "b b", true, KinematicModel,
+         [](Scenario& s, A a, int) {
+             s.spindleMovable = a.flag(0);
+             s.spindleRotation = a.flag(1);
+             return std::string();
+         }},
+        // The non-cutting moves.
+        {"ncm-validation-code", "i", true, NcmSubopBuilder,
+         [](Scenario& s, A a, int) { s.ncmValidationCode = a.integer(0); return std::string(); }},
+        {"clearance-kind", "i", true, NcmPlanarBuilder,
+         [](Scenario& s, A a, int) { s.clearanceKind = a.integer(0); return std::string(); }},
+        {"clearance-restricted", "b", true, NcmPlanarBuilder,
+         [](Scenario& s, A a, int) { s.clearanceRestricted = a.flag(0); return std::string(); }},
+        {"clearance-planar-pictures", "b", true, NcmPlanarBuilder,
+         [](Scenario& s, A a, int) { s.clearancePlanarPictures = a.flag(0); return std::string(); }},
+        {"clearance-computable", "b", true, NcmPlanarBuilder,
+         [](Scenario& s, A a, int) { s.clearanceComputable = a.flag(0); return std::string(); }},
+        {"clearance-values", "n n n", true, NcmPlanarBuilder,
+         [](Scenario& s, A a, int) {
+             s.clearanceValues = {a.number(0), a.number(1), a.number(2)};
+             return std::string();
+         }},
+        {"engage-type", "w i", false, NcmPlanarBuilder,
+         [](Scenario& s, A a, int) {
+             int move = engage_move(a.text(0));
+             if (move < 0)
+                 return one_of("an engage or retract move (open-area, closed-area, initial-open, initial-closed, "
+                               "retract, final)",
+                               a.text(0));
+             s.engageTypes.emplace_back(move, a.integer(1));
+             return std::string();
+         }},
         // The cutting panels.
         {"curve-offset", "b", true, nullptr,
          [](Scenario& s, A a, int) { s.cutting.curveOffset = a.flag(0); return std::string(); }},
@@ -358,7 +533,7 @@ const std::vector<Keyword>& keywords()
          [](Scenario& s, A a, int) { return store_vector(a, s.cutting.cutAngleDirection); }},
         {"lathe-normal", "n n n", true, PlanarBuilder,
          [](Scenario& s, A a, int) { return store_vector(a, s.cutting.latheNormal); }},
-
+        // Host preferences.
         {"show-pictures", "b", true, nullptr, [](Scenario& s, A a, int) { s.showPictures = a.flag(0); return std::string(); }},
         {"scroll-rows", "i", true, nullptr, [](Scenario& s, A a, int) { s.scrollRows = a.integer(0); return std::string(); }},
         {"navigator", "b", true, nullptr, [](Scenario& s, A a, int) { s.navigator = a.flag(0); return std::string(); }},
@@ -468,10 +643,10 @@ const std::vector<std::string>& answer_names()
     // Every name the stand-in host reads its scripted answers by.
     static const std::vector<std::string> names = {
         "modal", "component dialog", "edit command", "create command", "UI_PARAM_class_dialog",
-        "UI_PARAM_query_dialog", "UI_PARAM_reseq_trav_dialog", "UI_PARAM_reseq_band_dialog",
+        "UI_PARAM_query_dialog", "geometry selection", "message box", "UI_PARAM_reseq_trav_dialog", "UI_PARAM_reseq_band_dialog",
         "UI_CAM_preview_item_dialog", "UI_retrieve_udes events", "UI_retrieve_udes status", "analyze tool builder",
         "confirm edit toolpath", "generate check", "library tool", "new group dialog", "operation collection",
-        "select custom items", "set machining data", "verify predrill points", "UI_CSTD_check_all_para_item_count",
+        "select custom items", "set machining data", "verify predrill points", "UI_show_message", "UI_CSTD_check_all_para_item_count",
         "UI_CSTD_check_collapsible_group_items", "UI_CSTD_check_group_items", "UI_CSTD_check_more_less_item_count",
         "UI_CSTD_check_more_less_items", "UI_CSTD_check_nested_items", "UI_CSTD_check_page_items",
         "UI_CSTD_check_page_outside", "UI_CSTD_check_scroll_items", "UI_CSTD_check_unallowed_item_on_page"};

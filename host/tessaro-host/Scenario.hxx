@@ -12,6 +12,7 @@
 // README's "Host scenarios".
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -67,6 +68,13 @@ struct Scenario {
         std::string name;
         std::string defaultValue;
     };
+    // Geometry items of a type, by name.
+    struct Geometry {
+        int type = 0;
+        std::vector<std::string> names;
+    };
+    // A plane: a point and its normal.
+    using Plane = std::array<double, 6>;
     // A keyword used, with its first line, for the checks that need the builder.
     struct Use {
         std::string keyword;
@@ -89,6 +97,10 @@ struct Scenario {
     std::vector<std::pair<int, int>> paramIntegers;
     std::vector<std::pair<int, bool>> paramApplies;
     std::vector<std::pair<int, bool>> itemsPresent;
+    std::vector<std::pair<int, int>> paramStatuses;
+    std::vector<Geometry> paramGeometry;
+    std::vector<int> inheritedGeometry;
+    std::optional<bool> wallsValid;
     std::vector<Group> groups;
     std::vector<ViewObject> viewObjects;
 
@@ -113,7 +125,10 @@ struct Scenario {
     bool startPathEvents = false;
     bool endPathEvents = false;
     bool feeds = false;
+    // The geometry block's builder, and the types the operation keeps geometry objects of.
     std::optional<std::vector<int>> geometryTypes;
+    std::optional<bool> autoWalls;
+    std::optional<Plane> floorPlane;
     bool toolChange = false;
     bool arcOutput = false;
     bool displayOptions = false;
@@ -131,6 +146,9 @@ struct Scenario {
     std::optional<int> resequenceError;
     bool userAbort = false;
     std::vector<std::pair<std::string, std::string>> postCycles;
+    // What the user picks in the next geometry selections and plane dialogs, in order.
+    std::vector<std::vector<std::string>> picks;
+    std::vector<Plane> planePicks;
 
     // The customisation editors.
     std::vector<Item> available;
@@ -166,6 +184,54 @@ struct Scenario {
         std::optional<std::vector<double>> latheNormal;
     };
     Cutting cutting;
+    // The tool path of the operation's sub-operation root container, and how
+    // replay sees it.
+    struct PathEvent {
+        int type = 0;       // 100 a motion, 612 a tracking-point change, else another event
+        int kind = 0;       // of a motion: 0 line, 1 and 2 circle, 5 and 6 helix
+        double end[3] = {};
+        double axis[3] = {0.0, 0.0, 1.0};
+        double center[3] = {};
+        double radius = 0.0;
+        double revolutions = 0.0;
+        double offset[3] = {}; // of a tracking-point change
+    };
+    struct PathSubop {
+        std::string name;
+        std::vector<PathEvent> events;
+    };
+    std::vector<PathSubop> pathSubops;
+    std::optional<std::string> currentSubop;
+    std::optional<std::string> pathTool;
+    std::optional<bool> skipAfterTracking;
+    std::optional<double> viewHeight;
+
+    // The kinematic model of the motion preview: its axes and its spindle.
+    struct Axis {
+        std::string name;
+        bool rotary = false;
+        double initial = 0.0;
+        bool limited = false;
+        double lower = 0.0;
+        double upper = 0.0;
+    };
+    std::vector<Axis> axes;
+    std::optional<bool> spindleMovable;
+    std::optional<bool> spindleRotation;
+
+    // The non-cutting moves: the builder's validation, and of a planar
+    // operation the common clearance (kind code; restricted to the first
+    // kinds; planar pictures; computed geometry and extents that can be had;
+    // safe distance, radius and clearance distance) and the types of the
+    // engage and retract moves (by context: 0 open area, 1 closed area, 2
+    // initial open, 3 initial closed, 4 retract, 5 final; type code).
+    std::optional<int> ncmValidationCode;
+    std::optional<int> clearanceKind;
+    std::optional<bool> clearanceRestricted;
+    std::optional<bool> clearancePlanarPictures;
+    std::optional<bool> clearanceComputable;
+    std::vector<double> clearanceValues;
+    std::vector<std::pair<int, int>> engageTypes;
 
     // Host preferences.
     std::optional<bool> showPictures;

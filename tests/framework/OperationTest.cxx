@@ -1,5 +1,6 @@
 #include "OperationFixture.hxx"
 
+#include "artisan/GeometryBuilders.hxx"
 #include "artisan/Inheritable.hxx"
 #include "framework/CamUI_TestOperation.hxx"
 #include "frameset/Widgets.hxx"
@@ -70,21 +71,20 @@ TEST_F(OperationTest, AbsentPanelsAndEmptyGeometryCountNothing)
 {
     auto* geometry = make<Velkor::CamBuilder::GeometryCiBuilder>("Velkor::CamBuilder::GeometryCiBuilder");
     m_operationBuilder->SetGeometryCiBuilder(geometry);
+    // The rows are the geometry items between the markers (4091 blank, 4093 cut area).
     struct Case {
         std::vector<int> items;
-        std::vector<int> rows;
         bool block;
         int endItem;
         int count;
     };
     const Case cases[] = {
-        {{4088, 4089}, {3001, 3008}, true, 4089, 1},
-        {{4088, 4089}, {}, true, 4089, 0},
-        {{4089}, {3001}, false, 4089, 0},
-        {{4094, 4095}, {3001}, true, 4095, 1},
+        {{4088, 4091, 4093, 4089}, true, 4089, 1},
+        {{4088, 4089}, true, 4089, 0},
+        {{4091, 4089}, false, 4089, 0},
+        {{4094, 4091, 4095}, true, 4095, 1},
     };
     for (const Case& c : cases) {
-        geometry->SetGeometryTypes(c.rows);
         ItemList list{};
         for (int item : c.items)
             list.add(item);

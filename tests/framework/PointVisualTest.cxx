@@ -460,3 +460,14 @@ TEST(PointVisualRegistration, RegistersUnderThePointBlockWithItsAttributeTable)
         }
     }
 }
+
+TEST_F(PointVisualTest, RefreshingTheToolShowsItOnlyWhileTheFieldHasTheFocus)
+{
+    PointVisual* point = field(m_operation);
+    point->RefreshToolDisplay();
+    EXPECT_EQ(machina::live_components(), 0u) << "a field without the focus shows no tool";
+    focus(point, true);
+    point->RefreshToolDisplay();
+    EXPECT_EQ(machina::live_tool_displays(), 1u);
+    EXPECT_EQ(machina::live_components(), 1u);
+}

@@ -1,29 +1,20 @@
 // The scenario settings and script actions of the cutting panels in
 // tessaro-host: what a file declares, and the line and reason for each file
 // that is not one.
-#include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "InputFileTest.hxx"
 #include "ItemFile.hxx"
 #include "Scenario.hxx"
 
 namespace {
 
-class CuttingInputsTest : public ::testing::Test {
+class CuttingInputsTest : public InputFileTest {
 protected:
-    void TearDown() override { std::remove(m_path.c_str()); }
-
-    const std::string& Write(const std::string& text)
-    {
-        std::ofstream(m_path) << text;
-        return m_path;
-    }
-
-    std::string m_path = ::testing::TempDir() + "cutting-inputs-test";
+    CuttingInputsTest() : InputFileTest("cutting-inputs-test") {}
 };
 
 TEST_F(CuttingInputsTest, AScenarioDeclaresTheCuttingBuilders)
@@ -137,7 +128,7 @@ TEST_F(CuttingInputsTest, AWrongActionNamesItsLineAndReason)
         {"turn 3008 nan\n", "1: turn needs an item code and an angle in degrees"},
         {"click 1 2\n", "1: click needs three finite coordinates X Y Z"},
         {"click 1 2 1e999\n", "1: click needs three finite coordinates X Y Z"},
-        {"focus \"Angle\" now\n", "1: focus \"LABEL\" takes nothing after the label"},
+        {"focus \"Angle\" now\n", "1: focus needs one quoted widget label"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

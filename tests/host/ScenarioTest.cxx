@@ -81,6 +81,20 @@ TEST_F(ScenarioTest, ReadsWhatTheHostIsToHold)
     EXPECT_EQ(hostprogram::builder_needed_by("title"), nullptr);
 }
 
+// Picks come one line a selection, in order; a line without names picks nothing.
+TEST_F(ScenarioTest, ReadsGeometryPicksInOrder)
+{
+    Scenario s;
+    std::string problem;
+    ASSERT_TRUE(Read("pick A \"B C\"\npick\npick-plane 1 2 3 0 0 -1\nparam-geometry 3001 STOCK\n", s, problem))
+        << problem;
+    EXPECT_EQ(s.picks, (std::vector<std::vector<std::string>>{{"A", "B C"}, {}}));
+    ASSERT_EQ(s.planePicks.size(), 1u);
+    EXPECT_EQ(s.planePicks[0][5], -1.0);
+    ASSERT_EQ(s.paramGeometry.size(), 1u);
+    EXPECT_EQ(s.paramGeometry[0].names, std::vector<std::string>{"STOCK"});
+}
+
 TEST_F(ScenarioTest, NamesTheLineAndTheReason)
 {
     struct Case {
@@ -105,6 +119,9 @@ TEST_F(ScenarioTest, NamesTheLineAndTheReason)
         {"group tool \"Velkor::NCMCT X\n", "1: group: a quote that is not closed"},
         {"answer \"\x1b[2J\" 1\n", "1: answer: not an answer the host reads: \"\\x1B[2J\""},
         {"other-item 1 \xff\n", ""},
+        {"pick-plane 0 0 0 0 0 0\n", "1: pick-plane: the normal of a plane must not be zero"},
+        {"floor-plane 0 0 1 0 0\n", "1: floor-plane: missing argument (usage: floor-plane n n n n n n)"},
+        {"param-geometry 3000\n", "1: param-geometry: missing argument (usage: param-geometry i W)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

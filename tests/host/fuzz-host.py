@@ -27,7 +27,8 @@ CODES = list(range(1000, 1021)) * 4 + [0, 1, 7, 9, 53, 95, 4000, 4118, 4119, 412
 LABELS = ["Generate", "Replay", "Verify", "List", "Edit Parameters", "All other Parameters", "Add to Dialog",
           "Customize Sub Dialog", "Display", "Query", "Class", "Select All", "Display Dialog", "Reset to Default",
           "Update from Template", "Feeds and Speeds", "Resequence", "Edit Cycle", "", "Preview", "Objects in",
-          "Dialog Item Type", "Label", "Depth", "Retract Distance"]
+          "Dialog Item Type", "Label", "Depth", "Retract Distance", "Play", "Stop", "##08Step", "Reverse Play",
+          "Step Backward", "Rewind to the Start", "Forward to the End", "Speed", "Move Spindle about Part"]
 VALUES = ["0", "1", "2", "-1", "3", "inf", "nan", "-inf", "1e999", "2147483648", "99999999999", "abc", "", "true",
           "false", "1.5", "-0", "Local", "Inherited", "\x01\x1b[2J", "\xff"]
 SETTINGS = ["wizard on", "wizard-integer \"Passes\" 3", "wizard-double \"Depth\" 1.5", "other-item 1008 Name",
@@ -41,7 +42,11 @@ SETTINGS = ["wizard on", "wizard-integer \"Passes\" 3", "wizard-double \"Depth\"
             "view program Velkor::PMOP OP_2", "view machine Velkor::NCMCT_turret T1", "view machine Velkor::CUTTER D T1"]
 OPERATION_SETTINGS = ["inheritable max-depth 1 2 on", "inheritable retract-distance 1 2 off", "feeds",
                       "path-events start", "path-events end", "geometry 1 2", "tool-change", "arc-output",
-                      "display-options", "channels 0 A B", "validation-code 5", "builder Velkor::CamBuilder::MillOperationBuilder"]
+                      "display-options", "channels 0 A B", "validation-code 5", "builder Velkor::CamBuilder::MillOperationBuilder",
+                      "path-subop A\npath-line 0 0 10\npath-line 10 0 10 1 0 0\npath-subop B\npath-event 700",
+                      "path-subop C\npath-arc 5 10 0 0 0 0 0 10 2\npath-tracking 0 0 1\npath-line 1e300 0 0",
+                      "path-tool T", "view-height 0", "view-height 0.01", "skip-after-tracking on"]
+PREVIEW_SETTINGS = ["axis X linear 0 -10 10", "axis B rotary 30", "spindle on off", "spindle off on"]
 CUSTOMIZE_SETTINGS = ["available 1008 Name", "sub-dialogs on", "sub-dialog-item 6001", "subop 6001 custom",
                       "subop 201 predefined", "subop-parameter 6001 double P 1", "undeletable 1010"]
 
@@ -81,12 +86,14 @@ def script(rng):
             f"choose {code} \"{rng.choice(['Local', 'Inherited', 'x'])}\"", f"choose \"{label}\" \"Inherited\"",
             f"select \"{rng.choice(['Items Used', 'Items to Add', ''])}\" \"{rng.choice(['Spiral', 'Depth', 'x'])}\"",
             f"activate \"Items Used\" \"{rng.choice(['Spiral', 'Depth'])}\"", "apply", "ok", "cancel",
-            f"answer {rng.choice([-3, -2, 0, 1, 2])}"]) if kind else garble(rng, "set 1007 1").decode("latin-1"))
+            f"answer {rng.choice([-3, -2, 0, 1, 2])}", f"idle {rng.choice([1, 5, 200])}",
+            f"select \"{rng.choice(['Sub-Operations', 'Axis Name'])}\" \"{rng.choice(['A', 'B', 'C', 'X'])}\""]) if kind else garble(rng, "set 1007 1").decode("latin-1"))
     return "\n".join(lines).encode("latin-1", "replace") + b"\n"
 
 
 def scenario(rng, cls):
-    pool = SETTINGS + (OPERATION_SETTINGS if "Operation" in cls else []) + (CUSTOMIZE_SETTINGS if "Customize" in cls else [])
+    pool = (SETTINGS + (OPERATION_SETTINGS if "Operation" in cls else []) +
+            (CUSTOMIZE_SETTINGS if "Customize" in cls else []) + (PREVIEW_SETTINGS if "PreviewMotion" in cls else []))
     chosen = rng.sample(pool, rng.randint(0, 6))
     text = ("\n".join(chosen) + "\n").encode()
     return garble(rng, text.decode()) + b"\n" if rng.random() < 0.3 else text

@@ -250,6 +250,40 @@ examples)
     grep -q '^UIFW_edit_command("Velkor::CamUI::CustomizeSubopParameter", Velkor::CamBuilder::CustomizeSubopParameter#' \
         "$work/out" || fail "Customize Sub Dialog did not open the move type's parameter list"
     ;;
+geometry)
+    # The geometry block: part and blank selected with scripted picks, the part
+    # edited, a cancelled check selection; the icons and the Display sensitivity.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::Operation --items "$examples/geometry.items" --host "$examples/geometry.host" \
+        --script "$examples/geometry.script"
+    grep -q '^UICOMP_buttonFactory::ActionIcon("Select or Edit the Part Geometry", "mill_geom") -> ' "$work/out" ||
+        fail "no part row with its icon"
+    grep -q '^UICOMP_buttonFactory::ActionIcon("Select or Edit the Blank Geometry", "geom_type_blank") -> ' \
+        "$work/out" || fail "no blank row with its icon"
+    has_line "UI_GEOM_edit_with_cust_options(0, 0, 0, 1, 0, 0, 2, 0, 0, 1, 34816) -> -2 picked [BODY_1 BODY_2]"
+    has_line "UI_GEOM_edit_with_cust_options(3, 0, 0, 0, 0, 0, 2, 0, 0, 1, 67584) -> -2 picked [STOCK]"
+    grep -q '^NCGEOM_write_camgeom_list_of_type(Velkor::PARAM#[0-9]*, 3000, list#[0-9]*\[BODY_1 BODY_2 BODY_3\]' \
+        "$work/out" || fail "the edited part was not stored"
+    has_line "UI_GEOM_edit_with_cust_options(2, 0, 0, 1, 0, 0, 2, 0, 0, 1, 2048) -> -3"
+    [ "$(grep -c '^ParamBuilder::NotifyGeometryChange' "$work/out")" -eq 3 ] ||
+        fail "the cancelled selection notified a geometry change"
+    [ "$(grep -c '^CamBuilder::SetSkipValidationOnCommit(.*, false)$' "$work/out")" -eq 4 ] ||
+        fail "validation on commit was not restored after each selection"
+    has_line "    Velkor::UICOMP_button \"Display\" [insensitive]"
+    # The part's Display icon: insensitive without geometry, sensitive once selected.
+    display=$(awk '/^UICOMP_buttonFactory::ActionIcon\("Select or Edit the Part Geometry"/ { row = 1; next }
+        row && /^UICOMP_buttonFactory::ActionIcon\("Display", "flashlight"\)/ { sub(/.* -> /, ""); print; exit }' \
+        "$work/out")
+    grep -qxF "UICOMP::set_sensitivity($display, false)" "$work/out" || fail "the part's Display was sensitive at first"
+    grep -qxF "UICOMP::set_sensitivity($display, true)" "$work/out" || fail "the part's Display did not turn sensitive"
+    # The floor plane: shown, a cancelled plane dialog, an accepted one.
+    run 0 open Velkor::CamUI::Operation --items "$examples/floor-plane.items" --host "$examples/floor-plane.host" \
+        --script "$examples/floor-plane.script"
+    has_line 'mtStatusAreaImmediate("ZC = 5.000000")'
+    [ "$(grep -c '^UIFW_edit_command("Velkor::CamUI::CamPlaneDialog", ' "$work/out")" -eq 2 ] ||
+        fail "the plane dialog did not open twice"
+    [ "$(grep -c '^JAM:CAM.GeometryCiBuilder 9(' "$work/out")" -eq 1 ] || fail "not only the accepted plane was stored"
+    ;;
 reach)
     # A script reaches only what a user could: a class, a script step that
     # must fail, and what stderr must say about it.
@@ -414,6 +448,18 @@ Cstd|group method "Velkor::NCMTHD MILL|group: a quote that is not closed
 Cstd|view sideways Velkor::PARAM X|view: not a view (program, method, geometry, machine): "sideways"
 Cstd|view program Velkor::PARAM X NOBODY|view: no object "NOBODY" named before
 Cstd|view program Velkor::UICOMP X|view "Velkor::UICOMP" is not a host parameter class
+Operation|path-line 1 2 3|path-line: no path-subop before it
+Operation|path-line 1 2 3 4|path-line: a line needs its end point
+Operation|path-arc 3 1 2 3 4 5 6 7|path-arc: not an arc kind
+Operation|path-event 100|path-event: event 100 is a motion
+Operation|current-subop NOWHERE|current-subop: no path-subop "NOWHERE" before it
+Operation|view-height nan|view-height: not a finite number
+Param|path-subop A|path-subop needs a Velkor::CamBuilder::OperationBuilder
+SimKimPreviewMotion|axis A sideways 0|axis: not linear or rotary: "sideways"
+SimKimPreviewMotion|axis A linear 0 5|axis: an axis's limits are a lower and an upper one
+SimKimPreviewMotion|axis A linear 0 5 1|axis: the lower limit is above the upper one
+Operation|axis A linear 0|axis needs a Velkor::SV_KIM
+SimKimPreviewMotion|validation-error 3 boom|validation-error needs a Velkor::JAX_BUILDER
 CASES
     printf 'preview on\npreview off\n' >"$work/host"
     run 2 open Velkor::CamUI::Cstd --items "$work/items" --host "$work/host"
@@ -424,6 +470,61 @@ CASES
     run 0 open Velkor::CamUI::CustomizeFrom --items "$work/items" --host "$work/host"
     has_line "      - CAVITY_MILL_1"
     has_line "      - DRILL_10"
+    ;;
+noncutting)
+    # The non-cutting move test dialog on a planar operation's non-cutting
+    # builder: engage and retract types, clearance options, the pictures
+    # that follow them, Display, OK, Cancel and a builder that fails validation.
+    examples=$(dirname "$0")/../../examples
+    VQII_CAM_AUXILIARY_DIR=$work run 0 open Velkor::CamUI::NcmTestDialog --items "$examples/noncutting.items" \
+        --host "$examples/noncutting.host" --script "$examples/noncutting.script"
+    has_line "JAM:CAM.NcmPlanarEngRetBuilder 2(104, 4) -> 0"
+    has_line "JAM:CAM.NcmPlanarEngRetBuilder 2(104, 10) -> 0"
+    has_line "JAM:CAM.NcmPlanarEngRetBuilder 4(104, 2) -> 0"
+    has_line "JAM:CAM.NcmPlanarEngRetBuilder 2(105, 10) -> 0"
+    has_line "JAM:CAM.NcmClearanceBuilder 2(103, 3) -> 0"
+    has_line "JAM:CAM.NcmClearanceBuilder 2(103, 7) -> 0"
+    grep -q '^Clrgeom::Display(Velkor::Cam::ClrgeomAutoBox#[0-9]*, part 2113929217, clearances (5 0 0 0 0 0)' \
+        "$work/out" || fail "Display did not draw the bounding box with its clearance distance"
+    has_line "NcmSubopBuilder::Validate(Velkor::CamBuilder::NcmPlanarBuilder#102) -> 0"
+    [ "$(grep -c '^UIFW_dialog::Reconstruct(' "$work/out")" -eq 2 ] ||
+        fail "the Retract and Clearance pages were not each filled once"
+    for key in ncm_planar_engage_closed_area_type_helical ncm_planar_engage_closed_area_type_ramp_on_shape \
+        ncm_planar_engage_closed_area_height_from_defined_plane ncm_planar_retract_area_type_lift \
+        ncm_clearance_type_plane ncm_clearance_type_bounding_box; do
+        grep -qF "TIF_vq_read_image_buffer(\"$work/images/$key.tif\")" "$work/out" || fail "picture $key not shown"
+    done
+    has_line "      Velkor::CamUI::NcmPlanarEngRet \"Initial Closed Area\" [collapsed]"
+    # Cancel leaves the builder unvalidated.
+    printf 'page "Clearance"\nset "Clearance Option" 1\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::NcmTestDialog --items "$examples/noncutting.items" --script "$work/script"
+    grep -q '^UICOMP::on_cancel(Velkor::CamUI::NcmTestDialog#' "$work/out" || fail "Cancel did not reach the dialog"
+    grep -q '^NcmSubopBuilder::Validate' "$work/out" && fail "Cancel validated the builder"
+    # A builder that fails validation keeps the dialog open on OK and Apply.
+    printf 'ncm-validation-code 3775002\n' >"$work/host"
+    printf 'ok\napply\n' >"$work/script"
+    run 0 open Velkor::CamUI::NcmTestDialog --items "$examples/noncutting.items" --host "$work/host" \
+        --script "$work/script"
+    [ "$(grep -c '^NcmSubopBuilder::Validate(.*) -> 3775002$' "$work/out")" -eq 2 ] || fail "validation not asked twice"
+    # What a script cannot reach or say.
+    while IFS='|' read -r step status message; do
+        printf '%s\n' "$step" >"$work/script"
+        run "$status" open Velkor::CamUI::NcmTestDialog --items "$examples/noncutting.items" --script "$work/script"
+        stderr_mentions "$message"
+    done <<'CASES'
+set "Clearance Option" 3|1|widget "Clearance Option" is not in the dialog
+page "Nowhere"|1|page "Nowhere" is not in the dialog
+page Retract|2|page needs a quoted page title
+focus "Engage Type" extra|2|focus needs one quoted widget label
+set "Engage Type" 5|1|refuses "5": it offers no such choice
+CASES
+    # A page once shown keeps its widgets, out of reach while another page is active.
+    printf 'page "Clearance"\npage "Engage"\nset "Clearance Option" 3\n' >"$work/script"
+    run 1 open Velkor::CamUI::NcmTestDialog --items "$examples/noncutting.items" --script "$work/script"
+    stderr_mentions ':3: widget "Clearance Option" is on the tab page Velkor::UICOMP_group "Clearance", which is not the active page'
+    printf 'clearance-kind 2\n' >"$work/host"
+    run 2 open Velkor::CamUI::Param --items "$examples/param.items" --host "$work/host"
+    stderr_mentions "clearance-kind needs a Velkor::CamBuilder::NcmPlanarBuilder"
     ;;
 pictures-and-pages)
     # The JSON tree carries each pop-up's own picture and a tab control's page.
@@ -442,6 +543,37 @@ import json, sys
 tabs = [node for node in json.load(open(sys.argv[1]))["tree"] if node["class"] == "Velkor::UICOMP_tabs"]
 assert len(tabs) == 1 and tabs[0]["active_page"] == 1, tabs
 PY
+    ;;
+replay)
+    # The replay of an operation's tool path, played, paused, stepped and
+    # reset by a script, and the motion preview of a machine.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::Operation --items "$examples/replay.items" --host "$examples/replay.host" \
+        --script "$examples/replay.script"
+    has_line "      - RETRACT [selected]"
+    has_line "        Velkor::UICOMP_button \"Stop\" [insensitive]"
+    has_line "EVT_add_workproc(\"proc\") -> 1"
+    grep -qF ', (14.3301, 2.5, 0), (0, 0, 1))' "$work/out" || fail "the half circle was not replayed"
+    [ "$(grep -c '^EVT_remove_workproc' "$work/out")" -ge 4 ] || fail "the runs did not end"
+    # A press that a running replay does not offer fails the step.
+    printf 'press Play\npress Play\n' >"$work/script"
+    run 1 open Velkor::CamUI::Operation --items "$examples/replay.items" --host "$examples/replay.host" \
+        --script "$work/script"
+    stderr_mentions "$work/script:2:"
+    run 0 open Velkor::CamUI::SimKimPreviewMotion --items "$examples/preview-motion.items" \
+        --host "$examples/preview-motion.host" --script "$examples/preview-motion.script"
+    has_line "    - B | Rotary | 0.0000"
+    has_line "    - C | Rotary | 45.0000 [selected]"
+    has_line "IPositionalIsv::SetSpindleAboutPart(true)"
+    has_line "UI_SIM_KIM_disable_vq_menu(0)"
+    # Idle steps are bounded, one action and the whole script.
+    printf '1001 Label\n' >"$work/items"
+    for script in 'idle 0' 'idle 1001' 'idle many' "$(yes 'idle 1000' | head -n 11)"; do
+        printf '%s\n' "$script" >"$work/script"
+        run 2 open Velkor::CamUI::Cstd --items "$work/items" --script "$work/script"
+        no_stdout
+        stderr_mentions "idle"
+    done
     ;;
 *)
     fail "unknown case $case_name"

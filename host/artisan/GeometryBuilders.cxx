@@ -1,0 +1,178 @@
+#include "artisan/GeometryBuilders.hxx"
+
+#include "kernos/Registry.hxx"
+#include "scribe/Journal.hxx"
+#include "standin/Standin.hxx"
+
+namespace Velkor::CamBuilder {
+
+namespace {
+
+const int geometryBuilderClasses = [] {
+    OM::registry::add_host_class_of<Geometry>("Velkor::CamBuilder::Geometry", "Velkor::JAX_BUILDER");
+    OM::registry::add_host_class_of<HoleBossGeom>("Velkor::CamBuilder::HoleBossGeom", "Velkor::CamBuilder::CamBuilder");
+    OM::registry::add_host_class_of<CutVolumeGeometry>("Velkor::CamBuilder::CutVolumeGeometry",
+                                                       "Velkor::CamBuilder::CamBuilder");
+    OM::registry::add_host_class_of<GeometryCiBuilder>("Velkor::CamBuilder::GeometryCiBuilder", "Velkor::JAX_BUILDER");
+    OM::registry::add_host_class_of<FeatureGeomBuilder>("Velkor::CamBuilder::FeatureGeomBuilder",
+                                                        "Velkor::CamBuilder::ParamBuilder");
+    OM::registry::add_host_class_of<CamPlane>("Velkor::CamBuilder::CamPlane", "Velkor::JAX_BUILDER");
+    return 0;
+}();
+
+template <class T>
+T* ObjectOfTag(OM::tag_t tag, const char* className)
+{
+    OM::Object* object = tag ? OM_ask_object_of_tag(tag) : nullptr;
+    return OM::registry::is_a(object, className) ? static_cast<T*>(object) : nullptr;
+}
+
+GeometryCiBuilder* GeometryCiOf(std::vector<JAM::Argument>& arguments)
+{
+    const OM::tag_t* tag = scribe::argument<OM::tag_t>(arguments, 0);
+    return tag ? ObjectOfTag<GeometryCiBuilder>(*tag, "Velkor::CamBuilder::GeometryCiBuilder") : nullptr;
+}
+
+// Writes `answer` into the out tag at `at`; 1 when the call does not fit.
+int AnswerTag(std::vector<JAM::Argument>& arguments, std::size_t at, OM::tag_t answer)
+{
+    OM::tag_t* const* out = scribe::argument<OM::tag_t*>(arguments, at);
+    if (!out || !*out)
+        return 1;
+    **out = answer;
+    return 0;
+}
+
+const int geometryCiJournal = [] {
+    for (int operation = 3; operation <= 7; ++operation)
+        scribe::set_default_handler("CAM.GeometryCiBuilder", operation,
+                                    [operation](std::vector<JAM::Argument>& arguments) {
+                                        GeometryCiBuilder* builder = GeometryCiOf(arguments);
+                                        return builder ? AnswerTag(arguments, 1, builder->MultiBladeBuilder(operation - 3))
+                                                       : 1;
+                                    });
+    scribe::set_default_handler("CAM.GeometryCiBuilder", 9, [](std::vector<JAM::Argument>& arguments) {
+        GeometryCiBuilder* builder = GeometryCiOf(arguments);
+        const OM::tag_t* plane = scribe::argument<OM::tag_t>(arguments, 1);
+        if (!builder || !plane)
+            return 1;
+        builder->SetFloorPlane(*plane);
+        return 0;
+    });
+    scribe::set_default_handler("CAM.GeometryCiBuilder", 10, [](std::vector<JAM::Argument>& arguments) {
+        GeometryCiBuilder* builder = GeometryCiOf(arguments);
+        return builder ? AnswerTag(arguments, 1, OM_ask_object_tag(builder->GetHoleBossGeom())) : 1;
+    });
+    scribe::set_default_handler("CAM.GeometryCiBuilder", 11, [](std::vector<JAM::Argument>& arguments) {
+        GeometryCiBuilder* builder = GeometryCiOf(arguments);
+        return builder ? AnswerTag(arguments, 1, OM_ask_object_tag(builder->GetCutVolumeGeom())) : 1;
+    });
+    return 0;
+}();
+
+} // namespace
+
+bool Geometry::HasGeometry() const
+{
+    standin::record("Geometry::HasGeometry", standin::args(this), standin::arg_text(m_has));
+    return m_has;
+}
+
+int HoleBossGeom::GetSetCount() const
+{
+    standin::record("HoleBossGeom::GetSetCount", standin::args(this), std::to_string(m_sets));
+    return m_sets;
+}
+
+void HoleBossGeom::Display() { standin::record("HoleBossGeom::Display", standin::args(this)); }
+
+int CutVolumeGeometry::GetItemCount() const
+{
+    standin::record("CutVolumeGeometry::GetItemCount", standin::args(this), std::to_string(m_items));
+    return m_items;
+}
+
+void CutVolumeGeometry::Display() { standin::record("CutVolumeGeometry::Display", standin::args(this)); }
+
+OM::tag_t GeometryCiBuilder::GetFloorPlane() const
+{
+    standin::record("GeometryCiBuilder::GetFloorPlane", standin::args(this), std::to_string(m_floorPlane));
+    return m_floorPlane;
+}
+
+bool GeometryCiBuilder::GetAutoWallSelection() const
+{
+    const PropertyValue value = GetProperty("auto_wall_selection");
+    const bool* on = std::get_if<bool>(&value);
+    const int* number = std::get_if<int>(&value);
+    const bool result = on ? *on : number && *number != 0;
+    standin::record("GeometryCiBuilder::GetAutoWallSelection", standin::args(this), standin::arg_text(result));
+    return result;
+}
+
+HoleBossGeom* GeometryCiBuilder::GetHoleBossGeom() const
+{
+    return ObjectOfTag<HoleBossGeom>(m_holeBoss, "Velkor::CamBuilder::HoleBossGeom");
+}
+
+CutVolumeGeometry* GeometryCiBuilder::GetCutVolumeGeom() const
+{
+    return ObjectOfTag<CutVolumeGeometry>(m_cutVolume, "Velkor::CamBuilder::CutVolumeGeometry");
+}
+
+void GeometryCiBuilder::SetHoleBossGeom(HoleBossGeom* geometry) { m_holeBoss = OM_ask_object_tag(geometry); }
+void GeometryCiBuilder::SetCutVolumeGeom(CutVolumeGeometry* geometry) { m_cutVolume = OM_ask_object_tag(geometry); }
+
+void GeometryCiBuilder::SetMultiBladeBuilder(int which, JAX_BUILDER* builder)
+{
+    if (which >= 0 && which < 5)
+        m_multiBlade[which] = OM_ask_object_tag(builder);
+}
+
+OM::tag_t GeometryCiBuilder::MultiBladeBuilder(int which) const
+{
+    return which >= 0 && which < 5 ? m_multiBlade[which] : 0;
+}
+
+GeometryCiBuilder* FeatureGeomBuilder::GetGeometryCiBuilder() const
+{
+    return ObjectOfTag<GeometryCiBuilder>(m_geometryCi, "Velkor::CamBuilder::GeometryCiBuilder");
+}
+
+Geometry* FeatureGeomBuilder::GetGeometry(int type) const
+{
+    Geometry* found = nullptr;
+    for (const auto& [geometryType, tag] : m_geometry)
+        if (geometryType == type)
+            found = ObjectOfTag<Geometry>(tag, "Velkor::CamBuilder::Geometry");
+    standin::record("FeatureGeomBuilder::GetGeometry", standin::args(this, type), standin::describe(found));
+    return found;
+}
+
+void FeatureGeomBuilder::SetGeometryCiBuilder(GeometryCiBuilder* builder) { m_geometryCi = OM_ask_object_tag(builder); }
+
+void FeatureGeomBuilder::SetGeometry(int type, Geometry* geometry)
+{
+    m_geometry.emplace_back(type, OM_ask_object_tag(geometry));
+}
+
+void CamPlane::SetPlane(OM::tag_t plane)
+{
+    standin::record("CamPlane::SetPlane", standin::args(this, plane));
+    m_plane = plane;
+}
+
+void CamPlane::MarkAsModified()
+{
+    standin::record("CamPlane::MarkAsModified", standin::args(this));
+    m_modified = true;
+}
+
+} // namespace Velkor::CamBuilder
+
+namespace Velkor::Cam {
+void IpwFlowUtils::HighlightFacet(OM::tag_t facet)
+{
+    standin::record("IpwFlowUtils::HighlightFacet", standin::args(facet));
+}
+} // namespace Velkor::Cam

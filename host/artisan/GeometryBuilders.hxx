@@ -1,0 +1,146 @@
+// Builders of geometry: the geometry block's builder of an operation or
+// geometry group, the geometry objects that the geometry group dialog edits,
+// hole/boss and cut-volume geometry, the geometry group builder and the
+// plane builder.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "artisan/Builder.hxx"
+
+namespace Velkor::CamBuilder {
+
+// One geometry object of an operation or group (part, blank, check ...).
+class Geometry : public JAX_BUILDER {
+public:
+    // The object's own answer whether geometry is defined.
+    bool HasGeometry() const;
+    // The flag "CAM.Geometry" operation 1 is handed with the object.
+    int GetCurrentFlag() const { return m_flag; }
+    // Stand-in: whether geometry is defined.
+    void SetHasGeometry(bool has) { m_has = has; }
+
+protected:
+    using JAX_BUILDER::JAX_BUILDER;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    bool m_has = false;
+    int m_flag = 0;
+};
+
+// The hole and boss geometry of an operation: its sets of positions.
+class HoleBossGeom : public CamBuilder {
+public:
+    int GetSetCount() const;
+    void Display();
+    // Stand-in: how many sets it holds.
+    void SetSetCount(int count) { m_sets = count; }
+
+protected:
+    using CamBuilder::CamBuilder;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    int m_sets = 0;
+};
+
+// The cut volume of an operation: its volume items.
+class CutVolumeGeometry : public CamBuilder {
+public:
+    int GetItemCount() const;
+    void Display();
+    void SetItemCount(int count) { m_items = count; }
+
+protected:
+    using CamBuilder::CamBuilder;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    int m_items = 0;
+};
+
+// What the geometry block of an operation or geometry group edits besides
+// the parameter object's legacy geometry. "CAM.GeometryCiBuilder" operations
+// 3 to 7 answer the multi-blade builders (hub, shroud, blade, blade blend,
+// splitters), 9 stores the floor plane (builder, plane), 10 answers the
+// hole/boss geometry, 11 the cut volume; each takes the builder's tag first
+// and answers through an out tag.
+class GeometryCiBuilder : public JAX_BUILDER {
+public:
+    OM::tag_t GetFloorPlane() const;
+    // The widget bound to "auto_wall_selection" writes it.
+    bool GetAutoWallSelection() const;
+    // The spun-outline builders of part and blank (null: none).
+    JAX_BUILDER* GetSpunOutlineGeomPart() const { return nullptr; }
+    JAX_BUILDER* GetSpunOutlineGeomBlank() const { return nullptr; }
+    HoleBossGeom* GetHoleBossGeom() const;
+    CutVolumeGeometry* GetCutVolumeGeom() const;
+
+    // Stand-in set-up.
+    void SetFloorPlane(OM::tag_t plane) { m_floorPlane = plane; }
+    void SetHoleBossGeom(HoleBossGeom* geometry);
+    void SetCutVolumeGeom(CutVolumeGeometry* geometry);
+    // Operations 3 to 7: the multi-blade builder `which` (0 hub ... 4 splitters).
+    void SetMultiBladeBuilder(int which, JAX_BUILDER* builder);
+    OM::tag_t MultiBladeBuilder(int which) const;
+
+protected:
+    using JAX_BUILDER::JAX_BUILDER;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    OM::tag_t m_floorPlane = 0;
+    OM::tag_t m_holeBoss = 0;
+    OM::tag_t m_cutVolume = 0;
+    OM::tag_t m_multiBlade[5] = {};
+};
+
+// The builder of a geometry group dialog.
+class FeatureGeomBuilder : public ParamBuilder {
+public:
+    GeometryCiBuilder* GetGeometryCiBuilder() const;
+    Geometry* GetGeometry(int type) const;
+    // The in-process-workpiece facet of the group's blank (0: none).
+    OM::tag_t GetIpwFacet() const { return m_ipwFacet; }
+
+    void SetGeometryCiBuilder(GeometryCiBuilder* builder);
+    void SetGeometry(int type, Geometry* geometry);
+    void SetIpwFacet(OM::tag_t facet) { m_ipwFacet = facet; }
+
+protected:
+    using ParamBuilder::ParamBuilder;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    OM::tag_t m_geometryCi = 0;
+    std::vector<std::pair<int, OM::tag_t>> m_geometry;
+    OM::tag_t m_ipwFacet = 0;
+};
+
+// A plane kept by a dialog's builder (clearance plane, floor, limits).
+class CamPlane : public JAX_BUILDER {
+public:
+    OM::tag_t GetPlane() const { return m_plane; }
+    void SetPlane(OM::tag_t plane);
+    void MarkAsModified();
+    bool IsModified() const { return m_modified; }
+
+protected:
+    using JAX_BUILDER::JAX_BUILDER;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    OM::tag_t m_plane = 0;
+    bool m_modified = false;
+};
+
+} // namespace Velkor::CamBuilder
+
+namespace Velkor::Cam {
+// Highlights an in-process-workpiece facet.
+struct IpwFlowUtils {
+    static void HighlightFacet(OM::tag_t facet);
+};
+} // namespace Velkor::Cam

@@ -1,0 +1,365 @@
+#include "artisan/NcmBuilders.hxx"
+
+#include <cstring>
+
+#include "artisan/Inheritable.hxx"
+#include "artisan/GeometryBuilders.hxx"
+#include "kernos/Memory.hxx"
+#include "kernos/Registry.hxx"
+#include "scribe/Journal.hxx"
+#include "standin/Standin.hxx"
+
+namespace Velkor::CamBuilder {
+
+namespace {
+
+const int ncmBuilderClass [[maybe_unused]] = OM::registry::add_host_class("Velkor::CamBuilder::NcmBuilder",
+                                                         "Velkor::CamBuilder::CamBuilder", nullptr, nullptr);
+const int ncmSubopBuilderClass [[maybe_unused]] = OM::registry::add_host_class_of<NcmSubopBuilder>(
+    "Velkor::CamBuilder::NcmSubopBuilder", "Velkor::CamBuilder::NcmBuilder");
+const int ncmPlanarBuilderClass [[maybe_unused]] = OM::registry::add_host_class_of<NcmPlanarBuilder>(
+    "Velkor::CamBuilder::NcmPlanarBuilder", "Velkor::CamBuilder::NcmSubopBuilder");
+const int ncmClearanceBuilderClass = OM::registry::add_host_class_of<NcmClearanceBuilder>(
+    "Velkor::CamBuilder::NcmClearanceBuilder", "Velkor::CamBuilder::NcmBuilder");
+const int ncmEngRetBuilderClass = OM::registry::add_host_class_of<NcmPlanarEngRetBuilder>(
+    "Velkor::CamBuilder::NcmPlanarEngRetBuilder", "Velkor::CamBuilder::NcmBuilder");
+
+// The sub-builders, by slot. An inheritable value's slot is also its parameter index.
+enum NcmSlot : int {
+    ClearanceSlot = 1,
+    EngageClosedAreaSlot,
+    EngageOpenAreaSlot,
+    EngageInitialClosedSlot,
+    EngageInitialOpenSlot,
+    RetractAreaSlot,
+    RetractFinalSlot,
+    PlaneSlot,
+    LengthSlot,
+    RadiusSlot,
+    DiameterSlot,
+    HeightSlot,
+    EffectDistSlot,
+    MaxWidthSlot,
+    MinClearanceSlot,
+    MinRampLengthSlot,
+    HelicalRampAngleSlot,
+};
+
+using NcmArguments = std::vector<JAM::Argument>;
+
+// Installs operation `number` of `name` on builders of `classId`: the
+// builder's tag, then what `apply` reads; a wrong builder or argument answers 1.
+template <class B, class Apply>
+void install_ncm(const char* name, int number, int classId, Apply apply)
+{
+    scribe::set_default_handler(name, number, [classId, apply](NcmArguments& arguments) {
+        B* builder = scribe::object_argument<B>(arguments, classId);
+        return builder && apply(builder, arguments) ? 0 : 1;
+    });
+}
+
+template <class V>
+bool read_ncm_argument(const NcmArguments& arguments, std::size_t at, V& value)
+{
+    const V* read = scribe::argument<V>(arguments, at);
+    if (read)
+        value = *read;
+    return read != nullptr;
+}
+
+const int ncmBuilderJournal = [] {
+    install_ncm<NcmClearanceBuilder>("CAM.NcmClearanceBuilder", 2, ncmClearanceBuilderClass,
+                                     [](NcmClearanceBuilder* b, const NcmArguments& a) {
+                                         int kind = 0;
+                                         return read_ncm_argument(a, 1, kind) && (b->SetClearanceType(kind), true);
+                                     });
+    install_ncm<NcmClearanceBuilder>("CAM.NcmClearanceBuilder", 6, ncmClearanceBuilderClass,
+                                     [](NcmClearanceBuilder* b, const NcmArguments& a) {
+                                         OM::tag_t plane = 0;
+                                         return read_ncm_argument(a, 1, plane) && (b->SetPlane(plane), true);
+                                     });
+    install_ncm<NcmPlanarEngRetBuilder>("CAM.NcmPlanarEngRetBuilder", 2, ncmEngRetBuilderClass,
+                                        [](NcmPlanarEngRetBuilder* b, const NcmArguments& a) {
+                                            int type = 0;
+                                            return read_ncm_argument(a, 1, type) && (b->SetType(type), true);
+                                        });
+    install_ncm<NcmPlanarEngRetBuilder>("CAM.NcmPlanarEngRetBuilder", 4, ncmEngRetBuilderClass,
+                                        [](NcmPlanarEngRetBuilder* b, const NcmArguments& a) {
+                                            int from = 0;
+                                            return read_ncm_argument(a, 1, from) && (b->SetHeightFrom(from), true);
+                                        });
+    install_ncm<NcmPlanarEngRetBuilder>("CAM.NcmPlanarEngRetBuilder", 21, ncmEngRetBuilderClass,
+                                        [](NcmPlanarEngRetBuilder* b, const NcmArguments& a) {
+                                            OM::tag_t plane = 0;
+                                            return read_ncm_argument(a, 1, plane) && (b->SetPlane(plane), true);
+                                        });
+    // The count, then that many point tags.
+    install_ncm<NcmPlanarEngRetBuilder>("CAM.NcmPlanarEngRetBuilder", 23, ncmEngRetBuilderClass,
+                                        [](NcmPlanarEngRetBuilder* b, const NcmArguments& a) {
+                                            int count = 0;
+                                            if (!read_ncm_argument(a, 1, count) || count < 0 ||
+                                                a.size() != 2 + static_cast<std::size_t>(count))
+                                                return false;
+                                            std::vector<OM::tag_t> points(static_cast<std::size_t>(count));
+                                            for (std::size_t i = 0; i < points.size(); ++i)
+                                                if (!read_ncm_argument(a, 2 + i, points[i]))
+                                                    return false;
+                                            b->SetPoints(std::move(points));
+                                            return true;
+                                        });
+    return 0;
+}();
+
+} // namespace
+
+// ---- NcmBuilder ------------------------------------------------------------------
+
+void NcmBuilder::SetParamObject(PARAM* param)
+{
+    m_paramObject = param;
+    for (const auto& [slot, tag] : m_parts) {
+        OM::Object* part = OM_ask_object_of_tag(tag);
+        if (OM::registry::is_a(part, "Velkor::CamBuilder::NcmBuilder"))
+            static_cast<NcmBuilder*>(part)->SetParamObject(param);
+        else if (OM::registry::is_a(part, "Velkor::CamBuilder::InheritableBaseBuilder"))
+            static_cast<InheritableBaseBuilder*>(part)->SetParentObject(param);
+    }
+}
+
+OM::Object* NcmBuilder::Part(int slot, const char* className)
+{
+    if (auto found = m_parts.find(slot); found != m_parts.end())
+        if (OM::Object* part = OM_ask_object_of_tag(found->second))
+            return part;
+    OM::Object* part = host_create<OM::Object>(className);
+    m_parts[slot] = OM_ask_object_tag(part);
+    if (OM::registry::is_a(part, "Velkor::CamBuilder::NcmBuilder"))
+        static_cast<NcmBuilder*>(part)->SetParamObject(m_paramObject);
+    if (OM::registry::is_a(part, "Velkor::CamBuilder::InheritableBaseBuilder")) {
+        auto* inheritable = static_cast<InheritableBaseBuilder*>(part);
+        inheritable->SetParentObject(m_paramObject);
+        inheritable->SetParamIndex(slot);
+    }
+    return part;
+}
+
+void NcmBuilder::cascade_destroy()
+{
+    std::map<int, OM::tag_t> parts;
+    parts.swap(m_parts);
+    for (const auto& [slot, tag] : parts)
+        OM_delete_object(OM_ask_object_of_tag(tag));
+    CamBuilder::cascade_destroy();
+}
+
+double NcmBuilder::Real(const char* property, double fallback) const
+{
+    PropertyValue value = GetProperty(property);
+    return std::holds_alternative<double>(value) ? std::get<double>(value) : fallback;
+}
+
+bool NcmBuilder::Logical(const char* property) const
+{
+    PropertyValue value = GetProperty(property);
+    return std::holds_alternative<bool>(value) && std::get<bool>(value);
+}
+
+int NcmBuilder::Integer(const char* property, int fallback) const
+{
+    PropertyValue value = GetProperty(property);
+    return std::holds_alternative<int>(value) ? std::get<int>(value) : fallback;
+}
+
+// ---- NcmSubopBuilder and NcmPlanarBuilder ----------------------------------------
+
+int NcmSubopBuilder::Validate()
+{
+    standin::record("NcmSubopBuilder::Validate", standin::args(this), std::to_string(m_validationCode));
+    return m_validationCode;
+}
+
+namespace {
+constexpr const char* ClearanceBuilderName = "Velkor::CamBuilder::NcmClearanceBuilder";
+constexpr const char* EngRetBuilderName = "Velkor::CamBuilder::NcmPlanarEngRetBuilder";
+} // namespace
+
+NcmClearanceBuilder* NcmPlanarBuilder::GetClearanceBuilder()
+{
+    return static_cast<NcmClearanceBuilder*>(Part(ClearanceSlot, ClearanceBuilderName));
+}
+
+NcmPlanarEngRetBuilder* NcmPlanarBuilder::GetEngageClosedAreaBuilder()
+{
+    return static_cast<NcmPlanarEngRetBuilder*>(Part(EngageClosedAreaSlot, EngRetBuilderName));
+}
+
+NcmPlanarEngRetBuilder* NcmPlanarBuilder::GetEngageOpenAreaBuilder()
+{
+    return static_cast<NcmPlanarEngRetBuilder*>(Part(EngageOpenAreaSlot, EngRetBuilderName));
+}
+
+NcmPlanarEngRetBuilder* NcmPlanarBuilder::GetEngageInitialClosedBuilder()
+{
+    return static_cast<NcmPlanarEngRetBuilder*>(Part(EngageInitialClosedSlot, EngRetBuilderName));
+}
+
+NcmPlanarEngRetBuilder* NcmPlanarBuilder::GetEngageInitialOpenBuilder()
+{
+    return static_cast<NcmPlanarEngRetBuilder*>(Part(EngageInitialOpenSlot, EngRetBuilderName));
+}
+
+NcmPlanarEngRetBuilder* NcmPlanarBuilder::GetRetractAreaBuilder()
+{
+    return static_cast<NcmPlanarEngRetBuilder*>(Part(RetractAreaSlot, EngRetBuilderName));
+}
+
+NcmPlanarEngRetBuilder* NcmPlanarBuilder::GetRetractFinalBuilder()
+{
+    return static_cast<NcmPlanarEngRetBuilder*>(Part(RetractFinalSlot, EngRetBuilderName));
+}
+
+// ---- NcmClearanceBuilder ---------------------------------------------------------
+
+void NcmClearanceBuilder::SetClearanceType(int kind)
+{
+    standin::record("NcmClearanceBuilder::SetClearanceType", standin::args(this, kind));
+    m_kind = kind;
+}
+
+CamPlane* NcmClearanceBuilder::GetPlaneBuilder()
+{
+    return static_cast<CamPlane*>(Part(PlaneSlot, "Velkor::CamBuilder::CamPlane"));
+}
+
+OM::tag_t NcmClearanceBuilder::GetPoint() const { return static_cast<OM::tag_t>(Integer("point", 0)); }
+
+OM::tag_t NcmClearanceBuilder::GetAxis() const { return static_cast<OM::tag_t>(Integer("axis", 0)); }
+
+void NcmClearanceBuilder::SetPlane(OM::tag_t plane)
+{
+    standin::record("NcmClearanceBuilder::SetPlane", standin::args(this, plane));
+    m_plane = plane;
+}
+
+// The stand-in computes fixed geometry: a plane 10 above the origin, a box
+// of 100 by 50 by 20 and a cylinder of radius 30 along Z.
+bool NcmClearanceBuilder::AskAutomaticPlane(double origin[3], double normal[3]) const
+{
+    standin::record("NcmClearanceBuilder::AskAutomaticPlane", standin::args(this), standin::arg_text(m_computable));
+    const double computedOrigin[3] = {0.0, 0.0, 10.0};
+    const double computedNormal[3] = {0.0, 0.0, 1.0};
+    std::memcpy(origin, computedOrigin, sizeof computedOrigin);
+    std::memcpy(normal, computedNormal, sizeof computedNormal);
+    return m_computable;
+}
+
+bool NcmClearanceBuilder::AskBoundingBox(double box[6], double csys[12]) const
+{
+    standin::record("NcmClearanceBuilder::AskBoundingBox", standin::args(this), standin::arg_text(m_computable));
+    const double computedBox[6] = {0.0, 0.0, 0.0, 100.0, 50.0, 20.0};
+    const double identity[12] = {0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0};
+    std::memcpy(box, computedBox, sizeof computedBox);
+    std::memcpy(csys, identity, sizeof identity);
+    return m_computable;
+}
+
+bool NcmClearanceBuilder::AskBoundingCylinder(double centre[3], double axis[3], double* radius,
+                                              double limits[2]) const
+{
+    standin::record("NcmClearanceBuilder::AskBoundingCylinder", standin::args(this), standin::arg_text(m_computable));
+    const double computedCentre[3] = {50.0, 25.0, 0.0};
+    const double computedAxis[3] = {0.0, 0.0, 1.0};
+    std::memcpy(centre, computedCentre, sizeof computedCentre);
+    std::memcpy(axis, computedAxis, sizeof computedAxis);
+    *radius = 30.0;
+    limits[0] = 0.0;
+    limits[1] = 20.0;
+    return m_computable;
+}
+
+NcmClearanceBuilder* NcmClearanceBuilder::GetCommonClearanceBuilder() const
+{
+    OM::Object* common = OM_ask_object_of_tag(m_common);
+    return OM::registry::is_a(common, ClearanceBuilderName) ? static_cast<NcmClearanceBuilder*>(common) : nullptr;
+}
+
+void NcmClearanceBuilder::SetCommonClearanceBuilder(NcmClearanceBuilder* common)
+{
+    m_common = OM_ask_object_tag(common);
+}
+
+void NcmClearanceBuilder::UpdateComputedGeometry()
+{
+    standin::record("NcmClearanceBuilder::UpdateComputedGeometry", standin::args(this));
+}
+
+void NcmClearanceBuilder::SetExtents(bool held, bool hasGeometry)
+{
+    m_hasExtents = held;
+    m_extents.SetHasGeometry(hasGeometry);
+}
+
+// ---- NcmPlanarEngRetBuilder ------------------------------------------------------
+
+void NcmPlanarEngRetBuilder::SetType(int type)
+{
+    standin::record("NcmPlanarEngRetBuilder::SetType", standin::args(this, type));
+    m_type = type;
+}
+
+OM::tag_t NcmPlanarEngRetBuilder::GetVector() const { return static_cast<OM::tag_t>(Integer("vector", 0)); }
+
+void NcmPlanarEngRetBuilder::SetHeightFrom(int from)
+{
+    standin::record("NcmPlanarEngRetBuilder::SetHeightFrom", standin::args(this, from));
+    SetProperty("height_from", from);
+}
+
+void NcmPlanarEngRetBuilder::GetPoints(int* count, OM::tag_t** points) const
+{
+    *count = static_cast<int>(m_points.size());
+    *points = nullptr;
+    if (m_points.empty())
+        return;
+    *points = static_cast<OM::tag_t*>(SM_alloc(m_points.size() * sizeof(OM::tag_t)));
+    std::memcpy(*points, m_points.data(), m_points.size() * sizeof(OM::tag_t));
+}
+
+void NcmPlanarEngRetBuilder::SetPoints(std::vector<OM::tag_t> points)
+{
+    standin::record("NcmPlanarEngRetBuilder::SetPoints", standin::args(this, points.size()));
+    m_points = std::move(points);
+}
+
+InheritableToolDepBuilder* NcmPlanarEngRetBuilder::Distance(int slot)
+{
+    return static_cast<InheritableToolDepBuilder*>(Part(slot, "Velkor::CamBuilder::InheritableToolDepBuilder"));
+}
+
+InheritableToolDepBuilder* NcmPlanarEngRetBuilder::GetLengthBuilder() { return Distance(LengthSlot); }
+InheritableToolDepBuilder* NcmPlanarEngRetBuilder::GetRadiusBuilder() { return Distance(RadiusSlot); }
+InheritableToolDepBuilder* NcmPlanarEngRetBuilder::GetDiameterBuilder() { return Distance(DiameterSlot); }
+InheritableToolDepBuilder* NcmPlanarEngRetBuilder::GetHeightBuilder() { return Distance(HeightSlot); }
+InheritableToolDepBuilder* NcmPlanarEngRetBuilder::GetEffectDistBuilder() { return Distance(EffectDistSlot); }
+InheritableToolDepBuilder* NcmPlanarEngRetBuilder::GetMaxWidthBuilder() { return Distance(MaxWidthSlot); }
+InheritableToolDepBuilder* NcmPlanarEngRetBuilder::GetMinClearanceBuilder() { return Distance(MinClearanceSlot); }
+InheritableToolDepBuilder* NcmPlanarEngRetBuilder::GetMinRampLengthBuilder() { return Distance(MinRampLengthSlot); }
+
+InheritableDoubleBuilder* NcmPlanarEngRetBuilder::GetHelicalRampAngleBuilder()
+{
+    return static_cast<InheritableDoubleBuilder*>(
+        Part(HelicalRampAngleSlot, "Velkor::CamBuilder::InheritableDoubleBuilder"));
+}
+
+CamPlane* NcmPlanarEngRetBuilder::GetPlaneBuilder()
+{
+    return static_cast<CamPlane*>(Part(PlaneSlot, "Velkor::CamBuilder::CamPlane"));
+}
+
+void NcmPlanarEngRetBuilder::SetPlane(OM::tag_t plane)
+{
+    standin::record("NcmPlanarEngRetBuilder::SetPlane", standin::args(this, plane));
+    m_plane = plane;
+}
+
+} // namespace Velkor::CamBuilder

@@ -1,0 +1,178 @@
+// Host builders of the non-cutting moves of an operation: the builder a
+// "Non Cutting Moves" dialog edits, and those of one clearance geometry and
+// of one engage or retract move. A builder's values live in its properties,
+// where the widgets bound to them write; the stand-in gives each builder the
+// sub-builders it hands out, owns them and deletes them with itself.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "artisan/Builder.hxx"
+#include "machina/ClearanceGeometry.hxx"
+
+namespace Velkor::CamBuilder {
+
+class CamPlane;
+class InheritableDoubleBuilder;
+class InheritableToolDepBuilder;
+class NcmClearanceBuilder;
+class NcmPlanarEngRetBuilder;
+
+// Stand-in base of the non-cutting move builders.
+class NcmBuilder : public CamBuilder {
+public:
+    PARAM* GetParamObject() const { return m_paramObject; }
+    // This builder and the sub-builders it handed out edit `param`.
+    void SetParamObject(PARAM* param);
+    void cascade_destroy() override;
+
+protected:
+    using CamBuilder::CamBuilder;
+    friend struct OM::detail::RegistryAccess;
+    // The sub-builder of `slot`, made of `className` the first time it is asked for.
+    OM::Object* Part(int slot, const char* className);
+    double Real(const char* property, double fallback) const;
+    bool Logical(const char* property) const;
+    int Integer(const char* property, int fallback) const;
+
+private:
+    PARAM* m_paramObject = nullptr;
+    std::map<int, OM::tag_t> m_parts;
+};
+
+// The non-cutting moves of one operation.
+class NcmSubopBuilder : public NcmBuilder {
+public:
+    // The builder's validation: 0 when it is valid, else the error code; it raises nothing.
+    int Validate();
+    // Stand-in: the code Validate answers.
+    void ScriptValidationCode(int code) { m_validationCode = code; }
+
+protected:
+    using NcmBuilder::NcmBuilder;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    int m_validationCode = 0;
+};
+
+// The non-cutting moves of a planar milling operation.
+class NcmPlanarBuilder : public NcmSubopBuilder {
+public:
+    NcmClearanceBuilder* GetClearanceBuilder();
+    NcmPlanarEngRetBuilder* GetEngageClosedAreaBuilder();
+    NcmPlanarEngRetBuilder* GetEngageOpenAreaBuilder();
+    NcmPlanarEngRetBuilder* GetEngageInitialClosedBuilder();
+    NcmPlanarEngRetBuilder* GetEngageInitialOpenBuilder();
+    NcmPlanarEngRetBuilder* GetRetractAreaBuilder();
+    NcmPlanarEngRetBuilder* GetRetractFinalBuilder();
+
+protected:
+    using NcmSubopBuilder::NcmSubopBuilder;
+    friend struct OM::detail::RegistryAccess;
+};
+
+// One clearance geometry. Kind codes: 0 inherited or common, 1 none, 2 an
+// automatic plane, 3 a plane, 4 a point, 5 a cylinder, 6 a sphere, 7 a
+// bounding box, 8 a bounding cylinder.
+class NcmClearanceBuilder : public NcmBuilder {
+public:
+    int GetClearanceType() const { return m_kind; }
+    void SetClearanceType(int kind);
+    CamPlane* GetPlaneBuilder();
+    // Tags of the smart point and direction the bound blocks hand over (0: none).
+    OM::tag_t GetPoint() const;
+    OM::tag_t GetAxis() const;
+    OM::tag_t GetPlane() const { return m_plane; }
+    void SetPlane(OM::tag_t plane);
+    double GetSafeDistance() const { return Real("safe_distance", 0.0); }
+    double GetRadius() const { return Real("radius", 0.0); }
+    double GetBoundingBoxClearance() const { return Real("bounding_box_clearance", 0.0); }
+    // The geometry the host computes from the operation's geometry; false
+    // when it cannot be computed.
+    bool AskAutomaticPlane(double origin[3], double normal[3]) const;
+    bool AskBoundingBox(double box[6], double csys[12]) const;
+    bool AskBoundingCylinder(double centre[3], double axis[3], double* radius, double limits[2]) const;
+    // Null when the builder holds no extents box.
+    const Cam::ExtentsBox* GetExtentsBox() const { return m_hasExtents ? &m_extents : nullptr; }
+    // The common clearance a clearance of kind 0 stands for (null: none).
+    NcmClearanceBuilder* GetCommonClearanceBuilder() const;
+    // Only the kinds 0 to 3 are allowed.
+    bool IsRestricted() const { return m_restricted; }
+    // The clearance belongs to a planar operation, whose pictures differ.
+    bool UsesPlanarPictures() const { return m_planarPictures; }
+    // Brings the computed geometry up to date with the operation's geometry.
+    void UpdateComputedGeometry();
+
+    // Stand-in set-up.
+    void SetCommonClearanceBuilder(NcmClearanceBuilder* common);
+    void SetRestricted(bool restricted) { m_restricted = restricted; }
+    void SetPlanarPictures(bool planar) { m_planarPictures = planar; }
+    // Whether the automatic plane, box and cylinder can be computed, and the
+    // extents box (held, and holding geometry).
+    void SetComputable(bool computable) { m_computable = computable; }
+    void SetExtents(bool held, bool hasGeometry);
+
+protected:
+    using NcmBuilder::NcmBuilder;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    int m_kind = 0;
+    OM::tag_t m_plane = 0;
+    OM::tag_t m_common = 0;
+    bool m_restricted = false;
+    bool m_planarPictures = false;
+    bool m_computable = false;
+    bool m_hasExtents = false;
+    Cam::ExtentsBox m_extents;
+};
+
+// One engage or retract move of planar milling. Type codes: 0 to 2 the
+// "Same as" choices, 3 helical, 4 ramp on shape, 5 zigzag ramp, 6 linear, 7
+// arc, 8 high speed arc, 9 by points, 10 plunge or lift, 11 along a vector,
+// 12 angle angle plane, 13 vector plane, 14 none, 15 linear relative to cut.
+class NcmPlanarEngRetBuilder : public NcmBuilder {
+public:
+    int GetType() const { return m_type; }
+    void SetType(int type);
+    OM::tag_t GetVector() const;
+    // 0 the current level, 1 the previous level, 2 a plane.
+    int GetHeightFrom() const { return Integer("height_from", 0); }
+    void SetHeightFrom(int from);
+    // The points, in an array the caller frees with SM_free (null when none).
+    void GetPoints(int* count, OM::tag_t** points) const;
+    void SetPoints(std::vector<OM::tag_t> points);
+    double GetArcAngle() const { return Real("arc_angle", 0.0); }
+    double GetSwingAngle() const { return Real("swing_angle", 0.0); }
+    double GetRampAngle() const { return Real("ramp_angle", 0.0); }
+    bool GetUseEffectDist() const { return Logical("use_effect_dist"); }
+    bool GetUseMaxWidth() const { return Logical("use_max_width"); }
+    bool GetTrim() const { return Logical("trim"); }
+    bool GetStartAtArcCenter() const { return Logical("start_at_arc_center"); }
+    InheritableToolDepBuilder* GetLengthBuilder();
+    InheritableToolDepBuilder* GetRadiusBuilder();
+    InheritableToolDepBuilder* GetDiameterBuilder();
+    InheritableToolDepBuilder* GetHeightBuilder();
+    InheritableToolDepBuilder* GetEffectDistBuilder();
+    InheritableToolDepBuilder* GetMaxWidthBuilder();
+    InheritableToolDepBuilder* GetMinClearanceBuilder();
+    InheritableToolDepBuilder* GetMinRampLengthBuilder();
+    InheritableDoubleBuilder* GetHelicalRampAngleBuilder();
+    CamPlane* GetPlaneBuilder();
+    OM::tag_t GetPlane() const { return m_plane; }
+    void SetPlane(OM::tag_t plane);
+
+protected:
+    using NcmBuilder::NcmBuilder;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    InheritableToolDepBuilder* Distance(int slot);
+    int m_type = 14;
+    OM::tag_t m_plane = 0;
+    std::vector<OM::tag_t> m_points;
+};
+
+} // namespace Velkor::CamBuilder

@@ -1,0 +1,46 @@
+#include "kernos/Format.hxx"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "kernos/Memory.hxx"
+#include "standin/Standin.hxx"
+
+namespace {
+
+char* formatted(const char* format, std::va_list arguments)
+{
+    std::va_list counting;
+    va_copy(counting, arguments);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    const int length = std::vsnprintf(nullptr, 0, format, counting);
+    va_end(counting);
+    if (length < 0)
+        return nullptr;
+    auto* text = static_cast<char*>(SM_alloc(static_cast<std::size_t>(length) + 1));
+    std::vsnprintf(text, static_cast<std::size_t>(length) + 1, format, arguments);
+#pragma GCC diagnostic pop
+    return text;
+}
+
+} // namespace
+
+char* SM_sprintf(const char* format, ...)
+{
+    std::va_list arguments;
+    va_start(arguments, format);
+    char* text = formatted(format, arguments);
+    va_end(arguments);
+    return text;
+}
+
+char* NLM_format_string(const char* format, ...)
+{
+    std::va_list arguments;
+    va_start(arguments, format);
+    char* text = formatted(format, arguments);
+    va_end(arguments);
+    standin::record("NLM_format_string", standin::arg_text(text));
+    return text;
+}

@@ -1,0 +1,7 @@
+// Texts formatted by the host into memory of SM_alloc, which the caller frees with SM_free.
+#pragma once
+
+// printf-style formatting.
+char* SM_sprintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The same in the user's locale (the stand-in's locale writes numbers as printf does).
+char* NLM_format_string(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -1,0 +1,10 @@
+// The work coordinate system of the work part.
+#pragma once
+
+// Its origin in absolute coordinates and its X, Y and Z axes as the rows of `axes`.
+void WCS_ask_csys(double origin[3], double axes[9]);
+
+namespace numera {
+// Stand-in: the work coordinate system until the next reset (absolute by default).
+void set_wcs(const double origin[3], const double axes[9]);
+} // namespace numera

@@ -1,0 +1,86 @@
+#include "noncutting/CamUI_NcmComp.hxx"
+
+#include <cstdio>
+#include <string>
+
+#include "artisan/Builder.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
+#include "forma/DialogItem.hxx"
+#include "framework/CamUI_DialogItems.hxx"
+#include "frameset/Framework.hxx"
+#include "kernos/Memory.hxx"
+
+namespace Velkor::CamUI {
+
+namespace {
+// A key and its terminator fit in one element of the pool.
+constexpr std::size_t NcmKeySize = 133;
+constexpr int NcmKeyPoolSizeClass = 32;
+} // namespace
+
+void NcmComp::implement_init(Velkor::OM::MethodicObject* data)
+{
+    set_m_compBuilder(IsA(data, "Velkor::JAX_BASE_BUILDER") ? static_cast<Velkor::JAX_BASE_BUILDER*>(data) : nullptr);
+}
+
+// A panel nested in another panel tells its owner, and so on up to the dialog.
+void NcmComp::implement_keyboard_focus_notify(Velkor::OM::Object* child, bool gained)
+{
+    if (Velkor::UICOMP* parent = ask_parent_component())
+        parent->keyboard_focus_notify(child, gained);
+}
+
+void NcmComp::UpdateVisibility() {}
+
+const char* NcmComp::AskImageForActiveChild(Velkor::OM::Object*) { return NcmNoPicture; }
+
+Velkor::UICOMP* NcmComp::AskInFocus()
+{
+    Velkor::UIFW_framework* framework = ask_framework();
+    return framework ? framework->AskFocusedComponent(this) : nullptr;
+}
+
+int NcmComp::CountMadeWidgets(const std::vector<Velkor::UICOMP*>& widgets)
+{
+    int count = 0;
+    for (const Velkor::UICOMP* widget : widgets)
+        count += widget ? 1 : 0;
+    return count;
+}
+
+void NcmComp::FillMadeWidgetItems(MT_item_s* items, const std::vector<Velkor::UICOMP*>& widgets)
+{
+    for (Velkor::UICOMP* widget : widgets)
+        if (widget)
+            FillSingleChildItem(items++, widget);
+}
+
+void NcmComp::ShowMadeWidget(Velkor::UICOMP* widget, bool shown)
+{
+    if (widget)
+        widget->set_visibility(shown);
+}
+
+void NcmComp::PassHandleVisibility(const std::vector<Velkor::UICOMP*>& widgets, bool visible, bool active)
+{
+    for (Velkor::UICOMP* widget : widgets)
+        if (widget && widget->ask_visibility())
+            widget->set_handle_visibility(visible, active);
+}
+
+CMEM_pool_s* CreateKeyPool(const char* className, int line, const char* file)
+{
+    const std::string name = std::string("CamUI::") + className + " - For image name compilation";
+    return CMEM_private_create_pool(NcmKeyPoolSizeClass, name.c_str(), line, file);
+}
+
+const char* PooledKey(CMEM_pool_s* pool, const char* format, const char* first, const char* second)
+{
+    auto* key = static_cast<char*>(CMEM_pool_alloc(pool, NcmKeySize));
+    if (!key)
+        return NcmNoPicture;
+    std::snprintf(key, NcmKeySize, format, first, second);
+    return key;
+}
+
+} // namespace Velkor::CamUI

@@ -1,0 +1,50 @@
+// Base of the non-cutting move panels: a panel edits one aspect of an
+// operation's non-cutting moves on one builder and names, for each of its
+// widgets, the picture that illustrates the widget in its current state.
+// Keys made of a format and context words are formatted into a memory pool
+// private to the panel, which lives as long as the panel.
+#pragma once
+
+#include <vector>
+
+#include "CamUI_NcmComp_SchemaRegistrant.hxx"
+#include "frameset/UICOMP.hxx"
+
+struct CMEM_pool_s;
+
+namespace Velkor::CamUI {
+
+// The key of no particular picture: every page starts with it, and every
+// panel answers it for a widget it does not know.
+constexpr const char* NcmNoPicture = "ncm_no_picture";
+
+class NcmComp : public Velkor::UICOMP {
+    CAMUI_CLASS(NcmComp)
+public:
+    // Shows and hides the widgets that depend on the panel's current options.
+    virtual void UpdateVisibility();
+    // The picture key of `child` in its current state.
+    virtual const char* AskImageForActiveChild(Velkor::OM::Object* child);
+    // The component inside the panel that holds the keyboard focus, or null.
+    virtual Velkor::UICOMP* AskInFocus();
+
+    Velkor::JAX_BASE_BUILDER* GetCompBuilder() const { return m_compBuilder; }
+    void SetCompBuilder(Velkor::JAX_BASE_BUILDER* builder) { set_m_compBuilder(builder); }
+
+protected:
+    // What the panels do with their widgets; a widget a panel did not make is left out.
+    static int CountMadeWidgets(const std::vector<Velkor::UICOMP*>& widgets);
+    // One dialog item a widget, in order.
+    static void FillMadeWidgetItems(MT_item_s* items, const std::vector<Velkor::UICOMP*>& widgets);
+    static void ShowMadeWidget(Velkor::UICOMP* widget, bool shown);
+    // Only the widgets shown now pass the handle visibility on.
+    static void PassHandleVisibility(const std::vector<Velkor::UICOMP*>& widgets, bool visible, bool active);
+};
+
+// The key pool of a panel class: "CamUI::<class> - For image name compilation".
+CMEM_pool_s* CreateKeyPool(const char* className, int line, const char* file);
+// `format` (one or two "%s") filled with the words in a new key of the
+// pool; the key of no picture when there is no pool.
+const char* PooledKey(CMEM_pool_s* pool, const char* format, const char* first, const char* second);
+
+} // namespace Velkor::CamUI
