@@ -152,7 +152,6 @@ Velkor::CamBuilder::CutPatternBuilder* CutPattern::Builder() const
 void CutPattern::implement_init(Velkor::OM::MethodicObject* data)
 {
     create_tree(m_compBuilder, true);
-    Configure();
     auto* held = dynamic_cast<Velkor::CamBuilder::CutPatternBuilder*>(data);
     if (held && m_cutPattern && Velkor::Cam::IsEnableCurveOffset())
         m_cutPattern->set_value(held->GetCutPattern());
@@ -164,8 +163,7 @@ void CutPattern::implement_init(Velkor::OM::MethodicObject* data)
 void CutPattern::set_default_configuration()
 {
     CamCiBaseComp::set_default_configuration();
-    if (m_cutPattern && m_cutPattern->ask_choices().empty())
-        Configure();
+    Configure();
 }
 
 void CutPattern::Configure()

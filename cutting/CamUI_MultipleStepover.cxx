@@ -19,7 +19,6 @@ void MultipleStepover::InitCreate(bool intentAvailable)
 void MultipleStepover::implement_init(Velkor::OM::MethodicObject* data)
 {
     create_tree(data, true);
-    Configure();
 }
 
 void MultipleStepover::set_default_configuration()

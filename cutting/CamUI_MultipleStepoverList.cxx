@@ -42,15 +42,10 @@ Velkor::CamBuilder::MultipleStepoverBuilder* MultipleStepoverList::MultipleBuild
     return dynamic_cast<Velkor::CamBuilder::MultipleStepoverBuilder*>(m_compBuilder);
 }
 
-// Configured when made, before its rows are listed; the dialog's later
-// configuration leaves a configured list (and its titles) as it is.
-void MultipleStepoverList::implement_init(Velkor::OM::MethodicObject*) { Configure(); }
-
 void MultipleStepoverList::set_default_configuration()
 {
     CamDataList::set_default_configuration();
-    if (m_camList && !m_camList->ask_seed_row())
-        Configure();
+    Configure();
 }
 
 void MultipleStepoverList::Configure()

@@ -173,16 +173,12 @@ Velkor::CamBuilder::StepoverBuilder* Stepover::Builder() const
 void Stepover::implement_init(Velkor::OM::MethodicObject*)
 {
     create_tree(m_compBuilder, true);
-    Configure();
 }
 
-// Configured once, when made: the creator's labels and masks that follow
-// stay when the dialog configures its components.
 void Stepover::set_default_configuration()
 {
     CamCiBaseComp::set_default_configuration();
-    if (m_stepoverOptionLabels.size() != StepoverMaxTypes)
-        Configure();
+    Configure();
 }
 
 void Stepover::Configure()

@@ -12,7 +12,6 @@ void StockPerPass::InitCreate() { InitCreateWithoutBuilder(this); }
 void StockPerPass::implement_init(Velkor::OM::MethodicObject* data)
 {
     create_tree(data, true);
-    Configure();
 }
 
 void StockPerPass::set_default_configuration()

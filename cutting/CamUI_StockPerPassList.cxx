@@ -23,14 +23,10 @@ Velkor::CamBuilder::StockPerPassBuilder* StockPerPassList::StockBuilder() const
 
 StockPerPass* StockPerPassList::AsStockRow(Velkor::UICOMP* row) const { return dynamic_cast<StockPerPass*>(row); }
 
-// Configured when made, before its rows are listed.
-void StockPerPassList::implement_init(Velkor::OM::MethodicObject*) { Configure(); }
-
 void StockPerPassList::set_default_configuration()
 {
     CamDataList::set_default_configuration();
-    if (m_camList && !m_camList->ask_seed_row())
-        Configure();
+    Configure();
 }
 
 void StockPerPassList::Configure()

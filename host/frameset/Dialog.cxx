@@ -204,40 +204,13 @@ void to_json(const frameset::Shown& shown, std::string& out)
     out += ", \"children\": " + frameset::json(shown.children) + "}";
 }
 
-// The library components of a dialog, the root first, each before what it owns.
-void collect_components(Velkor::OM::Object* object, std::vector<Velkor::UICOMP*>& components)
-{
-    static const int uicomp = OM_ask_class_id("Velkor::UICOMP");
-    const auto* record = Velkor::OM::registry::find(object->GetClassId());
-    if (record && !record->hostClass && Velkor::OM::registry::is_subclass(record->id, uicomp))
-        components.push_back(static_cast<Velkor::UICOMP*>(object));
-    for (Velkor::OM::Object* child : Velkor::OM::registry::owned_children(object))
-        collect_components(child, components);
-}
-
-// Before it shows a dialog the host gives every component in it its default
-// configuration, then the user's own defaults.
-void configure_components(Velkor::UICOMP* root)
-{
-    std::vector<Velkor::UICOMP*> components;
-    collect_components(root, components);
-    for (Velkor::UICOMP* component : components)
-        if (Velkor::OM::registry::is_live(component))
-            component->set_default_configuration();
-    for (Velkor::UICOMP* component : components)
-        if (Velkor::OM::registry::is_live(component))
-            component->set_data_from_customer_default();
-}
-
 } // namespace
 
 namespace frameset {
 
-Dialog::Dialog(Velkor::UICOMP* root, bool configure)
+Dialog::Dialog(Velkor::UICOMP* root, bool reconstruct)
 {
-    standin::record(configure ? "UIFW_dialog::Construct" : "UIFW_dialog::Reconstruct", standin::args(root));
-    if (configure)
-        configure_components(root);
+    standin::record(reconstruct ? "UIFW_dialog::Reconstruct" : "UIFW_dialog::Construct", standin::args(root));
     m_itemDialog = forma::open_item_dialog();
     m_tree = show(root, true);
     m_allocated = m_items.empty() ? 0 : static_cast<int>(m_items.front()->size());

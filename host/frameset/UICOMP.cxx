@@ -49,7 +49,19 @@ void UICOMP::deactivate() { standin::record("UICOMP::deactivate", standin::args(
 
 void UICOMP::init(OM::MethodicObject* data) { standin::record("UICOMP::init", standin::args(this, data)); }
 
-void UICOMP::post_init() { standin::record("UICOMP::post_init", standin::args(this)); }
+// Once a component's widgets exist the host gives it its default
+// configuration, then the user's own defaults, before its creator goes on:
+// what the creator sets afterwards stays. The stand-in's own widgets have
+// nothing to configure.
+void UICOMP::post_init()
+{
+    standin::record("UICOMP::post_init", standin::args(this));
+    const OM::ClassRecord* record = OM::registry::find(GetClassId());
+    if (!record || record->hostClass)
+        return;
+    set_default_configuration();
+    set_data_from_customer_default();
+}
 
 OM::UpdateResult UICOMP::update() { return OM::UpdateNotHandled; }
 
