@@ -12,6 +12,7 @@
 #include <cstring>
 #include <utility>
 
+#include "ScenarioRegistry.hxx"
 #include "frameset/Dialog.hxx"
 
 namespace hostprogram {
@@ -155,6 +156,8 @@ bool each_line(const std::string& path, std::size_t maxEntries, std::string& pro
     return true;
 }
 
+} // namespace
+
 std::string unquoted(std::string text)
 {
     if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
@@ -162,7 +165,6 @@ std::string unquoted(std::string text)
     return text;
 }
 
-// The words of `text`, split at spaces.
 std::vector<std::string> words_of(const std::string& text)
 {
     std::vector<std::string> words;
@@ -181,67 +183,6 @@ bool finite_number(const std::string& text, double& value)
     value = std::strtod(text.c_str(), &end);
     return !text.empty() && end && *end == '\0' && std::isfinite(value);
 }
-
-const std::string NotThatAction = "\x01";
-
-// The actions on a row list and in the graphics window; NotThatAction for
-// another verb, else "" or why the line is wrong.
-std::string read_row_or_graphics_action(const std::string& verb, const std::string& rest, Action& action)
-{
-    static const std::pair<const char*, Action::Kind> rowVerbs[] = {
-        {"add", Action::AddRow}, {"delete", Action::DeleteRow}, {"move", Action::MoveRow},
-        {"select-row", Action::SelectRow}, {"edit", Action::EditRow}};
-    for (const auto& [name, kind] : rowVerbs) {
-        if (verb != name)
-            continue;
-        std::string list;
-        std::string after;
-        if (!quoted_word(rest, list, after))
-            return verb + " needs a quoted list title";
-        action.kind = kind;
-        action.target = list;
-        if (kind == Action::AddRow)
-            return after.empty() ? "" : "add takes nothing after the list title";
-        if (kind == Action::EditRow) {
-            const std::size_t gap = after.find(' ');
-            std::string field;
-            std::string value;
-            if (gap == std::string::npos || !parse_int(after.substr(0, gap), action.code) ||
-                !quoted_word(after.substr(gap + 1), field, value) || value.empty())
-                return "edit needs a list title, a row, a quoted field title and a value";
-            action.field = field;
-            action.text = unquoted(value);
-            return {};
-        }
-        const std::vector<std::string> places = words_of(after);
-        const std::size_t wanted = kind == Action::MoveRow ? 2 : 1;
-        if (places.size() != wanted || !parse_int(places[0], action.code) ||
-            (wanted == 2 && !parse_int(places[1], action.to)))
-            return verb + (wanted == 2 ? " needs a list title and two rows" : " needs a list title and a row");
-        return {};
-    }
-    if (verb != "turn" && verb != "click")
-        return NotThatAction;
-    std::vector<std::string> words = words_of(rest);
-    if (verb == "turn") {
-        double angle = 0.0;
-        if (words.size() != 2 || !parse_int(words[0], action.code) || !finite_number(words[1], angle))
-            return "turn needs an item code and an angle in degrees";
-        action.kind = Action::Turn;
-        action.numbers = {angle};
-        return {};
-    }
-    action.kind = Action::Click;
-    for (const std::string& word : words) {
-        double coordinate = 0.0;
-        if (!finite_number(word, coordinate))
-            break;
-        action.numbers.push_back(coordinate);
-    }
-    return words.size() == 3 && action.numbers.size() == 3 ? "" : "click needs three finite coordinates X Y Z";
-}
-
-} // namespace
 
 bool quoted_word(const std::string& text, std::string& word, std::string& rest)
 {
@@ -314,8 +255,10 @@ bool read_script(const std::string& path, std::vector<Action>& actions, std::str
             action.target = word;
         } else if (verb == "page") {
             return "page needs a quoted page title";
-        } else if (std::string why = read_row_or_graphics_action(verb, rest, action); why != NotThatAction) {
-            if (!why.empty())
+        } else if (const ScriptAction* registered = find_action(verb)) {
+            action.kind = Action::Registered;
+            action.verb = verb;
+            if (std::string why = registered->read(rest, action); !why.empty())
                 return why;
         } else if (verb == "press") {
             if (rest.empty())

@@ -42,10 +42,12 @@ std::string quoted(const std::string& text);
 bool read_items(const std::string& path, std::vector<CAM_item_id_s>& items, std::string& problem);
 
 struct Action {
+    // Registered: an action a subsystem registers (ScenarioRegistry.hxx), by its verb.
     enum Kind { Set, SetLabelled, Press, Focus, Apply, Ok, Cancel, Answer, Select, AlsoSelect, Activate, Choose,
-                ChooseLabelled, FocusLabelled, Page, Idle, AddRow, DeleteRow, MoveRow, SelectRow, EditRow, Turn,
-                Click };
+                ChooseLabelled, FocusLabelled, Page, Idle, Registered };
     Kind kind = Apply;
+    std::string verb;   // of a registered action
+    // What an action acts on and with; a registered action uses these as its reader says.
     int code = 0;       // set, focus, choose, turn; the answer of answer; the steps of idle; a row list's row
     std::string text;   // set: the value; press: the label; select: the row; choose: the entry; edit: the value
     std::string target; // set "LABEL", choose "LABEL", focus "LABEL": the widget's label; select: the tree's
@@ -59,14 +61,19 @@ struct Action {
 // One action a line: set CODE VALUE, set "LABEL" VALUE, press LABEL,
 // focus CODE, focus "LABEL", page "TITLE", select "TREE" "ROW",
 // also-select "TREE" "ROW", activate "TREE" "ROW", choose CODE "ENTRY",
-// choose "LABEL" "ENTRY", add "LIST", delete "LIST" N, move "LIST" FROM TO,
-// select-row "LIST" N, edit "LIST" N "FIELD" VALUE, turn CODE DEGREES,
-// click X Y Z, apply, ok, cancel, answer N, idle N (N steps of the host's
-// idle time).
+// choose "LABEL" "ENTRY", apply, ok, cancel, answer N, idle N (N steps of
+// the host's idle time), and the actions subsystems register
+// (ScenarioRegistry.hxx; the row lists' and handles' in PlayPanels.cxx).
 bool read_script(const std::string& path, std::vector<Action>& actions, std::string& problem);
 
 // Splits `text` into a leading quoted word and the rest; false without one.
 bool quoted_word(const std::string& text, std::string& word, std::string& rest);
 bool parse_int(const std::string& text, int& value);
+// `text` without the double quotes round it, if it has them.
+std::string unquoted(std::string text);
+// The words of `text`, split at spaces.
+std::vector<std::string> words_of(const std::string& text);
+// A finite decimal number, and nothing else.
+bool finite_number(const std::string& text, double& value);
 
 } // namespace hostprogram

@@ -2,6 +2,7 @@
 
 #include "ItemFile.hxx"
 #include "Reach.hxx"
+#include "ScenarioRegistry.hxx"
 #include "forma/PopupList.hxx"
 #include "forma/WorkProc.hxx"
 #include "frameset/Containers.hxx"
@@ -144,6 +145,21 @@ std::string turn_page(frameset::Session& session, const std::string& title)
     return {};
 }
 
+// Clicks into the widget titled `label` that has no members (its panel gets the focus).
+std::string focus_labelled(frameset::Session& session, const std::string& label)
+{
+    std::string why;
+    const frameset::Node* found = reachable_match(
+        session.tree().tree(),
+        [&](const frameset::Node& node) { return node.children.empty() && node.component->ask_label() == label; },
+        why);
+    if (!found)
+        return "widget " + quoted(label) + " " + (why.empty() ? "is not in the dialog" : why);
+    frameset::user_focuses(found->component);
+    session.idle();
+    return {};
+}
+
 std::string set_value(frameset::Session& session, Velkor::UICOMP* widget, const std::string& value)
 {
     std::string why;
@@ -231,14 +247,11 @@ std::string play(frameset::Session& session, const Action& action)
         return {};
     }
     case Action::FocusLabelled:
-    case Action::AddRow:
-    case Action::DeleteRow:
-    case Action::MoveRow:
-    case Action::SelectRow:
-    case Action::EditRow:
-    case Action::Turn:
-    case Action::Click:
-        return play_panel_action(session, action);
+        return focus_labelled(session, action.target);
+    case Action::Registered: {
+        const ScriptAction* registered = find_action(action.verb);
+        return registered ? registered->play(session, action) : "unknown action " + quoted(action.verb);
+    }
     case Action::Apply:
         session.apply();
         return {};
@@ -250,6 +263,5 @@ std::string play(frameset::Session& session, const Action& action)
         return {};
     }
 }
-
 
 } // namespace hostprogram

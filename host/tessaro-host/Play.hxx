@@ -14,7 +14,5 @@ namespace hostprogram {
 
 // Plays one action; the answer says why it could not be done, or is empty.
 std::string play(frameset::Session& session, const Action& action);
-// The actions on row lists, handles, the graphics window and "focus LABEL".
-std::string play_panel_action(frameset::Session& session, const Action& action);
 
 } // namespace hostprogram

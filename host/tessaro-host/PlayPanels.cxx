@@ -1,9 +1,13 @@
-#include "Play.hxx"
-
+// The script actions on row lists, rotation handles and the graphics window:
+// read and played here, registered with the host program (ScenarioRegistry.hxx).
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "ItemFile.hxx"
 #include "Reach.hxx"
+#include "ScenarioRegistry.hxx"
 #include "blocks/List.hxx"
 #include "frameset/Gestures.hxx"
 #include "frameset/Handles.hxx"
@@ -56,7 +60,11 @@ Velkor::UIFW_angular_handle* rotation_handle_of(Velkor::OM::Object* object)
     return nullptr;
 }
 
-std::string play_row_action(frameset::Session& session, const Action& action)
+// Finds the list an action names and the place of its row, lets `act` do the
+// action (answering why it could not, or ""), then gives the host its idle time.
+std::string play_on_row_list(
+    frameset::Session& session, const Action& action, bool onRow,
+    const std::function<std::string(Velkor::UICOMP_list* list, const std::string& name, int place)>& act)
 {
     std::string why;
     Velkor::UICOMP_list* list = list_titled(session, action.target, why);
@@ -64,36 +72,52 @@ std::string play_row_action(frameset::Session& session, const Action& action)
         return why;
     const std::string name = "list " + quoted(action.target);
     const int place = place_of_row(list, action.code);
-    if (action.kind != Action::AddRow && place < 0)
+    if (onRow && place < 0)
         return name + " has no row " + std::to_string(action.code);
-    bool done = false;
-    switch (action.kind) {
-    case Action::AddRow:
-        done = list->user_add();
-        why = name + "'s Add button cannot be pressed (it is insensitive or hidden, or the list adds no rows)";
-        break;
-    case Action::DeleteRow:
-        done = list->user_delete(place);
-        why = name + " cannot delete row " + std::to_string(action.code);
-        break;
-    case Action::MoveRow: {
-        const int to = place_of_row(list, action.to);
-        done = to >= 0 && list->user_move(place, to);
-        why = name + " cannot move row " + std::to_string(action.code) + " to row " + std::to_string(action.to);
-        break;
-    }
-    case Action::SelectRow:
-        done = list->user_select(place);
-        why = name + " cannot select row " + std::to_string(action.code);
-        break;
-    default: {
-        std::string problem;
-        done = list->user_edit(place, action.field, action.text, problem);
-        why = name + ": " + problem;
-    }
-    }
+    why = act(list, name, place);
     session.idle();
-    return done ? std::string() : why;
+    return why;
+}
+
+std::string play_add_row(frameset::Session& session, const Action& action)
+{
+    return play_on_row_list(session, action, false, [](Velkor::UICOMP_list* list, const std::string& name, int) {
+        return list->user_add() ? std::string()
+                                : name + "'s Add button cannot be pressed (it is insensitive or hidden, or the list "
+                                         "adds no rows)";
+    });
+}
+
+std::string play_delete_row(frameset::Session& session, const Action& action)
+{
+    return play_on_row_list(session, action, true, [&](Velkor::UICOMP_list* list, const std::string& name, int place) {
+        return list->user_delete(place) ? std::string() : name + " cannot delete row " + std::to_string(action.code);
+    });
+}
+
+std::string play_move_row(frameset::Session& session, const Action& action)
+{
+    return play_on_row_list(session, action, true, [&](Velkor::UICOMP_list* list, const std::string& name, int place) {
+        const int to = place_of_row(list, action.to);
+        if (to >= 0 && list->user_move(place, to))
+            return std::string();
+        return name + " cannot move row " + std::to_string(action.code) + " to row " + std::to_string(action.to);
+    });
+}
+
+std::string play_select_row(frameset::Session& session, const Action& action)
+{
+    return play_on_row_list(session, action, true, [&](Velkor::UICOMP_list* list, const std::string& name, int place) {
+        return list->user_select(place) ? std::string() : name + " cannot select row " + std::to_string(action.code);
+    });
+}
+
+std::string play_edit_row(frameset::Session& session, const Action& action)
+{
+    return play_on_row_list(session, action, true, [&](Velkor::UICOMP_list* list, const std::string& name, int place) {
+        std::string problem;
+        return list->user_edit(place, action.field, action.text, problem) ? std::string() : name + ": " + problem;
+    });
 }
 
 std::string play_turn(frameset::Session& session, const Action& action)
@@ -115,36 +139,98 @@ std::string play_turn(frameset::Session& session, const Action& action)
     return {};
 }
 
-} // namespace
-
-std::string play_panel_action(frameset::Session& session, const Action& action)
+std::string play_click(frameset::Session& session, const Action& action)
 {
-    switch (action.kind) {
-    case Action::FocusLabelled: {
-        std::string why;
-        const frameset::Node* found = reachable_match(
-            session.tree().tree(),
-            [&](const frameset::Node& node) {
-                return node.children.empty() && node.component->ask_label() == action.target;
-            },
-            why);
-        if (!found)
-            return "widget " + quoted(action.target) + " " + (why.empty() ? "is not in the dialog" : why);
-        frameset::user_focuses(found->component);
-        session.idle();
-        return {};
-    }
-    case Action::Turn:
-        return play_turn(session, action);
-    case Action::Click: {
-        const double point[3] = {action.numbers.at(0), action.numbers.at(1), action.numbers.at(2)};
-        frameset::user_clicks_graphics(point);
-        session.idle();
-        return {};
-    }
-    default:
-        return play_row_action(session, action);
-    }
+    const double point[3] = {action.numbers.at(0), action.numbers.at(1), action.numbers.at(2)};
+    frameset::user_clicks_graphics(point);
+    session.idle();
+    return {};
 }
+
+// The title of the list a row action names; the rest of the line goes to `after`.
+std::string read_list_title(const std::string& verb, const std::string& rest, Action& action, std::string& after)
+{
+    std::string list;
+    if (!quoted_word(rest, list, after))
+        return verb + " needs a quoted list title";
+    action.target = list;
+    return {};
+}
+
+std::string read_add_row(const std::string& rest, Action& action)
+{
+    std::string after;
+    if (std::string why = read_list_title("add", rest, action, after); !why.empty())
+        return why;
+    return after.empty() ? "" : "add takes nothing after the list title";
+}
+
+// A list title and `wanted` rows: the row (and the place a row moves to).
+std::string read_row_places(const std::string& verb, const std::string& rest, Action& action, std::size_t wanted)
+{
+    std::string after;
+    if (std::string why = read_list_title(verb, rest, action, after); !why.empty())
+        return why;
+    const std::vector<std::string> places = words_of(after);
+    if (places.size() != wanted || !parse_int(places[0], action.code) ||
+        (wanted == 2 && !parse_int(places[1], action.to)))
+        return verb + (wanted == 2 ? " needs a list title and two rows" : " needs a list title and a row");
+    return {};
+}
+
+std::string read_edit_row(const std::string& rest, Action& action)
+{
+    std::string after;
+    if (std::string why = read_list_title("edit", rest, action, after); !why.empty())
+        return why;
+    const std::size_t gap = after.find(' ');
+    std::string field;
+    std::string value;
+    if (gap == std::string::npos || !parse_int(after.substr(0, gap), action.code) ||
+        !quoted_word(after.substr(gap + 1), field, value) || value.empty())
+        return "edit needs a list title, a row, a quoted field title and a value";
+    action.field = field;
+    action.text = unquoted(value);
+    return {};
+}
+
+std::string read_turn(const std::string& rest, Action& action)
+{
+    const std::vector<std::string> words = words_of(rest);
+    double angle = 0.0;
+    if (words.size() != 2 || !parse_int(words[0], action.code) || !finite_number(words[1], angle))
+        return "turn needs an item code and an angle in degrees";
+    action.numbers = {angle};
+    return {};
+}
+
+std::string read_click(const std::string& rest, Action& action)
+{
+    const std::vector<std::string> words = words_of(rest);
+    for (const std::string& word : words) {
+        double coordinate = 0.0;
+        if (!finite_number(word, coordinate))
+            break;
+        action.numbers.push_back(coordinate);
+    }
+    return words.size() == 3 && action.numbers.size() == 3 ? "" : "click needs three finite coordinates X Y Z";
+}
+
+// The actions on row lists, rotation handles and the graphics window.
+const ScriptActions panelScriptActions = {
+    {"add", read_add_row, play_add_row},
+    {"delete", [](const std::string& rest, Action& action) { return read_row_places("delete", rest, action, 1); },
+     play_delete_row},
+    {"move", [](const std::string& rest, Action& action) { return read_row_places("move", rest, action, 2); },
+     play_move_row},
+    {"select-row",
+     [](const std::string& rest, Action& action) { return read_row_places("select-row", rest, action, 1); },
+     play_select_row},
+    {"edit", read_edit_row, play_edit_row},
+    {"turn", read_turn, play_turn},
+    {"click", read_click, play_click},
+};
+
+} // namespace
 
 } // namespace hostprogram

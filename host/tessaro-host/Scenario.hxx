@@ -7,14 +7,19 @@
 //
 // An argument is a word, or several words between double quotes; the last
 // argument of a text setting is the rest of the line (quotes around it are
-// dropped). Numbers are decimal; a flag is on or off. The keywords, their
-// arguments and the builder each needs are the table in Scenario.cxx and the
-// README's "Host scenarios".
+// dropped). Numbers are decimal; a flag is on or off. The core settings are
+// here and in Scenario.cxx; each subsystem registers its own settings, and
+// the state they fill, in a file of its own (ScenarioRegistry.hxx). The
+// README's "Host scenarios" has a table of them per subsystem.
 #pragma once
 
+#include <any>
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -161,78 +166,6 @@ struct Scenario {
     std::vector<Subop> subops;
     std::vector<ParameterItem> parameterItems;
 
-    // The cutting panels' builders: the sub-builders of a planar operation
-    // builder, and the curve-offset switch of the CAM environment.
-    struct Cutting {
-        std::optional<bool> curveOffset;
-        std::optional<int> pattern;
-        std::optional<std::vector<int>> acceptedPatterns;
-        std::vector<int> runOnPatterns;
-        std::optional<int> stepoverMethod;
-        struct Row {
-            int passes = 0;
-            double distance = 0.0;
-            int units = 0;
-        };
-        std::vector<Row> stepoverRows;
-        std::optional<int> stepoverRowLimit;
-        std::optional<bool> stepoverUnits;
-        std::vector<std::pair<int, int>> stepoverRefusals; // operation, code
-        std::vector<double> stocks;
-        std::optional<std::pair<int, double>> cutAngle;    // method, angle
-        std::optional<std::vector<double>> cutAngleDirection;
-        std::optional<std::vector<double>> latheNormal;
-    };
-    Cutting cutting;
-    // The tool path of the operation's sub-operation root container, and how
-    // replay sees it.
-    struct PathEvent {
-        int type = 0;       // 100 a motion, 612 a tracking-point change, else another event
-        int kind = 0;       // of a motion: 0 line, 1 and 2 circle, 5 and 6 helix
-        double end[3] = {};
-        double axis[3] = {0.0, 0.0, 1.0};
-        double center[3] = {};
-        double radius = 0.0;
-        double revolutions = 0.0;
-        double offset[3] = {}; // of a tracking-point change
-    };
-    struct PathSubop {
-        std::string name;
-        std::vector<PathEvent> events;
-    };
-    std::vector<PathSubop> pathSubops;
-    std::optional<std::string> currentSubop;
-    std::optional<std::string> pathTool;
-    std::optional<bool> skipAfterTracking;
-    std::optional<double> viewHeight;
-
-    // The kinematic model of the motion preview: its axes and its spindle.
-    struct Axis {
-        std::string name;
-        bool rotary = false;
-        double initial = 0.0;
-        bool limited = false;
-        double lower = 0.0;
-        double upper = 0.0;
-    };
-    std::vector<Axis> axes;
-    std::optional<bool> spindleMovable;
-    std::optional<bool> spindleRotation;
-
-    // The non-cutting moves: the builder's validation, and of a planar
-    // operation the common clearance (kind code; restricted to the first
-    // kinds; planar pictures; computed geometry and extents that can be had;
-    // safe distance, radius and clearance distance) and the types of the
-    // engage and retract moves (by context: 0 open area, 1 closed area, 2
-    // initial open, 3 initial closed, 4 retract, 5 final; type code).
-    std::optional<int> ncmValidationCode;
-    std::optional<int> clearanceKind;
-    std::optional<bool> clearanceRestricted;
-    std::optional<bool> clearancePlanarPictures;
-    std::optional<bool> clearanceComputable;
-    std::vector<double> clearanceValues;
-    std::vector<std::pair<int, int>> engageTypes;
-
     // Host preferences.
     std::optional<bool> showPictures;
     std::optional<int> scrollRows;
@@ -240,6 +173,25 @@ struct Scenario {
     std::optional<bool> verification;
     std::optional<int> toolDisplay;
     std::optional<bool> shops;
+
+    // The state a subsystem's settings fill (ScenarioRegistry.hxx), one of each type.
+    template <class Part>
+    Part& part()
+    {
+        std::any& slot = parts[std::type_index(typeid(Part))];
+        if (!slot.has_value())
+            slot = Part{};
+        return *std::any_cast<Part>(&slot);
+    }
+    // A scenario without settings of the subsystem holds its state as made.
+    template <class Part>
+    const Part& part() const
+    {
+        static const Part none{};
+        auto found = parts.find(std::type_index(typeid(Part)));
+        return found == parts.end() ? none : *std::any_cast<Part>(&found->second);
+    }
+    std::map<std::type_index, std::any> parts;
 };
 
 constexpr std::size_t MaxScenarioLines = 4096;

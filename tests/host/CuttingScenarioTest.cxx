@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CuttingSetup.hxx"
 #include "InputFileTest.hxx"
 #include "ItemFile.hxx"
 #include "Scenario.hxx"
@@ -37,7 +38,7 @@ TEST_F(CuttingInputsTest, AScenarioDeclaresTheCuttingBuilders)
                                                  "lathe-normal 0 1 0\n"),
                                            s, problem))
         << problem;
-    const hostprogram::Scenario::Cutting& c = s.cutting;
+    const hostprogram::CuttingScenario& c = s.part<hostprogram::CuttingScenario>();
     EXPECT_EQ(c.curveOffset, true);
     EXPECT_EQ(c.acceptedPatterns, (std::vector<int>{1, 2, 30}));
     EXPECT_EQ(c.pattern, 2);
@@ -97,16 +98,17 @@ TEST_F(CuttingInputsTest, AScriptActsOnRowListsHandlesAndTheGraphicsWindow)
         << problem;
     using A = hostprogram::Action;
     ASSERT_EQ(actions.size(), 8u);
-    EXPECT_EQ(actions[0].kind, A::AddRow);
+    EXPECT_EQ(actions[0].kind, A::Registered);
+    EXPECT_EQ(actions[0].verb, "add");
     EXPECT_EQ(actions[0].target, "List");
-    EXPECT_EQ(actions[1].kind, A::DeleteRow);
+    EXPECT_EQ(actions[1].verb, "delete");
     EXPECT_EQ(actions[1].code, 1);
-    EXPECT_EQ(actions[2].kind, A::MoveRow);
+    EXPECT_EQ(actions[2].verb, "move");
     EXPECT_EQ(actions[2].to, 2);
     EXPECT_EQ(actions[3].target, "Stock Per Pass");
     EXPECT_EQ(actions[4].field, "Number of Passes");
     EXPECT_EQ(actions[4].text, "4");
-    EXPECT_EQ(actions[5].kind, A::Turn);
+    EXPECT_EQ(actions[5].verb, "turn");
     EXPECT_EQ(actions[5].numbers, std::vector<double>{-12.5});
     EXPECT_EQ(actions[6].numbers, (std::vector<double>{5, 6, 0.5}));
     EXPECT_EQ(actions[7].kind, A::FocusLabelled);

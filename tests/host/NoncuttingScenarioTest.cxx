@@ -8,6 +8,7 @@
 
 #include "InputFileTest.hxx"
 #include "ItemFile.hxx"
+#include "NcmSetup.hxx"
 #include "Scenario.hxx"
 
 namespace hostprogram {
@@ -31,13 +32,14 @@ TEST_F(NoncuttingInputTest, AScenarioDeclaresTheNonCuttingBuilders)
                                     "engage-type final 10\n"),
                               s, problem))
         << problem;
-    EXPECT_EQ(s.ncmValidationCode, 3775002);
-    EXPECT_EQ(s.clearanceKind, 8);
-    EXPECT_EQ(s.clearanceRestricted, true);
-    EXPECT_EQ(s.clearancePlanarPictures, false);
-    EXPECT_EQ(s.clearanceComputable, true);
-    EXPECT_EQ(s.clearanceValues, (std::vector<double>{3.0, 10.5, 5.0}));
-    EXPECT_EQ(s.engageTypes, (std::vector<std::pair<int, int>>{{1, 3}, {5, 10}}));
+    const NoncuttingScenario& n = s.part<NoncuttingScenario>();
+    EXPECT_EQ(n.ncmValidationCode, 3775002);
+    EXPECT_EQ(n.clearanceKind, 8);
+    EXPECT_EQ(n.clearanceRestricted, true);
+    EXPECT_EQ(n.clearancePlanarPictures, false);
+    EXPECT_EQ(n.clearanceComputable, true);
+    EXPECT_EQ(n.clearanceValues, (std::vector<double>{3.0, 10.5, 5.0}));
+    EXPECT_EQ(n.engageTypes, (std::vector<std::pair<int, int>>{{1, 3}, {5, 10}}));
     EXPECT_STREQ(builder_needed_by("engage-type"), "Velkor::CamBuilder::NcmPlanarBuilder");
     EXPECT_STREQ(builder_needed_by("ncm-validation-code"), "Velkor::CamBuilder::NcmSubopBuilder");
 }
