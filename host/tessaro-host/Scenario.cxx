@@ -1,10 +1,9 @@
 #include "Scenario.hxx"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "ItemFile.hxx"
 #include "ScenarioRegistry.hxx"

@@ -84,7 +84,7 @@ struct ScenarioSetting {
 };
 
 struct ScenarioSettings {
-    ScenarioSettings(std::initializer_list<ScenarioSetting> settings) : ScenarioSettings(std::vector(settings)) {}
+    ScenarioSettings(std::initializer_list<ScenarioSetting> settings) : ScenarioSettings(std::vector<ScenarioSetting>(settings)) {}
     explicit ScenarioSettings(const std::vector<ScenarioSetting>& settings);
 };
 
