@@ -24,7 +24,8 @@
 //      the rest of the line with its bounds, and a player.
 //   3. Add it to the subsystem's action table in the README.
 //
-// Registration objects sit in an unnamed namespace under names of their own
+// A new .cxx file of this folder is built in without a CMake line. Its
+// registration objects sit in an unnamed namespace under names of their own
 // (the test build compiles units in batches). A name registered twice stops
 // the program at its start; what is registered does not depend on the order
 // of the units: names are looked up, and steps run by moment, then name.
