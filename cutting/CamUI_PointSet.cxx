@@ -1,14 +1,15 @@
 #include "cutting/CamUI_PointSet.hxx"
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "blocks/List.hxx"
 #include "blocks/Selectors.hxx"
-#include "framework/CamUI_ClassChecks.hxx"
-#include "framework/CamUI_DialogItems.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_DialogItems.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/System.hxx"
 #include "numera/WorkCsys.hxx"
@@ -72,14 +73,20 @@ struct PointRowTexts {
     }
 };
 
-Velkor::UICOMP* PointSetCreatesRow(void* set, const char** texts) { return static_cast<PointSet*>(set)->CreateRow(texts); }
+Velkor::UICOMP* PointSetCreatesRow(void* set, std::vector<std::string>* texts)
+{
+    return static_cast<PointSet*>(set)->CreateRow(texts);
+}
 
-void PointSetDeletesRow(void* set, Velkor::UICOMP* row, int index) { static_cast<PointSet*>(set)->DeleteRow(row, index); }
+void PointSetDeletesRow(void* set, Velkor::UICOMP* row, int index)
+{
+    static_cast<PointSet*>(set)->DeleteRow(row, index);
+}
 
 } // namespace
 
-void PointSet::InitCreate(const char* title, const char* pointTitle, int count, Velkor::OM::tag_t* points,
-                          bool ordered, bool required, bool showAll)
+void PointSet::InitCreate(const char* title, const char* pointTitle, int count, Velkor::OM::tag_t* points, bool ordered,
+                          bool required, bool showAll)
 {
     set_title(title);
     set_m_pointTitle(pointTitle);
@@ -95,8 +102,8 @@ void PointSet::implement_init(Velkor::OM::MethodicObject*)
 {
     const char* titles[PointSetColumns] = {nat110("XC"), nat110("YC"), nat110("ZC")};
     set_m_list(Velkor::UICOMP_listFactory::Create("Point Set List", PointSetColumns, titles));
-    m_list->set_delete_callback(&PointSetDeletesRow, this);
-    m_list->set_create_callback(&PointSetCreatesRow, this);
+    m_list->SetDeleteCallback(&PointSetDeletesRow, this);
+    m_list->SetCreateCallback(&PointSetCreatesRow, this);
     m_list->set_add_button_sensitivity_with_default_action(true, false);
     m_list->ShowMoveUpDownButtons(m_pointSetIsOrdered);
     Velkor::UICOMP* members[] = {m_list};
@@ -120,12 +127,11 @@ Velkor::UICOMP* PointSet::AddComponent(Velkor::OM::tag_t point)
     return widget;
 }
 
-Velkor::UICOMP* PointSet::CreateRow(const char** texts)
+Velkor::UICOMP* PointSet::CreateRow(std::vector<std::string>* texts)
 {
     Velkor::UICOMP* widget = CreatePointComponent(0);
-    const char* columns[PointSetColumns] = {nat110("##22New"), "", ""};
-    for (int i = 0; texts && i < PointSetColumns; ++i)
-        texts[i] = columns[i];
+    if (texts)
+        *texts = {nat110("##22New"), "", ""};
     // Until the new row has its point, Add is the dialog's default action and cannot add another.
     m_list->set_add_button_sensitivity_with_default_action(false, true);
     return widget;
@@ -143,16 +149,7 @@ void PointSet::DeleteComponent(int index)
 {
     Velkor::UICOMP* next = GetNextNode(index);
     Velkor::UICOMP* selected = next ? next : GetPrevNode(index);
-    m_list->select_row(RowIndex(selected));
-}
-
-int PointSet::RowIndex(const Velkor::UICOMP* row)
-{
-    const std::vector<Velkor::UICOMP*> rows = m_list ? m_list->ask_rows() : std::vector<Velkor::UICOMP*>{};
-    for (std::size_t i = 0; row && i < rows.size(); ++i)
-        if (rows[i] == row)
-            return static_cast<int>(i);
-    return -1;
+    m_list->select_row(m_list->ask_row_index(selected));
 }
 
 Velkor::UICOMP* PointSet::NearestRow(int index, int step)
@@ -185,7 +182,7 @@ void PointSet::UpdateComponentColumnTexts(Velkor::UICOMP* row)
     if (!selected)
         return;
     const PointRowTexts texts(row, "##21New");
-    m_list->set_row_texts(selected, texts.columns);
+    m_list->set_row_texts(m_list->ask_row_index(selected), texts.columns);
     m_list->set_row_deletable(selected, true);
 }
 

@@ -6,6 +6,9 @@
 // the kept tags whenever the dialog is constructed.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "CamUI_PointSet_SchemaRegistrant.hxx"
 #include "frameset/UICOMP.hxx"
 
@@ -58,13 +61,12 @@ public:
     bool IsInputRequired() const { return m_inputIsRequired; }
 
     // What the list's Add button and its deletion ask of the set.
-    Velkor::UICOMP* CreateRow(const char** texts);
+    Velkor::UICOMP* CreateRow(std::vector<std::string>* texts);
     void DeleteRow(Velkor::UICOMP* row, int index);
 
 private:
     Velkor::UICOMP_point* CreatePointComponent(Velkor::OM::tag_t point);
     Velkor::UICOMP* NearestRow(int index, int step);
-    int RowIndex(const Velkor::UICOMP* row);
     // The Add button is sensitive exactly when every row holds a point.
     void UpdateAddButton();
 };

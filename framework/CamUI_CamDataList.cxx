@@ -62,6 +62,15 @@ Velkor::UICOMP* CamDataList::GetItem(int index)
     return nullptr;
 }
 
+int CamDataList::GetItemCount()
+{
+    int live = 0;
+    if (m_camList)
+        for (Velkor::UICOMP* row : m_camList->ask_rows())
+            live += row ? 1 : 0;
+    return live;
+}
+
 void CamDataList::PopulateList() {}
 
 void CamDataList::SetSelectedItem(Velkor::UICOMP*, bool) {}

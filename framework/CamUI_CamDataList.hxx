@@ -21,6 +21,8 @@ public:
     virtual int EnsureDefaultItem();
     virtual Velkor::UICOMP* CreateItem();
 
+    // The number of live rows.
+    int GetItemCount();
     void SetCompBuilder(Velkor::JAX_BASE_BUILDER* builder);
     Velkor::JAX_BASE_BUILDER* GetCompBuilder() const { return m_compBuilder; }
     Velkor::UICOMP_list* GetCamList() const { return m_camList; }

@@ -3,7 +3,12 @@
 #include <map>
 
 #include "artisan/Builder.hxx"
+#include "framework/CamUI_CamCiBaseComp.hxx"
+#include "framework/CamUI_CamDataList.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "frameset/UICOMP.hxx"
+#include "kernos/Error.hxx"
+#include "machina/Param.hxx"
 #include "navis/DataObject.hxx"
 
 namespace Velkor::CamUI {
@@ -53,6 +58,62 @@ void CallPostInit(UICOMP* component)
 {
     if (component)
         component->post_init();
+}
+
+void InitCreateWithCompBuilder(CamCiBaseComp* panel, JAX_BASE_BUILDER* builder)
+{
+    if (builder)
+        InitCreateWithAnyCompBuilder(panel, builder);
+}
+
+void InitCreateWithAnyCompBuilder(CamCiBaseComp* panel, JAX_BASE_BUILDER* builder)
+{
+    if (!panel)
+        return;
+    panel->SetCompBuilder(builder);
+    InitCreateWithoutBuilder(panel);
+}
+
+void InitCreateOnCompBuilder(CamCiBaseComp* panel, JAX_BASE_BUILDER* builder)
+{
+    if (!panel || !builder)
+        return;
+    panel->SetCompBuilder(builder);
+    if (MACH__checking_level > 0)
+        PointerIsOfClass(builder, "Velkor::OM::MethodicObject");
+    InitCreateOnBuilder(panel, builder);
+}
+
+void InitCreateOnParam(CamCiBaseComp* panel, PARAM* param, JAX_BASE_BUILDER* builder)
+{
+    if (!panel || !param)
+        return;
+    panel->SetCompBuilder(builder);
+    panel->init(param);
+    panel->post_init();
+}
+
+void RefuseMissingBuilder(const CamCiBaseComp* panel)
+{
+    const char* name = panel ? OM_ask_class_name(panel->GetClassId()) : nullptr;
+    ERROR_raise(__FILE__, __LINE__, 3775002, "%s class received no builder object.", name ? name : "A panel");
+}
+
+void InitCreateKeepingBuilderOnParam(CamCiBaseComp* panel, JAX_BASE_BUILDER* builder, PARAM* param)
+{
+    if (panel && !param)
+        panel->SetCompBuilder(builder);
+    InitCreateOnParam(panel, param, builder);
+}
+
+void InitCreateListOnParam(CamDataList* list, JAX_BASE_BUILDER* builder, PARAM* param)
+{
+    if (!list || !param)
+        return;
+    list->SetCompBuilder(builder);
+    list->init(nullptr);
+    list->PopulateList();
+    list->post_init();
 }
 
 void ReleaseBuilderData(UICOMP* component)

@@ -32,10 +32,13 @@
 #include "operations/CamUI_PathOptions.hxx"
 #include "operations/CamUI_PostEventsCi.hxx"
 #include "operations/CamUI_UdeCi.hxx"
+#include "artisan/SubopRootContainer.hxx"
 #include "pathedit/CamUI_EditActions.hxx"
 #include "pathedit/CamUI_SubopNav.hxx"
+#include "pathedit/CamUI_SubopNavFactory.hxx"
 #include "scribe/Journal.hxx"
 #include "simulation/CamUI_Animation.hxx"
+#include "simulation/CamUI_ISubopAnimateProc.hxx"
 #include "tools/CamUI_ToolChangeCi.hxx"
 #include "toolbelt/Messages.hxx"
 #include "toolbelt/Status.hxx"
@@ -364,8 +367,8 @@ void Operation::CreatePathEditing()
         m_toolPathEditorNav->SetDisplayTool(MapToolDisplay(CCD_ask_ged_tool_display_mode()));
     }
     if (IsItemPresent(AnimationItem)) {
-        SubopReplayProc* proc = SUBOP_NAV_FACTORY_make_tool_replay_animation_proc(builder->GetRootContainer(),
-                                                                                  m_toolPathEditorNav);
+        Velkor::OM::MethodicObject* proc =
+            SUBOP_NAV_FACTORY_make_tool_replay_animation_proc(builder->GetRootContainer(), m_toolPathEditorNav);
         set_m_toolPathAnimation(AnimationFactory::CreateWithProcAndVcrFlags(2, 0, 478, proc));
     }
     if (IsItemPresent(EditActionsItem))
@@ -803,8 +806,8 @@ Velkor::OM::UpdateResult Operation::update()
         if (m_toolPathActions)
             m_toolPathActions->SetActionsFromNavigator();
     } else if (m_toolPathAnimation) {
-        auto* proc = static_cast<SubopReplayProc*>(m_toolPathAnimation->GetAnimationProc());
-        if (proc)
+        // The next replay starts again from the navigator's selection.
+        if (auto* proc = dynamic_cast<ISubopAnimateProc*>(m_toolPathAnimation->GetAnimationProc()))
             proc->DoReset(false);
     }
     bool baseHandled = Param::update() == Velkor::OM::UpdateHandled;

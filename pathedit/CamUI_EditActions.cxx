@@ -18,7 +18,7 @@ void EditActions::InitCreate(SubopToolpathRoot* toolPath, SubopNav* navigator)
 void EditActions::SetActionsFromNavigator()
 {
     set_m_takeCount(m_takeCount + 1);
-    m_actionsGroup->set_sensitivity(m_navigator && m_navigator->is_sensitive());
+    m_actionsGroup->set_sensitivity(m_navigator && m_navigator->IsActive());
 }
 
 int EditActions::ask_num_dialog_items() { return OneDialogItem(); }

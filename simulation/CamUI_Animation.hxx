@@ -1,20 +1,72 @@
-// The replay animation block. Only what the operation dialog uses is here so
-// far: the block and its processor.
+// The animation block: where a user replays or simulates a tool path. With
+// an animation processor it turns every VCR press, speed change and reset
+// into a call on the processor, which it owns; without one it records what
+// the user did for its owner to read.
 #pragma once
 
-#include "simulation/CamUI_SubopReplayProc.hxx"
+#include "CamUI_Animation_SchemaRegistrant.hxx"
 #include "frameset/UICOMP.hxx"
+#include "simulation/CamUI_VcrCodes.hxx"
 
 namespace Velkor::CamUI {
+
+class ISubopAnimateProc;
+
+// What the block reports (GetLastUserAction), and the widgets of
+// SetButtonSensitivity and GetButtonSensitivity.
+enum ANIMATION_dialog_items_e : int {
+    ANIMATION_NONE = -1,
+    ANIMATION_VCR_ACTION = 0,
+    ANIMATION_RESET_MACHINE = 1,
+    ANIMATION_MODE_CHANGED = 2,
+    ANIMATION_RESET_PART = 3,
+};
+
+// Component flags: the widgets besides the VCR block.
+constexpr int AnimationModeFlag = 0x1;
+constexpr int AnimationResetMachineFlag = 0x2;
+constexpr int AnimationResetPartFlag = 0x4;
+constexpr int AnimationNcResetMachineFlag = 0x8;
 
 class Animation : public Velkor::UICOMP {
     CAMUI_CLASS(Animation)
 public:
-    void InitCreate(int speedType, int compFlags, int vcrFlags, Velkor::OM::MethodicObject* proc);
-    Velkor::OM::MethodicObject* GetAnimationProc() const { return m_animationProc; }
+    // The factories' creation bodies; a processor handed in belongs to the
+    // block from then on, also when the block fails to come up.
+    static void InitCreate(Animation* block, int presentation, int compFlags);
+    static void InitCreateWithProc(Animation* block, int presentation, int compFlags, Velkor::OM::MethodicObject* proc);
+    static void InitCreateWithVcrFlags(Animation* block, int presentation, int compFlags, int vcrFlags);
+    static void InitCreateWithProcAndVcrFlags(Animation* block, int presentation, int compFlags, int vcrFlags,
+                                              Velkor::OM::MethodicObject* proc);
 
+    virtual void SetDefaultAction(VCR_dialog_items_e code);
+    virtual void SetVcrButtonSensitivity(bool sensitive, VCR_dialog_items_e code);
+    virtual void ArraySetVcrButtonSensitivity(bool sensitive, int count, const VCR_dialog_items_e* codes);
+    virtual bool GetVcrButtonSensitivity(VCR_dialog_items_e code);
+    virtual void SetButtonSensitivity(bool sensitive, ANIMATION_dialog_items_e item);
+    virtual bool GetButtonSensitivity(ANIMATION_dialog_items_e item);
+    // The last event, once: -1 afterwards.
+    virtual ANIMATION_dialog_items_e GetLastUserAction();
+    // The VCR block's last code, once.
+    virtual VCR_dialog_items_e GetLastVcrUserAction();
+    virtual int GetSpeedControlValue();
+    virtual int GetModeValue();
+    virtual void SetModeValue(int value);
+    virtual void SetModeVisibility(int choice, bool visible);
+
+    Velkor::OM::MethodicObject* GetAnimationProc() const { return m_animationProc; }
+    Vcr* GetVcr() const { return m_vcr; }
+
+    Velkor::OM::UpdateResult update() override;
     int ask_num_dialog_items() override;
     void ask_dialog_items(MT_item_s* items) override;
+
+
+private:
+    static void CreateBody(Animation* block, int presentation, int compFlags, int vcrFlags, Velkor::OM::MethodicObject* proc);
+    void SetAnimationProc(Velkor::OM::MethodicObject* proc);
+    // The processor when it offers the processor interface.
+    ISubopAnimateProc* Processor() const;
 };
 
 } // namespace Velkor::CamUI

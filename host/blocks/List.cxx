@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Registry.hxx"
 #include "standin/Standin.hxx"
@@ -31,18 +32,24 @@ UICOMP* UICOMP_list::component_at(int index) const
     return component && OM::registry::is_live(component) ? component : nullptr;
 }
 
+int UICOMP_list::place_of(const UICOMP* row) const
+{
+    for (int place = 0; row && place < static_cast<int>(m_rows.size()); ++place)
+        if (component_at(place) == row)
+            return place;
+    return -1;
+}
+
+void UICOMP_list::delete_if_owned(UICOMP* component)
+{
+    if (component && OM::registry::is_live(component) && component->GetOwner() == this)
+        OM_delete_object(component);
+}
+
 void UICOMP_list::adopt(UICOMP* component)
 {
     if (component)
         OM::detail::RegistryAccess::SetOwner(*component, this);
-}
-
-int UICOMP_list::index_of(const UICOMP* row) const
-{
-    for (int i = 0; row && i < static_cast<int>(m_rows.size()); ++i)
-        if (component_at(i) == row)
-            return i;
-    return -1;
 }
 
 UICOMP_list::Row UICOMP_list::make_row(const char* const* texts, UICOMP* component)
@@ -101,6 +108,13 @@ UICOMP* UICOMP_list::ask_selected_row()
     return component_at(m_selected);
 }
 
+int UICOMP_list::ask_row_index(const UICOMP* row)
+{
+    const int index = place_of(row);
+    standin::record("UICOMP_list::ask_row_index", standin::args(this, row), std::to_string(index));
+    return index;
+}
+
 void UICOMP_list::set_add_button_sensitivity(bool sensitive)
 {
     standin::record("UICOMP_list::set_add_button_sensitivity", standin::args(this, sensitive));
@@ -125,66 +139,6 @@ void UICOMP_list::SetReorderObserver(UI::Comp::IReorderObserver* observer)
 {
     standin::record("UICOMP_list::SetReorderObserver", standin::args(this, observer));
     m_observer = observer;
-}
-
-void UICOMP_list::set_create_callback(UICOMP_list_create_cb callback, void* data)
-{
-    standin::record("UICOMP_list::set_create_callback", standin::args(this));
-    m_create = callback;
-    m_createData = data;
-}
-
-void UICOMP_list::set_delete_callback(UICOMP_list_delete_cb callback, void* data)
-{
-    standin::record("UICOMP_list::set_delete_callback", standin::args(this));
-    m_delete = callback;
-    m_deleteData = data;
-}
-
-void UICOMP_list::ShowMoveUpDownButtons(bool show)
-{
-    standin::record("UICOMP_list::ShowMoveUpDownButtons", standin::args(this, show));
-    m_moveButtons = show;
-}
-
-void UICOMP_list::set_row_deletable(UICOMP* row, bool deletable)
-{
-    standin::record("UICOMP_list::set_row_deletable", standin::args(this, row, deletable));
-    if (int index = index_of(row); index >= 0)
-        m_rows[static_cast<std::size_t>(index)].deletable = deletable;
-}
-
-void UICOMP_list::select_row(int index)
-{
-    standin::record("UICOMP_list::select_row", standin::args(this, index));
-    m_selected = component_at(index) ? index : -1;
-}
-
-void UICOMP_list::set_row_texts(UICOMP* row, const char* const* texts)
-{
-    standin::record("UICOMP_list::set_row_texts", standin::args(this, row));
-    if (int index = index_of(row); index >= 0) {
-        Row& place = m_rows[static_cast<std::size_t>(index)];
-        place.texts = make_row(texts, nullptr).texts;
-    }
-}
-
-void UICOMP_list::clear()
-{
-    standin::record("UICOMP_list::clear", standin::args(this));
-    std::vector<Row> rows;
-    rows.swap(m_rows);
-    m_selected = -1;
-    for (const Row& row : rows)
-        if (row.component && OM::registry::is_live(row.component) && row.component->GetOwner() == this)
-            OM_delete_object(row.component);
-}
-
-void UICOMP_list::EnsureVisible(UICOMP* row) { standin::record("UICOMP_list::EnsureVisible", standin::args(this, row)); }
-
-bool UICOMP_list::row_is_deletable(int index) const
-{
-    return is_place(index) && m_rows[static_cast<std::size_t>(index)].deletable;
 }
 
 const std::vector<std::string>& UICOMP_list::row_texts(int index) const
@@ -220,23 +174,21 @@ bool UICOMP_list::user_delete(int index)
         if (m_observer)
             m_observer->OnDeSelect(this, row, index);
     }
-    m_rows[static_cast<std::size_t>(index)] = Row{nullptr, std::vector<std::string>(m_titles.size())};
-    // Deleted before the observer hears of it: only the place remains.
+    // A delete callback deletes the row itself, while it still holds its place.
     if (m_delete)
         m_delete(m_deleteData, row, index);
-    else if (row->GetOwner() == this)
-        OM_delete_object(row);
+    m_rows[static_cast<std::size_t>(index)] = Row{nullptr, std::vector<std::string>(m_titles.size())};
+    // Deleted before the observer hears of it: only the place remains.
+    delete_if_owned(row);
     if (m_observer)
         m_observer->OnDelete(this, index);
     UIFW_events::Deliver(this);
     return true;
 }
 
-bool UICOMP_list::user_move(int from, int to)
+// Moves the place `from` to `to`; the selection follows its row.
+void UICOMP_list::place_moved(int from, int to)
 {
-    UICOMP* row = component_at(from);
-    if (!m_moveButtons || !row || !is_place(to) || from == to)
-        return false;
     Row moved = std::move(m_rows[static_cast<std::size_t>(from)]);
     m_rows.erase(m_rows.begin() + from);
     m_rows.insert(m_rows.begin() + to, std::move(moved));
@@ -246,6 +198,14 @@ bool UICOMP_list::user_move(int from, int to)
         --m_selected;
     else if (to <= m_selected && m_selected < from)
         ++m_selected;
+}
+
+bool UICOMP_list::user_move(int from, int to)
+{
+    UICOMP* row = component_at(from);
+    if (!m_moveButtons || !row || !is_place(to) || from == to)
+        return false;
+    place_moved(from, to);
     if (m_observer)
         m_observer->OnMove(this, row, from, to);
     UIFW_events::Deliver(this);
@@ -268,20 +228,225 @@ bool UICOMP_list::user_insert(int index, const char* const* texts, UICOMP* compo
     return true;
 }
 
+void UICOMP_list::set_columns(int count, const char* const* titles)
+{
+    standin::record("UICOMP_list::set_columns", standin::args(this, count));
+    m_titles.assign(static_cast<std::size_t>(std::max(count, 1)), std::string());
+    for (std::size_t column = 0; titles && column < m_titles.size(); ++column)
+        m_titles[column] = titles[column] ? titles[column] : "";
+    for (Row& row : m_rows)
+        row.texts.resize(m_titles.size());
+}
+
+void UICOMP_list::SetHasColumnTitles(bool shown)
+{
+    standin::record("UICOMP_list::SetHasColumnTitles", standin::args(this, shown));
+    m_columnTitles = shown;
+}
+
+void UICOMP_list::SetValueOnlyLayout(bool valueOnly)
+{
+    standin::record("UICOMP_list::SetValueOnlyLayout", standin::args(this, valueOnly));
+    m_valueOnly = valueOnly;
+}
+
+void UICOMP_list::SetListSize(int width, int height)
+{
+    standin::record("UICOMP_list::SetListSize", standin::args(this, width, height));
+    m_width = width;
+    m_height = height;
+}
+
+void UICOMP_list::SetFirstColumnWidth(int width)
+{
+    standin::record("UICOMP_list::SetFirstColumnWidth", standin::args(this, width));
+    m_firstColumnWidth = width;
+}
+
+void UICOMP_list::SetDefaultColumnWidth(int width)
+{
+    standin::record("UICOMP_list::SetDefaultColumnWidth", standin::args(this, width));
+    m_defaultColumnWidth = width;
+}
+
+void UICOMP_list::SetApplicationId(const char* id)
+{
+    standin::record("UICOMP_list::SetApplicationId", standin::args(this, id));
+    m_applicationId = id ? id : "";
+}
+
+// The list owns its seed row; a seed row given again stays, another replaces it.
+void UICOMP_list::SetSeedRow(UICOMP* seed)
+{
+    standin::record("UICOMP_list::SetSeedRow", standin::args(this, seed));
+    if (seed == m_seed)
+        return;
+    if (seed && seed->GetOwner() && seed->GetOwner() != this)
+        ERROR_raise(__FILE__, __LINE__, 580007, "object is owned by another object");
+    UICOMP* old = m_seed;
+    m_seed = seed;
+    adopt(seed);
+    delete_if_owned(old);
+}
+
+void UICOMP_list::SetCreateCallback(UICOMP_list_create_cb callback, void* clientData)
+{
+    standin::record("UICOMP_list::SetCreateCallback", standin::args(this, callback ? "callback" : "none"));
+    m_create = callback;
+    m_createData = clientData;
+}
+
+void UICOMP_list::SetDeleteCallback(UICOMP_list_delete_cb callback, void* clientData)
+{
+    standin::record("UICOMP_list::SetDeleteCallback", standin::args(this, callback ? "callback" : "none"));
+    m_delete = callback;
+    m_deleteData = clientData;
+}
+
+void UICOMP_list::SetAddButtonVisible(bool visible)
+{
+    standin::record("UICOMP_list::SetAddButtonVisible", standin::args(this, visible));
+    m_addVisible = visible;
+}
+
+void UICOMP_list::SetSelectNewRow(bool select)
+{
+    standin::record("UICOMP_list::SetSelectNewRow", standin::args(this, select));
+    m_selectNew = select;
+}
+
+void UICOMP_list::ShowMoveUpDownButtons(bool show)
+{
+    standin::record("UICOMP_list::ShowMoveUpDownButtons", standin::args(this, show));
+    m_moveButtons = show;
+}
+
+void UICOMP_list::set_row_deletable(UICOMP* row, bool deletable)
+{
+    standin::record("UICOMP_list::set_row_deletable", standin::args(this, row, deletable));
+    if (int place = place_of(row); place >= 0)
+        m_rows[static_cast<std::size_t>(place)].deletable = deletable;
+}
+
+bool UICOMP_list::row_is_deletable(int index) const
+{
+    return is_place(index) && m_rows[static_cast<std::size_t>(index)].deletable;
+}
+
+void UICOMP_list::set_row_texts(int index, const char* const* texts)
+{
+    standin::record("UICOMP_list::set_row_texts", standin::args(this, index));
+    if (!is_place(index))
+        return;
+    Row& row = m_rows[static_cast<std::size_t>(index)];
+    for (std::size_t column = 0; column < row.texts.size(); ++column)
+        row.texts[column] = texts && texts[column] ? texts[column] : "";
+}
+
+void UICOMP_list::select_row(int index)
+{
+    standin::record("UICOMP_list::select_row", standin::args(this, index));
+    m_selected = component_at(index) ? index : -1;
+}
+
+bool UICOMP_list::move_row(int from, int to)
+{
+    standin::record("UICOMP_list::move_row", standin::args(this, from, to));
+    if (!component_at(from) || !is_place(to) || from == to)
+        return false;
+    place_moved(from, to);
+    return true;
+}
+
+// The rows go without the delete callback and without telling the observer.
+void UICOMP_list::clear()
+{
+    standin::record("UICOMP_list::clear", standin::args(this));
+    std::vector<Row> rows;
+    rows.swap(m_rows);
+    m_selected = -1;
+    for (const Row& row : rows)
+        delete_if_owned(row.component);
+}
+
+void UICOMP_list::EnsureVisible(UICOMP* row)
+{
+    standin::record("UICOMP_list::EnsureVisible", standin::args(this, row));
+}
+
+UICOMP* UICOMP_list::ask_changed_row()
+{
+    standin::record("UICOMP_list::ask_changed_row", standin::args(this));
+    return component_at(m_changed);
+}
+
 bool UICOMP_list::user_add()
 {
-    if (!m_addSensitive || !m_create)
+    if (!m_addSensitive || !m_addVisible || !m_create)
         return false;
-    std::vector<const char*> texts(m_titles.size(), nullptr);
-    UICOMP* component = m_create(m_createData, texts.data());
-    if (!component)
-        return false;
-    const int index = static_cast<int>(m_rows.size());
-    append(1, texts.data(), &component);
-    m_selected = index;
+    std::vector<std::string> texts;
+    UICOMP* row = m_create(m_createData, &texts);
+    if (!row)
+        return true;
+    if (row->GetOwner() && row->GetOwner() != this)
+        ERROR_raise(__FILE__, __LINE__, 580007, "object is owned by another object");
+    const int index = component_at(m_selected) ? m_selected + 1 : static_cast<int>(m_rows.size());
+    adopt(row);
+    std::vector<const char*> columns;
+    for (const std::string& text : texts)
+        columns.push_back(text.c_str());
+    columns.resize(m_titles.size(), nullptr);
+    m_rows.insert(m_rows.begin() + index, make_row(columns.data(), row));
+    if (m_selectNew || m_selected >= index)
+        m_selected = m_selectNew ? index : m_selected + 1;
     if (m_observer)
-        m_observer->OnInsert(this, component, index);
+        m_observer->OnInsert(this, row, index);
     UIFW_events::Deliver(this);
+    return true;
+}
+
+namespace {
+
+// The host widget labelled `label`: `object` itself, or one it owns, depth first.
+UICOMP* labelled_value_widget(OM::Object* object, const std::string& label)
+{
+    auto* widget = OM::registry::is_a(object, "Velkor::UICOMP") ? static_cast<UICOMP*>(object) : nullptr;
+    if (widget && widget->ask_label() == label && OM::registry::find(widget->GetClassId())->hostClass)
+        return widget;
+    for (OM::Object* child : OM::registry::owned_children(object))
+        if (UICOMP* found = labelled_value_widget(child, label))
+            return found;
+    return nullptr;
+}
+
+} // namespace
+
+bool UICOMP_list::user_edit(int index, const std::string& label, const std::string& text, std::string& problem)
+{
+    UICOMP* row = component_at(index);
+    if (!row) {
+        problem = "the list has no row " + std::to_string(index);
+        return false;
+    }
+    UICOMP* widget = labelled_value_widget(row, label);
+    if (!widget) {
+        problem = "row " + std::to_string(index) + " has no field \"" + label + "\"";
+        return false;
+    }
+    if (!widget->is_visible() || !widget->is_sensitive()) {
+        problem = "the field \"" + label + "\" of row " + std::to_string(index) + " cannot be reached";
+        return false;
+    }
+    if (!frameset::user_sets(widget, text, problem))
+        return false;
+    m_changed = index;
+    try {
+        UIFW_events::Deliver(widget);
+    } catch (...) {
+        m_changed = -1;
+        throw;
+    }
+    m_changed = -1;
     return true;
 }
 
@@ -293,8 +458,10 @@ void UICOMP_list::cascade_destroy()
     m_selected = -1;
     m_observer = nullptr;
     for (const Row& row : rows)
-        if (row.component && OM::registry::is_live(row.component) && row.component->GetOwner() == this)
-            OM_delete_object(row.component);
+        delete_if_owned(row.component);
+    UICOMP* seed = m_seed;
+    m_seed = nullptr;
+    delete_if_owned(seed);
     UICOMP::cascade_destroy();
 }
 

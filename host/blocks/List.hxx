@@ -31,12 +31,12 @@ protected:
 
 } // namespace UI::Comp
 
-// What the list's Add button asks its owner for: the component of a new
-// row, with `texts` (one a column) filled in; null adds nothing.
-using UICOMP_list_create_cb = UICOMP* (*)(void* data, const char** texts);
-// What the list asks its owner to do with the component of a row the user
-// deletes; the owner deletes it.
-using UICOMP_list_delete_cb = void (*)(void* data, UICOMP* row, int index);
+// The Add button's callback: a new row, its column texts filled in, or null
+// when it makes none.
+using UICOMP_list_create_cb = UICOMP* (*)(void* clientData, std::vector<std::string>* texts);
+// The delete callback: told of the row the user deletes and its place; it
+// deletes the row itself.
+using UICOMP_list_delete_cb = void (*)(void* clientData, UICOMP* row, int index);
 
 // Rows keep their places: a row the user deletes leaves an empty place (no
 // component) that still counts. The list owns the components of its rows
@@ -56,36 +56,64 @@ public:
     std::vector<UICOMP*> ask_rows();
     int ask_num_columns();
     UICOMP* ask_selected_row();
+    // The place of a row, or -1 when it is not one of this list's rows.
+    int ask_row_index(const UICOMP* row);
     void set_add_button_sensitivity(bool sensitive);
     // The same, and whether Add is the dialog's default action meanwhile.
     void set_add_button_sensitivity_with_default_action(bool sensitive, bool defaultAction);
     bool ask_add_button_sensitivity();
     void SetReorderObserver(UI::Comp::IReorderObserver* observer);
-    void set_create_callback(UICOMP_list_create_cb callback, void* data);
-    void set_delete_callback(UICOMP_list_delete_cb callback, void* data);
+
+    // Set-up: columns (titles replace the ones made with the list), layout,
+    // the seed row (owned; it shows the values of the row to be added), the
+    // callbacks and the Add button.
+    void set_columns(int count, const char* const* titles);
+    void SetHasColumnTitles(bool shown);
+    void SetValueOnlyLayout(bool valueOnly);
+    void SetListSize(int width, int height);
+    void SetFirstColumnWidth(int width);
+    void SetDefaultColumnWidth(int width);
+    void SetApplicationId(const char* id);
+    void SetSeedRow(UICOMP* seed);
+    UICOMP* ask_seed_row() const { return m_seed; }
+    void SetCreateCallback(UICOMP_list_create_cb callback, void* clientData);
+    void SetDeleteCallback(UICOMP_list_delete_cb callback, void* clientData);
+    void SetAddButtonVisible(bool visible);
+    // Whether a row the user adds becomes the selected row (it does unless told otherwise).
+    void SetSelectNewRow(bool select);
     // Whether the user may move rows up and down (they may unless told otherwise).
     void ShowMoveUpDownButtons(bool show);
     // Whether the user may delete the row (they may unless told otherwise).
     void set_row_deletable(UICOMP* row, bool deletable);
-    // Selects the row of `index` without an event; an empty place selects nothing.
+    // The program's changes: no observer is told and no event delivered.
+    void set_row_texts(int index, const char* const* texts);
+    // Selects the row of `index`; an empty place or none selects nothing.
     void select_row(int index);
-    // Replaces the texts of the row of `row`.
-    void set_row_texts(UICOMP* row, const char* const* texts);
+    bool move_row(int from, int to);
     // Removes every row; their components go with them.
     void clear();
     void EnsureVisible(UICOMP* row);
+    // The row whose values the user changed, while that event is delivered.
+    UICOMP* ask_changed_row();
 
     // Stand-in user actions: each changes the rows, tells the observer and
     // delivers the event; false when the user could not have done it.
     bool user_select(int index);
+    // Refused for a row that may not be deleted.
     bool user_delete(int index);
+    // Refused while the move buttons are hidden.
     bool user_move(int from, int to);
     // The add button: refused while it is insensitive.
     bool user_insert(int index, const char* const* texts, UICOMP* component);
-    // The add button with the list's create callback: the new row goes last
-    // and is selected. Refused while the button is insensitive, without a
-    // callback, or when the callback makes no row.
+    // The Add button with a create callback: the new row goes after the
+    // selected one (at the end without one) and is selected, unless the list
+    // keeps its selection; refused while the button is insensitive or
+    // hidden, or without a callback. A callback that makes no row adds none.
     bool user_add();
+    // The user gives the value widget labelled `label` of row `index` the
+    // value `text` (as frameset::user_sets takes it); the row's change is
+    // delivered. False, with why, when it could not be done.
+    bool user_edit(int index, const std::string& label, const std::string& text, std::string& problem);
 
     // Stand-in state, read by the host program and tests.
     const std::vector<std::string>& column_titles() const { return m_titles; }
@@ -95,6 +123,17 @@ public:
     UICOMP* place_component(int index) const { return component_at(index); }
     int selected_index() const { return m_selected; }
     UI::Comp::IReorderObserver* reorder_observer() const { return m_observer; }
+    bool has_column_titles() const { return m_columnTitles; }
+    bool value_only_layout() const { return m_valueOnly; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    int first_column_width() const { return m_firstColumnWidth; }
+    int default_column_width() const { return m_defaultColumnWidth; }
+    const std::string& application_id() const { return m_applicationId; }
+    bool add_button_visible() const { return m_addVisible; }
+    bool selects_new_row() const { return m_selectNew; }
+    bool has_create_callback() const { return m_create != nullptr; }
+    bool has_delete_callback() const { return m_delete != nullptr; }
     bool add_is_default_action() const { return m_addDefault; }
     bool shows_move_buttons() const { return m_moveButtons; }
     bool row_is_deletable(int index) const;
@@ -109,10 +148,13 @@ private:
     };
 
     Row make_row(const char* const* texts, UICOMP* component);
+    void place_moved(int from, int to);
     void adopt(UICOMP* component);
+    void delete_if_owned(UICOMP* component);
     // A place whose component was deleted behind the list's back is empty too.
     UICOMP* component_at(int index) const;
-    int index_of(const UICOMP* row) const;
+    // The place of `row`, or -1 (not a call of the library).
+    int place_of(const UICOMP* row) const;
     bool is_place(int index) const { return index >= 0 && index < static_cast<int>(m_rows.size()); }
 
     std::vector<std::string> m_titles;
@@ -122,6 +164,17 @@ private:
     bool m_addDefault = false;
     bool m_moveButtons = true;
     UI::Comp::IReorderObserver* m_observer = nullptr;
+    bool m_columnTitles = false;
+    bool m_valueOnly = false;
+    bool m_addVisible = true;
+    bool m_selectNew = true;
+    int m_width = 0;
+    int m_height = 0;
+    int m_firstColumnWidth = 0;
+    int m_defaultColumnWidth = 0;
+    int m_changed = -1;
+    std::string m_applicationId;
+    UICOMP* m_seed = nullptr;
     UICOMP_list_create_cb m_create = nullptr;
     void* m_createData = nullptr;
     UICOMP_list_delete_cb m_delete = nullptr;

@@ -1,5 +1,9 @@
 #include "blocks/Selectors.hxx"
 
+#include <cmath>
+#include <sstream>
+
+#include "blocks/Directions.hxx"
 #include "blocks/PointConstruct.hxx"
 #include "kernos/Registry.hxx"
 #include "standin/Standin.hxx"
@@ -99,6 +103,22 @@ void UICOMP_vector::user_set_direction(const double direction[3], OM::tag_t tag)
     m_tag = tag;
 }
 
+void UICOMP_vector::set_direction_tag(OM::tag_t tag)
+{
+    standin::record("UICOMP_vector::set_direction_tag", standin::args(this, tag));
+    double origin[3] = {0.0, 0.0, 0.0};
+    double vector[3] = {0.0, 0.0, 0.0};
+    m_tag = DIRECTION_ask_data(tag, origin, vector) ? tag : 0;
+    copy(m_origin, origin);
+    copy(m_direction, vector);
+}
+
+void UICOMP_vector::Set2DMode(bool planar)
+{
+    standin::record("UICOMP_vector::Set2DMode", standin::args(this, planar));
+    m_2dMode = planar;
+}
+
 UICOMP_point* UICOMP_pointFactory::Create(const char* label, OM::tag_t tag, int updateOption, bool flag)
 {
     auto* block = static_cast<UICOMP_point*>(OM::registry::create(pointClass, 1, nullptr));
@@ -181,3 +201,49 @@ UICOMP_vector* UICOMP_vectorFactory::Create(const char* label, OM::tag_t tag, in
 }
 
 } // namespace Velkor
+
+namespace blocks {
+
+namespace {
+
+// "X Y Z", three finite numbers and nothing more; false, with why, for other text.
+bool typed_coordinates(const std::string& text, double values[3], std::string& problem)
+{
+    std::istringstream in(text);
+    std::string rest;
+    if (!(in >> values[0] >> values[1] >> values[2]) || (in >> rest) || !std::isfinite(values[0]) ||
+        !std::isfinite(values[1]) || !std::isfinite(values[2])) {
+        problem = "it takes three finite numbers X Y Z";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool user_sets_point(Velkor::UICOMP* block, const std::string& text, std::string& problem)
+{
+    double point[3];
+    if (!typed_coordinates(text, point, problem))
+        return false;
+    static_cast<Velkor::UICOMP_point*>(block)->user_set_point(point, make_point(point, 3, true));
+    return true;
+}
+
+bool user_sets_vector(Velkor::UICOMP* block, const std::string& text, std::string& problem)
+{
+    double vector[3];
+    if (!typed_coordinates(text, vector, problem))
+        return false;
+    if (vector[0] * vector[0] + vector[1] * vector[1] + vector[2] * vector[2] <= 1e-20) {
+        problem = "it takes no zero vector";
+        return false;
+    }
+    auto* vectorBlock = static_cast<Velkor::UICOMP_vector*>(block);
+    double origin[3];
+    vectorBlock->ask_origin(origin);
+    vectorBlock->user_set_direction(vector, DIRECTION_create(origin, vector));
+    return true;
+}
+
+} // namespace blocks

@@ -2,6 +2,8 @@
 // picks, kept as a smart object whose tag the block hands out.
 #pragma once
 
+#include <string>
+
 #include "frameset/UICOMP.hxx"
 
 namespace Velkor {
@@ -95,6 +97,12 @@ public:
 
     // Stand-in: the user specifies a direction; the block makes a new smart direction.
     void user_set_direction(const double direction[3], OM::tag_t tag);
+    // Shows the smart direction of `tag` (blocks/Directions.hxx): its
+    // origin, its vector and the tag; 0 clears the direction.
+    void set_direction_tag(OM::tag_t tag);
+    // A direction in the plane of the work coordinate system only.
+    void Set2DMode(bool planar);
+    bool ask_2d_mode() const { return m_2dMode; }
 
     int option() const { return m_option; }
     int step_status() override { return m_stepStatus; }
@@ -107,6 +115,7 @@ private:
     int m_updateOption = 0;
     int m_option = 0;
     int m_stepStatus = 0;
+    bool m_2dMode = false;
 };
 
 struct UICOMP_pointFactory {
@@ -119,3 +128,14 @@ struct UICOMP_vectorFactory {
 };
 
 } // namespace Velkor
+
+namespace blocks {
+// Stand-in: the user types "X Y Z" into a point block, which makes a new
+// smart point there; false, with why, for text that is not three finite
+// numbers. No event is delivered.
+bool user_sets_point(Velkor::UICOMP* block, const std::string& text, std::string& problem);
+// Stand-in: the user types "X Y Z" into a vector block, which makes a new
+// smart direction at its origin; false, with why, for text that is not three
+// finite numbers or a zero vector. No event is delivered.
+bool user_sets_vector(Velkor::UICOMP* block, const std::string& text, std::string& problem);
+} // namespace blocks

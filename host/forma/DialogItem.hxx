@@ -15,6 +15,10 @@ struct MT_pulldown_item_s;
 // Called when the user opens an item's pull-down menu (forma/PopupList.hxx).
 using MT_pulldown_callback = void (*)(DLG_cb_data_s* callbackData, void* clientData, MT_pulldown_item_s* item);
 
+// The type of an item that is a number field of its own, not a component:
+// `text` names it, `number` holds its value.
+constexpr int MT_ITEM_DOUBLE = 3;
+
 // Extended attribute that attaches a callback to an item; its reason says which.
 constexpr int MT_ATTRIBUTE_CALLBACK = 5;
 constexpr int MT_CALLBACK_PULLDOWN = 13;
@@ -35,6 +39,7 @@ struct MT_item_s {
     // Set by the callback attribute with the pull-down reason.
     MT_pulldown_callback pulldown;
     void* pulldownData;
+    double number;
 };
 
 // The host's handle of an item shown in an open dialog.

@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "blocks/List.hxx"
+#include "blocks/Selectors.hxx"
 #include "forma/ItemDialog.hxx"
 #include "frameset/Containers.hxx"
 #include "frameset/TreeList.hxx"
@@ -40,6 +41,12 @@ std::string value_of(Velkor::UICOMP* component)
         return frameset::json_number(static_cast<Velkor::UICOMP_double*>(component)->ask_value());
     if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_string"))
         return frameset::json_string(static_cast<Velkor::UICOMP_string*>(component)->ask_value());
+    if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_vector")) {
+        double direction[3];
+        static_cast<Velkor::UICOMP_vector*>(component)->ask_direction(direction);
+        return "[" + frameset::json_number(direction[0]) + ", " + frameset::json_number(direction[1]) + ", " +
+               frameset::json_number(direction[2]) + "]";
+    }
     if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_multiline_string")) {
         std::string lines;
         for (const std::string& line : static_cast<Velkor::UICOMP_multiline_string*>(component)->ask_lines())
@@ -49,17 +56,17 @@ std::string value_of(Velkor::UICOMP* component)
     return {};
 }
 
-// A row list shows the texts of its rows, the empty places of deleted rows left out.
+// A row list's rows: their column texts, the selected one marked; empty places left out.
 std::vector<std::string> list_rows_of(Velkor::UICOMP_list* list)
 {
     std::vector<std::string> rows;
-    for (int i = 0; i < list->place_count(); ++i) {
-        if (!list->place_component(i))
+    for (int place = 0; place < list->place_count(); ++place) {
+        if (!list->place_component(place))
             continue;
         std::string row = "-";
-        for (const std::string& text : list->row_texts(i))
-            row += " " + text;
-        if (i == list->selected_index())
+        for (const std::string& text : list->row_texts(place))
+            row += " | " + text;
+        if (place == list->selected_index())
             row += " [selected]";
         rows.push_back(row);
     }
@@ -79,6 +86,8 @@ std::vector<std::string> rows_of(Velkor::UICOMP* component)
         for (Velkor::EASYTL_node_t parent = app->AskParent(node); parent; parent = app->AskParent(parent))
             ++depth;
         std::string row = std::string(depth * 2, ' ') + "- " + app->AskText(node);
+        for (int column = 1; column < app->AskColumnCount(); ++column)
+            row += " | " + app->AskColumnText(node, column);
         if (app->IsSelected(node))
             row += " [selected]";
         if (!app->AskChildren(node).empty() && !app->IsExpanded(node))
@@ -196,40 +205,13 @@ void to_json(const frameset::Shown& shown, std::string& out)
     out += ", \"children\": " + frameset::json(shown.children) + "}";
 }
 
-// The library components of a dialog, the root first, each before what it owns.
-void collect_components(Velkor::OM::Object* object, std::vector<Velkor::UICOMP*>& components)
-{
-    static const int uicomp = OM_ask_class_id("Velkor::UICOMP");
-    const auto* record = Velkor::OM::registry::find(object->GetClassId());
-    if (record && !record->hostClass && Velkor::OM::registry::is_subclass(record->id, uicomp))
-        components.push_back(static_cast<Velkor::UICOMP*>(object));
-    for (Velkor::OM::Object* child : Velkor::OM::registry::owned_children(object))
-        collect_components(child, components);
-}
-
-// Before it shows a dialog the host gives every component in it its default
-// configuration, then the user's own defaults.
-void configure_components(Velkor::UICOMP* root)
-{
-    std::vector<Velkor::UICOMP*> components;
-    collect_components(root, components);
-    for (Velkor::UICOMP* component : components)
-        if (Velkor::OM::registry::is_live(component))
-            component->set_default_configuration();
-    for (Velkor::UICOMP* component : components)
-        if (Velkor::OM::registry::is_live(component))
-            component->set_data_from_customer_default();
-}
-
 } // namespace
 
 namespace frameset {
 
-Dialog::Dialog(Velkor::UICOMP* root, bool configure)
+Dialog::Dialog(Velkor::UICOMP* root, bool reconstruct)
 {
-    standin::record(configure ? "UIFW_dialog::Construct" : "UIFW_dialog::Reconstruct", standin::args(root));
-    if (configure)
-        configure_components(root);
+    standin::record(reconstruct ? "UIFW_dialog::Reconstruct" : "UIFW_dialog::Construct", standin::args(root));
     m_itemDialog = forma::open_item_dialog();
     m_tree = show(root, true);
     m_allocated = m_items.empty() ? 0 : static_cast<int>(m_items.front()->size());

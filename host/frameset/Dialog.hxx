@@ -57,9 +57,8 @@ std::size_t utf8_length(const std::string& text, std::size_t at);
 
 class Dialog {
 public:
-    // `configure`: the host gives every component its default configuration
-    // first, as when it constructs a dialog for the first time.
-    explicit Dialog(Velkor::UICOMP* root, bool configure = true);
+    // `reconstruct`: the items of a dialog that stands are built again.
+    explicit Dialog(Velkor::UICOMP* root, bool reconstruct = false);
     ~Dialog();
     Dialog(const Dialog&) = delete;
     Dialog& operator=(const Dialog&) = delete;

@@ -20,6 +20,10 @@ const int linearClass =
     OM::registry::add_host_class_of<UIFW_linear_handle>("Velkor::UIFW_linear_handle", "Velkor::UIFW_handle");
 const int vectorHandleClass =
     OM::registry::add_host_class_of<UIFW_vector_handle>("Velkor::UIFW_vector_handle", "Velkor::UIFW_handle");
+const int angularHandleClass =
+    OM::registry::add_host_class_of<UIFW_angular_handle>("Velkor::UIFW_angular_handle", "Velkor::UIFW_handle");
+const int pointHandleClass =
+    OM::registry::add_host_class_of<UIFW_point_handle>("Velkor::UIFW_point_handle", "Velkor::UIFW_handle");
 // Only their factories make one: a component's tree does not.
 const int dialogClass = [] {
     int id = OM::registry::add_host_class_of<UIFW_dialog>("Velkor::UIFW_dialog", "Velkor::OM::SubObject");
@@ -50,13 +54,12 @@ std::string vector_text(const Vector3& v) { return standin::args(v.x, v.y, v.z);
 } // namespace
 
 struct frameset_drag {
-    static OM::UpdateResult drag(UIFW_linear_handle* handle, double distance, bool finished)
+    // The observer hears `value` (a step, or the drag's end) and its owner updates.
+    static OM::UpdateResult tell(UIFW_double_observer* observer, double value, bool finished)
     {
-        UIFW_double_observer* observer = handle->m_observer;
-        handle->m_value += distance;
-        if (!observer)
+        if (!observer || !observer->m_observing)
             return OM::UpdateNotHandled;
-        observer->m_value = handle->m_value;
+        observer->m_value = value;
         observer->m_event = finished ? 2 : 1;
         OM::Object* owner = observer->GetOwner();
         OM::UpdateResult result = OM::UpdateNotHandled;
@@ -66,7 +69,73 @@ struct frameset_drag {
             observer->m_event = 0;
         return result;
     }
+
+    static OM::UpdateResult drag(UIFW_linear_handle* handle, double distance, bool finished)
+    {
+        handle->m_value += distance;
+        return tell(handle->m_observer, handle->m_value, finished);
+    }
+
+    static bool turn(UIFW_angular_handle* handle, double angle, bool finished)
+    {
+        if (!handle->is_shown())
+            return false;
+        handle->m_angle = angle;
+        if (handle->m_field)
+            handle->m_field->m_number = angle;
+        tell(handle->m_observer, angle, finished);
+        return true;
+    }
+
+    static bool move(UIFW_point_handle* handle, const Point3& to, bool finished)
+    {
+        if (!handle->is_shown())
+            return false;
+        handle->m_origin = to;
+        tell(handle->m_observer, 0.0, finished);
+        return true;
+    }
+
+    static bool enter(UIFW_gwif_dialog* dialog, double value)
+    {
+        if (!dialog->m_visible || !dialog->m_showsNumber)
+            return false;
+        dialog->m_number = value;
+        if (dialog->m_callback)
+            dialog->m_callback(dialog->m_clientData);
+        return true;
+    }
 };
+
+void UIFW_double_observer::set_observing(bool on)
+{
+    standin::record("UIFW_double_observer::set_observing", standin::args(this, on));
+    m_observing = on;
+}
+
+void UIFW_angular_handle::SetOrigin(const Point3* origin)
+{
+    m_origin = *origin;
+    standin::record("UIFW_angular_handle::SetOrigin", standin::args(this) + ", " + point_text(m_origin));
+}
+
+void UIFW_angular_handle::SetAngle(double angle)
+{
+    standin::record("UIFW_angular_handle::SetAngle", standin::args(this, angle));
+    m_angle = angle;
+}
+
+void UIFW_point_handle::SetOrigin(const Point3* origin)
+{
+    m_origin = *origin;
+    standin::record("UIFW_point_handle::SetOrigin", standin::args(this) + ", " + point_text(m_origin));
+}
+
+void UIFW_gwif_dialog::SetDoubleValue(double value)
+{
+    standin::record("UIFW_gwif_dialog::SetDoubleValue", standin::args(this, value));
+    m_number = value;
+}
 
 void UIFW_handle::SetFont(int font)
 {
@@ -163,6 +232,36 @@ UIFW_linear_handle* UIFW_linear_handleFactory::Create(UICOMP* parent, UIFW_doubl
     return handle;
 }
 
+UIFW_angular_handle* UIFW_angular_handleFactory::Create(UIFW_gwif_dialog* field, UIFW_double_observer* observer,
+                                                        double radius, const Point3* origin, const Vector3* axis,
+                                                        const Vector3* start, double angle)
+{
+    auto* handle = static_cast<UIFW_angular_handle*>(OM::registry::create(angularHandleClass, 1, nullptr));
+    handle->m_field = field;
+    handle->m_observer = observer;
+    handle->m_radius = radius;
+    handle->m_origin = origin ? *origin : Point3{};
+    handle->m_axis = axis ? *axis : Vector3{};
+    handle->m_start = start ? *start : Vector3{};
+    handle->m_angle = angle;
+    standin::record("UIFW_angular_handleFactory::Create",
+                    standin::args(field, observer, radius) + ", " + point_text(handle->m_origin) + ", " +
+                        vector_text(handle->m_axis) + ", " + vector_text(handle->m_start) + ", " +
+                        standin::args(angle),
+                    standin::describe(handle));
+    return handle;
+}
+
+UIFW_point_handle* UIFW_point_handleFactory::Create(const Point3* origin, UIFW_double_observer* observer)
+{
+    auto* handle = static_cast<UIFW_point_handle*>(OM::registry::create(pointHandleClass, 1, nullptr));
+    handle->m_origin = origin ? *origin : Point3{};
+    handle->m_observer = observer;
+    standin::record("UIFW_point_handleFactory::Create", point_text(handle->m_origin) + ", " + standin::args(observer),
+                    standin::describe(handle));
+    return handle;
+}
+
 UIFW_vector_handle* UIFW_vector_handleFactory::Create(const Point3* origin, const Vector3* direction)
 {
     auto* handle = static_cast<UIFW_vector_handle*>(OM::registry::create(vectorHandleClass, 1, nullptr));
@@ -177,6 +276,13 @@ UIFW_gwif_dialog* UIFW_gwif_dialogFactory::Create(int kind, const MT_item_s* ite
 {
     auto* dialog = static_cast<UIFW_gwif_dialog*>(OM::registry::create(gwifClass, 1, nullptr));
     dialog->m_component = item ? static_cast<UICOMP*>(item->component) : nullptr;
+    if (item && item->type == MT_ITEM_DOUBLE) {
+        dialog->m_showsNumber = true;
+        dialog->m_number = item->number;
+        dialog->m_itemName = item->text ? item->text : "";
+        dialog->m_callback = item->callback;
+        dialog->m_clientData = item->clientData;
+    }
     floatingDialogs().push_back(OM_ask_object_tag(dialog));
     standin::record("UIFW_gwif_dialogFactory::Create", standin::args(kind, dialog->m_component, parent, flag),
                     standin::describe(dialog));
@@ -216,6 +322,21 @@ namespace frameset {
 Velkor::OM::UpdateResult user_drags(Velkor::UIFW_linear_handle* handle, double distance, bool finished)
 {
     return Velkor::frameset_drag::drag(handle, distance, finished);
+}
+
+bool user_turns(Velkor::UIFW_angular_handle* handle, double angle, bool finished)
+{
+    return handle && Velkor::frameset_drag::turn(handle, angle, finished);
+}
+
+bool user_drags_point(Velkor::UIFW_point_handle* handle, const Velkor::Point3& to, bool finished)
+{
+    return handle && Velkor::frameset_drag::move(handle, to, finished);
+}
+
+bool user_enters_floating(Velkor::UIFW_gwif_dialog* dialog, double value)
+{
+    return dialog && Velkor::frameset_drag::enter(dialog, value);
 }
 
 } // namespace frameset

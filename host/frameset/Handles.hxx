@@ -2,6 +2,8 @@
 // the drags, and dialogs that float in the graphics window.
 #pragma once
 
+#include <string>
+
 #include "frameset/UICOMP.hxx"
 #include "numera/Vector.hxx"
 
@@ -15,6 +17,8 @@ protected:                                                                      
     friend struct OM::detail::RegistryAccess;                                                                       \
     friend struct Class##Factory;
 
+class UIFW_gwif_dialog;
+
 // Hears the drags of the handle it is given to: the dragged value and the event.
 class UIFW_double_observer : public OM::SubObject {
     FRAMESET_HANDLE_CLASS(UIFW_double_observer, OM::SubObject)
@@ -23,12 +27,16 @@ public:
     // 0 none, 1 a drag step, 2 the end of a drag.
     int ask_event() const { return m_event; }
     const char* ask_name() const { return m_name; }
+    // An observer switched off hears no drags.
+    void set_observing(bool on);
+    bool is_observing() const { return m_observing; }
 
 private:
     friend struct frameset_drag;
     char m_name[32] = {};
     double m_value = 0.0;
     int m_event = 0;
+    bool m_observing = true;
 };
 
 class UIFW_handle : public OM::SubObject {
@@ -79,6 +87,46 @@ private:
     Vector3 m_direction;
 };
 
+// A handle that turns about an axis through its origin: the angle in degrees
+// from its start direction. Its observer hears the angle while it is dragged.
+class UIFW_angular_handle : public UIFW_handle {
+    FRAMESET_HANDLE_CLASS(UIFW_angular_handle, UIFW_handle)
+public:
+    void SetOrigin(const Point3* origin);
+    void AskOrigin(Point3* origin) const { *origin = m_origin; }
+    void SetAngle(double angle);
+    double AskAngle() const { return m_angle; }
+    double radius() const { return m_radius; }
+    const Vector3& axis() const { return m_axis; }
+    const Vector3& start() const { return m_start; }
+    UIFW_double_observer* observer() const { return m_observer; }
+
+private:
+    friend struct frameset_drag;
+    friend struct UIFW_angular_handleFactory;
+    UIFW_gwif_dialog* m_field = nullptr;
+    UIFW_double_observer* m_observer = nullptr;
+    Point3 m_origin;
+    Vector3 m_axis;
+    Vector3 m_start;
+    double m_radius = 0.0;
+    double m_angle = 0.0;
+};
+
+// A handle the user drags to another point; its observer hears each move.
+class UIFW_point_handle : public UIFW_handle {
+    FRAMESET_HANDLE_CLASS(UIFW_point_handle, UIFW_handle)
+public:
+    void SetOrigin(const Point3* origin);
+    void AskOrigin(Point3* origin) const { *origin = m_origin; }
+    UIFW_double_observer* observer() const { return m_observer; }
+
+private:
+    friend struct frameset_drag;
+    UIFW_double_observer* m_observer = nullptr;
+    Point3 m_origin;
+};
+
 // A dialog of the host framework; one that lives in the graphics window is
 // marked for it.
 class UIFW_dialog : public OM::SubObject {
@@ -104,11 +152,23 @@ public:
     const Point3& position() const { return m_position; }
     bool is_visible() const { return m_visible; }
     UICOMP* component() const { return m_component; }
+    // A dialog of one number item (MT_ITEM_DOUBLE) instead of a component:
+    // the number it shows and the item's name.
+    void SetDoubleValue(double value);
+    double AskDoubleValue() const { return m_number; }
+    const char* item_name() const { return m_itemName.c_str(); }
+    bool shows_number() const { return m_showsNumber; }
 
 private:
+    friend struct frameset_drag;
     UICOMP* m_component = nullptr;
     Point3 m_position;
     bool m_visible = false;
+    bool m_showsNumber = false;
+    double m_number = 0.0;
+    std::string m_itemName;
+    void (*m_callback)(void* clientData) = nullptr;
+    void* m_clientData = nullptr;
 };
 
 #undef FRAMESET_HANDLE_CLASS
@@ -120,11 +180,21 @@ struct UIFW_linear_handleFactory {
     static UIFW_linear_handle* Create(UICOMP* parent, UIFW_double_observer* observer, double value,
                                       const Point3* origin, const Vector3* direction);
 };
+struct UIFW_angular_handleFactory {
+    // Turns about `axis` through `origin`, from `start`, by `angle` degrees;
+    // `field` is the floating dialog that shows the angle.
+    static UIFW_angular_handle* Create(UIFW_gwif_dialog* field, UIFW_double_observer* observer, double radius,
+                                       const Point3* origin, const Vector3* axis, const Vector3* start, double angle);
+};
+struct UIFW_point_handleFactory {
+    static UIFW_point_handle* Create(const Point3* origin, UIFW_double_observer* observer);
+};
 struct UIFW_vector_handleFactory {
     static UIFW_vector_handle* Create(const Point3* origin, const Vector3* direction);
 };
 struct UIFW_gwif_dialogFactory {
-    // Takes a copy of the item; the caller keeps its own.
+    // Takes a copy of the item; the caller keeps its own. A number item's
+    // callback is called with its client data when the user enters a number.
     static UIFW_gwif_dialog* Create(int kind, const MT_item_s* item, UICOMP* parent, int flag);
 };
 
@@ -139,4 +209,10 @@ namespace frameset {
 // Stand-in: the user drags `handle` by `distance` (a step, or the drag's end):
 // its observer hears the new value and the observer's owner updates.
 Velkor::OM::UpdateResult user_drags(Velkor::UIFW_linear_handle* handle, double distance, bool finished);
+// The user turns a shown angular handle to `angle` degrees, or drags a shown
+// point handle to `to`; false when the handle is hidden and nothing happens.
+bool user_turns(Velkor::UIFW_angular_handle* handle, double angle, bool finished);
+bool user_drags_point(Velkor::UIFW_point_handle* handle, const Velkor::Point3& to, bool finished);
+// The user enters a number into a shown floating number dialog; false when it is hidden.
+bool user_enters_floating(Velkor::UIFW_gwif_dialog* dialog, double value);
 } // namespace frameset

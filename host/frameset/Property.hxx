@@ -55,15 +55,21 @@ public:
         std::string className;
         std::string label;
         Value value;
+        std::string grouping; // the group it was added in, or empty
+        int source = 0;       // where the host files the property
     };
-    void Add(const char* className, const char* label, const Value& value)
+    void Add(const char* className, const char* label, const Value& value, int source = 0)
     {
-        m_entries.push_back({className ? className : "", label ? label : "", value});
+        m_entries.push_back({className ? className : "", label ? label : "", value, m_grouping, source});
     }
+    // The properties added until EndGrouping form a group of that name.
+    void SetGrouping(const char* name) { m_grouping = name ? name : ""; }
+    void EndGrouping() { m_grouping.clear(); }
     const std::vector<Entry>& Entries() const { return m_entries; }
 
 private:
     std::vector<Entry> m_entries;
+    std::string m_grouping;
 };
 
 } // namespace Velkor::Property

@@ -26,4 +26,23 @@ bool Framework::GetLogical(JAX_BASE_BUILDER* builder, const char* name)
     return value;
 }
 
+void Framework::SetInteger(JAX_BASE_BUILDER* builder, const char* name, int value)
+{
+    standin::record("Property::Framework::SetInteger", standin::args(builder, name, value));
+    if (builder && name)
+        builder->SetProperty(name, value);
+}
+
+int Framework::GetInteger(JAX_BASE_BUILDER* builder, const char* name)
+{
+    int value = 0;
+    if (builder && name) {
+        JAX_BASE_BUILDER::PropertyValue held = builder->GetProperty(name);
+        if (const int* integer = std::get_if<int>(&held))
+            value = *integer;
+    }
+    standin::record("Property::Framework::GetInteger", standin::args(builder, name), standin::arg_text(value));
+    return value;
+}
+
 } // namespace Velkor::Property

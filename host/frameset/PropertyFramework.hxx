@@ -12,6 +12,9 @@ public:
     static void SetLogical(JAX_BASE_BUILDER* builder, const char* name, bool value);
     // False when the property is unset or holds no logical.
     static bool GetLogical(JAX_BASE_BUILDER* builder, const char* name);
+    static void SetInteger(JAX_BASE_BUILDER* builder, const char* name, int value);
+    // 0 when the property is unset or holds no integer.
+    static int GetInteger(JAX_BASE_BUILDER* builder, const char* name);
 };
 
 } // namespace Velkor::Property

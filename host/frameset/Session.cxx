@@ -80,7 +80,7 @@ void Session::idle()
     // The same dialog shows its items again; its components keep their configuration.
     m_framework.clear_reconstruct();
     m_tree.reset();
-    m_tree = std::make_unique<Dialog>(m_dialog, false);
+    m_tree = std::make_unique<Dialog>(m_dialog, true);
 }
 
 void Session::deliver(Velkor::UICOMP* source)

@@ -71,6 +71,63 @@ std::vector<EASYTL_node_t> EASYTL_app::AskChildren(EASYTL_node_t parent) const
     return children;
 }
 
+void EASYTL_app::AddColumn(const char* title, int width)
+{
+    standin::record("EASYTL_app::AddColumn", standin::args(m_title, title, width));
+    m_columns.push_back({title ? title : "", width});
+}
+
+void EASYTL_app::SetColumnWidth(int column, int width)
+{
+    standin::record("EASYTL_app::SetColumnWidth", standin::args(m_title, column, width));
+    if (column == 0)
+        m_firstColumnWidth = width;
+    else if (column > 0 && column <= static_cast<int>(m_columns.size()))
+        m_columns[static_cast<std::size_t>(column - 1)].width = width;
+}
+
+std::string EASYTL_app::AskColumnTitle(int column) const
+{
+    if (column == 0)
+        return m_title;
+    return column > 0 && column <= static_cast<int>(m_columns.size()) ? m_columns[static_cast<std::size_t>(column - 1)].title
+                                                                       : std::string();
+}
+
+int EASYTL_app::AskColumnWidth(int column) const
+{
+    if (column == 0)
+        return m_firstColumnWidth;
+    return column > 0 && column <= static_cast<int>(m_columns.size()) ? m_columns[static_cast<std::size_t>(column - 1)].width
+                                                                       : 0;
+}
+
+void EASYTL_app::SetColumnText(EASYTL_node_t node, int column, const char* text)
+{
+    standin::record("EASYTL_app::SetColumnText", standin::args(m_title, node, column, text));
+    Node* n = find(node);
+    if (!n || column < 0)
+        return;
+    if (column == 0) {
+        n->text = text ? text : "";
+        return;
+    }
+    if (n->columnTexts.size() < static_cast<std::size_t>(column))
+        n->columnTexts.resize(static_cast<std::size_t>(column));
+    n->columnTexts[static_cast<std::size_t>(column - 1)] = text ? text : "";
+}
+
+std::string EASYTL_app::AskColumnText(EASYTL_node_t node, int column) const
+{
+    const Node* n = find(node);
+    if (!n || column < 0)
+        return {};
+    if (column == 0)
+        return n->text;
+    return static_cast<std::size_t>(column) <= n->columnTexts.size() ? n->columnTexts[static_cast<std::size_t>(column - 1)]
+                                                                      : std::string();
+}
+
 std::string EASYTL_app::AskText(EASYTL_node_t node) const
 {
     const Node* n = find(node);

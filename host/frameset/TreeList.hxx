@@ -61,6 +61,16 @@ public:
     EASYTL_node_t AskNextNode(EASYTL_node_t node) const;
     int AskNodeCount() const { return static_cast<int>(m_nodes.size()); }
 
+    // Columns after the first (the row's text), each with a title and a width.
+    void AddColumn(const char* title, int width);
+    void SetColumnWidth(int column, int width);
+    int AskColumnCount() const { return static_cast<int>(m_columns.size()) + 1; }
+    std::string AskColumnTitle(int column) const;
+    int AskColumnWidth(int column) const;
+    // A row's text in a column (0: the row's own text).
+    void SetColumnText(EASYTL_node_t node, int column, const char* text);
+    std::string AskColumnText(EASYTL_node_t node, int column) const;
+
     void SetExpanded(EASYTL_node_t node, bool expanded);
     bool IsExpanded(EASYTL_node_t node) const;
 
@@ -104,6 +114,7 @@ private:
         EASYTL_node_t nextSibling = 0;
         std::string text;
         std::string icon;
+        std::vector<std::string> columnTexts;
         bool expanded = true;
         bool selected = false;
     };
@@ -114,7 +125,13 @@ private:
     void clearSelection();
     void notify(int reason, EASYTL_node_t node);
 
+    struct Column {
+        std::string title;
+        int width = 0;
+    };
     std::string m_title;
+    int m_firstColumnWidth = 0;
+    std::vector<Column> m_columns;
     EASYTL_app_options m_options;
     EASYTL_notify_t m_notify = nullptr;
     void* m_clientData = nullptr;

@@ -1,5 +1,8 @@
 #include "frameset/UICOMP.hxx"
 
+#include <string>
+#include <variant>
+
 #include "artisan/Builder.hxx"
 #include "blocks/Selectors.hxx"
 #include "frameset/Widgets.hxx"
@@ -46,7 +49,19 @@ void UICOMP::deactivate() { standin::record("UICOMP::deactivate", standin::args(
 
 void UICOMP::init(OM::MethodicObject* data) { standin::record("UICOMP::init", standin::args(this, data)); }
 
-void UICOMP::post_init() { standin::record("UICOMP::post_init", standin::args(this)); }
+// Once a component's widgets exist the host gives it its default
+// configuration, then the user's own defaults, before its creator goes on:
+// what the creator sets afterwards stays. The stand-in's own widgets have
+// nothing to configure.
+void UICOMP::post_init()
+{
+    standin::record("UICOMP::post_init", standin::args(this));
+    const OM::ClassRecord* record = OM::registry::find(GetClassId());
+    if (!record || record->hostClass)
+        return;
+    set_default_configuration();
+    set_data_from_customer_default();
+}
 
 OM::UpdateResult UICOMP::update() { return OM::UpdateNotHandled; }
 
@@ -112,11 +127,51 @@ const char* UICOMP::ask_help_context() { return ""; }
 
 const char* UICOMP::ask_memory_token() { return ask_label(); }
 
+namespace {
+
+// A bound widget shows what its builder holds, when the builder holds a
+// value of the widget's kind under the property.
+void show_held_value(UICOMP* widget)
+{
+    JAX_BASE_BUILDER* builder = widget->bound_builder();
+    if (!builder || !OM::registry::is_live(builder))
+        return;
+    const JAX_BASE_BUILDER::PropertyValue held = builder->GetProperty(widget->bound_property());
+    const bool* logical = std::get_if<bool>(&held);
+    const int* integer = std::get_if<int>(&held);
+    const double* number = std::get_if<double>(&held);
+    const std::string* text = std::get_if<std::string>(&held);
+    if (logical && OM::registry::is_a(widget, "Velkor::UICOMP_toggle"))
+        static_cast<UICOMP_toggle*>(widget)->set_value(*logical);
+    else if (integer && OM::registry::is_a(widget, "Velkor::UICOMP_integer"))
+        static_cast<UICOMP_integer*>(widget)->set_value(*integer);
+    else if (integer && OM::registry::is_a(widget, "Velkor::UICOMP_enum"))
+        static_cast<UICOMP_enum*>(widget)->set_value(*integer);
+    else if ((number || integer) && OM::registry::is_a(widget, "Velkor::UICOMP_double"))
+        static_cast<UICOMP_double*>(widget)->set_value(number ? *number : *integer);
+    else if (text && OM::registry::is_a(widget, "Velkor::UICOMP_string"))
+        static_cast<UICOMP_string*>(widget)->set_value(text->c_str());
+}
+
+void show_held_values(OM::Object* object)
+{
+    static const int uicomp = OM_ask_class_id("Velkor::UICOMP");
+    if (OM::registry::is_subclass(object->GetClassId(), uicomp))
+        show_held_value(static_cast<UICOMP*>(object));
+    for (OM::Object* child : OM::registry::owned_children(object))
+        show_held_values(child);
+}
+
+} // namespace
+
+// The host moves values both ways: a widget bound to a property that the
+// builder holds shows it at once.
 void UICOMP::set_parent_builder(JAX_BASE_BUILDER* builder, const char* property)
 {
     standin::record("UICOMP::set_parent_builder", standin::args(this, builder, property));
     m_parentBuilder = builder;
     m_boundProperty = property ? property : "";
+    show_held_value(this);
 }
 
 void UICOMP::SetBuilder(JAX_BUILDER* builder)
@@ -208,7 +263,13 @@ void UICOMP::set_properties_from_memory(bool restore)
     m_propertiesFromMemory = restore;
 }
 
-void UICOMP::refresh_dialog() { standin::record("UICOMP::refresh_dialog", standin::args(this)); }
+void UICOMP::refresh_dialog()
+{
+    standin::record("UICOMP::refresh_dialog", standin::args(this));
+    show_held_values(this);
+}
+
+void UICOMP::gesture(int code) { standin::record("UICOMP::gesture", standin::args(this, code)); }
 
 // Creates every owned single-object attribute that is still empty from the
 // class it refers to; components made so are initialised on the same data.
@@ -258,7 +319,7 @@ void UICOMP::SetStringsProperty(const char* name, int count, const char* const* 
     // An enum's titles are its choices.
     if (std::string(name ? name : "") == "Titles_1")
         if (auto* choice = dynamic_cast<UICOMP_enum*>(this))
-            choice->set_choices(count, values);
+            choice->set_titles(count, values);
 }
 
 int UICOMP::ask_integer_property(const char* name, int otherwise) const

@@ -91,6 +91,9 @@ public:
     // is in front (deactivate) and hands them back (reactivate).
     virtual void reactivate();
     virtual void deactivate();
+    // A gesture over the graphics window, for a component that asked for
+    // gestures (GIT_add_gesture_bits): 1 a plain click, 12 the cursor moved.
+    virtual void gesture(int code);
     // The graphic handles of the component's points, vectors or planes:
     // shown or not, and active (the user may drag them) or not.
     virtual void set_handle_visibility(bool visible, bool active);
@@ -108,6 +111,8 @@ public:
     const char* ask_cue() const { return m_cue.c_str(); }
     void set_reset_visibility(bool reset);
     void set_properties_from_memory(bool restore);
+    // Shows again what the builders hold in the bound widgets of this
+    // component and of the components it owns.
     void refresh_dialog();
     // Creates the component's owned widgets that do not exist yet; with
     // `build` they are also initialised on `data`, else on nothing.
@@ -185,6 +190,7 @@ private:
 
 // Kinds of event a component reports through ask_event.
 enum UIFW_EVENT_t : int { UIFW_EVENT_NONE = 0, UIFW_EVENT_CHANGED = 2 };
+enum UIFW_GESTURE_t : int { UIFW_GESTURE_CLICK = 1, UIFW_GESTURE_MOTION = 12 };
 
 // Delivers an event as the host does. While it is delivered, the source and
 // every component that contains it answer ask_event with the event's kind,

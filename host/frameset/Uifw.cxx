@@ -20,6 +20,10 @@ void UIFW::ReportError(int code, const char* text, int flag)
     standin::record("UIFW::ReportError", standin::args(code, text, flag));
 }
 
+void UIFW::ShowWarning(const char* text) { standin::record("UIFW::ShowWarning", standin::args(text)); }
+
+void UIFW::ShowError(const char* text) { standin::record("UIFW::ShowError", standin::args(text)); }
+
 void UIFW::RunModally(void (*function)(UIFW_modal_record* record), UIFW_modal_record* record)
 {
     standin::record("UIFW::RunModally", standin::args(record ? record->input : nullptr));

@@ -23,6 +23,9 @@ public:
     // The coded error report inside a dialog: the code's text (ERROR_decode)
     // unless a text is given; the value the user entered stays as it is.
     void ReportError(int code, const char* text, int flag);
+    // A text shown inside the running dialog as a warning or as an error.
+    void ShowWarning(const char* text);
+    void ShowError(const char* text);
     // Runs `function` on `record` at once, as a modal step of the current update.
     void RunModally(void (*function)(UIFW_modal_record* record), UIFW_modal_record* record);
     // Told before a dialog opens another dialog by class name (3 for that).

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <type_traits>
 
+#include "blocks/Selectors.hxx"
 #include "frameset/Containers.hxx"
 #include "kernos/Registry.hxx"
 #include "standin/Standin.hxx"
@@ -127,6 +128,33 @@ void UICOMP_double::set_minimum(double minimum)
     m_hasMinimum = true;
 }
 
+void UICOMP_double::set_maximum(double maximum)
+{
+    standin::record("UICOMP_double::set_maximum", standin::args(this, maximum));
+    m_maximum = maximum;
+    m_hasMaximum = true;
+}
+
+void UICOMP_integer::set_limits(int minimum, int maximum)
+{
+    standin::record("UICOMP_integer::set_limits", standin::args(this, minimum, maximum));
+    m_minimum = minimum;
+    m_maximum = maximum;
+    m_hasLimits = true;
+}
+
+void UICOMP_integer::set_presentation_style(int style)
+{
+    standin::record("UICOMP_integer::set_presentation_style", standin::args(this, style));
+    m_presentationStyle = style;
+}
+
+void UICOMP_integer::SetWidth(int width)
+{
+    standin::record("UICOMP_integer::SetWidth", standin::args(this, width));
+    m_width = width;
+}
+
 const char* UICOMP_string::ask_typed_value() const { return is_typing() ? ask_typed_text() : m_value.c_str(); }
 
 void UICOMP_enum::set_option_sensitivity(int index, bool sensitive)
@@ -152,6 +180,20 @@ void UICOMP_enum::SetShowShortcutsAllowed(bool allowed)
     m_showShortcuts = allowed;
 }
 
+void UICOMP_enum::set_bitmaps(int count, const char* const* names)
+{
+    standin::record("UICOMP_enum::set_bitmaps", standin::args(this, count));
+    m_bitmaps.clear();
+    for (int i = 0; names && i < count; ++i)
+        m_bitmaps.emplace_back(names[i] ? names[i] : "");
+}
+
+void UICOMP_enum::SetHQBitmap(bool highQuality)
+{
+    standin::record("UICOMP_enum::SetHQBitmap", standin::args(this, highQuality));
+    m_hqBitmap = highQuality;
+}
+
 void UICOMP_enum::set_choices(int count, const char* const* choices)
 {
     standin::record("UICOMP_enum::set_choices", standin::args(this, count));
@@ -160,6 +202,14 @@ void UICOMP_enum::set_choices(int count, const char* const* choices)
     m_insensitiveChoices.clear();
     for (int i = 0; choices && i < count; ++i)
         m_choices.emplace_back(choices[i] ? choices[i] : "");
+}
+
+void UICOMP_enum::set_titles(int count, const char* const* titles)
+{
+    standin::record("UICOMP_enum::set_titles", standin::args(this, count));
+    m_choices.clear();
+    for (int i = 0; titles && i < count; ++i)
+        m_choices.emplace_back(titles[i] ? titles[i] : "");
 }
 
 void UICOMP_enum::set_style_option(int option)
@@ -406,11 +456,16 @@ struct Typing {
         typing->m_typed.clear();
         if (auto* number = dynamic_cast<Velkor::UICOMP_double*>(widget)) {
             double value = number->m_value;
-            if (Velkor::parse_typed(text, value) && !(number->m_hasMinimum && value < number->m_minimum))
+            if (Velkor::parse_typed(text, value) && !(number->m_hasMinimum && value < number->m_minimum) &&
+                !(number->m_hasMaximum && value > number->m_maximum))
                 number->m_value = value;
         }
-        else if (auto* integer = dynamic_cast<Velkor::UICOMP_integer*>(widget))
-            Velkor::parse_typed(text, integer->m_value);
+        else if (auto* integer = dynamic_cast<Velkor::UICOMP_integer*>(widget)) {
+            int value = integer->m_value;
+            if (Velkor::parse_typed(text, value) &&
+                !(integer->m_hasLimits && (value < integer->m_minimum || value > integer->m_maximum)))
+                integer->m_value = value;
+        }
         else if (auto* string = dynamic_cast<Velkor::UICOMP_string*>(widget))
             string->m_value = text;
     }
@@ -468,6 +523,12 @@ bool take_integer(Velkor::UICOMP* widget, const std::string& text, std::string& 
                   " to " + std::to_string(std::numeric_limits<int>::max());
         return false;
     }
+    auto* field = static_cast<Velkor::UICOMP_integer*>(widget);
+    if (field->has_limits() && (value < field->ask_minimum() || value > field->ask_maximum())) {
+        problem = "it takes a whole number from " + std::to_string(field->ask_minimum()) + " to " +
+                  std::to_string(field->ask_maximum());
+        return false;
+    }
     type_in(widget, text);
     return true;
 }
@@ -482,6 +543,10 @@ bool take_double(Velkor::UICOMP* widget, const std::string& text, std::string& p
     }
     if (field->has_minimum() && value < field->ask_minimum()) {
         problem = "it takes no number below " + standin::arg_text(field->ask_minimum());
+        return false;
+    }
+    if (field->has_maximum() && value > field->ask_maximum()) {
+        problem = "it takes no number above " + standin::arg_text(field->ask_maximum());
         return false;
     }
     type_in(field, text);
@@ -531,6 +596,7 @@ constexpr ValueRule ValueRules[] = {
     {"Velkor::UICOMP_toggle", take_toggle}, {"Velkor::UICOMP_integer", take_integer},
     {"Velkor::UICOMP_double", take_double}, {"Velkor::UICOMP_string", take_string},
     {"Velkor::UICOMP_enum", take_choice},   {"Velkor::UICOMP_tabs", take_page},
+    {"Velkor::UICOMP_point", blocks::user_sets_point}, {"Velkor::UICOMP_vector", blocks::user_sets_vector},
 };
 
 } // namespace
@@ -548,14 +614,21 @@ void user_focuses(Velkor::UICOMP* widget)
 {
     const Velkor::UICOMP* previous = Velkor::keyboardFocus;
     Velkor::keyboardFocus = widget;
+    Velkor::UICOMP* lostOwner = nullptr;
     if (previous && previous != widget && Velkor::OM::registry::is_live(previous)) {
         auto* lost = const_cast<Velkor::UICOMP*>(previous);
-        if (Velkor::UICOMP* owner = lost->ask_parent_component())
-            owner->keyboard_focus_notify(lost, false);
+        lostOwner = lost->ask_parent_component();
+        if (lostOwner)
+            lostOwner->keyboard_focus_notify(lost, false);
     }
-    if (widget)
-        if (Velkor::UICOMP* owner = widget->ask_parent_component())
-            owner->keyboard_focus_notify(widget, true);
+    Velkor::UICOMP* owner = widget ? widget->ask_parent_component() : nullptr;
+    // A click into another component's widget moves the focus to that component.
+    if (lostOwner && lostOwner != owner && Velkor::OM::registry::is_live(lostOwner))
+        lostOwner->focus(false);
+    if (owner && owner != lostOwner)
+        owner->focus(true);
+    if (owner)
+        owner->keyboard_focus_notify(widget, true);
 }
 
 Velkor::UICOMP* keyboard_focus()

@@ -100,9 +100,24 @@ public:
     int ask_value() const { return m_value; }
     // The integer typed so far, or the value while the user is not typing.
     int ask_typed_value() const;
+    // The host keeps the value when the user enters one outside the limits.
+    void set_limits(int minimum, int maximum);
+    bool has_limits() const { return m_hasLimits; }
+    int ask_minimum() const { return m_minimum; }
+    int ask_maximum() const { return m_maximum; }
+    // The host's presentation of the field (2: a scale).
+    void set_presentation_style(int style);
+    int ask_presentation_style() const { return m_presentationStyle; }
+    void SetWidth(int width);
+    int ask_width() const { return m_width; }
 
 private:
     int m_value = 0;
+    int m_minimum = 0;
+    int m_maximum = 0;
+    bool m_hasLimits = false;
+    int m_presentationStyle = 0;
+    int m_width = -1;
 };
 
 class UICOMP_double : public UICOMP, public KeystrokeSource {
@@ -117,12 +132,18 @@ public:
     void set_minimum(double minimum);
     double ask_minimum() const { return m_minimum; }
     bool has_minimum() const { return m_hasMinimum; }
+    // The same above the maximum.
+    void set_maximum(double maximum);
+    double ask_maximum() const { return m_maximum; }
+    bool has_maximum() const { return m_hasMaximum; }
 
 private:
     double m_value = 0.0;
     int m_unit = 0;
     double m_minimum = 0.0;
     bool m_hasMinimum = false;
+    double m_maximum = 0.0;
+    bool m_hasMaximum = false;
 };
 
 class UICOMP_string : public UICOMP, public KeystrokeSource {
@@ -153,17 +174,30 @@ public:
     bool offers(int index) const;
     // Replaces the choices; every new choice is offered.
     void set_choices(int count, const char* const* choices);
+    // Loads the texts of the choices (the property "Titles_1"): each place
+    // keeps its visibility and sensitivity, as a host choice list keeps them
+    // apart from its texts.
+    void set_titles(int count, const char* const* titles);
     // The host's look of the enum (0: plain).
     void set_style_option(int option);
     int ask_style_option() const { return m_styleOption; }
+    // Whether the list holds per-choice visibility yet (none: every choice shown).
+    bool has_visibility_array() const { return !m_hiddenChoices.empty(); }
     // Whether the host translates the choices when it shows them (object names: no).
     void SetTranslated(bool translated);
     bool IsTranslated() const { return m_translated; }
     void SetShowShortcutsAllowed(bool allowed);
     bool ask_show_shortcuts_allowed() const { return m_showShortcuts; }
+    // The pictures of the choices, in choice order.
+    void set_bitmaps(int count, const char* const* names);
+    const std::vector<std::string>& ask_bitmaps() const { return m_bitmaps; }
+    void SetHQBitmap(bool highQuality);
+    bool ask_hq_bitmap() const { return m_hqBitmap; }
 
 private:
     int m_value = 0;
+    bool m_hqBitmap = true;
+    std::vector<std::string> m_bitmaps;
     int m_styleOption = 0;
     bool m_translated = true;
     bool m_showShortcuts = false;
@@ -248,7 +282,8 @@ Velkor::OM::UpdateResult user_enters(Velkor::UICOMP* widget);
 // offered, a page that does not exist. No event is delivered.
 bool user_sets(Velkor::UICOMP* widget, const std::string& text, std::string& problem);
 // The user clicks into `widget`: the component that owns the widget that had
-// the focus hears of the loss, the widget's owner of the gain.
+// the focus hears of the loss, the widget's owner of the gain; when the two
+// owners differ, the focus moves from the one to the other (focus).
 void user_focuses(Velkor::UICOMP* widget);
 // The widget the user last clicked into, while it lives; else null.
 Velkor::UICOMP* keyboard_focus();

@@ -459,6 +459,12 @@ void ClassRegistrant::operator delete(void* memory) { Memory::CppMemory::free(me
 
 Object* ObjectFactory::CreateObject(int classId, OM_memory_type_t memoryType, Object* owner)
 {
+    // A scripted failure: the answer for "CreateObject CLASS" is the error code raised.
+    const char* name = OM_ask_class_name(classId);
+    if (const int code = standin::next_answer(std::string("CreateObject ") + (name ? name : "?"), 0)) {
+        standin::record("ObjectFactory::CreateObject", standin::args(name, memoryType, owner), "error " + std::to_string(code));
+        ERROR_raise(__FILE__, __LINE__, code, "cannot create an object of class %s", name ? name : "?");
+    }
     Object* object = registry::create(classId, memoryType, owner);
     standin::record("ObjectFactory::CreateObject", standin::args(OM_ask_class_name(classId), memoryType, owner),
                     standin::describe(object));

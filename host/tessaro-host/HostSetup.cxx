@@ -4,7 +4,6 @@
 #include <map>
 
 #include "ItemFile.hxx"
-#include "NcmSetup.hxx"
 #include "artisan/Builder.hxx"
 #include "artisan/CustomizeBuilder.hxx"
 #include "artisan/CustomizeSubopParameterBuilder.hxx"
@@ -35,8 +34,8 @@ namespace CB = Velkor::CamBuilder;
 
 namespace {
 
-// One line per family of dialogs; a class takes the line of the nearest class it derives from.
-const std::vector<DialogFamily> Families = {
+// The core families; a subsystem registers its own in its file.
+const DialogFamilies coreDialogFamilies = {
     // Every other component, the customisable dialogs and the parameter dialogs: on a parameter builder.
     {"Velkor::UICOMP", "Velkor::CamBuilder::ParamBuilder", "Velkor::CamBuilder::ParamBuilder", true},
     {"Velkor::CamUI::Param", "Velkor::CamBuilder::ParamBuilder", "Velkor::CamBuilder::ParamBuilder", true},
@@ -49,8 +48,6 @@ const std::vector<DialogFamily> Families = {
      "Velkor::CamBuilder::CustomizeFromBuilder", false},
     {"Velkor::CamUI::CustomizeSubopParameter", "Velkor::CamBuilder::CustomizeSubopParameter",
      "Velkor::CamBuilder::CustomizeSubopParameter", false},
-    // The non-cutting move dialogs, on an operation's non-cutting builder.
-    {"Velkor::CamUI::NcmSubop", "Velkor::CamBuilder::NcmPlanarBuilder", "Velkor::CamBuilder::NcmSubopBuilder", false},
 };
 
 int class_id(const std::string& name)
@@ -105,15 +102,12 @@ Velkor::OM::tag_t plane_of(const Scenario::Plane& plane)
 
 } // namespace
 
-const std::vector<DialogFamily>& dialog_families() { return Families; }
-
 const DialogFamily* family_of(const std::string& dialogClass)
 {
     for (const auto* record = Velkor::OM::registry::find(dialogClass); record;
          record = Velkor::OM::registry::find(record->parentName))
-        for (const DialogFamily& family : Families)
-            if (record->name == family.dialogClass)
-                return &family;
+        if (const DialogFamily* family = find_family(record->name))
+            return family;
     return nullptr;
 }
 
@@ -121,15 +115,6 @@ HostSetup::~HostSetup()
 {
     for (auto it = m_objects.rbegin(); it != m_objects.rend(); ++it)
         OM_delete_object(*it);
-}
-
-template <class T>
-T* HostSetup::make(const char* className)
-{
-    T* object = host_create<T>(className);
-    if (object)
-        m_objects.push_back(object);
-    return object;
 }
 
 bool HostSetup::build(const std::string& dialogClass, const Scenario& scenario, const std::vector<CAM_item_id_s>& items,
@@ -161,16 +146,23 @@ bool HostSetup::build(const std::string& dialogClass, const Scenario& scenario, 
     m_available = available;
     for (const CAM_item_id_s& item : items_of(scenario.available))
         m_available.push_back(item);
-    auto* builder = make<Velkor::JAX_BUILDER>(builderClass.c_str());
+    auto* builder = make<Velkor::OM::MethodicObject>(builderClass.c_str());
     set_up_builder(builder, scenario);
-    set_up_noncutting(builder, static_cast<Velkor::PARAM*>(m_param), scenario);
+    run_steps(SetupMoment::Builder, builder, scenario);
     set_up_customisation(builder, scenario);
     set_up_host(scenario);
+    run_steps(SetupMoment::Host, builder, scenario);
     if (family->onDataObject)
         set_up_data_object(builder, title, scenario);
     else
         m_initData = builder;
     return true;
+}
+
+void HostSetup::run_steps(SetupMoment moment, Velkor::OM::Object* builder, const Scenario& scenario)
+{
+    for (const HostSetupStep* step : setup_steps(moment))
+        step->apply(*this, builder, scenario);
 }
 
 bool HostSetup::make_param(const std::string& title, const Scenario& scenario, std::string& problem)
@@ -251,7 +243,7 @@ bool HostSetup::make_views(const Scenario& scenario, std::string& problem)
 
 void HostSetup::set_up_builder(Velkor::OM::Object* object, const Scenario& scenario)
 {
-    auto* param = static_cast<Velkor::PARAM*>(m_param);
+    Velkor::PARAM* param = m_param;
     if (scenario.validationError)
         static_cast<Velkor::JAX_BUILDER*>(object)->ScriptValidationError(scenario.validationError->code,
                                                                          scenario.validationError->message);
@@ -343,7 +335,7 @@ void HostSetup::set_up_customisation(Velkor::OM::Object* object, const Scenario&
     builder->SetAvailableList(m_available);
     builder->SetDefaultLists(m_items, m_available);
     builder->SetEventLists(items_of(scenario.startEventItems), items_of(scenario.endEventItems));
-    builder->SetCustomisedObject(static_cast<Velkor::PARAM*>(m_param));
+    builder->SetCustomisedObject(m_param);
     if (scenario.subDialogs)
         builder->SetSubDialogsOffered(*scenario.subDialogs);
     for (int code : scenario.subDialogItems)
@@ -421,7 +413,7 @@ void HostSetup::set_up_data_object(Velkor::OM::Object* builder, const std::strin
     auto* data = Velkor::CamUI::CstdBuilderDataObjectFactory::Create(static_cast<Velkor::JAX_BUILDER*>(builder));
     m_objects.push_back(data);
     m_list = CAM_items_list_s{m_items.data(), static_cast<std::int32_t>(m_items.size())};
-    data->SetParamObject(static_cast<Velkor::PARAM*>(m_param));
+    data->SetParamObject(m_param);
     data->SetItemList(&m_list);
     data->SetTitle(scenario.title.value_or(title).c_str());
     data->SetCue(scenario.cue.value_or("").c_str());

@@ -1,15 +1,22 @@
 // The host state one dialog opens in: the builder its class is opened on
-// (one table, keyed by class), the parameter object, the data object the
-// dialog's init gets, and whatever a scenario adds. Owns every object it
-// makes and deletes them, newest first, when it goes.
+// (the dialog families, ScenarioRegistry.hxx), the parameter object, the data
+// object the dialog's init gets, and whatever a scenario adds (the core
+// settings here, a subsystem's in its setup step). Owns every object it makes
+// and deletes them, newest first, when it goes.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "Scenario.hxx"
+#include "ScenarioRegistry.hxx"
+#include "kernos/Registry.hxx"
 #include "navis/ItemList.hxx"
 #include "navis/Wizard.hxx"
+
+namespace Velkor {
+class PARAM;
+}
 
 namespace Velkor::OM {
 class Object;
@@ -22,17 +29,8 @@ class OperationBuilder;
 
 namespace hostprogram {
 
-// How a dialog class is opened: on which builder, and what its init gets.
-struct DialogFamily {
-    const char* dialogClass;  // this class and every subclass without a line of its own
-    const char* builderClass; // the builder it opens on, unless a scenario names another
-    const char* builderBase;  // what a scenario's builder must be
-    bool onDataObject;        // init gets a data object with the builder; else the builder itself
-};
-
-// The table's line for `dialogClass`: the line of the nearest class it derives from.
+// The family of `dialogClass`: the line of the nearest class it derives from.
 const DialogFamily* family_of(const std::string& dialogClass);
-const std::vector<DialogFamily>& dialog_families();
 
 class HostSetup {
 public:
@@ -48,9 +46,20 @@ public:
     // What the dialog's init gets.
     Velkor::OM::MethodicObject* init_data() const { return m_initData; }
 
-private:
+    // For the setup steps: a host object made by class name that the setup
+    // owns, and the parameter object.
     template <class T>
-    T* make(const char* className);
+    T* make(const char* className)
+    {
+        T* object = host_create<T>(className);
+        if (object)
+            m_objects.push_back(object);
+        return object;
+    }
+    Velkor::PARAM* param() const { return m_param; }
+
+private:
+    void run_steps(SetupMoment moment, Velkor::OM::Object* builder, const Scenario& scenario);
     bool make_param(const std::string& title, const Scenario& scenario, std::string& problem);
     bool make_views(const Scenario& scenario, std::string& problem);
     void set_up_data_object(Velkor::OM::Object* builder, const std::string& title, const Scenario& scenario);
@@ -61,7 +70,7 @@ private:
 
     std::vector<Velkor::OM::Object*> m_objects;
     Velkor::OM::MethodicObject* m_initData = nullptr;
-    Velkor::OM::Object* m_param = nullptr;
+    Velkor::PARAM* m_param = nullptr;
     std::vector<CAM_item_id_s> m_items;
     std::vector<CAM_item_id_s> m_available;
     std::vector<CAM_item_id_s> m_otherItems;

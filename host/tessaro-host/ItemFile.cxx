@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
-#include "RowList.hxx"
+#include "ScenarioRegistry.hxx"
 #include "frameset/Dialog.hxx"
 
 namespace hostprogram {
@@ -154,6 +156,8 @@ bool each_line(const std::string& path, std::size_t maxEntries, std::string& pro
     return true;
 }
 
+} // namespace
+
 std::string unquoted(std::string text)
 {
     if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
@@ -161,7 +165,24 @@ std::string unquoted(std::string text)
     return text;
 }
 
-} // namespace
+std::vector<std::string> words_of(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    while ((at = text.find_first_not_of(' ', at)) != std::string::npos) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        words.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    return words;
+}
+
+bool finite_number(const std::string& text, double& value)
+{
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return !text.empty() && end && *end == '\0' && std::isfinite(value);
+}
 
 bool quoted_word(const std::string& text, std::string& word, std::string& rest)
 {
@@ -199,11 +220,14 @@ bool read_items(const std::string& path, std::vector<CAM_item_id_s>& items, std:
 bool read_script(const std::string& path, std::vector<Action>& actions, std::string& problem)
 {
     std::vector<Action> read;
+    int idleSteps = 0;
     bool ok = each_line(path, MaxActions, problem, [&](const std::string& line, int number) -> std::string {
         std::size_t space = line.find(' ');
         std::string verb = line.substr(0, space);
         std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
-        Action action{Action::Apply, 0, {}, {}, number};
+        Action action;
+        action.kind = Action::Apply;
+        action.line = number;
         std::string word;
         std::string after;
         if ((verb == "set" || verb == "choose") && quoted_word(rest, word, after)) {
@@ -231,14 +255,11 @@ bool read_script(const std::string& path, std::vector<Action>& actions, std::str
             action.target = word;
         } else if (verb == "page") {
             return "page needs a quoted page title";
-        } else if (verb == "row") {
-            if (!quoted_word(rest, word, after))
-                return "row needs a quoted list label and a step";
-            if (std::string wrong = check_row_step(after); !wrong.empty())
-                return wrong;
-            action.kind = Action::Row;
-            action.target = word;
-            action.text = after;
+        } else if (const ScriptAction* registered = find_action(verb)) {
+            action.kind = Action::Registered;
+            action.verb = verb;
+            if (std::string why = registered->read(rest, action); !why.empty())
+                return why;
         } else if (verb == "press") {
             if (rest.empty())
                 return "press needs a button label";
@@ -248,6 +269,13 @@ bool read_script(const std::string& path, std::vector<Action>& actions, std::str
             if (!parse_int(rest, action.code))
                 return verb + " needs a number";
             action.kind = verb == "focus" ? Action::Focus : Action::Answer;
+        } else if (verb == "idle") {
+            if (!parse_int(rest, action.code) || action.code < 1 || action.code > MaxIdleSteps)
+                return "idle needs a number of steps from 1 to " + std::to_string(MaxIdleSteps);
+            idleSteps += action.code;
+            if (idleSteps > MaxScriptIdleSteps)
+                return "more than " + std::to_string(MaxScriptIdleSteps) + " idle steps in the script";
+            action.kind = Action::Idle;
         } else if ((verb == "apply" || verb == "ok" || verb == "cancel") && rest.empty()) {
             action.kind = verb == "apply" ? Action::Apply : verb == "ok" ? Action::Ok : Action::Cancel;
         } else {

@@ -16,6 +16,9 @@ constexpr std::size_t MaxFileBytes = 1 << 20;
 constexpr std::size_t MaxLineBytes = 4096;
 constexpr std::size_t MaxItems = 4096;
 constexpr std::size_t MaxActions = 10000;
+// Steps of the host's idle time one idle action and a whole script may take.
+constexpr int MaxIdleSteps = 1000;
+constexpr int MaxScriptIdleSteps = 10000;
 
 struct Line {
     int number;
@@ -39,25 +42,38 @@ std::string quoted(const std::string& text);
 bool read_items(const std::string& path, std::vector<CAM_item_id_s>& items, std::string& problem);
 
 struct Action {
+    // Registered: an action a subsystem registers (ScenarioRegistry.hxx), by its verb.
     enum Kind { Set, SetLabelled, Press, Focus, Apply, Ok, Cancel, Answer, Select, AlsoSelect, Activate, Choose,
-                ChooseLabelled, FocusLabelled, Page, Row };
-    Kind kind;
-    int code = 0;       // set, focus, choose; the answer of answer
-    std::string text;   // set: the value; press: the label; select: the row; choose: the entry; row: the step
-    std::string target; // set, choose, focus "LABEL": the widget's label; select: the tree's title; page: its
-                        // title; row: the list's label or title
+                ChooseLabelled, FocusLabelled, Page, Idle, Registered };
+    Kind kind = Apply;
+    std::string verb;   // of a registered action
+    // What an action acts on and with; a registered action uses these as its reader says.
+    int code = 0;       // set, focus, choose, turn; the answer of answer; the steps of idle; a row list's row
+    std::string text;   // set: the value; press: the label; select: the row; choose: the entry; edit: the value
+    std::string target; // set "LABEL", choose "LABEL", focus "LABEL": the widget's label; select: the tree's
+                        // title; page: its title; the row-list actions: the list's title
+    int to = 0;                  // move: the row's new place
+    std::string field;           // edit: the title of the row's field
+    std::vector<double> numbers; // turn: the angle; click: the point
     int line = 0;
 };
 
 // One action a line: set CODE VALUE, set "LABEL" VALUE, press LABEL,
 // focus CODE, focus "LABEL", page "TITLE", select "TREE" "ROW",
 // also-select "TREE" "ROW", activate "TREE" "ROW", choose CODE "ENTRY",
-// choose "LABEL" "ENTRY", row "LIST" STEP (RowList.hxx), apply, ok, cancel,
-// answer N.
+// choose "LABEL" "ENTRY", apply, ok, cancel, answer N, idle N (N steps of
+// the host's idle time), and the actions subsystems register
+// (ScenarioRegistry.hxx; the row lists' and handles' in PlayPanels.cxx).
 bool read_script(const std::string& path, std::vector<Action>& actions, std::string& problem);
 
 // Splits `text` into a leading quoted word and the rest; false without one.
 bool quoted_word(const std::string& text, std::string& word, std::string& rest);
 bool parse_int(const std::string& text, int& value);
+// `text` without the double quotes round it, if it has them.
+std::string unquoted(std::string text);
+// The words of `text`, split at spaces.
+std::vector<std::string> words_of(const std::string& text);
+// A finite decimal number, and nothing else.
+bool finite_number(const std::string& text, double& value);
 
 } // namespace hostprogram

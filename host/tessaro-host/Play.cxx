@@ -2,8 +2,9 @@
 
 #include "ItemFile.hxx"
 #include "Reach.hxx"
-#include "RowList.hxx"
+#include "ScenarioRegistry.hxx"
 #include "forma/PopupList.hxx"
+#include "forma/WorkProc.hxx"
 #include "frameset/Containers.hxx"
 #include "frameset/Session.hxx"
 #include "frameset/TreeList.hxx"
@@ -144,6 +145,21 @@ std::string turn_page(frameset::Session& session, const std::string& title)
     return {};
 }
 
+// Clicks into the widget titled `label` that has no members (its panel gets the focus).
+std::string focus_labelled(frameset::Session& session, const std::string& label)
+{
+    std::string why;
+    const frameset::Node* found = reachable_match(
+        session.tree().tree(),
+        [&](const frameset::Node& node) { return node.children.empty() && node.component->ask_label() == label; },
+        why);
+    if (!found)
+        return "widget " + quoted(label) + " " + (why.empty() ? "is not in the dialog" : why);
+    frameset::user_focuses(found->component);
+    session.idle();
+    return {};
+}
+
 std::string set_value(frameset::Session& session, Velkor::UICOMP* widget, const std::string& value)
 {
     std::string why;
@@ -162,6 +178,13 @@ std::string play(frameset::Session& session, const Action& action)
 {
     if (action.kind == Action::Answer) {
         standin::script_answer("modal", action.code);
+        return {};
+    }
+    if (action.kind == Action::Idle) {
+        // The host's idle time goes on whether the dialog is open or not.
+        forma::run_work_procedures(action.code);
+        if (session.is_open())
+            session.idle();
         return {};
     }
     if (!session.is_open())
@@ -216,21 +239,18 @@ std::string play(frameset::Session& session, const Action& action)
     }
     case Action::Page:
         return turn_page(session, action.target);
-    case Action::Row:
-        return play_row_step(session, action.target, action.text);
-    case Action::FocusLabelled: {
-        Velkor::UICOMP* widget = widget_labelled(session, action.target, false, why);
-        if (!widget)
-            return why;
-        session.focus(widget);
-        return {};
-    }
     case Action::Focus: {
         Velkor::UICOMP* component = widget_for_code(session, action.code, false, why);
         if (!component)
             return why;
         session.focus(component);
         return {};
+    }
+    case Action::FocusLabelled:
+        return focus_labelled(session, action.target);
+    case Action::Registered: {
+        const ScriptAction* registered = find_action(action.verb);
+        return registered ? registered->play(session, action) : "unknown action " + quoted(action.verb);
     }
     case Action::Apply:
         session.apply();
@@ -243,6 +263,5 @@ std::string play(frameset::Session& session, const Action& action)
         return {};
     }
 }
-
 
 } // namespace hostprogram

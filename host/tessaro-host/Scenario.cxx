@@ -1,12 +1,12 @@
 #include "Scenario.hxx"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "ItemFile.hxx"
+#include "ScenarioRegistry.hxx"
 
 namespace hostprogram {
 
@@ -17,112 +17,16 @@ constexpr const char* OperationBuilder = "Velkor::CamBuilder::OperationBuilder";
 constexpr const char* CustomizeBuilder = "Velkor::CamBuilder::CustomizeBuilder";
 constexpr const char* CustomizeSubops = "Velkor::CamBuilder::CustomizeSubops";
 constexpr const char* ParameterList = "Velkor::CamBuilder::CustomizeSubopParameter";
-constexpr const char* NcmSubopBuilder = "Velkor::CamBuilder::NcmSubopBuilder";
-constexpr const char* NcmPlanarBuilder = "Velkor::CamBuilder::NcmPlanarBuilder";
-
-// The arguments of one line, checked against its keyword's pattern.
-class Arguments {
-public:
-    explicit Arguments(std::vector<std::string> values) : m_values(std::move(values)) {}
-    const std::string& text(std::size_t i) const { return m_values.at(i); }
-    int integer(std::size_t i) const { return std::stoi(m_values.at(i)); }
-    double number(std::size_t i) const { return std::strtod(m_values.at(i).c_str(), nullptr); }
-    bool flag(std::size_t i) const { return m_values.at(i) == "on"; }
-    std::size_t size() const { return m_values.size(); }
-    bool has(std::size_t i) const { return i < m_values.size(); }
-
-private:
-    std::vector<std::string> m_values;
-};
-
-// Pattern letters: i integer, n finite number, b on/off, w word (or quoted
-// words), t the rest of the line; '?' after the last letter makes it
-// optional; I and W: one or more integers, words.
-struct Keyword {
-    const char* name;
-    const char* pattern;
-    bool once;
-    const char* needs; // the builder class the keyword needs, or null
-    // Stores the line; answers why the arguments do not fit, or "".
-    std::function<std::string(Scenario&, const Arguments&, int line)> store;
-};
-
-int group_kind(const std::string& word)
-{
-    static const char* const kinds[] = {"method", "geometry", "tool", "reference-tool", "program"};
-    for (int kind = 0; kind < 5; ++kind)
-        if (word == kinds[kind])
-            return kind;
-    return -1;
-}
-
-int view_of(const std::string& word)
-{
-    static const char* const views[] = {"program", "method", "geometry", "machine"};
-    for (int view = 0; view < 4; ++view)
-        if (word == views[view])
-            return view;
-    return -1;
-}
+// Every builder; the kinematic model of the motion preview is none.
+constexpr const char* AnyBuilder = "Velkor::JAX_BUILDER";
 
 int parameter_type(const std::string& word)
 {
-    static const char* const types[] = {"integer", "double", "string", "boolean",      "option",
-                                        "point",   "vector", "group",  "closed-group", "end-group"};
-    for (int type = 0; type < 10; ++type)
-        if (word == types[type])
-            return type;
-    return -1;
+    return word_index(word, {"integer", "double", "string", "boolean", "option", "point", "vector", "group",
+                             "closed-group", "end-group"});
 }
 
-// The engage and retract moves of a planar operation, by context.
-int engage_move(const std::string& word)
-{
-    static const char* const moves[] = {"open-area", "closed-area", "initial-open", "initial-closed", "retract",
-                                        "final"};
-    for (int move = 0; move < 6; ++move)
-        if (word == moves[move])
-            return move;
-    return -1;
-}
-
-// The index of `word` among `words`, or -1.
-int word_index(const std::vector<const char*>& words, const std::string& word)
-{
-    for (std::size_t i = 0; i < words.size(); ++i)
-        if (word == words[i])
-            return static_cast<int>(i);
-    return -1;
-}
-
-// A planar setting that names one of `words` first, then its value.
-template <class V>
-std::string store_named(std::vector<std::pair<int, V>>& into, const std::vector<const char*>& words,
-                        const std::string& word, V value)
-{
-    const int index = word_index(words, word);
-    if (index < 0) {
-        std::string list;
-        for (const char* known : words)
-            list += std::string(list.empty() ? "" : ", ") + known;
-        return "not one of " + list + ": " + quoted(word);
-    }
-    into.emplace_back(index, value);
-    return {};
-}
-
-const std::vector<const char*> TransferKinds = {"between-regions", "within-levels", "initial", "final",
-                                                "within-levels-using", "between-levels"};
-const std::vector<const char*> PlanarOfferings = {"containment", "cut-plane", "tracking-output", "tracking-switch"};
-const std::vector<const char*> StartPointKinds = {"region", "predrill"};
-const std::vector<const char*> AvoidancePoints = {"from", "start", "return", "gohome"};
-
-std::string one_of(const char* what, const std::string& word)
-{
-    return std::string("not ") + what + ": " + quoted(word);
-}
-
-std::string store_item(std::vector<Scenario::Item>& items, const Arguments& a)
+std::string store_item(std::vector<Scenario::Item>& items, const ScenarioArguments& a)
 {
     if (items.size() >= MaxItems)
         return "more than " + std::to_string(MaxItems) + " items";
@@ -133,31 +37,31 @@ std::string store_item(std::vector<Scenario::Item>& items, const Arguments& a)
     return {};
 }
 
-std::string store_error(std::optional<Scenario::Error>& error, const Arguments& a)
+std::string store_error(std::optional<Scenario::Error>& error, const ScenarioArguments& a)
 {
     error = Scenario::Error{a.integer(0), a.text(1)};
     return {};
 }
 
-std::string store_wizard(Scenario& s, char kind, const Arguments& a)
+std::string store_wizard(Scenario& s, char kind, const ScenarioArguments& a)
 {
     s.wizard = true;
     s.wizardFields.push_back({kind, a.text(0), a.has(1) ? a.text(1) : ""});
     return {};
 }
 
-std::string store_parameter_item(Scenario& s, int code, const Arguments& a, std::size_t first)
+std::string store_parameter_item(Scenario& s, int code, const ScenarioArguments& a, std::size_t first)
 {
     int type = parameter_type(a.text(first));
     if (type < 0)
-        return one_of("a parameter item type (integer, double, string, boolean, option, point, vector, group, "
+        return not_one_of("a parameter item type (integer, double, string, boolean, option, point, vector, group, "
                       "closed-group, end-group)",
                       a.text(first));
     s.parameterItems.push_back({code, type, a.text(first + 1), a.has(first + 2) ? a.text(first + 2) : ""});
     return {};
 }
 
-std::string store_plane(Scenario::Plane& plane, const Arguments& a)
+std::string store_plane(Scenario::Plane& plane, const ScenarioArguments& a)
 {
     for (std::size_t i = 0; i < plane.size(); ++i)
         plane[i] = a.number(i);
@@ -166,10 +70,11 @@ std::string store_plane(Scenario::Plane& plane, const Arguments& a)
     return {};
 }
 
-const std::vector<Keyword>& keywords()
+// The core settings; a subsystem registers its own in its file.
+std::vector<ScenarioSetting> core_settings()
 {
-    using A = const Arguments&;
-    static const std::vector<Keyword> table = {
+    using A = Args;
+    return {
         // The builder and the parameter object.
         {"builder", "w", true, nullptr,
          [](Scenario& s, A a, int line) {
@@ -210,17 +115,17 @@ const std::vector<Keyword>& keywords()
          [](Scenario& s, A a, int) { s.itemsPresent.emplace_back(a.integer(0), a.flag(1)); return std::string(); }},
         {"group", "w w w", false, nullptr,
          [](Scenario& s, A a, int line) {
-             int kind = group_kind(a.text(0));
+             int kind = word_index(a.text(0), {"method", "geometry", "tool", "reference-tool", "program"});
              if (kind < 0)
-                 return one_of("a group kind (method, geometry, tool, reference-tool, program)", a.text(0));
+                 return not_one_of("a group kind (method, geometry, tool, reference-tool, program)", a.text(0));
              s.groups.push_back({kind, a.text(1), a.text(2), line});
              return std::string();
          }},
         {"view", "w w w w?", false, nullptr,
          [](Scenario& s, A a, int line) {
-             int view = view_of(a.text(0));
+             int view = word_index(a.text(0), {"program", "method", "geometry", "machine"});
              if (view < 0)
-                 return one_of("a view (program, method, geometry, machine)", a.text(0));
+                 return not_one_of("a view (program, method, geometry, machine)", a.text(0));
              s.viewObjects.push_back({view, a.text(1), a.text(2), a.has(3) ? a.text(3) : "", line});
              return std::string();
          }},
@@ -261,7 +166,7 @@ const std::vector<Keyword>& keywords()
         {"path-events", "w", false, OperationBuilder,
          [](Scenario& s, A a, int) {
              if (a.text(0) != "start" && a.text(0) != "end")
-                 return one_of("start or end", a.text(0));
+                 return not_one_of("start or end", a.text(0));
              (a.text(0) == "start" ? s.startPathEvents : s.endPathEvents) = true;
              return std::string();
          }},
@@ -286,7 +191,7 @@ const std::vector<Keyword>& keywords()
              static const std::set<std::string> which = {"retract-distance", "retract-on-axis-change", "max-depth",
                                                          "safe-clearance"};
              if (!which.count(a.text(0)))
-                 return one_of("an inheritable value (retract-distance, retract-on-axis-change, max-depth, "
+                 return not_one_of("an inheritable value (retract-distance, retract-on-axis-change, max-depth, "
                                "safe-clearance)",
                                a.text(0));
              s.inheritables.push_back({a.text(0), a.number(1), a.number(2), a.flag(3)});
@@ -306,13 +211,13 @@ const std::vector<Keyword>& keywords()
          [](Scenario& s, A a, int) {
              const auto& names = answer_names();
              if (std::find(names.begin(), names.end(), a.text(0)) == names.end())
-                 return one_of("an answer the host reads", a.text(0));
+                 return not_one_of("an answer the host reads", a.text(0));
              s.answers.emplace_back(a.text(0), a.integer(1));
              return std::string();
          }},
         {"validation-code", "i", true, OperationBuilder,
          [](Scenario& s, A a, int) { s.validationCode = a.integer(0); return std::string(); }},
-        {"validation-error", "i t", true, nullptr, [](Scenario& s, A a, int) { return store_error(s.validationError, a); }},
+        {"validation-error", "i t", true, AnyBuilder, [](Scenario& s, A a, int) { return store_error(s.validationError, a); }},
         {"generation-error", "i t", true, nullptr, [](Scenario& s, A a, int) { return store_error(s.generationError, a); }},
         {"listing-error", "i t", true, nullptr, [](Scenario& s, A a, int) { return store_error(s.listingError, a); }},
         {"replay-error", "i t", true, nullptr, [](Scenario& s, A a, int) { return store_error(s.replayError, a); }},
@@ -347,7 +252,7 @@ const std::vector<Keyword>& keywords()
         {"subop", "i w", false, CustomizeSubops,
          [](Scenario& s, A a, int) {
              if (a.text(1) != "predefined" && a.text(1) != "custom")
-                 return one_of("predefined or custom", a.text(1));
+                 return not_one_of("predefined or custom", a.text(1));
              s.subops.push_back({a.integer(0), a.text(1) == "custom"});
              return std::string();
          }},
@@ -355,53 +260,6 @@ const std::vector<Keyword>& keywords()
          [](Scenario& s, A a, int) { return store_parameter_item(s, a.integer(0), a, 1); }},
         {"parameter-item", "w w t?", false, ParameterList,
          [](Scenario& s, A a, int) { return store_parameter_item(s, -1, a, 0); }},
-        // The non-cutting moves.
-        {"ncm-validation-code", "i", true, NcmSubopBuilder,
-         [](Scenario& s, A a, int) { s.ncmValidationCode = a.integer(0); return std::string(); }},
-        {"clearance-kind", "i", true, NcmPlanarBuilder,
-         [](Scenario& s, A a, int) { s.clearanceKind = a.integer(0); return std::string(); }},
-        {"clearance-restricted", "b", true, NcmPlanarBuilder,
-         [](Scenario& s, A a, int) { s.clearanceRestricted = a.flag(0); return std::string(); }},
-        {"clearance-planar-pictures", "b", true, NcmPlanarBuilder,
-         [](Scenario& s, A a, int) { s.clearancePlanarPictures = a.flag(0); return std::string(); }},
-        {"clearance-computable", "b", true, NcmPlanarBuilder,
-         [](Scenario& s, A a, int) { s.clearanceComputable = a.flag(0); return std::string(); }},
-        {"clearance-values", "n n n", true, NcmPlanarBuilder,
-         [](Scenario& s, A a, int) {
-             s.clearanceValues = {a.number(0), a.number(1), a.number(2)};
-             return std::string();
-         }},
-        {"engage-type", "w i", false, NcmPlanarBuilder,
-         [](Scenario& s, A a, int) {
-             int move = engage_move(a.text(0));
-             if (move < 0)
-                 return one_of("an engage or retract move (open-area, closed-area, initial-open, initial-closed, "
-                               "retract, final)",
-                               a.text(0));
-             s.engageTypes.emplace_back(move, a.integer(1));
-             return std::string();
-         }},
-        {"transfer-type", "w i", false, NcmPlanarBuilder,
-         [](Scenario& s, A a, int) { return store_named(s.transferTypes, TransferKinds, a.text(0), a.integer(1)); }},
-        {"ncm-offers", "w b", false, NcmPlanarBuilder,
-         [](Scenario& s, A a, int) { return store_named(s.planarOffers, PlanarOfferings, a.text(0), a.flag(1)); }},
-        {"start-point", "w n n n", false, NcmPlanarBuilder,
-         [](Scenario& s, A a, int) {
-             const std::array<double, 3> at = {a.number(1), a.number(2), a.number(3)};
-             return store_named(s.startPoints, StartPointKinds, a.text(0), at);
-         }},
-        {"avoidance-tool-axis", "w b", false, NcmPlanarBuilder,
-         [](Scenario& s, A a, int) {
-             return store_named(s.avoidanceToolAxes, AvoidancePoints, a.text(0), a.flag(1));
-         }},
-        {"tracking-data", "W", true, NcmPlanarBuilder,
-         [](Scenario& s, A a, int) {
-             std::vector<std::string> labels;
-             for (std::size_t i = 0; i < a.size(); ++i)
-                 labels.push_back(a.text(i));
-             s.trackingData = std::move(labels);
-             return std::string();
-         }},
         // Host preferences.
         {"show-pictures", "b", true, nullptr, [](Scenario& s, A a, int) { s.showPictures = a.flag(0); return std::string(); }},
         {"scroll-rows", "i", true, nullptr, [](Scenario& s, A a, int) { s.scrollRows = a.integer(0); return std::string(); }},
@@ -410,8 +268,20 @@ const std::vector<Keyword>& keywords()
         {"tool-display", "i", true, nullptr, [](Scenario& s, A a, int) { s.toolDisplay = a.integer(0); return std::string(); }},
         {"shops", "b", true, nullptr, [](Scenario& s, A a, int) { s.shops = a.flag(0); return std::string(); }},
     };
-    return table;
 }
+
+const ScenarioSettings coreScenarioSettings(core_settings());
+
+// Every name the stand-in host reads its scripted answers by, but those a subsystem registers.
+const ScenarioAnswerNames coreAnswerNames = {
+    "modal", "component dialog", "edit command", "create command", "UI_PARAM_class_dialog",
+    "UI_PARAM_query_dialog", "geometry selection", "message box", "UI_PARAM_reseq_trav_dialog", "UI_PARAM_reseq_band_dialog",
+    "UI_CAM_preview_item_dialog", "UI_retrieve_udes events", "UI_retrieve_udes status", "analyze tool builder",
+    "confirm edit toolpath", "generate check", "library tool", "new group dialog", "operation collection",
+    "select custom items", "set machining data", "verify predrill points", "UI_show_message", "UI_CSTD_check_all_para_item_count",
+    "UI_CSTD_check_collapsible_group_items", "UI_CSTD_check_group_items", "UI_CSTD_check_more_less_item_count",
+    "UI_CSTD_check_more_less_items", "UI_CSTD_check_nested_items", "UI_CSTD_check_page_items",
+    "UI_CSTD_check_page_outside", "UI_CSTD_check_scroll_items", "UI_CSTD_check_unallowed_item_on_page"};
 
 // The next word of `rest`: up to a space, or between double quotes.
 bool next_word(std::string& rest, std::string& word, std::string& why)
@@ -442,19 +312,13 @@ std::string unquoted_rest(std::string rest)
     return rest;
 }
 
-bool is_number(const std::string& word)
-{
-    char* end = nullptr;
-    double value = std::strtod(word.c_str(), &end);
-    return !word.empty() && end && *end == '\0' && std::isfinite(value);
-}
-
 std::string check_value(char kind, const std::string& word)
 {
     int integer = 0;
     if ((kind == 'i' || kind == 'I') && !parse_int(word, integer))
         return "not an integer: " + quoted(word);
-    if (kind == 'n' && !is_number(word))
+    double number = 0.0;
+    if (kind == 'n' && !finite_number(word, number))
         return "not a finite number: " + quoted(word);
     if (kind == 'b' && word != "on" && word != "off")
         return "not on or off: " + quoted(word);
@@ -462,7 +326,7 @@ std::string check_value(char kind, const std::string& word)
 }
 
 // The arguments of `rest` as the pattern asks for them.
-std::string read_arguments(const Keyword& keyword, std::string rest, std::vector<std::string>& values)
+std::string read_arguments(const ScenarioSetting& keyword, std::string rest, std::vector<std::string>& values)
 {
     const std::string pattern = keyword.pattern;
     const std::string usage = std::string("usage: ") + keyword.name + " " + pattern;
@@ -507,27 +371,10 @@ std::string read_arguments(const Keyword& keyword, std::string rest, std::vector
 
 } // namespace
 
-const std::vector<std::string>& answer_names()
-{
-    // Every name the stand-in host reads its scripted answers by.
-    static const std::vector<std::string> names = {
-        "modal", "component dialog", "edit command", "create command", "UI_PARAM_class_dialog",
-        "UI_PARAM_query_dialog", "geometry selection", "message box", "UI_PARAM_reseq_trav_dialog", "UI_PARAM_reseq_band_dialog",
-        "UI_CAM_preview_item_dialog", "UI_retrieve_udes events", "UI_retrieve_udes status", "analyze tool builder",
-        "confirm edit toolpath", "generate check", "library tool", "new group dialog", "operation collection",
-        "select custom items", "set machining data", "verify predrill points", "UI_CSTD_check_all_para_item_count",
-        "UI_CSTD_check_collapsible_group_items", "UI_CSTD_check_group_items", "UI_CSTD_check_more_less_item_count",
-        "UI_CSTD_check_more_less_items", "UI_CSTD_check_nested_items", "UI_CSTD_check_page_items",
-        "UI_CSTD_check_page_outside", "UI_CSTD_check_scroll_items", "UI_CSTD_check_unallowed_item_on_page"};
-    return names;
-}
-
 const char* builder_needed_by(const std::string& name)
 {
-    for (const Keyword& keyword : keywords())
-        if (name == keyword.name)
-            return keyword.needs;
-    return nullptr;
+    const ScenarioSetting* setting = find_setting(name);
+    return setting ? setting->needs : nullptr;
 }
 
 bool read_scenario(const std::string& path, Scenario& scenario, std::string& problem)
@@ -545,9 +392,8 @@ bool read_scenario(const std::string& path, Scenario& scenario, std::string& pro
         const std::string where = path + ":" + std::to_string(line.number) + ": ";
         std::size_t space = std::min(line.text.find_first_of(" \t"), line.text.size());
         const std::string name = line.text.substr(0, space);
-        auto keyword = std::find_if(keywords().begin(), keywords().end(),
-                                    [&](const Keyword& k) { return name == k.name; });
-        if (keyword == keywords().end()) {
+        const ScenarioSetting* keyword = find_setting(name);
+        if (!keyword) {
             problem = where + "unknown setting " + quoted(name);
             return false;
         }
@@ -559,7 +405,7 @@ bool read_scenario(const std::string& path, Scenario& scenario, std::string& pro
         std::vector<std::string> values;
         std::string why = read_arguments(*keyword, line.text.substr(space), values);
         if (why.empty())
-            why = keyword->store(read, Arguments(std::move(values)), line.number);
+            why = keyword->read(read, ScenarioArguments(std::move(values)), line.number);
         if (!why.empty()) {
             problem = where + name + ": " + why;
             return false;

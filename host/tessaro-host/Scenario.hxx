@@ -7,14 +7,19 @@
 //
 // An argument is a word, or several words between double quotes; the last
 // argument of a text setting is the rest of the line (quotes around it are
-// dropped). Numbers are decimal; a flag is on or off. The keywords, their
-// arguments and the builder each needs are the table in Scenario.cxx and the
-// README's "Host scenarios".
+// dropped). Numbers are decimal; a flag is on or off. The core settings are
+// here and in Scenario.cxx; each subsystem registers its own settings, and
+// the state they fill, in a file of its own (ScenarioRegistry.hxx). The
+// README's "Host scenarios" has a table of them per subsystem.
 #pragma once
 
+#include <any>
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -161,32 +166,6 @@ struct Scenario {
     std::vector<Subop> subops;
     std::vector<ParameterItem> parameterItems;
 
-    // The non-cutting moves: the builder's validation, and of a planar
-    // operation the common clearance (kind code; restricted to the first
-    // kinds; planar pictures; computed geometry and extents that can be had;
-    // safe distance, radius and clearance distance) and the types of the
-    // engage and retract moves (by context: 0 open area, 1 closed area, 2
-    // initial open, 3 initial closed, 4 retract, 5 final; type code).
-    std::optional<int> ncmValidationCode;
-    std::optional<int> clearanceKind;
-    std::optional<bool> clearanceRestricted;
-    std::optional<bool> clearancePlanarPictures;
-    std::optional<bool> clearanceComputable;
-    std::vector<double> clearanceValues;
-    std::vector<std::pair<int, int>> engageTypes;
-    // And its transfers (by kind: 0 between regions, 1 within levels, 2
-    // initial, 3 final, 4 within levels' "Transfer Using", 5 between levels;
-    // code), what the operation offers (0 containment, 1 cut-plane
-    // transfers, 2 tracking data output, 3 switching the tracking data), the
-    // region start (0) and pre-drill (1) points, the avoidance points that
-    // allow a tool axis (0 from, 1 start, 2 return, 3 go home) and the
-    // tracking data choices.
-    std::vector<std::pair<int, int>> transferTypes;
-    std::vector<std::pair<int, bool>> planarOffers;
-    std::vector<std::pair<int, std::array<double, 3>>> startPoints;
-    std::vector<std::pair<int, bool>> avoidanceToolAxes;
-    std::optional<std::vector<std::string>> trackingData;
-
     // Host preferences.
     std::optional<bool> showPictures;
     std::optional<int> scrollRows;
@@ -194,6 +173,25 @@ struct Scenario {
     std::optional<bool> verification;
     std::optional<int> toolDisplay;
     std::optional<bool> shops;
+
+    // The state a subsystem's settings fill (ScenarioRegistry.hxx), one of each type.
+    template <class Part>
+    Part& part()
+    {
+        std::any& slot = parts[std::type_index(typeid(Part))];
+        if (!slot.has_value())
+            slot = Part{};
+        return *std::any_cast<Part>(&slot);
+    }
+    // A scenario without settings of the subsystem holds its state as made.
+    template <class Part>
+    const Part& part() const
+    {
+        static const Part none{};
+        auto found = parts.find(std::type_index(typeid(Part)));
+        return found == parts.end() ? none : *std::any_cast<Part>(&found->second);
+    }
+    std::map<std::type_index, std::any> parts;
 };
 
 constexpr std::size_t MaxScenarioLines = 4096;

@@ -8,16 +8,20 @@
 #include "artisan/ObjectList.hxx"
 #include "artisan/OperationBuilder.hxx"
 #include "artisan/PostEvents.hxx"
+#include "artisan/SubopRootContainer.hxx"
 #include "artisan/Ude.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
 #include "machina/Operation.hxx"
 #include "machina/Setup.hxx"
+#include "machina/ToolPath.hxx"
+#include "machina/Turning.hxx"
+#include "navis/ToolDisplay.hxx"
 #include "navis/Navigation.hxx"
 #include "operations/CamUI_UdeSet.hxx"
 #include "pathedit/CamUI_SubopNav.hxx"
 #include "simulation/CamUI_Animation.hxx"
-#include "simulation/CamUI_SubopReplayProc.hxx"
+#include "simulation/CamUI_SubopReplayConnect.hxx"
 #include "standin/Standin.hxx"
 
 namespace {
@@ -198,6 +202,9 @@ TEST_F(OperationEventsTest, EditingTheStartEventsRebuildsTheDialogSkippingValida
 
 TEST_F(OperationEventsTest, ToolDisplayChoiceReachesTheNavigatorMapped)
 {
+    auto* container = make<CB::SubopRootContainer>("Velkor::CamBuilder::SubopRootContainer");
+    container->SetTool(make<Velkor::CUTTER>("Velkor::CUTTER"));
+    m_operationBuilder->SetRootContainer(container);
     ItemList list{{2033, ""}, {2036, ""}};
     Velkor::CamUI::Operation* op = open(list);
     auto* navigator = attribute_member<Velkor::CamUI::SubopNav*>(op, "m_toolPathEditorNav");
@@ -211,7 +218,8 @@ TEST_F(OperationEventsTest, ToolDisplayChoiceReachesTheNavigatorMapped)
         SCOPED_TRACE(value);
         choice->set_value(value);
         m_session->deliver(choice);
-        EXPECT_EQ(navigator->GetDisplayTool(), modes[value]);
+        ASSERT_NE(navigator->GetDisplayTool(), nullptr);
+        EXPECT_EQ(navigator->GetDisplayTool()->mode(), modes[value]);
     }
 }
 
@@ -238,17 +246,27 @@ TEST_F(OperationEventsTest, AResequenceFailureWarnsAndPassesOnUnlessReported)
 
 TEST_F(OperationEventsTest, AnyOtherEventResetsTheReplayProcessorAndTheNavigatorUpdatesTheEditActions)
 {
+    auto* container = make<CB::SubopRootContainer>("Velkor::CamBuilder::SubopRootContainer");
+    container->SetCurrentSubop(container->AddSubop("GOTO"));
+    Velkor::CEVENT_motion_s motion{};
+    motion.endPoint[0] = 10.0;
+    motion.endAxis[2] = 1.0;
+    container->AddMotion(motion);
+    m_operationBuilder->SetRootContainer(container);
     ItemList list{{2033, ""}, {2034, ""}, {2035, ""}, {2027, ""}};
     Velkor::CamUI::Operation* op = open(list);
     auto* animation = attribute_member<Velkor::CamUI::Animation*>(op, "m_toolPathAnimation");
     ASSERT_NE(animation, nullptr);
-    auto* proc = static_cast<Velkor::CamUI::SubopReplayProc*>(animation->GetAnimationProc());
+    auto* proc = dynamic_cast<Velkor::CamUI::SubopReplayConnect*>(animation->GetAnimationProc());
     ASSERT_NE(proc, nullptr);
-    const int resets = proc->GetResetCount();
+    // The replay takes the container's current sub-operation, and forgets it on a reset.
+    proc->SetSelectedObjects(nullptr);
+    ASSERT_NE(proc->GetSubop(), nullptr);
     ASSERT_TRUE(press("Set Machining Data"));
-    EXPECT_EQ(proc->GetResetCount(), resets + 1) << "an event elsewhere resets the replay";
+    EXPECT_EQ(proc->GetSubop(), nullptr) << "an event elsewhere resets the replay";
 
     // The animation's own event does not reset it.
+    proc->SetSelectedObjects(nullptr);
     Velkor::UIFW_events::Notify(animation, 2);
-    EXPECT_EQ(proc->GetResetCount(), resets + 1);
+    EXPECT_NE(proc->GetSubop(), nullptr);
 }

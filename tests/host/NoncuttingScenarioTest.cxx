@@ -1,30 +1,22 @@
 // What tessaro-host reads for the non-cutting move dialogs: the scenario
-// settings of their builders and the script actions that turn a page, focus
-// a widget by its label and act in a row list.
+// settings of their builders and the script actions that turn a page and
+// focus a widget by its label.
 #include <array>
-#include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "InputFileTest.hxx"
 #include "ItemFile.hxx"
+#include "NcmSetup.hxx"
 #include "Scenario.hxx"
 
 namespace hostprogram {
 
-class NoncuttingInputTest : public ::testing::Test {
+class NoncuttingInputTest : public InputFileTest {
 protected:
-    void TearDown() override { std::remove(m_path.c_str()); }
-
-    const std::string& Write(const std::string& text)
-    {
-        std::ofstream(m_path) << text;
-        return m_path;
-    }
-
-    std::string m_path = ::testing::TempDir() + "noncutting-input-test.txt";
+    NoncuttingInputTest() : InputFileTest("noncutting-input-test.txt") {}
 };
 
 TEST_F(NoncuttingInputTest, AScenarioDeclaresTheNonCuttingBuilders)
@@ -41,13 +33,14 @@ TEST_F(NoncuttingInputTest, AScenarioDeclaresTheNonCuttingBuilders)
                                     "engage-type final 10\n"),
                               s, problem))
         << problem;
-    EXPECT_EQ(s.ncmValidationCode, 3775002);
-    EXPECT_EQ(s.clearanceKind, 8);
-    EXPECT_EQ(s.clearanceRestricted, true);
-    EXPECT_EQ(s.clearancePlanarPictures, false);
-    EXPECT_EQ(s.clearanceComputable, true);
-    EXPECT_EQ(s.clearanceValues, (std::vector<double>{3.0, 10.5, 5.0}));
-    EXPECT_EQ(s.engageTypes, (std::vector<std::pair<int, int>>{{1, 3}, {5, 10}}));
+    const NoncuttingScenario& n = s.part<NoncuttingScenario>();
+    EXPECT_EQ(n.ncmValidationCode, 3775002);
+    EXPECT_EQ(n.clearanceKind, 8);
+    EXPECT_EQ(n.clearanceRestricted, true);
+    EXPECT_EQ(n.clearancePlanarPictures, false);
+    EXPECT_EQ(n.clearanceComputable, true);
+    EXPECT_EQ(n.clearanceValues, (std::vector<double>{3.0, 10.5, 5.0}));
+    EXPECT_EQ(n.engageTypes, (std::vector<std::pair<int, int>>{{1, 3}, {5, 10}}));
     EXPECT_STREQ(builder_needed_by("engage-type"), "Velkor::CamBuilder::NcmPlanarBuilder");
     EXPECT_STREQ(builder_needed_by("ncm-validation-code"), "Velkor::CamBuilder::NcmSubopBuilder");
 }
@@ -55,9 +48,9 @@ TEST_F(NoncuttingInputTest, AScenarioDeclaresTheNonCuttingBuilders)
 TEST_F(NoncuttingInputTest, AScenarioNamesTheLineOfAWrongSetting)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"engage-type sideways 3\n",
-         "1: engage-type: not an engage or retract move (open-area, closed-area, initial-open, initial-closed, retract, "
-         "final): \"sideways\""},
+        {"engage-type sideways 3\n", "1: engage-type: not an engage or retract move (open-area, closed-area, "
+                                     "initial-open, initial-closed, retract, "
+                                     "final): \"sideways\""},
         {"clearance-kind 2\nclearance-kind 3\n", "2: clearance-kind given twice"},
         {"clearance-values 1 2\n", "1: clearance-values: missing argument (usage: clearance-values n n n)"},
         {"clearance-values 1 inf 2\n", "1: clearance-values: not a finite number: \"inf\""},
@@ -83,55 +76,26 @@ TEST_F(NoncuttingInputTest, AScenarioDeclaresThePlanarTransfersPointsAndOffering
                                     "tracking-data \"Tool Tip\" Center\n"),
                               s, problem))
         << problem;
-    EXPECT_EQ(s.transferTypes, (std::vector<std::pair<int, int>>{{0, 3}, {4, 1}}));
-    EXPECT_EQ(s.planarOffers, (std::vector<std::pair<int, bool>>{{1, true}, {3, false}}));
-    ASSERT_EQ(s.startPoints.size(), 1u);
-    EXPECT_EQ(s.startPoints[0].first, 1);
-    EXPECT_EQ(s.startPoints[0].second, (std::array<double, 3>{1.0, -2.5, 3.0}));
-    EXPECT_EQ(s.avoidanceToolAxes, (std::vector<std::pair<int, bool>>{{3, true}}));
-    EXPECT_EQ(s.trackingData, (std::vector<std::string>{"Tool Tip", "Center"}));
+    const NoncuttingScenario& n = s.part<NoncuttingScenario>();
+    EXPECT_EQ(n.transferTypes, (std::vector<std::pair<int, int>>{{0, 3}, {4, 1}}));
+    EXPECT_EQ(n.planarOffers, (std::vector<std::pair<int, bool>>{{1, true}, {3, false}}));
+    ASSERT_EQ(n.startPoints.size(), 1u);
+    EXPECT_EQ(n.startPoints[0].first, 1);
+    EXPECT_EQ(n.startPoints[0].second, (std::array<double, 3>{1.0, -2.5, 3.0}));
+    EXPECT_EQ(n.avoidanceToolAxes, (std::vector<std::pair<int, bool>>{{3, true}}));
+    EXPECT_EQ(n.trackingData, (std::vector<std::string>{"Tool Tip", "Center"}));
 
     const std::pair<const char*, const char*> wrong[] = {
         {"transfer-type sideways 3\n",
-         "1: transfer-type: not one of between-regions, within-levels, initial, final, within-levels-using, "
-         "between-levels: \"sideways\""},
+         "1: transfer-type: not a transfer (between-regions, within-levels, initial, final, within-levels-using, "
+         "between-levels): \"sideways\""},
         {"start-point region 1 nan 3\n", "1: start-point: not a finite number: \"nan\""},
         {"ncm-offers containment maybe\n", "1: ncm-offers: not on or off: \"maybe\""},
         {"tracking-data a\ntracking-data b\n", "2: tracking-data given twice"},
     };
     for (const auto& [text, expected] : wrong) {
-        EXPECT_FALSE(read_scenario(Write(text), s, problem)) << text;
-        EXPECT_EQ(problem, m_path + ":" + expected);
-    }
-}
-
-TEST_F(NoncuttingInputTest, AScriptActsInARowList)
-{
-    std::vector<Action> actions;
-    std::string problem;
-    ASSERT_TRUE(read_script(Write("row \"Region Start Points\" add\nrow \"Point Set List\" point 1 -2 3.5\n"
-                                  "row \"Pre-Drill Points\" down 2\n"),
-                            actions, problem))
-        << problem;
-    ASSERT_EQ(actions.size(), 3u);
-    EXPECT_EQ(actions[0].kind, Action::Row);
-    EXPECT_EQ(actions[0].target, "Region Start Points");
-    EXPECT_EQ(actions[0].text, "add");
-    EXPECT_EQ(actions[1].text, "point 1 -2 3.5");
-    EXPECT_EQ(actions[2].target, "Pre-Drill Points");
-
-    const std::pair<const char*, const char*> wrong[] = {
-        {"row Points add\n", "1: row needs a quoted list label and a step"},
-        {"row \"Points\"\n", "1: row needs a step (add, select N, delete N, up N, down N, point X Y Z)"},
-        {"row \"Points\" add 2\n", "1: row add takes nothing more"},
-        {"row \"Points\" delete -1\n", "1: row delete needs a row number from 0"},
-        {"row \"Points\" up one\n", "1: row up needs a row number from 0"},
-        {"row \"Points\" point 1 2\n", "1: row point needs three finite numbers"},
-        {"row \"Points\" point 1 2 1e999\n", "1: row point needs three finite numbers"},
-        {"row \"Points\" swap 1\n", "1: unknown row step \"swap\""},
-    };
-    for (const auto& [text, expected] : wrong) {
-        EXPECT_FALSE(read_script(Write(text), actions, problem)) << text;
+        Scenario other;
+        EXPECT_FALSE(read_scenario(Write(text), other, problem)) << text;
         EXPECT_EQ(problem, m_path + ":" + expected);
     }
 }

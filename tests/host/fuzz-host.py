@@ -27,7 +27,8 @@ CODES = list(range(1000, 1021)) * 4 + [0, 1, 7, 9, 53, 95, 4000, 4118, 4119, 412
 LABELS = ["Generate", "Replay", "Verify", "List", "Edit Parameters", "All other Parameters", "Add to Dialog",
           "Customize Sub Dialog", "Display", "Query", "Class", "Select All", "Display Dialog", "Reset to Default",
           "Update from Template", "Feeds and Speeds", "Resequence", "Edit Cycle", "", "Preview", "Objects in",
-          "Dialog Item Type", "Label", "Depth", "Retract Distance"]
+          "Dialog Item Type", "Label", "Depth", "Retract Distance", "Play", "Stop", "##08Step", "Reverse Play",
+          "Step Backward", "Rewind to the Start", "Forward to the End", "Speed", "Move Spindle about Part"]
 VALUES = ["0", "1", "2", "-1", "3", "inf", "nan", "-inf", "1e999", "2147483648", "99999999999", "abc", "", "true",
           "false", "1.5", "-0", "Local", "Inherited", "\x01\x1b[2J", "\xff"]
 SETTINGS = ["wizard on", "wizard-integer \"Passes\" 3", "wizard-double \"Depth\" 1.5", "other-item 1008 Name",
@@ -41,7 +42,11 @@ SETTINGS = ["wizard on", "wizard-integer \"Passes\" 3", "wizard-double \"Depth\"
             "view program Velkor::PMOP OP_2", "view machine Velkor::NCMCT_turret T1", "view machine Velkor::CUTTER D T1"]
 OPERATION_SETTINGS = ["inheritable max-depth 1 2 on", "inheritable retract-distance 1 2 off", "feeds",
                       "path-events start", "path-events end", "geometry 1 2", "tool-change", "arc-output",
-                      "display-options", "channels 0 A B", "validation-code 5", "builder Velkor::CamBuilder::MillOperationBuilder"]
+                      "display-options", "channels 0 A B", "validation-code 5", "builder Velkor::CamBuilder::MillOperationBuilder",
+                      "path-subop A\npath-line 0 0 10\npath-line 10 0 10 1 0 0\npath-subop B\npath-event 700",
+                      "path-subop C\npath-arc 5 10 0 0 0 0 0 10 2\npath-tracking 0 0 1\npath-line 1e300 0 0",
+                      "path-tool T", "view-height 0", "view-height 0.01", "skip-after-tracking on"]
+PREVIEW_SETTINGS = ["axis X linear 0 -10 10", "axis B rotary 30", "spindle on off", "spindle off on"]
 NCM_SETTINGS = ["clearance-kind 4", "engage-type open-area 9", "transfer-type final 2", "transfer-type within-levels-using 1",
                 "ncm-offers containment on", "ncm-offers cut-plane on", "ncm-offers tracking-switch off",
                 "start-point region 1 2 3", "start-point predrill -1 0 1e300", "avoidance-tool-axis gohome on",
@@ -73,6 +78,13 @@ def items(rng):
     return b"\n".join(lines).replace(b"\r", b"") + b"\n"
 
 
+def row_action(rng):
+    rows = rng.choice(['Region Start Points', 'Pre-Drill Points', 'List', 'Stock Per Pass', 'x'])
+    return rng.choice([f"add \"{rows}\"", f"delete \"{rows}\" {rng.choice([0, 1, -1])}", f"move \"{rows}\" 1 0",
+                       f"select-row \"{rows}\" {rng.choice([0, 2])}",
+                       f"edit \"{rows}\" {rng.choice([0, 1])} \"{rng.choice(['##33Point', 'Number of Passes'])}\" {rng.choice(['1 2 3', '1e308 -0 0', '1 2 nan'])}"])
+
+
 def script(rng):
     lines = []
     for _ in range(rng.randint(0, 25)):
@@ -85,16 +97,17 @@ def script(rng):
             f"choose {code} \"{rng.choice(['Local', 'Inherited', 'x'])}\"", f"choose \"{label}\" \"Inherited\"",
             f"select \"{rng.choice(['Items Used', 'Items to Add', ''])}\" \"{rng.choice(['Spiral', 'Depth', 'x'])}\"",
             f"activate \"Items Used\" \"{rng.choice(['Spiral', 'Depth'])}\"", "apply", "ok", "cancel",
+            f"answer {rng.choice([-3, -2, 0, 1, 2])}", f"idle {rng.choice([1, 5, 200])}",
+            f"select \"{rng.choice(['Sub-Operations', 'Axis Name'])}\" \"{rng.choice(['A', 'B', 'C', 'X'])}\"",
             f"page \"{rng.choice(['Start/Drill Points', 'Transfer/Rapid', 'More', 'x'])}\"",
-            f"row \"{rng.choice(['Region Start Points', 'Pre-Drill Points', 'Point Set List', 'x'])}\" "
-            f"{rng.choice(['add', 'select 0', 'delete 1', 'up 1', 'down 0', 'point 1 2 3', 'point 1e308 -0 0'])}",
-            f"answer {rng.choice([-3, -2, 0, 1, 2])}"]) if kind else garble(rng, "set 1007 1").decode("latin-1"))
+            row_action(rng)]) if kind else garble(rng, "set 1007 1").decode("latin-1"))
     return "\n".join(lines).encode("latin-1", "replace") + b"\n"
 
 
 def scenario(rng, cls):
-    pool = SETTINGS + (OPERATION_SETTINGS if "Operation" in cls else []) + (CUSTOMIZE_SETTINGS if "Customize" in cls else []) \
-        + (NCM_SETTINGS if "Ncm" in cls else [])
+    pool = (SETTINGS + (OPERATION_SETTINGS if "Operation" in cls else []) +
+            (CUSTOMIZE_SETTINGS if "Customize" in cls else []) + (PREVIEW_SETTINGS if "PreviewMotion" in cls else []) +
+            (NCM_SETTINGS if "Ncm" in cls else []))
     chosen = rng.sample(pool, rng.randint(0, 6))
     text = ("\n".join(chosen) + "\n").encode()
     return garble(rng, text.decode()) + b"\n" if rng.random() < 0.3 else text

@@ -127,6 +127,42 @@ open-param)
     has_line "UI_PARAM_reseq_trav_dialog(Velkor::PARAM#101) -> -2"
     has_line "UIFW_framework::RebuildDialog(Velkor::CamUI::Param#104)"
     ;;
+open-cutting)
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::CuttingTestDialog --items "$examples/cutting.items" --host "$examples/cutting.host" \
+        --script "$examples/cutting.script"
+    # Zig Zag chosen; a row added, edited, moved down and (refused) not back up; a stock; the angle.
+    has_line "  Velkor::UICOMP_enum \"Cut Pattern\""
+    has_line "JAM:CAM.MultipleStepoverBuilder 1(105, 1, 2, 0.5, 1) -> 0"
+    has_line "JAM:CAM.MultipleStepoverBuilder 5(105, 0) -> 0"
+    has_line "JAM:CAM.MultipleStepoverBuilder 4(105, 1) -> 3779101"
+    has_line "UIFW::ReportError(3779101, \"\", 0)"
+    has_line "          - | 4 | 0.500000 | %Tool [selected]"
+    has_line "          - | 2 | 0.500000 | %Tool"
+    has_line "JAM:CAM.StockPerPassBuilder 1(106, 1, 0.25) -> 0"
+    has_line "JAM:CAM.CutAngle 2(108, 45) -> 0"
+    has_line "JAM:CAM.CutAngle 2(108, 60) -> 0"
+    has_line "UIFW_angular_handle::SetOrigin(Velkor::UIFW_angular_handle#324, 5, 6, 0)"
+    has_line "JAM:CAM.CutAngle 1(108, 4) -> 0"
+    has_line "JAM:Builder 1(102) -> 0"
+    # The vector: Cancel keeps it, OK turns it to Automatic; the dialog is cancelled.
+    run 0 open Velkor::CamUI::CuttingTestDialog --items "$examples/cutting.items" --host "$examples/cutting.host" \
+        --script "$examples/cutting-vector.script"
+    has_line "Automatic will be used to determine Cut Angle.\", 1, 0) -> -3"
+    has_line "Automatic will be used to determine Cut Angle.\", 1, 0) -> -2"
+    has_line "JAM:CAM.CutAngle 1(108, 0) -> 0"
+    has_line "UIFW::ShowWarning(\"Cut Angle Vector must not be perpendicular to the lathe work plane.\")"
+    has_line "UICOMP::on_cancel(Velkor::CamUI::CuttingTestDialog#110)"
+    grep -qF "JAM:Builder 1(" "$work/out" && fail "a cancelled dialog committed its builder"
+    # Only what a user can reach: the rotation handle is up while its panel has the focus.
+    printf 'turn 3008 10\n' >"$work/turn.script"
+    run 1 open Velkor::CamUI::CuttingTestDialog --items "$examples/cutting.items" --host "$examples/cutting.host" \
+        --script "$work/turn.script"
+    stderr_mentions "the rotation handle of item 3008 is not shown"
+    printf 'add "List"\n' >"$work/add.script"
+    run 1 open Velkor::CamUI::CuttingTestDialog --items "$examples/cutting.items" --script "$work/add.script"
+    stderr_mentions "list \"List\""
+    ;;
 open-operation)
     examples=$(dirname "$0")/../../examples
     run 0 open Velkor::CamUI::Operation --items "$examples/operation.items" --script "$examples/operation.script"
@@ -412,6 +448,18 @@ Cstd|group method "Velkor::NCMTHD MILL|group: a quote that is not closed
 Cstd|view sideways Velkor::PARAM X|view: not a view (program, method, geometry, machine): "sideways"
 Cstd|view program Velkor::PARAM X NOBODY|view: no object "NOBODY" named before
 Cstd|view program Velkor::UICOMP X|view "Velkor::UICOMP" is not a host parameter class
+Operation|path-line 1 2 3|path-line: no path-subop before it
+Operation|path-line 1 2 3 4|path-line: a line needs its end point
+Operation|path-arc 3 1 2 3 4 5 6 7|path-arc: not an arc kind
+Operation|path-event 100|path-event: event 100 is a motion
+Operation|current-subop NOWHERE|current-subop: no path-subop "NOWHERE" before it
+Operation|view-height nan|view-height: not a finite number
+Param|path-subop A|path-subop needs a Velkor::CamBuilder::OperationBuilder
+SimKimPreviewMotion|axis A sideways 0|axis: not linear or rotary: "sideways"
+SimKimPreviewMotion|axis A linear 0 5|axis: an axis's limits are a lower and an upper one
+SimKimPreviewMotion|axis A linear 0 5 1|axis: the lower limit is above the upper one
+Operation|axis A linear 0|axis needs a Velkor::SV_KIM
+SimKimPreviewMotion|validation-error 3 boom|validation-error needs a Velkor::JAX_BUILDER
 CASES
     printf 'preview on\npreview off\n' >"$work/host"
     run 2 open Velkor::CamUI::Cstd --items "$work/items" --host "$work/host"
@@ -446,7 +494,7 @@ noncutting)
     first=$(sed -n 's/^JAM:CAM.NcmPlanarBuilder 13(102, 1, \([0-9]*\)) -> 0$/\1/p' "$work/out" | head -n 1)
     last=$(sed -n 's/^JAM:CAM.NcmPlanarBuilder 13(102, 2, \([0-9]*\), \([0-9]*\)) -> 0$/\1 \2/p' "$work/out" | tail -n 1)
     [ "${last#* }" = "$first" ] || fail "the picked point did not move before the scenario's ($first, $last)"
-    has_line "                -    40.0000    25.0000     0.0000"
+    has_line "                - |    40.0000 |    25.0000 |     0.0000"
     grep -q '^Clrgeom::Display(Velkor::Cam::ClrgeomAutoBox#[0-9]*, part 2113929217, clearances (5 0 0 0 0 0)' \
         "$work/out" || fail "Display did not draw the bounding box with its clearance distance"
     has_line "NcmSubopBuilder::Validate(Velkor::CamBuilder::NcmPlanarBuilder#102) -> 0"
@@ -479,9 +527,9 @@ noncutting)
     printf 'start-point region 1 2 3\nstart-point region 4 5 6\nstart-point predrill 7 8 9\n' >"$work/host"
     cat >"$work/script" <<'SCRIPT'
 page "Start/Drill Points"
-row "Region Start Points" delete 0
-row "Pre-Drill Points" add
-row "Pre-Drill Points" select 0
+delete "Region Start Points" 0
+add "Pre-Drill Points"
+select-row "Pre-Drill Points" 0
 ok
 SCRIPT
     run 0 open Velkor::CamUI::NcmPlanar --items "$examples/noncutting.items" --host "$work/host" \
@@ -498,17 +546,17 @@ set "Clearance Option" 3|1|widget "Clearance Option" is not in the dialog
 page "Nowhere"|1|page "Nowhere" is not in the dialog
 page Retract|2|page needs a quoted page title
 focus "Engage Type" extra|2|focus needs one quoted widget label
-row "Region Start Points" delete 0|1|row 0 of "Region Start Points" does not exist
-row "Region Start Points" point 1 2 3|1|row list "Region Start Points" has no selected point row
-row "Nowhere" add|1|row list "Nowhere" is not in the dialog
-row "Region Start Points" remove 1|2|unknown row step "remove"
-row "Region Start Points" point 1 2 nan|2|row point needs three finite numbers
-row Points add|2|row needs a quoted list label and a step
+delete "Region Start Points" 0|1|list "Region Start Points" has no row 0
+edit "Region Start Points" 0 "##33Point" 1 2 3|1|list "Region Start Points" has no row 0
+add "Nowhere"|1|list "Nowhere" is not in the dialog
+add Points|2|add needs a quoted list title
 CASES
-    # The Add button waits for the new row's point.
-    printf 'page "Start/Drill Points"\nrow "Pre-Drill Points" add\nrow "Pre-Drill Points" add\n' >"$work/script"
+    # A point row takes three finite numbers; Add waits for the new row's point.
+    printf 'page "Start/Drill Points"\nadd "Pre-Drill Points"\nedit "Pre-Drill Points" 0 "##33Point" 1 2 nan\nadd "Pre-Drill Points"\n' \
+        >"$work/script"
     run 1 open Velkor::CamUI::NcmPlanar --items "$examples/noncutting.items" --script "$work/script"
-    stderr_mentions ':3: the Add button of "Pre-Drill Points" is insensitive'
+    stderr_mentions ':3: list "Pre-Drill Points": it takes three finite numbers X Y Z'
+    stderr_mentions ":4: list \"Pre-Drill Points\"'s Add button cannot be pressed"
     printf 'clearance-kind 2\n' >"$work/host"
     run 2 open Velkor::CamUI::Param --items "$examples/param.items" --host "$work/host"
     stderr_mentions "clearance-kind needs a Velkor::CamBuilder::NcmPlanarBuilder"
@@ -530,6 +578,37 @@ import json, sys
 tabs = [node for node in json.load(open(sys.argv[1]))["tree"] if node["class"] == "Velkor::UICOMP_tabs"]
 assert len(tabs) == 1 and tabs[0]["active_page"] == 1, tabs
 PY
+    ;;
+replay)
+    # The replay of an operation's tool path, played, paused, stepped and
+    # reset by a script, and the motion preview of a machine.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::Operation --items "$examples/replay.items" --host "$examples/replay.host" \
+        --script "$examples/replay.script"
+    has_line "      - RETRACT [selected]"
+    has_line "        Velkor::UICOMP_button \"Stop\" [insensitive]"
+    has_line "EVT_add_workproc(\"proc\") -> 1"
+    grep -qF ', (14.3301, 2.5, 0), (0, 0, 1))' "$work/out" || fail "the half circle was not replayed"
+    [ "$(grep -c '^EVT_remove_workproc' "$work/out")" -ge 4 ] || fail "the runs did not end"
+    # A press that a running replay does not offer fails the step.
+    printf 'press Play\npress Play\n' >"$work/script"
+    run 1 open Velkor::CamUI::Operation --items "$examples/replay.items" --host "$examples/replay.host" \
+        --script "$work/script"
+    stderr_mentions "$work/script:2:"
+    run 0 open Velkor::CamUI::SimKimPreviewMotion --items "$examples/preview-motion.items" \
+        --host "$examples/preview-motion.host" --script "$examples/preview-motion.script"
+    has_line "    - B | Rotary | 0.0000"
+    has_line "    - C | Rotary | 45.0000 [selected]"
+    has_line "IPositionalIsv::SetSpindleAboutPart(true)"
+    has_line "UI_SIM_KIM_disable_vq_menu(0)"
+    # Idle steps are bounded, one action and the whole script.
+    printf '1001 Label\n' >"$work/items"
+    for script in 'idle 0' 'idle 1001' 'idle many' "$(yes 'idle 1000' | head -n 11)"; do
+        printf '%s\n' "$script" >"$work/script"
+        run 2 open Velkor::CamUI::Cstd --items "$work/items" --script "$work/script"
+        no_stdout
+        stderr_mentions "idle"
+    done
     ;;
 *)
     fail "unknown case $case_name"

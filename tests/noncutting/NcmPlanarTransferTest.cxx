@@ -234,6 +234,10 @@ TEST_F(NcmPlanarTransferTest, BetweenLevelsIsBoundAndNeedsTheDistanceForThePrevi
     EXPECT_STREQ(panel->AskImageForActiveChild(panel->GetTransferType()), "ncm_planar_between_levels_type_plane");
     EXPECT_STREQ(panel->AskImageForActiveChild(panel->GetSafeDistance()), "ncm_planar_between_levels_safe_dist");
     OM_delete_object(panel);
+    m_builder->SetProperty("transfer_between_levels_type", 9);
+    panel = NcmPlanarTransferBetweenLevelsFactory::Create(m_builder);
+    EXPECT_EQ(panel->GetTransferType()->ask_value(), 0) << "a code it does not list shows as the previous plane";
+    OM_delete_object(panel);
 }
 
 TEST_F(NcmPlanarTransferTest, WithoutAPlanarBuilderTheTransfersMakeNoWidgets)

@@ -1,0 +1,58 @@
+#include "cutting/CamUI_ValueList.hxx"
+
+#include <cstdio>
+
+#include "blocks/List.hxx"
+#include "frameset/Widgets.hxx"
+
+namespace Velkor::CamUI {
+
+namespace {
+
+std::vector<const char*> ColumnTexts(const std::vector<std::string>& texts)
+{
+    std::vector<const char*> columns;
+    for (const std::string& text : texts)
+        columns.push_back(text.c_str());
+    return columns;
+}
+
+} // namespace
+
+void LayOutValueList(Velkor::UICOMP_list* list, Velkor::UICOMP_group* group, const ValueListLayout& layout)
+{
+    list->SetValueOnlyLayout(true);
+    list->SetListSize(210, 100);
+    list->SetFirstColumnWidth(50);
+    list->SetDefaultColumnWidth(100);
+    list->set_columns(layout.columns, layout.titles);
+    list->SetApplicationId(layout.applicationId);
+    list->SetSeedRow(layout.seed);
+    list->SetHasColumnTitles(true);
+    if (!group)
+        return;
+    group->set_label(layout.groupTitle);
+    Velkor::UICOMP* members[] = {list};
+    group->set_members(1, members);
+}
+
+std::string ValueText(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%f", value);
+    return text;
+}
+
+void AppendValueRow(Velkor::UICOMP_list* list, Velkor::UICOMP* row, const std::vector<std::string>& texts)
+{
+    std::vector<const char*> columns = ColumnTexts(texts);
+    list->append(1, columns.data(), &row);
+}
+
+void RewriteValueRow(Velkor::UICOMP_list* list, int place, const std::vector<std::string>& texts)
+{
+    std::vector<const char*> columns = ColumnTexts(texts);
+    list->set_row_texts(place, columns.data());
+}
+
+} // namespace Velkor::CamUI

@@ -1,0 +1,31 @@
+// What the stepover panel's two lists share: the layout of a value-only row
+// list with titled columns, a seed row and a group round it, and rows whose
+// column texts are written from their values.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Velkor {
+class UICOMP;
+class UICOMP_group;
+class UICOMP_list;
+} // namespace Velkor
+
+namespace Velkor::CamUI {
+
+struct ValueListLayout {
+    int columns;
+    const char* const* titles;
+    const char* applicationId;
+    Velkor::UICOMP* seed; // the list takes it
+    const char* groupTitle;
+};
+
+void LayOutValueList(Velkor::UICOMP_list* list, Velkor::UICOMP_group* group, const ValueListLayout& layout);
+// A double as a column shows it ("%f").
+std::string ValueText(double value);
+void AppendValueRow(Velkor::UICOMP_list* list, Velkor::UICOMP* row, const std::vector<std::string>& texts);
+void RewriteValueRow(Velkor::UICOMP_list* list, int place, const std::vector<std::string>& texts);
+
+} // namespace Velkor::CamUI

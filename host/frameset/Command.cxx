@@ -1,0 +1,54 @@
+#include "frameset/Command.hxx"
+
+#include <map>
+
+#include "frameset/UICOMP.hxx"
+#include "standin/Standin.hxx"
+
+namespace {
+
+struct CommandState {
+    std::map<const Velkor::UIFW_framework*, Velkor::UIFW_command> commands;
+    Velkor::UICOMP* defaultAction = nullptr;
+};
+
+CommandState& commandState()
+{
+    static CommandState state;
+    return state;
+}
+
+const int commandResetHook = [] {
+    standin::on_reset([] { commandState() = CommandState{}; });
+    return 0;
+}();
+
+} // namespace
+
+namespace Velkor {
+
+void UIFW_command::SetDefaultLocked(bool locked)
+{
+    standin::record("UIFW_command::SetDefaultLocked", standin::args(locked));
+    m_defaultLocked = locked;
+}
+
+UIFW_command* UIFW_ask_command(UICOMP* component)
+{
+    UIFW_framework* framework = component ? component->ask_framework() : nullptr;
+    UIFW_command* command = framework ? &commandState().commands[framework] : nullptr;
+    standin::record("UIFW_ask_command", standin::args(component), command ? "command" : "null");
+    return command;
+}
+
+void UIFW_set_default_action(UICOMP* button)
+{
+    standin::record("UIFW_set_default_action", standin::args(button));
+    commandState().defaultAction = button;
+}
+
+} // namespace Velkor
+
+namespace frameset {
+Velkor::UICOMP* default_action() { return commandState().defaultAction; }
+} // namespace frameset

@@ -1,0 +1,79 @@
+// The kinematic model of a machine: its components and its axes (degrees of
+// freedom), and the iterator that walks the axes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "kernos/OM.hxx"
+
+namespace Velkor {
+
+class SV_KIM : public OM::TaggedObject {
+public:
+    // Motion kind 1 linear, 2 rotary.
+    struct Axis {
+        std::string name;
+        int motionKind = 1;
+        bool limitsOn = false;
+        double lower = 0.0;
+        double upper = 0.0;
+        double initial = 0.0;
+        double current = 0.0;
+    };
+    struct Component {
+        std::string name;
+        bool shown = true;
+        bool spinningBlanked = false;
+    };
+
+    // Stand-in set-up and state.
+    void AddAxis(const Axis& axis) { m_axes.push_back(axis); }
+    void AddComponent(const char* name, bool shown) { m_components.push_back({name ? name : "", shown, !shown}); }
+    void SetMachineRoot(bool present) { m_machineRoot = present; }
+    std::vector<Axis>& axes() { return m_axes; }
+    std::vector<Component>& components() { return m_components; }
+    bool has_machine_root() const { return m_machineRoot; }
+
+protected:
+    SV_KIM(int memoryType, void* owner) : OM::TaggedObject(memoryType, owner) {}
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    std::vector<Axis> m_axes;
+    std::vector<Component> m_components;
+    bool m_machineRoot = true;
+};
+
+namespace Sim {
+
+// Walks the axes of a model in the host's order.
+class DegofIterator {
+public:
+    explicit DegofIterator(SV_KIM* model);
+    void Start();
+    bool IsDone();
+    void Next();
+    const char* AskName();
+    int AskMotionKind();
+    bool AskLimitsOn();
+    double AskLowerLimit();
+    double AskUpperLimit();
+    double AskInitialValue();
+    // The axis's position now, from its valuator.
+    double AskCurrentValue();
+
+    // Stand-in: the axis the iterator stands on, null when done.
+    SV_KIM::Axis* axis();
+
+private:
+    SV_KIM* m_model;
+    std::size_t m_index = 0;
+};
+
+} // namespace Sim
+
+} // namespace Velkor
+
+// The component named `name`, 0 when there is none (1, 2, ... in the model's order).
+int SV_KIM_find_component_by_name(Velkor::SV_KIM* model, const char* name);

@@ -1,0 +1,314 @@
+#include "machina/ToolPath.hxx"
+
+#include <algorithm>
+
+#include "kernos/Registry.hxx"
+#include "standin/Standin.hxx"
+
+namespace Velkor {
+
+namespace {
+
+const int pathEventClass = OM::registry::add_host_class_of<PATH_event>("Velkor::PATH_event", "Velkor::OM::TaggedObject");
+const int pathEntityClass [[maybe_unused]] =
+    OM::registry::add_host_class_of<PATH_entity>("Velkor::PATH_entity", "Velkor::OM::TaggedObject");
+const int subopClass [[maybe_unused]] = OM::registry::add_host_class_of<Cam::Subop>("Velkor::Cam::Subop", "Velkor::OM::MethodicObject");
+
+bool is_path_motion(const PATH_event* event) { return event && event->type() == PATH_MOTION_EVENT; }
+
+} // namespace
+
+void PATH_entity::cascade_destroy()
+{
+    std::vector<PATH_event*> events;
+    events.swap(m_events);
+    for (PATH_event* event : events)
+        OM_delete_object(event);
+    OM::TaggedObject::cascade_destroy();
+}
+
+PATH_event* PATH_entity::AddEvent(int type, Cam::Subop* subop)
+{
+    auto* event = static_cast<PATH_event*>(OM::registry::create(pathEventClass, 1, nullptr));
+    event->m_type = type;
+    event->m_subop = subop;
+    m_events.push_back(event);
+    if (subop)
+        subop->extend_to(event);
+    return event;
+}
+
+PATH_event* PATH_entity::AddMotion(const CEVENT_motion_s& motion, Cam::Subop* subop)
+{
+    PATH_event* event = AddEvent(PATH_MOTION_EVENT, subop);
+    event->m_motion = motion;
+    return event;
+}
+
+PATH_event* PATH_entity::AddTrackingChange(int type, const double offset[3], Cam::Subop* subop)
+{
+    PATH_event* event = AddEvent(type, subop);
+    std::copy(offset, offset + 3, event->m_tracking.offset);
+    return event;
+}
+
+int PATH_entity::index_of(const PATH_event* event) const
+{
+    auto found = std::find(m_events.begin(), m_events.end(), event);
+    return found == m_events.end() ? -1 : static_cast<int>(found - m_events.begin());
+}
+
+bool PATH_entity::tool_after(const PATH_event* event, double point[3], double axis[3]) const
+{
+    for (int index = index_of(event); index >= 0; --index) {
+        const PATH_event* motion = m_events[static_cast<std::size_t>(index)];
+        if (!is_path_motion(motion))
+            continue;
+        std::copy(motion->m_motion.endPoint, motion->m_motion.endPoint + 3, point);
+        std::copy(motion->m_motion.endAxis, motion->m_motion.endAxis + 3, axis);
+        return true;
+    }
+    return false;
+}
+
+namespace Cam {
+
+ISubop* Subop::GetNextSubop()
+{
+    standin::record("Subop::GetNextSubop", standin::args(this), standin::describe(m_next));
+    return m_next;
+}
+
+ISubop* Subop::GetPreviousSubop()
+{
+    standin::record("Subop::GetPreviousSubop", standin::args(this), standin::describe(m_previous));
+    return m_previous;
+}
+
+bool Subop::HasMotions()
+{
+    standin::record("Subop::HasMotions", standin::args(this), standin::arg_text(m_hasMotions));
+    return m_hasMotions;
+}
+
+PATH_event* Subop::GetFirstPathEvent()
+{
+    standin::record("Subop::GetFirstPathEvent", standin::args(this), standin::describe(m_first));
+    return m_first;
+}
+
+PATH_event* Subop::GetLastPathEvent()
+{
+    standin::record("Subop::GetLastPathEvent", standin::args(this), standin::describe(m_last));
+    return m_last;
+}
+
+const char* Subop::GetName()
+{
+    standin::record("Subop::GetName", standin::args(this), standin::arg_text(m_name));
+    return m_name.c_str();
+}
+
+void Subop::set_neighbours(Subop* previous, Subop* next)
+{
+    m_previous = previous;
+    m_next = next;
+}
+
+void Subop::extend_to(PATH_event* event)
+{
+    if (!m_first)
+        m_first = event;
+    m_last = event;
+    m_hasMotions = m_hasMotions || is_path_motion(event);
+}
+
+SubopList::~SubopList() = default;
+
+int SubopList::Size() const
+{
+    standin::record("SubopList::Size", "", std::to_string(m_subops.size()));
+    return static_cast<int>(m_subops.size());
+}
+
+ISubop* SubopList::GetASubop(int index) const
+{
+    ISubop* subop = index >= 0 && index < static_cast<int>(m_subops.size()) ? m_subops[index] : nullptr;
+    standin::record("SubopList::GetASubop", standin::args(index));
+    return subop;
+}
+
+void SubopList::PushBack(ISubop* subop)
+{
+    standin::record("SubopList::PushBack");
+    m_subops.push_back(subop);
+}
+
+ISubop* SubopList::Back() const
+{
+    standin::record("SubopList::Back");
+    return m_subops.empty() ? nullptr : m_subops.back();
+}
+
+void SubopList::Clear()
+{
+    standin::record("SubopList::Clear");
+    m_subops.clear();
+}
+
+void SubopList::Erase(int index)
+{
+    standin::record("SubopList::Erase", standin::args(index));
+    if (index >= 0 && index < static_cast<int>(m_subops.size()))
+        m_subops.erase(m_subops.begin() + index);
+}
+
+void SubopList::SetSubopCount(int count)
+{
+    standin::record("SubopList::SetSubopCount", standin::args(count));
+    m_subops.reserve(static_cast<std::size_t>(std::max(count, 0)));
+}
+
+SubopList* SubopListFactory::CreateSubopList()
+{
+    standin::record("SubopListFactory::CreateSubopList");
+    return new SubopList;
+}
+
+} // namespace Cam
+
+} // namespace Velkor
+
+namespace {
+
+using Velkor::PATH_entity;
+using Velkor::PATH_event;
+
+PATH_event* path_event_at(PATH_entity* path, int index)
+{
+    const auto& events = path->events();
+    return index >= 0 && index < static_cast<int>(events.size()) ? events[static_cast<std::size_t>(index)] : nullptr;
+}
+
+// The first event of `type` from `index` on, stepping by `direction`.
+PATH_event* path_walk_to_type(PATH_entity* path, int index, int type, int direction)
+{
+    for (PATH_event* event = path_event_at(path, index); event; event = path_event_at(path, index += direction))
+        if (event->type() == type)
+            return event;
+    return nullptr;
+}
+
+std::string path_point_text(const double point[3])
+{
+    return "(" + standin::args(point[0], point[1], point[2]) + ")";
+}
+
+} // namespace
+
+PATH_event* PATH_ask_first_event(PATH_entity* path)
+{
+    PATH_event* event = path ? path_event_at(path, 0) : nullptr;
+    standin::record("PATH_ask_first_event", standin::args(path), standin::describe(event));
+    return event;
+}
+
+PATH_event* PATH_ask_last_event(PATH_entity* path)
+{
+    PATH_event* event = path ? path_event_at(path, static_cast<int>(path->events().size()) - 1) : nullptr;
+    standin::record("PATH_ask_last_event", standin::args(path), standin::describe(event));
+    return event;
+}
+
+PATH_event* PATH_ask_adjacent_event(PATH_entity* path, PATH_event* event, int direction)
+{
+    const int index = path ? path->index_of(event) : -1;
+    PATH_event* next = index < 0 || direction == 0 ? nullptr : path_event_at(path, index + (direction > 0 ? 1 : -1));
+    standin::record("PATH_ask_adjacent_event", standin::args(path, event, direction), standin::describe(next));
+    return next;
+}
+
+PATH_event* PATH_ask_nearest_event_of_type(PATH_entity* path, PATH_event* event, int type, int direction)
+{
+    const int index = path ? path->index_of(event) : -1;
+    PATH_event* found = nullptr;
+    if (index >= 0 && direction == 0)
+        found = event->type() == type ? event : nullptr;
+    else if (index >= 0)
+        found = path_walk_to_type(path, index + (direction > 0 ? 1 : -1), type, direction > 0 ? 1 : -1);
+    standin::record("PATH_ask_nearest_event_of_type", standin::args(path, event, type, direction),
+                    standin::describe(found));
+    return found;
+}
+
+PATH_event* PATH_ask_adjacent_motion(PATH_entity* path, PATH_event* motion, int direction)
+{
+    const int index = path ? path->index_of(motion) : -1;
+    PATH_event* found = index < 0 || direction == 0
+                            ? nullptr
+                            : path_walk_to_type(path, index + (direction > 0 ? 1 : -1), Velkor::PATH_MOTION_EVENT,
+                                           direction > 0 ? 1 : -1);
+    standin::record("PATH_ask_adjacent_motion", standin::args(path, motion, direction), standin::describe(found));
+    return found;
+}
+
+int PATH_ask_event_type(PATH_entity* path, PATH_event* event)
+{
+    const int type = event ? event->type() : 0;
+    standin::record("PATH_ask_event_type", standin::args(path, event), std::to_string(type));
+    return type;
+}
+
+int PATH_ask_motion_kind(PATH_entity* path, PATH_event* motion)
+{
+    const int kind = motion && motion->type() == Velkor::PATH_MOTION_EVENT ? motion->motion().kind : -1;
+    standin::record("PATH_ask_motion_kind", standin::args(path, motion), std::to_string(kind));
+    return kind;
+}
+
+bool PATH_ask_motion_end(PATH_entity* path, PATH_event* motion, double point[3], double axis[3])
+{
+    const bool found = motion && motion->type() == Velkor::PATH_MOTION_EVENT;
+    if (found) {
+        std::copy(motion->motion().endPoint, motion->motion().endPoint + 3, point);
+        std::copy(motion->motion().endAxis, motion->motion().endAxis + 3, axis);
+    }
+    standin::record("PATH_ask_motion_end", standin::args(path, motion),
+                    found ? path_point_text(point) + " " + path_point_text(axis) : "false");
+    return found;
+}
+
+bool PATH_ask_tool_after_event(PATH_entity* path, PATH_event* event, double point[3], double axis[3])
+{
+    const bool found = path && path->tool_after(event, point, axis);
+    standin::record("PATH_ask_tool_after_event", standin::args(path, event),
+                    found ? path_point_text(point) + " " + path_point_text(axis) : "false");
+    return found;
+}
+
+Velkor::Cam::ISubop* PATH_ask_event_subop(PATH_entity* path, PATH_event* event)
+{
+    Velkor::Cam::Subop* subop = event ? event->subop() : nullptr;
+    standin::record("PATH_ask_event_subop", standin::args(path, event), standin::describe(subop));
+    return subop;
+}
+
+CEVENT_s* PATH_entity_event_to_cevent(PATH_entity* path, PATH_event* event)
+{
+    standin::record("PATH_entity_event_to_cevent", standin::args(path, event));
+    // The record is the event itself, handed out opaquely.
+    return reinterpret_cast<CEVENT_s*>(event);
+}
+
+bool CEVENT_ask_data(const CEVENT_s* record, int type, void* data)
+{
+    const auto* event = reinterpret_cast<const PATH_event*>(record);
+    const bool tracking = type == Velkor::PATH_TRACKING_EVENT || type == Velkor::PATH_TRACKING_EVENT_2;
+    const bool found = event && data && event->type() == type && (type == Velkor::PATH_MOTION_EVENT || tracking);
+    if (found && tracking)
+        *static_cast<Velkor::CEVENT_tracking_s*>(data) = event->tracking();
+    else if (found)
+        *static_cast<Velkor::CEVENT_motion_s*>(data) = event->motion();
+    standin::record("CEVENT_ask_data", standin::args(type), standin::arg_text(found));
+    return found;
+}

@@ -1,0 +1,75 @@
+// Path displays of the navigator: what draws a list of sub-operations'
+// paths in the graphics window, and the sub-operation rows of a tree list.
+#pragma once
+
+#include "frameset/TreeList.hxx"
+#include "kernos/OM.hxx"
+
+namespace Velkor {
+class PATH_entity;
+namespace Cam {
+class ISubop;
+class SubopList;
+} // namespace Cam
+namespace CamBuilder {
+class ISubopRootContainer;
+}
+} // namespace Velkor
+
+namespace Velkor::CamUI {
+
+class ISubopDisplay {
+public:
+    virtual void SetMode(int mode) = 0;
+    virtual int AskMode() = 0;
+    virtual void ShowSubops(Cam::SubopList* subops) = 0;
+    virtual void Reserved();
+    virtual void Refresh() = 0;
+    virtual void Empty() = 0;
+    virtual void HideDisplay();
+    virtual void RestoreDisplay();
+    virtual ~ISubopDisplay();
+
+protected:
+    ISubopDisplay() = default;
+};
+
+// The host's path display of a root container.
+class PathDisplay : public OM::MethodicObject, public ISubopDisplay {
+public:
+    void SetMode(int mode) override;
+    int AskMode() override;
+    void ShowSubops(Cam::SubopList* subops) override;
+    void Refresh() override;
+    void Empty() override;
+
+    // Stand-in state.
+    int shown_subops() const { return m_shown; }
+    int emptied() const { return m_emptied; }
+
+protected:
+    PathDisplay(int memoryType, void* owner) : OM::MethodicObject(memoryType, owner) {}
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    int m_mode = 0;
+    int m_shown = 0;
+    int m_emptied = 0;
+};
+
+struct PathDisplayFactory {
+    static PathDisplay* Create(CamBuilder::ISubopRootContainer* container, PATH_entity* path, int size, int flag,
+                               int option, void* reserved, int ownDisplay);
+};
+
+} // namespace Velkor::CamUI
+
+// Rows of sub-operations in a tree list: a row's identifier is its
+// sub-operation's tag. Adds the row last under `parent` (0: top level);
+// answers it, 0 when the row could not be added.
+Velkor::EASYTL_node_t SUBOP_TREE_add_subop(Velkor::EASYTL_tree_list* list, Velkor::EASYTL_node_t parent,
+                                          Velkor::Cam::ISubop* subop);
+// The row of a sub-operation, 0 when it has none.
+Velkor::EASYTL_node_t SUBOP_TREE_ask_subop_node(Velkor::EASYTL_tree_list* list, Velkor::Cam::ISubop* subop);
+// The sub-operations of the selected rows, in the order they were selected: a new list.
+Velkor::Cam::SubopList* SUBOP_TREE_get_current_subops(Velkor::EASYTL_tree_list* list);

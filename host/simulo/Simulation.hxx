@@ -1,0 +1,195 @@
+// Machine simulation: the simulation manager of an operation, its VCR with
+// the stop/go listeners, the navigator highlighter it calls while it runs,
+// the machine of the setup and the customer defaults of simulation.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "kernos/OM.hxx"
+
+namespace Velkor {
+class NCMCT;
+class PARAM;
+namespace UiSim {
+class EvtTickerFactory;
+}
+} // namespace Velkor
+
+namespace Velkor::Sim {
+
+// Hears whether the simulation runs.
+class IStopGoListener {
+public:
+    virtual void Stopped() = 0;
+    virtual void Running() = 0;
+    virtual void Finished() = 0;
+    virtual ~IStopGoListener();
+
+protected:
+    IStopGoListener() = default;
+};
+
+// Shows, in the navigator, the object the simulation reached.
+class ISubopNodeHighlighter {
+public:
+    virtual void Highlight(OM::Object* object, int first, int second) = 0;
+    virtual ~ISubopNodeHighlighter();
+
+protected:
+    ISubopNodeHighlighter() = default;
+};
+
+// The options a manager is created with. The host constructs the record;
+// its fields hold no meaningful value until they are filled.
+struct SIM_sim_opt_data_t {
+    SIM_sim_opt_data_t();
+    int first;
+    int reserved[2];
+    int reserved2;
+    int stationaryComponent;
+    int historyBufferSize;
+    bool stopOnFullHistory;
+    double maxLengthIncrement;
+    double maxAngularIncrement;
+    bool displayByTime;
+    double maxTimeIncrement;
+    double chordalTolerance;
+    int afterTolerance[2];
+    int applicationKind;
+    bool closing;
+};
+
+// The tool path shown while the tool path drives the simulation.
+class ShowToolpath {
+public:
+    void Init(void* vcrObject, PARAM* operation, OM::tag_t stationary);
+    void Show();
+    bool shown() const { return m_shown; }
+
+private:
+    bool m_shown = false;
+};
+
+class SimVcr {
+public:
+    void SetTickerFactory(UiSim::EvtTickerFactory* ticker);
+    void RegisterStopGoListener(IStopGoListener* listener);
+    void UnregisterStopGoListener(IStopGoListener* listener);
+    OM::tag_t FindStationaryComponent();
+    // Stops the running simulation at once.
+    void Halt();
+    // What the tool-path display is initialised with.
+    void* AskToolpathObject();
+
+    // Stand-in.
+    const std::vector<IStopGoListener*>& listeners() const { return m_listeners; }
+    UiSim::EvtTickerFactory* ticker() const { return m_ticker; }
+    void notify(void (IStopGoListener::*what)());
+
+private:
+    std::vector<IStopGoListener*> m_listeners;
+    UiSim::EvtTickerFactory* m_ticker = nullptr;
+};
+
+class SimManager {
+public:
+    static SimManager* CreateSimManager(const OM::tag_t* operations, int count, int driverType,
+                                        const SIM_sim_opt_data_t* options);
+    virtual ~SimManager();
+
+    SimVcr* GetVcr();
+    // Null unless the tool path drives the simulation (driver type 2).
+    ShowToolpath* GetShowToolpath();
+    void Stop();
+    // Direction 1 forward, 2 backward.
+    void Play(int direction);
+    void SingleStep(int direction);
+    void RunToEnd(int direction);
+    void GoToObject(OM::Object* object, int value);
+    void Enable(bool enable);
+    void StartUp();
+
+    // Public members the caller sets.
+    int m_speed = 0;
+    int m_value = -1;
+    ISubopNodeHighlighter* m_nodeHighlighter = nullptr;
+
+    // Stand-in state.
+    int driver_type() const { return m_driverType; }
+    bool running() const { return m_running; }
+    bool enabled() const { return m_enabled; }
+    bool started() const { return m_started; }
+    const SIM_sim_opt_data_t& options() const { return m_options; }
+    const std::vector<OM::tag_t>& operations() const { return m_operations; }
+    // The last request: "play", "step", "run to end", "stop", "go to", with its direction or value.
+    const std::string& last_request() const { return m_lastRequest; }
+    // The run ends by itself: the listeners hear that it finished.
+    void finish();
+
+private:
+    SimManager() = default;
+    void run(const char* request, int direction);
+
+    SimVcr m_vcr;
+    ShowToolpath m_showToolpath;
+    std::vector<OM::tag_t> m_operations;
+    SIM_sim_opt_data_t m_options;
+    std::string m_lastRequest;
+    int m_driverType = 0;
+    bool m_running = false;
+    bool m_enabled = false;
+    bool m_started = false;
+};
+
+} // namespace Velkor::Sim
+
+namespace Velkor::Cam {
+struct InspectionApplication {
+    static bool IsInspectionApplication();
+};
+} // namespace Velkor::Cam
+
+// The machine tool root of the current setup, null without a CAM setup.
+Velkor::NCMCT* NCMCT_find_in_current_setup();
+// Whether the setup's machine is simulated through its controller emulation;
+// raises when the machine's configuration cannot be read.
+bool NCMCT_is_isv_based_on_cse();
+// Whether the current setup has a machine usable for machine simulation.
+bool NCMCT_has_machine_for_isv();
+// Whether the machine's part is loaded.
+bool NCMCT_is_machine_part_loaded();
+// Brings the graphics window up to date when something changed.
+void DSS_update_ws_if_needed();
+
+// Customer defaults of machine simulation.
+int CCD_ask_isv_anim_visualization();
+int CCD_ask_isv_stationary();
+int CCD_ask_isv_his_buffer();
+bool CCD_ask_isv_stop_on_his_buffer();
+double CCD_ask_isv_max_length_incr();
+double CCD_ask_isv_max_angular_incr();
+bool CCD_ask_isv_display_by_time();
+double CCD_ask_isv_max_time_incr();
+double CCD_ask_isv_chordal_tolerance();
+int CCD_ask_isv_limit_violation_color();
+
+namespace simulo {
+// Stand-in state, until the next reset.
+void set_machine_tool_root(bool present);
+void set_based_on_cse(bool based);
+// NCMCT_is_isv_based_on_cse raises this error (0: it answers).
+void script_cse_error(int code);
+void set_machine_for_isv(bool present);
+void set_machine_part_loaded(bool loaded);
+void set_inspection_application(bool inspection);
+void set_anim_visualization(int visualization);
+// Managers alive and made since the reset; the one made last, if alive.
+int live_managers();
+int managers_made();
+Velkor::Sim::SimManager* last_manager();
+// The running simulation ends by itself.
+void finish_run(Velkor::Sim::SimManager* manager);
+// The simulation reaches `object`: the manager's highlighter hears of it.
+void reach(Velkor::Sim::SimManager* manager, Velkor::OM::Object* object);
+} // namespace simulo

@@ -1,0 +1,237 @@
+// The script actions on row lists, rotation handles and the graphics window:
+// read and played here, registered with the host program (ScenarioRegistry.hxx).
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ItemFile.hxx"
+#include "Reach.hxx"
+#include "ScenarioRegistry.hxx"
+#include "blocks/List.hxx"
+#include "frameset/Gestures.hxx"
+#include "frameset/Handles.hxx"
+#include "frameset/Session.hxx"
+#include "frameset/Widgets.hxx"
+#include "kernos/Registry.hxx"
+
+namespace hostprogram {
+
+namespace {
+
+// The first reachable row list titled `title`: its own title, or that of a group it is in.
+Velkor::UICOMP_list* list_titled(frameset::Session& session, const std::string& title, std::string& why)
+{
+    const auto& tree = session.tree().tree();
+    const frameset::Node* found = reachable_match(
+        tree,
+        [&](const frameset::Node& node) {
+            if (!Velkor::OM::registry::is_a(node.component, "Velkor::UICOMP_list"))
+                return false;
+            if (node.component->ask_label() == title)
+                return true;
+            const Path path = path_to(tree, node.component);
+            return std::any_of(path.begin(), path.end(),
+                               [&](const frameset::Node* around) { return around->component->ask_label() == title; });
+        },
+        why);
+    if (!found)
+        why = "list " + quoted(title) + " " + (why.empty() ? "is not in the dialog" : why);
+    return found ? static_cast<Velkor::UICOMP_list*>(found->component) : nullptr;
+}
+
+// The place of the list's row `row`, counting the rows it shows from 0; -1 when there is none.
+int place_of_row(Velkor::UICOMP_list* list, int row)
+{
+    for (int place = 0, shown = 0; place < list->place_count(); ++place)
+        if (list->place_component(place) && shown++ == row)
+            return place;
+    return -1;
+}
+
+Velkor::UIFW_angular_handle* rotation_handle_of(Velkor::OM::Object* object)
+{
+    for (Velkor::OM::Object* child : Velkor::OM::registry::owned_children(object)) {
+        if (Velkor::OM::registry::is_a(child, "Velkor::UIFW_angular_handle"))
+            return static_cast<Velkor::UIFW_angular_handle*>(child);
+        if (Velkor::UIFW_angular_handle* found = rotation_handle_of(child))
+            return found;
+    }
+    return nullptr;
+}
+
+// Finds the list an action names and the place of its row, lets `act` do the
+// action (answering why it could not, or ""), then gives the host its idle time.
+std::string
+play_on_row_list(frameset::Session& session, const Action& action, bool onRow,
+                 const std::function<std::string(Velkor::UICOMP_list* list, const std::string& name, int place)>& act)
+{
+    std::string why;
+    Velkor::UICOMP_list* list = list_titled(session, action.target, why);
+    if (!list)
+        return why;
+    const std::string name = "list " + quoted(action.target);
+    const int place = place_of_row(list, action.code);
+    if (onRow && place < 0)
+        return name + " has no row " + std::to_string(action.code);
+    why = act(list, name, place);
+    session.idle();
+    return why;
+}
+
+std::string play_add_row(frameset::Session& session, const Action& action)
+{
+    return play_on_row_list(session, action, false, [](Velkor::UICOMP_list* list, const std::string& name, int) {
+        return list->user_add() ? std::string()
+                                : name + "'s Add button cannot be pressed (it is insensitive or hidden, or the list "
+                                         "adds no rows)";
+    });
+}
+
+std::string play_delete_row(frameset::Session& session, const Action& action)
+{
+    return play_on_row_list(session, action, true, [&](Velkor::UICOMP_list* list, const std::string& name, int place) {
+        return list->user_delete(place) ? std::string() : name + " cannot delete row " + std::to_string(action.code);
+    });
+}
+
+std::string play_move_row(frameset::Session& session, const Action& action)
+{
+    return play_on_row_list(session, action, true, [&](Velkor::UICOMP_list* list, const std::string& name, int place) {
+        const int to = place_of_row(list, action.to);
+        if (to >= 0 && list->user_move(place, to))
+            return std::string();
+        return name + " cannot move row " + std::to_string(action.code) + " to row " + std::to_string(action.to);
+    });
+}
+
+std::string play_select_row(frameset::Session& session, const Action& action)
+{
+    return play_on_row_list(session, action, true, [&](Velkor::UICOMP_list* list, const std::string& name, int place) {
+        return list->user_select(place) ? std::string() : name + " cannot select row " + std::to_string(action.code);
+    });
+}
+
+std::string play_edit_row(frameset::Session& session, const Action& action)
+{
+    return play_on_row_list(session, action, true, [&](Velkor::UICOMP_list* list, const std::string& name, int place) {
+        std::string problem;
+        return list->user_edit(place, action.field, action.text, problem) ? std::string() : name + ": " + problem;
+    });
+}
+
+std::string play_turn(frameset::Session& session, const Action& action)
+{
+    std::string why;
+    const auto& tree = session.tree().tree();
+    const std::vector<Velkor::UICOMP*> shown = shown_for_item(session.dialog(), tree, action.code, why);
+    if (shown.empty())
+        return why;
+    const std::string item = "item " + std::to_string(action.code);
+    if (std::string reason = unreachable(path_to(tree, shown.front())); !reason.empty())
+        return item + " " + reason;
+    Velkor::UIFW_angular_handle* handle = rotation_handle_of(shown.front());
+    if (!handle)
+        return item + " has no rotation handle";
+    if (!frameset::user_turns(handle, action.numbers.at(0), true))
+        return "the rotation handle of " + item + " is not shown (its panel shows it while it has the focus)";
+    session.idle();
+    return {};
+}
+
+std::string play_click(frameset::Session& session, const Action& action)
+{
+    const double point[3] = {action.numbers.at(0), action.numbers.at(1), action.numbers.at(2)};
+    frameset::user_clicks_graphics(point);
+    session.idle();
+    return {};
+}
+
+// The title of the list a row action names; the rest of the line goes to `after`.
+std::string read_list_title(const std::string& verb, const std::string& rest, Action& action, std::string& after)
+{
+    std::string list;
+    if (!quoted_word(rest, list, after))
+        return verb + " needs a quoted list title";
+    action.target = list;
+    return {};
+}
+
+std::string read_add_row(const std::string& rest, Action& action)
+{
+    std::string after;
+    if (std::string why = read_list_title("add", rest, action, after); !why.empty())
+        return why;
+    return after.empty() ? "" : "add takes nothing after the list title";
+}
+
+// A list title and `wanted` rows: the row (and the place a row moves to).
+std::string read_row_places(const std::string& verb, const std::string& rest, Action& action, std::size_t wanted)
+{
+    std::string after;
+    if (std::string why = read_list_title(verb, rest, action, after); !why.empty())
+        return why;
+    const std::vector<std::string> places = words_of(after);
+    if (places.size() != wanted || !parse_int(places[0], action.code) ||
+        (wanted == 2 && !parse_int(places[1], action.to)))
+        return verb + (wanted == 2 ? " needs a list title and two rows" : " needs a list title and a row");
+    return {};
+}
+
+std::string read_edit_row(const std::string& rest, Action& action)
+{
+    std::string after;
+    if (std::string why = read_list_title("edit", rest, action, after); !why.empty())
+        return why;
+    const std::size_t gap = after.find(' ');
+    std::string field;
+    std::string value;
+    if (gap == std::string::npos || !parse_int(after.substr(0, gap), action.code) ||
+        !quoted_word(after.substr(gap + 1), field, value) || value.empty())
+        return "edit needs a list title, a row, a quoted field title and a value";
+    action.field = field;
+    action.text = unquoted(value);
+    return {};
+}
+
+std::string read_turn(const std::string& rest, Action& action)
+{
+    const std::vector<std::string> words = words_of(rest);
+    double angle = 0.0;
+    if (words.size() != 2 || !parse_int(words[0], action.code) || !finite_number(words[1], angle))
+        return "turn needs an item code and an angle in degrees";
+    action.numbers = {angle};
+    return {};
+}
+
+std::string read_click(const std::string& rest, Action& action)
+{
+    const std::vector<std::string> words = words_of(rest);
+    for (const std::string& word : words) {
+        double coordinate = 0.0;
+        if (!finite_number(word, coordinate))
+            break;
+        action.numbers.push_back(coordinate);
+    }
+    return words.size() == 3 && action.numbers.size() == 3 ? "" : "click needs three finite coordinates X Y Z";
+}
+
+// The actions on row lists, rotation handles and the graphics window.
+const ScriptActions panelScriptActions = {
+    {"add", read_add_row, play_add_row},
+    {"delete", [](const std::string& rest, Action& action) { return read_row_places("delete", rest, action, 1); },
+     play_delete_row},
+    {"move", [](const std::string& rest, Action& action) { return read_row_places("move", rest, action, 2); },
+     play_move_row},
+    {"select-row",
+     [](const std::string& rest, Action& action) { return read_row_places("select-row", rest, action, 1); },
+     play_select_row},
+    {"edit", read_edit_row, play_edit_row},
+    {"turn", read_turn, play_turn},
+    {"click", read_click, play_click},
+};
+
+} // namespace
+
+} // namespace hostprogram

@@ -1,0 +1,9 @@
+#include "vellum/Context.hxx"
+
+#include "standin/Standin.hxx"
+
+// The stand-in's work part is the displayed part: the point stays as it is.
+void CONTEXT_adjust_point(double point[3])
+{
+    standin::record("CONTEXT_adjust_point", standin::args(point[0], point[1], point[2]));
+}

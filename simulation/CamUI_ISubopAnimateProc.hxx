@@ -1,0 +1,45 @@
+// An animation processor: what makes the tool or the machine move when the
+// user presses a button of an animation block. Every operation but the last
+// is the implementing class's to answer; asked of a class that does not,
+// it raises error 580203.
+#pragma once
+
+#include "CamUI_ISubopAnimateProc_SchemaRegistrant.hxx"
+#include "simulation/CamUI_VcrCodes.hxx"
+
+namespace Velkor {
+class UICOMP_tree_control;
+namespace Cam {
+class SubopList;
+}
+} // namespace Velkor
+
+namespace Velkor::CamUI {
+
+class Animation;
+class ISubopNavigation;
+
+class ISubopAnimateProc {
+public:
+    // Whether the processor switches between visualization modes.
+    virtual bool HasModes();
+    // Whether it shows a display of its own (the machine).
+    virtual bool HasDisplay();
+    // Mode 0 "Tool Path Simulate", 1 "Machine Code Simulate", 2 "Animate Replay".
+    virtual void SetMode(int mode);
+    virtual void DoVcrAction(VCR_dialog_items_e code);
+    virtual void SetSpeed(int speed);
+    virtual void DoReset(bool flag);
+    virtual void SetSelectedObjects(Velkor::Cam::SubopList* list);
+    virtual void SetTree(Velkor::UICOMP_tree_control* tree);
+    virtual void SetAnimationUiComp(Animation* block);
+    virtual ISubopNavigation* GetSubopNavigation();
+    virtual ~ISubopAnimateProc();
+
+protected:
+    ISubopAnimateProc() = default;
+    ISubopAnimateProc(const ISubopAnimateProc&) = default;
+    ISubopAnimateProc& operator=(const ISubopAnimateProc&) = default;
+};
+
+} // namespace Velkor::CamUI

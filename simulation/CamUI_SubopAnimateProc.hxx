@@ -1,0 +1,57 @@
+// The processor that lets the user choose between simulating the machine and
+// replaying the tool path: it holds one processor of each (the simulator
+// only when the setup has a machine for simulation) and routes every call to
+// one of them by the block's visualization mode. It owns both.
+#pragma once
+
+#include "CamUI_SubopAnimateProc_SchemaRegistrant.hxx"
+#include "kernos/OM.hxx"
+#include "simulation/CamUI_ISubopAnimateProc.hxx"
+
+namespace Velkor::CamBuilder {
+class ISubopRootContainer;
+}
+
+namespace Velkor::CamUI {
+
+class ISubopNavigation;
+
+// Visualization modes.
+constexpr int ToolPathSimulateMode = 0;
+constexpr int MachineCodeSimulateMode = 1;
+constexpr int AnimateReplayMode = 2;
+
+class SubopAnimateProc : public Velkor::OM::MethodicObject, public ISubopAnimateProc {
+    CAMUI_CLASS(SubopAnimateProc)
+public:
+    void InitCreate(Velkor::CamBuilder::ISubopRootContainer* container, ISubopNavigation* navigator);
+
+    // True while it holds a simulator.
+    bool HasModes() override;
+    bool HasDisplay() override;
+    // The simulation modes need the simulator: without one they are refused.
+    void SetMode(int mode) override;
+    void DoVcrAction(VCR_dialog_items_e code) override;
+    void SetSpeed(int speed) override;
+    void DoReset(bool flag) override;
+    void SetSelectedObjects(Velkor::Cam::SubopList* list) override;
+    void SetTree(Velkor::UICOMP_tree_control* tree) override;
+    void SetAnimationUiComp(Animation* block) override;
+
+    // Takes a replayed tool off the screen before the machine moves.
+    void ClearReplayDisplay(VCR_dialog_items_e code);
+
+    int GetMode() const { return m_mode; }
+    SubopSimConnect* GetSimulation() const { return m_simulator; }
+    SubopReplayConnect* GetAnimation() const { return m_animator; }
+    void SetSimulation(SubopSimConnect* simulator);
+    void SetAnimation(SubopReplayConnect* animator);
+
+
+private:
+    bool InSimulationMode() const;
+    // The processor the mode routes to; null in a mode without one.
+    ISubopAnimateProc* Routed() const;
+};
+
+} // namespace Velkor::CamUI

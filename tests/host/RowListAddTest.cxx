@@ -1,0 +1,140 @@
+// What a user can do to a row list with an Add button, a delete callback
+// and editable rows, and what the list, told by its owner, refuses.
+#include <string>
+#include <vector>
+
+#include "HostFixture.hxx"
+
+#include "blocks/List.hxx"
+#include "frameset/Widgets.hxx"
+
+namespace Velkor {
+
+namespace {
+
+struct Callbacks {
+    int made = 0;
+    std::vector<int> deleted;
+    bool makesRows = true;
+};
+
+UICOMP* make_row(void* data, std::vector<std::string>* texts)
+{
+    auto* callbacks = static_cast<Callbacks*>(data);
+    if (!callbacks->makesRows)
+        return nullptr;
+    *texts = {"row " + std::to_string(++callbacks->made), "x"};
+    return UICOMP_integerFactory::Create("Passes", callbacks->made);
+}
+
+void delete_row(void* data, UICOMP* row, int index)
+{
+    static_cast<Callbacks*>(data)->deleted.push_back(index);
+    OM_delete_object(row);
+}
+
+} // namespace
+
+class RowListAddTest : public HostTest {
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        list = UICOMP_listFactory::Create("Rows", 1, nullptr);
+        const char* titles[] = {"Name", "Value"};
+        list->set_columns(2, titles);
+        list->SetCreateCallback(&make_row, &callbacks);
+        list->SetDeleteCallback(&delete_row, &callbacks);
+    }
+    void TearDown() override
+    {
+        OM_delete_object(list);
+        HostTest::TearDown();
+    }
+    UICOMP_list* list = nullptr;
+    Callbacks callbacks;
+};
+
+TEST_F(RowListAddTest, AddPutsTheNewRowAfterTheSelectedOneAndSelectsIt)
+{
+    ASSERT_TRUE(list->user_add());
+    EXPECT_EQ(list->selected_index(), 0);
+    ASSERT_TRUE(list->user_add());
+    ASSERT_TRUE(list->user_select(0));
+    ASSERT_TRUE(list->user_add());
+    EXPECT_EQ(list->row_texts(1), (std::vector<std::string>{"row 3", "x"}));
+    EXPECT_EQ(list->selected_index(), 1);
+    list->SetSelectNewRow(false);
+    ASSERT_TRUE(list->user_add());
+    EXPECT_EQ(list->row_texts(2)[0], "row 4");
+    EXPECT_EQ(list->selected_index(), 1) << "a list told so keeps its selection";
+}
+
+TEST_F(RowListAddTest, AddIsRefusedWhenTheButtonCannotBePressed)
+{
+    list->set_add_button_sensitivity(false);
+    EXPECT_FALSE(list->user_add());
+    list->set_add_button_sensitivity(true);
+    list->SetAddButtonVisible(false);
+    EXPECT_FALSE(list->user_add());
+    EXPECT_EQ(callbacks.made, 0);
+    list->SetAddButtonVisible(true);
+    callbacks.makesRows = false;
+    EXPECT_TRUE(list->user_add()) << "pressed, though its owner made no row";
+    EXPECT_EQ(list->ask_row_count(), 0);
+}
+
+TEST_F(RowListAddTest, TheDeleteCallbackDeletesTheRowWhileItHoldsItsPlace)
+{
+    ASSERT_TRUE(list->user_add());
+    ASSERT_TRUE(list->user_add());
+    ASSERT_TRUE(list->user_delete(1));
+    EXPECT_EQ(callbacks.deleted, std::vector<int>{1});
+    EXPECT_EQ(list->ask_row(1), nullptr);
+    EXPECT_EQ(list->ask_row_count(), 2) << "the place remains";
+}
+
+TEST_F(RowListAddTest, TheOwnerDecidesWhatTheUserMayDeleteOrMove)
+{
+    ASSERT_TRUE(list->user_add());
+    ASSERT_TRUE(list->user_add());
+    list->set_row_deletable(list->ask_row(1), false);
+    EXPECT_FALSE(list->user_delete(1));
+    EXPECT_TRUE(list->row_is_deletable(0));
+    list->ShowMoveUpDownButtons(false);
+    EXPECT_FALSE(list->user_move(1, 0));
+    list->select_row(5);
+    EXPECT_EQ(list->selected_index(), -1) << "no row there: none selected";
+    list->clear();
+    EXPECT_EQ(list->ask_row_count(), 0);
+    EXPECT_TRUE(callbacks.deleted.empty()) << "clearing is no user's deletion";
+}
+
+TEST_F(RowListAddTest, EditingReachesOnlyAShownFieldOfARow)
+{
+    ASSERT_TRUE(list->user_add());
+    std::string problem;
+    EXPECT_FALSE(list->user_edit(3, "Passes", "2", problem));
+    EXPECT_EQ(problem, "the list has no row 3");
+    EXPECT_FALSE(list->user_edit(0, "Depth", "2", problem));
+    EXPECT_EQ(problem, "row 0 has no field \"Depth\"");
+    ASSERT_TRUE(list->user_edit(0, "Passes", "7", problem)) << problem;
+    EXPECT_EQ(static_cast<UICOMP_integer*>(list->ask_row(0))->ask_value(), 7);
+    EXPECT_EQ(list->ask_changed_row(), nullptr) << "only while the change is delivered";
+    EXPECT_FALSE(list->user_edit(0, "Passes", "x", problem));
+}
+
+TEST_F(RowListAddTest, TheProgramMovesRowsWithoutTellingTheObserver)
+{
+    ASSERT_TRUE(list->user_add());
+    ASSERT_TRUE(list->user_add());
+    ASSERT_TRUE(list->user_select(1));
+    ASSERT_TRUE(list->move_row(1, 0));
+    EXPECT_EQ(list->row_texts(0)[0], "row 2");
+    EXPECT_EQ(list->selected_index(), 0) << "the selection follows its row";
+    EXPECT_FALSE(list->move_row(0, 5));
+    EXPECT_EQ(list->ask_row_index(list->ask_row(1)), 1);
+    EXPECT_EQ(list->ask_row_index(nullptr), -1);
+}
+
+} // namespace Velkor
