@@ -53,6 +53,7 @@ public:
 
     // Stand-in set-up and state.
     void SetRootContainer(ISubopRootContainer* container) { m_container = container; }
+    ISubopRootContainer* root_container() const { return m_container; }
     const std::vector<PATH_event*>& selected() const { return m_selected; }
     const std::vector<PATH_event*>& start_events() const { return m_starts; }
 
