@@ -610,6 +610,42 @@ replay)
         stderr_mentions "idle"
     done
     ;;
+path-selection)
+    # Path segments picked by scripted gestures, under the selection filter
+    # and through the range selection, and the range selection as a dialog.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::PathEditTestDialog --items "$examples/path-selection.items" \
+        --host "$examples/path-selection.host" --script "$examples/path-selection.script"
+    has_line 'Velkor::CamUI::PathSelection "Select Path Segments"'
+    grep -qE '^ToolPathEditorRootContainer::SetFilter\(.*, 2\)$' "$work/out" || fail "the filter was not set"
+    grep -qE '^ToolPathEditorRootContainer::AcceptSubop\(.*\) -> false$' "$work/out" || fail "no pick was refused"
+    grep -qE '^GIT_set_presel_object\([1-9][0-9]*, 126\)$' "$work/out" || fail "nothing was preselected"
+    grep -qE '^TpeRangeSelectionBuilder::SelectRangeBetweenRapids\(.*\) -> 3$' "$work/out" || fail "no range between rapids"
+    grep -qE '^TpeRangeSelectionBuilder::SelectRangeFromTo\(.*\) -> 5$' "$work/out" || fail "no range from start to end"
+    # Shown again, the path selection draws the events it saved while hidden.
+    [ "$(grep -A1 -E '^UICOMP::set_visibility\(Velkor::CamUI::PathSelection#[0-9]+, true\)$' "$work/out" |
+        grep -c '^PathDisplay::AddRange')" -ge 2 ] || fail "the saved picks did not come back"
+    # A hidden selection cannot be picked from, nor an event beyond the path.
+    printf 'pick-path "Start Event" 2\npick-path "Select Path Segments" 8\n' >"$work/script"
+    run 1 open Velkor::CamUI::PathEditTestDialog --items "$examples/path-selection.items" \
+        --host "$examples/path-selection.host" --script "$work/script"
+    stderr_mentions "$work/script:1:"
+    stderr_mentions "$work/script:2: the tool path has no event 8 (it has 8)"
+    for script in 'pick-path Selections 2' 'pick-path "Selections"' 'pick-path "Selections" -1' \
+        'preselect-path "Selections" 1 2' 'reset-path-picks "Selections" 1'; do
+        printf '%s\n' "$script" >"$work/script"
+        run 2 open Velkor::CamUI::PathEditTestDialog --items "$examples/path-selection.items" \
+            --host "$examples/path-selection.host" --script "$work/script"
+        no_stdout
+        stderr_mentions "$work/script:1:"
+    done
+    # The range selection as a dialog: OK waits for a selected event; Cancel closes it.
+    printf 'set "Graphics Selection" 1\nok\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::TpeRangeSelection --items "$examples/path-selection.items" --script "$work/script"
+    grep -qE '^TpeRangeSelectionBuilder::SetSelectionMethod\(.*, 1\)$' "$work/out" || fail "the method was not set"
+    grep -q '^CamBuilder::Commit' "$work/out" && fail "the refused OK committed"
+    grep -q '^UIFW_dialog::Close' "$work/out" || fail "Cancel did not close the dialog"
+    ;;
 *)
     fail "unknown case $case_name"
     ;;
