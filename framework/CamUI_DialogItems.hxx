@@ -1,6 +1,8 @@
 // Small operations that many components install unchanged.
 #pragma once
 
+#include "kernos/OM.hxx"
+
 struct MT_item_s;
 
 namespace Velkor {
@@ -16,5 +18,10 @@ constexpr const char* ComponentTypeGuid = "{5194F025-6225-4b13-B20B-6BA5046E3438
 int OneDialogItem();
 // ask_dialog_items of a component shown by its one group or widget.
 void FillSingleChildItem(MT_item_s* item, Velkor::UICOMP* child);
+// ask_dialog_items of a component shown by several widgets, one item each, in order.
+void FillChildItems(MT_item_s* items, Velkor::UICOMP* const* children, int count);
+// update of a panel that only reports its first widget's events: handled
+// when that widget reports any event.
+Velkor::OM::UpdateResult UpdateOnFirstWidget(Velkor::UICOMP* widget);
 
 } // namespace Velkor::CamUI
