@@ -19,7 +19,7 @@ const char* FinishPassesPicture(bool passes) { return passes ? "cd_finish_passes
 void FinishPasses::InitCreate(Velkor::CamBuilder::FinishPassesBuilder* builder, int, int)
 {
     if (!builder)
-        RefuseMissingBuilder(this);
+        DiscardPanelWithoutBuilder(this);
     InitCreateOnBuilder(this, builder);
 }
 

@@ -16,7 +16,7 @@ constexpr int IgnoreSmallAreas = 1;
 void SmallArea::InitCreate(Velkor::CamBuilder::SmallAreaBuilder* builder, int, int)
 {
     if (!builder)
-        RefuseMissingBuilder(this);
+        DiscardPanelWithoutBuilder(this);
     InitCreateOnBuilder(this, builder);
 }
 

@@ -11,7 +11,7 @@ namespace Velkor::CamUI {
 void StepUp::InitCreate(Velkor::CamBuilder::StepUpBuilder* builder, int, int)
 {
     if (!builder)
-        RefuseMissingBuilder(this);
+        DiscardPanelWithoutBuilder(this);
     InitCreateOnBuilder(this, builder);
 }
 

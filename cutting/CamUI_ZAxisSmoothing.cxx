@@ -17,7 +17,7 @@ constexpr int SmoothingOn = 1;
 void ZAxisSmoothing::InitCreate(Velkor::CamBuilder::ZAxisSmoothingBuilder* builder, const char*, bool)
 {
     if (!builder)
-        RefuseMissingBuilder(this);
+        DiscardPanelWithoutBuilder(this);
     InitCreateOnBuilder(this, builder);
 }
 
