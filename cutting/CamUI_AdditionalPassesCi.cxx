@@ -1,8 +1,8 @@
 #include "cutting/CamUI_AdditionalPassesCi.hxx"
 
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
-#include "frameset/Widgets.hxx"
 
 namespace Velkor::CamUI {
 

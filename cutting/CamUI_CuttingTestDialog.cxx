@@ -18,6 +18,7 @@
 #include "cutting/CamUI_VerticalPosition.hxx"
 #include "cutting/CamUI_ZAxisSmoothing.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_DialogItems.hxx"
 
 namespace Velkor::CamUI {
 
@@ -91,7 +92,8 @@ void CuttingTestDialog::CreateOffsets()
     Velkor::JAX_BUILDER* builder = GetBuilder();
     if (!IsA(builder, "Velkor::CamBuilder::ParamBuilder"))
         return;
-    Velkor::CamBuilder::CutParameters* cut = static_cast<Velkor::CamBuilder::ParamBuilder*>(builder)->GetCutParameters();
+    Velkor::CamBuilder::CutParameters* cut =
+        static_cast<Velkor::CamBuilder::ParamBuilder*>(builder)->GetCutParameters();
     if (!IsA(cut, "Velkor::CamBuilder::OffsetCutParameters"))
         return;
     auto* offsets = static_cast<Velkor::CamBuilder::OffsetCutParameters*>(cut);
@@ -121,13 +123,7 @@ void CuttingTestDialog::CreateFeatureResequencing()
     set_m_featureResequencing(group);
 }
 
-bool CuttingTestDialog::IsPanelItem(int code)
-{
-    for (int own : CuttingTestDialogItems)
-        if (own == code)
-            return true;
-    return false;
-}
+bool CuttingTestDialog::IsPanelItem(int code) { return IsOneOf(code, CuttingTestDialogItems); }
 
 Velkor::UICOMP* CuttingTestDialog::PanelOf(int code) const
 {

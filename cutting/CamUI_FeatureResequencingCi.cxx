@@ -1,8 +1,8 @@
 #include "cutting/CamUI_FeatureResequencingCi.hxx"
 
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_ScopedPool.hxx"
-#include "frameset/Widgets.hxx"
 #include "machina/Param.hxx"
 #include "navis/ParamDialogs.hxx"
 #include "navis/Wizard.hxx"

@@ -1,8 +1,8 @@
 #include "cutting/CamUI_FeatureResequencingGroupCi.hxx"
 
 #include "cutting/CamUI_FeatureResequencingCi.hxx"
-#include "framework/CamUI_DialogItems.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_DialogItems.hxx"
 
 namespace Velkor::CamUI {
 

@@ -1,10 +1,10 @@
 #include "cutting/CamUI_FinishPasses.hxx"
 
 #include "artisan/MillingPanelBuilders.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
-#include "frameset/Widgets.hxx"
 
 namespace Velkor::CamUI {
 
@@ -18,23 +18,19 @@ const char* FinishPassesPicture(bool passes) { return passes ? "cd_finish_passes
 
 void FinishPasses::InitCreate(Velkor::CamBuilder::FinishPassesBuilder* builder, int, int)
 {
-    if (!builder)
-        DiscardPanelWithoutBuilder(this);
-    InitCreateOnBuilder(this, builder);
+    InitCreateOnRequiredBuilder(this, builder);
 }
 
 Velkor::CamBuilder::FinishPassesBuilder* FinishPasses::Builder() const
 {
-    return IsA(m_compBuilder, "Velkor::CamBuilder::FinishPassesBuilder")
-               ? static_cast<Velkor::CamBuilder::FinishPassesBuilder*>(m_compBuilder)
-               : nullptr;
+    return ObjectAs<Velkor::CamBuilder::FinishPassesBuilder>(m_compBuilder, "Velkor::CamBuilder::FinishPassesBuilder");
 }
 
 void FinishPasses::implement_init(Velkor::OM::MethodicObject* data)
 {
-    if (!IsA(data, "Velkor::CamBuilder::FinishPassesBuilder"))
+    auto* builder = ObjectAs<Velkor::CamBuilder::FinishPassesBuilder>(data, "Velkor::CamBuilder::FinishPassesBuilder");
+    if (!builder)
         return;
-    auto* builder = static_cast<Velkor::CamBuilder::FinishPassesBuilder*>(data);
     SetCompBuilder(builder);
     const int passes = builder->GetNumberOfFinishPasses();
     set_m_addFinishPasses(Velkor::UICOMP_toggleFactory::Create("Add Finish Passes", passes > 0));

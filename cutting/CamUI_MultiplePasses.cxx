@@ -4,12 +4,12 @@
 
 #include "artisan/Inheritable.hxx"
 #include "artisan/MillingPanelBuilders.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableInt.hxx"
-#include "frameset/Widgets.hxx"
 
 namespace Velkor::CamUI {
 
@@ -57,9 +57,8 @@ void MultiplePasses::InitCreate(Velkor::CamBuilder::MultiplePassesBaseBuilder* b
 
 Velkor::CamBuilder::MultiplePassesBaseBuilder* MultiplePasses::Builder() const
 {
-    return IsA(m_compBuilder, "Velkor::CamBuilder::MultiplePassesBaseBuilder")
-               ? static_cast<Velkor::CamBuilder::MultiplePassesBaseBuilder*>(m_compBuilder)
-               : nullptr;
+    return ObjectAs<Velkor::CamBuilder::MultiplePassesBaseBuilder>(m_compBuilder,
+                                                                   "Velkor::CamBuilder::MultiplePassesBaseBuilder");
 }
 
 Velkor::CamBuilder::DmCmMultiplePassesCiBuilder* MultiplePasses::LinkedFloorBuilder() const
@@ -87,8 +86,8 @@ void MultiplePasses::CreateSidePasses(Velkor::CamBuilder::MultiplePassesBaseBuil
 {
     set_m_doSidePasses(Velkor::UICOMP_toggleFactory::Create("Multiple Side Passes", builder->GetSidePasses()));
     m_doSidePasses->set_parent_builder(builder, builder->GetJaNameForSidePasses());
-    set_m_totalThickness(
-        InheritableDoubleFactory::Create(MultiplePassesLabel("Side Stock Offset"), builder->GetTotalThicknessBuilder()));
+    set_m_totalThickness(InheritableDoubleFactory::Create(MultiplePassesLabel("Side Stock Offset"),
+                                                          builder->GetTotalThicknessBuilder()));
     set_m_sideStepMethod(Velkor::UICOMP_enumFactory::Create("Step Method", 2, MultiplePassesStepMethods));
     m_sideStepMethod->set_parent_builder(builder, builder->GetJaNameForSideStepMethod());
     set_m_sideIncrement(
@@ -118,10 +117,10 @@ void MultiplePasses::CreateDepthPasses(Velkor::CamBuilder::MultiplePassesBaseBui
         InheritableIntFactory::Create(MultiplePassesLabel("Number of Passes"), builder->GetNumDepthPassesBuilder()));
     Velkor::UICOMP* depth[6] = {m_doDepthPasses};
     int count = 1;
-    for (Velkor::UICOMP* member : {static_cast<Velkor::UICOMP*>(m_floorAuxiliary), static_cast<Velkor::UICOMP*>(m_totalDepth),
-                                   static_cast<Velkor::UICOMP*>(m_depthStepMethod),
-                                   static_cast<Velkor::UICOMP*>(m_depthIncrement),
-                                   static_cast<Velkor::UICOMP*>(m_numDepthPasses)})
+    for (Velkor::UICOMP* member :
+         {static_cast<Velkor::UICOMP*>(m_floorAuxiliary), static_cast<Velkor::UICOMP*>(m_totalDepth),
+          static_cast<Velkor::UICOMP*>(m_depthStepMethod), static_cast<Velkor::UICOMP*>(m_depthIncrement),
+          static_cast<Velkor::UICOMP*>(m_numDepthPasses)})
         if (member)
             depth[count++] = member;
     set_m_depthPassesGroup(Velkor::UICOMP_groupFactory::Create("Multiple Depths", count, depth));
@@ -172,9 +171,9 @@ Velkor::OM::UpdateResult MultiplePasses::update()
     auto changed = [](Velkor::UICOMP* widget) { return widget && widget->ask_event() == Velkor::UIFW_EVENT_CHANGED; };
     Velkor::UICOMP* remembered = nullptr;
     bool refresh = false;
-    for (Velkor::UICOMP* widget : {static_cast<Velkor::UICOMP*>(m_doSidePasses), static_cast<Velkor::UICOMP*>(m_sideStepMethod),
-                                   static_cast<Velkor::UICOMP*>(m_doDepthPasses),
-                                   static_cast<Velkor::UICOMP*>(m_depthStepMethod)})
+    for (Velkor::UICOMP* widget :
+         {static_cast<Velkor::UICOMP*>(m_doSidePasses), static_cast<Velkor::UICOMP*>(m_sideStepMethod),
+          static_cast<Velkor::UICOMP*>(m_doDepthPasses), static_cast<Velkor::UICOMP*>(m_depthStepMethod)})
         if (!remembered && changed(widget)) {
             remembered = widget;
             refresh = true;

@@ -5,8 +5,8 @@
 
 #include <initializer_list>
 
-#include "framework/CamUI_ClassChecks.hxx"
 #include "frameset/UICOMP.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 
 namespace Velkor::CamUI {
 

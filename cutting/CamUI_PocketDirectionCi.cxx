@@ -1,7 +1,7 @@
 #include "cutting/CamUI_PocketDirectionCi.hxx"
 
-#include "framework/CamUI_CreationBodies.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_CreationBodies.hxx"
 
 namespace Velkor::CamUI {
 

@@ -2,10 +2,10 @@
 
 #include "artisan/MillingPanelBuilders.hxx"
 #include "cutting/CamUI_OptionPanel.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
-#include "frameset/Widgets.hxx"
 
 namespace Velkor::CamUI {
 
@@ -15,23 +15,19 @@ constexpr int IgnoreSmallAreas = 1;
 
 void SmallArea::InitCreate(Velkor::CamBuilder::SmallAreaBuilder* builder, int, int)
 {
-    if (!builder)
-        DiscardPanelWithoutBuilder(this);
-    InitCreateOnBuilder(this, builder);
+    InitCreateOnRequiredBuilder(this, builder);
 }
 
 Velkor::CamBuilder::SmallAreaBuilder* SmallArea::Builder() const
 {
-    return IsA(m_compBuilder, "Velkor::CamBuilder::SmallAreaBuilder")
-               ? static_cast<Velkor::CamBuilder::SmallAreaBuilder*>(m_compBuilder)
-               : nullptr;
+    return ObjectAs<Velkor::CamBuilder::SmallAreaBuilder>(m_compBuilder, "Velkor::CamBuilder::SmallAreaBuilder");
 }
 
 void SmallArea::implement_init(Velkor::OM::MethodicObject* data)
 {
-    if (!IsA(data, "Velkor::CamBuilder::SmallAreaBuilder"))
+    auto* builder = ObjectAs<Velkor::CamBuilder::SmallAreaBuilder>(data, "Velkor::CamBuilder::SmallAreaBuilder");
+    if (!builder)
         return;
-    auto* builder = static_cast<Velkor::CamBuilder::SmallAreaBuilder*>(data);
     SetCompBuilder(builder);
     const char* const statuses[] = {"##61Cut", "Ignore"};
     set_m_smallAreaStatus(Velkor::UICOMP_enumFactory::Create("Small Closed Areas", 2, statuses));

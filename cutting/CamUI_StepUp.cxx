@@ -10,16 +10,14 @@ namespace Velkor::CamUI {
 
 void StepUp::InitCreate(Velkor::CamBuilder::StepUpBuilder* builder, int, int)
 {
-    if (!builder)
-        DiscardPanelWithoutBuilder(this);
-    InitCreateOnBuilder(this, builder);
+    InitCreateOnRequiredBuilder(this, builder);
 }
 
 void StepUp::implement_init(Velkor::OM::MethodicObject* data)
 {
-    if (!IsA(data, "Velkor::CamBuilder::StepUpBuilder"))
+    auto* builder = ObjectAs<Velkor::CamBuilder::StepUpBuilder>(data, "Velkor::CamBuilder::StepUpBuilder");
+    if (!builder)
         return;
-    auto* builder = static_cast<Velkor::CamBuilder::StepUpBuilder*>(data);
     SetCompBuilder(builder);
     set_m_stepUpDistance(
         InheritableToolDepFactory::Create(const_cast<char*>("Step Up"), builder->GetStepUpDistanceBuilder()));

@@ -1,9 +1,9 @@
 #include "cutting/CamUI_VerticalPosition.hxx"
 
 #include "artisan/MillingPanelBuilders.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
-#include "frameset/Widgets.hxx"
 
 namespace Velkor::CamUI {
 
@@ -29,9 +29,7 @@ void VerticalPosition::InitCreate(const char* label, Velkor::CamBuilder::Vertica
 
 Velkor::CamBuilder::VerticalPosition* VerticalPosition::Builder() const
 {
-    return IsA(m_compBuilder, "Velkor::CamBuilder::VerticalPosition")
-               ? static_cast<Velkor::CamBuilder::VerticalPosition*>(m_compBuilder)
-               : nullptr;
+    return ObjectAs<Velkor::CamBuilder::VerticalPosition>(m_compBuilder, "Velkor::CamBuilder::VerticalPosition");
 }
 
 // A hidden choice cannot stay chosen: the distance form takes its place, in

@@ -2,11 +2,11 @@
 
 #include "artisan/MillingPanelBuilders.hxx"
 #include "cutting/CamUI_OptionPanel.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
-#include "frameset/Widgets.hxx"
 
 namespace Velkor::CamUI {
 
@@ -16,23 +16,21 @@ constexpr int SmoothingOn = 1;
 
 void ZAxisSmoothing::InitCreate(Velkor::CamBuilder::ZAxisSmoothingBuilder* builder, const char*, bool)
 {
-    if (!builder)
-        DiscardPanelWithoutBuilder(this);
-    InitCreateOnBuilder(this, builder);
+    InitCreateOnRequiredBuilder(this, builder);
 }
 
 Velkor::CamBuilder::ZAxisSmoothingBuilder* ZAxisSmoothing::Builder() const
 {
-    return IsA(m_compBuilder, "Velkor::CamBuilder::ZAxisSmoothingBuilder")
-               ? static_cast<Velkor::CamBuilder::ZAxisSmoothingBuilder*>(m_compBuilder)
-               : nullptr;
+    return ObjectAs<Velkor::CamBuilder::ZAxisSmoothingBuilder>(m_compBuilder,
+                                                               "Velkor::CamBuilder::ZAxisSmoothingBuilder");
 }
 
 void ZAxisSmoothing::implement_init(Velkor::OM::MethodicObject* data)
 {
-    if (!IsA(data, "Velkor::CamBuilder::ZAxisSmoothingBuilder"))
+    auto* builder =
+        ObjectAs<Velkor::CamBuilder::ZAxisSmoothingBuilder>(data, "Velkor::CamBuilder::ZAxisSmoothingBuilder");
+    if (!builder)
         return;
-    auto* builder = static_cast<Velkor::CamBuilder::ZAxisSmoothingBuilder*>(data);
     SetCompBuilder(builder);
     const char* const options[] = {"##267None", "##25On"};
     set_m_option(Velkor::UICOMP_enumFactory::Create("Z-axis Smoothing", 2, options));
@@ -67,7 +65,10 @@ void ZAxisSmoothing::SetActiveImageForComp(Velkor::OM::Object* component)
         SetActiveImage("cd_zaxis_smoothing_angle");
 }
 
-Velkor::OM::UpdateResult ZAxisSmoothing::update() { return UpdateOptionPanel(*this, m_option, {m_radius, m_rampAngle}); }
+Velkor::OM::UpdateResult ZAxisSmoothing::update()
+{
+    return UpdateOptionPanel(*this, m_option, {m_radius, m_rampAngle});
+}
 
 void ZAxisSmoothing::implement_keyboard_focus_notify(Velkor::OM::Object* child, bool gained)
 {

@@ -11,8 +11,7 @@ namespace Velkor::CamUI {
 Velkor::CamBuilder::DmAmBuilder* AreaMillingBuilder(const CamCiBaseComp* panel)
 {
     Velkor::JAX_BASE_BUILDER* builder = panel ? panel->GetCompBuilder() : nullptr;
-    return IsA(builder, "Velkor::CamBuilder::DmAmBuilder") ? static_cast<Velkor::CamBuilder::DmAmBuilder*>(builder)
-                                                           : nullptr;
+    return ObjectAs<Velkor::CamBuilder::DmAmBuilder>(builder, "Velkor::CamBuilder::DmAmBuilder");
 }
 
 Velkor::DPM* ActiveAreaMilling(Velkor::CamBuilder::DmAmBuilder* builder)
@@ -26,7 +25,7 @@ Velkor::DPM* ActiveAreaMilling(Velkor::CamBuilder::DmAmBuilder* builder)
 Velkor::DPMAM* ActiveAreaMillingObject(Velkor::CamBuilder::DmAmBuilder* builder)
 {
     Velkor::DPM* driveMethod = ActiveAreaMilling(builder);
-    return IsA(driveMethod, "Velkor::DPMAM") ? static_cast<Velkor::DPMAM*>(driveMethod) : nullptr;
+    return ObjectAs<Velkor::DPMAM>(driveMethod, "Velkor::DPMAM");
 }
 
 } // namespace Velkor::CamUI

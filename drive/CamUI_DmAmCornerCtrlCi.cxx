@@ -3,10 +3,10 @@
 #include "artisan/SurfaceContourBuilder.hxx"
 #include "drive/CamUI_AreaMilling.hxx"
 #include "drive/CamUI_LegacyAction.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_Cstd.hxx"
 #include "framework/CamUI_DialogItems.hxx"
-#include "frameset/Widgets.hxx"
 #include "navis/ScopDialogs.hxx"
 
 namespace Velkor::CamUI {

@@ -3,10 +3,10 @@
 #include "artisan/SurfaceContourBuilder.hxx"
 #include "blocks/Selectors.hxx"
 #include "drive/CamUI_AreaMilling.hxx"
-#include "framework/CamUI_CreationBodies.hxx"
-#include "framework/CamUI_DialogItems.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_CreationBodies.hxx"
+#include "framework/CamUI_DialogItems.hxx"
 
 namespace Velkor::CamUI {
 

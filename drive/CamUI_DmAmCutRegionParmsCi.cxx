@@ -6,10 +6,10 @@
 #include "contora/DriveMethod.hxx"
 #include "drive/CamUI_AreaMilling.hxx"
 #include "drive/CamUI_LegacyAction.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_Cstd.hxx"
-#include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
 #include "machina/Geometry.hxx"
 #include "navis/ItemList.hxx"
@@ -35,7 +35,7 @@ void DisplayCutRegions(Velkor::PARAM* param)
         SCOPR_prepare_part_list(operation, SCOPR_ask_op_pool(operation));
         SCOPR_update_part_list(operation);
         const bool tool = DPM_ask_tool(driveMethod) != 0;
-        auto* areaMilling = IsA(driveMethod, "Velkor::DPMAM") ? static_cast<Velkor::DPMAM*>(driveMethod) : nullptr;
+        auto* areaMilling = ObjectAs<Velkor::DPMAM>(driveMethod, "Velkor::DPMAM");
         const std::vector<Velkor::OM::tag_t>* part = areaMilling ? DPMAM_ask_part(areaMilling) : nullptr;
         const bool hasPart = part && !part->empty();
         if (tool && hasPart) {

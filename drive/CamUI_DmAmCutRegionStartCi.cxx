@@ -7,12 +7,12 @@
 #include "contora/DriveMethod.hxx"
 #include "drive/CamUI_AreaMilling.hxx"
 #include "drive/CamUI_LegacyAction.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_Cstd.hxx"
 #include "framework/CamUI_DialogCodes.hxx"
 #include "framework/CamUI_DialogItems.hxx"
-#include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
 #include "machina/Geometry.hxx"
 #include "navis/ScopDialogs.hxx"
@@ -111,9 +111,9 @@ void DmAmCutRegionStartCi::SetCompSensitivity()
         return;
     Velkor::DPMAM* areaMilling = ActiveAreaMillingObject(builder);
     const bool shown = ActiveAreaMilling(builder) && builder->GetCustomStartPoints();
-    for (Velkor::UICOMP* button : {static_cast<Velkor::UICOMP*>(m_amCutRegionStartAdd),
-                                   static_cast<Velkor::UICOMP*>(m_amCutRegionStartSelect),
-                                   static_cast<Velkor::UICOMP*>(m_amCutRegionStartDisplay)})
+    for (Velkor::UICOMP* button :
+         {static_cast<Velkor::UICOMP*>(m_amCutRegionStartAdd), static_cast<Velkor::UICOMP*>(m_amCutRegionStartSelect),
+          static_cast<Velkor::UICOMP*>(m_amCutRegionStartDisplay)})
         button->set_visibility(shown);
     if (!ActiveAreaMilling(builder))
         return;

@@ -2,8 +2,8 @@
 
 #include "artisan/SurfaceContourBuilder.hxx"
 #include "drive/CamUI_AreaMilling.hxx"
-#include "framework/CamUI_CreationBodies.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_CreationBodies.hxx"
 
 namespace Velkor::CamUI {
 

@@ -2,9 +2,9 @@
 
 #include "artisan/SurfaceContourBuilder.hxx"
 #include "drive/CamUI_AreaMilling.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
-#include "frameset/Widgets.hxx"
 
 namespace Velkor::CamUI {
 

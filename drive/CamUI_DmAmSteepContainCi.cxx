@@ -4,15 +4,18 @@
 #include "artisan/SurfaceContourBuilder.hxx"
 #include "drive/CamUI_AreaMilling.hxx"
 #include "drive/CamUI_LegacyAction.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_Cstd.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
-#include "frameset/Widgets.hxx"
 
 namespace Velkor::CamUI {
 
-void DmAmSteepContainCi::InitCreate(Velkor::CamBuilder::DmAmBuilder* builder) { InitCreateOnCompBuilder(this, builder); }
+void DmAmSteepContainCi::InitCreate(Velkor::CamBuilder::DmAmBuilder* builder)
+{
+    InitCreateOnCompBuilder(this, builder);
+}
 
 void DmAmSteepContainCi::implement_init(Velkor::OM::MethodicObject*)
 {
@@ -23,7 +26,8 @@ void DmAmSteepContainCi::implement_init(Velkor::OM::MethodicObject*)
     set_m_amSteepOption(Velkor::UICOMP_enumFactory::Create("Method", 3, methods));
     m_amSteepOption->set_value(DriveMethodObject(builder->GetParamObject()) ? builder->GetSteepOption() : 0);
     m_amSteepOption->set_parent_builder(builder, "am_steep_option");
-    set_m_amSteepAngle(InheritableDoubleFactory::Create(const_cast<char*>("Steep Angle"), builder->GetSteepAngleBuilder()));
+    set_m_amSteepAngle(
+        InheritableDoubleFactory::Create(const_cast<char*>("Steep Angle"), builder->GetSteepAngleBuilder()));
 }
 
 void DmAmSteepContainCi::SetCompSensitivity()

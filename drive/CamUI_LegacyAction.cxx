@@ -9,10 +9,7 @@
 
 namespace Velkor::CamUI {
 
-Velkor::SCOPR* SurfaceContourOperation(Velkor::PARAM* param)
-{
-    return IsA(param, "Velkor::SCOPR") ? static_cast<Velkor::SCOPR*>(param) : nullptr;
-}
+Velkor::SCOPR* SurfaceContourOperation(Velkor::PARAM* param) { return ObjectAs<Velkor::SCOPR>(param, "Velkor::SCOPR"); }
 
 Velkor::DPM* DriveMethodObject(Velkor::PARAM* param)
 {
@@ -23,7 +20,7 @@ Velkor::DPM* DriveMethodObject(Velkor::PARAM* param)
 Cstd* OwningDialog(const Velkor::UICOMP* panel)
 {
     Velkor::UICOMP* parent = panel ? panel->ask_parent_component() : nullptr;
-    return IsA(parent, "Velkor::CamUI::Cstd") ? static_cast<Cstd*>(parent) : nullptr;
+    return ObjectAs<Cstd>(parent, "Velkor::CamUI::Cstd");
 }
 
 UI_PARAM_s* LegacyUiObject(Velkor::PARAM* param) { return UI_CAM_create_ui_obj(param, nullptr); }

@@ -114,6 +114,13 @@ void DiscardPanelWithoutBuilder(CamCiBaseComp* panel)
     RaiseMissingBuilder(className);
 }
 
+void InitCreateOnRequiredBuilder(CamCiBaseComp* panel, JAX_BASE_BUILDER* builder)
+{
+    if (!builder)
+        DiscardPanelWithoutBuilder(panel);
+    InitCreateOnBuilder(panel, builder);
+}
+
 void InitCreateKeepingBuilderOnParam(CamCiBaseComp* panel, JAX_BASE_BUILDER* builder, PARAM* param)
 {
     if (panel && !param)

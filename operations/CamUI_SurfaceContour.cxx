@@ -23,6 +23,7 @@
 #include "drive/CamUI_LegacyAction.hxx"
 #include "drive/CamUI_SCDriveMethodCi.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_DialogItems.hxx"
 #include "kernos/Error.hxx"
 
 namespace Velkor::CamUI {
@@ -50,9 +51,7 @@ bool TakesAreaCutAngle(int pattern) { return CutPatternIn(pattern, 1, 3) || patt
 Velkor::CamBuilder::SurfaceContourBuilder* SurfaceContour::GetSurfaceContourBuilder() const
 {
     Velkor::JAX_BUILDER* builder = GetBuilder();
-    return IsA(builder, "Velkor::CamBuilder::SurfaceContourBuilder")
-               ? static_cast<Velkor::CamBuilder::SurfaceContourBuilder*>(builder)
-               : nullptr;
+    return ObjectAs<Velkor::CamBuilder::SurfaceContourBuilder>(builder, "Velkor::CamBuilder::SurfaceContourBuilder");
 }
 
 bool SurfaceContour::CreateBuilder() { return CreateBuilderFromCollection(SurfaceContourBuilderOperation); }
@@ -100,13 +99,7 @@ void SurfaceContour::CreateAreaMillingPanels(Velkor::CamBuilder::SurfaceContourB
         set_m_amProfilePassCi(DmAmProfilePassCiFactory::Create(areaMilling));
 }
 
-bool SurfaceContour::IsOwnItem(int code) const
-{
-    for (int own : OwnSurfaceContourItems)
-        if (own == code)
-            return true;
-    return false;
-}
+bool SurfaceContour::IsOwnItem(int code) const { return IsOneOf(code, OwnSurfaceContourItems); }
 
 Velkor::UICOMP* SurfaceContour::PanelOf(int code) const
 {

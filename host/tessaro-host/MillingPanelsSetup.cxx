@@ -49,9 +49,9 @@ const ScenarioSettings millingPanelsScenarioSettings = {
          const int kind = word_index(a.text(0), {"cylinder", "thread"});
          if (kind < 0)
              return not_one_of("cut parameters with offsets (cylinder, thread)", a.text(0));
-         s.part<MillingPanelsScenario>().offsetCutParameters =
-             kind == 0 ? "Velkor::CamBuilder::CylinderMillingCutParameters"
-                       : "Velkor::CamBuilder::ThreadMillingCutParameters";
+         s.part<MillingPanelsScenario>().offsetCutParameters = kind == 0
+                                                                   ? "Velkor::CamBuilder::CylinderMillingCutParameters"
+                                                                   : "Velkor::CamBuilder::ThreadMillingCutParameters";
          return std::string();
      }},
 };

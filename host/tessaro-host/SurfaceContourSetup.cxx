@@ -32,7 +32,7 @@ struct AreaMillingValue {
 
 constexpr AreaMillingValue AreaMillingValues[] = {
     {"pattern-center", "am_auto_pat_center", 1, false},  {"start-points", "am_cut_region_start_enum", 1, false},
-    {"region-connection", "dm_am_region_con", 1, true},   {"finish-pass", "profile_pass", 1, true},
+    {"region-connection", "dm_am_region_con", 1, true},  {"finish-pass", "profile_pass", 1, true},
     {"additional-passes", "am_add_passes", 1000, false}, {"pocket-direction", "am_pocket_dir", 1, false},
     {"steep-option", "am_steep_option", 2, false},
 };
@@ -44,8 +44,8 @@ struct DriveMethodCall {
 };
 
 constexpr DriveMethodCall DriveMethodCalls[] = {
-    {"display-cut-regions", "DPM::DisplayCutRegions"},  {"add-start-point", "DPMAM::AddStartPoint"},
-    {"clear-start-points", "DPMAM::ClearStartPoints"},  {"resume-start-points", "DPMAM::ResumeStartPoints"},
+    {"display-cut-regions", "DPM::DisplayCutRegions"},     {"add-start-point", "DPMAM::AddStartPoint"},
+    {"clear-start-points", "DPMAM::ClearStartPoints"},     {"resume-start-points", "DPMAM::ResumeStartPoints"},
     {"display-start-points", "DPMAM::DisplayStartPoints"}, {"prepare-part-list", "SCOPR_prepare_part_list"},
 };
 

@@ -15,11 +15,11 @@
 #include "cutting/CamUI_StepUp.hxx"
 #include "cutting/CamUI_VerticalPosition.hxx"
 #include "cutting/CamUI_ZAxisSmoothing.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_Inheritable2dLength.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableInt.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
-#include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
 #include "machina/Operation.hxx"
 

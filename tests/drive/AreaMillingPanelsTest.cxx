@@ -25,10 +25,7 @@ namespace Velkor::CamUI {
 
 class AreaMillingPanelsTest : public SurfaceContourTest {
 protected:
-    SurfaceContour* openAll()
-    {
-        return open({110, 101, 114, 103, 105, 102, 111, 112, 107, 108, 106});
-    }
+    SurfaceContour* openAll() { return open({110, 101, 114, 103, 105, 102, 111, 112, 107, 108, 106}); }
     DmAmCutRegionStartCi* startPanel() const { return dialog()->GetAreaCutRegionStart(); }
     std::vector<std::vector<int>> subDialogs() const { return navis::scop_sub_dialog_items(); }
 };
@@ -69,7 +66,11 @@ TEST_F(AreaMillingPanelsTest, WithoutAreaMillingTheDriveMethodFieldsHideAndActio
              m_contour->SetDriveMethodType(40);
              contora::set_drive_method(m_param, 40, true);
          }},
-        {"not a surface-contour operation", [this] { useOperation("Velkor::OPR"); millAreas(19); }},
+        {"not a surface-contour operation",
+         [this] {
+             useOperation("Velkor::OPR");
+             millAreas(19);
+         }},
     };
     for (const auto& c : cases) {
         c.setUp();
@@ -138,7 +139,8 @@ TEST_F(AreaMillingPanelsTest, ReselectingAsksBeforeTheStartPointsGo)
     click(startPanel()->GetSelectButton());
     const auto warnings = standin::calls("mtWarningDialog");
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(warnings[0].args, "\"Drive Geometry Selection Warning\", \"You are about to delete existing geometry!\", 1, 1");
+    EXPECT_EQ(warnings[0].args,
+              "\"Drive Geometry Selection Warning\", \"You are about to delete existing geometry!\", 1, 1");
     EXPECT_EQ(DPMAM_ask_start_list(areaMillingObject())->size(), 1u);
     EXPECT_EQ(standin::count("UI_CAM_get_point"), 0u);
 

@@ -26,11 +26,16 @@ std::vector<std::string> calls_among(const std::set<std::string>& names)
     return found;
 }
 
-const std::set<std::string> LegacySteps = {
-    "CamBuilder::SetSkipValidationOnCommit", "CamBuilder::Commit",          "UI_SCOP__run_sub_dialog",
-    "UI_SCOP__menu_corner_control",          "SurfaceContourBuilder::Reload", "UIFW_framework::RebuildDialog",
-    "UICOMP::refresh_dialog",                "DPM::DisplayCutRegions",       "DPMAM::DisplayStartPoints",
-    "UI_CAM_get_point"};
+const std::set<std::string> LegacySteps = {"CamBuilder::SetSkipValidationOnCommit",
+                                           "CamBuilder::Commit",
+                                           "UI_SCOP__run_sub_dialog",
+                                           "UI_SCOP__menu_corner_control",
+                                           "SurfaceContourBuilder::Reload",
+                                           "UIFW_framework::RebuildDialog",
+                                           "UICOMP::refresh_dialog",
+                                           "DPM::DisplayCutRegions",
+                                           "DPMAM::DisplayStartPoints",
+                                           "UI_CAM_get_point"};
 
 } // namespace
 
