@@ -5,6 +5,10 @@
 #include "CamUI_FeatureResequencingGroupCi_SchemaRegistrant.hxx"
 #include "frameset/UICOMP.hxx"
 
+namespace Velkor {
+class PARAM;
+}
+
 namespace Velkor::CamUI {
 
 class FeatureResequencingGroupCi : public Velkor::UICOMP {
