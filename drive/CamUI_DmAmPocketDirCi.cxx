@@ -28,6 +28,13 @@ void DmAmPocketDirCi::SetCompSensitivity()
     m_pocketDirection->set_visibility(ActiveAreaMilling(builder) && (pattern == 4 || CutPatternIn(pattern, 11, 18)));
 }
 
+// No picture of its own: the dialog hears of the panel, so that its picture follows.
+void DmAmPocketDirCi::implement_keyboard_focus_notify(Velkor::OM::Object*, bool gained)
+{
+    if (Velkor::UICOMP* parent = ask_parent_component())
+        parent->keyboard_focus_notify(this, gained);
+}
+
 Velkor::OM::UpdateResult DmAmPocketDirCi::update()
 {
     if (!m_pocketDirection || !m_pocketDirection->ask_event())
