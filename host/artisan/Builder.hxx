@@ -85,6 +85,7 @@ private:
     bool m_skipValidationOnCommit = false;
 };
 
+class Inheritable2dLength;
 class Ude;
 class UdeSet;
 
@@ -97,6 +98,10 @@ public:
     // Whether collision checking can be switched on at all.
     bool GetCollisionCheckEnabled() const { return m_collisionCheckEnabled; }
     void SetCollisionCheckEnabled(bool enabled) { m_collisionCheckEnabled = enabled; }
+    // The inside and outside tolerances, made on first use and deleted with the cut parameters.
+    Inheritable2dLength* GetTolerances();
+
+    void cascade_destroy() override;
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;
@@ -104,6 +109,7 @@ protected:
 
 private:
     bool m_collisionCheckEnabled = true;
+    OM::Object* m_tolerances = nullptr;
 };
 
 class ParamBuilder : public CamBuilder {

@@ -471,6 +471,92 @@ CASES
     has_line "      - CAVITY_MILL_1"
     has_line "      - DRILL_10"
     ;;
+surface-contour)
+    # The surface-contour dialog's area-milling panels: one legacy sub-dialog
+    # between two Applies, each of which validates the builder; the panels as a
+    # user goes through them; a host error on the way; Cancel.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/surface-contour.items" \
+        --host "$examples/surface-contour.host" --script "$examples/surface-contour.script"
+    builder="Velkor::CamBuilder::SurfaceContourBuilder#102"
+    grep -E '^(JAX_BASE_BUILDER::validate|CamBuilder::SetSkipValidationOnCommit|CamBuilder::Commit|UI_SCOP__run_sub_dialog|SurfaceContourBuilder::Reload)' \
+        "$work/out" >"$work/steps"
+    {
+        echo "JAX_BASE_BUILDER::validate($builder)"
+        echo "CamBuilder::SetSkipValidationOnCommit($builder, true)"
+        echo "CamBuilder::Commit($builder, true)"
+        echo 'UI_SCOP__run_sub_dialog(false, "[111 112 1000]", 3, false, "More Drive Parameters", "Specify More Drive Parameters") -> -2'
+        echo "SurfaceContourBuilder::Reload($builder)"
+        echo "CamBuilder::SetSkipValidationOnCommit($builder, false)"
+        echo "JAX_BASE_BUILDER::validate($builder)"
+    } >"$work/expected"
+    cmp -s "$work/steps" "$work/expected" || fail "the legacy sub-dialog's steps: $(cat "$work/steps")"
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/surface-contour.items" \
+        --host "$examples/area-milling.host" --script "$examples/area-milling.script"
+    has_line "UIFW::SetFocus(Velkor::UICOMP_point#198)"
+    has_line "DPMAM::AddStartPoint(Velkor::DPMAM#104, 30, 40, 0)"
+    has_line "mtWarningDialog(\"Drive Geometry Selection Warning\", \"You are about to delete existing geometry!\", 1, 1) -> -3"
+    has_line "UI_SCOP__run_sub_dialog(false, \"[108]\", 1, false, \"Cut Region Options\", \"Specify Cut Region Options\") -> -3"
+    has_line "DPM::DisplayCutRegions(Velkor::DPMAM#104)"
+    skipped=$(grep -c "^CamBuilder::SetSkipValidationOnCommit($builder, true)$" "$work/out")
+    restored=$(grep -c "^CamBuilder::SetSkipValidationOnCommit($builder, false)$" "$work/out")
+    [ "$skipped" -gt 0 ] && [ "$skipped" -eq "$restored" ] || fail "an action left validation switched off"
+    # A host error in the sub-dialog: the step fails, validation is on again for Apply; Cancel commits nothing more.
+    { cat "$examples/surface-contour.host"; printf 'legacy-error 3520001\n'; } >"$work/host"
+    printf 'press "More Drive Parameters"\napply\ncancel\n' >"$work/script"
+    run 1 open Velkor::CamUI::SurfaceContour --items "$examples/surface-contour.items" --host "$work/host" \
+        --script "$work/script"
+    stderr_mentions ":1: host error 3520001"
+    has_line "JAX_BASE_BUILDER::validate($builder)"
+    [ "$(grep -c '^JAM:Builder 1(' "$work/out")" -eq 1 ] || fail "Cancel committed the builder"
+    # What a scenario cannot say.
+    while IFS='|' read -r setting message; do
+        printf 'param Velkor::SCOPR A B\n%s\n' "$setting" >"$work/host"
+        run 2 open Velkor::CamUI::SurfaceContour --items "$examples/surface-contour.items" --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+area-milling everything 1|not an area-milling value
+area-milling steep-option 3|steep-option takes 0 to 2: 3
+area-cut-pattern 33|not a cut pattern (0 to 32): 33
+drive-error nowhere 5|not a drive-method operation
+legacy-error 0|an error code is not 0
+drive-part 101|a part list holds 0 to 100 items: 101
+CASES
+    printf 'drive-method 100\n' >"$work/host"
+    run 2 open Velkor::CamUI::Param --items "$examples/param.items" --host "$work/host"
+    stderr_mentions "drive-method needs a Velkor::CamBuilder::SurfaceContourBuilder"
+    ;;
+milling-panels)
+    # The small milling panels in the cutting test dialog, the step up of a
+    # plunge-milling builder and the offsets of cylinder milling.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::CuttingTestDialog --items "$examples/milling-panels.items" \
+        --host "$examples/milling-panels.host" --script "$examples/milling-panels.script"
+    has_line "Inheritable2dLength::SetValue(Velkor::CamBuilder::Inheritable2dLength#156, 0, 0.01)"
+    has_line "UI_PARAM_reseq_band_dialog(Velkor::PARAM#101) -> -2"
+    has_line "    Velkor::UICOMP_double \"Distance\" [hidden]"
+    has_line "JAM:Builder 1(102) -> 0"
+    printf 'builder Velkor::CamBuilder::PlungeMillingBuilder\n' >"$work/host"
+    printf '4232 Step Up\n' >"$work/items"
+    printf 'set "Step Up" 2.5\n' >"$work/script"
+    run 0 open Velkor::CamUI::CuttingTestDialog --items "$work/items" --host "$work/host" --script "$work/script"
+    grep -q '^InheritableDoubleBuilder::SetValue(Velkor::CamBuilder::InheritableToolDepBuilder#[0-9]*, 2.5)$' \
+        "$work/out" || fail "the step up did not reach its builder"
+    printf 'offset-cut-parameters cylinder\n' >"$work/host"
+    printf '4 Top Offset\n' >"$work/items"
+    printf 'set 4 1\n' >"$work/script"
+    run 1 open Velkor::CamUI::CuttingTestDialog --items "$work/items" --host "$work/host" --script "$work/script"
+    stderr_mentions "it offers no such choice"
+    printf 'cut-panels finish-passes everything\n' >"$work/host"
+    run 2 open Velkor::CamUI::CuttingTestDialog --items "$work/items" --host "$work/host"
+    stderr_mentions "not a panel builder"
+    printf 'press-icon edit\n' >"$work/script"
+    run 2 open Velkor::CamUI::CuttingTestDialog --items "$work/items" --script "$work/script"
+    stderr_mentions "press-icon needs one quoted icon name"
+    printf 'press-icon "edit"\n' >"$work/script"
+    run 1 open Velkor::CamUI::CuttingTestDialog --items "$work/items" --script "$work/script"
+    stderr_mentions "button with the icon \"edit\" is not in the dialog"
+    ;;
 noncutting)
     # The planar "Non Cutting Moves" dialog on a planar operation's
     # non-cutting builder: its pages, engage and retract types, a region
