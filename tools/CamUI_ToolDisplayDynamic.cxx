@@ -18,6 +18,7 @@
 #include "simulation/CamUI_MachineToolPositioning.hxx"
 #include "tools/CamUI_MillToolDisplayDynamic.hxx"
 #include "tools/CamUI_SolidToolDisplayDynamic.hxx"
+#include "tools/CamUI_ToolParameters.hxx"
 
 namespace Velkor::CamUI {
 
@@ -26,12 +27,10 @@ namespace {
 constexpr int ToolDisplayMode = 6;
 // The snap modes the manipulator offers while the tool is dragged.
 constexpr unsigned ManipulatorSnapModes = 0x120A98;
-constexpr int TrackpointsParam = 1060;
 constexpr int TrackpointHandleShape = 10;
 constexpr int TextItemType = 5;
 // A component this large marks a vector that was never set.
 constexpr double UnsetComponent = 1e19;
-constexpr int SolidToolType = 11;
 constexpr int TurningToolTypes[] = {3, 4, 5, 9};
 
 struct ManipulatorFrame {
@@ -89,7 +88,7 @@ ToolDisplayDynamic* ToolDisplayDynamicFactory::Create(Velkor::CUTTER* cutter)
     const int type = CUTTER_ask_type(cutter);
     if (IsTurningType(type))
         return CreateTurningDisplay(cutter);
-    if (type == SolidToolType)
+    if (type == ToolParameters::SolidToolType)
         return SolidToolDisplayDynamicFactory::Create(cutter);
     return MillToolDisplayDynamicFactory::Create(cutter);
 }
@@ -294,9 +293,9 @@ std::vector<Velkor::TRACKPOINT*> ToolDisplayDynamic::ToolTrackpoints() const
     std::vector<Velkor::TRACKPOINT*> points;
     if (!m_cutter)
         return points;
-    const int count = PARAM_ask_tag_list(m_cutter, TrackpointsParam, 0, nullptr);
+    const int count = PARAM_ask_tag_list(m_cutter, ToolParameters::Trackpoints, 0, nullptr);
     std::vector<Velkor::OM::tag_t> tags(static_cast<std::size_t>(std::max(count, 0)));
-    PARAM_ask_tag_list(m_cutter, TrackpointsParam, count, tags.data());
+    PARAM_ask_tag_list(m_cutter, ToolParameters::Trackpoints, count, tags.data());
     for (Velkor::OM::tag_t tag : tags) {
         Velkor::OM::Object* object = OM_ask_object_of_tag(tag);
         points.push_back(IsA(object, "Velkor::TRACKPOINT") ? static_cast<Velkor::TRACKPOINT*>(object) : nullptr);

@@ -152,6 +152,16 @@ CUTTER* ToolBuilder::GetTool() const
     return OM::registry::is_a(param, "Velkor::CUTTER") ? static_cast<CUTTER*>(param) : nullptr;
 }
 
+InheritableIntBuilder* ToolBuilder::GetTLNumberBuilder()
+{
+    return m_parts.Get<InheritableIntBuilder>(NumberPart, "Velkor::CamBuilder::InheritableIntBuilder");
+}
+
+InheritableIntBuilder* ToolBuilder::GetTLHolderNumberBuilder()
+{
+    return m_parts.Get<InheritableIntBuilder>(HolderNumberPart, "Velkor::CamBuilder::InheritableIntBuilder");
+}
+
 ManageToolPartBuilder* ToolBuilder::GetManageToolPartBuilder()
 {
     auto* part = m_parts.Get<ManageToolPartBuilder>(ManageToolPartPart, "Velkor::CamBuilder::ManageToolPartBuilder");

@@ -96,11 +96,8 @@ private:
 class ToolBuilder : public ParamBuilder {
 public:
     CUTTER* GetTool() const;
-    InheritableIntBuilder* GetTLNumberBuilder() { return m_parts.Get<InheritableIntBuilder>(NumberPart, IntClass); }
-    InheritableIntBuilder* GetTLHolderNumberBuilder()
-    {
-        return m_parts.Get<InheritableIntBuilder>(HolderNumberPart, IntClass);
-    }
+    InheritableIntBuilder* GetTLNumberBuilder();
+    InheritableIntBuilder* GetTLHolderNumberBuilder();
     ManageToolPartBuilder* GetManageToolPartBuilder();
     bool GetTLManualToolChange() const { return Flag("tl_manual_tool_change"); }
     const char* GetTLCtlgNum() const { return Text("tl_ctlg_num"); }
@@ -132,7 +129,6 @@ protected:
     using ParamBuilder::ParamBuilder;
     friend struct OM::detail::RegistryAccess;
     enum Part { NumberPart, HolderNumberPart, ManageToolPartPart, FirstDimensionPart };
-    static constexpr const char* IntClass = "Velkor::CamBuilder::InheritableIntBuilder";
     bool Flag(const char* property) const;
     const char* Text(const char* property) const;
     OwnedParts& Parts() { return m_parts; }

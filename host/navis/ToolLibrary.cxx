@@ -77,6 +77,8 @@ int UI_HOLDER_export_holder(Velkor::CUTTER* tool)
     return result;
 }
 
+void UI_CUTTER_undisplay_preview(UI_PARAM_s* ui) { standin::record("UI_CUTTER_undisplay_preview", ui ? "ui" : "null"); }
+
 namespace navis {
 
 void script_tool_export(int code, int cutter, int holder, int trackpoints)

@@ -9,6 +9,8 @@
 
 #include "kernos/OM.hxx"
 
+struct UI_PARAM_s;
+
 namespace Velkor {
 class CUTTER;
 }
@@ -25,6 +27,9 @@ Velkor::OM::tag_t UI_CAMMAT_cutter_lib();
 void UI_HOLDER_retrieve_holder(Velkor::CUTTER* tool);
 // 0 exported, 1 unchanged, any other value cancelled ("holder export").
 int UI_HOLDER_export_holder(Velkor::CUTTER* tool);
+
+// The legacy parameter UI object of a tool dialog takes its tool preview away.
+void UI_CUTTER_undisplay_preview(UI_PARAM_s* ui);
 
 namespace navis {
 // Stand-in, until the next reset: what the next exports answer (by default

@@ -142,7 +142,9 @@ open-cutting)
     has_line "JAM:CAM.StockPerPassBuilder 1(106, 1, 0.25) -> 0"
     has_line "JAM:CAM.CutAngle 2(108, 45) -> 0"
     has_line "JAM:CAM.CutAngle 2(108, 60) -> 0"
-    has_line "UIFW_angular_handle::SetOrigin(Velkor::UIFW_angular_handle#324, 5, 6, 0)"
+    # The handle's number depends on what the dialog made before it.
+    grep -qE '^UIFW_angular_handle::SetOrigin\(Velkor::UIFW_angular_handle#[0-9]+, 5, 6, 0\)$' "$work/out" ||
+        fail "the cut angle's handle is not placed at (5, 6, 0)"
     has_line "JAM:CAM.CutAngle 1(108, 4) -> 0"
     has_line "JAM:Builder 1(102) -> 0"
     # The vector: Cancel keeps it, OK turns it to Automatic; the dialog is cancelled.

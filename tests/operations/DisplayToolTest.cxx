@@ -31,9 +31,11 @@ TEST_F(DisplayToolTest, FactoryBuildsTheWidgetsOnTheBuilder)
 {
     DisplayTool* panel = DisplayToolFactory::Create(builder);
     EXPECT_EQ(panel->GetCompBuilder(), builder);
+    // The panel's own init and post_init (its widgets have theirs in between).
     std::vector<std::string> order;
     for (const auto& entry : standin::log())
-        if (entry.call == "UICOMP::init" || entry.call == "UICOMP::post_init")
+        if ((entry.call == "UICOMP::init" || entry.call == "UICOMP::post_init") &&
+            entry.args.rfind(standin::describe(panel), 0) == 0)
             order.push_back(entry.call);
     EXPECT_EQ(order, (std::vector<std::string>{"UICOMP::init", "UICOMP::post_init"}));
     {
