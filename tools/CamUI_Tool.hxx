@@ -8,6 +8,10 @@
 #include "CamUI_Tool_SchemaRegistrant.hxx"
 #include "framework/CamUI_Param.hxx"
 
+namespace Velkor {
+class CUTTER;
+}
+
 namespace Velkor::CamBuilder {
 class ToolBuilder;
 }
