@@ -1,4 +1,5 @@
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "HostFixture.hxx"
@@ -66,6 +67,27 @@ TEST_F(DisplayToolTest, FrequencyIsShownExactlyWhenTheToolIsDisplayed)
             EXPECT_EQ(frequency->is_visible(), value != 0);
         }
         EXPECT_EQ(UIFW_events::Deliver(frequency), OM::UpdateNotHandled);
+    }
+    OM_delete_object(panel);
+}
+
+TEST_F(DisplayToolTest, TheWidgetsShowAndWriteTheDisplayToolBuilder)
+{
+    builder->SetProperty("tool_display_type", 2);
+    builder->SetProperty("tool_display_frequency", 5);
+    DisplayTool* panel = DisplayToolFactory::Create(builder);
+    {
+        frameset::Dialog dialog(panel);
+        auto* type = static_cast<UICOMP_enum*>(dialog.tree()[0].component);
+        auto* frequency = static_cast<UICOMP_integer*>(dialog.tree()[1].component);
+        EXPECT_EQ(type->ask_value(), 2);
+        EXPECT_EQ(frequency->ask_value(), 5);
+        EXPECT_TRUE(frequency->is_visible());
+        std::string problem;
+        ASSERT_TRUE(frameset::user_sets(type, "0", problem)) << problem;
+        EXPECT_EQ(UIFW_events::Deliver(type), OM::UpdateHandled);
+        EXPECT_EQ(std::get<int>(builder->GetProperty("tool_display_type")), 0);
+        EXPECT_FALSE(frequency->is_visible());
     }
     OM_delete_object(panel);
 }
