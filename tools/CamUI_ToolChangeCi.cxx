@@ -191,13 +191,13 @@ void ToolChangeCi::LayOut()
     if (withHead)
         output.push_back(m_headDesignation);
     m_outputGrp->set_members(static_cast<int>(output.size()), output.data());
-    m_outputGrp->set_group_expanded_state(false);
+    m_outputGrp->set_expanded(false);
 
     PlaceRow(HolderRow, m_manualToolChangeToggle);
     Velkor::UICOMP* settings[] = {m_manualToolChangeToggle, m_toolHolderToggle, m_toolHolderValue, m_toolTextToggle,
                                   m_toolTextValue};
     m_tlChangeSettingsGrp->set_members(5, settings);
-    m_tlChangeSettingsGrp->set_group_expanded_state(false);
+    m_tlChangeSettingsGrp->set_expanded(false);
 }
 
 // ---- events -------------------------------------------------------------------------

@@ -103,7 +103,7 @@ TEST_F(ToolChangeCiTest, OutputShowsTheRowsOfTheMachine)
         machina::set_operation_tool(static_cast<OPR*>(m_operation), m_tool);
         make();
         EXPECT_EQ(output(), c.shown);
-        EXPECT_FALSE(m_block->GetOutputGroup()->ask_group_expanded_state());
+        EXPECT_FALSE(m_block->GetOutputGroup()->ask_expanded());
         OM_delete_object(m_block);
         m_block = nullptr;
     }
@@ -131,7 +131,7 @@ TEST_F(ToolChangeCiTest, EveryRowExistsAndTheSettingsGroupAlwaysHoldsTheSame)
     EXPECT_EQ(settings, (std::vector<UICOMP*>{block->GetManualToolChangeToggle(), block->GetSwitch(Row::HolderRow),
                                               block->GetValue(Row::HolderRow), block->GetTextToggle(),
                                               block->GetTextValue()}));
-    EXPECT_FALSE(block->GetSettingsGroup()->ask_group_expanded_state());
+    EXPECT_FALSE(block->GetSettingsGroup()->ask_expanded());
     // The holder value sits left of its switch, under the manual-tool-change toggle.
     const UIFW_layout& holder = block->GetValue(Row::HolderRow)->ask_dialog_layout();
     EXPECT_EQ(holder.Ask(Side::Right).target, block->GetSwitch(Row::HolderRow));
