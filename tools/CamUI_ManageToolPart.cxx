@@ -6,6 +6,7 @@
 #include "artisan/ToolBuilders.hxx"
 #include "blocks/CoordSystem.hxx"
 #include "blocks/Selection.hxx"
+#include "forma/DialogItem.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_Journalled.hxx"
