@@ -26,7 +26,7 @@ enum PartOperation { ExportOperation = 2, MountingOperation = 4, ToolTipOperatio
 // What the tool-tip junction is written with (the host's kind of junction).
 constexpr int ToolTipJunctionKind = 9;
 // Solid bodies and faceted bodies may form the cutting portion.
-constexpr SEL_filter_triple_s CuttingBodyTypes[] = {{70, 0, 0}, {63, 0, 0}};
+constexpr Velkor::SEL_filter_triple_s CuttingBodyTypes[] = {{70, 0, 0}, {63, 0, 0}};
 constexpr int CuttingScope = 3;
 constexpr int JunctionUpdateOption = 2;
 
@@ -89,14 +89,14 @@ void ManageToolPart::CreateCuttingGeometries(Velkor::CamBuilder::ManageToolPartB
     set_m_cuttingGeometries(Velkor::UICOMP_selectionFactory::Create(true, "comp_select", "Select Object"));
     m_cuttingGeometries->set_label("Select Object");
     m_cuttingGeometries->SetStepStatus(1);
-    SEL_enable_filter_triples(m_cuttingGeometries->ask_filter(), static_cast<int>(std::size(CuttingBodyTypes)),
-                              CuttingBodyTypes);
+    Velkor::SEL_enable_filter_triples(m_cuttingGeometries, static_cast<int>(std::size(CuttingBodyTypes)),
+                                      CuttingBodyTypes);
     m_cuttingGeometries->set_scope(CuttingScope);
     int count = 0;
     Velkor::OM::tag_t* objects = nullptr;
     builder->GetCuttingGeometries(&count, &objects);
     for (int i = 0; i < count; ++i)
-        m_cuttingGeometries->insert_object(objects[i]);
+        m_cuttingGeometries->insert(objects[i]);
     SM_free(objects);
 }
 
@@ -172,11 +172,11 @@ void ManageToolPart::WriteJunction(Velkor::UICOMP_coord_system* field, int opera
 
 void ManageToolPart::WriteCuttingGeometries()
 {
-    int count = 0;
-    Velkor::OM::tag_t* objects = nullptr;
-    m_cuttingGeometries->ask_selected_objects(&count, &objects);
-    Journalled(PartJournal)->Call(CuttingOperation, {TagOf(GetCompBuilder()), count, objects});
-    SM_free(objects);
+    std::vector<Velkor::OM::tag_t> objects;
+    for (const Velkor::SEL_object_s& selected : m_cuttingGeometries->ask_selection_list())
+        objects.push_back(selected.tag);
+    Journalled(PartJournal)->Call(CuttingOperation,
+                                  {TagOf(GetCompBuilder()), static_cast<int>(objects.size()), objects.data()});
 }
 
 Velkor::OM::UpdateResult ManageToolPart::update()

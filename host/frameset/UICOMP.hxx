@@ -57,6 +57,9 @@ public:
     virtual int ask_event();
     virtual int on_apply();
     virtual bool okay();
+    // Where the component stands in the dialog's selection steps: 0 input
+    // is missing, 1 nothing is needed, 2 input is given.
+    virtual int step_status();
     // OK once okay() agreed: the dialog's apply by default; non-zero keeps it open.
     virtual int on_okay();
     virtual void on_hijack();
@@ -77,6 +80,9 @@ public:
     virtual const char* ask_memory_token();
     virtual void set_parent_builder(JAX_BASE_BUILDER* builder, const char* property);
     virtual void focus(bool on);
+    // Gives the component the keyboard focus (or takes it away); the owners
+    // of the components that lose and gain it are told.
+    void keyboard_focus(bool on);
     virtual void on_cancel();
     virtual void set_default_configuration();
     // The user's own defaults, applied after the default configuration.

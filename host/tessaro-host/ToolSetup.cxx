@@ -31,6 +31,7 @@
 #include "navis/ToolLibrary.hxx"
 #include "simulo/Positional.hxx"
 #include "simulo/Simulation.hxx"
+#include "vellum/EntityType.hxx"
 
 namespace hostprogram {
 
@@ -59,6 +60,7 @@ struct ToolScenario {
     std::optional<std::vector<std::string>> materials;
     bool machine = false;
     std::optional<int> operationToolType;
+    std::vector<int> bodies;
 };
 
 ToolScenario& tool_of(Scenario& scenario) { return scenario.part<ToolScenario>(); }
@@ -142,6 +144,8 @@ void set_up_tools(HostSetup& host, Velkor::OM::Object* builder, const ToolScenar
         navis::set_cutter_materials(*scenario.materials);
     if (scenario.machine)
         set_up_machine(host);
+    for (int body : scenario.bodies)
+        vellum::set_entity_type(static_cast<Velkor::OM::tag_t>(body), OBJ_SOLID_BODY_TYPE);
     if (scenario.operationToolType && Velkor::OM::registry::is_a(param, "Velkor::OPR")) {
         auto* tool = host.make<Velkor::CUTTER>("Velkor::CUTTER");
         tool->SetName("OPERATION_TOOL");
@@ -230,6 +234,15 @@ const ScenarioSettings toolScenarioSettings = {
     {"materials", "W", true, nullptr,
      [](Scenario& s, Args a, int) {
          tool_of(s).materials = words_from(a, 0);
+         return std::string();
+     }},
+    {"bodies", "I", true, nullptr,
+     [](Scenario& s, Args a, int) {
+         for (std::size_t i = 0; i < a.size(); ++i) {
+             if (a.integer(i) <= 0)
+                 return std::string("a body is a positive number");
+             tool_of(s).bodies.push_back(a.integer(i));
+         }
          return std::string();
      }},
     {"tool-machine", "", true, nullptr,
@@ -325,8 +338,9 @@ std::string play_pick_object(frameset::Session& session, const Action& action)
     auto* block = block_titled<Velkor::UICOMP_selection>(session, "Velkor::UICOMP_selection", action.target, why);
     if (!block)
         return why;
-    if (!block->user_picks(static_cast<Velkor::OM::tag_t>(action.code)))
-        return quoted(action.target) + " does not take object " + std::to_string(action.code);
+    if (!block->user_pick_object(static_cast<Velkor::OM::tag_t>(action.code)))
+        return quoted(action.target) + " does not take object " + std::to_string(action.code) +
+               " (a body the scenario declares with bodies)";
     session.idle();
     return {};
 }

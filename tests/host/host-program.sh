@@ -474,56 +474,91 @@ CASES
     has_line "      - DRILL_10"
     ;;
 noncutting)
-    # The non-cutting move test dialog on a planar operation's non-cutting
-    # builder: engage and retract types, clearance options, the pictures
-    # that follow them, Display, OK, Cancel and a builder that fails validation.
+    # The planar "Non Cutting Moves" dialog on a planar operation's
+    # non-cutting builder: its pages, engage and retract types, a region
+    # start point added and moved first, transfer types, clearance options,
+    # cutter compensation, the pictures that follow them, Display, OK,
+    # Cancel and a builder that fails validation.
     examples=$(dirname "$0")/../../examples
-    VQII_CAM_AUXILIARY_DIR=$work run 0 open Velkor::CamUI::NcmTestDialog --items "$examples/noncutting.items" \
+    VQII_CAM_AUXILIARY_DIR=$work run 0 open Velkor::CamUI::NcmPlanar --items "$examples/noncutting.items" \
         --host "$examples/noncutting.host" --script "$examples/noncutting.script"
     has_line "JAM:CAM.NcmPlanarEngRetBuilder 2(104, 4) -> 0"
     has_line "JAM:CAM.NcmPlanarEngRetBuilder 2(104, 10) -> 0"
     has_line "JAM:CAM.NcmPlanarEngRetBuilder 4(104, 2) -> 0"
     has_line "JAM:CAM.NcmPlanarEngRetBuilder 2(105, 10) -> 0"
+    has_line "JAM:CAM.NcmPlanarBuilder 35(102, 6) -> 0"
+    has_line "JAM:CAM.NcmPlanarBuilder 35(102, 3) -> 0"
     has_line "JAM:CAM.NcmClearanceBuilder 2(103, 3) -> 0"
     has_line "JAM:CAM.NcmClearanceBuilder 2(103, 7) -> 0"
+    # The picked point goes last, then first.
+    grep -q '^JAM:CAM.NcmPlanarBuilder 13(102, 2, \([0-9]*\), \([0-9]*\)) -> 0$' "$work/out" ||
+        fail "the two region start points were not written"
+    first=$(sed -n 's/^JAM:CAM.NcmPlanarBuilder 13(102, 1, \([0-9]*\)) -> 0$/\1/p' "$work/out" | head -n 1)
+    last=$(sed -n 's/^JAM:CAM.NcmPlanarBuilder 13(102, 2, \([0-9]*\), \([0-9]*\)) -> 0$/\1 \2/p' "$work/out" | tail -n 1)
+    [ "${last#* }" = "$first" ] || fail "the picked point did not move before the scenario's ($first, $last)"
+    has_line "                - |    40.0000 |    25.0000 |     0.0000"
     grep -q '^Clrgeom::Display(Velkor::Cam::ClrgeomAutoBox#[0-9]*, part 2113929217, clearances (5 0 0 0 0 0)' \
         "$work/out" || fail "Display did not draw the bounding box with its clearance distance"
     has_line "NcmSubopBuilder::Validate(Velkor::CamBuilder::NcmPlanarBuilder#102) -> 0"
-    [ "$(grep -c '^UIFW_dialog::Reconstruct(' "$work/out")" -eq 2 ] ||
-        fail "the Retract and Clearance pages were not each filled once"
+    grep -q '^Builder' "$work/out" && fail "OK committed the builder"
+    [ "$(grep -c '^UIFW_dialog::Reconstruct(' "$work/out")" -eq 5 ] || fail "the five other pages were not each filled once"
     for key in ncm_planar_engage_closed_area_type_helical ncm_planar_engage_closed_area_type_ramp_on_shape \
         ncm_planar_engage_closed_area_height_from_defined_plane ncm_planar_retract_area_type_lift \
-        ncm_clearance_type_plane ncm_clearance_type_bounding_box; do
+        ncm_planar_between_regions_type_cut_plane ncm_planar_between_regions_type_safe_z \
+        ncm_clearance_type_plane ncm_clearance_type_bounding_box ncm_cutcom_type_eng_ret; do
         grep -qF "TIF_vq_read_image_buffer(\"$work/images/$key.tif\")" "$work/out" || fail "picture $key not shown"
     done
     has_line "      Velkor::CamUI::NcmPlanarEngRet \"Initial Closed Area\" [collapsed]"
-    # Cancel leaves the builder unvalidated.
-    printf 'page "Clearance"\nset "Clearance Option" 1\ncancel\n' >"$work/script"
-    run 0 open Velkor::CamUI::NcmTestDialog --items "$examples/noncutting.items" --script "$work/script"
-    grep -q '^UICOMP::on_cancel(Velkor::CamUI::NcmTestDialog#' "$work/out" || fail "Cancel did not reach the dialog"
+    has_line "      Velkor::UICOMP_group \"Initial and Final\" [collapsed]"
+    # Cancel after going through every page leaves the builder as it was: no
+    # validation and nothing written.
+    printf 'page "Retract"\npage "Start/Drill Points"\npage "Transfer/Rapid"\npage "Avoidance"\npage "More"\ncancel\n' \
+        >"$work/script"
+    run 0 open Velkor::CamUI::NcmPlanar --items "$examples/noncutting.items" --host "$examples/noncutting.host" \
+        --script "$work/script"
+    grep -q '^UICOMP::on_cancel(Velkor::CamUI::NcmPlanar#' "$work/out" || fail "Cancel did not reach the dialog"
     grep -q '^NcmSubopBuilder::Validate' "$work/out" && fail "Cancel validated the builder"
+    grep -q '^JAM:' "$work/out" && fail "going through the pages wrote to the builder"
     # A builder that fails validation keeps the dialog open on OK and Apply.
     printf 'ncm-validation-code 3775002\n' >"$work/host"
     printf 'ok\napply\n' >"$work/script"
-    run 0 open Velkor::CamUI::NcmTestDialog --items "$examples/noncutting.items" --host "$work/host" \
+    run 0 open Velkor::CamUI::NcmPlanar --items "$examples/noncutting.items" --host "$work/host" \
         --script "$work/script"
     [ "$(grep -c '^NcmSubopBuilder::Validate(.*) -> 3775002$' "$work/out")" -eq 2 ] || fail "validation not asked twice"
+    # Rows of the start point lists: deleted, selected, and what cannot be done.
+    printf 'start-point region 1 2 3\nstart-point region 4 5 6\nstart-point predrill 7 8 9\n' >"$work/host"
+    cat >"$work/script" <<'SCRIPT'
+page "Start/Drill Points"
+delete "Region Start Points" 0
+add "Pre-Drill Points"
+select-row "Pre-Drill Points" 0
+ok
+SCRIPT
+    run 0 open Velkor::CamUI::NcmPlanar --items "$examples/noncutting.items" --host "$work/host" \
+        --script "$work/script"
+    grep -q '^JAM:CAM.NcmPlanarBuilder 13(102, 1, [0-9]*) -> 0$' "$work/out" || fail "the deleted point was written"
+    grep -q '^JAM:CAM.NcmPlanarBuilder 20(102, 1, [0-9]*) -> 0$' "$work/out" || fail "the pre-drill list did not hear"
     # What a script cannot reach or say.
     while IFS='|' read -r step status message; do
-        printf '%s\n' "$step" >"$work/script"
-        run "$status" open Velkor::CamUI::NcmTestDialog --items "$examples/noncutting.items" --script "$work/script"
+        printf 'page "Start/Drill Points"\n%s\n' "$step" >"$work/script"
+        run "$status" open Velkor::CamUI::NcmPlanar --items "$examples/noncutting.items" --script "$work/script"
         stderr_mentions "$message"
     done <<'CASES'
 set "Clearance Option" 3|1|widget "Clearance Option" is not in the dialog
 page "Nowhere"|1|page "Nowhere" is not in the dialog
 page Retract|2|page needs a quoted page title
 focus "Engage Type" extra|2|focus needs one quoted widget label
-set "Engage Type" 5|1|refuses "5": it offers no such choice
+delete "Region Start Points" 0|1|list "Region Start Points" has no row 0
+edit "Region Start Points" 0 "##33Point" 1 2 3|1|list "Region Start Points" has no row 0
+add "Nowhere"|1|list "Nowhere" is not in the dialog
+add Points|2|add needs a quoted list title
 CASES
-    # A page once shown keeps its widgets, out of reach while another page is active.
-    printf 'page "Clearance"\npage "Engage"\nset "Clearance Option" 3\n' >"$work/script"
-    run 1 open Velkor::CamUI::NcmTestDialog --items "$examples/noncutting.items" --script "$work/script"
-    stderr_mentions ':3: widget "Clearance Option" is on the tab page Velkor::UICOMP_group "Clearance", which is not the active page'
+    # A point row takes three finite numbers; Add waits for the new row's point.
+    printf 'page "Start/Drill Points"\nadd "Pre-Drill Points"\nedit "Pre-Drill Points" 0 "##33Point" 1 2 nan\nadd "Pre-Drill Points"\n' \
+        >"$work/script"
+    run 1 open Velkor::CamUI::NcmPlanar --items "$examples/noncutting.items" --script "$work/script"
+    stderr_mentions ':3: list "Pre-Drill Points": it takes three finite numbers X Y Z'
+    stderr_mentions ":4: list \"Pre-Drill Points\"'s Add button cannot be pressed"
     printf 'clearance-kind 2\n' >"$work/host"
     run 2 open Velkor::CamUI::Param --items "$examples/param.items" --host "$work/host"
     stderr_mentions "clearance-kind needs a Velkor::CamBuilder::NcmPlanarBuilder"
@@ -634,6 +669,42 @@ tools)
     run 1 open Velkor::CamUI::ToolTestDialog --items "$examples/tool-change.items" --host "$examples/tool.host" \
         --script "$work/script"
     stderr_mentions "no tool to drag"
+    ;;
+path-selection)
+    # Path segments picked by scripted gestures, under the selection filter
+    # and through the range selection, and the range selection as a dialog.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::PathEditTestDialog --items "$examples/path-selection.items" \
+        --host "$examples/path-selection.host" --script "$examples/path-selection.script"
+    has_line 'Velkor::CamUI::PathSelection "Select Path Segments"'
+    grep -qE '^ToolPathEditorRootContainer::SetFilter\(.*, 2\)$' "$work/out" || fail "the filter was not set"
+    grep -qE '^ToolPathEditorRootContainer::AcceptSubop\(.*\) -> false$' "$work/out" || fail "no pick was refused"
+    grep -qE '^GIT_set_presel_object\([1-9][0-9]*, 126\)$' "$work/out" || fail "nothing was preselected"
+    grep -qE '^TpeRangeSelectionBuilder::SelectRangeBetweenRapids\(.*\) -> 3$' "$work/out" || fail "no range between rapids"
+    grep -qE '^TpeRangeSelectionBuilder::SelectRangeFromTo\(.*\) -> 5$' "$work/out" || fail "no range from start to end"
+    # Shown again, the path selection draws the events it saved while hidden.
+    [ "$(grep -A1 -E '^UICOMP::set_visibility\(Velkor::CamUI::PathSelection#[0-9]+, true\)$' "$work/out" |
+        grep -c '^PathDisplay::AddRange')" -ge 2 ] || fail "the saved picks did not come back"
+    # A hidden selection cannot be picked from, nor an event beyond the path.
+    printf 'pick-path "Start Event" 2\npick-path "Select Path Segments" 8\n' >"$work/script"
+    run 1 open Velkor::CamUI::PathEditTestDialog --items "$examples/path-selection.items" \
+        --host "$examples/path-selection.host" --script "$work/script"
+    stderr_mentions "$work/script:1:"
+    stderr_mentions "$work/script:2: the tool path has no event 8 (it has 8)"
+    for script in 'pick-path Selections 2' 'pick-path "Selections"' 'pick-path "Selections" -1' \
+        'preselect-path "Selections" 1 2' 'reset-path-picks "Selections" 1'; do
+        printf '%s\n' "$script" >"$work/script"
+        run 2 open Velkor::CamUI::PathEditTestDialog --items "$examples/path-selection.items" \
+            --host "$examples/path-selection.host" --script "$work/script"
+        no_stdout
+        stderr_mentions "$work/script:1:"
+    done
+    # The range selection as a dialog: OK waits for a selected event; Cancel closes it.
+    printf 'set "Graphics Selection" 1\nok\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::TpeRangeSelection --items "$examples/path-selection.items" --script "$work/script"
+    grep -qE '^TpeRangeSelectionBuilder::SetSelectionMethod\(.*, 1\)$' "$work/out" || fail "the method was not set"
+    grep -q '^CamBuilder::Commit' "$work/out" && fail "the refused OK committed"
+    grep -q '^UIFW_dialog::Close' "$work/out" || fail "Cancel did not close the dialog"
     ;;
 *)
     fail "unknown case $case_name"

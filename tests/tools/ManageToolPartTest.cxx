@@ -15,6 +15,7 @@
 #include "machina/ToolDisplay.hxx"
 #include "machina/Turning.hxx"
 #include "tools/CamUI_ManageToolPart.hxx"
+#include "vellum/EntityType.hxx"
 
 namespace Velkor::CamUI {
 
@@ -83,8 +84,8 @@ TEST_F(ManageToolPartTest, AnExportedToolPartOpensWithItsGroupsAndWhatTheBuilder
     EXPECT_TRUE(panel->GetJunctionGroup()->ask_expanded());
     EXPECT_EQ(panel->GetMountingJunction()->ask_csys_tag(), 0x7001u);
     EXPECT_EQ(panel->GetToolTipJunctionField()->ask_csys_tag(), 0x7002u);
-    EXPECT_EQ(panel->GetCuttingGeometries()->selected(), (std::vector<OM::tag_t>{0x7101, 0x7102}));
-    EXPECT_EQ(panel->GetCuttingGeometries()->ask_filter()->triples.size(), 2u);
+    EXPECT_EQ(panel->GetCuttingGeometries()->selected_tags(), (std::vector<OM::tag_t>{0x7101, 0x7102}));
+    EXPECT_EQ(panel->GetCuttingGeometries()->filter_triples().size(), 2u);
     EXPECT_EQ(panel->GetMountingJunction()->update_option(), 2);
     EXPECT_FALSE(panel->GetMountingJunction()->options().associative);
 }
@@ -95,8 +96,11 @@ TEST_F(ManageToolPartTest, PickedJunctionsAndBodiesAreWrittenAndRedrawn)
     ManageToolPart* panel = make();
     ASSERT_TRUE(panel->GetMountingJunction()->user_picks(0x7201));
     ASSERT_TRUE(panel->GetToolTipJunctionField()->user_picks(0x7202));
-    ASSERT_TRUE(panel->GetCuttingGeometries()->user_picks(0x7301));
-    ASSERT_TRUE(panel->GetCuttingGeometries()->user_picks(0x7302));
+    vellum::set_entity_type(0x7301, OBJ_SOLID_BODY_TYPE);
+    vellum::set_entity_type(0x7302, OBJ_SOLID_BODY_TYPE);
+    EXPECT_FALSE(panel->GetCuttingGeometries()->user_pick_object(0x7303)) << "no body";
+    ASSERT_TRUE(panel->GetCuttingGeometries()->user_pick_object(0x7301));
+    ASSERT_TRUE(panel->GetCuttingGeometries()->user_pick_object(0x7302));
     const std::string tag = builderTag();
     EXPECT_EQ(journal_log::journal("CAM.ManageToolPartBuilder 4"),
               (std::vector<std::string>{"CAM.ManageToolPartBuilder 4 (" + tag + ", " + std::to_string(0x7201) + ")"}));
@@ -116,8 +120,9 @@ TEST_F(ManageToolPartTest, ABodyInsideAnAssemblyComponentSelectsThePartOccurrenc
     ManageToolPart* panel = make();
     const OM::tag_t part = machina::make_occurrence(0, true);
     const OM::tag_t instance = machina::make_occurrence(part);
-    ASSERT_TRUE(panel->GetCuttingGeometries()->user_picks(instance));
-    EXPECT_EQ(panel->GetCuttingGeometries()->selected(), (std::vector<OM::tag_t>{part}));
+    vellum::set_entity_type(instance, OBJ_SOLID_BODY_TYPE);
+    ASSERT_TRUE(panel->GetCuttingGeometries()->user_pick_object(instance));
+    EXPECT_EQ(panel->GetCuttingGeometries()->selected_tags(), (std::vector<OM::tag_t>{part}));
     EXPECT_EQ(standin::count("SEL_snap_filter"), 1u);
 
     // The junction fields take what is offered as it is.
