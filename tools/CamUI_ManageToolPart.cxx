@@ -30,8 +30,6 @@ constexpr Velkor::SEL_filter_triple_s CuttingBodyTypes[] = {{70, 0, 0}, {63, 0, 
 constexpr int CuttingScope = 3;
 constexpr int JunctionUpdateOption = 2;
 
-Velkor::OM::tag_t TagOf(const Velkor::OM::Object* object) { return OM_ask_object_tag(object); }
-
 } // namespace
 
 Velkor::CamBuilder::ManageToolPartBuilder* ManageToolPart::PartBuilder() const
@@ -163,7 +161,7 @@ bool ManageToolPart::ComputeTrackPointOffsetsFromJunctions(double* x, double* y)
 void ManageToolPart::WriteJunction(Velkor::UICOMP_coord_system* field, int operation)
 {
     const Velkor::OM::tag_t junction = field->ask_csys_tag();
-    std::vector<Velkor::JAM::Argument> arguments{TagOf(GetCompBuilder()), junction};
+    std::vector<Velkor::JAM::Argument> arguments{OM_ask_object_tag(GetCompBuilder()), junction};
     if (operation == ToolTipOperation)
         arguments.emplace_back(ToolTipJunctionKind);
     Journalled(PartJournal)->Call(operation, arguments);
@@ -176,7 +174,7 @@ void ManageToolPart::WriteCuttingGeometries()
     for (const Velkor::SEL_object_s& selected : m_cuttingGeometries->ask_selection_list())
         objects.push_back(selected.tag);
     Journalled(PartJournal)->Call(CuttingOperation,
-                                  {TagOf(GetCompBuilder()), static_cast<int>(objects.size()), objects.data()});
+                                  {OM_ask_object_tag(GetCompBuilder()), static_cast<int>(objects.size()), objects.data()});
 }
 
 Velkor::OM::UpdateResult ManageToolPart::update()
@@ -184,7 +182,7 @@ Velkor::OM::UpdateResult ManageToolPart::update()
     bool handled = false;
     if (m_exportToolPartToggle && m_exportToolPartToggle->ask_event()) {
         const bool exported = m_exportToolPartToggle->ask_value();
-        Journalled(PartJournal)->Call(ExportOperation, {TagOf(GetCompBuilder()), exported});
+        Journalled(PartJournal)->Call(ExportOperation, {OM_ask_object_tag(GetCompBuilder()), exported});
         SetJunctionGroupVisibility(exported);
         SetCuttingGroupVisibility(exported);
         handled = true;

@@ -37,26 +37,27 @@ namespace Velkor::CamUI {
 
 namespace {
 
-enum ToolItem : int {
-    ChannelItem = 4198,
-    PixmapItem = 8002,
-    ToolNumberItem = 8033,
-    CatalogNumberItem = 8034,
-    PreviewItem = 8035,
-    MaterialItem = 8036,
-    ManualToolChangeItem = 8089,
-    HolderNumberItem = 8090,
-    TextItem = 8091,
-    HolderLibrefItem = 8109,
-    HolderDescriptionItem = 8110,
-    HolderRetrieveItem = 8111,
-    HolderExportItem = 8112,
-    LibrefItem = 8113,
-    DescriptionItem = 8114,
-    ExportItem = 8115,
-    ManageToolPartItem = 8120,
-    UpdateItem = 8122,
-};
+// The item ids of the tool dialog base.
+namespace ToolItems {
+constexpr int Channel = 4198;
+constexpr int Picture = 8002;
+constexpr int ToolNumber = 8033;
+constexpr int CatalogNumber = 8034;
+constexpr int Preview = 8035;
+constexpr int Material = 8036;
+constexpr int ManualToolChange = 8089;
+constexpr int HolderNumber = 8090;
+constexpr int Text = 8091;
+constexpr int HolderLibref = 8109;
+constexpr int HolderDescription = 8110;
+constexpr int HolderRetrieve = 8111;
+constexpr int HolderExport = 8112;
+constexpr int Libref = 8113;
+constexpr int Description = 8114;
+constexpr int Export = 8115;
+constexpr int ManageToolPart = 8120;
+constexpr int Update = 8122;
+} // namespace ToolItems
 
 constexpr int UpdateFromLibraryOperation = 4;
 constexpr int ChooseChannelOperation = 14;
@@ -78,14 +79,14 @@ struct BoundText {
     const char* property;
 };
 
-std::string Cut(const std::string& text) { return text.substr(0, TextSize - 1); }
+std::string CutToText(const std::string& text) { return text.substr(0, TextSize - 1); }
 
 std::string MaterialLabel(Velkor::PARAM* cutter)
 {
     Velkor::OM::Object* material = cutter ? OM_ask_object_of_tag(PARAM_ask_tag(cutter, ToolParameters::Material)) : nullptr;
     const char* name = IsA(material, "Velkor::PARAM") ? static_cast<Velkor::PARAM*>(material)->AskName()
                                                        : nat110("##227None");
-    return Cut(std::string(nat110("Material")) + " : " + name);
+    return CutToText(std::string(nat110("Material")) + " : " + name);
 }
 
 // What one export result says of the holder or of the tracking points.
@@ -122,7 +123,7 @@ std::string ExportStatusText(int code, const int status[3])
                          : status[0] == 2 ? "Export not supported for this tool type."
                                           : "Cutter export failed.";
     const bool cutterWent = status[0] == 0 || status[0] == 1;
-    return Cut(std::string(nat110(cutter)) + nat110(SentenceOf(status[1], cutterWent, holder)) +
+    return CutToText(std::string(nat110(cutter)) + nat110(SentenceOf(status[1], cutterWent, holder)) +
                nat110(SentenceOf(status[2], cutterWent, trackpoints)));
 }
 
@@ -183,7 +184,7 @@ void Tool::implement_init(Velkor::OM::MethodicObject*)
     }
     if (PreviewBlock* block = GetCamPreviewBlock())
         block->SetDynamicValue(CP_ask_tool_initial_preview_value());
-    if (IsItemPresent(ChannelItem))
+    if (IsItemPresent(ToolItems::Channel))
         CreateChannel(builder);
     if (builder->HasHolderData())
         CreateHolderWidgets(builder);
@@ -268,27 +269,27 @@ int Tool::StoredComponents(int code, Velkor::UICOMP* (&found)[2])
     found[0] = found[1] = nullptr;
     const bool holder = HasHolderData();
     switch (code) {
-    case ChannelItem: found[0] = m_channelEnum; break;
-    case PixmapItem: found[0] = m_pixmap; break;
-    case ToolNumberItem: found[0] = m_tlNumber; break;
-    case CatalogNumberItem: found[0] = m_tlCtlgNum; break;
-    case MaterialItem: found[0] = m_materialBtn; break;
-    case ManualToolChangeItem: found[0] = m_tlManualToolChange; break;
-    case HolderNumberItem: found[0] = m_tlHolderNumber; break;
-    case TextItem: found[0] = m_tlText; break;
-    case HolderLibrefItem: found[0] = holder ? m_holderLibref : nullptr; break;
-    case HolderDescriptionItem: found[0] = holder ? m_holderDescription : nullptr; break;
-    case HolderRetrieveItem: found[0] = holder ? m_holderRetrieveBtn : nullptr; break;
-    case HolderExportItem: found[0] = holder ? m_holderExportBtn : nullptr; break;
-    case LibrefItem:
+    case ToolItems::Channel: found[0] = m_channelEnum; break;
+    case ToolItems::Picture: found[0] = m_pixmap; break;
+    case ToolItems::ToolNumber: found[0] = m_tlNumber; break;
+    case ToolItems::CatalogNumber: found[0] = m_tlCtlgNum; break;
+    case ToolItems::Material: found[0] = m_materialBtn; break;
+    case ToolItems::ManualToolChange: found[0] = m_tlManualToolChange; break;
+    case ToolItems::HolderNumber: found[0] = m_tlHolderNumber; break;
+    case ToolItems::Text: found[0] = m_tlText; break;
+    case ToolItems::HolderLibref: found[0] = holder ? m_holderLibref : nullptr; break;
+    case ToolItems::HolderDescription: found[0] = holder ? m_holderDescription : nullptr; break;
+    case ToolItems::HolderRetrieve: found[0] = holder ? m_holderRetrieveBtn : nullptr; break;
+    case ToolItems::HolderExport: found[0] = holder ? m_holderExportBtn : nullptr; break;
+    case ToolItems::Libref:
         found[0] = m_tlLibref;
         found[1] = m_tlVqManagerLibref;
         break;
-    case DescriptionItem: found[0] = m_tlDescription; break;
-    case ExportItem: found[0] = m_cutterExportBtn; break;
-    case ManageToolPartItem: found[0] = m_manageToolPart; break;
-    case UpdateItem: found[0] = m_cutterUpdateBtn; break;
-    case PreviewItem:
+    case ToolItems::Description: found[0] = m_tlDescription; break;
+    case ToolItems::Export: found[0] = m_cutterExportBtn; break;
+    case ToolItems::ManageToolPart: found[0] = m_manageToolPart; break;
+    case ToolItems::Update: found[0] = m_cutterUpdateBtn; break;
+    case ToolItems::Preview:
         // No component: the dialog's own preview block shows, open.
         if (PreviewBlock* block = GetCamPreviewBlock()) {
             block->set_visibility(true);

@@ -77,8 +77,8 @@ void ManageToolPartBuilder::SetTrackPointOffsets(double x, double y)
 struct ManageToolPartJournal {
     static ManageToolPartBuilder* Of(std::vector<JAM::Argument>& arguments)
     {
-        static const int builderClass = OM_ask_class_id("Velkor::CamBuilder::ManageToolPartBuilder");
-        return scribe::object_argument<ManageToolPartBuilder>(arguments, builderClass);
+        static const int manageToolPartClass = OM_ask_class_id("Velkor::CamBuilder::ManageToolPartBuilder");
+        return scribe::object_argument<ManageToolPartBuilder>(arguments, manageToolPartClass);
     }
 
     static OM::tag_t TagAt(std::vector<JAM::Argument>& arguments, std::size_t at)
@@ -255,8 +255,8 @@ namespace {
 // tool from the library (answered by "tool update", 0 by default).
 const bool toolJournal = [] {
     scribe::set_default_handler("CAM.ToolBuilder", 14, [](std::vector<JAM::Argument>& arguments) {
-        static const int builderClass = OM_ask_class_id("Velkor::CamBuilder::ToolBuilder");
-        ToolBuilder* builder = scribe::object_argument<ToolBuilder>(arguments, builderClass);
+        static const int toolBuilderClass = OM_ask_class_id("Velkor::CamBuilder::ToolBuilder");
+        ToolBuilder* builder = scribe::object_argument<ToolBuilder>(arguments, toolBuilderClass);
         const char* name = scribe::text_argument(arguments, 1);
         if (!builder || !name)
             return 1;
@@ -264,8 +264,8 @@ const bool toolJournal = [] {
         return 0;
     });
     scribe::set_default_handler("CAM.Tool", 4, [](std::vector<JAM::Argument>& arguments) {
-        static const int cutterClass = OM_ask_class_id("Velkor::CUTTER");
-        if (!scribe::object_argument<CUTTER>(arguments, cutterClass))
+        static const int toolClass = OM_ask_class_id("Velkor::CUTTER");
+        if (!scribe::object_argument<CUTTER>(arguments, toolClass))
             return 1;
         return standin::next_answer("tool update", 0);
     });

@@ -100,12 +100,12 @@ TEST_F(ToolDialogTest, TheDisplayGoesWithTheDialog)
     const std::vector<const OM::Object*> parts = {display, display->GetToolDisplay(), display->GetManipulator(),
                                                   display->GetMachineToolPositioning()};
     EXPECT_EQ(machina::live_components(), 1u) << "the shown tool is in the assembly";
-    EXPECT_EQ(navis::refresh_callbacks(), 1);
+    EXPECT_EQ(::navis::refresh_callbacks(), 1);
     m_session->cancel();
     for (const OM::Object* part : parts)
         EXPECT_FALSE(OM::registry::is_live(part));
     EXPECT_EQ(machina::live_components(), 0u);
-    EXPECT_EQ(navis::refresh_callbacks(), 0) << "the refresh callback is unregistered";
+    EXPECT_EQ(::navis::refresh_callbacks(), 0) << "the refresh callback is unregistered";
 }
 
 TEST_F(ToolDialogTest, TheRefreshTakesTheToolAwayOnceAfterThePreviewIsSwitchedOff)
@@ -295,7 +295,7 @@ TEST_F(ToolDialogTest, ExportReportsWhatWentIntoTheLibrary)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
         openWithPreview();
-        navis::script_tool_export(c.code, c.cutter, c.holder, c.trackpoints);
+        ::navis::script_tool_export(c.code, c.cutter, c.holder, c.trackpoints);
         const std::size_t from = mark();
         ASSERT_TRUE(press("Export Tool to Library"));
         EXPECT_EQ(standin::calls("mtStatusArea").back().args, "\"" + c.status + "\"");
