@@ -51,7 +51,11 @@ struct BuilderJournal {
         return isBuilder ? static_cast<JAX_BASE_BUILDER*>(object) : nullptr;
     }
 
-    static void Committed(JAX_BASE_BUILDER* builder) { ++builder->m_commits; }
+    static void Committed(JAX_BASE_BUILDER* builder)
+    {
+        ++builder->m_commits;
+        builder->OnCommit();
+    }
 
     static bool TakeSkip(JAX_BASE_BUILDER* builder)
     {

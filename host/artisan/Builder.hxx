@@ -34,6 +34,8 @@ public:
 protected:
     JAX_BASE_BUILDER(int memoryType, void* owner) : OM::TaggedObject(memoryType, owner) {}
     friend struct OM::detail::RegistryAccess;
+    // What a commit stores into the data model beyond the builder itself.
+    virtual void OnCommit() {}
 
 private:
     std::map<std::string, PropertyValue> m_properties;
