@@ -1,5 +1,8 @@
 #include "artisan/GeometryBuilders.hxx"
 
+#include "artisan/Inheritable.hxx"
+#include "artisan/LayoutCiBuilder.hxx"
+
 #include "kernos/Registry.hxx"
 #include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
@@ -66,6 +69,30 @@ const int geometryCiJournal = [] {
     scribe::set_default_handler("CAM.GeometryCiBuilder", 11, [](std::vector<JAM::Argument>& arguments) {
         GeometryCiBuilder* builder = GeometryCiOf(arguments);
         return builder ? AnswerTag(arguments, 1, OM_ask_object_tag(builder->GetCutVolumeGeom())) : 1;
+    });
+    return 0;
+}();
+
+FeatureGeomBuilder* FeatureGeomOf(std::vector<JAM::Argument>& arguments)
+{
+    const OM::tag_t* tag = scribe::argument<OM::tag_t>(arguments, 0);
+    return tag ? ObjectOfTag<FeatureGeomBuilder>(*tag, "Velkor::CamBuilder::FeatureGeomBuilder") : nullptr;
+}
+
+// "CAM.FeatureGeomBuilder" 2 (builder, material) stores the part material;
+// 7 (builder, out tag) answers the group's geometry-block builder.
+const int featureGeomJournal = [] {
+    scribe::set_default_handler("CAM.FeatureGeomBuilder", 2, [](std::vector<JAM::Argument>& arguments) {
+        FeatureGeomBuilder* builder = FeatureGeomOf(arguments);
+        const OM::tag_t* material = scribe::argument<OM::tag_t>(arguments, 1);
+        if (!builder || !material)
+            return 1;
+        builder->SetMaterial(*material);
+        return 0;
+    });
+    scribe::set_default_handler("CAM.FeatureGeomBuilder", 7, [](std::vector<JAM::Argument>& arguments) {
+        FeatureGeomBuilder* builder = FeatureGeomOf(arguments);
+        return builder ? AnswerTag(arguments, 1, OM_ask_object_tag(builder->HeldGeometryCiBuilder())) : 1;
     });
     return 0;
 }();
@@ -150,6 +177,58 @@ Geometry* FeatureGeomBuilder::GetGeometry(int type) const
 }
 
 void FeatureGeomBuilder::SetGeometryCiBuilder(GeometryCiBuilder* builder) { m_geometryCi = OM_ask_object_tag(builder); }
+
+GeometryCiBuilder* FeatureGeomBuilder::HeldGeometryCiBuilder()
+{
+    if (GeometryCiBuilder* held = GetGeometryCiBuilder())
+        return held;
+    constexpr int GeometryCiPart = 10;
+    GeometryCiBuilder* made = m_parts.Get<GeometryCiBuilder>(GeometryCiPart, "Velkor::CamBuilder::GeometryCiBuilder");
+    m_geometryCi = OM_ask_object_tag(made);
+    return made;
+}
+
+LayoutCiBuilder* FeatureGeomBuilder::GetLayoutCiBuilder()
+{
+    constexpr int LayoutPart = 11;
+    return m_parts.Get<LayoutCiBuilder>(LayoutPart, "Velkor::CamBuilder::LayoutCiBuilder");
+}
+
+InheritableDoubleBuilder* FeatureGeomBuilder::OffsetBuilder(int which)
+{
+    if (!m_offsetHeld[which])
+        return nullptr;
+    auto* offset = m_parts.Get<InheritableDoubleBuilder>(which, "Velkor::CamBuilder::InheritableDoubleBuilder");
+    offset->SetParentObject(GetParamObject());
+    return offset;
+}
+
+OM::tag_t FeatureGeomBuilder::GetMaterial() const
+{
+    standin::record("FeatureGeomBuilder::GetMaterial", standin::args(this), std::to_string(m_material));
+    return m_material;
+}
+
+void FeatureGeomBuilder::SetMaterial(OM::tag_t material)
+{
+    standin::record("FeatureGeomBuilder::SetMaterial", standin::args(this, material));
+    m_material = material;
+}
+
+void FeatureGeomBuilder::HoldOffsets(const std::vector<int>& which)
+{
+    for (bool& held : m_offsetHeld)
+        held = false;
+    for (int offset : which)
+        if (offset >= 0 && offset < 4)
+            m_offsetHeld[offset] = true;
+}
+
+void FeatureGeomBuilder::cascade_destroy()
+{
+    m_parts.DeleteAll();
+    ParamBuilder::cascade_destroy();
+}
 
 void FeatureGeomBuilder::SetGeometry(int type, Geometry* geometry)
 {

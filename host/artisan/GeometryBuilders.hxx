@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "artisan/Builder.hxx"
+#include "artisan/BuilderParts.hxx"
 
 namespace Velkor::CamBuilder {
+
+class InheritableDoubleBuilder;
+class LayoutCiBuilder;
 
 // One geometry object of an operation or group (part, blank, check ...).
 class Geometry : public JAX_BUILDER {
@@ -109,14 +113,37 @@ public:
     void SetGeometry(int type, Geometry* geometry);
     void SetIpwFacet(OM::tag_t facet) { m_ipwFacet = facet; }
 
+    // The group's geometry-block builder ("CAM.FeatureGeomBuilder" operation
+    // 7): the one set up, else one the group makes and keeps.
+    GeometryCiBuilder* HeldGeometryCiBuilder();
+    // The "Save Layout/Layer" builder, made on first use.
+    LayoutCiBuilder* GetLayoutCiBuilder();
+    // The offsets of part, blank, check and trim geometry (null: the group has none).
+    InheritableDoubleBuilder* GetPartOffsetBuilder() { return OffsetBuilder(0); }
+    InheritableDoubleBuilder* GetBlankOffsetBuilder() { return OffsetBuilder(1); }
+    InheritableDoubleBuilder* GetCheckOffsetBuilder() { return OffsetBuilder(2); }
+    InheritableDoubleBuilder* GetTrimOffsetBuilder() { return OffsetBuilder(3); }
+    // The part material (0: none); "CAM.FeatureGeomBuilder" operation 2 stores it.
+    OM::tag_t GetMaterial() const;
+    void SetMaterial(OM::tag_t material);
+    // Stand-in: which offsets the group has (0 part, 1 blank, 2 check, 3 trim); all four by default.
+    void HoldOffsets(const std::vector<int>& which);
+
+    void cascade_destroy() override;
+
 protected:
     using ParamBuilder::ParamBuilder;
     friend struct OM::detail::RegistryAccess;
 
 private:
+    InheritableDoubleBuilder* OffsetBuilder(int which);
+
     OM::tag_t m_geometryCi = 0;
     std::vector<std::pair<int, OM::tag_t>> m_geometry;
     OM::tag_t m_ipwFacet = 0;
+    OM::tag_t m_material = 0;
+    bool m_offsetHeld[4] = {true, true, true, true};
+    BuilderParts m_parts;
 };
 
 // A plane kept by a dialog's builder (clearance plane, floor, limits).

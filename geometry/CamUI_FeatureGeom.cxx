@@ -1,0 +1,190 @@
+#include "geometry/CamUI_FeatureGeom.hxx"
+
+#include <cstdio>
+
+#include "artisan/GeometryBuilders.hxx"
+#include "artisan/Inheritable.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_InheritableDouble.hxx"
+#include "framework/CamUI_Journalled.hxx"
+#include "frameset/Widgets.hxx"
+#include "geometry/CamUI_GeometryCi.hxx"
+#include "geometry/CamUI_GroupBuilders.hxx"
+#include "kernos/Memory.hxx"
+#include "kernos/System.hxx"
+#include "machina/Param.hxx"
+#include "machina/ParamValues.hxx"
+#include "navis/PartMaterial.hxx"
+#include "operations/CamUI_LayoutCi.hxx"
+
+namespace Velkor::CamUI {
+
+namespace {
+
+constexpr int GeometryStartItem = 4088;
+constexpr int BoundaryStartItem = 4094;
+constexpr int MaterialParameter = 4000;
+constexpr int GeometryBuilderOperation = 7;
+constexpr int StoreMaterialOperation = 2;
+
+// The offsets in the order the dialog shows them.
+struct OffsetField {
+    const char* label;
+    Velkor::CamBuilder::InheritableDoubleBuilder* (Velkor::CamBuilder::FeatureGeomBuilder::*builder)();
+};
+
+constexpr OffsetField OffsetFields[] = {
+    {"Part Offset", &Velkor::CamBuilder::FeatureGeomBuilder::GetPartOffsetBuilder},
+    {"Blank Offset", &Velkor::CamBuilder::FeatureGeomBuilder::GetBlankOffsetBuilder},
+    {"Check Offset", &Velkor::CamBuilder::FeatureGeomBuilder::GetCheckOffsetBuilder},
+    {"Trim Offset", &Velkor::CamBuilder::FeatureGeomBuilder::GetTrimOffsetBuilder},
+};
+
+const char* MaterialName(Velkor::OM::tag_t material)
+{
+    Velkor::OM::Object* object = material ? OM_ask_object_of_tag(material) : nullptr;
+    return IsA(object, "Velkor::PARAM") ? static_cast<Velkor::PARAM*>(object)->AskName() : "";
+}
+
+} // namespace
+
+Velkor::CamBuilder::FeatureGeomBuilder* FeatureGeom::GetFeatureGeomBuilder() const
+{
+    return RequiredBuilder<Velkor::CamBuilder::FeatureGeomBuilder>(this, GetBuilder(),
+                                                                   "Velkor::CamBuilder::FeatureGeomBuilder");
+}
+
+InheritableDouble* FeatureGeom::GetOffset(int index) const
+{
+    return index >= 0 && index < m_numGeomOffset ? m_geomOffsets[index] : nullptr;
+}
+
+// ---- init ------------------------------------------------------------------------------
+
+void FeatureGeom::implement_init(Velkor::OM::MethodicObject*)
+{
+    Velkor::CamBuilder::FeatureGeomBuilder* builder = GetFeatureGeomBuilder();
+    if (!builder || !m_paramObject)
+        return;
+    char label[133];
+    MaterialLabel(label);
+    set_m_partMaterialBtn(Velkor::UICOMP_buttonFactory::ActionIcon(label, "edit"));
+    CreateGeometryBlock(builder);
+    CreateOffsets(builder);
+    set_m_paramLayout(LayoutCiFactory::Create(m_paramObject, builder->GetLayoutCiBuilder()));
+    SetInitialized(true);
+}
+
+void FeatureGeom::MaterialLabel(char (&label)[133]) const
+{
+    Velkor::CamBuilder::FeatureGeomBuilder* builder = GetFeatureGeomBuilder();
+    Velkor::PARAM* param = builder ? builder->GetParamObject() : nullptr;
+    const bool usesMaterial = param && PARAM_ask_status(param, MaterialParameter) != 2;
+    const char* name = usesMaterial ? MaterialName(builder->GetMaterial()) : "";
+    std::snprintf(label, sizeof label, "%s: %s", nat110("Material"), name);
+}
+
+void FeatureGeom::CreateGeometryBlock(Velkor::CamBuilder::FeatureGeomBuilder* builder)
+{
+    const bool geometry = IsItemPresent(GeometryStartItem) && IsItemPresent(GeometryEndItem);
+    const bool boundary = IsItemPresent(BoundaryStartItem) && IsItemPresent(BoundaryEndItem);
+    if (!geometry && !boundary)
+        return;
+    Velkor::OM::tag_t blockTag = 0;
+    Journalled("CAM.FeatureGeomBuilder")->Call(GeometryBuilderOperation, {OM_ask_object_tag(builder), &blockTag});
+    auto* block = RequiredBuilder<Velkor::CamBuilder::GeometryCiBuilder>(
+        this, blockTag ? OM_ask_object_of_tag(blockTag) : nullptr, "Velkor::CamBuilder::GeometryCiBuilder");
+    set_m_paramGeometry(GeometryCiFactory::Create(m_paramObject, block, m_itemList));
+    if (!m_paramGeometry)
+        return;
+    m_paramGeometry->SetParentBuilder(builder);
+    m_paramGeometry->SetParentComp(this);
+}
+
+void FeatureGeom::CreateOffsets(Velkor::CamBuilder::FeatureGeomBuilder* builder)
+{
+    int made = 0;
+    for (const OffsetField& field : OffsetFields) {
+        Velkor::CamBuilder::InheritableDoubleBuilder* offset = (builder->*field.builder)();
+        if (!offset)
+            continue;
+        set_m_geomOffsets(made++, InheritableDoubleFactory::Create(const_cast<char*>(nat110(field.label)), offset));
+    }
+    set_m_numGeomOffset(made);
+}
+
+// ---- items -----------------------------------------------------------------------------
+
+int FeatureGeom::OwnComponents(int code, Velkor::UICOMP* (&found)[MaxComponents]) const
+{
+    switch (code) {
+    case LayoutItem:
+        found[0] = m_paramLayout;
+        return m_paramLayout ? 1 : 0;
+    case OffsetsItem:
+        for (int i = 0; i < m_numGeomOffset && i < MaxComponents; ++i)
+            found[i] = m_geomOffsets[i];
+        return m_numGeomOffset;
+    case GeometryEndItem:
+    case BoundaryEndItem:
+        if (!m_paramGeometry || m_paramGeometry->GetGeomCiCount() <= 0)
+            return 0;
+        found[0] = m_paramGeometry;
+        return 1;
+    case PartMaterialItem:
+        found[0] = m_partMaterialBtn;
+        return m_partMaterialBtn ? 1 : 0;
+    default:
+        return -1;
+    }
+}
+
+int FeatureGeom::GetComponentCount(int code)
+{
+    Velkor::UICOMP* found[MaxComponents] = {};
+    const int own = OwnComponents(code, found);
+    return own >= 0 ? own : Param::GetComponentCount(code);
+}
+
+void FeatureGeom::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
+{
+    Velkor::UICOMP* found[MaxComponents] = {};
+    if (OwnComponents(code, found) < 0) {
+        Param::GetComponents(code, itemIndex, components, count);
+        return;
+    }
+    AnswerComponents(found, MaxComponents, components, count);
+}
+
+bool FeatureGeom::AnswerPlaceholder(int code, Velkor::UICOMP*** components, int* count)
+{
+    if (code != PlaceholderItem)
+        return false;
+    Velkor::UICOMP* const none[1] = {nullptr};
+    AnswerComponents(none, 1, components, count);
+    return true;
+}
+
+// ---- events ----------------------------------------------------------------------------
+
+Velkor::OM::UpdateResult FeatureGeom::update()
+{
+    if (m_partMaterialBtn && m_partMaterialBtn->ask_event())
+        ChoosePartMaterial();
+    return Param::update();
+}
+
+void FeatureGeom::ChoosePartMaterial()
+{
+    Velkor::CamBuilder::FeatureGeomBuilder* builder = GetFeatureGeomBuilder();
+    if (!builder)
+        return;
+    const Velkor::OM::tag_t material = UI_CAMMAT_part_lib();
+    if (material != 0 && material != builder->GetMaterial())
+        Journalled("CAM.FeatureGeomBuilder")->Call(StoreMaterialOperation, {OM_ask_object_tag(builder), material});
+    char label[133];
+    MaterialLabel(label);
+    m_partMaterialBtn->set_label(label);
+}
+
+} // namespace Velkor::CamUI

@@ -1,0 +1,57 @@
+#include "geometry/CamUI_GroupBuilders.hxx"
+
+#include <string>
+
+#include "artisan/Builder.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_Cstd.hxx"
+#include "framework/CamUI_Journalled.hxx"
+#include "kernos/Error.hxx"
+#include "machina/Setup.hxx"
+
+namespace Velkor::CamUI {
+
+namespace {
+const char* ClassNameOf(const Velkor::OM::Object* object)
+{
+    const char* name = object ? OM_ask_class_name(object->GetClassId()) : nullptr;
+    return name ? name : "an unknown class";
+}
+
+[[noreturn]] void RaiseBuilderKind(const Velkor::UICOMP* component, const char* expected, const std::string& given)
+{
+    ERROR_raise(__FILE__, __LINE__, 3775003, "%s expects a builder of class %s, but the host gave one of class %s.",
+                ClassNameOf(component), expected, given.c_str());
+}
+} // namespace
+
+bool CreateBuilderFromGroupCollection(Cstd& dialog, int operation, const char* builderClass)
+{
+    Velkor::OM::tag_t builderTag = 0;
+    const int answer =
+        Journalled("CAM.NCGroupCollection")
+            ->Call(operation, {OM_ask_object_tag(SETUP_ask_current_setup()), OM_ask_object_tag(dialog.GetParamObject()),
+                               &builderTag});
+    if (answer != 0)
+        return false;
+    Velkor::OM::Object* made = builderTag ? OM_ask_object_of_tag(builderTag) : nullptr;
+    if (!made)
+        return false;
+    if (!IsA(made, builderClass)) {
+        const std::string given = ClassNameOf(made);
+        OM_delete_object(made);
+        RaiseBuilderKind(&dialog, builderClass, given);
+    }
+    dialog.SetBuilder(static_cast<Velkor::JAX_BUILDER*>(made));
+    return true;
+}
+
+Velkor::OM::Object* RequireBuilderKind(const Velkor::UICOMP* component, Velkor::OM::Object* answer,
+                                       const char* className)
+{
+    if (!answer || IsA(answer, className))
+        return answer;
+    RaiseBuilderKind(component, className, ClassNameOf(answer));
+}
+
+} // namespace Velkor::CamUI

@@ -1,0 +1,36 @@
+// What the geometry-group and MCS-group dialogs share about their builders:
+// making one through the host's group collection when the dialog opens
+// without one, and refusing a host answer of another builder kind with an
+// error that names both classes (the dialog then does not open) instead of
+// reading it as the kind it is not.
+#pragma once
+
+namespace Velkor {
+class UICOMP;
+namespace OM {
+class Object;
+}
+} // namespace Velkor
+
+namespace Velkor::CamUI {
+
+class Cstd;
+
+// "CAM.NCGroupCollection" operation `operation` with (current setup, the
+// dialog's parameter object, out builder); the builder it answers becomes
+// the dialog's. False when the host answers non-zero or no object; a
+// builder not of `builderClass` is deleted again and refused as below.
+bool CreateBuilderFromGroupCollection(Cstd& dialog, int operation, const char* builderClass);
+
+// `answer` when it is null or of `className`; any other object raises error
+// 3775003 naming the component's class, the class expected and the class given.
+Velkor::OM::Object* RequireBuilderKind(const Velkor::UICOMP* component, Velkor::OM::Object* answer,
+                                       const char* className);
+
+template <class T>
+T* RequiredBuilder(const Velkor::UICOMP* component, Velkor::OM::Object* answer, const char* className)
+{
+    return static_cast<T*>(RequireBuilderKind(component, answer, className));
+}
+
+} // namespace Velkor::CamUI

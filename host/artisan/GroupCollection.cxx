@@ -1,0 +1,65 @@
+// "CAM.NCGroupCollection": the builders of the group dialogs, one operation
+// per kind of group, each called with (setup, group, out builder). The
+// builder made goes to the dialog that asked for it; a scripted non-zero
+// answer ("group collection") is a failure that makes none.
+#include <string>
+#include <vector>
+
+#include "artisan/Builder.hxx"
+#include "kernos/Registry.hxx"
+#include "machina/Param.hxx"
+#include "scribe/Journal.hxx"
+#include "standin/Standin.hxx"
+
+namespace Velkor::CamBuilder {
+
+namespace {
+
+struct GroupBuilderKind {
+    int operation;
+    const char* builderClass;
+};
+
+constexpr GroupBuilderKind GroupBuilderKinds[] = {
+    {24, "Velkor::CamBuilder::WedmOrientGeomBuilder"}, {25, "Velkor::CamBuilder::MillOrientGeomBuilder"},
+    {26, "Velkor::CamBuilder::TurnOrientGeomBuilder"}, {28, "Velkor::CamBuilder::DrillGeomBuilder"},
+    {29, "Velkor::CamBuilder::FeatureGeomBuilder"},    {30, "Velkor::CamBuilder::FeatureGeomBuilder"},
+    {31, "Velkor::CamBuilder::FeatureGeomBuilder"},    {32, "Velkor::CamBuilder::FeatureGeomBuilder"},
+    {33, "Velkor::CamBuilder::FeatureGeomBuilder"},    {34, "Velkor::CamBuilder::FeatureGeomBuilder"},
+    {35, "Velkor::CamBuilder::FeatureGeomBuilder"},    {36, "Velkor::CamBuilder::TurnFeatureGeomBuilder"},
+};
+
+PARAM* GroupOfTag(const OM::tag_t* tag)
+{
+    OM::Object* object = tag && *tag ? OM_ask_object_of_tag(*tag) : nullptr;
+    return OM::registry::is_a(object, "Velkor::PARAM") ? static_cast<PARAM*>(object) : nullptr;
+}
+
+int MakeGroupBuilder(const char* builderClass, std::vector<JAM::Argument>& arguments)
+{
+    const int answer = standin::next_answer("group collection", 0);
+    if (answer != 0)
+        return answer;
+    OM::tag_t* const* out = scribe::argument<OM::tag_t*>(arguments, 2);
+    if (!out || !*out || !OM::registry::find(std::string(builderClass)))
+        return 1;
+    auto* builder = host_create<ParamBuilder>(builderClass);
+    builder->SetParamObject(GroupOfTag(scribe::argument<OM::tag_t>(arguments, 1)));
+    **out = OM_ask_object_tag(builder);
+    return 0;
+}
+
+const int groupCollectionJournal = [] {
+    for (const GroupBuilderKind& kind : GroupBuilderKinds) {
+        const char* builderClass = kind.builderClass;
+        scribe::set_default_handler("CAM.NCGroupCollection", kind.operation,
+                                    [builderClass](std::vector<JAM::Argument>& arguments) {
+                                        return MakeGroupBuilder(builderClass, arguments);
+                                    });
+    }
+    return 0;
+}();
+
+} // namespace
+
+} // namespace Velkor::CamBuilder

@@ -1,0 +1,55 @@
+#include "operations/CamUI_LayoutCi.hxx"
+
+#include "artisan/LayoutCiBuilder.hxx"
+#include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_Journalled.hxx"
+#include "frameset/Widgets.hxx"
+#include "kernos/System.hxx"
+#include "machina/Param.hxx"
+
+namespace Velkor::CamUI {
+
+void LayoutCi::InitCreate(Velkor::PARAM* param, Velkor::CamBuilder::LayoutCiBuilder* builder)
+{
+    if (!param)
+        return;
+    set_m_builder(builder);
+    init(param);
+    post_init();
+}
+
+void LayoutCi::implement_init(Velkor::OM::MethodicObject* data)
+{
+    if (!data)
+        return;
+    set_m_paramObject(static_cast<Velkor::PARAM*>(data));
+    if (!m_builder)
+        return;
+    set_m_layoutSaveSettingsTog(
+        Velkor::UICOMP_toggleFactory::Create(nat110("Save Layer Settings"), m_builder->GetSaveLayerSettings()));
+    set_m_layoutNameLabel(Velkor::UICOMP_labelFactory::Create(nat110("Layout Name"), nullptr));
+    set_m_layoutString(Velkor::UICOMP_stringFactory::Create(nullptr, m_builder->GetLayoutName()));
+    set_m_layoutSaveBtn(Velkor::UICOMP_buttonFactory::ActionIcon(nat110("Save Layout/Layer"), "filesave"));
+}
+
+int LayoutCi::ask_num_dialog_items() { return 4; }
+
+void LayoutCi::ask_dialog_items(MT_item_s* items)
+{
+    Velkor::UICOMP* const widgets[4] = {m_layoutSaveSettingsTog, m_layoutNameLabel, m_layoutString, m_layoutSaveBtn};
+    FillChildItems(items, widgets, 4);
+}
+
+Velkor::OM::UpdateResult LayoutCi::update()
+{
+    if (!m_builder)
+        return Velkor::OM::UpdateHandled;
+    const Velkor::OM::tag_t builder = OM_ask_object_tag(m_builder);
+    if (m_layoutString && m_layoutString->ask_event())
+        Journalled("CAM.LayoutCiBuilder")->Call(4, {builder, m_layoutString->ask_value()});
+    else if (m_layoutSaveSettingsTog && m_layoutSaveSettingsTog->ask_event())
+        Journalled("CAM.LayoutCiBuilder")->Call(2, {builder, m_layoutSaveSettingsTog->ask_value()});
+    return Velkor::OM::UpdateHandled;
+}
+
+} // namespace Velkor::CamUI
