@@ -18,10 +18,15 @@ const char* ClassNameOf(const Velkor::OM::Object* object)
     return name ? name : "an unknown class";
 }
 
-[[noreturn]] void RaiseBuilderKind(const Velkor::UICOMP* component, const char* expected, const std::string& given)
+[[noreturn]] void RaiseBuilderKindOf(const std::string& component, const char* expected, const std::string& given)
 {
     ERROR_raise(__FILE__, __LINE__, 3775003, "%s expects a builder of class %s, but the host gave one of class %s.",
-                ClassNameOf(component), expected, given.c_str());
+                component.c_str(), expected, given.c_str());
+}
+
+[[noreturn]] void RaiseBuilderKind(const Velkor::UICOMP* component, const char* expected, const std::string& given)
+{
+    RaiseBuilderKindOf(ClassNameOf(component), expected, given);
 }
 } // namespace
 
@@ -52,6 +57,14 @@ Velkor::OM::Object* RequireBuilderKind(const Velkor::UICOMP* component, Velkor::
     if (!answer || IsA(answer, className))
         return answer;
     RaiseBuilderKind(component, className, ClassNameOf(answer));
+}
+
+void DiscardForBuilderKind(Velkor::UICOMP* component, const Velkor::OM::Object* given, const char* className)
+{
+    const std::string componentClass = ClassNameOf(component);
+    const std::string givenClass = ClassNameOf(given);
+    OM_delete_object(component);
+    RaiseBuilderKindOf(componentClass, className, givenClass);
 }
 
 } // namespace Velkor::CamUI

@@ -27,6 +27,11 @@ bool CreateBuilderFromGroupCollection(Cstd& dialog, int operation, const char* b
 Velkor::OM::Object* RequireBuilderKind(const Velkor::UICOMP* component, Velkor::OM::Object* answer,
                                        const char* className);
 
+// The same for a component a factory has just made: the component is
+// deleted first, so that its creator gets the error and nothing half made.
+[[noreturn]] void DiscardForBuilderKind(Velkor::UICOMP* component, const Velkor::OM::Object* given,
+                                        const char* className);
+
 template <class T>
 T* RequiredBuilder(const Velkor::UICOMP* component, Velkor::OM::Object* answer, const char* className)
 {

@@ -31,6 +31,14 @@ void UICOMP_coord_system::SetOption(bool on)
     m_option = on;
 }
 
+void UICOMP_coord_system::set_dynamic_axis_labels(const char* x, const char* y, const char* z)
+{
+    standin::record("UICOMP_coord_system::set_dynamic_axis_labels", standin::args(this, x, y, z));
+    const char* const labels[3] = {x, y, z};
+    for (int axis = 0; axis < 3; ++axis)
+        m_axisLabels[axis] = labels[axis] ? labels[axis] : "";
+}
+
 bool UICOMP_coord_system::user_picks(OM::tag_t csys)
 {
     UICOMP* holder = ask_parent_component();

@@ -29,6 +29,9 @@ public:
     void SetText(const char* text);
     // The block's own option (on when made).
     void SetOption(bool on);
+    // The labels the block's dynamic axes show.
+    void set_dynamic_axis_labels(const char* x, const char* y, const char* z);
+    const std::string& ask_axis_label(int axis) const { return m_axisLabels[axis]; }
     // The coordinate system the block holds (0: none).
     OM::tag_t ask_csys_tag() const { return m_tag; }
 
@@ -46,6 +49,7 @@ public:
 private:
     OM::tag_t m_tag = 0;
     std::string m_text;
+    std::string m_axisLabels[3] = {"X", "Y", "Z"};
     bool m_option = true;
     int m_updateOption = 0;
     UI_XFORM_options_s m_options{};

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "artisan/Builder.hxx"
+#include "blocks/CoordSystem.hxx"
 #include "blocks/Selectors.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Registry.hxx"
@@ -391,6 +392,8 @@ JAX_BASE_BUILDER::PropertyValue widget_value(UICOMP* widget)
         return static_cast<int>(static_cast<UICOMP_point*>(widget)->ask_point_tag());
     if (OM::registry::is_a(widget, "Velkor::UICOMP_vector"))
         return static_cast<int>(static_cast<UICOMP_vector*>(widget)->ask_direction_tag());
+    if (OM::registry::is_a(widget, "Velkor::UICOMP_coord_system"))
+        return static_cast<int>(static_cast<UICOMP_coord_system*>(widget)->ask_csys_tag());
     return {};
 }
 

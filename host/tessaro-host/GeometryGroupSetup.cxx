@@ -1,12 +1,21 @@
 // tessaro-host: the geometry-group and MCS-group dialogs, each on its own
 // group builder, and what a scenario declares of those builders.
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "HostSetup.hxx"
+#include "ItemFile.hxx"
+#include "Play.hxx"
+#include "Reach.hxx"
 #include "Scenario.hxx"
 #include "ScenarioRegistry.hxx"
 #include "artisan/GeometryBuilders.hxx"
+#include "artisan/OrientGeomBuilders.hxx"
+#include "blocks/CoordSystem.hxx"
+#include "framecalc/Csys.hxx"
+#include "frameset/Session.hxx"
 #include "kernos/Registry.hxx"
 
 namespace hostprogram {
@@ -18,7 +27,27 @@ namespace GCB = Velkor::CamBuilder;
 struct GeometryGroupScenario {
     std::vector<int> offsets;
     bool offsetsGiven = false;
+    std::optional<std::array<double, 3>> mcs;
+    std::optional<std::array<double, 3>> rcs;
+    std::optional<bool> linkRcs;
+    std::optional<int> lathePlane;
 };
+
+constexpr double IdentityAxes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+
+std::array<double, 3> origin_of(Args a) { return {a.number(0), a.number(1), a.number(2)}; }
+
+void set_up_mcs_group(GCB::OrientGeomBuilder* builder, const GeometryGroupScenario& group)
+{
+    if (group.mcs)
+        builder->SetMcs(framecalc::make_csys(group.mcs->data(), IdentityAxes));
+    if (group.rcs)
+        builder->SetRcs(framecalc::make_csys(group.rcs->data(), IdentityAxes));
+    if (group.linkRcs)
+        builder->SetLinkRcsToMcs(*group.linkRcs);
+    if (group.lathePlane && Velkor::OM::registry::is_a(builder, "Velkor::CamBuilder::TurnOrientGeomBuilder"))
+        static_cast<GCB::TurnOrientGeomBuilder*>(builder)->SetLatheWorkPlaneType(*group.lathePlane);
+}
 
 std::string store_geometry_offsets(Scenario& s, Args a)
 {
@@ -37,11 +66,35 @@ void set_up_geometry_group(Velkor::OM::Object* builder, const GeometryGroupScena
 {
     if (group.offsetsGiven && Velkor::OM::registry::is_a(builder, "Velkor::CamBuilder::FeatureGeomBuilder"))
         static_cast<GCB::FeatureGeomBuilder*>(builder)->HoldOffsets(group.offsets);
+    if (Velkor::OM::registry::is_a(builder, "Velkor::CamBuilder::OrientGeomBuilder"))
+        set_up_mcs_group(static_cast<GCB::OrientGeomBuilder*>(builder), group);
 }
 
 const ScenarioSettings geometryGroupSettings = {
     {"geometry-offsets", "W", true, "Velkor::CamBuilder::FeatureGeomBuilder",
      [](Scenario& s, Args a, int) { return store_geometry_offsets(s, a); }},
+    {"group-mcs", "nnn", true, "Velkor::CamBuilder::OrientGeomBuilder",
+     [](Scenario& s, Args a, int) {
+         s.part<GeometryGroupScenario>().mcs = origin_of(a);
+         return std::string();
+     }},
+    {"group-rcs", "nnn", true, "Velkor::CamBuilder::OrientGeomBuilder",
+     [](Scenario& s, Args a, int) {
+         s.part<GeometryGroupScenario>().rcs = origin_of(a);
+         return std::string();
+     }},
+    {"link-rcs", "b", true, "Velkor::CamBuilder::OrientGeomBuilder",
+     [](Scenario& s, Args a, int) {
+         s.part<GeometryGroupScenario>().linkRcs = a.flag(0);
+         return std::string();
+     }},
+    {"lathe-plane", "i", true, "Velkor::CamBuilder::TurnOrientGeomBuilder",
+     [](Scenario& s, Args a, int) {
+         if (a.integer(0) < 0 || a.integer(0) > 1)
+             return std::string("the lathe work plane is 0 (XM-YM) or 1 (ZM-XM)");
+         s.part<GeometryGroupScenario>().lathePlane = a.integer(0);
+         return std::string();
+     }},
 };
 
 const HostSetupSteps geometryGroupSetupSteps = {
@@ -56,6 +109,58 @@ const ScenarioAnswerNames geometryGroupAnswerNames = {"part material", "group co
 const DialogFamilies geometryGroupFamilies = {
     {"Velkor::CamUI::FeatureGeom", "Velkor::CamBuilder::FeatureGeomBuilder", "Velkor::CamBuilder::FeatureGeomBuilder",
      true},
+    {"Velkor::CamUI::OrientGeom", "Velkor::CamBuilder::MillOrientGeomBuilder", "Velkor::CamBuilder::OrientGeomBuilder",
+     true},
+    {"Velkor::CamUI::MillOrientGeom", "Velkor::CamBuilder::MillOrientGeomBuilder",
+     "Velkor::CamBuilder::MillOrientGeomBuilder", true},
+    {"Velkor::CamUI::TurnOrientGeom", "Velkor::CamBuilder::TurnOrientGeomBuilder",
+     "Velkor::CamBuilder::TurnOrientGeomBuilder", true},
+    {"Velkor::CamUI::WedmOrientGeom", "Velkor::CamBuilder::WedmOrientGeomBuilder",
+     "Velkor::CamBuilder::WedmOrientGeomBuilder", true},
+};
+
+// pick-new-csys "FIELD" X Y Z: the user makes a coordinate system at that
+// origin (axes of the absolute system) in the coordinate-system field FIELD.
+std::string read_pick_new_csys(const std::string& rest, Action& action)
+{
+    std::string title;
+    std::string after;
+    const bool read = quoted_word(rest, title, after);
+    const std::vector<std::string> words = words_of(after);
+    for (const std::string& word : words) {
+        double coordinate = 0.0;
+        if (!finite_number(word, coordinate))
+            break;
+        action.numbers.push_back(coordinate);
+    }
+    if (!read || words.size() != 3 || action.numbers.size() != 3)
+        return "pick-new-csys needs a quoted field title and three finite coordinates X Y Z";
+    action.target = title;
+    return {};
+}
+
+std::string play_pick_new_csys(frameset::Session& session, const Action& action)
+{
+    std::string why;
+    const frameset::Node* found = reachable_match(
+        session.tree().tree(),
+        [&](const frameset::Node& node) {
+            return Velkor::OM::registry::is_a(node.component, "Velkor::UICOMP_coord_system") &&
+                   node.component->ask_label() == action.target;
+        },
+        why);
+    if (!found)
+        return quoted(action.target) + " " + (why.empty() ? "is not in the dialog" : why);
+    const double origin[3] = {action.numbers[0], action.numbers[1], action.numbers[2]};
+    auto* block = static_cast<Velkor::UICOMP_coord_system*>(found->component);
+    if (!block->user_picks(framecalc::make_csys(origin, IdentityAxes)))
+        return quoted(action.target) + " does not take the coordinate system";
+    session.idle();
+    return {};
+}
+
+const ScriptActions geometryGroupScriptActions = {
+    {"pick-new-csys", read_pick_new_csys, play_pick_new_csys},
 };
 
 } // namespace

@@ -1,0 +1,92 @@
+#include "geometry/CamUI_TurnOrientGeom.hxx"
+
+#include "artisan/OrientGeomBuilders.hxx"
+#include "framecalc/Csys.hxx"
+#include "framework/CamUI_Journalled.hxx"
+#include "frameset/Widgets.hxx"
+#include "geometry/CamUI_GroupBuilders.hxx"
+#include "geometry/CamUI_TurnOrientWcs.hxx"
+
+namespace Velkor::CamUI {
+
+namespace {
+constexpr int AskLatheWorkPlane = 1;
+}
+
+Velkor::CamBuilder::TurnOrientGeomBuilder* TurnOrientGeom::GetTurnOrientGeomBuilder() const
+{
+    return RequiredBuilder<Velkor::CamBuilder::TurnOrientGeomBuilder>(this, GetBuilder(),
+                                                                      "Velkor::CamBuilder::TurnOrientGeomBuilder");
+}
+
+bool TurnOrientGeom::CreateBuilder()
+{
+    return CreateBuilderFromGroupCollection(*this, BuilderOperation, "Velkor::CamBuilder::TurnOrientGeomBuilder");
+}
+
+void TurnOrientGeom::implement_init(Velkor::OM::MethodicObject*)
+{
+    Velkor::CamBuilder::TurnOrientGeomBuilder* builder = GetTurnOrientGeomBuilder();
+    if (!builder)
+        return;
+    const char* const planes[] = {"XM-YM", "ZM-XM"};
+    set_m_scsTypeOption(Velkor::UICOMP_enumFactory::Create("Specify Plane", 2, planes));
+    m_scsTypeOption->set_style_option(0);
+    int planeType = 0;
+    Journalled("CAM.TurnOrientGeomBuilder")->Call(AskLatheWorkPlane, {OM_ask_object_tag(builder), &planeType});
+    m_scsTypeOption->set_value(planeType);
+    m_scsTypeOption->set_parent_builder(builder, "lathe_work_plane_type");
+    set_m_turnOrientWcs(TurnOrientWcsFactory::Create(builder->GetTurnOrientWcs(), planeType));
+    SetInitialized(true);
+}
+
+int TurnOrientGeom::GetComponentCount(int code)
+{
+    if (code == PlaneItem)
+        return m_scsTypeOption ? 1 : 0;
+    if (code == WcsItem)
+        return m_turnOrientWcs ? 1 : 0;
+    return OrientGeom::GetComponentCount(code);
+}
+
+void TurnOrientGeom::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
+{
+    if (code != PlaneItem && code != WcsItem) {
+        OrientGeom::GetComponents(code, itemIndex, components, count);
+        return;
+    }
+    Velkor::UICOMP* const found[1] = {code == PlaneItem ? static_cast<Velkor::UICOMP*>(m_scsTypeOption)
+                                                        : static_cast<Velkor::UICOMP*>(m_turnOrientWcs)};
+    AnswerComponents(found, 1, components, count);
+}
+
+Velkor::OM::UpdateResult TurnOrientGeom::update()
+{
+    Velkor::UICOMP_coord_system* mcs = GetMcsWidget();
+    const bool mcsChanged = mcs && mcs->ask_event();
+    const bool mappingChanged = (m_turnOrientWcs && m_turnOrientWcs->ask_event()) ||
+                                (m_scsTypeOption && m_scsTypeOption->ask_event());
+    if (mcsChanged) {
+        UpdateMcs();
+        UpdateRcs();
+    }
+    if (mcsChanged || mappingChanged)
+        ApplyWorkCoordinateSystem();
+    return OrientGeom::update();
+}
+
+// The mapping choices follow the plane, and the work coordinate system follows both.
+void TurnOrientGeom::ApplyWorkCoordinateSystem()
+{
+    Velkor::CamBuilder::TurnOrientGeomBuilder* builder = GetTurnOrientGeomBuilder();
+    if (!builder || !m_turnOrientWcs)
+        return;
+    m_turnOrientWcs->SetWcsMappingOptions(builder->GetLatheWorkPlaneType());
+    double origin[3];
+    double axes[9];
+    builder->AskWcsOriginAndOrientation(origin, axes);
+    WCS_set_origin_and_orientation(origin, axes);
+    base_WCS_Origin();
+}
+
+} // namespace Velkor::CamUI

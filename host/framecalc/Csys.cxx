@@ -1,0 +1,109 @@
+#include "framecalc/Csys.hxx"
+
+#include <array>
+#include <map>
+
+#include "numera/WorkCsys.hxx"
+#include "standin/Standin.hxx"
+
+namespace {
+
+struct CsysEntity {
+    std::array<double, 3> origin{};
+    std::array<double, 9> axes{1, 0, 0, 0, 1, 0, 0, 0, 1};
+};
+
+struct CsysState {
+    std::map<Velkor::OM::tag_t, CsysEntity> systems;
+    std::vector<Velkor::OM::tag_t> saved;
+    Velkor::OM::tag_t nextTag = 0x7E300001u;
+};
+
+CsysState& csysState()
+{
+    static CsysState state;
+    return state;
+}
+
+const bool CsysResetHook = [] {
+    standin::on_reset([] { csysState() = CsysState{}; });
+    return true;
+}();
+
+const CsysEntity* csys_of(Velkor::OM::tag_t csys)
+{
+    auto found = csysState().systems.find(csys);
+    return found == csysState().systems.end() ? nullptr : &found->second;
+}
+
+Velkor::OM::tag_t add_csys(const CsysEntity& entity)
+{
+    const Velkor::OM::tag_t tag = csysState().nextTag++;
+    csysState().systems[tag] = entity;
+    return tag;
+}
+
+} // namespace
+
+void MCS_update(Velkor::OM::tag_t mcs) { standin::record("MCS_update", standin::args(mcs)); }
+void MCS_default_display() { standin::record("MCS_default_display"); }
+void RCS_remove_display() { standin::record("RCS_remove_display"); }
+void RCS_update(Velkor::OM::tag_t rcs) { standin::record("RCS_update", standin::args(rcs)); }
+void RCS_default_display() { standin::record("RCS_default_display"); }
+
+void ES_ask_csys_origin(Velkor::OM::tag_t csys, double origin[3])
+{
+    const CsysEntity* entity = csys_of(csys);
+    for (int i = 0; i < 3; ++i)
+        origin[i] = entity ? entity->origin[i] : 0.0;
+    standin::record("ES_ask_csys_origin", standin::args(csys),
+                    standin::args(origin[0], origin[1], origin[2]));
+}
+
+Velkor::OM::tag_t ES_ask_matrix_tag_of_entity(Velkor::OM::tag_t csys)
+{
+    standin::record("ES_ask_matrix_tag_of_entity", standin::args(csys), standin::args(csys));
+    return csys;
+}
+
+Velkor::OM::tag_t ES_create_csys_in_wkpt(const double origin[3], Velkor::OM::tag_t matrix)
+{
+    CsysEntity entity;
+    if (const CsysEntity* oriented = csys_of(matrix))
+        entity.axes = oriented->axes;
+    for (int i = 0; i < 3; ++i)
+        entity.origin[i] = origin[i];
+    const Velkor::OM::tag_t made = add_csys(entity);
+    csysState().saved.push_back(made);
+    standin::record("ES_create_csys_in_wkpt", standin::args(origin[0], origin[1], origin[2], matrix),
+                    standin::args(made));
+    return made;
+}
+
+void WCS_set_origin_and_orientation(const double origin[3], const double axes[9])
+{
+    standin::record("WCS_set_origin_and_orientation",
+                    standin::args(origin[0], origin[1], origin[2], axes[0], axes[1], axes[2], axes[3], axes[4],
+                                  axes[5], axes[6], axes[7], axes[8]));
+    numera::set_wcs(origin, axes);
+}
+
+void base_WCS_Origin() { standin::record("base_WCS_Origin"); }
+
+namespace framecalc {
+
+Velkor::OM::tag_t make_csys(const double origin[3], const double axes[9])
+{
+    CsysEntity entity;
+    for (int i = 0; i < 3; ++i)
+        entity.origin[i] = origin[i];
+    for (int i = 0; i < 9; ++i)
+        entity.axes[i] = axes[i];
+    return add_csys(entity);
+}
+
+bool is_csys(Velkor::OM::tag_t csys) { return csys_of(csys) != nullptr; }
+
+std::vector<Velkor::OM::tag_t> saved_csys() { return csysState().saved; }
+
+} // namespace framecalc

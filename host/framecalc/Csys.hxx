@@ -1,0 +1,36 @@
+// Coordinate systems of the work part and the machine coordinate systems
+// the host displays: the MCS and RCS displays, coordinate systems saved into
+// the work part, and the work coordinate system set from a group.
+#pragma once
+
+#include <vector>
+
+#include "kernos/OM.hxx"
+
+// The displays of the machine and reference coordinate systems.
+void MCS_update(Velkor::OM::tag_t mcs);
+void MCS_default_display();
+void RCS_remove_display();
+void RCS_update(Velkor::OM::tag_t rcs);
+void RCS_default_display();
+
+// The origin of a coordinate system (zeros for one the host does not know).
+void ES_ask_csys_origin(Velkor::OM::tag_t csys, double origin[3]);
+// The orientation matrix of a coordinate system, by tag.
+Velkor::OM::tag_t ES_ask_matrix_tag_of_entity(Velkor::OM::tag_t csys);
+// A new coordinate system of the work part at the origin with the matrix's orientation.
+// (Regenerating it for display: DSS_REGEN_regen_object, navis/DisplayRefresh.hxx.)
+Velkor::OM::tag_t ES_create_csys_in_wkpt(const double origin[3], Velkor::OM::tag_t matrix);
+
+// The work coordinate system moved to an origin with axes (rows X, Y, Z), and
+// the display of its origin refreshed.
+void WCS_set_origin_and_orientation(const double origin[3], const double axes[9]);
+void base_WCS_Origin();
+
+namespace framecalc {
+// Stand-in: a coordinate system at `origin` with `axes` (rows X, Y, Z); its tag is never 0.
+Velkor::OM::tag_t make_csys(const double origin[3], const double axes[9]);
+bool is_csys(Velkor::OM::tag_t csys);
+// The coordinate systems saved into the work part since the reset.
+std::vector<Velkor::OM::tag_t> saved_csys();
+} // namespace framecalc
