@@ -1,6 +1,7 @@
 #include "geometry/CamUI_TurnOrientGeom.hxx"
 
 #include "artisan/OrientGeomBuilders.hxx"
+#include "blocks/CoordSystem.hxx"
 #include "framecalc/Csys.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "frameset/Widgets.hxx"

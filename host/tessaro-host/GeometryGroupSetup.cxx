@@ -11,12 +11,14 @@
 #include "Reach.hxx"
 #include "Scenario.hxx"
 #include "ScenarioRegistry.hxx"
+#include "artisan/DrillBuilders.hxx"
 #include "artisan/GeometryBuilders.hxx"
 #include "artisan/OrientGeomBuilders.hxx"
 #include "blocks/CoordSystem.hxx"
 #include "framecalc/Csys.hxx"
 #include "frameset/Session.hxx"
 #include "kernos/Registry.hxx"
+#include "navis/DrillSurfaceData.hxx"
 
 namespace hostprogram {
 
@@ -31,7 +33,37 @@ struct GeometryGroupScenario {
     std::optional<std::array<double, 3>> rcs;
     std::optional<bool> linkRcs;
     std::optional<int> lathePlane;
+    std::optional<int> drillMode;
+    std::optional<bool> useArcAxis;
+    int surfaceType = GCB::DrillSurfaceBuilder::TopSurface;
+    std::optional<int> surfaceOption;
+    std::optional<double> surfaceZc;
+    bool surfaceOwnBuilder = false;
 };
+
+void set_up_drill_group(GCB::DrillGeomBuilder* builder, const GeometryGroupScenario& group)
+{
+    if (group.drillMode)
+        builder->SetToolAxisMode(*group.drillMode);
+    if (group.useArcAxis)
+        builder->SetUseArcAxis(*group.useArcAxis ? 1 : 0);
+}
+
+// The drill surface block gets the host's data object: with the builder, or
+// with only the values the block makes its own builder from.
+void set_up_drill_surface(HostSetup& host, GCB::DrillSurfaceBuilder* builder, const GeometryGroupScenario& group)
+{
+    builder->SetUp(host.param(), group.surfaceType);
+    if (group.surfaceOption)
+        builder->SetSurfaceOption(*group.surfaceOption);
+    if (group.surfaceZc)
+        builder->SetZcConstant(*group.surfaceZc);
+    auto* data = host.make<Velkor::CamUI::DrillSurfaceDataObject>("Velkor::CamUI::DrillSurfaceDataObject");
+    data->SetCreationValues(host.param(), group.surfaceType);
+    if (!group.surfaceOwnBuilder)
+        data->SetDrillSurfaceBuilder(builder);
+    host.set_init_data(data);
+}
 
 constexpr double IdentityAxes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 
@@ -62,8 +94,12 @@ std::string store_geometry_offsets(Scenario& s, Args a)
     return {};
 }
 
-void set_up_geometry_group(Velkor::OM::Object* builder, const GeometryGroupScenario& group)
+void set_up_geometry_group(HostSetup& host, Velkor::OM::Object* builder, const GeometryGroupScenario& group)
 {
+    if (Velkor::OM::registry::is_a(builder, "Velkor::CamBuilder::DrillGeomBuilder"))
+        set_up_drill_group(static_cast<GCB::DrillGeomBuilder*>(builder), group);
+    if (Velkor::OM::registry::is_a(builder, "Velkor::CamBuilder::DrillSurfaceBuilder"))
+        set_up_drill_surface(host, static_cast<GCB::DrillSurfaceBuilder*>(builder), group);
     if (group.offsetsGiven && Velkor::OM::registry::is_a(builder, "Velkor::CamBuilder::FeatureGeomBuilder"))
         static_cast<GCB::FeatureGeomBuilder*>(builder)->HoldOffsets(group.offsets);
     if (Velkor::OM::registry::is_a(builder, "Velkor::CamBuilder::OrientGeomBuilder"))
@@ -95,12 +131,50 @@ const ScenarioSettings geometryGroupSettings = {
          s.part<GeometryGroupScenario>().lathePlane = a.integer(0);
          return std::string();
      }},
+    {"drill-tool-axis", "i", true, "Velkor::CamBuilder::DrillGeomBuilder",
+     [](Scenario& s, Args a, int) {
+         if (a.integer(0) < 0 || a.integer(0) > 2)
+             return std::string("the tool axis mode is 0 (+ZM), 1 (vector) or 2 (normal to the part surface)");
+         s.part<GeometryGroupScenario>().drillMode = a.integer(0);
+         return std::string();
+     }},
+    {"use-arc-axis", "b", true, "Velkor::CamBuilder::DrillGeomBuilder",
+     [](Scenario& s, Args a, int) {
+         s.part<GeometryGroupScenario>().useArcAxis = a.flag(0);
+         return std::string();
+     }},
+    {"drill-surface", "w", true, "Velkor::CamBuilder::DrillSurfaceBuilder",
+     [](Scenario& s, Args a, int) {
+         const int which = word_index(a.text(0), {"top", "bottom"});
+         if (which < 0)
+             return not_one_of("a surface (top, bottom)", a.text(0));
+         s.part<GeometryGroupScenario>().surfaceType =
+             which == 0 ? GCB::DrillSurfaceBuilder::TopSurface : GCB::DrillSurfaceBuilder::BottomSurface;
+         return std::string();
+     }},
+    {"surface-option", "i", true, "Velkor::CamBuilder::DrillSurfaceBuilder",
+     [](Scenario& s, Args a, int) {
+         if (a.integer(0) < 0 || a.integer(0) > 3)
+             return std::string("the surface option is 0 (face) to 3 (none)");
+         s.part<GeometryGroupScenario>().surfaceOption = a.integer(0);
+         return std::string();
+     }},
+    {"surface-zc", "n", true, "Velkor::CamBuilder::DrillSurfaceBuilder",
+     [](Scenario& s, Args a, int) {
+         s.part<GeometryGroupScenario>().surfaceZc = a.number(0);
+         return std::string();
+     }},
+    {"surface-own-builder", "", true, "Velkor::CamBuilder::DrillSurfaceBuilder",
+     [](Scenario& s, Args, int) {
+         s.part<GeometryGroupScenario>().surfaceOwnBuilder = true;
+         return std::string();
+     }},
 };
 
 const HostSetupSteps geometryGroupSetupSteps = {
-    {SetupMoment::Builder, "geometry-groups",
-     [](HostSetup&, Velkor::OM::Object* builder, const Scenario& scenario) {
-         set_up_geometry_group(builder, scenario.part<GeometryGroupScenario>());
+    {SetupMoment::Host, "geometry-groups",
+     [](HostSetup& host, Velkor::OM::Object* builder, const Scenario& scenario) {
+         set_up_geometry_group(host, builder, scenario.part<GeometryGroupScenario>());
      }},
 };
 
@@ -117,6 +191,9 @@ const DialogFamilies geometryGroupFamilies = {
      "Velkor::CamBuilder::TurnOrientGeomBuilder", true},
     {"Velkor::CamUI::WedmOrientGeom", "Velkor::CamBuilder::WedmOrientGeomBuilder",
      "Velkor::CamBuilder::WedmOrientGeomBuilder", true},
+    {"Velkor::CamUI::DrillGeom", "Velkor::CamBuilder::DrillGeomBuilder", "Velkor::CamBuilder::DrillGeomBuilder", true},
+    {"Velkor::CamUI::DrillSurface", "Velkor::CamBuilder::DrillSurfaceBuilder",
+     "Velkor::CamBuilder::DrillSurfaceBuilder", false},
 };
 
 // pick-new-csys "FIELD" X Y Z: the user makes a coordinate system at that

@@ -57,6 +57,8 @@ public:
         return object;
     }
     Velkor::PARAM* param() const { return m_param; }
+    // For a family whose init gets no data object of the core: a step hands the dialog's own (the setup keeps it).
+    void set_init_data(Velkor::OM::MethodicObject* data) { m_initData = data; }
 
 private:
     void run_steps(SetupMoment moment, Velkor::OM::Object* builder, const Scenario& scenario);

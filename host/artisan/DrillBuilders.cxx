@@ -1,0 +1,123 @@
+#include "artisan/DrillBuilders.hxx"
+
+#include <string>
+#include <vector>
+
+#include "blocks/Plane.hxx"
+#include "kernos/Registry.hxx"
+#include "scribe/Journal.hxx"
+#include "standin/Standin.hxx"
+
+namespace Velkor::CamBuilder {
+
+namespace {
+
+const int drillBuilderClasses = [] {
+    OM::registry::add_host_class_of<DrillGeomBuilder>("Velkor::CamBuilder::DrillGeomBuilder",
+                                                      "Velkor::CamBuilder::FeatureGeomBuilder");
+    OM::registry::add_host_class_of<DrillSurfaceBuilder>("Velkor::CamBuilder::DrillSurfaceBuilder",
+                                                         "Velkor::CamBuilder::CamBuilder");
+    return 0;
+}();
+
+template <class B>
+B* DrillBuilderOf(std::vector<JAM::Argument>& arguments, const char* className)
+{
+    const auto* record = OM::registry::find(std::string(className));
+    return record ? scribe::object_argument<B>(arguments, record->id) : nullptr;
+}
+
+constexpr const char* DrillGeomClass = "Velkor::CamBuilder::DrillGeomBuilder";
+constexpr const char* DrillSurfaceClass = "Velkor::CamBuilder::DrillSurfaceBuilder";
+
+// An ask that answers through its out argument, and a set of the value given.
+template <class Value>
+void DrillAsk(int number, Value (DrillGeomBuilder::*read)() const)
+{
+    scribe::set_default_handler("CAM.DrillGeomBuilder", number, [read](std::vector<JAM::Argument>& arguments) {
+        auto* builder = DrillBuilderOf<DrillGeomBuilder>(arguments, DrillGeomClass);
+        Value* const* out = scribe::argument<Value*>(arguments, 1);
+        if (!builder || !out || !*out)
+            return 1;
+        **out = (builder->*read)();
+        return 0;
+    });
+}
+
+template <class Value, class B>
+void DrillSet(const char* interface, const char* className, int number, void (B::*write)(Value))
+{
+    scribe::set_default_handler(interface, number, [className, write](std::vector<JAM::Argument>& arguments) {
+        auto* builder = DrillBuilderOf<B>(arguments, className);
+        const Value* value = scribe::argument<Value>(arguments, 1);
+        if (!builder || !value)
+            return 1;
+        (builder->*write)(*value);
+        return 0;
+    });
+}
+
+const int drillJournal = [] {
+    DrillAsk<int>(1, &DrillGeomBuilder::GetToolAxisMode);
+    DrillSet<int>("CAM.DrillGeomBuilder", DrillGeomClass, 2, &DrillGeomBuilder::SetToolAxisMode);
+    DrillAsk<int>(3, &DrillGeomBuilder::GetUseArcAxis);
+    DrillSet<int>("CAM.DrillGeomBuilder", DrillGeomClass, 4, &DrillGeomBuilder::SetUseArcAxis);
+    DrillAsk<OM::tag_t>(5, &DrillGeomBuilder::GetToolAxisDirection);
+    DrillSet<OM::tag_t>("CAM.DrillGeomBuilder", DrillGeomClass, 6, &DrillGeomBuilder::SetToolAxisDirection);
+    DrillSet<int>("CAM.DrillSurfaceBuilder", DrillSurfaceClass, 2, &DrillSurfaceBuilder::SetSurfaceOption);
+    DrillSet<OM::tag_t>("CAM.DrillSurfaceBuilder", DrillSurfaceClass, 4, &DrillSurfaceBuilder::SetSurfaceEntity);
+    DrillSet<double>("CAM.DrillSurfaceBuilder", DrillSurfaceClass, 6, &DrillSurfaceBuilder::SetZcConstant);
+    return 0;
+}();
+
+} // namespace
+
+void DrillSurfaceBuilder::SetSurfaceOption(int option)
+{
+    standin::record("DrillSurfaceBuilder::SetSurfaceOption", standin::args(this, option));
+    m_option = option;
+}
+
+void DrillSurfaceBuilder::SetZcConstant(double zc)
+{
+    standin::record("DrillSurfaceBuilder::SetZcConstant", standin::args(this, zc));
+    m_zc = zc;
+    // The builder's plane is the ZC plane at that height.
+    const double point[3] = {0.0, 0.0, zc};
+    const double normal[3] = {0.0, 0.0, 1.0};
+    GetPlaneBuilder()->SetPlane(blocks::make_plane(point, normal, 1));
+}
+
+void DrillSurfaceBuilder::SetSurfaceEntity(OM::tag_t entity)
+{
+    standin::record("DrillSurfaceBuilder::SetSurfaceEntity", standin::args(this, entity));
+    m_entity = entity;
+}
+
+CamPlane* DrillSurfaceBuilder::GetPlaneBuilder()
+{
+    constexpr int PlanePart = 1;
+    return m_parts.Get<CamPlane>(PlanePart, "Velkor::CamBuilder::CamPlane");
+}
+
+void DrillSurfaceBuilder::SetUp(PARAM* param, int surfaceType)
+{
+    m_param = param;
+    m_surfaceType = surfaceType;
+}
+
+void DrillSurfaceBuilder::cascade_destroy()
+{
+    m_parts.DeleteAll();
+    CamBuilder::cascade_destroy();
+}
+
+DrillSurfaceBuilder* DrillSurfaceBuilderFactory::Create(PARAM* param, int surfaceType)
+{
+    auto* builder = host_create<DrillSurfaceBuilder>(DrillSurfaceClass);
+    builder->SetUp(param, surfaceType);
+    standin::record("DrillSurfaceBuilderFactory::Create", standin::args(param, surfaceType), standin::describe(builder));
+    return builder;
+}
+
+} // namespace Velkor::CamBuilder

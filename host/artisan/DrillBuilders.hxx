@@ -1,0 +1,78 @@
+// The builders of hole making: the drill geometry group (its tool axis and
+// whether arc axes are used) and the top or bottom surface of a hole-making
+// operation.
+#pragma once
+
+#include "artisan/BuilderParts.hxx"
+#include "artisan/GeometryBuilders.hxx"
+
+namespace Velkor::CamBuilder {
+
+// "CAM.DrillGeomBuilder" (builder, ...): 1 asks the tool axis mode (out int:
+// 0 +ZM, 1 vector, 2 normal to the part surface), 2 sets it; 3 asks
+// use-arc-axis (out int), 4 sets it; 5 asks the tool axis direction (out
+// tag), 6 sets it.
+class DrillGeomBuilder : public FeatureGeomBuilder {
+public:
+    int GetToolAxisMode() const { return m_mode; }
+    void SetToolAxisMode(int mode) { m_mode = mode; }
+    int GetUseArcAxis() const { return m_useArcAxis; }
+    void SetUseArcAxis(int use) { m_useArcAxis = use; }
+    OM::tag_t GetToolAxisDirection() const { return m_direction; }
+    void SetToolAxisDirection(OM::tag_t direction) { m_direction = direction; }
+
+protected:
+    using FeatureGeomBuilder::FeatureGeomBuilder;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    int m_mode = 0;
+    int m_useArcAxis = 0;
+    OM::tag_t m_direction = 0;
+};
+
+// The top (surface type 856) or bottom (857) surface of a hole-making
+// operation: a face (option 0), a plane (1), a constant ZC height (2) or none
+// (3). "CAM.DrillSurfaceBuilder" (builder, value): 2 sets the option, 4 the
+// surface entity (face or plane), 6 the ZC constant. The builder's own
+// setters write the same without the journal.
+class DrillSurfaceBuilder : public CamBuilder {
+public:
+    static constexpr int TopSurface = 856;
+    static constexpr int BottomSurface = 857;
+
+    PARAM* GetParamObject() const { return m_param; }
+    int GetSurfaceType() const { return m_surfaceType; }
+    int GetSurfaceOption() const { return m_option; }
+    void SetSurfaceOption(int option);
+    double GetZcConstant() const { return m_zc; }
+    void SetZcConstant(double zc);
+    OM::tag_t GetSurfaceEntity() const { return m_entity; }
+    void SetSurfaceEntity(OM::tag_t entity);
+    // The plane of option 1, made on first use.
+    CamPlane* GetPlaneBuilder();
+
+    // Stand-in set-up.
+    void SetUp(PARAM* param, int surfaceType);
+
+    void cascade_destroy() override;
+
+protected:
+    using CamBuilder::CamBuilder;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    PARAM* m_param = nullptr;
+    int m_surfaceType = TopSurface;
+    int m_option = 0;
+    double m_zc = 0.0;
+    OM::tag_t m_entity = 0;
+    BuilderParts m_parts;
+};
+
+struct DrillSurfaceBuilderFactory {
+    // A builder of the surface `surfaceType` of `param`, owned by the caller.
+    static DrillSurfaceBuilder* Create(PARAM* param, int surfaceType);
+};
+
+} // namespace Velkor::CamBuilder

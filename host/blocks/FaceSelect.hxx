@@ -1,0 +1,41 @@
+// The host's face selection block: a selection block that picks faces,
+// configured with the host's selection options and a face filter.
+#pragma once
+
+#include "blocks/Selection.hxx"
+
+namespace Velkor {
+
+// Which faces a selection filter lets through.
+struct SEL_filter_s {
+    bool allFaces = false;
+    int faceOption = -1;
+};
+
+class UICOMP_face_select : public UICOMP_selection {
+public:
+    // The host's selection options of the block, in the order it takes them.
+    void SetSelectionOptions(int scope, const SEL_filter_s* filter, int mode, int first, int second, int third,
+                             int fourth);
+    const SEL_filter_s& ask_filter() const { return m_filter; }
+    int ask_selection_mode() const { return m_mode; }
+
+protected:
+    using UICOMP_selection::UICOMP_selection;
+    friend struct OM::detail::RegistryAccess;
+    friend struct UICOMP_face_selectFactory;
+
+private:
+    SEL_filter_s m_filter;
+    int m_mode = 0;
+};
+
+struct UICOMP_face_selectFactory {
+    // A block titled `label` that picks one face, with its cue.
+    static UICOMP_face_select* Create(const char* label, const char* cue);
+};
+
+} // namespace Velkor
+
+// Lets every face through the filter.
+void SEL_enable_all_faces(Velkor::SEL_filter_s* filter, int option);
