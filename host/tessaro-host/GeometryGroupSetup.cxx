@@ -178,7 +178,7 @@ const HostSetupSteps geometryGroupSetupSteps = {
      }},
 };
 
-const ScenarioAnswerNames geometryGroupAnswerNames = {"part material", "group collection"};
+const ScenarioAnswerNames geometryGroupAnswerNames = {"part material", "group collection", "operation messages"};
 
 const DialogFamilies geometryGroupFamilies = {
     {"Velkor::CamUI::FeatureGeom", "Velkor::CamBuilder::FeatureGeomBuilder", "Velkor::CamBuilder::FeatureGeomBuilder",
@@ -192,6 +192,8 @@ const DialogFamilies geometryGroupFamilies = {
     {"Velkor::CamUI::WedmOrientGeom", "Velkor::CamBuilder::WedmOrientGeomBuilder",
      "Velkor::CamBuilder::WedmOrientGeomBuilder", true},
     {"Velkor::CamUI::DrillGeom", "Velkor::CamBuilder::DrillGeomBuilder", "Velkor::CamBuilder::DrillGeomBuilder", true},
+    {"Velkor::CamUI::TurnFeatureGeom", "Velkor::CamBuilder::TurnFeatureGeomBuilder",
+     "Velkor::CamBuilder::TurnFeatureGeomBuilder", true},
     {"Velkor::CamUI::DrillSurface", "Velkor::CamBuilder::DrillSurfaceBuilder",
      "Velkor::CamBuilder::DrillSurfaceBuilder", false},
 };

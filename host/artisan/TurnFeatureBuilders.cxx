@@ -1,0 +1,105 @@
+#include "artisan/TurnFeatureBuilders.hxx"
+
+#include <string>
+#include <variant>
+
+#include "artisan/Inheritable.hxx"
+#include "artisan/PropertyReads.hxx"
+#include "kernos/Registry.hxx"
+#include "standin/Standin.hxx"
+
+namespace Velkor::CamBuilder {
+
+namespace {
+
+const int turnFeatureBuilderClasses = [] {
+    OM::registry::add_host_class_of<TurnTrimPlaneBuilder>("Velkor::CamBuilder::TurnTrimPlaneBuilder",
+                                                          "Velkor::CamBuilder::CamBuilder");
+    OM::registry::add_host_class_of<TurnTrimPointBuilder>("Velkor::CamBuilder::TurnTrimPointBuilder",
+                                                          "Velkor::CamBuilder::CamBuilder");
+    OM::registry::add_host_class_of<TurnFeatureGeomBuilder>("Velkor::CamBuilder::TurnFeatureGeomBuilder",
+                                                            "Velkor::CamBuilder::FeatureGeomBuilder");
+    return 0;
+}();
+
+OM::tag_t TagProperty(const JAX_BASE_BUILDER& builder, const char* name)
+{
+    return static_cast<OM::tag_t>(IntProperty(builder, name, 0));
+}
+
+InheritableDoubleBuilder* ValuePart(BuilderParts& parts, int part, PARAM* param)
+{
+    auto* value = parts.Get<InheritableDoubleBuilder>(part, "Velkor::CamBuilder::InheritableDoubleBuilder");
+    value->SetParentObject(param);
+    return value;
+}
+
+} // namespace
+
+int TurnTrimPlaneBuilder::GetStatus() const { return IntProperty(*this, "limit_option", 0); }
+OM::tag_t TurnTrimPlaneBuilder::GetPoint() const { return TagProperty(*this, "point"); }
+double TurnTrimPlaneBuilder::GetValue() { return GetTrimPlaneValueBuilder()->GetValue(); }
+InheritableDoubleBuilder* TurnTrimPlaneBuilder::GetTrimPlaneValueBuilder() { return ValuePart(m_parts, 0, m_param); }
+
+void TurnTrimPlaneBuilder::SetUp(PARAM* param, bool axial)
+{
+    m_param = param;
+    m_axial = axial;
+}
+
+void TurnTrimPlaneBuilder::cascade_destroy()
+{
+    m_parts.DeleteAll();
+    CamBuilder::cascade_destroy();
+}
+
+int TurnTrimPointBuilder::GetStatus() const { return IntProperty(*this, "option", 0); }
+OM::tag_t TurnTrimPointBuilder::GetPoint() const { return TagProperty(*this, "point"); }
+OM::tag_t TurnTrimPointBuilder::GetCutAngleVector() const { return TagProperty(*this, "vector"); }
+OM::tag_t TurnTrimPointBuilder::GetRampAngleVector() const { return TagProperty(*this, "ramp_angle_vector"); }
+InheritableDoubleBuilder* TurnTrimPointBuilder::Distance(int part) { return ValuePart(m_parts, part, m_param); }
+
+void TurnTrimPointBuilder::cascade_destroy()
+{
+    m_parts.DeleteAll();
+    CamBuilder::cascade_destroy();
+}
+
+TurnTrimPlaneBuilder* TurnFeatureGeomBuilder::TrimPlane(int part, bool axial)
+{
+    auto* plane = m_trims.Get<TurnTrimPlaneBuilder>(part, "Velkor::CamBuilder::TurnTrimPlaneBuilder");
+    plane->SetUp(GetParamObject(), axial);
+    return plane;
+}
+
+TurnTrimPointBuilder* TurnFeatureGeomBuilder::TrimPoint(int part)
+{
+    auto* point = m_trims.Get<TurnTrimPointBuilder>(part, "Velkor::CamBuilder::TurnTrimPointBuilder");
+    point->SetUp(GetParamObject());
+    return point;
+}
+
+double TurnFeatureGeomBuilder::GetSurfaceSensitivityTolerance() const
+{
+    const PropertyValue value = GetProperty("surface_sensitivity_tolerance");
+    const double* number = std::get_if<double>(&value);
+    return number ? *number : 0.5;
+}
+
+int TurnFeatureGeomBuilder::GetCutRegionSelectionMode() const
+{
+    return IntProperty(*this, "cut_region_selection_mode", 0);
+}
+
+OM::tag_t TurnFeatureGeomBuilder::GetCutRegionSelectionPoint() const
+{
+    return TagProperty(*this, "cut_region_selection_point");
+}
+
+void TurnFeatureGeomBuilder::cascade_destroy()
+{
+    m_trims.DeleteAll();
+    FeatureGeomBuilder::cascade_destroy();
+}
+
+} // namespace Velkor::CamBuilder

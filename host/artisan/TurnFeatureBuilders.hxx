@@ -1,0 +1,94 @@
+// The builders of turning containment: a radial or axial trim plane, a trim
+// point, and the turning feature geometry group that holds two of each
+// kind of plane, two trim points and its cut-region options. Values that
+// bound widgets write live in properties of those names.
+#pragma once
+
+#include "artisan/BuilderParts.hxx"
+#include "artisan/GeometryBuilders.hxx"
+
+namespace Velkor::CamBuilder {
+
+class InheritableDoubleBuilder;
+
+// "limit_option" (0 none, 1 point, 2 distance) and "point".
+class TurnTrimPlaneBuilder : public CamBuilder {
+public:
+    PARAM* GetParamObject() const { return m_param; }
+    bool IsAxial() const { return m_axial; }
+    int GetStatus() const;
+    OM::tag_t GetPoint() const;
+    // The plane of a point limit: the trim point's plane (0 without a point).
+    OM::tag_t GetPlane() const { return GetPoint(); }
+    double GetValue();
+    InheritableDoubleBuilder* GetTrimPlaneValueBuilder();
+
+    void SetUp(PARAM* param, bool axial);
+    void cascade_destroy() override;
+
+protected:
+    using CamBuilder::CamBuilder;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    PARAM* m_param = nullptr;
+    bool m_axial = false;
+    BuilderParts m_parts;
+};
+
+// "option" (0 none, 1 specify), "point", "angle_option", "vector",
+// "ramp_angle_option", "ramp_angle_vector", "check_part_geometry_beyond_trim".
+class TurnTrimPointBuilder : public CamBuilder {
+public:
+    PARAM* GetParamObject() const { return m_param; }
+    int GetStatus() const;
+    OM::tag_t GetPoint() const;
+    OM::tag_t GetCutAngleVector() const;
+    OM::tag_t GetRampAngleVector() const;
+    InheritableDoubleBuilder* GetTrimPointExtendDistanceBuilder() { return Distance(0); }
+    InheritableDoubleBuilder* GetTrimPointAngleBuilder() { return Distance(1); }
+    InheritableDoubleBuilder* GetTrimPointAngleOffsetBuilder() { return Distance(2); }
+    InheritableDoubleBuilder* GetTrimPointRampAngleBuilder() { return Distance(3); }
+    InheritableDoubleBuilder* GetTrimPointRampAngleOffsetBuilder() { return Distance(4); }
+
+    void SetUp(PARAM* param) { m_param = param; }
+    void cascade_destroy() override;
+
+protected:
+    using CamBuilder::CamBuilder;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    InheritableDoubleBuilder* Distance(int part);
+    PARAM* m_param = nullptr;
+    BuilderParts m_parts;
+};
+
+// The turning feature geometry group: "surface_sensitivity_mode",
+// "surface_sensitivity_tolerance", "tolerance_offset_mode",
+// "cut_region_selection_mode" and "cut_region_selection_point".
+class TurnFeatureGeomBuilder : public FeatureGeomBuilder {
+public:
+    TurnTrimPlaneBuilder* GetRadialTrimPlane1Builder() { return TrimPlane(0, false); }
+    TurnTrimPlaneBuilder* GetRadialTrimPlane2Builder() { return TrimPlane(1, false); }
+    TurnTrimPlaneBuilder* GetAxialTrimPlane1Builder() { return TrimPlane(2, true); }
+    TurnTrimPlaneBuilder* GetAxialTrimPlane2Builder() { return TrimPlane(3, true); }
+    TurnTrimPointBuilder* GetTrimPoint1Builder() { return TrimPoint(4); }
+    TurnTrimPointBuilder* GetTrimPoint2Builder() { return TrimPoint(5); }
+    double GetSurfaceSensitivityTolerance() const;
+    int GetCutRegionSelectionMode() const;
+    OM::tag_t GetCutRegionSelectionPoint() const;
+
+    void cascade_destroy() override;
+
+protected:
+    using FeatureGeomBuilder::FeatureGeomBuilder;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    TurnTrimPlaneBuilder* TrimPlane(int part, bool axial);
+    TurnTrimPointBuilder* TrimPoint(int part);
+    BuilderParts m_trims;
+};
+
+} // namespace Velkor::CamBuilder
