@@ -798,6 +798,74 @@ path-selection)
     grep -q '^CamBuilder::Commit' "$work/out" && fail "the refused OK committed"
     grep -q '^UIFW_dialog::Close' "$work/out" || fail "Cancel did not close the dialog"
     ;;
+geometry-groups)
+    # The geometry-group and MCS-group dialogs on their group builders.
+    examples=$(dirname "$0")/../../examples
+    # A milling workpiece group: a part material, the part geometry, the part offset, OK.
+    run 0 open Velkor::CamUI::MillGeom --items "$examples/geometry-group.items" \
+        --host "$examples/geometry-group.host" --script "$examples/geometry-group.script"
+    has_line 'Velkor::UICOMP_button "Material: ALUMINUM"'
+    grep -qE '^JAM:CAM.FeatureGeomBuilder 2\([0-9]+, [0-9]+\) -> 0$' "$work/out" || fail "the material was not stored"
+    has_line '  Velkor::UICOMP_double "Trim Offset"'
+    sed '/^log:$/q' "$work/out" | grep -qF '"Blank Offset"' && fail "an offset the group does not have is shown"
+    grep -qE '^JAM:Builder 1\([0-9]+\) -> 0$' "$work/out" || fail "OK did not commit the group"
+    # A milling MCS group: OK waits for an MCS; the choices are stored, the MCS saved.
+    run 0 open Velkor::CamUI::MillOrientGeom --items "$examples/mcs.items" --host "$examples/mcs.host" \
+        --script "$examples/mcs.script"
+    grep -qE '^JAM:CAM.OrientGeomBuilder 4\([0-9]+, 1\) -> 0$' "$work/out" || fail "the purpose was not stored"
+    grep -qE '^JAM:CAM.OrientGeomBuilder 13\([0-9]+, 1\) -> 0$' "$work/out" || fail "the tool axis was not stored"
+    grep -qE '^ES_create_csys_in_wkpt\(10, 20, 30, [0-9]+\) -> [0-9]+$' "$work/out" || fail "the MCS was not saved"
+    grep -qE '^JAM:CAM.MillOrientGeomBuilder 7\([0-9]+, 1\) -> 0$' "$work/out" || fail "no lower-limit plane"
+    has_line 'Velkor::UICOMP_enum "Special Output" [hidden]'
+    has_line 'Velkor::UICOMP_coord_system "Specify RCS" [hidden]'
+    [ "$(grep -c '^JAM:Builder 1(' "$work/out")" -eq 1 ] || fail "OK without an MCS was not refused"
+    # The bottom surface of a drilling operation: a face, then a constant ZC, shown and listed.
+    run 0 open Velkor::CamUI::DrillSurface --items "$examples/drill-surface.items" \
+        --host "$examples/drill-surface.host" --script "$examples/drill-surface.script"
+    grep -qE '^JAM:CAM.DrillSurfaceBuilder 4\([0-9]+, 77\) -> 0$' "$work/out" || fail "the face was not stored"
+    grep -qE '^JAM:CAM.DrillSurfaceBuilder 6\([0-9]+, -12.5\) -> 0$' "$work/out" || fail "the ZC was not stored"
+    has_line 'DSS_TEMP_display_plane(-3, 3, 0, 0, -12.5, 0, 0, 1, 0.3, 0)'
+    grep -qE '^PARAM_dump_point\(Velkor::PARAM#[0-9]+, "##21Point", 0, 0, -12.5\)$' "$work/out" ||
+        fail "the plane was not listed"
+    has_line 'Velkor::UICOMP_group "Bottom Surface"'
+    # The block makes its own builder when the host gives none, and writes it directly.
+    printf 'param Velkor::PARAM DRILLING_1 DRILLING\ndrill-surface bottom\nsurface-own-builder\n' >"$work/host"
+    run 0 open Velkor::CamUI::DrillSurface --items "$examples/drill-surface.items" --host "$work/host" \
+        --script "$examples/drill-surface.script"
+    grep -q '^JAM:CAM.DrillSurfaceBuilder' "$work/out" && fail "an own builder was written through the journal"
+    grep -qE '^DrillSurfaceBuilderFactory::Create\(Velkor::PARAM#[0-9]+, 857\)' "$work/out" || fail "no own builder"
+    # A drill geometry group: "+ZM Axis" switches the arc axis off; Cancel commits nothing.
+    run 0 open Velkor::CamUI::DrillGeom --items "$examples/drill-geometry.items" \
+        --host "$examples/drill-geometry.host" --script "$examples/drill-geometry.script"
+    grep -qE '^JAM:CAM.DrillGeomBuilder 4\([0-9]+, 0\) -> 0$' "$work/out" || fail "the arc axis stayed on"
+    grep -qE '^JAM:CAM.DrillGeomBuilder 4\([0-9]+, 1\) -> 0$' "$work/out" || fail "the arc axis was not used again"
+    grep -q '^JAM:Builder 1(' "$work/out" && fail "Cancel committed the group"
+    grep -q '^UICOMP::on_cancel(Velkor::CamUI::DrillGeom#' "$work/out" || fail "Cancel did not reach the dialog"
+    # A turning feature group: the cut regions are shown; the preview and Cancel commit nothing.
+    run 0 open Velkor::CamUI::TurnFeatureGeom --items "$examples/turn-feature.items" \
+        --host "$examples/turn-feature.host" --script "$examples/turn-feature.script"
+    has_line 'UI_TOPR__display_containment("ui", 2, 0, 40, 0, 0, 0, 0, 0, 0, 0)'
+    grep -qE '^DisplayTrimPlane\(Velkor::TROPR#[0-9]+, 0, 2, 0, 40, " Radial 1"\)$' "$work/out" ||
+        fail "the preview did not draw the radial limit"
+    grep -q 'Commit' "$work/out" && fail "the preview or Cancel committed the group"
+    printf '4114 Material\n' >"$work/items"
+    # Settings and actions that are not ones are refused with their line.
+    for setting in 'geometry-offsets side' 'lathe-plane 2' 'drill-surface left' 'surface-option 4' 'drill-tool-axis 3'; do
+        printf 'param Velkor::PARAM GROUP GROUP\n%s\n' "$setting" >"$work/host"
+        for class in Velkor::CamUI::MillGeom Velkor::CamUI::TurnOrientGeom Velkor::CamUI::DrillSurface \
+            Velkor::CamUI::DrillGeom; do
+            run 2 open "$class" --items "$work/items" --host "$work/host"
+            no_stdout
+            stderr_mentions "$work/host:2:"
+        done
+    done
+    for script in 'pick-new-csys "Specify MCS" 1 2' 'pick-new-csys Specify 1 2 3' 'pick-new-csys "Specify MCS" 1 2 x'; do
+        printf '%s\n' "$script" >"$work/script"
+        run 2 open Velkor::CamUI::MillOrientGeom --items "$examples/mcs.items" --script "$work/script"
+        no_stdout
+        stderr_mentions "$work/script:1:"
+    done
+    ;;
 *)
     fail "unknown case $case_name"
     ;;
