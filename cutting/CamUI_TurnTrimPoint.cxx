@@ -13,7 +13,7 @@ namespace Velkor::CamUI {
 
 namespace {
 
-constexpr int SpecifyPoint = 1;
+constexpr int TrimPointSpecified = 1;
 constexpr int AngleByVector = 1;
 constexpr int AngleByValue = 2;
 constexpr int RampByVector = 2;
@@ -84,7 +84,7 @@ void TurnTrimPoint::SetCompSensitivity()
 {
     if (!m_trimPointMode)
         return;
-    const bool specified = m_trimPointMode->ask_value() == SpecifyPoint;
+    const bool specified = m_trimPointMode->ask_value() == TrimPointSpecified;
     const int angle = m_trimPointAngleMode->ask_value();
     const int ramp = m_trimPointRampAngleMode->ask_value();
     struct Shown {
@@ -130,7 +130,7 @@ Velkor::OM::UpdateResult TurnTrimPoint::update()
 {
     if (ChangedTrimPointWidget(m_trimPointMode)) {
         SetCompSensitivity();
-        if (m_trimPointMode->ask_value() == SpecifyPoint)
+        if (m_trimPointMode->ask_value() == TrimPointSpecified)
             UIFW_ask_uifw()->SetFocus(m_trimPointPoint);
         return Velkor::OM::UpdateHandled;
     }

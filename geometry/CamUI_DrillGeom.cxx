@@ -41,9 +41,7 @@ bool DrillGeom::CreateBuilder()
 
 int DrillGeom::AskInteger(int operation) const
 {
-    int value = 0;
-    Journalled("CAM.DrillGeomBuilder")->Call(operation, {OM_ask_object_tag(GetDrillGeomBuilder()), &value});
-    return value;
+    return AskJournalledInteger("CAM.DrillGeomBuilder", operation, GetDrillGeomBuilder());
 }
 
 void DrillGeom::Store(int operation, int value) const

@@ -21,8 +21,8 @@ namespace Velkor::CamUI {
 
 namespace {
 
-constexpr int GeometryStartItem = 4088;
-constexpr int BoundaryStartItem = 4094;
+constexpr int GroupGeometryStartItem = 4088;
+constexpr int GroupBoundaryStartItem = 4094;
 constexpr int MaterialParameter = 4000;
 constexpr int GeometryBuilderOperation = 7;
 constexpr int StoreMaterialOperation = 2;
@@ -86,8 +86,8 @@ void FeatureGeom::MaterialLabel(char (&label)[133]) const
 
 void FeatureGeom::CreateGeometryBlock(Velkor::CamBuilder::FeatureGeomBuilder* builder)
 {
-    const bool geometry = IsItemPresent(GeometryStartItem) && IsItemPresent(GeometryEndItem);
-    const bool boundary = IsItemPresent(BoundaryStartItem) && IsItemPresent(BoundaryEndItem);
+    const bool geometry = IsItemPresent(GroupGeometryStartItem) && IsItemPresent(GeometryEndItem);
+    const bool boundary = IsItemPresent(GroupBoundaryStartItem) && IsItemPresent(BoundaryEndItem);
     if (!geometry && !boundary)
         return;
     Velkor::OM::tag_t blockTag = 0;

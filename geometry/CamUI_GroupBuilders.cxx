@@ -7,6 +7,7 @@
 #include "framework/CamUI_Cstd.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "kernos/Error.hxx"
+#include "machina/Param.hxx"
 #include "machina/Setup.hxx"
 
 namespace Velkor::CamUI {
@@ -57,6 +58,13 @@ Velkor::OM::Object* RequireBuilderKind(const Velkor::UICOMP* component, Velkor::
     if (!answer || IsA(answer, className))
         return answer;
     RaiseBuilderKind(component, className, ClassNameOf(answer));
+}
+
+int AskJournalledInteger(const char* interface, int operation, const Velkor::OM::Object* builder)
+{
+    int value = 0;
+    Journalled(interface)->Call(operation, {OM_ask_object_tag(builder), &value});
+    return value;
 }
 
 void DiscardForBuilderKind(Velkor::UICOMP* component, const Velkor::OM::Object* given, const char* className)

@@ -32,6 +32,10 @@ Velkor::OM::Object* RequireBuilderKind(const Velkor::UICOMP* component, Velkor::
 [[noreturn]] void DiscardForBuilderKind(Velkor::UICOMP* component, const Velkor::OM::Object* given,
                                         const char* className);
 
+// What operation `operation` of the journalled interface `interface`
+// answers of `builder` through its out integer (0 when it answers nothing).
+int AskJournalledInteger(const char* interface, int operation, const Velkor::OM::Object* builder);
+
 template <class T>
 T* RequiredBuilder(const Velkor::UICOMP* component, Velkor::OM::Object* answer, const char* className)
 {

@@ -82,10 +82,7 @@ void MillOrientGeom::implement_init(Velkor::OM::MethodicObject*)
 
 int MillOrientGeom::AskLowerLimit() const
 {
-    int option = 0;
-    Journalled("CAM.MillOrientGeomBuilder")
-        ->Call(AskLowerLimitOperation, {OM_ask_object_tag(GetMillOrientGeomBuilder()), &option});
-    return option;
+    return AskJournalledInteger("CAM.MillOrientGeomBuilder", AskLowerLimitOperation, GetMillOrientGeomBuilder());
 }
 
 std::array<NcmAvoidancePoint*, 4> MillOrientGeom::AvoidancePoints() const

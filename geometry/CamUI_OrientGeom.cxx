@@ -42,9 +42,7 @@ constexpr int NoAllAxesParameter = 5229;
 
 int AskOrientChoice(Velkor::CamBuilder::OrientGeomBuilder* builder, int operation)
 {
-    int value = 0;
-    Journalled("CAM.OrientGeomBuilder")->Call(operation, {OM_ask_object_tag(builder), &value});
-    return value;
+    return AskJournalledInteger("CAM.OrientGeomBuilder", operation, builder);
 }
 
 Velkor::UICOMP_enum* OrientChoice(const char* label, int count, const char* const* choices, int value)
@@ -162,7 +160,7 @@ void OrientGeom::dialog_post_constructor(DLG_cb_data_s* shown)
     SetVisibilities();
 }
 
-bool OrientGeom::okay() { return m_mcs && m_mcs->ask_csys_tag() != 0; }
+bool OrientGeom::okay() { return m_mcs && m_mcs->ask_csys_tag() != 0 && Param::okay(); }
 
 int OrientGeom::StepStatusOf(const Velkor::UICOMP* component) const
 {

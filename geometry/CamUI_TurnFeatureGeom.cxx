@@ -11,6 +11,7 @@
 #include "frameset/Widgets.hxx"
 #include "geometry/CamUI_GroupBuilders.hxx"
 #include "lathedlg/Containment.hxx"
+#include "machina/Param.hxx"
 #include "navis/Navigation.hxx"
 #include "navis/Wizard.hxx"
 

@@ -3,7 +3,6 @@
 #include "artisan/OrientGeomBuilders.hxx"
 #include "blocks/CoordSystem.hxx"
 #include "framecalc/Csys.hxx"
-#include "framework/CamUI_Journalled.hxx"
 #include "frameset/Widgets.hxx"
 #include "geometry/CamUI_GroupBuilders.hxx"
 #include "geometry/CamUI_TurnOrientWcs.hxx"
@@ -33,8 +32,7 @@ void TurnOrientGeom::implement_init(Velkor::OM::MethodicObject*)
     const char* const planes[] = {"XM-YM", "ZM-XM"};
     set_m_scsTypeOption(Velkor::UICOMP_enumFactory::Create("Specify Plane", 2, planes));
     m_scsTypeOption->set_style_option(0);
-    int planeType = 0;
-    Journalled("CAM.TurnOrientGeomBuilder")->Call(AskLatheWorkPlane, {OM_ask_object_tag(builder), &planeType});
+    const int planeType = AskJournalledInteger("CAM.TurnOrientGeomBuilder", AskLatheWorkPlane, builder);
     m_scsTypeOption->set_value(planeType);
     m_scsTypeOption->set_parent_builder(builder, "lathe_work_plane_type");
     set_m_turnOrientWcs(TurnOrientWcsFactory::Create(builder->GetTurnOrientWcs(), planeType));

@@ -5,6 +5,7 @@
 
 #include "blocks/Plane.hxx"
 #include "kernos/Registry.hxx"
+#include "machina/Param.hxx"
 #include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
 

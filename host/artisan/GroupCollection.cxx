@@ -35,15 +35,15 @@ PARAM* GroupOfTag(const OM::tag_t* tag)
     return OM::registry::is_a(object, "Velkor::PARAM") ? static_cast<PARAM*>(object) : nullptr;
 }
 
-int MakeGroupBuilder(const char* builderClass, std::vector<JAM::Argument>& arguments)
+int MakeGroupBuilder(const char* groupBuilderClass, std::vector<JAM::Argument>& arguments)
 {
     const int answer = standin::next_answer("group collection", 0);
     if (answer != 0)
         return answer;
     OM::tag_t* const* out = scribe::argument<OM::tag_t*>(arguments, 2);
-    if (!out || !*out || !OM::registry::find(std::string(builderClass)))
+    if (!out || !*out || !OM::registry::find(std::string(groupBuilderClass)))
         return 1;
-    auto* builder = host_create<ParamBuilder>(builderClass);
+    auto* builder = host_create<ParamBuilder>(groupBuilderClass);
     builder->SetParamObject(GroupOfTag(scribe::argument<OM::tag_t>(arguments, 1)));
     **out = OM_ask_object_tag(builder);
     return 0;
@@ -51,10 +51,10 @@ int MakeGroupBuilder(const char* builderClass, std::vector<JAM::Argument>& argum
 
 const int groupCollectionJournal = [] {
     for (const GroupBuilderKind& kind : GroupBuilderKinds) {
-        const char* builderClass = kind.builderClass;
+        const char* groupBuilderClass = kind.builderClass;
         scribe::set_default_handler("CAM.NCGroupCollection", kind.operation,
-                                    [builderClass](std::vector<JAM::Argument>& arguments) {
-                                        return MakeGroupBuilder(builderClass, arguments);
+                                    [groupBuilderClass](std::vector<JAM::Argument>& arguments) {
+                                        return MakeGroupBuilder(groupBuilderClass, arguments);
                                     });
     }
     return 0;

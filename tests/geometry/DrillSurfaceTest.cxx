@@ -9,6 +9,7 @@
 #include "blocks/Plane.hxx"
 #include "frameset/Session.hxx"
 #include "frameset/Uifw.hxx"
+#include "frameset/Widgets.hxx"
 #include "geometry/CamUI_CamPlane.hxx"
 #include "geometry/CamUI_DrillSurface.hxx"
 #include "kernos/Control.hxx"

@@ -154,6 +154,17 @@ TEST_F(FeatureGeomTest, AGeometryBuilderOfAnotherKindIsAClearError)
     OM_delete_object(plane);
 }
 
+TEST_F(FeatureGeomTest, AGroupOnAnotherKindOfBuilderIsAClearError)
+{
+    useParameterObject<CamBuilder::ParamBuilder>("Velkor::CamBuilder::ParamBuilder", "WORKPIECE", "WORKPIECE", "Group");
+    ItemList items{{4114, ""}};
+    std::string message;
+    EXPECT_EQ(openingError(items, "Velkor::CamUI::MillGeom", &message), 3775003);
+    EXPECT_NE(message.find("Velkor::CamUI::MillGeom expects a builder of class Velkor::CamBuilder::FeatureGeomBuilder"),
+              std::string::npos)
+        << message;
+}
+
 TEST_F(FeatureGeomTest, ChoosingAPartMaterialStoresItAndRelabelsTheButton)
 {
     ItemList items{{4114, ""}};
