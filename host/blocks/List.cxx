@@ -148,7 +148,7 @@ bool UICOMP_list::user_select(int index)
 bool UICOMP_list::user_delete(int index)
 {
     UICOMP* row = component_at(index);
-    if (!row)
+    if (!row || !row_is_deletable(index))
         return false;
     if (index == m_selected) {
         m_selected = -1;

@@ -85,6 +85,14 @@ public:
     bool move_row(int from, int to);
     // The row whose values the user changed, while that event is delivered.
     UICOMP* ask_changed_row();
+    // (ListRows.cxx) A row put in after `reference` (at the end when that is
+    // not a row), and a row taken out with its place; the list deletes the
+    // component of a row it takes out when it owns it.
+    void insert(UICOMP* reference, const char* const* texts, UICOMP* component);
+    void remove_row(UICOMP* row);
+    // Whether the user may delete the row (they may unless told otherwise).
+    void set_row_deletable(UICOMP* row, bool deletable);
+    bool row_is_deletable(int index) const;
 
     // Stand-in user actions: each changes the rows, tells the observer and
     // delivers the event; false when the user could not have done it.
@@ -125,6 +133,7 @@ private:
     struct Row {
         UICOMP* component = nullptr;
         std::vector<std::string> texts;
+        bool deletable = true;
     };
 
     Row make_row(const char* const* texts, UICOMP* component);
