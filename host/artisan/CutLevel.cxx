@@ -375,6 +375,8 @@ void CutLevel::ComputeLevels()
     m_levels.axis[1] = normal.y;
     m_levels.axis[2] = normal.z;
     AskTopPoint(m_levels.top);
+    m_levels.levelMode = GetCutLevelType() == 1 ? 2 : 0;
+    m_levels.listSelector = GetTopOffCriticalDepths() ? 2 : 1;
     const double topZc = GetTopZc();
     int number = 0;
     for (int index = 0; index < GetNumberOfRanges(); ++index) {

@@ -279,8 +279,10 @@ void bind_created_widget(UICOMP* widget, OM::MethodicObject* data, const char* a
     if (!data || !OM::registry::is_subclass(data->GetClassId(), builderClass))
         return;
     auto* builder = static_cast<JAX_BASE_BUILDER*>(data);
-    if (const char* property = builder->WidgetProperty(attributeName))
+    if (const char* property = builder->WidgetProperty(attributeName)) {
         widget->set_parent_builder(builder, property);
+        widget->assign_writes_through(true);
+    }
 }
 
 } // namespace

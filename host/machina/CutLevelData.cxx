@@ -87,6 +87,8 @@ UI_CLV_context_s* UI_CLV_create(CLV_data_s* data, CMEM_pool_s* pool)
     for (const CLV_level_s& level : data ? data->levels : std::vector<CLV_level_s>{})
         ranges = level.range + 1;
     context->rangeCounts[0] = context->rangeCounts[1] = ranges;
+    context->levelMode = data ? data->levelMode : 0;
+    context->listSelector = data ? data->listSelector : 1;
     return context;
 }
 

@@ -29,6 +29,10 @@ struct CLV_data_s {
     double axis[3] = {0.0, 0.0, 1.0};
     // The level the ranges start at (depth 0).
     double top[3] = {0.0, 0.0, 0.0};
+    // How the levels are drawn (2: optimized levels) and which range list
+    // (2: with the critical depths topped off).
+    int levelMode = 0;
+    int listSelector = 1;
 };
 
 // The levels as a flat geometry list.
