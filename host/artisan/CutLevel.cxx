@@ -169,9 +169,11 @@ RangeDefinition* RangeDefinitionFactory::Create(CutLevel* cutLevel, double depth
     return range;
 }
 
+// A percentage of a tool the operation does not have yet stays the number it is.
 double DepthPerCut::Value(double distance, int unit) const
 {
-    return unit == InheritableToolDepBuilder::PercentTool ? distance * m_toolDiameter / 100.0 : distance;
+    const bool ofTool = unit == InheritableToolDepBuilder::PercentTool && m_toolDiameter > 0.0;
+    return ofTool ? distance * m_toolDiameter / 100.0 : distance;
 }
 
 void DepthPerCut::KeepApplied()
@@ -512,8 +514,7 @@ int CutLevel::PlaceRange(RangeDefinition* range, double depth)
 
 void CutLevel::ReplaceRanges(const std::vector<Saved>& ranges)
 {
-    for (RangeDefinition* range : m_ranges)
-        OM_delete_object(range);
+    m_dropped.insert(m_dropped.end(), m_ranges.begin(), m_ranges.end());
     m_ranges.clear();
     for (const Saved& saved : ranges)
         m_ranges.push_back(NewRange(saved.bottomZc, saved.depthPerCut, saved.object));
@@ -595,7 +596,7 @@ void CutLevel::DeleteRange(int index)
     m_ranges.erase(m_ranges.begin() + index);
     if (m_current == range)
         m_current = nullptr;
-    OM_delete_object(range);
+    m_dropped.push_back(range);
     RangesEdited();
 }
 
@@ -670,6 +671,8 @@ void CutLevel::cascade_destroy()
 {
     std::vector<RangeDefinition*> ranges;
     ranges.swap(m_ranges);
+    ranges.insert(ranges.end(), m_dropped.begin(), m_dropped.end());
+    m_dropped.clear();
     for (RangeDefinition* range : ranges)
         if (OM::registry::is_live(range))
             OM_delete_object(range);

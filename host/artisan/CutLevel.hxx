@@ -225,6 +225,9 @@ private:
     void ComputeLevels();
 
     std::vector<RangeDefinition*> m_ranges;
+    // Ranges taken out live on until the builder goes, as the host keeps
+    // deleted objects for undo: a dialog may still refer to them.
+    std::vector<RangeDefinition*> m_dropped;
     std::vector<Saved> m_automatic;
     int m_rangeType = Automatic;
     RangeDefinition* m_current = nullptr;

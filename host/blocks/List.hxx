@@ -103,7 +103,8 @@ public:
     bool user_insert(int index, const char* const* texts, UICOMP* component);
     // The Add button with a create callback: the new row goes after the
     // selected one (at the end without one); refused while the button is
-    // insensitive or hidden, or without a callback.
+    // insensitive or hidden, or without a callback. A callback that put the
+    // row in itself answers null; the list's event is delivered all the same.
     bool user_add();
     // The user gives the value widget labelled `label` of row `index` the
     // value `text` (as frameset::user_sets takes it); the row's change is

@@ -75,14 +75,15 @@ std::string vector_text(const Vector3& v) { return standin::args(v.x, v.y, v.z);
 
 struct frameset_drag {
     // The observer hears `value` (a step, or the drag's end) and its owner updates.
-    // The owner of an observer that heard a drag updates; the components
-    // holding the owner hear the drag as the owner's event.
+    // The owner of an observer that heard a drag updates at each step; the
+    // components holding the owner hear the end of the drag as its event.
     static OM::UpdateResult owner_hears(OM::Object* owner, int kind)
     {
         if (!is_component(owner))
             return OM::UpdateNotHandled;
         OM::UpdateResult result = static_cast<UICOMP*>(owner)->update();
-        if (OM::registry::is_live(owner) && UIFW_events::Notify(static_cast<UICOMP*>(owner), kind) == OM::UpdateHandled)
+        if (kind == 2 && OM::registry::is_live(owner) &&
+            UIFW_events::Notify(static_cast<UICOMP*>(owner), kind) == OM::UpdateHandled)
             result = OM::UpdateHandled;
         return result;
     }
