@@ -3,6 +3,7 @@
 // (the operations and their arguments are listed with the builder).
 #pragma once
 
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -12,10 +13,16 @@
 namespace Velkor::CamUI {
 
 inline int JournalCutLevel(Velkor::CamBuilder::CutLevel* builder, int operation,
-                           std::vector<Velkor::JAM::Argument> arguments = {})
+                           std::initializer_list<Velkor::JAM::Argument> arguments = {})
 {
-    arguments.insert(arguments.begin(), Velkor::JAM::Argument(OM_ask_object_tag(builder)));
-    return Journalled("CAM.CutLevel")->Call(operation, std::move(arguments));
+    // Appended after the tag, not inserted before the arguments: the release
+    // build's compiler misreads an insertion at the front of a vector of these.
+    std::vector<Velkor::JAM::Argument> all;
+    all.reserve(arguments.size() + 1);
+    all.emplace_back(OM_ask_object_tag(builder));
+    for (const Velkor::JAM::Argument& argument : arguments)
+        all.push_back(argument);
+    return Journalled("CAM.CutLevel")->Call(operation, std::move(all));
 }
 
 } // namespace Velkor::CamUI

@@ -52,6 +52,13 @@ void ConfigureLevelSelection(Velkor::UICOMP_selection* selection)
     selection->set_many(false);
 }
 
+bool AskRangeDisplayPosition(Velkor::CamBuilder::CutLevel* builder, Velkor::CamBuilder::RangeDefinition* range,
+                             double display[3], double rectangle[12])
+{
+    double point[3] = {0.0, 0.0, 0.0};
+    return builder && builder->AskLevelPoint(range, point) && builder->AskDisplayPosition(point, display, rectangle);
+}
+
 void RangeDefinition::InitCreate(Velkor::CamBuilder::RangeDefinition* range)
 {
     if (range) {
@@ -114,10 +121,9 @@ void RangeDefinition::ShowLabel()
     Velkor::CamBuilder::CutLevel* builder = Builder();
     if (!m_triangleHandle || !builder)
         return;
-    double point[3];
     double display[3];
     double rectangle[12];
-    if (builder->AskLevelPoint(m_rangeBuilder, point) && builder->AskDisplayPosition(point, display, rectangle))
+    if (AskRangeDisplayPosition(builder, m_rangeBuilder, display, rectangle))
         m_triangleHandle->SetLocation(display);
     double matrix[9];
     builder->GetOrientation(matrix);
@@ -271,23 +277,11 @@ void RangeDefinition::ShowPlaneHandle(bool show, bool highlight)
     Velkor::CamBuilder::CutLevel* builder = Builder();
     if (!m_triangleHandle)
         return;
-    if (!show) {
-        if (m_triangleHandle->is_shown())
-            m_triangleHandle->set_handle_visibility(1, false);
-        return;
-    }
-    if (builder) {
-        m_triangleHandle->SetLineFont(builder->IsRangeLineSolid(m_rangeBuilder));
-        double point[3];
-        double display[3];
-        double rectangle[12];
-        if (builder->AskLevelPoint(m_rangeBuilder, point) && builder->AskDisplayPosition(point, display, rectangle))
-            m_triangleHandle->SetLocation(display);
-    }
-    if (!m_triangleHandle->is_shown())
-        m_triangleHandle->set_handle_visibility(1, true);
-    m_triangleHandle->Redraw();
-    m_triangleHandle->set_highlight(highlight);
+    double display[3];
+    double rectangle[12];
+    const bool placed = AskRangeDisplayPosition(builder, m_rangeBuilder, display, rectangle);
+    m_triangleHandle->ShowAt(show, builder && builder->IsRangeLineSolid(m_rangeBuilder), placed ? display : nullptr,
+                             highlight);
 }
 
 char* RangeDefinition::AskRangeLabel()

@@ -10,13 +10,19 @@
 
 namespace Velkor::CamBuilder {
 class CutLevel;
-}
+class RangeDefinition;
+} // namespace Velkor::CamBuilder
 
 namespace Velkor::CamUI {
 
 // The set-up of a selection of the face or datum plane that defines a level
 // (a row's range or the top of range 1): one object, faces and datum planes.
 void ConfigureLevelSelection(Velkor::UICOMP_selection* selection);
+
+// Where a range's level is shown: the display position of its level point
+// and the rectangle round it; false when the builder gives none.
+bool AskRangeDisplayPosition(Velkor::CamBuilder::CutLevel* builder, Velkor::CamBuilder::RangeDefinition* range,
+                             double display[3], double rectangle[12]);
 
 enum RangeRowUpdate : int { RowNoChange, RowObjectChanged, RowDepthChanged, RowDepthPerCutChanged, RowFocused };
 

@@ -120,6 +120,14 @@ void RangeHandle::AskValues(double* depth, double* depthPerCut)
     *depthPerCut = m_gwif->AskItemValue(DepthPerCutItem);
 }
 
+int RangeHandle::TakeHandleEvent(double* depth, double* depthPerCut)
+{
+    AskValues(depth, depthPerCut);
+    const int event = m_handleEvent;
+    ResetHandleEvent();
+    return event;
+}
+
 void RangeHandle::SetVisible(bool visible)
 {
     set_visibility(visible);
@@ -139,10 +147,9 @@ void RangeHandle::AttachToRow(RangeDefinition* row)
     Velkor::CamBuilder::CutLevel* builder = Builder();
     if (!range || !builder)
         return;
-    double point[3];
     double display[3];
     double rectangle[12];
-    if (builder->AskLevelPoint(range, point) && builder->AskDisplayPosition(point, display, rectangle)) {
+    if (AskRangeDisplayPosition(builder, range, display, rectangle)) {
         PlaceAt(display, rectangle);
         ShowRangeValues(range->GetRangeDepth(), range->GetDepthPerCut());
     }

@@ -46,6 +46,9 @@ public:
     int GetHandleEvent() const { return m_handleEvent; }
     // The owner's reset of the handle event (logged for undo).
     void ResetHandleEvent() { set_m_handleEvent(HandleNone); }
+    // What the owner hears of the handle: its event, which goes back to none,
+    // and the values of its box.
+    int TakeHandleEvent(double* depth, double* depthPerCut);
     bool IsOnTop() const { return m_isTopRange; }
     double GetTopZc() const { return m_topZc; }
     Velkor::UIFW_linear_handle* GetDragHandle() const { return m_rangeHandle; }

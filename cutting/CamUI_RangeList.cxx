@@ -652,13 +652,8 @@ Velkor::OM::UpdateResult RangeList::update()
     if (m_rangeHandle && m_rangeHandle->ask_event()) {
         double depth = 0.0;
         double depthPerCut = 0.0;
-        m_rangeHandle->AskValues(&depth, &depthPerCut);
-        const int event = m_rangeHandle->GetHandleEvent();
-        if (event == HandleDepthTyped || event == HandleDragged)
-            ApplyHandleValue(event, depth);
-        else if (event == HandleDepthPerCutTyped)
-            ApplyHandleValue(event, depthPerCut);
-        m_rangeHandle->ResetHandleEvent();
+        const int event = m_rangeHandle->TakeHandleEvent(&depth, &depthPerCut);
+        ApplyHandleValue(event, event == HandleDepthPerCutTyped ? depthPerCut : depth);
         return Velkor::OM::UpdateHandled;
     }
     if (m_rangeList->ask_event() != Velkor::UIFW_EVENT_CHANGED)

@@ -128,6 +128,21 @@ void RangePlaneHandle::UpdateGeometry()
     ShowGeometry(false);
 }
 
+void RangePlaneHandle::ShowAt(bool show, bool solid, const double* location, bool highlight)
+{
+    if (!show) {
+        if (is_shown())
+            set_handle_visibility(1, false);
+        return;
+    }
+    SetLineFont(solid);
+    SetLocation(location);
+    if (!is_shown())
+        set_handle_visibility(1, true);
+    Redraw();
+    set_highlight(highlight);
+}
+
 Velkor::OM::UpdateResult RangePlaneHandle::update()
 {
     UpdateGeometry();

@@ -25,6 +25,10 @@ public:
     virtual void UpdateGeometry();
     virtual const double* AskMatrix();
 
+    // Shown: in its font, moved to `location` (null: where it is), redrawn
+    // and highlighted or not. Hidden: taken off the screen.
+    void ShowAt(bool show, bool solid, const double* location, bool highlight);
+
     Velkor::OM::UpdateResult update() override;
     void DrawHandle() override;
 

@@ -115,10 +115,8 @@ Velkor::OM::UpdateResult RangeTop::update()
     if (m_rangeHandle && m_rangeHandle->ask_event()) {
         double zc = 0.0;
         double unused = 0.0;
-        m_rangeHandle->AskValues(&zc, &unused);
-        const int event = m_rangeHandle->GetHandleEvent();
+        const int event = m_rangeHandle->TakeHandleEvent(&zc, &unused);
         const bool applied = (event == HandleDepthTyped || event == HandleDragged) && ApplyHandleDepth(zc);
-        m_rangeHandle->ResetHandleEvent();
         return applied ? Velkor::OM::UpdateHandled : Velkor::OM::UpdateNotHandled;
     }
     if (m_triangleHandle && m_triangleHandle->ask_event() == Velkor::UIFW_EVENT_CHANGED)
@@ -180,24 +178,13 @@ void RangeTop::ShowPlaneHandle(bool show, bool highlight)
     Velkor::CamBuilder::CutLevel* builder = Builder();
     if (!m_triangleHandle)
         return;
-    if (!show) {
-        if (m_triangleHandle->is_shown())
-            m_triangleHandle->set_handle_visibility(1, false);
-        return;
-    }
-    if (builder) {
-        m_triangleHandle->SetLineFont(builder->IsTopLineSolid());
-        double point[3];
-        double display[3];
-        double rectangle[12];
+    double point[3] = {0.0, 0.0, 0.0};
+    double display[3];
+    double rectangle[12];
+    if (builder)
         builder->AskTopPoint(point);
-        if (builder->AskDisplayPosition(point, display, rectangle))
-            m_triangleHandle->SetLocation(display);
-    }
-    if (!m_triangleHandle->is_shown())
-        m_triangleHandle->set_handle_visibility(1, true);
-    m_triangleHandle->Redraw();
-    m_triangleHandle->set_highlight(highlight);
+    const bool placed = builder && builder->AskDisplayPosition(point, display, rectangle);
+    m_triangleHandle->ShowAt(show, builder && builder->IsTopLineSolid(), placed ? display : nullptr, highlight);
 }
 
 void RangeTop::on_hijack()

@@ -88,17 +88,24 @@ struct frameset_drag {
         return result;
     }
 
-    static OM::UpdateResult tell(UIFW_double_observer* observer, double value, bool finished)
+    // An observer holds the drag's event while its owner hears it.
+    template <class Observer>
+    static OM::UpdateResult hear(Observer* observer, bool finished)
     {
-        if (!observer || !observer->m_observing)
-            return OM::UpdateNotHandled;
-        observer->m_value = value;
         const int kind = finished ? 2 : 1;
         observer->m_event = kind;
         const OM::UpdateResult result = owner_hears(observer->GetOwner(), kind);
         if (OM::registry::is_live(observer))
             observer->m_event = 0;
         return result;
+    }
+
+    static OM::UpdateResult tell(UIFW_double_observer* observer, double value, bool finished)
+    {
+        if (!observer || !observer->m_observing)
+            return OM::UpdateNotHandled;
+        observer->m_value = value;
+        return hear(observer, finished);
     }
 
     // A point handle's interpreter hands the point to its observer, one value a coordinate.
@@ -108,12 +115,7 @@ struct frameset_drag {
         for (std::size_t i = 0; i < observer->m_values.size() && i < 3; ++i)
             if (UIFW_double_observer* value = observer->m_values[i])
                 value->m_value = values[i];
-        const int kind = finished ? 2 : 1;
-        observer->m_event = kind;
-        const OM::UpdateResult result = owner_hears(observer->GetOwner(), kind);
-        if (OM::registry::is_live(observer))
-            observer->m_event = 0;
-        return result;
+        return hear(observer, finished);
     }
 
     static OM::UpdateResult drag(UIFW_linear_handle* handle, double distance, bool finished)
