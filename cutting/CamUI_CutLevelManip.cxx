@@ -16,10 +16,10 @@ namespace {
 
 constexpr int ManipHandleFont = 1;
 constexpr int ManipGestureBits = 0x1800001;
-constexpr int SnappedPointGesture = 31;
-constexpr int InPlaneGesture = 0;
-constexpr int DisplayContext = 3;
-constexpr int WorkPartContext = 4;
+constexpr int ManipSnappedPointGesture = 31;
+constexpr int ManipInPlaneGesture = 0;
+constexpr int ManipDisplayContext = 3;
+constexpr int ManipWorkPartContext = 4;
 constexpr int ManipulatorChanged = 2;
 constexpr double ManipHandleFraction = 0.25;
 
@@ -149,13 +149,13 @@ Velkor::OM::UpdateResult CutLevelManip::update()
 void CutLevelManip::gesture(int code)
 {
     double point[3] = {0.0, 0.0, 0.0};
-    if (code == SnappedPointGesture) {
+    if (code == ManipSnappedPointGesture) {
         GIT_snap_data_s snap;
         Velkor::UIFW_git* git = ask_git();
         GIT_ask_snap_data(git ? git->ask_selection() : nullptr, &snap);
         INFER_PT_ask_anim_xformed_pos(&snap, point);
-        CONTEXT_adjust_point(DisplayContext, point, WorkPartContext, point);
-    } else if (code == InPlaneGesture && m_originPoint) {
+        CONTEXT_adjust_point(ManipDisplayContext, point, ManipWorkPartContext, point);
+    } else if (code == ManipInPlaneGesture && m_originPoint) {
         Velkor::Point3 origin;
         m_originPoint->AskOrigin(&origin);
         const double at[3] = {origin.x, origin.y, origin.z};

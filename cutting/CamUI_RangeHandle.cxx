@@ -19,20 +19,20 @@ namespace Velkor::CamUI {
 
 namespace {
 
-constexpr const char* RangeDepthLabel = "Range Depth";
-constexpr const char* DepthPerCutLabel = "Depth per Cut";
-constexpr const char* TopZcLabel = "ZC";
-constexpr int DepthItem = 0;
-constexpr int DepthPerCutItem = 1;
-constexpr int InputBoxItems = 2;
-constexpr int HandleArrow = 1;
-constexpr int HandleFont = 1;
-constexpr double HandleViewFraction = 0.25;
-constexpr double TopZcTolerance = 1e-10;
-constexpr int ValueChanged = 2;
+constexpr const char* RangeHandleDepthLabel = "Range Depth";
+constexpr const char* RangeHandleDepthPerCutLabel = "Depth per Cut";
+constexpr const char* RangeHandleZcLabel = "ZC";
+constexpr int RangeDepthItem = 0;
+constexpr int RangeDepthPerCutItem = 1;
+constexpr int RangeInputBoxItems = 2;
+constexpr int RangeHandleArrow = 1;
+constexpr int RangeHandleFont = 1;
+constexpr double RangeHandleViewFraction = 0.25;
+constexpr double RangeTopZcTolerance = 1e-10;
+constexpr int RangeHandleChanged = 2;
 
-bool IsDragStep(int event) { return event == 1; }
-bool IsDrag(int event) { return event == 1 || event == 2; }
+bool IsRangeDragStep(int event) { return event == 1; }
+bool IsRangeDrag(int event) { return event == 1 || event == 2; }
 
 } // namespace
 
@@ -41,7 +41,7 @@ Velkor::CamBuilder::CutLevel* RangeHandle::Builder() const
     return dynamic_cast<Velkor::CamBuilder::CutLevel*>(GetBuilder());
 }
 
-double RangeHandle::AskHandleLength() { return 2.0 * DSS_ask_length_in_view(DSS_VIEW_ask_work_vseq(), HandleViewFraction); }
+double RangeHandle::AskHandleLength() { return 2.0 * DSS_ask_length_in_view(DSS_VIEW_ask_work_vseq(), RangeHandleViewFraction); }
 
 void RangeHandle::implement_init(Velkor::OM::MethodicObject* data)
 {
@@ -57,9 +57,9 @@ void RangeHandle::implement_init(Velkor::OM::MethodicObject* data)
     }
     CreateInputBox(position);
     const double length = AskHandleLength();
-    set_m_rangeObserver(Velkor::UIFW_double_observerFactory::Create(RangeDepthLabel, length));
+    set_m_rangeObserver(Velkor::UIFW_double_observerFactory::Create(RangeHandleDepthLabel, length));
     set_m_rangeHandle(Velkor::UIFW_linear_handleFactory::Create(nullptr, m_rangeObserver, length, &position, &direction));
-    m_rangeHandle->SetFont(HandleFont);
+    m_rangeHandle->SetFont(RangeHandleFont);
     set_m_tempPlane(Velkor::PLANEFactory::from_point_and_direction(CONTEXT_ask_work_part(), &position, &direction));
     set_m_planeDisplay(RangeDisplayPlaneFactory::Create(OM_ask_object_tag(m_tempPlane)));
     const double origin[3] = {position.x, position.y, position.z};
@@ -71,17 +71,17 @@ void RangeHandle::implement_init(Velkor::OM::MethodicObject* data)
 // depth per cut typed in the second OnDepthPerCutEntered.
 void RangeHandle::CreateInputBox(const Velkor::Point3& position)
 {
-    MT_item_s items[InputBoxItems];
-    const char* labels[InputBoxItems] = {RangeDepthLabel, DepthPerCutLabel};
-    void (*entered[InputBoxItems])(void*) = {&RangeHandle::DepthEnteredCallback, &RangeHandle::DepthPerCutEnteredCallback};
-    for (int i = 0; i < InputBoxItems; ++i) {
+    MT_item_s items[RangeInputBoxItems];
+    const char* labels[RangeInputBoxItems] = {RangeHandleDepthLabel, RangeHandleDepthPerCutLabel};
+    void (*entered[RangeInputBoxItems])(void*) = {&RangeHandle::DepthEnteredCallback, &RangeHandle::DepthPerCutEnteredCallback};
+    for (int i = 0; i < RangeInputBoxItems; ++i) {
         MT_initialize_item(&items[i]);
         items[i].type = MT_ITEM_DOUBLE;
         items[i].text = labels[i];
         items[i].callback = entered[i];
         items[i].clientData = this;
     }
-    set_m_gwif(Velkor::UIFW_gwif_dialogFactory::Create(0, items, nullptr, InputBoxItems));
+    set_m_gwif(Velkor::UIFW_gwif_dialogFactory::Create(0, items, nullptr, RangeInputBoxItems));
     m_gwif->SetPosition(&position);
 }
 
@@ -100,13 +100,13 @@ void RangeHandle::DepthPerCutEnteredCallback(void* handle)
 void RangeHandle::OnDepthEntered()
 {
     set_m_handleEvent(HandleDepthTyped);
-    Velkor::UIFW_events::Notify(this, ValueChanged);
+    Velkor::UIFW_events::Notify(this, RangeHandleChanged);
 }
 
 void RangeHandle::OnDepthPerCutEntered()
 {
     set_m_handleEvent(HandleDepthPerCutTyped);
-    Velkor::UIFW_events::Notify(this, ValueChanged);
+    Velkor::UIFW_events::Notify(this, RangeHandleChanged);
 }
 
 void RangeHandle::AskValues(double* depth, double* depthPerCut)
@@ -116,8 +116,8 @@ void RangeHandle::AskValues(double* depth, double* depthPerCut)
         *depthPerCut = 0.0;
         return;
     }
-    *depth = m_gwif->AskItemValue(DepthItem);
-    *depthPerCut = m_gwif->AskItemValue(DepthPerCutItem);
+    *depth = m_gwif->AskItemValue(RangeDepthItem);
+    *depthPerCut = m_gwif->AskItemValue(RangeDepthPerCutItem);
 }
 
 int RangeHandle::TakeHandleEvent(double* depth, double* depthPerCut)
@@ -132,7 +132,7 @@ void RangeHandle::SetVisible(bool visible)
 {
     set_visibility(visible);
     if (m_rangeHandle)
-        m_rangeHandle->set_handle_visibility(HandleArrow, visible);
+        m_rangeHandle->set_handle_visibility(RangeHandleArrow, visible);
     if (m_gwif)
         m_gwif->set_visibility(visible);
     if (m_planeDisplay)
@@ -156,9 +156,9 @@ void RangeHandle::AttachToRow(RangeDefinition* row)
     if (!m_gwif)
         return;
     if (builder->IsRestricted())
-        m_gwif->SetItemVisibility(DepthPerCutItem, false);
+        m_gwif->SetItemVisibility(RangeDepthPerCutItem, false);
     else
-        m_gwif->SetItemSensitivity(DepthPerCutItem, RangeList::IsLocalDepthPerCutSensitive(builder));
+        m_gwif->SetItemSensitivity(RangeDepthPerCutItem, RangeList::IsLocalDepthPerCutSensitive(builder));
 }
 
 void RangeHandle::AttachToTop(RangeTop* top)
@@ -184,20 +184,20 @@ void RangeHandle::ShowRangeValues(double depth, double depthPerCut)
 {
     if (!m_gwif)
         return;
-    m_gwif->SetItemValue(DepthItem, depth);
-    m_gwif->SetItemLabel(DepthItem, RangeDepthLabel);
-    m_gwif->SetItemValue(DepthPerCutItem, depthPerCut);
-    m_gwif->SetItemVisibility(DepthPerCutItem, true);
+    m_gwif->SetItemValue(RangeDepthItem, depth);
+    m_gwif->SetItemLabel(RangeDepthItem, RangeHandleDepthLabel);
+    m_gwif->SetItemValue(RangeDepthPerCutItem, depthPerCut);
+    m_gwif->SetItemVisibility(RangeDepthPerCutItem, true);
 }
 
 void RangeHandle::ShowTopValue(double zc)
 {
     if (m_gwif) {
-        m_gwif->SetItemValue(DepthItem, zc);
-        m_gwif->SetItemLabel(DepthItem, TopZcLabel);
-        m_gwif->SetItemVisibility(DepthPerCutItem, false);
+        m_gwif->SetItemValue(RangeDepthItem, zc);
+        m_gwif->SetItemLabel(RangeDepthItem, RangeHandleZcLabel);
+        m_gwif->SetItemVisibility(RangeDepthPerCutItem, false);
     }
-    if (std::fabs(zc - m_topZc) > TopZcTolerance)
+    if (std::fabs(zc - m_topZc) > RangeTopZcTolerance)
         set_m_topZc(zc);
 }
 
@@ -249,10 +249,10 @@ void RangeHandle::MoveBy(double distance)
     // A drag up makes a range shallower and the top higher.
     const double zcChange = builder ? builder->ConvertDistanceToZc(distance) : distance;
     if (m_gwif && !m_isTopRange) {
-        m_gwif->SetItemValue(DepthItem, m_gwif->AskItemValue(DepthItem) - distance);
+        m_gwif->SetItemValue(RangeDepthItem, m_gwif->AskItemValue(RangeDepthItem) - distance);
     } else if (m_gwif) {
-        const double zc = m_gwif->AskItemValue(DepthItem) + zcChange;
-        m_gwif->SetItemValue(DepthItem, zc);
+        const double zc = m_gwif->AskItemValue(RangeDepthItem) + zcChange;
+        m_gwif->SetItemValue(RangeDepthItem, zc);
         set_m_topZc(zc);
     } else if (m_isTopRange) {
         set_m_topZc(m_topZc + zcChange);
@@ -265,10 +265,10 @@ void RangeHandle::MoveBy(double distance)
 Velkor::OM::UpdateResult RangeHandle::update()
 {
     const int event = m_rangeObserver ? m_rangeObserver->ask_event() : 0;
-    if (!IsDrag(event))
+    if (!IsRangeDrag(event))
         return Velkor::OM::UpdateNotHandled;
     MoveBy(m_rangeObserver->ask_value() - AskHandleLength());
-    if (!IsDragStep(event))
+    if (!IsRangeDragStep(event))
         return Velkor::OM::UpdateHandled;
     set_m_handleEvent(HandleNone);
     return Velkor::OM::UpdateNotHandled;

@@ -13,17 +13,17 @@ namespace Velkor::CamUI {
 namespace {
 
 constexpr int TrianglePointCount = 4;
-constexpr int PolylineGeometry = 4;
-constexpr int OwnGeometryHandle = 8;
-constexpr int RedrawAttribute = 0x4000;
-constexpr int RedrawOnViewChange = 5;
+constexpr int TrianglePolyline = 4;
+constexpr int TriangleOwnGeometry = 8;
+constexpr int TriangleRedrawAttribute = 0x4000;
+constexpr int TriangleRedrawOnViewChange = 5;
 // The host's reason that the view changed.
-constexpr int ViewChangedReason = 23;
-constexpr int WorkPartContext = 4;
-constexpr int DisplayContext = 3;
-constexpr int SolidFont = 1;
-constexpr int DashedFont = 2;
-constexpr int OwnerChanged = 2;
+constexpr int TriangleViewChangedReason = 23;
+constexpr int TriangleWorkPartContext = 4;
+constexpr int TriangleDisplayContext = 3;
+constexpr int TriangleSolidFont = 1;
+constexpr int TriangleDashedFont = 2;
+constexpr int TriangleOwnerChanged = 2;
 
 } // namespace
 
@@ -44,7 +44,7 @@ void RangePlaneHandle::ComputeTrianglePoints(const double origin[3])
     if (!m_points)
         set_m_points(static_cast<double*>(SM_alloc(sizeof(double) * 3 * TrianglePointCount)));
     double corner[3];
-    CONTEXT_adjust_point(WorkPartContext, origin, DisplayContext, corner);
+    CONTEXT_adjust_point(TriangleWorkPartContext, origin, TriangleDisplayContext, corner);
     const double leg = DSS_ask_length_in_view(DSS_VIEW_ask_work_vseq(), m_size);
     for (int i = 0; i < 3; ++i) {
         m_points[i] = corner[i];
@@ -61,14 +61,14 @@ void RangePlaneHandle::ShowGeometry(bool first)
     auto* geometry = static_cast<DISP_OBJ_geometry_s*>(SM_alloc_in_area(UIFW_AskContextArea(), sizeof(DISP_OBJ_geometry_s)));
     if (!geometry)
         return;
-    geometry->kind = PolylineGeometry;
+    geometry->kind = TrianglePolyline;
     geometry->count = TrianglePointCount;
     geometry->points = m_points;
     if (!first) {
         DISP_OBJ_update_object_geometry(ask_handle(), geometry);
         return;
     }
-    create_handle(OwnGeometryHandle, 0);
+    create_handle(TriangleOwnGeometry, 0);
     DISP_OBJ_set_object_attr(ask_handle(), DISP_OBJ_ATTRIBUTE_GEOMETRY, geometry);
 }
 
@@ -89,7 +89,7 @@ void RangePlaneHandle::SetMatrix(const double* matrix)
     set_m_matrix(rows);
 }
 
-void RangePlaneHandle::SetLineFont(bool solid) { SetFont(solid ? SolidFont : DashedFont); }
+void RangePlaneHandle::SetLineFont(bool solid) { SetFont(solid ? TriangleSolidFont : TriangleDashedFont); }
 
 void RangePlaneHandle::Redraw() { update(); }
 
@@ -101,8 +101,8 @@ void RangePlaneHandle::RegisterRedraw()
 {
     if (!ask_handle())
         return;
-    DISP_OBJ_set_object_attr(ask_handle(), RedrawAttribute, RedrawOnViewChange);
-    const int reason = VQ_REASON_ask_reason_number(ViewChangedReason);
+    DISP_OBJ_set_object_attr(ask_handle(), TriangleRedrawAttribute, TriangleRedrawOnViewChange);
+    const int reason = VQ_REASON_ask_reason_number(TriangleViewChangedReason);
     CALLBACK_remove_function(reason, &RangePlaneHandle::OnRedrawReason, this);
     CALLBACK_add_function(reason, &RangePlaneHandle::OnRedrawReason, this);
 }
@@ -113,7 +113,7 @@ int RangePlaneHandle::OnRedrawReason(int, void*, void* handle)
     if (!self || !self->ask_handle())
         return 0;
     self->UpdateGeometry();
-    self->notify_owner(OwnerChanged);
+    self->notify_owner(TriangleOwnerChanged);
     return 0;
 }
 
@@ -159,7 +159,7 @@ void RangePlaneHandle::DrawHandle()
 // A handle that is gone hears no more view changes.
 void RangePlaneHandle::implement_destroy()
 {
-    CALLBACK_remove_function(VQ_REASON_ask_reason_number(ViewChangedReason), &RangePlaneHandle::OnRedrawReason, this);
+    CALLBACK_remove_function(VQ_REASON_ask_reason_number(TriangleViewChangedReason), &RangePlaneHandle::OnRedrawReason, this);
     SM_free(m_points);
     set_m_points(nullptr);
 }

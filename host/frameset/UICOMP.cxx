@@ -275,8 +275,8 @@ namespace {
 // for the widget's attribute, if any.
 void bind_created_widget(UICOMP* widget, OM::MethodicObject* data, const char* attributeName)
 {
-    static const int builderClass = OM_ask_class_id("Velkor::JAX_BASE_BUILDER");
-    if (!data || !OM::registry::is_subclass(data->GetClassId(), builderClass))
+    static const int widgetBuilderClass = OM_ask_class_id("Velkor::JAX_BASE_BUILDER");
+    if (!data || !OM::registry::is_subclass(data->GetClassId(), widgetBuilderClass))
         return;
     auto* builder = static_cast<JAX_BASE_BUILDER*>(data);
     if (const char* property = builder->WidgetProperty(attributeName)) {

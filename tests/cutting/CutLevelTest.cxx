@@ -3,6 +3,7 @@
 // below the last range, the listing, the drawn levels and OK.
 #include "cutting/CutLevelFixture.hxx"
 
+#include "blocks/Selection.hxx"
 #include "cutting/CamUI_Stepover.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
 #include "framework/CamUI_PreviewBlock.hxx"
