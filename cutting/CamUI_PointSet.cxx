@@ -1,23 +1,25 @@
 #include "cutting/CamUI_PointSet.hxx"
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "blocks/List.hxx"
-#include "blocks/PointConstruct.hxx"
 #include "blocks/Selectors.hxx"
+#include "frameset/Uifw.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
-#include "frameset/Widgets.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/System.hxx"
+#include "numera/WorkCsys.hxx"
 
 namespace Velkor::CamUI {
 
 namespace {
 
 constexpr int PointSetColumns = 3;
-// Room for one coordinate: "%10.4f" and its terminator.
+// Room for one coordinate: "%10.4f" of at most 14 characters and its terminator.
 constexpr std::size_t CoordinateTextSize = 15;
 
 // The points in a new array the caller frees; none for an empty list.
@@ -32,10 +34,59 @@ void CopyPoints(const std::vector<Velkor::OM::tag_t>& points, int* count, Velkor
         (*copy)[i] = points[i];
 }
 
+Velkor::UICOMP_point* AsPointRow(Velkor::UICOMP* row)
+{
+    return IsA(row, "Velkor::UICOMP_point") ? static_cast<Velkor::UICOMP_point*>(row) : nullptr;
+}
+
+bool HoldsPoint(Velkor::UICOMP* row)
+{
+    const Velkor::UICOMP_point* point = AsPointRow(row);
+    return point && point->ask_point_tag() != 0;
+}
+
+// The texts of a row: the point's coordinates in the work coordinate
+// system, else `newText` and two empty columns.
+struct PointRowTexts {
+    char coordinates[PointSetColumns][CoordinateTextSize] = {};
+    const char* columns[PointSetColumns] = {};
+
+    PointRowTexts(Velkor::UICOMP* row, const char* newText)
+    {
+        for (int i = 0; i < PointSetColumns; ++i)
+            columns[i] = coordinates[i];
+        if (!HoldsPoint(row)) {
+            columns[0] = nat110(newText);
+            return;
+        }
+        double point[3];
+        double origin[3];
+        double axes[9];
+        AsPointRow(row)->ask_point(point);
+        WCS_ask_csys(origin, axes);
+        for (int i = 0; i < PointSetColumns; ++i) {
+            double coordinate = 0.0;
+            for (int j = 0; j < 3; ++j)
+                coordinate += axes[3 * i + j] * (point[j] - origin[j]);
+            std::snprintf(coordinates[i], CoordinateTextSize, "%10.4f", coordinate);
+        }
+    }
+};
+
+Velkor::UICOMP* PointSetCreatesRow(void* set, std::vector<std::string>* texts)
+{
+    return static_cast<PointSet*>(set)->CreateRow(texts);
+}
+
+void PointSetDeletesRow(void* set, Velkor::UICOMP* row, int index)
+{
+    static_cast<PointSet*>(set)->DeleteRow(row, index);
+}
+
 } // namespace
 
-void PointSet::InitCreate(const char* title, const char* pointTitle, int count, Velkor::OM::tag_t* points,
-                          bool ordered, bool required, bool showAll)
+void PointSet::InitCreate(const char* title, const char* pointTitle, int count, Velkor::OM::tag_t* points, bool ordered,
+                          bool required, bool showAll)
 {
     set_title(title);
     set_m_pointTitle(pointTitle);
@@ -51,39 +102,102 @@ void PointSet::implement_init(Velkor::OM::MethodicObject*)
 {
     const char* titles[PointSetColumns] = {nat110("XC"), nat110("YC"), nat110("ZC")};
     set_m_list(Velkor::UICOMP_listFactory::Create("Point Set List", PointSetColumns, titles));
-    for (int i = 0; i < m_points.length; ++i)
-        AddRow(m_points.data[i]);
+    m_list->SetDeleteCallback(&PointSetDeletesRow, this);
+    m_list->SetCreateCallback(&PointSetCreatesRow, this);
+    m_list->set_add_button_sensitivity_with_default_action(true, false);
+    m_list->ShowMoveUpDownButtons(m_pointSetIsOrdered);
     Velkor::UICOMP* members[] = {m_list};
     set_m_group(Velkor::UICOMP_groupFactory::Create(ask_title(), 1, members));
 }
 
-// A row of a point shows its coordinates; a row without one shows it is new.
-void PointSet::AddRow(Velkor::OM::tag_t point)
+Velkor::UICOMP_point* PointSet::CreatePointComponent(Velkor::OM::tag_t point)
 {
-    Velkor::UICOMP_point* widget = Velkor::UICOMP_pointFactory::Create(nat110("##33Point"), point, 2, !m_showAllPointGwifs);
+    Velkor::UICOMP_point* widget =
+        Velkor::UICOMP_pointFactory::Create(nat110("##33Point"), point, 2, !m_showAllPointGwifs);
     widget->SetAllowApparentIntersection(true);
     widget->set_title(m_pointTitle);
-    char texts[PointSetColumns][CoordinateTextSize] = {};
-    const char* row[PointSetColumns] = {texts[0], texts[1], texts[2]};
-    if (point) {
-        double coordinates[3];
-        POINT_ask_coordinates(point, coordinates);
-        for (int i = 0; i < PointSetColumns; ++i)
-            std::snprintf(texts[i], CoordinateTextSize, "%10.4f", coordinates[i]);
-    } else {
-        row[0] = nat110("##20New");
-    }
-    Velkor::UICOMP* components[] = {widget};
-    m_list->append(1, row, components);
+    return widget;
+}
+
+Velkor::UICOMP* PointSet::AddComponent(Velkor::OM::tag_t point)
+{
+    Velkor::UICOMP* widget = CreatePointComponent(point);
+    const PointRowTexts texts(widget, "##20New");
+    m_list->append(1, texts.columns, &widget);
+    return widget;
+}
+
+Velkor::UICOMP* PointSet::CreateRow(std::vector<std::string>* texts)
+{
+    Velkor::UICOMP* widget = CreatePointComponent(0);
+    if (texts)
+        *texts = {nat110("##22New"), "", ""};
+    // Until the new row has its point, Add is the dialog's default action and cannot add another.
+    m_list->set_add_button_sensitivity_with_default_action(false, true);
+    return widget;
+}
+
+void PointSet::DeleteRow(Velkor::UICOMP* row, int index)
+{
+    if (!AsPointRow(row))
+        return;
+    OM_delete_object(row);
+    DeleteComponent(index);
+}
+
+void PointSet::DeleteComponent(int index)
+{
+    Velkor::UICOMP* next = GetNextNode(index);
+    Velkor::UICOMP* selected = next ? next : GetPrevNode(index);
+    m_list->select_row(m_list->ask_row_index(selected));
+}
+
+Velkor::UICOMP* PointSet::NearestRow(int index, int step)
+{
+    const std::vector<Velkor::UICOMP*> rows = m_list ? m_list->ask_rows() : std::vector<Velkor::UICOMP*>{};
+    if (index < 0 || index >= static_cast<int>(rows.size()))
+        return nullptr;
+    for (int i = index + step; i >= 0 && i < static_cast<int>(rows.size()); i += step)
+        if (rows[static_cast<std::size_t>(i)])
+            return rows[static_cast<std::size_t>(i)];
+    return nullptr;
+}
+
+Velkor::UICOMP* PointSet::GetPrevNode(int index) { return NearestRow(index, -1); }
+
+Velkor::UICOMP* PointSet::GetNextNode(int index) { return NearestRow(index, 1); }
+
+Velkor::UICOMP* PointSet::FindEmptyComponent()
+{
+    const std::vector<Velkor::UICOMP*> rows = m_list ? m_list->ask_rows() : std::vector<Velkor::UICOMP*>{};
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+        if (*row && !HoldsPoint(*row))
+            return *row;
+    return nullptr;
+}
+
+void PointSet::UpdateComponentColumnTexts(Velkor::UICOMP* row)
+{
+    Velkor::UICOMP* selected = m_list ? m_list->ask_selected_row() : nullptr;
+    if (!selected)
+        return;
+    const PointRowTexts texts(row, "##21New");
+    m_list->set_row_texts(m_list->ask_row_index(selected), texts.columns);
+    m_list->set_row_deletable(selected, true);
+}
+
+void PointSet::UpdateAddButton()
+{
+    if (m_list)
+        m_list->set_add_button_sensitivity(FindEmptyComponent() == nullptr);
 }
 
 void PointSet::GetPointsFromList(int* count, Velkor::OM::tag_t** points)
 {
     std::vector<Velkor::OM::tag_t> held;
     for (Velkor::UICOMP* row : m_list ? m_list->ask_rows() : std::vector<Velkor::UICOMP*>{})
-        if (IsA(row, "Velkor::UICOMP_point"))
-            if (Velkor::OM::tag_t point = static_cast<Velkor::UICOMP_point*>(row)->ask_point_tag())
-                held.push_back(point);
+        if (HoldsPoint(row))
+            held.push_back(AsPointRow(row)->ask_point_tag());
     CopyPoints(held, count, points);
 }
 
@@ -99,14 +213,55 @@ void PointSet::SetPoints(int count, const Velkor::OM::tag_t* points)
         set_m_points(i, points[i]);
 }
 
+void PointSet::dialog_post_constructor(DLG_cb_data_s* shown)
+{
+    UICOMP::dialog_post_constructor(shown);
+    if (!m_list)
+        return;
+    int count = 0;
+    Velkor::OM::tag_t* points = nullptr;
+    GetPoints(&count, &points);
+    m_list->clear();
+    for (int i = 0; i < count; ++i)
+        AddComponent(points[i]);
+    SM_free(points);
+    m_list->select_row(count - 1);
+    m_list->set_add_button_sensitivity_with_default_action(true, false);
+}
+
 Velkor::OM::UpdateResult PointSet::update()
 {
+    if (!m_list)
+        return Velkor::OM::UpdateHandled;
+    Velkor::UICOMP* selected = m_list->ask_selected_row();
+    if (m_list->ask_event() == Velkor::UIFW_EVENT_CHANGED && selected) {
+        UpdateComponentColumnTexts(selected);
+        UpdateAddButton();
+    }
+    if (selected)
+        m_list->EnsureVisible(selected);
     int count = 0;
     Velkor::OM::tag_t* points = nullptr;
     GetPointsFromList(&count, &points);
     SetPoints(count, points);
     SM_free(points);
     return Velkor::OM::UpdateHandled;
+}
+
+void PointSet::focus(bool on)
+{
+    UICOMP::focus(on);
+    if (!m_list)
+        return;
+    if (on) {
+        if (Velkor::UICOMP* selected = m_list->ask_selected_row()) {
+            UIFW_ask_uifw()->SetFocus(selected);
+        } else {
+            AddComponent(0);
+            m_list->select_row(m_list->ask_row_count() - 1);
+        }
+    }
+    UpdateAddButton();
 }
 
 int PointSet::ask_num_dialog_items() { return m_group ? OneDialogItem() : 0; }
@@ -116,5 +271,14 @@ void PointSet::ask_dialog_items(MT_item_s* items)
     if (m_group)
         FillSingleChildItem(items, m_group);
 }
+
+int PointSet::step_status()
+{
+    if (!m_inputIsRequired)
+        return 1;
+    return m_list && m_list->ask_selected_row() ? 2 : 0;
+}
+
+bool PointSet::okay() { return !m_inputIsRequired || (m_list && m_list->ask_selected_row()); }
 
 } // namespace Velkor::CamUI

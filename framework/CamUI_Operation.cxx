@@ -362,7 +362,7 @@ void Operation::CreatePathEditing()
 {
     Velkor::CamBuilder::OperationBuilder* builder = GetOperationBuilder();
     if (IsItemPresent(NavigatorItem)) {
-        SubopToolpathRoot* root = SUBOP_NAV_FACTORY_create_toolpath_root(builder->GetRootContainer());
+        ISubopTreeItem* root = SUBOP_NAV_FACTORY_create_toolpath_root(builder->GetRootContainer());
         set_m_toolPathEditorNav(SubopNavFactory::Create(root, "Add New Path Event", 300, false));
         m_toolPathEditorNav->SetDisplayTool(MapToolDisplay(CCD_ask_ged_tool_display_mode()));
     }
@@ -373,7 +373,7 @@ void Operation::CreatePathEditing()
     }
     if (IsItemPresent(EditActionsItem))
         set_m_toolPathActions(EditActionsFactory::Create(
-            m_toolPathEditorNav ? m_toolPathEditorNav->GetToolPath() : nullptr, m_toolPathEditorNav));
+            m_toolPathEditorNav ? m_toolPathEditorNav->GetRootSubop() : nullptr, m_toolPathEditorNav));
 }
 
 int Operation::IpwType() const

@@ -4,10 +4,13 @@
 #include <string>
 
 #include "artisan/Builder.hxx"
+#include "artisan/NcmBuilders.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "forma/DialogItem.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_InheritableToolDep.hxx"
 #include "frameset/Framework.hxx"
+#include "frameset/Widgets.hxx"
 #include "kernos/Memory.hxx"
 
 namespace Velkor::CamUI {
@@ -66,6 +69,36 @@ void NcmComp::PassHandleVisibility(const std::vector<Velkor::UICOMP*>& widgets, 
     for (Velkor::UICOMP* widget : widgets)
         if (widget && widget->ask_visibility())
             widget->set_handle_visibility(visible, active);
+}
+
+InheritableToolDep* NcmComp::MakeDistanceField(const char* label, Velkor::CamBuilder::InheritableToolDepBuilder* builder)
+{
+    // The field's factory takes a text it may keep only while it runs.
+    std::string text = label;
+    return InheritableToolDepFactory::Create(text.data(), builder);
+}
+
+bool NcmComp::ShowNewPicture(Velkor::UICOMP* widget)
+{
+    if (!widget || !widget->ask_event())
+        return false;
+    keyboard_focus_notify(widget, true);
+    return true;
+}
+
+const char* NcmComp::ToggleKey(const Velkor::UICOMP_toggle* toggle, const Velkor::OM::Object* child, const char* onKey,
+                               const char* offKey)
+{
+    if (!toggle || child != toggle)
+        return nullptr;
+    return toggle->ask_value() ? onKey : offKey;
+}
+
+Velkor::CamBuilder::NcmPlanarBuilder* NcmPlanarBuilderOf(const NcmComp* panel)
+{
+    Velkor::JAX_BASE_BUILDER* builder = panel ? panel->GetCompBuilder() : nullptr;
+    return IsA(builder, "Velkor::CamBuilder::NcmPlanarBuilder") ? static_cast<Velkor::CamBuilder::NcmPlanarBuilder*>(builder)
+                                                                : nullptr;
 }
 
 CMEM_pool_s* CreateKeyPool(const char* className, int line, const char* file)

@@ -12,7 +12,17 @@
 
 struct CMEM_pool_s;
 
+namespace Velkor {
+class UICOMP_toggle;
+namespace CamBuilder {
+class InheritableToolDepBuilder;
+class NcmPlanarBuilder;
+} // namespace CamBuilder
+} // namespace Velkor
+
 namespace Velkor::CamUI {
+
+class InheritableToolDep;
 
 // The key of no particular picture: every page starts with it, and every
 // panel answers it for a widget it does not know.
@@ -39,7 +49,19 @@ protected:
     static void ShowMadeWidget(Velkor::UICOMP* widget, bool shown);
     // Only the widgets shown now pass the handle visibility on.
     static void PassHandleVisibility(const std::vector<Velkor::UICOMP*>& widgets, bool visible, bool active);
+    // An inheritable distance field titled `label` on its own builder.
+    static InheritableToolDep* MakeDistanceField(const char* label,
+                                                 Velkor::CamBuilder::InheritableToolDepBuilder* builder);
+    // When `widget` reports the event being delivered, the dialog is told it
+    // has the focus, so that it shows the widget's new picture; true then.
+    bool ShowNewPicture(Velkor::UICOMP* widget);
+    // The key of a toggle by its state, or null when `child` is not the toggle.
+    static const char* ToggleKey(const Velkor::UICOMP_toggle* toggle, const Velkor::OM::Object* child,
+                                 const char* onKey, const char* offKey);
 };
+
+// The panel's builder when it is the non-cutting builder of a planar operation, else null.
+Velkor::CamBuilder::NcmPlanarBuilder* NcmPlanarBuilderOf(const NcmComp* panel);
 
 // The key pool of a panel class: "CamUI::<class> - For image name compilation".
 CMEM_pool_s* CreateKeyPool(const char* className, int line, const char* file);

@@ -180,13 +180,6 @@ const std::vector<EngRetShown>& EngRetVisibility(int choice)
 
 bool EngRetOptionIsSet(OptionalInput* option) { return option && option->GetValue(); }
 
-// The inheritable fields take their label as text they may keep.
-InheritableToolDep* MakeEngRetDistance(const char* label, Velkor::CamBuilder::InheritableToolDepBuilder* builder)
-{
-    std::string text = label;
-    return InheritableToolDepFactory::Create(text.data(), builder);
-}
-
 } // namespace
 
 void InitEngage(NcmPlanarEngRet* panel, Velkor::CamBuilder::NcmPlanarEngRetBuilder* builder, const char* label,
@@ -264,9 +257,9 @@ void NcmPlanarEngRet::implement_init(Velkor::OM::MethodicObject*)
 
     set_m_vector(Velkor::UICOMP_vectorFactory::Create("Vector", builder->GetVector(), 2));
     m_vector->set_parent_builder(builder, "vector");
-    set_m_length(MakeEngRetDistance("Length", builder->GetLengthBuilder()));
-    set_m_radius(MakeEngRetDistance("Radius", builder->GetRadiusBuilder()));
-    set_m_diameter(MakeEngRetDistance("Diameter", builder->GetDiameterBuilder()));
+    set_m_length(MakeDistanceField("Length", builder->GetLengthBuilder()));
+    set_m_radius(MakeDistanceField("Radius", builder->GetRadiusBuilder()));
+    set_m_diameter(MakeDistanceField("Diameter", builder->GetDiameterBuilder()));
     const struct {
         void (NcmPlanarEngRet::*store)(Velkor::UICOMP_double*);
         const char* label;
@@ -306,16 +299,16 @@ void NcmPlanarEngRet::implement_init(Velkor::OM::MethodicObject*)
     std::string effectLabel = "Effective Distance";
     set_m_useEffectDist(OptionalInputFactory::Create(effectLabel.data(), builder->GetUseEffectDist()));
     m_useEffectDist->set_parent_builder(builder, "use_effect_dist");
-    set_m_effectDist(MakeEngRetDistance("Distance", builder->GetEffectDistBuilder()));
+    set_m_effectDist(MakeDistanceField("Distance", builder->GetEffectDistBuilder()));
     m_effectDist->set_visibility(builder->GetUseEffectDist());
-    set_m_height(MakeEngRetDistance("Height", builder->GetHeightBuilder()));
+    set_m_height(MakeDistanceField("Height", builder->GetHeightBuilder()));
     std::string widthLabel = "Maximum Width";
     set_m_useMaxWidth(OptionalInputFactory::Create(widthLabel.data(), builder->GetUseMaxWidth()));
     m_useMaxWidth->set_parent_builder(builder, "use_max_width");
-    set_m_maxWidth(MakeEngRetDistance("Distance", builder->GetMaxWidthBuilder()));
+    set_m_maxWidth(MakeDistanceField("Distance", builder->GetMaxWidthBuilder()));
     m_maxWidth->set_visibility(builder->GetUseMaxWidth());
-    set_m_minClearance(MakeEngRetDistance("##02Minimum Clearance", builder->GetMinClearanceBuilder()));
-    set_m_minRampLength(MakeEngRetDistance("Minimum Ramp Length", builder->GetMinRampLengthBuilder()));
+    set_m_minClearance(MakeDistanceField("##02Minimum Clearance", builder->GetMinClearanceBuilder()));
+    set_m_minRampLength(MakeDistanceField("Minimum Ramp Length", builder->GetMinRampLengthBuilder()));
     set_m_trim(Velkor::UICOMP_toggleFactory::Create("Trim to Minimum Clearance", builder->GetTrim()));
     m_trim->set_parent_builder(builder, "trim");
     set_m_startAtArcCenter(Velkor::UICOMP_toggleFactory::Create("Start at Arc Center", builder->GetStartAtArcCenter()));
@@ -492,11 +485,8 @@ Velkor::OM::UpdateResult NcmPlanarEngRet::update()
             Journalled(EngRetInterface)->Call(SetEngRetPlaneOperation, {tag, m_plane->AskPlaneTag()});
         return Velkor::OM::UpdateNotHandled;
     }
-    for (Velkor::UICOMP* toggle : {static_cast<Velkor::UICOMP*>(m_trim), static_cast<Velkor::UICOMP*>(m_startAtArcCenter)})
-        if (toggle && toggle->ask_event()) {
-            keyboard_focus_notify(toggle, true);
-            break;
-        }
+    if (!ShowNewPicture(m_trim))
+        ShowNewPicture(m_startAtArcCenter);
     return Velkor::OM::UpdateNotHandled;
 }
 

@@ -6,7 +6,7 @@
 
 namespace Velkor::CamUI {
 
-void EditActions::InitCreate(SubopToolpathRoot* toolPath, SubopNav* navigator)
+void EditActions::InitCreate(Velkor::OM::MethodicObject* toolPath, SubopNav* navigator)
 {
     set_m_toolPath(toolPath);
     set_m_navigator(navigator);

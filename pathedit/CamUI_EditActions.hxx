@@ -10,7 +10,8 @@ namespace Velkor::CamUI {
 class EditActions : public Velkor::UICOMP {
     CAMUI_CLASS(EditActions)
 public:
-    void InitCreate(SubopToolpathRoot* toolPath, SubopNav* navigator);
+    // `toolPath`: what the block edits (for now the navigator's tree root).
+    void InitCreate(Velkor::OM::MethodicObject* toolPath, SubopNav* navigator);
     // Takes the navigator's selection while it is active; else the actions are insensitive.
     virtual void SetActionsFromNavigator();
     // How often the block took the navigator's selection.

@@ -9,6 +9,7 @@
 #include "kernos/Error.hxx"
 #include "machina/ToolPath.hxx"
 #include "navis/SubopDisplay.hxx"
+#include "navis/SubopTree.hxx"
 #include "navis/ToolDisplay.hxx"
 #include "numera/Tolerance.hxx"
 
@@ -23,9 +24,9 @@ Velkor::Cam::ISubop* AsSubop(Velkor::OM::Object* object) { return dynamic_cast<V
 
 } // namespace
 
-void SubopNav::InitCreate(SubopToolpathRoot* root, const char* insertLabel, int treeHeight, bool listingOptional)
+void SubopNav::InitCreate(ISubopTreeItem* root, const char* insertLabel, int treeHeight, bool listingOptional)
 {
-    set_m_root(root);
+    set_m_root(dynamic_cast<Velkor::OM::MethodicObject*>(root));
     set_m_insertLabel(insertLabel);
     set_m_treeHeight(treeHeight);
     set_m_listingOptional(listingOptional);
@@ -46,7 +47,8 @@ void SubopNav::InitCreate(SubopToolpathRoot* root, const char* insertLabel, int 
 
 Velkor::CamBuilder::SubopRootContainer* SubopNav::RootContainer() const
 {
-    return m_root ? m_root->GetRootContainer() : nullptr;
+    auto* tree = dynamic_cast<ISubopTree*>(m_root);
+    return tree ? dynamic_cast<Velkor::CamBuilder::SubopRootContainer*>(tree->GetRootObject()) : nullptr;
 }
 
 Velkor::EASYTL_app* SubopNav::TreeApp() const { return m_tree ? m_tree->ask_app() : nullptr; }
@@ -198,12 +200,3 @@ void SubopNav::implement_destroy()
 }
 
 } // namespace Velkor::CamUI
-
-Velkor::CamUI::SubopToolpathRoot* SUBOP_NAV_FACTORY_create_toolpath_root(Velkor::CamBuilder::SubopRootContainer* root)
-{
-    auto* item = static_cast<Velkor::CamUI::SubopToolpathRoot*>(
-        Velkor::OM::ObjectFactory::CreateObject(Velkor::CamUI::SubopToolpathRootClassId, 1, nullptr));
-    if (item)
-        item->set_m_rootContainer(root);
-    return item;
-}

@@ -4,19 +4,24 @@
 // animation processors use them; editing the sub-operations comes later.
 #pragma once
 
+#include "CamUI_SubopNav_SchemaRegistrant.hxx"
 #include "frameset/TreeList.hxx"
 #include "frameset/UICOMP.hxx"
 #include "pathedit/CamUI_ISubopNavigation.hxx"
-#include "pathedit/CamUI_SubopToolpathRoot.hxx"
+
+namespace Velkor::CamBuilder {
+class SubopRootContainer;
+}
 
 namespace Velkor::CamUI {
 
 class SubopNav : public Velkor::UICOMP, public ISubopNavigation {
     CAMUI_CLASS(SubopNav)
 public:
-    void InitCreate(SubopToolpathRoot* root, const char* insertLabel, int treeHeight, bool listingOptional);
-    // The tool path the navigator's editor works on.
-    SubopToolpathRoot* GetToolPath() const { return m_root; }
+    // `root` is the root of the host's tree (an ISubopTree too), which the navigator owns.
+    void InitCreate(ISubopTreeItem* root, const char* insertLabel, int treeHeight, bool listingOptional);
+    // The root of the navigator's tree.
+    Velkor::OM::MethodicObject* GetRootSubop() const { return m_root; }
     const char* GetInsertLabel() const { return m_insertLabel; }
 
     Velkor::Cam::SubopList* GetSelectedSubops() override;

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "artisan/NcmAvoidancePointBuilder.hxx"
+
 #include "artisan/Inheritable.hxx"
 #include "artisan/GeometryBuilders.hxx"
 #include "kernos/Memory.hxx"
@@ -43,6 +45,21 @@ enum NcmSlot : int {
     MinClearanceSlot,
     MinRampLengthSlot,
     HelicalRampAngleSlot,
+    OverlapDistanceSlot,
+    StartPointsEffectDistSlot,
+    PredrillPointsEffectDistSlot,
+    BetweenRegionsSafeDistanceSlot,
+    WithinLevelsMaxFollowDistanceSlot,
+    WithinLevelsHeightSlot,
+    WithinLevelsSafeDistanceSlot,
+    BetweenLevelsSafeDistanceSlot,
+    InitialSafeDistanceSlot,
+    FinalSafeDistanceSlot,
+    CutcomMinimumMoveSlot,
+    AvoidanceFromSlot,
+    AvoidanceStartSlot,
+    AvoidanceReturnSlot,
+    AvoidanceGohomeSlot,
 };
 
 using NcmArguments = std::vector<JAM::Argument>;
@@ -65,6 +82,50 @@ bool read_ncm_argument(const NcmArguments& arguments, std::size_t at, V& value)
     if (read)
         value = *read;
     return read != nullptr;
+}
+
+// A count, then that many point tags, from argument 1 on.
+bool read_ncm_points(const NcmArguments& arguments, std::vector<OM::tag_t>& points)
+{
+    int count = 0;
+    if (!read_ncm_argument(arguments, 1, count) || count < 0 || arguments.size() != 2 + static_cast<std::size_t>(count))
+        return false;
+    points.assign(static_cast<std::size_t>(count), 0);
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (!read_ncm_argument(arguments, 2 + i, points[i]))
+            return false;
+    return true;
+}
+
+// Installs an operation of the planar builder that takes (builder tag, value).
+template <class V>
+void install_planar_value(int number, void (NcmPlanarBuilder::*set)(V))
+{
+    install_ncm<NcmPlanarBuilder>("CAM.NcmPlanarBuilder", number, ncmPlanarBuilderClass,
+                                  [set](NcmPlanarBuilder* b, const NcmArguments& a) {
+                                      V value{};
+                                      return read_ncm_argument(a, 1, value) && ((b->*set)(value), true);
+                                  });
+}
+
+void install_planar_points(int number, void (NcmPlanarBuilder::*set)(std::vector<OM::tag_t>))
+{
+    install_ncm<NcmPlanarBuilder>("CAM.NcmPlanarBuilder", number, ncmPlanarBuilderClass,
+                                  [set](NcmPlanarBuilder* b, const NcmArguments& a) {
+                                      std::vector<OM::tag_t> points;
+                                      return read_ncm_points(a, points) && ((b->*set)(std::move(points)), true);
+                                  });
+}
+
+// Copies `tags` into a new array the caller frees with SM_free; none when empty.
+void copy_ncm_tags(const std::vector<OM::tag_t>& tags, int* count, OM::tag_t** copy)
+{
+    *count = static_cast<int>(tags.size());
+    *copy = nullptr;
+    if (tags.empty())
+        return;
+    *copy = static_cast<OM::tag_t*>(SM_alloc(tags.size() * sizeof(OM::tag_t)));
+    std::memcpy(*copy, tags.data(), tags.size() * sizeof(OM::tag_t));
 }
 
 const int ncmBuilderJournal = [] {
@@ -93,20 +154,18 @@ const int ncmBuilderJournal = [] {
                                             OM::tag_t plane = 0;
                                             return read_ncm_argument(a, 1, plane) && (b->SetPlane(plane), true);
                                         });
-    // The count, then that many point tags.
     install_ncm<NcmPlanarEngRetBuilder>("CAM.NcmPlanarEngRetBuilder", 23, ncmEngRetBuilderClass,
                                         [](NcmPlanarEngRetBuilder* b, const NcmArguments& a) {
-                                            int count = 0;
-                                            if (!read_ncm_argument(a, 1, count) || count < 0 ||
-                                                a.size() != 2 + static_cast<std::size_t>(count))
-                                                return false;
-                                            std::vector<OM::tag_t> points(static_cast<std::size_t>(count));
-                                            for (std::size_t i = 0; i < points.size(); ++i)
-                                                if (!read_ncm_argument(a, 2 + i, points[i]))
-                                                    return false;
-                                            b->SetPoints(std::move(points));
-                                            return true;
+                                            std::vector<OM::tag_t> points;
+                                            return read_ncm_points(a, points) && (b->SetPoints(std::move(points)), true);
                                         });
+    install_planar_points(13, &NcmPlanarBuilder::SetRegionStartPoints);
+    install_planar_points(20, &NcmPlanarBuilder::SetPredrillPoints);
+    install_planar_value<int>(29, &NcmPlanarBuilder::SetTransferWithinLevelsType);
+    install_planar_value<int>(35, &NcmPlanarBuilder::SetTransferBetweenRegionsType);
+    install_planar_value<int>(38, &NcmPlanarBuilder::SetInitialType);
+    install_planar_value<int>(41, &NcmPlanarBuilder::SetFinalType);
+    install_planar_value<int>(61, &NcmPlanarBuilder::SetTrackingPointType);
     return 0;
 }();
 
@@ -218,6 +277,150 @@ NcmPlanarEngRetBuilder* NcmPlanarBuilder::GetRetractFinalBuilder()
     return static_cast<NcmPlanarEngRetBuilder*>(Part(RetractFinalSlot, EngRetBuilderName));
 }
 
+InheritableToolDepBuilder* NcmPlanarBuilder::Distance(int slot)
+{
+    return static_cast<InheritableToolDepBuilder*>(Part(slot, "Velkor::CamBuilder::InheritableToolDepBuilder"));
+}
+
+NcmAvoidancePointBuilder* NcmPlanarBuilder::AvoidancePoint(int slot)
+{
+    return static_cast<NcmAvoidancePointBuilder*>(Part(slot, "Velkor::CamBuilder::NcmAvoidancePointBuilder"));
+}
+
+InheritableToolDepBuilder* NcmPlanarBuilder::GetOverlapDistanceBuilder() { return Distance(OverlapDistanceSlot); }
+
+InheritableToolDepBuilder* NcmPlanarBuilder::GetStartPointsEffectDistBuilder()
+{
+    return Distance(StartPointsEffectDistSlot);
+}
+
+InheritableToolDepBuilder* NcmPlanarBuilder::GetPredrillPointsEffectDistBuilder()
+{
+    return Distance(PredrillPointsEffectDistSlot);
+}
+
+void NcmPlanarBuilder::GetRegionStartPoints(int* count, OM::tag_t** points) const
+{
+    copy_ncm_tags(m_regionStartPoints, count, points);
+}
+
+void NcmPlanarBuilder::SetRegionStartPoints(std::vector<OM::tag_t> points)
+{
+    standin::record("NcmPlanarBuilder::SetRegionStartPoints", standin::args(this, points.size()));
+    m_regionStartPoints = std::move(points);
+}
+
+void NcmPlanarBuilder::GetPredrillPoints(int* count, OM::tag_t** points) const
+{
+    copy_ncm_tags(m_predrillPoints, count, points);
+}
+
+void NcmPlanarBuilder::SetPredrillPoints(std::vector<OM::tag_t> points)
+{
+    standin::record("NcmPlanarBuilder::SetPredrillPoints", standin::args(this, points.size()));
+    m_predrillPoints = std::move(points);
+}
+
+void NcmPlanarBuilder::SetTransferBetweenRegionsType(int code)
+{
+    standin::record("NcmPlanarBuilder::SetTransferBetweenRegionsType", standin::args(this, code));
+    m_betweenRegionsType = code;
+}
+
+void NcmPlanarBuilder::SetTransferWithinLevelsType(int code)
+{
+    standin::record("NcmPlanarBuilder::SetTransferWithinLevelsType", standin::args(this, code));
+    m_withinLevelsType = code;
+}
+
+void NcmPlanarBuilder::SetInitialType(int code)
+{
+    standin::record("NcmPlanarBuilder::SetInitialType", standin::args(this, code));
+    m_initialType = code;
+}
+
+void NcmPlanarBuilder::SetFinalType(int code)
+{
+    standin::record("NcmPlanarBuilder::SetFinalType", standin::args(this, code));
+    m_finalType = code;
+}
+
+InheritableToolDepBuilder* NcmPlanarBuilder::GetTransferBetweenRegionsSafeDistanceBuilder()
+{
+    return Distance(BetweenRegionsSafeDistanceSlot);
+}
+
+InheritableToolDepBuilder* NcmPlanarBuilder::GetTransferWithinLevelsMaxFollowDistanceBuilder()
+{
+    return Distance(WithinLevelsMaxFollowDistanceSlot);
+}
+
+InheritableToolDepBuilder* NcmPlanarBuilder::GetTransferWithinLevelsHeightBuilder()
+{
+    return Distance(WithinLevelsHeightSlot);
+}
+
+InheritableToolDepBuilder* NcmPlanarBuilder::GetTransferWithinLevelsSafeDistanceBuilder()
+{
+    return Distance(WithinLevelsSafeDistanceSlot);
+}
+
+InheritableToolDepBuilder* NcmPlanarBuilder::GetTransferBetweenLevelsSafeDistanceBuilder()
+{
+    return Distance(BetweenLevelsSafeDistanceSlot);
+}
+
+InheritableToolDepBuilder* NcmPlanarBuilder::GetInitialSafeDistanceBuilder() { return Distance(InitialSafeDistanceSlot); }
+
+InheritableToolDepBuilder* NcmPlanarBuilder::GetFinalSafeDistanceBuilder() { return Distance(FinalSafeDistanceSlot); }
+
+InheritableToolDepBuilder* NcmPlanarBuilder::GetCutcomMinimumMoveBuilder() { return Distance(CutcomMinimumMoveSlot); }
+
+void NcmPlanarBuilder::SetTrackingPointType(int index)
+{
+    standin::record("NcmPlanarBuilder::SetTrackingPointType", standin::args(this, index));
+    m_trackingPointType = index;
+}
+
+void NcmPlanarBuilder::AskTrackingPointTypes(int* count, char*** labels) const
+{
+    *count = static_cast<int>(m_trackingPointTypes.size());
+    *labels = static_cast<char**>(SM_alloc((m_trackingPointTypes.size() + 1) * sizeof(char*)));
+    for (std::size_t i = 0; i < m_trackingPointTypes.size(); ++i) {
+        const std::string& label = m_trackingPointTypes[i];
+        (*labels)[i] = static_cast<char*>(SM_alloc(label.size() + 1));
+        std::memcpy((*labels)[i], label.c_str(), label.size() + 1);
+    }
+    ++m_unreleasedTrackingLists;
+    standin::record("NcmPlanarBuilder::AskTrackingPointTypes", standin::args(this), std::to_string(*count));
+}
+
+void NcmPlanarBuilder::FreeTrackingPointTypes(int count, char** labels) const
+{
+    standin::record("NcmPlanarBuilder::FreeTrackingPointTypes", standin::args(this, count));
+    for (int i = 0; labels && i < count; ++i)
+        SM_free(labels[i]);
+    SM_free(labels);
+    --m_unreleasedTrackingLists;
+}
+
+NcmAvoidancePointBuilder* NcmPlanarBuilder::GetTransferAvoidanceFromBuilder() { return AvoidancePoint(AvoidanceFromSlot); }
+
+NcmAvoidancePointBuilder* NcmPlanarBuilder::GetTransferAvoidanceStartBuilder()
+{
+    return AvoidancePoint(AvoidanceStartSlot);
+}
+
+NcmAvoidancePointBuilder* NcmPlanarBuilder::GetTransferAvoidanceReturnBuilder()
+{
+    return AvoidancePoint(AvoidanceReturnSlot);
+}
+
+NcmAvoidancePointBuilder* NcmPlanarBuilder::GetTransferAvoidanceGohomeBuilder()
+{
+    return AvoidancePoint(AvoidanceGohomeSlot);
+}
+
 // ---- NcmClearanceBuilder ---------------------------------------------------------
 
 void NcmClearanceBuilder::SetClearanceType(int kind)
@@ -315,15 +518,7 @@ void NcmPlanarEngRetBuilder::SetHeightFrom(int from)
     SetProperty("height_from", from);
 }
 
-void NcmPlanarEngRetBuilder::GetPoints(int* count, OM::tag_t** points) const
-{
-    *count = static_cast<int>(m_points.size());
-    *points = nullptr;
-    if (m_points.empty())
-        return;
-    *points = static_cast<OM::tag_t*>(SM_alloc(m_points.size() * sizeof(OM::tag_t)));
-    std::memcpy(*points, m_points.data(), m_points.size() * sizeof(OM::tag_t));
-}
+void NcmPlanarEngRetBuilder::GetPoints(int* count, OM::tag_t** points) const { copy_ncm_tags(m_points, count, points); }
 
 void NcmPlanarEngRetBuilder::SetPoints(std::vector<OM::tag_t> points)
 {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "artisan/Builder.hxx"
@@ -16,6 +17,7 @@ namespace Velkor::CamBuilder {
 class CamPlane;
 class InheritableDoubleBuilder;
 class InheritableToolDepBuilder;
+class NcmAvoidancePointBuilder;
 class NcmClearanceBuilder;
 class NcmPlanarEngRetBuilder;
 
@@ -44,6 +46,8 @@ private:
 // The non-cutting moves of one operation.
 class NcmSubopBuilder : public NcmBuilder {
 public:
+    // The widget bound to "collision_check" writes it.
+    bool GetCollisionCheck() const { return Logical("collision_check"); }
     // The builder's validation: 0 when it is valid, else the error code; it raises nothing.
     int Validate();
     // Stand-in: the code Validate answers.
@@ -57,7 +61,10 @@ private:
     int m_validationCode = 0;
 };
 
-// The non-cutting moves of a planar milling operation.
+// The non-cutting moves of a planar milling operation. Values that bound
+// widgets write live in properties of the names the widgets are bound to;
+// the transfer types, the point lists and the tracking data change through
+// the builder's journalled operations.
 class NcmPlanarBuilder : public NcmSubopBuilder {
 public:
     NcmClearanceBuilder* GetClearanceBuilder();
@@ -68,9 +75,100 @@ public:
     NcmPlanarEngRetBuilder* GetRetractAreaBuilder();
     NcmPlanarEngRetBuilder* GetRetractFinalBuilder();
 
+    // Engage and retract containment: whether the operation offers it, and its value.
+    bool OffersContainment() const { return m_offersContainment; }
+    bool GetLimitEngRetToCutRegion() const { return Logical("limit_eng_ret_to_cut_region"); }
+
+    // Start and pre-drill points. The lists come in arrays the caller frees
+    // with SM_free (null when empty).
+    InheritableToolDepBuilder* GetOverlapDistanceBuilder();
+    InheritableToolDepBuilder* GetStartPointsEffectDistBuilder();
+    InheritableToolDepBuilder* GetPredrillPointsEffectDistBuilder();
+    int GetDefaultRegionStartType() const { return Integer("default_region_start_type", 0); }
+    void GetRegionStartPoints(int* count, OM::tag_t** points) const;
+    void SetRegionStartPoints(std::vector<OM::tag_t> points);
+    void GetPredrillPoints(int* count, OM::tag_t** points) const;
+    void SetPredrillPoints(std::vector<OM::tag_t> points);
+    int GetPredrillPointsOutput() const { return Integer("predrill_points_output", 0); }
+    bool GetStartPointsUseEffectDist() const { return Logical("start_points_use_effect_dist"); }
+    bool GetPredrillPointsUseEffectDist() const { return Logical("predrill_points_use_effect_dist"); }
+
+    // Transfers, by builder code.
+    int GetTransferBetweenRegionsType() const { return m_betweenRegionsType; }
+    void SetTransferBetweenRegionsType(int code);
+    int GetTransferWithinLevelsWith() const { return Integer("transfer_within_levels_with", 0); }
+    int GetTransferWithinLevelsType() const { return m_withinLevelsType; }
+    void SetTransferWithinLevelsType(int code);
+    int GetTransferBetweenLevelsType() const { return Integer("transfer_between_levels_type", 0); }
+    int GetInitialType() const { return m_initialType; }
+    void SetInitialType(int code);
+    int GetFinalType() const { return m_finalType; }
+    void SetFinalType(int code);
+    // Whether the "Clearance - Cut Plane" transfers are offered.
+    bool OffersCutPlane() const { return m_offersCutPlane; }
+    InheritableToolDepBuilder* GetTransferBetweenRegionsSafeDistanceBuilder();
+    InheritableToolDepBuilder* GetTransferWithinLevelsMaxFollowDistanceBuilder();
+    InheritableToolDepBuilder* GetTransferWithinLevelsHeightBuilder();
+    InheritableToolDepBuilder* GetTransferWithinLevelsSafeDistanceBuilder();
+    InheritableToolDepBuilder* GetTransferBetweenLevelsSafeDistanceBuilder();
+    InheritableToolDepBuilder* GetInitialSafeDistanceBuilder();
+    InheritableToolDepBuilder* GetFinalSafeDistanceBuilder();
+
+    // Cutter compensation.
+    int GetCutcomType() const { return Integer("cutcom_type", 0); }
+    InheritableToolDepBuilder* GetCutcomMinimumMoveBuilder();
+    double GetCutcomMinimumAngle() const { return Real("cutcom_minimum_angle", 0.0); }
+    bool GetSuppressCutcom() const { return Logical("suppress_cutcom"); }
+    bool GetCutcomOutputPlane() const { return Logical("cutcom_output_plane"); }
+    bool GetCutcomOutputContactPoint() const { return Logical("cutcom_output_contact_point"); }
+    int GetTrackingPointType() const { return m_trackingPointType; }
+    void SetTrackingPointType(int index);
+    // The tracking data choices: labels in an array of texts that only
+    // FreeTrackingPointTypes releases.
+    void AskTrackingPointTypes(int* count, char*** labels) const;
+    void FreeTrackingPointTypes(int count, char** labels) const;
+    bool CanOutputTracking() const { return m_canOutputTracking; }
+    bool CanSwitchTracking() const { return m_canSwitchTracking; }
+
+    // Avoidance points.
+    NcmAvoidancePointBuilder* GetTransferAvoidanceFromBuilder();
+    NcmAvoidancePointBuilder* GetTransferAvoidanceStartBuilder();
+    NcmAvoidancePointBuilder* GetTransferAvoidanceReturnBuilder();
+    NcmAvoidancePointBuilder* GetTransferAvoidanceGohomeBuilder();
+
+    // Stand-in set-up.
+    void SetOffersContainment(bool offered) { m_offersContainment = offered; }
+    void SetOffersCutPlane(bool offered) { m_offersCutPlane = offered; }
+    void SetTrackingOutput(bool canOutput, bool canSwitch)
+    {
+        m_canOutputTracking = canOutput;
+        m_canSwitchTracking = canSwitch;
+    }
+    void SetTrackingPointTypes(std::vector<std::string> labels) { m_trackingPointTypes = std::move(labels); }
+    // How many tracking data lists were asked for and not released.
+    int unreleased_tracking_lists() const { return m_unreleasedTrackingLists; }
+
 protected:
     using NcmSubopBuilder::NcmSubopBuilder;
     friend struct OM::detail::RegistryAccess;
+
+private:
+    InheritableToolDepBuilder* Distance(int slot);
+    NcmAvoidancePointBuilder* AvoidancePoint(int slot);
+
+    bool m_offersContainment = false;
+    bool m_offersCutPlane = false;
+    std::vector<OM::tag_t> m_regionStartPoints;
+    std::vector<OM::tag_t> m_predrillPoints;
+    int m_betweenRegionsType = 0;
+    int m_withinLevelsType = 0;
+    int m_initialType = 0;
+    int m_finalType = 0;
+    int m_trackingPointType = 0;
+    bool m_canOutputTracking = true;
+    bool m_canSwitchTracking = true;
+    std::vector<std::string> m_trackingPointTypes{"Contact Point", "Tracking Point"};
+    mutable int m_unreleasedTrackingLists = 0;
 };
 
 // One clearance geometry. Kind codes: 0 inherited or common, 1 none, 2 an

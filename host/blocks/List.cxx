@@ -32,6 +32,20 @@ UICOMP* UICOMP_list::component_at(int index) const
     return component && OM::registry::is_live(component) ? component : nullptr;
 }
 
+int UICOMP_list::place_of(const UICOMP* row) const
+{
+    for (int place = 0; row && place < static_cast<int>(m_rows.size()); ++place)
+        if (component_at(place) == row)
+            return place;
+    return -1;
+}
+
+void UICOMP_list::delete_if_owned(UICOMP* component)
+{
+    if (component && OM::registry::is_live(component) && component->GetOwner() == this)
+        OM_delete_object(component);
+}
+
 void UICOMP_list::adopt(UICOMP* component)
 {
     if (component)
@@ -96,10 +110,7 @@ UICOMP* UICOMP_list::ask_selected_row()
 
 int UICOMP_list::ask_row_index(const UICOMP* row)
 {
-    int index = -1;
-    for (int place = 0; row && place < static_cast<int>(m_rows.size()) && index < 0; ++place)
-        if (component_at(place) == row)
-            index = place;
+    const int index = place_of(row);
     standin::record("UICOMP_list::ask_row_index", standin::args(this, row), std::to_string(index));
     return index;
 }
@@ -108,6 +119,14 @@ void UICOMP_list::set_add_button_sensitivity(bool sensitive)
 {
     standin::record("UICOMP_list::set_add_button_sensitivity", standin::args(this, sensitive));
     m_addSensitive = sensitive;
+}
+
+void UICOMP_list::set_add_button_sensitivity_with_default_action(bool sensitive, bool defaultAction)
+{
+    standin::record("UICOMP_list::set_add_button_sensitivity_with_default_action",
+                    standin::args(this, sensitive, defaultAction));
+    m_addSensitive = sensitive;
+    m_addDefault = defaultAction;
 }
 
 bool UICOMP_list::ask_add_button_sensitivity()
@@ -160,8 +179,7 @@ bool UICOMP_list::user_delete(int index)
         m_delete(m_deleteData, row, index);
     m_rows[static_cast<std::size_t>(index)] = Row{nullptr, std::vector<std::string>(m_titles.size())};
     // Deleted before the observer hears of it: only the place remains.
-    if (OM::registry::is_live(row) && row->GetOwner() == this)
-        OM_delete_object(row);
+    delete_if_owned(row);
     if (m_observer)
         m_observer->OnDelete(this, index);
     UIFW_events::Deliver(this);
@@ -185,7 +203,7 @@ void UICOMP_list::place_moved(int from, int to)
 bool UICOMP_list::user_move(int from, int to)
 {
     UICOMP* row = component_at(from);
-    if (!row || !is_place(to) || from == to)
+    if (!m_moveButtons || !row || !is_place(to) || from == to)
         return false;
     place_moved(from, to);
     if (m_observer)
@@ -268,8 +286,7 @@ void UICOMP_list::SetSeedRow(UICOMP* seed)
     UICOMP* old = m_seed;
     m_seed = seed;
     adopt(seed);
-    if (old && OM::registry::is_live(old) && old->GetOwner() == this)
-        OM_delete_object(old);
+    delete_if_owned(old);
 }
 
 void UICOMP_list::SetCreateCallback(UICOMP_list_create_cb callback, void* clientData)
@@ -298,6 +315,24 @@ void UICOMP_list::SetSelectNewRow(bool select)
     m_selectNew = select;
 }
 
+void UICOMP_list::ShowMoveUpDownButtons(bool show)
+{
+    standin::record("UICOMP_list::ShowMoveUpDownButtons", standin::args(this, show));
+    m_moveButtons = show;
+}
+
+void UICOMP_list::set_row_deletable(UICOMP* row, bool deletable)
+{
+    standin::record("UICOMP_list::set_row_deletable", standin::args(this, row, deletable));
+    if (int place = place_of(row); place >= 0)
+        m_rows[static_cast<std::size_t>(place)].deletable = deletable;
+}
+
+bool UICOMP_list::row_is_deletable(int index) const
+{
+    return is_place(index) && m_rows[static_cast<std::size_t>(index)].deletable;
+}
+
 void UICOMP_list::set_row_texts(int index, const char* const* texts)
 {
     standin::record("UICOMP_list::set_row_texts", standin::args(this, index));
@@ -311,8 +346,7 @@ void UICOMP_list::set_row_texts(int index, const char* const* texts)
 void UICOMP_list::select_row(int index)
 {
     standin::record("UICOMP_list::select_row", standin::args(this, index));
-    if (component_at(index))
-        m_selected = index;
+    m_selected = component_at(index) ? index : -1;
 }
 
 bool UICOMP_list::move_row(int from, int to)
@@ -322,6 +356,22 @@ bool UICOMP_list::move_row(int from, int to)
         return false;
     place_moved(from, to);
     return true;
+}
+
+// The rows go without the delete callback and without telling the observer.
+void UICOMP_list::clear()
+{
+    standin::record("UICOMP_list::clear", standin::args(this));
+    std::vector<Row> rows;
+    rows.swap(m_rows);
+    m_selected = -1;
+    for (const Row& row : rows)
+        delete_if_owned(row.component);
+}
+
+void UICOMP_list::EnsureVisible(UICOMP* row)
+{
+    standin::record("UICOMP_list::EnsureVisible", standin::args(this, row));
 }
 
 UICOMP* UICOMP_list::ask_changed_row()
@@ -412,12 +462,10 @@ void UICOMP_list::cascade_destroy()
     m_selected = -1;
     m_observer = nullptr;
     for (const Row& row : rows)
-        if (row.component && OM::registry::is_live(row.component) && row.component->GetOwner() == this)
-            OM_delete_object(row.component);
+        delete_if_owned(row.component);
     UICOMP* seed = m_seed;
     m_seed = nullptr;
-    if (seed && OM::registry::is_live(seed) && seed->GetOwner() == this)
-        OM_delete_object(seed);
+    delete_if_owned(seed);
     UICOMP::cascade_destroy();
 }
 

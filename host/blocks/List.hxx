@@ -40,7 +40,7 @@ using UICOMP_list_delete_cb = void (*)(void* clientData, UICOMP* row, int index)
 
 // Rows keep their places: a row the user deletes leaves an empty place (no
 // component) that still counts. The list owns the components of its rows
-// and deletes them with itself.
+// and deletes them with itself, unless a delete callback takes them.
 class UICOMP_list : public UICOMP {
 protected:
     UICOMP_list(int memoryType, void* owner) : UICOMP(memoryType, owner), m_titles(1) {}
@@ -59,6 +59,8 @@ public:
     // The place of a row, or -1 when it is not one of this list's rows.
     int ask_row_index(const UICOMP* row);
     void set_add_button_sensitivity(bool sensitive);
+    // The same, and whether Add is the dialog's default action meanwhile.
+    void set_add_button_sensitivity_with_default_action(bool sensitive, bool defaultAction);
     bool ask_add_button_sensitivity();
     void SetReorderObserver(UI::Comp::IReorderObserver* observer);
 
@@ -77,12 +79,20 @@ public:
     void SetCreateCallback(UICOMP_list_create_cb callback, void* clientData);
     void SetDeleteCallback(UICOMP_list_delete_cb callback, void* clientData);
     void SetAddButtonVisible(bool visible);
-    // Whether a row the user adds becomes the selected row.
+    // Whether a row the user adds becomes the selected row (it does unless told otherwise).
     void SetSelectNewRow(bool select);
+    // Whether the user may move rows up and down (they may unless told otherwise).
+    void ShowMoveUpDownButtons(bool show);
+    // Whether the user may delete the row (they may unless told otherwise).
+    void set_row_deletable(UICOMP* row, bool deletable);
     // The program's changes: no observer is told and no event delivered.
     void set_row_texts(int index, const char* const* texts);
+    // Selects the row of `index`; an empty place or none selects nothing.
     void select_row(int index);
     bool move_row(int from, int to);
+    // Removes every row; their components go with them.
+    void clear();
+    void EnsureVisible(UICOMP* row);
     // The row whose values the user changed, while that event is delivered.
     UICOMP* ask_changed_row();
     // (ListRows.cxx) A row put in after `reference` (at the end when that is
@@ -90,21 +100,22 @@ public:
     // component of a row it takes out when it owns it.
     void insert(UICOMP* reference, const char* const* texts, UICOMP* component);
     void remove_row(UICOMP* row);
-    // Whether the user may delete the row (they may unless told otherwise).
-    void set_row_deletable(UICOMP* row, bool deletable);
-    bool row_is_deletable(int index) const;
 
     // Stand-in user actions: each changes the rows, tells the observer and
     // delivers the event; false when the user could not have done it.
     bool user_select(int index);
+    // Refused for a row that may not be deleted.
     bool user_delete(int index);
+    // Refused while the move buttons are hidden.
     bool user_move(int from, int to);
     // The add button: refused while it is insensitive.
     bool user_insert(int index, const char* const* texts, UICOMP* component);
     // The Add button with a create callback: the new row goes after the
-    // selected one (at the end without one); refused while the button is
-    // insensitive or hidden, or without a callback. A callback that put the
-    // row in itself answers null; the list's event is delivered all the same.
+    // selected one (at the end without one) and is selected, unless the list
+    // keeps its selection; refused while the button is insensitive or
+    // hidden, or without a callback. A callback that makes no row adds none;
+    // one that put the row in itself answers null, and the list's event is
+    // delivered all the same.
     bool user_add();
     // The user gives the value widget labelled `label` of row `index` the
     // value `text` (as frameset::user_sets takes it); the row's change is
@@ -114,6 +125,9 @@ public:
     // Stand-in state, read by the host program and tests.
     const std::vector<std::string>& column_titles() const { return m_titles; }
     const std::vector<std::string>& row_texts(int index) const;
+    int place_count() const { return static_cast<int>(m_rows.size()); }
+    // The component of a place, null for an empty one (not a call of the library).
+    UICOMP* place_component(int index) const { return component_at(index); }
     int selected_index() const { return m_selected; }
     UI::Comp::IReorderObserver* reorder_observer() const { return m_observer; }
     bool has_column_titles() const { return m_columnTitles; }
@@ -127,6 +141,9 @@ public:
     bool selects_new_row() const { return m_selectNew; }
     bool has_create_callback() const { return m_create != nullptr; }
     bool has_delete_callback() const { return m_delete != nullptr; }
+    bool add_is_default_action() const { return m_addDefault; }
+    bool shows_move_buttons() const { return m_moveButtons; }
+    bool row_is_deletable(int index) const;
 
     void cascade_destroy() override;
 
@@ -140,19 +157,24 @@ private:
     Row make_row(const char* const* texts, UICOMP* component);
     void place_moved(int from, int to);
     void adopt(UICOMP* component);
+    void delete_if_owned(UICOMP* component);
     // A place whose component was deleted behind the list's back is empty too.
     UICOMP* component_at(int index) const;
+    // The place of `row`, or -1 (not a call of the library).
+    int place_of(const UICOMP* row) const;
     bool is_place(int index) const { return index >= 0 && index < static_cast<int>(m_rows.size()); }
 
     std::vector<std::string> m_titles;
     std::vector<Row> m_rows;
     int m_selected = -1;
     bool m_addSensitive = true;
+    bool m_addDefault = false;
+    bool m_moveButtons = true;
     UI::Comp::IReorderObserver* m_observer = nullptr;
     bool m_columnTitles = false;
     bool m_valueOnly = false;
     bool m_addVisible = true;
-    bool m_selectNew = false;
+    bool m_selectNew = true;
     int m_width = 0;
     int m_height = 0;
     int m_firstColumnWidth = 0;

@@ -1,42 +1,220 @@
 #include "blocks/Selection.hxx"
 
-#include "frameset/Widgets.hxx"
+#include <algorithm>
+
+#include "kernos/Memory.hxx"
 #include "kernos/Registry.hxx"
+#include "machina/ToolPath.hxx"
 #include "standin/Standin.hxx"
 #include "vellum/Entities.hxx"
+#include "vellum/EntityType.hxx"
 
 namespace {
-const int selectionClass [[maybe_unused]] =
+
+const int selectionClass =
     Velkor::OM::registry::add_host_class_of<Velkor::UICOMP_selection>("Velkor::UICOMP_selection", "Velkor::UICOMP");
-// The snap mask a new block starts with.
+
+int& pick_attachments()
+{
+    static int count = 0;
+    return count;
+}
+
+Velkor::OM::tag_t& graphics_preselection()
+{
+    static Velkor::OM::tag_t tag = 0;
+    return tag;
+}
+
+// The snap mask a block starts with when it allows point snapping.
 constexpr int DefaultSnapMask = 0x1FFF;
+
+const bool selectionResetHook = [] {
+    standin::on_reset([] { graphics_preselection() = 0; });
+    return true;
+}();
+
+// What a pick of `event` attaches to its selected object.
+Velkor::SEL_path_events_s* attach_events(const std::vector<Velkor::PATH_event*>& events)
+{
+    auto* attached = static_cast<Velkor::SEL_path_events_s*>(SM_alloc(sizeof(Velkor::SEL_path_events_s)));
+    attached->count = static_cast<int>(events.size());
+    attached->events = static_cast<Velkor::PATH_event**>(SM_alloc(events.size() * sizeof(Velkor::PATH_event*)));
+    std::copy(events.begin(), events.end(), attached->events);
+    ++pick_attachments();
+    return attached;
+}
+
+Velkor::SEL_object_s picked_object(Velkor::OM::tag_t tag, Velkor::PATH_event* event)
+{
+    Velkor::SEL_object_s object;
+    object.tag = tag;
+    object.appData = attach_events({event});
+    object.highlighted = true;
+    return object;
+}
+
+// The events are on the tool path of `tag`.
+bool on_path(Velkor::OM::tag_t tag, const std::vector<Velkor::PATH_event*>& events)
+{
+    auto* path = dynamic_cast<Velkor::PATH_entity*>(OM_ask_object_of_tag(tag));
+    return path && !events.empty() && std::all_of(events.begin(), events.end(), [path](Velkor::PATH_event* event) {
+               return path->index_of(event) >= 0;
+           });
+}
+
 } // namespace
-
-void SEL_enable_all_faces(SEL_filter_s* filter)
-{
-    standin::record("SEL_enable_all_faces");
-    if (filter)
-        filter->allFaces = true;
-}
-
-void SEL_enable_rm_types(SEL_filter_s* filter, int count, const int* types)
-{
-    standin::record("SEL_enable_rm_types", standin::args(count));
-    for (int i = 0; filter && types && i < count; ++i)
-        filter->types.insert(types[i]);
-}
-
-void SEL_highlight_single(Velkor::OM::tag_t object, bool on)
-{
-    standin::record("SEL_highlight_single", standin::args(object, on));
-}
 
 namespace Velkor {
 
-void UICOMP_selection::set_scope(int scope)
+void UICOMP_selection::set_many(bool many)
 {
-    standin::record("UICOMP_selection::set_scope", standin::args(this, scope));
-    m_scope = scope;
+    standin::record("UICOMP_selection::set_many", standin::args(this, many));
+    m_many = many;
+}
+
+void UICOMP_selection::remove_all()
+{
+    standin::record("UICOMP_selection::remove_all", standin::args(this));
+    m_selected.clear();
+}
+
+void UICOMP_selection::remove(OM::tag_t tag)
+{
+    standin::record("UICOMP_selection::remove", standin::args(this, tag));
+    std::erase_if(m_selected, [tag](const SEL_object_s& object) { return object.tag == tag; });
+}
+
+void UICOMP_selection::insert(OM::tag_t tag)
+{
+    standin::record("UICOMP_selection::insert", standin::args(this, tag));
+    SEL_object_s object;
+    object.tag = tag;
+    object.highlighted = true;
+    m_selected.push_back(object);
+}
+
+void UICOMP_selection::set_highlight(SEL_object_s& object, bool on)
+{
+    standin::record("UICOMP_selection::set_highlight", standin::args(this, object.tag, on));
+    object.highlighted = on;
+}
+
+void UICOMP_selection::advance_to_next()
+{
+    standin::record("UICOMP_selection::advance_to_next", standin::args(this));
+    ++m_advances;
+}
+
+const char* UICOMP_selection::ask_icon() { return ""; }
+
+void UICOMP_selection::filter(OM::tag_t tag, bool* accept)
+{
+    if (!accept || m_triples.empty())
+        return;
+    const int type = OBJ_ask_entity_type(tag);
+    const bool listed = std::any_of(m_triples.begin(), m_triples.end(),
+                                    [type](const SEL_filter_triple_s& triple) { return triple.type == type; });
+    if (!listed)
+        *accept = false;
+}
+
+void UICOMP_selection::gesture(int reason)
+{
+    standin::record("UICOMP_selection::gesture", standin::args(this, reason));
+}
+
+std::vector<OM::tag_t> UICOMP_selection::selected_tags() const
+{
+    std::vector<OM::tag_t> tags;
+    for (const SEL_object_s& object : m_selected)
+        tags.push_back(object.tag);
+    return tags;
+}
+
+void UICOMP_selection::cascade_destroy()
+{
+    m_selected.clear();
+    m_removed.clear();
+    m_preselected = SEL_object_s{};
+    UICOMP::cascade_destroy();
+}
+
+bool UICOMP_selection::can_pick(OM::tag_t tag)
+{
+    if (!is_visible() || !is_sensitive())
+        return false;
+    bool accept = true;
+    filter(tag, &accept);
+    return accept;
+}
+
+bool UICOMP_selection::user_pick(OM::tag_t tag, PATH_event* event)
+{
+    if (!on_path(tag, {event}) || !can_pick(tag))
+        return false;
+    // A block of one object lets the one it had go.
+    if (!m_many)
+        m_selected.clear();
+    m_selected.push_back(picked_object(tag, event));
+    gesture(SEL_reason_pick);
+    return true;
+}
+
+bool UICOMP_selection::user_pick_several(OM::tag_t tag, const std::vector<PATH_event*>& events)
+{
+    if (!m_many || !on_path(tag, events) || !can_pick(tag))
+        return false;
+    for (PATH_event* event : events)
+        m_selected.push_back(picked_object(tag, event));
+    gesture(SEL_reason_pick_several);
+    return true;
+}
+
+bool UICOMP_selection::user_unpick(OM::tag_t tag, PATH_event* event)
+{
+    if (!on_path(tag, {event}) || !is_visible() || !is_sensitive())
+        return false;
+    m_removed.assign(1, picked_object(tag, event));
+    gesture(SEL_reason_unpick);
+    return true;
+}
+
+bool UICOMP_selection::user_unpick_several(OM::tag_t tag, const std::vector<PATH_event*>& events)
+{
+    if (!m_many || !on_path(tag, events) || !is_visible() || !is_sensitive())
+        return false;
+    m_removed.clear();
+    for (PATH_event* event : events)
+        m_removed.push_back(picked_object(tag, event));
+    gesture(SEL_reason_unpick_several);
+    return true;
+}
+
+bool UICOMP_selection::user_preselect(OM::tag_t tag, PATH_event* event)
+{
+    if (!on_path(tag, {event}) || !can_pick(tag))
+        return false;
+    // The object the cursor rested on before goes; what it carried is the block's to free.
+    m_preselected = picked_object(tag, event);
+    gesture(SEL_reason_preselect);
+    return true;
+}
+
+bool UICOMP_selection::user_pick_object(OM::tag_t tag)
+{
+    if (!can_pick(tag))
+        return false;
+    UICOMP* holder = ask_parent_component();
+    if (holder && !holder->filter(this, &tag))
+        return false;
+    if (!m_many)
+        m_selected.clear();
+    if (std::none_of(m_selected.begin(), m_selected.end(), [tag](const SEL_object_s& object) { return object.tag == tag; }))
+        insert(tag);
+    gesture(SEL_reason_pick);
+    UIFW_events::Deliver(this);
+    return true;
 }
 
 void UICOMP_selection::SetUpdateOption(int option)
@@ -45,22 +223,10 @@ void UICOMP_selection::SetUpdateOption(int option)
     m_updateOption = option;
 }
 
-void UICOMP_selection::set_many(bool many)
-{
-    standin::record("UICOMP_selection::set_many", standin::args(this, many));
-    m_many = many;
-}
-
 void UICOMP_selection::SetDisplayTemporaryPoint(bool display)
 {
     standin::record("UICOMP_selection::SetDisplayTemporaryPoint", standin::args(this, display));
     m_temporaryPoint = display;
-}
-
-void UICOMP_selection::SetStepStatus(int status)
-{
-    standin::record("UICOMP_selection::SetStepStatus", standin::args(this, status));
-    m_stepStatus = status;
 }
 
 void UICOMP_selection::set_mask(int mask)
@@ -82,46 +248,159 @@ void UICOMP_selection::set_snap_mask(int mask)
     m_snapMask = mask;
 }
 
-void UICOMP_selection::insert(OM::tag_t object)
-{
-    standin::record("UICOMP_selection::insert", standin::args(this, object));
-    if (!object)
-        return;
-    if (!m_many)
-        m_objects.clear();
-    m_objects.push_back(object);
-}
-
-void UICOMP_selection::remove_all()
-{
-    standin::record("UICOMP_selection::remove_all", standin::args(this));
-    m_objects.clear();
-}
-
 OM::tag_t UICOMP_selection::ask_object(int index) const
 {
-    return index >= 0 && index < ask_count() ? m_objects[static_cast<std::size_t>(index)] : 0;
+    return index >= 0 && index < ask_count() ? m_selected[static_cast<std::size_t>(index)].tag : 0;
 }
 
 bool UICOMP_selection::accepts(OM::tag_t object) const
 {
     int type = 0;
     RM_ask_entity_type_and_subtype(object, &type, nullptr);
-    return (type == RM_FACE_TYPE && m_filter.allFaces) || (type != 0 && m_filter.types.contains(type));
+    return (type == RM_FACE_TYPE && m_entityFilter.allFaces) || (type != 0 && m_entityFilter.types.contains(type));
 }
 
 bool UICOMP_selection::user_select(OM::tag_t object, std::string& problem)
 {
+    if (!is_visible() || !is_sensitive()) {
+        problem = "the selection is hidden or insensitive";
+        return false;
+    }
     if (object && !accepts(object)) {
         problem = "the selection does not take that object";
         return false;
     }
     if (!m_many || !object)
-        m_objects.clear();
+        m_selected.clear();
     if (object)
-        m_objects.push_back(object);
+        insert(object);
     UIFW_events::Deliver(this);
     return true;
 }
 
+void UICOMP_selection::set_scope(int scope)
+{
+    standin::record("UICOMP_selection::set_scope", standin::args(this, scope));
+    m_scope = scope;
+}
+
+void UICOMP_selection::SetStepStatus(int status)
+{
+    standin::record("UICOMP_selection::SetStepStatus", standin::args(this, status));
+    m_stepStatus = status;
+}
+
+UICOMP_selection* UICOMP_selectionFactory::Create(bool many, const char* blockId, const char* cue)
+{
+    auto* block = static_cast<UICOMP_selection*>(OM::registry::create(selectionClass, 1, nullptr));
+    block->m_many = many;
+    block->m_blockId = blockId ? blockId : "";
+    block->set_cue(cue);
+    standin::record("UICOMP_selectionFactory::Create", standin::args(many, blockId, cue), standin::describe(block));
+    return block;
+}
+
+bool UICOMP_selection::user_gesture(int reason)
+{
+    const int known[] = {SEL_reason_cursor_moved, SEL_reason_preselect_gone, SEL_reason_preselect_off,
+                         SEL_reason_reset};
+    if (std::find(std::begin(known), std::end(known), reason) == std::end(known) || !is_visible() || !is_sensitive())
+        return false;
+    gesture(reason);
+    return true;
+}
+
+void SEL_disable_confirmation(UICOMP_selection* selection)
+{
+    standin::record("SEL_disable_confirmation", standin::args(selection));
+    if (selection)
+        selection->m_confirm = false;
+}
+
+void SEL_enable_filter_triples(UICOMP_selection* selection, int count, const SEL_filter_triple_s* triples)
+{
+    std::string listed;
+    for (int i = 0; triples && i < count; ++i)
+        listed += " (" + standin::args(triples[i].type, triples[i].subtype, triples[i].detail) + ")";
+    standin::record("SEL_enable_filter_triples", standin::args(selection, count) + listed);
+    if (selection && triples && count > 0)
+        selection->m_triples.assign(triples, triples + count);
+}
+
+void SEL_set_mask(UICOMP_selection* selection, int mask)
+{
+    standin::record("SEL_set_mask", standin::args(selection, mask));
+    if (selection)
+        selection->m_mask = mask;
+}
+
 } // namespace Velkor
+
+void SEL_enable_all_faces(SEL_filter_s* filter)
+{
+    standin::record("SEL_enable_all_faces");
+    if (filter)
+        filter->allFaces = true;
+}
+
+void SEL_enable_rm_types(SEL_filter_s* filter, int count, const int* types)
+{
+    standin::record("SEL_enable_rm_types", standin::args(count));
+    for (int i = 0; filter && types && i < count; ++i)
+        filter->types.insert(types[i]);
+}
+
+void SEL_highlight_single(Velkor::OM::tag_t object, bool on)
+{
+    standin::record("SEL_highlight_single", standin::args(object, on));
+}
+
+void SEL_snap_filter(Velkor::OM::tag_t object) { standin::record("SEL_snap_filter", standin::args(object)); }
+
+void SEL_initialize_selected_object(Velkor::SEL_object_s* object, Velkor::OM::tag_t tag, void* appData)
+{
+    standin::record("SEL_initialize_selected_object", standin::args(tag, appData));
+    if (!object)
+        return;
+    object->tag = tag;
+    object->appData = appData;
+    object->highlighted = false;
+}
+
+void cg009(Velkor::UICOMP_selection* selection)
+{
+    standin::record("cg009", standin::args(selection));
+    if (selection)
+        selection->ask_removal_list().clear();
+}
+
+void SEL_free_list(Velkor::UICOMP_selection* selection)
+{
+    standin::record("SEL_free_list", standin::args(selection));
+    if (!selection)
+        return;
+    selection->ask_selection_list().clear();
+    selection->ask_removal_list().clear();
+}
+
+void GIT_set_presel_object(Velkor::OM::tag_t tag, int type)
+{
+    standin::record("GIT_set_presel_object", standin::args(tag, type));
+    graphics_preselection() = tag;
+}
+
+void CMEM_private_delete_object(void* object)
+{
+    standin::record("CMEM_private_delete_object", object ? "ptr" : "null");
+    auto* attached = static_cast<Velkor::SEL_path_events_s*>(object);
+    if (!attached)
+        return;
+    SM_free(attached->events);
+    SM_free(attached);
+    --pick_attachments();
+}
+
+namespace blocks {
+int live_pick_attachments() { return pick_attachments(); }
+Velkor::OM::tag_t preselected_in_graphics() { return graphics_preselection(); }
+} // namespace blocks

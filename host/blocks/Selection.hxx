@@ -1,5 +1,11 @@
-// The object selection block: the objects of the work part the user picks
-// for a component, through a filter of the entity types it may pick.
+// The host's graphics selection block: the objects a user picks in the
+// graphics window, one selected object a pick, each carrying what the pick
+// attached to it (for a tool path, the events picked there), the objects of
+// the last unpick, and the preselected object under the cursor. The block
+// tells its class of every pick through `gesture`, by reason code, after
+// the host has made the pick part of its lists. A block that picks the
+// faces and datum planes defining levels says so through its entity filter
+// (SEL_filter_s).
 #pragma once
 
 #include <set>
@@ -8,7 +14,8 @@
 
 #include "frameset/UICOMP.hxx"
 
-// What a selection may pick: all faces and/or entity types.
+// What a selection may pick besides its filter triples: all faces and/or
+// entity types of the work part (RM_ask_entity_type_and_subtype).
 struct SEL_filter_s {
     bool allFaces = false;
     std::set<int> types;
@@ -21,57 +28,177 @@ void SEL_highlight_single(Velkor::OM::tag_t object, bool on);
 
 namespace Velkor {
 
-class UICOMP_selection : public UICOMP {
-protected:
-    UICOMP_selection(int memoryType, void* owner) : UICOMP(memoryType, owner) {}
-    friend struct OM::detail::RegistryAccess;
+class PATH_event;
 
+// Reasons of a selection's gesture.
+enum SEL_reason_t : int {
+    SEL_reason_pick = 1,            // one object picked
+    SEL_reason_unpick = 3,          // one object unpicked
+    SEL_reason_pick_several = 5,    // several picked at once
+    SEL_reason_unpick_several = 6,  // several unpicked at once
+    SEL_reason_cursor_moved = 12,   // the cursor left the preselected object
+    SEL_reason_preselect = 13,      // an object came under the cursor
+    SEL_reason_preselect_gone = 15, // the preselected object went away
+    SEL_reason_preselect_off = 24,  // preselection switched off
+    SEL_reason_reset = 28,          // the user reset the selection
+};
+
+// What a pick on a tool path attaches to its selected object: the events
+// picked there. The host allocates it; CMEM_private_delete_object frees it.
+struct SEL_path_events_s {
+    int count;
+    PATH_event** events;
+};
+
+struct SEL_object_s {
+    OM::tag_t tag = 0;
+    void* appData = nullptr; // a SEL_path_events_s, or null
+    bool highlighted = false;
+};
+
+struct SEL_filter_triple_s {
+    int type;
+    int subtype;
+    int detail;
+};
+
+class UICOMP_selection : public UICOMP {
 public:
+    void set_many(bool many);
+    bool ask_many() const { return m_many; }
+    // The selected objects in the order picked, the objects of the last
+    // unpick, and the preselected object (tag 0: none).
+    std::vector<SEL_object_s>& ask_selection_list() { return m_selected; }
+    std::vector<SEL_object_s>& ask_removal_list() { return m_removed; }
+    SEL_object_s& ask_preselected() { return m_preselected; }
+    // Takes every object out of the selection, or the objects of `tag`.
+    void remove_all();
+    void remove(OM::tag_t tag);
+    // Puts the object of `tag` into the selection, without an attachment.
+    void insert(OM::tag_t tag);
+    void set_highlight(SEL_object_s& object, bool on);
+    // The block's next selection step takes over.
+    void advance_to_next();
+    // The picture of the block's selection icon.
+    virtual const char* ask_icon();
+    // Whether the block may pick the object of `tag`: the host's own test
+    // clears `accept` for an entity type the block's filter triples leave out.
+    virtual void filter(OM::tag_t tag, bool* accept);
+    // The host tells the block of a pick (SEL_reason_t).
+    void gesture(int reason) override;
+    // The component's own filter of candidates stays reachable beside the block's.
+    using UICOMP::filter;
     // Which objects the block may pick from.
     void set_scope(int scope);
-    // How the block follows the objects it holds.
-    void SetUpdateOption(int option);
-    SEL_filter_s* ask_filter() { return &m_filter; }
-    // Whether the block holds several objects or one.
-    void set_many(bool many);
-    void SetDisplayTemporaryPoint(bool display);
     // The block's place in the selection steps of its dialog.
     void SetStepStatus(int status);
+    int step_status() override { return m_stepStatus; }
+    // How the block follows the objects it holds.
+    void SetUpdateOption(int option);
+    SEL_filter_s* ask_filter() { return &m_entityFilter; }
+    void SetDisplayTemporaryPoint(bool display);
     void set_mask(int mask);
     void allow_point_snaping(int first, int second);
     int ask_snap_mask() const { return m_snapMask; }
     void set_snap_mask(int mask);
-    // The program's changes of what the block holds: no event.
-    void insert(OM::tag_t object);
-    void remove_all();
-    int ask_count() const { return static_cast<int>(m_objects.size()); }
-    // The object at `index`, 0 outside.
+    int ask_count() const { return static_cast<int>(m_selected.size()); }
+    // The tag of the selected object at `index`, 0 outside.
     OM::tag_t ask_object(int index) const;
 
-    // Stand-in: the user picks `object` (a block of one object holds only it)
-    // or, with 0, clears the block; the block's event is delivered. False,
-    // with why, for an object its filter refuses.
+    // Stand-in user actions on the graphics window; false when the user
+    // could not have done them: the block is hidden or insensitive, the
+    // object is not there to pick, or the block's filter refuses it.
+    // One pick of `event` on the path of `tag`; several at once, each its own object.
+    bool user_pick(OM::tag_t tag, PATH_event* event);
+    bool user_pick_several(OM::tag_t tag, const std::vector<PATH_event*>& events);
+    bool user_unpick(OM::tag_t tag, PATH_event* event);
+    bool user_unpick_several(OM::tag_t tag, const std::vector<PATH_event*>& events);
+    // The cursor comes to rest on `event` of the path of `tag`.
+    bool user_preselect(OM::tag_t tag, PATH_event* event);
+    // A gesture without a pick (12, 15, 24, 28).
+    bool user_gesture(int reason);
+    // One pick of an object that is not a tool path (a body, a face): the
+    // block's filter takes it, then the component that holds the block (which
+    // may take another object in its place); the pick is delivered as the
+    // block's change.
+    bool user_pick_object(OM::tag_t tag);
+    // The user picks a face or datum plane that the entity filter takes (a
+    // block of one object holds only it) or, with 0, clears the block; the
+    // block's change is delivered. False, with why, when it could not be done.
     bool user_select(OM::tag_t object, std::string& problem);
 
     // Stand-in state.
-    int scope() const { return m_scope; }
-    int update_option() const { return m_updateOption; }
-    bool is_many() const { return m_many; }
-    bool displays_temporary_point() const { return m_temporaryPoint; }
-    int step_status() const { return m_stepStatus; }
+    bool confirms() const { return m_confirm; }
     int mask() const { return m_mask; }
+    const std::vector<SEL_filter_triple_s>& filter_triples() const { return m_triples; }
+    int advances() const { return m_advances; }
+    int scope() const { return m_scope; }
+    const std::string& block_id() const { return m_blockId; }
+    int update_option() const { return m_updateOption; }
+    bool displays_temporary_point() const { return m_temporaryPoint; }
+    // Whether the entity filter takes the object.
     bool accepts(OM::tag_t object) const;
+    // The tags of the selected objects, in order.
+    std::vector<OM::tag_t> selected_tags() const;
+
+    void cascade_destroy() override;
+
+protected:
+    UICOMP_selection(int memoryType, void* owner) : UICOMP(memoryType, owner) {}
+    friend struct OM::detail::RegistryAccess;
+    friend void SEL_disable_confirmation(UICOMP_selection* selection);
+    friend void SEL_enable_filter_triples(UICOMP_selection* selection, int count, const SEL_filter_triple_s* triples);
+    friend void SEL_set_mask(UICOMP_selection* selection, int mask);
+    friend struct UICOMP_selectionFactory;
 
 private:
-    SEL_filter_s m_filter;
-    std::vector<OM::tag_t> m_objects;
-    int m_scope = 0;
-    int m_updateOption = 0;
-    bool m_many = true;
-    bool m_temporaryPoint = false;
-    int m_stepStatus = 0;
+    bool can_pick(OM::tag_t tag);
+
+    bool m_many = false;
+    bool m_confirm = true;
     int m_mask = 0;
+    int m_advances = 0;
+    int m_scope = 0;
+    int m_stepStatus = 0;
+    int m_updateOption = 0;
     int m_snapMask = 0;
+    bool m_temporaryPoint = false;
+    SEL_filter_s m_entityFilter;
+    std::string m_blockId;
+    std::vector<SEL_filter_triple_s> m_triples;
+    std::vector<SEL_object_s> m_selected;
+    std::vector<SEL_object_s> m_removed;
+    SEL_object_s m_preselected;
 };
 
+struct UICOMP_selectionFactory {
+    // A block that picks one object or many, filed under `blockId`, with its cue.
+    static UICOMP_selection* Create(bool many, const char* blockId, const char* cue);
+};
+
+void SEL_disable_confirmation(UICOMP_selection* selection);
+// Only objects of these entity types may be picked (subtype -1: any).
+void SEL_enable_filter_triples(UICOMP_selection* selection, int count, const SEL_filter_triple_s* triples);
+void SEL_set_mask(UICOMP_selection* selection, int mask);
+
 } // namespace Velkor
+
+// Sets what a selected object holds: its tag and attachment.
+void SEL_initialize_selected_object(Velkor::SEL_object_s* object, Velkor::OM::tag_t tag, void* appData);
+// Clears the selection's pick state (its last unpick).
+void cg009(Velkor::UICOMP_selection* selection);
+// Frees the selection's lists of objects.
+void SEL_free_list(Velkor::UICOMP_selection* selection);
+// The object the graphics window shows as preselected, with its entity type (0, 0: none).
+void GIT_set_presel_object(Velkor::OM::tag_t tag, int type);
+// Frees an attachment of a selected object.
+void CMEM_private_delete_object(void* object);
+// The host's snap filter of an object that a component picks in place of another.
+void SEL_snap_filter(Velkor::OM::tag_t object);
+
+namespace blocks {
+// Stand-in: attachments of selected objects not freed yet; the graphics
+// window's preselected object.
+int live_pick_attachments();
+Velkor::OM::tag_t preselected_in_graphics();
+} // namespace blocks

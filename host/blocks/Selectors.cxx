@@ -125,6 +125,8 @@ UICOMP_point* UICOMP_pointFactory::Create(const char* label, OM::tag_t tag, int 
     block->assign_label(label);
     block->m_tag = tag;
     block->m_updateOption = updateOption;
+    if (tag)
+        POINT_ask_coordinates(tag, block->m_point);
     standin::record("UICOMP_pointFactory::Create", standin::args(label, tag, updateOption, flag),
                     standin::describe(block));
     return block;
@@ -202,16 +204,37 @@ UICOMP_vector* UICOMP_vectorFactory::Create(const char* label, OM::tag_t tag, in
 
 namespace blocks {
 
-bool user_sets_vector(Velkor::UICOMP* block, const std::string& text, std::string& problem)
+namespace {
+
+// "X Y Z", three finite numbers and nothing more; false, with why, for other text.
+bool typed_coordinates(const std::string& text, double values[3], std::string& problem)
 {
     std::istringstream in(text);
-    double vector[3];
     std::string rest;
-    if (!(in >> vector[0] >> vector[1] >> vector[2]) || (in >> rest) || !std::isfinite(vector[0]) ||
-        !std::isfinite(vector[1]) || !std::isfinite(vector[2])) {
+    if (!(in >> values[0] >> values[1] >> values[2]) || (in >> rest) || !std::isfinite(values[0]) ||
+        !std::isfinite(values[1]) || !std::isfinite(values[2])) {
         problem = "it takes three finite numbers X Y Z";
         return false;
     }
+    return true;
+}
+
+} // namespace
+
+bool user_sets_point(Velkor::UICOMP* block, const std::string& text, std::string& problem)
+{
+    double point[3];
+    if (!typed_coordinates(text, point, problem))
+        return false;
+    static_cast<Velkor::UICOMP_point*>(block)->user_set_point(point, make_point(point, 3, true));
+    return true;
+}
+
+bool user_sets_vector(Velkor::UICOMP* block, const std::string& text, std::string& problem)
+{
+    double vector[3];
+    if (!typed_coordinates(text, vector, problem))
+        return false;
     if (vector[0] * vector[0] + vector[1] * vector[1] + vector[2] * vector[2] <= 1e-20) {
         problem = "it takes no zero vector";
         return false;

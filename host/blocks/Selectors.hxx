@@ -30,7 +30,7 @@ public:
     // Stand-in state, read by tests.
     int scope() const { return m_scope; }
     bool allows_apparent_intersection() const { return m_apparentIntersection; }
-    int step_status() const { return m_stepStatus; }
+    int step_status() override { return m_stepStatus; }
     int update_option() const { return m_updateOption; }
 
     // The host's own set-up of a block of a derived class.
@@ -39,6 +39,7 @@ public:
     virtual void gesture(int code);
     // Whether the block may pick a candidate entity.
     virtual bool filter(OM::tag_t candidate);
+    using UICOMP::filter;
     virtual void set_point_tag(OM::tag_t point);
     // The user asks for the point constructor.
     virtual void point_dialog();
@@ -105,7 +106,7 @@ public:
     bool ask_2d_mode() const { return m_2dMode; }
 
     int option() const { return m_option; }
-    int step_status() const { return m_stepStatus; }
+    int step_status() override { return m_stepStatus; }
     int update_option() const { return m_updateOption; }
 
 private:
@@ -130,6 +131,10 @@ struct UICOMP_vectorFactory {
 } // namespace Velkor
 
 namespace blocks {
+// Stand-in: the user types "X Y Z" into a point block, which makes a new
+// smart point there; false, with why, for text that is not three finite
+// numbers. No event is delivered.
+bool user_sets_point(Velkor::UICOMP* block, const std::string& text, std::string& problem);
 // Stand-in: the user types "X Y Z" into a vector block, which makes a new
 // smart direction at its origin; false, with why, for text that is not three
 // finite numbers or a zero vector. No event is delivered.

@@ -60,9 +60,8 @@ std::string value_of(Velkor::UICOMP* component)
 std::vector<std::string> list_rows_of(Velkor::UICOMP_list* list)
 {
     std::vector<std::string> rows;
-    const std::vector<Velkor::UICOMP*> places = list->ask_rows();
-    for (int place = 0; place < static_cast<int>(places.size()); ++place) {
-        if (!places[static_cast<std::size_t>(place)])
+    for (int place = 0; place < list->place_count(); ++place) {
+        if (!list->place_component(place))
             continue;
         std::string row = "-";
         for (const std::string& text : list->row_texts(place))
@@ -143,7 +142,9 @@ frameset::Shown shown_of(const frameset::Node& node)
     shown.group = hostGroup || component->ask_with_group();
     if (!hostGroup && shown.group && shown.label.empty())
         shown.label = component->ask_title();
-    shown.expanded = hostGroup ? static_cast<Velkor::UICOMP_group*>(component)->ask_expanded()
+    // A host group closes by its own setting or by the framed state of any component.
+    shown.expanded = hostGroup ? static_cast<Velkor::UICOMP_group*>(component)->ask_expanded() &&
+                                     component->ask_group_expanded_state()
                                : !shown.group || component->ask_group_expanded_state();
     shown.itemType = ownItem ? node.item->type : -1;
     if (ownItem) {

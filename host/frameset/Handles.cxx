@@ -348,6 +348,32 @@ bool UIFW_gwif_dialog::item_sensitive(int index) const
     return index >= 0 && index < item_count() && m_numbers[static_cast<std::size_t>(index)].sensitive;
 }
 
+void UIFW_gwif_dialog::SetItemText(const char* text)
+{
+    standin::record("UIFW_gwif_dialog::SetItemText", standin::args(this, text));
+    m_itemName = text ? text : "";
+    if (NumberItem* first = number_item(0))
+        first->label = m_itemName;
+}
+
+void UIFW_point_handle::SetLabel(UIFW_gwif_dialog* label)
+{
+    standin::record("UIFW_point_handle::SetLabel", standin::args(this, label));
+    m_label = label;
+}
+
+void UIFW_point_handle::SetDisplayOption(bool on)
+{
+    standin::record("UIFW_point_handle::SetDisplayOption", standin::args(this, on));
+    m_displayOption = on;
+}
+
+void UIFW_handle::set_visibility(bool visible)
+{
+    standin::record("UIFW_handle::set_visibility", standin::args(this, visible));
+    m_shown = visible;
+}
+
 void UIFW_handle::SetFont(int font)
 {
     standin::record("UIFW_handle::SetFont", standin::args(this, font));
@@ -506,6 +532,16 @@ UIFW_point_handle* UIFW_point_handleFactory::Create(const Point3* origin, UIFW_d
     return handle;
 }
 
+UIFW_point_handle* UIFW_point_handleFactory::Create_with_shape(const Point3* origin, int shape)
+{
+    auto* handle = static_cast<UIFW_point_handle*>(OM::registry::create(pointHandleClass, 1, nullptr));
+    handle->m_origin = origin ? *origin : Point3{};
+    handle->m_shape = shape;
+    standin::record("UIFW_point_handleFactory::Create_with_shape", point_text(handle->m_origin) + ", " +
+                    standin::args(shape), standin::describe(handle));
+    return handle;
+}
+
 UIFW_vector_handle* UIFW_vector_handleFactory::Create(const Point3* origin, const Vector3* direction)
 {
     auto* handle = static_cast<UIFW_vector_handle*>(OM::registry::create(vectorHandleClass, 1, nullptr));
@@ -520,6 +556,8 @@ UIFW_gwif_dialog* UIFW_gwif_dialogFactory::Create(int kind, const MT_item_s* ite
 {
     auto* dialog = static_cast<UIFW_gwif_dialog*>(OM::registry::create(gwifClass, 1, nullptr));
     dialog->m_component = item ? static_cast<UICOMP*>(item->component) : nullptr;
+    if (item && !dialog->m_component)
+        dialog->m_itemName = item->text ? item->text : "";
     for (int i = 0; item && i < std::max(flag, 1) && item[i].type == MT_ITEM_DOUBLE; ++i) {
         UIFW_gwif_dialog::NumberItem number;
         number.value = item[i].number;
@@ -549,6 +587,13 @@ void SetDoubleProperty(UICOMP* component, const char* name, double value)
     if (component && name && std::strcmp(name, "MinimumValue") == 0 &&
         OM::registry::is_subclass(component->GetClassId(), OM_ask_class_id("Velkor::UICOMP_double")))
         static_cast<UICOMP_double*>(component)->set_minimum(value);
+}
+
+void SetBitsProperty(UICOMP* component, const char* name, unsigned bits)
+{
+    standin::record("UI::FW::SetBitsProperty", standin::args(component, name, bits));
+    if (component && name)
+        component->SetIntegerProperty(name, static_cast<int>(bits));
 }
 
 } // namespace UI::FW

@@ -46,6 +46,8 @@ public:
     void SetFont(int font);
     // Part 1 of a handle is its arrow.
     void set_handle_visibility(int part, bool visible);
+    // The whole handle.
+    void set_visibility(bool visible);
     int font() const { return m_font; }
     bool is_shown() const { return m_shown; }
 
@@ -152,6 +154,10 @@ class UIFW_point_handle : public UIFW_handle {
 public:
     void SetOrigin(const Point3* origin);
     void AskOrigin(Point3* origin) const { *origin = m_origin; }
+    // The floating label that names the point beside the handle.
+    void SetLabel(UIFW_gwif_dialog* label);
+    // The host's further display option of point handles (on when made).
+    void SetDisplayOption(bool on);
     UIFW_double_observer* observer() const { return m_observer; }
     // The handle owns its interpreter.
     void set_interpreter(UIFW_free_interpreter* interpreter);
@@ -162,14 +168,21 @@ public:
     void set_matrix(const double matrix[9]);
     void ask_matrix(double matrix[9]) const;
     void cascade_destroy() override;
+    UIFW_gwif_dialog* label() const { return m_label; }
+    int shape() const { return m_shape; }
+    bool display_option() const { return m_displayOption; }
 
 private:
     friend struct frameset_drag;
+    friend struct UIFW_point_handleFactory;
     UIFW_double_observer* m_observer = nullptr;
     UIFW_free_interpreter* m_interpreter = nullptr;
     UIFW_n_values_observer* m_attached = nullptr;
+    UIFW_gwif_dialog* m_label = nullptr;
     Point3 m_origin;
     double m_matrix[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    int m_shape = 0;
+    bool m_displayOption = true;
 };
 
 // Hears several values at once (a point's coordinates): it owns one double
@@ -228,11 +241,12 @@ public:
     const Point3& position() const { return m_position; }
     bool is_visible() const { return m_visible; }
     UICOMP* component() const { return m_component; }
-    // A dialog of number items (MT_ITEM_DOUBLE) instead of a component:
-    // the number its first item shows and that item's name.
+    // A dialog of items instead of a component (a text, or number items,
+    // MT_ITEM_DOUBLE): the number its first item shows and the item's text.
     void SetDoubleValue(double value);
+    void SetItemText(const char* text);
     double AskDoubleValue() const { return AskItemValue(0); }
-    const char* item_name() const { return item_label(0); }
+    const char* item_name() const { return m_numbers.empty() ? m_itemName.c_str() : item_label(0); }
     bool shows_number() const { return !m_numbers.empty(); }
     // Each number item: its value, its label, whether it is shown and whether
     // the user may type into it.
@@ -261,6 +275,7 @@ private:
     UICOMP* m_component = nullptr;
     Point3 m_position;
     bool m_visible = false;
+    std::string m_itemName;
     std::vector<NumberItem> m_numbers;
 };
 
@@ -283,6 +298,8 @@ struct UIFW_point_handleFactory {
     static UIFW_point_handle* Create(const Point3* origin, UIFW_double_observer* observer);
     // A handle that reports through an interpreter, set afterwards.
     static UIFW_point_handle* Create(const Point3* origin);
+    // A handle drawn in one of the host's shapes, without an observer.
+    static UIFW_point_handle* Create_with_shape(const Point3* origin, int shape);
 };
 struct UIFW_n_values_observerFactory {
     // Takes the observers (one a value) as its own.
@@ -304,6 +321,7 @@ struct UIFW_gwif_dialogFactory {
 namespace UI::FW {
 void SetStringProperty(UICOMP* component, const char* name, const char* value);
 void SetDoubleProperty(UICOMP* component, const char* name, double value);
+void SetBitsProperty(UICOMP* component, const char* name, unsigned bits);
 } // namespace UI::FW
 
 } // namespace Velkor

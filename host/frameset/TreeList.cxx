@@ -25,9 +25,21 @@ EASYTL_app::Node* EASYTL_app::find(EASYTL_node_t node)
     return const_cast<Node*>(static_cast<const EASYTL_app*>(this)->find(node));
 }
 
+EASYTL_app::~EASYTL_app() { deleteItems(); }
+
+void EASYTL_app::deleteItems()
+{
+    for (auto& [id, node] : m_nodes) {
+        OM::Object* item = node.item;
+        node.item = nullptr;
+        OM_delete_object(item);
+    }
+}
+
 void EASYTL_app::Clear()
 {
     standin::record("EASYTL_app::Clear", standin::arg_text(m_title));
+    deleteItems();
     m_nodes.clear();
     m_top = Node{};
     m_selected.clear();
@@ -52,6 +64,23 @@ bool EASYTL_app::AddNode(EASYTL_node_t parent, EASYTL_node_t node, const char* t
         holder.firstChild = node;
     holder.lastChild = node;
     return true;
+}
+
+bool EASYTL_app::AddItemNode(EASYTL_node_t parent, EASYTL_node_t node, const char* text, const char* icon,
+                             OM::Object* item)
+{
+    if (!AddNode(parent, node, text, icon)) {
+        OM_delete_object(item);
+        return false;
+    }
+    find(node)->item = item;
+    return true;
+}
+
+OM::Object* EASYTL_app::AskNodeItem(EASYTL_node_t node) const
+{
+    const Node* found = find(node);
+    return found ? found->item : nullptr;
 }
 
 bool EASYTL_app::HasNode(EASYTL_node_t node) const { return find(node) != nullptr; }

@@ -42,6 +42,11 @@ struct EASYTL_app_options {
 
 class EASYTL_app {
 public:
+    EASYTL_app() = default;
+    ~EASYTL_app();
+    EASYTL_app(const EASYTL_app&) = delete;
+    EASYTL_app& operator=(const EASYTL_app&) = delete;
+
     const std::string& ask_title() const { return m_title; }
     const EASYTL_app_options& ask_options() const { return m_options; }
 
@@ -50,6 +55,12 @@ public:
     // Adds a row last under `parent` (0: top level); false, and nothing
     // added, when the identifier is taken or the parent is no row.
     bool AddNode(EASYTL_node_t parent, EASYTL_node_t node, const char* text, const char* icon);
+    // The same for a row that carries an item object, which the application
+    // owns from then on (also when the row could not be added) and deletes
+    // with its rows.
+    bool AddItemNode(EASYTL_node_t parent, EASYTL_node_t node, const char* text, const char* icon, OM::Object* item);
+    // The item object of a row, null for none.
+    OM::Object* AskNodeItem(EASYTL_node_t node) const;
     bool HasNode(EASYTL_node_t node) const;
     EASYTL_node_t AskParent(EASYTL_node_t node) const;
     std::vector<EASYTL_node_t> AskChildren(EASYTL_node_t parent) const;
@@ -117,6 +128,7 @@ private:
         std::vector<std::string> columnTexts;
         bool expanded = true;
         bool selected = false;
+        OM::Object* item = nullptr;
     };
     const Node* find(EASYTL_node_t node) const;
     Node* find(EASYTL_node_t node);
@@ -124,6 +136,7 @@ private:
     void setSelected(EASYTL_node_t node, bool selected);
     void clearSelection();
     void notify(int reason, EASYTL_node_t node);
+    void deleteItems();
 
     struct Column {
         std::string title;

@@ -75,6 +75,8 @@ int UICOMP::on_apply()
 
 bool UICOMP::okay() { return true; }
 
+int UICOMP::step_status() { return 1; }
+
 int UICOMP::on_okay() { return on_apply(); }
 
 // The host shows a component again when it takes it over.

@@ -57,6 +57,9 @@ public:
     virtual int ask_event();
     virtual int on_apply();
     virtual bool okay();
+    // Where the component stands in the dialog's selection steps: 0 input
+    // is missing, 1 nothing is needed, 2 input is given.
+    virtual int step_status();
     // OK once okay() agreed: the dialog's apply by default; non-zero keeps it open.
     virtual int on_okay();
     virtual void on_hijack();
@@ -77,6 +80,9 @@ public:
     virtual const char* ask_memory_token();
     virtual void set_parent_builder(JAX_BASE_BUILDER* builder, const char* property);
     virtual void focus(bool on);
+    // Gives the component the keyboard focus (or takes it away); the owners
+    // of the components that lose and gain it are told.
+    void keyboard_focus(bool on);
     virtual void on_cancel();
     virtual void set_default_configuration();
     // The user's own defaults, applied after the default configuration.
@@ -94,6 +100,14 @@ public:
     // Whether the host draws a titled frame around the component's items.
     virtual void set_with_group(bool withGroup);
     virtual bool ask_with_group() const { return m_shownAsGroup; }
+    // Selection in a field of the component: whether it takes `candidate`,
+    // which it may replace by another object (the host takes every one).
+    virtual bool filter(UICOMP* field, OM::tag_t* candidate);
+    // Whether a snap type may be used while `client` takes points; the host
+    // leaves `allowed` as it is.
+    virtual void snap_filter(UICOMP* client, int snapType, bool* allowed);
+    // The widget that has the focus when the dialog opens (null: the host's choice).
+    virtual UICOMP* ask_default_focus();
 
     // The options of the dialog this component heads, if the host opened it as one.
     UIFW_options* ask_ui_options();

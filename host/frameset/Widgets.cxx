@@ -320,6 +320,24 @@ void UICOMP_group::set_with_group(bool withGroup)
     m_withGroup = withGroup;
 }
 
+// A group passes the handles' visibility on to its members.
+void UICOMP_group::set_handle_visibility(bool visible, bool active)
+{
+    UICOMP::set_handle_visibility(visible, active);
+    for (UICOMP* member : m_members)
+        if (member && OM::registry::is_live(member))
+            member->set_handle_visibility(visible, active);
+}
+
+void UICOMP::keyboard_focus(bool on)
+{
+    standin::record("UICOMP::keyboard_focus", standin::args(this, on));
+    if (on)
+        frameset::user_focuses(this);
+    else if (keyboardFocus == this)
+        frameset::user_focuses(nullptr);
+}
+
 UICOMP_label* UICOMP_labelFactory::Create(const char* label, const char* image)
 {
     auto* widget = labelClass.create(label);
@@ -581,7 +599,7 @@ constexpr ValueRule ValueRules[] = {
     {"Velkor::UICOMP_toggle", take_toggle}, {"Velkor::UICOMP_integer", take_integer},
     {"Velkor::UICOMP_double", take_double}, {"Velkor::UICOMP_string", take_string},
     {"Velkor::UICOMP_enum", take_choice},   {"Velkor::UICOMP_tabs", take_page},
-    {"Velkor::UICOMP_vector", blocks::user_sets_vector},
+    {"Velkor::UICOMP_point", blocks::user_sets_point}, {"Velkor::UICOMP_vector", blocks::user_sets_vector},
 };
 
 } // namespace

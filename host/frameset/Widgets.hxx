@@ -216,6 +216,7 @@ public:
     bool ask_expanded() const { return m_expanded; }
     void set_with_group(bool withGroup) override;
     bool ask_with_group() const override { return m_withGroup; }
+    void set_handle_visibility(bool visible, bool active) override;
 
 private:
     std::vector<UICOMP*> m_members;

@@ -52,6 +52,12 @@ PATH_event* PATH_entity::AddTrackingChange(int type, const double offset[3], Cam
     return event;
 }
 
+void PATH_entity::SetRapid(PATH_event* event, bool rapid)
+{
+    if (index_of(event) >= 0)
+        event->m_rapid = rapid;
+}
+
 int PATH_entity::index_of(const PATH_event* event) const
 {
     auto found = std::find(m_events.begin(), m_events.end(), event);

@@ -61,6 +61,8 @@ public:
     Cam::Subop* subop() const { return m_subop; }
     const CEVENT_motion_s& motion() const { return m_motion; }
     const CEVENT_tracking_s& tracking() const { return m_tracking; }
+    // A motion at rapid feed.
+    bool rapid() const { return m_rapid; }
 
 protected:
     PATH_event(int memoryType, void* owner) : OM::TaggedObject(memoryType, owner) {}
@@ -72,6 +74,7 @@ private:
     Cam::Subop* m_subop = nullptr;
     CEVENT_motion_s m_motion{};
     CEVENT_tracking_s m_tracking{};
+    bool m_rapid = false;
 };
 
 // A tool path; it owns its events.
@@ -83,6 +86,7 @@ public:
     PATH_event* AddEvent(int type, Cam::Subop* subop);
     PATH_event* AddMotion(const CEVENT_motion_s& motion, Cam::Subop* subop);
     PATH_event* AddTrackingChange(int type, const double offset[3], Cam::Subop* subop);
+    void SetRapid(PATH_event* event, bool rapid);
     const std::vector<PATH_event*>& events() const { return m_events; }
     // The event's place in the path, -1 when it is not one of the path's.
     int index_of(const PATH_event* event) const;

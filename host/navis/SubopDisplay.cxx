@@ -1,7 +1,10 @@
 #include "navis/SubopDisplay.hxx"
 
+#include <algorithm>
+
 #include "kernos/Registry.hxx"
 #include "machina/ToolPath.hxx"
+#include "navis/PathIndex.hxx"
 #include "standin/Standin.hxx"
 
 namespace Velkor::CamUI {
@@ -43,6 +46,101 @@ void PathDisplay::Empty()
     standin::record("PathDisplay::Empty", standin::args(this));
     m_shown = 0;
     ++m_emptied;
+    m_held.clear();
+    RebuildIndexes();
+}
+
+void PathDisplay::BindPath(PATH_entity* path)
+{
+    standin::record("PathDisplay::BindPath", standin::args(this, path));
+    m_path = path;
+    m_held.clear();
+    RebuildIndexes();
+}
+
+void PathDisplay::AddRange(PATH_event* first, PATH_event* last)
+{
+    standin::record("PathDisplay::AddRange", standin::args(this, first, last));
+    int from = m_path ? m_path->index_of(first) : -1;
+    int to = m_path ? m_path->index_of(last) : -1;
+    if (from < 0 || to < 0)
+        return;
+    if (from > to)
+        std::swap(from, to);
+    for (int place = from; place <= to; ++place)
+        m_held.insert(place);
+    RebuildIndexes();
+}
+
+void PathDisplay::AddEvents(PATH_event* const* events, int count)
+{
+    standin::record("PathDisplay::AddEvents", standin::args(this, count));
+    for (int i = 0; m_path && events && i < count; ++i)
+        if (const int place = m_path->index_of(events[i]); place >= 0)
+            m_held.insert(place);
+    RebuildIndexes();
+}
+
+void PathDisplay::RemoveEvents(PATH_event* const* events, int count)
+{
+    standin::record("PathDisplay::RemoveEvents", standin::args(this, count));
+    for (int i = 0; m_path && events && i < count; ++i)
+        m_held.erase(m_path->index_of(events[i]));
+    RebuildIndexes();
+}
+
+PTHDSP* PathDisplay::AskFirstIndex()
+{
+    PTHDSP* first = m_indexes.empty() ? nullptr : m_indexes.front();
+    standin::record("PathDisplay::AskFirstIndex", standin::args(this), standin::describe(first));
+    return first;
+}
+
+bool PathDisplay::HoldsIndex(OM::tag_t tag)
+{
+    const bool held = std::any_of(m_indexes.begin(), m_indexes.end(),
+                                  [tag](const PTHDSP* index) { return OM_ask_object_tag(index) == tag; });
+    standin::record("PathDisplay::HoldsIndex", standin::args(this, tag), standin::arg_text(held));
+    return held;
+}
+
+void PathDisplay::cascade_destroy()
+{
+    ReleaseIndexes();
+    OM::MethodicObject::cascade_destroy();
+}
+
+// One index list a run of consecutive held places; the lists it had serve
+// again, in order, so that a change does not make every one anew.
+void PathDisplay::RebuildIndexes()
+{
+    const std::vector<PATH_event*>* events = m_path ? &m_path->events() : nullptr;
+    std::size_t used = 0;
+    for (auto it = m_held.begin(); events && it != m_held.end(); ++used) {
+        const int first = *it;
+        int last = first;
+        for (++it; it != m_held.end() && *it == last + 1; ++it)
+            last = *it;
+        if (used == m_indexes.size())
+            m_indexes.push_back(navis::make_index(nullptr, nullptr, nullptr));
+        m_indexes[used]->set_run(m_path, (*events)[static_cast<std::size_t>(first)],
+                                 (*events)[static_cast<std::size_t>(last)]);
+        m_indexes[used]->set_drawn(false);
+    }
+    while (m_indexes.size() > used) {
+        OM_delete_object(m_indexes.back());
+        m_indexes.pop_back();
+    }
+    for (std::size_t i = 0; i < m_indexes.size(); ++i)
+        m_indexes[i]->set_next(i + 1 < m_indexes.size() ? m_indexes[i + 1] : nullptr);
+}
+
+void PathDisplay::ReleaseIndexes()
+{
+    std::vector<PTHDSP*> indexes;
+    indexes.swap(m_indexes);
+    for (PTHDSP* index : indexes)
+        OM_delete_object(index);
 }
 
 PathDisplay* PathDisplayFactory::Create(CamBuilder::ISubopRootContainer*, PATH_entity* path, int size, int flag,
@@ -51,6 +149,7 @@ PathDisplay* PathDisplayFactory::Create(CamBuilder::ISubopRootContainer*, PATH_e
     auto* display = static_cast<PathDisplay*>(OM::registry::create(pathDisplayClass, 1, nullptr));
     standin::record("PathDisplayFactory::Create", standin::args(path, size, flag, option, ownDisplay),
                     standin::describe(display));
+    display->m_path = path;
     return display;
 }
 

@@ -1,5 +1,6 @@
 // The script actions on row lists, rotation handles and the graphics window:
 // read and played here, registered with the host program (ScenarioRegistry.hxx).
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -19,7 +20,7 @@ namespace hostprogram {
 
 namespace {
 
-// The first reachable row list titled `title`: its own title, or that of the group round it.
+// The first reachable row list titled `title`: its own title, or that of a group it is in.
 Velkor::UICOMP_list* list_titled(frameset::Session& session, const std::string& title, std::string& why)
 {
     const auto& tree = session.tree().tree();
@@ -30,8 +31,9 @@ Velkor::UICOMP_list* list_titled(frameset::Session& session, const std::string& 
                 return false;
             if (node.component->ask_label() == title)
                 return true;
-            Path path = path_to(tree, node.component);
-            return path.size() >= 2 && path[path.size() - 2]->component->ask_label() == title;
+            const Path path = path_to(tree, node.component);
+            return std::any_of(path.begin(), path.end(),
+                               [&](const frameset::Node* around) { return around->component->ask_label() == title; });
         },
         why);
     if (!found)
@@ -42,9 +44,8 @@ Velkor::UICOMP_list* list_titled(frameset::Session& session, const std::string& 
 // The place of the list's row `row`, counting the rows it shows from 0; -1 when there is none.
 int place_of_row(Velkor::UICOMP_list* list, int row)
 {
-    const std::vector<Velkor::UICOMP*> places = list->ask_rows();
-    for (int place = 0, shown = 0; place < static_cast<int>(places.size()); ++place)
-        if (places[static_cast<std::size_t>(place)] && shown++ == row)
+    for (int place = 0, shown = 0; place < list->place_count(); ++place)
+        if (list->place_component(place) && shown++ == row)
             return place;
     return -1;
 }
@@ -62,9 +63,9 @@ Velkor::UIFW_angular_handle* rotation_handle_of(Velkor::OM::Object* object)
 
 // Finds the list an action names and the place of its row, lets `act` do the
 // action (answering why it could not, or ""), then gives the host its idle time.
-std::string play_on_row_list(
-    frameset::Session& session, const Action& action, bool onRow,
-    const std::function<std::string(Velkor::UICOMP_list* list, const std::string& name, int place)>& act)
+std::string
+play_on_row_list(frameset::Session& session, const Action& action, bool onRow,
+                 const std::function<std::string(Velkor::UICOMP_list* list, const std::string& name, int place)>& act)
 {
     std::string why;
     Velkor::UICOMP_list* list = list_titled(session, action.target, why);

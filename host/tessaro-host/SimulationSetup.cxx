@@ -16,6 +16,7 @@
 
 #include "artisan/OperationBuilder.hxx"
 #include "artisan/SubopRootContainer.hxx"
+#include "artisan/ToolPathEditor.hxx"
 #include "frameset/Graphics.hxx"
 #include "kernos/Registry.hxx"
 #include "kinema/Kinematics.hxx"
@@ -41,12 +42,17 @@ struct SimulationScenario {
         double radius = 0.0;
         double revolutions = 0.0;
         double offset[3] = {}; // of a tracking-point change
+        bool rapid = false;    // a motion at rapid feed
     };
     struct PathSubop {
         std::string name;
         std::vector<PathEvent> events;
     };
     std::vector<PathSubop> pathSubops;
+    // The container is the tool-path editor's, which filters path
+    // selections; the sub-operations the editor changed.
+    std::optional<bool> pathEditor;
+    std::vector<std::string> editedSubops;
     std::optional<std::string> currentSubop;
     std::optional<std::string> pathTool;
     std::optional<bool> skipAfterTracking;
@@ -85,7 +91,7 @@ Velkor::CEVENT_motion_s motion_of(const SimulationScenario::PathEvent& event)
 void add_path_event(Velkor::CamBuilder::SubopRootContainer* container, const SimulationScenario::PathEvent& event)
 {
     if (event.type == Velkor::PATH_MOTION_EVENT)
-        container->AddMotion(motion_of(event));
+        container->path()->SetRapid(container->AddMotion(motion_of(event)), event.rapid);
     else if (event.type == Velkor::PATH_TRACKING_EVENT)
         container->AddTrackingChange(event.type, event.offset);
     else
@@ -109,13 +115,18 @@ void set_up_simulation(HostSetup& host, Velkor::OM::Object* object, const Simula
     }
     if (scenario.pathSubops.empty() || !Velkor::OM::registry::is_a(object, "Velkor::CamBuilder::OperationBuilder"))
         return;
-    auto* container = host.make<Velkor::CamBuilder::SubopRootContainer>("Velkor::CamBuilder::SubopRootContainer");
+    const bool editor = scenario.pathEditor.value_or(false);
+    auto* container = host.make<Velkor::CamBuilder::SubopRootContainer>(
+        editor ? "Velkor::CamBuilder::ToolPathEditorRootContainer" : "Velkor::CamBuilder::SubopRootContainer");
     for (const SimulationScenario::PathSubop& subop : scenario.pathSubops) {
         Velkor::Cam::Subop* added = container->AddSubop(subop.name.c_str());
         for (const SimulationScenario::PathEvent& event : subop.events)
             add_path_event(container, event);
         if (scenario.currentSubop == subop.name)
             container->SetCurrentSubop(added);
+        if (editor && std::find(scenario.editedSubops.begin(), scenario.editedSubops.end(), subop.name) !=
+                          scenario.editedSubops.end())
+            static_cast<Velkor::CamBuilder::ToolPathEditorRootContainer*>(container)->SetEdited(added);
     }
     if (Velkor::OM::registry::is_a(host.param(), "Velkor::OPR"))
         container->SetOperation(static_cast<Velkor::OPR*>(host.param()));
@@ -145,12 +156,13 @@ void copy_three(Args a, std::size_t first, double out[3])
         out[i] = a.number(first + i);
 }
 
-std::string store_path_line(SimulationScenario& s, Args a)
+std::string store_path_line(SimulationScenario& s, Args a, bool rapid)
 {
     if (a.size() != 3 && a.size() != 6)
         return "a line needs its end point and, if any, all three components of its tool axis";
     SimulationScenario::PathEvent line;
     line.type = 100;
+    line.rapid = rapid;
     copy_three(a, 0, line.end);
     if (a.size() == 6)
         copy_three(a, 3, line.axis);
@@ -196,7 +208,9 @@ const ScenarioSettings simulationScenarioSettings = {
          return std::string();
      }},
     {"path-line", "n n n n? n? n?", false, ToolPathBuilder,
-     [](Scenario& s, Args a, int) { return store_path_line(simulation_of(s), a); }},
+     [](Scenario& s, Args a, int) { return store_path_line(simulation_of(s), a, false); }},
+    {"path-rapid", "n n n n? n? n?", false, ToolPathBuilder,
+     [](Scenario& s, Args a, int) { return store_path_line(simulation_of(s), a, true); }},
     {"path-arc", "i n n n n n n n n?", false, ToolPathBuilder,
      [](Scenario& s, Args a, int) { return store_path_arc(simulation_of(s), a); }},
     {"path-event", "i", false, ToolPathBuilder,
@@ -223,6 +237,23 @@ const ScenarioSettings simulationScenarioSettings = {
          if (!known)
              return "no path-subop " + quoted(a.text(0)) + " before it";
          simulation_of(s).currentSubop = a.text(0);
+         return std::string();
+     }},
+    // The tool path as the tool-path editor holds it.
+    {"path-editor", "b", true, ToolPathBuilder,
+     [](Scenario& s, Args a, int) { simulation_of(s).pathEditor = a.flag(0); return std::string(); }},
+    {"path-edited", "t", false, ToolPathBuilder,
+     [](Scenario& s, Args a, int) {
+         SimulationScenario& simulation = simulation_of(s);
+         if (!simulation.pathEditor.value_or(false))
+             return std::string("no path-editor on before it");
+         const auto& subops = simulation.pathSubops;
+         const bool known = std::any_of(subops.begin(), subops.end(), [&](const SimulationScenario::PathSubop& subop) {
+             return subop.name == a.text(0);
+         });
+         if (!known)
+             return "no path-subop " + quoted(a.text(0)) + " before it";
+         simulation.editedSubops.push_back(a.text(0));
          return std::string();
      }},
     {"path-tool", "w", true, ToolPathBuilder,

@@ -1,6 +1,7 @@
 // What tessaro-host reads for the non-cutting move dialogs: the scenario
 // settings of their builders and the script actions that turn a page and
 // focus a widget by its label.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -47,9 +48,9 @@ TEST_F(NoncuttingInputTest, AScenarioDeclaresTheNonCuttingBuilders)
 TEST_F(NoncuttingInputTest, AScenarioNamesTheLineOfAWrongSetting)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"engage-type sideways 3\n",
-         "1: engage-type: not an engage or retract move (open-area, closed-area, initial-open, initial-closed, retract, "
-         "final): \"sideways\""},
+        {"engage-type sideways 3\n", "1: engage-type: not an engage or retract move (open-area, closed-area, "
+                                     "initial-open, initial-closed, retract, "
+                                     "final): \"sideways\""},
         {"clearance-kind 2\nclearance-kind 3\n", "2: clearance-kind given twice"},
         {"clearance-values 1 2\n", "1: clearance-values: missing argument (usage: clearance-values n n n)"},
         {"clearance-values 1 inf 2\n", "1: clearance-values: not a finite number: \"inf\""},
@@ -58,6 +59,43 @@ TEST_F(NoncuttingInputTest, AScenarioNamesTheLineOfAWrongSetting)
         Scenario s;
         std::string problem;
         EXPECT_FALSE(read_scenario(Write(text), s, problem)) << text;
+        EXPECT_EQ(problem, m_path + ":" + expected);
+    }
+}
+
+TEST_F(NoncuttingInputTest, AScenarioDeclaresThePlanarTransfersPointsAndOfferings)
+{
+    Scenario s;
+    std::string problem;
+    ASSERT_TRUE(read_scenario(Write("transfer-type between-regions 3\n"
+                                    "transfer-type within-levels-using 1\n"
+                                    "ncm-offers cut-plane on\n"
+                                    "ncm-offers tracking-switch off\n"
+                                    "start-point predrill 1 -2.5 3\n"
+                                    "avoidance-tool-axis gohome on\n"
+                                    "tracking-data \"Tool Tip\" Center\n"),
+                              s, problem))
+        << problem;
+    const NoncuttingScenario& n = s.part<NoncuttingScenario>();
+    EXPECT_EQ(n.transferTypes, (std::vector<std::pair<int, int>>{{0, 3}, {4, 1}}));
+    EXPECT_EQ(n.planarOffers, (std::vector<std::pair<int, bool>>{{1, true}, {3, false}}));
+    ASSERT_EQ(n.startPoints.size(), 1u);
+    EXPECT_EQ(n.startPoints[0].first, 1);
+    EXPECT_EQ(n.startPoints[0].second, (std::array<double, 3>{1.0, -2.5, 3.0}));
+    EXPECT_EQ(n.avoidanceToolAxes, (std::vector<std::pair<int, bool>>{{3, true}}));
+    EXPECT_EQ(n.trackingData, (std::vector<std::string>{"Tool Tip", "Center"}));
+
+    const std::pair<const char*, const char*> wrong[] = {
+        {"transfer-type sideways 3\n",
+         "1: transfer-type: not a transfer (between-regions, within-levels, initial, final, within-levels-using, "
+         "between-levels): \"sideways\""},
+        {"start-point region 1 nan 3\n", "1: start-point: not a finite number: \"nan\""},
+        {"ncm-offers containment maybe\n", "1: ncm-offers: not on or off: \"maybe\""},
+        {"tracking-data a\ntracking-data b\n", "2: tracking-data given twice"},
+    };
+    for (const auto& [text, expected] : wrong) {
+        Scenario other;
+        EXPECT_FALSE(read_scenario(Write(text), other, problem)) << text;
         EXPECT_EQ(problem, m_path + ":" + expected);
     }
 }

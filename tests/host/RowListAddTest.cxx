@@ -1,5 +1,5 @@
 // What a user can do to a row list with an Add button, a delete callback
-// and editable rows, and what the list refuses.
+// and editable rows, and what the list, told by its owner, refuses.
 #include <string>
 #include <vector>
 
@@ -15,11 +15,14 @@ namespace {
 struct Callbacks {
     int made = 0;
     std::vector<int> deleted;
+    bool makesRows = true;
 };
 
 UICOMP* make_row(void* data, std::vector<std::string>* texts)
 {
     auto* callbacks = static_cast<Callbacks*>(data);
+    if (!callbacks->makesRows)
+        return nullptr;
     *texts = {"row " + std::to_string(++callbacks->made), "x"};
     return UICOMP_integerFactory::Create("Passes", callbacks->made);
 }
@@ -52,18 +55,19 @@ protected:
     Callbacks callbacks;
 };
 
-TEST_F(RowListAddTest, AddPutsTheNewRowAfterTheSelectedOne)
+TEST_F(RowListAddTest, AddPutsTheNewRowAfterTheSelectedOneAndSelectsIt)
 {
     ASSERT_TRUE(list->user_add());
+    EXPECT_EQ(list->selected_index(), 0);
     ASSERT_TRUE(list->user_add());
     ASSERT_TRUE(list->user_select(0));
     ASSERT_TRUE(list->user_add());
     EXPECT_EQ(list->row_texts(1), (std::vector<std::string>{"row 3", "x"}));
-    EXPECT_EQ(list->selected_index(), 0) << "the selection stays unless the list selects new rows";
-    list->SetSelectNewRow(true);
-    ASSERT_TRUE(list->user_add());
     EXPECT_EQ(list->selected_index(), 1);
-    EXPECT_EQ(list->row_texts(1)[0], "row 4");
+    list->SetSelectNewRow(false);
+    ASSERT_TRUE(list->user_add());
+    EXPECT_EQ(list->row_texts(2)[0], "row 4");
+    EXPECT_EQ(list->selected_index(), 1) << "a list told so keeps its selection";
 }
 
 TEST_F(RowListAddTest, AddIsRefusedWhenTheButtonCannotBePressed)
@@ -74,6 +78,10 @@ TEST_F(RowListAddTest, AddIsRefusedWhenTheButtonCannotBePressed)
     list->SetAddButtonVisible(false);
     EXPECT_FALSE(list->user_add());
     EXPECT_EQ(callbacks.made, 0);
+    list->SetAddButtonVisible(true);
+    callbacks.makesRows = false;
+    EXPECT_TRUE(list->user_add()) << "pressed, though its owner made no row";
+    EXPECT_EQ(list->ask_row_count(), 0);
 }
 
 TEST_F(RowListAddTest, TheDeleteCallbackDeletesTheRowWhileItHoldsItsPlace)
@@ -84,6 +92,22 @@ TEST_F(RowListAddTest, TheDeleteCallbackDeletesTheRowWhileItHoldsItsPlace)
     EXPECT_EQ(callbacks.deleted, std::vector<int>{1});
     EXPECT_EQ(list->ask_row(1), nullptr);
     EXPECT_EQ(list->ask_row_count(), 2) << "the place remains";
+}
+
+TEST_F(RowListAddTest, TheOwnerDecidesWhatTheUserMayDeleteOrMove)
+{
+    ASSERT_TRUE(list->user_add());
+    ASSERT_TRUE(list->user_add());
+    list->set_row_deletable(list->ask_row(1), false);
+    EXPECT_FALSE(list->user_delete(1));
+    EXPECT_TRUE(list->row_is_deletable(0));
+    list->ShowMoveUpDownButtons(false);
+    EXPECT_FALSE(list->user_move(1, 0));
+    list->select_row(5);
+    EXPECT_EQ(list->selected_index(), -1) << "no row there: none selected";
+    list->clear();
+    EXPECT_EQ(list->ask_row_count(), 0);
+    EXPECT_TRUE(callbacks.deleted.empty()) << "clearing is no user's deletion";
 }
 
 TEST_F(RowListAddTest, EditingReachesOnlyAShownFieldOfARow)

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "HostFixture.hxx"
+#include "blocks/PointConstruct.hxx"
+#include "blocks/Selectors.hxx"
 #include "frameset/Containers.hxx"
 #include "frameset/Widgets.hxx"
 
@@ -124,6 +126,24 @@ TEST_F(WidgetValueTest, TypedTextThatIsNoFiniteNumberLeavesTheValue)
         frameset::user_commits(count);
         EXPECT_EQ(count->ask_value(), 7);
     }
+}
+
+TEST_F(WidgetValueTest, APointBlockTakesThreeFiniteCoordinatesAsANewPoint)
+{
+    Velkor::UICOMP_point* point = Velkor::UICOMP_pointFactory::Create("Point", 0, 2, false);
+    std::string problem;
+    for (const char* text : {"1 2", "1 2 nan", "1 2 1e999", "1 2 3 4", "x y z"}) {
+        EXPECT_FALSE(frameset::user_sets(point, text, problem)) << text;
+        EXPECT_EQ(problem, "it takes three finite numbers X Y Z");
+    }
+    EXPECT_EQ(point->ask_point_tag(), 0) << "nothing refused is picked";
+    ASSERT_TRUE(frameset::user_sets(point, "40 -25 0", problem)) << problem;
+    double at[3];
+    point->ask_point(at);
+    EXPECT_EQ(at[0], 40.0);
+    EXPECT_EQ(at[1], -25.0);
+    EXPECT_TRUE(blocks::is_point(point->ask_point_tag()));
+    OM_delete_object(point);
 }
 
 } // namespace

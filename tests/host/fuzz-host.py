@@ -47,6 +47,10 @@ OPERATION_SETTINGS = ["inheritable max-depth 1 2 on", "inheritable retract-dista
                       "path-subop C\npath-arc 5 10 0 0 0 0 0 10 2\npath-tracking 0 0 1\npath-line 1e300 0 0",
                       "path-tool T", "view-height 0", "view-height 0.01", "skip-after-tracking on"]
 PREVIEW_SETTINGS = ["axis X linear 0 -10 10", "axis B rotary 30", "spindle on off", "spindle off on"]
+NCM_SETTINGS = ["clearance-kind 4", "engage-type open-area 9", "transfer-type final 2", "transfer-type within-levels-using 1",
+                "ncm-offers containment on", "ncm-offers cut-plane on", "ncm-offers tracking-switch off",
+                "start-point region 1 2 3", "start-point predrill -1 0 1e300", "avoidance-tool-axis gohome on",
+                "tracking-data A \"B C\"", "ncm-validation-code 3775002"]
 CUSTOMIZE_SETTINGS = ["available 1008 Name", "sub-dialogs on", "sub-dialog-item 6001", "subop 6001 custom",
                       "subop 201 predefined", "subop-parameter 6001 double P 1", "undeletable 1010"]
 
@@ -74,6 +78,13 @@ def items(rng):
     return b"\n".join(lines).replace(b"\r", b"") + b"\n"
 
 
+def row_action(rng):
+    rows = rng.choice(['Region Start Points', 'Pre-Drill Points', 'List', 'Stock Per Pass', 'x'])
+    return rng.choice([f"add \"{rows}\"", f"delete \"{rows}\" {rng.choice([0, 1, -1])}", f"move \"{rows}\" 1 0",
+                       f"select-row \"{rows}\" {rng.choice([0, 2])}",
+                       f"edit \"{rows}\" {rng.choice([0, 1])} \"{rng.choice(['##33Point', 'Number of Passes'])}\" {rng.choice(['1 2 3', '1e308 -0 0', '1 2 nan'])}"])
+
+
 def script(rng):
     lines = []
     for _ in range(rng.randint(0, 25)):
@@ -87,13 +98,16 @@ def script(rng):
             f"select \"{rng.choice(['Items Used', 'Items to Add', ''])}\" \"{rng.choice(['Spiral', 'Depth', 'x'])}\"",
             f"activate \"Items Used\" \"{rng.choice(['Spiral', 'Depth'])}\"", "apply", "ok", "cancel",
             f"answer {rng.choice([-3, -2, 0, 1, 2])}", f"idle {rng.choice([1, 5, 200])}",
-            f"select \"{rng.choice(['Sub-Operations', 'Axis Name'])}\" \"{rng.choice(['A', 'B', 'C', 'X'])}\""]) if kind else garble(rng, "set 1007 1").decode("latin-1"))
+            f"select \"{rng.choice(['Sub-Operations', 'Axis Name'])}\" \"{rng.choice(['A', 'B', 'C', 'X'])}\"",
+            f"page \"{rng.choice(['Start/Drill Points', 'Transfer/Rapid', 'More', 'x'])}\"",
+            row_action(rng)]) if kind else garble(rng, "set 1007 1").decode("latin-1"))
     return "\n".join(lines).encode("latin-1", "replace") + b"\n"
 
 
 def scenario(rng, cls):
     pool = (SETTINGS + (OPERATION_SETTINGS if "Operation" in cls else []) +
-            (CUSTOMIZE_SETTINGS if "Customize" in cls else []) + (PREVIEW_SETTINGS if "PreviewMotion" in cls else []))
+            (CUSTOMIZE_SETTINGS if "Customize" in cls else []) + (PREVIEW_SETTINGS if "PreviewMotion" in cls else []) +
+            (NCM_SETTINGS if "Ncm" in cls else []))
     chosen = rng.sample(pool, rng.randint(0, 6))
     text = ("\n".join(chosen) + "\n").encode()
     return garble(rng, text.decode()) + b"\n" if rng.random() < 0.3 else text

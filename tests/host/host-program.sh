@@ -28,6 +28,12 @@ run()
     [ "$status" -eq "$expected" ] || fail "tessaro-host $* exited $status, expected $expected"
 }
 
+# has_pattern ERE: a line of stdout matches (for lines that name objects by number).
+has_pattern()
+{
+    grep -qE -- "$1" "$work/out" || fail "no line matching: $1"
+}
+
 has_line()
 {
     grep -qxF -- "$1" "$work/out" || fail "no line: $1"
@@ -142,7 +148,9 @@ open-cutting)
     has_line "JAM:CAM.StockPerPassBuilder 1(106, 1, 0.25) -> 0"
     has_line "JAM:CAM.CutAngle 2(108, 45) -> 0"
     has_line "JAM:CAM.CutAngle 2(108, 60) -> 0"
-    has_line "UIFW_angular_handle::SetOrigin(Velkor::UIFW_angular_handle#324, 5, 6, 0)"
+    # The handle's number depends on what the dialog made before it.
+    grep -qE '^UIFW_angular_handle::SetOrigin\(Velkor::UIFW_angular_handle#[0-9]+, 5, 6, 0\)$' "$work/out" ||
+        fail "the cut angle's handle is not placed at (5, 6, 0)"
     has_line "JAM:CAM.CutAngle 1(108, 4) -> 0"
     has_line "JAM:Builder 1(102) -> 0"
     # The vector: Cancel keeps it, OK turns it to Automatic; the dialog is cancelled.
@@ -551,57 +559,178 @@ CASES
     run 2 open Velkor::CamUI::Param --items "$examples/param.items" --host "$work/host"
     stderr_mentions "cut-level-top needs a Velkor::CamBuilder::CutLevel"
     ;;
-noncutting)
-    # The non-cutting move test dialog on a planar operation's non-cutting
-    # builder: engage and retract types, clearance options, the pictures
-    # that follow them, Display, OK, Cancel and a builder that fails validation.
+surface-contour)
+    # The surface-contour dialog's area-milling panels: one legacy sub-dialog
+    # between two Applies, each of which validates the builder; the panels as a
+    # user goes through them; a host error on the way; Cancel.
     examples=$(dirname "$0")/../../examples
-    VQII_CAM_AUXILIARY_DIR=$work run 0 open Velkor::CamUI::NcmTestDialog --items "$examples/noncutting.items" \
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/surface-contour.items" \
+        --host "$examples/surface-contour.host" --script "$examples/surface-contour.script"
+    builder="Velkor::CamBuilder::SurfaceContourBuilder#102"
+    grep -E '^(JAX_BASE_BUILDER::validate|CamBuilder::SetSkipValidationOnCommit|CamBuilder::Commit|UI_SCOP__run_sub_dialog|SurfaceContourBuilder::Reload)' \
+        "$work/out" >"$work/steps"
+    {
+        echo "JAX_BASE_BUILDER::validate($builder)"
+        echo "CamBuilder::SetSkipValidationOnCommit($builder, true)"
+        echo "CamBuilder::Commit($builder, true)"
+        echo 'UI_SCOP__run_sub_dialog(false, "[111 112 1000]", 3, false, "More Drive Parameters", "Specify More Drive Parameters") -> -2'
+        echo "SurfaceContourBuilder::Reload($builder)"
+        echo "CamBuilder::SetSkipValidationOnCommit($builder, false)"
+        echo "JAX_BASE_BUILDER::validate($builder)"
+    } >"$work/expected"
+    cmp -s "$work/steps" "$work/expected" || fail "the legacy sub-dialog's steps: $(cat "$work/steps")"
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/surface-contour.items" \
+        --host "$examples/area-milling.host" --script "$examples/area-milling.script"
+    has_pattern '^UIFW::SetFocus\(Velkor::UICOMP_point#[0-9]+\)$'
+    has_line "DPMAM::AddStartPoint(Velkor::DPMAM#104, 30, 40, 0)"
+    has_line "mtWarningDialog(\"Drive Geometry Selection Warning\", \"You are about to delete existing geometry!\", 1, 1) -> -3"
+    has_line "UI_SCOP__run_sub_dialog(false, \"[108]\", 1, false, \"Cut Region Options\", \"Specify Cut Region Options\") -> -3"
+    has_line "DPM::DisplayCutRegions(Velkor::DPMAM#104)"
+    skipped=$(grep -c "^CamBuilder::SetSkipValidationOnCommit($builder, true)$" "$work/out")
+    restored=$(grep -c "^CamBuilder::SetSkipValidationOnCommit($builder, false)$" "$work/out")
+    [ "$skipped" -gt 0 ] && [ "$skipped" -eq "$restored" ] || fail "an action left validation switched off"
+    # A host error in the sub-dialog: the step fails, validation is on again for Apply; Cancel commits nothing more.
+    { cat "$examples/surface-contour.host"; printf 'legacy-error 3520001\n'; } >"$work/host"
+    printf 'press "More Drive Parameters"\napply\ncancel\n' >"$work/script"
+    run 1 open Velkor::CamUI::SurfaceContour --items "$examples/surface-contour.items" --host "$work/host" \
+        --script "$work/script"
+    stderr_mentions ":1: host error 3520001"
+    has_line "JAX_BASE_BUILDER::validate($builder)"
+    [ "$(grep -c '^JAM:Builder 1(' "$work/out")" -eq 1 ] || fail "Cancel committed the builder"
+    # What a scenario cannot say.
+    while IFS='|' read -r setting message; do
+        printf 'param Velkor::SCOPR A B\n%s\n' "$setting" >"$work/host"
+        run 2 open Velkor::CamUI::SurfaceContour --items "$examples/surface-contour.items" --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+area-milling everything 1|not an area-milling value
+area-milling steep-option 3|steep-option takes 0 to 2: 3
+area-cut-pattern 33|not a cut pattern (0 to 32): 33
+drive-error nowhere 5|not a drive-method operation
+legacy-error 0|an error code is not 0
+drive-part 101|a part list holds 0 to 100 items: 101
+CASES
+    printf 'drive-method 100\n' >"$work/host"
+    run 2 open Velkor::CamUI::Param --items "$examples/param.items" --host "$work/host"
+    stderr_mentions "drive-method needs a Velkor::CamBuilder::SurfaceContourBuilder"
+    ;;
+milling-panels)
+    # The small milling panels in the cutting test dialog, the step up of a
+    # plunge-milling builder and the offsets of cylinder milling.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::CuttingTestDialog --items "$examples/milling-panels.items" \
+        --host "$examples/milling-panels.host" --script "$examples/milling-panels.script"
+    has_pattern '^Inheritable2dLength::SetValue\(Velkor::CamBuilder::Inheritable2dLength#[0-9]+, 0, 0.01\)$'
+    has_line "UI_PARAM_reseq_band_dialog(Velkor::PARAM#101) -> -2"
+    has_line "    Velkor::UICOMP_double \"Distance\" [hidden]"
+    has_line "JAM:Builder 1(102) -> 0"
+    printf 'builder Velkor::CamBuilder::PlungeMillingBuilder\n' >"$work/host"
+    printf '4232 Step Up\n' >"$work/items"
+    printf 'set "Step Up" 2.5\n' >"$work/script"
+    run 0 open Velkor::CamUI::CuttingTestDialog --items "$work/items" --host "$work/host" --script "$work/script"
+    grep -q '^InheritableDoubleBuilder::SetValue(Velkor::CamBuilder::InheritableToolDepBuilder#[0-9]*, 2.5)$' \
+        "$work/out" || fail "the step up did not reach its builder"
+    printf 'offset-cut-parameters cylinder\n' >"$work/host"
+    printf '4 Top Offset\n' >"$work/items"
+    printf 'set 4 1\n' >"$work/script"
+    run 1 open Velkor::CamUI::CuttingTestDialog --items "$work/items" --host "$work/host" --script "$work/script"
+    stderr_mentions "it offers no such choice"
+    printf 'cut-panels finish-passes everything\n' >"$work/host"
+    run 2 open Velkor::CamUI::CuttingTestDialog --items "$work/items" --host "$work/host"
+    stderr_mentions "not a panel builder"
+    printf 'press-icon edit\n' >"$work/script"
+    run 2 open Velkor::CamUI::CuttingTestDialog --items "$work/items" --script "$work/script"
+    stderr_mentions "press-icon needs one quoted icon name"
+    printf 'press-icon "edit"\n' >"$work/script"
+    run 1 open Velkor::CamUI::CuttingTestDialog --items "$work/items" --script "$work/script"
+    stderr_mentions "button with the icon \"edit\" is not in the dialog"
+    ;;
+noncutting)
+    # The planar "Non Cutting Moves" dialog on a planar operation's
+    # non-cutting builder: its pages, engage and retract types, a region
+    # start point added and moved first, transfer types, clearance options,
+    # cutter compensation, the pictures that follow them, Display, OK,
+    # Cancel and a builder that fails validation.
+    examples=$(dirname "$0")/../../examples
+    VQII_CAM_AUXILIARY_DIR=$work run 0 open Velkor::CamUI::NcmPlanar --items "$examples/noncutting.items" \
         --host "$examples/noncutting.host" --script "$examples/noncutting.script"
     has_line "JAM:CAM.NcmPlanarEngRetBuilder 2(104, 4) -> 0"
     has_line "JAM:CAM.NcmPlanarEngRetBuilder 2(104, 10) -> 0"
     has_line "JAM:CAM.NcmPlanarEngRetBuilder 4(104, 2) -> 0"
     has_line "JAM:CAM.NcmPlanarEngRetBuilder 2(105, 10) -> 0"
+    has_line "JAM:CAM.NcmPlanarBuilder 35(102, 6) -> 0"
+    has_line "JAM:CAM.NcmPlanarBuilder 35(102, 3) -> 0"
     has_line "JAM:CAM.NcmClearanceBuilder 2(103, 3) -> 0"
     has_line "JAM:CAM.NcmClearanceBuilder 2(103, 7) -> 0"
+    # The picked point goes last, then first.
+    grep -q '^JAM:CAM.NcmPlanarBuilder 13(102, 2, \([0-9]*\), \([0-9]*\)) -> 0$' "$work/out" ||
+        fail "the two region start points were not written"
+    first=$(sed -n 's/^JAM:CAM.NcmPlanarBuilder 13(102, 1, \([0-9]*\)) -> 0$/\1/p' "$work/out" | head -n 1)
+    last=$(sed -n 's/^JAM:CAM.NcmPlanarBuilder 13(102, 2, \([0-9]*\), \([0-9]*\)) -> 0$/\1 \2/p' "$work/out" | tail -n 1)
+    [ "${last#* }" = "$first" ] || fail "the picked point did not move before the scenario's ($first, $last)"
+    has_line "                - |    40.0000 |    25.0000 |     0.0000"
     grep -q '^Clrgeom::Display(Velkor::Cam::ClrgeomAutoBox#[0-9]*, part 2113929217, clearances (5 0 0 0 0 0)' \
         "$work/out" || fail "Display did not draw the bounding box with its clearance distance"
     has_line "NcmSubopBuilder::Validate(Velkor::CamBuilder::NcmPlanarBuilder#102) -> 0"
-    [ "$(grep -c '^UIFW_dialog::Reconstruct(' "$work/out")" -eq 2 ] ||
-        fail "the Retract and Clearance pages were not each filled once"
+    grep -q '^Builder' "$work/out" && fail "OK committed the builder"
+    [ "$(grep -c '^UIFW_dialog::Reconstruct(' "$work/out")" -eq 5 ] || fail "the five other pages were not each filled once"
     for key in ncm_planar_engage_closed_area_type_helical ncm_planar_engage_closed_area_type_ramp_on_shape \
         ncm_planar_engage_closed_area_height_from_defined_plane ncm_planar_retract_area_type_lift \
-        ncm_clearance_type_plane ncm_clearance_type_bounding_box; do
+        ncm_planar_between_regions_type_cut_plane ncm_planar_between_regions_type_safe_z \
+        ncm_clearance_type_plane ncm_clearance_type_bounding_box ncm_cutcom_type_eng_ret; do
         grep -qF "TIF_vq_read_image_buffer(\"$work/images/$key.tif\")" "$work/out" || fail "picture $key not shown"
     done
     has_line "      Velkor::CamUI::NcmPlanarEngRet \"Initial Closed Area\" [collapsed]"
-    # Cancel leaves the builder unvalidated.
-    printf 'page "Clearance"\nset "Clearance Option" 1\ncancel\n' >"$work/script"
-    run 0 open Velkor::CamUI::NcmTestDialog --items "$examples/noncutting.items" --script "$work/script"
-    grep -q '^UICOMP::on_cancel(Velkor::CamUI::NcmTestDialog#' "$work/out" || fail "Cancel did not reach the dialog"
+    has_line "      Velkor::UICOMP_group \"Initial and Final\" [collapsed]"
+    # Cancel after going through every page leaves the builder as it was: no
+    # validation and nothing written.
+    printf 'page "Retract"\npage "Start/Drill Points"\npage "Transfer/Rapid"\npage "Avoidance"\npage "More"\ncancel\n' \
+        >"$work/script"
+    run 0 open Velkor::CamUI::NcmPlanar --items "$examples/noncutting.items" --host "$examples/noncutting.host" \
+        --script "$work/script"
+    grep -q '^UICOMP::on_cancel(Velkor::CamUI::NcmPlanar#' "$work/out" || fail "Cancel did not reach the dialog"
     grep -q '^NcmSubopBuilder::Validate' "$work/out" && fail "Cancel validated the builder"
+    grep -q '^JAM:' "$work/out" && fail "going through the pages wrote to the builder"
     # A builder that fails validation keeps the dialog open on OK and Apply.
     printf 'ncm-validation-code 3775002\n' >"$work/host"
     printf 'ok\napply\n' >"$work/script"
-    run 0 open Velkor::CamUI::NcmTestDialog --items "$examples/noncutting.items" --host "$work/host" \
+    run 0 open Velkor::CamUI::NcmPlanar --items "$examples/noncutting.items" --host "$work/host" \
         --script "$work/script"
     [ "$(grep -c '^NcmSubopBuilder::Validate(.*) -> 3775002$' "$work/out")" -eq 2 ] || fail "validation not asked twice"
+    # Rows of the start point lists: deleted, selected, and what cannot be done.
+    printf 'start-point region 1 2 3\nstart-point region 4 5 6\nstart-point predrill 7 8 9\n' >"$work/host"
+    cat >"$work/script" <<'SCRIPT'
+page "Start/Drill Points"
+delete "Region Start Points" 0
+add "Pre-Drill Points"
+select-row "Pre-Drill Points" 0
+ok
+SCRIPT
+    run 0 open Velkor::CamUI::NcmPlanar --items "$examples/noncutting.items" --host "$work/host" \
+        --script "$work/script"
+    grep -q '^JAM:CAM.NcmPlanarBuilder 13(102, 1, [0-9]*) -> 0$' "$work/out" || fail "the deleted point was written"
+    grep -q '^JAM:CAM.NcmPlanarBuilder 20(102, 1, [0-9]*) -> 0$' "$work/out" || fail "the pre-drill list did not hear"
     # What a script cannot reach or say.
     while IFS='|' read -r step status message; do
-        printf '%s\n' "$step" >"$work/script"
-        run "$status" open Velkor::CamUI::NcmTestDialog --items "$examples/noncutting.items" --script "$work/script"
+        printf 'page "Start/Drill Points"\n%s\n' "$step" >"$work/script"
+        run "$status" open Velkor::CamUI::NcmPlanar --items "$examples/noncutting.items" --script "$work/script"
         stderr_mentions "$message"
     done <<'CASES'
 set "Clearance Option" 3|1|widget "Clearance Option" is not in the dialog
 page "Nowhere"|1|page "Nowhere" is not in the dialog
 page Retract|2|page needs a quoted page title
 focus "Engage Type" extra|2|focus needs one quoted widget label
-set "Engage Type" 5|1|refuses "5": it offers no such choice
+delete "Region Start Points" 0|1|list "Region Start Points" has no row 0
+edit "Region Start Points" 0 "##33Point" 1 2 3|1|list "Region Start Points" has no row 0
+add "Nowhere"|1|list "Nowhere" is not in the dialog
+add Points|2|add needs a quoted list title
 CASES
-    # A page once shown keeps its widgets, out of reach while another page is active.
-    printf 'page "Clearance"\npage "Engage"\nset "Clearance Option" 3\n' >"$work/script"
-    run 1 open Velkor::CamUI::NcmTestDialog --items "$examples/noncutting.items" --script "$work/script"
-    stderr_mentions ':3: widget "Clearance Option" is on the tab page Velkor::UICOMP_group "Clearance", which is not the active page'
+    # A point row takes three finite numbers; Add waits for the new row's point.
+    printf 'page "Start/Drill Points"\nadd "Pre-Drill Points"\nedit "Pre-Drill Points" 0 "##33Point" 1 2 nan\nadd "Pre-Drill Points"\n' \
+        >"$work/script"
+    run 1 open Velkor::CamUI::NcmPlanar --items "$examples/noncutting.items" --script "$work/script"
+    stderr_mentions ':3: list "Pre-Drill Points": it takes three finite numbers X Y Z'
+    stderr_mentions ":4: list \"Pre-Drill Points\"'s Add button cannot be pressed"
     printf 'clearance-kind 2\n' >"$work/host"
     run 2 open Velkor::CamUI::Param --items "$examples/param.items" --host "$work/host"
     stderr_mentions "clearance-kind needs a Velkor::CamBuilder::NcmPlanarBuilder"
@@ -654,6 +783,100 @@ replay)
         no_stdout
         stderr_mentions "idle"
     done
+    ;;
+tools)
+    # A milling tool's dialog on a milling tool builder: the previewed tool
+    # follows the diameter, a drag of the manipulator, another edit; a
+    # cancelled material choice commits nothing, the second choice relabels.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::ToolTestDialog --items "$examples/tool.items" --host "$examples/tool.host" \
+        --script "$examples/tool.script"
+    drawn='^ToolDisplay::Display\(Velkor::CamUI::ToolDisplay#[0-9]+, '
+    grep -qE "${drawn}\(0, 0, 0\), \(0, 0, 1\)\) -> D=10 FL=0 L=75 R1=0$" "$work/out" ||
+        fail "the dialog did not open on the tool of diameter 10"
+    grep -qE "${drawn}\(0, 0, 0\), \(0, 0, 1\)\) -> D=12 FL=0 L=75 R1=0$" "$work/out" ||
+        fail "the previewed tool did not follow the diameter"
+    grep -qE "${drawn}\(0, 0, 50\), \(0, 0, 1\)\) -> D=12 FL=0 L=75 R1=0$" "$work/out" ||
+        fail "the previewed tool did not follow the manipulator"
+    grep -qE '^IPositionalIsv::DragMove\(\(0, 0, 50\)' "$work/out" || fail "the machine did not follow the tool"
+    has_line "UI_CAMMAT_cutter_lib() -> 0"
+    sed -n '/^UI_CAMMAT_cutter_lib() -> 0$/,/^UI_CAMMAT_cutter_lib()/p' "$work/out" | grep -q '^JAM:Builder 1' &&
+        fail "a cancelled material choice committed the builder"
+    has_line "Velkor::UICOMP_button \"Material : CARBIDE\""
+    # The tool as a part, a cancelled export, the preview switched off and a refresh, Cancel.
+    run 0 open Velkor::CamUI::ToolTestDialog --items "$examples/tool.items" --host "$examples/tool.host" \
+        --script "$examples/tool-cancel.script"
+    grep -qE '^JAM:CAM.ManageToolPartBuilder 2\([0-9]+, true\) -> 0$' "$work/out" || fail "the tool part is not exported"
+    grep -qE '^JAM:CAM.ManageToolPartBuilder 6\([0-9]+, 7002, 9\) -> 0$' "$work/out" || fail "no tool-tip junction"
+    has_line "DSS_REGEN_regen_object(7001)"
+    has_line "mtStatusArea(\"Export cancelled.  Library not modified.\")"
+    # The refresh's own callback hides the tool: it follows the refresh at once.
+    awk '/^UICOMP::on_cancel/ { exit } prev == "DSS_REFRSH_refresh_display()" && /^ToolDisplay::Undisplay/ { found = 1 }
+        { prev = $0 } END { exit !found }' "$work/out" || fail "the refresh left the tool shown"
+    grep -q '^UICOMP::on_cancel(Velkor::CamUI::ToolTestDialog#' "$work/out" || fail "Cancel did not reach the dialog"
+    # The tool-change block of a turning operation: the turning rows and the head.
+    run 0 open Velkor::CamUI::Operation --items "$examples/tool-change.items" --host "$examples/tool-change.host" \
+        --script "$examples/tool-change.script"
+    has_line "        Velkor::UICOMP_double \"Angle\""
+    has_line "      Velkor::UICOMP_enum \"Head Designation\""
+    sed '/^log:$/q' "$work/out" | grep -qF '"Z Offset"' && fail "a turning operation shows the Z offset"
+    grep -qE '^UICOMP_toggle::set_value\(Velkor::UICOMP_toggle#[0-9]+, true\)$' "$work/out" ||
+        fail "typing the tool number did not switch its output on"
+    has_line "    Velkor::UICOMP_group \"Output\" [collapsed]"
+    # Settings and actions that are not ones are refused with their line.
+    for setting in 'tool-dimension X 3' 'trackpoint TIP 10 0 1' 'trackpoint TIP -1 0' 'tool-channels 2 LEFT RIGHT'; do
+        printf 'param Velkor::CUTTER T1 MILL\n%s\n' "$setting" >"$work/host"
+        run 2 open Velkor::CamUI::ToolTestDialog --items "$examples/tool.items" --host "$work/host"
+        no_stdout
+        stderr_mentions "$work/host:2:"
+    done
+    for action in 'drag-tool 1 2' 'preview maybe' 'pick-csys "Specify Mounting" 0' 'refresh-display now'; do
+        printf '%s\n' "$action" >"$work/script"
+        run 2 open Velkor::CamUI::ToolTestDialog --items "$examples/tool.items" --host "$examples/tool.host" \
+            --script "$work/script"
+        no_stdout
+    done
+    # A tool without a preview has no tool to drag.
+    printf 'drag-tool 0 0 1\n' >"$work/script"
+    run 1 open Velkor::CamUI::ToolTestDialog --items "$examples/tool-change.items" --host "$examples/tool.host" \
+        --script "$work/script"
+    stderr_mentions "no tool to drag"
+    ;;
+path-selection)
+    # Path segments picked by scripted gestures, under the selection filter
+    # and through the range selection, and the range selection as a dialog.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::PathEditTestDialog --items "$examples/path-selection.items" \
+        --host "$examples/path-selection.host" --script "$examples/path-selection.script"
+    has_line 'Velkor::CamUI::PathSelection "Select Path Segments"'
+    grep -qE '^ToolPathEditorRootContainer::SetFilter\(.*, 2\)$' "$work/out" || fail "the filter was not set"
+    grep -qE '^ToolPathEditorRootContainer::AcceptSubop\(.*\) -> false$' "$work/out" || fail "no pick was refused"
+    grep -qE '^GIT_set_presel_object\([1-9][0-9]*, 126\)$' "$work/out" || fail "nothing was preselected"
+    grep -qE '^TpeRangeSelectionBuilder::SelectRangeBetweenRapids\(.*\) -> 3$' "$work/out" || fail "no range between rapids"
+    grep -qE '^TpeRangeSelectionBuilder::SelectRangeFromTo\(.*\) -> 5$' "$work/out" || fail "no range from start to end"
+    # Shown again, the path selection draws the events it saved while hidden.
+    [ "$(grep -A1 -E '^UICOMP::set_visibility\(Velkor::CamUI::PathSelection#[0-9]+, true\)$' "$work/out" |
+        grep -c '^PathDisplay::AddRange')" -ge 2 ] || fail "the saved picks did not come back"
+    # A hidden selection cannot be picked from, nor an event beyond the path.
+    printf 'pick-path "Start Event" 2\npick-path "Select Path Segments" 8\n' >"$work/script"
+    run 1 open Velkor::CamUI::PathEditTestDialog --items "$examples/path-selection.items" \
+        --host "$examples/path-selection.host" --script "$work/script"
+    stderr_mentions "$work/script:1:"
+    stderr_mentions "$work/script:2: the tool path has no event 8 (it has 8)"
+    for script in 'pick-path Selections 2' 'pick-path "Selections"' 'pick-path "Selections" -1' \
+        'preselect-path "Selections" 1 2' 'reset-path-picks "Selections" 1'; do
+        printf '%s\n' "$script" >"$work/script"
+        run 2 open Velkor::CamUI::PathEditTestDialog --items "$examples/path-selection.items" \
+            --host "$examples/path-selection.host" --script "$work/script"
+        no_stdout
+        stderr_mentions "$work/script:1:"
+    done
+    # The range selection as a dialog: OK waits for a selected event; Cancel closes it.
+    printf 'set "Graphics Selection" 1\nok\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::TpeRangeSelection --items "$examples/path-selection.items" --script "$work/script"
+    grep -qE '^TpeRangeSelectionBuilder::SetSelectionMethod\(.*, 1\)$' "$work/out" || fail "the method was not set"
+    grep -q '^CamBuilder::Commit' "$work/out" && fail "the refused OK committed"
+    grep -q '^UIFW_dialog::Close' "$work/out" || fail "Cancel did not close the dialog"
     ;;
 *)
     fail "unknown case $case_name"

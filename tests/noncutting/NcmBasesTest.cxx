@@ -43,15 +43,15 @@ class NcmBasesTest : public NcmDialogTest {};
 TEST_F(NcmBasesTest, OnlyTheCurrentPageIsFilledWhenTheDialogOpens)
 {
     open();
-    NcmTestDialog* ncm = dialog();
+    NcmPlanar* ncm = dialog();
     EXPECT_STREQ(ncm->ask_title(), "Non Cutting Moves");
     const std::vector<NcmTabPage> pages = ncm->Pages();
-    ASSERT_EQ(ncm->GetTabsComponent()->ask_pages().size(), 3u);
+    ASSERT_EQ(ncm->GetTabsComponent()->ask_pages().size(), 6u);
     EXPECT_EQ(page_members(pages[0]), 2u);
     EXPECT_EQ(pages[0].page->ask_members()[0], pages[0].parameters);
     EXPECT_EQ(pages[0].page->ask_members()[1], static_cast<Velkor::UICOMP*>(pages[0].picture));
-    EXPECT_EQ(page_members(pages[1]), 0u);
-    EXPECT_EQ(page_members(pages[2]), 0u);
+    for (std::size_t page = 1; page < pages.size(); ++page)
+        EXPECT_EQ(page_members(pages[page]), 0u) << page;
     EXPECT_TRUE(reachable(ncm->GetEngageClosedArea()->GetEngRetType()));
     EXPECT_FALSE(reachable(ncm->GetClearance()->GetClearanceType())) << "an empty page shows nothing";
     EXPECT_EQ(picture(0), "ncm_no_picture");
@@ -61,16 +61,16 @@ TEST_F(NcmBasesTest, OnlyTheCurrentPageIsFilledWhenTheDialogOpens)
 TEST_F(NcmBasesTest, AFirstVisitFillsThePageAndConstructsTheDialogAgainOnce)
 {
     open();
-    NcmTestDialog* ncm = dialog();
-    ASSERT_TRUE(turnTo(2));
-    EXPECT_EQ(page_members(ncm->Pages()[2]), 2u);
+    NcmPlanar* ncm = dialog();
+    ASSERT_TRUE(turnTo(TransferPage));
+    EXPECT_EQ(page_members(ncm->Pages()[TransferPage]), 2u);
     EXPECT_EQ(standin::count("UIFW_framework::ReconstructDialog"), 1u);
     EXPECT_EQ(standin::count("UIFW_dialog::Reconstruct"), 1u);
     EXPECT_EQ(dialog(), ncm) << "the dialog itself stays";
     EXPECT_TRUE(reachable(ncm->GetClearance()->GetClearanceType()));
 
     ASSERT_TRUE(turnTo(0));
-    ASSERT_TRUE(turnTo(2));
+    ASSERT_TRUE(turnTo(TransferPage));
     EXPECT_EQ(standin::count("UIFW_framework::ReconstructDialog"), 1u) << "a page is filled once";
     EXPECT_EQ(page_members(ncm->Pages()[1]), 0u);
 }
@@ -79,8 +79,8 @@ TEST_F(NcmBasesTest, OnlyTheHandlesOfTheCurrentPageAreActive)
 {
     clearanceBuilder()->SetClearanceType(4);
     open();
-    NcmTestDialog* ncm = dialog();
-    ASSERT_TRUE(turnTo(2));
+    NcmPlanar* ncm = dialog();
+    ASSERT_TRUE(turnTo(TransferPage));
     Velkor::UICOMP_point* point = ncm->GetClearance()->GetPoint();
     ASSERT_TRUE(point->is_visible());
     EXPECT_TRUE(point->handles_visible());
@@ -129,7 +129,7 @@ TEST_F(NcmBasesTest, ApplyOnlyValidatesTheBuilder)
 TEST_F(NcmBasesTest, ThePictureFollowsTheFocusedWidget)
 {
     open();
-    NcmTestDialog* ncm = dialog();
+    NcmPlanar* ncm = dialog();
     NcmPlanarEngRet* closed = ncm->GetEngageClosedArea();
     userFocuses(closed->GetEngRetType());
     EXPECT_EQ(picture(0), "ncm_planar_engage_closed_area_type_none");
@@ -143,9 +143,9 @@ TEST_F(NcmBasesTest, ThePictureFollowsTheFocusedWidget)
     EXPECT_EQ(picture(0), "ncm_planar_engage_closed_area_height_from_current_level")
         << "the tab control, a page and a lost focus change nothing";
 
-    ASSERT_TRUE(turnTo(2));
+    ASSERT_TRUE(turnTo(TransferPage));
     userFocuses(ncm->GetClearance()->GetClearanceType());
-    EXPECT_EQ(picture(2), "ncm_clearance_type_inherited");
+    EXPECT_EQ(picture(TransferPage), "ncm_clearance_type_inherited");
     EXPECT_EQ(picture(0), "ncm_planar_engage_closed_area_height_from_current_level") << "only the current page's";
 }
 
@@ -176,7 +176,7 @@ TEST_F(NcmBasesTest, ThePanelBaseAnswersNoPictureAndTellsItsOwner)
 TEST_F(NcmBasesTest, APanelKnowsWhichOfItsComponentsHasTheFocus)
 {
     open();
-    NcmTestDialog* ncm = dialog();
+    NcmPlanar* ncm = dialog();
     NcmPlanarEngRet* closed = ncm->GetEngageClosedArea();
     EXPECT_EQ(closed->AskInFocus(), nullptr);
     Velkor::UICOMP* value = closed->GetHeight()->GetDoubleValue();

@@ -1,6 +1,6 @@
-// The clearance panel on the "Clearance" page of the non-cutting move test
-// dialog: what each clearance option shows, the code it writes, what it
-// draws and which picture it names.
+// The common clearance on the "Transfer/Rapid" page of the planar
+// non-cutting move dialog: what each clearance option shows, the code it
+// writes, what it draws and which picture it names.
 #include <set>
 #include <string>
 #include <vector>
@@ -29,11 +29,11 @@ std::vector<std::pair<std::string, Velkor::UICOMP*>> clearance_fields(NcmClearan
 
 class NcmClearanceTest : public NcmDialogTest {
 protected:
-    // Opens the dialog on its "Clearance" page.
+    // Opens the dialog on its "Transfer/Rapid" page, where the common clearance is.
     NcmClearance* openClearance()
     {
         open();
-        EXPECT_TRUE(turnTo(2));
+        EXPECT_TRUE(turnTo(TransferPage));
         return dialog()->GetClearance();
     }
 
@@ -259,7 +259,7 @@ TEST_F(NcmClearanceTest, EachOptionNamesItsPicture)
         clearanceBuilder()->SetPlanarPictures(planar);
         for (const Case& c : cases) {
             ASSERT_TRUE(userSets(panel->GetClearanceType(), std::to_string(c.choice)));
-            EXPECT_EQ(picture(2), planar ? c.planar : c.plain) << "choice " << c.choice;
+            EXPECT_EQ(picture(TransferPage), planar ? c.planar : c.plain) << "choice " << c.choice;
             EXPECT_STREQ(panel->AskImageForActiveChild(panel->GetDisplayAction()), planar ? c.planar : c.plain);
         }
     }

@@ -1,6 +1,6 @@
-// Opening the non-cutting move test dialog as the host opens a "Non Cutting
-// Moves" dialog: by class name, on the non-cutting builder of a planar
-// milling operation, and acting in it as a user.
+// Opening the planar "Non Cutting Moves" dialog as an operation opens it: by
+// class name, on the non-cutting builder of a planar milling operation, and
+// acting in it as a user.
 #pragma once
 
 #include <memory>
@@ -10,8 +10,12 @@
 #include <vector>
 
 #include "HostFixture.hxx"
+#include "Probes.hxx"
 #include "Reach.hxx"
 #include "artisan/NcmBuilders.hxx"
+#include "blocks/PointConstruct.hxx"
+#include "blocks/Selectors.hxx"
+#include "framework/CamUI_OptionalInput.hxx"
 #include "framework/CamUI_PictureCi.hxx"
 #include "frameset/Containers.hxx"
 #include "frameset/Session.hxx"
@@ -19,7 +23,7 @@
 #include "machina/Param.hxx"
 #include "noncutting/CamUI_NcmClearance.hxx"
 #include "noncutting/CamUI_NcmPlanarEngRet.hxx"
-#include "noncutting/CamUI_NcmTestDialog.hxx"
+#include "noncutting/CamUI_NcmPlanar.hxx"
 
 // The choices of an option a user can choose, in order.
 inline std::vector<std::string> offered_choices(const Velkor::UICOMP_enum* choices)
@@ -41,8 +45,17 @@ inline std::set<std::string> shown_names(const std::vector<std::pair<std::string
     return shown;
 }
 
+// The None/Specify choice a user sets of an option.
+inline Velkor::UICOMP_enum* option_choice(Velkor::CamUI::OptionalInput* option)
+{
+    return attribute_member<Velkor::UICOMP_enum*>(option, "m_enum");
+}
+
 class NcmDialogTest : public HostTest {
 protected:
+    // The pages of the dialog.
+    enum Page { EngagePage, RetractPage, StartPointsPage, TransferPage, AvoidancePage, MorePage };
+
     void SetUp() override
     {
         HostTest::SetUp();
@@ -62,13 +75,13 @@ protected:
 
     frameset::Session& open()
     {
-        m_session = std::make_unique<frameset::Session>("Velkor::CamUI::NcmTestDialog", m_builder);
+        m_session = std::make_unique<frameset::Session>("Velkor::CamUI::NcmPlanar", m_builder);
         return *m_session;
     }
 
-    Velkor::CamUI::NcmTestDialog* dialog() const
+    Velkor::CamUI::NcmPlanar* dialog() const
     {
-        return static_cast<Velkor::CamUI::NcmTestDialog*>(m_session->dialog());
+        return static_cast<Velkor::CamUI::NcmPlanar*>(m_session->dialog());
     }
 
     // Whether a user can get at `widget` in the dialog as the host shows it now.
@@ -95,6 +108,15 @@ protected:
             return false;
         m_session->deliver(button);
         return true;
+    }
+
+    // The user picks a new point of the part at `at` into a point widget of the dialog.
+    Velkor::OM::tag_t userPicks(Velkor::UICOMP_point* widget, const double at[3])
+    {
+        const Velkor::OM::tag_t point = blocks::make_point(at, 3, true);
+        widget->user_set_point(at, point);
+        m_session->deliver(widget);
+        return point;
     }
 
     // The user clicks the tab of `page`.

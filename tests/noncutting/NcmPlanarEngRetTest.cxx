@@ -1,5 +1,5 @@
 // The planar engage and retract panels on the "Engage" and "Retract" pages of
-// the non-cutting move test dialog: the types each context offers, the codes
+// the planar non-cutting move dialog: the types each context offers, the codes
 // they write, the widgets each type shows, the values the fields inherit and
 // the pictures they name.
 #include <set>
@@ -52,12 +52,6 @@ std::vector<std::pair<std::string, Velkor::UICOMP*>> engret_fields(NcmPlanarEngR
             {"start at arc center", panel->GetStartAtArcCenter()}};
 }
 
-// The None/Specify choice a user sets of an option.
-Velkor::UICOMP_enum* option_choice(OptionalInput* option)
-{
-    return attribute_member<Velkor::UICOMP_enum*>(option, "m_enum");
-}
-
 } // namespace
 
 class NcmPlanarEngRetTest : public NcmDialogTest {
@@ -66,7 +60,7 @@ protected:
     // initial open, 3 initial closed, 4 retract, 5 final; its page is turned to.
     NcmPlanarEngRet* panelFor(int context)
     {
-        NcmTestDialog* ncm = dialog();
+        NcmPlanar* ncm = dialog();
         NcmPlanarEngRet* const panels[] = {ncm->GetEngageOpenArea(),       ncm->GetEngageClosedArea(),
                                            ncm->GetEngageInitialOpenArea(), ncm->GetEngageInitialClosedArea(),
                                            ncm->GetRetract(),               ncm->GetRetractFinal()};

@@ -25,6 +25,7 @@
 #include "machina/Turning.hxx"
 #include "navis/ToolDisplay.hxx"
 #include "pathedit/CamUI_SubopNav.hxx"
+#include "pathedit/CamUI_SubopNavFactory.hxx"
 #include "simulation/CamUI_Animation.hxx"
 #include "simulation/CamUI_SubopReplayConnect.hxx"
 #include "simulation/CamUI_Vcr.hxx"

@@ -1,0 +1,212 @@
+// The navigator's tree objects: the root of a sub-operation tree (what it
+// offers, the root container it stands on, how its navigator selects and
+// displays) and the item of each row, which stands for one sub-operation.
+// A row's item belongs to the tree list that shows the row.
+#pragma once
+
+#include <string>
+
+#include "frameset/TreeList.hxx"
+#include "kernos/OM.hxx"
+
+struct CAM_items_list_s;
+
+namespace Velkor {
+namespace Cam {
+class ISubop;
+class SubopList;
+} // namespace Cam
+namespace CamBuilder {
+class SubopRootContainer;
+}
+} // namespace Velkor
+
+namespace Velkor::CamUI {
+
+class ISubopTreeItem {
+public:
+    // Whether the item has rows under its own.
+    virtual bool HasChildren() = 0;
+    // Adds the rows of the item's children under `parent`.
+    virtual void FillTree(EASYTL_tree_list* list, EASYTL_node_t parent) = 0;
+    virtual bool AllowInsert();
+    virtual bool AllowEdit();
+    virtual bool AllowDelete();
+    virtual bool AllowMove();
+    // The item query the tree list asks with a value.
+    virtual bool QueryItem(int value);
+    virtual bool NeedToRebuildTree();
+    // The sub-operation of the item; null for the root.
+    virtual Cam::ISubop* GetSubop() = 0;
+    virtual const char* GetText();
+    virtual ~ISubopTreeItem();
+
+protected:
+    ISubopTreeItem() = default;
+    ISubopTreeItem(const ISubopTreeItem&) = default;
+    ISubopTreeItem& operator=(const ISubopTreeItem&) = default;
+};
+
+class ISubopTree {
+public:
+    // Prepares the tree list's columns.
+    virtual void SetUpTree(EASYTL_tree_list* list);
+    // The root container the tree stands on.
+    virtual OM::Object* GetRootObject() = 0;
+    // Empties the tree list and fills it again.
+    virtual OM::UpdateResult RebuildTree(EASYTL_tree_list* list);
+    virtual void Refresh();
+    virtual OM::MethodicObject* GetProcessor();
+    // How its navigator works: selection kind (0 none, 1 a path selection, 2
+    // one filtered by the root container), display kind (1 a path display),
+    // tool-path editor extension kind (1 the selection filter), append mode.
+    virtual int AskSelectionKind();
+    virtual int AskDisplayKind();
+    virtual int AskExtensionKind();
+    virtual bool AskAppendMode();
+    virtual ~ISubopTree();
+
+protected:
+    ISubopTree() = default;
+    ISubopTree(const ISubopTree&) = default;
+    ISubopTree& operator=(const ISubopTree&) = default;
+};
+
+// Base of the tree objects: an item of one sub-operation.
+class Subop : public OM::MethodicObject, public ISubopTreeItem {
+public:
+    bool HasChildren() override;
+    void FillTree(EASYTL_tree_list* list, EASYTL_node_t parent) override;
+    Cam::ISubop* GetSubop() override { return m_subop; }
+    const char* GetText() override;
+    void SetSubop(Cam::ISubop* subop) { m_subop = subop; }
+
+protected:
+    Subop(int memoryType, void* owner) : OM::MethodicObject(memoryType, owner) {}
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    Cam::ISubop* m_subop = nullptr;
+};
+
+// The item of a row: a move, or a container whose rows are its topology
+// children (artisan/TPTopol.hxx).
+class SubopTreeItem : public Subop {
+public:
+    bool HasChildren() override;
+    void FillTree(EASYTL_tree_list* list, EASYTL_node_t parent) override;
+    bool IsContainer() const { return m_container; }
+    // Stand-in: whether its children's rows were added.
+    bool filled() const { return m_filled; }
+
+protected:
+    SubopTreeItem(int memoryType, void* owner) : Subop(memoryType, owner) {}
+    friend struct OM::detail::RegistryAccess;
+    friend struct SubopContainerFactory;
+
+private:
+    bool m_container = false;
+    bool m_filled = false;
+};
+
+// The root of a tree: its rows are those of the root container's
+// sub-operations. It keeps the item list of the moves it offers and its
+// processor, and frees both when it goes.
+class SubopTreeRoot : public Subop, public ISubopTree {
+public:
+    bool HasChildren() override;
+    void FillTree(EASYTL_tree_list* list, EASYTL_node_t parent) override;
+    OM::Object* GetRootObject() override;
+    OM::MethodicObject* GetProcessor() override;
+    int AskSelectionKind() override;
+    int AskDisplayKind() override;
+    int AskExtensionKind() override;
+    bool AskAppendMode() override;
+    // Whether the sub-operations may be deleted.
+    virtual bool AllowDeleteSubops(Cam::SubopList* subops);
+
+    // The moves it offers: a list in SM_alloc memory (items too), which it frees.
+    void SetAvailableItems(CAM_items_list_s* items);
+    CAM_items_list_s* GetAvailableItems() const { return m_items; }
+    void SetRootObject(OM::Object* root);
+    // It deletes its processor.
+    void SetProcessor(OM::MethodicObject* processor);
+    void SetKinds(int selection, int display, int extension, bool appendMode);
+
+    void cascade_destroy() override;
+
+protected:
+    SubopTreeRoot(int memoryType, void* owner) : Subop(memoryType, owner) {}
+    friend struct OM::detail::RegistryAccess;
+
+    // Frees the item list and deletes the processor.
+    void ReleaseItemsAndProcessor();
+
+private:
+    CAM_items_list_s* m_items = nullptr;
+    OM::Object* m_rootObject = nullptr;
+    OM::MethodicObject* m_processor = nullptr;
+    int m_selectionKind = 0;
+    int m_displayKind = 0;
+    int m_extensionKind = 0;
+    bool m_appendMode = false;
+};
+
+// The tree roots of the tool-path editor of an operation (path selection
+// filtered by the container, path display, the selection filter), of the
+// generic motion operation (path selection, path display) and of teach-mode
+// turning (path display), on a root container and the moves they offer.
+struct ToolPathEditorFactory {
+    static SubopTreeRoot* Create(CamBuilder::SubopRootContainer* container, CAM_items_list_s* items);
+};
+struct GMCSubopTreeRootFactory {
+    static SubopTreeRoot* Create(CamBuilder::SubopRootContainer* container, CAM_items_list_s* items);
+};
+struct TeachmodeSubopTreeRootFactory {
+    static SubopTreeRoot* Create(CamBuilder::SubopRootContainer* container, CAM_items_list_s* items);
+};
+
+// The item of a container's row and of a move's row.
+struct SubopContainerFactory {
+    static SubopTreeItem* Create(Cam::ISubop* subop);
+};
+struct MoveSubopFactory {
+    static SubopTreeItem* Create(Cam::ISubop* subop);
+};
+
+} // namespace Velkor::CamUI
+
+namespace Velkor {
+
+// A column of a navigator tree.
+class NAV_column : public OM::MethodicObject {
+public:
+    void SetTitle(const char* title);
+    void SetWidth(int width);
+    // Adds the column to the tree list's application.
+    void InsertInto(EASYTL_tree_list* list);
+
+protected:
+    NAV_column(int memoryType, void* owner) : OM::MethodicObject(memoryType, owner) {}
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    std::string m_title;
+    int m_width = 0;
+};
+
+struct NAV_columnFactory {
+    // A new column, which its maker deletes.
+    static NAV_column* object();
+};
+
+} // namespace Velkor
+
+// Adds the row of `item` last under `parent` (0: the top level), titled with
+// the item's text; its identifier is the tag of the item's sub-operation.
+// The tree list owns the item from then on. Answers the row, 0 when it
+// could not be added (the item is deleted then).
+Velkor::EASYTL_node_t SUBOP_TREE_insert_item(Velkor::EASYTL_tree_list* list, Velkor::CamUI::ISubopTreeItem* item,
+                                            Velkor::EASYTL_node_t parent);
+// Expands a row `levels` levels deep: an item whose children have no rows yet adds them.
+void SUBOP_TREE_expand(Velkor::EASYTL_tree_list* list, Velkor::EASYTL_node_t node, int levels);

@@ -1,0 +1,7 @@
+#include "pathedit/CamUI_ISubopSelection.hxx"
+
+namespace Velkor::CamUI {
+
+ISubopSelection::~ISubopSelection() = default;
+
+} // namespace Velkor::CamUI
