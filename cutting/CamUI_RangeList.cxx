@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <utility>
 
 #include "artisan/CutLevel.hxx"
@@ -11,6 +10,7 @@
 #include "blocks/Selection.hxx"
 #include "cutting/CamUI_RangeDefinition.hxx"
 #include "cutting/CamUI_RangeHandle.hxx"
+#include "cutting/CamUI_ValueList.hxx"
 #include "cutting/CamUI_CutLevelJournal.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "frameset/Uifw.hxx"
@@ -40,13 +40,6 @@ constexpr int OnlyAtRangeBottomLevels = 2;
 constexpr int ConstantDepthPerCut = 1;
 constexpr const char* RangeNotAdded =
     "The new range cannot be added there: it would lie at or above the top level or on another range's level.";
-
-std::string FixedText(double value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%f", value);
-    return text;
-}
 
 // The range a row made for a new range still holds goes at once.
 void DeleteNewRange(CB::RangeDefinition* range)
@@ -144,21 +137,15 @@ std::vector<std::string> RangeList::RowTexts(RangeDefinition* row, const char* n
 {
     CB::CutLevel* builder = Builder();
     const int index = builder ? builder->IndexOfRange(row->AskRange()) : -1;
-    std::vector<std::string> texts{index >= 0 ? std::to_string(index + 1) : nat110(newText), FixedText(row->AskRangeDepth())};
+    std::vector<std::string> texts{index >= 0 ? std::to_string(index + 1) : nat110(newText), ValueText(row->AskRangeDepth())};
     if (m_rangeList && m_rangeList->ask_num_columns() > 2)
-        texts.push_back(FixedText(row->AskDepthPerCut()));
+        texts.push_back(ValueText(row->AskDepthPerCut()));
     return texts;
 }
 
 void RangeList::AppendRow(RangeDefinition* row, const char* newText)
 {
-    const std::vector<std::string> texts = RowTexts(row, newText);
-    std::vector<const char*> columns;
-    for (const std::string& text : texts)
-        columns.push_back(text.c_str());
-    columns.resize(static_cast<std::size_t>(m_rangeList->ask_num_columns()), "");
-    Velkor::UICOMP* component = row;
-    m_rangeList->append(1, columns.data(), &component);
+    AppendValueRow(m_rangeList, row, RowTexts(row, newText));
 }
 
 void RangeList::ShowRowTexts(RangeDefinition* row, const char* newText)
@@ -166,12 +153,7 @@ void RangeList::ShowRowTexts(RangeDefinition* row, const char* newText)
     const int place = m_rangeList ? m_rangeList->ask_row_index(row) : -1;
     if (place < 0)
         return;
-    const std::vector<std::string> texts = RowTexts(row, newText);
-    std::vector<const char*> columns;
-    for (const std::string& text : texts)
-        columns.push_back(text.c_str());
-    columns.resize(static_cast<std::size_t>(m_rangeList->ask_num_columns()), "");
-    m_rangeList->set_row_texts(place, columns.data());
+    RewriteValueRow(m_rangeList, place, RowTexts(row, newText));
 }
 
 void RangeList::RefreshRow(RangeDefinition* row)
@@ -318,11 +300,7 @@ Velkor::UICOMP* RangeList::CreateRangeRow(CB::RangeDefinition* range, int* count
     if (!selected)
         return row;
     // Put in after the selected row and selected: the list must not add it again.
-    std::vector<const char*> columns;
-    for (const std::string& text : rowTexts)
-        columns.push_back(text.c_str());
-    columns.resize(static_cast<std::size_t>(m_rangeList->ask_num_columns()), "");
-    m_rangeList->insert(selected, columns.data(), row);
+    InsertValueRow(m_rangeList, selected, row, rowTexts);
     m_rangeList->select_row(m_rangeList->ask_row_index(row));
     return nullptr;
 }

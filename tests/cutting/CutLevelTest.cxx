@@ -4,6 +4,8 @@
 #include "cutting/CutLevelFixture.hxx"
 
 #include "blocks/Selection.hxx"
+#include "cutting/CamUI_CutLevelJournal.hxx"
+#include "forma/Commands.hxx"
 #include "cutting/CamUI_Stepover.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
 #include "framework/CamUI_PreviewBlock.hxx"
@@ -51,6 +53,27 @@ TEST_F(CutLevelDialogTest, OpensTitledOnTheBuilderItWasGiven)
     EXPECT_TRUE(dialog()->GetPreviewBlock()->is_visible());
     EXPECT_EQ(dialog()->ask_default_focus(), row(0)->AskRangeSelection());
     m_session.reset();
+    EXPECT_TRUE(Velkor::OM::registry::is_live(m_builder)) << "the builder stays its opener's";
+}
+
+// The road of the milling operation dialogs: "CAM.CutLevel" prepares the
+// default levels, then the dialog opens by class name on the cut-level builder.
+TEST_F(CutLevelDialogTest, AnOperationOpensItByClassNameOnItsCutLevelBuilder)
+{
+    ASSERT_EQ(JournalCutLevel(m_builder, Velkor::CamBuilder::CutLevelPrepareDefaults), 1);
+    frameset::drive_next_dialog([this](frameset::Session& session) {
+        auto* opened = static_cast<CutLevel*>(session.dialog());
+        ASSERT_EQ(opened->GetBuilder(), m_builder);
+        Velkor::UICOMP_list* rows = opened->GetRangeList()->GetListComp();
+        std::string problem;
+        ASSERT_TRUE(rows->user_edit(1, "Range Depth", "27", problem)) << problem;
+        session.idle();
+    });
+    EXPECT_EQ(UIFW_edit_command("Velkor::CamUI::CutLevel", m_builder, nullptr), -2);
+    EXPECT_EQ(ranges()[1].first, 27.0);
+    EXPECT_EQ(m_builder->validations(), 1);
+    standin::script_answer("edit command", -3);
+    EXPECT_EQ(UIFW_edit_command("Velkor::CamUI::CutLevel", m_builder, nullptr), -3);
     EXPECT_TRUE(Velkor::OM::registry::is_live(m_builder)) << "the builder stays its opener's";
 }
 

@@ -518,7 +518,7 @@ snap 70 0 10
 cancel
 SCRIPT
     run 0 open Velkor::CamUI::CutLevel --items "$examples/cut-levels.items" --host "$work/host" --script "$work/script"
-    has_line "UICOMP::set_title(Velkor::CamUI::CutLevel#109, \"Plunge Levels\")"
+    has_pattern '^UICOMP::set_title\(Velkor::CamUI::CutLevel#[0-9]+, "Plunge Levels"\)$'
     has_line "JAM:CAM.CutLevel 4(102, 40, 5, 0, 1) -> -1"
     has_line "JAM:CAM.CutLevel 4(102, 32, 5, 0, 1) -> 2"
     has_line "UIFW::ShowError(\"The distance below the last range cannot be negative.\")"
@@ -531,7 +531,7 @@ SCRIPT
     has_line "JAM:CAM.CutLevel 10(102, 2118123521) -> 0"
     has_line "    - | 1 | 16.000000 | 2.000000"
     has_line "CutLevel::SetDisplayOrigin(Velkor::CamBuilder::CutLevel#102, 70, 0, 10)"
-    has_line "UICOMP::on_cancel(Velkor::CamUI::CutLevel#109)"
+    has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::CutLevel#[0-9]+\)$'
     grep -qF "JAX_BASE_BUILDER::validate" "$work/out" && fail "a cancelled dialog validated its builder"
     # What a script cannot do or say.
     while IFS='|' read -r step status message; do
