@@ -201,8 +201,7 @@ TEST_F(OrientGeomTest, MillingGroupLowerLimitPlane)
     auto* builder = useMcsGroup();
     ItemList items{{4003, ""}, {4016, ""}, {4017, ""}, {4018, ""}, {4019, ""}, {4020, ""}, {4021, ""}};
     auto* dialog = openMcs<MillOrientGeom>(items);
-    for (const char* label : {"Lower Limit Option"})
-        EXPECT_TRUE(shows(std::string("\"") + label + "\"")) << tree();
+    EXPECT_TRUE(shows("\"Lower Limit Option\"")) << tree();
     EXPECT_EQ(dialog->GetComponentCount(4016), 1);
     EXPECT_EQ(dialog->GetComponentCount(4020), 1);
     EXPECT_EQ(dialog->GetComponentCount(4021), 2);

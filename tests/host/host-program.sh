@@ -928,6 +928,18 @@ geometry-groups)
     grep -qE '^DisplayTrimPlane\(Velkor::TROPR#[0-9]+, 0, 2, 0, 40, " Radial 1"\)$' "$work/out" ||
         fail "the preview did not draw the radial limit"
     grep -q 'Commit' "$work/out" && fail "the preview or Cancel committed the group"
+    # Cancel paths: an MCS picked, a drill surface chosen; neither is committed.
+    printf 'pick-new-csys "Specify MCS" 1 2 3\nset "Purpose" Main\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::MillOrientGeom --items "$examples/mcs.items" --script "$work/script"
+    grep -q '^JAM:Builder 1(' "$work/out" && fail "Cancel committed the MCS group"
+    grep -q '^UICOMP::on_cancel(Velkor::CamUI::MillOrientGeom#' "$work/out" || fail "Cancel did not reach the MCS group"
+    printf 'pick-object "Select Face" 5\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::DrillSurface --items "$examples/drill-surface.items" --script "$work/script"
+    grep -q '^CamBuilder::Commit' "$work/out" && fail "Cancel committed the drill surface"
+    # A cancelled part-material choice stores nothing.
+    printf 'answer -3\npress Material: \ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::MillGeom --items "$examples/geometry-group.items" --script "$work/script"
+    grep -q '^JAM:CAM.FeatureGeomBuilder 2(' "$work/out" && fail "a cancelled material choice was stored"
     printf '4114 Material\n' >"$work/items"
     # Settings and actions that are not ones are refused with their line.
     for setting in 'geometry-offsets side' 'lathe-plane 2' 'drill-surface left' 'surface-option 4' 'drill-tool-axis 3'; do
