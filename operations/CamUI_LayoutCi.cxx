@@ -1,6 +1,7 @@
 #include "operations/CamUI_LayoutCi.hxx"
 
 #include "artisan/LayoutCiBuilder.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "frameset/Widgets.hxx"
@@ -18,9 +19,10 @@ void LayoutCi::InitCreate(Velkor::PARAM* param, Velkor::CamBuilder::LayoutCiBuil
     post_init();
 }
 
+// Its data is the parameter object whose layout it saves; anything else leaves it empty.
 void LayoutCi::implement_init(Velkor::OM::MethodicObject* data)
 {
-    if (!data)
+    if (!IsA(data, "Velkor::PARAM"))
         return;
     set_m_paramObject(static_cast<Velkor::PARAM*>(data));
     if (!m_builder)

@@ -53,6 +53,10 @@ NCM_SETTINGS = ["clearance-kind 4", "engage-type open-area 9", "transfer-type fi
                 "tracking-data A \"B C\"", "ncm-validation-code 3775002"]
 CUSTOMIZE_SETTINGS = ["available 1008 Name", "sub-dialogs on", "sub-dialog-item 6001", "subop 6001 custom",
                       "subop 201 predefined", "subop-parameter 6001 double P 1", "undeletable 1010"]
+GROUP_SETTINGS = ["geometry-offsets part trim", "geometry-offsets side", "group-mcs 1 2 3", "group-rcs 0 0 1e308",
+                  "link-rcs on", "lathe-plane 1", "drill-tool-axis 2", "use-arc-axis on", "drill-surface bottom",
+                  "surface-option 2", "surface-zc -5", "surface-own-builder", "param Velkor::TROPR T T",
+                  "answer \"part material\" 2", "answer \"operation messages\" -1"]
 
 
 def garble(rng, text):
@@ -107,7 +111,8 @@ def script(rng):
 def scenario(rng, cls):
     pool = (SETTINGS + (OPERATION_SETTINGS if "Operation" in cls else []) +
             (CUSTOMIZE_SETTINGS if "Customize" in cls else []) + (PREVIEW_SETTINGS if "PreviewMotion" in cls else []) +
-            (NCM_SETTINGS if "Ncm" in cls else []))
+            (NCM_SETTINGS if "Ncm" in cls else []) +
+            (GROUP_SETTINGS if "Geom" in cls or "DrillSurface" in cls else []))
     chosen = rng.sample(pool, rng.randint(0, 6))
     text = ("\n".join(chosen) + "\n").encode()
     return garble(rng, text.decode()) + b"\n" if rng.random() < 0.3 else text
