@@ -1,6 +1,6 @@
 #include "tools/CamUI_MillingTool.hxx"
 
-#include <utility>
+#include <vector>
 
 #include "artisan/Builder.hxx"
 #include "artisan/HolderSectionBuilder.hxx"
@@ -220,10 +220,10 @@ void MillingTool::SetShankVisibility(bool visible)
 
 // ---- items ------------------------------------------------------------------------
 
-Velkor::UICOMP* MillingTool::ComponentOf(int code) const
+std::vector<MillingTool::ItemPlacement> MillingTool::Placements() const
 {
     using namespace MillingItems;
-    const std::pair<int, Velkor::UICOMP*> placed[] = {
+    return {
         {Flutes, m_tlNumFlutes},
         {Direction, m_tlDirection},
         {HolderSteps, m_holderSection},
@@ -252,46 +252,48 @@ Velkor::UICOMP* MillingTool::ComponentOf(int code) const
         {HelicalDiameter, m_helicalDiameter},
         {MaxCutWidth, m_maxCutWidth},
     };
-    for (const auto& [id, component] : placed)
-        if (id == code)
-            return component;
+}
+
+Velkor::UICOMP* MillingTool::ComponentOf(int code) const
+{
+    for (const ItemPlacement& placed : Placements())
+        if (placed.code == code)
+            return placed.component;
     return nullptr;
 }
 
-namespace {
-
-bool IsMillingItem(int code)
+int MillingTool::CountPlaced(std::span<const ItemPlacement> placements, int code)
 {
-    using namespace MillingItems;
-    static constexpr int own[] = {Diameter,       Height,         TaperAngle,    FluteLengthField,   NeckDiameter, LowerRadius,
-                                  UpperRadius,    Flutes,         Direction,     HolderButton,  ZOffsetField,      CutcomRegister,
-                                  AdjustRegister, CoolantThrough, TrackingPoints, HolderSteps,  HolderPicture, ZMount,
-                                  DefineShank,    ShankPicture,   ShankDiameter, ShankLength,   ShankTaperLength,
-                                  RampAngle,      HelicalDiameter, MinRampLength, MaxCutWidth};
-    for (int id : own)
-        if (id == code)
-            return true;
-    return false;
+    for (const ItemPlacement& placed : placements)
+        if (placed.code == code)
+            return placed.component ? 1 : 0;
+    return -1;
 }
 
-} // namespace
+bool MillingTool::AnswerPlaced(std::span<const ItemPlacement> placements, int code, Velkor::UICOMP*** components,
+                               int* count)
+{
+    for (const ItemPlacement& placed : placements) {
+        if (placed.code != code)
+            continue;
+        Velkor::UICOMP* found[] = {placed.component};
+        AnswerComponents(found, 1, components, count);
+        return true;
+    }
+    return false;
+}
 
 // A widget that was not made counts nothing, so that no empty item is placed.
 int MillingTool::GetComponentCount(int code)
 {
-    if (!IsMillingItem(code))
-        return Tool::GetComponentCount(code);
-    return ComponentOf(code) ? 1 : 0;
+    const int placed = CountPlaced(Placements(), code);
+    return placed >= 0 ? placed : Tool::GetComponentCount(code);
 }
 
 void MillingTool::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    if (!IsMillingItem(code)) {
+    if (!AnswerPlaced(Placements(), code, components, count))
         Tool::GetComponents(code, itemIndex, components, count);
-        return;
-    }
-    Velkor::UICOMP* found[] = {ComponentOf(code)};
-    AnswerComponents(found, 1, components, count);
 }
 
 // ---- builder --------------------------------------------------------------------

@@ -5,6 +5,9 @@
 // optional defined shank and the optional helical and ramp entry values.
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "CamUI_MillingTool_SchemaRegistrant.hxx"
 #include "tools/CamUI_Tool.hxx"
 
@@ -35,6 +38,18 @@ public:
     Velkor::UICOMP* ComponentOf(int code) const;
 
 protected:
+    // What a milling tool kind places for its own item ids.
+    struct ItemPlacement {
+        int code;
+        Velkor::UICOMP* component; // null when not made
+    };
+    // GetComponentCount of an own id (1, or 0 when its widget was not made);
+    // -1 when `code` is not among `placements`.
+    static int CountPlaced(std::span<const ItemPlacement> placements, int code);
+    // GetComponents of an own id; false, with nothing answered, for another.
+    static bool AnswerPlaced(std::span<const ItemPlacement> placements, int code, Velkor::UICOMP*** components,
+                             int* count);
+
     Velkor::CamBuilder::MillingToolBuilder* GetMillingToolBuilder() const;
     // The milling and drilling kinds' CreateBuilder: the kind's operation of
     // "CAM.NCGroupCollection" on the current setup and the tool makes the
@@ -45,6 +60,7 @@ protected:
     bool CommitReportingFailure();
 
 private:
+    std::vector<ItemPlacement> Placements() const;
     void CreateFixedWidgets(Velkor::CamBuilder::MillingToolBuilder* builder);
     void CreateListedWidgets(Velkor::CamBuilder::MillingToolBuilder* builder);
     void CreateRadiusWidgets(Velkor::CamBuilder::MillingToolBuilder* builder);
