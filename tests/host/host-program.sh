@@ -798,6 +798,41 @@ path-selection)
     grep -q '^CamBuilder::Commit' "$work/out" && fail "the refused OK committed"
     grep -q '^UIFW_dialog::Close' "$work/out" || fail "Cancel did not close the dialog"
     ;;
+milling-tools)
+    # An end mill held by two steps: a step added after the first and edited
+    # (its taper angle follows its upper diameter), the steps reordered, the
+    # shank defined, the subtype changed to a ball mill, OK commits the tool.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::MillTool --items "$examples/milling-tool.items" --host "$examples/milling-tool.host" \
+        --script "$examples/milling-tool.script"
+    grep -qE '^JAM:CAM.HolderSectionBuilder 12\([0-9]+, 1, 32, 40, 0, 1, out\) -> 0$' "$work/out" ||
+        fail "the step was not added after the first"
+    grep -qE '^JAM:CAM.HolderSectionBuilder 3\([0-9]+, 1, 32, 20, 11.3099, 1\) -> 0$' "$work/out" ||
+        fail "the taper angle did not follow the upper diameter"
+    grep -qE '^JAM:CAM.HolderSectionBuilder 8\([0-9]+, 1\) -> 0$' "$work/out" || fail "the step did not move up"
+    has_line "      - | 1 | 32.000000 | 40.000000 | 32.000000 | 0.000000 | 2.000000 [selected]"
+    has_line "      - | 3 | 32.000000 | 20.000000 | 40.000000 | 11.309932 | 1.000000"
+    grep -qE '^JAM:CAM.MillToolBuilder 2\([0-9]+, 4\) -> 0$' "$work/out" || fail "the subtype was not written"
+    has_line "  Velkor::UICOMP_double \"(D) Ball Diameter\""
+    grep -qE '^JAM:Builder 1\([0-9]+\) -> 0$' "$work/out" || fail "OK did not commit the tool"
+    # A refused deletion keeps the step; the customisation warning declined
+    # keeps the subtype; the "Holder" sub-dialog cancelled; Cancel.
+    run 0 open Velkor::CamUI::MillTool --items "$examples/milling-tool.items" \
+        --host "$examples/milling-tool-cancel.host" --script "$examples/milling-tool-cancel.script"
+    has_line "UIFW::ReportError(23, \"\", 0)"
+    has_line "      - | 1 | 32.000000 | 40.000000 | 32.000000 | 0.000000 | 1.000000 [selected]"
+    has_line "mtWarningDialog(\"Warning\", \"Customization will be removed.\", 1, 1) -> -3"
+    grep -q '^rm221' "$work/out" && fail "a declined warning removed the customisation"
+    grep -qE '^JAM:CAM.MillToolBuilder 2\([0-9]+, 1\) -> 0$' "$work/out" || fail "the former subtype was not kept"
+    has_line "UI_PARAM__run_subdialog(true, 7, \"Holder\", \"Specify Holder parameters\")"
+    grep -q '^UICOMP::on_cancel(Velkor::CamUI::MillTool#' "$work/out" || fail "Cancel did not reach the dialog"
+    # Each milling tool kind opens on its own builder.
+    printf 'param Velkor::CUTTER CUTTER_1 MILL\nholder-step 20 10 0 0\n' >"$work/host"
+    for kind in MillingTool BarrelTool TTool MillFormTool; do
+        run 0 open "Velkor::CamUI::$kind" --items "$examples/milling-tool.items" --host "$work/host"
+        grep -q "^Velkor::CamUI::$kind \"\"" "$work/out" || fail "$kind did not open"
+    done
+    ;;
 *)
     fail "unknown case $case_name"
     ;;
