@@ -27,7 +27,7 @@
 #include "kinema/Kinematics.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "tools/CamUI_ManageToolPart.hxx"
-#include "tools/CamUI_ToolTestDialog.hxx"
+#include "tools/CamUI_MillTool.hxx"
 
 namespace Velkor::CamUI {
 
@@ -47,10 +47,10 @@ void EnterValue(frameset::Session& session, UICOMP* widget, const std::string& t
 
 class ToolDialogTest : public ToolTest {
 protected:
-    ToolTestDialog* openWithPreview()
+    MillTool* openWithPreview()
     {
         static ItemList list{{PreviewItem, ""}, {8003, ""}, {8033, ""}, {8091, ""}, {8036, ""}, {8115, ""}};
-        return static_cast<ToolTestDialog*>(open(list));
+        return static_cast<MillTool*>(open(list));
     }
 };
 
@@ -58,7 +58,7 @@ protected:
 
 TEST_F(ToolDialogTest, ThePreviewDrawsTheToolAsEachEditLeavesIt)
 {
-    ToolTestDialog* tool = openWithPreview();
+    MillTool* tool = openWithPreview();
     ASSERT_NE(hostDisplay(), nullptr) << "the tool preview is on when the dialog opens";
     EXPECT_TRUE(hostDisplay()->shown());
     EXPECT_EQ(tool->GetCamPreviewBlock()->ask_visibility(), true) << "item 8035 shows the preview block";
