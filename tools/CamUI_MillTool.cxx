@@ -10,6 +10,7 @@
 #include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/System.hxx"
+#include "machina/Param.hxx"
 #include "navis/DataObject.hxx"
 #include "toolbelt/Messages.hxx"
 #include "tools/CamUI_FluteLength.hxx"

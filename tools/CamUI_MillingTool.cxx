@@ -16,6 +16,7 @@
 #include "frameset/Widgets.hxx"
 #include "kernos/Help.hxx"
 #include "kernos/System.hxx"
+#include "machina/Param.hxx"
 #include "kernos/Tag.hxx"
 #include "machina/CamSession.hxx"
 #include "machina/SessionSettings.hxx"

@@ -16,6 +16,7 @@
 #include "artisan/MillToolBuilders.hxx"
 #include "artisan/UdtSectionBuilder.hxx"
 #include "kernos/Registry.hxx"
+#include "machina/Param.hxx"
 #include "machina/SessionSettings.hxx"
 #include "toolbelt/Runtime.hxx"
 #include "vellum/Records.hxx"
