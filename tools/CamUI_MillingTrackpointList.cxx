@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <utility>
+#include <vector>
 
 #include "artisan/MillingTrackpointBuilder.hxx"
 #include "blocks/List.hxx"
@@ -101,21 +102,17 @@ MillingTrackpoint* MillingTrackpointList::NewRow(const MillingTrackpointData* va
 
 Velkor::UICOMP* MillingTrackpointList::CreateItem() { return NewRow(nullptr); }
 
-// The builder's tag first, then the operation's own arguments.
 int MillingTrackpointList::Journal(int operation, std::initializer_list<Velkor::JAM::Argument> arguments)
 {
-    std::vector<Velkor::JAM::Argument> all;
-    all.reserve(arguments.size() + 1);
-    all.emplace_back(OM_ask_object_tag(TrackpointBuilder()));
-    all.insert(all.end(), arguments.begin(), arguments.end());
-    return Journalled(TrackpointInterface)->Call(operation, std::move(all));
+    return JournalListOperation(TrackpointInterface, TrackpointBuilder(), operation, arguments);
 }
 
 int MillingTrackpointList::WritePoint(int operation, int index, const MillingTrackpointData& values,
                                       std::string* stored)
 {
     int insertedAt = index;
-    std::vector<Velkor::JAM::Argument> arguments{index,
+    std::vector<Velkor::JAM::Argument> arguments{OM_ask_object_tag(TrackpointBuilder()),
+                                                 index,
                                                  values.name.c_str(),
                                                  values.diameter,
                                                  values.distance,
@@ -128,7 +125,6 @@ int MillingTrackpointList::WritePoint(int operation, int index, const MillingTra
                                                  stored};
     if (operation == InsertTrackpoint)
         arguments.emplace_back(&insertedAt);
-    arguments.insert(arguments.begin(), OM_ask_object_tag(TrackpointBuilder()));
     return Journalled(TrackpointInterface)->Call(operation, std::move(arguments));
 }
 
@@ -161,12 +157,11 @@ int MillingTrackpointList::DeleteRowCallback(void* list, Velkor::UICOMP* row, in
 Velkor::UICOMP* MillingTrackpointList::CreateRow(std::vector<std::string>* texts)
 {
     Velkor::CamBuilder::MillingTrackpointBuilder* builder = TrackpointBuilder();
-    Velkor::UICOMP* selected = m_camList->ask_selected_row();
-    const int rows = GetItemCount();
-    auto* source = dynamic_cast<MillingTrackpoint*>(selected ? selected : rows == 0 ? m_camList->ask_seed_row() : nullptr);
+    auto* source = dynamic_cast<MillingTrackpoint*>(RowToCopy(this));
     if (!builder || !source)
         return nullptr;
-    const int position = selected ? GetItemIndex(m_camList->ask_row_index(selected)) + 1 : 0;
+    // The seed row holds no place: its copy goes first.
+    const int position = GetItemIndex(m_camList->ask_row_index(source)) + 1;
     MillingTrackpointData values = source->GetValues();
     std::string stored;
     if (int refused = WritePoint(InsertTrackpoint, position, values, &stored)) {
@@ -232,12 +227,8 @@ void MillingTrackpointList::OnMove(Velkor::UICOMP*, Velkor::UICOMP* row, int fro
 {
     if (!TrackpointBuilder() || GetItemIndex(to) < 0)
         return;
-    const int refused =
-        FollowRowMove(this, from, to, [this](int operation, int index) { return Journal(operation, {index}); });
-    if (refused) {
-        ReportListRefusal(refused);
+    if (!FollowRowMove(this, from, to, [this](int operation, int index) { return Journal(operation, {index}); }))
         return;
-    }
     SetSelectedItem(row, true);
 }
 
@@ -255,9 +246,7 @@ void MillingTrackpointList::SetSelectedItem(Velkor::UICOMP* row, bool)
 void MillingTrackpointList::dialog_post_constructor(DLG_cb_data_s* shown)
 {
     if (m_camList) {
-        Velkor::UICOMP* row = m_camList->ask_selected_row();
-        if (!row && (row = GetItem(0)))
-            m_camList->select_row(m_camList->ask_row_index(row));
+        Velkor::UICOMP* row = SelectedOrFirstRow(this);
         if (row)
             SetSelectedItem(row, true);
     }

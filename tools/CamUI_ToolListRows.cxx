@@ -1,22 +1,35 @@
 #include "tools/CamUI_ToolListRows.hxx"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "blocks/List.hxx"
 #include "framework/CamUI_CamDataList.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "frameset/Uifw.hxx"
 
 namespace Velkor::CamUI {
+
+int JournalListOperation(const char* interfaceName, Velkor::OM::Object* builder, int operation,
+                         std::initializer_list<Velkor::JAM::Argument> arguments)
+{
+    std::vector<Velkor::JAM::Argument> all;
+    all.reserve(arguments.size() + 1);
+    all.emplace_back(OM_ask_object_tag(builder));
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    return Journalled(interfaceName)->Call(operation, std::move(all));
+}
 
 void ReportListRefusal(int code) { UIFW_ask_uifw()->ReportError(code, "", 0); }
 
 std::string RowNumberText(int number) { return std::to_string(number); }
 
-int FollowRowMove(CamDataList* list, int from, int to, const BuilderRowStep& step)
+bool FollowRowMove(CamDataList* list, int from, int to, const BuilderRowStep& step)
 {
     Velkor::UICOMP_list* rows = list ? list->GetCamList() : nullptr;
     if (!rows || from == to)
-        return 0;
+        return true;
     // The live rows the moved one passed.
     int passed = 0;
     for (int place = std::min(from, to); place <= std::max(from, to); ++place)
@@ -36,9 +49,29 @@ int FollowRowMove(CamDataList* list, int from, int to, const BuilderRowStep& ste
             step(down ? MoveRowUpToIndex : MoveRowDownToIndex, undo);
         }
         rows->move_row(to, from);
-        return refused;
+        ReportListRefusal(refused);
+        return false;
     }
-    return 0;
+    return true;
+}
+
+Velkor::UICOMP* RowToCopy(CamDataList* list)
+{
+    Velkor::UICOMP_list* rows = list->GetCamList();
+    if (Velkor::UICOMP* selected = rows->ask_selected_row())
+        return selected;
+    return list->GetItemCount() == 0 ? rows->ask_seed_row() : nullptr;
+}
+
+Velkor::UICOMP* SelectedOrFirstRow(CamDataList* list)
+{
+    Velkor::UICOMP_list* rows = list->GetCamList();
+    if (!rows)
+        return nullptr;
+    Velkor::UICOMP* row = rows->ask_selected_row();
+    if (!row && (row = list->GetItem(0)))
+        rows->select_row(rows->ask_row_index(row));
+    return row;
 }
 
 } // namespace Velkor::CamUI

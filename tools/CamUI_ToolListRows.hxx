@@ -8,12 +8,23 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+
+#include "scribe/Journal.hxx"
+
+namespace Velkor {
+class UICOMP;
+}
 
 namespace Velkor::CamUI {
 
 class CamDataList;
 
+// Operation `operation` of the journalled interface `interfaceName` on the
+// list builder: the builder's tag first, then `arguments`; answers its code.
+int JournalListOperation(const char* interfaceName, Velkor::OM::Object* builder, int operation,
+                         std::initializer_list<Velkor::JAM::Argument> arguments);
 // A builder's refusal shows as its code alone.
 void ReportListRefusal(int code);
 // Column 0 of a numbered row ("%d").
@@ -25,8 +36,15 @@ constexpr int MoveRowUpToIndex = 5;
 // One journalled move of the builder (operation, index); answers its code.
 using BuilderRowStep = std::function<int(int operation, int index)>;
 
-// The list's row moved from place `from` to place `to`; answers 0, or the
-// code of the refused step (list and builder then as before the move).
-int FollowRowMove(CamDataList* list, int from, int to, const BuilderRowStep& step);
+// The list's row moved from place `from` to place `to`; answers false, the
+// refusal reported, when the builder refused a step (list and builder then
+// as before the move).
+bool FollowRowMove(CamDataList* list, int from, int to, const BuilderRowStep& step);
+
+// The row an Add copies: the selected row, or the seed row of an empty
+// list; null for a list with rows but none selected.
+Velkor::UICOMP* RowToCopy(CamDataList* list);
+// The selected row; without one the first row, which is then selected (null: none).
+Velkor::UICOMP* SelectedOrFirstRow(CamDataList* list);
 
 } // namespace Velkor::CamUI
