@@ -16,7 +16,8 @@
 #include "kernos/System.hxx"
 #include "tools/CamUI_MillingTrackpoint.hxx"
 #include "tools/CamUI_MillingTrackpointReader.hxx"
-#include "tools/CamUI_ToolListRows.hxx"
+#include "tools/CamUI_ListBuilderEdits.hxx"
+#include "tools/CamUI_ToolRowLists.hxx"
 
 namespace Velkor::CamUI {
 
@@ -165,7 +166,7 @@ Velkor::UICOMP* MillingTrackpointList::CreateRow(std::vector<std::string>* texts
     MillingTrackpointData values = source->GetValues();
     std::string stored;
     if (int refused = WritePoint(InsertTrackpoint, position, values, &stored)) {
-        ReportListRefusal(refused);
+        ReportBuilderError(refused);
         return nullptr;
     }
     values.name = stored;
@@ -182,7 +183,7 @@ int MillingTrackpointList::DeleteRow(Velkor::UICOMP* row, int place)
     const int index = GetItemIndex(place);
     if (builder && index >= 0 && index < builder->GetNumberOfTrackpoints()) {
         if (int refused = Journal(DeleteTrackpoint, {index})) {
-            ReportListRefusal(refused);
+            ReportBuilderError(refused);
             return 1;
         }
         // The next Add into the empty list starts again from the defaults.
@@ -209,7 +210,7 @@ Velkor::OM::UpdateResult MillingTrackpointList::update()
     const int refused = held ? WritePoint(ChangeTrackpoint, GetItemIndex(place), values, &stored)
                              : WritePoint(InsertTrackpoint, 0, values, &stored);
     if (refused) {
-        ReportListRefusal(refused);
+        ReportBuilderError(refused);
         return Velkor::OM::UpdateNotHandled;
     }
     if (held && !SameNameIgnoringCase(stored, values.name))

@@ -9,7 +9,8 @@
 #include "kernos/System.hxx"
 #include "tools/CamUI_StepParams.hxx"
 #include "tools/CamUI_StepParamsReader.hxx"
-#include "tools/CamUI_ToolListRows.hxx"
+#include "tools/CamUI_ListBuilderEdits.hxx"
+#include "tools/CamUI_ToolRowLists.hxx"
 
 namespace Velkor::CamUI {
 
@@ -26,10 +27,10 @@ std::array<const char*, StepColumns> StepColumnTitles()
     return {nat110("##07Step"), nat110("SD"), nat110("SL"), nat110("SA"), nat110("SR")};
 }
 
+// Column 0 the step's number.
 std::vector<std::string> StepTexts(int number, const StepParamsData& values)
 {
-    return {RowNumberText(number), ValueText(values.diameter), ValueText(values.length), ValueText(values.angle),
-            ValueText(values.cornerRadius)};
+    return NumberedRowTexts(number - 1, {values.diameter, values.length, values.angle, values.cornerRadius});
 }
 
 } // namespace
@@ -97,14 +98,10 @@ void StepParamsList::PopulateList()
 
 void StepParamsList::Renumber(int first, int shift)
 {
-    for (int place = 0, live = 0; place < m_camList->ask_row_count(); ++place) {
-        auto* row = dynamic_cast<StepParams*>(m_camList->ask_row(place));
-        if (!row)
-            continue;
-        if (live >= first)
-            RewriteValueRow(m_camList, place, StepTexts(live + 1 + shift, row->GetValues()));
-        ++live;
-    }
+    RenumberLiveRows(this, [first, shift](Velkor::UICOMP* row, int index) {
+        auto* step = static_cast<StepParams*>(row);
+        return StepTexts(index + 1 + (index >= first ? shift : 0), step->GetValues());
+    });
 }
 
 // Add stops one row short of the builder's maximum.
@@ -137,7 +134,7 @@ Velkor::UICOMP* StepParamsList::CreateRow(std::vector<std::string>* texts)
     int inserted = current + 1;
     if (int refused = Journal(InsertStep, {current + 1, values.diameter, values.length, values.angle,
                                            values.cornerRadius, &inserted})) {
-        ReportListRefusal(refused);
+        ReportBuilderError(refused);
         return nullptr;
     }
     StepParams* row = NewRow(&values);
@@ -154,7 +151,7 @@ int StepParamsList::DeleteRow(Velkor::UICOMP* row, int place)
     const int index = GetItemIndex(place);
     if (builder && index >= 0 && index < builder->GetNumberOfSteps()) {
         if (int refused = Journal(DeleteStep, {index})) {
-            ReportListRefusal(refused);
+            ReportBuilderError(refused);
             return 1;
         }
         // The row still holds its place: the rows after it move up one number.
@@ -183,7 +180,7 @@ Velkor::OM::UpdateResult StepParamsList::update()
         held ? Journal(ChangeStep, {index, values.diameter, values.length, values.angle, values.cornerRadius})
              : Journal(InsertStep, {0, values.diameter, values.length, values.angle, values.cornerRadius, &inserted});
     if (refused) {
-        ReportListRefusal(refused);
+        ReportBuilderError(refused);
         return Velkor::OM::UpdateNotHandled;
     }
     if (!held)

@@ -88,11 +88,6 @@ const bool drillToolJournal = [] {
 
 } // namespace
 
-InheritableDoubleBuilder* DrillToolBuilder::Drill(DrillPart part)
-{
-    return Parts().Get<InheritableDoubleBuilder>(part, "Velkor::CamBuilder::InheritableDoubleBuilder");
-}
-
 StepParamsBuilder* DrillStepToolBuilder::GetStepParamsBuilder()
 {
     auto* steps = Parts().Get<StepParamsBuilder>(StepsPart, "Velkor::CamBuilder::StepParamsBuilder");

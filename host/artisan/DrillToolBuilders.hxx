@@ -30,13 +30,13 @@ public:
 protected:
     using MillingToolBuilder::MillingToolBuilder;
     friend struct OM::detail::RegistryAccess;
-    // Part numbers of the drilling tools, clear of the milling tool's.
+    // Part numbers of the drilling tools, after the milling tool's.
     enum DrillPart {
-        PointAnglePart = 200, XOffsetPart, YZOffsetPart, PilotDiameterPart, PilotLengthPart, TipLengthPart,
+        PointAnglePart = FirstKindPart, XOffsetPart, YZOffsetPart, PilotDiameterPart, PilotLengthPart, TipLengthPart,
         IncludedAnglePart, TipDiameterPart, TaperDiameterDistancePart, PitchPart,
         BellAnglePart, BellDiameterPart, ShoulderDistancePart, StepsPart
     };
-    InheritableDoubleBuilder* Drill(DrillPart part);
+    InheritableDoubleBuilder* Drill(DrillPart part) { return Dimension(part); }
 };
 
 class DrillCenterBellToolBuilder : public DrillToolBuilder {

@@ -1,15 +1,15 @@
-// What the list editors of the tool dialogs share: the report of a code
-// their builder answered, and how they follow a row the user moved. Their
-// builders move a row one place at a time: operation 4 of their interface
-// brings the row above an index down to it, operation 5 the row below it up
-// to it. A row dragged past several rows moves that many places; when the
+// What the list editors of the tool dialogs share beside their numbered
+// rows and reports (CamUI_ToolRowLists): the journalled call on the list
+// builder, the row an Add copies, and how they follow a row the user moved.
+// Their builders move a row one place at a time: operation 4 of their
+// interface brings the row above an index down to it, operation 5 the row
+// below it up to it. A row dragged past several rows moves that many places; when the
 // builder refuses a place, the places taken are taken back and the row goes
 // back where it was, so that list and builder keep one order.
 #pragma once
 
 #include <functional>
 #include <initializer_list>
-#include <string>
 
 #include "scribe/Journal.hxx"
 
@@ -25,10 +25,6 @@ class CamDataList;
 // list builder: the builder's tag first, then `arguments`; answers its code.
 int JournalListOperation(const char* interfaceName, Velkor::OM::Object* builder, int operation,
                          std::initializer_list<Velkor::JAM::Argument> arguments);
-// A builder's refusal shows as its code alone.
-void ReportListRefusal(int code);
-// Column 0 of a numbered row ("%d").
-std::string RowNumberText(int number);
 
 constexpr int MoveRowDownToIndex = 4;
 constexpr int MoveRowUpToIndex = 5;

@@ -1,4 +1,4 @@
-#include "tools/CamUI_ToolListRows.hxx"
+#include "tools/CamUI_ListBuilderEdits.hxx"
 
 #include <algorithm>
 #include <utility>
@@ -7,7 +7,7 @@
 #include "blocks/List.hxx"
 #include "framework/CamUI_CamDataList.hxx"
 #include "framework/CamUI_Journalled.hxx"
-#include "frameset/Uifw.hxx"
+#include "tools/CamUI_ToolRowLists.hxx"
 
 namespace Velkor::CamUI {
 
@@ -21,9 +21,6 @@ int JournalListOperation(const char* interfaceName, Velkor::OM::Object* builder,
     return Journalled(interfaceName)->Call(operation, std::move(all));
 }
 
-void ReportListRefusal(int code) { UIFW_ask_uifw()->ReportError(code, "", 0); }
-
-std::string RowNumberText(int number) { return std::to_string(number); }
 
 bool FollowRowMove(CamDataList* list, int from, int to, const BuilderRowStep& step)
 {
@@ -49,7 +46,7 @@ bool FollowRowMove(CamDataList* list, int from, int to, const BuilderRowStep& st
             step(down ? MoveRowUpToIndex : MoveRowDownToIndex, undo);
         }
         rows->move_row(to, from);
-        ReportListRefusal(refused);
+        ReportBuilderError(refused);
         return false;
     }
     return true;
