@@ -9,6 +9,7 @@
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "frameset/Widgets.hxx"
+#include "kernos/Memory.hxx"
 #include "kernos/System.hxx"
 #include "machina/Turning.hxx"
 #include "tools/CamUI_HolderSection.hxx"

@@ -21,7 +21,6 @@ int JournalListOperation(const char* interfaceName, Velkor::OM::Object* builder,
     return Journalled(interfaceName)->Call(operation, std::move(all));
 }
 
-
 bool FollowRowMove(CamDataList* list, int from, int to, const BuilderRowStep& step)
 {
     Velkor::UICOMP_list* rows = list ? list->GetCamList() : nullptr;

@@ -1,8 +1,8 @@
 #include "tools/CamUI_MillingTrackpoint.hxx"
 
 #include "artisan/MillingTrackpointBuilder.hxx"
-#include "framework/CamUI_CamCiBaseComp.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_CamCiBaseComp.hxx"
 #include "tools/CamUI_MillingTrackpointReader.hxx"
 
 namespace Velkor::CamUI {
@@ -31,9 +31,12 @@ void MillingTrackpoint::set_default_configuration()
         Velkor::UICOMP* field;
         const char* title;
     };
-    const Titled titled[] = {{m_trackpointName, "Name"},          {m_trackpointDiameter, "Diameter"},
-                             {m_trackpointDistance, "Distance"},  {m_trackpointZOff, "Z Offset"},
-                             {m_trackpointAdjust, "Adjust Register"}, {m_trackpointCutcom, "Cutcom Register"}};
+    const Titled titled[] = {{m_trackpointName, "Name"},
+                             {m_trackpointDiameter, "Diameter"},
+                             {m_trackpointDistance, "Distance"},
+                             {m_trackpointZOff, "Z Offset"},
+                             {m_trackpointAdjust, "Adjust Register"},
+                             {m_trackpointCutcom, "Cutcom Register"}};
     for (const Titled& field : titled)
         if (field.field)
             field.field->set_label(field.title);
@@ -105,7 +108,7 @@ Velkor::OM::UpdateResult MillingTrackpoint::update()
 {
     bool handled = false;
     Velkor::UICOMP* values[] = {m_trackpointName, m_trackpointDiameter, m_trackpointDistance,
-                                m_trackpointZOff,  m_trackpointAdjust,   m_trackpointCutcom};
+                                m_trackpointZOff, m_trackpointAdjust,   m_trackpointCutcom};
     for (Velkor::UICOMP* field : values)
         handled = (field && field->ask_event()) || handled;
     Velkor::UICOMP_toggle* switches[] = {m_trackpointZOffUsed, m_trackpointAdjustUsed, m_trackpointCutcomUsed};

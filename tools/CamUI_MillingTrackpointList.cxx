@@ -9,14 +9,14 @@
 #include "artisan/MillingTrackpointBuilder.hxx"
 #include "blocks/List.hxx"
 #include "cutting/CamUI_ValueList.hxx"
-#include "framework/CamUI_Journalled.hxx"
 #include "frameset/Framework.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "kernos/System.hxx"
+#include "tools/CamUI_ListBuilderEdits.hxx"
 #include "tools/CamUI_MillingTrackpoint.hxx"
 #include "tools/CamUI_MillingTrackpointReader.hxx"
-#include "tools/CamUI_ListBuilderEdits.hxx"
 #include "tools/CamUI_ToolRowLists.hxx"
 
 namespace Velkor::CamUI {
@@ -44,9 +44,8 @@ std::vector<std::string> TrackpointTexts(const MillingTrackpointData& values)
 bool SameNameIgnoringCase(const std::string& first, const std::string& second)
 {
     return first.size() == second.size() &&
-           std::equal(first.begin(), first.end(), second.begin(), [](unsigned char a, unsigned char b) {
-               return std::tolower(a) == std::tolower(b);
-           });
+           std::equal(first.begin(), first.end(), second.begin(),
+                      [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
 }
 
 std::array<const char*, TrackpointColumns> TrackpointColumnTitles()

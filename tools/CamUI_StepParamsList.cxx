@@ -7,9 +7,9 @@
 #include "cutting/CamUI_ValueList.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/System.hxx"
+#include "tools/CamUI_ListBuilderEdits.hxx"
 #include "tools/CamUI_StepParams.hxx"
 #include "tools/CamUI_StepParamsReader.hxx"
-#include "tools/CamUI_ListBuilderEdits.hxx"
 #include "tools/CamUI_ToolRowLists.hxx"
 
 namespace Velkor::CamUI {
@@ -132,8 +132,8 @@ Velkor::UICOMP* StepParamsList::CreateRow(std::vector<std::string>* texts)
     const int current = GetItemIndex(m_camList->ask_row_index(source));
     const StepParamsData values = source->GetValues();
     int inserted = current + 1;
-    if (int refused = Journal(InsertStep, {current + 1, values.diameter, values.length, values.angle,
-                                           values.cornerRadius, &inserted})) {
+    if (int refused = Journal(
+            InsertStep, {current + 1, values.diameter, values.length, values.angle, values.cornerRadius, &inserted})) {
         ReportBuilderError(refused);
         return nullptr;
     }

@@ -36,19 +36,18 @@ struct DrillBuilderOperation {
 };
 
 constexpr DrillBuilderOperation drillBuilderOperations[] = {
-    {44, "Velkor::CamBuilder::DrillToolBuilder"},           {52, "Velkor::CamBuilder::DrillCenterBellToolBuilder"},
-    {53, "Velkor::CamBuilder::DrillToolBuilder"},           {54, "Velkor::CamBuilder::DrillToolBuilder"},
-    {55, "Velkor::CamBuilder::DrillToolBuilder"},           {56, "Velkor::CamBuilder::DrillToolBuilder"},
-    {57, "Velkor::CamBuilder::DrillToolBuilder"},           {58, "Velkor::CamBuilder::DrillStepToolBuilder"},
-    {59, "Velkor::CamBuilder::DrillTapToolBuilder"},        {60, "Velkor::CamBuilder::DrillThreadMillToolBuilder"},
-    {61, "Velkor::CamBuilder::DrillToolBuilder"},           {62, "Velkor::CamBuilder::DrillToolBuilder"},
+    {44, "Velkor::CamBuilder::DrillToolBuilder"},    {52, "Velkor::CamBuilder::DrillCenterBellToolBuilder"},
+    {53, "Velkor::CamBuilder::DrillToolBuilder"},    {54, "Velkor::CamBuilder::DrillToolBuilder"},
+    {55, "Velkor::CamBuilder::DrillToolBuilder"},    {56, "Velkor::CamBuilder::DrillToolBuilder"},
+    {57, "Velkor::CamBuilder::DrillToolBuilder"},    {58, "Velkor::CamBuilder::DrillStepToolBuilder"},
+    {59, "Velkor::CamBuilder::DrillTapToolBuilder"}, {60, "Velkor::CamBuilder::DrillThreadMillToolBuilder"},
+    {61, "Velkor::CamBuilder::DrillToolBuilder"},    {62, "Velkor::CamBuilder::DrillToolBuilder"},
     {63, "Velkor::CamBuilder::DrillToolBuilder"},
 };
 
 // An index write of a drilling tool kind's builder: (tag, index).
 template <class Builder>
-void install_drill_index_write(const char* interface, int number, const char* builderClass,
-                               void (Builder::*write)(int))
+void install_drill_index_write(const char* interface, int number, const char* builderClass, void (Builder::*write)(int))
 {
     scribe::set_default_handler(interface, number, [builderClass, write](DrillArguments& arguments) {
         auto* builder = scribe::object_argument<Builder>(arguments, OM_ask_class_id(builderClass));
@@ -63,19 +62,20 @@ void install_drill_index_write(const char* interface, int number, const char* bu
 const bool drillToolJournal = [] {
     for (const DrillBuilderOperation& operation : drillBuilderOperations) {
         const char* builderClass = operation.builderClass;
-        scribe::set_default_handler("CAM.NCGroupCollection", operation.number, [builderClass](DrillArguments& arguments) {
-            const OM::tag_t* toolTag = scribe::argument<OM::tag_t>(arguments, 1);
-            OM::tag_t* const* out = scribe::argument<OM::tag_t*>(arguments, 2);
-            OM::Object* tool = toolTag ? OM_ask_object_of_tag(*toolTag) : nullptr;
-            if (!out || !*out || !OM::registry::is_a(tool, "Velkor::CUTTER"))
-                return 1;
-            if (int refused = standin::next_answer("create tool builder", 0))
-                return refused;
-            auto* builder = host_create<DrillToolBuilder>(builderClass);
-            builder->SetParamObject(static_cast<CUTTER*>(tool));
-            **out = OM_ask_object_tag(builder);
-            return 0;
-        });
+        scribe::set_default_handler("CAM.NCGroupCollection", operation.number,
+                                    [builderClass](DrillArguments& arguments) {
+                                        const OM::tag_t* toolTag = scribe::argument<OM::tag_t>(arguments, 1);
+                                        OM::tag_t* const* out = scribe::argument<OM::tag_t*>(arguments, 2);
+                                        OM::Object* tool = toolTag ? OM_ask_object_of_tag(*toolTag) : nullptr;
+                                        if (!out || !*out || !OM::registry::is_a(tool, "Velkor::CUTTER"))
+                                            return 1;
+                                        if (int refused = standin::next_answer("create tool builder", 0))
+                                            return refused;
+                                        auto* builder = host_create<DrillToolBuilder>(builderClass);
+                                        builder->SetParamObject(static_cast<CUTTER*>(tool));
+                                        **out = OM_ask_object_tag(builder);
+                                        return 0;
+                                    });
     }
     install_drill_index_write("CAM.DrillTapToolBuilder", 2, "Velkor::CamBuilder::DrillTapToolBuilder",
                               &DrillTapToolBuilder::SetThreadFormMethod);

@@ -32,9 +32,20 @@ protected:
     friend struct OM::detail::RegistryAccess;
     // Part numbers of the drilling tools, after the milling tool's.
     enum DrillPart {
-        PointAnglePart = FirstKindPart, XOffsetPart, YZOffsetPart, PilotDiameterPart, PilotLengthPart, TipLengthPart,
-        IncludedAnglePart, TipDiameterPart, TaperDiameterDistancePart, PitchPart,
-        BellAnglePart, BellDiameterPart, ShoulderDistancePart, StepsPart
+        PointAnglePart = FirstKindPart,
+        XOffsetPart,
+        YZOffsetPart,
+        PilotDiameterPart,
+        PilotLengthPart,
+        TipLengthPart,
+        IncludedAnglePart,
+        TipDiameterPart,
+        TaperDiameterDistancePart,
+        PitchPart,
+        BellAnglePart,
+        BellDiameterPart,
+        ShoulderDistancePart,
+        StepsPart
     };
     InheritableDoubleBuilder* Drill(DrillPart part) { return Dimension(part); }
 };

@@ -52,7 +52,8 @@ bool trackpoint_values(const TrackpointArguments& arguments, std::size_t first, 
     if (!name || !diameter || !distance || !zOffset ||
         std::any_of(std::begin(integers), std::end(integers), [](const int* value) { return !value; }))
         return false;
-    values = {name, *diameter, *distance, *zOffset, *integers[0], *integers[1], *integers[2], *integers[3], *integers[4]};
+    values = {name,         *diameter,    *distance,    *zOffset,    *integers[0],
+              *integers[1], *integers[2], *integers[3], *integers[4]};
     return true;
 }
 
@@ -67,17 +68,16 @@ std::string* stored_name_argument(TrackpointArguments& arguments, std::size_t at
 template <class Apply>
 void install_trackpoint_operation(int number, Apply apply)
 {
-    scribe::set_default_handler("CAM.MillingTrackpointBuilder", number,
-                                [number, apply](TrackpointArguments& arguments) {
-                                    auto* builder = scribe::object_argument<MillingTrackpointBuilder>(
-                                        arguments, millingTrackpointClass);
-                                    const int* index = scribe::argument<int>(arguments, 1);
-                                    if (!builder || !index)
-                                        return 1;
-                                    if (int refusal = builder->Refusal(number))
-                                        return refusal;
-                                    return apply(*builder, *index, arguments);
-                                });
+    scribe::set_default_handler(
+        "CAM.MillingTrackpointBuilder", number, [number, apply](TrackpointArguments& arguments) {
+            auto* builder = scribe::object_argument<MillingTrackpointBuilder>(arguments, millingTrackpointClass);
+            const int* index = scribe::argument<int>(arguments, 1);
+            if (!builder || !index)
+                return 1;
+            if (int refusal = builder->Refusal(number))
+                return refusal;
+            return apply(*builder, *index, arguments);
+        });
 }
 
 const int millingTrackpointJournal = [] {
@@ -97,15 +97,12 @@ const int millingTrackpointJournal = [] {
             return 1;
         return b.Change(index, std::move(values), stored_name_argument(arguments, 11)) ? 0 : 2;
     });
-    install_trackpoint_operation(3, [](MillingTrackpointBuilder& b, int index, TrackpointArguments&) {
-        return b.Delete(index) ? 0 : 2;
-    });
-    install_trackpoint_operation(4, [](MillingTrackpointBuilder& b, int index, TrackpointArguments&) {
-        return b.Swap(index - 1) ? 0 : 2;
-    });
-    install_trackpoint_operation(5, [](MillingTrackpointBuilder& b, int index, TrackpointArguments&) {
-        return b.Swap(index) ? 0 : 2;
-    });
+    install_trackpoint_operation(
+        3, [](MillingTrackpointBuilder& b, int index, TrackpointArguments&) { return b.Delete(index) ? 0 : 2; });
+    install_trackpoint_operation(
+        4, [](MillingTrackpointBuilder& b, int index, TrackpointArguments&) { return b.Swap(index - 1) ? 0 : 2; });
+    install_trackpoint_operation(
+        5, [](MillingTrackpointBuilder& b, int index, TrackpointArguments&) { return b.Swap(index) ? 0 : 2; });
     return 0;
 }();
 

@@ -8,8 +8,8 @@ namespace Velkor::CamBuilder {
 
 namespace {
 
-const int stepParamsClass = OM::registry::add_host_class_of<StepParamsBuilder>(
-    "Velkor::CamBuilder::StepParamsBuilder", "Velkor::CamBuilder::ToolListBuilder");
+const int stepParamsClass = OM::registry::add_host_class_of<StepParamsBuilder>("Velkor::CamBuilder::StepParamsBuilder",
+                                                                               "Velkor::CamBuilder::ToolListBuilder");
 
 using StepArguments = std::vector<JAM::Argument>;
 constexpr const char* StepParamsInterface = "CAM.StepParamsBuilder";

@@ -90,8 +90,7 @@ TEST_F(MillingTrackpointListTest, TheDialogListsTheToolsTrackingPointsAndSelects
     EXPECT_EQ(rows()->column_titles(), (std::vector<std::string>{"Name", "Diameter", "Distance", "Z Offset",
                                                                  "Adjust Register", "Cutcom Register"}));
     EXPECT_EQ(rows()->row_texts(0), (std::vector<std::string>{"TIP", "10.000000", "0.000000", "", "", ""}));
-    EXPECT_EQ(rows()->row_texts(1),
-              (std::vector<std::string>{"SIDE", "12.500000", "3.000000", "1.500000", "4", "7"}));
+    EXPECT_EQ(rows()->row_texts(1), (std::vector<std::string>{"SIDE", "12.500000", "3.000000", "1.500000", "4", "7"}));
     EXPECT_EQ(rows()->application_id(), "MillingTrackpointList::MillingTrackpointList");
     EXPECT_EQ(rows()->selected_index(), 0);
     EXPECT_EQ(builder->m_selectedIndex, 0);

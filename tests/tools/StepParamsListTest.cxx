@@ -78,7 +78,8 @@ protected:
     std::vector<std::string> journal() const { return journal_log::journal("CAM.StepParamsBuilder"); }
     std::string call(const std::string& operation) const
     {
-        return "CAM.StepParamsBuilder " + operation.substr(0, 1) + " (" + journal_log::tag(builder) + operation.substr(1) + ")";
+        return "CAM.StepParamsBuilder " + operation.substr(0, 1) + " (" + journal_log::tag(builder) +
+               operation.substr(1) + ")";
     }
 
     CUTTER* tool = nullptr;
