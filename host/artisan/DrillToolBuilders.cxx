@@ -54,6 +54,8 @@ void install_drill_index_write(const char* interface, int number, const char* bu
         const int* index = scribe::argument<int>(arguments, 1);
         if (!builder || !index)
             return 1;
+        if (int refused = builder->ChoiceRefusal())
+            return refused;
         (builder->*write)(*index);
         return 0;
     });

@@ -27,6 +27,11 @@ public:
     InheritableDoubleBuilder* GetTLPitchBuilder() { return Drill(PitchPart); }
     const char* GetTLDesignation() const { return Text("tl_designation"); }
 
+    // Stand-in: every later write of a kind's choice (the tap's and the
+    // thread mill's) answers `code` and changes nothing (0: taken again).
+    void RefuseChoiceWrites(int code) { m_choiceRefusal = code; }
+    int ChoiceRefusal() const { return m_choiceRefusal; }
+
 protected:
     using MillingToolBuilder::MillingToolBuilder;
     friend struct OM::detail::RegistryAccess;
@@ -48,6 +53,9 @@ protected:
         StepsPart
     };
     InheritableDoubleBuilder* Drill(DrillPart part) { return Dimension(part); }
+
+private:
+    int m_choiceRefusal = 0;
 };
 
 class DrillCenterBellToolBuilder : public DrillToolBuilder {
