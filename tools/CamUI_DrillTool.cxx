@@ -7,6 +7,7 @@
 #include "framework/CamUI_Journalled.hxx"
 #include "kernos/System.hxx"
 #include "kernos/Tag.hxx"
+#include "machina/Param.hxx"
 #include "machina/Setup.hxx"
 #include "tools/CamUI_ToolRowLists.hxx"
 
@@ -116,6 +117,12 @@ void DrillTool::implement_init(Velkor::OM::MethodicObject*)
 InheritableDouble* DrillTool::KindField(const char* label, DoubleBuilder* builder)
 {
     return InheritableDoubleFactory::Create(const_cast<char*>(nat110(label)), builder);
+}
+
+Velkor::JAX_BUILDER* DrillTool::BuilderOfClass(const char* className) const
+{
+    Velkor::JAX_BUILDER* builder = GetBuilder();
+    return IsA(builder, className) ? builder : nullptr;
 }
 
 DrillBuilder* DrillTool::GetDrillBuilder() const

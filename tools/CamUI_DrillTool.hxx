@@ -9,12 +9,12 @@
 
 namespace Velkor::CamBuilder {
 class DrillToolBuilder;
-}
+class InheritableDoubleBuilder;
+} // namespace Velkor::CamBuilder
 
 #include <vector>
 
 #include "CamUI_DrillTool_SchemaRegistrant.hxx"
-#include "framework/CamUI_ClassChecks.hxx"
 #include "tools/CamUI_Tool.hxx"
 
 namespace Velkor::CamUI {
@@ -52,9 +52,9 @@ protected:
     template <class Builder>
     Builder* GetKindBuilder(const char* className) const
     {
-        Velkor::JAX_BUILDER* builder = GetBuilder();
-        return IsA(builder, className) ? static_cast<Builder*>(builder) : nullptr;
+        return static_cast<Builder*>(BuilderOfClass(className));
     }
+    Velkor::JAX_BUILDER* BuilderOfClass(const char* className) const;
     // The start of a kind's initialisation: false without a builder; else
     // the kind's picture is shown.
     bool InitDrillKind();

@@ -9,6 +9,7 @@
 #include "artisan/MillingTrackpointBuilder.hxx"
 #include "blocks/List.hxx"
 #include "cutting/CamUI_ValueList.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "frameset/Framework.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
@@ -63,7 +64,9 @@ void MillingTrackpointList::implement_init(Velkor::OM::MethodicObject* data)
     set_title(TrackpointTitle);
     if (m_camList)
         m_camList->set_columns(TrackpointColumns, TrackpointColumnTitles().data());
-    SetListBuilder(data);
+    // The host hands over the tool's tracking-point builder; anything else lists nothing.
+    if (IsA(data, "Velkor::CamBuilder::MillingTrackpointBuilder"))
+        SetListBuilder(data);
     if (Velkor::UIFW_options* options = ask_ui_options())
         options->SetFavoriteMenuDisabled(true);
 }

@@ -240,6 +240,18 @@ TEST_F(MillingTrackpointListTest, ARefusedMoveIsTakenBackInBothListAndBuilder)
     EXPECT_EQ(shown_names(rows()), trackpoint_names(builder));
 }
 
+TEST_F(MillingTrackpointListTest, OnAnyOtherBuilderTheDialogListsNothing)
+{
+    auto* other = host_create<CamBuilder::CamBuilder>("Velkor::CamBuilder::CamBuilder");
+    session = std::make_unique<frameset::Session>("Velkor::CamUI::MillingTrackpointList", other);
+    auto* list = static_cast<MillingTrackpointList*>(session->dialog());
+    EXPECT_EQ(list->GetCompBuilder(), nullptr);
+    EXPECT_EQ(rows()->place_count(), 0);
+    EXPECT_FALSE(rows()->user_add()) << "nothing to add to";
+    session.reset();
+    OM_delete_object(other);
+}
+
 TEST_F(MillingTrackpointListTest, TheHostOpensTheDialogByClassName)
 {
     builder->AddTrackpoint({"TIP", 10, 0, 0, 0, 0, 0, 0, 0});
