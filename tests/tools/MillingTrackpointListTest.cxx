@@ -247,7 +247,8 @@ TEST_F(MillingTrackpointListTest, OnAnyOtherBuilderTheDialogListsNothing)
     auto* list = static_cast<MillingTrackpointList*>(session->dialog());
     EXPECT_EQ(list->GetCompBuilder(), nullptr);
     EXPECT_EQ(rows()->place_count(), 0);
-    EXPECT_FALSE(rows()->user_add()) << "nothing to add to";
+    ASSERT_TRUE(rows()->user_add());
+    EXPECT_EQ(rows()->place_count(), 0) << "nothing to add to";
     session.reset();
     OM_delete_object(other);
 }
