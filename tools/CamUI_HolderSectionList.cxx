@@ -58,6 +58,9 @@ Velkor::CamBuilder::HolderSectionBuilder* HolderSectionList::SectionBuilder() co
     return dynamic_cast<Velkor::CamBuilder::HolderSectionBuilder*>(m_compBuilder);
 }
 
+// The rows are listed right after init: the columns must stand by then.
+void HolderSectionList::implement_init(Velkor::OM::MethodicObject*) { Configure(); }
+
 void HolderSectionList::set_default_configuration()
 {
     CamDataList::set_default_configuration();

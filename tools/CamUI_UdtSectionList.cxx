@@ -42,6 +42,9 @@ Velkor::CamBuilder::UdtSectionBuilder* UdtSectionList::SectionBuilder() const
     return dynamic_cast<Velkor::CamBuilder::UdtSectionBuilder*>(m_compBuilder);
 }
 
+// The rows are listed right after init: the columns must stand by then.
+void UdtSectionList::implement_init(Velkor::OM::MethodicObject*) { Configure(); }
+
 void UdtSectionList::set_default_configuration()
 {
     CamDataList::set_default_configuration();

@@ -709,7 +709,7 @@ tools)
     # follows the diameter, a drag of the manipulator, another edit; a
     # cancelled material choice commits nothing, the second choice relabels.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::ToolTestDialog --items "$examples/tool.items" --host "$examples/tool.host" \
+    run 0 open Velkor::CamUI::MillTool --items "$examples/tool.items" --host "$examples/tool.host" \
         --script "$examples/tool.script"
     drawn='^ToolDisplay::Display\(Velkor::CamUI::ToolDisplay#[0-9]+, '
     grep -qE "${drawn}\(0, 0, 0\), \(0, 0, 1\)\) -> D=10 FL=0 L=75 R1=0$" "$work/out" ||
@@ -724,7 +724,7 @@ tools)
         fail "a cancelled material choice committed the builder"
     has_line "Velkor::UICOMP_button \"Material : CARBIDE\""
     # The tool as a part, a cancelled export, the preview switched off and a refresh, Cancel.
-    run 0 open Velkor::CamUI::ToolTestDialog --items "$examples/tool.items" --host "$examples/tool.host" \
+    run 0 open Velkor::CamUI::MillTool --items "$examples/tool.items" --host "$examples/tool.host" \
         --script "$examples/tool-cancel.script"
     grep -qE '^JAM:CAM.ManageToolPartBuilder 2\([0-9]+, true\) -> 0$' "$work/out" || fail "the tool part is not exported"
     grep -qE '^JAM:CAM.ManageToolPartBuilder 6\([0-9]+, 7002, 9\) -> 0$' "$work/out" || fail "no tool-tip junction"
@@ -733,7 +733,7 @@ tools)
     # The refresh's own callback hides the tool: it follows the refresh at once.
     awk '/^UICOMP::on_cancel/ { exit } prev == "DSS_REFRSH_refresh_display()" && /^ToolDisplay::Undisplay/ { found = 1 }
         { prev = $0 } END { exit !found }' "$work/out" || fail "the refresh left the tool shown"
-    grep -q '^UICOMP::on_cancel(Velkor::CamUI::ToolTestDialog#' "$work/out" || fail "Cancel did not reach the dialog"
+    grep -q '^UICOMP::on_cancel(Velkor::CamUI::MillTool#' "$work/out" || fail "Cancel did not reach the dialog"
     # The tool-change block of a turning operation: the turning rows and the head.
     run 0 open Velkor::CamUI::Operation --items "$examples/tool-change.items" --host "$examples/tool-change.host" \
         --script "$examples/tool-change.script"
@@ -746,19 +746,19 @@ tools)
     # Settings and actions that are not ones are refused with their line.
     for setting in 'tool-dimension X 3' 'trackpoint TIP 10 0 1' 'trackpoint TIP -1 0' 'tool-channels 2 LEFT RIGHT'; do
         printf 'param Velkor::CUTTER T1 MILL\n%s\n' "$setting" >"$work/host"
-        run 2 open Velkor::CamUI::ToolTestDialog --items "$examples/tool.items" --host "$work/host"
+        run 2 open Velkor::CamUI::MillTool --items "$examples/tool.items" --host "$work/host"
         no_stdout
         stderr_mentions "$work/host:2:"
     done
     for action in 'drag-tool 1 2' 'preview maybe' 'pick-csys "Specify Mounting" 0' 'refresh-display now'; do
         printf '%s\n' "$action" >"$work/script"
-        run 2 open Velkor::CamUI::ToolTestDialog --items "$examples/tool.items" --host "$examples/tool.host" \
+        run 2 open Velkor::CamUI::MillTool --items "$examples/tool.items" --host "$examples/tool.host" \
             --script "$work/script"
         no_stdout
     done
     # A tool without a preview has no tool to drag.
     printf 'drag-tool 0 0 1\n' >"$work/script"
-    run 1 open Velkor::CamUI::ToolTestDialog --items "$examples/tool-change.items" --host "$examples/tool.host" \
+    run 1 open Velkor::CamUI::MillTool --items "$examples/tool-change.items" --host "$examples/tool.host" \
         --script "$work/script"
     stderr_mentions "no tool to drag"
     ;;
@@ -873,6 +873,41 @@ drill-tools)
         run 2 open "Velkor::CamUI::${setting##*|}" --items "$work/items" --host "$work/host"
         no_stdout
         stderr_mentions "$work/host:2:"
+    done
+    ;;
+milling-tools)
+    # An end mill held by two steps: a step added after the first and edited
+    # (its taper angle follows its upper diameter), the steps reordered, the
+    # shank defined, the subtype changed to a ball mill, OK commits the tool.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::MillTool --items "$examples/milling-tool.items" --host "$examples/milling-tool.host" \
+        --script "$examples/milling-tool.script"
+    grep -qE '^JAM:CAM.HolderSectionBuilder 12\([0-9]+, 1, 32, 40, 0, 1, out\) -> 0$' "$work/out" ||
+        fail "the step was not added after the first"
+    grep -qE '^JAM:CAM.HolderSectionBuilder 3\([0-9]+, 1, 32, 20, 11.3099, 1\) -> 0$' "$work/out" ||
+        fail "the taper angle did not follow the upper diameter"
+    grep -qE '^JAM:CAM.HolderSectionBuilder 8\([0-9]+, 1\) -> 0$' "$work/out" || fail "the step did not move up"
+    has_line "      - | 1 | 32.000000 | 40.000000 | 32.000000 | 0.000000 | 2.000000 [selected]"
+    has_line "      - | 3 | 32.000000 | 20.000000 | 40.000000 | 11.309932 | 1.000000"
+    grep -qE '^JAM:CAM.MillToolBuilder 2\([0-9]+, 4\) -> 0$' "$work/out" || fail "the subtype was not written"
+    has_line "  Velkor::UICOMP_double \"(D) Ball Diameter\""
+    grep -qE '^JAM:Builder 1\([0-9]+\) -> 0$' "$work/out" || fail "OK did not commit the tool"
+    # A refused deletion keeps the step; the customisation warning declined
+    # keeps the subtype; the "Holder" sub-dialog cancelled; Cancel.
+    run 0 open Velkor::CamUI::MillTool --items "$examples/milling-tool.items" \
+        --host "$examples/milling-tool-cancel.host" --script "$examples/milling-tool-cancel.script"
+    has_line "UIFW::ReportError(23, \"\", 0)"
+    has_line "      - | 1 | 32.000000 | 40.000000 | 32.000000 | 0.000000 | 1.000000 [selected]"
+    has_line "mtWarningDialog(\"Warning\", \"Customization will be removed.\", 1, 1) -> -3"
+    grep -q '^rm221' "$work/out" && fail "a declined warning removed the customisation"
+    grep -qE '^JAM:CAM.MillToolBuilder 2\([0-9]+, 1\) -> 0$' "$work/out" || fail "the former subtype was not kept"
+    has_line "UI_PARAM__run_subdialog(true, 7, \"Holder\", \"Specify Holder parameters\")"
+    grep -q '^UICOMP::on_cancel(Velkor::CamUI::MillTool#' "$work/out" || fail "Cancel did not reach the dialog"
+    # Each milling tool kind opens on its own builder.
+    printf 'param Velkor::CUTTER CUTTER_1 MILL\nholder-step 20 10 0 0\n' >"$work/host"
+    for kind in MillingTool BarrelTool TTool MillFormTool; do
+        run 0 open "Velkor::CamUI::$kind" --items "$examples/milling-tool.items" --host "$work/host"
+        grep -q "^Velkor::CamUI::$kind \"\"" "$work/out" || fail "$kind did not open"
     done
     ;;
 *)
