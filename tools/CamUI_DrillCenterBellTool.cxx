@@ -17,7 +17,7 @@ void DrillCenterBellTool::implement_init(Velkor::OM::MethodicObject*)
     SetInitialized(true);
 }
 
-std::vector<DrillTool::KindItem> DrillCenterBellTool::OwnItems() const
+std::vector<DrillTool::ItemPlacement> DrillCenterBellTool::OwnItems() const
 {
     return {{8040, m_tlBellAng}, {8041, m_tlBellDiameter}};
 }

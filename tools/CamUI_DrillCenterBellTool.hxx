@@ -14,7 +14,7 @@ public:
     void GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count) override;
 
 private:
-    std::vector<KindItem> OwnItems() const;
+    std::vector<ItemPlacement> OwnItems() const;
 };
 
 } // namespace Velkor::CamUI

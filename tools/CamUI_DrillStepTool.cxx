@@ -19,7 +19,7 @@ void DrillStepTool::implement_init(Velkor::OM::MethodicObject*)
     SetInitialized(true);
 }
 
-std::vector<DrillTool::KindItem> DrillStepTool::OwnItems() const
+std::vector<DrillTool::ItemPlacement> DrillStepTool::OwnItems() const
 {
     return {{8053, m_tlShoulderDist}, {8052, m_stepParamsList}};
 }

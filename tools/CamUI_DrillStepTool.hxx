@@ -17,7 +17,7 @@ public:
     InheritableDouble* GetShoulderDistance() const { return m_tlShoulderDist; }
 
 private:
-    std::vector<KindItem> OwnItems() const;
+    std::vector<ItemPlacement> OwnItems() const;
 };
 
 } // namespace Velkor::CamUI

@@ -32,7 +32,7 @@ void DrillTapTool::implement_init(Velkor::OM::MethodicObject*)
     SetInitialized(true);
 }
 
-std::vector<DrillTool::KindItem> DrillTapTool::OwnItems() const
+std::vector<DrillTool::ItemPlacement> DrillTapTool::OwnItems() const
 {
     return {{8049, m_tlThreadFormMethod}, {8094, m_tlTapHolderType}};
 }

@@ -18,7 +18,7 @@ public:
     Velkor::UICOMP_enum* GetHolderType() const { return m_tlTapHolderType; }
 
 private:
-    std::vector<KindItem> OwnItems() const;
+    std::vector<ItemPlacement> OwnItems() const;
 };
 
 } // namespace Velkor::CamUI

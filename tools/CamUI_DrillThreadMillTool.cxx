@@ -39,7 +39,7 @@ void DrillThreadMillTool::FollowFormType()
         m_formName->set_visibility(m_tlFormType->ask_value() == UserDefinedForm);
 }
 
-std::vector<DrillTool::KindItem> DrillThreadMillTool::OwnItems() const
+std::vector<DrillTool::ItemPlacement> DrillThreadMillTool::OwnItems() const
 {
     return {{8048, m_tlFormType}, {8124, m_formName}};
 }

@@ -19,7 +19,7 @@ public:
     Velkor::UICOMP_string* GetFormName() const { return m_formName; }
 
 private:
-    std::vector<KindItem> OwnItems() const;
+    std::vector<ItemPlacement> OwnItems() const;
     void FollowFormType();
 };
 

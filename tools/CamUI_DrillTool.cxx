@@ -6,9 +6,6 @@
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "kernos/System.hxx"
-#include "kernos/Tag.hxx"
-#include "machina/Param.hxx"
-#include "machina/Setup.hxx"
 #include "tools/CamUI_ToolRowLists.hxx"
 
 namespace Velkor::CamUI {
@@ -143,19 +140,7 @@ bool DrillTool::InitDrillKind()
 bool DrillTool::CreateBuilder()
 {
     const DrillKind* kind = KindOf(this);
-    if (!kind)
-        return Tool::CreateBuilder();
-    Velkor::OM::tag_t builderTag = 0;
-    const int refused = Journalled("CAM.NCGroupCollection")
-                            ->Call(kind->builderOperation, {OM_ask_object_tag(SETUP_ask_current_setup()),
-                                                            OM_ask_object_tag(m_paramObject), &builderTag});
-    if (refused)
-        return false;
-    Velkor::OM::Object* builder = TAG_ask_pointer_of_tag(builderTag);
-    if (!IsA(builder, "Velkor::JAX_BUILDER"))
-        return false;
-    SetBuilder(static_cast<Velkor::JAX_BUILDER*>(builder));
-    return true;
+    return kind ? CreateToolBuilder(kind->builderOperation) : MillingTool::CreateBuilder();
 }
 
 bool DrillTool::WriteKindChoice(const char* interfaceName, int operation, Velkor::UICOMP_enum* choice, int held)
@@ -226,49 +211,30 @@ int DrillTool::GetComponentCount(int code)
 {
     Velkor::UICOMP* found[2];
     const int stored = StoredComponents(code, found);
-    return stored >= 0 ? stored : Tool::GetComponentCount(code);
+    return stored >= 0 ? stored : MillingTool::GetComponentCount(code);
 }
 
 void DrillTool::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
     Velkor::UICOMP* found[2];
     if (StoredComponents(code, found) < 0) {
-        Tool::GetComponents(code, itemIndex, components, count);
+        MillingTool::GetComponents(code, itemIndex, components, count);
         return;
     }
     AnswerComponents(found, 2, components, count);
 }
 
-namespace {
-
-const DrillTool::KindItem* FindKindItem(const std::vector<DrillTool::KindItem>& items, int code)
+int DrillTool::KindComponentCount(int code, const std::vector<ItemPlacement>& items)
 {
-    for (const DrillTool::KindItem& item : items)
-        if (item.code == code)
-            return &item;
-    return nullptr;
-}
-
-} // namespace
-
-int DrillTool::KindComponentCount(int code, const std::vector<KindItem>& items)
-{
-    const KindItem* item = FindKindItem(items, code);
-    if (!item)
-        return DrillTool::GetComponentCount(code);
-    return item->component ? 1 : 0;
+    const int placed = CountPlaced(items, code);
+    return placed >= 0 ? placed : DrillTool::GetComponentCount(code);
 }
 
 void DrillTool::KindComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count,
-                               const std::vector<KindItem>& items)
+                               const std::vector<ItemPlacement>& items)
 {
-    const KindItem* item = FindKindItem(items, code);
-    if (!item) {
+    if (!AnswerPlaced(items, code, components, count))
         DrillTool::GetComponents(code, itemIndex, components, count);
-        return;
-    }
-    Velkor::UICOMP* found[] = {item->component};
-    AnswerComponents(found, 1, components, count);
 }
 
 } // namespace Velkor::CamUI

@@ -15,11 +15,11 @@ class InheritableDoubleBuilder;
 #include <vector>
 
 #include "CamUI_DrillTool_SchemaRegistrant.hxx"
-#include "tools/CamUI_Tool.hxx"
+#include "tools/CamUI_MillingTool.hxx"
 
 namespace Velkor::CamUI {
 
-class DrillTool : public Tool {
+class DrillTool : public MillingTool {
     CAMUI_CLASS(DrillTool)
 public:
     int GetComponentCount(int code) override;
@@ -34,18 +34,12 @@ public:
     InheritableDouble* GetTipDiameter() const { return m_tlTipDiameter; }
     Velkor::UICOMP_string* GetDesignation() const { return m_tlDesignation; }
 
-    // An item of a kind's own and the component that shows it.
-    struct KindItem {
-        int code;
-        Velkor::UICOMP* component;
-    };
-
 protected:
     // The answers of a kind with items of its own: its items, every other
     // code as DrillTool answers it.
-    int KindComponentCount(int code, const std::vector<KindItem>& items);
+    int KindComponentCount(int code, const std::vector<ItemPlacement>& items);
     void KindComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count,
-                        const std::vector<KindItem>& items);
+                        const std::vector<ItemPlacement>& items);
 
     Velkor::CamBuilder::DrillToolBuilder* GetDrillBuilder() const;
     // The dialog's builder when it is a `Builder` (of the class `className`), else null.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "artisan/Inheritable.hxx"
+#include "artisan/MillToolBuilders.hxx"
 #include "artisan/StepParamsBuilder.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/Cutter.hxx"
@@ -62,23 +63,8 @@ void install_drill_index_write(const char* interface, int number, const char* bu
 }
 
 const bool drillToolJournal = [] {
-    for (const DrillBuilderOperation& operation : drillBuilderOperations) {
-        const char* builderClass = operation.builderClass;
-        scribe::set_default_handler("CAM.NCGroupCollection", operation.number,
-                                    [builderClass](DrillArguments& arguments) {
-                                        const OM::tag_t* toolTag = scribe::argument<OM::tag_t>(arguments, 1);
-                                        OM::tag_t* const* out = scribe::argument<OM::tag_t*>(arguments, 2);
-                                        OM::Object* tool = toolTag ? OM_ask_object_of_tag(*toolTag) : nullptr;
-                                        if (!out || !*out || !OM::registry::is_a(tool, "Velkor::CUTTER"))
-                                            return 1;
-                                        if (int refused = standin::next_answer("create tool builder", 0))
-                                            return refused;
-                                        auto* builder = host_create<DrillToolBuilder>(builderClass);
-                                        builder->SetParamObject(static_cast<CUTTER*>(tool));
-                                        **out = OM_ask_object_tag(builder);
-                                        return 0;
-                                    });
-    }
+    for (const DrillBuilderOperation& operation : drillBuilderOperations)
+        register_tool_builder_operation(operation.number, operation.builderClass);
     install_drill_index_write("CAM.DrillTapToolBuilder", 2, "Velkor::CamBuilder::DrillTapToolBuilder",
                               &DrillTapToolBuilder::SetThreadFormMethod);
     install_drill_index_write("CAM.DrillTapToolBuilder", 4, "Velkor::CamBuilder::DrillTapToolBuilder",

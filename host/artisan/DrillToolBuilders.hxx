@@ -3,7 +3,7 @@
 // own (centre drill with bell, step drill with its steps, tap, thread
 // mill). "CAM.NCGroupCollection" operations 44 and 52 to 63 make the
 // builder of a drilling tool kind for a tool (setup tag, tool tag, out
-// builder tag); "create tool builder" answers them (non-zero fails).
+// builder tag), as the milling kinds' operations do.
 // Bound widgets write "tl_designation" and "form_name".
 #pragma once
 

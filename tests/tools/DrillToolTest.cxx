@@ -1,10 +1,11 @@
-#include "tools/ToolFixture.hxx"
+#include "tools/ToolListFixture.hxx"
 
 #include <string>
 #include <vector>
 
 #include "JournalLog.hxx"
 #include "artisan/DrillToolBuilders.hxx"
+#include "artisan/MillToolBuilders.hxx"
 #include "artisan/StepParamsBuilder.hxx"
 #include "blocks/List.hxx"
 #include "frameset/Widgets.hxx"
@@ -29,21 +30,12 @@ std::string field_label(InheritableDouble* field) { return field ? field->GetDou
 
 // A drilling tool dialog, opened by the host by its kind's name on the tool
 // and a builder of the kind.
-class DrillToolTest : public ToolTest {
+class DrillToolTest : public ToolListTest {
 protected:
     template <class B = CamBuilder::DrillToolBuilder>
     B* useDrillBuilder(const char* builderClass)
     {
-        OM_delete_object(m_data);
-        OM_delete_object(m_builder);
-        auto* builder = host_create<B>(builderClass);
-        builder->SetParamObject(m_tool);
-        m_toolBuilder = builder;
-        m_builder = builder;
-        m_data = CstdBuilderDataObjectFactory::Create(m_builder);
-        m_data->SetTitle("Drilling Tool");
-        m_data->SetParamObject(m_tool);
-        return builder;
+        return useToolBuilder<B>(builderClass);
     }
 
     template <class Dialog = DrillTool>
@@ -189,7 +181,8 @@ TEST_F(DrillToolTest, AKindOpenedWithoutABuilderMakesItsOwn)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
         standin::reset();
-        standin::script_answer("create tool builder", c.answer);
+        if (c.answer)
+            CamBuilder::refuse_tool_builder_operation(58, c.answer);
         auto* data = CstdDataObjectFactory::Create(m_tool, nullptr, "Step Drill");
         ItemList list{{8052, ""}};
         data->SetItemList(list.get());

@@ -4,6 +4,7 @@
 
 #include "HostFixture.hxx"
 #include "JournalLog.hxx"
+#include "ToolFixture.hxx"
 #include "artisan/MillingTrackpointBuilder.hxx"
 #include "blocks/List.hxx"
 #include "forma/Commands.hxx"
@@ -263,6 +264,25 @@ TEST_F(MillingTrackpointListTest, TheHostOpensTheDialogByClassName)
     });
     EXPECT_EQ(UIFW_edit_command("Velkor::CamUI::MillingTrackpointList", builder, nullptr), -2);
     EXPECT_EQ(builder->trackpoints()[0].distance, 4);
+}
+
+// The milling tool dialog's "Tracking Points" button opens the dialog on the
+// tool's own tracking-point builder.
+class TrackingPointsOfAMillingToolTest : public ToolTest {};
+
+TEST_F(TrackingPointsOfAMillingToolTest, TheButtonOpensTheToolsPointsAndWhatTheUserAddsReachesThem)
+{
+    auto* points = static_cast<CamBuilder::MillingTrackpointBuilder*>(m_toolBuilder->GetMillingTrackpointBuilder());
+    points->AddTrackpoint({"TIP", 10, 0, 0, 0, 0, 0, 0, 0});
+    frameset::drive_next_dialog([](frameset::Session& dialog) {
+        auto* list = static_cast<MillingTrackpointList*>(dialog.dialog());
+        ASSERT_EQ(list->GetCamList()->selected_index(), 0);
+        ASSERT_TRUE(list->GetCamList()->user_add());
+    });
+    ItemList items{{8055, ""}};
+    open(items, "Velkor::CamUI::MillingTool");
+    ASSERT_TRUE(press("Tracking Points"));
+    EXPECT_EQ(trackpoint_names(points), (std::vector<std::string>{"TIP", "TIP_1"}));
 }
 
 } // namespace Velkor::CamUI
