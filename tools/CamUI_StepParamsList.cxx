@@ -17,9 +17,9 @@ namespace Velkor::CamUI {
 namespace {
 
 constexpr const char* StepParamsInterface = "CAM.StepParamsBuilder";
-constexpr int InsertStep = 1;
-constexpr int ChangeStep = 2;
-constexpr int DeleteStep = 3;
+constexpr int InsertDrillStep = 1;
+constexpr int ChangeDrillStep = 2;
+constexpr int DeleteDrillStep = 3;
 constexpr int StepColumns = 5;
 
 std::array<const char*, StepColumns> StepColumnTitles()
@@ -133,7 +133,7 @@ Velkor::UICOMP* StepParamsList::CreateRow(std::vector<std::string>* texts)
     const StepParamsData values = source->GetValues();
     int inserted = current + 1;
     if (int refused = Journal(
-            InsertStep, {current + 1, values.diameter, values.length, values.angle, values.cornerRadius, &inserted})) {
+            InsertDrillStep, {current + 1, values.diameter, values.length, values.angle, values.cornerRadius, &inserted})) {
         ReportBuilderError(refused);
         return nullptr;
     }
@@ -150,7 +150,7 @@ int StepParamsList::DeleteRow(Velkor::UICOMP* row, int place)
     Velkor::CamBuilder::StepParamsBuilder* builder = StepBuilder();
     const int index = GetItemIndex(place);
     if (builder && index >= 0 && index < builder->GetNumberOfSteps()) {
-        if (int refused = Journal(DeleteStep, {index})) {
+        if (int refused = Journal(DeleteDrillStep, {index})) {
             ReportBuilderError(refused);
             return 1;
         }
@@ -177,8 +177,8 @@ Velkor::OM::UpdateResult StepParamsList::update()
     const bool held = builder->GetNumberOfSteps() > 0;
     int inserted = index + 1;
     const int refused =
-        held ? Journal(ChangeStep, {index, values.diameter, values.length, values.angle, values.cornerRadius})
-             : Journal(InsertStep, {0, values.diameter, values.length, values.angle, values.cornerRadius, &inserted});
+        held ? Journal(ChangeDrillStep, {index, values.diameter, values.length, values.angle, values.cornerRadius})
+             : Journal(InsertDrillStep, {0, values.diameter, values.length, values.angle, values.cornerRadius, &inserted});
     if (refused) {
         ReportBuilderError(refused);
         return Velkor::OM::UpdateNotHandled;

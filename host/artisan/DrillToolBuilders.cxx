@@ -48,10 +48,10 @@ constexpr DrillBuilderOperation drillBuilderOperations[] = {
 
 // An index write of a drilling tool kind's builder: (tag, index).
 template <class Builder>
-void install_drill_index_write(const char* interface, int number, const char* builderClass, void (Builder::*write)(int))
+void install_drill_index_write(const char* interface, int number, const char* writtenClass, void (Builder::*write)(int))
 {
-    scribe::set_default_handler(interface, number, [builderClass, write](DrillArguments& arguments) {
-        auto* builder = scribe::object_argument<Builder>(arguments, OM_ask_class_id(builderClass));
+    scribe::set_default_handler(interface, number, [writtenClass, write](DrillArguments& arguments) {
+        auto* builder = scribe::object_argument<Builder>(arguments, OM_ask_class_id(writtenClass));
         const int* index = scribe::argument<int>(arguments, 1);
         if (!builder || !index)
             return 1;
