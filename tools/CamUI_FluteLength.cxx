@@ -1,21 +1,16 @@
 #include "tools/CamUI_FluteLength.hxx"
 
-#include "artisan/Inheritable.hxx"
 #include "artisan/ToolBuilders.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "kernos/System.hxx"
+#include "tools/CamUI_ToolFieldBodies.hxx"
 
 namespace Velkor::CamUI {
 
 void FluteLength::InitCreate(Velkor::CamBuilder::MillingToolBuilder* builder, Velkor::CamBuilder::InheritableDoubleBuilder* inheritable)
 {
-    if (!builder)
-        return;
-    set_m_tlFluteLN(InheritableDoubleFactory::Create(const_cast<char*>(nat110("(FL) Flute Length")), inheritable));
-    if (m_tlFluteLN)
-        m_tlFluteLN->set_parent_builder(builder, "tl_flute_ln_builder");
-    post_init();
+    InitBoundToolDouble(this, &FluteLength::set_m_tlFluteLN, nat110("(FL) Flute Length"), builder, inheritable, "tl_flute_ln_builder");
 }
 
 void FluteLength::SetValue(double value)

@@ -1,21 +1,16 @@
 #include "tools/CamUI_Length.hxx"
 
-#include "artisan/Inheritable.hxx"
 #include "artisan/ToolBuilders.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "kernos/System.hxx"
+#include "tools/CamUI_ToolFieldBodies.hxx"
 
 namespace Velkor::CamUI {
 
 void Length::InitCreate(Velkor::CamBuilder::MillingToolBuilder* builder, Velkor::CamBuilder::InheritableDoubleBuilder* inheritable)
 {
-    if (!builder)
-        return;
-    set_m_tlHeight(InheritableDoubleFactory::Create(const_cast<char*>(nat110("(L) Length")), inheritable));
-    if (m_tlHeight)
-        m_tlHeight->set_parent_builder(builder, "tl_height_builder");
-    post_init();
+    InitBoundToolDouble(this, &Length::set_m_tlHeight, nat110("(L) Length"), builder, inheritable, "tl_height_builder");
 }
 
 Velkor::OM::UpdateResult Length::update() { return UpdateOnFirstWidget(m_tlHeight); }

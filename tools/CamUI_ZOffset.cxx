@@ -1,21 +1,16 @@
 #include "tools/CamUI_ZOffset.hxx"
 
-#include "artisan/Inheritable.hxx"
 #include "artisan/ToolBuilders.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "kernos/System.hxx"
+#include "tools/CamUI_ToolFieldBodies.hxx"
 
 namespace Velkor::CamUI {
 
 void ZOffset::InitCreate(Velkor::CamBuilder::MillingToolBuilder* builder, Velkor::CamBuilder::InheritableDoubleBuilder* inheritable)
 {
-    if (!builder)
-        return;
-    set_m_tlZOffset(InheritableDoubleFactory::Create(const_cast<char*>(nat110("Z Offset")), inheritable));
-    if (m_tlZOffset)
-        m_tlZOffset->set_parent_builder(builder, "tl_z_offset_builder");
-    post_init();
+    InitBoundToolDouble(this, &ZOffset::set_m_tlZOffset, nat110("Z Offset"), builder, inheritable, "tl_z_offset_builder");
 }
 
 Velkor::OM::UpdateResult ZOffset::update() { return UpdateOnFirstWidget(m_tlZOffset); }

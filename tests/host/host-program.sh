@@ -903,6 +903,14 @@ milling-tools)
     grep -qE '^JAM:CAM.MillToolBuilder 2\([0-9]+, 1\) -> 0$' "$work/out" || fail "the former subtype was not kept"
     has_line "UI_PARAM__run_subdialog(true, 7, \"Holder\", \"Specify Holder parameters\")"
     grep -q '^UICOMP::on_cancel(Velkor::CamUI::MillTool#' "$work/out" || fail "Cancel did not reach the dialog"
+    # A form cutter's sections: one added and edited; a refused deletion is shown.
+    printf 'param Velkor::CUTTER FORM_1 MILL\nudt-section 10 0 2 90\nudt-refuse 3 41\n' >"$work/host"
+    printf '8002\n8116\n' >"$work/items"
+    printf 'select-row "" 0\nadd ""\nedit "" 1 "(LL) Line Length" 4\ndelete "" 0\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::MillFormTool --items "$work/items" --host "$work/host" --script "$work/script"
+    grep -qE '^JAM:CAM.UdtSectionBuilder 7\([0-9]+, 1, 4, 0, 2, 90\) -> 0$' "$work/out" || fail "the section was not changed"
+    has_line "UIFW::ReportError(41, \"\", 0)"
+    has_line "      - | 2 | 4.000000 | 0.000000 | 2.000000 | 90.000000"
     # Each milling tool kind opens on its own builder.
     printf 'param Velkor::CUTTER CUTTER_1 MILL\nholder-step 20 10 0 0\n' >"$work/host"
     for kind in MillingTool BarrelTool TTool MillFormTool; do

@@ -105,8 +105,6 @@ TEST_F(HolderSectionListTest, AnEditRecomputesTheValueThatDependsOnIt)
             EXPECT_NEAR(shown(rows, 0)[at], change.shown[at], 1e-5);
         EXPECT_EQ(journal("CAM.HolderSectionBuilder").size(), 1u);
         EXPECT_EQ(toolNotifications(), 1u);
-        TearDown();
-        SetUp();
     }
 }
 

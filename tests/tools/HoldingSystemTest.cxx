@@ -59,7 +59,7 @@ TEST_F(HoldingSystemTest, TheNameIsWrittenAndAnEmptyOneRefused)
 
 TEST_F(HoldingSystemTest, TheNameIsHiddenWhenTheSetupHasAMachineForSimulation)
 {
-    simulo::set_machine_for_isv(true);
+    ::simulo::set_machine_for_isv(true);
     EXPECT_FALSE(makeBlock()->GetNameField()->is_visible());
 }
 

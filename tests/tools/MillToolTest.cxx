@@ -45,7 +45,7 @@ protected:
         m_session->idle();
     }
 
-    void customise() { vellum::add_record(OM_ask_object_tag(m_tool), RM__record_type_codes[855]); }
+    void customise() { ::vellum::add_record(OM_ask_object_tag(m_tool), RM__record_type_codes[855]); }
 
     CamBuilder::MillToolBuilder* m_mill = nullptr;
 };
@@ -103,7 +103,7 @@ TEST_F(MillToolTest, ACustomisedToolWarnsBeforeItsSubtypeChanges)
 TEST_F(MillToolTest, ARefusedSubtypeIsShown)
 {
     openMill();
-    scribe::set_handler("CAM.MillToolBuilder", 2, [](std::vector<JAM::Argument>&) { return 8; });
+    ::scribe::set_handler("CAM.MillToolBuilder", 2, [](std::vector<JAM::Argument>&) { return 8; });
     chooseSubtype(2);
     EXPECT_EQ(reportedErrors(), (std::vector<std::string>{"8, \"\", 0"}));
 }

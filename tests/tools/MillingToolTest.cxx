@@ -183,7 +183,7 @@ TEST_F(MillingToolTest, TheDirectionIsWrittenWhenItChangesAndARefusalIsShown)
     EXPECT_EQ(journal("CAM.MillingToolBuilder"),
               (std::vector<std::string>{"CAM.MillingToolBuilder 2 (" + journal_log::tag(m_toolBuilder) + ", 1)"}));
     EXPECT_EQ(m_toolBuilder->GetTLDirection(), 1);
-    scribe::set_handler("CAM.MillingToolBuilder", 2, [](std::vector<JAM::Argument>&) { return 12; });
+    ::scribe::set_handler("CAM.MillingToolBuilder", 2, [](std::vector<JAM::Argument>&) { return 12; });
     enter(dialog->GetDirection(), "CCLW");
     EXPECT_EQ(reportedErrors(), (std::vector<std::string>{"12, \"\", 0"}));
     EXPECT_EQ(dialog->GetDirection()->ask_value(), 1) << "the refused direction is taken back";
@@ -213,8 +213,8 @@ TEST_F(MillingToolTest, HolderCommitsRunsTheHolderDialogAndLaterEditsAreCommitte
     ASSERT_TRUE(press("Holder"));
     EXPECT_EQ(m_toolBuilder->commits(), before + 1);
     EXPECT_EQ(m_toolBuilder->validations(), validated) << "committed without validation";
-    ASSERT_EQ(navis::subdialog_items().size(), 1u);
-    EXPECT_EQ(navis::subdialog_items()[0], (std::vector<std::string>{"8093 ", "8092 Holder", "1000 ", "8110 ", "8109 ",
+    ASSERT_EQ(::navis::subdialog_items().size(), 1u);
+    EXPECT_EQ(::navis::subdialog_items()[0], (std::vector<std::string>{"8093 ", "8092 Holder", "1000 ", "8110 ", "8109 ",
                                                                      "8111 ", "8112 "}));
     EXPECT_EQ(countSince(0, "HELP_push_context"), 1u);
     EXPECT_EQ(countSince(0, "HELP_pop_context"), 1u);
@@ -230,17 +230,17 @@ TEST_F(MillingToolTest, AFailedCommitIsShownAndTheHolderDialogDoesNotOpen)
 {
     ItemList list{{8023, ""}};
     openMilling(list);
-    scribe::set_handler("Builder", 1, [](std::vector<JAM::Argument>&) { return 66; });
+    ::scribe::set_handler("Builder", 1, [](std::vector<JAM::Argument>&) { return 66; });
     ASSERT_TRUE(press("Holder"));
     EXPECT_EQ(reportedErrors(), (std::vector<std::string>{"66, \"\", 0"}));
-    EXPECT_TRUE(navis::subdialog_items().empty());
+    EXPECT_TRUE(::navis::subdialog_items().empty());
 }
 
 TEST_F(MillingToolTest, AManagedLibraryHidesTheHolderLibraryItems)
 {
     m_toolBuilder->SetHolderData(true);
-    toolbelt::set_vqmanager_active(true);
-    machina::set_session_setting("kr_library", 1);
+    ::toolbelt::set_vqmanager_active(true);
+    ::machina::set_session_setting("kr_library", 1);
     ItemList list{{8109, ""}, {8110, ""}, {8111, ""}, {8112, ""}};
     openMilling(list);
     EXPECT_EQ(reachable("Holder Library Reference"), nullptr);

@@ -16,10 +16,12 @@
 
 class ToolListTest : public ToolTest {
 protected:
-    // Later dialogs open on a new tool builder of class B for the same tool.
+    // Later dialogs open on a new tool builder of class B for the same tool;
+    // an open dialog is closed first.
     template <class B>
     B* useToolBuilder(const char* builderClass)
     {
+        m_session.reset();
         OM_delete_object(m_data);
         OM_delete_object(m_builder);
         auto* builder = host_create<B>(builderClass);

@@ -110,6 +110,23 @@ TEST_F(UdtSectionListTest, ARefusedDeletionKeepsTheRowAndIsShownOnce)
     EXPECT_EQ(held(m_sections)[0], (std::vector<double>{1, 0, 0, 15}));
 }
 
+// Add cannot show a message itself: the list shows the refusal at its next event.
+TEST_F(UdtSectionListTest, ARefusedAdditionIsShownAtTheNextListEvent)
+{
+    UICOMP_list* rows = openSections({{1, 0, 0, 0}});
+    m_sections->RefuseOperation(6, 44);
+    ASSERT_TRUE(rows->user_add());
+    EXPECT_EQ(held(m_sections), (Rows{{1, 0, 0, 0}}));
+    EXPECT_EQ(column(rows, 0), (std::vector<std::string>{"1"}));
+    EXPECT_EQ(m_list->GetAddOrDelError(), 44);
+    EXPECT_TRUE(reportedErrors().empty());
+    edit(rows, 0, "(AS) Arc Sweep", "15");
+    EXPECT_EQ(reportedErrors(), (std::vector<std::string>{"44, \"\", 0"}));
+    EXPECT_EQ(held(m_sections), (Rows{{1, 0, 0, 0}})) << "the event that shows the error writes nothing";
+    edit(rows, 0, "(AS) Arc Sweep", "15");
+    EXPECT_EQ(held(m_sections), (Rows{{1, 0, 0, 15}}));
+}
+
 TEST_F(UdtSectionListTest, ARefusedEditIsShownAndTheColumnsStay)
 {
     UICOMP_list* rows = openSections({{1, 0, 0, 0}});
