@@ -878,6 +878,83 @@ path-selection)
     grep -q '^CamBuilder::Commit' "$work/out" && fail "the refused OK committed"
     grep -q '^UIFW_dialog::Close' "$work/out" || fail "Cancel did not close the dialog"
     ;;
+drill-tools)
+    # The step drill: a step added after the selected one, edited, moved
+    # first, and OK commits the builder that holds the three steps.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::DrillStepTool --items "$examples/step-drill.items" --host "$examples/step-drill.host" \
+        --script "$examples/step-drill.script"
+    has_pattern '^JAM:CAM.StepParamsBuilder 1\([0-9]+, 1, 8, 12, 118, 0, out\) -> 0$'
+    has_pattern '^JAM:CAM.StepParamsBuilder 2\([0-9]+, 1, 9, 16, 118, 0\) -> 0$'
+    has_line "      - | 1 | 10.000000 | 20.000000 | 118.000000 | 0.500000"
+    has_line "      - | 3 | 9.000000 | 16.000000 | 118.000000 | 0.000000 [selected]"
+    has_pattern '^JAM:Builder 1\([0-9]+\) -> 0$'
+    # A refused deletion keeps its row and reports the code; Cancel commits nothing.
+    printf 'param Velkor::CUTTER SD STEP_DRILL\ndrill-step 8 12 118 0\ndrill-step-refused 3 7\n' >"$work/host"
+    printf 'delete "Drill Steps" 0\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::DrillStepTool --items "$examples/step-drill.items" --host "$work/host" \
+        --script "$work/script"
+    has_line "UIFW::ReportError(7, \"\", 0)"
+    grep -q '^JAM:Builder 1' "$work/out" && fail "Cancel committed the step drill"
+    grep -q '^UICOMP::on_cancel(Velkor::CamUI::DrillStepTool#' "$work/out" || fail "Cancel did not reach the dialog"
+    # A tap's refused holder type is reported and the choice shows the builder's again.
+    printf '8049\n8094\n' >"$work/items"
+    printf 'param Velkor::CUTTER TAP TAP\ntap-choices 0 1\ndrill-choice-refused 5\n' >"$work/host"
+    printf 'set 8049 1\nset 8094 0\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::DrillTapTool --items "$work/items" --host "$work/host" --script "$work/script"
+    has_pattern '^JAM:CAM.DrillTapToolBuilder 4\([0-9]+, 0\) -> 5$'
+    has_line "UIFW::ReportError(5, \"\", 0)"
+    has_pattern '^UICOMP_enum::set_value\(Velkor::UICOMP_enum#[0-9]+, 1\)$'
+    # A thread mill of a user-defined form shows its name until NPT is chosen.
+    printf '8048\n8124\n' >"$work/items"
+    printf 'param Velkor::CUTTER TM THREAD_MILL\nthread-form 17\nthread-form-name M8-SPECIAL\n' >"$work/host"
+    printf 'set "Form Name" M8-OTHER\nset 8048 NPT\nset "Form Name" none\n' >"$work/script"
+    run 1 open Velkor::CamUI::DrillThreadMillTool --items "$work/items" --host "$work/host" --script "$work/script"
+    has_pattern '^JAM:CAM.DrillThreadMillToolBuilder 2\([0-9]+, 8\) -> 0$'
+    stderr_mentions "$work/script:3:"
+    # Every drilling tool kind opens on its builder and shows its picture.
+    printf '8002\n8015\n' >"$work/items"
+    printf 'param Velkor::CUTTER D1 DRILL\n' >"$work/host"
+    for kind in DrillStdTool:drillingtool_diagram DrillCenterBellTool:center3_drill_schema \
+        DrillCounterboreTool:counter_bor2_schema DrillCtskTool:counter_sink2_schema \
+        DrillReamerTool:machine_reamer2_schema DrillSpotdrillTool:spot2_drill_schema \
+        DrillSpotfaceTool:spot_face_schema.bmp DrillStepTool:step2_drill_schema DrillTapTool:tapping2_schema \
+        DrillThreadMillTool:thread2_mill_schema DrillBurnishingTool:drillingtool_diagram \
+        DrillBackSpotfacingTool:drillingtool_diagram DrillBoreTool:boring_tool; do
+        run 0 open "Velkor::CamUI::${kind%%:*}" --items "$work/items" --host "$work/host"
+        has_pattern "^UICOMP_label::set_image\(Velkor::UICOMP_label#[0-9]+, \"${kind#*:}\"\)$"
+    done
+    # The milling tool's "Tracking Points": a name the builder made unique,
+    # an added copy under its own name, a move; then a refused edit and Cancel.
+    run 0 open Velkor::CamUI::MillingTrackpointList --items "$examples/tracking-points.items" \
+        --host "$examples/tracking-points.host" --script "$examples/tracking-points.script"
+    has_line "UIFW::ShowWarning(\"Duplicate tracking point name. A unique name was generated.\")"
+    has_line "    - | TIP_1 | 12.000000 | 3.000000 | 1.500000 | 4 | 7"
+    has_line "    - | TIP_2 | 10.000000 | 0.000000 |  |  |  [selected]"
+    has_pattern '^JAM:CAM.MillingTrackpointBuilder 4\([0-9]+, 2\) -> 0$'
+    cp "$examples/tracking-points.host" "$work/host"
+    printf 'milling-trackpoint-refused 2 9\n' >>"$work/host"
+    printf 'edit "Tracking Points" 0 "Diameter" 11\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::MillingTrackpointList --items "$examples/tracking-points.items" --host "$work/host" \
+        --script "$work/script"
+    has_line "UIFW::ReportError(9, \"\", 0)"
+    has_line "    - | TIP | 10.000000 | 0.000000 |  |  |  [selected]"
+    # Settings that are not ones are refused with their line.
+    for setting in 'param Velkor::CUTTER SD STEP_DRILL|drill-step 0 1 1 1|DrillStepTool' \
+        'param Velkor::CUTTER SD STEP_DRILL|drill-step-limit 0|DrillStepTool' \
+        'param Velkor::CUTTER SD STEP_DRILL|drill-step-refused 6 1|DrillStepTool' \
+        'param Velkor::CUTTER TAP TAP|tap-choices 2 0|DrillTapTool' \
+        'param Velkor::CUTTER TM THREAD_MILL|thread-form 18|DrillThreadMillTool' \
+        'param Velkor::CUTTER D1 DRILL|drill-step 8 1 1 1|DrillStdTool' \
+        '# no tool|milling-trackpoint TIP -1 0 - - -|MillingTrackpointList' \
+        '# no tool|milling-trackpoint TIP 1 0 x - -|MillingTrackpointList' \
+        '# no tool|milling-trackpoint TIP 1 0 - 2.5 -|MillingTrackpointList'; do
+        printf '%s\n' "$setting" | awk -F'|' '{ print $1; print $2 }' >"$work/host"
+        run 2 open "Velkor::CamUI::${setting##*|}" --items "$work/items" --host "$work/host"
+        no_stdout
+        stderr_mentions "$work/host:2:"
+    done
+    ;;
 milling-tools)
     # An end mill held by two steps: a step added after the first and edited
     # (its taper angle follows its upper diameter), the steps reordered, the
