@@ -1,6 +1,7 @@
 #include "framework/CamUI_CamCiBaseComp.hxx"
 
 #include "artisan/Builder.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 
 namespace Velkor::CamUI {
 
@@ -8,6 +9,16 @@ namespace Velkor::CamUI {
 void CamCiBaseComp::SetCompBuilder(Velkor::JAX_BASE_BUILDER* builder) { set_m_compBuilder(builder); }
 
 void CamCiBaseComp::SetActiveImage(const char* key) { set_m_activeImage(key); }
+
+bool IsWidgetOrInside(const Velkor::OM::Object* object, const Velkor::UICOMP* widget)
+{
+    if (!object || !widget || !IsA(object, "Velkor::UICOMP"))
+        return false;
+    for (auto* inside = static_cast<const Velkor::UICOMP*>(object); inside; inside = inside->ask_parent_component())
+        if (inside == widget)
+            return true;
+    return false;
+}
 
 namespace {
 

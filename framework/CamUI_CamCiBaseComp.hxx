@@ -16,6 +16,10 @@ public:
     const char* GetActiveImage() const { return m_activeImage; }
 };
 
+// Whether `object` is `widget` or a component inside it (a field of an
+// inheritable value tells its owner of its own value widget).
+bool IsWidgetOrInside(const Velkor::OM::Object* object, const Velkor::UICOMP* widget);
+
 // Puts `left` directly to the left of `right`, both under `below` (null: top cleared).
 void SetSideBySideAttachments(Velkor::UICOMP* left, Velkor::UICOMP* right, Velkor::UICOMP* below);
 

@@ -15,4 +15,11 @@ bool IsExactly(const Velkor::OM::Object* object, const char* className);
 // Through the host's check of the object pointer (OM_check_ptr_class).
 bool PointerIsOfClass(const Velkor::OM::Object* object, const char* className);
 
+// `object` as a T when it is of the class `className` (IsA), else null.
+template <class T, class From>
+T* ObjectAs(From* object, const char* className)
+{
+    return IsA(object, className) ? static_cast<T*>(object) : nullptr;
+}
+
 } // namespace Velkor::CamUI

@@ -1,6 +1,7 @@
 #include "framework/CamUI_CreationBodies.hxx"
 
 #include <map>
+#include <string>
 
 #include "artisan/Builder.hxx"
 #include "framework/CamUI_CamCiBaseComp.hxx"
@@ -23,6 +24,17 @@ std::multimap<Velkor::OM::tag_t, Velkor::OM::tag_t>& BuilderData()
 {
     static std::multimap<Velkor::OM::tag_t, Velkor::OM::tag_t> made;
     return made;
+}
+
+std::string PanelClassName(const CamCiBaseComp* panel)
+{
+    const char* name = panel ? OM_ask_class_name(panel->GetClassId()) : nullptr;
+    return name ? name : "A panel";
+}
+
+[[noreturn]] void RaiseMissingBuilder(const std::string& className)
+{
+    ERROR_raise(__FILE__, __LINE__, 3775002, "%s class received no builder object.", className.c_str());
 }
 
 } // namespace
@@ -93,10 +105,20 @@ void InitCreateOnParam(CamCiBaseComp* panel, PARAM* param, JAX_BASE_BUILDER* bui
     panel->post_init();
 }
 
-void RefuseMissingBuilder(const CamCiBaseComp* panel)
+void RefuseMissingBuilder(const CamCiBaseComp* panel) { RaiseMissingBuilder(PanelClassName(panel)); }
+
+void DiscardPanelWithoutBuilder(CamCiBaseComp* panel)
 {
-    const char* name = panel ? OM_ask_class_name(panel->GetClassId()) : nullptr;
-    ERROR_raise(__FILE__, __LINE__, 3775002, "%s class received no builder object.", name ? name : "A panel");
+    const std::string className = PanelClassName(panel);
+    OM_delete_object(panel);
+    RaiseMissingBuilder(className);
+}
+
+void InitCreateOnRequiredBuilder(CamCiBaseComp* panel, JAX_BASE_BUILDER* builder)
+{
+    if (!builder)
+        DiscardPanelWithoutBuilder(panel);
+    InitCreateOnBuilder(panel, builder);
 }
 
 void InitCreateKeepingBuilderOnParam(CamCiBaseComp* panel, JAX_BASE_BUILDER* builder, PARAM* param)

@@ -47,6 +47,12 @@ void InitCreateOnParam(CamCiBaseComp* panel, Velkor::PARAM* param, Velkor::JAX_B
 // Raises error 3775002 naming the panel's class: a body whose builder must
 // never be null was given none.
 [[noreturn]] void RefuseMissingBuilder(const CamCiBaseComp* panel);
+// The same for a panel a factory has just made: the panel is deleted first,
+// so that its creator gets the error and nothing half made.
+[[noreturn]] void DiscardPanelWithoutBuilder(CamCiBaseComp* panel);
+// InitCreateOnBuilder for a panel whose creators only make it on a builder:
+// a null one is refused as DiscardPanelWithoutBuilder does.
+void InitCreateOnRequiredBuilder(CamCiBaseComp* panel, Velkor::JAX_BASE_BUILDER* builder);
 // Keeps `builder` (null too) and, only with a parameter object, runs init
 // on it and post_init.
 void InitCreateKeepingBuilderOnParam(CamCiBaseComp* panel, Velkor::JAX_BASE_BUILDER* builder, Velkor::PARAM* param);

@@ -16,4 +16,17 @@ void FillSingleChildItem(MT_item_s* item, Velkor::UICOMP* child)
     item->component = child;
 }
 
+void FillChildItems(MT_item_s* items, Velkor::UICOMP* const* children, int count)
+{
+    if (!items)
+        return;
+    for (int i = 0; i < count; ++i)
+        FillSingleChildItem(&items[i], children[i]);
+}
+
+Velkor::OM::UpdateResult UpdateOnFirstWidget(Velkor::UICOMP* widget)
+{
+    return widget && widget->ask_event() != 0 ? Velkor::OM::UpdateHandled : Velkor::OM::UpdateNotHandled;
+}
+
 } // namespace Velkor::CamUI

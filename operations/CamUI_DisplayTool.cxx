@@ -19,13 +19,29 @@ void DisplayTool::InitCreate(UICOMP* component, Velkor::OM::MethodicObject* data
     component->post_init();
 }
 
+// The widgets come from the panel's own attributes, bound to the display
+// builder; set_default_configuration gives them their labels and choices.
 void DisplayTool::implement_init(Velkor::OM::MethodicObject* data)
 {
     SetCompBuilder(dynamic_cast<JAX_BASE_BUILDER*>(data));
-    static const char* const options[] = {"##118None", "2D", "3D", "Axis"};
-    set_m_toolDisplayType(UICOMP_enumFactory::Create("Tool Display", 4, options));
-    set_m_toolDisplayFrequency(UICOMP_integerFactory::Create("Frequency", 0));
+    create_tree(data, data != nullptr);
+    if (m_compBuilder) {
+        m_toolDisplayType->set_parent_builder(m_compBuilder, "tool_display_type");
+        m_toolDisplayFrequency->set_parent_builder(m_compBuilder, "tool_display_frequency");
+    }
     UpdateFrequencyVisibility();
+}
+
+void DisplayTool::set_default_configuration()
+{
+    CamCiBaseComp::set_default_configuration();
+    static const char* const options[] = {"##118None", "2D", "3D", "Axis"};
+    if (m_toolDisplayType) {
+        m_toolDisplayType->set_label("Tool Display");
+        m_toolDisplayType->set_choices(4, options);
+    }
+    if (m_toolDisplayFrequency)
+        m_toolDisplayFrequency->set_label("Frequency");
 }
 
 void DisplayTool::UpdateFrequencyVisibility()

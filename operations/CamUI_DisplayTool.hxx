@@ -16,6 +16,7 @@ public:
     virtual void SetOptionVisibility(int index, bool visible);
 
     Velkor::OM::UpdateResult update() override;
+    void set_default_configuration() override;
     int ask_num_dialog_items() override;
     void ask_dialog_items(MT_item_s* items) override;
 };

@@ -31,6 +31,9 @@ public:
     // The tool axis the machine holds; (0, 0, 1) while positioning is off.
     void GetMachineToolAxis(double axis[3]);
     bool IsPositioningActive() const { return m_pisv != nullptr; }
+    // Set by a drag of the machine; the tool dialogs clear it.
+    bool IsDragMachine() const { return m_isDragMachine; }
+    void SetDragMachine(bool drag) { set_m_isDragMachine(drag); }
     bool IsMachineLoaded();
     void Deactivate();
 

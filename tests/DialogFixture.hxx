@@ -83,6 +83,8 @@ protected:
     {
         OM_delete_object(m_data);
         OM_delete_object(m_builder);
+        if (m_param)
+            OM_delete_object(m_param);
         m_param = host_create<Velkor::PARAM>("Velkor::PARAM");
         m_param->SetName(name);
         m_param->SetTypeName(typeName);

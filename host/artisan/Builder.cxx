@@ -1,5 +1,6 @@
 #include "artisan/Builder.hxx"
 
+#include "artisan/Inheritable.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Control.hxx"
 #include "kernos/Registry.hxx"
@@ -50,7 +51,11 @@ struct BuilderJournal {
         return isBuilder ? static_cast<JAX_BASE_BUILDER*>(object) : nullptr;
     }
 
-    static void Committed(JAX_BASE_BUILDER* builder) { ++builder->m_commits; }
+    static void Committed(JAX_BASE_BUILDER* builder)
+    {
+        ++builder->m_commits;
+        builder->OnCommit();
+    }
 
     static bool TakeSkip(JAX_BASE_BUILDER* builder)
     {
@@ -123,6 +128,22 @@ bool CutParameters::GetCheckIpwCollisions() const
 {
     PropertyValue value = GetProperty("check_ipw_collisions");
     return std::holds_alternative<bool>(value) && std::get<bool>(value);
+}
+
+Inheritable2dLength* CutParameters::GetTolerances()
+{
+    if (!m_tolerances)
+        m_tolerances = host_create<OM::Object>("Velkor::CamBuilder::Inheritable2dLength");
+    return static_cast<Inheritable2dLength*>(m_tolerances);
+}
+
+void CutParameters::cascade_destroy()
+{
+    OM::Object* tolerances = m_tolerances;
+    m_tolerances = nullptr;
+    if (tolerances && OM::registry::is_live(tolerances))
+        OM_delete_object(tolerances);
+    JAX_BUILDER::cascade_destroy();
 }
 
 int ParamBuilder::GetOptimizationMethod() const

@@ -34,6 +34,8 @@ public:
 protected:
     JAX_BASE_BUILDER(int memoryType, void* owner) : OM::TaggedObject(memoryType, owner) {}
     friend struct OM::detail::RegistryAccess;
+    // What a commit stores into the data model beyond the builder itself.
+    virtual void OnCommit() {}
 
 private:
     std::map<std::string, PropertyValue> m_properties;
@@ -85,6 +87,7 @@ private:
     bool m_skipValidationOnCommit = false;
 };
 
+class Inheritable2dLength;
 class Ude;
 class UdeSet;
 
@@ -97,6 +100,10 @@ public:
     // Whether collision checking can be switched on at all.
     bool GetCollisionCheckEnabled() const { return m_collisionCheckEnabled; }
     void SetCollisionCheckEnabled(bool enabled) { m_collisionCheckEnabled = enabled; }
+    // The inside and outside tolerances, made on first use and deleted with the cut parameters.
+    Inheritable2dLength* GetTolerances();
+
+    void cascade_destroy() override;
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;
@@ -104,6 +111,7 @@ protected:
 
 private:
     bool m_collisionCheckEnabled = true;
+    OM::Object* m_tolerances = nullptr;
 };
 
 class ParamBuilder : public CamBuilder {

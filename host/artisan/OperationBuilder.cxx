@@ -13,8 +13,6 @@ namespace {
 const int operationBuilderClasses = [] {
     OM::registry::add_host_class_of<FeedsBaseBuilder>("Velkor::CamBuilder::FeedsBaseBuilder",
                                                       "Velkor::CamBuilder::CamBuilder");
-    OM::registry::add_host_class_of<ToolChangeCiBuilder>("Velkor::CamBuilder::ToolChangeCiBuilder",
-                                                         "Velkor::JAX_BUILDER");
     OM::registry::add_host_class_of<ArcOutputTypeCiBuilder>("Velkor::CamBuilder::ArcOutputTypeCiBuilder",
                                                             "Velkor::JAX_BUILDER");
     OM::registry::add_host_class_of<DisplayOptionBuilder>("Velkor::CamBuilder::DisplayOptionBuilder",

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "artisan/Builder.hxx"
+#include "artisan/ToolChangeBuilder.hxx"
 
 namespace Velkor::CamBuilder {
 
@@ -16,6 +17,7 @@ class GeometryCiBuilder;
 class InheritableDoubleBuilder;
 class PostEventsCiBuilder;
 class SubopRootContainer;
+class ToolChangeCiBuilder;
 
 // The feeds and speeds of an operation.
 class FeedsBaseBuilder : public CamBuilder {
@@ -42,7 +44,6 @@ private:
         friend struct OM::detail::RegistryAccess;                                                                   \
     };
 
-ARTISAN_PANEL_BUILDER(ToolChangeCiBuilder)
 ARTISAN_PANEL_BUILDER(ArcOutputTypeCiBuilder)
 ARTISAN_PANEL_BUILDER(DisplayOptionBuilder)
 

@@ -4,6 +4,7 @@
 
 #include "artisan/CutAngle.hxx"
 #include "artisan/CutPattern.hxx"
+#include "artisan/MillingPanelBuilders.hxx"
 #include "artisan/Stepover.hxx"
 #include "kernos/Registry.hxx"
 #include "standin/Standin.hxx"
@@ -18,6 +19,14 @@ const int planarOperationBuilderClass [[maybe_unused]] = OM::registry::add_host_
     "Velkor::CamBuilder::PlanarOperationBuilder", "Velkor::CamBuilder::MillOperationBuilder");
 
 enum PlanarPart { CutPatternPart, BoundaryStepoverPart, CutParametersPart, CutAnglePart, StepoverPart };
+enum MillPanelPart { FinishPassesPart = 100, SmallAreaPart, ZAxisSmoothingPart };
+
+template <class T>
+T* held_part(const std::map<int, OM::Object*>& parts, int part)
+{
+    auto found = parts.find(part);
+    return found == parts.end() ? nullptr : static_cast<T*>(found->second);
+}
 
 // The sub-builder of `parts` for `part`, made on first use.
 template <class T>
@@ -48,6 +57,31 @@ CutAngle* MillCutParameters::GetCutAngle()
 StepoverBuilder* MillCutParameters::GetStepover()
 {
     return owned_part<StepoverBuilder>(m_parts, StepoverPart, "Velkor::CamBuilder::StepoverBuilder");
+}
+
+FinishPassesBuilder* MillCutParameters::GetFinishPasses() const
+{
+    return held_part<FinishPassesBuilder>(m_parts, FinishPassesPart);
+}
+
+SmallAreaBuilder* MillCutParameters::GetSmallAreaAvoidance() const
+{
+    return held_part<SmallAreaBuilder>(m_parts, SmallAreaPart);
+}
+
+ZAxisSmoothingBuilder* MillCutParameters::GetZAxisSmoothing() const
+{
+    return held_part<ZAxisSmoothingBuilder>(m_parts, ZAxisSmoothingPart);
+}
+
+void MillCutParameters::HoldPanelBuilders(bool finishPasses, bool smallArea, bool zAxisSmoothing)
+{
+    if (finishPasses)
+        owned_part<FinishPassesBuilder>(m_parts, FinishPassesPart, "Velkor::CamBuilder::FinishPassesBuilder");
+    if (smallArea)
+        owned_part<SmallAreaBuilder>(m_parts, SmallAreaPart, "Velkor::CamBuilder::SmallAreaBuilder");
+    if (zAxisSmoothing)
+        owned_part<ZAxisSmoothingBuilder>(m_parts, ZAxisSmoothingPart, "Velkor::CamBuilder::ZAxisSmoothingBuilder");
 }
 
 void MillCutParameters::cascade_destroy()

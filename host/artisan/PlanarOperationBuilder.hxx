@@ -12,12 +12,22 @@ namespace Velkor::CamBuilder {
 
 class CutAngle;
 class CutPatternBuilder;
+class FinishPassesBuilder;
+class SmallAreaBuilder;
 class StepoverBuilder;
+class ZAxisSmoothingBuilder;
 
 class MillCutParameters : public CutParameters {
 public:
     CutAngle* GetCutAngle();
     StepoverBuilder* GetStepover();
+    // The panel builders the cut parameters hold, or null (artisan/MillingPanelBuilders.hxx).
+    FinishPassesBuilder* GetFinishPasses() const;
+    SmallAreaBuilder* GetSmallAreaAvoidance() const;
+    ZAxisSmoothingBuilder* GetZAxisSmoothing() const;
+
+    // Stand-in set-up: from now on the cut parameters hold these panel builders.
+    void HoldPanelBuilders(bool finishPasses, bool smallArea, bool zAxisSmoothing);
 
     void cascade_destroy() override;
 

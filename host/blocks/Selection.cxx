@@ -10,7 +10,7 @@
 
 namespace {
 
-const int selectionClass [[maybe_unused]] =
+const int selectionClass =
     Velkor::OM::registry::add_host_class_of<Velkor::UICOMP_selection>("Velkor::UICOMP_selection", "Velkor::UICOMP");
 
 int& pick_attachments()
@@ -197,6 +197,44 @@ bool UICOMP_selection::user_preselect(OM::tag_t tag, PATH_event* event)
     return true;
 }
 
+bool UICOMP_selection::user_pick_object(OM::tag_t tag)
+{
+    if (!can_pick(tag))
+        return false;
+    UICOMP* holder = ask_parent_component();
+    if (holder && !holder->filter(this, &tag))
+        return false;
+    if (!m_many)
+        m_selected.clear();
+    if (std::none_of(m_selected.begin(), m_selected.end(), [tag](const SEL_object_s& object) { return object.tag == tag; }))
+        insert(tag);
+    gesture(SEL_reason_pick);
+    UIFW_events::Deliver(this);
+    return true;
+}
+
+void UICOMP_selection::set_scope(int scope)
+{
+    standin::record("UICOMP_selection::set_scope", standin::args(this, scope));
+    m_scope = scope;
+}
+
+void UICOMP_selection::SetStepStatus(int status)
+{
+    standin::record("UICOMP_selection::SetStepStatus", standin::args(this, status));
+    m_stepStatus = status;
+}
+
+UICOMP_selection* UICOMP_selectionFactory::Create(bool many, const char* blockId, const char* cue)
+{
+    auto* block = static_cast<UICOMP_selection*>(OM::registry::create(selectionClass, 1, nullptr));
+    block->m_many = many;
+    block->m_blockId = blockId ? blockId : "";
+    block->set_cue(cue);
+    standin::record("UICOMP_selectionFactory::Create", standin::args(many, blockId, cue), standin::describe(block));
+    return block;
+}
+
 bool UICOMP_selection::user_gesture(int reason)
 {
     const int known[] = {SEL_reason_cursor_moved, SEL_reason_preselect_gone, SEL_reason_preselect_off,
@@ -232,6 +270,8 @@ void SEL_set_mask(UICOMP_selection* selection, int mask)
 }
 
 } // namespace Velkor
+
+void SEL_snap_filter(Velkor::OM::tag_t object) { standin::record("SEL_snap_filter", standin::args(object)); }
 
 void SEL_initialize_selected_object(Velkor::SEL_object_s* object, Velkor::OM::tag_t tag, void* appData)
 {

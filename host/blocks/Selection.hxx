@@ -71,6 +71,13 @@ public:
     virtual void filter(OM::tag_t tag, bool* accept);
     // The host tells the block of a pick (SEL_reason_t).
     void gesture(int reason) override;
+    // The component's own filter of candidates stays reachable beside the block's.
+    using UICOMP::filter;
+    // Which objects the block may pick from.
+    void set_scope(int scope);
+    // The block's place in the selection steps of its dialog.
+    void SetStepStatus(int status);
+    int step_status() override { return m_stepStatus; }
 
     // Stand-in user actions on the graphics window; false when the user
     // could not have done them: the block is hidden or insensitive, the
@@ -84,12 +91,19 @@ public:
     bool user_preselect(OM::tag_t tag, PATH_event* event);
     // A gesture without a pick (12, 15, 24, 28).
     bool user_gesture(int reason);
+    // One pick of an object that is not a tool path (a body, a face): the
+    // block's filter takes it, then the component that holds the block (which
+    // may take another object in its place); the pick is delivered as the
+    // block's change.
+    bool user_pick_object(OM::tag_t tag);
 
     // Stand-in state.
     bool confirms() const { return m_confirm; }
     int mask() const { return m_mask; }
     const std::vector<SEL_filter_triple_s>& filter_triples() const { return m_triples; }
     int advances() const { return m_advances; }
+    int scope() const { return m_scope; }
+    const std::string& block_id() const { return m_blockId; }
     // The tags of the selected objects, in order.
     std::vector<OM::tag_t> selected_tags() const;
 
@@ -101,6 +115,7 @@ protected:
     friend void SEL_disable_confirmation(UICOMP_selection* selection);
     friend void SEL_enable_filter_triples(UICOMP_selection* selection, int count, const SEL_filter_triple_s* triples);
     friend void SEL_set_mask(UICOMP_selection* selection, int mask);
+    friend struct UICOMP_selectionFactory;
 
 private:
     bool can_pick(OM::tag_t tag);
@@ -109,10 +124,18 @@ private:
     bool m_confirm = true;
     int m_mask = 0;
     int m_advances = 0;
+    int m_scope = 0;
+    int m_stepStatus = 0;
+    std::string m_blockId;
     std::vector<SEL_filter_triple_s> m_triples;
     std::vector<SEL_object_s> m_selected;
     std::vector<SEL_object_s> m_removed;
     SEL_object_s m_preselected;
+};
+
+struct UICOMP_selectionFactory {
+    // A block that picks one object or many, filed under `blockId`, with its cue.
+    static UICOMP_selection* Create(bool many, const char* blockId, const char* cue);
 };
 
 void SEL_disable_confirmation(UICOMP_selection* selection);
@@ -132,6 +155,8 @@ void SEL_free_list(Velkor::UICOMP_selection* selection);
 void GIT_set_presel_object(Velkor::OM::tag_t tag, int type);
 // Frees an attachment of a selected object.
 void CMEM_private_delete_object(void* object);
+// The host's snap filter of an object that a component picks in place of another.
+void SEL_snap_filter(Velkor::OM::tag_t object);
 
 namespace blocks {
 // Stand-in: attachments of selected objects not freed yet; the graphics

@@ -39,6 +39,7 @@ public:
     virtual void gesture(int code);
     // Whether the block may pick a candidate entity.
     virtual bool filter(OM::tag_t candidate);
+    using UICOMP::filter;
     virtual void set_point_tag(OM::tag_t point);
     // The user asks for the point constructor.
     virtual void point_dialog();

@@ -137,6 +137,30 @@ void UIFW_gwif_dialog::SetDoubleValue(double value)
     m_number = value;
 }
 
+void UIFW_gwif_dialog::SetItemText(const char* text)
+{
+    standin::record("UIFW_gwif_dialog::SetItemText", standin::args(this, text));
+    m_itemName = text ? text : "";
+}
+
+void UIFW_point_handle::SetLabel(UIFW_gwif_dialog* label)
+{
+    standin::record("UIFW_point_handle::SetLabel", standin::args(this, label));
+    m_label = label;
+}
+
+void UIFW_point_handle::SetDisplayOption(bool on)
+{
+    standin::record("UIFW_point_handle::SetDisplayOption", standin::args(this, on));
+    m_displayOption = on;
+}
+
+void UIFW_handle::set_visibility(bool visible)
+{
+    standin::record("UIFW_handle::set_visibility", standin::args(this, visible));
+    m_shown = visible;
+}
+
 void UIFW_handle::SetFont(int font)
 {
     standin::record("UIFW_handle::SetFont", standin::args(this, font));
@@ -262,6 +286,16 @@ UIFW_point_handle* UIFW_point_handleFactory::Create(const Point3* origin, UIFW_d
     return handle;
 }
 
+UIFW_point_handle* UIFW_point_handleFactory::Create_with_shape(const Point3* origin, int shape)
+{
+    auto* handle = static_cast<UIFW_point_handle*>(OM::registry::create(pointHandleClass, 1, nullptr));
+    handle->m_origin = origin ? *origin : Point3{};
+    handle->m_shape = shape;
+    standin::record("UIFW_point_handleFactory::Create_with_shape", point_text(handle->m_origin) + ", " +
+                    standin::args(shape), standin::describe(handle));
+    return handle;
+}
+
 UIFW_vector_handle* UIFW_vector_handleFactory::Create(const Point3* origin, const Vector3* direction)
 {
     auto* handle = static_cast<UIFW_vector_handle*>(OM::registry::create(vectorHandleClass, 1, nullptr));
@@ -276,10 +310,11 @@ UIFW_gwif_dialog* UIFW_gwif_dialogFactory::Create(int kind, const MT_item_s* ite
 {
     auto* dialog = static_cast<UIFW_gwif_dialog*>(OM::registry::create(gwifClass, 1, nullptr));
     dialog->m_component = item ? static_cast<UICOMP*>(item->component) : nullptr;
+    if (item && !dialog->m_component)
+        dialog->m_itemName = item->text ? item->text : "";
     if (item && item->type == MT_ITEM_DOUBLE) {
         dialog->m_showsNumber = true;
         dialog->m_number = item->number;
-        dialog->m_itemName = item->text ? item->text : "";
         dialog->m_callback = item->callback;
         dialog->m_clientData = item->clientData;
     }
@@ -304,6 +339,13 @@ void SetDoubleProperty(UICOMP* component, const char* name, double value)
     if (component && name && std::strcmp(name, "MinimumValue") == 0 &&
         OM::registry::is_subclass(component->GetClassId(), OM_ask_class_id("Velkor::UICOMP_double")))
         static_cast<UICOMP_double*>(component)->set_minimum(value);
+}
+
+void SetBitsProperty(UICOMP* component, const char* name, unsigned bits)
+{
+    standin::record("UI::FW::SetBitsProperty", standin::args(component, name, bits));
+    if (component && name)
+        component->SetIntegerProperty(name, static_cast<int>(bits));
 }
 
 } // namespace UI::FW

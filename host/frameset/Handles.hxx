@@ -45,6 +45,8 @@ public:
     void SetFont(int font);
     // Part 1 of a handle is its arrow.
     void set_handle_visibility(int part, bool visible);
+    // The whole handle.
+    void set_visibility(bool visible);
     int font() const { return m_font; }
     bool is_shown() const { return m_shown; }
 
@@ -119,12 +121,23 @@ class UIFW_point_handle : public UIFW_handle {
 public:
     void SetOrigin(const Point3* origin);
     void AskOrigin(Point3* origin) const { *origin = m_origin; }
+    // The floating label that names the point beside the handle.
+    void SetLabel(UIFW_gwif_dialog* label);
+    // The host's further display option of point handles (on when made).
+    void SetDisplayOption(bool on);
     UIFW_double_observer* observer() const { return m_observer; }
+    UIFW_gwif_dialog* label() const { return m_label; }
+    int shape() const { return m_shape; }
+    bool display_option() const { return m_displayOption; }
 
 private:
     friend struct frameset_drag;
+    friend struct UIFW_point_handleFactory;
     UIFW_double_observer* m_observer = nullptr;
+    UIFW_gwif_dialog* m_label = nullptr;
     Point3 m_origin;
+    int m_shape = 0;
+    bool m_displayOption = true;
 };
 
 // A dialog of the host framework; one that lives in the graphics window is
@@ -152,9 +165,10 @@ public:
     const Point3& position() const { return m_position; }
     bool is_visible() const { return m_visible; }
     UICOMP* component() const { return m_component; }
-    // A dialog of one number item (MT_ITEM_DOUBLE) instead of a component:
-    // the number it shows and the item's name.
+    // A dialog of one item instead of a component (a text, or a number
+    // item, MT_ITEM_DOUBLE): the number it shows and the item's text.
     void SetDoubleValue(double value);
+    void SetItemText(const char* text);
     double AskDoubleValue() const { return m_number; }
     const char* item_name() const { return m_itemName.c_str(); }
     bool shows_number() const { return m_showsNumber; }
@@ -188,6 +202,8 @@ struct UIFW_angular_handleFactory {
 };
 struct UIFW_point_handleFactory {
     static UIFW_point_handle* Create(const Point3* origin, UIFW_double_observer* observer);
+    // A handle drawn in one of the host's shapes, without an observer.
+    static UIFW_point_handle* Create_with_shape(const Point3* origin, int shape);
 };
 struct UIFW_vector_handleFactory {
     static UIFW_vector_handle* Create(const Point3* origin, const Vector3* direction);
@@ -201,6 +217,7 @@ struct UIFW_gwif_dialogFactory {
 namespace UI::FW {
 void SetStringProperty(UICOMP* component, const char* name, const char* value);
 void SetDoubleProperty(UICOMP* component, const char* name, double value);
+void SetBitsProperty(UICOMP* component, const char* name, unsigned bits);
 } // namespace UI::FW
 
 } // namespace Velkor

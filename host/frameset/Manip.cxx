@@ -66,6 +66,12 @@ void UICOMP_manip::set_setting(int setting)
     m_setting = setting;
 }
 
+void UICOMP_manip::SetHasOriginGwif(bool has)
+{
+    standin::record("UICOMP_manip::SetHasOriginGwif", standin::args(this, has));
+    m_originGwif = has;
+}
+
 int UICOMP_manip::ask_manip_event()
 {
     standin::record("UICOMP_manip::ask_manip_event", standin::args(this), std::to_string(m_event));

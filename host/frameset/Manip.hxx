@@ -38,6 +38,9 @@ public:
     void SetVisibilityOfIndividualHandles(const bool visible[10]);
     // The host's manipulator setting (its look and behaviour).
     void set_setting(int setting);
+    // Whether the origin has a floating field for typing it (on when made).
+    void SetHasOriginGwif(bool has);
+    bool has_origin_gwif() const { return m_originGwif; }
     // Of the event being delivered: 1 a drag step, 2 the end of a drag.
     int ask_manip_event();
     // How the user drags: 1 about the origin, 0 along the handles.
@@ -60,6 +63,7 @@ private:
     std::vector<std::string> m_axisLabels;
     bool m_handles[10] = {true, true, true, true, true, true, true, true, true, true};
     int m_setting = 0;
+    bool m_originGwif = true;
     int m_event = 0;
     int m_mode = 0;
     double m_scalar = 0.0;

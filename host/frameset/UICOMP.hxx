@@ -100,6 +100,14 @@ public:
     // Whether the host draws a titled frame around the component's items.
     virtual void set_with_group(bool withGroup);
     virtual bool ask_with_group() const { return m_shownAsGroup; }
+    // Selection in a field of the component: whether it takes `candidate`,
+    // which it may replace by another object (the host takes every one).
+    virtual bool filter(UICOMP* field, OM::tag_t* candidate);
+    // Whether a snap type may be used while `client` takes points; the host
+    // leaves `allowed` as it is.
+    virtual void snap_filter(UICOMP* client, int snapType, bool* allowed);
+    // The widget that has the focus when the dialog opens (null: the host's choice).
+    virtual UICOMP* ask_default_focus();
 
     // The options of the dialog this component heads, if the host opened it as one.
     UIFW_options* ask_ui_options();

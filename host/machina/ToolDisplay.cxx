@@ -30,6 +30,12 @@ std::map<Velkor::OM::tag_t, Velkor::OM::tag_t>& occurrences()
     return all;
 }
 
+std::set<Velkor::OM::tag_t>& partOccurrences()
+{
+    static std::set<Velkor::OM::tag_t> parts;
+    return parts;
+}
+
 int nextComponent = 1;
 Velkor::OM::tag_t nextOccurrence = 0x6C000001u;
 
@@ -37,6 +43,7 @@ const bool toolDisplayResetHook = [] {
     standin::on_reset([] {
         components().clear();
         occurrences().clear();
+        partOccurrences().clear();
     });
     return true;
 }();
@@ -75,17 +82,10 @@ void UI_CUTTER_show(UI_CUTTER_s* cutter, UI_CUTTER_display_s* record)
     standin::record("UI_CUTTER_show", standin::args(cutter, record));
     if (!cutter)
         return;
-    if (!cutter->model) {
+    if (!cutter->model)
         cutter->model = new (CMEM_pool_alloc(cutter->pool, sizeof(UI_CUTTER_model_s))) UI_CUTTER_model_s{};
-        cutter->model->occurrence = machina::make_occurrence(0);
-    }
-    if (cutter->model->component == 0) {
-        cutter->model->component = nextComponent++;
-        components().insert(cutter->model->component);
-        if (record)
-            record->componentRemoved = 0;
-        cutter->tool->set_model_instance(cutter->model->occurrence);
-    }
+    if (machina::put_model_in_assembly(*cutter->model, cutter->tool) && record)
+        record->componentRemoved = 0;
     cutter->displayed = true;
 }
 
@@ -114,6 +114,8 @@ void ASSY_remove_component(int component)
 
 bool OCC_is_occurrence(Velkor::OM::tag_t entity) { return occurrences().count(entity) != 0; }
 
+bool OCC_is_part_occurrence(Velkor::OM::tag_t entity) { return partOccurrences().count(entity) != 0; }
+
 Velkor::OM::tag_t OCC_ask_part_occurrence(Velkor::OM::tag_t occurrence)
 {
     auto found = occurrences().find(occurrence);
@@ -122,13 +124,34 @@ Velkor::OM::tag_t OCC_ask_part_occurrence(Velkor::OM::tag_t occurrence)
 
 namespace machina {
 
+bool put_model_in_assembly(UI_CUTTER_model_s& model, Velkor::CUTTER* tool)
+{
+    if (model.occurrence == 0)
+        model.occurrence = make_occurrence(0);
+    if (model.component != 0)
+        return false;
+    model.component = nextComponent++;
+    components().insert(model.component);
+    if (tool)
+        tool->set_model_instance(model.occurrence);
+    return true;
+}
+
+void take_model_out_of_assembly(UI_CUTTER_model_s& model)
+{
+    components().erase(model.component);
+    model.component = 0;
+}
+
 std::size_t live_tool_displays() { return displays().size(); }
 std::size_t live_components() { return components().size(); }
 
-Velkor::OM::tag_t make_occurrence(Velkor::OM::tag_t parent)
+Velkor::OM::tag_t make_occurrence(Velkor::OM::tag_t parent, bool ofPart)
 {
     const Velkor::OM::tag_t occurrence = nextOccurrence++;
     occurrences()[occurrence] = parent;
+    if (ofPart)
+        partOccurrences().insert(occurrence);
     return occurrence;
 }
 

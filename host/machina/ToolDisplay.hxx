@@ -71,13 +71,22 @@ UI_CUTTER_model_s* UI_CUTTER_ask_model(const UI_CUTTER_s* cutter);
 void ASSY_remove_component(int component);
 
 bool OCC_is_occurrence(Velkor::OM::tag_t entity);
+// Whether the occurrence is that of a part (not of a body or an instance in it).
+bool OCC_is_part_occurrence(Velkor::OM::tag_t entity);
 // The parent part occurrence, 0 at the top.
 Velkor::OM::tag_t OCC_ask_part_occurrence(Velkor::OM::tag_t occurrence);
 
 namespace machina {
+// The shown tool's place in the assembly, shared by every kind of tool
+// display: the first call gives the model its occurrence; a model without a
+// component gets one and becomes the tool's model instance. True when the
+// model was put into the assembly now.
+bool put_model_in_assembly(UI_CUTTER_model_s& model, Velkor::CUTTER* tool);
+// Takes the model's component out of the assembly, if it is there.
+void take_model_out_of_assembly(UI_CUTTER_model_s& model);
 // Stand-in: display objects created and not deleted, assembly components not removed.
 std::size_t live_tool_displays();
 std::size_t live_components();
-// A new occurrence under `parent` (0: a top one).
-Velkor::OM::tag_t make_occurrence(Velkor::OM::tag_t parent);
+// A new occurrence under `parent` (0: a top one), of a part or not.
+Velkor::OM::tag_t make_occurrence(Velkor::OM::tag_t parent, bool ofPart = false);
 } // namespace machina

@@ -27,6 +27,8 @@ public:
     int GetActiveTabPage() const { return m_activeTabPage; }
     bool GetRebuildDialog() const { return m_rebuildDialog; }
     int GetUnloadStatus() const { return m_unloadStatus; }
+    // While set, the dialog draws no preview (the host blocks it for a while).
+    bool GetPreviewBlocked() const { return m_previewBlocked; }
 
     void SetActiveTabPage(int page);
     void SetHelpContext(const char* context);
@@ -41,6 +43,7 @@ public:
     void SetConvertTitle(bool convert) { m_convertTitle = convert; }
     void SetCommitBuilderOnApply(bool commit) { m_commitBuilderOnApply = commit; }
     void SetInPreviewMode(bool preview) { m_inPreviewMode = preview; }
+    void SetPreviewBlocked(bool blocked) { m_previewBlocked = blocked; }
 
 protected:
     CstdDataObject(int memoryType, void* owner) : OM::MethodicObject(memoryType, owner) {}
@@ -56,6 +59,7 @@ private:
     bool m_convertTitle = false;
     bool m_commitBuilderOnApply = true;
     bool m_inPreviewMode = false;
+    bool m_previewBlocked = false;
     int m_activeTabPage = 0;
     bool m_rebuildDialog = false;
     int m_unloadStatus = 0;

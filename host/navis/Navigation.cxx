@@ -7,6 +7,7 @@
 #include "kernos/Memory.hxx"
 #include "machina/Param.hxx"
 #include "machina/Setup.hxx"
+#include "navis/DisplayRefresh.hxx"
 #include "standin/Standin.hxx"
 
 struct UI_ONT_navigator_s {
@@ -130,7 +131,11 @@ void UI_VERIFY_run(UI_VERIFY_s* verify)
 
 void UI_VERIFY_close(UI_VERIFY_s*) { standin::record("UI_VERIFY_close"); }
 
-void DSS_REFRSH_refresh_display() { standin::record("DSS_REFRSH_refresh_display"); }
+void DSS_REFRSH_refresh_display()
+{
+    standin::record("DSS_REFRSH_refresh_display");
+    navis::run_refresh_callbacks();
+}
 
 void UPDATE_do_update_hidden() { standin::record("UPDATE_do_update_hidden"); }
 

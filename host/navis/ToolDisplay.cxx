@@ -1,8 +1,10 @@
 #include "navis/ToolDisplay.hxx"
 
 #include <algorithm>
+#include <string>
 
 #include "kernos/Registry.hxx"
+#include "machina/Cutter.hxx"
 #include "machina/Operation.hxx"
 #include "machina/Turning.hxx"
 #include "standin/Standin.hxx"
@@ -27,14 +29,26 @@ void ToolDisplay::SetOperation(OPR* operation)
     m_operation = operation;
 }
 
-void ToolDisplay::Display(const double point[3], const double axis[3])
+// The tool is drawn as the host holds it now: the log answers its dimensions.
+void ToolDisplay::Draw(const char* call, const std::string& where)
 {
-    standin::record("ToolDisplay::Display", standin::args(this) + ", " + triple_text(point) + ", " + triple_text(axis));
-    std::copy(point, point + 3, m_position);
-    std::copy(axis, axis + 3, m_axis);
+    standin::record(call, standin::args(this) + where, machina::tool_dimensions_text(m_tool));
+    if (m_tool)
+        machina::put_model_in_assembly(m_model, m_tool);
     m_shown = true;
     ++m_draws;
 }
+
+void ToolDisplay::Display(const double point[3], const double axis[3])
+{
+    std::copy(point, point + 3, m_position);
+    std::copy(axis, axis + 3, m_axis);
+    Draw("ToolDisplay::Display", ", " + triple_text(point) + ", " + triple_text(axis));
+}
+
+void ToolDisplay::Display() { Draw("ToolDisplay::Display", {}); }
+
+void ToolDisplay::Show() { Draw("ToolDisplay::Show", {}); }
 
 void ToolDisplay::Undisplay()
 {
@@ -42,10 +56,29 @@ void ToolDisplay::Undisplay()
     m_shown = false;
 }
 
+bool ToolDisplay::ClaimsSnapType(int snapType)
+{
+    const bool claims = m_claimedSnapTypes.count(snapType) != 0;
+    standin::record("ToolDisplay::ClaimsSnapType", standin::args(this, snapType), standin::arg_text(claims));
+    return claims;
+}
+
+void ToolDisplay::SetHighlight(bool on)
+{
+    standin::record("ToolDisplay::SetHighlight", standin::args(this, on));
+    m_highlighted = on;
+}
+
 bool ToolDisplay::IsVisible()
 {
     standin::record("ToolDisplay::IsVisible", standin::args(this), standin::arg_text(m_shown));
     return m_shown;
+}
+
+void ToolDisplay::SetQuickDraw(int on)
+{
+    standin::record("ToolDisplay::SetQuickDraw", standin::args(this, on));
+    m_quickDraw = on;
 }
 
 void ToolDisplay::PrepareAnimation()
@@ -82,6 +115,25 @@ int ToolDisplay::AskMode()
 {
     standin::record("ToolDisplay::AskMode", standin::args(this), std::to_string(m_mode));
     return m_mode;
+}
+
+OM::tag_t ToolDisplay::GetToolOccurance()
+{
+    standin::record("ToolDisplay::GetToolOccurance", standin::args(this), standin::args(m_model.occurrence));
+    return m_model.occurrence;
+}
+
+const ToolDisplayData* ToolDisplay::AskDisplayData()
+{
+    standin::record("ToolDisplay::AskDisplayData", standin::args(this), m_tool ? "data" : "null");
+    return m_tool ? &m_data : nullptr;
+}
+
+// The shown tool leaves the assembly with its display.
+void ToolDisplay::cascade_destroy()
+{
+    machina::take_model_out_of_assembly(m_model);
+    OM::MethodicObject::cascade_destroy();
 }
 
 ToolDisplay* ToolDisplayFactory::Create(CUTTER* tool, int mode)

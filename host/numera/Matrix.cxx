@@ -1,5 +1,7 @@
 #include "numera/Matrix.hxx"
 
+#include <cmath>
+
 void MTX3_identity(double m[9])
 {
     for (int i = 0; i < 9; ++i)
@@ -42,4 +44,75 @@ void MTX3_vec_multiply_t(const double v[3], const double m[9], double out[3])
         o[c] = m[c] * v[0] + m[3 + c] * v[1] + m[6 + c] * v[2];
     for (int i = 0; i < 3; ++i)
         out[i] = o[i];
+}
+
+namespace {
+
+double matrix_dot(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+void matrix_cross(const double a[3], const double b[3], double out[3])
+{
+    const double c[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+    for (int i = 0; i < 3; ++i)
+        out[i] = c[i];
+}
+
+// Scales to length 1; false for a zero vector.
+bool matrix_unit(double v[3])
+{
+    const double length = std::sqrt(matrix_dot(v, v));
+    if (length <= 1e-12)
+        return false;
+    for (int i = 0; i < 3; ++i)
+        v[i] /= length;
+    return true;
+}
+
+} // namespace
+
+int MTX3_init_z(const double z[3], double m[9])
+{
+    double zAxis[3] = {z[0], z[1], z[2]};
+    if (!matrix_unit(zAxis)) {
+        MTX3_identity(m);
+        return 1;
+    }
+    // The world axis least along Z gives X.
+    const double world[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    int least = 0;
+    for (int i = 1; i < 3; ++i)
+        if (std::fabs(zAxis[i]) < std::fabs(zAxis[least]))
+            least = i;
+    double yAxis[3];
+    matrix_cross(zAxis, world[least], yAxis);
+    matrix_unit(yAxis);
+    double xAxis[3];
+    matrix_cross(yAxis, zAxis, xAxis);
+    for (int i = 0; i < 3; ++i) {
+        m[i] = xAxis[i];
+        m[3 + i] = yAxis[i];
+        m[6 + i] = zAxis[i];
+    }
+    return 0;
+}
+
+int MTX3_init_y_z(const double y[3], const double z[3], double m[9])
+{
+    double zAxis[3] = {z[0], z[1], z[2]};
+    if (!matrix_unit(zAxis))
+        return 1;
+    double yAxis[3];
+    const double along = matrix_dot(y, zAxis);
+    for (int i = 0; i < 3; ++i)
+        yAxis[i] = y[i] - along * zAxis[i];
+    if (!matrix_unit(yAxis))
+        return 1;
+    double xAxis[3];
+    matrix_cross(yAxis, zAxis, xAxis);
+    for (int i = 0; i < 3; ++i) {
+        m[i] = xAxis[i];
+        m[3 + i] = yAxis[i];
+        m[6 + i] = zAxis[i];
+    }
+    return 0;
 }

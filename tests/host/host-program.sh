@@ -28,6 +28,12 @@ run()
     [ "$status" -eq "$expected" ] || fail "tessaro-host $* exited $status, expected $expected"
 }
 
+# has_pattern ERE: a line of stdout matches (for lines that name objects by number).
+has_pattern()
+{
+    grep -qE -- "$1" "$work/out" || fail "no line matching: $1"
+}
+
 has_line()
 {
     grep -qxF -- "$1" "$work/out" || fail "no line: $1"
@@ -142,7 +148,9 @@ open-cutting)
     has_line "JAM:CAM.StockPerPassBuilder 1(106, 1, 0.25) -> 0"
     has_line "JAM:CAM.CutAngle 2(108, 45) -> 0"
     has_line "JAM:CAM.CutAngle 2(108, 60) -> 0"
-    has_line "UIFW_angular_handle::SetOrigin(Velkor::UIFW_angular_handle#324, 5, 6, 0)"
+    # The handle's number depends on what the dialog made before it.
+    grep -qE '^UIFW_angular_handle::SetOrigin\(Velkor::UIFW_angular_handle#[0-9]+, 5, 6, 0\)$' "$work/out" ||
+        fail "the cut angle's handle is not placed at (5, 6, 0)"
     has_line "JAM:CAM.CutAngle 1(108, 4) -> 0"
     has_line "JAM:Builder 1(102) -> 0"
     # The vector: Cancel keeps it, OK turns it to Automatic; the dialog is cancelled.
@@ -471,6 +479,92 @@ CASES
     has_line "      - CAVITY_MILL_1"
     has_line "      - DRILL_10"
     ;;
+surface-contour)
+    # The surface-contour dialog's area-milling panels: one legacy sub-dialog
+    # between two Applies, each of which validates the builder; the panels as a
+    # user goes through them; a host error on the way; Cancel.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/surface-contour.items" \
+        --host "$examples/surface-contour.host" --script "$examples/surface-contour.script"
+    builder="Velkor::CamBuilder::SurfaceContourBuilder#102"
+    grep -E '^(JAX_BASE_BUILDER::validate|CamBuilder::SetSkipValidationOnCommit|CamBuilder::Commit|UI_SCOP__run_sub_dialog|SurfaceContourBuilder::Reload)' \
+        "$work/out" >"$work/steps"
+    {
+        echo "JAX_BASE_BUILDER::validate($builder)"
+        echo "CamBuilder::SetSkipValidationOnCommit($builder, true)"
+        echo "CamBuilder::Commit($builder, true)"
+        echo 'UI_SCOP__run_sub_dialog(false, "[111 112 1000]", 3, false, "More Drive Parameters", "Specify More Drive Parameters") -> -2'
+        echo "SurfaceContourBuilder::Reload($builder)"
+        echo "CamBuilder::SetSkipValidationOnCommit($builder, false)"
+        echo "JAX_BASE_BUILDER::validate($builder)"
+    } >"$work/expected"
+    cmp -s "$work/steps" "$work/expected" || fail "the legacy sub-dialog's steps: $(cat "$work/steps")"
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/surface-contour.items" \
+        --host "$examples/area-milling.host" --script "$examples/area-milling.script"
+    has_pattern '^UIFW::SetFocus\(Velkor::UICOMP_point#[0-9]+\)$'
+    has_line "DPMAM::AddStartPoint(Velkor::DPMAM#104, 30, 40, 0)"
+    has_line "mtWarningDialog(\"Drive Geometry Selection Warning\", \"You are about to delete existing geometry!\", 1, 1) -> -3"
+    has_line "UI_SCOP__run_sub_dialog(false, \"[108]\", 1, false, \"Cut Region Options\", \"Specify Cut Region Options\") -> -3"
+    has_line "DPM::DisplayCutRegions(Velkor::DPMAM#104)"
+    skipped=$(grep -c "^CamBuilder::SetSkipValidationOnCommit($builder, true)$" "$work/out")
+    restored=$(grep -c "^CamBuilder::SetSkipValidationOnCommit($builder, false)$" "$work/out")
+    [ "$skipped" -gt 0 ] && [ "$skipped" -eq "$restored" ] || fail "an action left validation switched off"
+    # A host error in the sub-dialog: the step fails, validation is on again for Apply; Cancel commits nothing more.
+    { cat "$examples/surface-contour.host"; printf 'legacy-error 3520001\n'; } >"$work/host"
+    printf 'press "More Drive Parameters"\napply\ncancel\n' >"$work/script"
+    run 1 open Velkor::CamUI::SurfaceContour --items "$examples/surface-contour.items" --host "$work/host" \
+        --script "$work/script"
+    stderr_mentions ":1: host error 3520001"
+    has_line "JAX_BASE_BUILDER::validate($builder)"
+    [ "$(grep -c '^JAM:Builder 1(' "$work/out")" -eq 1 ] || fail "Cancel committed the builder"
+    # What a scenario cannot say.
+    while IFS='|' read -r setting message; do
+        printf 'param Velkor::SCOPR A B\n%s\n' "$setting" >"$work/host"
+        run 2 open Velkor::CamUI::SurfaceContour --items "$examples/surface-contour.items" --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+area-milling everything 1|not an area-milling value
+area-milling steep-option 3|steep-option takes 0 to 2: 3
+area-cut-pattern 33|not a cut pattern (0 to 32): 33
+drive-error nowhere 5|not a drive-method operation
+legacy-error 0|an error code is not 0
+drive-part 101|a part list holds 0 to 100 items: 101
+CASES
+    printf 'drive-method 100\n' >"$work/host"
+    run 2 open Velkor::CamUI::Param --items "$examples/param.items" --host "$work/host"
+    stderr_mentions "drive-method needs a Velkor::CamBuilder::SurfaceContourBuilder"
+    ;;
+milling-panels)
+    # The small milling panels in the cutting test dialog, the step up of a
+    # plunge-milling builder and the offsets of cylinder milling.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::CuttingTestDialog --items "$examples/milling-panels.items" \
+        --host "$examples/milling-panels.host" --script "$examples/milling-panels.script"
+    has_pattern '^Inheritable2dLength::SetValue\(Velkor::CamBuilder::Inheritable2dLength#[0-9]+, 0, 0.01\)$'
+    has_line "UI_PARAM_reseq_band_dialog(Velkor::PARAM#101) -> -2"
+    has_line "    Velkor::UICOMP_double \"Distance\" [hidden]"
+    has_line "JAM:Builder 1(102) -> 0"
+    printf 'builder Velkor::CamBuilder::PlungeMillingBuilder\n' >"$work/host"
+    printf '4232 Step Up\n' >"$work/items"
+    printf 'set "Step Up" 2.5\n' >"$work/script"
+    run 0 open Velkor::CamUI::CuttingTestDialog --items "$work/items" --host "$work/host" --script "$work/script"
+    grep -q '^InheritableDoubleBuilder::SetValue(Velkor::CamBuilder::InheritableToolDepBuilder#[0-9]*, 2.5)$' \
+        "$work/out" || fail "the step up did not reach its builder"
+    printf 'offset-cut-parameters cylinder\n' >"$work/host"
+    printf '4 Top Offset\n' >"$work/items"
+    printf 'set 4 1\n' >"$work/script"
+    run 1 open Velkor::CamUI::CuttingTestDialog --items "$work/items" --host "$work/host" --script "$work/script"
+    stderr_mentions "it offers no such choice"
+    printf 'cut-panels finish-passes everything\n' >"$work/host"
+    run 2 open Velkor::CamUI::CuttingTestDialog --items "$work/items" --host "$work/host"
+    stderr_mentions "not a panel builder"
+    printf 'press-icon edit\n' >"$work/script"
+    run 2 open Velkor::CamUI::CuttingTestDialog --items "$work/items" --script "$work/script"
+    stderr_mentions "press-icon needs one quoted icon name"
+    printf 'press-icon "edit"\n' >"$work/script"
+    run 1 open Velkor::CamUI::CuttingTestDialog --items "$work/items" --script "$work/script"
+    stderr_mentions "button with the icon \"edit\" is not in the dialog"
+    ;;
 noncutting)
     # The planar "Non Cutting Moves" dialog on a planar operation's
     # non-cutting builder: its pages, engage and retract types, a region
@@ -609,6 +703,64 @@ replay)
         no_stdout
         stderr_mentions "idle"
     done
+    ;;
+tools)
+    # A milling tool's dialog on a milling tool builder: the previewed tool
+    # follows the diameter, a drag of the manipulator, another edit; a
+    # cancelled material choice commits nothing, the second choice relabels.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::ToolTestDialog --items "$examples/tool.items" --host "$examples/tool.host" \
+        --script "$examples/tool.script"
+    drawn='^ToolDisplay::Display\(Velkor::CamUI::ToolDisplay#[0-9]+, '
+    grep -qE "${drawn}\(0, 0, 0\), \(0, 0, 1\)\) -> D=10 FL=0 L=75 R1=0$" "$work/out" ||
+        fail "the dialog did not open on the tool of diameter 10"
+    grep -qE "${drawn}\(0, 0, 0\), \(0, 0, 1\)\) -> D=12 FL=0 L=75 R1=0$" "$work/out" ||
+        fail "the previewed tool did not follow the diameter"
+    grep -qE "${drawn}\(0, 0, 50\), \(0, 0, 1\)\) -> D=12 FL=0 L=75 R1=0$" "$work/out" ||
+        fail "the previewed tool did not follow the manipulator"
+    grep -qE '^IPositionalIsv::DragMove\(\(0, 0, 50\)' "$work/out" || fail "the machine did not follow the tool"
+    has_line "UI_CAMMAT_cutter_lib() -> 0"
+    sed -n '/^UI_CAMMAT_cutter_lib() -> 0$/,/^UI_CAMMAT_cutter_lib()/p' "$work/out" | grep -q '^JAM:Builder 1' &&
+        fail "a cancelled material choice committed the builder"
+    has_line "Velkor::UICOMP_button \"Material : CARBIDE\""
+    # The tool as a part, a cancelled export, the preview switched off and a refresh, Cancel.
+    run 0 open Velkor::CamUI::ToolTestDialog --items "$examples/tool.items" --host "$examples/tool.host" \
+        --script "$examples/tool-cancel.script"
+    grep -qE '^JAM:CAM.ManageToolPartBuilder 2\([0-9]+, true\) -> 0$' "$work/out" || fail "the tool part is not exported"
+    grep -qE '^JAM:CAM.ManageToolPartBuilder 6\([0-9]+, 7002, 9\) -> 0$' "$work/out" || fail "no tool-tip junction"
+    has_line "DSS_REGEN_regen_object(7001)"
+    has_line "mtStatusArea(\"Export cancelled.  Library not modified.\")"
+    # The refresh's own callback hides the tool: it follows the refresh at once.
+    awk '/^UICOMP::on_cancel/ { exit } prev == "DSS_REFRSH_refresh_display()" && /^ToolDisplay::Undisplay/ { found = 1 }
+        { prev = $0 } END { exit !found }' "$work/out" || fail "the refresh left the tool shown"
+    grep -q '^UICOMP::on_cancel(Velkor::CamUI::ToolTestDialog#' "$work/out" || fail "Cancel did not reach the dialog"
+    # The tool-change block of a turning operation: the turning rows and the head.
+    run 0 open Velkor::CamUI::Operation --items "$examples/tool-change.items" --host "$examples/tool-change.host" \
+        --script "$examples/tool-change.script"
+    has_line "        Velkor::UICOMP_double \"Angle\""
+    has_line "      Velkor::UICOMP_enum \"Head Designation\""
+    sed '/^log:$/q' "$work/out" | grep -qF '"Z Offset"' && fail "a turning operation shows the Z offset"
+    grep -qE '^UICOMP_toggle::set_value\(Velkor::UICOMP_toggle#[0-9]+, true\)$' "$work/out" ||
+        fail "typing the tool number did not switch its output on"
+    has_line "    Velkor::UICOMP_group \"Output\" [collapsed]"
+    # Settings and actions that are not ones are refused with their line.
+    for setting in 'tool-dimension X 3' 'trackpoint TIP 10 0 1' 'trackpoint TIP -1 0' 'tool-channels 2 LEFT RIGHT'; do
+        printf 'param Velkor::CUTTER T1 MILL\n%s\n' "$setting" >"$work/host"
+        run 2 open Velkor::CamUI::ToolTestDialog --items "$examples/tool.items" --host "$work/host"
+        no_stdout
+        stderr_mentions "$work/host:2:"
+    done
+    for action in 'drag-tool 1 2' 'preview maybe' 'pick-csys "Specify Mounting" 0' 'refresh-display now'; do
+        printf '%s\n' "$action" >"$work/script"
+        run 2 open Velkor::CamUI::ToolTestDialog --items "$examples/tool.items" --host "$examples/tool.host" \
+            --script "$work/script"
+        no_stdout
+    done
+    # A tool without a preview has no tool to drag.
+    printf 'drag-tool 0 0 1\n' >"$work/script"
+    run 1 open Velkor::CamUI::ToolTestDialog --items "$examples/tool-change.items" --host "$examples/tool.host" \
+        --script "$work/script"
+    stderr_mentions "no tool to drag"
     ;;
 path-selection)
     # Path segments picked by scripted gestures, under the selection filter

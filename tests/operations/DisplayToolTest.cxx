@@ -1,4 +1,5 @@
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "HostFixture.hxx"
@@ -31,9 +32,11 @@ TEST_F(DisplayToolTest, FactoryBuildsTheWidgetsOnTheBuilder)
 {
     DisplayTool* panel = DisplayToolFactory::Create(builder);
     EXPECT_EQ(panel->GetCompBuilder(), builder);
+    // The panel's own init and post_init (its widgets have theirs in between).
     std::vector<std::string> order;
     for (const auto& entry : standin::log())
-        if (entry.call == "UICOMP::init" || entry.call == "UICOMP::post_init")
+        if ((entry.call == "UICOMP::init" || entry.call == "UICOMP::post_init") &&
+            entry.args.rfind(standin::describe(panel), 0) == 0)
             order.push_back(entry.call);
     EXPECT_EQ(order, (std::vector<std::string>{"UICOMP::init", "UICOMP::post_init"}));
     {
@@ -64,6 +67,27 @@ TEST_F(DisplayToolTest, FrequencyIsShownExactlyWhenTheToolIsDisplayed)
             EXPECT_EQ(frequency->is_visible(), value != 0);
         }
         EXPECT_EQ(UIFW_events::Deliver(frequency), OM::UpdateNotHandled);
+    }
+    OM_delete_object(panel);
+}
+
+TEST_F(DisplayToolTest, TheWidgetsShowAndWriteTheDisplayToolBuilder)
+{
+    builder->SetProperty("tool_display_type", 2);
+    builder->SetProperty("tool_display_frequency", 5);
+    DisplayTool* panel = DisplayToolFactory::Create(builder);
+    {
+        frameset::Dialog dialog(panel);
+        auto* type = static_cast<UICOMP_enum*>(dialog.tree()[0].component);
+        auto* frequency = static_cast<UICOMP_integer*>(dialog.tree()[1].component);
+        EXPECT_EQ(type->ask_value(), 2);
+        EXPECT_EQ(frequency->ask_value(), 5);
+        EXPECT_TRUE(frequency->is_visible());
+        std::string problem;
+        ASSERT_TRUE(frameset::user_sets(type, "0", problem)) << problem;
+        EXPECT_EQ(UIFW_events::Deliver(type), OM::UpdateHandled);
+        EXPECT_EQ(std::get<int>(builder->GetProperty("tool_display_type")), 0);
+        EXPECT_FALSE(frequency->is_visible());
     }
     OM_delete_object(panel);
 }

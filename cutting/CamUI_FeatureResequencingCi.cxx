@@ -1,0 +1,65 @@
+#include "cutting/CamUI_FeatureResequencingCi.hxx"
+
+#include "frameset/Widgets.hxx"
+#include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_ScopedPool.hxx"
+#include "machina/Param.hxx"
+#include "navis/ParamDialogs.hxx"
+#include "navis/Wizard.hxx"
+
+namespace Velkor::CamUI {
+
+void FeatureResequencingCi::InitCreate(const char* label, Velkor::PARAM* param)
+{
+    set_m_paramObject(param);
+    const char* const methods[] = {"None", "Minimize Tool Travel", "Banding"};
+    set_m_optionMenu(Velkor::UICOMP_enumFactory::Create(label ? label : "Feature Resequence", 3, methods));
+    set_m_editButton(Velkor::UICOMP_buttonFactory::ActionIcon(nullptr, "edit"));
+    post_init();
+}
+
+void FeatureResequencingCi::SetAttachments()
+{
+    Velkor::UIFW_layout& button = m_editButton->ask_dialog_layout();
+    button.ClearAttachment(Velkor::Side::Top);
+    button.ClearAttachment(Velkor::Side::Right);
+    Velkor::UIFW_layout& menu = m_optionMenu->ask_dialog_layout();
+    menu.ClearAttachment(Velkor::Side::Left);
+    menu.AttachTo(Velkor::Side::Right, m_editButton);
+}
+
+// The host's dialog of the chosen method runs on a legacy UI object that
+// lives only as long as the dialog.
+void FeatureResequencingCi::EditResequencing()
+{
+    ScopedPool pool(16, "Velkor::CamUI::FeatureReseqencingCi");
+    UI_PARAM_s* ui = UI_CAM_create_ui_obj(m_paramObject, pool.get());
+    switch (m_optionMenu->ask_value()) {
+    case ResequenceMinimizeTravel:
+        UI_PARAM_reseq_trav_dialog(m_paramObject, ui);
+        break;
+    case ResequenceBanding:
+        UI_PARAM_reseq_band_dialog(m_paramObject, ui);
+        break;
+    default:
+        break;
+    }
+}
+
+Velkor::OM::UpdateResult FeatureResequencingCi::update()
+{
+    if (m_editButton && m_editButton->ask_event())
+        EditResequencing();
+    return UICOMP::update();
+}
+
+int FeatureResequencingCi::ask_num_dialog_items() { return 2; }
+
+void FeatureResequencingCi::ask_dialog_items(MT_item_s* items)
+{
+    Velkor::UICOMP* widgets[] = {m_optionMenu, m_editButton};
+    FillChildItems(items, widgets, 2);
+    SetAttachments();
+}
+
+} // namespace Velkor::CamUI

@@ -1,0 +1,58 @@
+#include "drive/CamUI_LegacyAction.hxx"
+
+#include "artisan/SurfaceContourBuilder.hxx"
+#include "contora/DriveMethod.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_Cstd.hxx"
+#include "machina/Geometry.hxx"
+#include "navis/Wizard.hxx"
+
+namespace Velkor::CamUI {
+
+Velkor::SCOPR* SurfaceContourOperation(Velkor::PARAM* param) { return ObjectAs<Velkor::SCOPR>(param, "Velkor::SCOPR"); }
+
+Velkor::DPM* DriveMethodObject(Velkor::PARAM* param)
+{
+    Velkor::SCOPR* operation = SurfaceContourOperation(param);
+    return operation ? SCOPR_ask_dpm(operation) : nullptr;
+}
+
+Cstd* OwningDialog(const Velkor::UICOMP* panel)
+{
+    Velkor::UICOMP* parent = panel ? panel->ask_parent_component() : nullptr;
+    return ObjectAs<Cstd>(parent, "Velkor::CamUI::Cstd");
+}
+
+UI_PARAM_s* LegacyUiObject(Velkor::PARAM* param) { return UI_CAM_create_ui_obj(param, nullptr); }
+
+LegacyAction::LegacyAction(Velkor::CamBuilder::SurfaceContourBuilder* operation) : m_operation(operation)
+{
+    if (!m_operation)
+        return;
+    m_skippedBefore = m_operation->GetSkipValidationOnCommit();
+    m_operation->SetSkipValidationOnCommit(true);
+    try {
+        m_operation->Commit();
+    } catch (...) {
+        RestoreValidation();
+        throw;
+    }
+}
+
+LegacyAction::~LegacyAction() { RestoreValidation(); }
+
+void LegacyAction::Reload()
+{
+    if (m_operation)
+        m_operation->Reload();
+}
+
+void LegacyAction::RestoreValidation()
+{
+    if (!m_operation || m_restored)
+        return;
+    m_restored = true;
+    m_operation->SetSkipValidationOnCommit(m_skippedBefore);
+}
+
+} // namespace Velkor::CamUI

@@ -1,0 +1,46 @@
+// The sub-builders a host builder hands out: each made on first use (or when
+// the host set-up says the builder holds one) and deleted with its owner.
+#pragma once
+
+#include <map>
+
+#include "kernos/OM.hxx"
+#include "kernos/Registry.hxx"
+
+namespace Velkor::CamBuilder {
+
+class BuilderParts {
+public:
+    // The part of `role`, made of `className` when there is none yet.
+    template <class T>
+    T* Get(int role, const char* className)
+    {
+        OM::Object*& part = m_parts[role];
+        if (!part)
+            part = host_create<OM::Object>(className);
+        return static_cast<T*>(part);
+    }
+
+    // The part of `role`, or null while the builder holds none.
+    template <class T>
+    T* Find(int role) const
+    {
+        auto found = m_parts.find(role);
+        return found == m_parts.end() ? nullptr : static_cast<T*>(found->second);
+    }
+
+    // Deletes every part that still lives.
+    void DeleteAll()
+    {
+        std::map<int, OM::Object*> parts;
+        parts.swap(m_parts);
+        for (const auto& [role, part] : parts)
+            if (part && OM::registry::is_live(part))
+                OM_delete_object(part);
+    }
+
+private:
+    std::map<int, OM::Object*> m_parts;
+};
+
+} // namespace Velkor::CamBuilder

@@ -1,0 +1,216 @@
+// The builders of the small milling panels: finish passes, small-area
+// avoidance, Z-axis smoothing, step up, multiple side and depth passes and
+// the top and bottom offsets of cylinder and thread milling, with the
+// operation builders and cut parameters that hand them out. Plain values are
+// named properties that bound widgets write; each inheritable value is a
+// sub-builder made on first use and deleted with its owner.
+#pragma once
+
+#include "artisan/BuilderParts.hxx"
+#include "artisan/PlanarOperationBuilder.hxx"
+
+namespace Velkor::CamBuilder {
+
+class InheritableDoubleBuilder;
+class InheritableIntBuilder;
+class InheritableToolDepBuilder;
+
+// A builder with inheritable sub-builders of its own.
+class PanelBuilder : public JAX_BUILDER {
+public:
+    void cascade_destroy() override;
+
+protected:
+    using JAX_BUILDER::JAX_BUILDER;
+    friend struct OM::detail::RegistryAccess;
+    InheritableDoubleBuilder* DoublePart(int role);
+    InheritableIntBuilder* IntPart(int role);
+    InheritableToolDepBuilder* ToolDepPart(int role);
+
+private:
+    BuilderParts m_parts;
+};
+
+// "number_of_finish_passes" and the finish stepover.
+class FinishPassesBuilder : public PanelBuilder {
+public:
+    int GetNumberOfFinishPasses() const;
+    InheritableToolDepBuilder* GetFinishStepoverBuilder() { return ToolDepPart(0); }
+
+protected:
+    using PanelBuilder::PanelBuilder;
+    friend struct OM::detail::RegistryAccess;
+};
+
+// "small_area_status" (0 cut, 1 ignore) and the area size.
+class SmallAreaBuilder : public PanelBuilder {
+public:
+    int GetSmallAreaStatus() const;
+    InheritableToolDepBuilder* GetAreaSize() { return ToolDepPart(0); }
+
+protected:
+    using PanelBuilder::PanelBuilder;
+    friend struct OM::detail::RegistryAccess;
+};
+
+// "option" (0 none, 1 on), the smoothing radius and the ramp angle.
+class ZAxisSmoothingBuilder : public PanelBuilder {
+public:
+    int GetOption() const;
+    InheritableToolDepBuilder* GetRadius() { return ToolDepPart(0); }
+    InheritableDoubleBuilder* GetRampAngle() { return DoublePart(1); }
+
+protected:
+    using PanelBuilder::PanelBuilder;
+    friend struct OM::detail::RegistryAccess;
+};
+
+class StepUpBuilder : public PanelBuilder {
+public:
+    InheritableToolDepBuilder* GetStepUpDistanceBuilder() { return ToolDepPart(0); }
+
+protected:
+    using PanelBuilder::PanelBuilder;
+    friend struct OM::detail::RegistryAccess;
+};
+
+// Multiple side passes (wall) and multiple depths (floor) and their order
+// ("order": 0 side passes first, 1 depth first). Each kind of builder names
+// the properties of its flags and step methods itself.
+class MultiplePassesBaseBuilder : public PanelBuilder {
+public:
+    virtual const char* GetJaNameForSidePasses() const = 0;
+    virtual const char* GetJaNameForSideStepMethod() const = 0;
+    virtual const char* GetJaNameForDepthPasses() const = 0;
+    virtual const char* GetJaNameForDepthStepMethod() const = 0;
+
+    bool GetSidePasses() const;
+    // 0 increment, 1 passes.
+    int GetSideStepMethod() const;
+    bool GetDepthPasses() const;
+    int GetOrder() const;
+    InheritableDoubleBuilder* GetTotalThicknessBuilder() { return DoublePart(0); }
+    InheritableDoubleBuilder* GetSideIncrementBuilder() { return DoublePart(1); }
+    InheritableIntBuilder* GetNumSidePassesBuilder() { return IntPart(2); }
+    InheritableDoubleBuilder* GetTotalDepthBuilder() { return DoublePart(3); }
+    InheritableDoubleBuilder* GetDepthIncrementBuilder() { return DoublePart(4); }
+    InheritableIntBuilder* GetNumDepthPassesBuilder() { return IntPart(5); }
+    // The builder that holds the depth step method.
+    JAX_BUILDER* GetDepthStepMethodBuilder() { return this; }
+
+protected:
+    using PanelBuilder::PanelBuilder;
+    friend struct OM::detail::RegistryAccess;
+};
+
+// Of planar milling.
+class MultiplePassesBuilder : public MultiplePassesBaseBuilder {
+public:
+    const char* GetJaNameForSidePasses() const override { return "side_passes"; }
+    const char* GetJaNameForSideStepMethod() const override { return "side_step_method"; }
+    const char* GetJaNameForDepthPasses() const override { return "depth_passes"; }
+    const char* GetJaNameForDepthStepMethod() const override { return "depth_step_method"; }
+
+protected:
+    using MultiplePassesBaseBuilder::MultiplePassesBaseBuilder;
+    friend struct OM::detail::RegistryAccess;
+};
+
+// Of the contour-profile drive: also an auxiliary floor ("aux_floor"), which
+// two linking flags of the drive may tie to the multiple depths.
+class DmCmMultiplePassesCiBuilder : public MultiplePassesBaseBuilder {
+public:
+    const char* GetJaNameForSidePasses() const override { return "wall_passes"; }
+    const char* GetJaNameForSideStepMethod() const override { return "wall_step_method"; }
+    const char* GetJaNameForDepthPasses() const override { return "floor_passes"; }
+    const char* GetJaNameForDepthStepMethod() const override { return "floor_step_method"; }
+    bool GetAuxFloor() const;
+    bool GetFirstLinkingFlag() const { return m_firstLink; }
+    bool GetSecondLinkingFlag() const { return m_secondLink; }
+
+    // Stand-in set-up.
+    void SetLinkingFlags(bool first, bool second)
+    {
+        m_firstLink = first;
+        m_secondLink = second;
+    }
+
+protected:
+    using MultiplePassesBaseBuilder::MultiplePassesBaseBuilder;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    bool m_firstLink = false;
+    bool m_secondLink = false;
+};
+
+// A top or bottom offset: "offset_type" (0 distance, 1 number of teeth),
+// "teeth_number" and "distance".
+class VerticalPosition : public JAX_BUILDER {
+public:
+    bool IsTopOffset() const;
+    void SetTopOffset(bool top) { m_top = top; }
+
+protected:
+    using JAX_BUILDER::JAX_BUILDER;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    bool m_top = true;
+};
+
+// Cut parameters with a top and a bottom offset.
+class OffsetCutParameters : public MillCutParameters {
+public:
+    VerticalPosition* GetTopOffset();
+    VerticalPosition* GetBottomOffset();
+    void cascade_destroy() override;
+
+protected:
+    using MillCutParameters::MillCutParameters;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    VerticalPosition* Offset(int role, bool top);
+    BuilderParts m_offsets;
+};
+
+class CylinderMillingCutParameters : public OffsetCutParameters {
+protected:
+    using OffsetCutParameters::OffsetCutParameters;
+    friend struct OM::detail::RegistryAccess;
+};
+
+class ThreadMillingCutParameters : public OffsetCutParameters {
+protected:
+    using OffsetCutParameters::OffsetCutParameters;
+    friend struct OM::detail::RegistryAccess;
+};
+
+class PlanarMillingBuilder : public PlanarOperationBuilder {
+public:
+    MultiplePassesBuilder* GetMultiplePassesBuilder();
+    void cascade_destroy() override;
+
+protected:
+    using PlanarOperationBuilder::PlanarOperationBuilder;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    BuilderParts m_own;
+};
+
+class PlungeMillingBuilder : public PlanarOperationBuilder {
+public:
+    StepUpBuilder* GetStepUpBuilder();
+    void cascade_destroy() override;
+
+protected:
+    using PlanarOperationBuilder::PlanarOperationBuilder;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    BuilderParts m_own;
+};
+
+} // namespace Velkor::CamBuilder

@@ -1,0 +1,164 @@
+// The builders of the tool dialogs: a tool's builder with what every tool
+// has (numbers, texts, library reference, holder data, channels, material),
+// the milling tool builder with its dimensions, the builder of the tool as
+// a part of its own, and the builders of tracking-point lists and rows.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "artisan/Builder.hxx"
+#include "artisan/OwnedParts.hxx"
+
+namespace Velkor {
+class CUTTER;
+class TRACKPOINT;
+} // namespace Velkor
+
+namespace Velkor::CamBuilder {
+
+class InheritableDoubleBuilder;
+class InheritableIntBuilder;
+
+// The tool as a part of its own: the export switch, the junctions that tie
+// it to the machine and the bodies of its cutting portion.
+// "CAM.ManageToolPartBuilder": 2 (tag, flag) the export switch, 4 (tag,
+// csys) the mounting junction, 6 (tag, csys, kind) the tool-tip junction,
+// 7 (tag, count, objects) the cutting geometry.
+class ManageToolPartBuilder : public CamBuilder {
+public:
+    CUTTER* GetTool() const { return m_tool; }
+    bool GetExportToolPart() const { return m_export; }
+    OM::tag_t GetMountingJunctionTag() const { return m_mounting; }
+    OM::tag_t GetR1ToolTipJunctionTag() const { return m_toolTip; }
+    // The kind given with the tool-tip junction (0 until one is given).
+    int GetToolTipJunctionKind() const { return m_toolTipKind; }
+    // The cutting geometry in an array the caller frees (SM_free); null when none.
+    void GetCuttingGeometries(int* count, OM::tag_t** objects) const;
+    // The tracking-point offsets the junctions give; false without both junctions.
+    bool ComputeTrackPointOffsetsFromJunctions(double* x, double* y) const;
+    // The builder's further operation: the junctions' display setting.
+    virtual void SetJunctionDisplay(int setting);
+
+    // Stand-in set-up and state.
+    void SetTool(CUTTER* tool) { m_tool = tool; }
+    void SetExportToolPart(bool on) { m_export = on; }
+    void SetJunctions(OM::tag_t mounting, OM::tag_t toolTip);
+    void SetCuttingGeometries(std::vector<OM::tag_t> objects) { m_cutting = std::move(objects); }
+    const std::vector<OM::tag_t>& cutting_geometries() const { return m_cutting; }
+    void SetTrackPointOffsets(double x, double y);
+    int junction_display() const { return m_junctionDisplay; }
+
+protected:
+    using CamBuilder::CamBuilder;
+    friend struct OM::detail::RegistryAccess;
+    friend struct ManageToolPartJournal;
+
+private:
+    CUTTER* m_tool = nullptr;
+    bool m_export = false;
+    OM::tag_t m_mounting = 0;
+    OM::tag_t m_toolTip = 0;
+    int m_toolTipKind = 0;
+    std::vector<OM::tag_t> m_cutting;
+    double m_offsets[2] = {0.0, 0.0};
+    int m_junctionDisplay = 0;
+};
+
+// A builder of a list whose rows have builders of their own.
+class CamListBuilder : public CamBuilder {
+protected:
+    using CamBuilder::CamBuilder;
+    friend struct OM::detail::RegistryAccess;
+};
+
+// The builder of one tracking-point row: the tracking point it edits.
+class TrackpointBuilder : public CamBuilder {
+public:
+    // Null when the row holds no tracking point (yet).
+    TRACKPOINT* GetTrackpoint() const;
+    void SetTrackpoint(TRACKPOINT* point);
+
+protected:
+    using CamBuilder::CamBuilder;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    OM::tag_t m_point = 0;
+};
+
+// What every tool's builder holds. Bound widgets write "tl_manual_tool_change",
+// "tl_ctlg_num", "tl_description", "tl_text", "tl_libref",
+// "holder_description" and "holder_library_reference".
+// "CAM.ToolBuilder" 14 (tag, channel name) chooses the channel; "CAM.Tool"
+// 4 (tool tag) updates the tool from the library.
+class ToolBuilder : public ParamBuilder {
+public:
+    CUTTER* GetTool() const;
+    InheritableIntBuilder* GetTLNumberBuilder();
+    InheritableIntBuilder* GetTLHolderNumberBuilder();
+    ManageToolPartBuilder* GetManageToolPartBuilder();
+    bool GetTLManualToolChange() const { return Flag("tl_manual_tool_change"); }
+    const char* GetTLCtlgNum() const { return Text("tl_ctlg_num"); }
+    const char* GetTLDescription() const { return Text("tl_description"); }
+    const char* GetTLText() const { return Text("tl_text"); }
+    const char* GetTLLibref() const { return Text("tl_libref"); }
+    void SetTLLibref(const char* libref);
+    const char* GetHolderDescription() const { return Text("holder_description"); }
+    const char* GetHolderLibref() const { return Text("holder_library_reference"); }
+    // Whether the tool carries holder description and library data.
+    bool HasHolderData() const { return m_holderData; }
+    int GetChannelCount() const { return static_cast<int>(m_channels.size()); }
+    const char* GetChannelNames(int index) const;
+    int GetCurrentChannel() const { return m_currentChannel; }
+    // The material of the tool (its parameter 4001), set on the tool at once.
+    void SetMaterialValue(OM::tag_t material);
+    // Whether destroying the builder unloads the tool's data.
+    void SetUnloadOnDestroy(bool unload);
+    bool GetUnloadOnDestroy() const { return m_unloadOnDestroy; }
+
+    void cascade_destroy() override;
+
+    // Stand-in set-up.
+    void SetHolderData(bool has) { m_holderData = has; }
+    void SetChannels(std::vector<std::string> names, int current);
+    void ChooseChannel(const char* name);
+
+protected:
+    using ParamBuilder::ParamBuilder;
+    friend struct OM::detail::RegistryAccess;
+    enum Part { NumberPart, HolderNumberPart, ManageToolPartPart, FirstDimensionPart };
+    bool Flag(const char* property) const;
+    const char* Text(const char* property) const;
+    OwnedParts& Parts() { return m_parts; }
+
+private:
+    OwnedParts m_parts;
+    bool m_holderData = false;
+    bool m_unloadOnDestroy = true;
+    std::vector<std::string> m_channels;
+    int m_currentChannel = 0;
+    mutable std::string m_text;
+};
+
+// A milling tool's builder: its dimensions on inheritable builders; a commit
+// gives the tool the dimensions it holds ("D", "L", "FL", "R1").
+class MillingToolBuilder : public ToolBuilder {
+public:
+    InheritableDoubleBuilder* GetTLDiameterBuilder() { return Dimension(DiameterPart); }
+    InheritableDoubleBuilder* GetTLHeightBuilder() { return Dimension(HeightPart); }
+    InheritableDoubleBuilder* GetTLFluteLnBuilder() { return Dimension(FluteLengthPart); }
+    InheritableDoubleBuilder* GetTLCor1RadBuilder() { return Dimension(LowerRadiusPart); }
+
+protected:
+    using ToolBuilder::ToolBuilder;
+    friend struct OM::detail::RegistryAccess;
+    void OnCommit() override;
+
+private:
+    enum DimensionPart { DiameterPart = FirstDimensionPart, HeightPart, FluteLengthPart, LowerRadiusPart };
+    InheritableDoubleBuilder* Dimension(DimensionPart part);
+};
+
+} // namespace Velkor::CamBuilder

@@ -1,0 +1,57 @@
+#include "artisan/ToolChangeBuilder.hxx"
+
+#include <string>
+#include <variant>
+
+#include "artisan/Inheritable.hxx"
+#include "kernos/Registry.hxx"
+
+namespace Velkor::CamBuilder {
+
+namespace {
+
+const int toolChangeBuilderClass [[maybe_unused]] =
+    OM::registry::add_host_class_of<ToolChangeCiBuilder>("Velkor::CamBuilder::ToolChangeCiBuilder", "Velkor::JAX_BUILDER");
+
+} // namespace
+
+bool ToolChangeCiBuilder::Flag(const char* property) const
+{
+    const PropertyValue value = GetProperty(property);
+    const bool* flag = std::get_if<bool>(&value);
+    return flag && *flag;
+}
+
+const char* ToolChangeCiBuilder::GetToolTextValue() const
+{
+    // The text lives in the property map; the answer is a copy the builder keeps.
+    const PropertyValue value = GetProperty("text_value");
+    const std::string* held = std::get_if<std::string>(&value);
+    m_textValue = held ? *held : "";
+    return m_textValue.c_str();
+}
+
+int ToolChangeCiBuilder::GetHeadDesignation() const
+{
+    const PropertyValue value = GetProperty("head_designation");
+    const int* index = std::get_if<int>(&value);
+    return index ? *index : 0;
+}
+
+InheritableIntBuilder* ToolChangeCiBuilder::Int(Part part)
+{
+    return m_parts.Get<InheritableIntBuilder>(part, "Velkor::CamBuilder::InheritableIntBuilder");
+}
+
+InheritableDoubleBuilder* ToolChangeCiBuilder::Double(Part part)
+{
+    return m_parts.Get<InheritableDoubleBuilder>(part, "Velkor::CamBuilder::InheritableDoubleBuilder");
+}
+
+void ToolChangeCiBuilder::cascade_destroy()
+{
+    m_parts.DeleteAll();
+    JAX_BUILDER::cascade_destroy();
+}
+
+} // namespace Velkor::CamBuilder

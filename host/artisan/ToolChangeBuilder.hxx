@@ -1,0 +1,61 @@
+// The builder of an operation's tool-change block: which values are output
+// at a tool change (switches), the values themselves on inheritable
+// builders it owns, the text, the manual-tool-change flag and the head
+// designation. Bound widgets write the switches and plain values.
+#pragma once
+
+#include <string>
+
+#include "artisan/Builder.hxx"
+#include "artisan/OwnedParts.hxx"
+
+namespace Velkor::CamBuilder {
+
+class InheritableDoubleBuilder;
+class InheritableIntBuilder;
+
+class ToolChangeCiBuilder : public JAX_BUILDER {
+public:
+    // The switches, by the properties they are bound to.
+    bool GetNumberToggle() const { return Flag("number_toggle"); }
+    bool GetXoffsetToggle() const { return Flag("xoffset_toggle"); }
+    bool GetYoffsetToggle() const { return Flag("yoffset_toggle"); }
+    bool GetZoffsetToggle() const { return Flag("zoffset_toggle"); }
+    bool GetAdjustRegisterToggle() const { return Flag("adjust_register_toggle"); }
+    bool GetHolderToggle() const { return Flag("holder_toggle"); }
+    bool GetCutcomRegisterToggle() const { return Flag("cutcom_register_toggle"); }
+    bool GetAngleToggle() const { return Flag("angle_toggle"); }
+    bool GetRadiusToggle() const { return Flag("radius_toggle"); }
+    bool GetTextToggle() const { return Flag("text_toggle"); }
+    bool GetManualToolChange() const { return Flag("manual_tool_change"); }
+    const char* GetToolTextValue() const;
+    // 0 none, 1 front, 2 rear, 3 right, 4 left, 5 side, 6 saddle.
+    int GetHeadDesignation() const;
+
+    InheritableIntBuilder* GetToolNumberBuilder() { return Int(NumberPart); }
+    InheritableDoubleBuilder* GetToolXoffsetBuilder() { return Double(XoffsetPart); }
+    InheritableDoubleBuilder* GetToolYoffsetBuilder() { return Double(YoffsetPart); }
+    InheritableDoubleBuilder* GetToolZoffsetBuilder() { return Double(ZoffsetPart); }
+    InheritableIntBuilder* GetToolAdjustRegBuilder() { return Int(AdjustPart); }
+    InheritableIntBuilder* GetToolHolderBuilder() { return Int(HolderPart); }
+    InheritableIntBuilder* GetToolCutcomRegBuilder() { return Int(CutcomPart); }
+    InheritableDoubleBuilder* GetToolAngleBuilder() { return Double(AnglePart); }
+    InheritableDoubleBuilder* GetToolRadiusBuilder() { return Double(RadiusPart); }
+
+    void cascade_destroy() override;
+
+protected:
+    using JAX_BUILDER::JAX_BUILDER;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    enum Part { NumberPart, XoffsetPart, YoffsetPart, ZoffsetPart, AdjustPart, HolderPart, CutcomPart, AnglePart, RadiusPart };
+    bool Flag(const char* property) const;
+    InheritableIntBuilder* Int(Part part);
+    InheritableDoubleBuilder* Double(Part part);
+
+    OwnedParts m_parts;
+    mutable std::string m_textValue;
+};
+
+} // namespace Velkor::CamBuilder

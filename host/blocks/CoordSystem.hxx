@@ -1,0 +1,59 @@
+// The host's coordinate-system block: a coordinate system the user picks or
+// makes, kept by its tag, and the transform options it is made with.
+#pragma once
+
+#include <string>
+
+#include "frameset/UICOMP.hxx"
+
+// How the block lets the user make a coordinate system.
+struct UI_XFORM_options_s {
+    bool allowInferred;
+    bool associative;
+    bool dynamicOnly;
+};
+
+// The host's defaults: inferred and associative, not only dynamic.
+void UI_XFORM_init_options(UI_XFORM_options_s* options);
+
+namespace Velkor {
+
+class UICOMP_coord_system : public UICOMP {
+protected:
+    UICOMP_coord_system(int memoryType, void* owner) : UICOMP(memoryType, owner) {}
+    friend struct OM::detail::RegistryAccess;
+    friend struct UICOMP_coord_systemFactory;
+
+public:
+    // The prompt the block shows.
+    void SetText(const char* text);
+    // The block's own option (on when made).
+    void SetOption(bool on);
+    // The coordinate system the block holds (0: none).
+    OM::tag_t ask_csys_tag() const { return m_tag; }
+
+    // Stand-in: the user picks the coordinate system `csys`; the component
+    // that holds the block filters it, and the pick is delivered as the
+    // block's event. False when the filter refused it.
+    bool user_picks(OM::tag_t csys);
+
+    // Stand-in state.
+    const char* text() const { return m_text.c_str(); }
+    bool option() const { return m_option; }
+    int update_option() const { return m_updateOption; }
+    const UI_XFORM_options_s& options() const { return m_options; }
+
+private:
+    OM::tag_t m_tag = 0;
+    std::string m_text;
+    bool m_option = true;
+    int m_updateOption = 0;
+    UI_XFORM_options_s m_options{};
+};
+
+struct UICOMP_coord_systemFactory {
+    static UICOMP_coord_system* Create(const char* label, OM::tag_t csys, const UI_XFORM_options_s* options,
+                                       int updateOption);
+};
+
+} // namespace Velkor

@@ -1,0 +1,72 @@
+// The surface-contour operation dialog, partial: so far it holds what the
+// drive-method panels rely on. It creates, places and refreshes the
+// tolerances (item 4037), the area-milling panels (items 101 to 114, without
+// the stepover 104) and the contour-profile multiple passes (item 4238) on
+// its surface-contour builder, and refreshes every item when a panel asks.
+// The drive-method choice, the other drive methods, the tool axis and the
+// dialog's own widgets come with the dialog's own issue.
+#pragma once
+
+#include "CamUI_SurfaceContour_SchemaRegistrant.hxx"
+#include "framework/CamUI_Operation.hxx"
+
+namespace Velkor::CamBuilder {
+class SurfaceContourBuilder;
+}
+
+namespace Velkor::CamUI {
+
+class SurfaceContour : public Operation {
+    CAMUI_CLASS(SurfaceContour)
+public:
+    enum Item : int {
+        AreaCutPatternItem = 101,
+        AreaCutAngleItem = 102,
+        AreaPocketDirectionItem = 103,
+        AreaAdditionalPassesItem = 105,
+        AreaMoreParametersItem = 106,
+        AreaCutRegionsItem = 107,
+        AreaCutRegionStartItem = 108,
+        AreaSteepContainmentItem = 110,
+        AreaRegionConnectionItem = 111,
+        AreaFinishPassItem = 112,
+        AreaPatternCenterItem = 114,
+        TolerancesItem = 4037,
+        MultiplePassesItem = 4238,
+    };
+
+    // Refreshes every item of the dialog item list, in list order.
+    virtual void UpdateDialog();
+
+    bool CreateBuilder() override;
+    int GetComponentCount(int code) override;
+    void GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count) override;
+    void SetItemSensitivity(int code) override;
+    void SetDialogSensitivity() override;
+    const char* AskImageForActiveChild(Velkor::OM::Object* child) override;
+    Velkor::OM::UpdateResult update() override;
+
+    Velkor::CamBuilder::SurfaceContourBuilder* GetSurfaceContourBuilder() const;
+    InOutTolerance* GetTolerances() const { return m_tolInOut; }
+    CutPattern* GetAreaCutPattern() const { return m_amCutPattern; }
+    CutAngle* GetAreaCutAngle() const { return m_amCutAngle; }
+    DmAmPocketDirCi* GetAreaPocketDirection() const { return m_amPocketDirection; }
+    DmAmAddPassesCi* GetAreaAdditionalPasses() const { return m_amAdditionalPasses; }
+    DmAmMoreParmsCi* GetAreaMoreParameters() const { return m_amMoreParms; }
+    DmAmCutRegionParmsCi* GetAreaCutRegions() const { return m_amCutRegionParms; }
+    DmAmCutRegionStartCi* GetAreaCutRegionStart() const { return m_amCutRegionStart; }
+    DmAmSteepContainCi* GetAreaSteepContainment() const { return m_amSteepContainment; }
+    DmAmCutPatternCenterCi* GetAreaPatternCenter() const { return m_amCutPatternCenter; }
+    DmAmRegionConCi* GetAreaRegionConnection() const { return m_amRegionCon; }
+    DmAmProfilePassCi* GetAreaFinishPass() const { return m_amProfilePassCi; }
+    MultiplePasses* GetMultiplePasses() const { return m_multiplePasses; }
+
+private:
+    void CreateAreaMillingPanels(Velkor::CamBuilder::SurfaceContourBuilder* builder);
+    // The panel placed for `code`, or null when the code is not one of this level's.
+    Velkor::UICOMP* PanelOf(int code) const;
+    bool IsOwnItem(int code) const;
+    void ShowAreaCutAngle();
+};
+
+} // namespace Velkor::CamUI
