@@ -436,6 +436,12 @@ void UICOMP_tree_control::SetHeight(int height)
     m_height = height;
 }
 
+void UICOMP_tree_control::SetMinimumHeight(int rows)
+{
+    standin::record("UICOMP_tree_control::SetMinimumHeight", standin::args(this, rows));
+    m_minimumHeight = rows;
+}
+
 void UICOMP_tree_control::SetWidth(int width)
 {
     standin::record("UICOMP_tree_control::SetWidth", standin::args(this, width));

@@ -201,8 +201,11 @@ protected:
 
 public:
     void SetHeight(int height);
+    // The fewest rows the user can shrink the tree to.
+    void SetMinimumHeight(int rows);
     void SetWidth(int width);
     int ask_height() const { return m_height; }
+    int ask_minimum_height() const { return m_minimumHeight; }
     int ask_width() const { return m_width; }
     EASYTL_tree_list* ask_tree_list() { return &m_list; }
     // The application running on the control's rows, if any.
@@ -211,6 +214,7 @@ public:
 private:
     EASYTL_tree_list m_list;
     int m_height = 0;
+    int m_minimumHeight = 0;
     int m_width = 0;
 };
 

@@ -212,9 +212,14 @@ bool Subop::AllowMove()
     return allowed;
 }
 
+SubopTreeRoot* Subop::OwnRoot() const
+{
+    return m_treeRoot ? m_treeRoot : dynamic_cast<SubopTreeRoot*>(const_cast<Subop*>(this));
+}
+
 CamBuilder::SubopRootContainer* Subop::Container() const
 {
-    auto* root = m_treeRoot ? m_treeRoot : dynamic_cast<SubopTreeRoot*>(const_cast<Subop*>(this));
+    SubopTreeRoot* root = OwnRoot();
     return root ? dynamic_cast<CamBuilder::SubopRootContainer*>(root->GetRootObject()) : nullptr;
 }
 
@@ -240,7 +245,7 @@ void Subop::CreateSubop(EASYTL_tree_list* list, EASYTL_node_t node, ToolDisplay*
         return;
     if (container->PutIntoOperation(made, InsertionReference())) {
         container->SetCurrentSubop(made);
-        add_row_for_new(list, node, made, m_treeRoot);
+        add_row_for_new(list, node, made, OwnRoot());
     }
     // The operation holds the move now, or nobody does.
     made->Release();
@@ -274,7 +279,7 @@ void Subop::PasteSubop(EASYTL_tree_list* list, EASYTL_node_t node, bool copies)
         if (!pasted)
             continue;
         if (container->PutIntoOperation(pasted, reference)) {
-            add_row_for_new(list, after, pasted, m_treeRoot);
+            add_row_for_new(list, after, pasted, OwnRoot());
             // The next one follows this one.
             if (reference && !dynamic_cast<Cam::Subop*>(reference)->is_group()) {
                 reference = pasted;

@@ -111,6 +111,8 @@ protected:
     Subop(int memoryType, void* owner) : OM::MethodicObject(memoryType, owner) {}
     friend struct OM::detail::RegistryAccess;
 
+    // The root of the item's tree; a root is its own.
+    SubopTreeRoot* OwnRoot() const;
     CamBuilder::SubopRootContainer* Container() const;
     // Where what is made at the row goes: after the row's sub-operation,
     // into its group, or (null) at the end of the operation.
