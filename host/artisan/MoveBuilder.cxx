@@ -2,6 +2,7 @@
 
 #include "artisan/SubopRootContainer.hxx"
 #include "kernos/Registry.hxx"
+#include "machina/Operation.hxx"
 #include "machina/ToolPath.hxx"
 #include "navis/SubopProc.hxx"
 #include "pathcalc/MoveMode.hxx"
@@ -77,6 +78,16 @@ const int moveBuilderJournal = [] {
         write_move_value(builder, &MoveBuilder::feed_rate, &MoveBuilder::SetFeedRate, *rate);
         return 0;
     });
+    for (int kind = 2; kind <= 27; ++kind) {
+        scribe::set_default_handler("CAM.MoveCollection", kind, [](std::vector<JAM::Argument>& arguments) {
+            const OM::tag_t* operation = scribe::argument<OM::tag_t>(arguments, 0);
+            OM::tag_t* const* out = scribe::argument<OM::tag_t*>(arguments, 2);
+            if (!operation || !dynamic_cast<OPR*>(OM_ask_object_of_tag(*operation)) || !out || !*out)
+                return 1;
+            **out = OM_ask_object_tag(OM::registry::create(moveBuilderClass, 1, nullptr));
+            return 0;
+        });
+    }
     scribe::set_default_handler("CAM.MoveBuilder", 12, [](std::vector<JAM::Argument>& arguments) {
         auto* builder = scribe::object_argument<MoveBuilder>(arguments, moveBuilderClass);
         const bool* on = scribe::argument<bool>(arguments, 1);
@@ -109,6 +120,12 @@ void SubopMoveBuilder::SetNewSubop(Cam::ISubop* subop)
     if (m_new)
         m_new->Release();
     m_new = dynamic_cast<Cam::Subop*>(subop);
+}
+
+SubopRootContainer* SubopMoveBuilder::GetRootContainer()
+{
+    standin::record("SubopMoveBuilder::GetRootContainer", standin::args(this), standin::describe(m_container));
+    return m_container;
 }
 
 Cam::Subop* SubopMoveBuilder::TakeNewSubop()

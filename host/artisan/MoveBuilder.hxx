@@ -2,6 +2,8 @@
 // edit-move command on a root container, and the builder of one move page
 // (its motion, feed and protection, and the generator of its motions).
 //
+// Journalled "CAM.MoveCollection" 2 to 27 (operation, edited move or 0, &out):
+// a new move builder for a page of that kind; 1 without an operation.
 // Journalled "CAM.MoveBuilder": 4 (builder, motion type 1-9), 6 (builder,
 // feed type), 8 (builder, feed rate), 12 (builder, protected): each sets the
 // value; 0 when done, 1 for a builder or value that is not one.
@@ -29,6 +31,8 @@ public:
     Cam::ISubop* GetCurrentSubop();
     // The new move a page made; the builder takes the page's hold on it.
     void SetNewSubop(Cam::ISubop* subop);
+    // The root container whose operation gets the move.
+    SubopRootContainer* GetRootContainer();
 
     // Stand-in: the new move, whose hold passes to the caller (null when none came).
     Cam::Subop* TakeNewSubop();
