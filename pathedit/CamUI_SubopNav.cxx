@@ -915,11 +915,11 @@ void SubopNav::EmptySelection()
         filter->ResetSelection();
 }
 
+// The selection keeps what it holds: the selection filter switches it off
+// while a range method picks, hands it the range's sub-operations, and
+// switches it on again (a refresh would drop them).
 void SubopNav::SetSelectionStatus(bool on)
 {
-    auto* selection = dynamic_cast<ISubopSelection*>(m_selection);
-    if (selection)
-        selection->RefreshSelection();
     if (on) {
         set_m_graphicsUpdate(true);
         OnGraphicSelectionUpdate();

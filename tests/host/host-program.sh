@@ -679,7 +679,7 @@ replay)
     examples=$(dirname "$0")/../../examples
     run 0 open Velkor::CamUI::Operation --items "$examples/replay.items" --host "$examples/replay.host" \
         --script "$examples/replay.script"
-    has_line "      - RETRACT [selected]"
+    has_line "        - RETRACT [selected]"
     has_line "        Velkor::UICOMP_button \"Stop\" [insensitive]"
     has_line "EVT_add_workproc(\"proc\") -> 1"
     grep -qF ', (14.3301, 2.5, 0), (0, 0, 1))' "$work/out" || fail "the half circle was not replayed"
@@ -766,9 +766,9 @@ path-selection)
     # Path segments picked by scripted gestures, under the selection filter
     # and through the range selection, and the range selection as a dialog.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::PathEditTestDialog --items "$examples/path-selection.items" \
+    run 0 open Velkor::CamUI::Operation --items "$examples/path-selection.items" \
         --host "$examples/path-selection.host" --script "$examples/path-selection.script"
-    has_line 'Velkor::CamUI::PathSelection "Select Path Segments"'
+    has_line '      Velkor::CamUI::PathSelection "Select Path Segments"'
     grep -qE '^ToolPathEditorRootContainer::SetFilter\(.*, 2\)$' "$work/out" || fail "the filter was not set"
     grep -qE '^ToolPathEditorRootContainer::AcceptSubop\(.*\) -> false$' "$work/out" || fail "no pick was refused"
     grep -qE '^GIT_set_presel_object\([1-9][0-9]*, 126\)$' "$work/out" || fail "nothing was preselected"
@@ -779,14 +779,14 @@ path-selection)
         grep -c '^PathDisplay::AddRange')" -ge 2 ] || fail "the saved picks did not come back"
     # A hidden selection cannot be picked from, nor an event beyond the path.
     printf 'pick-path "Start Event" 2\npick-path "Select Path Segments" 8\n' >"$work/script"
-    run 1 open Velkor::CamUI::PathEditTestDialog --items "$examples/path-selection.items" \
+    run 1 open Velkor::CamUI::Operation --items "$examples/path-selection.items" \
         --host "$examples/path-selection.host" --script "$work/script"
     stderr_mentions "$work/script:1:"
     stderr_mentions "$work/script:2: the tool path has no event 8 (it has 8)"
     for script in 'pick-path Selections 2' 'pick-path "Selections"' 'pick-path "Selections" -1' \
         'preselect-path "Selections" 1 2' 'reset-path-picks "Selections" 1'; do
         printf '%s\n' "$script" >"$work/script"
-        run 2 open Velkor::CamUI::PathEditTestDialog --items "$examples/path-selection.items" \
+        run 2 open Velkor::CamUI::Operation --items "$examples/path-selection.items" \
             --host "$examples/path-selection.host" --script "$work/script"
         no_stdout
         stderr_mentions "$work/script:1:"
