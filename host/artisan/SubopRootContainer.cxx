@@ -524,6 +524,26 @@ Cam::Subop* SubopRootContainer::AddGroup(const char* name)
     return group;
 }
 
+Cam::Subop* SubopRootContainer::GroupSubops(const char* name, const std::vector<Cam::Subop*>& members)
+{
+    if (members.empty() || !holds(members.front()))
+        return nullptr;
+    Cam::Subop* group = Make(name);
+    group->make_group();
+    group->hold();
+    std::vector<Cam::Subop*>& siblings = SiblingsOf(members.front());
+    siblings.insert(std::find(siblings.begin(), siblings.end(), members.front()), group);
+    group->set_parent(members.front()->parent());
+    for (Cam::Subop* member : members) {
+        if (!Detach(member))
+            continue;
+        group->children().push_back(member);
+        member->set_parent(group);
+    }
+    Relink();
+    return group;
+}
+
 PATH_event* SubopRootContainer::AddMotion(const CEVENT_motion_s& motion)
 {
     Cam::Subop* subop = m_subops.empty() ? AddSubop("") : m_subops.back();

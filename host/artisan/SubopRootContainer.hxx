@@ -124,6 +124,9 @@ public:
     // A group at the top level; the sub-operations added until EndGroup go into it.
     Cam::Subop* AddGroup(const char* name);
     void EndGroup() { m_openGroup = nullptr; }
+    // A group at the place of the first of `members`, which go into it in
+    // this order (each from wherever it stood); null without members.
+    Cam::Subop* GroupSubops(const char* name, const std::vector<Cam::Subop*>& members);
     PATH_event* AddMotion(const CEVENT_motion_s& motion);
     PATH_event* AddEvent(int type);
     PATH_event* AddTrackingChange(int type, const double offset[3]);

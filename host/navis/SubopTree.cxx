@@ -323,6 +323,8 @@ void SubopTreeItem::FillTree(EASYTL_tree_list* list, EASYTL_node_t parent)
         add_subop_rows(list, parent, group->children(), GetTreeRoot());
 }
 
+const char* SubopTreeItem::GetText() { return m_uiObject ? m_uiObject->GetText() : Subop::GetText(); }
+
 ISubopTreeItem* SubopTreeItem::GetSubopUIObject()
 {
     ISubopTreeItem* object = m_uiObject ? m_uiObject : this;
@@ -399,11 +401,16 @@ int SubopTreeRoot::AskDisplayKind() { return m_displayKind; }
 int SubopTreeRoot::AskExtensionKind() { return m_extensionKind; }
 bool SubopTreeRoot::AskAppendMode() { return m_appendMode; }
 
+// Sub-operations may go when the root lets them and none of them is kept.
 bool SubopTreeRoot::AllowDeleteSubops(Cam::SubopList* subops)
 {
+    bool allowed = m_allowDelete;
+    for (int i = 0; subops && i < subops->Size(); ++i)
+        if (auto* known = dynamic_cast<Cam::Subop*>(subops->GetASubop(i)); known && !known->permissions().remove)
+            allowed = false;
     standin::record("SubopTreeRoot::AllowDeleteSubops", standin::args(this, subops ? subops->Size() : 0),
-                    standin::arg_text(m_allowDelete));
-    return m_allowDelete;
+                    standin::arg_text(allowed));
+    return allowed;
 }
 
 bool SubopTreeRoot::AllowDeleteItems(int count)

@@ -131,6 +131,8 @@ public:
     bool HasChildren() override;
     void FillTree(EASYTL_tree_list* list, EASYTL_node_t parent) override;
     bool IsContainer() const { return m_container; }
+    // The root's row shows the root's text.
+    const char* GetText() override;
     // The tree object the row stands for: the item itself, or the root.
     ISubopTreeItem* GetSubopUIObject();
     // Whether the row opens onto rows of its own.

@@ -798,6 +798,52 @@ path-selection)
     grep -q '^CamBuilder::Commit' "$work/out" && fail "the refused OK committed"
     grep -q '^UIFW_dialog::Close' "$work/out" || fail "Cancel did not close the dialog"
     ;;
+navigator)
+    # The navigator of an operation with a group of sub-operations: Cut,
+    # Paste, Delete, undo to their marks and replay; a locked sub-operation
+    # may not be deleted; cut content not pasted goes back when the dialog
+    # is cancelled; a move page opens on the move page base.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::Operation --items "$examples/navigator.items" --host "$examples/navigator.host" \
+        --script "$examples/navigator.script"
+    has_line "operation outline(APPROACH | PASS |   CUT1 |   CUT2)"
+    has_line "operation outline(APPROACH | RETRACT | PASS |   CUT1 |   CUT2)"
+    has_line "UNDO_VQ_undo_to_mark(3, \"Delete Action\")"
+    has_line "operation outline(APPROACH | PASS |   CUT1 |   CUT2 | RETRACT)"
+    has_line "      - GENERIC_MOTION_1"
+    has_line "        - PASS"
+    grep -q '^SubopTreeRoot::AllowDeleteSubops(.*) -> false$' "$work/out" || fail "the locked approach could be deleted"
+    grep -q '^EVT_add_workproc("proc")' "$work/out" || fail "nothing was replayed"
+    # A locked sub-operation: Delete and Cut cannot be pressed.
+    printf 'select "Sub-Operations" "APPROACH"\npress Delete\n' >"$work/script"
+    run 1 open Velkor::CamUI::Operation --items "$examples/navigator.items" --host "$examples/navigator.host" \
+        --script "$work/script"
+    stderr_mentions "$work/script:2:"
+    # Cut and Cancel: the dialog puts the cut retract back at the end.
+    printf 'select "Sub-Operations" "RETRACT"\npress ##62Cut\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::Operation --items "$examples/navigator.items" --host "$examples/navigator.host" \
+        --script "$work/script"
+    grep -q '^SubopRootContainer::Insert(.*, "RETRACT", "") -> true$' "$work/out" || fail "the cut retract was lost"
+    # Undo marks are named; one that was never set cannot be undone to.
+    for script in 'undo "Paste Action"|1|no undo mark "Paste Action"' 'undo Paste|2|undo needs one quoted' \
+        'outline now|2|outline takes nothing'; do
+        printf '%s\n' "${script%%|*}" >"$work/script"
+        rest=${script#*|}
+        run "${rest%%|*}" open Velkor::CamUI::Operation --items "$examples/navigator.items" \
+            --host "$examples/navigator.host" --script "$work/script"
+        stderr_mentions "${rest#*|}"
+    done
+    printf 'subop-group PASS CUT1 CUT1\n' >"$work/host"
+    run 2 open Velkor::CamUI::Operation --items "$examples/navigator.items" --host "$work/host"
+    stderr_mentions "named twice"
+    # The move page base opens on a move command; without a root container
+    # the page has no builder of its own, and its Motion group writes nothing.
+    printf '1 Move\n' >"$work/items"
+    printf 'set "Motion Type" Return\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::MoveTestPage --items "$work/items" --script "$work/script"
+    has_line 'Velkor::UICOMP_group "Motion" [collapsed]'
+    grep -q '^JAM:CAM.MoveBuilder' "$work/out" && fail "a page without a builder wrote to one"
+    ;;
 *)
     fail "unknown case $case_name"
     ;;
