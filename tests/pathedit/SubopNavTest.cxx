@@ -20,6 +20,7 @@
 #include "navis/SubopTree.hxx"
 #include "navis/ToolDisplay.hxx"
 #include "pathedit/CamUI_EditActions.hxx"
+#include "pathedit/CamUI_SubopApi.hxx"
 #include "pathedit/CamUI_SubopNav.hxx"
 #include "pathedit/CamUI_SubopNavFactory.hxx"
 #include "register/Undo.hxx"
@@ -213,6 +214,28 @@ TEST_F(SubopNavTest, TheButtonsFollowWhatIsSelected)
     ASSERT_TRUE(press("Copy"));
     click("RETRACT");
     EXPECT_EQ(buttons(), "Add Edit Delete -##62Cut -Copy Paste");
+}
+
+TEST_F(SubopNavTest, AddPutsTheNewMoveAfterTheSelectedOneThroughTheInstalledInterfaceAndHighlightsIt)
+{
+    SubopApi* api = InstallSubopApi(m_container);
+    open_navigator();
+    click("GOTO");
+    ASSERT_TRUE(press("Add"));
+    const Outline added = {"GOTO", "MOVE_1", "PASS", "  CUT1", "  CUT2", "RETRACT"};
+    EXPECT_EQ(m_container->outline(), added);
+    EXPECT_EQ(journal_log::journal("CAM.Operation").size(), 1u) << "through the journal";
+    ASSERT_EQ(tree()->AskSelectedNodes().size(), 1u);
+    EXPECT_EQ(tree()->AskText(tree()->AskSelectedNodes().front()), "MOVE_1");
+    // Edit asks the host's move dialog about the selected move.
+    ASSERT_TRUE(press("Edit"));
+    EXPECT_EQ(m_container->edited().size(), 1u);
+    EXPECT_EQ(marks(), (std::vector<std::string>{"Session 1 (0, \"Insert Move\", out)",
+                                                 "Session 1 (0, \"Edit Action\", out)"}));
+    undo_to("Insert Move");
+    EXPECT_EQ(m_container->outline(), StartOutline);
+    m_session.reset();
+    UninstallSubopApi(OM_ask_object_tag(m_container), api);
 }
 
 TEST_F(SubopNavTest, CutAndPasteMoveAMoveEachAfterItsMarkAndUndoingToTheCutPutsItBack)
