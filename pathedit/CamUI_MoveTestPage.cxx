@@ -4,6 +4,7 @@
 #include "artisan/SubopRootContainer.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "machina/Operation.hxx"
+#include "machina/ToolPath.hxx"
 #include "navis/DataObject.hxx"
 
 namespace Velkor::CamUI {
