@@ -397,6 +397,27 @@ TEST_F(SubopNavTest, TheTreeIsAtLeastFiftyRowsHighAndAViewOnlyNavigatorShowsTheT
     OM_delete_object(viewer);
 }
 
+TEST_F(SubopNavTest, AnOptionalListingIsBuiltTheFirstTimeItIsShownAndOnlyThen)
+{
+    SubopNav* navigator =
+        SubopNavFactory::Create(SUBOP_NAV_FACTORY_create_toolpath_root(m_container), "Add New Path Event", 200, true);
+    navigator->dialog_post_constructor(nullptr);
+    auto* control = attribute_member<Velkor::UICOMP_tree_control*>(navigator, "m_tree");
+    auto* listing = attribute_member<Velkor::UICOMP_toggle*>(navigator, "m_showListing");
+    ASSERT_NE(listing, nullptr);
+    EXPECT_FALSE(control->is_visible());
+    EXPECT_FALSE(navigator->IsTreePopulated());
+    EXPECT_EQ(control->ask_app()->AskChildren(control->ask_app()->AskFirstNode()).size(), 0u);
+    for (bool on : {true, false, true}) {
+        listing->set_value(on);
+        Velkor::UIFW_events::Notify(listing, Velkor::UIFW_EVENT_CHANGED);
+        EXPECT_EQ(control->is_visible(), on);
+    }
+    EXPECT_EQ(standin::count("SubopTreeRoot::RebuildTree"), 1u) << "built once";
+    EXPECT_EQ(control->ask_app()->AskChildren(control->ask_app()->AskFirstNode()).size(), 3u);
+    OM_delete_object(navigator);
+}
+
 TEST_F(SubopNavTest, TheDisplayToolNeedsTheContainersToolAndShowsItAtTheCurrentSubOperation)
 {
     m_container->SetCurrentSubop(subop("CUT1"));
