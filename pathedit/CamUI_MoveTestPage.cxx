@@ -25,10 +25,10 @@ void MoveTestPage::implement_init(Velkor::OM::MethodicObject* data)
     Velkor::CamBuilder::SubopRootContainer* container = moveCommand->GetRootContainer();
     Velkor::OPR* operation = container ? container->GetOperation() : nullptr;
     auto* edited = dynamic_cast<Velkor::OM::Object*>(moveCommand->GetCurrentSubop());
+    const Velkor::OM::tag_t operationTag = operation ? OM_ask_object_tag(operation) : 0;
+    const Velkor::OM::tag_t editedTag = edited ? OM_ask_object_tag(edited) : 0;
     Velkor::OM::tag_t made = 0;
-    const int failed = Journalled("CAM.MoveCollection")
-                           ->Call(MoveToPointCollection, {operation ? OM_ask_object_tag(operation) : 0u,
-                                                          edited ? OM_ask_object_tag(edited) : 0u, &made});
+    const int failed = Journalled("CAM.MoveCollection")->Call(MoveToPointCollection, {operationTag, editedTag, &made});
     if (!failed)
         SetBuilder(dynamic_cast<Velkor::CamBuilder::MoveBuilder*>(OM_ask_object_of_tag(made)));
     InitComponentValues();
