@@ -759,7 +759,7 @@ replay)
     examples=$(dirname "$0")/../../examples
     run 0 open Velkor::CamUI::Operation --items "$examples/replay.items" --host "$examples/replay.host" \
         --script "$examples/replay.script"
-    has_line "      - RETRACT [selected]"
+    has_line "        - RETRACT [selected]"
     has_line "        Velkor::UICOMP_button \"Stop\" [insensitive]"
     has_line "EVT_add_workproc(\"proc\") -> 1"
     grep -qF ', (14.3301, 2.5, 0), (0, 0, 1))' "$work/out" || fail "the half circle was not replayed"
@@ -846,9 +846,9 @@ path-selection)
     # Path segments picked by scripted gestures, under the selection filter
     # and through the range selection, and the range selection as a dialog.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::PathEditTestDialog --items "$examples/path-selection.items" \
+    run 0 open Velkor::CamUI::Operation --items "$examples/path-selection.items" \
         --host "$examples/path-selection.host" --script "$examples/path-selection.script"
-    has_line 'Velkor::CamUI::PathSelection "Select Path Segments"'
+    has_line '      Velkor::CamUI::PathSelection "Select Path Segments"'
     grep -qE '^ToolPathEditorRootContainer::SetFilter\(.*, 2\)$' "$work/out" || fail "the filter was not set"
     grep -qE '^ToolPathEditorRootContainer::AcceptSubop\(.*\) -> false$' "$work/out" || fail "no pick was refused"
     grep -qE '^GIT_set_presel_object\([1-9][0-9]*, 126\)$' "$work/out" || fail "nothing was preselected"
@@ -859,14 +859,14 @@ path-selection)
         grep -c '^PathDisplay::AddRange')" -ge 2 ] || fail "the saved picks did not come back"
     # A hidden selection cannot be picked from, nor an event beyond the path.
     printf 'pick-path "Start Event" 2\npick-path "Select Path Segments" 8\n' >"$work/script"
-    run 1 open Velkor::CamUI::PathEditTestDialog --items "$examples/path-selection.items" \
+    run 1 open Velkor::CamUI::Operation --items "$examples/path-selection.items" \
         --host "$examples/path-selection.host" --script "$work/script"
     stderr_mentions "$work/script:1:"
     stderr_mentions "$work/script:2: the tool path has no event 8 (it has 8)"
     for script in 'pick-path Selections 2' 'pick-path "Selections"' 'pick-path "Selections" -1' \
         'preselect-path "Selections" 1 2' 'reset-path-picks "Selections" 1'; do
         printf '%s\n' "$script" >"$work/script"
-        run 2 open Velkor::CamUI::PathEditTestDialog --items "$examples/path-selection.items" \
+        run 2 open Velkor::CamUI::Operation --items "$examples/path-selection.items" \
             --host "$examples/path-selection.host" --script "$work/script"
         no_stdout
         stderr_mentions "$work/script:1:"
@@ -997,6 +997,52 @@ milling-tools)
         run 0 open "Velkor::CamUI::$kind" --items "$examples/milling-tool.items" --host "$work/host"
         grep -q "^Velkor::CamUI::$kind \"\"" "$work/out" || fail "$kind did not open"
     done
+    ;;
+navigator)
+    # The navigator of an operation with a group of sub-operations: Cut,
+    # Paste, Delete, undo to their marks and replay; a locked sub-operation
+    # may not be deleted; cut content not pasted goes back when the dialog
+    # is cancelled; a move page opens on the move page base.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::Operation --items "$examples/navigator.items" --host "$examples/navigator.host" \
+        --script "$examples/navigator.script"
+    has_line "operation outline(APPROACH | PASS |   CUT1 |   CUT2)"
+    has_line "operation outline(APPROACH | RETRACT | PASS |   CUT1 |   CUT2)"
+    has_line "UNDO_VQ_undo_to_mark(3, \"Delete Action\")"
+    has_line "operation outline(APPROACH | PASS |   CUT1 |   CUT2 | RETRACT)"
+    has_line "      - GENERIC_MOTION_1"
+    has_line "        - PASS"
+    grep -q '^SubopTreeRoot::AllowDeleteSubops(.*) -> false$' "$work/out" || fail "the locked approach could be deleted"
+    grep -q '^EVT_add_workproc("proc")' "$work/out" || fail "nothing was replayed"
+    # A locked sub-operation: Delete and Cut cannot be pressed.
+    printf 'select "Sub-Operations" "APPROACH"\npress Delete\n' >"$work/script"
+    run 1 open Velkor::CamUI::Operation --items "$examples/navigator.items" --host "$examples/navigator.host" \
+        --script "$work/script"
+    stderr_mentions "$work/script:2:"
+    # Cut and Cancel: the dialog puts the cut retract back at the end.
+    printf 'select "Sub-Operations" "RETRACT"\npress ##62Cut\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::Operation --items "$examples/navigator.items" --host "$examples/navigator.host" \
+        --script "$work/script"
+    grep -q '^SubopRootContainer::Insert(.*, "RETRACT", "") -> true$' "$work/out" || fail "the cut retract was lost"
+    # Undo marks are named; one that was never set cannot be undone to.
+    for script in 'undo "Paste Action"|1|no undo mark "Paste Action"' 'undo Paste|2|undo needs one quoted' \
+        'outline now|2|outline takes nothing'; do
+        printf '%s\n' "${script%%|*}" >"$work/script"
+        rest=${script#*|}
+        run "${rest%%|*}" open Velkor::CamUI::Operation --items "$examples/navigator.items" \
+            --host "$examples/navigator.host" --script "$work/script"
+        stderr_mentions "${rest#*|}"
+    done
+    printf 'subop-group PASS CUT1 CUT1\n' >"$work/host"
+    run 2 open Velkor::CamUI::Operation --items "$examples/navigator.items" --host "$work/host"
+    stderr_mentions "named twice"
+    # The move page base opens on a move command; without a root container
+    # the page has no builder of its own, and its Motion group writes nothing.
+    printf '1 Move\n' >"$work/items"
+    printf 'set "Motion Type" Return\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::MoveTestPage --items "$work/items" --script "$work/script"
+    has_line 'Velkor::UICOMP_group "Motion" [collapsed]'
+    grep -q '^JAM:CAM.MoveBuilder' "$work/out" && fail "a page without a builder wrote to one"
     ;;
 *)
     fail "unknown case $case_name"
