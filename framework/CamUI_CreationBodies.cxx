@@ -138,6 +138,15 @@ void InitCreateListOnParam(CamDataList* list, JAX_BASE_BUILDER* builder, PARAM* 
     list->post_init();
 }
 
+void InitCreateOnListBuilderOfParam(CamDataList* list, OM::Object* builder, PARAM* param)
+{
+    if (!list || !builder || !param)
+        return;
+    list->init(nullptr);
+    list->SetListBuilder(builder);
+    list->post_init();
+}
+
 void ReleaseBuilderData(UICOMP* component)
 {
     if (!component)

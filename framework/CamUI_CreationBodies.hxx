@@ -10,6 +10,9 @@ class PARAM;
 namespace CamBuilder {
 class ParamBuilder;
 }
+namespace OM {
+class Object;
+}
 } // namespace Velkor
 
 namespace Velkor::CamUI {
@@ -113,6 +116,19 @@ void InitCreateList(CamDataList* list, Builder* builder)
 {
     if (builder)
         InitCreateListOnParam(list, builder, builder->GetParamObject());
+}
+
+// The list editors on a list builder of their own (tool sections, holder
+// steps, drill steps, form edges): only a builder that belongs to a
+// parameter object is listed: init without data, keep the builder and fill
+// the list (CamDataList::SetListBuilder), post_init. Otherwise the list
+// stays without widgets.
+void InitCreateOnListBuilderOfParam(CamDataList* list, Velkor::OM::Object* builder, Velkor::PARAM* param);
+template <class Builder>
+void InitCreateOnListBuilder(CamDataList* list, Builder* builder)
+{
+    if (builder)
+        InitCreateOnListBuilderOfParam(list, builder, builder->GetParamObject());
 }
 
 } // namespace Velkor::CamUI

@@ -1,7 +1,12 @@
-// The editable sub-operation navigator. Built so far: the tree of the
-// tool path's sub-operations, its selection and highlighting, the tool and
-// path displays, and the navigator's status, as the operation dialog and the
-// animation processors use them; editing the sub-operations comes later.
+// The sub-operation navigator: the tree of a host sub-operation tree root
+// with "Add", "Edit", "Delete", Cut, "Copy" and "Paste" on the selected
+// rows, a clipboard kept in the root container, an undo mark before every
+// edit, a graphics selection of path segments mirrored into the tree and
+// back, the tool shown at the selected sub-operation, and the tree
+// application's menu kept in step with the buttons. The host tree root and
+// its items make, edit, delete and paste the sub-operations and decide what
+// is allowed; the navigator sequences those calls. A view-only navigator
+// shows the tree alone.
 #pragma once
 
 #include "CamUI_SubopNav_SchemaRegistrant.hxx"
@@ -15,44 +20,124 @@ class SubopRootContainer;
 
 namespace Velkor::CamUI {
 
+class ISubopTree;
+class ISubopTreeItem;
+class SubopTreeItem;
+class SubopTreeRoot;
+
 class SubopNav : public Velkor::UICOMP, public ISubopNavigation {
     CAMUI_CLASS(SubopNav)
 public:
     // `root` is the root of the host's tree (an ISubopTree too), which the navigator owns.
     void InitCreate(ISubopTreeItem* root, const char* insertLabel, int treeHeight, bool listingOptional);
-    // The root of the navigator's tree.
-    Velkor::OM::MethodicObject* GetRootSubop() const { return m_root; }
-    const char* GetInsertLabel() const { return m_insertLabel; }
+    // The view-only navigator: the tree alone, under `treeLabel`.
+    void InitCreate(ISubopTreeItem* root, const char* treeLabel, int treeHeight);
 
+    // ISubopNavigation
     Velkor::Cam::SubopList* GetSelectedSubops() override;
+    void SetSelectedSubops(Velkor::Cam::SubopList* subops) override;
     void HighlightSubop(Velkor::Cam::ISubop* subop) override;
+    Velkor::OM::UpdateResult RebuildTree() override;
     void EmptySelection() override;
     ToolDisplay* GetDisplayTool() override;
     void SetDisplayTool(int mode) override;
     void SetSubopNavStatus(bool active, bool notify) override;
     bool IsActive() override;
+    void SetSelectionStatus(bool on) override;
+    bool IsSelectionActive() override;
 
-    // Empties the path display, when there is one.
+    virtual void InitSelection();
+    virtual void InitDisplay();
+    virtual void InitClipboard();
+    virtual void InitSelectionExtension();
+    // A new list the caller deletes: the sub-operations of the selected rows,
+    // or of the graphics selection while the listing is hidden.
+    virtual Velkor::Cam::SubopList* GetCurrentSubops();
+    virtual Velkor::OM::UpdateResult OnGraphicSelectionUpdate();
+    virtual Velkor::OM::UpdateResult OnInsertUpdate();
+    virtual Velkor::OM::UpdateResult OnTreeSelectionUpdate();
+    virtual Velkor::OM::UpdateResult OnTreeUpdate();
+    virtual Velkor::OM::UpdateResult OnEditUpdate();
+    virtual Velkor::OM::UpdateResult OnDeleteUpdate();
+    virtual Velkor::OM::UpdateResult OnCutUpdate();
+    virtual Velkor::OM::UpdateResult OnCopyUpdate();
+    virtual Velkor::OM::UpdateResult OnPasteUpdate();
     virtual void EmptyDisplay();
-    // The path display (an ISubopDisplay) the navigator draws its sub-operations
-    // with; the navigator deletes it.
-    void SetDisplayProc(Velkor::OM::MethodicObject* display);
-    Velkor::OM::MethodicObject* GetDisplayProc() const { return m_displayProc; }
-    // Shows the current sub-operations in the path display.
+    // Shows the current sub-operations in the path display and the selection.
     virtual void UpdateDisplaySelection(bool refresh, bool showTool);
+    virtual void ActivateDisplaySelection();
+    virtual void DeActivateDisplaySelection();
+    virtual bool IsSelectionEnabled();
+    virtual bool IsDisplayEnabled();
+    virtual bool IsAnimationEnabled();
+    // Resolves un-pasted content of the clipboard: the user deletes it (OK)
+    // or pastes it at the end of the operation (Cancel). Owners call it
+    // before the sub-operation tree is left.
+    virtual void CheckClipboard();
+    virtual void HideDisplay();
+    virtual void RestoreDisplay();
+    virtual bool IsClipboardEmpty();
+    virtual void EmptyClipboard();
+    // The button rules for the current selection.
+    virtual void SetItemSensitivities();
     // Draws the display tool where the root container shows it for the
     // sub-operation to show it at next.
     virtual void UpdateToolDisplay();
 
+    // Accessors of the stored values.
+    void SetTreeHeight(int height) { set_m_height(height); }
+    int GetTreeHeight() const { return m_height; }
+    void SetDisplayMode(int mode) { set_m_displayMode(mode); }
+    int GetDisplayMode() const { return m_displayMode; }
+    void SetDisplayStatus(bool on) { set_m_displayStatus(on); }
+    bool IsDisplayOn() const { return m_displayStatus; }
+    void SetCutStatus(bool pending) { set_m_cutStatus(pending); }
+    bool IsCutStatusActive() const { return m_cutStatus; }
+    void SetGraphicsUpdate(bool running) { set_m_graphicsUpdate(running); }
+    bool IsGraphicsUpdate() const { return m_graphicsUpdate; }
+    bool IsListingOptional() const { return m_listingOptional; }
+    bool IsTreePopulated() const { return m_treePopulated; }
+    bool IsTreeVisible() const { return m_treeVisible; }
+    Velkor::OM::MethodicObject* GetRootSubop() const { return m_rootSubop; }
+    Velkor::UICOMP* GetSelectionExtension() const { return m_selectionExtension; }
+    Velkor::UICOMP_selection* GetSelectComp() const { return m_selection; }
+    Velkor::Cam::SubopList* GetClipBoard() const { return m_clipboard; }
+    // The path display (an ISubopDisplay); the navigator deletes it.
+    void SetDisplayProc(Velkor::OM::MethodicObject* display);
+    Velkor::OM::MethodicObject* GetDisplayProc() const { return m_displayProc; }
+    void SetRoot(Velkor::CamBuilder::SubopRootContainer* root) { set_m_rootComponent(root); }
+    Velkor::CamBuilder::SubopRootContainer* GetRoot() const { return m_rootComponent; }
+    void SetToolOnSubop(Velkor::Cam::ISubop* subop);
+    Velkor::Cam::ISubop* GetToolOnSubop() const;
+    const char* GetInsertLabelText() const { return m_insertLabelText; }
+    const char* GetTreeLabel() const { return m_insertTreeLabel; }
+
+    Velkor::OM::UpdateResult update() override;
+    void dialog_post_constructor(DLG_cb_data_s* shown) override;
     int ask_num_dialog_items() override;
     void ask_dialog_items(MT_item_s* items) override;
 
-
 private:
+    void Build(ISubopTreeItem* root);
+    void BuildGroups();
+    void SetLayout();
+    ISubopTree* RootTree() const;
+    ISubopTreeItem* RootItem() const;
+    SubopTreeRoot* RootOfSubops() const;
     Velkor::CamBuilder::SubopRootContainer* RootContainer() const;
+    Velkor::EASYTL_tree_list* TreeList() const;
     Velkor::EASYTL_app* TreeApp() const;
-    void FillTree();
-    static void OnTreeNotify(Velkor::EASYTL_app* app, int reason, Velkor::EASYTL_node_t node, void* clientData);
+    SubopTreeItem* ItemOfNode(Velkor::EASYTL_node_t node) const;
+    Velkor::Cam::ISubop* SubopOfNode(Velkor::EASYTL_node_t node) const;
+    std::vector<Velkor::EASYTL_node_t> SelectedNodes() const;
+    void SetUndoMark(const char* name);
+    void SelectNodeUnlessGone(Velkor::EASYTL_node_t node);
+    void ReleaseClipboardItems();
+    // After a paste: cut content leaves the clipboard, and nothing is pending.
+    void ReleasePastedCutContent();
+    void CountClipboardAsPasted();
+    void SelectSubopsInTree(Velkor::Cam::SubopList* subops);
+    void EmptyGraphicsSelection();
 };
 
 } // namespace Velkor::CamUI

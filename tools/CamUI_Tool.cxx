@@ -379,11 +379,9 @@ void Tool::dialog_post_constructor(DLG_cb_data_s* shown)
 
 // ---- events ------------------------------------------------------------------------
 
-void Tool::RebuildAfterLibraryAction()
-{
-    SetCommitBuilderOnApply(false);
-    RebuildDialog();
-}
+// The dialog keeps committing on OK: no one else commits the builder, and
+// what the user edits after the library action must not be lost.
+void Tool::RebuildAfterLibraryAction() { RebuildDialog(); }
 
 bool Tool::ExportTool()
 {

@@ -80,7 +80,7 @@ private:
     // The machine follows the tool: preview on, a display with positioning,
     // a loaded machine, the preference set and a tool that does not turn.
     bool MachineFollowsTool() const;
-    // After a library action: the builder stays loaded, OK does not commit it again.
+    // After a library action: the builder stays loaded; OK commits it again.
     void RebuildAfterLibraryAction();
     void ReleaseTrackpointListBuilder();
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "artisan/HolderSectionBuilder.hxx"
 #include "artisan/Inheritable.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/Registry.hxx"
@@ -229,9 +230,37 @@ void ToolBuilder::cascade_destroy()
     ParamBuilder::cascade_destroy();
 }
 
-InheritableDoubleBuilder* MillingToolBuilder::Dimension(DimensionPart part)
+InheritableDoubleBuilder* MillingToolBuilder::Dimension(int part)
 {
     return Parts().Get<InheritableDoubleBuilder>(part, "Velkor::CamBuilder::InheritableDoubleBuilder");
+}
+
+InheritableToolDepBuilder* MillingToolBuilder::ToolDependent(int part)
+{
+    return Parts().Get<InheritableToolDepBuilder>(part, "Velkor::CamBuilder::InheritableToolDepBuilder");
+}
+
+InheritableIntBuilder* MillingToolBuilder::Count(int part)
+{
+    return Parts().Get<InheritableIntBuilder>(part, "Velkor::CamBuilder::InheritableIntBuilder");
+}
+
+HolderSectionBuilder* MillingToolBuilder::GetHolderSectionBuilder()
+{
+    auto* sections = Parts().Get<HolderSectionBuilder>(HolderSectionPart, "Velkor::CamBuilder::HolderSectionBuilder");
+    sections->SetTool(GetTool());
+    return sections;
+}
+
+CamBuilder* MillingToolBuilder::GetMillingTrackpointBuilder()
+{
+    const char* trackpointClass = "Velkor::CamBuilder::MillingTrackpointBuilder";
+    if (!OM::registry::find(trackpointClass))
+        trackpointClass = "Velkor::CamBuilder::ToolListBuilder";
+    auto* points = Parts().Get<CamBuilder>(TrackpointListPart, trackpointClass);
+    if (OM::registry::is_a(points, "Velkor::CamBuilder::ToolListBuilder"))
+        static_cast<ToolListBuilder*>(points)->SetTool(GetTool());
+    return points;
 }
 
 void MillingToolBuilder::OnCommit()
@@ -241,7 +270,7 @@ void MillingToolBuilder::OnCommit()
         return;
     struct Named {
         const char* name;
-        DimensionPart part;
+        MillingPart part;
     };
     static constexpr Named dimensions[] = {
         {"D", DiameterPart}, {"L", HeightPart}, {"FL", FluteLengthPart}, {"R1", LowerRadiusPart}};

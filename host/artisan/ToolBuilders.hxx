@@ -18,8 +18,10 @@ class TRACKPOINT;
 
 namespace Velkor::CamBuilder {
 
+class HolderSectionBuilder;
 class InheritableDoubleBuilder;
 class InheritableIntBuilder;
+class InheritableToolDepBuilder;
 
 // The tool as a part of its own: the export switch, the junctions that tie
 // it to the machine and the bodies of its cutting portion.
@@ -143,22 +145,89 @@ private:
 };
 
 // A milling tool's builder: its dimensions on inheritable builders; a commit
-// gives the tool the dimensions it holds ("D", "L", "FL", "R1").
+// gives the tool the dimensions it holds ("D", "L", "FL", "R1"). Further
+// values of every milling cutter (flutes, registers, Z mount and offset,
+// radii, shank, helical entry), its direction ("CAM.MillingToolBuilder" 2
+// (tag, index)), its holder sections and its tracking points. Bound widgets
+// write "coolant_through" and "use_tapered_shank".
 class MillingToolBuilder : public ToolBuilder {
 public:
     InheritableDoubleBuilder* GetTLDiameterBuilder() { return Dimension(DiameterPart); }
     InheritableDoubleBuilder* GetTLHeightBuilder() { return Dimension(HeightPart); }
     InheritableDoubleBuilder* GetTLFluteLnBuilder() { return Dimension(FluteLengthPart); }
+    InheritableDoubleBuilder* GetTLFluteLNBuilder() { return Dimension(FluteLengthPart); }
     InheritableDoubleBuilder* GetTLCor1RadBuilder() { return Dimension(LowerRadiusPart); }
+    InheritableDoubleBuilder* GetTLZMountBuilder() { return Dimension(ZMountPart); }
+    InheritableDoubleBuilder* GetTLZOffsetBuilder() { return Dimension(ZOffsetPart); }
+    InheritableDoubleBuilder* GetTLTaperAngBuilder() { return Dimension(TaperAnglePart); }
+    InheritableDoubleBuilder* GetTLShankDiaBuilder() { return Dimension(NeckDiameterPart); }
+    InheritableDoubleBuilder* GetTLLowCorRadBuilder() { return Dimension(LowCornerRadiusPart); }
+    InheritableDoubleBuilder* GetTLUpCorRadBuilder() { return Dimension(UpCornerRadiusPart); }
+    InheritableDoubleBuilder* GetTaperedShankDiameterBuilder() { return Dimension(ShankDiameterPart); }
+    InheritableDoubleBuilder* GetTaperedShankLengthBuilder() { return Dimension(ShankLengthPart); }
+    InheritableDoubleBuilder* GetTaperedShankTaperLengthBuilder() { return Dimension(ShankTaperLengthPart); }
+    InheritableDoubleBuilder* GetHelicalRampAngleBuilder() { return Dimension(RampAnglePart); }
+    InheritableToolDepBuilder* GetMinRampLengthBuilder() { return ToolDependent(MinRampLengthPart); }
+    InheritableToolDepBuilder* GetHelicalDiameterBuilder() { return ToolDependent(HelicalDiameterPart); }
+    InheritableToolDepBuilder* GetMaxCutWidthBuilder() { return ToolDependent(MaxCutWidthPart); }
+    InheritableIntBuilder* GetTLNumFlutesBuilder() { return Count(FlutesPart); }
+    InheritableIntBuilder* GetTLAdjRegBuilder() { return Count(AdjustRegisterPart); }
+    InheritableIntBuilder* GetTLCutcomRegBuilder() { return Count(CutcomRegisterPart); }
+    HolderSectionBuilder* GetHolderSectionBuilder();
+    // The builder of the tool's tracking-point list: of the class
+    // "Velkor::CamBuilder::MillingTrackpointBuilder" once the host has one,
+    // else a plain tool list builder.
+    CamBuilder* GetMillingTrackpointBuilder();
+    int GetTLDirection() const { return m_direction; }
+    void SetTLDirection(int direction) { m_direction = direction; }
+    bool GetCoolantThrough() const { return Flag("coolant_through"); }
+    bool GetUseTaperedShank() const { return Flag("use_tapered_shank"); }
+    // Whether the tool offers a tapered shank, and helical entry data.
+    bool IsTaperedShankAvailable() const { return m_shankOffered; }
+    bool IsHelicalDataAvailable() const { return m_helicalOffered; }
+
+    // Stand-in set-up.
+    void OfferTaperedShank(bool offered) { m_shankOffered = offered; }
+    void OfferHelicalData(bool offered) { m_helicalOffered = offered; }
 
 protected:
     using ToolBuilder::ToolBuilder;
     friend struct OM::detail::RegistryAccess;
     void OnCommit() override;
+    enum MillingPart {
+        DiameterPart = FirstDimensionPart,
+        HeightPart,
+        FluteLengthPart,
+        LowerRadiusPart,
+        ZMountPart,
+        ZOffsetPart,
+        TaperAnglePart,
+        NeckDiameterPart,
+        LowCornerRadiusPart,
+        UpCornerRadiusPart,
+        ShankDiameterPart,
+        ShankLengthPart,
+        ShankTaperLengthPart,
+        RampAnglePart,
+        MinRampLengthPart,
+        HelicalDiameterPart,
+        MaxCutWidthPart,
+        FlutesPart,
+        AdjustRegisterPart,
+        CutcomRegisterPart,
+        HolderSectionPart,
+        TrackpointListPart,
+        // The first part a milling tool kind's builder numbers its own from.
+        FirstKindPart
+    };
+    InheritableDoubleBuilder* Dimension(int part);
+    InheritableToolDepBuilder* ToolDependent(int part);
+    InheritableIntBuilder* Count(int part);
 
 private:
-    enum DimensionPart { DiameterPart = FirstDimensionPart, HeightPart, FluteLengthPart, LowerRadiusPart };
-    InheritableDoubleBuilder* Dimension(DimensionPart part);
+    int m_direction = 0;
+    bool m_shankOffered = false;
+    bool m_helicalOffered = false;
 };
 
 } // namespace Velkor::CamBuilder

@@ -76,4 +76,12 @@ bool ToolPathEditorRootContainer::AcceptSubop(Cam::ISubop* subop)
 
 void ToolPathEditorRootContainer::SetEdited(Cam::Subop* subop) { m_edited.push_back(subop); }
 
+void ToolPathEditorRootContainer::RecordTouchedSubops(int count, Cam::SubopList* subops, const int* indices)
+{
+    SubopRootContainer::RecordTouchedSubops(count, subops, indices);
+    for (int i = 0; subops && i < count && i < subops->Size(); ++i)
+        if (auto* subop = dynamic_cast<Cam::Subop*>(subops->GetASubop(i)))
+            m_edited.push_back(subop);
+}
+
 } // namespace Velkor::CamBuilder

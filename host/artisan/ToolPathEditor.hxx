@@ -31,6 +31,8 @@ class ToolPathEditorRootContainer : public SubopRootContainer, public ISubopSele
 public:
     void SetFilter(int index) override;
     bool AcceptSubop(Cam::ISubop* subop) override;
+    // What an action of the editor touched counts as edited.
+    void RecordTouchedSubops(int count, Cam::SubopList* subops, const int* indices) override;
 
     // Stand-in state and set-up.
     int filter() const { return m_filter; }
@@ -43,7 +45,6 @@ protected:
 private:
     bool IsFirstOrLastCut(Cam::Subop* subop) const;
     int m_filter = 0;
-    std::vector<Cam::Subop*> m_edited;
 };
 
 // The tool-path editor builder of an operation, which the editor dialogs edit.

@@ -169,14 +169,20 @@ bool UICOMP_list::user_delete(int index)
     UICOMP* row = component_at(index);
     if (!row || !row_is_deletable(index))
         return false;
-    if (index == m_selected) {
+    const bool wasSelected = index == m_selected;
+    if (wasSelected) {
         m_selected = -1;
         if (m_observer)
             m_observer->OnDeSelect(this, row, index);
     }
-    // A delete callback deletes the row itself, while it still holds its place.
+    // A delete callback deletes the row itself, while it still holds its
+    // place; one that keeps the row leaves the list as it was.
     if (m_delete)
         m_delete(m_deleteData, row, index);
+    if (m_keepingDelete && m_keepingDelete(m_deleteData, row, index) != 0) {
+        m_selected = wasSelected ? index : m_selected;
+        return true;
+    }
     m_rows[static_cast<std::size_t>(index)] = Row{nullptr, std::vector<std::string>(m_titles.size())};
     // Deleted before the observer hears of it: only the place remains.
     delete_if_owned(row);
@@ -300,6 +306,15 @@ void UICOMP_list::SetDeleteCallback(UICOMP_list_delete_cb callback, void* client
 {
     standin::record("UICOMP_list::SetDeleteCallback", standin::args(this, callback ? "callback" : "none"));
     m_delete = callback;
+    m_keepingDelete = nullptr;
+    m_deleteData = clientData;
+}
+
+void UICOMP_list::SetDeleteCallback(UICOMP_list_keeping_delete_cb callback, void* clientData)
+{
+    standin::record("UICOMP_list::SetDeleteCallback", standin::args(this, callback ? "callback" : "none"));
+    m_delete = nullptr;
+    m_keepingDelete = callback;
     m_deleteData = clientData;
 }
 

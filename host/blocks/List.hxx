@@ -37,6 +37,9 @@ using UICOMP_list_create_cb = UICOMP* (*)(void* clientData, std::vector<std::str
 // The delete callback: told of the row the user deletes and its place; it
 // deletes the row itself.
 using UICOMP_list_delete_cb = void (*)(void* clientData, UICOMP* row, int index);
+// A delete callback that may keep the row: non-zero keeps it where it is
+// (the callback has not deleted it), 0 lets it go as above.
+using UICOMP_list_keeping_delete_cb = int (*)(void* clientData, UICOMP* row, int index);
 
 // Rows keep their places: a row the user deletes leaves an empty place (no
 // component) that still counts. The list owns the components of its rows
@@ -78,6 +81,7 @@ public:
     UICOMP* ask_seed_row() const { return m_seed; }
     void SetCreateCallback(UICOMP_list_create_cb callback, void* clientData);
     void SetDeleteCallback(UICOMP_list_delete_cb callback, void* clientData);
+    void SetDeleteCallback(UICOMP_list_keeping_delete_cb callback, void* clientData);
     void SetAddButtonVisible(bool visible);
     // Whether a row the user adds becomes the selected row (it does unless told otherwise).
     void SetSelectNewRow(bool select);
@@ -140,7 +144,7 @@ public:
     bool add_button_visible() const { return m_addVisible; }
     bool selects_new_row() const { return m_selectNew; }
     bool has_create_callback() const { return m_create != nullptr; }
-    bool has_delete_callback() const { return m_delete != nullptr; }
+    bool has_delete_callback() const { return m_delete != nullptr || m_keepingDelete != nullptr; }
     bool add_is_default_action() const { return m_addDefault; }
     bool shows_move_buttons() const { return m_moveButtons; }
     bool row_is_deletable(int index) const;
@@ -185,6 +189,7 @@ private:
     UICOMP_list_create_cb m_create = nullptr;
     void* m_createData = nullptr;
     UICOMP_list_delete_cb m_delete = nullptr;
+    UICOMP_list_keeping_delete_cb m_keepingDelete = nullptr;
     void* m_deleteData = nullptr;
 };
 

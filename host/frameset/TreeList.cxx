@@ -77,6 +77,62 @@ bool EASYTL_app::AddItemNode(EASYTL_node_t parent, EASYTL_node_t node, const cha
     return true;
 }
 
+bool EASYTL_app::InsertItemNode(EASYTL_node_t parent, int position, EASYTL_node_t node, const char* text,
+                                const char* icon, OM::Object* item)
+{
+    const std::vector<EASYTL_node_t> siblings = AskChildren(parent);
+    if (!AddItemNode(parent, node, text, icon, item))
+        return false;
+    if (position < 0 || position >= static_cast<int>(siblings.size()))
+        return true;
+    // Added last; move it in front of the row now at `position`.
+    Node& added = *find(node);
+    unlink(added);
+    Node& holder = parent != 0 ? *find(parent) : m_top;
+    Node& before = *find(siblings[static_cast<std::size_t>(position)]);
+    added.previousSibling = before.previousSibling;
+    added.nextSibling = before.id;
+    if (before.previousSibling != 0)
+        find(before.previousSibling)->nextSibling = node;
+    else
+        holder.firstChild = node;
+    before.previousSibling = node;
+    return true;
+}
+
+// Takes a row out of its parent's chain of rows; it keeps its own rows.
+void EASYTL_app::unlink(Node& node)
+{
+    Node& holder = node.parent != 0 ? *find(node.parent) : m_top;
+    if (node.previousSibling != 0)
+        find(node.previousSibling)->nextSibling = node.nextSibling;
+    else
+        holder.firstChild = node.nextSibling;
+    if (node.nextSibling != 0)
+        find(node.nextSibling)->previousSibling = node.previousSibling;
+    else
+        holder.lastChild = node.previousSibling;
+    node.previousSibling = node.nextSibling = 0;
+}
+
+bool EASYTL_app::DeleteNode(EASYTL_node_t node)
+{
+    standin::record("EASYTL_app::DeleteNode", standin::args(m_title, node));
+    Node* found = find(node);
+    if (!found)
+        return false;
+    for (EASYTL_node_t child : AskChildren(node))
+        DeleteNode(child);
+    unlink(*found);
+    setSelected(node, false);
+    if (m_scrolledTo == node)
+        m_scrolledTo = 0;
+    OM::Object* item = found->item;
+    m_nodes.erase(node);
+    OM_delete_object(item);
+    return true;
+}
+
 OM::Object* EASYTL_app::AskNodeItem(EASYTL_node_t node) const
 {
     const Node* found = find(node);
@@ -190,6 +246,26 @@ bool EASYTL_app::IsExpanded(EASYTL_node_t node) const
 {
     const Node* n = find(node);
     return n && n->expanded;
+}
+
+bool EASYTL_app::AskNodeState(EASYTL_node_t node, int query) const
+{
+    const bool state = query == 1 ? IsSelected(node) : query == 2 && !find(node);
+    standin::record("EASYTL_app::AskNodeState", standin::args(m_title, node, query), standin::arg_text(state));
+    return state;
+}
+
+void EASYTL_app::SuspendRedraw()
+{
+    standin::record("EASYTL_app::SuspendRedraw", standin::arg_text(m_title));
+    ++m_redrawSuspended;
+}
+
+void EASYTL_app::ResumeRedraw()
+{
+    standin::record("EASYTL_app::ResumeRedraw", standin::arg_text(m_title));
+    if (m_redrawSuspended > 0)
+        --m_redrawSuspended;
 }
 
 bool EASYTL_app::IsSelected(EASYTL_node_t node) const
@@ -335,9 +411,17 @@ EASYTL_app* EASYTL_appFactory::Create(EASYTL_tree_list* list, const char* title,
                                       void* clientData, const EASYTL_app_options& options)
 {
     standin::record("EASYTL_appFactory::Create", standin::args(title, options.notifyExpansion));
-    if (!list)
+    return list ? Attach(list, new EASYTL_app(), title, notify, clientData, options) : nullptr;
+}
+
+EASYTL_app* EASYTL_appFactory::Attach(EASYTL_tree_list* list, EASYTL_app* made, const char* title,
+                                      EASYTL_notify_t notify, void* clientData, const EASYTL_app_options& options)
+{
+    if (!list) {
+        delete made;
         return nullptr;
-    list->m_app.reset(new EASYTL_app());
+    }
+    list->m_app.reset(made);
     EASYTL_app* app = list->m_app.get();
     app->m_title = title ? title : "";
     app->m_notify = notify;
@@ -350,6 +434,12 @@ void UICOMP_tree_control::SetHeight(int height)
 {
     standin::record("UICOMP_tree_control::SetHeight", standin::args(this, height));
     m_height = height;
+}
+
+void UICOMP_tree_control::SetMinimumHeight(int rows)
+{
+    standin::record("UICOMP_tree_control::SetMinimumHeight", standin::args(this, rows));
+    m_minimumHeight = rows;
 }
 
 void UICOMP_tree_control::SetWidth(int width)

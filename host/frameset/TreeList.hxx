@@ -43,7 +43,7 @@ struct EASYTL_app_options {
 class EASYTL_app {
 public:
     EASYTL_app() = default;
-    ~EASYTL_app();
+    virtual ~EASYTL_app();
     EASYTL_app(const EASYTL_app&) = delete;
     EASYTL_app& operator=(const EASYTL_app&) = delete;
 
@@ -59,6 +59,11 @@ public:
     // owns from then on (also when the row could not be added) and deletes
     // with its rows.
     bool AddItemNode(EASYTL_node_t parent, EASYTL_node_t node, const char* text, const char* icon, OM::Object* item);
+    // The same at `position` among the parent's rows (-1 or past the end: last).
+    bool InsertItemNode(EASYTL_node_t parent, int position, EASYTL_node_t node, const char* text, const char* icon,
+                        OM::Object* item);
+    // Removes a row with the rows under it, and their items; false for no such row.
+    bool DeleteNode(EASYTL_node_t node);
     // The item object of a row, null for none.
     OM::Object* AskNodeItem(EASYTL_node_t node) const;
     bool HasNode(EASYTL_node_t node) const;
@@ -84,6 +89,13 @@ public:
 
     void SetExpanded(EASYTL_node_t node, bool expanded);
     bool IsExpanded(EASYTL_node_t node) const;
+    // The state queries of a row: 1 whether it is selected, 2 whether it is
+    // gone (no such row); false for other queries.
+    bool AskNodeState(EASYTL_node_t node, int query) const;
+    // Brackets changes that are drawn once, at the end; they nest.
+    void SuspendRedraw();
+    void ResumeRedraw();
+    int AskRedrawSuspended() const { return m_redrawSuspended; }
 
     // The selection, in the order its rows were selected.
     const std::vector<EASYTL_node_t>& AskSelectedNodes() const { return m_selected; }
@@ -111,6 +123,10 @@ public:
     bool user_activate(EASYTL_node_t node);      // double-click
     bool user_expand(EASYTL_node_t node, bool expanded);
 
+protected:
+    // Tells the owner of the application, as the host does.
+    void notify(int reason, EASYTL_node_t node);
+
 private:
     friend class EASYTL_tree_list;
     friend struct EASYTL_appFactory;
@@ -135,8 +151,8 @@ private:
     // Marks the row and keeps the selection's order; rows that do not exist are left out.
     void setSelected(EASYTL_node_t node, bool selected);
     void clearSelection();
-    void notify(int reason, EASYTL_node_t node);
     void deleteItems();
+    void unlink(Node& node);
 
     struct Column {
         std::string title;
@@ -153,6 +169,7 @@ private:
     Node m_top;
     std::vector<EASYTL_node_t> m_selected;
     EASYTL_node_t m_scrolledTo = 0;
+    int m_redrawSuspended = 0;
 };
 
 // The rows a tree control shows; it owns the application running on it.
@@ -170,6 +187,10 @@ struct EASYTL_appFactory {
     // keeps it until the tree control goes.
     static EASYTL_app* Create(EASYTL_tree_list* list, const char* title, EASYTL_notify_t notify, void* clientData,
                               const EASYTL_app_options& options);
+    // Sets up an application made by another host factory (a subclass) and
+    // runs it on `list` as Create does; the list owns it from then on.
+    static EASYTL_app* Attach(EASYTL_tree_list* list, EASYTL_app* app, const char* title, EASYTL_notify_t notify,
+                              void* clientData, const EASYTL_app_options& options);
 };
 
 class UICOMP_tree_control : public UICOMP {
@@ -180,8 +201,11 @@ protected:
 
 public:
     void SetHeight(int height);
+    // The fewest rows the user can shrink the tree to.
+    void SetMinimumHeight(int rows);
     void SetWidth(int width);
     int ask_height() const { return m_height; }
+    int ask_minimum_height() const { return m_minimumHeight; }
     int ask_width() const { return m_width; }
     EASYTL_tree_list* ask_tree_list() { return &m_list; }
     // The application running on the control's rows, if any.
@@ -190,6 +214,7 @@ public:
 private:
     EASYTL_tree_list m_list;
     int m_height = 0;
+    int m_minimumHeight = 0;
     int m_width = 0;
 };
 

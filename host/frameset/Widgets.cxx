@@ -11,6 +11,7 @@
 #include "artisan/Builder.hxx"
 #include "blocks/Selectors.hxx"
 #include "frameset/Containers.hxx"
+#include "frameset/Validator.hxx"
 #include "kernos/Registry.hxx"
 #include "standin/Standin.hxx"
 
@@ -556,9 +557,11 @@ bool take_double(Velkor::UICOMP* widget, const std::string& text, std::string& p
     return true;
 }
 
+// A validator that refuses the text has put the former one back.
 bool take_string(Velkor::UICOMP* widget, const std::string& text, std::string&)
 {
     type_in(widget, text);
+    frameset::validate(widget);
     return true;
 }
 

@@ -3,3 +3,7 @@
 
 // Opens `location` (a help context, a URL or "file://" path) in the browser.
 void HELP_launch_browser(const char* location);
+
+// The help context the help key opens while a legacy dialog runs.
+void HELP_push_context(const char* context);
+void HELP_pop_context();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kernos/Error.hxx"
 #include "kernos/Registry.hxx"
 #include "standin/Standin.hxx"
 
@@ -18,23 +19,43 @@ bool is_path_motion(const PATH_event* event) { return event && event->type() == 
 
 } // namespace
 
+bool last_motion_end(const std::vector<PATH_event*>& events, Cam::NCPos& end)
+{
+    for (auto event = events.rbegin(); event != events.rend(); ++event) {
+        if (!is_path_motion(*event))
+            continue;
+        std::copy((*event)->motion().endPoint, (*event)->motion().endPoint + 3, end.point);
+        std::copy((*event)->motion().endAxis, (*event)->motion().endAxis + 3, end.axis);
+        return true;
+    }
+    return false;
+}
+
 void PATH_entity::cascade_destroy()
 {
-    std::vector<PATH_event*> events;
-    events.swap(m_events);
-    for (PATH_event* event : events)
+    m_events.clear();
+    std::vector<PATH_event*> made;
+    made.swap(m_made);
+    for (PATH_event* event : made)
         OM_delete_object(event);
     OM::TaggedObject::cascade_destroy();
 }
 
-PATH_event* PATH_entity::AddEvent(int type, Cam::Subop* subop)
+PATH_event* PATH_entity::Make(int type, Cam::Subop* subop)
 {
     auto* event = static_cast<PATH_event*>(OM::registry::create(pathEventClass, 1, nullptr));
     event->m_type = type;
     event->m_subop = subop;
+    m_made.push_back(event);
+    return event;
+}
+
+PATH_event* PATH_entity::AddEvent(int type, Cam::Subop* subop)
+{
+    PATH_event* event = Make(type, subop);
     m_events.push_back(event);
     if (subop)
-        subop->extend_to(event);
+        subop->add_event(event);
     return event;
 }
 
@@ -56,6 +77,40 @@ void PATH_entity::SetRapid(PATH_event* event, bool rapid)
 {
     if (index_of(event) >= 0)
         event->m_rapid = rapid;
+}
+
+PATH_event* PATH_entity::CopyEvent(const PATH_event* event, Cam::Subop* subop)
+{
+    PATH_event* copy = Make(event->m_type, subop);
+    copy->m_motion = event->m_motion;
+    copy->m_tracking = event->m_tracking;
+    copy->m_rapid = event->m_rapid;
+    return copy;
+}
+
+PATH_event* PATH_entity::MakeMotion(const CEVENT_motion_s& motion, Cam::Subop* subop)
+{
+    PATH_event* event = Make(PATH_MOTION_EVENT, subop);
+    event->m_motion = motion;
+    return event;
+}
+
+void PATH_entity::Place(PATH_event* event, const PATH_event* after)
+{
+    // Without an event of its own yet, the sub-operation's first one follows
+    // the last event of the nearest sub-operation before it that has one.
+    for (const Cam::Subop* before = event->subop() ? event->subop()->previous_subop() : nullptr; !after && before;
+         before = before->previous_subop())
+        after = before->last_event();
+    auto at = after ? std::find(m_events.begin(), m_events.end(), after) : m_events.end();
+    m_events.insert(at == m_events.end() ? (after ? m_events.end() : m_events.begin()) : at + 1, event);
+}
+
+void PATH_entity::LayOut(const std::vector<Cam::Subop*>& subops)
+{
+    m_events.clear();
+    for (const Cam::Subop* subop : subops)
+        m_events.insert(m_events.end(), subop->events().begin(), subop->events().end());
 }
 
 int PATH_entity::index_of(const PATH_event* event) const
@@ -93,20 +148,43 @@ ISubop* Subop::GetPreviousSubop()
 
 bool Subop::HasMotions()
 {
-    standin::record("Subop::HasMotions", standin::args(this), standin::arg_text(m_hasMotions));
-    return m_hasMotions;
+    const bool motions = std::any_of(m_events.begin(), m_events.end(), is_path_motion);
+    standin::record("Subop::HasMotions", standin::args(this), standin::arg_text(motions));
+    return motions;
+}
+
+PATH_event* Subop::first_event() const
+{
+    if (!m_group)
+        return m_events.empty() ? nullptr : m_events.front();
+    for (const Subop* child : m_children)
+        if (PATH_event* first = child->first_event())
+            return first;
+    return nullptr;
+}
+
+PATH_event* Subop::last_event() const
+{
+    if (!m_group)
+        return m_events.empty() ? nullptr : m_events.back();
+    for (auto child = m_children.rbegin(); child != m_children.rend(); ++child)
+        if (PATH_event* last = (*child)->last_event())
+            return last;
+    return nullptr;
 }
 
 PATH_event* Subop::GetFirstPathEvent()
 {
-    standin::record("Subop::GetFirstPathEvent", standin::args(this), standin::describe(m_first));
-    return m_first;
+    PATH_event* first = first_event();
+    standin::record("Subop::GetFirstPathEvent", standin::args(this), standin::describe(first));
+    return first;
 }
 
 PATH_event* Subop::GetLastPathEvent()
 {
-    standin::record("Subop::GetLastPathEvent", standin::args(this), standin::describe(m_last));
-    return m_last;
+    PATH_event* last = last_event();
+    standin::record("Subop::GetLastPathEvent", standin::args(this), standin::describe(last));
+    return last;
 }
 
 const char* Subop::GetName()
@@ -115,18 +193,81 @@ const char* Subop::GetName()
     return m_name.c_str();
 }
 
+void Subop::Release()
+{
+    standin::record("Subop::Release", standin::args(this), std::to_string(m_holds - 1));
+    if (m_holds < 1)
+        ERROR_internal(__FILE__, __LINE__, "Subop %s released once more than it was held", m_name.c_str());
+    --m_holds;
+}
+
+void Subop::AskSubopOffset(double offset[3])
+{
+    standin::record("Subop::AskSubopOffset", standin::args(this));
+    std::copy(m_subopOffset, m_subopOffset + 3, offset);
+}
+
+IMotionPath* Subop::CreateMotionPath()
+{
+    standin::record("Subop::CreateMotionPath", standin::args(this));
+    return new MotionPath(this);
+}
+
+// A motion generated into the sub-operation joins its operation's path
+// right after the sub-operation's last event.
+void Subop::AddMotion(int kind, const double point[3], const double axis[3])
+{
+    standin::record("Subop::AddMotion", standin::args(this, kind));
+    if (!m_path)
+        return;
+    CEVENT_motion_s motion{};
+    std::copy(point, point + 3, motion.endPoint);
+    std::copy(axis, axis + 3, motion.endAxis);
+    motion.kind = kind;
+    PATH_event* event = m_path->MakeMotion(motion, this);
+    if (m_onPath)
+        m_path->Place(event, last_event());
+    m_events.push_back(event);
+}
+
+bool Subop::AskEndPoint(double point[3])
+{
+    NCPos end;
+    const bool found = last_motion_end(m_events, end);
+    if (found)
+        std::copy(end.point, end.point + 3, point);
+    standin::record("Subop::AskEndPoint", standin::args(this), standin::arg_text(found));
+    return found;
+}
+
+bool Subop::AskEndToolAxis(double axis[3])
+{
+    NCPos end;
+    const bool found = last_motion_end(m_events, end);
+    if (found)
+        std::copy(end.axis, end.axis + 3, axis);
+    standin::record("Subop::AskEndToolAxis", standin::args(this), standin::arg_text(found));
+    return found;
+}
+
+void Subop::AskOffsetVector(double offset[3])
+{
+    standin::record("Subop::AskOffsetVector", standin::args(this));
+    std::copy(m_pathOffset, m_pathOffset + 3, offset);
+}
+
 void Subop::set_neighbours(Subop* previous, Subop* next)
 {
     m_previous = previous;
     m_next = next;
 }
 
-void Subop::extend_to(PATH_event* event)
+void Subop::add_event(PATH_event* event) { m_events.push_back(event); }
+
+void Subop::set_offsets(const double subopOffset[3], const double pathOffset[3])
 {
-    if (!m_first)
-        m_first = event;
-    m_last = event;
-    m_hasMotions = m_hasMotions || is_path_motion(event);
+    std::copy(subopOffset, subopOffset + 3, m_subopOffset);
+    std::copy(pathOffset, pathOffset + 3, m_pathOffset);
 }
 
 SubopList::~SubopList() = default;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kernos/OM.hxx"
+#include "machina/MotionPath.hxx"
 
 // An event's record as the host hands it out.
 struct CEVENT_s;
@@ -77,7 +78,8 @@ private:
     bool m_rapid = false;
 };
 
-// A tool path; it owns its events.
+// A tool path; it owns its events, also those of sub-operations that are
+// off the path (cut out of the operation, or copies not pasted yet).
 class PATH_entity : public OM::TaggedObject {
 public:
     void cascade_destroy() override;
@@ -87,6 +89,15 @@ public:
     PATH_event* AddMotion(const CEVENT_motion_s& motion, Cam::Subop* subop);
     PATH_event* AddTrackingChange(int type, const double offset[3], Cam::Subop* subop);
     void SetRapid(PATH_event* event, bool rapid);
+    // A copy of an event for `subop`, off the path.
+    PATH_event* CopyEvent(const PATH_event* event, Cam::Subop* subop);
+    // A motion of `subop`, off the path until the path is laid out again.
+    PATH_event* MakeMotion(const CEVENT_motion_s& motion, Cam::Subop* subop);
+    // Puts an event of an operation's sub-operation on the path right after
+    // `after`, or, for its first one, after the events of the sub-operations before it.
+    void Place(PATH_event* event, const PATH_event* after);
+    // The path is the events of these sub-operations, in this order.
+    void LayOut(const std::vector<Cam::Subop*>& subops);
     const std::vector<PATH_event*>& events() const { return m_events; }
     // The event's place in the path, -1 when it is not one of the path's.
     int index_of(const PATH_event* event) const;
@@ -98,7 +109,10 @@ protected:
     friend struct OM::detail::RegistryAccess;
 
 private:
+    PATH_event* Make(int type, Cam::Subop* subop);
+
     std::vector<PATH_event*> m_events;
+    std::vector<PATH_event*> m_made;
 };
 
 namespace Cam {
@@ -113,13 +127,25 @@ public:
     virtual PATH_event* GetFirstPathEvent() = 0;
     virtual PATH_event* GetLastPathEvent() = 0;
     virtual const char* GetName() = 0;
+    // Lets go of one hold on the sub-operation: its operation's, a
+    // clipboard's, or that of whoever was handed a new one (a copy).
+    virtual void Release() = 0;
+    // The offset of the sub-operation's motions (zero for none).
+    virtual void AskSubopOffset(double offset[3]) = 0;
+    // An empty motion path on the sub-operation, which the caller deletes.
+    virtual IMotionPath* CreateMotionPath() = 0;
 
 protected:
     ISubop() = default;
     virtual ~ISubop() = default;
 };
 
-class Subop : public OM::MethodicObject, public ISubop {
+// A sub-operation: a run of events of its operation's path, or a group of
+// sub-operations (nested ones; a group has no events of its own). Whoever
+// holds one (its operation, a clipboard, whoever asked for a copy) lets go
+// of it with Release; one released more often than it was held is a fault.
+// It is also a motion path: motions generated into it become its events.
+class Subop : public OM::MethodicObject, public ISubop, public IMotionPath {
 public:
     ISubop* GetNextSubop() override;
     ISubop* GetPreviousSubop() override;
@@ -127,16 +153,55 @@ public:
     PATH_event* GetFirstPathEvent() override;
     PATH_event* GetLastPathEvent() override;
     const char* GetName() override;
+    void Release() override;
+    void AskSubopOffset(double offset[3]) override;
+    IMotionPath* CreateMotionPath() override;
 
-    // Stand-in set-up (artisan/SubopRootContainer.cxx links the neighbours).
+    // IMotionPath
+    void AddMotion(int kind, const double point[3], const double axis[3]) override;
+    bool AskEndPoint(double point[3]) override;
+    bool AskEndToolAxis(double axis[3]) override;
+    void AskOffsetVector(double offset[3]) override;
+    ISubop* AskOwnerSubop() override { return this; }
+
+    // What the navigator's tree may do with the sub-operation's row.
+    struct Permissions {
+        bool insert = true;
+        bool edit = true;
+        bool remove = true;
+        bool move = true;
+    };
+
+    // Stand-in set-up and state (artisan/SubopRootContainer.cxx links the
+    // neighbours and lays out the path).
     void set_name(const char* name) { m_name = name ? name : ""; }
     void set_neighbours(Subop* previous, Subop* next);
-    void extend_to(PATH_event* event);
+    // The path the sub-operation's events belong to.
+    void set_path(PATH_entity* path) { m_path = path; }
+    PATH_entity* path() const { return m_path; }
+    void add_event(PATH_event* event);
+    void set_events(std::vector<PATH_event*> events) { m_events = std::move(events); }
+    const std::vector<PATH_event*>& events() const { return m_events; }
     const std::string& name() const { return m_name; }
     Subop* previous_subop() const { return m_previous; }
     Subop* next_subop() const { return m_next; }
-    PATH_event* first_event() const { return m_first; }
-    PATH_event* last_event() const { return m_last; }
+    PATH_event* first_event() const;
+    PATH_event* last_event() const;
+    void make_group() { m_group = true; }
+    bool is_group() const { return m_group; }
+    void set_parent(Subop* group) { m_parent = group; }
+    Subop* parent() const { return m_parent; }
+    std::vector<Subop*>& children() { return m_children; }
+    const std::vector<Subop*>& children() const { return m_children; }
+    void hold() { ++m_holds; }
+    int holds() const { return m_holds; }
+    void set_holds(int holds) { m_holds = holds; }
+    void set_permissions(const Permissions& permissions) { m_permissions = permissions; }
+    const Permissions& permissions() const { return m_permissions; }
+    void set_offsets(const double subopOffset[3], const double pathOffset[3]);
+    // Whether the sub-operation is on its operation's path: its motions are.
+    void set_on_path(bool onPath) { m_onPath = onPath; }
+    bool on_path() const { return m_onPath; }
 
 protected:
     Subop(int memoryType, void* owner) : OM::MethodicObject(memoryType, owner) {}
@@ -144,11 +209,18 @@ protected:
 
 private:
     std::string m_name;
+    PATH_entity* m_path = nullptr;
     Subop* m_previous = nullptr;
     Subop* m_next = nullptr;
-    PATH_event* m_first = nullptr;
-    PATH_event* m_last = nullptr;
-    bool m_hasMotions = false;
+    std::vector<PATH_event*> m_events;
+    bool m_group = false;
+    Subop* m_parent = nullptr;
+    std::vector<Subop*> m_children;
+    int m_holds = 0;
+    Permissions m_permissions;
+    double m_subopOffset[3] = {};
+    double m_pathOffset[3] = {};
+    bool m_onPath = false;
 };
 
 // A list of sub-operations; whoever asks for a new one deletes it.
@@ -175,6 +247,9 @@ struct SubopListFactory {
 };
 
 } // namespace Cam
+
+// Where the last motion among `events` ends; false when none is a motion.
+bool last_motion_end(const std::vector<PATH_event*>& events, Cam::NCPos& end);
 
 } // namespace Velkor
 

@@ -83,6 +83,11 @@ void CUTTER::SetDisplayCarrier(OM::Object* carrier)
 
 OM::Object* CUTTER::display_carrier() const { return m_carrier ? OM_ask_object_of_tag(m_carrier) : nullptr; }
 
+void CUTTER::NotifyChange(int reason, int paramIndex)
+{
+    standin::record("CUTTER::NotifyChange", standin::args(this, reason, paramIndex));
+}
+
 void CUTTER::Release()
 {
     standin::record("CUTTER::Release", standin::args(this));

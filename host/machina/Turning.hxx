@@ -30,6 +30,9 @@ public:
     void SetDisplayCarrier(OM::Object* carrier);
     // The release operation: the tool's loaded display part is let go.
     void Release();
+    // Tells the tool that its data changed: a reason and a parameter index
+    // (2 and 1062 after a holder step changed).
+    virtual void NotifyChange(int reason, int paramIndex);
 
     // Stand-in state, set and read by tests.
     void SetType(int type) { m_type = type; }

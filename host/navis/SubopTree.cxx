@@ -1,11 +1,18 @@
 #include "navis/SubopTree.hxx"
 
+#include <algorithm>
+
+#include "artisan/MoveBuilder.hxx"
 #include "artisan/SubopRootContainer.hxx"
 #include "artisan/TPTopol.hxx"
+#include "forma/Commands.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/Registry.hxx"
+#include "machina/Operation.hxx"
 #include "machina/ToolPath.hxx"
 #include "navis/ItemList.hxx"
+#include "navis/SubopDisplay.hxx"
+#include "navis/ToolDisplay.hxx"
 #include "standin/Standin.hxx"
 
 namespace Velkor::CamUI {
@@ -67,6 +74,47 @@ SubopTreeItem* make_tree_item(Cam::ISubop* subop)
     return item;
 }
 
+// The dialog in which the host's user makes or edits a move.
+constexpr const char* MoveDialogClass = "Velkor::CamUI::CreateSubopMove";
+
+// The item of the row for a sub-operation: a group's opens onto its members.
+SubopTreeItem* item_for(Cam::Subop* subop, SubopTreeRoot* root)
+{
+    SubopTreeItem* item = subop->is_group() ? SubopContainerFactory::Create(subop) : MoveSubopFactory::Create(subop);
+    item->SetTreeRoot(root);
+    return item;
+}
+
+// Rows for the sub-operations under `parent`, each at its place among the
+// row's children (a group's rows fill when it opens).
+void add_subop_rows(EASYTL_tree_list* list, EASYTL_node_t parent, const std::vector<Cam::Subop*>& subops,
+                    SubopTreeRoot* root)
+{
+    for (Cam::Subop* subop : subops)
+        SUBOP_TREE_insert_node(list, item_for(subop, root), parent, -1);
+}
+
+// The row of a new sub-operation that went in after (or into) the row `node`.
+void add_row_for_new(EASYTL_tree_list* list, EASYTL_node_t node, Cam::Subop* made, SubopTreeRoot* root)
+{
+    EASYTL_app* app = list ? list->ask_app() : nullptr;
+    if (!app || !made)
+        return;
+    auto* item = dynamic_cast<SubopTreeItem*>(app->AskNodeItem(node));
+    // A group that was never opened shows its members, the new one too, when it opens.
+    if (item && item->IsContainer() && !item->filled())
+        return;
+    const bool into = !item || item->IsContainer() || !item->GetSubop();
+    if (into) {
+        SUBOP_TREE_insert_node(list, item_for(made, root), node, -1);
+        return;
+    }
+    const EASYTL_node_t parent = app->AskParent(node);
+    const std::vector<EASYTL_node_t> siblings = app->AskChildren(parent);
+    const auto at = std::find(siblings.begin(), siblings.end(), node);
+    SUBOP_TREE_insert_node(list, item_for(made, root), parent, static_cast<int>(at - siblings.begin()) + 1);
+}
+
 OM::tag_t subop_row_of(Cam::ISubop* subop)
 {
     const auto* object = dynamic_cast<const OM::Object*>(subop);
@@ -92,6 +140,10 @@ bool ISubopTreeItem::AllowMove() { return true; }
 bool ISubopTreeItem::QueryItem(int) { return false; }
 bool ISubopTreeItem::NeedToRebuildTree() { return false; }
 const char* ISubopTreeItem::GetText() { return ""; }
+void ISubopTreeItem::CreateSubop(EASYTL_tree_list*, EASYTL_node_t, ToolDisplay*) {}
+void ISubopTreeItem::EditSubop(EASYTL_tree_list*, EASYTL_node_t, ToolDisplay*) {}
+void ISubopTreeItem::PasteSubop(EASYTL_tree_list*, EASYTL_node_t, bool) {}
+void ISubopTreeItem::UpdateState(EASYTL_tree_list*, EASYTL_node_t) {}
 ISubopTreeItem::~ISubopTreeItem() = default;
 
 void ISubopTree::SetUpTree(EASYTL_tree_list*) {}
@@ -126,19 +178,165 @@ const char* Subop::GetText()
     return known ? known->name().c_str() : "";
 }
 
+// A sub-operation's row allows what its sub-operation does; a group's only
+// what goes into it.
+bool Subop::AllowInsert()
+{
+    auto* known = dynamic_cast<Cam::Subop*>(m_subop);
+    const bool allowed = !known || known->permissions().insert;
+    standin::record("Subop::AllowInsert", standin::args(this), standin::arg_text(allowed));
+    return allowed;
+}
+
+bool Subop::AllowEdit()
+{
+    auto* known = dynamic_cast<Cam::Subop*>(m_subop);
+    const bool allowed = known && !known->is_group() && known->permissions().edit;
+    standin::record("Subop::AllowEdit", standin::args(this), standin::arg_text(allowed));
+    return allowed;
+}
+
+bool Subop::AllowDelete()
+{
+    auto* known = dynamic_cast<Cam::Subop*>(m_subop);
+    const bool allowed = known && !known->is_group() && known->permissions().remove;
+    standin::record("Subop::AllowDelete", standin::args(this), standin::arg_text(allowed));
+    return allowed;
+}
+
+bool Subop::AllowMove()
+{
+    auto* known = dynamic_cast<Cam::Subop*>(m_subop);
+    const bool allowed = known && !known->is_group() && known->permissions().move;
+    standin::record("Subop::AllowMove", standin::args(this), standin::arg_text(allowed));
+    return allowed;
+}
+
+SubopTreeRoot* Subop::OwnRoot() const
+{
+    return m_treeRoot ? m_treeRoot : dynamic_cast<SubopTreeRoot*>(const_cast<Subop*>(this));
+}
+
+CamBuilder::SubopRootContainer* Subop::Container() const
+{
+    SubopTreeRoot* root = OwnRoot();
+    return root ? dynamic_cast<CamBuilder::SubopRootContainer*>(root->GetRootObject()) : nullptr;
+}
+
+Cam::ISubop* Subop::InsertionReference() { return m_subop; }
+
+// The host's create-move dialog makes the move; without one that makes it,
+// an OK stands for a plain move the user made.
+void Subop::CreateSubop(EASYTL_tree_list* list, EASYTL_node_t node, ToolDisplay* tool)
+{
+    standin::record("Subop::CreateSubop", standin::args(this, node, tool));
+    CamBuilder::SubopRootContainer* container = Container();
+    if (!container)
+        return;
+    auto* builder = CamBuilder::SubopMoveBuilderFactory::Create(container, nullptr);
+    Cam::Subop* made = nullptr;
+    if (UIFW_create_command(MoveDialogClass, builder, nullptr) == -2) {
+        made = builder->TakeNewSubop();
+        if (!made)
+            made = container->MakeMove();
+    }
+    OM_delete_object(builder);
+    if (!made)
+        return;
+    if (container->PutIntoOperation(made, InsertionReference())) {
+        container->SetCurrentSubop(made);
+        add_row_for_new(list, node, made, OwnRoot());
+    }
+    // The operation holds the move now, or nobody does.
+    made->Release();
+}
+
+void Subop::EditSubop(EASYTL_tree_list* list, EASYTL_node_t node, ToolDisplay* tool)
+{
+    standin::record("Subop::EditSubop", standin::args(this, node, tool));
+    CamBuilder::SubopRootContainer* container = Container();
+    if (!container || !m_subop)
+        return;
+    auto* builder = CamBuilder::SubopMoveBuilderFactory::Create(container, m_subop);
+    const int answer = UIFW_edit_command(MoveDialogClass, builder, nullptr);
+    OM_delete_object(builder);
+    if (answer == -2)
+        container->NoteEdited(m_subop);
+    UpdateState(list, node);
+}
+
+void Subop::PasteSubop(EASYTL_tree_list* list, EASYTL_node_t node, bool copies)
+{
+    standin::record("Subop::PasteSubop", standin::args(this, node, copies));
+    CamBuilder::SubopRootContainer* container = Container();
+    if (!container)
+        return;
+    Cam::ISubop* reference = InsertionReference();
+    EASYTL_node_t after = node;
+    const std::vector<Cam::Subop*> items = container->clipboard();
+    for (Cam::Subop* item : items) {
+        auto* pasted = dynamic_cast<Cam::Subop*>(copies && item ? container->CopySubop(item) : item);
+        if (!pasted)
+            continue;
+        if (container->PutIntoOperation(pasted, reference)) {
+            add_row_for_new(list, after, pasted, OwnRoot());
+            // The next one follows this one.
+            if (reference && !dynamic_cast<Cam::Subop*>(reference)->is_group()) {
+                reference = pasted;
+                after = SUBOP_TREE_ask_subop_node(list, pasted);
+            }
+        }
+        if (copies)
+            pasted->Release();
+    }
+}
+
+void Subop::UpdateState(EASYTL_tree_list* list, EASYTL_node_t node)
+{
+    standin::record("Subop::UpdateState", standin::args(this, node));
+    if (EASYTL_app* app = list ? list->ask_app() : nullptr; app && app->HasNode(node))
+        app->SetColumnText(node, 0, GetText());
+}
+
 bool SubopTreeItem::HasChildren()
 {
-    auto* node = dynamic_cast<CamBuilder::TPTopolNode*>(GetSubop());
-    return m_container && node && !node->Children().empty();
+    if (m_uiObject)
+        return m_uiObject->HasChildren();
+    if (auto* node = dynamic_cast<CamBuilder::TPTopolNode*>(GetSubop()))
+        return m_container && !node->Children().empty();
+    auto* group = dynamic_cast<Cam::Subop*>(GetSubop());
+    return m_container && group && !group->children().empty();
 }
 
 void SubopTreeItem::FillTree(EASYTL_tree_list* list, EASYTL_node_t parent)
 {
-    auto* node = dynamic_cast<CamBuilder::TPTopolNode*>(GetSubop());
-    if (!m_container || !node || m_filled)
+    if (m_uiObject) {
+        m_uiObject->FillTree(list, parent);
+        return;
+    }
+    if (!m_container || m_filled)
         return;
     m_filled = true;
-    add_topology_rows(list, parent, node->Children());
+    if (auto* node = dynamic_cast<CamBuilder::TPTopolNode*>(GetSubop()))
+        add_topology_rows(list, parent, node->Children());
+    else if (auto* group = dynamic_cast<Cam::Subop*>(GetSubop()))
+        add_subop_rows(list, parent, group->children(), GetTreeRoot());
+}
+
+const char* SubopTreeItem::GetText() { return m_uiObject ? m_uiObject->GetText() : Subop::GetText(); }
+
+ISubopTreeItem* SubopTreeItem::GetSubopUIObject()
+{
+    ISubopTreeItem* object = m_uiObject ? m_uiObject : this;
+    standin::record("SubopTreeItem::GetSubopUIObject", standin::args(this), standin::describe(dynamic_cast<OM::Object*>(object)));
+    return object;
+}
+
+bool SubopTreeItem::IsExpandable()
+{
+    const bool expandable = HasChildren();
+    standin::record("SubopTreeItem::IsExpandable", standin::args(this), standin::arg_text(expandable));
+    return expandable;
 }
 
 bool SubopTreeRoot::HasChildren()
@@ -150,10 +348,45 @@ bool SubopTreeRoot::HasChildren()
 void SubopTreeRoot::FillTree(EASYTL_tree_list* list, EASYTL_node_t parent)
 {
     auto* container = dynamic_cast<CamBuilder::SubopRootContainer*>(m_rootObject);
-    if (!container)
-        return;
-    for (Cam::Subop* subop : container->subops())
-        SUBOP_TREE_insert_item(list, MoveSubopFactory::Create(subop), parent);
+    if (container)
+        add_subop_rows(list, parent, container->top(), this);
+}
+
+// The root's own row (when the navigator made one) keeps its place; the rows
+// under it are made again.
+OM::UpdateResult SubopTreeRoot::RebuildTree(EASYTL_tree_list* list)
+{
+    EASYTL_app* app = list ? list->ask_app() : nullptr;
+    EASYTL_node_t own = 0;
+    for (EASYTL_node_t row : app ? app->AskChildren(0) : std::vector<EASYTL_node_t>{})
+        if (auto* item = dynamic_cast<SubopTreeItem*>(app->AskNodeItem(row)); item && item->GetSubopUIObject() == this)
+            own = row;
+    if (!own)
+        return ISubopTree::RebuildTree(list);
+    standin::record("SubopTreeRoot::RebuildTree", standin::args(this, own));
+    for (EASYTL_node_t child : app->AskChildren(own))
+        app->DeleteNode(child);
+    FillTree(list, own);
+    app->SetExpanded(own, true);
+    return OM::UpdateHandled;
+}
+
+bool SubopTreeRoot::AllowInsert()
+{
+    standin::record("SubopTreeRoot::AllowInsert", standin::args(this), standin::arg_text(m_allowInsert));
+    return m_allowInsert;
+}
+
+bool SubopTreeRoot::AllowEdit() { return false; }
+bool SubopTreeRoot::AllowDelete() { return false; }
+bool SubopTreeRoot::AllowMove() { return false; }
+
+const char* SubopTreeRoot::GetText()
+{
+    auto* container = dynamic_cast<CamBuilder::SubopRootContainer*>(m_rootObject);
+    OPR* operation = container ? container->GetOperation() : nullptr;
+    m_text = operation ? operation->AskName() : "";
+    return m_text.c_str();
 }
 
 OM::Object* SubopTreeRoot::GetRootObject()
@@ -168,10 +401,48 @@ int SubopTreeRoot::AskDisplayKind() { return m_displayKind; }
 int SubopTreeRoot::AskExtensionKind() { return m_extensionKind; }
 bool SubopTreeRoot::AskAppendMode() { return m_appendMode; }
 
-bool SubopTreeRoot::AllowDeleteSubops(Cam::SubopList*)
+// Sub-operations may go when the root lets them and none of them is kept.
+bool SubopTreeRoot::AllowDeleteSubops(Cam::SubopList* subops)
 {
-    standin::record("SubopTreeRoot::AllowDeleteSubops", standin::args(this), "true");
-    return true;
+    bool allowed = m_allowDelete;
+    for (int i = 0; subops && i < subops->Size(); ++i)
+        if (auto* known = dynamic_cast<Cam::Subop*>(subops->GetASubop(i)); known && !known->permissions().remove)
+            allowed = false;
+    standin::record("SubopTreeRoot::AllowDeleteSubops", standin::args(this, subops ? subops->Size() : 0),
+                    standin::arg_text(allowed));
+    return allowed;
+}
+
+bool SubopTreeRoot::AllowDeleteItems(int count)
+{
+    standin::record("SubopTreeRoot::AllowDeleteItems", standin::args(this, count), standin::arg_text(m_allowDelete));
+    return m_allowDelete;
+}
+
+bool SubopTreeRoot::AllowMassEdit(Cam::SubopList* subops)
+{
+    const bool allowed = m_allowMassEdit && subops && subops->Size() > 1;
+    standin::record("SubopTreeRoot::AllowMassEdit", standin::args(this, subops ? subops->Size() : 0),
+                    standin::arg_text(allowed));
+    return allowed;
+}
+
+// The host's multiple-move dialog edits them together.
+void SubopTreeRoot::EditSubops(EASYTL_tree_list*, Cam::SubopList* subops)
+{
+    standin::record("SubopTreeRoot::EditSubops", standin::args(this, subops ? subops->Size() : 0));
+    auto* container = dynamic_cast<CamBuilder::SubopRootContainer*>(m_rootObject);
+    if (!container || !subops || UIFW_edit_command("Velkor::CamUI::MassEditMoves", container, nullptr) != -2)
+        return;
+    for (int i = 0; i < subops->Size(); ++i)
+        container->NoteEdited(subops->GetASubop(i));
+}
+
+void SubopTreeRoot::SetPermissions(bool insert, bool remove, bool massEdit)
+{
+    m_allowInsert = insert;
+    m_allowDelete = remove;
+    m_allowMassEdit = massEdit;
 }
 
 void SubopTreeRoot::SetAvailableItems(CAM_items_list_s* items)
@@ -249,6 +520,15 @@ SubopTreeItem* MoveSubopFactory::Create(Cam::ISubop* subop)
     return item;
 }
 
+SubopTreeItem* SubopTreeItemFactory::Create(ISubopTreeItem* root)
+{
+    SubopTreeItem* item = make_tree_item(nullptr);
+    item->m_uiObject = root;
+    item->SetTreeRoot(dynamic_cast<SubopTreeRoot*>(root));
+    standin::record("SubopTreeItemFactory::Create", standin::args(dynamic_cast<OM::Object*>(root)), standin::describe(item));
+    return item;
+}
+
 } // namespace Velkor::CamUI
 
 namespace Velkor {
@@ -285,6 +565,21 @@ NAV_column* NAV_columnFactory::object()
 
 } // namespace Velkor
 
+namespace {
+
+// A row's identifier: the tag of the item's sub-operation, or of the item.
+Velkor::OM::tag_t row_of_item(Velkor::CamUI::ISubopTreeItem* item)
+{
+    if (!item)
+        return 0;
+    if (Velkor::OM::tag_t row = Velkor::CamUI::subop_row_of(item->GetSubop()))
+        return row;
+    auto* object = dynamic_cast<Velkor::OM::Object*>(item);
+    return object ? OM_ask_object_tag(object) : 0;
+}
+
+} // namespace
+
 Velkor::EASYTL_node_t SUBOP_TREE_insert_item(Velkor::EASYTL_tree_list* list, Velkor::CamUI::ISubopTreeItem* item,
                                             Velkor::EASYTL_node_t parent)
 {
@@ -298,15 +593,42 @@ Velkor::EASYTL_node_t SUBOP_TREE_insert_item(Velkor::EASYTL_tree_list* list, Vel
     return added ? row : 0;
 }
 
+Velkor::EASYTL_node_t SUBOP_TREE_insert_node(Velkor::EASYTL_tree_list* list, Velkor::CamUI::ISubopTreeItem* item,
+                                            Velkor::EASYTL_node_t parent, int position)
+{
+    auto* object = dynamic_cast<Velkor::OM::Object*>(item);
+    Velkor::EASYTL_app* app = list ? list->ask_app() : nullptr;
+    const Velkor::OM::tag_t row = row_of_item(item);
+    const bool added = app && row && app->InsertItemNode(parent, position, row, item->GetText(), "", object);
+    if (!app || !row)
+        OM_delete_object(object);
+    standin::record("SUBOP_TREE_insert_node", standin::args(parent, row, position), std::to_string(added ? row : 0));
+    return added ? row : 0;
+}
+
 void SUBOP_TREE_expand(Velkor::EASYTL_tree_list* list, Velkor::EASYTL_node_t node, int levels)
 {
     standin::record("SUBOP_TREE_expand", standin::args(node, levels));
     Velkor::EASYTL_app* app = list ? list->ask_app() : nullptr;
     if (!app || !app->HasNode(node) || levels < 1)
         return;
-    if (auto* item = dynamic_cast<Velkor::CamUI::ISubopTreeItem*>(app->AskNodeItem(node)); item && item->HasChildren())
+    auto* item = dynamic_cast<Velkor::CamUI::ISubopTreeItem*>(app->AskNodeItem(node));
+    if (item && app->AskChildren(node).empty() && item->HasChildren())
         item->FillTree(list, node);
     app->SetExpanded(node, true);
     for (Velkor::EASYTL_node_t child : app->AskChildren(node))
         SUBOP_TREE_expand(list, child, levels - 1);
+}
+
+void SUBOP_TREE_expand_node(Velkor::EASYTL_tree_list* list, Velkor::EASYTL_node_t node, int mode)
+{
+    standin::record("SUBOP_TREE_expand_node", standin::args(node, mode));
+    if (mode == 2)
+        SUBOP_TREE_expand(list, node, 1);
+}
+
+Velkor::CamUI::SubopTreeItem* SUBOP_TREE_ask_node_item(Velkor::EASYTL_tree_list* list, Velkor::EASYTL_node_t node)
+{
+    Velkor::EASYTL_app* app = list ? list->ask_app() : nullptr;
+    return app ? dynamic_cast<Velkor::CamUI::SubopTreeItem*>(app->AskNodeItem(node)) : nullptr;
 }

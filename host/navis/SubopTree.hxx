@@ -1,7 +1,10 @@
 // The navigator's tree objects: the root of a sub-operation tree (what it
 // offers, the root container it stands on, how its navigator selects and
-// displays) and the item of each row, which stands for one sub-operation.
-// A row's item belongs to the tree list that shows the row.
+// displays, what it allows) and the item of each row, which stands for one
+// sub-operation or for the root. A row's item belongs to the tree list that
+// shows the row. Creating, editing and pasting at a row are the host's: it
+// asks the user in its move dialogs and puts what comes out into the root
+// container's operation, with rows for it.
 #pragma once
 
 #include <string>
@@ -23,6 +26,9 @@ class SubopRootContainer;
 
 namespace Velkor::CamUI {
 
+class SubopTreeRoot;
+class ToolDisplay;
+
 class ISubopTreeItem {
 public:
     // Whether the item has rows under its own.
@@ -39,6 +45,15 @@ public:
     // The sub-operation of the item; null for the root.
     virtual Cam::ISubop* GetSubop() = 0;
     virtual const char* GetText();
+    // At the row `node` of `list`: a new sub-operation (after the item's,
+    // into a group as its last, at the end for the root), an edit of the
+    // item's sub-operation, and the root container's clipboard pasted (its
+    // items themselves, or copies of them with `copies`).
+    virtual void CreateSubop(EASYTL_tree_list* list, EASYTL_node_t node, ToolDisplay* tool);
+    virtual void EditSubop(EASYTL_tree_list* list, EASYTL_node_t node, ToolDisplay* tool);
+    virtual void PasteSubop(EASYTL_tree_list* list, EASYTL_node_t node, bool copies);
+    // Shows the item's state on its row again.
+    virtual void UpdateState(EASYTL_tree_list* list, EASYTL_node_t node);
     virtual ~ISubopTreeItem();
 
 protected:
@@ -72,30 +87,56 @@ protected:
     ISubopTree& operator=(const ISubopTree&) = default;
 };
 
-// Base of the tree objects: an item of one sub-operation.
+// Base of the tree objects: an item of one sub-operation, which knows the
+// root of its tree (a root is its own).
 class Subop : public OM::MethodicObject, public ISubopTreeItem {
 public:
     bool HasChildren() override;
     void FillTree(EASYTL_tree_list* list, EASYTL_node_t parent) override;
+    bool AllowInsert() override;
+    bool AllowEdit() override;
+    bool AllowDelete() override;
+    bool AllowMove() override;
     Cam::ISubop* GetSubop() override { return m_subop; }
     const char* GetText() override;
+    void CreateSubop(EASYTL_tree_list* list, EASYTL_node_t node, ToolDisplay* tool) override;
+    void EditSubop(EASYTL_tree_list* list, EASYTL_node_t node, ToolDisplay* tool) override;
+    void PasteSubop(EASYTL_tree_list* list, EASYTL_node_t node, bool copies) override;
+    void UpdateState(EASYTL_tree_list* list, EASYTL_node_t node) override;
     void SetSubop(Cam::ISubop* subop) { m_subop = subop; }
+    void SetTreeRoot(SubopTreeRoot* root) { m_treeRoot = root; }
+    SubopTreeRoot* GetTreeRoot() const { return m_treeRoot; }
 
 protected:
     Subop(int memoryType, void* owner) : OM::MethodicObject(memoryType, owner) {}
     friend struct OM::detail::RegistryAccess;
 
+    // The root of the item's tree; a root is its own.
+    SubopTreeRoot* OwnRoot() const;
+    CamBuilder::SubopRootContainer* Container() const;
+    // Where what is made at the row goes: after the row's sub-operation,
+    // into its group, or (null) at the end of the operation.
+    virtual Cam::ISubop* InsertionReference();
+
 private:
     Cam::ISubop* m_subop = nullptr;
+    SubopTreeRoot* m_treeRoot = nullptr;
 };
 
-// The item of a row: a move, or a container whose rows are its topology
-// children (artisan/TPTopol.hxx).
+// The item of a row: a move, a container whose rows are its topology
+// children (artisan/TPTopol.hxx) or its group's members, or the row of a
+// tree's root, which stands for the root it was made on.
 class SubopTreeItem : public Subop {
 public:
     bool HasChildren() override;
     void FillTree(EASYTL_tree_list* list, EASYTL_node_t parent) override;
     bool IsContainer() const { return m_container; }
+    // The root's row shows the root's text.
+    const char* GetText() override;
+    // The tree object the row stands for: the item itself, or the root.
+    ISubopTreeItem* GetSubopUIObject();
+    // Whether the row opens onto rows of its own.
+    bool IsExpandable();
     // Stand-in: whether its children's rows were added.
     bool filled() const { return m_filled; }
 
@@ -103,10 +144,12 @@ protected:
     SubopTreeItem(int memoryType, void* owner) : Subop(memoryType, owner) {}
     friend struct OM::detail::RegistryAccess;
     friend struct SubopContainerFactory;
+    friend struct SubopTreeItemFactory;
 
 private:
     bool m_container = false;
     bool m_filled = false;
+    ISubopTreeItem* m_uiObject = nullptr;
 };
 
 // The root of a tree: its rows are those of the root container's
@@ -122,8 +165,19 @@ public:
     int AskDisplayKind() override;
     int AskExtensionKind() override;
     bool AskAppendMode() override;
-    // Whether the sub-operations may be deleted.
+    bool AllowInsert() override;
+    bool AllowEdit() override;
+    bool AllowDelete() override;
+    bool AllowMove() override;
+    const char* GetText() override;
+    OM::UpdateResult RebuildTree(EASYTL_tree_list* list) override;
+    // Whether the sub-operations, or `count` rows of them, may be deleted.
     virtual bool AllowDeleteSubops(Cam::SubopList* subops);
+    virtual bool AllowDeleteItems(int count);
+    // Whether the sub-operations may be edited together, and the host's
+    // edit of them together.
+    virtual bool AllowMassEdit(Cam::SubopList* subops);
+    virtual void EditSubops(EASYTL_tree_list* list, Cam::SubopList* subops);
 
     // The moves it offers: a list in SM_alloc memory (items too), which it frees.
     void SetAvailableItems(CAM_items_list_s* items);
@@ -132,6 +186,9 @@ public:
     // It deletes its processor.
     void SetProcessor(OM::MethodicObject* processor);
     void SetKinds(int selection, int display, int extension, bool appendMode);
+    // Stand-in: whether sub-operations may be inserted, deleted and edited
+    // together (insert and delete by default).
+    void SetPermissions(bool insert, bool remove, bool massEdit);
 
     void cascade_destroy() override;
 
@@ -150,6 +207,10 @@ private:
     int m_displayKind = 0;
     int m_extensionKind = 0;
     bool m_appendMode = false;
+    bool m_allowInsert = true;
+    bool m_allowDelete = true;
+    bool m_allowMassEdit = false;
+    std::string m_text;
 };
 
 // The tree roots of the tool-path editor of an operation (path selection
@@ -172,6 +233,10 @@ struct SubopContainerFactory {
 };
 struct MoveSubopFactory {
     static SubopTreeItem* Create(Cam::ISubop* subop);
+};
+// The item of the row that stands for a tree's root.
+struct SubopTreeItemFactory {
+    static SubopTreeItem* Create(ISubopTreeItem* root);
 };
 
 } // namespace Velkor::CamUI
@@ -208,5 +273,15 @@ struct NAV_columnFactory {
 // could not be added (the item is deleted then).
 Velkor::EASYTL_node_t SUBOP_TREE_insert_item(Velkor::EASYTL_tree_list* list, Velkor::CamUI::ISubopTreeItem* item,
                                             Velkor::EASYTL_node_t parent);
+// Adds the row of `item` under `parent` (0: the top level) at `position`
+// among its rows (-1: last); its identifier is the tag of the item's
+// sub-operation, or of the item itself when it has none. The tree list owns
+// the item from then on. Answers the row, 0 when it could not be added.
+Velkor::EASYTL_node_t SUBOP_TREE_insert_node(Velkor::EASYTL_tree_list* list, Velkor::CamUI::ISubopTreeItem* item,
+                                            Velkor::EASYTL_node_t parent, int position);
 // Expands a row `levels` levels deep: an item whose children have no rows yet adds them.
 void SUBOP_TREE_expand(Velkor::EASYTL_tree_list* list, Velkor::EASYTL_node_t node, int levels);
+// The tree list's expansion of a row (mode 2: open it, adding its children's rows).
+void SUBOP_TREE_expand_node(Velkor::EASYTL_tree_list* list, Velkor::EASYTL_node_t node, int mode);
+// The item of a row as the navigator sees it, null when the row has none of that kind.
+Velkor::CamUI::SubopTreeItem* SUBOP_TREE_ask_node_item(Velkor::EASYTL_tree_list* list, Velkor::EASYTL_node_t node);

@@ -146,3 +146,10 @@ const char* mark_name(UNDO_mark_t mark)
 int undone_count() { return undoState().undone; }
 
 } // namespace undo
+
+UNDO_mark_t undo::last_mark_named(const std::string& name)
+{
+    const auto& marks = undoState().marks;
+    auto found = std::find_if(marks.rbegin(), marks.rend(), [&](const Mark& mark) { return mark.name == name; });
+    return found == marks.rend() ? 0 : found->id;
+}

@@ -36,4 +36,6 @@ int mark_count();
 const char* mark_name(UNDO_mark_t mark);
 // How many times the session has undone to a mark.
 int undone_count();
+// The latest mark of that name, 0 when there is none.
+UNDO_mark_t last_mark_named(const std::string& name);
 } // namespace undo

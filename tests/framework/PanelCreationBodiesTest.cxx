@@ -5,11 +5,13 @@
 #include "HostFixture.hxx"
 
 #include "artisan/Builder.hxx"
+#include "artisan/ToolListBuilder.hxx"
 #include "framework/CamUI_CamCiBaseComp.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_TestDataList.hxx"
 #include "kernos/Error.hxx"
 #include "machina/Param.hxx"
+#include "machina/Turning.hxx"
 
 namespace Velkor::CamUI {
 
@@ -161,6 +163,24 @@ TEST_F(PanelCreationBodiesTest, TheListBodyFillsOnlyAListWhoseBuilderHoldsItsPar
     EXPECT_EQ(list->GetCompBuilder(), withParam);
     EXPECT_EQ(creation_steps(), (std::vector<std::string>{"UICOMP::init", "ListProbe::PopulateList", "UICOMP::post_init"}));
     OM_delete_object(list);
+}
+
+TEST_F(PanelCreationBodiesTest, TheListBuilderBodyListsOnlyABuilderOfATool)
+{
+    auto* list = create<ListProbe>("Test::ListProbe");
+    auto* tool = host_create<CUTTER>("Velkor::CUTTER");
+    auto* sections = host_create<CamBuilder::ToolListBuilder>("Velkor::CamBuilder::ToolListBuilder");
+    InitCreateOnListBuilder(list, sections);
+    InitCreateOnListBuilder(list, static_cast<CamBuilder::ToolListBuilder*>(nullptr));
+    EXPECT_EQ(list->GetCompBuilder(), nullptr);
+    EXPECT_EQ(list->GetCamList(), nullptr);
+    EXPECT_TRUE(creation_steps().empty());
+    sections->SetTool(tool);
+    InitCreateOnListBuilder(list, sections);
+    EXPECT_EQ(static_cast<OM::Object*>(list->GetCompBuilder()), static_cast<OM::Object*>(sections));
+    EXPECT_EQ(creation_steps(), (std::vector<std::string>{"UICOMP::init", "ListProbe::PopulateList", "UICOMP::post_init"}));
+    for (OM::Object* object : std::vector<OM::Object*>{list, sections, tool})
+        OM_delete_object(object);
 }
 
 } // namespace Velkor::CamUI

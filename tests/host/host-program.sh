@@ -759,7 +759,7 @@ replay)
     examples=$(dirname "$0")/../../examples
     run 0 open Velkor::CamUI::Operation --items "$examples/replay.items" --host "$examples/replay.host" \
         --script "$examples/replay.script"
-    has_line "      - RETRACT [selected]"
+    has_line "        - RETRACT [selected]"
     has_line "        Velkor::UICOMP_button \"Stop\" [insensitive]"
     has_line "EVT_add_workproc(\"proc\") -> 1"
     grep -qF ', (14.3301, 2.5, 0), (0, 0, 1))' "$work/out" || fail "the half circle was not replayed"
@@ -789,7 +789,7 @@ tools)
     # follows the diameter, a drag of the manipulator, another edit; a
     # cancelled material choice commits nothing, the second choice relabels.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::ToolTestDialog --items "$examples/tool.items" --host "$examples/tool.host" \
+    run 0 open Velkor::CamUI::MillTool --items "$examples/tool.items" --host "$examples/tool.host" \
         --script "$examples/tool.script"
     drawn='^ToolDisplay::Display\(Velkor::CamUI::ToolDisplay#[0-9]+, '
     grep -qE "${drawn}\(0, 0, 0\), \(0, 0, 1\)\) -> D=10 FL=0 L=75 R1=0$" "$work/out" ||
@@ -804,7 +804,7 @@ tools)
         fail "a cancelled material choice committed the builder"
     has_line "Velkor::UICOMP_button \"Material : CARBIDE\""
     # The tool as a part, a cancelled export, the preview switched off and a refresh, Cancel.
-    run 0 open Velkor::CamUI::ToolTestDialog --items "$examples/tool.items" --host "$examples/tool.host" \
+    run 0 open Velkor::CamUI::MillTool --items "$examples/tool.items" --host "$examples/tool.host" \
         --script "$examples/tool-cancel.script"
     grep -qE '^JAM:CAM.ManageToolPartBuilder 2\([0-9]+, true\) -> 0$' "$work/out" || fail "the tool part is not exported"
     grep -qE '^JAM:CAM.ManageToolPartBuilder 6\([0-9]+, 7002, 9\) -> 0$' "$work/out" || fail "no tool-tip junction"
@@ -813,7 +813,7 @@ tools)
     # The refresh's own callback hides the tool: it follows the refresh at once.
     awk '/^UICOMP::on_cancel/ { exit } prev == "DSS_REFRSH_refresh_display()" && /^ToolDisplay::Undisplay/ { found = 1 }
         { prev = $0 } END { exit !found }' "$work/out" || fail "the refresh left the tool shown"
-    grep -q '^UICOMP::on_cancel(Velkor::CamUI::ToolTestDialog#' "$work/out" || fail "Cancel did not reach the dialog"
+    grep -q '^UICOMP::on_cancel(Velkor::CamUI::MillTool#' "$work/out" || fail "Cancel did not reach the dialog"
     # The tool-change block of a turning operation: the turning rows and the head.
     run 0 open Velkor::CamUI::Operation --items "$examples/tool-change.items" --host "$examples/tool-change.host" \
         --script "$examples/tool-change.script"
@@ -826,19 +826,19 @@ tools)
     # Settings and actions that are not ones are refused with their line.
     for setting in 'tool-dimension X 3' 'trackpoint TIP 10 0 1' 'trackpoint TIP -1 0' 'tool-channels 2 LEFT RIGHT'; do
         printf 'param Velkor::CUTTER T1 MILL\n%s\n' "$setting" >"$work/host"
-        run 2 open Velkor::CamUI::ToolTestDialog --items "$examples/tool.items" --host "$work/host"
+        run 2 open Velkor::CamUI::MillTool --items "$examples/tool.items" --host "$work/host"
         no_stdout
         stderr_mentions "$work/host:2:"
     done
     for action in 'drag-tool 1 2' 'preview maybe' 'pick-csys "Specify Mounting" 0' 'refresh-display now'; do
         printf '%s\n' "$action" >"$work/script"
-        run 2 open Velkor::CamUI::ToolTestDialog --items "$examples/tool.items" --host "$examples/tool.host" \
+        run 2 open Velkor::CamUI::MillTool --items "$examples/tool.items" --host "$examples/tool.host" \
             --script "$work/script"
         no_stdout
     done
     # A tool without a preview has no tool to drag.
     printf 'drag-tool 0 0 1\n' >"$work/script"
-    run 1 open Velkor::CamUI::ToolTestDialog --items "$examples/tool-change.items" --host "$examples/tool.host" \
+    run 1 open Velkor::CamUI::MillTool --items "$examples/tool-change.items" --host "$examples/tool.host" \
         --script "$work/script"
     stderr_mentions "no tool to drag"
     ;;
@@ -846,9 +846,9 @@ path-selection)
     # Path segments picked by scripted gestures, under the selection filter
     # and through the range selection, and the range selection as a dialog.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::PathEditTestDialog --items "$examples/path-selection.items" \
+    run 0 open Velkor::CamUI::Operation --items "$examples/path-selection.items" \
         --host "$examples/path-selection.host" --script "$examples/path-selection.script"
-    has_line 'Velkor::CamUI::PathSelection "Select Path Segments"'
+    has_line '      Velkor::CamUI::PathSelection "Select Path Segments"'
     grep -qE '^ToolPathEditorRootContainer::SetFilter\(.*, 2\)$' "$work/out" || fail "the filter was not set"
     grep -qE '^ToolPathEditorRootContainer::AcceptSubop\(.*\) -> false$' "$work/out" || fail "no pick was refused"
     grep -qE '^GIT_set_presel_object\([1-9][0-9]*, 126\)$' "$work/out" || fail "nothing was preselected"
@@ -859,14 +859,14 @@ path-selection)
         grep -c '^PathDisplay::AddRange')" -ge 2 ] || fail "the saved picks did not come back"
     # A hidden selection cannot be picked from, nor an event beyond the path.
     printf 'pick-path "Start Event" 2\npick-path "Select Path Segments" 8\n' >"$work/script"
-    run 1 open Velkor::CamUI::PathEditTestDialog --items "$examples/path-selection.items" \
+    run 1 open Velkor::CamUI::Operation --items "$examples/path-selection.items" \
         --host "$examples/path-selection.host" --script "$work/script"
     stderr_mentions "$work/script:1:"
     stderr_mentions "$work/script:2: the tool path has no event 8 (it has 8)"
     for script in 'pick-path Selections 2' 'pick-path "Selections"' 'pick-path "Selections" -1' \
         'preselect-path "Selections" 1 2' 'reset-path-picks "Selections" 1'; do
         printf '%s\n' "$script" >"$work/script"
-        run 2 open Velkor::CamUI::PathEditTestDialog --items "$examples/path-selection.items" \
+        run 2 open Velkor::CamUI::Operation --items "$examples/path-selection.items" \
             --host "$examples/path-selection.host" --script "$work/script"
         no_stdout
         stderr_mentions "$work/script:1:"
@@ -877,6 +877,172 @@ path-selection)
     grep -qE '^TpeRangeSelectionBuilder::SetSelectionMethod\(.*, 1\)$' "$work/out" || fail "the method was not set"
     grep -q '^CamBuilder::Commit' "$work/out" && fail "the refused OK committed"
     grep -q '^UIFW_dialog::Close' "$work/out" || fail "Cancel did not close the dialog"
+    ;;
+drill-tools)
+    # The step drill: a step added after the selected one, edited, moved
+    # first, and OK commits the builder that holds the three steps.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::DrillStepTool --items "$examples/step-drill.items" --host "$examples/step-drill.host" \
+        --script "$examples/step-drill.script"
+    has_pattern '^JAM:CAM.StepParamsBuilder 1\([0-9]+, 1, 8, 12, 118, 0, out\) -> 0$'
+    has_pattern '^JAM:CAM.StepParamsBuilder 2\([0-9]+, 1, 9, 16, 118, 0\) -> 0$'
+    has_line "      - | 1 | 10.000000 | 20.000000 | 118.000000 | 0.500000"
+    has_line "      - | 3 | 9.000000 | 16.000000 | 118.000000 | 0.000000 [selected]"
+    has_pattern '^JAM:Builder 1\([0-9]+\) -> 0$'
+    # A refused deletion keeps its row and reports the code; Cancel commits nothing.
+    printf 'param Velkor::CUTTER SD STEP_DRILL\ndrill-step 8 12 118 0\ndrill-step-refused 3 7\n' >"$work/host"
+    printf 'delete "Drill Steps" 0\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::DrillStepTool --items "$examples/step-drill.items" --host "$work/host" \
+        --script "$work/script"
+    has_line "UIFW::ReportError(7, \"\", 0)"
+    grep -q '^JAM:Builder 1' "$work/out" && fail "Cancel committed the step drill"
+    grep -q '^UICOMP::on_cancel(Velkor::CamUI::DrillStepTool#' "$work/out" || fail "Cancel did not reach the dialog"
+    # A tap's refused holder type is reported and the choice shows the builder's again.
+    printf '8049\n8094\n' >"$work/items"
+    printf 'param Velkor::CUTTER TAP TAP\ntap-choices 0 1\ndrill-choice-refused 5\n' >"$work/host"
+    printf 'set 8049 1\nset 8094 0\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::DrillTapTool --items "$work/items" --host "$work/host" --script "$work/script"
+    has_pattern '^JAM:CAM.DrillTapToolBuilder 4\([0-9]+, 0\) -> 5$'
+    has_line "UIFW::ReportError(5, \"\", 0)"
+    has_pattern '^UICOMP_enum::set_value\(Velkor::UICOMP_enum#[0-9]+, 1\)$'
+    # A thread mill of a user-defined form shows its name until NPT is chosen.
+    printf '8048\n8124\n' >"$work/items"
+    printf 'param Velkor::CUTTER TM THREAD_MILL\nthread-form 17\nthread-form-name M8-SPECIAL\n' >"$work/host"
+    printf 'set "Form Name" M8-OTHER\nset 8048 NPT\nset "Form Name" none\n' >"$work/script"
+    run 1 open Velkor::CamUI::DrillThreadMillTool --items "$work/items" --host "$work/host" --script "$work/script"
+    has_pattern '^JAM:CAM.DrillThreadMillToolBuilder 2\([0-9]+, 8\) -> 0$'
+    stderr_mentions "$work/script:3:"
+    # Every drilling tool kind opens on its builder and shows its picture.
+    printf '8002\n8015\n' >"$work/items"
+    printf 'param Velkor::CUTTER D1 DRILL\n' >"$work/host"
+    for kind in DrillStdTool:drillingtool_diagram DrillCenterBellTool:center3_drill_schema \
+        DrillCounterboreTool:counter_bor2_schema DrillCtskTool:counter_sink2_schema \
+        DrillReamerTool:machine_reamer2_schema DrillSpotdrillTool:spot2_drill_schema \
+        DrillSpotfaceTool:spot_face_schema.bmp DrillStepTool:step2_drill_schema DrillTapTool:tapping2_schema \
+        DrillThreadMillTool:thread2_mill_schema DrillBurnishingTool:drillingtool_diagram \
+        DrillBackSpotfacingTool:drillingtool_diagram DrillBoreTool:boring_tool; do
+        run 0 open "Velkor::CamUI::${kind%%:*}" --items "$work/items" --host "$work/host"
+        has_pattern "^UICOMP_label::set_image\(Velkor::UICOMP_label#[0-9]+, \"${kind#*:}\"\)$"
+    done
+    # The milling tool's "Tracking Points": a name the builder made unique,
+    # an added copy under its own name, a move; then a refused edit and Cancel.
+    run 0 open Velkor::CamUI::MillingTrackpointList --items "$examples/tracking-points.items" \
+        --host "$examples/tracking-points.host" --script "$examples/tracking-points.script"
+    has_line "UIFW::ShowWarning(\"Duplicate tracking point name. A unique name was generated.\")"
+    has_line "    - | TIP_1 | 12.000000 | 3.000000 | 1.500000 | 4 | 7"
+    has_line "    - | TIP_2 | 10.000000 | 0.000000 |  |  |  [selected]"
+    has_pattern '^JAM:CAM.MillingTrackpointBuilder 4\([0-9]+, 2\) -> 0$'
+    cp "$examples/tracking-points.host" "$work/host"
+    printf 'milling-trackpoint-refused 2 9\n' >>"$work/host"
+    printf 'edit "Tracking Points" 0 "Diameter" 11\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::MillingTrackpointList --items "$examples/tracking-points.items" --host "$work/host" \
+        --script "$work/script"
+    has_line "UIFW::ReportError(9, \"\", 0)"
+    has_line "    - | TIP | 10.000000 | 0.000000 |  |  |  [selected]"
+    # Settings that are not ones are refused with their line.
+    for setting in 'param Velkor::CUTTER SD STEP_DRILL|drill-step 0 1 1 1|DrillStepTool' \
+        'param Velkor::CUTTER SD STEP_DRILL|drill-step-limit 0|DrillStepTool' \
+        'param Velkor::CUTTER SD STEP_DRILL|drill-step-refused 6 1|DrillStepTool' \
+        'param Velkor::CUTTER TAP TAP|tap-choices 2 0|DrillTapTool' \
+        'param Velkor::CUTTER TM THREAD_MILL|thread-form 18|DrillThreadMillTool' \
+        'param Velkor::CUTTER D1 DRILL|drill-step 8 1 1 1|DrillStdTool' \
+        '# no tool|milling-trackpoint TIP -1 0 - - -|MillingTrackpointList' \
+        '# no tool|milling-trackpoint TIP 1 0 x - -|MillingTrackpointList' \
+        '# no tool|milling-trackpoint TIP 1 0 - 2.5 -|MillingTrackpointList'; do
+        printf '%s\n' "$setting" | awk -F'|' '{ print $1; print $2 }' >"$work/host"
+        run 2 open "Velkor::CamUI::${setting##*|}" --items "$work/items" --host "$work/host"
+        no_stdout
+        stderr_mentions "$work/host:2:"
+    done
+    ;;
+milling-tools)
+    # An end mill held by two steps: a step added after the first and edited
+    # (its taper angle follows its upper diameter), the steps reordered, the
+    # shank defined, the subtype changed to a ball mill, OK commits the tool.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::MillTool --items "$examples/milling-tool.items" --host "$examples/milling-tool.host" \
+        --script "$examples/milling-tool.script"
+    grep -qE '^JAM:CAM.HolderSectionBuilder 12\([0-9]+, 1, 32, 40, 0, 1, out\) -> 0$' "$work/out" ||
+        fail "the step was not added after the first"
+    grep -qE '^JAM:CAM.HolderSectionBuilder 3\([0-9]+, 1, 32, 20, 11.3099, 1\) -> 0$' "$work/out" ||
+        fail "the taper angle did not follow the upper diameter"
+    grep -qE '^JAM:CAM.HolderSectionBuilder 8\([0-9]+, 1\) -> 0$' "$work/out" || fail "the step did not move up"
+    has_line "      - | 1 | 32.000000 | 40.000000 | 32.000000 | 0.000000 | 2.000000 [selected]"
+    has_line "      - | 3 | 32.000000 | 20.000000 | 40.000000 | 11.309932 | 1.000000"
+    grep -qE '^JAM:CAM.MillToolBuilder 2\([0-9]+, 4\) -> 0$' "$work/out" || fail "the subtype was not written"
+    has_line "  Velkor::UICOMP_double \"(D) Ball Diameter\""
+    grep -qE '^JAM:Builder 1\([0-9]+\) -> 0$' "$work/out" || fail "OK did not commit the tool"
+    # A refused deletion keeps the step; the customisation warning declined
+    # keeps the subtype; the "Holder" sub-dialog cancelled; Cancel.
+    run 0 open Velkor::CamUI::MillTool --items "$examples/milling-tool.items" \
+        --host "$examples/milling-tool-cancel.host" --script "$examples/milling-tool-cancel.script"
+    has_line "UIFW::ReportError(23, \"\", 0)"
+    has_line "      - | 1 | 32.000000 | 40.000000 | 32.000000 | 0.000000 | 1.000000 [selected]"
+    has_line "mtWarningDialog(\"Warning\", \"Customization will be removed.\", 1, 1) -> -3"
+    grep -q '^rm221' "$work/out" && fail "a declined warning removed the customisation"
+    grep -qE '^JAM:CAM.MillToolBuilder 2\([0-9]+, 1\) -> 0$' "$work/out" || fail "the former subtype was not kept"
+    has_line "UI_PARAM__run_subdialog(true, 7, \"Holder\", \"Specify Holder parameters\")"
+    grep -q '^UICOMP::on_cancel(Velkor::CamUI::MillTool#' "$work/out" || fail "Cancel did not reach the dialog"
+    # A form cutter's sections: one added and edited; a refused deletion is shown.
+    printf 'param Velkor::CUTTER FORM_1 MILL\nudt-section 10 0 2 90\nudt-refuse 3 41\n' >"$work/host"
+    printf '8002\n8116\n' >"$work/items"
+    printf 'select-row "" 0\nadd ""\nedit "" 1 "(LL) Line Length" 4\ndelete "" 0\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::MillFormTool --items "$work/items" --host "$work/host" --script "$work/script"
+    grep -qE '^JAM:CAM.UdtSectionBuilder 7\([0-9]+, 1, 4, 0, 2, 90\) -> 0$' "$work/out" || fail "the section was not changed"
+    has_line "UIFW::ReportError(41, \"\", 0)"
+    has_line "      - | 2 | 4.000000 | 0.000000 | 2.000000 | 90.000000"
+    # Each milling tool kind opens on its own builder.
+    printf 'param Velkor::CUTTER CUTTER_1 MILL\nholder-step 20 10 0 0\n' >"$work/host"
+    for kind in MillingTool BarrelTool TTool MillFormTool; do
+        run 0 open "Velkor::CamUI::$kind" --items "$examples/milling-tool.items" --host "$work/host"
+        grep -q "^Velkor::CamUI::$kind \"\"" "$work/out" || fail "$kind did not open"
+    done
+    ;;
+navigator)
+    # The navigator of an operation with a group of sub-operations: Cut,
+    # Paste, Delete, undo to their marks and replay; a locked sub-operation
+    # may not be deleted; cut content not pasted goes back when the dialog
+    # is cancelled; a move page opens on the move page base.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::Operation --items "$examples/navigator.items" --host "$examples/navigator.host" \
+        --script "$examples/navigator.script"
+    has_line "operation outline(APPROACH | PASS |   CUT1 |   CUT2)"
+    has_line "operation outline(APPROACH | RETRACT | PASS |   CUT1 |   CUT2)"
+    has_line "UNDO_VQ_undo_to_mark(3, \"Delete Action\")"
+    has_line "operation outline(APPROACH | PASS |   CUT1 |   CUT2 | RETRACT)"
+    has_line "      - GENERIC_MOTION_1"
+    has_line "        - PASS"
+    grep -q '^SubopTreeRoot::AllowDeleteSubops(.*) -> false$' "$work/out" || fail "the locked approach could be deleted"
+    grep -q '^EVT_add_workproc("proc")' "$work/out" || fail "nothing was replayed"
+    # A locked sub-operation: Delete and Cut cannot be pressed.
+    printf 'select "Sub-Operations" "APPROACH"\npress Delete\n' >"$work/script"
+    run 1 open Velkor::CamUI::Operation --items "$examples/navigator.items" --host "$examples/navigator.host" \
+        --script "$work/script"
+    stderr_mentions "$work/script:2:"
+    # Cut and Cancel: the dialog puts the cut retract back at the end.
+    printf 'select "Sub-Operations" "RETRACT"\npress ##62Cut\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::Operation --items "$examples/navigator.items" --host "$examples/navigator.host" \
+        --script "$work/script"
+    grep -q '^SubopRootContainer::Insert(.*, "RETRACT", "") -> true$' "$work/out" || fail "the cut retract was lost"
+    # Undo marks are named; one that was never set cannot be undone to.
+    for script in 'undo "Paste Action"|1|no undo mark "Paste Action"' 'undo Paste|2|undo needs one quoted' \
+        'outline now|2|outline takes nothing'; do
+        printf '%s\n' "${script%%|*}" >"$work/script"
+        rest=${script#*|}
+        run "${rest%%|*}" open Velkor::CamUI::Operation --items "$examples/navigator.items" \
+            --host "$examples/navigator.host" --script "$work/script"
+        stderr_mentions "${rest#*|}"
+    done
+    printf 'subop-group PASS CUT1 CUT1\n' >"$work/host"
+    run 2 open Velkor::CamUI::Operation --items "$examples/navigator.items" --host "$work/host"
+    stderr_mentions "named twice"
+    # The move page base opens on a move command; without a root container
+    # the page has no builder of its own, and its Motion group writes nothing.
+    printf '1 Move\n' >"$work/items"
+    printf 'set "Motion Type" Return\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::MoveTestPage --items "$work/items" --script "$work/script"
+    has_line 'Velkor::UICOMP_group "Motion" [collapsed]'
+    grep -q '^JAM:CAM.MoveBuilder' "$work/out" && fail "a page without a builder wrote to one"
     ;;
 geometry-groups)
     # The geometry-group and MCS-group dialogs on their group builders.

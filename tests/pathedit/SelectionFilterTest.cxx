@@ -1,5 +1,5 @@
-// The "Selection Filter" block inside an operation dialog that stands for the
-// navigator: the filter it sets on the root container, and the range
+// The "Selection Filter" block of the tool-path editor's navigator in an
+// operation dialog: the filter it sets on the root container, and the range
 // selection whose sub-operations the navigator's path selection takes while
 // its own picking rests.
 #include "PathEditFixture.hxx"
@@ -12,8 +12,8 @@
 #include "artisan/TpeRangeSelectionBuilder.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Memory.hxx"
-#include "pathedit/CamUI_PathEditTestDialog.hxx"
 #include "pathedit/CamUI_PathSelection.hxx"
+#include "pathedit/CamUI_SubopNav.hxx"
 #include "pathedit/CamUI_ToolPathEditDialogData.hxx"
 #include "pathedit/CamUI_ToolPathEditorSelectionFilter.hxx"
 #include "pathedit/CamUI_TpeRangeSelection.hxx"
@@ -22,22 +22,26 @@ namespace Velkor::CamUI {
 
 class SelectionFilterTest : public OperationTest {
 protected:
-    PathEditTestDialog* open_on(const char* containerClass)
+    SubopNav* open_on(const char* containerClass)
     {
         auto* container = make<Velkor::CamBuilder::SubopRootContainer>(containerClass);
         pathedit_fixture::fill_edited_path(container, m_subops, m_events);
         m_operationBuilder->SetRootContainer(container);
         m_path = container->path();
-        ItemList list{{PathEditTestDialog::PathSelectionItem, "Path"},
-                      {PathEditTestDialog::SelectionFilterItem, "Filter"}};
-        OperationTest::open(list, "Velkor::CamUI::PathEditTestDialog");
-        return static_cast<PathEditTestDialog*>(dialog());
+        ItemList list{{2033, "Tool Path Editor"}};
+        OperationTest::open(list);
+        return shown();
     }
 
-    PathEditTestDialog* open_on_editor() { return open_on("Velkor::CamBuilder::ToolPathEditorRootContainer"); }
+    SubopNav* open_on_editor() { return open_on("Velkor::CamBuilder::ToolPathEditorRootContainer"); }
 
-    PathEditTestDialog* shown() const { return static_cast<PathEditTestDialog*>(dialog()); }
-    TpeRangeSelection* range() const { return shown()->GetSelectionFilter()->GetRangeSelection(); }
+    SubopNav* shown() const { return attribute_member<SubopNav*>(dialog(), "m_toolPathEditorNav"); }
+    ToolPathEditorSelectionFilter* filter_block() const
+    {
+        return dynamic_cast<ToolPathEditorSelectionFilter*>(shown()->GetSelectionExtension());
+    }
+    PathSelection* path_selection_block() const { return dynamic_cast<PathSelection*>(shown()->GetSelectComp()); }
+    TpeRangeSelection* range() const { return filter_block()->GetRangeSelection(); }
 
     void choose(Velkor::UICOMP* owner, const char* attribute, int value)
     {
@@ -46,19 +50,19 @@ protected:
         m_session->deliver(choices);
     }
     void choose_method(int method) { choose(range(), "m_methodEnum", method); }
-    void choose_filter(int filter) { choose(shown()->GetSelectionFilter(), "m_selectionType", filter); }
+    void choose_filter(int filter) { choose(filter_block(), "m_selectionType", filter); }
 
     bool pick(PathSelection* selection, int place)
     {
         return selection->user_pick(OM_ask_object_tag(m_path), m_events[static_cast<std::size_t>(place)]);
     }
 
-    // What the dialog's path selection holds, by place.
+    // What the navigator's path selection holds, by place.
     std::vector<int> path_selection() const
     {
         Velkor::PATH_event** events = nullptr;
         int count = 0;
-        shown()->GetPathSelection()->GetSelectedEvents(&events, &count);
+        path_selection_block()->GetSelectedEvents(&events, &count);
         std::vector<int> found;
         for (int i = 0; i < count; ++i)
             found.push_back(m_path->index_of(events[i]));
@@ -73,8 +77,8 @@ protected:
 
 TEST_F(SelectionFilterTest, ShowsTheFilterAndTheRangeSelectionInOneGroup)
 {
-    PathEditTestDialog* dialog = open_on_editor();
-    ToolPathEditorSelectionFilter* filter = dialog->GetSelectionFilter();
+    open_on_editor();
+    ToolPathEditorSelectionFilter* filter = filter_block();
     auto* group = attribute_member<Velkor::UICOMP_group*>(filter, "m_filterGroup");
     auto* type = attribute_member<Velkor::UICOMP_enum*>(filter, "m_selectionType");
     EXPECT_STREQ(group->ask_label(), "");
@@ -94,12 +98,12 @@ TEST_F(SelectionFilterTest, TheChosenFilterDecidesWhatThePathSelectionTakes)
     container->SetEdited(pathedit_fixture::subop_named(m_subops, "CUT2"));
     choose_filter(2);
     EXPECT_EQ(container->filter(), 2);
-    ASSERT_TRUE(pick(shown()->GetPathSelection(), 2));
+    ASSERT_TRUE(pick(path_selection_block(), 2));
     EXPECT_TRUE(path_selection().empty()) << "CUT1 was not edited";
-    ASSERT_TRUE(pick(shown()->GetPathSelection(), 6));
+    ASSERT_TRUE(pick(path_selection_block(), 6));
     EXPECT_EQ(path_selection(), std::vector<int>{6});
     choose_filter(0);
-    ASSERT_TRUE(pick(shown()->GetPathSelection(), 2));
+    ASSERT_TRUE(pick(path_selection_block(), 2));
     EXPECT_EQ(path_selection(), std::vector<int>{2});
 }
 
@@ -108,14 +112,14 @@ TEST_F(SelectionFilterTest, AContainerThatDoesNotFilterIgnoresTheChoice)
     open_on("Velkor::CamBuilder::SubopRootContainer");
     choose_filter(3);
     EXPECT_EQ(standin::count("ToolPathEditorRootContainer::SetFilter"), 0u);
-    ASSERT_TRUE(pick(shown()->GetPathSelection(), 2));
+    ASSERT_TRUE(pick(path_selection_block(), 2));
     EXPECT_EQ(path_selection(), std::vector<int>{2});
 }
 
 TEST_F(SelectionFilterTest, ARangeMethodHandsItsSubOperationsToTheNavigatorAndSingleGivesItsPickingBack)
 {
     open_on_editor();
-    PathSelection* selection = shown()->GetPathSelection();
+    PathSelection* selection = path_selection_block();
     choose_method(TpeRangeSelection::BetweenRapids);
     EXPECT_FALSE(selection->is_visible()) << "the navigator's own picking rests";
     auto* events = attribute_member<PathSelection*>(range(), "m_eventSelector");
@@ -124,9 +128,10 @@ TEST_F(SelectionFilterTest, ARangeMethodHandsItsSubOperationsToTheNavigatorAndSi
     EXPECT_TRUE(selection->is_visible());
     // Events 5 to 7 lie between the rapids, all of CUT2.
     EXPECT_EQ(path_selection(), (std::vector<int>{5, 6, 7}));
+    // The navigator's tree shows the sub-operation they belong to.
     Velkor::Cam::SubopList* subops = shown()->GetSelectedSubops();
-    ASSERT_EQ(subops->Size(), 3);
-    EXPECT_STREQ(subops->GetASubop(0)->GetName(), "CUT2");
+    EXPECT_EQ(subops->Size(), 1);
+    EXPECT_STREQ(subops->Size() > 0 ? subops->GetASubop(0)->GetName() : "", "CUT2");
     subops->Clear();
     delete subops;
 }
@@ -144,11 +149,12 @@ TEST_F(SelectionFilterTest, ARangeSpanningSubOperationsSelectsEachOfThemWhole)
 TEST_F(SelectionFilterTest, HiddenTwiceByTheFilterThePathSelectionKeepsItsPicks)
 {
     open_on_editor();
-    ASSERT_TRUE(pick(shown()->GetPathSelection(), 2));
+    ASSERT_TRUE(pick(path_selection_block(), 2));
     choose_method(TpeRangeSelection::BetweenRapids);
     choose_method(TpeRangeSelection::CutLevel);
     choose_method(TpeRangeSelection::Single);
-    EXPECT_EQ(path_selection(), std::vector<int>{2});
+    // The navigator shows the whole sub-operation of the picked segment, as its tree does.
+    EXPECT_EQ(path_selection(), (std::vector<int>{2, 3}));
 }
 
 TEST_F(SelectionFilterTest, EmptyingTheNavigatorsSelectionResetsTheRangeSelection)

@@ -105,6 +105,8 @@ protected:
         if (withNavigator) {
             m_navigator = Velkor::CamUI::SubopNavFactory::Create(SUBOP_NAV_FACTORY_create_toolpath_root(m_container),
                                                                   "Add New Path Event", 300, false);
+            // The tree fills once a dialog shows the navigator.
+            m_navigator->dialog_post_constructor(nullptr);
             m_navigator->SetDisplayTool(4);
         }
         m_replay = Velkor::CamUI::SubopReplayConnectFactory::Create(m_container, m_navigator);

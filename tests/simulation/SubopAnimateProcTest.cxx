@@ -40,6 +40,8 @@ protected:
         simulo::set_machine_for_isv(machine);
         m_navigator = Velkor::CamUI::SubopNavFactory::Create(SUBOP_NAV_FACTORY_create_toolpath_root(m_container),
                                                               "Add New Sub-Operation", 200, false);
+        // The tree fills once a dialog shows the navigator.
+        m_navigator->dialog_post_constructor(nullptr);
         m_navigator->SetDisplayTool(5);
         auto* proc = static_cast<SubopAnimateProc*>(
             SUBOP_NAV_FACTORY_make_machine_replay_animation_proc(m_container, m_navigator));

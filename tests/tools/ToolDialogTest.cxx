@@ -27,7 +27,7 @@
 #include "kinema/Kinematics.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "tools/CamUI_ManageToolPart.hxx"
-#include "tools/CamUI_ToolTestDialog.hxx"
+#include "tools/CamUI_MillTool.hxx"
 
 namespace Velkor::CamUI {
 
@@ -47,10 +47,10 @@ void EnterValue(frameset::Session& session, UICOMP* widget, const std::string& t
 
 class ToolDialogTest : public ToolTest {
 protected:
-    ToolTestDialog* openWithPreview()
+    MillTool* openWithPreview()
     {
         static ItemList list{{PreviewItem, ""}, {8003, ""}, {8033, ""}, {8091, ""}, {8036, ""}, {8115, ""}};
-        return static_cast<ToolTestDialog*>(open(list));
+        return static_cast<MillTool*>(open(list));
     }
 };
 
@@ -58,7 +58,7 @@ protected:
 
 TEST_F(ToolDialogTest, ThePreviewDrawsTheToolAsEachEditLeavesIt)
 {
-    ToolTestDialog* tool = openWithPreview();
+    MillTool* tool = openWithPreview();
     ASSERT_NE(hostDisplay(), nullptr) << "the tool preview is on when the dialog opens";
     EXPECT_TRUE(hostDisplay()->shown());
     EXPECT_EQ(tool->GetCamPreviewBlock()->ask_visibility(), true) << "item 8035 shows the preview block";
@@ -301,7 +301,7 @@ TEST_F(ToolDialogTest, ExportReportsWhatWentIntoTheLibrary)
         EXPECT_EQ(standin::calls("mtStatusArea").back().args, "\"" + c.status + "\"");
         EXPECT_EQ(countSince(from, "ToolDisplayFactory::Create"), 2u)
             << "a new display after the export, and the rebuilt dialog's own";
-        EXPECT_FALSE(m_data->GetCommitBuilderOnApply()) << "the rebuilt dialog does not commit again";
+        EXPECT_TRUE(m_data->GetCommitBuilderOnApply()) << "the rebuilt dialog commits what is edited after";
         EXPECT_FALSE(m_toolBuilder->GetUnloadOnDestroy()) << "the builder outlives the rebuild";
         m_session.reset();
         m_data->SetCommitBuilderOnApply(true);
@@ -356,6 +356,21 @@ TEST_F(ToolDialogTest, ACancelledMaterialChoiceLeavesTheBuilderAlone)
     EXPECT_STREQ(dialog()->GetMaterialButton()->ask_label(), "Material : CARBIDE");
 }
 
+// The library action commits the builder; what the user edits afterwards is
+// committed by OK, not lost.
+TEST_F(ToolDialogTest, AnEditAfterALibraryActionIsCommittedByOk)
+{
+    openWithPreview();
+    standin::script_answer("cutter material", 2);
+    ASSERT_TRUE(press("Material : ##227None"));
+    m_session->idle();
+    EnterValue(*m_session, static_cast<MillTool*>(dialog())->GetDiameter()->GetDoubleValue(), "9");
+    const int committed = m_toolBuilder->commits();
+    ASSERT_TRUE(m_session->ok());
+    EXPECT_EQ(m_toolBuilder->commits(), committed + 1);
+    EXPECT_DOUBLE_EQ(m_toolBuilder->GetTLDiameterBuilder()->GetValue(), 9);
+}
+
 TEST_F(ToolDialogTest, HolderActionsReportAndRebuild)
 {
     m_toolBuilder->SetHolderData(true);
@@ -380,7 +395,7 @@ TEST_F(ToolDialogTest, HolderActionsReportAndRebuild)
     open(list, "Velkor::CamUI::Tool");
     ASSERT_TRUE(press("Retrieve Holder from Library"));
     EXPECT_EQ(standin::count("UI_HOLDER_retrieve_holder"), 1u);
-    EXPECT_FALSE(m_data->GetCommitBuilderOnApply());
+    EXPECT_TRUE(m_data->GetCommitBuilderOnApply());
 }
 
 // ---- tracking points and apply --------------------------------------------------------

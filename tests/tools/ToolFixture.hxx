@@ -1,5 +1,5 @@
 // A tool dialog opened by the host on a milling tool: the tool (a CUTTER),
-// its milling tool builder and the data object that carries both.
+// its end mill's builder and the data object that carries both.
 #pragma once
 
 #include <cstddef>
@@ -8,6 +8,7 @@
 
 #include "DialogFixture.hxx"
 #include "artisan/Inheritable.hxx"
+#include "artisan/MillToolBuilders.hxx"
 #include "artisan/ToolBuilders.hxx"
 #include "machina/Cutter.hxx"
 #include "machina/Turning.hxx"
@@ -26,7 +27,7 @@ protected:
         m_tool->SetName("END_MILL_10");
         m_tool->SetTypeName("MILL");
         m_param = m_tool;
-        m_toolBuilder = host_create<Velkor::CamBuilder::MillingToolBuilder>("Velkor::CamBuilder::MillingToolBuilder");
+        m_toolBuilder = host_create<Velkor::CamBuilder::MillToolBuilder>("Velkor::CamBuilder::MillToolBuilder");
         m_toolBuilder->SetParamObject(m_tool);
         m_builder = m_toolBuilder;
         m_data = Velkor::CamUI::CstdBuilderDataObjectFactory::Create(m_builder);
@@ -42,7 +43,7 @@ protected:
         DialogTest::TearDown();
     }
 
-    Velkor::CamUI::Tool* open(ItemList& list, const char* className = "Velkor::CamUI::ToolTestDialog")
+    Velkor::CamUI::Tool* open(ItemList& list, const char* className = "Velkor::CamUI::MillTool")
     {
         DialogTest::open(list, className);
         return dialog();

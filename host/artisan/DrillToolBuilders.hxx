@@ -1,0 +1,118 @@
+// The builders of the drilling tools: the drill's dimensions on inheritable
+// builders beside the milling tool's, and the kinds with values of their
+// own (centre drill with bell, step drill with its steps, tap, thread
+// mill). "CAM.NCGroupCollection" operations 44 and 52 to 63 make the
+// builder of a drilling tool kind for a tool (setup tag, tool tag, out
+// builder tag), as the milling kinds' operations do.
+// Bound widgets write "tl_designation" and "form_name".
+#pragma once
+
+#include "artisan/ToolBuilders.hxx"
+
+namespace Velkor::CamBuilder {
+
+class StepParamsBuilder;
+
+class DrillToolBuilder : public MillingToolBuilder {
+public:
+    InheritableDoubleBuilder* GetTLPointAngBuilder() { return Drill(PointAnglePart); }
+    InheritableDoubleBuilder* GetTLXOffsetBuilder() { return Drill(XOffsetPart); }
+    InheritableDoubleBuilder* GetTLYZOffsetBuilder() { return Drill(YZOffsetPart); }
+    InheritableDoubleBuilder* GetTLPilotDiaBuilder() { return Drill(PilotDiameterPart); }
+    InheritableDoubleBuilder* GetTLPilotLengthBuilder() { return Drill(PilotLengthPart); }
+    InheritableDoubleBuilder* GetTLTipLengthBuilder() { return Drill(TipLengthPart); }
+    InheritableDoubleBuilder* GetTLIncludedAngBuilder() { return Drill(IncludedAnglePart); }
+    InheritableDoubleBuilder* GetTLTipDiameterBuilder() { return Drill(TipDiameterPart); }
+    InheritableDoubleBuilder* GetTLTaperDiaDistBuilder() { return Drill(TaperDiameterDistancePart); }
+    InheritableDoubleBuilder* GetTLPitchBuilder() { return Drill(PitchPart); }
+    const char* GetTLDesignation() const { return Text("tl_designation"); }
+
+    // Stand-in: every later write of a kind's choice (the tap's and the
+    // thread mill's) answers `code` and changes nothing (0: taken again).
+    void RefuseChoiceWrites(int code) { m_choiceRefusal = code; }
+    int ChoiceRefusal() const { return m_choiceRefusal; }
+
+protected:
+    using MillingToolBuilder::MillingToolBuilder;
+    friend struct OM::detail::RegistryAccess;
+    // Part numbers of the drilling tools, after the milling tool's.
+    enum DrillPart {
+        PointAnglePart = FirstKindPart,
+        XOffsetPart,
+        YZOffsetPart,
+        PilotDiameterPart,
+        PilotLengthPart,
+        TipLengthPart,
+        IncludedAnglePart,
+        TipDiameterPart,
+        TaperDiameterDistancePart,
+        PitchPart,
+        BellAnglePart,
+        BellDiameterPart,
+        ShoulderDistancePart,
+        StepsPart
+    };
+    InheritableDoubleBuilder* Drill(DrillPart part) { return Dimension(part); }
+
+private:
+    int m_choiceRefusal = 0;
+};
+
+class DrillCenterBellToolBuilder : public DrillToolBuilder {
+public:
+    InheritableDoubleBuilder* GetTLBellAngBuilder() { return Drill(BellAnglePart); }
+    InheritableDoubleBuilder* GetTLBellDiameterBuilder() { return Drill(BellDiameterPart); }
+
+protected:
+    using DrillToolBuilder::DrillToolBuilder;
+    friend struct OM::detail::RegistryAccess;
+};
+
+class DrillStepToolBuilder : public DrillToolBuilder {
+public:
+    InheritableDoubleBuilder* GetTlShoulderDistBuilder() { return Drill(ShoulderDistancePart); }
+    // The steps, tied to the builder's tool.
+    StepParamsBuilder* GetStepParamsBuilder();
+
+protected:
+    using DrillToolBuilder::DrillToolBuilder;
+    friend struct OM::detail::RegistryAccess;
+};
+
+// "CAM.DrillTapToolBuilder" 2 (tag, index) sets the thread form method,
+// 4 (tag, index) the holder type.
+class DrillTapToolBuilder : public DrillToolBuilder {
+public:
+    int GetThreadFormMethod() const { return m_threadFormMethod; }
+    int GetHolderType() const { return m_holderType; }
+
+    void SetThreadFormMethod(int method) { m_threadFormMethod = method; }
+    void SetHolderType(int type) { m_holderType = type; }
+
+protected:
+    using DrillToolBuilder::DrillToolBuilder;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    int m_threadFormMethod = 0;
+    int m_holderType = 0;
+};
+
+// "CAM.DrillThreadMillToolBuilder" 2 (tag, index) sets the form type
+// (17 user-defined, whose form has a name).
+class DrillThreadMillToolBuilder : public DrillToolBuilder {
+public:
+    int GetFormType() const { return m_formType; }
+    const char* GetFormName() const { return Text("form_name"); }
+
+    void SetFormType(int type) { m_formType = type; }
+
+protected:
+    using DrillToolBuilder::DrillToolBuilder;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    int m_formType = 0;
+};
+
+} // namespace Velkor::CamBuilder

@@ -1,0 +1,63 @@
+// The builders of the milling tool kinds: the parametric end mills (their
+// subtype 1 to 6 and shape values), the barrel cutter and the user-defined
+// form cutter with its sections. "CAM.MillToolBuilder" 2 (tag, subtype)
+// writes the subtype.
+//
+// "CAM.NCGroupCollection" makes a tool's builder when a tool dialog opens
+// without one: each kind's operation (setup tag, tool tag, out builder tag)
+// makes a builder of its class on the tool (register_tool_builder_operation).
+#pragma once
+
+#include "artisan/ToolBuilders.hxx"
+
+namespace Velkor::CamBuilder {
+
+class UdtSectionBuilder;
+
+class MillToolBuilder : public MillingToolBuilder {
+public:
+    int GetSubtype() const { return m_subtype; }
+    void SetSubtype(int subtype) { m_subtype = subtype; }
+    InheritableDoubleBuilder* GetTLTipAngBuilder() { return Dimension(TipAnglePart); }
+    InheritableDoubleBuilder* GetTLXCenCor1Builder() { return Dimension(XCenter1Part); }
+    InheritableDoubleBuilder* GetTLYCenCor1Builder() { return Dimension(YCenter1Part); }
+    InheritableDoubleBuilder* GetTLCor2RadBuilder() { return Dimension(UpperRadiusPart); }
+    InheritableDoubleBuilder* GetTLXcenCor2Builder() { return Dimension(XCenter2Part); }
+    InheritableDoubleBuilder* GetTLYcenCor2Builder() { return Dimension(YCenter2Part); }
+    InheritableDoubleBuilder* GetTLChamferLengthBuilder() { return Dimension(ChamferLengthPart); }
+
+protected:
+    using MillingToolBuilder::MillingToolBuilder;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    enum MillToolPart { TipAnglePart = FirstKindPart, XCenter1Part, YCenter1Part, UpperRadiusPart, XCenter2Part, YCenter2Part, ChamferLengthPart };
+    int m_subtype = 1;
+};
+
+class BarrelToolBuilder : public MillingToolBuilder {
+public:
+    InheritableDoubleBuilder* GetTLBarrelRadBuilder() { return Dimension(FirstKindPart); }
+    InheritableDoubleBuilder* GetTLYcenBarrelBuilder() { return Dimension(FirstKindPart + 1); }
+
+protected:
+    using MillingToolBuilder::MillingToolBuilder;
+    friend struct OM::detail::RegistryAccess;
+};
+
+class MillFormToolBuilder : public MillingToolBuilder {
+public:
+    UdtSectionBuilder* GetUdtSectionBuilder();
+
+protected:
+    using MillingToolBuilder::MillingToolBuilder;
+    friend struct OM::detail::RegistryAccess;
+};
+
+// Stand-in: operation `operation` of "CAM.NCGroupCollection" makes a builder
+// of `builderClass` (a tool builder) on the tool whose tag it is given. A
+// refusal scripted with refuse_tool_builder_operation answers its code.
+void register_tool_builder_operation(int operation, const char* builderClass);
+void refuse_tool_builder_operation(int operation, int code);
+
+} // namespace Velkor::CamBuilder

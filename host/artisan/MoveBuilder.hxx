@@ -1,0 +1,96 @@
+// The builders of the move dialogs: the builder of a create-move or
+// edit-move command on a root container, and the builder of one move page
+// (its motion, feed and protection, and the generator of its motions).
+//
+// Journalled "CAM.MoveCollection" 2 to 27 (operation, edited move or 0, &out):
+// a new move builder for a page of that kind; 1 without an operation.
+// Journalled "CAM.MoveBuilder": 4 (builder, motion type 1-9), 6 (builder,
+// feed type), 8 (builder, feed rate), 12 (builder, protected): each sets the
+// value; 0 when done, 1 for a builder or value that is not one.
+#pragma once
+
+#include "artisan/Builder.hxx"
+#include "machina/MotionPath.hxx"
+
+namespace Velkor::Cam {
+class ISubop;
+class Subop;
+class IMotionGenerator;
+} // namespace Velkor::Cam
+
+namespace Velkor::CamBuilder {
+
+class SubopRootContainer;
+
+// The builder of a create-move or edit-move command. It owns the processor
+// the move pages work with.
+class SubopMoveBuilder : public CamBuilder {
+public:
+    OM::MethodicObject* GetProcessor();
+    // The move being edited; null when a move is being made.
+    Cam::ISubop* GetCurrentSubop();
+    // The new move a page made; the builder takes the page's hold on it.
+    void SetNewSubop(Cam::ISubop* subop);
+    // The root container whose operation gets the move.
+    SubopRootContainer* GetRootContainer();
+
+    // Stand-in: the new move, whose hold passes to the caller (null when none came).
+    Cam::Subop* TakeNewSubop();
+    SubopRootContainer* container() const { return m_container; }
+
+    void cascade_destroy() override;
+
+protected:
+    using CamBuilder::CamBuilder;
+    friend struct OM::detail::RegistryAccess;
+    friend struct SubopMoveBuilderFactory;
+
+private:
+    SubopRootContainer* m_container = nullptr;
+    OM::MethodicObject* m_processor = nullptr;
+    Cam::ISubop* m_edited = nullptr;
+    Cam::Subop* m_new = nullptr;
+};
+
+struct SubopMoveBuilderFactory {
+    // On the container's current sub-operation; `edited` null makes a move.
+    static SubopMoveBuilder* Create(SubopRootContainer* container, Cam::ISubop* edited);
+};
+
+// The builder of a move page.
+class MoveBuilder : public CamBuilder {
+public:
+    int GetMotionType();
+    int GetFeedType();
+    double GetFeedRate();
+    bool GetProtectedMove();
+    // A generator of the move's motions, which the caller deletes; null
+    // when the builder has nothing to generate from.
+    Cam::IMotionGenerator* GetMotionGenerator();
+
+    // Stand-in set-up and state: the values as the journal leaves them, and
+    // where the move takes the tool (no generator without one).
+    void SetMotionType(int type) { m_motionType = type; }
+    void SetFeedType(int type) { m_feedType = type; }
+    void SetFeedRate(double rate) { m_feedRate = rate; }
+    void SetProtectedMove(bool on) { m_protected = on; }
+    void SetTarget(const Cam::NCPos& target);
+    int motion_type() const { return m_motionType; }
+    int feed_type() const { return m_feedType; }
+    double feed_rate() const { return m_feedRate; }
+    bool protected_move() const { return m_protected; }
+
+protected:
+    using CamBuilder::CamBuilder;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    int m_motionType = 1;
+    int m_feedType = 0;
+    double m_feedRate = 0.0;
+    bool m_protected = false;
+    bool m_hasTarget = false;
+    Cam::NCPos m_target;
+};
+
+} // namespace Velkor::CamBuilder

@@ -1,0 +1,97 @@
+#include "pathedit/CamUI_SubopApi.hxx"
+
+#include "artisan/SubopRootContainer.hxx"
+#include "framework/CamUI_Journalled.hxx"
+#include "machina/Operation.hxx"
+#include "machina/ToolPath.hxx"
+
+namespace Velkor::CamUI {
+
+namespace {
+
+// Answers of the interfaces.
+constexpr int SubopAdded = 0;
+constexpr int SubopNotAdded = 1;
+
+// Only the host's own sub-operations go into an operation.
+Velkor::OM::tag_t SubopTag(Velkor::Cam::ISubop* subop)
+{
+    auto* known = dynamic_cast<Velkor::Cam::Subop*>(subop);
+    return known ? OM_ask_object_tag(known) : 0;
+}
+
+Velkor::OM::tag_t OperationTag(Velkor::CamBuilder::SubopRootContainer* container)
+{
+    Velkor::OPR* operation = container ? container->GetOperation() : nullptr;
+    return operation ? OM_ask_object_tag(operation) : 0;
+}
+
+// Runs a journalled operation of the operation on the sub-operations; the
+// journal's answer tells whether it went in.
+int AddThroughJournal(const char* interfaceName, int number, std::vector<Velkor::JAM::Argument> arguments)
+{
+    return Journalled(interfaceName)->Call(number, std::move(arguments)) == 0 ? SubopAdded : SubopNotAdded;
+}
+
+} // namespace
+
+int SubopApi::Append(Velkor::CamBuilder::SubopRootContainer* container, Velkor::Cam::ISubop* subop)
+{
+    const Velkor::OM::tag_t operation = OperationTag(container);
+    const Velkor::OM::tag_t added = SubopTag(subop);
+    if (!operation || !added)
+        return SubopNotAdded;
+    return AddThroughJournal("CAM.Operation", 1, {operation, added});
+}
+
+int SubopApi::Insert(Velkor::CamBuilder::SubopRootContainer* container, Velkor::Cam::ISubop* newSubop,
+                     Velkor::Cam::ISubop* reference)
+{
+    if (!reference)
+        return Append(container, newSubop);
+    const Velkor::OM::tag_t operation = OperationTag(container);
+    const Velkor::OM::tag_t added = SubopTag(newSubop);
+    const Velkor::OM::tag_t after = SubopTag(reference);
+    if (!operation || !added || !after)
+        return SubopNotAdded;
+    return AddThroughJournal("CAM.Operation", 2, {operation, after, added});
+}
+
+int InspectionPathSubopApi::Append(Velkor::CamBuilder::SubopRootContainer* container, Velkor::Cam::ISubop* subop)
+{
+    const Velkor::OM::tag_t operation = OperationTag(container);
+    const Velkor::OM::tag_t added = SubopTag(subop);
+    if (!operation || !added)
+        return SubopNotAdded;
+    return AddThroughJournal("CAM.InspectionOperation", 2, {operation, added});
+}
+
+int InspectionPathSubopApi::Insert(Velkor::CamBuilder::SubopRootContainer* container, Velkor::Cam::ISubop* newSubop,
+                                   Velkor::Cam::ISubop* reference)
+{
+    const Velkor::OM::tag_t operation = OperationTag(container);
+    const Velkor::OM::tag_t added = SubopTag(newSubop);
+    if (!operation || !added)
+        return SubopNotAdded;
+    // No reference travels as none: the journal appends then.
+    return AddThroughJournal("CAM.InspectionOperation", 3, {operation, SubopTag(reference), added});
+}
+
+SubopApi* InstallSubopApi(Velkor::CamBuilder::SubopRootContainer* container)
+{
+    if (!container)
+        return nullptr;
+    auto* api = new SubopApi();
+    container->SetApi(api);
+    return api;
+}
+
+void UninstallSubopApi(Velkor::OM::tag_t container, Velkor::CamBuilder::ISubopApi* api)
+{
+    auto* installedOn = dynamic_cast<Velkor::CamBuilder::SubopRootContainer*>(OM_ask_object_of_tag(container));
+    if (installedOn && api && installedOn->GetApi() == api)
+        installedOn->SetApi(nullptr);
+    delete api;
+}
+
+} // namespace Velkor::CamUI

@@ -1,0 +1,43 @@
+// The interfaces through which a root container puts new sub-operations
+// into its operation: through the journal, so that the change is recorded
+// and can be undone. `SubopApi` serves generic-motion and teach-mode
+// operations, `InspectionPathSubopApi` inspection operations.
+//
+// Each answers 0 only when the journalled operation put the sub-operation
+// in; nothing added (no operation, not a host sub-operation, refused by the
+// journal) answers 1.
+#pragma once
+
+#include "artisan/SubopApi.hxx"
+#include "kernos/OM.hxx"
+
+namespace Velkor::CamUI {
+
+class SubopApi : public Velkor::CamBuilder::ISubopApi {
+public:
+    SubopApi() = default;
+    ~SubopApi() override = default;
+    int Append(Velkor::CamBuilder::SubopRootContainer* container, Velkor::Cam::ISubop* subop) override;
+    // Without a reference the new sub-operation goes at the end.
+    int Insert(Velkor::CamBuilder::SubopRootContainer* container, Velkor::Cam::ISubop* newSubop,
+               Velkor::Cam::ISubop* reference) override;
+};
+
+class InspectionPathSubopApi : public Velkor::CamBuilder::ISubopApi {
+public:
+    InspectionPathSubopApi() = default;
+    ~InspectionPathSubopApi() override = default;
+    int Append(Velkor::CamBuilder::SubopRootContainer* container, Velkor::Cam::ISubop* subop) override;
+    int Insert(Velkor::CamBuilder::SubopRootContainer* container, Velkor::Cam::ISubop* newSubop,
+               Velkor::Cam::ISubop* reference) override;
+};
+
+// The container keeps only a pointer to its interface: whoever installs one
+// owns it. A dialog installs one when it opens and hands it back when it
+// goes; handing it back takes it off the container (when it is still the
+// one installed there; the container is found by its tag, so it may have
+// gone first) and deletes it.
+SubopApi* InstallSubopApi(Velkor::CamBuilder::SubopRootContainer* container);
+void UninstallSubopApi(Velkor::OM::tag_t container, Velkor::CamBuilder::ISubopApi* api);
+
+} // namespace Velkor::CamUI

@@ -1,0 +1,87 @@
+// The row lists of the tool dialogs on their list builders (tool sections,
+// holder steps, drill steps, tracking points), opened inside the tool
+// dialog that holds them: the user adds, deletes, moves and edits rows, and
+// the test reads what the builder holds and what the list shows.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "JournalLog.hxx"
+#include "ToolFixture.hxx"
+#include "artisan/ToolListBuilder.hxx"
+#include "blocks/List.hxx"
+#include "framework/CamUI_CamDataList.hxx"
+#include "frameset/Widgets.hxx"
+
+class ToolListTest : public ToolTest {
+protected:
+    // Later dialogs open on a new tool builder of class B for the same tool;
+    // an open dialog is closed first.
+    template <class B>
+    B* useToolBuilder(const char* builderClass)
+    {
+        m_session.reset();
+        OM_delete_object(m_data);
+        OM_delete_object(m_builder);
+        auto* builder = host_create<B>(builderClass);
+        builder->SetParamObject(m_tool);
+        m_toolBuilder = builder;
+        m_builder = builder;
+        m_data = Velkor::CamUI::CstdBuilderDataObjectFactory::Create(m_builder);
+        m_data->SetTitle("Milling Tool");
+        m_data->SetParamObject(m_tool);
+        return builder;
+    }
+
+    // What the builder holds, row by row.
+    static std::vector<std::vector<double>> held(const Velkor::CamBuilder::ToolListBuilder* builder)
+    {
+        return builder->rows();
+    }
+
+    // The texts of column `column` of every live row, as the list shows them.
+    static std::vector<std::string> column(Velkor::UICOMP_list* list, int column)
+    {
+        std::vector<std::string> texts;
+        for (int place = 0; place < list->place_count(); ++place)
+            if (list->place_component(place))
+                texts.push_back(list->row_texts(place)[static_cast<std::size_t>(column)]);
+        return texts;
+    }
+
+    // The place of live row `row` (deleted rows keep their places), or -1.
+    static int placeOf(Velkor::UICOMP_list* list, int row)
+    {
+        for (int place = 0, live = 0; place < list->place_count(); ++place)
+            if (list->place_component(place) && live++ == row)
+                return place;
+        return -1;
+    }
+
+    // The user selects live row `row`.
+    static void select(Velkor::UICOMP_list* list, int row) { ASSERT_TRUE(list->user_select(placeOf(list, row))); }
+
+    // The user types `text` into the field labelled `label` of live row `row`.
+    static void edit(Velkor::UICOMP_list* list, int row, const std::string& label, const std::string& text)
+    {
+        std::string problem;
+        ASSERT_TRUE(list->user_edit(placeOf(list, row), label, text, problem)) << problem;
+    }
+
+    // The codes the framework's error display showed, in order.
+    static std::vector<std::string> reportedErrors()
+    {
+        std::vector<std::string> codes;
+        for (const auto& entry : standin::log())
+            if (entry.call == "UIFW::ReportError")
+                codes.push_back(entry.args);
+        return codes;
+    }
+
+    // The journalled calls of `interfaceName`, each "NAME N (arguments)".
+    static std::vector<std::string> journal(const std::string& interfaceName)
+    {
+        return journal_log::journal(interfaceName + " ");
+    }
+};

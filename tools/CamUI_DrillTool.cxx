@@ -1,0 +1,240 @@
+#include "tools/CamUI_DrillTool.hxx"
+
+#include "artisan/DrillToolBuilders.hxx"
+#include "frameset/Widgets.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_InheritableDouble.hxx"
+#include "framework/CamUI_Journalled.hxx"
+#include "kernos/System.hxx"
+#include "tools/CamUI_ToolRowLists.hxx"
+
+namespace Velkor::CamUI {
+
+namespace {
+
+namespace DrillItems {
+constexpr int CornerRadius = 8014;
+constexpr int PointAngle = 8015;
+constexpr int XOffset = 8028;
+constexpr int YZOffset = 8029;
+constexpr int TipDiameter = 8037;
+constexpr int TipLength = 8038;
+constexpr int IncludedAngle = 8039;
+constexpr int Designation = 8042;
+constexpr int Pilot = 8043;
+constexpr int TaperDiameterDistance = 8046;
+constexpr int Pitch = 8047;
+// The item of a kind without items of its own.
+constexpr int NoOwnItem = -4711;
+} // namespace DrillItems
+
+// A drilling tool kind: the operation of "CAM.NCGroupCollection" that makes
+// its builder, its picture, and whether it has items of its own.
+struct DrillKind {
+    const char* className;
+    int builderOperation;
+    const char* picture;
+    bool ownItems;
+};
+
+constexpr DrillKind drillKinds[] = {
+    {"Velkor::CamUI::DrillStdTool", 44, "drillingtool_diagram", false},
+    {"Velkor::CamUI::DrillCenterBellTool", 52, "center3_drill_schema", true},
+    {"Velkor::CamUI::DrillCounterboreTool", 53, "counter_bor2_schema", false},
+    {"Velkor::CamUI::DrillCtskTool", 54, "counter_sink2_schema", false},
+    {"Velkor::CamUI::DrillReamerTool", 55, "machine_reamer2_schema", false},
+    {"Velkor::CamUI::DrillSpotdrillTool", 56, "spot2_drill_schema", false},
+    {"Velkor::CamUI::DrillSpotfaceTool", 57, "spot_face_schema.bmp", false},
+    {"Velkor::CamUI::DrillStepTool", 58, "step2_drill_schema", true},
+    {"Velkor::CamUI::DrillTapTool", 59, "tapping2_schema", true},
+    {"Velkor::CamUI::DrillThreadMillTool", 60, "thread2_mill_schema", true},
+    {"Velkor::CamUI::DrillBurnishingTool", 61, "drillingtool_diagram", false},
+    {"Velkor::CamUI::DrillBackSpotfacingTool", 62, "drillingtool_diagram", false},
+    {"Velkor::CamUI::DrillBoreTool", 63, "boring_tool", false},
+};
+
+const DrillKind* KindOf(const Velkor::OM::Object* dialog)
+{
+    for (const DrillKind& kind : drillKinds)
+        if (dialog->GetClassId() == OM_ask_class_id(kind.className))
+            return &kind;
+    return nullptr;
+}
+
+using DrillBuilder = Velkor::CamBuilder::DrillToolBuilder;
+using DoubleBuilder = Velkor::CamBuilder::InheritableDoubleBuilder;
+
+// A drill field: where the dialog keeps it, its label (translated), its
+// builder, and the item without which it is not made (0: always made).
+struct DrillField {
+    void (DrillTool::*store)(InheritableDouble*);
+    const char* label;
+    DoubleBuilder* (DrillBuilder::*builder)();
+    int neededItem;
+};
+
+} // namespace
+
+// ---- init -----------------------------------------------------------------------
+
+void DrillTool::implement_init(Velkor::OM::MethodicObject*)
+{
+    DrillBuilder* builder = GetDrillBuilder();
+    if (m_tlPointAng || !builder || !m_paramObject)
+        return;
+    static constexpr DrillField beforeDesignation[] = {
+        {&DrillTool::set_m_tlPointAng, "(PA) Point Angle", &DrillBuilder::GetTLPointAngBuilder, 0},
+        {&DrillTool::set_m_tlCor1Rad, "(CR) Corner Radius", &DrillBuilder::GetTLCor1RadBuilder, 0},
+        {&DrillTool::set_m_tlXOffset, "X Offset", &DrillBuilder::GetTLXOffsetBuilder, 0},
+        {&DrillTool::set_m_tlYZOffset, "Y/Z Offset", &DrillBuilder::GetTLYZOffsetBuilder, 0},
+        {&DrillTool::set_m_tlPilotDia, "(PD) Pilot Diameter", &DrillBuilder::GetTLPilotDiaBuilder, DrillItems::Pilot},
+        {&DrillTool::set_m_tlPilotLength, "(PL) Pilot Length", &DrillBuilder::GetTLPilotLengthBuilder,
+         DrillItems::Pilot},
+        {&DrillTool::set_m_tlTipLength, "(TL) Tip Length", &DrillBuilder::GetTLTipLengthBuilder, DrillItems::TipLength},
+        {&DrillTool::set_m_tlIncludedAng, "(IA) Included Angle", &DrillBuilder::GetTLIncludedAngBuilder, 0},
+        {&DrillTool::set_m_tlTipDiameter, "(TD)Tip Diameter", &DrillBuilder::GetTLTipDiameterBuilder, 0},
+    };
+    static constexpr DrillField afterDesignation[] = {
+        {&DrillTool::set_m_tlTaperDiaDist, "(TDD) Taper Diameter Distance", &DrillBuilder::GetTLTaperDiaDistBuilder, 0},
+        {&DrillTool::set_m_tlPitch, "(P) Pitch", &DrillBuilder::GetTLPitchBuilder, 0},
+    };
+    auto make = [this, builder](const DrillField& field) {
+        if (!field.neededItem || IsItemPresent(field.neededItem))
+            (this->*field.store)(KindField(field.label, (builder->*field.builder)()));
+    };
+    for (const DrillField& field : beforeDesignation)
+        make(field);
+    set_m_tlDesignation(Velkor::UICOMP_stringFactory::Create(nat110("Designation"), builder->GetTLDesignation()));
+    m_tlDesignation->set_parent_builder(builder, "tl_designation");
+    for (const DrillField& field : afterDesignation)
+        make(field);
+    SetInitialized(true);
+}
+
+InheritableDouble* DrillTool::KindField(const char* label, DoubleBuilder* builder)
+{
+    return InheritableDoubleFactory::Create(const_cast<char*>(nat110(label)), builder);
+}
+
+Velkor::JAX_BUILDER* DrillTool::BuilderOfClass(const char* className) const
+{
+    Velkor::JAX_BUILDER* builder = GetBuilder();
+    return IsA(builder, className) ? builder : nullptr;
+}
+
+DrillBuilder* DrillTool::GetDrillBuilder() const
+{
+    return GetKindBuilder<DrillBuilder>("Velkor::CamBuilder::DrillToolBuilder");
+}
+
+bool DrillTool::InitDrillKind()
+{
+    const DrillKind* kind = KindOf(this);
+    if (!GetDrillBuilder() || !kind)
+        return false;
+    if (Velkor::UICOMP_label* picture = GetPixmap())
+        picture->set_image(kind->picture);
+    return true;
+}
+
+bool DrillTool::CreateBuilder()
+{
+    const DrillKind* kind = KindOf(this);
+    return kind ? CreateToolBuilder(kind->builderOperation) : MillingTool::CreateBuilder();
+}
+
+bool DrillTool::WriteKindChoice(const char* interfaceName, int operation, Velkor::UICOMP_enum* choice, int held)
+{
+    const int refused =
+        Journalled(interfaceName)->Call(operation, {OM_ask_object_tag(GetBuilder()), choice->ask_value()});
+    if (!refused)
+        return true;
+    ReportBuilderError(refused);
+    choice->set_value(held);
+    return false;
+}
+
+// ---- items ------------------------------------------------------------------------
+
+int DrillTool::StoredComponents(int code, Velkor::UICOMP* (&found)[2])
+{
+    found[0] = found[1] = nullptr;
+    switch (code) {
+    case DrillItems::CornerRadius:
+        found[0] = m_tlCor1Rad;
+        break;
+    case DrillItems::PointAngle:
+        found[0] = m_tlPointAng;
+        break;
+    case DrillItems::XOffset:
+        found[0] = m_tlXOffset;
+        break;
+    case DrillItems::YZOffset:
+        found[0] = m_tlYZOffset;
+        break;
+    case DrillItems::TipDiameter:
+        found[0] = m_tlTipDiameter;
+        break;
+    case DrillItems::TipLength:
+        found[0] = m_tlTipLength;
+        break;
+    case DrillItems::IncludedAngle:
+        found[0] = m_tlIncludedAng;
+        break;
+    case DrillItems::Designation:
+        found[0] = m_tlDesignation;
+        break;
+    case DrillItems::Pilot:
+        found[0] = m_tlPilotDia;
+        found[1] = m_tlPilotLength;
+        break;
+    case DrillItems::TaperDiameterDistance:
+        found[0] = m_tlTaperDiaDist;
+        break;
+    case DrillItems::Pitch:
+        found[0] = m_tlPitch;
+        break;
+    case DrillItems::NoOwnItem: {
+        // The kinds without items of their own answer it with nothing.
+        const DrillKind* kind = KindOf(this);
+        if (!kind || kind->ownItems)
+            return -1;
+        break;
+    }
+    default:
+        return -1;
+    }
+    return (found[0] ? 1 : 0) + (found[1] ? 1 : 0);
+}
+
+int DrillTool::GetComponentCount(int code)
+{
+    Velkor::UICOMP* found[2];
+    const int stored = StoredComponents(code, found);
+    return stored >= 0 ? stored : MillingTool::GetComponentCount(code);
+}
+
+void DrillTool::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
+{
+    Velkor::UICOMP* found[2];
+    if (StoredComponents(code, found) < 0) {
+        MillingTool::GetComponents(code, itemIndex, components, count);
+        return;
+    }
+    AnswerComponents(found, 2, components, count);
+}
+
+int DrillTool::KindComponentCount(int code, const std::vector<ItemPlacement>& items)
+{
+    const int placed = CountPlaced(items, code);
+    return placed >= 0 ? placed : DrillTool::GetComponentCount(code);
+}
+
+void DrillTool::KindComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count,
+                               const std::vector<ItemPlacement>& items)
+{
+    if (!AnswerPlaced(items, code, components, count))
+        DrillTool::GetComponents(code, itemIndex, components, count);
+}
+
+} // namespace Velkor::CamUI

@@ -1,0 +1,30 @@
+// The flute length of a milling tool: one inheritable field bound to the builder property
+// "tl_flute_ln_builder", shown as one dialog item.
+#pragma once
+
+namespace Velkor::CamBuilder {
+class InheritableDoubleBuilder;
+class MillingToolBuilder;
+} // namespace Velkor::CamBuilder
+
+#include "CamUI_FluteLength_SchemaRegistrant.hxx"
+#include "frameset/UICOMP.hxx"
+
+namespace Velkor::CamUI {
+
+class FluteLength : public Velkor::UICOMP {
+    CAMUI_CLASS(FluteLength)
+public:
+    // Nothing is made without a builder.
+    void InitCreate(Velkor::CamBuilder::MillingToolBuilder* builder, Velkor::CamBuilder::InheritableDoubleBuilder* inheritable);
+    // Shows the value without writing the builder.
+    void SetValue(double value);
+
+    Velkor::OM::UpdateResult update() override;
+    int ask_num_dialog_items() override;
+    void ask_dialog_items(MT_item_s* items) override;
+
+    InheritableDouble* GetField() const { return m_tlFluteLN; }
+};
+
+} // namespace Velkor::CamUI

@@ -1,0 +1,73 @@
+#include "tools/CamUI_ListBuilderEdits.hxx"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "blocks/List.hxx"
+#include "framework/CamUI_CamDataList.hxx"
+#include "framework/CamUI_Journalled.hxx"
+#include "tools/CamUI_ToolRowLists.hxx"
+
+namespace Velkor::CamUI {
+
+int JournalListOperation(const char* interfaceName, Velkor::OM::Object* builder, int operation,
+                         std::initializer_list<Velkor::JAM::Argument> arguments)
+{
+    std::vector<Velkor::JAM::Argument> all;
+    all.reserve(arguments.size() + 1);
+    all.emplace_back(OM_ask_object_tag(builder));
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    return Journalled(interfaceName)->Call(operation, std::move(all));
+}
+
+bool FollowRowMove(CamDataList* list, int from, int to, const BuilderRowStep& step)
+{
+    Velkor::UICOMP_list* rows = list ? list->GetCamList() : nullptr;
+    if (!rows || from == to)
+        return true;
+    // The live rows the moved one passed.
+    int passed = 0;
+    for (int place = std::min(from, to); place <= std::max(from, to); ++place)
+        if (place != to && rows->ask_row(place))
+            ++passed;
+    const bool down = to > from;
+    const int now = list->GetItemIndex(to);
+    const int before = down ? now - passed : now + passed;
+    // Moving down, each step brings the row to the index below it; moving up, to the one above.
+    for (int done = 0; done < passed; ++done) {
+        const int index = down ? before + done + 1 : before - done - 1;
+        const int refused = step(down ? MoveRowDownToIndex : MoveRowUpToIndex, index);
+        if (!refused)
+            continue;
+        for (int back = done; back > 0; --back) {
+            const int undo = down ? before + back - 1 : before - back + 1;
+            step(down ? MoveRowUpToIndex : MoveRowDownToIndex, undo);
+        }
+        rows->move_row(to, from);
+        ReportBuilderError(refused);
+        return false;
+    }
+    return true;
+}
+
+Velkor::UICOMP* RowToCopy(CamDataList* list)
+{
+    Velkor::UICOMP_list* rows = list->GetCamList();
+    if (Velkor::UICOMP* selected = rows->ask_selected_row())
+        return selected;
+    return list->GetItemCount() == 0 ? rows->ask_seed_row() : nullptr;
+}
+
+Velkor::UICOMP* SelectedOrFirstRow(CamDataList* list)
+{
+    Velkor::UICOMP_list* rows = list->GetCamList();
+    if (!rows)
+        return nullptr;
+    Velkor::UICOMP* row = rows->ask_selected_row();
+    if (!row && (row = list->GetItem(0)))
+        rows->select_row(rows->ask_row_index(row));
+    return row;
+}
+
+} // namespace Velkor::CamUI

@@ -1,0 +1,39 @@
+#include "tools/CamUI_MillingTrackpointReader.hxx"
+
+#include "kernos/Memory.hxx"
+
+namespace Velkor::CamUI {
+
+MillingTrackpointReader::MillingTrackpointReader(Velkor::CamBuilder::MillingTrackpointBuilder* builder)
+{
+    if (builder)
+        builder->GetTrackpoints(&m_arrays);
+}
+
+MillingTrackpointReader::~MillingTrackpointReader()
+{
+    for (int i = 0; m_arrays.names && i < m_arrays.count; ++i)
+        SM_free(m_arrays.names[i]);
+    void* arrays[] = {m_arrays.names,      m_arrays.diameters,   m_arrays.distances,
+                      m_arrays.zOffsets,   m_arrays.zOffsetUsed, m_arrays.adjusts,
+                      m_arrays.adjustUsed, m_arrays.cutcoms,     m_arrays.cutcomUsed};
+    for (void* array : arrays)
+        if (array)
+            SM_free(array);
+}
+
+MillingTrackpointData MillingTrackpointReader::At(int index) const
+{
+    const Velkor::CamBuilder::MillingTrackpointArrays& a = m_arrays;
+    return {a.names[index] ? a.names[index] : "",
+            a.diameters[index],
+            a.distances[index],
+            a.zOffsets[index],
+            a.zOffsetUsed[index],
+            a.adjusts[index],
+            a.adjustUsed[index],
+            a.cutcoms[index],
+            a.cutcomUsed[index]};
+}
+
+} // namespace Velkor::CamUI

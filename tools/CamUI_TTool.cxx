@@ -1,0 +1,35 @@
+#include "tools/CamUI_TTool.hxx"
+
+#include "artisan/ToolBuilders.hxx"
+#include "frameset/Widgets.hxx"
+
+namespace Velkor::CamUI {
+
+namespace {
+constexpr int TToolBuilderOperation = 47;
+constexpr int NoOwnItem = -4711;
+} // namespace
+
+bool TTool::CreateBuilder() { return CreateToolBuilder(TToolBuilderOperation); }
+
+void TTool::implement_init(Velkor::OM::MethodicObject*)
+{
+    if (!GetMillingToolBuilder())
+        return;
+    if (GetPixmap())
+        GetPixmap()->set_image("tcutter_diagram");
+    SetInitialized(true);
+}
+
+int TTool::GetComponentCount(int code) { return code == NoOwnItem ? 0 : MillingTool::GetComponentCount(code); }
+
+void TTool::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
+{
+    if (code != NoOwnItem) {
+        MillingTool::GetComponents(code, itemIndex, components, count);
+        return;
+    }
+    AnswerComponents(nullptr, 0, components, count);
+}
+
+} // namespace Velkor::CamUI

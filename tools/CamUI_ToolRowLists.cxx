@@ -1,0 +1,40 @@
+#include "tools/CamUI_ToolRowLists.hxx"
+
+#include "blocks/List.hxx"
+#include "cutting/CamUI_ValueList.hxx"
+#include "framework/CamUI_CamDataList.hxx"
+#include "frameset/Uifw.hxx"
+
+namespace Velkor::CamUI {
+
+std::vector<std::string> NumberedRowTexts(int index, const std::vector<double>& values)
+{
+    std::vector<std::string> texts{std::to_string(index + 1)};
+    for (double value : values)
+        texts.push_back(ValueText(value));
+    return texts;
+}
+
+void ReportBuilderError(int code) { UIFW_ask_uifw()->ReportError(code, "", 0); }
+
+void RenumberLiveRows(CamDataList* list, const RowTexts& texts)
+{
+    Velkor::UICOMP_list* rows = list ? list->GetCamList() : nullptr;
+    if (!rows)
+        return;
+    const int places = rows->ask_row_count();
+    for (int place = 0, index = 0; place < places; ++place)
+        if (Velkor::UICOMP* row = rows->ask_row(place))
+            RewriteValueRow(rows, place, texts(row, index++));
+}
+
+void RelistFromBuilder(CamDataList* list)
+{
+    Velkor::UICOMP_list* rows = list ? list->GetCamList() : nullptr;
+    if (!rows)
+        return;
+    rows->clear();
+    list->PopulateList();
+}
+
+} // namespace Velkor::CamUI

@@ -1,0 +1,239 @@
+#include "tools/CamUI_UdtSectionList.hxx"
+
+#include "artisan/UdtSectionBuilder.hxx"
+#include "blocks/List.hxx"
+#include "cutting/CamUI_ValueList.hxx"
+#include "framework/CamUI_CreationBodies.hxx"
+#include "framework/CamUI_Journalled.hxx"
+#include "frameset/Framework.hxx"
+#include "frameset/Widgets.hxx"
+#include "kernos/Memory.hxx"
+#include "kernos/System.hxx"
+#include "machina/ToolDisplay.hxx"
+#include "machina/Turning.hxx"
+#include "tools/CamUI_ToolRowLists.hxx"
+#include "tools/CamUI_UdtSection.hxx"
+
+namespace Velkor::CamUI {
+
+namespace {
+
+constexpr const char* UdtSectionInterface = "CAM.UdtSectionBuilder";
+constexpr int DeleteSection = 3;
+constexpr int AppendSection = 6;
+constexpr int ChangeSection = 7;
+
+std::vector<double> SectionValuesOf(UdtSection* row)
+{
+    std::vector<double> values(4, 0.0);
+    row->GetSectionValues(&values[0], &values[1], &values[2], &values[3]);
+    return values;
+}
+
+} // namespace
+
+void UdtSectionList::InitCreate(Velkor::CamBuilder::UdtSectionBuilder* builder)
+{
+    InitCreateOnListBuilder(this, builder);
+}
+
+Velkor::CamBuilder::UdtSectionBuilder* UdtSectionList::SectionBuilder() const
+{
+    return dynamic_cast<Velkor::CamBuilder::UdtSectionBuilder*>(m_compBuilder);
+}
+
+// The rows are listed right after init: the columns must stand by then.
+void UdtSectionList::implement_init(Velkor::OM::MethodicObject*) { Configure(); }
+
+void UdtSectionList::set_default_configuration()
+{
+    CamDataList::set_default_configuration();
+    Configure();
+}
+
+void UdtSectionList::Configure()
+{
+    if (!m_camList)
+        return;
+    const char* titles[] = {nat110("No."), nat110("Line Length"), nat110("Angle"), nat110("Radius"), nat110("Sweep")};
+    LayOutValueList(m_camList, m_listGroup, {5, titles, "UdtSectionList::udtSectionList", UdtSectionFactory::Create(), ""});
+    m_camList->SetCreateCallback(&UdtSectionList::CreateRowCallback, this);
+    m_camList->SetDeleteCallback(&UdtSectionList::DeleteRowCallback, this);
+    m_camList->set_add_button_sensitivity(true);
+    m_camList->ShowMoveUpDownButtons(false);
+    if (m_listGroup)
+        m_listGroup->SetLogicalProperty("Expanded", true);
+    set_m_addOrDelError(0);
+}
+
+std::vector<std::string> UdtSectionList::RowTexts(Velkor::UICOMP* row, int index) const
+{
+    auto* section = dynamic_cast<UdtSection*>(row);
+    return NumberedRowTexts(index, section ? SectionValuesOf(section) : std::vector<double>(4, 0.0));
+}
+
+UdtSection* UdtSectionList::NewRow(const double values[4])
+{
+    UdtSection* row = UdtSectionFactory::Create();
+    if (!row)
+        return nullptr;
+    row->SetSectionValues(values[0], values[1], values[2], values[3]);
+    row->SetSectionBuilder(SectionBuilder());
+    return row;
+}
+
+Velkor::UICOMP* UdtSectionList::CreateItem() { return UdtSectionFactory::Create(); }
+
+void UdtSectionList::PopulateList()
+{
+    Velkor::CamBuilder::UdtSectionBuilder* builder = SectionBuilder();
+    if (!builder || !m_camList)
+        return;
+    int count = 0;
+    double* columns[4] = {nullptr, nullptr, nullptr, nullptr};
+    builder->GetUdtSections(&count, &columns[0], &columns[1], &columns[2], &columns[3]);
+    for (int section = 0; section < count; ++section) {
+        const double values[4] = {columns[0][section], columns[1][section], columns[2][section], columns[3][section]};
+        if (UdtSection* row = NewRow(values))
+            AppendValueRow(m_camList, row, RowTexts(row, section));
+    }
+    for (double* column : columns)
+        SM_free(column);
+    auto* tool = dynamic_cast<Velkor::CUTTER*>(builder->GetParamObject());
+    if (UI_CUTTER_s* record = UI_CUTTER_create(nullptr, tool))
+        builder->SetMemoryPool(record->pool);
+}
+
+void UdtSectionList::SetSelectedItem(Velkor::UICOMP* row, bool)
+{
+    auto* section = dynamic_cast<UdtSection*>(row);
+    if (!section || !m_camList)
+        return;
+    const int index = GetItemIndex(m_camList->ask_row_index(section));
+    if (Velkor::CamBuilder::UdtSectionBuilder* builder = SectionBuilder(); builder && index >= 0)
+        builder->SetSelectedUdtSection(index);
+    section->UpdateFromBuilder();
+}
+
+void UdtSectionList::dialog_post_constructor(DLG_cb_data_s* shown)
+{
+    CamDataList::dialog_post_constructor(shown);
+    Velkor::CamBuilder::UdtSectionBuilder* builder = SectionBuilder();
+    if (!m_camList || !builder)
+        return;
+    Velkor::UICOMP* row = m_camList->ask_selected_row();
+    if (!row && (row = GetItem(0)))
+        m_camList->select_row(m_camList->ask_row_index(row));
+    const int index = row ? GetItemIndex(m_camList->ask_row_index(row)) : -1;
+    if (index < 0)
+        return;
+    builder->SetSelectedUdtSection(index);
+    if (auto* section = dynamic_cast<UdtSection*>(row))
+        section->UpdateFromBuilder();
+    if (GetItemCount() >= builder->GetMaximumNumberOfUdtSections() - 1)
+        m_camList->set_add_button_sensitivity(false);
+}
+
+Velkor::UICOMP* UdtSectionList::CreateRowCallback(void* list, std::vector<std::string>* texts)
+{
+    return static_cast<UdtSectionList*>(list)->CreateRow(texts);
+}
+
+void UdtSectionList::DeleteRowCallback(void* list, Velkor::UICOMP* row, int place)
+{
+    static_cast<UdtSectionList*>(list)->DeleteRow(row, place);
+}
+
+// Add copies the selected section, or the seed row into an empty list; a
+// list with rows but none selected adds nothing.
+Velkor::UICOMP* UdtSectionList::CreateRow(std::vector<std::string>* texts)
+{
+    Velkor::CamBuilder::UdtSectionBuilder* builder = SectionBuilder();
+    const int rows = GetItemCount();
+    auto* source = dynamic_cast<UdtSection*>(rows > 0 ? m_camList->ask_selected_row() : m_camList->ask_seed_row());
+    if (!builder || !source)
+        return nullptr;
+    const std::vector<double> values = SectionValuesOf(source);
+    int index = -1;
+    if (int refused = Journalled(UdtSectionInterface)
+                          ->Call(AppendSection, {OM_ask_object_tag(builder), values[0], values[1], values[2], values[3], &index})) {
+        set_m_addOrDelError(refused);
+        return nullptr;
+    }
+    UdtSection* row = NewRow(values.data());
+    if (row && texts)
+        *texts = NumberedRowTexts(index, values);
+    if (rows >= builder->GetMaximumNumberOfUdtSections() - 1)
+        m_camList->set_add_button_sensitivity(false);
+    return row;
+}
+
+// The builder appends a new section; the host puts its row after the
+// selected one. The row goes to the end, so that each row's place among the
+// live rows stays its section's index.
+void UdtSectionList::OnInsert(Velkor::UICOMP*, Velkor::UICOMP*, int index)
+{
+    const int last = m_camList ? m_camList->ask_row_count() - 1 : -1;
+    if (index < last)
+        m_camList->move_row(index, last);
+}
+
+void UdtSectionList::DeleteRow(Velkor::UICOMP* row, int place)
+{
+    Velkor::CamBuilder::UdtSectionBuilder* builder = SectionBuilder();
+    const int index = GetItemIndex(place);
+    if (builder && index >= 0 && index < builder->GetNumberOfUdtSections()) {
+        if (int refused = Journalled(UdtSectionInterface)->Call(DeleteSection, {OM_ask_object_tag(builder), index})) {
+            set_m_addOrDelError(refused);
+            m_deletionRefused = true;
+            return;
+        }
+    }
+    // The row being deleted still counts among the live rows.
+    if (builder && GetItemCount() - 1 < builder->GetMaximumNumberOfUdtSections())
+        m_camList->set_add_button_sensitivity(true);
+    OM_delete_object(row);
+}
+
+void UdtSectionList::OnDelete(Velkor::UICOMP*, int)
+{
+    if (m_deletionRefused) {
+        m_deletionRefused = false;
+        RelistFromBuilder(this);
+        return;
+    }
+    RenumberLiveRows(this, [this](Velkor::UICOMP* row, int index) { return RowTexts(row, index); });
+}
+
+Velkor::OM::UpdateResult UdtSectionList::update()
+{
+    if (!m_camList || !m_camList->ask_event())
+        return Velkor::OM::UpdateNotHandled;
+    if (m_addOrDelError) {
+        ReportBuilderError(m_addOrDelError);
+        set_m_addOrDelError(0);
+        return Velkor::OM::UpdateNotHandled;
+    }
+    auto* row = dynamic_cast<UdtSection*>(m_camList->ask_changed_row());
+    Velkor::CamBuilder::UdtSectionBuilder* builder = SectionBuilder();
+    if (!row || !builder)
+        return Velkor::OM::UpdateHandled;
+    const int place = m_camList->ask_row_index(row);
+    const int index = GetItemIndex(place);
+    const std::vector<double> values = SectionValuesOf(row);
+    const Velkor::OM::tag_t tag = OM_ask_object_tag(builder);
+    const bool held = builder->GetNumberOfUdtSections() > 0;
+    int appended = -1;
+    const int refused = held ? Journalled(UdtSectionInterface)->Call(ChangeSection, {tag, index, values[0], values[1], values[2], values[3]})
+                             : Journalled(UdtSectionInterface)->Call(AppendSection, {tag, values[0], values[1], values[2], values[3], &appended});
+    if (refused) {
+        ReportBuilderError(refused);
+        return Velkor::OM::UpdateNotHandled;
+    }
+    if (!held)
+        m_camList->set_add_button_sensitivity(true);
+    RewriteValueRow(m_camList, place, NumberedRowTexts(index, values));
+    return Velkor::OM::UpdateHandled;
+}
+
+} // namespace Velkor::CamUI

@@ -1,0 +1,28 @@
+// The Z offset of a milling tool: one inheritable field bound to the builder property
+// "tl_z_offset_builder", shown as one dialog item.
+#pragma once
+
+namespace Velkor::CamBuilder {
+class InheritableDoubleBuilder;
+class MillingToolBuilder;
+} // namespace Velkor::CamBuilder
+
+#include "CamUI_ZOffset_SchemaRegistrant.hxx"
+#include "frameset/UICOMP.hxx"
+
+namespace Velkor::CamUI {
+
+class ZOffset : public Velkor::UICOMP {
+    CAMUI_CLASS(ZOffset)
+public:
+    // Nothing is made without a builder.
+    void InitCreate(Velkor::CamBuilder::MillingToolBuilder* builder, Velkor::CamBuilder::InheritableDoubleBuilder* inheritable);
+
+    Velkor::OM::UpdateResult update() override;
+    int ask_num_dialog_items() override;
+    void ask_dialog_items(MT_item_s* items) override;
+
+    InheritableDouble* GetField() const { return m_tlZOffset; }
+};
+
+} // namespace Velkor::CamUI
