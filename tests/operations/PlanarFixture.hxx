@@ -31,7 +31,25 @@ protected:
     void TearDown() override
     {
         m_session.reset();
+        for (Velkor::OM::Object* object : m_extra)
+            OM_delete_object(object);
         DialogTest::TearDown();
+    }
+
+    // A host object that the test deletes at its end.
+    template <class T>
+    T* make(const char* className)
+    {
+        T* object = host_create<T>(className);
+        m_extra.push_back(object);
+        return object;
+    }
+
+    Velkor::CamBuilder::FeedsBaseBuilder* holdFeeds()
+    {
+        auto* feeds = make<Velkor::CamBuilder::FeedsBaseBuilder>("Velkor::CamBuilder::FeedsBaseBuilder");
+        m_planar->SetFeedsBuilder(feeds);
+        return feeds;
     }
 
     // Later dialogs open on a parameter object of `paramClass`.
@@ -68,13 +86,18 @@ protected:
         return cut()->GetCornerControlBuilder();
     }
 
-    Velkor::CamUI::PlanarOperation* open(std::initializer_list<int> codes,
-                                         const char* className = "Velkor::CamUI::PlanarOperation")
+    // Opens a dialog of `className` on an item list of `codes`.
+    void openItems(std::initializer_list<int> codes, const char* className)
     {
         m_items = std::make_unique<ItemList>(std::initializer_list<std::pair<int, const char*>>{});
         for (int code : codes)
             m_items->add(code);
         DialogTest::open(*m_items, className);
+    }
+
+    Velkor::CamUI::PlanarOperation* open(std::initializer_list<int> codes)
+    {
+        openItems(codes, "Velkor::CamUI::PlanarOperation");
         return dialog();
     }
 
@@ -102,4 +125,5 @@ protected:
 
     Velkor::CamBuilder::PlanarOperationBuilder* m_planar = nullptr;
     std::unique_ptr<ItemList> m_items;
+    std::vector<Velkor::OM::Object*> m_extra;
 };
