@@ -349,7 +349,7 @@ void PlanarOperation::CreateReports()
         m_controlGeomPoint->set_visibility(false);
     set_m_controlGeomLevel(Velkor::UICOMP_buttonFactory::ActionIcon("Cut Levels", "levels_auto"));
     if (PMOP_is_plunge_milling(m_paramObject))
-        m_controlGeomLevel->set_title("Plunge Levels");
+        m_controlGeomLevel->set_label("Plunge Levels");
 
     set_m_cutOrder(MakeChoice("Cut Order", {"Level First", "Depth First", "Depth First Always"}));
     m_cutOrder->set_value(UnjournalledMillCutValue(cut, 3));
@@ -393,7 +393,7 @@ void PlanarOperation::UpdateVolumeLabel()
         return;
     Velkor::CamBuilder::MinCutVolume* volume = cut->GetMinCutVolume();
     if (!volume->GetSuppressionStatus() || PMOP_ask_path_state(m_paramObject) == PlanarNotUsedState) {
-        m_minimumVolumeLabel->set_title("Volume Removed: Unknown");
+        m_minimumVolumeLabel->set_label("Volume Removed: Unknown");
         return;
     }
     int percent = 0;
@@ -403,7 +403,7 @@ void PlanarOperation::UpdateVolumeLabel()
     }
     char text[134];
     std::snprintf(text, sizeof text, "%s: %3d%%", "Volume Removed", percent);
-    m_minimumVolumeLabel->set_title(text);
+    m_minimumVolumeLabel->set_label(text);
 }
 
 void PlanarOperation::UpdateShortestToolLabel()
@@ -414,12 +414,12 @@ void PlanarOperation::UpdateShortestToolLabel()
     const double length = builder->GetMinimumToolLength();
     const bool report = Velkor::CamBuilder::FlagProperty(*builder, "tool_minimum_length_usage", false);
     if (!report || PMOP_ask_path_state(m_paramObject) == PlanarNotUsedState || std::abs(length) <= PlanarZeroTolerance) {
-        m_minToolLabel->set_title("Length: Unknown");
+        m_minToolLabel->set_label("Length: Unknown");
         return;
     }
     std::string text;
     Velkor::Cam::CAM_RoundMinToolLength(length, "Length", &text);
-    m_minToolLabel->set_title(text.c_str());
+    m_minToolLabel->set_label(text.c_str());
 }
 
 void PlanarOperation::CreateLevelWidgets()
