@@ -1,5 +1,6 @@
 #include "cutting/CamUI_BndWallCleanCi.hxx"
 
+#include "artisan/Builder.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
