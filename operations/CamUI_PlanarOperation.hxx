@@ -215,6 +215,8 @@ private:
     void OpenNonCuttingMoves();
     void CheckBlankOverhang();
     void OnBoundaryGeometry(bool& handled, bool& resetResult);
+    bool OnCommonDepthPerCut();
+    void CreateCutLevelType();
     // The tolerant-machining condition of the visibility rules.
     bool TolerantMachining() const;
     bool Query(int role) const;
