@@ -178,6 +178,8 @@ public:
     CutPattern* GetCutPattern() const { return m_pmopCutPattern; }
     Stepover* GetBoundaryStepover() const { return m_bndStepover; }
     Stepover* GetAreaStepover() const { return m_pmopAmStepover; }
+    Stepover* GetCommonDepth() const { return m_clvGlobalCutDepth; }
+    Velkor::UICOMP_enum* GetCutLevelType() const { return m_clvRangeSubdivType; }
     CutAngle* GetCutAngle() const { return m_cutAngle; }
     InOutTolerance* GetTolerances() const { return m_tolInOut; }
     Slowdowns* GetSlowdowns() const { return m_slowdowns; }
