@@ -1,6 +1,7 @@
 #include "artisan/OperationBuilder.hxx"
 
 #include "artisan/GeometryBuilders.hxx"
+#include "artisan/Inheritable.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/Param.hxx"
 #include "scribe/Journal.hxx"
@@ -84,6 +85,24 @@ void FeedsBaseBuilder::SetFromUI(bool fromUi)
 {
     standin::record("FeedsBaseBuilder::SetFromUI", standin::args(this, fromUi));
     m_fromUi = fromUi;
+}
+
+InheritableFeedBuilder* FeedsBaseBuilder::GetCutFeedBuilder()
+{
+    OM::Object* feed = m_cutFeed ? OM_ask_object_of_tag(m_cutFeed) : nullptr;
+    if (!feed) {
+        feed = host_create<OM::Object>("Velkor::CamBuilder::InheritableFeedBuilder");
+        m_cutFeed = OM_ask_object_tag(feed);
+    }
+    return static_cast<InheritableFeedBuilder*>(feed);
+}
+
+void FeedsBaseBuilder::cascade_destroy()
+{
+    if (OM::Object* feed = m_cutFeed ? OM_ask_object_of_tag(m_cutFeed) : nullptr)
+        OM_delete_object(feed);
+    m_cutFeed = 0;
+    CamBuilder::cascade_destroy();
 }
 
 void FeedsBaseBuilder::SetModified(bool modified)

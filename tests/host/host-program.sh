@@ -645,6 +645,37 @@ milling-panels)
     run 1 open Velkor::CamUI::CuttingTestDialog --items "$work/items" --script "$work/script"
     stderr_mentions "button with the icon \"edit\" is not in the dialog"
     ;;
+planar-operation)
+    # A planar operation dialog: "Cutting Parameters" runs the flat list of
+    # its cut method on the same builder, where the boundary approximation is
+    # switched on; "Non Cutting Moves" opens by class name on the non-cutting
+    # builder, where closed areas plunge; "Machine Control" is cancelled; then
+    # Generate and OK.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::PlanarOperation --items "$examples/planar-operation.items" \
+        --host "$examples/planar-operation.host" --script "$examples/planar-operation.script"
+    has_line "  Velkor::UICOMP_button \"Cut Levels\""
+    has_pattern '^UI_CAM_run_component_dialog\("Velkor::CamUI::PlanarOperation", '
+    has_line 'CMEM_private_delete_pool("PlanarOperation Cutting dialog pool")'
+    # The next dialog made on the builder shows the approximation on as it binds its toggle.
+    grep -A1 '"boundary_approximation")$' "$work/out" | grep -qE '^UICOMP_toggle::set_value\(.*, true\)$' ||
+        fail "no dialog showed the boundary approximation on"
+    has_pattern '^UIFW_edit_command\("Velkor::CamUI::NcmPlanar", Velkor::CamBuilder::NcmPlanarBuilder#[0-9]+\)'
+    has_pattern '^JAM:CAM.NcmPlanarEngRetBuilder 2\([0-9]+, 10\) -> 0$'
+    has_line 'CMEM_private_delete_pool("Planar Operation Machine Control pool")'
+    has_line "UI_OPER_ask_generate_ok() -> 1"
+    # A step inside a sub-dialog reaches only what that dialog shows.
+    printf 'press-and-set "Cutting Parameters" "Cut Angle" 30\n' >"$work/inside.script"
+    run 1 open Velkor::CamUI::PlanarOperation --items "$examples/planar-operation.items" \
+        --host "$examples/planar-operation.host" --script "$work/inside.script"
+    stderr_mentions 'in the dialog of "Cutting Parameters"'
+    printf 'press-and-set "Cutting Parameters" 30\n' >"$work/short.script"
+    run 2 open Velkor::CamUI::PlanarOperation --items "$examples/planar-operation.items" --script "$work/short.script"
+    stderr_mentions "short.script:1:"
+    printf 'planar-cut-method 11\n' >"$work/method.host"
+    run 2 open Velkor::CamUI::PlanarOperation --items "$examples/planar-operation.items" --host "$work/method.host"
+    stderr_mentions "method.host:1: planar-cut-method: not a cut method (0 to 10): 11"
+    ;;
 noncutting)
     # The planar "Non Cutting Moves" dialog on a planar operation's
     # non-cutting builder: its pages, engage and retract types, a region
