@@ -1403,7 +1403,7 @@ bool PlanarOperation::OnCommonDepthPerCut()
             return false;
     }
     if (levels->GetResetFlag()) {
-        Journalled("CAM.CutLevel")->Call(4, {OM_ask_object_tag(levels)});
+        Journalled("CAM.CutLevel")->Call(Velkor::CamBuilder::CutLevelApplyDepthPerCut, {OM_ask_object_tag(levels)});
         double value = 0.0;
         if (!depth->Evaluate(&value))
             UIFW_ask_uifw()->ShowError("Cut levels cannot be displayed until tool is specified.");

@@ -75,8 +75,14 @@ const int cutLevelJournal = [] {
         b.ApplyCommonDepthPerCut();
         return 0;
     });
-    install_cut_level_operation(CutLevelPrepareDefaults,
-                                [](CutLevel& b, const CutLevelArguments&) { return b.PrepareDefaultLevels() ? 1 : 0; });
+    // The opening dialogs read the answer from a one-byte out flag; the
+    // result says the same.
+    install_cut_level_operation(CutLevelPrepareDefaults, [](CutLevel& b, const CutLevelArguments& a) {
+        const int done = b.PrepareDefaultLevels() ? 1 : 0;
+        if (int* const* flag = scribe::argument<int*>(a, 1); flag && *flag)
+            **flag = done;
+        return done;
+    });
     install_cut_level_operation(CutLevelAddAtDepth, [](CutLevel& b, const CutLevelArguments& a) {
         double d1 = 0.0, d2 = 0.0;
         const double* depth = number_argument(a, 1, d1);

@@ -27,18 +27,19 @@ namespace Velkor::CamBuilder {
 class CutLevel;
 class InheritableToolDepBuilder;
 
-// The journalled operations of "CAM.CutLevel", by number.
+// The journalled operations of "CAM.CutLevel", by number. The milling
+// operation dialogs call two of them by their numbers (4 and 13).
 enum CutLevelOperation : int {
     CutLevelSetRangeType = 1,        // builder, range type
-    CutLevelApplyDepthPerCut = 2,    // builder
-    CutLevelPrepareDefaults = 3,     // builder -> 1 done, 0 not
-    CutLevelAddAtDepth = 4,          // builder, depth, depth per cut, reference, preceding index -> index or -1
-    CutLevelAddAtObject = 5,         // builder, object, depth per cut -> index or -1
-    CutLevelDeleteRange = 6,         // builder, index
-    CutLevelSetRangeDepth = 7,       // builder, index, depth, reference
-    CutLevelSetRangeDepthPerCut = 8, // builder, index, depth per cut
-    CutLevelSetRangeObject = 9,      // builder, index, object
-    CutLevelSetTopObject = 10,       // builder, object or 0
+    CutLevelAddAtDepth = 2,          // builder, depth, depth per cut, reference, preceding index -> index or -1
+    CutLevelAddAtObject = 3,         // builder, object, depth per cut -> index or -1
+    CutLevelApplyDepthPerCut = 4,    // builder
+    CutLevelDeleteRange = 5,         // builder, index
+    CutLevelSetRangeDepth = 6,       // builder, index, depth, reference
+    CutLevelSetRangeDepthPerCut = 7, // builder, index, depth per cut
+    CutLevelSetRangeObject = 8,      // builder, index, object
+    CutLevelSetTopObject = 9,        // builder, object or 0
+    CutLevelPrepareDefaults = 13,    // builder[, int* done] -> 1 done, 0 not
 };
 
 // The "Measured From" references of a depth.

@@ -186,7 +186,7 @@ TEST_F(CutLevelDialogTest, ANewCommonDepthPerCutAsksBeforeReplacingLocalOnes)
     EXPECT_EQ(ranges()[0].second, 2.0);
 
     set(commonDistance(), "4");
-    EXPECT_EQ(cutLevelCalls().back(), "CAM.CutLevel 2 (" + tag() + ")");
+    EXPECT_EQ(cutLevelCalls().back(), "CAM.CutLevel 4 (" + tag() + ")");
     EXPECT_EQ(ranges(), (std::vector<std::pair<double, double>>{{10, 4}, {25, 4}, {40, 4}}));
     EXPECT_EQ(shownRows()[0][2], "4.000000");
     // Every range uses it now: the next change is not asked.

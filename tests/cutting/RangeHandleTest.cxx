@@ -51,11 +51,11 @@ TEST_F(RangeHandleTest, DraggingOrTypingInTheHandleWritesWhatTypingInTheRowWrite
         double depth;
         double perCut;
     } cases[] = {
-        {"depth typed in the row", [this] { edit(1, "Range Depth", "20"); }, "7 (%s, 1, 20, 0)", 20, 5},
-        {"depth typed in the box", [this] { typeInBox(rangeHandle(), 0, 20.0); }, "7 (%s, 1, 20, 0)", 20, 5},
-        {"handle dragged 5 up", [this] { dragRange(5.0); }, "7 (%s, 1, 20, 0)", 20, 5},
-        {"depth per cut typed in the row", [this] { edit(1, "Depth per Cut", "4"); }, "8 (%s, 1, 4)", 25, 4},
-        {"depth per cut typed in the box", [this] { typeInBox(rangeHandle(), 1, 4.0); }, "8 (%s, 1, 4)", 25, 4},
+        {"depth typed in the row", [this] { edit(1, "Range Depth", "20"); }, "6 (%s, 1, 20, 0)", 20, 5},
+        {"depth typed in the box", [this] { typeInBox(rangeHandle(), 0, 20.0); }, "6 (%s, 1, 20, 0)", 20, 5},
+        {"handle dragged 5 up", [this] { dragRange(5.0); }, "6 (%s, 1, 20, 0)", 20, 5},
+        {"depth per cut typed in the row", [this] { edit(1, "Depth per Cut", "4"); }, "7 (%s, 1, 4)", 25, 4},
+        {"depth per cut typed in the box", [this] { typeInBox(rangeHandle(), 1, 4.0); }, "7 (%s, 1, 4)", 25, 4},
     };
     for (const auto& c : cases) {
         reopen();
@@ -81,7 +81,7 @@ TEST_F(RangeHandleTest, ADragInStepsWritesWhereItEnds)
     EXPECT_EQ(rangeHandle()->GetHandleEvent(), HandleNone);
     frameset::user_drags(rangeHandle()->GetDragHandle(), 2.0, true);
     m_session->idle();
-    EXPECT_EQ(cutLevelCalls(), std::vector<std::string>{"CAM.CutLevel 7 (" + tag() + ", 0, 5, 0)"});
+    EXPECT_EQ(cutLevelCalls(), std::vector<std::string>{"CAM.CutLevel 6 (" + tag() + ", 0, 5, 0)"});
     EXPECT_EQ(ranges()[0].first, 5.0);
 }
 
@@ -143,7 +143,7 @@ TEST_F(RangeHandleTest, TheTopIsAFaceOrADatumPlaneNormalToTheToolAxis)
     const Velkor::OM::tag_t wall = vellum::make_datum_plane("WALL", 20.0, Across);
     open();
     selectTop(face);
-    EXPECT_EQ(cutLevelCalls().back(), "CAM.CutLevel 10 (" + tag() + ", " + std::to_string(face) + ")");
+    EXPECT_EQ(cutLevelCalls().back(), "CAM.CutLevel 9 (" + tag() + ", " + std::to_string(face) + ")");
     EXPECT_EQ(m_builder->GetTopZc(), 48.0);
     EXPECT_EQ(shownRows()[0][1], "8.000000");
 
@@ -159,7 +159,7 @@ TEST_F(RangeHandleTest, TheTopIsAFaceOrADatumPlaneNormalToTheToolAxis)
 
     // Cleared, the top is the part's again.
     selectTop(0);
-    EXPECT_EQ(cutLevelCalls().back(), "CAM.CutLevel 10 (" + tag() + ", 0)");
+    EXPECT_EQ(cutLevelCalls().back(), "CAM.CutLevel 9 (" + tag() + ", 0)");
     EXPECT_EQ(m_builder->GetTopZc(), 50.0);
     EXPECT_EQ(shownRows()[0][1], "10.000000");
 }
@@ -183,7 +183,7 @@ TEST_F(RangeHandleTest, ARangeIsDefinedByAFaceOrADatumPlaneNormalToTheToolAxis)
     std::string problem;
     ASSERT_TRUE(row(2)->AskRangeSelection()->user_select(floor, problem)) << problem;
     m_session->idle();
-    EXPECT_EQ(cutLevelCalls().back(), "CAM.CutLevel 9 (" + tag() + ", 2, " + std::to_string(floor) + ")");
+    EXPECT_EQ(cutLevelCalls().back(), "CAM.CutLevel 8 (" + tag() + ", 2, " + std::to_string(floor) + ")");
     EXPECT_EQ(ranges()[2].first, 35.0);
     const std::size_t calls = cutLevelCalls().size();
     ASSERT_TRUE(row(0)->AskRangeSelection()->user_select(wall, problem)) << problem;

@@ -60,7 +60,7 @@ TEST_F(RangeListTest, TheRangeModelRoundTripAsTheListShowsIt)
     addAfterSecond();
     edit(2, "Measured From", "Current Range Bottom");
     edit(2, "Range Depth", "5");
-    EXPECT_EQ(cutLevelCalls(), std::vector<std::string>{"CAM.CutLevel 4 (" + tag() + ", 5, 5, 2, 1)"});
+    EXPECT_EQ(cutLevelCalls(), std::vector<std::string>{"CAM.CutLevel 2 (" + tag() + ", 5, 5, 2, 1)"});
     EXPECT_EQ(ranges(), (std::vector<std::pair<double, double>>{{10, 2}, {25, 5}, {30, 5}, {40, 5}}));
     EXPECT_EQ(shownRows(), (Rows{ThreeRanges[0], ThreeRanges[1], {"3", "30.000000", "5.000000"}, {"4", "40.000000", "5.000000"}}));
     EXPECT_TRUE(list()->ask_add_button_sensitivity());
@@ -86,9 +86,9 @@ TEST_F(RangeListTest, TheRangeModelRoundTripAsTheListShowsIt)
     EXPECT_EQ(shownRows()[1], (std::vector<std::string>{"2", "20.000000", "5.000000"}));
     const std::vector<std::string> calls = cutLevelCalls();
     EXPECT_EQ(std::vector<std::string>(calls.begin() + 1, calls.end()),
-              (std::vector<std::string>{"CAM.CutLevel 7 (" + tag() + ", 0, 15, 0)",
-                                        "CAM.CutLevel 8 (" + tag() + ", 0, 3)", "CAM.CutLevel 6 (" + tag() + ", 3)",
-                                        "CAM.CutLevel 7 (" + tag() + ", 1, 20, 0)"}));
+              (std::vector<std::string>{"CAM.CutLevel 6 (" + tag() + ", 0, 15, 0)",
+                                        "CAM.CutLevel 7 (" + tag() + ", 0, 3)", "CAM.CutLevel 5 (" + tag() + ", 3)",
+                                        "CAM.CutLevel 6 (" + tag() + ", 1, 20, 0)"}));
 }
 
 // A new range's own top is the bottom of the range it follows: "Current Range
@@ -109,7 +109,7 @@ TEST_F(RangeListTest, ANewRangeTypedFromAnyReferenceLandsWhereTheUserMeantIt)
         addAfterSecond();
         edit(2, "Measured From", c.reference);
         edit(2, "Range Depth", c.typed);
-        EXPECT_EQ(cutLevelCalls().back(), "CAM.CutLevel 4 (" + tag() + ", " + c.typed + ", 5, " +
+        EXPECT_EQ(cutLevelCalls().back(), "CAM.CutLevel 2 (" + tag() + ", " + c.typed + ", 5, " +
                                               std::to_string(c.passed) + ", 1)")
             << c.reference;
         EXPECT_EQ(ranges()[2].first, 30.0) << c.reference;
@@ -125,7 +125,7 @@ TEST_F(RangeListTest, AnAddTheBuilderRefusesIsReportedAndTheNewRowStays)
     RangeDefinition* added = row(2);
     Velkor::CamBuilder::RangeDefinition* temporary = added->AskRange();
     edit(2, "Range Depth", "40");
-    EXPECT_EQ(cutLevelCalls(), std::vector<std::string>{"CAM.CutLevel 4 (" + tag() + ", 40, 5, 0, 1)"});
+    EXPECT_EQ(cutLevelCalls(), std::vector<std::string>{"CAM.CutLevel 2 (" + tag() + ", 40, 5, 0, 1)"});
     EXPECT_EQ(standin::count("UIFW::ShowError"), 1u);
     EXPECT_EQ(m_builder->GetNumberOfRanges(), 3);
     ASSERT_EQ(row(2), added);

@@ -486,11 +486,11 @@ cut-levels)
     examples=$(dirname "$0")/../../examples
     run 0 open Velkor::CamUI::CutLevel --items "$examples/cut-levels.items" --host "$examples/cut-levels.host" \
         --script "$examples/cut-levels.script"
-    has_line "JAM:CAM.CutLevel 4(102, 5, 5, 2, 1) -> 2"
-    has_line "JAM:CAM.CutLevel 7(102, 0, 15, 0) -> 0"
-    has_line "JAM:CAM.CutLevel 7(102, 0, 12, 0) -> 0"
-    has_line "JAM:CAM.CutLevel 6(102, 3) -> 0"
-    has_line "JAM:CAM.CutLevel 9(102, 2, 2118123521) -> 0"
+    has_line "JAM:CAM.CutLevel 2(102, 5, 5, 2, 1) -> 2"
+    has_line "JAM:CAM.CutLevel 6(102, 0, 15, 0) -> 0"
+    has_line "JAM:CAM.CutLevel 6(102, 0, 12, 0) -> 0"
+    has_line "JAM:CAM.CutLevel 5(102, 3) -> 0"
+    has_line "JAM:CAM.CutLevel 8(102, 2, 2118123521) -> 0"
     has_line "CutLevel::SetDisplayOrigin(Velkor::CamBuilder::CutLevel#102, 60, 0, 15)"
     has_line "    - | 1 | 12.000000 | 2.000000 [selected]"
     has_line "    - | 3 | 35.000000 | 5.000000"
@@ -519,8 +519,8 @@ cancel
 SCRIPT
     run 0 open Velkor::CamUI::CutLevel --items "$examples/cut-levels.items" --host "$work/host" --script "$work/script"
     has_pattern '^UICOMP::set_title\(Velkor::CamUI::CutLevel#[0-9]+, "Plunge Levels"\)$'
-    has_line "JAM:CAM.CutLevel 4(102, 40, 5, 0, 1) -> -1"
-    has_line "JAM:CAM.CutLevel 4(102, 32, 5, 0, 1) -> 2"
+    has_line "JAM:CAM.CutLevel 2(102, 40, 5, 0, 1) -> -1"
+    has_line "JAM:CAM.CutLevel 2(102, 32, 5, 0, 1) -> 2"
     has_line "UIFW::ShowError(\"The distance below the last range cannot be negative.\")"
     has_line "JAM:CAM.InheritableDoubleBuilder 2(108, 2) -> 0"
     # The warning's text breaks its line in two.
@@ -528,7 +528,7 @@ SCRIPT
     grep -qF "JAM:CAM.CutLevel 1(" "$work/out" && fail "a declined range type was set"
     has_line "DepthPerCut::Restore(Velkor::CamBuilder::DepthPerCut#106)"
     has_line "UIFW::ShowError(\"The datum plane must be normal to the current tool axis.\")"
-    has_line "JAM:CAM.CutLevel 10(102, 2118123521) -> 0"
+    has_line "JAM:CAM.CutLevel 9(102, 2118123521) -> 0"
     has_line "    - | 1 | 16.000000 | 2.000000"
     has_line "CutLevel::SetDisplayOrigin(Velkor::CamBuilder::CutLevel#102, 70, 0, 10)"
     has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::CutLevel#[0-9]+\)$'
