@@ -1,10 +1,64 @@
 #include "machina/RegionListPreview.hxx"
 
+#include <map>
+#include <memory>
 #include <utility>
 
 #include "kernos/Memory.hxx"
 #include "machina/Geometry.hxx"
+#include "machina/Param.hxx"
 #include "standin/Standin.hxx"
+
+namespace {
+
+struct OperationCutRegions {
+    std::unique_ptr<machina::CutRegionList> regions;
+    Velkor::Cam::LevelPlanes planes;
+    std::array<double, 3> axis{0.0, 0.0, 1.0};
+};
+
+struct CutRegionState {
+    std::map<Velkor::OM::tag_t, OperationCutRegions> operations;
+    std::map<std::pair<Velkor::OM::tag_t, int>, std::vector<Velkor::OM::tag_t>> bodies;
+    std::unique_ptr<machina::BodyList> askedBodies;
+};
+
+CutRegionState& cutRegionState()
+{
+    static CutRegionState state;
+    return state;
+}
+
+const int RegionListPreviewResetHook = [] {
+    standin::on_reset([] { cutRegionState() = CutRegionState{}; });
+    return 0;
+}();
+
+} // namespace
+
+int PMOP_fc_display_cut_regions(Velkor::PARAM* operation, Velkor::Cam::IPreviewRegionDisplayFtor* preview)
+{
+    standin::record("PMOP_fc_display_cut_regions", standin::args(operation));
+    if (!operation || !preview)
+        return 1;
+    auto found = cutRegionState().operations.find(OM_ask_object_tag(operation));
+    OperationCutRegions* computed = found == cutRegionState().operations.end() ? nullptr : &found->second;
+    const std::array<double, 3> axis = computed ? computed->axis : std::array<double, 3>{0.0, 0.0, 1.0};
+    preview->Display(computed ? computed->regions->list() : nullptr, computed ? &computed->planes : nullptr,
+                     axis.data(), PMOP_fc_ask_geometry_bodies(operation, 3001));
+    return 0;
+}
+
+const CAM_body_list_s* PMOP_fc_ask_geometry_bodies(Velkor::PARAM* operation, int type)
+{
+    standin::record("PMOP_fc_ask_geometry_bodies", standin::args(operation, type));
+    CutRegionState& state = cutRegionState();
+    auto found = state.bodies.find({OM_ask_object_tag(operation), type});
+    if (found == state.bodies.end() || found->second.empty())
+        return nullptr;
+    state.askedBodies = std::make_unique<machina::BodyList>(found->second);
+    return state.askedBodies->list();
+}
 
 RING_header_s* CAM_cut_region_ask_boundary(const CAM_cut_region_s* region)
 {
@@ -62,6 +116,22 @@ const CAM_body_list_s* BodyList::list()
     }
     m_list = CAM_body_list_s{m_count, m_nodes.empty() ? nullptr : m_nodes.data()};
     return &m_list;
+}
+
+void set_cut_regions(Velkor::PARAM* operation, const std::vector<std::vector<std::string>>& regions,
+                     const Velkor::Cam::LevelPlanes& planes, const std::array<double, 3>& axis)
+{
+    OperationCutRegions& computed = cutRegionState().operations[OM_ask_object_tag(operation)];
+    computed.regions = std::make_unique<CutRegionList>();
+    for (const std::vector<std::string>& curves : regions)
+        computed.regions->add_region(curves);
+    computed.planes = planes;
+    computed.axis = axis;
+}
+
+void set_geometry_bodies(Velkor::PARAM* operation, int type, std::vector<Velkor::OM::tag_t> bodies)
+{
+    cutRegionState().bodies[{OM_ask_object_tag(operation), type}] = std::move(bodies);
 }
 
 } // namespace machina

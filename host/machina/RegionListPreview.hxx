@@ -70,6 +70,18 @@ protected:
 
 } // namespace Velkor::Cam
 
+namespace Velkor {
+class PARAM;
+}
+
+// The cut regions of a face-milling operation, computed now and handed to
+// the preview's Display with the level planes, their axis and the
+// operation's blank bodies: 0, or an error code (nothing displayed).
+int PMOP_fc_display_cut_regions(Velkor::PARAM* operation, Velkor::Cam::IPreviewRegionDisplayFtor* preview);
+// The bodies of the operation's geometry of a type (3001: blank) as a host
+// list, null when it has none; valid until the next call or reset.
+const CAM_body_list_s* PMOP_fc_ask_geometry_bodies(Velkor::PARAM* operation, int type);
+
 namespace machina {
 
 // Stand-in: a region list, and a body list, that own their nodes (and the
@@ -109,5 +121,11 @@ private:
     int m_count;
     CAM_body_list_s m_list{};
 };
+
+// Stand-in: the regions (each the curves of its boundary), level planes and
+// axis the operation's computation finds, and the bodies of its geometry.
+void set_cut_regions(Velkor::PARAM* operation, const std::vector<std::vector<std::string>>& regions,
+                     const Velkor::Cam::LevelPlanes& planes, const std::array<double, 3>& axis);
+void set_geometry_bodies(Velkor::PARAM* operation, int type, std::vector<Velkor::OM::tag_t> bodies);
 
 } // namespace machina
