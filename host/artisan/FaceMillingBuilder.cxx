@@ -18,13 +18,29 @@ const int floorMillingBuilderClass [[maybe_unused]] = OM::registry::add_host_cla
 const int floorWallMillingBuilderClass [[maybe_unused]] = OM::registry::add_host_class_of<FloorWallMillingBuilder>(
     "Velkor::CamBuilder::FloorWallMillingBuilder", "Velkor::CamBuilder::FloorMillingBuilder");
 
-enum FaceMillingPart { RoundPointPart, WallBlankThicknessPart };
+enum FaceMillingPart { RoundPointPart, WallBlankThicknessPart, ToolRunOnPart, ToolRunOffPart, SinglePassOffsetPart };
+constexpr const char* FaceToolDepClass = "Velkor::CamBuilder::InheritableToolDepBuilder";
 
 } // namespace
 
 RoundPointBuilder* FaceMillingBuilder::GetRoundPointBuilder()
 {
     return m_faceParts.Get<RoundPointBuilder>(RoundPointPart, "Velkor::CamBuilder::RoundPointBuilder");
+}
+
+InheritableToolDepBuilder* FaceMillingBuilder::GetToolRunOn()
+{
+    return m_faceParts.Get<InheritableToolDepBuilder>(ToolRunOnPart, FaceToolDepClass);
+}
+
+InheritableToolDepBuilder* FaceMillingBuilder::GetToolRunOff()
+{
+    return m_faceParts.Get<InheritableToolDepBuilder>(ToolRunOffPart, FaceToolDepClass);
+}
+
+InheritableToolDepBuilder* FaceMillingBuilder::GetSinglePassOffset()
+{
+    return m_faceParts.Get<InheritableToolDepBuilder>(SinglePassOffsetPart, FaceToolDepClass);
 }
 
 void FaceMillingBuilder::cascade_destroy()
