@@ -75,6 +75,13 @@ void FloorMillingBuilder::SetPerformanceHit(bool hit)
 
 bool FloorMillingBuilder::GetExtendWalls() const { return FlagProperty(*this, "extend_walls", false); }
 
+bool FloorMillingBuilder::CheckThicknessFault(InheritableDoubleBuilder* thickness) const
+{
+    const bool fault = thickness && thickness->GetValue() < -1e-10;
+    standin::record("FloorMillingBuilder::CheckThicknessFault", standin::args(this, thickness), standin::arg_text(fault));
+    return fault;
+}
+
 InheritableDoubleBuilder* FloorWallMillingBuilder::GetWallBlankThickness()
 {
     return Parts().Get<InheritableDoubleBuilder>(WallBlankThicknessPart, "Velkor::CamBuilder::InheritableDoubleBuilder");

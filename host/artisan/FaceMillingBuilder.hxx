@@ -54,6 +54,9 @@ public:
     void SetPerformanceHit(bool hit);
     // The widget bound to "extend_walls" writes this.
     bool GetExtendWalls() const;
+    // The builder's check of a floor or wall blank thickness: true when it
+    // is faulty (below zero).
+    bool CheckThicknessFault(InheritableDoubleBuilder* thickness) const;
 
 protected:
     using FaceMillingBuilder::FaceMillingBuilder;

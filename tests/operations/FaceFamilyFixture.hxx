@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DialogFixture.hxx"
+#include "artisan/PlanarOperationBuilder.hxx"
 #include "framework/CamUI_Cstd.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Memory.hxx"
@@ -34,6 +35,8 @@ protected:
         m_param->SetTypeName(name);
         auto* builder = host_create<B>(builderClass);
         builder->SetParamObject(m_param);
+        // The operation's cut parameters are its milling cut parameters, as in the host.
+        builder->SetCutParameters(builder->GetMillCutParameters());
         m_builder = builder;
         m_data = Velkor::CamUI::CstdBuilderDataObjectFactory::Create(m_builder);
         m_data->SetTitle(name);
