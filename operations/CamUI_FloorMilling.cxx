@@ -167,6 +167,11 @@ void FloorMilling::CreatePreview(Velkor::CamBuilder::FloorMillingBuilder* builde
     auto* kept = m_dataObject ? static_cast<Velkor::Cam::IPreviewRegionDisplayFtor*>(m_dataObject->GetCustomData())
                               : nullptr;
     if (kept) {
+        // The rebuild this dialog comes from is over: the data object hands
+        // the preview on and asks for no further rebuild, so that a final
+        // close deletes the preview.
+        m_dataObject->SetCustomData(nullptr);
+        m_dataObject->SetRebuildDialog(false);
         builder->SetPreviewDisplayFtor(kept);
         if (!kept->IsOutOfDate() && IsA(m_paramObject, "Velkor::PMOP_fc"))
             kept->SetBlankBodies(PMOP_fc_ask_geometry_bodies(m_paramObject, BlankGeometryType));
@@ -182,16 +187,17 @@ void FloorMilling::CreatePreview(Velkor::CamBuilder::FloorMillingBuilder* builde
 }
 
 // The preview passes to the rebuilt dialog with the data object; a final
-// close deletes it.
+// close deletes it. A dialog that may not preview (a sub-dialog on the same
+// builder) leaves the preview of the dialog that made it alone.
 void FloorMilling::implement_destroy()
 {
     UnregisterRedraw();
     Velkor::CamBuilder::FloorMillingBuilder* builder = GetFloorMillingBuilder();
     Velkor::Cam::IPreviewRegionDisplayFtor* preview = builder ? builder->GetPreviewDisplayFtor() : nullptr;
-    if (!preview)
+    if (!preview || !IsPreviewAllowed())
         return;
     builder->SetPreviewDisplayFtor(nullptr);
-    if (IsPreviewAllowed() && m_dataObject && m_dataObject->GetRebuildDialog()) {
+    if (m_dataObject && m_dataObject->GetRebuildDialog()) {
         if (builder->GetParameterChanged()) {
             preview->SetOutOfDate(true);
             builder->SetParameterChanged(false);

@@ -210,4 +210,181 @@ TEST_F(FloorMillingTest, AChangeRedrawsTheRegionsWhileThePreviewIsOnAndClearsThe
     EXPECT_TRUE(topica::body_look(blank).blanked);
 }
 
+TEST_F(FloorMillingTest, ASlowPreviewTurnedOffByTheUserStaysOff)
+{
+    const struct {
+        int answer;
+        bool stillOn;
+    } cases[] = {{-2, false}, {-3, true}};
+    computeOneRegionWithBlank();
+    machenv::set_floor_wall_initial_preview(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        open({4287});
+        builder->SetPerformanceHit(true);
+        standin::script_answer("MT_user_controlled_message", c.answer);
+        user_sets(reachable("Extend Walls"), "1");
+        ASSERT_EQ(standin::calls("MT_user_controlled_message").size(), 1u);
+        EXPECT_EQ(standin::calls("MT_user_controlled_message")[0].args,
+                  "\"CamUI_FloorMilling_Preview\", 2, \"Preview\", \"The preview will be slow. Do you want preview to "
+                  "be turned off?\", 1, 1");
+        EXPECT_FALSE(builder->GetPerformanceHit());
+        EXPECT_EQ(builder->GetPreviewStatus(), c.stillOn);
+        EXPECT_EQ(dialog()->GetCamPreviewBlock()->AskDynamicValue(), c.stillOn);
+        EXPECT_EQ(topica::preview_bodies(), c.stillOn ? 1 : 0);
+        m_session.reset();
+        standin::reset();
+        computeOneRegionWithBlank();
+        machenv::set_floor_wall_initial_preview(true);
+    }
+}
+
+// The preview passes to the rebuilt dialog; closing the dialog deletes it
+// and gives the blank bodies back their own look.
+TEST_F(FloorMillingTest, ARebuildKeepsThePreviewAndTheFinalCloseDeletesIt)
+{
+    const OM::tag_t blank = computeOneRegionWithBlank();
+    const topica::BodyLook before = topica::body_look(blank);
+    machenv::set_floor_wall_initial_preview(true);
+    open({4287});
+    user_sets(reachable("Extend Walls"), "1");
+    Cam::IPreviewRegionDisplayFtor* preview = dialog()->GetPreview();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_EQ(topica::preview_bodies(), 1);
+
+    builder->SetParameterChanged(true);
+    dialog()->RebuildDialog();
+    m_session->idle();
+    EXPECT_EQ(dialog()->GetPreview(), preview);
+    EXPECT_TRUE(preview->IsOutOfDate());
+    EXPECT_EQ(m_data->GetCustomData(), nullptr);
+
+    m_session.reset();
+    EXPECT_EQ(builder->GetPreviewDisplayFtor(), nullptr);
+    EXPECT_EQ(m_data->GetCustomData(), nullptr);
+    EXPECT_EQ(topica::preview_bodies(), 0);
+    EXPECT_EQ(topica::kernel_solids(), 0);
+    EXPECT_EQ(topica::body_look(blank), before);
+}
+
+TEST_F(FloorMillingTest, TheDisplayRefreshRedrawsPlanesOrTheWholePreviewWhileTheDialogIsActive)
+{
+    computeOneRegionWithBlank();
+    machenv::set_floor_wall_initial_preview(true);
+    open({4287});
+    dialog()->reactivate();
+    ASSERT_TRUE(dialog()->IsRedrawRegistered());
+    ASSERT_EQ(navis::refresh_callbacks(), 1);
+    const std::size_t drawn = standin::count("PMOP_fc_display_cut_regions");
+
+    dialog()->GetPreview()->SetOutOfDate(false);
+    navis::run_refresh_callbacks();
+    EXPECT_EQ(standin::count("PMOP_fc_display_cut_regions"), drawn);
+    EXPECT_EQ(frameset::temporary_planes().size(), 1u);
+
+    dialog()->GetPreview()->SetOutOfDate(true);
+    navis::run_refresh_callbacks();
+    EXPECT_EQ(standin::count("PMOP_fc_display_cut_regions"), drawn + 1);
+    EXPECT_TRUE(dialog()->IsPreviewSkipped());
+
+    dialog()->deactivate();
+    EXPECT_FALSE(dialog()->IsRedrawRegistered());
+    EXPECT_EQ(navis::refresh_callbacks(), 0);
+    EXPECT_FALSE(dialog()->IsPreviewSkipped());
+}
+
+TEST_F(FloorMillingTest, ClosingTheDialogUnregistersItsRedraw)
+{
+    open({4287});
+    dialog()->reactivate();
+    ASSERT_EQ(navis::refresh_callbacks(), 1);
+    m_session.reset();
+    EXPECT_EQ(navis::refresh_callbacks(), 0);
+}
+
+TEST_F(FloorMillingTest, TheStaticPreviewShowsPlanesOnlyWithThePreviewOn)
+{
+    const struct {
+        bool previewOn;
+        std::size_t planes;
+    } cases[] = {{true, 1}, {false, 0}};
+    computeOneRegionWithBlank();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.previewOn);
+        machenv::set_floor_wall_initial_preview(c.previewOn);
+        open({4287, 58});
+        ASSERT_TRUE(press("Display"));
+        EXPECT_EQ(frameset::temporary_planes().size(), c.planes);
+        EXPECT_EQ(topica::preview_bodies(), 1);
+        EXPECT_EQ(dialog()->GetPreview()->GetPlaneMode(), 0);
+        EXPECT_TRUE(dialog()->GetPreview()->IsOutOfDate());
+        m_session.reset();
+    }
+}
+
+// With every option that lengthens it on, the list holds more than 100
+// records; the sub-dialog gets all of them.
+TEST_F(FloorMillingTest, TheCuttingListAtItsLongestReachesTheSubDialogWhole)
+{
+    const struct {
+        const char* className;
+        std::size_t records;
+    } cases[] = {{"Velkor::CamUI::FloorMilling", 106}, {"Velkor::CamUI::FloorWallMilling", 104}};
+    kernos::set_env("VQII_CAM_ZIGZAG_OPTIMIZE_STEPOVER", "1");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.className);
+        if (std::string(c.className) == "Velkor::CamUI::FloorWallMilling")
+            use<FloorWallMillingBuilder>("Velkor::CamBuilder::FloorWallMillingBuilder", "FLOOR_WALL");
+        machina::set_planar_answer("CAM_env_shank_neck_clearance", true);
+        builder->GetCutPatternBuilder()->SetCutMethod(0);
+        builder->GetCutPatternBuilder()->SetCutPattern(RunOnPattern);
+        open({16}, c.className);
+        std::vector<int> codes;
+        frameset::drive_next_dialog([&codes](frameset::Session& session) {
+            CAM_items_list_s* list = static_cast<Cstd*>(session.dialog())->GetItemList();
+            codes.assign(list->items ? list->count : 0, 0);
+            for (int i = 0; i < list->count; ++i)
+                codes[static_cast<std::size_t>(i)] = list->items[i].code;
+        });
+        dialog()->CuttingDialog();
+        ASSERT_EQ(codes.size(), c.records);
+        EXPECT_EQ(std::vector<int>(codes.end() - 5, codes.end()), (std::vector<int>{1017, 4021, 1018, 1015, 1011}));
+        EXPECT_EQ(std::count(codes.begin(), codes.end(), 1010), 6);
+        m_session.reset();
+    }
+    kernos::unset_env("VQII_CAM_ZIGZAG_OPTIMIZE_STEPOVER");
+}
+
+TEST_F(FloorMillingTest, ACancelledCuttingDialogMakesThePreviewOutOfDate)
+{
+    open({16});
+    dialog()->GetPreview()->SetOutOfDate(false);
+    frameset::drive_next_dialog([](frameset::Session& session) { session.cancel(); });
+    EXPECT_EQ(dialog()->CuttingDialog(), -3);
+    EXPECT_TRUE(dialog()->GetPreview()->IsOutOfDate());
+}
+
+TEST_F(FloorMillingTest, ANegativeFloorOrWallBlankThicknessIsReportedAndKept)
+{
+    const struct {
+        const char* className;
+        const char* field;
+        int code;
+    } cases[] = {{"Velkor::CamUI::FloorMilling", "Floor Blank Thickness", 22},
+                 {"Velkor::CamUI::FloorWallMilling", "Wall Blank Thickness", 57}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        if (c.code == 57)
+            use<FloorWallMillingBuilder>("Velkor::CamBuilder::FloorWallMillingBuilder", "FLOOR_WALL");
+        builder->GetMillCutParameters()->SetProperty("ipw_type", 5);
+        open({c.code}, c.className);
+        dialog()->UpdateItemSensitivity(c.code, false);
+        const std::size_t before = standin::count("UIFW::ShowError");
+        user_sets(reachable(c.field), "-1");
+        EXPECT_EQ(standin::count("UIFW::ShowError") - before, 1u);
+        EXPECT_EQ(static_cast<Velkor::UICOMP_double*>(reachable(c.field))->ask_value(), -1.0);
+        m_session.reset();
+    }
+}
+
 } // namespace Velkor::CamUI
