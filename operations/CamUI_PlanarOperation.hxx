@@ -172,6 +172,9 @@ public:
     Velkor::UICOMP_toggle* GetFloorSameAsSide() const { return m_pmopFloorSameAsSide; }
     Velkor::UICOMP_toggle* GetCornerLoops() const { return m_mopCornerLoops; }
     Velkor::UICOMP_toggle* GetUndercutHandling() const { return m_undercutHandling; }
+    Velkor::UICOMP_toggle* GetCutWallsOnly() const { return m_cutWallsOnly; }
+    Velkor::UICOMP_button* GetNonCuttingComponent() const { return m_nonCutting; }
+    Velkor::UICOMP_button* GetAvoidanceComponent() const { return m_operAvoidanceGeom; }
     CutPattern* GetCutPattern() const { return m_pmopCutPattern; }
     Stepover* GetBoundaryStepover() const { return m_bndStepover; }
     Stepover* GetAreaStepover() const { return m_pmopAmStepover; }

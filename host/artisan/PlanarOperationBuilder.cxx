@@ -233,6 +233,8 @@ int MillCutParameters::GetTolerantMachining() const { return IntProperty(*this, 
 
 bool MillCutParameters::GetUseToolHolder() const { return FlagProperty(*this, "use_tool_holder", false); }
 
+bool MillCutParameters::GetCutBetweenLevels() const { return FlagProperty(*this, "cut_between_levels", false); }
+
 void MillCutParameters::cascade_destroy()
 {
     delete_parts(m_parts);

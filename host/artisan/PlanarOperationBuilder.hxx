@@ -75,6 +75,8 @@ public:
     // "tolerant_machining" (0 or 1) and "use_tool_holder".
     int GetTolerantMachining() const;
     bool GetUseToolHolder() const;
+    // "cut_between_levels" of Z-level milling.
+    bool GetCutBetweenLevels() const;
 
     // Stand-in set-up.
     void HoldCornerControl();
