@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frameset/GraphicsDisplay.hxx"
 #include "frameset/RegionListPreviewPlanes.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
@@ -20,6 +21,8 @@ namespace {
 // The host's answer when a blank body's display cannot be changed: the body
 // is left as it is and the others go on.
 constexpr int BodyDisplayUnchangedCode = 630038;
+// The view option of the temporary display the preview draws in.
+constexpr int TemporaryViewOption = -3;
 // Colour of level planes that have no colour of their own.
 constexpr int LevelPlaneColour = 148;
 
@@ -134,7 +137,9 @@ void RegionListPreviewDisplayFtor::DeleteTemporaryDisplay()
 {
     if (tempLabel == 0)
         return;
-    DSS_TEMP_delete_by_label(DSS_TEMP_get_view_spec_from_opt(-3), tempLabel, 1);
+    DSS_view_spec_s view;
+    DSS_TEMP_get_view_spec_from_opt(TemporaryViewOption, &view);
+    DSS_TEMP_delete_by_label(&view, tempLabel, 1);
     tempLabel = 0;
 }
 
@@ -143,14 +148,15 @@ void RegionListPreviewDisplayFtor::DisplayPlanes()
     if (levelPlanes.empty() || DSS_TEMP_begin() != 0)
         return;
     tempLabel = DSS_TEMP_new_label();
-    DSS_TEMP_view_spec_s* view = DSS_TEMP_get_view_spec_from_opt(-3);
+    DSS_view_spec_s view;
+    DSS_TEMP_get_view_spec_from_opt(TemporaryViewOption, &view);
     double orientation[9];
     MTX3_init_z(axis, orientation);
     for (const auto& [kind, origins] : levelPlanes) {
         const int colour = LevelPlaneColourOf(kind);
         const double size = LevelPlaneSize(kind);
         for (const Velkor::Cam::PlaneOrigin& origin : origins)
-            DSS_TEMP_display_plane(view, 3, origin.data(), orientation, size, colour);
+            DSS_TEMP_display_plane(&view, 3, origin.data(), orientation, size, colour);
     }
     DSS_TEMP_end_label();
     DSS_TEMP_end();

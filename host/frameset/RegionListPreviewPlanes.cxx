@@ -1,21 +1,21 @@
 #include "frameset/RegionListPreviewPlanes.hxx"
 
-#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <string>
 #include <utility>
 
+#include "frameset/GraphicsDisplay.hxx"
 #include "standin/Standin.hxx"
-
-struct DSS_TEMP_view_spec_s {
-    int option;
-};
 
 namespace {
 
+// Labels start far from the predefined labels other components draw under.
+constexpr int FirstNewLabel = 7001;
+
 struct TemporaryPlanesState {
-    std::vector<frameset::TemporaryPlane> planes;
-    DSS_TEMP_view_spec_s view{-3};
-    int nextLabel = 1;
-    int openLabel = 0;
+    std::set<int> labels;
+    int nextLabel = FirstNewLabel;
     bool beginFails = false;
     int closestColour = -1;
 };
@@ -31,6 +31,23 @@ const int RegionListPreviewPlanesResetHook = [] {
     return 0;
 }();
 
+// One plane as the temporary display keeps it: its numbers in order.
+std::string planeText(const double origin[3], const double normal[3], double size, int colour)
+{
+    char text[256];
+    std::snprintf(text, sizeof text, "plane %.17g %.17g %.17g %.17g %.17g %.17g %.17g %d", origin[0], origin[1],
+                  origin[2], normal[0], normal[1], normal[2], size, colour);
+    return text;
+}
+
+bool readPlane(const std::string& text, int label, frameset::TemporaryPlane& plane)
+{
+    plane.label = label;
+    return std::sscanf(text.c_str(), "plane %lg %lg %lg %lg %lg %lg %lg %d", &plane.origin[0], &plane.origin[1],
+                       &plane.origin[2], &plane.normal[0], &plane.normal[1], &plane.normal[2], &plane.size,
+                       &plane.colour) == 8;
+}
+
 } // namespace
 
 int DSS_TEMP_begin()
@@ -45,41 +62,18 @@ void DSS_TEMP_end() { standin::record("DSS_TEMP_end"); }
 int DSS_TEMP_new_label()
 {
     const int label = temporaryPlanes().nextLabel++;
-    temporaryPlanes().openLabel = label;
+    temporaryPlanes().labels.insert(label);
     standin::record("DSS_TEMP_new_label", {}, standin::args(label));
+    DSS_TEMP_set_predefined_label(label);
     return label;
 }
 
-void DSS_TEMP_end_label()
-{
-    standin::record("DSS_TEMP_end_label");
-    temporaryPlanes().openLabel = 0;
-}
-
-DSS_TEMP_view_spec_s* DSS_TEMP_get_view_spec_from_opt(int option)
-{
-    standin::record("DSS_TEMP_get_view_spec_from_opt", standin::args(option));
-    temporaryPlanes().view.option = option;
-    return &temporaryPlanes().view;
-}
-
-void DSS_TEMP_display_plane(DSS_TEMP_view_spec_s* view, int style, const double origin[3],
+void DSS_TEMP_display_plane(const DSS_view_spec_s* view, int style, const double origin[3],
                             const double orientation[9], double size, int colour)
 {
     standin::record("DSS_TEMP_display_plane",
                     standin::args(view ? view->option : 0, style, origin[0], origin[1], origin[2], size, colour));
-    frameset::TemporaryPlane plane{temporaryPlanes().openLabel, {origin[0], origin[1], origin[2]},
-                                   {orientation[6], orientation[7], orientation[8]}, size, colour};
-    temporaryPlanes().planes.push_back(plane);
-}
-
-void DSS_TEMP_delete_by_label(DSS_TEMP_view_spec_s* view, int label, int option)
-{
-    standin::record("DSS_TEMP_delete_by_label", standin::args(view ? view->option : 0, label, option));
-    auto& planes = temporaryPlanes().planes;
-    planes.erase(std::remove_if(planes.begin(), planes.end(),
-                                [label](const frameset::TemporaryPlane& plane) { return plane.label == label; }),
-                 planes.end());
+    frameset::temp_draw(planeText(origin, orientation + 6, size, colour));
 }
 
 int COLOR_ask_closest_color_in_displayed_part(int colour)
@@ -91,7 +85,17 @@ int COLOR_ask_closest_color_in_displayed_part(int colour)
 
 namespace frameset {
 
-std::vector<TemporaryPlane> temporary_planes() { return temporaryPlanes().planes; }
+std::vector<TemporaryPlane> temporary_planes()
+{
+    std::vector<TemporaryPlane> planes;
+    for (int label : temporaryPlanes().labels)
+        for (const std::string& drawn : temp_drawn(label)) {
+            TemporaryPlane plane{};
+            if (readPlane(drawn, label, plane))
+                planes.push_back(plane);
+        }
+    return planes;
+}
 
 void fail_next_temporary_display() { temporaryPlanes().beginFails = true; }
 

@@ -1,22 +1,21 @@
-// Temporary display of planes under a label, as the cut-region preview
-// draws the levels of its regions, and the closest displayable colour.
+// Temporary display of planes under a label of their own, as the cut-region
+// preview draws the levels of its regions, and the closest displayable
+// colour. The views and labels are those of the temporary display
+// (frameset/GraphicsDisplay.hxx).
 #pragma once
 
 #include <vector>
 
-struct DSS_TEMP_view_spec_s;
+struct DSS_view_spec_s;
 
 // 0 when temporary display may begin.
 int DSS_TEMP_begin();
 void DSS_TEMP_end();
-// A new label under which the displays until DSS_TEMP_end_label go.
+// A new label, under which what is drawn until DSS_TEMP_end_label goes.
 int DSS_TEMP_new_label();
-void DSS_TEMP_end_label();
-DSS_TEMP_view_spec_s* DSS_TEMP_get_view_spec_from_opt(int option);
 // A square plane of `size` at `origin` with the orientation's rows as axes.
-void DSS_TEMP_display_plane(DSS_TEMP_view_spec_s* view, int style, const double origin[3],
+void DSS_TEMP_display_plane(const DSS_view_spec_s* view, int style, const double origin[3],
                             const double orientation[9], double size, int colour);
-void DSS_TEMP_delete_by_label(DSS_TEMP_view_spec_s* view, int label, int option);
 
 // The colour of the displayed part's palette closest to `colour`.
 int COLOR_ask_closest_color_in_displayed_part(int colour);
@@ -30,7 +29,7 @@ struct TemporaryPlane {
     double size;
     int colour;
 };
-// Stand-in: the planes shown now, in the order they were drawn.
+// Stand-in: the planes shown now (not erased since), label by label.
 std::vector<TemporaryPlane> temporary_planes();
 // The next DSS_TEMP_begin fails.
 void fail_next_temporary_display();
