@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "artisan/CutLevel.hxx"
 #include "artisan/CutPattern.hxx"
 #include "artisan/Inheritable.hxx"
 #include "artisan/MillCutParts.hxx"
@@ -333,11 +334,8 @@ void PlanarOperation::CreateReports()
 {
     Velkor::CamBuilder::PlanarOperationBuilder* builder = GetPlanarOperationBuilder();
     Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters();
-    if (IsItemPresent(CutLevelTypeItem)) {
-        // Bound to the cut-level builder's type when the operation has one (not offered by this host yet).
-        set_m_clvRangeSubdivType(MakeChoice("Cut Levels", {"##23Constant", "Optimized", "Only at Range Bottom"}));
-        m_clvRangeSubdivType->set_option_visibility(1, false);
-    }
+    if (IsItemPresent(CutLevelTypeItem))
+        CreateCutLevelType();
     set_m_controlGeomPoint(Velkor::UICOMP_buttonFactory::ActionIcon("Points", "edit"));
     if (IsA(m_paramObject, "Velkor::PMOP") && !IsA(m_paramObject, "Velkor::PMOP_fb") &&
         !IsA(m_paramObject, "Velkor::PMOP_pl"))
@@ -379,6 +377,21 @@ void PlanarOperation::CreateReports()
     set_m_steepAngle(InheritableDoubleFactory::Create(PlanarLabel(nat110("Angle")), steep->GetAngle()));
     Velkor::UICOMP* steepMembers[] = {m_steepAngleUsage, m_steepAngle};
     set_m_steepAngleGroup(Velkor::UICOMP_groupFactory::Create("", 2, steepMembers));
+}
+
+void PlanarOperation::CreateCutLevelType()
+{
+    set_m_clvRangeSubdivType(MakeChoice("Cut Levels", {"##23Constant", "Optimized", "Only at Range Bottom"}));
+    m_clvRangeSubdivType->set_option_visibility(1, false);
+    Velkor::CamBuilder::CutLevel* levels = GetPlanarOperationBuilder()->GetCutLevel();
+    if (!levels)
+        return;
+    m_clvRangeSubdivType->set_parent_builder(levels, "cut_level_type");
+    // Optimized levels the builder no longer allows fall back to constant ones.
+    if (levels->GetCutLevelType() == 1 && !levels->AllowsOptimizedLevels()) {
+        m_clvRangeSubdivType->set_value(0);
+        levels->SetProperty("cut_level_type", 0);
+    }
 }
 
 void PlanarOperation::UpdateVolumeLabel()
@@ -437,8 +450,8 @@ void PlanarOperation::CreateLevelWidgets()
     set_m_automaticPartBoundary(MakeChoice("##05Follow", {"Wall Bottom", "Wall Top"}));
     m_automaticPartBoundary->set_parent_builder(builder, "automatic_part_boundary_method");
     if (IsItemPresent(CommonDepthItem)) {
-        // The cut-level builder's depth per cut, which this host does not offer yet: none.
-        set_m_clvGlobalCutDepth(StepoverFactory::Create(nullptr));
+        Velkor::CamBuilder::CutLevel* levels = builder->GetCutLevel();
+        set_m_clvGlobalCutDepth(StepoverFactory::Create(levels ? levels->GetDepthPerCutBuilder() : nullptr));
         m_clvGlobalCutDepth->SetStepoverTypes(CommonDepthMethods);
         m_clvGlobalCutDepth->SetLabel("Common Depth per Cut");
         m_clvGlobalCutDepth->UpdateSensitivity();
@@ -1061,7 +1074,7 @@ void PlanarOperation::SetItemSensitivity(int code)
     case CutAngleItem: Show(code, IsAmong(cp, {10, 11, 15})); break;
     case CutLevelTypeItem:
         if (m_clvRangeSubdivType && m_clvGlobalCutDepth)
-            m_clvGlobalCutDepth->set_visibility(m_clvRangeSubdivType->ask_value() != 2);
+            m_clvGlobalCutDepth->set_visibility(GetPlanarOperationBuilder()->GetCutLevel()->GetCutLevelType() != 2);
         break;
     case CutcomItem:
         if (m_cutcomParams)
@@ -1376,6 +1389,35 @@ void PlanarOperation::CheckBlankOverhang()
         UIFW_ask_uifw()->ShowError(ERROR_decode(aboveCode));
 }
 
+// A new common depth per cut: local depths are reset to it once the user agrees.
+bool PlanarOperation::OnCommonDepthPerCut()
+{
+    Velkor::CamBuilder::CutLevel* levels = GetPlanarOperationBuilder()->GetCutLevel();
+    if (!levels)
+        return false;
+    Velkor::CamBuilder::DepthPerCut* depth = levels->GetDepthPerCutBuilder();
+    if (!levels->UsesCommonDepthPerCut()) {
+        static constexpr char twoButtons[4] = {1, 1, 0, 0};
+        const char* const line = "Existing local depths per cut will be\n reset to this new global value.";
+        const int answer = mtWarningDialog("Cut Levels", &line, 1, 0, twoButtons);
+        if (answer == -3) {
+            depth->Restore();
+            refresh_dialog();
+            m_clvGlobalCutDepth->UpdateSensitivity();
+            return false;
+        }
+        if (answer != -2)
+            return false;
+    }
+    if (levels->GetResetFlag()) {
+        Journalled("CAM.CutLevel")->Call(4, {OM_ask_object_tag(levels)});
+        double value = 0.0;
+        if (!depth->Evaluate(&value))
+            UIFW_ask_uifw()->ShowError("Cut levels cannot be displayed until tool is specified.");
+    }
+    return true;
+}
+
 void PlanarOperation::OnBoundaryGeometry(bool& handled, bool& resetResult)
 {
     Velkor::CamBuilder::PlanarOperationBuilder* builder = GetPlanarOperationBuilder();
@@ -1493,6 +1535,8 @@ Velkor::OM::UpdateResult PlanarOperation::update()
             SetDialogSensitivity();
         }
         handledWith(true);
+    } else if (PlanarFired(m_clvGlobalCutDepth)) {
+        handledWith(OnCommonDepthPerCut());
     } else if (PlanarFired(m_clvRangeSubdivType)) {
         SetItemSensitivity(CutLevelTypeItem);
         handledWith(true);

@@ -178,6 +178,8 @@ public:
     CutPattern* GetCutPattern() const { return m_pmopCutPattern; }
     Stepover* GetBoundaryStepover() const { return m_bndStepover; }
     Stepover* GetAreaStepover() const { return m_pmopAmStepover; }
+    Stepover* GetCommonDepth() const { return m_clvGlobalCutDepth; }
+    Velkor::UICOMP_enum* GetCutLevelType() const { return m_clvRangeSubdivType; }
     CutAngle* GetCutAngle() const { return m_cutAngle; }
     InOutTolerance* GetTolerances() const { return m_tolInOut; }
     Slowdowns* GetSlowdowns() const { return m_slowdowns; }
@@ -215,6 +217,8 @@ private:
     void OpenNonCuttingMoves();
     void CheckBlankOverhang();
     void OnBoundaryGeometry(bool& handled, bool& resetResult);
+    bool OnCommonDepthPerCut();
+    void CreateCutLevelType();
     // The tolerant-machining condition of the visibility rules.
     bool TolerantMachining() const;
     bool Query(int role) const;

@@ -195,6 +195,9 @@ public:
     void SetRangeTypeDirectly(int type) { m_rangeType = type; }
     void SetRestricted(bool restricted) { m_restricted = restricted; }
     void SetOptimizedAllowed(bool allowed) { m_optimizedAllowed = allowed; }
+    // Set when the levels must be recomputed from the common depth per cut.
+    bool GetResetFlag() const { return m_resetFlag; }
+    void SetResetFlag(bool reset) { m_resetFlag = reset; }
     void SetRangesChangedByUser(bool changed) { m_changedByUser = changed; }
     void SetTopDisplayed(bool displayed) { m_topDisplayed = displayed; }
     void SetPrepareSucceeds(bool succeeds) { m_prepareSucceeds = succeeds; }
@@ -243,6 +246,7 @@ private:
     double m_changeTolerance = 0.001;
     bool m_restricted = false;
     bool m_optimizedAllowed = true;
+    bool m_resetFlag = false;
     bool m_changedByUser = false;
     bool m_topDisplayed = true;
     bool m_prepareSucceeds = true;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "artisan/CutAngle.hxx"
+#include "artisan/CutLevel.hxx"
 #include "artisan/CutPattern.hxx"
 #include "artisan/Inheritable.hxx"
 #include "artisan/MillCutParts.hxx"
@@ -51,7 +52,7 @@ enum MillCutPart {
     BlankOverhangPart,
     CutAreaExtensionPart,
 };
-enum PlanarExtraPart { DepthPerCutPart = 300, ToolAxisFixedPart };
+enum PlanarExtraPart { DepthPerCutPart = 300, ToolAxisFixedPart, CutLevelPart };
 constexpr const char* DoubleClass = "Velkor::CamBuilder::InheritableDoubleBuilder";
 constexpr const char* ToolDepClass = "Velkor::CamBuilder::InheritableToolDepBuilder";
 
@@ -259,6 +260,11 @@ MillCutParameters* PlanarOperationBuilder::GetMillCutParameters()
 InheritableDoubleBuilder* PlanarOperationBuilder::GetCutlevDepthPerCutBuilder()
 {
     return owned_part<InheritableDoubleBuilder>(m_parts, DepthPerCutPart, DoubleClass);
+}
+
+CutLevel* PlanarOperationBuilder::GetCutLevel()
+{
+    return owned_part<CutLevel>(m_parts, CutLevelPart, "Velkor::CamBuilder::CutLevel");
 }
 
 ToolAxisFixedBuilder* PlanarOperationBuilder::GetToolAxisFixed()

@@ -14,6 +14,7 @@ class AcrossVoids;
 class CornerControlBuilder;
 class CutAngle;
 class CutDirectionBuilder;
+class CutLevel;
 class CutPatternBuilder;
 class ExtendAtEdges;
 class InheritableDoubleBuilder;
@@ -103,6 +104,8 @@ public:
     bool TakesRunOnRunOff(int pattern) const;
 
     InheritableDoubleBuilder* GetCutlevDepthPerCutBuilder();
+    // The operation's cut levels (artisan/CutLevel.hxx), made on first use.
+    CutLevel* GetCutLevel();
     ToolAxisFixedBuilder* GetToolAxisFixed();
     // The builder's boolean queries that the planar dialogs use by role
     // (QueryA is asked with the cut pattern); false until scripted.

@@ -113,8 +113,10 @@ void UI_CLV_free(UI_CLV_context_s* context)
 
 bool PMOP_is_plunge_milling(Velkor::PARAM* operation)
 {
-    const bool plunge = operation && Velkor::OM::registry::is_a(operation, "Velkor::PMOP") &&
-                        std::strncmp(operation->AskTypeName(), "PLUNGE", 6) == 0;
+    // A plunge-milling object, or a planar operation of a plunge-milling type.
+    const bool plunge = Velkor::OM::registry::is_a(operation, "Velkor::PMOP_pl") ||
+                        (operation && Velkor::OM::registry::is_a(operation, "Velkor::PMOP") &&
+                         std::strncmp(operation->AskTypeName(), "PLUNGE", 6) == 0);
     standin::record("PMOP_is_plunge_milling", standin::args(operation), plunge ? "true" : "false");
     return plunge;
 }

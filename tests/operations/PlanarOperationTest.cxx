@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "artisan/CutLevel.hxx"
 #include "artisan/PropertyReads.hxx"
 #include "artisan/Stepover.hxx"
 #include "artisan/ToolChangeBuilder.hxx"
@@ -332,6 +333,44 @@ TEST_F(PlanarOperationTest, CuttingParametersRunsOnTheSameBuilderAndShowsWhatItL
             << "the dialog shows what the builder holds";
         EXPECT_EQ(m_planar->commits(), 0) << "the sub-dialog does not commit";
     }
+}
+
+TEST_F(PlanarOperationTest, TheCutLevelTypeDecidesWhetherTheCommonDepthShows)
+{
+    CamBuilder::CutLevel* levels = m_planar->GetCutLevel();
+    levels->SetProperty("cut_level_type", 1);
+    levels->SetOptimizedAllowed(false);
+    PlanarOperation* planar = open({49, 52});
+    EXPECT_EQ(levels->GetCutLevelType(), 0) << "optimized levels that are not allowed become constant";
+    EXPECT_EQ(planar->GetCutLevelType()->ask_value(), 0);
+    EXPECT_FALSE(planar->GetCutLevelType()->offers(1));
+    userSets(planar->GetCutLevelType(), "Only at Range Bottom");
+    EXPECT_EQ(levels->GetCutLevelType(), 2);
+    EXPECT_FALSE(planar->GetCommonDepth()->is_visible());
+    userSets(planar->GetCutLevelType(), "##23Constant");
+    EXPECT_TRUE(planar->GetCommonDepth()->is_visible());
+}
+
+TEST_F(PlanarOperationTest, ANewCommonDepthAsksBeforeLocalDepthsAreReset)
+{
+    CamBuilder::CutLevel* levels = m_planar->GetCutLevel();
+    levels->AddRange(5.0, 0.75);
+    PlanarOperation* planar = open({49, 52});
+    // Declined: the depth per cut goes back to what the ranges were given.
+    standin::script_answer("modal", -3);
+    m_session->deliver(planar->GetCommonDepth());
+    EXPECT_EQ(standin::count("mtWarningDialog"), 1u);
+    EXPECT_EQ(standin::count("DepthPerCut::Restore"), 1u);
+    // Accepted, with levels to recompute and no tool yet.
+    levels->SetResetFlag(true);
+    standin::script_answer("modal", -2);
+    m_session->deliver(planar->GetCommonDepth());
+    EXPECT_EQ(standin::count("mtWarningDialog"), 2u);
+    EXPECT_EQ(standin::count("DepthPerCut::Restore"), 1u);
+    EXPECT_EQ(journal_log::journal("CAM.CutLevel 4").size(), 1u);
+    const auto shown = standin::calls("UIFW::ShowError");
+    ASSERT_FALSE(shown.empty());
+    EXPECT_NE(shown.back().args.find("Cut levels cannot be displayed until tool is specified."), std::string::npos);
 }
 
 TEST_F(PlanarOperationTest, CutLevelsOpensTheCutLevelDialogByClassNameAndRefreshesAfterOk)
