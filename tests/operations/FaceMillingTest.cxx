@@ -11,6 +11,7 @@
 #include "framework/CamUI_InheritableToolDep.hxx"
 #include "frameset/Session.hxx"
 #include "kernos/Control.hxx"
+#include "kernos/Error.hxx"
 #include "machina/PlanarQueries.hxx"
 #include "machina/Setup.hxx"
 #include "navis/ItemList.hxx"
