@@ -2,40 +2,31 @@
 
 #include "framework/CamUI_ItemListWriter.hxx"
 #include "kernos/System.hxx"
+#include "operations/CamUI_PlanarOperation.hxx"
 
 namespace Velkor::CamUI {
 
-namespace {
-enum CuttingPageCode : int {
-    BeginPage = 1010,
-    EndPage = 1011,
-    EndPictureGroup = 1015,
-    BeginGroup = 1017,
-    EndGroup = 1018,
-    BeginCollapsedGroup = 1019,
-    BeginPictureGroup = 1020,
-};
-} // namespace
+using CuttingPageCode = PlanarOperation::ListCode;
 
 void CuttingPages::OpenPage(const char* title)
 {
-    m_list.Add(BeginPage, title);
-    m_list.Add(BeginPictureGroup);
+    m_list.Add(CuttingPageCode::BeginPageCode, title);
+    m_list.Add(CuttingPageCode::BeginPictureGroupCode);
 }
 
 void CuttingPages::ClosePage()
 {
-    m_list.Add(EndPictureGroup);
-    m_list.Add(EndPage);
+    m_list.Add(CuttingPageCode::EndPictureGroupCode);
+    m_list.Add(CuttingPageCode::EndPageCode);
 }
 
-void CuttingPages::OpenGroup(const char* title) { m_list.Add(BeginGroup, nat110(title)); }
+void CuttingPages::OpenGroup(const char* title) { m_list.Add(CuttingPageCode::BeginGroupCode, nat110(title)); }
 
-void CuttingPages::OpenCollapsedGroup(const char* title) { m_list.Add(BeginCollapsedGroup, nat110(title)); }
+void CuttingPages::OpenCollapsedGroup(const char* title) { m_list.Add(CuttingPageCode::BeginCollapsedGroupCode, nat110(title)); }
 
-void CuttingPages::OpenUntranslatedGroup(const char* title) { m_list.Add(BeginGroup, title); }
+void CuttingPages::OpenUntranslatedGroup(const char* title) { m_list.Add(CuttingPageCode::BeginGroupCode, title); }
 
-void CuttingPages::CloseGroup() { m_list.Add(EndGroup); }
+void CuttingPages::CloseGroup() { m_list.Add(CuttingPageCode::EndGroupCode); }
 
 void CuttingPages::Add(int code) { m_list.Add(code); }
 

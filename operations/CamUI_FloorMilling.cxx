@@ -41,8 +41,8 @@ constexpr int PreviewTranslucency = 80;
 constexpr int ProfilePatternOption = 7;
 constexpr int BlankOutlineChoice = 2;
 constexpr int ExtendNone = 0;
-constexpr int BlankGeometryType = 3001;
-constexpr int CutAreaGeometryType = 3008;
+constexpr int FloorBlankGeometryType = 3001;
+constexpr int FloorCutAreaGeometryType = 3008;
 constexpr int PassesStepoverType = 512;
 constexpr int FloorStepoverTypes = 0x200226A;
 // Plane modes of the preview: 1 hides the level planes of a static preview.
@@ -157,7 +157,7 @@ void FloorMilling::RelabelBaseItems()
         m_ipwUsage->set_option_visibility(ReferenceToolBlank, false);
     }
     if (m_paramGeometry)
-        m_paramGeometry->SetItemLabel(CutAreaGeometryType, "Specify Cut Area Floor");
+        m_paramGeometry->SetItemLabel(FloorCutAreaGeometryType, "Specify Cut Area Floor");
 }
 
 // A preview kept by the previous incarnation of the dialog is adopted;
@@ -174,7 +174,7 @@ void FloorMilling::CreatePreview(Velkor::CamBuilder::FloorMillingBuilder* builde
         m_dataObject->SetRebuildDialog(false);
         builder->SetPreviewDisplayFtor(kept);
         if (!kept->IsOutOfDate() && IsA(m_paramObject, "Velkor::PMOP_fc"))
-            kept->SetBlankBodies(PMOP_fc_ask_geometry_bodies(m_paramObject, BlankGeometryType));
+            kept->SetBlankBodies(PMOP_fc_ask_geometry_bodies(m_paramObject, FloorBlankGeometryType));
         return;
     }
     Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters();
