@@ -1,6 +1,5 @@
 #include "operations/CamUI_FaceMilling.hxx"
 
-#include <algorithm>
 #include <exception>
 #include <initializer_list>
 #include <new>
@@ -15,6 +14,7 @@
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
 #include "framework/CamUI_ItemListWriter.hxx"
+#include "framework/CamUI_LayerComponents.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
@@ -91,45 +91,38 @@ void FaceMilling::implement_init(Velkor::OM::MethodicObject*)
 
 // ---- items ------------------------------------------------------------------------------------------------------
 
-int FaceMilling::FaceComponents(int code, Velkor::UICOMP* (&found)[MaxFaceComponents]) const
+LayerComponents FaceMilling::FaceComponents(int code) const
 {
-    const struct {
-        int code;
-        Velkor::UICOMP* first;
-        Velkor::UICOMP* second;
-    } items[] = {
-        {RoundPointItem, m_roundPointOutput, nullptr},   {ExtendToPartItem, m_extendToPart, nullptr},
-        {ToolRunOnItem, m_toolRunOn, nullptr},           {ToolRunOffItem, m_toolRunOffType, m_toolRunOff},
-        {SinglePassOffsetItem, m_singlePassOffset, nullptr},
-    };
-    for (const auto& item : items) {
-        if (item.code != code)
-            continue;
-        found[0] = item.first;
-        found[1] = item.second;
-        return code == ToolRunOffItem ? 2 : 1;
+    switch (code) {
+    case RoundPointItem:
+        return LayerComponents::Of({m_roundPointOutput});
+    case ExtendToPartItem:
+        return LayerComponents::Of({m_extendToPart});
+    case ToolRunOnItem:
+        return LayerComponents::Of({m_toolRunOn});
+    case ToolRunOffItem:
+        return LayerComponents::Of({m_toolRunOffType, m_toolRunOff});
+    case SinglePassOffsetItem:
+        return LayerComponents::Of({m_singlePassOffset});
+    default:
+        return {};
     }
-    return -1;
 }
 
 int FaceMilling::GetComponentCount(int code)
 {
-    Velkor::UICOMP* found[MaxFaceComponents] = {};
-    const int size = FaceComponents(code, found);
-    if (size < 0)
-        return PlanarOperation::GetComponentCount(code);
-    return static_cast<int>(std::count_if(found, found + size, [](Velkor::UICOMP* c) { return c != nullptr; }));
+    const LayerComponents layer = FaceComponents(code);
+    return layer.own ? layer.Count() : PlanarOperation::GetComponentCount(code);
 }
 
 void FaceMilling::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    Velkor::UICOMP* found[MaxFaceComponents] = {};
-    const int size = FaceComponents(code, found);
-    if (size < 0) {
+    const LayerComponents layer = FaceComponents(code);
+    if (!layer.own) {
         PlanarOperation::GetComponents(code, itemIndex, components, count);
         return;
     }
-    AnswerComponents(found, size, components, count);
+    AnswerComponents(layer.found, LayerComponents::Max, components, count);
 }
 
 // ---- sensitivity ------------------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "CamUI_FaceMilling_SchemaRegistrant.hxx"
+#include "framework/CamUI_LayerComponents.hxx"
 #include "operations/CamUI_PlanarOperation.hxx"
 
 namespace Velkor::CamBuilder {
@@ -62,9 +63,8 @@ protected:
     void WriteOptimizeStepoverGroup(CuttingPages& pages);
 
 private:
-    static constexpr int MaxFaceComponents = 2;
-    // The components of one of this level's items; -1 for another level's item.
-    int FaceComponents(int code, Velkor::UICOMP* (&found)[MaxFaceComponents]) const;
+    // The components of one of this level's items, in order.
+    LayerComponents FaceComponents(int code) const;
     // Reports a run-on or run-off value out of its range, and keeps it: the
     // range runs from `lowestFraction` of the tool (or of 100 percent) to all of it.
     void CheckRunDistance(InheritableToolDep* field, double lowestFraction, int errorCode);

@@ -1,6 +1,5 @@
 #include "operations/CamUI_FeatureMilling.hxx"
 
-#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_ItemListWriter.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "framework/CamUI_LayerComponents.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/System.hxx"
@@ -68,15 +68,6 @@ std::vector<CAM_item_id_s> FeatureLegacyItems(std::initializer_list<int> codes)
     for (int code : codes)
         items[at++].code = code;
     return items;
-}
-
-template <std::size_t N>
-int FillFeatureComponents(Velkor::UICOMP* (&found)[N], std::initializer_list<Velkor::UICOMP*> components)
-{
-    int count = 0;
-    for (Velkor::UICOMP* component : components)
-        found[count++] = component;
-    return count;
 }
 
 } // namespace
@@ -139,52 +130,48 @@ void FeatureMilling::CreateCutterCompensation(Velkor::CamBuilder::FeatureMilling
 
 // ---- items ------------------------------------------------------------------------------------------------------
 
-int FeatureMilling::FeatureComponents(int code, Velkor::UICOMP* (&found)[MaxFeatureComponents]) const
+LayerComponents FeatureMilling::FeatureComponents(int code) const
 {
     switch (code) {
     case EngageRetractButtonItem:
-        return FillFeatureComponents(found, {m_engretMethods});
+        return LayerComponents::Of({m_engretMethods});
     case ClearanceDistancesItem:
-        return FillFeatureComponents(found, {m_clearanceDistsHorizontal, m_clearanceDistsVertical, m_clearanceDistsMinimum});
+        return LayerComponents::Of({m_clearanceDistsHorizontal, m_clearanceDistsVertical, m_clearanceDistsMinimum});
     case TransferMethodItem:
-        return FillFeatureComponents(found, {m_transferMethod});
+        return LayerComponents::Of({m_transferMethod});
     case RampItem:
-        return FillFeatureComponents(found, {m_rampParam, m_rampAngle, m_helicalDiameter, m_minRampLength});
+        return LayerComponents::Of({m_rampParam, m_rampAngle, m_helicalDiameter, m_minRampLength});
     case AutomaticEngageRetractItem:
-        return FillFeatureComponents(found, {m_autoEngret, m_engretAutoRadius, m_engretAutoActRange, m_engretAutoOverlap, m_retAutoDist});
+        return LayerComponents::Of({m_autoEngret, m_engretAutoRadius, m_engretAutoActRange, m_engretAutoOverlap, m_retAutoDist});
     case MaxDepthOfCutItem:
-        return FillFeatureComponents(found, {m_depthCutMax});
+        return LayerComponents::Of({m_depthCutMax});
     case CutterCompensationButtonItem:
-        return FillFeatureComponents(found, {m_operCutComp});
+        return LayerComponents::Of({m_operCutComp});
     case CutterCompensationItem:
-        return FillFeatureComponents(found, {m_operCutCompType, m_operCutCompMinMove, m_operCutCompMinAngle});
+        return LayerComponents::Of({m_operCutCompType, m_operCutCompMinMove, m_operCutCompMinAngle});
     case HoleDiameterItem:
-        return FillFeatureComponents(found, {m_holeDiameter});
+        return LayerComponents::Of({m_holeDiameter});
     case PredrillHoleDiameterItem:
-        return FillFeatureComponents(found, {m_predrillHoleDiameter});
+        return LayerComponents::Of({m_predrillHoleDiameter});
     default:
-        return -1;
+        return {};
     }
 }
 
 int FeatureMilling::GetComponentCount(int code)
 {
-    Velkor::UICOMP* found[MaxFeatureComponents] = {};
-    const int size = FeatureComponents(code, found);
-    if (size < 0)
-        return PlanarOperation::GetComponentCount(code);
-    return static_cast<int>(std::count_if(found, found + size, [](Velkor::UICOMP* c) { return c != nullptr; }));
+    const LayerComponents layer = FeatureComponents(code);
+    return layer.own ? layer.Count() : PlanarOperation::GetComponentCount(code);
 }
 
 void FeatureMilling::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    Velkor::UICOMP* found[MaxFeatureComponents] = {};
-    const int size = FeatureComponents(code, found);
-    if (size < 0) {
+    const LayerComponents layer = FeatureComponents(code);
+    if (!layer.own) {
         PlanarOperation::GetComponents(code, itemIndex, components, count);
         return;
     }
-    AnswerComponents(found, size, components, count);
+    AnswerComponents(layer.found, LayerComponents::Max, components, count);
 }
 
 // ---- sensitivity ------------------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "CamUI_FeatureMilling_SchemaRegistrant.hxx"
+#include "framework/CamUI_LayerComponents.hxx"
 #include "operations/CamUI_PlanarOperation.hxx"
 
 namespace Velkor::CamBuilder {
@@ -43,9 +44,8 @@ public:
     Velkor::CamBuilder::FeatureMillingBuilder* GetFeatureMillingBuilder() const;
 
 private:
-    static constexpr int MaxFeatureComponents = 5;
-    // The components of one of this level's items, in order; -1 for another level's item.
-    int FeatureComponents(int code, Velkor::UICOMP* (&found)[MaxFeatureComponents]) const;
+    // The components of one of this level's items, in order.
+    LayerComponents FeatureComponents(int code) const;
     void CreateAutomaticEngageRetract(Velkor::CamBuilder::FeatureMillingBuilder* builder);
     void CreateTransferAndRamps(Velkor::CamBuilder::FeatureMillingBuilder* builder);
     void CreateCutterCompensation(Velkor::CamBuilder::FeatureMillingBuilder* builder);
