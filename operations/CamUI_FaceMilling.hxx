@@ -48,6 +48,7 @@ public:
     RoundPoint* GetRoundPoint() const { return m_roundPointOutput; }
     InheritableToolDep* GetToolRunOn() const { return m_toolRunOn; }
     InheritableToolDep* GetToolRunOff() const { return m_toolRunOff; }
+    InheritableToolDep* GetSinglePassOffset() const { return m_singlePassOffset; }
 
 protected:
     // Whether the current cut pattern takes the run-on, run-off and

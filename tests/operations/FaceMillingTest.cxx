@@ -239,4 +239,30 @@ TEST_F(FaceMillingTest, TheMorePageHoldsOnlyWhatIsOfferedNow)
     kernos::unset_env("VQII_CAM_ZIGZAG_OPTIMIZE_STEPOVER");
 }
 
+// The picture beside the items follows the focused widget and its value.
+TEST_F(FaceMillingTest, TheFocusedWidgetPicksThePicture)
+{
+    builder->GetCutPatternBuilder()->SetCutPattern(RunOnPattern);
+    FaceMilling* dialog = open({22, 4235, 4288, 4289, 4290});
+    const struct {
+        OM::Object* widget;
+        const char* value; // null: as it is
+        const char* picture;
+    } cases[] = {
+        {dialog->GetExtendToPart(), "1", "cd_extend_to_part_1"},
+        {dialog->GetExtendToPart(), "0", "cd_extend_to_part_0"},
+        {dialog->GetToolRunOn(), nullptr, "cd_tool_run_on_percent"},
+        {dialog->GetToolRunOff(), nullptr, "cd_tool_run_off_distance"},
+        {reachable("Tool Run Off"), "Specify", "cd_tool_run_off_specify"},
+        {reachable("Tool Run Off"), "Same as Run On", "cd_tool_run_off_same_as"},
+        {dialog->GetSinglePassOffset(), nullptr, "cd_single_pass_offset_percent"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        if (c.value)
+            user_sets(static_cast<Velkor::UICOMP*>(c.widget), c.value);
+        EXPECT_STREQ(dialog->AskImageForActiveChild(c.widget), c.picture);
+    }
+}
+
 } // namespace Velkor::CamUI

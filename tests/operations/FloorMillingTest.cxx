@@ -387,4 +387,26 @@ TEST_F(FloorMillingTest, ANegativeFloorOrWallBlankThicknessIsReportedAndKept)
     }
 }
 
+TEST_F(FloorMillingTest, TheFocusedWidgetPicksThePicture)
+{
+    const struct {
+        const char* label;
+        const char* value;
+        const char* picture;
+    } cases[] = {
+        {"Extend Walls", "1", "cd_extend_walls_1"},
+        {"Extend Walls", "0", "cd_extend_walls_0"},
+        {"Extend Floor To", "Part Outline", "cd_extend_to_part_1"},
+        {"Extend Floor To", "Blank Outline", "cd_extend_to_blank"},
+        {"Extend Floor To", "None", "cd_extend_to_part_0"},
+    };
+    builder->GetMillCutParameters()->SetProperty("ipw_geometry_usage", 1);
+    open({4235, 4287});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        user_sets(reachable(c.label), c.value);
+        EXPECT_STREQ(dialog()->AskImageForActiveChild(reachable(c.label)), c.picture);
+    }
+}
+
 } // namespace Velkor::CamUI
