@@ -4,6 +4,7 @@
 #include "FaceFamilyFixture.hxx"
 
 #include "artisan/FeatureMillingBuilder.hxx"
+#include "artisan/OperationBuilder.hxx"
 #include "frameset/Session.hxx"
 #include "machina/FeatureMillingQueries.hxx"
 #include "machina/ParamValues.hxx"
@@ -144,6 +145,20 @@ TEST_F(FeatureMillingTest, TheCuttingDialogHasStrategyStockCornersAndMorePages)
     });
     dialog->CuttingDialog();
     EXPECT_EQ(pages, (std::vector<std::string>{"Strategy", "Stock", "Corners", "More"}));
+}
+
+// Both the milling layer and feature milling hear the feeds button; the
+// feeds dialog opens once.
+TEST_F(FeatureMillingTest, OnePressOfFeedsOpensTheFeedsDialogOnce)
+{
+    auto* feeds = host_create<CamBuilder::FeedsBaseBuilder>("Velkor::CamBuilder::FeedsBaseBuilder");
+    builder->SetFeedsBuilder(feeds);
+    FeatureMilling* dialog = open({2001});
+    const std::size_t earlier = standin::count("UIFW_edit_command");
+    m_session->deliver(dialog->GetFeedrateComponent());
+    EXPECT_EQ(standin::count("UIFW_edit_command"), earlier + 1);
+    m_session.reset();
+    OM_delete_object(feeds);
 }
 
 } // namespace Velkor::CamUI
