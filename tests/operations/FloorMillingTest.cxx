@@ -409,4 +409,25 @@ TEST_F(FloorMillingTest, TheFocusedWidgetPicksThePicture)
     }
 }
 
+// With the reference tool as the blank there is no blank body to show.
+TEST_F(FloorMillingTest, TheBlankBodiesShowUnlessTheReferenceToolIsTheBlank)
+{
+    const struct {
+        int blankType;
+        bool shown;
+    } cases[] = {{0, true}, {5, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.blankType);
+        const OM::tag_t blank = computeOneRegionWithBlank();
+        machenv::set_floor_wall_initial_preview(true);
+        builder->GetMillCutParameters()->SetProperty("ipw_type", c.blankType);
+        open({4287});
+        user_sets(reachable("Extend Walls"), "1");
+        EXPECT_EQ(topica::body_look(blank).blanked, !c.shown);
+        EXPECT_EQ(topica::preview_bodies(), 1);
+        m_session.reset();
+        standin::reset();
+    }
+}
+
 } // namespace Velkor::CamUI
