@@ -37,6 +37,12 @@ void CstdDataObject::SetRebuildDialog(bool rebuild)
     m_rebuildDialog = rebuild;
 }
 
+void CstdDataObject::SetCustomData(void* data)
+{
+    standin::record("CstdDataObject::SetCustomData", standin::args(this, data != nullptr));
+    m_customData = data;
+}
+
 void CstdDataObject::SetUnloadStatus(int status)
 {
     standin::record("CstdDataObject::SetUnloadStatus", standin::args(this, status));

@@ -29,6 +29,11 @@ public:
     int GetUnloadStatus() const { return m_unloadStatus; }
     // While set, the dialog draws no preview (the host blocks it for a while).
     bool GetPreviewBlocked() const { return m_previewBlocked; }
+    // How the host opened the dialog (1: a dialog that may preview its result).
+    int GetDialogMode() const { return m_dialogMode; }
+    // What a dialog keeps for its next incarnation across a rebuild (not owned).
+    void* GetCustomData() const { return m_customData; }
+    void SetCustomData(void* data);
 
     void SetActiveTabPage(int page);
     void SetHelpContext(const char* context);
@@ -44,6 +49,7 @@ public:
     void SetCommitBuilderOnApply(bool commit) { m_commitBuilderOnApply = commit; }
     void SetInPreviewMode(bool preview) { m_inPreviewMode = preview; }
     void SetPreviewBlocked(bool blocked) { m_previewBlocked = blocked; }
+    void SetDialogMode(int mode) { m_dialogMode = mode; }
 
 protected:
     CstdDataObject(int memoryType, void* owner) : OM::MethodicObject(memoryType, owner) {}
@@ -63,6 +69,8 @@ private:
     int m_activeTabPage = 0;
     bool m_rebuildDialog = false;
     int m_unloadStatus = 0;
+    int m_dialogMode = 0;
+    void* m_customData = nullptr;
 };
 
 class CstdBuilderDataObject : public CstdDataObject {

@@ -424,6 +424,8 @@ void HostSetup::set_up_data_object(Velkor::OM::Object* builder, const std::strin
     data->SetInPreviewMode(scenario.preview.value_or(false));
     if (scenario.activePage)
         data->SetActiveTabPage(*scenario.activePage);
+    if (scenario.dialogMode)
+        data->SetDialogMode(*scenario.dialogMode);
     m_initData = data;
 }
 

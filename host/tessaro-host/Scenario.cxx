@@ -137,6 +137,7 @@ std::vector<ScenarioSetting> core_settings()
         {"commit-on-apply", "b", true, nullptr, [](Scenario& s, A a, int) { s.commitOnApply = a.flag(0); return std::string(); }},
         {"preview", "b", true, nullptr, [](Scenario& s, A a, int) { s.preview = a.flag(0); return std::string(); }},
         {"active-page", "i", true, nullptr, [](Scenario& s, A a, int) { s.activePage = a.integer(0); return std::string(); }},
+        {"dialog-mode", "i", true, nullptr, [](Scenario& s, A a, int) { s.dialogMode = a.integer(0); return std::string(); }},
         // The wizard and "All other Parameters".
         {"wizard", "b", true, nullptr, [](Scenario& s, A a, int) { s.wizard = a.flag(0); return std::string(); }},
         {"wizard-integer", "w i", false, nullptr, [](Scenario& s, A a, int) { return store_wizard(s, 'i', a); }},

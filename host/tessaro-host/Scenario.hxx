@@ -117,6 +117,7 @@ struct Scenario {
     std::optional<bool> commitOnApply;
     std::optional<bool> preview;
     std::optional<int> activePage;
+    std::optional<int> dialogMode;
 
     // The wizard and the items of "All other Parameters".
     bool wizard = false;

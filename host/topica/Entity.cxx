@@ -28,4 +28,5 @@ int entity_colour(Velkor::OM::tag_t entity)
     auto found = colours().find(entity);
     return found == colours().end() ? -1 : found->second;
 }
+void set_entity_colour(Velkor::OM::tag_t entity, int colour) { colours()[entity] = colour; }
 } // namespace topica

@@ -1155,6 +1155,69 @@ geometry-groups)
         stderr_mentions "$work/script:1:"
     done
     ;;
+floor-milling)
+    # A floor milling dialog that may preview: a change draws the two cut
+    # regions, their level planes and the blank body the user had hidden;
+    # "Cutting Parameters" runs its list on the same builder, where undercuts
+    # are allowed; the host leaves and comes back and refreshes the display;
+    # Display shows the preview once more; the preview goes off and OK closes
+    # the dialog, which deletes the preview and gives the body back its look.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::FloorMilling --items "$examples/floor-milling.items" \
+        --host "$examples/floor-milling.host" --script "$examples/floor-milling.script"
+    has_line '  Velkor::UICOMP_group "Preview" [collapsed]'
+    has_pattern '^PMOP_fc_display_cut_regions\(Velkor::PMOP_fc#[0-9]+\)$'
+    has_pattern '^ASSO_reassign_priview_body\(0, [0-9]+\) -> 0, [0-9]+$'
+    has_pattern '^DSS_TEMP_display_plane\(-3, 3, 0, 0, 10, 0.25, [0-9]+\)$'
+    has_pattern '^UI_CAM_run_component_dialog\("Velkor::CamUI::FloorMilling", '
+    has_line 'CMEM_private_delete_pool("FloorMilling Cutting dialog pool")'
+    has_pattern '^DSS_REFRSH_register_callback\('
+    has_pattern '^DSS_REFRSH_unregister_callback\('
+    has_pattern '^ASSO_delete_preview_body\([0-9]+\)$'
+    # The blank body gets its own colour and translucency back, and stays hidden.
+    body=$(grep -oE '^DSS_ATTR_ask_blank_status\([0-9]+\)' "$work/out" | head -n 1 | grep -oE '[0-9]+')
+    [ -n "$body" ] || fail "no blank body was taken"
+    grep -E "^(ES_write_color|ES_write_translucency|DSS_ATTR_blank_objects|DSS_ATTR_unblank_objects)\($body[,)]" \
+        "$work/out" | tail -n 3 >"$work/restored"
+    [ "$(cat "$work/restored")" = "$(printf 'ES_write_color(%s, 12)\nES_write_translucency(%s, 0)\nDSS_ATTR_blank_objects(%s)' \
+        "$body" "$body" "$body")" ] || fail "the blank body did not get its look back: $(cat "$work/restored")"
+    # A slow preview: the user turns it off in the message.
+    printf 'performance-hit on\n' | cat "$examples/floor-milling.host" - >"$work/slow.host"
+    printf 'answer -2\nset "Extend Walls" 1\ncancel\n' >"$work/slow.script"
+    run 0 open Velkor::CamUI::FloorMilling --items "$examples/floor-milling.items" \
+        --host "$work/slow.host" --script "$work/slow.script"
+    has_pattern '^MT_user_controlled_message\("CamUI_FloorMilling_Preview", 2, "Preview", '
+    has_pattern '^FloorMillingBuilder::SetPreviewStatus\(.*, false\)$'
+    printf 'cut-region\n' >"$work/bad.host"
+    run 2 open Velkor::CamUI::FloorMilling --items "$examples/floor-milling.items" --host "$work/bad.host"
+    stderr_mentions "bad.host:1:"
+    printf 'blank-body 12 200 on\n' >"$work/bad.host"
+    run 2 open Velkor::CamUI::FloorMilling --items "$examples/floor-milling.items" --host "$work/bad.host"
+    stderr_mentions "bad.host:1:"
+    ;;
+face-family)
+    # Face, floor-and-wall and feature milling open on builders of their own;
+    # their own items take values, their older item dialogs answer, Cancel closes.
+    printf '4186\n4288\n4289\n4290\n' >"$work/face.items"
+    printf 'param Velkor::PMOP_fc FACE_MILL_1 FACE_MILL\npattern-test 0\n' >"$work/face.host"
+    printf 'set "Tool Run Off" Specify\nset "Distance" 20\nset "Rounding" ".001"\ncancel\n' >"$work/face.script"
+    run 0 open Velkor::CamUI::FaceMilling --items "$work/face.items" --host "$work/face.host" --script "$work/face.script"
+    has_pattern '^JAM:CAM.RoundPointBuilder 4\([0-9]+, 7\) -> 0$'
+    grep -q '^UIFW_dialog::Close' "$work/out" || fail "Cancel did not close the face milling dialog"
+    printf '57\n4235\n4287\n' >"$work/wall.items"
+    printf 'cancel\n' >"$work/cancel.script"
+    run 0 open Velkor::CamUI::FloorWallMilling --items "$work/wall.items" --script "$work/cancel.script"
+    has_line '  Velkor::UICOMP_double "Wall Blank Thickness"'
+    has_line 'Velkor::UICOMP_enum "Extend Floor To"'
+    printf '5\n14\n2014\n2015\n' >"$work/feature.items"
+    printf 'param Velkor::PMOP_fb HOLE_MILL_1 HOLE_MILL\nprofile-kind 2\n' >"$work/feature.host"
+    printf 'set "Automatic Type" "##05Circular"\nanswer -3\npress "Engage/Retract"\npress "Cutter Compensation"\ncancel\n' \
+        >"$work/feature.script"
+    run 0 open Velkor::CamUI::FeatureMilling --items "$work/feature.items" --host "$work/feature.host" \
+        --script "$work/feature.script"
+    has_pattern '^UI_PMOP__run_sub_dialog\(ui, "\[13 1000 14\]", 3, false, "Automatic Engage/Retract", '
+    has_pattern '^UI_PMOP_run_sub_dialog\(Velkor::PMOP_fb#[0-9]+, "\[2015 2019 1000 4143 4177\]", 5, '
+    ;;
 *)
     fail "unknown case $case_name"
     ;;

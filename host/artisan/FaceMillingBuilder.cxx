@@ -1,0 +1,90 @@
+#include "artisan/FaceMillingBuilder.hxx"
+
+#include "artisan/Inheritable.hxx"
+#include "artisan/PropertyReads.hxx"
+#include "artisan/RoundPointBuilder.hxx"
+#include "kernos/Registry.hxx"
+#include "machina/RegionListPreview.hxx"
+#include "standin/Standin.hxx"
+
+namespace Velkor::CamBuilder {
+
+namespace {
+
+const int faceMillingBuilderClass [[maybe_unused]] = OM::registry::add_host_class_of<FaceMillingBuilder>(
+    "Velkor::CamBuilder::FaceMillingBuilder", "Velkor::CamBuilder::PlanarOperationBuilder");
+const int floorMillingBuilderClass [[maybe_unused]] = OM::registry::add_host_class_of<FloorMillingBuilder>(
+    "Velkor::CamBuilder::FloorMillingBuilder", "Velkor::CamBuilder::FaceMillingBuilder");
+const int floorWallMillingBuilderClass [[maybe_unused]] = OM::registry::add_host_class_of<FloorWallMillingBuilder>(
+    "Velkor::CamBuilder::FloorWallMillingBuilder", "Velkor::CamBuilder::FloorMillingBuilder");
+
+enum FaceMillingPart { RoundPointPart, WallBlankThicknessPart, ToolRunOnPart, ToolRunOffPart, SinglePassOffsetPart };
+constexpr const char* FaceToolDepClass = "Velkor::CamBuilder::InheritableToolDepBuilder";
+
+} // namespace
+
+RoundPointBuilder* FaceMillingBuilder::GetRoundPointBuilder()
+{
+    return m_faceParts.Get<RoundPointBuilder>(RoundPointPart, "Velkor::CamBuilder::RoundPointBuilder");
+}
+
+InheritableToolDepBuilder* FaceMillingBuilder::GetToolRunOn()
+{
+    return m_faceParts.Get<InheritableToolDepBuilder>(ToolRunOnPart, FaceToolDepClass);
+}
+
+InheritableToolDepBuilder* FaceMillingBuilder::GetToolRunOff()
+{
+    return m_faceParts.Get<InheritableToolDepBuilder>(ToolRunOffPart, FaceToolDepClass);
+}
+
+InheritableToolDepBuilder* FaceMillingBuilder::GetSinglePassOffset()
+{
+    return m_faceParts.Get<InheritableToolDepBuilder>(SinglePassOffsetPart, FaceToolDepClass);
+}
+
+void FaceMillingBuilder::cascade_destroy()
+{
+    m_faceParts.DeleteAll();
+    PlanarOperationBuilder::cascade_destroy();
+}
+
+void FloorMillingBuilder::SetPreviewDisplayFtor(Cam::IPreviewRegionDisplayFtor* preview)
+{
+    standin::record("FloorMillingBuilder::SetPreviewDisplayFtor", standin::args(this, preview));
+    m_preview = preview;
+}
+
+void FloorMillingBuilder::SetParameterChanged(bool changed)
+{
+    standin::record("FloorMillingBuilder::SetParameterChanged", standin::args(this, changed));
+    m_parameterChanged = changed;
+}
+
+void FloorMillingBuilder::SetPreviewStatus(bool on)
+{
+    standin::record("FloorMillingBuilder::SetPreviewStatus", standin::args(this, on));
+    m_previewStatus = on;
+}
+
+void FloorMillingBuilder::SetPerformanceHit(bool hit)
+{
+    standin::record("FloorMillingBuilder::SetPerformanceHit", standin::args(this, hit));
+    m_performanceHit = hit;
+}
+
+bool FloorMillingBuilder::GetExtendWalls() const { return FlagProperty(*this, "extend_walls", false); }
+
+bool FloorMillingBuilder::CheckThicknessFault(InheritableDoubleBuilder* thickness) const
+{
+    const bool fault = thickness && thickness->GetValue() < -1e-10;
+    standin::record("FloorMillingBuilder::CheckThicknessFault", standin::args(this, thickness), standin::arg_text(fault));
+    return fault;
+}
+
+InheritableDoubleBuilder* FloorWallMillingBuilder::GetWallBlankThickness()
+{
+    return Parts().Get<InheritableDoubleBuilder>(WallBlankThicknessPart, "Velkor::CamBuilder::InheritableDoubleBuilder");
+}
+
+} // namespace Velkor::CamBuilder

@@ -1,0 +1,15 @@
+// The host's generation of the tool path of a face milling operation (and
+// of the floor milling operations, which are face milling operations).
+#pragma once
+
+namespace Velkor {
+class PARAM;
+}
+
+// Generates the operation's tool path: 0, or an error code.
+int UI_PMFC_generate_tool_path(Velkor::PARAM* operation);
+
+namespace navis {
+// Stand-in: the answer of the next generation (0 by default).
+void script_face_milling_generation(int answer);
+} // namespace navis
