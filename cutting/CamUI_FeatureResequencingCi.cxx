@@ -48,15 +48,21 @@ void FeatureResequencingCi::EditResequencing()
 
 Velkor::OM::UpdateResult FeatureResequencingCi::update()
 {
-    if (m_editButton && m_editButton->ask_event())
+    if (HasWidgets() && m_editButton->ask_event())
         EditResequencing();
     return UICOMP::update();
 }
 
-int FeatureResequencingCi::ask_num_dialog_items() { return 2; }
+// A component the host makes by class name alone, without its factory, has
+// no menu and no button: it shows nothing.
+bool FeatureResequencingCi::HasWidgets() const { return m_optionMenu && m_editButton; }
+
+int FeatureResequencingCi::ask_num_dialog_items() { return HasWidgets() ? 2 : 0; }
 
 void FeatureResequencingCi::ask_dialog_items(MT_item_s* items)
 {
+    if (!HasWidgets())
+        return;
     Velkor::UICOMP* widgets[] = {m_optionMenu, m_editButton};
     FillChildItems(items, widgets, 2);
     SetAttachments();

@@ -29,6 +29,7 @@ public:
     Velkor::PARAM* GetParamObject() const { return m_paramObject; }
 
 private:
+    bool HasWidgets() const;
     void EditResequencing();
 };
 

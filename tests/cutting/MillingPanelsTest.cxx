@@ -344,4 +344,20 @@ TEST_F(MillingPanelsTest, TheEditButtonOpensTheDialogOfTheChosenMethod)
     }
 }
 
+// The host may open the component by its class name alone, as it opens any
+// class of the library: made without its factory it has no menu and no
+// button, so it shows nothing and hears its own events without acting.
+TEST_F(MillingPanelsTest, TheResequencingComponentOpenedAloneShowsNothing)
+{
+    ItemList list{{4901, ""}};
+    frameset::Session& alone = DialogTest::open(list, "Velkor::CamUI::FeatureResequencingCi");
+    auto* panel = static_cast<FeatureResequencingCi*>(alone.dialog());
+    EXPECT_EQ(panel->GetOptionMenu(), nullptr);
+    EXPECT_EQ(panel->ask_num_dialog_items(), 0);
+    EXPECT_EQ(tree(), "");
+    alone.deliver(panel);
+    EXPECT_EQ(standin::count("UI_CAM_create_ui_obj"), 0u);
+    EXPECT_TRUE(alone.ok());
+}
+
 } // namespace Velkor::CamUI

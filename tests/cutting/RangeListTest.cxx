@@ -11,9 +11,9 @@ namespace Velkor::CamUI {
 
 namespace {
 
-using Rows = std::vector<std::vector<std::string>>;
+using RowTexts = std::vector<std::vector<std::string>>;
 
-const Rows ThreeRanges = {{"1", "10.000000", "2.000000"}, {"2", "25.000000", "5.000000"}, {"3", "40.000000", "5.000000"}};
+const RowTexts ThreeRanges = {{"1", "10.000000", "2.000000"}, {"2", "25.000000", "5.000000"}, {"3", "40.000000", "5.000000"}};
 
 } // namespace
 
@@ -43,7 +43,7 @@ TEST_F(RangeListTest, AddingCopiesTheSelectedRangeIntoANewRowAfterIt)
 {
     open();
     addAfterSecond();
-    EXPECT_EQ(shownRows(), (Rows{ThreeRanges[0], ThreeRanges[1], {"##24New", "25.000000", "5.000000"}, ThreeRanges[2]}));
+    EXPECT_EQ(shownRows(), (RowTexts{ThreeRanges[0], ThreeRanges[1], {"##24New", "25.000000", "5.000000"}, ThreeRanges[2]}));
     EXPECT_EQ(list()->selected_index(), placeOf(2));
     EXPECT_TRUE(row(2)->AskRange()->IsNewCreated());
     EXPECT_EQ(m_builder->GetNumberOfRanges(), 3) << "the builder has no range for the new row yet";
@@ -62,7 +62,7 @@ TEST_F(RangeListTest, TheRangeModelRoundTripAsTheListShowsIt)
     edit(2, "Range Depth", "5");
     EXPECT_EQ(cutLevelCalls(), std::vector<std::string>{"CAM.CutLevel 2 (" + tag() + ", 5, 5, 2, 1)"});
     EXPECT_EQ(ranges(), (std::vector<std::pair<double, double>>{{10, 2}, {25, 5}, {30, 5}, {40, 5}}));
-    EXPECT_EQ(shownRows(), (Rows{ThreeRanges[0], ThreeRanges[1], {"3", "30.000000", "5.000000"}, {"4", "40.000000", "5.000000"}}));
+    EXPECT_EQ(shownRows(), (RowTexts{ThreeRanges[0], ThreeRanges[1], {"3", "30.000000", "5.000000"}, {"4", "40.000000", "5.000000"}}));
     EXPECT_TRUE(list()->ask_add_button_sensitivity());
 
     // Edit: a depth and a depth per cut of range 1.
@@ -232,7 +232,7 @@ TEST_F(RangeListTest, ARestrictedBuilderShowsTwoColumnsAndNoLocalDepthPerCut)
     m_builder->GetDepthPerCutBuilder()->GetDistanceBuilder()->SetUnit(Velkor::CamBuilder::InheritableToolDepBuilder::PercentTool);
     open();
     EXPECT_EQ(list()->column_titles().size(), 2u);
-    EXPECT_EQ(shownRows(), (Rows{{"1", "40.000000"}}));
+    EXPECT_EQ(shownRows(), (RowTexts{{"1", "40.000000"}}));
     EXPECT_FALSE(row(0)->GetDepthPerCutComp()->is_visible());
     EXPECT_FALSE(rangeHandle()->GetInputBox()->item_visible(1));
 }

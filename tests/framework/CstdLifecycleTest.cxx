@@ -210,11 +210,14 @@ TEST_F(CstdLifecycleTest, RebuildReplacesTheInstanceOnTheSameDataObject)
     m_session->deliver(tabs);
     EXPECT_EQ(m_data->GetActiveTabPage(), 1);
 
-    Velkor::UICOMP* before = m_session->dialog();
+    // The host log tells instances apart; a new one may take the old one's address.
+    const std::size_t closed = standin::count("UIFW_dialog::Close");
+    const std::size_t opened = standin::count("UIFW_dialog::Open");
     dialog()->RebuildDialog();
     m_session->idle();
     EXPECT_TRUE(m_data->GetRebuildDialog());
-    EXPECT_NE(m_session->dialog(), before);
+    EXPECT_EQ(standin::count("UIFW_dialog::Close"), closed + 1);
+    EXPECT_EQ(standin::count("UIFW_dialog::Open"), opened + 1);
     EXPECT_EQ(static_cast<Velkor::UICOMP_tabs*>(dialog()->GetStoredComponent(2))->ask_active_page(), 1);
     EXPECT_EQ(forma::menu_state_depth(225), 1);
 }

@@ -159,7 +159,8 @@ TEST_F(ParamTest, ResequencingMethodDrivesEditParameters)
     EXPECT_EQ(m_paramBuilder->commits(), 1);
     EXPECT_EQ(m_paramBuilder->validations(), 0);
     // The dialog was rebuilt, and OK now only validates what the older dialog stored.
-    EXPECT_NE(m_session->dialog(), dialog);
+    EXPECT_EQ(standin::count("UIFW_dialog::Close"), 1u);
+    EXPECT_EQ(standin::count("UIFW_dialog::Open"), 1u);
     EXPECT_TRUE(m_session->ok());
     EXPECT_EQ(m_paramBuilder->commits(), 1);
     EXPECT_EQ(m_paramBuilder->validations(), 1);

@@ -15,8 +15,6 @@ namespace Velkor::CamUI {
 
 namespace {
 
-using Rows = std::vector<std::vector<double>>;
-
 // The calls the tool heard of its holder changing.
 std::size_t toolNotifications()
 {

@@ -34,8 +34,11 @@ protected:
         return builder;
     }
 
+    // The numbers of a list's rows, row by row.
+    using Rows = std::vector<std::vector<double>>;
+
     // What the builder holds, row by row.
-    static std::vector<std::vector<double>> held(const Velkor::CamBuilder::ToolListBuilder* builder)
+    static Rows held(const Velkor::CamBuilder::ToolListBuilder* builder)
     {
         return builder->rows();
     }

@@ -12,8 +12,6 @@ namespace Velkor::CamUI {
 
 namespace {
 
-using Rows = std::vector<std::vector<double>>;
-
 constexpr int SectionsItem = 8116;
 
 } // namespace
