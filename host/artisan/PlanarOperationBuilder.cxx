@@ -5,6 +5,7 @@
 #include "artisan/CutAngle.hxx"
 #include "artisan/CutPattern.hxx"
 #include "artisan/MillingPanelBuilders.hxx"
+#include "artisan/PlanarMillingParts.hxx"
 #include "artisan/Stepover.hxx"
 #include "kernos/Registry.hxx"
 #include "standin/Standin.hxx"
@@ -20,6 +21,7 @@ const int planarOperationBuilderClass [[maybe_unused]] = OM::registry::add_host_
 
 enum PlanarPart { CutPatternPart, BoundaryStepoverPart, CutParametersPart, CutAnglePart, StepoverPart };
 enum MillPanelPart { FinishPassesPart = 100, SmallAreaPart, ZAxisSmoothingPart };
+enum MillLevelPart { LevelToLevelPart = 200, OutputUncutRegionsPart };
 
 template <class T>
 T* held_part(const std::map<int, OM::Object*>& parts, int part)
@@ -82,6 +84,16 @@ void MillCutParameters::HoldPanelBuilders(bool finishPasses, bool smallArea, boo
         owned_part<SmallAreaBuilder>(m_parts, SmallAreaPart, "Velkor::CamBuilder::SmallAreaBuilder");
     if (zAxisSmoothing)
         owned_part<ZAxisSmoothingBuilder>(m_parts, ZAxisSmoothingPart, "Velkor::CamBuilder::ZAxisSmoothingBuilder");
+}
+
+LevelToLevel* MillCutParameters::GetLevelToLevel()
+{
+    return owned_part<LevelToLevel>(m_parts, LevelToLevelPart, "Velkor::CamBuilder::LevelToLevel");
+}
+
+OutputUncutRegions* MillCutParameters::GetOutputUncutRegions()
+{
+    return owned_part<OutputUncutRegions>(m_parts, OutputUncutRegionsPart, "Velkor::CamBuilder::OutputUncutRegions");
 }
 
 void MillCutParameters::cascade_destroy()

@@ -13,6 +13,8 @@ namespace Velkor::CamBuilder {
 class CutAngle;
 class CutPatternBuilder;
 class FinishPassesBuilder;
+class LevelToLevel;
+class OutputUncutRegions;
 class SmallAreaBuilder;
 class StepoverBuilder;
 class ZAxisSmoothingBuilder;
@@ -28,6 +30,15 @@ public:
 
     // Stand-in set-up: from now on the cut parameters hold these panel builders.
     void HoldPanelBuilders(bool finishPasses, bool smallArea, bool zAxisSmoothing);
+    // Values of the planar, plunge and Z-level milling dialogs
+    // (artisan/PlanarMillingParts.cxx).
+    LevelToLevel* GetLevelToLevel();
+    OutputUncutRegions* GetOutputUncutRegions();
+    int GetRollToolOverEdges() const;
+    int GetCutBetweenLevels() const;
+    int GetPlungeDirection() const;
+    // The byte after "use_tool_holder": "second_tool_holder_flag".
+    bool GetSecondToolHolderFlag() const;
 
     void cascade_destroy() override;
 
