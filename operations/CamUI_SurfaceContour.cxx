@@ -124,14 +124,14 @@ Velkor::UICOMP* SurfaceContour::PanelOf(int code) const
 int SurfaceContour::GetComponentCount(int code)
 {
     if (!IsOwnItem(code))
-        return Operation::GetComponentCount(code);
+        return MillOperation::GetComponentCount(code);
     return PanelOf(code) ? 1 : 0;
 }
 
 void SurfaceContour::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
     if (!IsOwnItem(code)) {
-        Operation::GetComponents(code, itemIndex, components, count);
+        MillOperation::GetComponents(code, itemIndex, components, count);
         return;
     }
     Velkor::UICOMP* found[] = {PanelOf(code)};
@@ -152,7 +152,7 @@ void SurfaceContour::ShowAreaCutAngle()
 void SurfaceContour::SetItemSensitivity(int code)
 {
     if (!IsOwnItem(code)) {
-        Operation::SetItemSensitivity(code);
+        MillOperation::SetItemSensitivity(code);
         return;
     }
     if (!IsItemPresent(code) || !m_paramObject)
@@ -204,7 +204,7 @@ void SurfaceContour::UpdateDialog()
 
 void SurfaceContour::SetDialogSensitivity()
 {
-    Operation::SetDialogSensitivity();
+    MillOperation::SetDialogSensitivity();
     UpdateDialog();
 }
 
@@ -216,7 +216,7 @@ const char* SurfaceContour::AskImageForActiveChild(Velkor::OM::Object* child)
                                  static_cast<CamCiBaseComp*>(m_multiplePasses)})
         if (panel && child == panel)
             return panel->GetActiveImage() ? panel->GetActiveImage() : "";
-    return Operation::AskImageForActiveChild(child);
+    return MillOperation::AskImageForActiveChild(child);
 }
 
 // A new area cut pattern changes what the other area-milling items offer:
@@ -232,7 +232,7 @@ Velkor::OM::UpdateResult SurfaceContour::update()
         handled = true;
         refresh = false;
     }
-    if (Operation::update() == Velkor::OM::UpdateHandled)
+    if (MillOperation::update() == Velkor::OM::UpdateHandled)
         handled = true;
     if (handled && refresh)
         UpdateDialog();

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "CamUI_SurfaceContour_SchemaRegistrant.hxx"
-#include "framework/CamUI_Operation.hxx"
+#include "operations/CamUI_MillOperation.hxx"
 
 namespace Velkor::CamBuilder {
 class SurfaceContourBuilder;
@@ -16,7 +16,7 @@ class SurfaceContourBuilder;
 
 namespace Velkor::CamUI {
 
-class SurfaceContour : public Operation {
+class SurfaceContour : public MillOperation {
     CAMUI_CLASS(SurfaceContour)
 public:
     enum Item : int {

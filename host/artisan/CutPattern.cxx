@@ -1,5 +1,6 @@
 #include "artisan/CutPattern.hxx"
 
+#include <string>
 #include <variant>
 
 #include "kernos/Registry.hxx"
@@ -60,5 +61,11 @@ void CutPatternBuilder::SetJaCutPattern(int pattern)
 }
 
 void CutPatternBuilder::SetCutPattern(int pattern) { SetProperty(CutPatternProperty, pattern); }
+
+int CutPatternBuilder::GetCutMethod() const
+{
+    standin::record("CutPatternBuilder::GetCutMethod", standin::args(this), std::to_string(m_cutMethod));
+    return m_cutMethod;
+}
 
 } // namespace Velkor::CamBuilder

@@ -21,6 +21,10 @@ public:
     void ResetCutPattern();
     // The builder's own setter; the journal does not see it.
     void SetJaCutPattern(int pattern);
+    // The cut method (0 to 10) of the pattern held, by which the planar
+    // dialogs build their cutting lists: the one set up, else 0.
+    int GetCutMethod() const;
+    void SetCutMethod(int method) { m_cutMethod = method; }
 
     // Stand-in set-up: the patterns accepted (every one by default).
     void SetAcceptedCutPatterns(std::set<int> patterns) { m_accepted = std::move(patterns); }
@@ -32,6 +36,7 @@ protected:
 
 private:
     std::set<int> m_accepted = AllCutPatterns();
+    int m_cutMethod = 0;
     static std::set<int> AllCutPatterns();
 };
 

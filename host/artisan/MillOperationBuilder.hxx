@@ -2,13 +2,29 @@
 #pragma once
 
 #include "artisan/OperationBuilder.hxx"
+#include "artisan/OwnedParts.hxx"
 
 namespace Velkor::CamBuilder {
 
+class InheritableToolDepBuilder;
+
 class MillOperationBuilder : public OperationBuilder {
+public:
+    InheritableToolDepBuilder* GetMinCutLengthBuilder();
+    // The non-cutting moves builder, or null while the operation has none.
+    JAX_BUILDER* GetNonCuttingBuilder() const;
+
+    // Stand-in set-up: the builder takes `builder` as its non-cutting builder and deletes it with itself.
+    void HoldNonCuttingBuilder(JAX_BUILDER* builder);
+    void cascade_destroy() override;
+
 protected:
     using OperationBuilder::OperationBuilder;
     friend struct OM::detail::RegistryAccess;
+
+private:
+    OwnedParts m_millParts;
+    OM::tag_t m_nonCutting = 0;
 };
 
 } // namespace Velkor::CamBuilder

@@ -86,6 +86,24 @@ void FeedsBaseBuilder::SetFromUI(bool fromUi)
     m_fromUi = fromUi;
 }
 
+InheritableFeedBuilder* FeedsBaseBuilder::GetCutFeedBuilder()
+{
+    OM::Object* feed = m_cutFeed ? OM_ask_object_of_tag(m_cutFeed) : nullptr;
+    if (!feed) {
+        feed = host_create<OM::Object>("Velkor::CamBuilder::InheritableFeedBuilder");
+        m_cutFeed = OM_ask_object_tag(feed);
+    }
+    return static_cast<InheritableFeedBuilder*>(feed);
+}
+
+void FeedsBaseBuilder::cascade_destroy()
+{
+    if (OM::Object* feed = m_cutFeed ? OM_ask_object_of_tag(m_cutFeed) : nullptr)
+        OM_delete_object(feed);
+    m_cutFeed = 0;
+    CamBuilder::cascade_destroy();
+}
+
 void FeedsBaseBuilder::SetModified(bool modified)
 {
     standin::record("FeedsBaseBuilder::SetModified", standin::args(this, modified));

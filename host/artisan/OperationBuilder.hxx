@@ -15,6 +15,7 @@ class AnalyzeToolBuilder;
 class Geometry;
 class GeometryCiBuilder;
 class InheritableDoubleBuilder;
+class InheritableFeedBuilder;
 class PostEventsCiBuilder;
 class SubopRootContainer;
 class ToolChangeCiBuilder;
@@ -27,6 +28,9 @@ public:
     bool IsFromUI() const { return m_fromUi; }
     void SetModified(bool modified);
     bool IsModified() const { return m_modified; }
+    // The cut feed, made on first use and deleted with the feeds.
+    InheritableFeedBuilder* GetCutFeedBuilder();
+    void cascade_destroy() override;
 
 protected:
     using CamBuilder::CamBuilder;
@@ -35,6 +39,7 @@ protected:
 private:
     bool m_fromUi = false;
     bool m_modified = false;
+    OM::tag_t m_cutFeed = 0;
 };
 
 #define ARTISAN_PANEL_BUILDER(Class)                                                                                \

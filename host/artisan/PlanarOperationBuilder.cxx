@@ -4,6 +4,9 @@
 
 #include "artisan/CutAngle.hxx"
 #include "artisan/CutPattern.hxx"
+#include "artisan/Inheritable.hxx"
+#include "artisan/MillCutParts.hxx"
+#include "artisan/PropertyReads.hxx"
 #include "artisan/MillingPanelBuilders.hxx"
 #include "artisan/PlanarMillingParts.hxx"
 #include "artisan/Stepover.hxx"
@@ -20,8 +23,39 @@ const int planarOperationBuilderClass [[maybe_unused]] = OM::registry::add_host_
     "Velkor::CamBuilder::PlanarOperationBuilder", "Velkor::CamBuilder::MillOperationBuilder");
 
 enum PlanarPart { CutPatternPart, BoundaryStepoverPart, CutParametersPart, CutAnglePart, StepoverPart };
-enum MillPanelPart { FinishPassesPart = 100, SmallAreaPart, ZAxisSmoothingPart };
-enum MillLevelPart { LevelToLevelPart = 200, OutputUncutRegionsPart };
+enum MillPanelPart { FinishPassesPart = 100, SmallAreaPart, ZAxisSmoothingPart, CornerControlPart };
+// The sub-builders of the milling and planar dialogs, by part number.
+enum MillCutPart {
+    CutDirectionPart = 200,
+    AcrossVoidsPart,
+    ExtendAtEdgesPart,
+    LowerLimitPart,
+    TrochoidalPart,
+    MaxCutTraversePart,
+    MinCutVolumePart,
+    SteepContainmentPart,
+    MinMaterialPart,
+    TextDepthPart,
+    CheckStockPart,
+    FloorStockPart,
+    WallStockPart,
+    PartStockPart,
+    StepoverLimitPart,
+    BlankStockPart,
+    BlankDistancePart,
+    TrimStockPart,
+    ValleyOverlapPart,
+    MergeDistancePart,
+    HolderClearancePart,
+    ShankClearancePart,
+    NeckClearancePart,
+    BlankOverhangPart,
+    CutAreaExtensionPart,
+};
+enum PlanarExtraPart { DepthPerCutPart = 300, ToolAxisFixedPart };
+constexpr const char* DoubleClass = "Velkor::CamBuilder::InheritableDoubleBuilder";
+constexpr const char* ToolDepClass = "Velkor::CamBuilder::InheritableToolDepBuilder";
+enum MillLevelPart { LevelToLevelPart = 400, OutputUncutRegionsPart };
 
 template <class T>
 T* held_part(const std::map<int, OM::Object*>& parts, int part)
@@ -86,6 +120,121 @@ void MillCutParameters::HoldPanelBuilders(bool finishPasses, bool smallArea, boo
         owned_part<ZAxisSmoothingBuilder>(m_parts, ZAxisSmoothingPart, "Velkor::CamBuilder::ZAxisSmoothingBuilder");
 }
 
+CutDirectionBuilder* MillCutParameters::GetCutDirection()
+{
+    return owned_part<CutDirectionBuilder>(m_parts, CutDirectionPart, "Velkor::CamBuilder::CutDirectionBuilder");
+}
+AcrossVoids* MillCutParameters::GetAcrossVoids()
+{
+    return owned_part<AcrossVoids>(m_parts, AcrossVoidsPart, "Velkor::CamBuilder::AcrossVoids");
+}
+ExtendAtEdges* MillCutParameters::GetExtendAtEdges()
+{
+    return owned_part<ExtendAtEdges>(m_parts, ExtendAtEdgesPart, "Velkor::CamBuilder::ExtendAtEdges");
+}
+LowerLimit* MillCutParameters::GetLowerLimit()
+{
+    return owned_part<LowerLimit>(m_parts, LowerLimitPart, "Velkor::CamBuilder::LowerLimit");
+}
+TrochoidalSettings* MillCutParameters::GetTrochoidalSettings()
+{
+    return owned_part<TrochoidalSettings>(m_parts, TrochoidalPart, "Velkor::CamBuilder::TrochoidalSettings");
+}
+MaxCutTraverse* MillCutParameters::GetMaxCutTraverse()
+{
+    return owned_part<MaxCutTraverse>(m_parts, MaxCutTraversePart, "Velkor::CamBuilder::MaxCutTraverse");
+}
+MinCutVolume* MillCutParameters::GetMinCutVolume()
+{
+    return owned_part<MinCutVolume>(m_parts, MinCutVolumePart, "Velkor::CamBuilder::MinCutVolume");
+}
+SteepContainment* MillCutParameters::GetSteepContainment()
+{
+    return owned_part<SteepContainment>(m_parts, SteepContainmentPart, "Velkor::CamBuilder::SteepContainment");
+}
+MinMaterialThickness* MillCutParameters::GetMinMaterialThickness()
+{
+    return owned_part<MinMaterialThickness>(m_parts, MinMaterialPart, "Velkor::CamBuilder::MinMaterialThickness");
+}
+InheritableDoubleBuilder* MillCutParameters::GetTextDepth()
+{
+    return owned_part<InheritableDoubleBuilder>(m_parts, TextDepthPart, DoubleClass);
+}
+InheritableDoubleBuilder* MillCutParameters::GetCheckStock()
+{
+    return owned_part<InheritableDoubleBuilder>(m_parts, CheckStockPart, DoubleClass);
+}
+InheritableDoubleBuilder* MillCutParameters::GetFloorStock()
+{
+    return owned_part<InheritableDoubleBuilder>(m_parts, FloorStockPart, DoubleClass);
+}
+InheritableDoubleBuilder* MillCutParameters::GetWallStock()
+{
+    return owned_part<InheritableDoubleBuilder>(m_parts, WallStockPart, DoubleClass);
+}
+InheritableDoubleBuilder* MillCutParameters::GetPartStock()
+{
+    return owned_part<InheritableDoubleBuilder>(m_parts, PartStockPart, DoubleClass);
+}
+InheritableDoubleBuilder* MillCutParameters::GetStepoverLimit()
+{
+    return owned_part<InheritableDoubleBuilder>(m_parts, StepoverLimitPart, DoubleClass);
+}
+InheritableDoubleBuilder* MillCutParameters::GetBlankStock()
+{
+    return owned_part<InheritableDoubleBuilder>(m_parts, BlankStockPart, DoubleClass);
+}
+InheritableDoubleBuilder* MillCutParameters::GetBlankDistance()
+{
+    return owned_part<InheritableDoubleBuilder>(m_parts, BlankDistancePart, DoubleClass);
+}
+InheritableDoubleBuilder* MillCutParameters::GetTrimStock()
+{
+    return owned_part<InheritableDoubleBuilder>(m_parts, TrimStockPart, DoubleClass);
+}
+InheritableDoubleBuilder* MillCutParameters::GetValleyOverlapDistance()
+{
+    return owned_part<InheritableDoubleBuilder>(m_parts, ValleyOverlapPart, DoubleClass);
+}
+InheritableToolDepBuilder* MillCutParameters::GetMergeDistanceBuilder()
+{
+    return owned_part<InheritableToolDepBuilder>(m_parts, MergeDistancePart, ToolDepClass);
+}
+InheritableToolDepBuilder* MillCutParameters::GetHolderClearance()
+{
+    return owned_part<InheritableToolDepBuilder>(m_parts, HolderClearancePart, ToolDepClass);
+}
+InheritableToolDepBuilder* MillCutParameters::GetShankClearance()
+{
+    return owned_part<InheritableToolDepBuilder>(m_parts, ShankClearancePart, ToolDepClass);
+}
+InheritableToolDepBuilder* MillCutParameters::GetNeckClearance()
+{
+    return owned_part<InheritableToolDepBuilder>(m_parts, NeckClearancePart, ToolDepClass);
+}
+InheritableToolDepBuilder* MillCutParameters::GetBlankOverhang()
+{
+    return owned_part<InheritableToolDepBuilder>(m_parts, BlankOverhangPart, ToolDepClass);
+}
+InheritableToolDepBuilder* MillCutParameters::GetCutAreaExtensionDistance()
+{
+    return owned_part<InheritableToolDepBuilder>(m_parts, CutAreaExtensionPart, ToolDepClass);
+}
+
+CornerControlBuilder* MillCutParameters::GetCornerControlBuilder() const
+{
+    return held_part<CornerControlBuilder>(m_parts, CornerControlPart);
+}
+
+void MillCutParameters::HoldCornerControl()
+{
+    owned_part<CornerControlBuilder>(m_parts, CornerControlPart, "Velkor::CamBuilder::CornerControlBuilder");
+}
+
+int MillCutParameters::GetTolerantMachining() const { return IntProperty(*this, "tolerant_machining", 0); }
+
+bool MillCutParameters::GetUseToolHolder() const { return FlagProperty(*this, "use_tool_holder", false); }
+
 LevelToLevel* MillCutParameters::GetLevelToLevel()
 {
     return owned_part<LevelToLevel>(m_parts, LevelToLevelPart, "Velkor::CamBuilder::LevelToLevel");
@@ -115,6 +264,29 @@ StepoverBuilder* PlanarOperationBuilder::GetBndStepoverBuilder()
 MillCutParameters* PlanarOperationBuilder::GetMillCutParameters()
 {
     return owned_part<MillCutParameters>(m_parts, CutParametersPart, "Velkor::CamBuilder::MillCutParameters");
+}
+
+InheritableDoubleBuilder* PlanarOperationBuilder::GetCutlevDepthPerCutBuilder()
+{
+    return owned_part<InheritableDoubleBuilder>(m_parts, DepthPerCutPart, DoubleClass);
+}
+
+ToolAxisFixedBuilder* PlanarOperationBuilder::GetToolAxisFixed()
+{
+    return owned_part<ToolAxisFixedBuilder>(m_parts, ToolAxisFixedPart, "Velkor::CamBuilder::ToolAxisFixedBuilder");
+}
+
+bool PlanarOperationBuilder::AskQuery(Query query, int pattern) const
+{
+    bool answer = false;
+    if (query == QueryA)
+        answer = m_queryAPatterns.count(pattern) != 0;
+    else if (auto found = m_queries.find(query); found != m_queries.end())
+        answer = found->second;
+    static constexpr const char* names[] = {"A", "B", "C", "D", "E", "F"};
+    standin::record("PlanarOperationBuilder::AskQuery", standin::args(this, names[query], pattern),
+                    answer ? "true" : "false");
+    return answer;
 }
 
 bool PlanarOperationBuilder::TakesRunOnRunOff(int pattern) const

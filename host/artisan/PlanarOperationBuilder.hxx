@@ -10,8 +10,21 @@
 
 namespace Velkor::CamBuilder {
 
+class AcrossVoids;
+class CornerControlBuilder;
 class CutAngle;
+class CutDirectionBuilder;
 class CutPatternBuilder;
+class ExtendAtEdges;
+class InheritableDoubleBuilder;
+class InheritableToolDepBuilder;
+class LowerLimit;
+class MaxCutTraverse;
+class MinCutVolume;
+class MinMaterialThickness;
+class SteepContainment;
+class ToolAxisFixedBuilder;
+class TrochoidalSettings;
 class FinishPassesBuilder;
 class LevelToLevel;
 class OutputUncutRegions;
@@ -40,6 +53,44 @@ public:
     // The byte after "use_tool_holder": "second_tool_holder_flag".
     bool GetSecondToolHolderFlag() const;
 
+    // The sub-builders of the milling and planar dialogs (artisan/MillCutParts.hxx).
+    CutDirectionBuilder* GetCutDirection();
+    AcrossVoids* GetAcrossVoids();
+    ExtendAtEdges* GetExtendAtEdges();
+    LowerLimit* GetLowerLimit();
+    TrochoidalSettings* GetTrochoidalSettings();
+    MaxCutTraverse* GetMaxCutTraverse();
+    MinCutVolume* GetMinCutVolume();
+    SteepContainment* GetSteepContainment();
+    MinMaterialThickness* GetMinMaterialThickness();
+    InheritableDoubleBuilder* GetTextDepth();
+    InheritableDoubleBuilder* GetCheckStock();
+    InheritableDoubleBuilder* GetFloorStock();
+    InheritableDoubleBuilder* GetWallStock();
+    InheritableDoubleBuilder* GetPartStock();
+    InheritableDoubleBuilder* GetStepoverLimit();
+    InheritableDoubleBuilder* GetBlankStock();
+    InheritableDoubleBuilder* GetBlankDistance();
+    InheritableDoubleBuilder* GetTrimStock();
+    InheritableDoubleBuilder* GetValleyOverlapDistance();
+    InheritableToolDepBuilder* GetMergeDistanceBuilder();
+    InheritableToolDepBuilder* GetHolderClearance();
+    InheritableToolDepBuilder* GetShankClearance();
+    InheritableToolDepBuilder* GetNeckClearance();
+    InheritableToolDepBuilder* GetBlankOverhang();
+    InheritableToolDepBuilder* GetCutAreaExtensionDistance();
+    // The corner control builder, or null while the cut parameters hold none.
+    CornerControlBuilder* GetCornerControlBuilder() const;
+    // Whether the part stock has a floor stock of its own.
+    bool HasSeparateFloorStock() const { return m_separateFloorStock; }
+    // "tolerant_machining" (0 or 1) and "use_tool_holder".
+    int GetTolerantMachining() const;
+    bool GetUseToolHolder() const;
+
+    // Stand-in set-up.
+    void HoldCornerControl();
+    void SetSeparateFloorStock(bool separate) { m_separateFloorStock = separate; }
+
     void cascade_destroy() override;
 
 protected:
@@ -48,6 +99,7 @@ protected:
 
 private:
     std::map<int, OM::Object*> m_parts;
+    bool m_separateFloorStock = false;
 };
 
 class PlanarOperationBuilder : public MillOperationBuilder {
@@ -59,7 +111,19 @@ public:
     // settings (the builder's pattern test).
     bool TakesRunOnRunOff(int pattern) const;
 
+    InheritableDoubleBuilder* GetCutlevDepthPerCutBuilder();
+    ToolAxisFixedBuilder* GetToolAxisFixed();
+    // The builder's boolean queries that the planar dialogs use by role
+    // (QueryA is asked with the cut pattern); false until scripted.
+    enum Query : int { QueryA, QueryB, QueryC, QueryD, QueryE, QueryF };
+    bool AskQuery(Query query, int pattern = 0) const;
+    // The operation's own values that the dialogs report.
+    double GetMinimumToolLength() const { return m_minimumToolLength; }
+
     // Stand-in set-up: the patterns the test answers yes for (none by default).
+    void SetQueryAnswer(Query query, bool answer) { m_queries[query] = answer; }
+    void SetQueryAPatterns(std::set<int> patterns) { m_queryAPatterns = std::move(patterns); }
+    void SetMinimumToolLength(double length) { m_minimumToolLength = length; }
     void SetRunOnRunOffPatterns(std::set<int> patterns) { m_runOnPatterns = std::move(patterns); }
 
     void cascade_destroy() override;
@@ -71,6 +135,9 @@ protected:
 private:
     std::map<int, OM::Object*> m_parts;
     std::set<int> m_runOnPatterns;
+    std::map<int, bool> m_queries;
+    std::set<int> m_queryAPatterns;
+    double m_minimumToolLength = 0.0;
 };
 
 } // namespace Velkor::CamBuilder

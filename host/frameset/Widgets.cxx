@@ -143,6 +143,18 @@ void UICOMP_integer::set_limits(int minimum, int maximum)
     m_hasLimits = true;
 }
 
+void UICOMP_double::set_increment(double increment)
+{
+    standin::record("UICOMP_double::set_increment", standin::args(this, increment));
+    m_increment = increment;
+}
+
+void UICOMP_double::set_presentation_style(int style)
+{
+    standin::record("UICOMP_double::set_presentation_style", standin::args(this, style));
+    m_presentationStyle = style;
+}
+
 void UICOMP_integer::set_presentation_style(int style)
 {
     standin::record("UICOMP_integer::set_presentation_style", standin::args(this, style));

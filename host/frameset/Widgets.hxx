@@ -136,9 +136,16 @@ public:
     void set_maximum(double maximum);
     double ask_maximum() const { return m_maximum; }
     bool has_maximum() const { return m_hasMaximum; }
+    // The step of the spin arrows and how the value is shown (1: with a scale).
+    void set_increment(double increment);
+    double ask_increment() const { return m_increment; }
+    void set_presentation_style(int style);
+    int ask_presentation_style() const { return m_presentationStyle; }
 
 private:
     double m_value = 0.0;
+    double m_increment = 0.0;
+    int m_presentationStyle = 0;
     int m_unit = 0;
     double m_minimum = 0.0;
     bool m_hasMinimum = false;

@@ -1,0 +1,74 @@
+#include "framework/CamUI_ItemListWriter.hxx"
+
+#include <cstring>
+
+#include "framework/CamUI_Param.hxx"
+#include "framework/CamUI_ScopedPool.hxx"
+#include "kernos/Memory.hxx"
+
+namespace Velkor::CamUI {
+
+namespace {
+constexpr int ItemListPoolSizeClass = 8;
+
+bool IsUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+} // namespace
+
+void SetItemTitle(CAM_item_id_s& item, const char* title)
+{
+    std::memset(item.title, 0, sizeof item.title);
+    if (!title)
+        return;
+    std::size_t length = strnlen(title, CAM_ITEM_TITLE_SIZE);
+    if (length == CAM_ITEM_TITLE_SIZE) {
+        // Too long: keep what fits before the terminator, without half a character.
+        length = CAM_ITEM_TITLE_SIZE - 1;
+        while (length > 0 && IsUtf8Continuation(title[length]))
+            --length;
+    }
+    std::memcpy(item.title, title, length);
+}
+
+void ItemListWriter::Add(int code, const char* title)
+{
+    CAM_item_id_s item{};
+    item.code = code;
+    SetItemTitle(item, title);
+    m_items.push_back(item);
+}
+
+void ItemListWriter::AddAll(const CAM_item_id_s* items, int count)
+{
+    for (int i = 0; items && i < count; ++i) {
+        // The source title may lack its terminator: copy at most its record.
+        char title[CAM_ITEM_TITLE_SIZE + 1] = {};
+        std::memcpy(title, items[i].title, CAM_ITEM_TITLE_SIZE);
+        Add(items[i].code, title);
+    }
+}
+
+std::vector<int> ItemListWriter::Codes() const
+{
+    std::vector<int> codes;
+    for (const CAM_item_id_s& item : m_items)
+        codes.push_back(item.code);
+    return codes;
+}
+
+int ItemListWriter::RunSubDialog(Param& dialog, const char* poolName, const char* title, const char* cue,
+                                 const char* helpContext) const
+{
+    ScopedPool pool(ItemListPoolSizeClass, poolName);
+    auto* list = static_cast<CAM_items_list_s*>(CMEM_pool_alloc(pool.get(), sizeof(CAM_items_list_s)));
+    const std::size_t count = m_items.size();
+    auto* records = static_cast<CAM_item_id_s*>(CMEM_pool_alloc(pool.get(), (count ? count : 1) * sizeof(CAM_item_id_s)));
+    if (!list || !records)
+        return -3;
+    if (count)
+        std::memcpy(records, m_items.data(), count * sizeof(CAM_item_id_s));
+    list->items = records;
+    list->count = static_cast<std::int32_t>(count);
+    return dialog.RunSubDialog(list, title, cue, helpContext);
+}
+
+} // namespace Velkor::CamUI

@@ -1,0 +1,184 @@
+// The sub-builders of the milling cut parameters that the milling and planar
+// operation dialogs edit: corner control, cut direction, extend at edges,
+// lower limit, across voids, trochoidal settings, short-move feed, minimum
+// cut volume, steep containment and the fixed tool axis. Plain values are
+// named properties that bound widgets write; each inheritable value is a
+// sub-builder made on first use and deleted with its owner.
+#pragma once
+
+#include "artisan/MillingPanelBuilders.hxx"
+#include "artisan/OwnedParts.hxx"
+
+namespace Velkor::CamBuilder {
+
+class CamPlane;
+
+// "slowdown_distance_option" (0 none, 1 current tool, 2 previous tool),
+// "number_of_steps", "adjust_feed_rate_option" (0 none, 1 on all arcs), the
+// slowdown status, a further corner option, the corner-loop status and the
+// inheritable corner values.
+class CornerControlBuilder : public PanelBuilder {
+public:
+    int GetSlowdownDistanceOption() const;
+    int GetNumberOfSteps() const;
+    int GetAdjustFeedRateOption() const;
+    int GetSlowdownStatus() const;
+    // The further corner option that keeps the maximum corner angle offered.
+    int GetFurtherCornerOption() const;
+    void SetCornerLoopsStatus(bool status);
+    bool GetCornerLoopsStatus() const;
+    InheritableDoubleBuilder* GetCornerTlDiamPercentBuilder() { return DoublePart(0); }
+    InheritableDoubleBuilder* GetCornerPrevTlDiamBuilder() { return DoublePart(1); }
+    InheritableDoubleBuilder* GetCornerFeedAdjustPercentBuilder() { return DoublePart(2); }
+    InheritableDoubleBuilder* GetMinCompFactorBuilder() { return DoublePart(3); }
+    InheritableDoubleBuilder* GetMaxCompFactorBuilder() { return DoublePart(4); }
+    InheritableDoubleBuilder* GetCornerMinAngleBuilder() { return DoublePart(5); }
+    InheritableDoubleBuilder* GetCornerMaxAngleBuilder() { return DoublePart(6); }
+    // Filleting and convex-corner values ("fillet_option", "convex_corner_option").
+    int GetFilletOption() const;
+    int GetConvexCornerOption() const;
+    InheritableToolDepBuilder* GetFilletRadiusBuilder() { return ToolDepPart(7); }
+
+    // Stand-in set-up.
+    void SetSlowdownStatus(int status) { SetProperty("slowdown_status", status); }
+    void SetFurtherCornerOption(int option) { SetProperty("further_corner_option", option); }
+
+protected:
+    using PanelBuilder::PanelBuilder;
+    friend struct OM::detail::RegistryAccess;
+};
+
+// The boundary cut direction: "cut_direction", 0 climb to 4 mixed.
+class CutDirectionBuilder : public JAX_BUILDER {
+public:
+    int GetValue() const;
+    void SetValue(int value);
+
+protected:
+    using JAX_BUILDER::JAX_BUILDER;
+    friend struct OM::detail::RegistryAccess;
+};
+
+// "status" and the distance.
+class ExtendAtEdges : public PanelBuilder {
+public:
+    bool GetStatus() const;
+    InheritableToolDepBuilder* GetDistance() { return ToolDepPart(0); }
+
+protected:
+    using PanelBuilder::PanelBuilder;
+    friend struct OM::detail::RegistryAccess;
+};
+
+// The lower limit: a mode (0 inherited, 1 none, 2 plane), an action and the plane.
+class LowerLimit : public JAX_BUILDER {
+public:
+    int GetMode() const;
+    void SetMode(int mode);
+    int GetAction() const;
+    void SetAction(int action);
+    CamPlane* GetPlaneBuilder();
+    // The plane the plane builder holds (0: none).
+    OM::tag_t GetPlane();
+    void cascade_destroy() override;
+
+protected:
+    using JAX_BUILDER::JAX_BUILDER;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    OwnedParts m_parts;
+};
+
+// "motion_type" (0 follow, 1 cut, 2 traverse) and the minimum traverse distance.
+class AcrossVoids : public PanelBuilder {
+public:
+    int GetMotionType() const;
+    InheritableToolDepBuilder* GetMinTraverseDistance() { return ToolDepPart(0); }
+
+protected:
+    using PanelBuilder::PanelBuilder;
+    friend struct OM::detail::RegistryAccess;
+};
+
+class TrochoidalSettings : public PanelBuilder {
+public:
+    InheritableToolDepBuilder* GetPathWidthDistance() { return ToolDepPart(0); }
+    InheritableToolDepBuilder* GetPathMinWidthDistance() { return ToolDepPart(1); }
+    InheritableToolDepBuilder* GetPathStepoverDistance() { return ToolDepPart(2); }
+
+protected:
+    using PanelBuilder::PanelBuilder;
+    friend struct OM::detail::RegistryAccess;
+};
+
+// "feed_on_short_moves" and the maximum traverse distance.
+class MaxCutTraverse : public PanelBuilder {
+public:
+    bool GetFeedOnShortMoves() const;
+    void SetFeedOnShortMoves(bool feed);
+    InheritableToolDepBuilder* GetDistance() { return ToolDepPart(0); }
+
+protected:
+    using PanelBuilder::PanelBuilder;
+    friend struct OM::detail::RegistryAccess;
+};
+
+// "suppress_based_on_volume", "volume_threshold", and the volumes the path
+// generation reports (0 until it fills them).
+class MinCutVolume : public JAX_BUILDER {
+public:
+    bool GetSuppressionStatus() const;
+    double GetVolumeThreshold() const;
+    double GetRemovedVolume() const { return m_removed; }
+    double GetTotalVolume() const { return m_total; }
+    // Stand-in set-up.
+    void SetVolumes(double removed, double total)
+    {
+        m_removed = removed;
+        m_total = total;
+    }
+
+protected:
+    using JAX_BUILDER::JAX_BUILDER;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    double m_removed = 0.0;
+    double m_total = 0.0;
+};
+
+// "type" (0 none, 1 steep only) and the angle.
+class SteepContainment : public PanelBuilder {
+public:
+    int GetType() const;
+    InheritableDoubleBuilder* GetAngle() { return DoublePart(0); }
+
+protected:
+    using PanelBuilder::PanelBuilder;
+    friend struct OM::detail::RegistryAccess;
+};
+
+// The minimum material removed: an inheritable value whose check may report a fault.
+class MinMaterialThickness : public PanelBuilder {
+public:
+    InheritableDoubleBuilder* GetValue() { return DoublePart(0); }
+    // True when the value is faulty (below zero).
+    bool CheckFault();
+
+protected:
+    using PanelBuilder::PanelBuilder;
+    friend struct OM::detail::RegistryAccess;
+};
+
+// The fixed tool axis: "axis_type" (0 +ZM, 1 specify vector, ...) and the vector.
+class ToolAxisFixedBuilder : public JAX_BUILDER {
+public:
+    int GetAxisType() const;
+
+protected:
+    using JAX_BUILDER::JAX_BUILDER;
+    friend struct OM::detail::RegistryAccess;
+};
+
+} // namespace Velkor::CamBuilder

@@ -1,0 +1,498 @@
+#include "operations/CamUI_MillOperation.hxx"
+
+#include <initializer_list>
+
+#include "artisan/Inheritable.hxx"
+#include "artisan/MillCutParts.hxx"
+#include "artisan/MillOperationBuilder.hxx"
+#include "artisan/PlanarOperationBuilder.hxx"
+#include "artisan/PropertyReads.hxx"
+#include "blocks/Plane.hxx"
+#include "cutting/CamUI_BndCutDirCi.hxx"
+#include "cutting/CamUI_BndIslandCleanCi.hxx"
+#include "cutting/CamUI_BndProfilePassCi.hxx"
+#include "cutting/CamUI_BndWallCleanCi.hxx"
+#include "frameset/Uifw.hxx"
+#include "frameset/Widgets.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_InheritableDouble.hxx"
+#include "framework/CamUI_InheritableFeed.hxx"
+#include "framework/CamUI_InheritableToolDep.hxx"
+#include "framework/CamUI_Journalled.hxx"
+#include "framework/CamUI_ParentEditCi.hxx"
+#include "geometry/CamUI_CamPlane.hxx"
+#include "kernos/Error.hxx"
+#include "machina/Param.hxx"
+#include "machina/ParamValues.hxx"
+#include "machina/PlanarQueries.hxx"
+
+namespace Velkor::CamUI {
+
+namespace {
+
+constexpr double MillZeroTolerance = 1e-10;
+constexpr int NegativeMergeDistanceError = 3775242;
+constexpr int NegativeMinCutLengthError = 3775704;
+constexpr int MinimumMaterialError = 3775237;
+constexpr int NotUsedState = 2;
+constexpr int UseIpwParamIndex = 377;
+constexpr int LowerLimitPlaneParamIndex = 1201;
+constexpr double LowerLimitDisplaySize = 0.15;
+
+char* MillLabel(const char* label) { return const_cast<char*>(label); }
+
+bool MillFired(const Velkor::UICOMP* widget) { return widget && const_cast<Velkor::UICOMP*>(widget)->ask_event(); }
+
+const char* OnOffPicture(const Velkor::UICOMP_toggle* toggle, const char* on, const char* off)
+{
+    return toggle && toggle->ask_value() ? on : off;
+}
+
+const char* ChoicePicture(int choice, std::initializer_list<const char*> pictures)
+{
+    int index = 0;
+    for (const char* picture : pictures)
+        if (index++ == choice)
+            return picture;
+    return "cd_no_picture";
+}
+
+} // namespace
+
+Velkor::CamBuilder::MillOperationBuilder* MillOperation::GetMillOperationBuilder() const
+{
+    return ObjectAs<Velkor::CamBuilder::MillOperationBuilder>(GetBuilder(), "Velkor::CamBuilder::MillOperationBuilder");
+}
+
+Velkor::CamBuilder::MillCutParameters* MillOperation::GetMillCutParameters() const
+{
+    Velkor::CamBuilder::MillOperationBuilder* builder = GetMillOperationBuilder();
+    if (!builder)
+        return nullptr;
+    if (auto* cut = ObjectAs<Velkor::CamBuilder::MillCutParameters>(builder->GetCutParameters(),
+                                                                  "Velkor::CamBuilder::MillCutParameters"))
+        return cut;
+    auto* planar = ObjectAs<Velkor::CamBuilder::PlanarOperationBuilder>(builder,
+                                                                        "Velkor::CamBuilder::PlanarOperationBuilder");
+    return planar ? planar->GetMillCutParameters() : nullptr;
+}
+
+// ---- init ------------------------------------------------------------------------------
+
+void MillOperation::implement_init(Velkor::OM::MethodicObject*)
+{
+    Velkor::CamBuilder::MillOperationBuilder* builder = GetMillOperationBuilder();
+    Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters();
+    if (!builder || !cut || !m_paramObject)
+        return;
+    CreateBoundaryWidgets(cut);
+    if (Velkor::CamBuilder::FeedsBaseBuilder* feeds = builder->GetFeedsBuilder())
+        SetFeedCutComponent(InheritableFeedFactory::Create(MillLabel("Cut Feed"), feeds->GetCutFeedBuilder()));
+    set_m_bndWallClean(BndWallCleanCiFactory::Create(builder));
+    set_m_bndIslandClean(BndIslandCleanCiFactory::Create(builder));
+    set_m_bndProfilePass(BndProfilePassCiFactory::Create(builder));
+
+    Velkor::CamBuilder::ExtendAtEdges* edges = cut->GetExtendAtEdges();
+    set_m_edgextToggle(Velkor::UICOMP_toggleFactory::Create("Extend at Edges", edges->GetStatus()));
+    m_edgextToggle->set_parent_builder(edges, "status");
+    set_m_edgextSpecify(InheritableToolDepFactory::Create(MillLabel("Distance"), edges->GetDistance()));
+    m_edgextSpecify->set_visibility(edges->GetStatus());
+
+    set_m_paramUseHolder(Velkor::UICOMP_toggleFactory::Create("Check Tool and Holder", cut->GetUseToolHolder()));
+    m_paramUseHolder->set_parent_builder(cut, "use_tool_holder");
+    set_m_useIpw(Velkor::UICOMP_toggleFactory::Create(
+        "Use 2D Workpiece", Velkor::CamBuilder::FlagProperty(*cut, "use_previous2d_ipw", false)));
+    m_useIpw->set_parent_builder(cut, "use_previous2d_ipw");
+    set_m_textDepth(InheritableDoubleFactory::Create(MillLabel("Text Depth"), cut->GetTextDepth()));
+    CreateClearances(cut);
+    CreateLowerLimit(cut);
+
+    set_m_mergeDistance(InheritableToolDepFactory::Create(MillLabel("Merge Distance"), cut->GetMergeDistanceBuilder()));
+    set_m_minCutLength(
+        InheritableToolDepFactory::Create(MillLabel("Minimum Cut Length"), builder->GetMinCutLengthBuilder()));
+    m_acceptedMergeDistance = cut->GetMergeDistanceBuilder()->GetValue();
+    m_acceptedMinCutLength = builder->GetMinCutLengthBuilder()->GetValue();
+    set_m_checkStock(InheritableDoubleFactory::Create(MillLabel("Check Stock"), cut->GetCheckStock()));
+    set_m_refTool(ParentEditCiFactory::Create(m_paramObject, ParentEditReferenceTool, builder));
+    set_m_minimumThickness(InheritableDoubleFactory::Create(MillLabel("Minimum Material Removed"),
+                                                            cut->GetMinMaterialThickness()->GetValue()));
+    SetInitialized(true);
+}
+
+void MillOperation::CreateBoundaryWidgets(Velkor::CamBuilder::MillCutParameters* cut)
+{
+    const char* const directions[] = {"Outward", "Inward"};
+    set_m_bndPocketDir(Velkor::UICOMP_enumFactory::Create("Pattern Direction", 2, directions));
+    Velkor::UICOMP* members[] = {m_bndPocketDir};
+    set_m_bndPocketDirGrp(Velkor::UICOMP_groupFactory::Create("", 1, members));
+    set_m_bndAddPasses(Velkor::UICOMP_integerFactory::Create("Additional Passes", 0));
+    set_m_bndApprox(Velkor::UICOMP_toggleFactory::Create(
+        "Boundary Approximation", Velkor::CamBuilder::FlagProperty(*cut, "boundary_approximation", false)));
+    m_bndApprox->set_parent_builder(cut, "boundary_approximation");
+    set_m_bndRegionCon(Velkor::UICOMP_toggleFactory::Create("Region Connection", false));
+    set_m_boundaryIntol(Velkor::UICOMP_doubleFactory::Create("Boundary Intol", 0.001, 0));
+    set_m_boundaryOuttol(Velkor::UICOMP_doubleFactory::Create("Boundary Outtol", 0.001, 0));
+    set_m_boundaryStock(Velkor::UICOMP_doubleFactory::Create("Boundary Stock", 0.0, 0));
+    set_m_amPocketDir(Velkor::UICOMP_enumFactory::Create("Pattern Direction", 2, directions));
+    m_amPocketDir->set_value(0);
+    set_m_amAddPasses(Velkor::UICOMP_integerFactory::Create("Additional Passes", 0));
+}
+
+void MillOperation::CreateClearances(Velkor::CamBuilder::MillCutParameters* cut)
+{
+    set_m_holderClearance(InheritableToolDepFactory::Create(MillLabel("Tool Holder"), cut->GetHolderClearance()));
+    if (!CAM_env_shank_neck_clearance())
+        return;
+    set_m_shankClearance(InheritableToolDepFactory::Create(MillLabel("Tool Shank"), cut->GetShankClearance()));
+    set_m_neckClearance(InheritableToolDepFactory::Create(MillLabel("Tool Neck"), cut->GetNeckClearance()));
+}
+
+void MillOperation::CreateLowerLimit(Velkor::CamBuilder::MillCutParameters* cut)
+{
+    Velkor::CamBuilder::LowerLimit* limit = cut->GetLowerLimit();
+    const char* const modes[] = {"Use Inherited", "##156None", "Plane"};
+    set_m_lowerLimitMode(Velkor::UICOMP_enumFactory::Create("Lower Limit Option", 3, modes));
+    m_lowerLimitMode->set_value(limit->GetMode());
+    if (IsItemPresent(LowerLimitItem)) {
+        set_m_lowerLimitPlaneDisplayButton(Velkor::UICOMP_buttonFactory::ActionIcon("Display", "flashlight"));
+        set_m_lowerLimitPlane(CamPlaneFactory::Create(limit->GetPlaneBuilder()));
+        m_lowerLimitPlane->set_title("Specify Plane");
+        m_lowerLimitPlane->SetStepStatus(1);
+        m_lowerLimitPlane->set_visibility(false);
+    }
+    const char* const actions[] = {"Normal To Plane", "Along Tool Axis", "Warnings"};
+    set_m_lowerLimitActions(Velkor::UICOMP_enumFactory::Create("Actions", 3, actions));
+    m_lowerLimitActions->set_value(limit->GetAction());
+}
+
+// ---- items -----------------------------------------------------------------------------
+
+int MillOperation::StoredMillComponents(int code, Velkor::UICOMP* (&found)[MaxMillComponents]) const
+{
+    for (Velkor::UICOMP*& component : found)
+        component = nullptr;
+    switch (code) {
+    case RefToolItem: found[0] = m_refTool; break;
+    case BoundaryIntolItem: found[0] = m_boundaryIntol; break;
+    case BoundaryOuttolItem: found[0] = m_boundaryOuttol; break;
+    case BoundaryStockItem: found[0] = m_boundaryStock; break;
+    case AdditionalPassesItem: found[0] = m_bndAddPasses; break;
+    case PocketDirectionItem: found[0] = m_bndPocketDirGrp; break;
+    case RegionConnectionItem: found[0] = m_bndRegionCon; break;
+    case BoundaryApproximationItem: found[0] = m_bndApprox; break;
+    case WallCleanupItem: found[0] = m_bndWallClean; break;
+    case IslandCleanupItem: found[0] = m_bndIslandClean; break;
+    case FinishPassItem: found[0] = m_bndProfilePass; break;
+    case CheckStockItem: found[0] = m_checkStock; break;
+    case AreaPocketDirectionItem: found[0] = m_amPocketDir; break;
+    case AreaAdditionalPassesItem: found[0] = m_amAddPasses; break;
+    case HolderClearanceItem: found[0] = m_holderClearance; break;
+    // Asked each time: the switch may change while the host runs.
+    case ShankClearanceItem: found[0] = CAM_env_shank_neck_clearance() ? m_shankClearance : nullptr; break;
+    case NeckClearanceItem: found[0] = CAM_env_shank_neck_clearance() ? m_neckClearance : nullptr; break;
+    case LowerLimitItem:
+        found[0] = m_lowerLimitMode;
+        found[1] = m_lowerLimitActions;
+        found[2] = m_lowerLimitPlane;
+        found[3] = m_lowerLimitPlaneDisplayButton;
+        break;
+    case MergeDistanceItem: found[0] = m_mergeDistance; break;
+    case MinCutLengthItem: found[0] = m_minCutLength; break;
+    case UseHolderItem: found[0] = m_paramUseHolder; break;
+    case UseIpwItem: found[0] = m_useIpw; break;
+    case MinimumMaterialItem: found[0] = m_minimumThickness; break;
+    case ExtendAtEdgesItem:
+        found[0] = m_edgextToggle;
+        found[1] = m_edgextSpecify;
+        break;
+    case TextDepthItem: found[0] = m_textDepth; break;
+    default: return -1;
+    }
+    int count = 0;
+    for (Velkor::UICOMP* component : found)
+        count += component ? 1 : 0;
+    return count;
+}
+
+int MillOperation::GetComponentCount(int code)
+{
+    Velkor::UICOMP* found[MaxMillComponents];
+    const int stored = StoredMillComponents(code, found);
+    return stored >= 0 ? stored : Operation::GetComponentCount(code);
+}
+
+void MillOperation::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
+{
+    Velkor::UICOMP* found[MaxMillComponents];
+    if (StoredMillComponents(code, found) < 0) {
+        Operation::GetComponents(code, itemIndex, components, count);
+        return;
+    }
+    AnswerComponents(found, MaxMillComponents, components, count);
+}
+
+// ---- sensitivity -----------------------------------------------------------------------
+
+void MillOperation::UpdateItemSensitivity(int code, bool hide)
+{
+    if (!IsItemPresent(code))
+        return;
+    if (!GetMillOperationBuilder()) {
+        if (MACH__checking_level > 0)
+            ERROR_note(__FILE__, __LINE__, "UpdateItemSensitivity: milling operation builder does not exist!");
+        return;
+    }
+    if (!m_paramObject) {
+        if (MACH__checking_level > 0)
+            ERROR_note(__FILE__, __LINE__, "UpdateItemSensitivity: paramObject does not exist in milling operation!");
+        return;
+    }
+    Velkor::UICOMP* single = nullptr;
+    switch (code) {
+    case AdditionalPassesItem: single = m_bndAddPasses; break;
+    case UseHolderItem: single = m_paramUseHolder; break;
+    case UseIpwItem: single = m_useIpw; break;
+    case MinimumMaterialItem: single = m_minimumThickness; break;
+    case ExtendAtEdgesItem: {
+        Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters();
+        if (m_edgextToggle)
+            m_edgextToggle->set_visibility(!hide);
+        if (m_edgextSpecify)
+            m_edgextSpecify->set_visibility(!hide && cut && cut->GetExtendAtEdges()->GetStatus());
+        return;
+    }
+    default: Operation::UpdateItemSensitivity(code, hide); return;
+    }
+    if (single)
+        single->set_visibility(!hide);
+}
+
+void MillOperation::SetItemSensitivity(int code)
+{
+    if (!IsItemPresent(code))
+        return;
+    Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters();
+    if (!GetMillOperationBuilder() || !cut) {
+        if (MACH__checking_level > 0)
+            ERROR_note(__FILE__, __LINE__, "SetItemSensitivity: mill operation builder does not exist!");
+        return;
+    }
+    switch (code) {
+    case LowerLimitItem: {
+        const int mode = cut->GetLowerLimit()->GetMode();
+        if (m_lowerLimitPlaneDisplayButton) {
+            m_lowerLimitPlaneDisplayButton->set_sensitivity(mode == LowerLimitInherited);
+            m_lowerLimitPlaneDisplayButton->set_visibility(mode == LowerLimitInherited);
+        }
+        if (m_lowerLimitPlane)
+            m_lowerLimitPlane->set_visibility(mode == LowerLimitPlane);
+        break;
+    }
+    case UseIpwItem:
+        UpdateItemSensitivity(UseIpwItem, PARAM_ask_status(m_paramObject, UseIpwParamIndex) == NotUsedState);
+        break;
+    default: Operation::SetItemSensitivity(code); break;
+    }
+}
+
+void MillOperation::dialog_post_constructor(DLG_cb_data_s* shown)
+{
+    SetItemSensitivity(UseIpwItem);
+    SetItemSensitivity(LowerLimitItem);
+    Operation::dialog_post_constructor(shown);
+}
+
+// ---- sub-dialogs -----------------------------------------------------------------------
+
+int MillOperation::FeedrateDialog()
+{
+    const int result = Operation::FeedrateDialog();
+    if (result != -2)
+        return result;
+    if (Velkor::CamBuilder::MillOperationBuilder* builder = GetMillOperationBuilder())
+        if (Velkor::CamBuilder::FeedsBaseBuilder* feeds = builder->GetFeedsBuilder())
+            feeds->SetModified(true);
+    return result;
+}
+
+int MillOperation::MachineControlDialog() { return -3; }
+
+// ---- pictures --------------------------------------------------------------------------
+
+const char* MillOperation::AskImageForActiveChild(Velkor::OM::Object* child)
+{
+    if (!IsA(child, "Velkor::UICOMP"))
+        return Operation::AskImageForActiveChild(child);
+    if (m_bndWallClean && child == m_bndWallClean)
+        return ChoicePicture(m_bndWallClean->AskWallCleanup(),
+                             {"cd_wall_cleanup_0", "cd_wall_cleanup_1", "cd_wall_cleanup_2", "cd_wall_cleanup_3"});
+    if (m_bndApprox && child == m_bndApprox)
+        return OnOffPicture(m_bndApprox, "cd_boundary_approximation_1", "cd_boundary_approximation_0");
+    if (m_textDepth && child == m_textDepth)
+        return "cd_text_depth";
+    if (m_edgextToggle && child == m_edgextToggle)
+        return OnOffPicture(m_edgextToggle, "cd_edge_extension_type_1", "cd_edge_extension_type_0");
+    if (m_edgextSpecify && child == m_edgextSpecify)
+        return "cd_edge_extension_distance";
+    if (m_useIpw && child == m_useIpw)
+        return OnOffPicture(m_useIpw, "cd_use_previous_ipw_1", "cd_use_previous_ipw_0");
+    if (m_bndProfilePass && child == m_bndProfilePass)
+        return m_bndProfilePass->IsFinishPassOn() ? "cd_finish_pass_type_1" : "cd_finish_pass_type_0";
+    if (m_bndPocketDir && child == m_bndPocketDir) {
+        const bool inward = m_bndPocketDir->ask_value() == 1;
+        switch (m_bndCutDir ? m_bndCutDir->AskCutDirection() : -1) {
+        case 0: return inward ? "cd_pocket_direction_1" : "cd_pocket_direction_0";
+        case 1: return inward ? "cd_pocket_direction_conv_1" : "cd_pocket_direction_conv_0";
+        default: return "cd_no_picture";
+        }
+    }
+    if (m_bndIslandClean && child == m_bndIslandClean)
+        return m_bndIslandClean->IsIslandCleanupOn() ? "cd_island_cleanup_1" : "cd_island_cleanup_0";
+    if (m_paramUseHolder && child == m_paramUseHolder)
+        return OnOffPicture(m_paramUseHolder, "cd_use_tool_holder_1", "cd_use_tool_holder_0");
+    struct Fixed {
+        const Velkor::UICOMP* widget;
+        const char* picture;
+    };
+    const Fixed fixed[] = {
+        {m_holderClearance, "cd_mill_holder_clearance"},
+        {m_shankClearance, "cd_mill_shank_clearance"},
+        {m_neckClearance, "cd_mill_neck_clearance"},
+        {m_lowerLimitPlane, "cd_lower_limit_option_plane"},
+        {m_lowerLimitPlaneDisplayButton, "cd_no_picture"},
+        {m_mergeDistance, "cd_merge_distance"},
+        {m_minCutLength, "cd_minimum_cut_length"},
+        {m_checkStock, "cd_stock_check_geometry"},
+        {m_minimumThickness, "cd_minimum_thickness"},
+        {m_refTool, "cd_ref_tool"},
+    };
+    for (const Fixed& entry : fixed)
+        if (entry.widget && child == entry.widget)
+            return entry.picture;
+    if (m_lowerLimitMode && child == m_lowerLimitMode)
+        return ChoicePicture(m_lowerLimitMode->ask_value(),
+                             {"cd_lower_limit_option_use_inherited", "cd_lower_limit_option_none",
+                              "cd_lower_limit_option_plane"});
+    if (m_lowerLimitActions && child == m_lowerLimitActions)
+        return ChoicePicture(m_lowerLimitActions->ask_value(),
+                             {"cd_actions_normal_to_plane", "cd_actions_along_tool_axis", "cd_actions_warnings"});
+    return Operation::AskImageForActiveChild(child);
+}
+
+// ---- events ----------------------------------------------------------------------------
+
+bool MillOperation::RefuseNegativeDistance(InheritableToolDep* field, double& accepted, int errorCode)
+{
+    auto* builder = static_cast<Velkor::CamBuilder::InheritableToolDepBuilder*>(field->GetCompBuilder());
+    if (!builder)
+        return false;
+    if (builder->GetValue() >= -MillZeroTolerance) {
+        accepted = builder->GetValue();
+        return false;
+    }
+    UIFW_ask_uifw()->ReportError(errorCode, ERROR_decode(errorCode), 0);
+    // The refused value must not stay in the builder behind the message.
+    builder->SetValue(accepted);
+    field->refresh_dialog();
+    return true;
+}
+
+void MillOperation::CheckMinimumMaterial()
+{
+    Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters();
+    if (cut && cut->GetMinMaterialThickness()->CheckFault())
+        UIFW_ask_uifw()->ShowError(ERROR_decode(MinimumMaterialError));
+}
+
+void MillOperation::DisplayLowerLimitPlane()
+{
+    Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters();
+    if (!cut)
+        return;
+    Velkor::CamBuilder::LowerLimit* limit = cut->GetLowerLimit();
+    const int mode = limit->GetMode();
+    Velkor::OM::tag_t plane = limit->GetPlane();
+    if (mode == LowerLimitInherited) {
+        plane = 0;
+        Velkor::PARAM* owner = nullptr;
+        if (m_paramObject->AskInheritedFrom(LowerLimitPlaneParamIndex, &owner) && owner)
+            plane = PARAM_ask_tag(owner, LowerLimitPlaneParamIndex);
+    }
+    if (plane != 0 && mode != LowerLimitNone)
+        CAM_GEOMETRY_TYPE_display(plane, LowerLimitDisplaySize, 0);
+}
+
+Velkor::OM::UpdateResult MillOperation::update()
+{
+    // One press opens the feeds dialog once: the base would open it again.
+    if (MillFired(GetFeedrateComponent())) {
+        FeedrateDialog();
+        return Velkor::OM::UpdateHandled;
+    }
+    Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters();
+    bool handled = false;
+    if (MillFired(m_bndPocketDir)) {
+        if (IsA(m_paramObject, "Velkor::PMOP"))
+            UpdateItemSensitivity(PocketDirectionItem, false);
+        UpdateImage(m_bndPocketDir);
+        handled = true;
+    } else if (MillFired(m_bndApprox) || MillFired(m_bndRegionCon)) {
+        UpdateImage(MillFired(m_bndApprox) ? m_bndApprox : m_bndRegionCon);
+        handled = true;
+    } else if (MillFired(m_edgextToggle)) {
+        UpdateItemSensitivity(ExtendAtEdgesItem, false);
+        UpdateImage(m_edgextToggle);
+        handled = true;
+    } else if (MillFired(m_paramUseHolder)) {
+        SetItemSensitivity(CollisionCheckItem);
+        UpdateImage(m_paramUseHolder);
+        handled = true;
+    } else if (cut && MillFired(m_lowerLimitPlane)) {
+        Journalled("CAM.LowerLimit")
+            ->Call(6, {OM_ask_object_tag(cut->GetLowerLimit()), m_lowerLimitPlane->AskPlaneTag()});
+        SetItemSensitivity(LowerLimitItem);
+        handled = true;
+    } else if (cut && MillFired(m_lowerLimitMode)) {
+        Journalled("CAM.LowerLimit")->Call(2, {OM_ask_object_tag(cut->GetLowerLimit()), m_lowerLimitMode->ask_value()});
+        SetItemSensitivity(LowerLimitItem);
+        if (m_lowerLimitMode->ask_value() == LowerLimitPlane && m_lowerLimitPlane)
+            UIFW_ask_uifw()->SetFocus(m_lowerLimitPlane);
+        UpdateImage(m_lowerLimitMode);
+        handled = true;
+    } else if (cut && MillFired(m_lowerLimitActions)) {
+        Journalled("CAM.LowerLimit")
+            ->Call(4, {OM_ask_object_tag(cut->GetLowerLimit()), m_lowerLimitActions->ask_value()});
+        UpdateImage(m_lowerLimitActions);
+        handled = true;
+    } else if (MillFired(m_lowerLimitPlaneDisplayButton)) {
+        DisplayLowerLimitPlane();
+    } else if (MillFired(m_mergeDistance)) {
+        UpdateImage(m_mergeDistance);
+        RefuseNegativeDistance(m_mergeDistance, m_acceptedMergeDistance, NegativeMergeDistanceError);
+        handled = true;
+    } else if (MillFired(m_minCutLength)) {
+        RefuseNegativeDistance(m_minCutLength, m_acceptedMinCutLength, NegativeMinCutLengthError);
+        handled = true;
+    } else if (MillFired(m_minimumThickness)) {
+        CheckMinimumMaterial();
+        handled = true;
+    } else if (MillFired(m_checkStock)) {
+        handled = true;
+    } else {
+        const Velkor::UICOMP* pictured[] = {m_edgextSpecify,  m_bndIslandClean,  m_textDepth,      m_bndWallClean,
+                                            m_useIpw,         m_bndProfilePass,  m_holderClearance, m_shankClearance,
+                                            m_neckClearance};
+        for (const Velkor::UICOMP* widget : pictured)
+            if (MillFired(widget)) {
+                UpdateImage(const_cast<Velkor::UICOMP*>(widget));
+                handled = true;
+                break;
+            }
+    }
+    const Velkor::OM::UpdateResult base = Operation::update();
+    if (base != Velkor::OM::UpdateNotHandled)
+        return base;
+    return handled ? Velkor::OM::UpdateHandled : Velkor::OM::UpdateNotHandled;
+}
+
+} // namespace Velkor::CamUI
