@@ -1,5 +1,6 @@
 #include "artisan/PlanarOperationBuilder.hxx"
 
+#include <string>
 #include <utility>
 
 #include "artisan/CutAngle.hxx"
@@ -52,7 +53,7 @@ enum MillCutPart {
     BlankOverhangPart,
     CutAreaExtensionPart,
 };
-enum PlanarExtraPart { DepthPerCutPart = 300, ToolAxisFixedPart };
+enum PlanarExtraPart { DepthPerCutPart = 300, ToolAxisFixedPart, CutLevelPart };
 constexpr const char* DoubleClass = "Velkor::CamBuilder::InheritableDoubleBuilder";
 constexpr const char* ToolDepClass = "Velkor::CamBuilder::InheritableToolDepBuilder";
 enum MillLevelPart { LevelToLevelPart = 400, OutputUncutRegionsPart };
@@ -294,6 +295,13 @@ bool PlanarOperationBuilder::TakesRunOnRunOff(int pattern) const
     const bool takes = m_runOnPatterns.count(pattern) != 0;
     standin::record("PlanarOperationBuilder::TakesRunOnRunOff", standin::args(this, pattern), takes ? "true" : "false");
     return takes;
+}
+
+JAX_BUILDER* PlanarOperationBuilder::GetCutLevel()
+{
+    const bool cutLevelClass = OM::registry::find(std::string("Velkor::CamBuilder::CutLevel")) != nullptr;
+    return owned_part<JAX_BUILDER>(m_parts, CutLevelPart,
+                                   cutLevelClass ? "Velkor::CamBuilder::CutLevel" : "Velkor::JAX_BUILDER");
 }
 
 void PlanarOperationBuilder::cascade_destroy()

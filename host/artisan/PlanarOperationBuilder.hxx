@@ -112,6 +112,9 @@ public:
     bool TakesRunOnRunOff(int pattern) const;
 
     InheritableDoubleBuilder* GetCutlevDepthPerCutBuilder();
+    // The operation's cut-level builder: a "Velkor::CamBuilder::CutLevel"
+    // where the host has that class, else a plain builder.
+    JAX_BUILDER* GetCutLevel();
     ToolAxisFixedBuilder* GetToolAxisFixed();
     // The builder's boolean queries that the planar dialogs use by role
     // (QueryA is asked with the cut pattern); false until scripted.
