@@ -16,6 +16,9 @@ public:
 
     Velkor::OM::UpdateResult update() override;
 
+    InheritableDouble* GetMinAngle() const { return m_cornerControlMinAngle; }
+    InheritableDouble* GetMaxAngle() const { return m_cornerControlMaxAngle; }
+
 private:
     Velkor::CamBuilder::CornerControlBuilder* Builder() const;
 };

@@ -16,6 +16,10 @@ public:
 
     Velkor::OM::UpdateResult update() override;
 
+    Velkor::UICOMP_enum* GetAdjustFeedRateComp() const { return m_circularFeedCompType; }
+    InheritableDouble* GetMinCompFactor() const { return m_minCompFactor; }
+    InheritableDouble* GetMaxCompFactor() const { return m_maxCompFactor; }
+
 private:
     Velkor::CamBuilder::CornerControlBuilder* Builder() const;
 };

@@ -17,6 +17,12 @@ public:
 
     Velkor::OM::UpdateResult update() override;
 
+    Velkor::UICOMP_enum* GetSlowdownsTypeComp() const { return m_slowdownsType; }
+    InheritableDouble* GetToolDiamPercent() const { return m_toolDiamPercent; }
+    InheritableDouble* GetToolDiam() const { return m_toolDiam; }
+    InheritableDouble* GetSlowdownPercent() const { return m_slowdownPercent; }
+    Velkor::UICOMP_integer* GetNumberOfSteps() const { return m_cornerNumSteps; }
+
 private:
     Velkor::CamBuilder::CornerControlBuilder* Builder() const;
 };

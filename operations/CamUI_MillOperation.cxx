@@ -393,7 +393,8 @@ bool MillOperation::RefuseNegativeDistance(InheritableToolDep* field, double& ac
     UIFW_ask_uifw()->ReportError(errorCode, ERROR_decode(errorCode), 0);
     // The refused value must not stay in the builder behind the message.
     builder->SetValue(accepted);
-    field->refresh_dialog();
+    if (Velkor::UICOMP_double* shown = field->GetDoubleValue())
+        shown->set_value(accepted);
     return true;
 }
 

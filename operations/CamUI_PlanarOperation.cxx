@@ -1,9 +1,11 @@
 #include "operations/CamUI_PlanarOperation.hxx"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "artisan/CutPattern.hxx"
 #include "artisan/Inheritable.hxx"
@@ -69,9 +71,9 @@ constexpr int ProfilePattern = 7;
 
 char* PlanarLabel(const char* label) { return const_cast<char*>(label); }
 
-[[maybe_unused]] bool PlanarFired(const Velkor::UICOMP* widget) { return widget && const_cast<Velkor::UICOMP*>(widget)->ask_event(); }
+bool PlanarFired(const Velkor::UICOMP* widget) { return widget && const_cast<Velkor::UICOMP*>(widget)->ask_event(); }
 
-[[maybe_unused]] bool IsAmong(int value, std::initializer_list<int> values)
+bool IsAmong(int value, std::initializer_list<int> values)
 {
     for (int candidate : values)
         if (candidate == value)
@@ -79,12 +81,12 @@ char* PlanarLabel(const char* label) { return const_cast<char*>(label); }
     return false;
 }
 
-[[maybe_unused]] const char* OnOff(const Velkor::UICOMP_toggle* toggle, const char* on, const char* off)
+const char* OnOff(const Velkor::UICOMP_toggle* toggle, const char* on, const char* off)
 {
     return toggle && toggle->ask_value() ? on : off;
 }
 
-[[maybe_unused]] const char* PictureOfChoice(int choice, std::initializer_list<const char*> pictures)
+const char* PictureOfChoice(int choice, std::initializer_list<const char*> pictures)
 {
     int index = 0;
     for (const char* picture : pictures)
@@ -102,7 +104,7 @@ int UnjournalledMillCutValue(Velkor::CamBuilder::MillCutParameters* cut, int num
     return value;
 }
 
-[[maybe_unused]] int CutParametersGeometryUse(Velkor::CamBuilder::MillCutParameters* cut)
+int CutParametersGeometryUse(Velkor::CamBuilder::MillCutParameters* cut)
 {
     int value = 0;
     if (cut)
@@ -567,33 +569,1003 @@ void PlanarOperation::GetComponents(int code, int itemIndex, Velkor::UICOMP*** c
     AnswerComponents(found, MaxPlanarComponents, components, count);
 }
 
-// ---- SKELETON ----
+// ---- cutting item lists --------------------------------------------------------------
 
-int PlanarOperation::GetCuttingItemIds(Velkor::PMOP*, int, int, CAM_item_id_s*, int start, Cutting_item_status_s)
+namespace {
+
+// An optional item of a cutting list and the status flag that admits it (-1: always written).
+struct CuttingEntry {
+    int code;
+    int flag;
+};
+
+constexpr int AlwaysWritten = -1;
+constexpr int IslandFlag = 0;
+constexpr int WallFlag = 1;
+constexpr int RegionFlag = 2;
+constexpr int TolerantFlag = 3;
+constexpr int CutWallsFlag = 4;
+constexpr int LastCutMethod = 10;
+
+bool FlagSet(const Cutting_item_status_s& status, int flag)
 {
-    return start;
+    const std::uint8_t flags[] = {status.islandCleanup, status.wallCleanup, status.regionConnection,
+                                  status.tolerantMachining, status.cutWallsOnly};
+    return flag == AlwaysWritten || (flag >= 0 && flag < 5 && flags[flag] != 0);
+}
+
+// The cutting lists' writer: group and collapsed group records around items.
+class CuttingListWriter {
+public:
+    CuttingListWriter(ItemListWriter& list, const Cutting_item_status_s& status) : m_list(list), m_status(status) {}
+
+    void Items(std::initializer_list<CuttingEntry> entries)
+    {
+        for (const CuttingEntry& entry : entries)
+            if (FlagSet(m_status, entry.flag))
+                m_list.Add(entry.code);
+    }
+    void Group(int beginCode, const char* title, std::initializer_list<CuttingEntry> entries)
+    {
+        m_list.Add(beginCode, nat110(title));
+        Items(entries);
+        m_list.Add(PlanarOperation::EndGroupCode);
+    }
+    void Group(const char* title, std::initializer_list<CuttingEntry> entries)
+    {
+        Group(PlanarOperation::BeginGroupCode, title, entries);
+    }
+    void Collapsed(const char* title, std::initializer_list<CuttingEntry> entries)
+    {
+        Group(PlanarOperation::BeginCollapsedGroupCode, title, entries);
+    }
+    bool Any(std::initializer_list<int> flags) const
+    {
+        for (int flag : flags)
+            if (FlagSet(m_status, flag))
+                return true;
+        return false;
+    }
+
+private:
+    ItemListWriter& m_list;
+    const Cutting_item_status_s& m_status;
+};
+
+constexpr CuttingEntry Always(int code) { return {code, AlwaysWritten}; }
+
+void WriteStrategyPage(CuttingListWriter& out, int method)
+{
+    const CuttingEntry trochoidal[] = {Always(4153), Always(4188), Always(4187), Always(4189)};
+    switch (method) {
+    case 0:
+        out.Group("Cutting", {Always(3008), Always(3009)});
+        out.Group("Trochoidal Settings", {trochoidal[0], trochoidal[1], trochoidal[2], trochoidal[3]});
+        if (out.Any({IslandFlag, WallFlag, CutWallsFlag}))
+            out.Collapsed("Walls", {{3013, IslandFlag}, {3012, WallFlag}, {4185, CutWallsFlag}});
+        break;
+    case 1:
+    case 2:
+        out.Items({Always(3008)});
+        if (out.Any({WallFlag}))
+            out.Collapsed("Walls", {Always(3012)});
+        break;
+    case 3: out.Items({Always(3008)}); break;
+    case 4:
+        out.Items({Always(3009)});
+        if (out.Any({IslandFlag, WallFlag}))
+            out.Collapsed("Walls", {{3013, IslandFlag}, {3012, WallFlag}});
+        break;
+    case 5:
+        // Both items come together, whichever of the two flags admits the group.
+        if (out.Any({IslandFlag, CutWallsFlag}))
+            out.Collapsed("Walls", {Always(3013), Always(4185)});
+        break;
+    case 6: out.Group("Self Intersection", {Always(38)}); break;
+    case 9:
+        out.Items({Always(3009)});
+        out.Group("Trochoidal settings", {trochoidal[0], trochoidal[1], trochoidal[2], trochoidal[3]});
+        break;
+    case 10:
+        if (out.Any({WallFlag}))
+            out.Collapsed("Walls", {Always(3012)});
+        break;
+    default: break;
+    }
+}
+
+void WriteConnectionsPage(CuttingListWriter& out, int method, bool allowAcrossVoids)
+{
+    switch (method) {
+    case 0:
+        out.Group("Optimization", {Always(37)});
+        out.Group("Across Voids", {Always(50), Always(51), Always(4072), Always(4183)});
+        break;
+    case 1:
+        out.Group("Optimization", {Always(4183)});
+        out.Group("Across Voids", {Always(50), Always(51)});
+        break;
+    case 2:
+    case 3:
+        out.Group("Optimization", {Always(4183)});
+        out.Group("Across Voids", {Always(50)});
+        break;
+    case 4:
+    case 5:
+    case 9:
+        out.Group("Optimization", {Always(4183)});
+        if (allowAcrossVoids)
+            out.Group("Across Voids", {Always(50)});
+        break;
+    case 7:
+        out.Group("Optimization", {Always(37), Always(4183)});
+        out.Group("Open Passes", {Always(4072)});
+        if (allowAcrossVoids)
+            out.Group("Across Voids", {Always(50)});
+        break;
+    case 10: out.Group("Optimization", {Always(4072)}); break;
+    default: break;
+    }
+}
+
+void WriteMorePage(CuttingListWriter& out, int method, bool plunge)
+{
+    static constexpr const char* clearanceTitles[] = {"##13Clearance", "##14Clearance", "##15Clearance",
+                                                      "##16Clearance", "##17Clearance", "##19Clearance",
+                                                      nullptr,         "##18Clearance", nullptr,
+                                                      "##20Clearance", "##21Clearance"};
+    const char* clearance = clearanceTitles[method];
+    if (!clearance)
+        return;
+    if (CAM_env_shank_neck_clearance())
+        out.Group(clearance, {Always(3030), Always(3032), Always(3033)});
+    else
+        out.Group(clearance, {Always(3030)});
+    switch (method) {
+    case 0:
+    case 4:
+    case 5:
+    case 7:
+        if (!plunge)
+            out.Collapsed("Legacy", {{3010, RegionFlag}, Always(3011), {32, TolerantFlag}});
+        break;
+    default:
+        if (out.Any({TolerantFlag}))
+            out.Collapsed("Legacy", {Always(32)});
+        break;
+    }
+}
+
+void WriteFlatList(CuttingListWriter& out, int method)
+{
+    switch (method) {
+    case 0:
+        out.Items({Always(3008), Always(3009), Always(4153), Always(4188), Always(4187), Always(4189),
+                   {3013, IslandFlag}, {3012, WallFlag}, {3010, RegionFlag}, {4185, CutWallsFlag}, Always(37),
+                   Always(50), Always(51), Always(4072), Always(4183), Always(3011)});
+        break;
+    case 1: out.Items({Always(3008), {3012, WallFlag}, Always(50), Always(51)}); break;
+    case 2: out.Items({Always(3008), {3012, WallFlag}, Always(50)}); break;
+    case 3: out.Items({Always(3008), Always(50)}); break;
+    case 4: out.Items({Always(3009), {3013, IslandFlag}, {3012, WallFlag}, {3010, RegionFlag}, Always(3011)}); break;
+    case 5:
+        out.Items({{3013, IslandFlag}, {3010, RegionFlag}, {4185, CutWallsFlag}, Always(4072), Always(3011)});
+        break;
+    case 6: out.Items({Always(38)}); break;
+    case 7: out.Items({{3010, RegionFlag}, Always(37), Always(4072), Always(4183), Always(3011)}); break;
+    case 9: out.Items({Always(3009), Always(4153), Always(4188), Always(4187), Always(4189), Always(4183)}); break;
+    case 10: out.Items({{3012, WallFlag}, Always(4072)}); break;
+    default: break;
+    }
+}
+
+} // namespace
+
+int PlanarOperation::GetCuttingItemIds(Velkor::PMOP* pmop, int cutMethod, int pageKind, CAM_item_id_s* items,
+                                       int start, Cutting_item_status_s status)
+{
+    if (!items || cutMethod < 0 || cutMethod > LastCutMethod)
+        return start;
+    ItemListWriter list;
+    CuttingListWriter out(list, status);
+    switch (pageKind) {
+    case FlatPage: WriteFlatList(out, cutMethod); break;
+    case StrategyPage: WriteStrategyPage(out, cutMethod); break;
+    case ConnectionsPage: WriteConnectionsPage(out, cutMethod, m_allowAcrossVoids); break;
+    case MorePage: WriteMorePage(out, cutMethod, PMOP_is_plunge_milling(pmop)); break;
+    default: return start;
+    }
+    // The rules write at most MaxCuttingItemIds records; the callers hold room for that many.
+    const int count = std::min(list.Count(), MaxCuttingItemIds);
+    for (int i = 0; i < count; ++i)
+        items[start + i] = list.Items()[static_cast<std::size_t>(i)];
+    return start + count;
 }
 
 void PlanarOperation::AppendCuttingItemIds(ItemListWriter& list, int cutMethod, int pageKind,
                                            Cutting_item_status_s status)
 {
     CAM_item_id_s records[MaxCuttingItemIds] = {};
-    const int written = GetCuttingItemIds(static_cast<Velkor::PMOP*>(m_paramObject), cutMethod, pageKind, records,
-                                          0, status);
+    Velkor::PMOP* pmop = IsA(m_paramObject, "Velkor::PMOP") ? static_cast<Velkor::PMOP*>(m_paramObject) : nullptr;
+    const int written = GetCuttingItemIds(pmop, cutMethod, pageKind, records, 0, status);
     list.AddAll(records, written);
 }
 
+// ---- sub-dialogs -----------------------------------------------------------------------
+
 int PlanarOperation::CutLevelsDialog() { return -3; }
-int PlanarOperation::MachineControlDialog() { return -3; }
-int PlanarOperation::CuttingDialog() { return -3; }
+
+int PlanarOperation::MachineControlDialog()
+{
+    ItemListWriter list;
+    for (int code : {int(ToolAxisItem), int(ArcOutputItem), 2009, 2010, 2025})
+        list.Add(code);
+    const int result = list.RunSubDialog(*this, "Planar Operation Machine Control pool", "Machine Control",
+                                         "Specify machine control parameters", "UI_CAM_PM_MACHINE_CONTROL");
+    SetDialogSensitivity();
+    if (result == -2)
+        refresh_dialog();
+    return result;
+}
+
+// The family's dialogs write their own cutting lists; this layer offers the
+// flat list of the current cut method, so that a planar dialog of no family
+// member still reaches its cutting parameters.
+int PlanarOperation::CuttingDialog()
+{
+    ItemListWriter list;
+    const Cutting_item_status_s offered{1, 1, 1, 0, 1};
+    AppendCuttingItemIds(list, CutMethod(), FlatPage, offered);
+    return list.RunSubDialog(*this, "PlanarOperation Cutting dialog pool", "Cutting Parameters",
+                             "Specify Cutting Parameters", "UI_CAM_PMOP_CUTTING");
+}
+
+void PlanarOperation::CommitSkippingValidation()
+{
+    Velkor::CamBuilder::PlanarOperationBuilder* builder = GetPlanarOperationBuilder();
+    if (!builder)
+        return;
+    builder->SetSkipValidationOnCommit(true);
+    Journalled("Builder")->Call(1, {OM_ask_object_tag(builder)});
+}
+
+void PlanarOperation::RebuildAfterLegacyDialog()
+{
+    SetCommitBuilderOnApply(false);
+    RebuildDialog();
+}
+
+void PlanarOperation::OpenNonCuttingMoves()
+{
+    Velkor::CamBuilder::PlanarOperationBuilder* builder = GetPlanarOperationBuilder();
+    auto* nonCutting = builder ? ObjectAs<Velkor::CamBuilder::NcmPlanarBuilder>(
+                                     builder->GetNonCuttingBuilder(), "Velkor::CamBuilder::NcmPlanarBuilder")
+                               : nullptr;
+    if (!nonCutting)
+        return;
+    const int sampled = nonCutting->GetCutcomType();
+    EditNamedDialog(this, "Velkor::CamUI::NcmPlanar", nonCutting);
+    if (nonCutting->GetCutcomType() != sampled) {
+        const bool skipped = nonCutting->GetSkipValidationOnCommit();
+        nonCutting->SetSkipValidationOnCommit(true);
+        nonCutting->Commit();
+        nonCutting->SetSkipValidationOnCommit(skipped);
+        if (Velkor::CamBuilder::ToolChangeCiBuilder* toolChange = builder->GetToolChangeBuilder()) {
+            Journalled("Builder")->Call(1, {OM_ask_object_tag(toolChange)});
+            toolChange->GetToolAdjustRegBuilder()->Refresh();
+            toolChange->GetToolCutcomRegBuilder()->Refresh();
+            toolChange->GetToolZoffsetBuilder()->Refresh();
+        }
+    }
+    refresh_dialog();
+    SetItemSensitivity(CutcomItem);
+}
+
+// ---- pictures --------------------------------------------------------------------------
+
 const char* PlanarOperation::AskImageForActiveChild(Velkor::OM::Object* child)
 {
+    if (!IsA(child, "Velkor::UICOMP"))
+        return MillOperation::AskImageForActiveChild(child);
+    auto is = [child](const Velkor::UICOMP* widget) { return widget && child == widget; };
+    if (is(m_bndCutDir))
+        return PictureOfChoice(m_bndCutDir->AskCutDirection(),
+                               {"cd_cut_direction_0", "cd_cut_direction_1", "cd_cut_direction_2",
+                                "cd_cut_direction_3", "cd_cut_direction_4"});
+    if (is(m_undercutHandling))
+        return OnOff(m_undercutHandling, "cd_undercut_handle_flag_0", "cd_undercut_handle_flag_1");
+    if (is(m_cutTraverse))
+        return m_cutTraverse->ask_value() == 1 ? "cd_region_cut_traverse_type_1" : "cd_region_cut_traverse_type_0";
+    if (is(m_maxCutTraverseStatus))
+        return OnOff(m_maxCutTraverseStatus, "cd_max_cut_traverse_tr_1", "cd_max_cut_traverse_tr_0");
+    if (is(m_cutOrder))
+        return m_cutOrder->ask_value() == 0 ? "cd_cut_region_cut_order_0" : "cd_cut_region_cut_order_1";
+    struct Toggle {
+        const Velkor::UICOMP_toggle* toggle;
+        const char* on;
+        const char* off;
+    };
+    const Toggle toggles[] = {
+        {m_gougeChecking, "cd_check_gouge_method_1", "cd_check_gouge_method_0"},
+        {m_followCheckGeom, "cd_check_geometry_followed_flag_1", "cd_check_geometry_followed_flag_0"},
+        {m_cutWallsOnly, "cd_cut_walls_only_1", "cd_cut_walls_only_0"},
+        {m_pmopFloorSameAsSide, "cd_stock_part_use_1", "cd_stock_part_use_0"},
+        {m_bndRegionCon, "cd_regions_connection_1", "cd_regions_connection_0"},
+        {m_cutBelowToolContact, "cd_cut_below_tool_contact_1", "cd_cut_below_tool_contact_0"},
+    };
+    for (const Toggle& entry : toggles)
+        if (is(entry.toggle))
+            return OnOff(entry.toggle, entry.on, entry.off);
+    for (Stepover* stepover : {m_bndStepover, m_pmopAmStepover})
+        if (is(stepover)) {
+            auto* builder = static_cast<Velkor::CamBuilder::StepoverBuilder*>(stepover->GetCompBuilder());
+            const int type = builder ? builder->GetStepoverType() : 0;
+            return PictureOfChoice(type, {"cd_no_picture", "cd_stepover_type_0", "cd_stepover_type_1",
+                                          "cd_stepover_type_2", "cd_stepover_type_3", "cd_no_picture",
+                                          "cd_no_picture", "cd_stepover_type_4", "cd_stepover_type_3",
+                                          "cd_no_picture", "cd_stepover_type_5"});
+        }
+    const CamCiBaseComp* panels[] = {m_tolInOut,     m_finishPasses, m_convexCorner, m_circularFeedComp,
+                                     m_filleting,    m_slowdowns,    m_ciCornerControlAngles,
+                                     m_smallArea,    m_cutAngle,     m_zAxisSmoothing};
+    for (const CamCiBaseComp* panel : panels)
+        if (is(panel))
+            return panel->GetActiveImage() ? panel->GetActiveImage() : "";
+    struct Fixed {
+        const Velkor::UICOMP* widget;
+        const char* picture;
+    };
+    const Fixed fixed[] = {
+        {m_pmopPartStock, "cd_stock_part_pm"},
+        {m_pmopStockFloor, "cd_stock_floor_pm"},
+        {m_pmopPartFloorStock, "cd_stock_floor_pm"},
+        {m_paramStockWall, "cd_stock_wall"},
+        {m_blankDistance, "cd_blank_distance_pm"},
+        {m_blankOverhang, "cd_blank_overhang_percent"},
+        {m_blankSideStock, "cd_stock_blank"},
+        {m_trimGeomStock, "cd_stock_trim_geometry"},
+        {m_overlapDist, "cd_uncut_area_overlap"},
+        {m_minimumVolume, "cd_minimum_volume_percentage"},
+        {m_minTraverseDist, "cd_minimum_traverse_distance"},
+        {m_trchoidPathDistOrPercentWidth, "cd_trochoidal_path_width"},
+        {m_trchoidPathDistOrPercentMinWidth, "cd_trochoid_path_min_width"},
+        {m_trochoidPathStepoverDistOrPercent, "cd_trochoidal_stepover_distance"},
+        {m_trochoidStepoverLimit, "cd_trochoidal_stepover_limit"},
+        {m_cutareaExtensionDist, "cd_cut_area_extension"},
+        {m_maxCutTraverseDistanceOrPercent, "cd_max_cut_traverse_distance_tr"},
+    };
+    for (const Fixed& entry : fixed)
+        if (is(entry.widget))
+            return entry.picture;
+    if (is(m_resequenceRegion))
+        return PictureOfChoice(m_resequenceRegion->ask_value(),
+                               {"cd_resequence_regions_0", "cd_resequence_regions_1", "cd_resequence_regions_2",
+                                "cd_resequence_regions_3"});
+    if (is(m_acrossVoids))
+        return PictureOfChoice(m_acrossVoids->ask_value(),
+                               {"cd_across_voids_method_0", "cd_across_voids_method_1", "cd_across_voids_method_2"});
+    if (is(m_simplifyShapesMethod))
+        return PictureOfChoice(m_simplifyShapesMethod->ask_value(),
+                               {"cd_simplify_shape_0", "cd_simplify_shape_1", "cd_simplify_shape_2"});
+    if (is(m_exteriorEdge))
+        return PictureOfChoice(m_exteriorEdge->ask_value(),
+                               {"cd_path_trimmed_by_method_0", "cd_path_trimmed_by_method_1"});
     return MillOperation::AskImageForActiveChild(child);
 }
-void PlanarOperation::UpdateItemSensitivity(int code, bool hide) { MillOperation::UpdateItemSensitivity(code, hide); }
-void PlanarOperation::SetItemSensitivity(int code) { MillOperation::SetItemSensitivity(code); }
-void PlanarOperation::SetDialogSensitivity() { MillOperation::SetDialogSensitivity(); }
-Velkor::OM::UpdateResult PlanarOperation::update() { return MillOperation::update(); }
-void PlanarOperation::dialog_post_constructor(DLG_cb_data_s* shown) { MillOperation::dialog_post_constructor(shown); }
+
+// ---- visibility ------------------------------------------------------------------------
+
+void PlanarOperation::dialog_post_constructor(DLG_cb_data_s* shown)
+{
+    for (int code : {CircularFeedItem, TrimByItem, ControlGeometryItem, ShortestToolItem, PartStockItem,
+                     BoundaryGeometryItem, CutOrderItem})
+        UpdateItemSensitivity(code, false);
+    SetItemSensitivity(CutVolumeItem);
+    MillOperation::dialog_post_constructor(shown);
+}
+
+void PlanarOperation::SetDialogSensitivity()
+{
+    static constexpr int items[] = {4072, 4089, 3007, 3008, 3009, 3010, 3011, 3012, 3013, 3006, 4230, 4231, 4272,
+                                    37,   50,   4175, 4153, 4187, 4188, 4189, 4183, 3028, 3020, 4171, 4079, 2026,
+                                    4149, 3029, 4184, 3018, 3019, 31,   4237, 2015, 49,   52,   47,   3021};
+    for (int code : items)
+        SetItemSensitivity(code);
+    MillOperation::SetDialogSensitivity();
+}
+
+void PlanarOperation::UpdateGeometryRows()
+{
+    GeometryCi* geometry = GetParamGeometry();
+    Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters();
+    if (!geometry || !cut)
+        return;
+    const int s327 = PARAM_ask_status(m_paramObject, TolerantMachiningParamIndex);
+    const int s351 = PARAM_ask_status(m_paramObject, IpwGeometryParamIndex);
+    const bool d = s327 != PlanarNotUsedState && cut->GetTolerantMachining() == 1;
+    const bool c = s351 != PlanarNotUsedState && CutParametersGeometryUse(cut) == 2 && d &&
+                   !Query(Velkor::CamBuilder::PlanarOperationBuilder::QueryF);
+    geometry->SetItemVisibility(BlankGeometryType, !(d && c));
+    geometry->SetItemVisibility(IpwGeometryType, d && c);
+    if (s327 != 0 || d)
+        geometry->SetItemVisibility(CutAreaGeometryType, true);
+}
+
+void PlanarOperation::SetPlungeGeometryRows()
+{
+    GeometryCi* geometry = GetParamGeometry();
+    if (!geometry || !PMOP_is_plunge_milling(m_paramObject) || !IsItemPresent(GeometryItem))
+        return;
+    if (CutPatternCode() == ProfilePattern) {
+        geometry->SetItemVisibility(BlankGeometryType, false);
+        geometry->SetItemVisibility(IpwGeometryType, false);
+        return;
+    }
+    const bool ipw = CutParametersGeometryUse(GetMillCutParameters()) == 2;
+    geometry->SetItemVisibility(BlankGeometryType, !ipw);
+    geometry->SetItemVisibility(IpwGeometryType, ipw);
+}
+
+void PlanarOperation::ShowShortMoves()
+{
+    if (PMOP_is_zlevel_milling(m_paramObject)) {
+        Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters();
+        const bool hidden = PARAM_ask_status(m_paramObject, CutBetweenLevelsParamIndex) == PlanarNotUsedState ||
+                            !(cut && Velkor::CamBuilder::FlagProperty(*cut, "cut_between_levels", false)) ||
+                            PMOP_is_using_ref_tool(m_paramObject);
+        Show(ShortMovesItem, !hidden);
+        return;
+    }
+    if (PMOPAllowMaxTravDistBtwRoughRegions(m_paramObject)) {
+        Show(ShortMovesItem, true);
+        return;
+    }
+    const int pattern = CutPatternCode();
+    if (pattern == TrochoidalPattern)
+        Show(ShortMovesItem, true);
+    else if (pattern == 1 || pattern == ProfilePattern)
+        Show(ShortMovesItem, UnjournalledMillCutValue(GetMillCutParameters(), 25) == 1);
+    else
+        Show(ShortMovesItem, false);
+}
+
+void PlanarOperation::SetItemSensitivity(int code)
+{
+    if (!IsItemPresent(code))
+        return;
+    Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters();
+    if (!GetPlanarOperationBuilder() || !cut) {
+        if (MACH__checking_level > 0)
+            ERROR_note(__FILE__, __LINE__, "SetItemSensitivity: planar mill operation builder does not exist!");
+        return;
+    }
+    using Builder = Velkor::CamBuilder::PlanarOperationBuilder;
+    const int cp = CutPatternCode();
+    const bool w = TolerantMachining();
+    const bool plungeProfile = cp == ProfilePattern && PMOP_is_plunge_milling(m_paramObject);
+    const bool holderCheck = cut->GetUseToolHolder();
+    switch (code) {
+    case CutOrderItem:
+    case TrimByItem:
+    case BoundaryStepoverItem:
+    case StepoverLimitItem:
+    case FinishPassesItem:
+    case SmallAreaItem:
+    case ZAxisSmoothingItem: Show(code, true); break;
+    case UndercutItem: Show(code, !w); break;
+    case FollowCheckItem: Show(code, cp == 1); break;
+    case ToolAxisItem:
+        if (m_pmopToolAxisCi)
+            m_pmopToolAxisCi->SetCompSensitivity();
+        break;
+    case CommonDepthItem:
+        if (m_clvGlobalCutDepth)
+            m_clvGlobalCutDepth->UpdateSensitivity();
+        break;
+    case AcrossVoidsItem:
+    case CutAngleItem: Show(code, IsAmong(cp, {10, 11, 15})); break;
+    case CutLevelTypeItem:
+        if (m_clvRangeSubdivType && m_clvGlobalCutDepth)
+            m_clvGlobalCutDepth->set_visibility(m_clvRangeSubdivType->ask_value() != 2);
+        break;
+    case CutcomItem:
+        if (m_cutcomParams)
+            m_cutcomParams->UpdateVisibility();
+        break;
+    case RefToolItem: Show(code, w && !Query(Builder::QueryC)); break;
+    case CutDirectionItem: Show(code, !(cp == TrochoidalPattern && !Query(Builder::QueryB))); break;
+    case AdditionalPassesItem: {
+        const int type = GetPlanarOperationBuilder()->GetBndStepoverBuilder()->GetStepoverType();
+        Show(code, IsAmong(cp, {7, 8}) && type != 4 && type != 8);
+        break;
+    }
+    case PocketDirectionItem:
+        if (m_bndPocketDir)
+            m_bndPocketDir->set_visibility(cp == 2 || cp == TrochoidalPattern);
+        break;
+    case RegionConnectionItem:
+    case BoundaryApproximationItem: Show(code, IsAmong(cp, {1, 2, 7})); break;
+    case WallCleanupItem: Show(code, IsAmong(cp, {2, 4, 10, 11})); break;
+    case IslandCleanupItem:
+        if (m_bndIslandClean)
+            m_bndIslandClean->set_visibility(cp == 2 || cp == ProfilePattern);
+        break;
+    case FilletingItem:
+    case SlowdownsItem: Show(code, !Query(Builder::QueryB)); break;
+    case CornerAnglesItem: Show(code, Query(Builder::QueryB)); break;
+    case CornerLoopsItem:
+        if (m_mopCornerLoops)
+            m_mopCornerLoops->set_visibility(cp == TrochoidalPattern && !Query(Builder::QueryB));
+        break;
+    case OverlapItem: Show(code, w && (Query(Builder::QueryD) || Query(Builder::QueryC))); break;
+    case OpenPassesItem: Show(code, IsAmong(cp, {1, 4, 7})); break;
+    case SteepItem: Show(code, w); break;
+    case GeometryItem: SetPlungeGeometryRows(); break;
+    case UseHolderItem:
+        Show(UseHolderItem, w || PMOP_is_face_milling(m_paramObject));
+        Show(MinimumMaterialItem, holderCheck);
+        Show(CollisionCheckItem, holderCheck);
+        break;
+    case GougeCheckItem: Show(code, cp == 6); break;
+    case IpwUsageItem:
+        MillOperation::SetItemSensitivity(code);
+        Show(code, w && !plungeProfile);
+        break;
+    case TrochoidalWidthItem: Show(code, cp == TrochoidalPattern); break;
+    case MinimumMaterialItem:
+        Show(code, w && (Query(Builder::QueryE) || Query(Builder::QueryD) || Query(Builder::QueryC) || holderCheck) &&
+                       !plungeProfile);
+        break;
+    case ExtendAtEdgesItem: Show(code, cp == ProfilePattern); break;
+    case CutVolumeItem:
+    case ShortestToolItem: Show(code, w); break;
+    case ShortMovesItem: ShowShortMoves(); break;
+    case CutWallsOnlyItem: Show(code, cp == ProfilePattern); break;
+    case TrochoidalMinWidthItem:
+    case TrochoidalStepAheadItem: Show(code, Query(Builder::QueryB)); break;
+    case PartBoundaryItem:
+        if (m_automaticPartBoundary)
+            m_automaticPartBoundary->set_visibility(GetParamGeometry() &&
+                                                    GetParamGeometry()->HasGeometry(WallGeometryType));
+        break;
+    default: MillOperation::SetItemSensitivity(code); break;
+    }
+}
+
+void PlanarOperation::UpdateCutOrder()
+{
+    if (!m_cutOrder)
+        return;
+    Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters();
+    m_cutOrder->set_option_visibility(2, PMOP_is_zlevel_milling(m_paramObject) || PMOP_is_vazl_milling(m_paramObject));
+    const bool mixed = cut->GetCutDirection()->GetValue() == BndCutDirCi::Mixed;
+    m_cutOrder->set_option_sensitivity(0, !mixed);
+    if (mixed && UnjournalledMillCutValue(cut, 3) == 0)
+        m_cutOrder->set_value(1);
+}
+
+void PlanarOperation::UpdateTrimBy()
+{
+    if (!m_exteriorEdge)
+        return;
+    Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters();
+    const bool tolerant = cut->GetTolerantMachining() != 0;
+    m_exteriorEdge->set_option_visibility(2, !tolerant);
+    m_exteriorEdge->set_option_visibility(1, tolerant);
+    m_exteriorEdge->set_value(UnjournalledMillCutValue(cut, 27));
+}
+
+void PlanarOperation::UpdateBoundaryStepover()
+{
+    if (!m_bndStepover)
+        return;
+    using Builder = Velkor::CamBuilder::PlanarOperationBuilder;
+    const int cp = CutPatternCode();
+    const bool a = IsAmong(cp, {1, 2, 3, 4, 7, 8, 9});
+    const bool queryA = Query(Builder::QueryA);
+    m_bndStepover->SetTypeVisibility(0x40, a && cp != 4 && cp != 9);
+    m_bndStepover->SetTypeVisibility(0x2000, !a);
+    m_bndStepover->SetTypeVisibility(0x200, queryA);
+    m_bndStepover->SetTypeVisibility(0x2000000, queryA);
+    m_bndStepover->UpdateSensitivity();
+    m_bndStepover->set_visibility(!((PMOP_is_plunge_milling(m_paramObject) && cp == ProfilePattern) || cp == 3));
+}
+
+// Show and refresh a corner panel; false for a code that is not one.
+bool PlanarOperation::UpdateCornerPanel(int code, bool hide)
+{
+    struct Corner {
+        int code;
+        Velkor::UICOMP* panel;
+        void (*refresh)(Velkor::UICOMP*);
+    };
+    const Corner corners[] = {
+        {ConvexCornerItem, m_convexCorner, [](Velkor::UICOMP* p) { static_cast<ConvexCorner*>(p)->SetCompSensitivity(); }},
+        {CircularFeedItem, m_circularFeedComp,
+         [](Velkor::UICOMP* p) { static_cast<CircularFeedComp*>(p)->UpdateVisibility(); }},
+        {CornerAnglesItem, m_ciCornerControlAngles,
+         [](Velkor::UICOMP* p) { static_cast<CiCornerControlAngles*>(p)->UpdateVisibility(); }},
+        {FilletingItem, m_filleting, [](Velkor::UICOMP* p) { static_cast<Filleting*>(p)->SetCompSensitivity(); }},
+        {SlowdownsItem, m_slowdowns, [](Velkor::UICOMP* p) { static_cast<Slowdowns*>(p)->UpdateVisibility(); }},
+    };
+    for (const Corner& corner : corners) {
+        if (corner.code != code)
+            continue;
+        if (corner.panel) {
+            corner.panel->set_visibility(!hide);
+            if (!hide)
+                corner.refresh(corner.panel);
+        }
+        if (code == FilletingItem || code == SlowdownsItem)
+            UpdateItemSensitivity(CornerAnglesItem, false);
+        return true;
+    }
+    return false;
+}
+
+// A corner panel whose event this is, after its item was refreshed; null for none.
+Velkor::UICOMP* PlanarOperation::FiredCornerPanel()
+{
+    const std::pair<Velkor::UICOMP*, int> corners[] = {{m_circularFeedComp, CircularFeedItem},
+                                                       {m_filleting, FilletingItem},
+                                                       {m_slowdowns, SlowdownsItem},
+                                                       {m_convexCorner, ConvexCornerItem},
+                                                       {m_ciCornerControlAngles, CornerAnglesItem}};
+    for (const auto& [panel, code] : corners)
+        if (PlanarFired(panel)) {
+            UpdateItemSensitivity(code, false);
+            return panel;
+        }
+    return nullptr;
+}
+
+void PlanarOperation::UpdateItemSensitivity(int code, bool hide)
+{
+    if (!IsItemPresent(code))
+        return;
+    Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters();
+    if (!GetPlanarOperationBuilder() || !cut) {
+        if (MACH__checking_level > 0)
+            ERROR_note(__FILE__, __LINE__, "UpdateItemSensitivity: planar mill operation builder does not exist!");
+        return;
+    }
+    if (UpdateCornerPanel(code, hide))
+        return;
+    const bool show = !hide;
+    const int cp = CutPatternCode();
+    auto showWidget = [](Velkor::UICOMP* widget, bool visible) {
+        if (widget)
+            widget->set_visibility(visible);
+    };
+    switch (code) {
+    case BoundaryGeometryItem:
+        if (m_bndGeom) {
+            const bool visible = !PMOP_is_using_fbm(m_paramObject);
+            m_bndGeom->set_visibility(visible);
+            if (visible && m_bndGeom->GetGeomDisplayButton())
+                m_bndGeom->GetGeomDisplayButton()->set_sensitivity(PMOP_has_bnd_geometry(m_paramObject));
+        }
+        break;
+    case ControlGeometryItem:
+        if (m_controlGeomLevel)
+            m_controlGeomLevel->set_sensitivity(PMOP_can_edit_cut_levels(m_paramObject) ||
+                                                PMOP_has_cut_levels(m_paramObject));
+        break;
+    case CutOrderItem: UpdateCutOrder(); break;
+    case UndercutItem: showWidget(m_undercutHandling, show); break;
+    case BlankDistanceItem: showWidget(m_blankDistance, show); break;
+    case FollowCheckItem: showWidget(m_followCheckGeom, show); break;
+    case OpenPassesItem: showWidget(m_cutTraverse, show); break;
+    case CutWallsOnlyItem: showWidget(m_cutWallsOnly, show); break;
+    case TrimByItem: UpdateTrimBy(); break;
+    case AcrossVoidsItem:
+        showWidget(m_acrossVoids, show);
+        if (m_minTraverseDist) {
+            int motion = 0;
+            Velkor::JAM::ClassInitializer::GetUnjournalledInterface("CAM.AcrossVoids")
+                ->Call(1, {OM_ask_object_tag(cut->GetAcrossVoids()), &motion});
+            m_minTraverseDist->set_visibility(show && motion == 2);
+        }
+        break;
+    case RefToolItem: showWidget(m_refTool, show); break;
+    case PartStockItem:
+        if (m_pmopFloorSameAsSide && m_pmopPartFloorStock)
+            m_pmopPartFloorStock->set_visibility(!m_pmopFloorSameAsSide->ask_value());
+        break;
+    case CutDirectionItem:
+        if (m_bndCutDir)
+            showWidget(m_bndCutDir->GetCutDirectionComp(), show);
+        break;
+    case BoundaryStepoverItem: UpdateBoundaryStepover(); break;
+    case CutAngleItem: showWidget(m_cutAngle, show); break;
+    case RegionConnectionItem: showWidget(m_bndRegionCon, show); break;
+    case BoundaryApproximationItem: showWidget(m_bndApprox, show); break;
+    case OverlapItem: showWidget(m_overlapDist, show); break;
+    case GougeCheckItem: showWidget(m_gougeChecking, show); break;
+    case TrochoidalStepAheadItem: showWidget(m_trochoidPathStepoverDistOrPercent, show); break;
+    case CutBelowContactItem: showWidget(m_cutBelowToolContact, show); break;
+    case PocketDirectionItem:
+        for (int item : {TrochoidalMinWidthItem, StepoverLimitItem, TrochoidalStepAheadItem, FilletingItem,
+                         CornerLoopsItem, SlowdownsItem, CutDirectionItem})
+            SetItemSensitivity(item);
+        break;
+    case WallCleanupItem:
+        showWidget(m_bndWallClean, show);
+        if (show && m_bndWallClean && m_bndWallClean->GetWallCleanupComp())
+            m_bndWallClean->GetWallCleanupComp()->set_option_visibility(3, cp == 2);
+        break;
+    case AreaStepoverItem:
+        if (m_pmopAmStepover) {
+            m_pmopAmStepover->set_sensitivity(show);
+            m_pmopAmStepover->set_visibility(show);
+            if (show)
+                m_pmopAmStepover->UpdateSensitivity();
+        }
+        break;
+    case CornerLoopsItem:
+        showWidget(m_mopCornerLoops, show && cp == TrochoidalPattern);
+        UpdateItemSensitivity(CornerAnglesItem, false);
+        break;
+    case SteepItem:
+        showWidget(m_steepAngleUsage, show);
+        showWidget(m_steepAngle, show && cut->GetSteepContainment()->GetType() != 0);
+        break;
+    case GeometryItem:
+        UpdateGeometryRows();
+        MillOperation::UpdateItemSensitivity(code, hide);
+        break;
+    case IpwUsageItem: showWidget(GetIpw3dUsageComp(), show); break;
+    case TrochoidalWidthItem: showWidget(m_trchoidPathDistOrPercentWidth, show && cp == TrochoidalPattern); break;
+    case TrochoidalMinWidthItem: showWidget(m_trchoidPathDistOrPercentMinWidth, show && cp == TrochoidalPattern); break;
+    case CutVolumeItem: {
+        const bool suppressed = cut->GetMinCutVolume()->GetSuppressionStatus();
+        showWidget(m_minimumVolumeStatus, show);
+        showWidget(m_minimumVolume, show && suppressed);
+        showWidget(m_minimumVolumeLabel, show && suppressed);
+        UpdateVolumeLabel();
+        break;
+    }
+    case ShortestToolItem:
+        showWidget(m_minTool, show);
+        showWidget(m_minToolLabel, show && m_minTool && m_minTool->ask_value());
+        UpdateShortestToolLabel();
+        break;
+    case ShortMovesItem:
+        showWidget(m_maxCutTraverseStatus, show);
+        showWidget(m_maxCutTraverseDistanceOrPercent, show && cut->GetMaxCutTraverse()->GetFeedOnShortMoves());
+        break;
+    case StepoverLimitItem: showWidget(m_trochoidStepoverLimit, Query(Velkor::CamBuilder::PlanarOperationBuilder::QueryB)); break;
+    case FinishPassesItem:
+        if (m_finishPasses) {
+            const bool visible = IsAmong(cp, {1, 2, 9, 10, 11, 15});
+            m_finishPasses->set_visibility(visible);
+            if (visible) {
+                m_finishPasses->set_sensitivity(true);
+                m_finishPasses->SetCompSensitivity();
+            }
+        }
+        break;
+    case SmallAreaItem:
+        if (m_smallArea)
+            m_smallArea->SetCompSensitivity();
+        break;
+    case ZAxisSmoothingItem:
+        if (m_zAxisSmoothing)
+            m_zAxisSmoothing->SetCompSensitivity();
+        break;
+    default: MillOperation::UpdateItemSensitivity(code, hide); break;
+    }
+}
+
+// ---- events ----------------------------------------------------------------------------
+
+void PlanarOperation::CheckBlankOverhang()
+{
+    auto* builder = static_cast<Velkor::CamBuilder::InheritableToolDepBuilder*>(m_blankOverhang->GetCompBuilder());
+    if (!builder)
+        return;
+    const bool queryA = Query(Velkor::CamBuilder::PlanarOperationBuilder::QueryA);
+    const int belowCode = queryA ? 3775210 : 3779755;
+    const int aboveCode = queryA ? 3775211 : 3779756;
+    double upper = 100.0;
+    if (builder->GetUnit() != Velkor::CamBuilder::InheritableToolDepBuilder::PercentTool) {
+        double diameter = 0.0;
+        if (!PMOP_ask_tool_diameter(m_paramObject, &diameter))
+            return;
+        upper = diameter;
+    }
+    const double value = builder->GetValue();
+    if (value < -PlanarZeroTolerance)
+        UIFW_ask_uifw()->ShowError(ERROR_decode(belowCode));
+    else if (value > upper + PlanarZeroTolerance)
+        UIFW_ask_uifw()->ShowError(ERROR_decode(aboveCode));
+}
+
+void PlanarOperation::OnBoundaryGeometry(bool& handled, bool& resetResult)
+{
+    Velkor::CamBuilder::PlanarOperationBuilder* builder = GetPlanarOperationBuilder();
+    switch (m_bndGeom->AskButtonActivated()) {
+    case 1: {
+        builder->SetSkipValidationOnCommit(true);
+        Journalled("Builder")->Call(1, {OM_ask_object_tag(builder)});
+        const int result = PMOP_has_bnd_geometry(m_paramObject) ? UI_PMOP__edit_bnd_part_geom(m_paramObject)
+                                                                : UI_PMOP__reselect_bnd_part_geom(m_paramObject);
+        PMOP_notify_geom_change_of_type(m_paramObject, BoundaryGeometryType);
+        PMOP_write_all_bndml_geom(m_paramObject);
+        PMOP_set_feature_changed(m_paramObject);
+        handled = true;
+        if (result == -2)
+            RebuildAfterLegacyDialog();
+        else
+            builder->SetSkipValidationOnCommit(false);
+        break;
+    }
+    case 2:
+        UI_PMOP_display_bnd_geom(UI_CAM_create_ui_obj(m_paramObject, GetMemoryPool()));
+        resetResult = true;
+        break;
+    default: break;
+    }
+}
+
+Velkor::OM::UpdateResult PlanarOperation::update()
+{
+    Velkor::CamBuilder::PlanarOperationBuilder* builder = GetPlanarOperationBuilder();
+    Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters();
+    if (!builder || !cut)
+        return MillOperation::update();
+    bool handled = false;
+    bool resetResult = false;
+    auto handledWith = [&handled](bool result) { handled = handled || result; };
+    auto image = [this](Velkor::UICOMP* widget) { UpdateImage(widget); };
+
+    if (PlanarFired(m_nonCutting)) {
+        OpenNonCuttingMoves();
+    } else if (PlanarFired(m_detailMachParam[0])) {
+        FeedrateDialog();
+        handledWith(true);
+    } else if (PlanarFired(m_detailMachParam[1]) || PlanarFired(GetMachineControlComponent())) {
+        MachineControlDialog();
+        handledWith(true);
+    } else if (PlanarFired(m_detailMachParam[2])) {
+        CommitSkippingValidation();
+        UI_PMOP_engage_retract_dialog(UI_CAM_create_ui_obj(m_paramObject, nullptr));
+        RebuildAfterLegacyDialog();
+        handledWith(true);
+    } else if (PlanarFired(m_cutButtons[0])) {
+        CuttingDialog();
+    } else if (PlanarFired(m_cutButtons[1]) || PlanarFired(m_pmCutLevels)) {
+        if (CutLevelsDialog() == -2) {
+            refresh_dialog();
+            SetDialogSensitivity();
+        }
+    } else if (PlanarFired(m_cutTraverse)) {
+        Show(ShortMovesItem, PMOPAllowMaxTravDistBtwRoughRegions(m_paramObject) || m_cutTraverse->ask_value() == 1);
+        image(m_cutTraverse);
+        handledWith(true);
+    } else if (PlanarFired(m_followCheckGeom) || PlanarFired(m_cutWallsOnly)) {
+        image(PlanarFired(m_followCheckGeom) ? m_followCheckGeom : m_cutWallsOnly);
+        handledWith(true);
+    } else if (PlanarFired(m_undercutHandling)) {
+        SetItemSensitivity(UseHolderItem);
+        image(m_undercutHandling);
+        handledWith(true);
+    } else if (PlanarFired(m_cuttingParam)) {
+        CuttingDialog();
+        refresh_dialog();
+    } else if (PlanarFired(m_acrossVoids)) {
+        UpdateItemSensitivity(AcrossVoidsItem, false);
+        image(m_acrossVoids);
+        handledWith(true);
+    } else if (PlanarFired(m_operAvoidanceGeom)) {
+        CommitSkippingValidation();
+        UI_PMOP__avoidance_dialog(UI_PMOP_create(nullptr, m_paramObject));
+        RebuildAfterLegacyDialog();
+        handledWith(true);
+    } else if (PlanarFired(m_maxCutTraverseStatus)) {
+        const bool feed = m_maxCutTraverseStatus->ask_value();
+        cut->GetMaxCutTraverse()->SetFeedOnShortMoves(feed);
+        Journalled("CAM.MaxCutTraverse")->Call(4, {OM_ask_object_tag(cut->GetMaxCutTraverse()), feed});
+        UpdateItemSensitivity(ShortMovesItem, false);
+        image(m_maxCutTraverseStatus);
+    } else if (PlanarFired(m_mopCornerLoops)) {
+        if (Velkor::CamBuilder::CornerControlBuilder* corner = cut->GetCornerControlBuilder())
+            corner->SetCornerLoopsStatus(Velkor::CamBuilder::FlagProperty(*builder, "corner_loops", false));
+        UpdateItemSensitivity(CornerLoopsItem, false);
+    } else if (m_pmopFloorSameAsSide && PlanarFired(m_pmopFloorSameAsSide)) {
+        UpdateItemSensitivity(PartStockItem, false);
+        image(m_pmopFloorSameAsSide);
+    } else if (PlanarFired(m_pmopCutPattern)) {
+        SetDialogSensitivity();
+    } else if (PlanarFired(m_exteriorEdge)) {
+        const int held = UnjournalledMillCutValue(cut, 27);
+        const int choice = m_exteriorEdge->ask_value();
+        const int value = choice == 1 || choice == 2 ? choice : 0;
+        if (value != held)
+            Journalled("CAM.MillCutParameters")->Call(28, {OM_ask_object_tag(cut), value});
+        image(m_exteriorEdge);
+        handledWith(true);
+    } else if (PlanarFired(m_controlGeomPoint)) {
+        CommitSkippingValidation();
+        UI_PMOP__control_points_main(m_paramObject, 1, 1);
+        RebuildAfterLegacyDialog();
+        handledWith(true);
+    } else if (PlanarFired(m_controlGeomLevel)) {
+        CommitSkippingValidation();
+        builder->SetSkipValidationOnCommit(false);
+        if (CutLevelsDialog() == -2) {
+            refresh_dialog();
+            SetDialogSensitivity();
+        }
+        handledWith(true);
+    } else if (PlanarFired(m_clvRangeSubdivType)) {
+        SetItemSensitivity(CutLevelTypeItem);
+        handledWith(true);
+    } else if (PlanarFired(m_minimumVolumeStatus) || PlanarFired(m_minTool) || PlanarFired(m_steepAngleUsage)) {
+        const int code = PlanarFired(m_minimumVolumeStatus) ? CutVolumeItem
+                         : PlanarFired(m_minTool)           ? ShortestToolItem
+                                                            : SteepItem;
+        UpdateItemSensitivity(code, false);
+        handledWith(true);
+    } else if (m_bndGeom && PlanarFired(m_bndGeom)) {
+        OnBoundaryGeometry(handled, resetResult);
+    } else if (m_pmopToolAxisCi && m_pmopToolAxisCi->ask_event() == Velkor::UIFW_EVENT_CHANGED) {
+        builder->SetSkipValidationOnCommit(true);
+        Journalled("Builder")->Call(1, {OM_ask_object_tag(builder)});
+        UI_PMOP_post_change_tool_axis(m_paramObject, nullptr, 0);
+        builder->SetSkipValidationOnCommit(false);
+        handledWith(true);
+    } else if (PlanarFired(GetParamGeometry())) {
+        SetItemSensitivity(PartBoundaryItem);
+        handledWith(true);
+    } else if (PlanarFired(m_blankOverhang)) {
+        CheckBlankOverhang();
+        handledWith(true);
+    } else if (PlanarFired(m_bndStepover)) {
+        SetItemSensitivity(AdditionalPassesItem);
+        handledWith(true);
+    } else if (Velkor::UICOMP* corner = FiredCornerPanel()) {
+        image(corner);
+        handledWith(true);
+    } else {
+        struct Pictured {
+            Velkor::UICOMP* widget;
+            bool handles;
+        };
+        const Pictured pictured[] = {
+            {m_bndCutDir, true},        {m_resequenceRegion, true},
+            {m_cutOrder, true},         {m_simplifyShapesMethod, true},
+            {m_minTraverseDist, true},  {m_minNumEng, true},
+            {m_trchoidPathDistOrPercentWidth, false},   {m_trchoidPathDistOrPercentMinWidth, false},
+            {m_trochoidStepoverLimit, false},           {m_trochoidPathStepoverDistOrPercent, false},
+            {m_maxCutTraverseDistanceOrPercent, false}, {m_trimGeomStock, true},
+            {m_overlapDist, true},      {m_pmopAmStepover, true},
+            {m_tolInOut, true},         {m_finishPasses, true},
+            {m_smallArea, true},        {m_cutBelowToolContact, false},
+            {m_zAxisSmoothing, true},
+        };
+        bool done = false;
+        for (const Pictured& entry : pictured)
+            if (PlanarFired(entry.widget)) {
+                image(entry.widget);
+                handledWith(entry.handles);
+                done = true;
+                break;
+            }
+        const Velkor::UICOMP* quiet[] = {m_pmopDepthPerCut, m_pmopPartStock, m_paramStockWall, m_pmopStockFloor,
+                                         m_blankSideStock};
+        for (const Velkor::UICOMP* widget : quiet)
+            if (!done && PlanarFired(widget)) {
+                handledWith(true);
+                done = true;
+            }
+    }
+    const Velkor::OM::UpdateResult base = MillOperation::update();
+    if (base != Velkor::OM::UpdateNotHandled)
+        return base;
+    if (resetResult)
+        return Velkor::OM::UpdateNotHandled;
+    return handled ? Velkor::OM::UpdateHandled : Velkor::OM::UpdateNotHandled;
+}
 
 } // namespace Velkor::CamUI

@@ -223,6 +223,7 @@ private:
     void UpdateTrimBy();
     void UpdateBoundaryStepover();
     bool UpdateCornerPanel(int code, bool hide);
+    Velkor::UICOMP* FiredCornerPanel();
 };
 
 } // namespace Velkor::CamUI

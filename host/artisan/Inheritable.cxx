@@ -80,6 +80,13 @@ const int inheritableJournal = [] {
 
 } // namespace
 
+void InheritableBaseBuilder::Refresh()
+{
+    standin::record("InheritableBaseBuilder::Refresh", standin::args(this));
+    if (m_inherited)
+        TakeParentValue();
+}
+
 void InheritableBaseBuilder::SetInherited(bool inherited)
 {
     standin::record("InheritableBaseBuilder::SetInherited", standin::args(this, inherited));

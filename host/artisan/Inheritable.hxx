@@ -25,6 +25,8 @@ public:
     bool CanInherit() const { return m_canInherit; }
     // Inherited takes the parent's value; local keeps the value as it is.
     void SetInherited(bool inherited);
+    // Reads the value again from the data model (an inherited one from its parent).
+    void Refresh();
 
     // Stand-in set-up.
     void SetParentObject(PARAM* parent) { m_parentObject = parent; }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kernos/OM.hxx"
+#include "machina/Operation.hxx"
 #include "machina/Param.hxx"
 
 namespace Velkor {
@@ -16,15 +17,25 @@ namespace Velkor {
         friend struct OM::detail::RegistryAccess;                                                                   \
     };
 
-// Hole making, feature-based planar milling, variable-axis Z-level, plunge
-// milling and travel optimisation objects.
+// Hole making, variable-axis Z-level and travel optimisation objects.
 MACHINA_PARAM_CLASS(HMOP)
-MACHINA_PARAM_CLASS(PMOP_fb)
 MACHINA_PARAM_CLASS(PMOP_vazl)
-MACHINA_PARAM_CLASS(PMOP_pm)
 MACHINA_PARAM_CLASS(NCOPTIM_trav)
 
 #undef MACHINA_PARAM_CLASS
+
+// Planar milling and feature-based planar milling, planar operations like the others of PMOP.
+class PMOP_pm : public PMOP {
+protected:
+    PMOP_pm(int memoryType, void* owner) : PMOP(memoryType, owner) {}
+    friend struct OM::detail::RegistryAccess;
+};
+
+class PMOP_fb : public PMOP {
+protected:
+    PMOP_fb(int memoryType, void* owner) : PMOP(memoryType, owner) {}
+    friend struct OM::detail::RegistryAccess;
+};
 
 } // namespace Velkor
 

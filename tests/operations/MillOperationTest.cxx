@@ -1,0 +1,162 @@
+#include "operations/PlanarFixture.hxx"
+
+#include <string>
+#include <vector>
+
+#include "artisan/GeometryBuilders.hxx"
+#include "framework/CamUI_InheritableToolDep.hxx"
+#include "geometry/CamUI_CamPlane.hxx"
+#include "kernos/Error.hxx"
+#include "kernos/Memory.hxx"
+
+namespace Velkor::CamUI {
+
+// The milling layer, opened by the host as a milling operation dialog on a
+// planar operation builder.
+class MillOperationTest : public PlanarTest {
+protected:
+    MillOperation* openMill(std::initializer_list<int> codes)
+    {
+        openItems(codes, "Velkor::CamUI::MillOperation");
+        return mill();
+    }
+
+    MillOperation* mill() const { return static_cast<MillOperation*>(m_session->dialog()); }
+
+    // The components an item places, as the layout asks for them.
+    std::vector<UICOMP*> placed(int code)
+    {
+        UICOMP** components = nullptr;
+        int count = 0;
+        mill()->GetComponents(code, 0, &components, &count);
+        std::vector<UICOMP*> result(components, components + count);
+        SM_free(components);
+        return result;
+    }
+};
+
+TEST_F(MillOperationTest, EveryItemCountsWhatItPlaces)
+{
+    struct Case {
+        int code;
+        bool shankNeck;
+        int count;
+    };
+    const Case cases[] = {{4174, false, 2}, {4021, false, 4}, {3032, false, 0}, {3033, false, 0},
+                          {3032, true, 1},  {3033, true, 1},  {3009, false, 1}, {2026, false, 1}};
+    for (const Case& c : cases) {
+        machina::set_planar_answer("CAM_env_shank_neck_clearance", c.shankNeck);
+        openMill({c.code});
+        EXPECT_EQ(mill()->GetComponentCount(c.code), c.count) << c.code;
+        EXPECT_EQ(static_cast<int>(placed(c.code).size()), c.count) << c.code;
+    }
+}
+
+TEST_F(MillOperationTest, TheLowerLimitModeDecidesBetweenThePlaneAndItsDisplay)
+{
+    struct Case {
+        const char* mode;
+        int value;
+        bool plane;
+        bool display;
+    };
+    const Case cases[] = {{"Plane", 2, true, false}, {"##156None", 1, false, false}, {"Use Inherited", 0, false, true}};
+    MillOperation* mill = openMill({4021});
+    for (const Case& c : cases) {
+        userSets(mill->GetLowerLimitMode(), c.mode);
+        EXPECT_EQ(cut()->GetLowerLimit()->GetMode(), c.value) << c.mode;
+        EXPECT_EQ(mill->GetLowerLimitPlane()->is_visible(), c.plane) << c.mode;
+        EXPECT_EQ(mill->GetLowerLimitDisplay()->is_visible(), c.display) << c.mode;
+    }
+    EXPECT_EQ(journal_log::journal("CAM.LowerLimit 2").size(), 3u);
+}
+
+TEST_F(MillOperationTest, DisplayShowsTheInheritedPlaneWhileTheModeIsUseInherited)
+{
+    auto* owner = make<PARAM>("Velkor::PARAM");
+    auto* inherited = make<CamBuilder::CamPlane>("Velkor::CamBuilder::CamPlane");
+    PARAM_set_tag(owner, 1201, OM_ask_object_tag(inherited));
+    m_param->SetInheritedFrom(1201, owner);
+    MillOperation* mill = openMill({4021});
+    userPresses(mill->GetLowerLimitDisplay());
+    const auto shown = standin::calls("CAM_GEOMETRY_TYPE_display");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].args.rfind(std::to_string(OM_ask_object_tag(inherited)), 0), 0u) << shown[0].args;
+}
+
+TEST_F(MillOperationTest, ADialogWithoutTheLowerLimitItemHasNoPlaneAndNoDisplay)
+{
+    MillOperation* mill = openMill({4174});
+    EXPECT_EQ(mill->GetLowerLimitPlane(), nullptr);
+    EXPECT_EQ(mill->GetLowerLimitDisplay(), nullptr);
+    mill->SetItemSensitivity(4021);
+    EXPECT_NE(mill->GetLowerLimitMode(), nullptr) << "the mode exists whether or not the item does";
+}
+
+TEST_F(MillOperationTest, ANegativeDistanceIsReportedAndTheBuilderKeepsItsLastValue)
+{
+    struct Case {
+        int code;
+        const char* typed;
+        int error; // 0: accepted
+    };
+    const Case cases[] = {{4080, "-1e-11", 0}, {4080, "-1e-9", 3775242}, {4111, "2.5", 0}, {4111, "-0.5", 3775704}};
+    MillOperation* mill = openMill({4080, 4111});
+    for (const Case& c : cases) {
+        InheritableToolDep* field = c.code == 4080 ? mill->GetMergeDistance() : mill->GetMinCutLength();
+        auto* builder = static_cast<CamBuilder::InheritableToolDepBuilder*>(field->GetCompBuilder());
+        const double before = builder->GetValue();
+        const std::size_t earlier = standin::calls("UIFW::ReportError").size();
+        userSets(field->GetDoubleValue(), c.typed);
+        auto reports = standin::calls("UIFW::ReportError");
+        reports.erase(reports.begin(), reports.begin() + static_cast<long>(earlier));
+        if (c.error == 0) {
+            EXPECT_TRUE(reports.empty()) << c.typed;
+            EXPECT_DOUBLE_EQ(builder->GetValue(), std::stod(c.typed));
+            continue;
+        }
+        ASSERT_EQ(reports.size(), 1u) << c.typed;
+        EXPECT_EQ(reports[0].args.rfind(std::to_string(c.error), 0), 0u) << reports[0].args;
+        EXPECT_DOUBLE_EQ(builder->GetValue(), before) << "the refused value does not stay in the builder";
+        EXPECT_DOUBLE_EQ(field->GetDoubleValue()->ask_value(), before) << "and the field shows it again";
+    }
+}
+
+TEST_F(MillOperationTest, ExtendAtEdgesShowsItsDistanceWhileOn)
+{
+    MillOperation* mill = openMill({4174});
+    EXPECT_FALSE(mill->GetExtendAtEdgesDistance()->is_visible());
+    userSets(mill->GetExtendAtEdgesToggle(), "1");
+    EXPECT_TRUE(cut()->GetExtendAtEdges()->GetStatus());
+    EXPECT_TRUE(mill->GetExtendAtEdgesDistance()->is_visible());
+    EXPECT_STREQ(mill->AskImageForActiveChild(mill->GetExtendAtEdgesToggle()), "cd_edge_extension_type_1");
+    mill->UpdateItemSensitivity(4174, true);
+    EXPECT_FALSE(mill->GetExtendAtEdgesToggle()->is_visible());
+    EXPECT_FALSE(mill->GetExtendAtEdgesDistance()->is_visible());
+}
+
+TEST_F(MillOperationTest, The2dWorkpieceIsHiddenWhenTheObjectDoesNotUseIt)
+{
+    machina::set_param_status(m_param, 377, 2);
+    EXPECT_FALSE(openMill({4122})->GetUseIpw()->is_visible());
+    machina::set_param_status(m_param, 377, 1);
+    EXPECT_TRUE(openMill({4122})->GetUseIpw()->is_visible());
+}
+
+TEST_F(MillOperationTest, OnePressOfFeedsOpensTheFeedsDialogOnceAndMarksTheFeeds)
+{
+    CamBuilder::FeedsBaseBuilder* feeds = holdFeeds();
+    MillOperation* mill = openMill({2001});
+    feeds->SetModified(false);
+    const std::size_t earlier = standin::count("UIFW_edit_command");
+    userPresses(mill->GetFeedrateComponent());
+    EXPECT_EQ(standin::count("UIFW_edit_command"), earlier + 1);
+    EXPECT_TRUE(feeds->IsModified());
+}
+
+TEST_F(MillOperationTest, TheMillingLayerOffersNoMachineControl)
+{
+    EXPECT_EQ(openMill({4174})->MachineControlDialog(), -3);
+}
+
+} // namespace Velkor::CamUI
