@@ -798,6 +798,33 @@ path-selection)
     grep -q '^CamBuilder::Commit' "$work/out" && fail "the refused OK committed"
     grep -q '^UIFW_dialog::Close' "$work/out" || fail "Cancel did not close the dialog"
     ;;
+open-planar-milling)
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::PlanarMilling --items "$examples/planar-milling.items" \
+        --host "$examples/planar-milling.host" --script "$examples/planar-milling.script"
+    # Both sub-dialogs run on the dialog's own class; the cut levels' type goes
+    # without its label there, and "Critical Depths" hides the common depth.
+    [ "$(grep -c '^UI_CAM_run_component_dialog("Velkor::CamUI::PlanarMilling", ' "$work/out")" -eq 2 ] ||
+        fail "the two sub-dialogs did not run"
+    has_pattern '^UICOMP_enumFactory::Create\("", 5\) -> '
+    has_pattern '^UICOMP::set_parent_builder\(Velkor::UICOMP_enum#[0-9]+, Velkor::CamBuilder::CutLevelPlanar#[0-9]+, "cut_level_type"\)$'
+    has_line "  Velkor::CamUI::InheritableDouble \"\" [hidden]"
+    has_line "    Velkor::UICOMP_double \"Distance From Top\""
+    has_line "mtStatusAreaImmediate(\"Generating Tool Path\")"
+    has_line "JAM:Builder 1(102) -> 0"
+    # Cancel in the sub-dialog and in the dialog commits nothing.
+    run 0 open Velkor::CamUI::PlanarMilling --items "$examples/planar-milling.items" \
+        --host "$examples/planar-milling.host" --script "$examples/planar-milling-cancel.script"
+    has_pattern '^UI_CAM_run_component_dialog\("Velkor::CamUI::PlanarMilling", '
+    grep -qF "JAM:Builder 1(" "$work/out" && fail "a cancelled dialog committed its builder"
+    # Plunge milling opens its cut levels by class name and commits with OK.
+    run 0 open Velkor::CamUI::PlungeMilling --items "$examples/plunge-milling.items" \
+        --host "$examples/plunge-milling.host" --script "$examples/plunge-milling.script"
+    has_pattern '^JAM:CAM.CutLevel 13\([0-9]+, out\) -> 0$'
+    has_pattern '^UIFW_edit_command\("Velkor::CamUI::CutLevel", '
+    has_pattern '^UI_CAM_run_component_dialog\("Velkor::CamUI::PlungeMilling", '
+    has_line "JAM:Builder 1(102) -> 0"
+    ;;
 *)
     fail "unknown case $case_name"
     ;;

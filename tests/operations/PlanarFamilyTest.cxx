@@ -28,7 +28,7 @@ struct FamilyMember {
     const char* builder;
 };
 
-constexpr FamilyMember PlanarMillingMember{"Velkor::CamUI::PlanarMilling", "Velkor::PMOP",
+constexpr FamilyMember PlanarMillingMember{"Velkor::CamUI::PlanarMilling", "Velkor::PMOP_pm",
                                            "Velkor::CamBuilder::PlanarMillingBuilder"};
 constexpr FamilyMember PlungeMember{"Velkor::CamUI::PlungeMilling", "Velkor::PMOP_pl",
                                     "Velkor::CamBuilder::PlungeMillingBuilder"};
@@ -36,7 +36,7 @@ constexpr FamilyMember CavityMember{"Velkor::CamUI::CavityMilling", "Velkor::PMO
                                     "Velkor::CamBuilder::PlanarOperationBuilder"};
 constexpr FamilyMember ZLevelMember{"Velkor::CamUI::ZLevelMilling", "Velkor::PMOP_zl",
                                     "Velkor::CamBuilder::PlanarOperationBuilder"};
-constexpr FamilyMember EngravingMember{"Velkor::CamUI::Engraving", "Velkor::PMOP",
+constexpr FamilyMember EngravingMember{"Velkor::CamUI::Engraving", "Velkor::PMOP_pm",
                                        "Velkor::CamBuilder::PlanarMillingBuilder"};
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "artisan/CutPattern.hxx"
 #include "artisan/MillingPanelBuilders.hxx"
 #include "artisan/PlanarMillingParts.hxx"
 #include "kernos/Memory.hxx"
@@ -27,7 +28,7 @@ protected:
     void SetUp() override
     {
         PlanarFamilyTest::SetUp();
-        m_planar = useOperation<CamBuilder::PlanarMillingBuilder>("Velkor::PMOP", "Velkor::CamBuilder::PlanarMillingBuilder");
+        m_planar = useOperation<CamBuilder::PlanarMillingBuilder>("Velkor::PMOP_pm", "Velkor::CamBuilder::PlanarMillingBuilder");
     }
 
     PlanarMilling* openPlanar(ItemList& list) { return openAs<PlanarMilling>(list, PlanarMillingDialog); }
@@ -52,7 +53,7 @@ TEST_F(PlanarMillingTest, TheCutLevelsSubDialogIsKnownByWhatRunsItNotByItsLength
         EXPECT_TRUE(node->component->is_visible()) << group << " is the user's own group here";
     }
 
-    SubDialogSeen levels = seeSubDialog([&] { shown->CutLevelsDialog(); });
+    SubDialogSeen levels = seeSubDialog([&] { EXPECT_TRUE(press("Cut Levels")); });
     ASSERT_TRUE(levels.opened);
     EXPECT_EQ(levels.title, "Cut Levels");
     EXPECT_EQ(levels.helpContext, "UI_CAM_DEPTHCUT");
@@ -117,12 +118,15 @@ TEST_F(PlanarMillingTest, TheDrivePointIsChosenThroughTheJournal)
 TEST_F(PlanarMillingTest, TheCuttingListFollowsTheProfileKind)
 {
     struct Case {
-        int profile; // 0 none, 1 profile drive point, 2 2D single profile, 3 3D curve profile
+        int profile; // 0 none (the standard list, cut method 0), 1 profile drive point, 2 2D single
+                     // profile, 3 3D curve profile
         bool shankClearance;
         std::size_t records;
         std::vector<std::string> pages;
     };
     const Case cases[] = {
+        {0, false, 104, {"Strategy", "##62Stock", "Corners", "Connections", "Containment", "More"}},
+        {0, true, 106, {"Strategy", "##62Stock", "Corners", "Connections", "Containment", "More"}},
         {1, false, 50, {"Strategy", "##64Stock", "Corners", "Connections"}},
         {2, false, 77, {"Strategy", "##64Stock", "Corners", "Connections", "Containment", "More"}},
         {2, true, 79, {"Strategy", "##64Stock", "Corners", "Connections", "Containment", "More"}},
@@ -132,14 +136,15 @@ TEST_F(PlanarMillingTest, TheCuttingListFollowsTheProfileKind)
         SCOPED_TRACE(c.records);
         standin::reset();
         m_session.reset();
+        m_planar->GetCutPatternBuilder()->SetCutMethod(0);
         if (c.profile == 3)
             machina::set_3d_curve_profile(m_param, true);
         else
             machina::set_planar_profile(m_param, c.profile);
         machina::set_planar_answer("CAM_env_shank_neck_clearance", c.shankClearance);
         ItemList list{{16, ""}};
-        PlanarMilling* shown = openPlanar(list);
-        SubDialogSeen cutting = seeSubDialog([&] { shown->CuttingDialog(); });
+        openPlanar(list);
+        SubDialogSeen cutting = seeSubDialog([&] { EXPECT_TRUE(press("Cutting Parameters")); });
         ASSERT_TRUE(cutting.opened);
         EXPECT_EQ(cutting.helpContext, "UI_CAM_PMPM_CUTTING");
         EXPECT_EQ(cutting.codes.size(), c.records);
@@ -148,7 +153,8 @@ TEST_F(PlanarMillingTest, TheCuttingListFollowsTheProfileKind)
             if (cutting.codes[i] == 1010)
                 pages.push_back(cutting.titles[i]);
         EXPECT_EQ(pages, c.pages);
-        EXPECT_EQ(cutting.count(20), c.profile == 2 ? 1 : 0) << "the undercut group only for a 2D single profile";
+        EXPECT_EQ(cutting.count(20), c.profile == 1 || c.profile == 3 ? 0 : 1)
+            << "neither a profile drive point nor a 3D curve profile has the undercut group";
     }
 }
 
@@ -158,12 +164,28 @@ TEST_F(PlanarMillingTest, EngravingPlacesNothingForItsEmptyItemAndCutsWithThirty
     auto* shown = openAs<Engraving>(list, "Velkor::CamUI::Engraving");
     EXPECT_EQ(shown->GetComponentCount(-4711), 0);
     EXPECT_EQ(shown->GetComponentCount(4201), 1);
-    SubDialogSeen cutting = seeSubDialog([&] { shown->CuttingDialog(); });
+    SubDialogSeen cutting = seeSubDialog([&] { EXPECT_TRUE(press("Cutting Parameters")); });
     EXPECT_EQ(cutting.helpContext, "UI_CAM_PME_CUTTING");
     const std::vector<int> expected = {1010, 1020, 1017, 17,   1018, 1017, 22,   1018, 1017, 4176,
                                        1018, 1015, 1011, 1010, 1020, 1017, 19,   1018, 1017, 18,
                                        1018, 1015, 1011, 1010, 1020, 1017, 4021, 1018, 1015, 1011};
     EXPECT_EQ(cutting.codes, expected);
+}
+
+// The milling layer opens the feeds dialog for the button; engraving's own
+// feeds dialog is the milling layer's, so one press opens it once.
+TEST_F(PlanarMillingTest, EngravingOpensTheFeedsDialogOncePerPress)
+{
+    auto* feeds = host_create<CamBuilder::FeedsBaseBuilder>("Velkor::CamBuilder::FeedsBaseBuilder");
+    m_planar->SetFeedsBuilder(feeds);
+    ItemList list{{2001, ""}};
+    openAs<Engraving>(list, "Velkor::CamUI::Engraving");
+    const std::size_t earlier = standin::count("UIFW_edit_command");
+    ASSERT_TRUE(press("Feeds and Speeds"));
+    EXPECT_EQ(standin::count("UIFW_edit_command"), earlier + 1);
+    EXPECT_TRUE(feeds->IsModified());
+    m_session.reset();
+    OM_delete_object(feeds);
 }
 
 } // namespace Velkor::CamUI
