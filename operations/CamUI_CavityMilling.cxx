@@ -1,7 +1,8 @@
 #include "operations/CamUI_CavityMilling.hxx"
 
 #include "artisan/PlanarOperationBuilder.hxx"
-#include "framework/CamUI_ClassChecks.hxx"
+#include "frameset/Widgets.hxx"
+#include "framework//CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "kernos/Error.hxx"

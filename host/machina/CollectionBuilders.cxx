@@ -5,6 +5,7 @@
 
 #include "artisan/Builder.hxx"
 #include "kernos/Registry.hxx"
+#include "machina/Param.hxx"
 #include "standin/Standin.hxx"
 
 namespace {

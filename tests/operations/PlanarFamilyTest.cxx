@@ -7,6 +7,7 @@
 #include "artisan/MillCutParts.hxx"
 #include "artisan/MillingPanelBuilders.hxx"
 #include "artisan/PlanarMillingParts.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_Operation.hxx"
 #include "kernos/Memory.hxx"

@@ -7,6 +7,7 @@
 #include "artisan/CutPattern.hxx"
 #include "artisan/MillingPanelBuilders.hxx"
 #include "artisan/PlanarMillingParts.hxx"
+#include "frameset/Widgets.hxx"
 #include "kernos/Memory.hxx"
 #include "machina/Geometry.hxx"
 #include "machina/PlanarMillingQueries.hxx"
