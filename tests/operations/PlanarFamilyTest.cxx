@@ -1,5 +1,6 @@
 #include "operations/PlanarFamilyFixture.hxx"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,59 @@ TEST_F(PlanarFamilyMembersTest, EachDialogAnswersTheItemsItAdds)
         if (c.label && count > 0) {
             EXPECT_STREQ(components[0]->ask_label(), c.label);
         }
+        SM_free(components);
+    }
+}
+
+// What each dialog hides of what the planar layer would show, by the state
+// its own rule reads.
+TEST_F(PlanarFamilyMembersTest, EachDialogHidesItemsByItsOwnRules)
+{
+    using Setup = std::function<void(CamBuilder::PlanarOperationBuilder*)>;
+    auto ipwUsage = [](int usage) {
+        return Setup([usage](CamBuilder::PlanarOperationBuilder* b) {
+            b->GetMillCutParameters()->SetProperty("ipw_geometry_usage", usage);
+        });
+    };
+    auto cutFlag = [](const char* property, bool on) {
+        return Setup([property, on](CamBuilder::PlanarOperationBuilder* b) {
+            b->GetMillCutParameters()->SetProperty(property, on ? 1 : 0);
+        });
+    };
+    struct Case {
+        const char* what;
+        FamilyMember member;
+        Setup setup;
+        int code;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"reference tool with IPW usage 5", PlanarMillingMember, ipwUsage(5), 2026, true},
+        {"reference tool with IPW usage 4", PlanarMillingMember, ipwUsage(4), 2026, false},
+        {"overlap with IPW usage 1", PlanarMillingMember, ipwUsage(1), 56, false},
+        {"overlap with IPW usage 4", PlanarMillingMember, ipwUsage(4), 56, true},
+        {"tool holder without the second flag", PlanarMillingMember, cutFlag("second_tool_holder_flag", false), 4121,
+         false},
+        {"tool holder with the second flag", PlanarMillingMember, cutFlag("second_tool_holder_flag", true), 4121, true},
+        {"tool holder without tolerant machining", CavityMember, cutFlag("tolerant_machining", false), 4121, false},
+        {"tool holder with tolerant machining", CavityMember, cutFlag("tolerant_machining", true), 4121, true},
+        {"cut between levels when qD",
+         ZLevelMember,
+         [](CamBuilder::PlanarOperationBuilder* b) { b->SetQueryAnswer(CamBuilder::PlanarOperationBuilder::QueryD, true); },
+         4184, false},
+        {"cut between levels without qD", ZLevelMember, ipwUsage(0), 4184, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.member.dialog) + ": " + c.what);
+        m_session.reset();
+        c.setup(useOperation<CamBuilder::PlanarOperationBuilder>(c.member.param, c.member.builder));
+        ItemList list{{c.code, ""}, {4149, ""}, {2026, ""}, {56, ""}};
+        PlanarOperation* shown = openAs<PlanarOperation>(list, c.member.dialog);
+        Velkor::UICOMP** components = nullptr;
+        int count = 0;
+        shown->GetComponents(c.code, 0, &components, &count);
+        ASSERT_GE(count, 1);
+        EXPECT_EQ(components[0]->is_visible(), c.shown);
         SM_free(components);
     }
 }
