@@ -17,8 +17,8 @@ namespace {
 // "CAM.OperationCollection" operation that hands out a cavity milling builder.
 constexpr int CavityMillingBuilderOperation = 5;
 // Items whose rules the tolerant machining toggle and the dialog refresh.
-constexpr int TrimOptionsItem = 4127;
-constexpr int StepoverItem = 46;
+constexpr int CavityTrimOptionsItem = 4127;
+constexpr int CavityStepoverItem = 46;
 
 int GenerateCavityMilling(int, void*, void* operation)
 {
@@ -105,7 +105,7 @@ void CavityMilling::UpdateItemSensitivity(int code, bool hide)
     case TolerantMachiningItem:
         // The toggle stays as it is; what it switches follows it.
         SetDialogSensitivity();
-        for (int refreshed : {static_cast<int>(GeometryItem), TrimOptionsItem, static_cast<int>(TrimByItem)})
+        for (int refreshed : {static_cast<int>(GeometryItem), CavityTrimOptionsItem, static_cast<int>(TrimByItem)})
             UpdateItemSensitivity(refreshed, false);
         break;
     case UseHolderItem:
@@ -163,7 +163,7 @@ void CavityMilling::SetItemSensitivity(int code)
 void CavityMilling::SetDialogSensitivity()
 {
     PlanarOperation::SetDialogSensitivity();
-    const int refreshed[] = {TrimByItem,    UndercutItem,       StepoverItem,  CutDirectionItem,
+    const int refreshed[] = {TrimByItem,    UndercutItem,       CavityStepoverItem,  CutDirectionItem,
                              UseHolderItem, CollisionCheckItem, CutVolumeItem, ShortestToolItem};
     for (int code : refreshed)
         SetItemSensitivity(code);

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "artisan/CutPattern.hxx"
+#include "artisan/MillCutParts.hxx"
 #include "artisan/MillingPanelBuilders.hxx"
 #include "artisan/PlanarMillingParts.hxx"
+#include "cutting/CamUI_BndCutDirCi.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Memory.hxx"
 #include "machina/Geometry.hxx"
@@ -113,6 +115,33 @@ TEST_F(PlanarMillingTest, TheDrivePointIsChosenThroughTheJournal)
     m_session->deliver(drivePoint);
     EXPECT_EQ(standin::count("JAM:CAM.PlanarMillingBuilder 4"), 1u);
     EXPECT_EQ(m_planar->GetDrivePoint(), 2);
+}
+
+// A 2D single profile offers the mixed cut direction only with cut level
+// types that allow it; where it does not, and for a profile drive point, a
+// stored mixed direction becomes climb.
+TEST_F(PlanarMillingTest, ProfilesWithdrawTheMixedCutDirectionWhereTheirCutLevelsForbidIt)
+{
+    struct Case {
+        int profile;
+        int cutLevelType;
+        bool offered;
+        bool kept;
+    };
+    for (const Case& c : {Case{2, 0, true, true}, Case{2, 1, false, false}, Case{2, 2, false, false},
+                          Case{1, 0, true, false}, Case{0, 1, true, true}}) {
+        SCOPED_TRACE(std::to_string(c.profile) + "/" + std::to_string(c.cutLevelType));
+        m_session.reset();
+        machina::set_planar_profile(m_param, c.profile);
+        m_planar->GetCutLevelPlanar()->SetProperty("cut_level_type", c.cutLevelType);
+        m_planar->GetMillCutParameters()->GetCutDirection()->SetValue(4);
+        ItemList list{{3004, ""}};
+        PlanarMilling* shown = openPlanar(list);
+        Velkor::UICOMP_enum* direction = shown->GetBndCutDir()->GetCutDirectionComp();
+        EXPECT_EQ(direction->offers(4), c.offered);
+        EXPECT_EQ(m_planar->GetMillCutParameters()->GetCutDirection()->GetValue(), c.kept ? 4 : 0);
+        EXPECT_EQ(direction->ask_value(), c.kept ? 4 : 0);
+    }
 }
 
 // The cutting list follows the kind of the operation: its record count and pages.
