@@ -1,5 +1,6 @@
 #include "artisan/MillOperationBuilder.hxx"
 
+#include "artisan/Inheritable.hxx"
 #include "kernos/Registry.hxx"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "artisan/OperationBuilder.hxx"
 
 #include "artisan/GeometryBuilders.hxx"
+#include "artisan/Inheritable.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/Param.hxx"
 #include "scribe/Journal.hxx"
