@@ -1,6 +1,6 @@
 #include "cutting/CamUI_BndIslandCleanCi.hxx"
 
-#include "artisan/PropertyReads.hxx"
+#include "artisan/Builder.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
@@ -14,8 +14,7 @@ void BndIslandCleanCi::implement_init(Velkor::OM::MethodicObject*)
     Velkor::JAX_BASE_BUILDER* builder = GetCompBuilder();
     if (!builder)
         return;
-    set_m_bndIslandClean(Velkor::UICOMP_toggleFactory::Create(
-        "Island Cleanup", Velkor::CamBuilder::FlagProperty(*builder, "island_cleanup", false)));
+    set_m_bndIslandClean(Velkor::UICOMP_toggleFactory::Create("Island Cleanup", false));
     m_bndIslandClean->set_parent_builder(builder, "island_cleanup");
 }
 

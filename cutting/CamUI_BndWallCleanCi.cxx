@@ -1,6 +1,6 @@
 #include "cutting/CamUI_BndWallCleanCi.hxx"
 
-#include "artisan/PropertyReads.hxx"
+#include "artisan/Builder.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
@@ -16,7 +16,6 @@ void BndWallCleanCi::implement_init(Velkor::OM::MethodicObject*)
         return;
     const char* const cleanups[] = {"##62None", "At Start", "At End", "Automatic"};
     set_m_bndWallClean(Velkor::UICOMP_enumFactory::Create("Wall Cleanup", 4, cleanups));
-    m_bndWallClean->set_value(Velkor::CamBuilder::IntProperty(*builder, "wall_cleanup", 0));
     m_bndWallClean->set_parent_builder(builder, "wall_cleanup");
 }
 

@@ -55,4 +55,11 @@ void RewriteValueRow(Velkor::UICOMP_list* list, int place, const std::vector<std
     list->set_row_texts(place, columns.data());
 }
 
+void InsertValueRow(Velkor::UICOMP_list* list, Velkor::UICOMP* reference, Velkor::UICOMP* row,
+                    const std::vector<std::string>& texts)
+{
+    std::vector<const char*> columns = ColumnTexts(texts);
+    list->insert(reference, columns.data(), row);
+}
+
 } // namespace Velkor::CamUI

@@ -1,4 +1,4 @@
-// What the stepover panel's two lists share: the layout of a value-only row
+// What the stepover panel's two lists and the cut levels' range list share: the layout of a value-only row
 // list with titled columns, a seed row and a group round it, and rows whose
 // column texts are written from their values.
 #pragma once
@@ -27,5 +27,8 @@ void LayOutValueList(Velkor::UICOMP_list* list, Velkor::UICOMP_group* group, con
 std::string ValueText(double value);
 void AppendValueRow(Velkor::UICOMP_list* list, Velkor::UICOMP* row, const std::vector<std::string>& texts);
 void RewriteValueRow(Velkor::UICOMP_list* list, int place, const std::vector<std::string>& texts);
+// A row put in after `reference` (at the end when that is no row).
+void InsertValueRow(Velkor::UICOMP_list* list, Velkor::UICOMP* reference, Velkor::UICOMP* row,
+                    const std::vector<std::string>& texts);
 
 } // namespace Velkor::CamUI

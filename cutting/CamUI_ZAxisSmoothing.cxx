@@ -11,7 +11,7 @@
 namespace Velkor::CamUI {
 
 namespace {
-constexpr int SmoothingOn = 1;
+constexpr int ZAxisSmoothingOn = 1;
 }
 
 void ZAxisSmoothing::InitCreate(Velkor::CamBuilder::ZAxisSmoothingBuilder* builder, const char*, bool)
@@ -47,7 +47,7 @@ void ZAxisSmoothing::SetCompSensitivity()
     Velkor::CamBuilder::ZAxisSmoothingBuilder* builder = Builder();
     if (!builder || !m_option)
         return;
-    const bool on = builder->GetOption() == SmoothingOn;
+    const bool on = builder->GetOption() == ZAxisSmoothingOn;
     m_radius->set_visibility(on);
     m_rampAngle->set_visibility(on);
 }
@@ -58,7 +58,7 @@ void ZAxisSmoothing::SetActiveImageForComp(Velkor::OM::Object* component)
     if (!builder)
         return;
     if (IsWidgetOrInside(component, m_option))
-        SetActiveImage(builder->GetOption() == SmoothingOn ? "cd_zaxis_smoothing_1" : "cd_zaxis_smoothing_0");
+        SetActiveImage(builder->GetOption() == ZAxisSmoothingOn ? "cd_zaxis_smoothing_1" : "cd_zaxis_smoothing_0");
     else if (IsWidgetOrInside(component, m_radius))
         SetActiveImage("cd_zaxis_smoothing_radius");
     else if (IsWidgetOrInside(component, m_rampAngle))

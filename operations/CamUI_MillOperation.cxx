@@ -6,7 +6,6 @@
 #include "artisan/MillCutParts.hxx"
 #include "artisan/MillOperationBuilder.hxx"
 #include "artisan/PlanarOperationBuilder.hxx"
-#include "artisan/PropertyReads.hxx"
 #include "blocks/Plane.hxx"
 #include "cutting/CamUI_BndCutDirCi.hxx"
 #include "cutting/CamUI_BndIslandCleanCi.hxx"
@@ -100,8 +99,8 @@ void MillOperation::implement_init(Velkor::OM::MethodicObject*)
 
     set_m_paramUseHolder(Velkor::UICOMP_toggleFactory::Create("Check Tool and Holder", cut->GetUseToolHolder()));
     m_paramUseHolder->set_parent_builder(cut, "use_tool_holder");
-    set_m_useIpw(Velkor::UICOMP_toggleFactory::Create(
-        "Use 2D Workpiece", Velkor::CamBuilder::FlagProperty(*cut, "use_previous2d_ipw", false)));
+    // A bound widget shows what the builder holds.
+    set_m_useIpw(Velkor::UICOMP_toggleFactory::Create("Use 2D Workpiece", false));
     m_useIpw->set_parent_builder(cut, "use_previous2d_ipw");
     set_m_textDepth(InheritableDoubleFactory::Create(MillLabel("Text Depth"), cut->GetTextDepth()));
     CreateClearances(cut);
@@ -126,8 +125,7 @@ void MillOperation::CreateBoundaryWidgets(Velkor::CamBuilder::MillCutParameters*
     Velkor::UICOMP* members[] = {m_bndPocketDir};
     set_m_bndPocketDirGrp(Velkor::UICOMP_groupFactory::Create("", 1, members));
     set_m_bndAddPasses(Velkor::UICOMP_integerFactory::Create("Additional Passes", 0));
-    set_m_bndApprox(Velkor::UICOMP_toggleFactory::Create(
-        "Boundary Approximation", Velkor::CamBuilder::FlagProperty(*cut, "boundary_approximation", false)));
+    set_m_bndApprox(Velkor::UICOMP_toggleFactory::Create("Boundary Approximation", false));
     m_bndApprox->set_parent_builder(cut, "boundary_approximation");
     set_m_bndRegionCon(Velkor::UICOMP_toggleFactory::Create("Region Connection", false));
     set_m_boundaryIntol(Velkor::UICOMP_doubleFactory::Create("Boundary Intol", 0.001, 0));

@@ -1,5 +1,6 @@
 #include "operations/CamUI_PlanarFamily.hxx"
 
+#include "artisan/CutLevel.hxx"
 #include "artisan/PlanarOperationBuilder.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogCodes.hxx"

@@ -7,16 +7,17 @@
 #include <string>
 #include <utility>
 
+#include "artisan/CutLevel.hxx"
 #include "artisan/CutPattern.hxx"
 #include "artisan/Inheritable.hxx"
 #include "artisan/MillCutParts.hxx"
 #include "artisan/MillingPanelBuilders.hxx"
 #include "artisan/NcmBuilders.hxx"
 #include "artisan/PlanarOperationBuilder.hxx"
-#include "artisan/PropertyReads.hxx"
 #include "artisan/Stepover.hxx"
 #include "cutting/CamUI_BndCutDirCi.hxx"
 #include "cutting/CamUI_BndIslandCleanCi.hxx"
+#include "cutting/CamUI_BndProfilePassCi.hxx"
 #include "cutting/CamUI_BndWallCleanCi.hxx"
 #include "cutting/CamUI_CiCornerControlAngles.hxx"
 #include "cutting/CamUI_CircularFeedComp.hxx"
@@ -122,18 +123,12 @@ Velkor::UICOMP_enum* MakeChoice(const char* label, std::initializer_list<const c
     return Velkor::UICOMP_enumFactory::Create(label, static_cast<int>(texts.size()), texts.data());
 }
 
+// Bound, a widget shows what the builder holds.
 Velkor::UICOMP_toggle* MakeBoundToggle(const char* label, Velkor::JAX_BASE_BUILDER* builder, const char* property)
 {
-    Velkor::UICOMP_toggle* toggle =
-        Velkor::UICOMP_toggleFactory::Create(label, Velkor::CamBuilder::FlagProperty(*builder, property, false));
+    Velkor::UICOMP_toggle* toggle = Velkor::UICOMP_toggleFactory::Create(label, false);
     toggle->set_parent_builder(builder, property);
     return toggle;
-}
-
-void BindChoice(Velkor::UICOMP_enum* choice, Velkor::JAX_BASE_BUILDER* builder, const char* property)
-{
-    choice->set_value(Velkor::CamBuilder::IntProperty(*builder, property, 0));
-    choice->set_parent_builder(builder, property);
 }
 
 } // namespace
@@ -236,11 +231,11 @@ void PlanarOperation::CreateChoices()
 
     set_m_resequenceRegion(
         MakeChoice("Region Sequencing", {"Standard", "Optimize", "Follow Start Points", "Follow Predrill Points"}));
-    BindChoice(m_resequenceRegion, cut, "region_sequencing");
+    m_resequenceRegion->set_parent_builder(cut, "region_sequencing");
 
     Velkor::CamBuilder::AcrossVoids* voids = cut->GetAcrossVoids();
     set_m_acrossVoids(MakeChoice("Motion Type", {"##04Follow", "##58Cut", "Traverse"}));
-    BindChoice(m_acrossVoids, voids, "motion_type");
+    m_acrossVoids->set_parent_builder(voids, "motion_type");
     set_m_minTraverseDist(
         InheritableToolDepFactory::Create(PlanarLabel("Min Traverse Distance"), voids->GetMinTraverseDistance()));
     Velkor::UICOMP* voidMembers[] = {m_acrossVoids, m_minTraverseDist};
@@ -248,7 +243,7 @@ void PlanarOperation::CreateChoices()
     set_m_minNumEng(MakeBoundToggle("Minimize Number of Engages", cut, "minimize_number_of_engages"));
 
     set_m_simplifyShapesMethod(MakeChoice("Simplify Shapes", {"##183None", "Convex Hull", "Minimum Box"}));
-    BindChoice(m_simplifyShapesMethod, cut, "simplify_shapes");
+    m_simplifyShapesMethod->set_parent_builder(cut, "simplify_shapes");
     const char* const shapeBitmaps[] = {"simplify_shape_none", "simplify_shape_convex_hull", "simplify_shape_min_box"};
     m_simplifyShapesMethod->set_bitmaps(3, shapeBitmaps);
     m_simplifyShapesMethod->SetHQBitmap(false);
@@ -256,9 +251,7 @@ void PlanarOperation::CreateChoices()
     // The milling layer's boundary widgets take their builder here.
     m_bndPocketDir->set_value(UnjournalledMillCutValue(cut, 71));
     m_bndPocketDir->set_parent_builder(cut, "pattern_direction");
-    m_bndAddPasses->set_value(Velkor::CamBuilder::IntProperty(*builder, "additional_passes", 0));
     m_bndAddPasses->set_parent_builder(builder, "additional_passes");
-    m_bndRegionCon->set_value(Velkor::CamBuilder::FlagProperty(*builder, "region_connection", false));
     m_bndRegionCon->set_parent_builder(builder, "region_connection");
 }
 
@@ -341,18 +334,15 @@ void PlanarOperation::CreateReports()
 {
     Velkor::CamBuilder::PlanarOperationBuilder* builder = GetPlanarOperationBuilder();
     Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters();
-    if (IsItemPresent(CutLevelTypeItem)) {
-        // Bound to the cut-level builder's type when the operation has one (not offered by this host yet).
-        set_m_clvRangeSubdivType(MakeChoice("Cut Levels", {"##23Constant", "Optimized", "Only at Range Bottom"}));
-        m_clvRangeSubdivType->set_option_visibility(1, false);
-    }
+    if (IsItemPresent(CutLevelTypeItem))
+        CreateCutLevelType();
     set_m_controlGeomPoint(Velkor::UICOMP_buttonFactory::ActionIcon("Points", "edit"));
     if (IsA(m_paramObject, "Velkor::PMOP") && !IsA(m_paramObject, "Velkor::PMOP_fb") &&
         !IsA(m_paramObject, "Velkor::PMOP_pl"))
         m_controlGeomPoint->set_visibility(false);
     set_m_controlGeomLevel(Velkor::UICOMP_buttonFactory::ActionIcon("Cut Levels", "levels_auto"));
     if (PMOP_is_plunge_milling(m_paramObject))
-        m_controlGeomLevel->set_title("Plunge Levels");
+        m_controlGeomLevel->set_label("Plunge Levels");
 
     set_m_cutOrder(MakeChoice("Cut Order", {"Level First", "Depth First", "Depth First Always"}));
     m_cutOrder->set_value(UnjournalledMillCutValue(cut, 3));
@@ -383,10 +373,25 @@ void PlanarOperation::CreateReports()
 
     Velkor::CamBuilder::SteepContainment* steep = cut->GetSteepContainment();
     set_m_steepAngleUsage(MakeChoice("Steep Containment", {"##185None", "Steep Only"}));
-    BindChoice(m_steepAngleUsage, steep, "type");
+    m_steepAngleUsage->set_parent_builder(steep, "type");
     set_m_steepAngle(InheritableDoubleFactory::Create(PlanarLabel(nat110("Angle")), steep->GetAngle()));
     Velkor::UICOMP* steepMembers[] = {m_steepAngleUsage, m_steepAngle};
     set_m_steepAngleGroup(Velkor::UICOMP_groupFactory::Create("", 2, steepMembers));
+}
+
+void PlanarOperation::CreateCutLevelType()
+{
+    set_m_clvRangeSubdivType(MakeChoice("Cut Levels", {"##23Constant", "Optimized", "Only at Range Bottom"}));
+    m_clvRangeSubdivType->set_option_visibility(1, false);
+    Velkor::CamBuilder::CutLevel* levels = GetPlanarOperationBuilder()->GetCutLevel();
+    if (!levels)
+        return;
+    m_clvRangeSubdivType->set_parent_builder(levels, "cut_level_type");
+    // Optimized levels the builder no longer allows fall back to constant ones.
+    if (levels->GetCutLevelType() == 1 && !levels->AllowsOptimizedLevels()) {
+        m_clvRangeSubdivType->set_value(0);
+        levels->SetProperty("cut_level_type", 0);
+    }
 }
 
 void PlanarOperation::UpdateVolumeLabel()
@@ -396,7 +401,7 @@ void PlanarOperation::UpdateVolumeLabel()
         return;
     Velkor::CamBuilder::MinCutVolume* volume = cut->GetMinCutVolume();
     if (!volume->GetSuppressionStatus() || PMOP_ask_path_state(m_paramObject) == PlanarNotUsedState) {
-        m_minimumVolumeLabel->set_title("Volume Removed: Unknown");
+        m_minimumVolumeLabel->set_label("Volume Removed: Unknown");
         return;
     }
     int percent = 0;
@@ -406,7 +411,7 @@ void PlanarOperation::UpdateVolumeLabel()
     }
     char text[134];
     std::snprintf(text, sizeof text, "%s: %3d%%", "Volume Removed", percent);
-    m_minimumVolumeLabel->set_title(text);
+    m_minimumVolumeLabel->set_label(text);
 }
 
 void PlanarOperation::UpdateShortestToolLabel()
@@ -415,14 +420,14 @@ void PlanarOperation::UpdateShortestToolLabel()
     if (!m_minToolLabel || !builder)
         return;
     const double length = builder->GetMinimumToolLength();
-    const bool report = Velkor::CamBuilder::FlagProperty(*builder, "tool_minimum_length_usage", false);
+    const bool report = m_minTool && m_minTool->ask_value();
     if (!report || PMOP_ask_path_state(m_paramObject) == PlanarNotUsedState || std::abs(length) <= PlanarZeroTolerance) {
-        m_minToolLabel->set_title("Length: Unknown");
+        m_minToolLabel->set_label("Length: Unknown");
         return;
     }
     std::string text;
     Velkor::Cam::CAM_RoundMinToolLength(length, "Length", &text);
-    m_minToolLabel->set_title(text.c_str());
+    m_minToolLabel->set_label(text.c_str());
 }
 
 void PlanarOperation::CreateLevelWidgets()
@@ -443,10 +448,10 @@ void PlanarOperation::CreateLevelWidgets()
     if (Velkor::CamBuilder::SmallAreaBuilder* small = cut->GetSmallAreaAvoidance())
         set_m_smallArea(SmallAreaFactory::Create(small, 0, 0));
     set_m_automaticPartBoundary(MakeChoice("##05Follow", {"Wall Bottom", "Wall Top"}));
-    BindChoice(m_automaticPartBoundary, builder, "automatic_part_boundary_method");
+    m_automaticPartBoundary->set_parent_builder(builder, "automatic_part_boundary_method");
     if (IsItemPresent(CommonDepthItem)) {
-        // The cut-level builder's depth per cut, which this host does not offer yet: none.
-        set_m_clvGlobalCutDepth(StepoverFactory::Create(nullptr));
+        Velkor::CamBuilder::CutLevel* levels = builder->GetCutLevel();
+        set_m_clvGlobalCutDepth(StepoverFactory::Create(levels ? levels->GetDepthPerCutBuilder() : nullptr));
         m_clvGlobalCutDepth->SetStepoverTypes(CommonDepthMethods);
         m_clvGlobalCutDepth->SetLabel("Common Depth per Cut");
         m_clvGlobalCutDepth->UpdateSensitivity();
@@ -1014,7 +1019,7 @@ void PlanarOperation::ShowShortMoves()
     if (PMOP_is_zlevel_milling(m_paramObject)) {
         Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters();
         const bool hidden = PARAM_ask_status(m_paramObject, CutBetweenLevelsParamIndex) == PlanarNotUsedState ||
-                            !(cut && Velkor::CamBuilder::FlagProperty(*cut, "cut_between_levels", false)) ||
+                            !(cut && cut->GetCutBetweenLevels()) ||
                             PMOP_is_using_ref_tool(m_paramObject);
         Show(ShortMovesItem, !hidden);
         return;
@@ -1069,7 +1074,7 @@ void PlanarOperation::SetItemSensitivity(int code)
     case CutAngleItem: Show(code, IsAmong(cp, {10, 11, 15})); break;
     case CutLevelTypeItem:
         if (m_clvRangeSubdivType && m_clvGlobalCutDepth)
-            m_clvGlobalCutDepth->set_visibility(m_clvRangeSubdivType->ask_value() != 2);
+            m_clvGlobalCutDepth->set_visibility(GetPlanarOperationBuilder()->GetCutLevel()->GetCutLevelType() != 2);
         break;
     case CutcomItem:
         if (m_cutcomParams)
@@ -1384,6 +1389,35 @@ void PlanarOperation::CheckBlankOverhang()
         UIFW_ask_uifw()->ShowError(ERROR_decode(aboveCode));
 }
 
+// A new common depth per cut: local depths are reset to it once the user agrees.
+bool PlanarOperation::OnCommonDepthPerCut()
+{
+    Velkor::CamBuilder::CutLevel* levels = GetPlanarOperationBuilder()->GetCutLevel();
+    if (!levels)
+        return false;
+    Velkor::CamBuilder::DepthPerCut* depth = levels->GetDepthPerCutBuilder();
+    if (!levels->UsesCommonDepthPerCut()) {
+        static constexpr char twoButtons[4] = {1, 1, 0, 0};
+        const char* const line = "Existing local depths per cut will be\n reset to this new global value.";
+        const int answer = mtWarningDialog("Cut Levels", &line, 1, 0, twoButtons);
+        if (answer == -3) {
+            depth->Restore();
+            refresh_dialog();
+            m_clvGlobalCutDepth->UpdateSensitivity();
+            return false;
+        }
+        if (answer != -2)
+            return false;
+    }
+    if (levels->GetResetFlag()) {
+        Journalled("CAM.CutLevel")->Call(4, {OM_ask_object_tag(levels)});
+        double value = 0.0;
+        if (!depth->Evaluate(&value))
+            UIFW_ask_uifw()->ShowError("Cut levels cannot be displayed until tool is specified.");
+    }
+    return true;
+}
+
 void PlanarOperation::OnBoundaryGeometry(bool& handled, bool& resetResult)
 {
     Velkor::CamBuilder::PlanarOperationBuilder* builder = GetPlanarOperationBuilder();
@@ -1473,7 +1507,7 @@ Velkor::OM::UpdateResult PlanarOperation::update()
         image(m_maxCutTraverseStatus);
     } else if (PlanarFired(m_mopCornerLoops)) {
         if (Velkor::CamBuilder::CornerControlBuilder* corner = cut->GetCornerControlBuilder())
-            corner->SetCornerLoopsStatus(Velkor::CamBuilder::FlagProperty(*builder, "corner_loops", false));
+            corner->SetCornerLoopsStatus(m_mopCornerLoops->ask_value());
         UpdateItemSensitivity(CornerLoopsItem, false);
     } else if (m_pmopFloorSameAsSide && PlanarFired(m_pmopFloorSameAsSide)) {
         UpdateItemSensitivity(PartStockItem, false);
@@ -1501,6 +1535,8 @@ Velkor::OM::UpdateResult PlanarOperation::update()
             SetDialogSensitivity();
         }
         handledWith(true);
+    } else if (PlanarFired(m_clvGlobalCutDepth)) {
+        handledWith(OnCommonDepthPerCut());
     } else if (PlanarFired(m_clvRangeSubdivType)) {
         SetItemSensitivity(CutLevelTypeItem);
         handledWith(true);

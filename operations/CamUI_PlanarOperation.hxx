@@ -172,9 +172,14 @@ public:
     Velkor::UICOMP_toggle* GetFloorSameAsSide() const { return m_pmopFloorSameAsSide; }
     Velkor::UICOMP_toggle* GetCornerLoops() const { return m_mopCornerLoops; }
     Velkor::UICOMP_toggle* GetUndercutHandling() const { return m_undercutHandling; }
+    Velkor::UICOMP_toggle* GetCutWallsOnly() const { return m_cutWallsOnly; }
+    Velkor::UICOMP_button* GetNonCuttingComponent() const { return m_nonCutting; }
+    Velkor::UICOMP_button* GetAvoidanceComponent() const { return m_operAvoidanceGeom; }
     CutPattern* GetCutPattern() const { return m_pmopCutPattern; }
     Stepover* GetBoundaryStepover() const { return m_bndStepover; }
     Stepover* GetAreaStepover() const { return m_pmopAmStepover; }
+    Stepover* GetCommonDepth() const { return m_clvGlobalCutDepth; }
+    Velkor::UICOMP_enum* GetCutLevelType() const { return m_clvRangeSubdivType; }
     CutAngle* GetCutAngle() const { return m_cutAngle; }
     InOutTolerance* GetTolerances() const { return m_tolInOut; }
     Slowdowns* GetSlowdowns() const { return m_slowdowns; }
@@ -212,6 +217,8 @@ private:
     void OpenNonCuttingMoves();
     void CheckBlankOverhang();
     void OnBoundaryGeometry(bool& handled, bool& resetResult);
+    bool OnCommonDepthPerCut();
+    void CreateCutLevelType();
     // The tolerant-machining condition of the visibility rules.
     bool TolerantMachining() const;
     bool Query(int role) const;

@@ -93,6 +93,8 @@ const int builderJournal = [] {
 }();
 } // namespace
 
+const char* JAX_BASE_BUILDER::WidgetProperty(const char*) const { return nullptr; }
+
 void JAX_BASE_BUILDER::validate()
 {
     standin::record("JAX_BASE_BUILDER::validate", standin::args(this));

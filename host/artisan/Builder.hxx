@@ -25,6 +25,9 @@ public:
 
     void SetProperty(const std::string& name, PropertyValue value);
     PropertyValue GetProperty(const std::string& name) const;
+    // The property a widget the host creates on this builder for a
+    // component's attribute (by its name) is bound to; null: none.
+    virtual const char* WidgetProperty(const char* attributeName) const;
 
     // Stand-in: the error validate raises (code 0: none).
     void ScriptValidationError(int code, const std::string& message);

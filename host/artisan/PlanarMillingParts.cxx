@@ -59,7 +59,6 @@ double OutputUncutRegions::GetOverlapDistance() const
 
 int MillCutParameters::GetRollToolOverEdges() const { return IntProperty(*this, "roll_tool_over_edges", 0); }
 
-int MillCutParameters::GetCutBetweenLevels() const { return IntProperty(*this, "cut_between_levels", 0); }
 
 int MillCutParameters::GetPlungeDirection() const { return IntProperty(*this, "plunge_direction", 0); }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "artisan/CutAngle.hxx"
+#include "artisan/CutLevel.hxx"
 #include "artisan/CutPattern.hxx"
 #include "artisan/Inheritable.hxx"
 #include "artisan/MillCutParts.hxx"
@@ -246,6 +247,8 @@ OutputUncutRegions* MillCutParameters::GetOutputUncutRegions()
     return owned_part<OutputUncutRegions>(m_parts, OutputUncutRegionsPart, "Velkor::CamBuilder::OutputUncutRegions");
 }
 
+bool MillCutParameters::GetCutBetweenLevels() const { return FlagProperty(*this, "cut_between_levels", false); }
+
 void MillCutParameters::cascade_destroy()
 {
     delete_parts(m_parts);
@@ -272,6 +275,11 @@ InheritableDoubleBuilder* PlanarOperationBuilder::GetCutlevDepthPerCutBuilder()
     return owned_part<InheritableDoubleBuilder>(m_parts, DepthPerCutPart, DoubleClass);
 }
 
+CutLevel* PlanarOperationBuilder::GetCutLevel()
+{
+    return owned_part<CutLevel>(m_parts, CutLevelPart, "Velkor::CamBuilder::CutLevel");
+}
+
 ToolAxisFixedBuilder* PlanarOperationBuilder::GetToolAxisFixed()
 {
     return owned_part<ToolAxisFixedBuilder>(m_parts, ToolAxisFixedPart, "Velkor::CamBuilder::ToolAxisFixedBuilder");
@@ -295,13 +303,6 @@ bool PlanarOperationBuilder::TakesRunOnRunOff(int pattern) const
     const bool takes = m_runOnPatterns.count(pattern) != 0;
     standin::record("PlanarOperationBuilder::TakesRunOnRunOff", standin::args(this, pattern), takes ? "true" : "false");
     return takes;
-}
-
-JAX_BUILDER* PlanarOperationBuilder::GetCutLevel()
-{
-    const bool cutLevelClass = OM::registry::find(std::string("Velkor::CamBuilder::CutLevel")) != nullptr;
-    return owned_part<JAX_BUILDER>(m_parts, CutLevelPart,
-                                   cutLevelClass ? "Velkor::CamBuilder::CutLevel" : "Velkor::JAX_BUILDER");
 }
 
 void PlanarOperationBuilder::cascade_destroy()

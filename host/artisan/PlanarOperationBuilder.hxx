@@ -14,6 +14,7 @@ class AcrossVoids;
 class CornerControlBuilder;
 class CutAngle;
 class CutDirectionBuilder;
+class CutLevel;
 class CutPatternBuilder;
 class ExtendAtEdges;
 class InheritableDoubleBuilder;
@@ -48,7 +49,6 @@ public:
     LevelToLevel* GetLevelToLevel();
     OutputUncutRegions* GetOutputUncutRegions();
     int GetRollToolOverEdges() const;
-    int GetCutBetweenLevels() const;
     int GetPlungeDirection() const;
     // The byte after "use_tool_holder": "second_tool_holder_flag".
     bool GetSecondToolHolderFlag() const;
@@ -86,6 +86,8 @@ public:
     // "tolerant_machining" (0 or 1) and "use_tool_holder".
     int GetTolerantMachining() const;
     bool GetUseToolHolder() const;
+    // "cut_between_levels" of Z-level milling.
+    bool GetCutBetweenLevels() const;
 
     // Stand-in set-up.
     void HoldCornerControl();
@@ -112,9 +114,8 @@ public:
     bool TakesRunOnRunOff(int pattern) const;
 
     InheritableDoubleBuilder* GetCutlevDepthPerCutBuilder();
-    // The operation's cut-level builder: a "Velkor::CamBuilder::CutLevel"
-    // where the host has that class, else a plain builder.
-    JAX_BUILDER* GetCutLevel();
+    // The operation's cut levels (artisan/CutLevel.hxx), made on first use.
+    CutLevel* GetCutLevel();
     ToolAxisFixedBuilder* GetToolAxisFixed();
     // The builder's boolean queries that the planar dialogs use by role
     // (QueryA is asked with the cut pattern); false until scripted.

@@ -385,7 +385,11 @@ bool UICOMP_list::user_add()
     if (!m_addSensitive || !m_addVisible || !m_create)
         return false;
     std::vector<std::string> texts;
+    const std::size_t placesBefore = m_rows.size();
     UICOMP* row = m_create(m_createData, &texts);
+    // An owner that put the new row in itself answers null: the list changed all the same.
+    if (!row && m_rows.size() != placesBefore)
+        UIFW_events::Deliver(this);
     if (!row)
         return true;
     if (row->GetOwner() && row->GetOwner() != this)

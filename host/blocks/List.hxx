@@ -95,6 +95,11 @@ public:
     void EnsureVisible(UICOMP* row);
     // The row whose values the user changed, while that event is delivered.
     UICOMP* ask_changed_row();
+    // (ListRows.cxx) A row put in after `reference` (at the end when that is
+    // not a row), and a row taken out with its place; the list deletes the
+    // component of a row it takes out when it owns it.
+    void insert(UICOMP* reference, const char* const* texts, UICOMP* component);
+    void remove_row(UICOMP* row);
 
     // Stand-in user actions: each changes the rows, tells the observer and
     // delivers the event; false when the user could not have done it.
@@ -108,7 +113,9 @@ public:
     // The Add button with a create callback: the new row goes after the
     // selected one (at the end without one) and is selected, unless the list
     // keeps its selection; refused while the button is insensitive or
-    // hidden, or without a callback. A callback that makes no row adds none.
+    // hidden, or without a callback. A callback that makes no row adds none;
+    // one that put the row in itself answers null, and the list's event is
+    // delivered all the same.
     bool user_add();
     // The user gives the value widget labelled `label` of row `index` the
     // value `text` (as frameset::user_sets takes it); the row's change is

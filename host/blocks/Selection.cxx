@@ -6,6 +6,7 @@
 #include "kernos/Registry.hxx"
 #include "machina/ToolPath.hxx"
 #include "standin/Standin.hxx"
+#include "vellum/Entities.hxx"
 #include "vellum/EntityType.hxx"
 
 namespace {
@@ -24,6 +25,9 @@ Velkor::OM::tag_t& graphics_preselection()
     static Velkor::OM::tag_t tag = 0;
     return tag;
 }
+
+// The snap mask a block starts with when it allows point snapping.
+constexpr int DefaultSnapMask = 0x1FFF;
 
 const bool selectionResetHook = [] {
     standin::on_reset([] { graphics_preselection() = 0; });
@@ -213,6 +217,67 @@ bool UICOMP_selection::user_pick_object(OM::tag_t tag)
     return true;
 }
 
+void UICOMP_selection::SetUpdateOption(int option)
+{
+    standin::record("UICOMP_selection::SetUpdateOption", standin::args(this, option));
+    m_updateOption = option;
+}
+
+void UICOMP_selection::SetDisplayTemporaryPoint(bool display)
+{
+    standin::record("UICOMP_selection::SetDisplayTemporaryPoint", standin::args(this, display));
+    m_temporaryPoint = display;
+}
+
+void UICOMP_selection::set_mask(int mask)
+{
+    standin::record("UICOMP_selection::set_mask", standin::args(this, mask));
+    m_mask = mask;
+}
+
+void UICOMP_selection::allow_point_snaping(int first, int second)
+{
+    standin::record("UICOMP_selection::allow_point_snaping", standin::args(this, first, second));
+    if (!m_snapMask)
+        m_snapMask = DefaultSnapMask;
+}
+
+void UICOMP_selection::set_snap_mask(int mask)
+{
+    standin::record("UICOMP_selection::set_snap_mask", standin::args(this, mask));
+    m_snapMask = mask;
+}
+
+OM::tag_t UICOMP_selection::ask_object(int index) const
+{
+    return index >= 0 && index < ask_count() ? m_selected[static_cast<std::size_t>(index)].tag : 0;
+}
+
+bool UICOMP_selection::accepts(OM::tag_t object) const
+{
+    int type = 0;
+    RM_ask_entity_type_and_subtype(object, &type, nullptr);
+    return (type == RM_FACE_TYPE && m_entityFilter.allFaces) || (type != 0 && m_entityFilter.types.contains(type));
+}
+
+bool UICOMP_selection::user_select(OM::tag_t object, std::string& problem)
+{
+    if (!is_visible() || !is_sensitive()) {
+        problem = "the selection is hidden or insensitive";
+        return false;
+    }
+    if (object && !accepts(object)) {
+        problem = "the selection does not take that object";
+        return false;
+    }
+    if (!m_many || !object)
+        m_selected.clear();
+    if (object)
+        insert(object);
+    UIFW_events::Deliver(this);
+    return true;
+}
+
 void UICOMP_selection::set_scope(int scope)
 {
     standin::record("UICOMP_selection::set_scope", standin::args(this, scope));
@@ -270,6 +335,25 @@ void SEL_set_mask(UICOMP_selection* selection, int mask)
 }
 
 } // namespace Velkor
+
+void SEL_enable_all_faces(SEL_filter_s* filter)
+{
+    standin::record("SEL_enable_all_faces");
+    if (filter)
+        filter->allFaces = true;
+}
+
+void SEL_enable_rm_types(SEL_filter_s* filter, int count, const int* types)
+{
+    standin::record("SEL_enable_rm_types", standin::args(count));
+    for (int i = 0; filter && types && i < count; ++i)
+        filter->types.insert(types[i]);
+}
+
+void SEL_highlight_single(Velkor::OM::tag_t object, bool on)
+{
+    standin::record("SEL_highlight_single", standin::args(object, on));
+}
 
 void SEL_snap_filter(Velkor::OM::tag_t object) { standin::record("SEL_snap_filter", standin::args(object)); }
 

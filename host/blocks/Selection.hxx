@@ -3,13 +3,28 @@
 // attached to it (for a tool path, the events picked there), the objects of
 // the last unpick, and the preselected object under the cursor. The block
 // tells its class of every pick through `gesture`, by reason code, after
-// the host has made the pick part of its lists.
+// the host has made the pick part of its lists. A block that picks the
+// faces and datum planes defining levels says so through its entity filter
+// (SEL_filter_s).
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "frameset/UICOMP.hxx"
+
+// What a selection may pick besides its filter triples: all faces and/or
+// entity types of the work part (RM_ask_entity_type_and_subtype).
+struct SEL_filter_s {
+    bool allFaces = false;
+    std::set<int> types;
+};
+
+void SEL_enable_all_faces(SEL_filter_s* filter);
+void SEL_enable_rm_types(SEL_filter_s* filter, int count, const int* types);
+// Highlights (or not) one object in the graphics window.
+void SEL_highlight_single(Velkor::OM::tag_t object, bool on);
 
 namespace Velkor {
 
@@ -78,6 +93,17 @@ public:
     // The block's place in the selection steps of its dialog.
     void SetStepStatus(int status);
     int step_status() override { return m_stepStatus; }
+    // How the block follows the objects it holds.
+    void SetUpdateOption(int option);
+    SEL_filter_s* ask_filter() { return &m_entityFilter; }
+    void SetDisplayTemporaryPoint(bool display);
+    void set_mask(int mask);
+    void allow_point_snaping(int first, int second);
+    int ask_snap_mask() const { return m_snapMask; }
+    void set_snap_mask(int mask);
+    int ask_count() const { return static_cast<int>(m_selected.size()); }
+    // The tag of the selected object at `index`, 0 outside.
+    OM::tag_t ask_object(int index) const;
 
     // Stand-in user actions on the graphics window; false when the user
     // could not have done them: the block is hidden or insensitive, the
@@ -96,6 +122,10 @@ public:
     // may take another object in its place); the pick is delivered as the
     // block's change.
     bool user_pick_object(OM::tag_t tag);
+    // The user picks a face or datum plane that the entity filter takes (a
+    // block of one object holds only it) or, with 0, clears the block; the
+    // block's change is delivered. False, with why, when it could not be done.
+    bool user_select(OM::tag_t object, std::string& problem);
 
     // Stand-in state.
     bool confirms() const { return m_confirm; }
@@ -104,6 +134,10 @@ public:
     int advances() const { return m_advances; }
     int scope() const { return m_scope; }
     const std::string& block_id() const { return m_blockId; }
+    int update_option() const { return m_updateOption; }
+    bool displays_temporary_point() const { return m_temporaryPoint; }
+    // Whether the entity filter takes the object.
+    bool accepts(OM::tag_t object) const;
     // The tags of the selected objects, in order.
     std::vector<OM::tag_t> selected_tags() const;
 
@@ -126,6 +160,10 @@ private:
     int m_advances = 0;
     int m_scope = 0;
     int m_stepStatus = 0;
+    int m_updateOption = 0;
+    int m_snapMask = 0;
+    bool m_temporaryPoint = false;
+    SEL_filter_s m_entityFilter;
     std::string m_blockId;
     std::vector<SEL_filter_triple_s> m_triples;
     std::vector<SEL_object_s> m_selected;

@@ -74,6 +74,15 @@ int user_clicks_graphics(const double point[3])
     return heard;
 }
 
+std::vector<Velkor::OM::tag_t> gesture_listeners(int bit)
+{
+    std::vector<Velkor::OM::tag_t> tags;
+    for (const auto& [tag, bits] : gestureState().bits)
+        if (bits & bit)
+            tags.push_back(tag);
+    return tags;
+}
+
 bool snap_toolbar_shown(const Velkor::UICOMP* client)
 {
     auto found = gestureState().snapToolbar.find(client ? OM_ask_object_tag(client) : 0);

@@ -3,6 +3,10 @@
 // work plane, snapped to what lies near it.
 #pragma once
 
+#include <vector>
+
+#include "kernos/OM.hxx"
+
 namespace Velkor {
 class UICOMP;
 }
@@ -19,4 +23,6 @@ namespace frameset {
 // component that asked for clicks hears a plain click. Answers how many did.
 int user_clicks_graphics(const double point[3]);
 bool snap_toolbar_shown(const Velkor::UICOMP* client);
+// The components whose gesture bits hold `bit`, by tag (live or not).
+std::vector<Velkor::OM::tag_t> gesture_listeners(int bit);
 } // namespace frameset

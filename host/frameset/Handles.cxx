@@ -1,5 +1,6 @@
 #include "frameset/Handles.hxx"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -24,6 +25,10 @@ const int angularHandleClass =
     OM::registry::add_host_class_of<UIFW_angular_handle>("Velkor::UIFW_angular_handle", "Velkor::UIFW_handle");
 const int pointHandleClass =
     OM::registry::add_host_class_of<UIFW_point_handle>("Velkor::UIFW_point_handle", "Velkor::UIFW_handle");
+const int valuesObserverClass = OM::registry::add_host_class_of<UIFW_n_values_observer>(
+    "Velkor::UIFW_n_values_observer", "Velkor::OM::SubObject");
+const int interpreterClass = OM::registry::add_host_class_of<UIFW_free_interpreter>("Velkor::UIFW_free_interpreter",
+                                                                                    "Velkor::OM::SubObject");
 // Only their factories make one: a component's tree does not.
 const int dialogClass = [] {
     int id = OM::registry::add_host_class_of<UIFW_dialog>("Velkor::UIFW_dialog", "Velkor::OM::SubObject");
@@ -43,10 +48,25 @@ std::vector<OM::tag_t>& floatingDialogs()
     return tags;
 }
 
+// The display objects of handles that draw geometry of their own.
+int& lastDisplayObject()
+{
+    static int last = 0;
+    return last;
+}
+
 const int floatingReset = [] {
-    standin::on_reset([] { floatingDialogs().clear(); });
+    standin::on_reset([] {
+        floatingDialogs().clear();
+        lastDisplayObject() = 0;
+    });
     return 0;
 }();
+
+bool is_component(const OM::Object* object)
+{
+    return object && OM::registry::is_subclass(object->GetClassId(), OM_ask_class_id("Velkor::UICOMP"));
+}
 
 std::string point_text(const Point3& p) { return standin::args(p.x, p.y, p.z); }
 std::string vector_text(const Vector3& v) { return standin::args(v.x, v.y, v.z); }
@@ -55,19 +75,47 @@ std::string vector_text(const Vector3& v) { return standin::args(v.x, v.y, v.z);
 
 struct frameset_drag {
     // The observer hears `value` (a step, or the drag's end) and its owner updates.
+    // The owner of an observer that heard a drag updates at each step; the
+    // components holding the owner hear the end of the drag as its event.
+    static OM::UpdateResult owner_hears(OM::Object* owner, int kind)
+    {
+        if (!is_component(owner))
+            return OM::UpdateNotHandled;
+        OM::UpdateResult result = static_cast<UICOMP*>(owner)->update();
+        if (kind == 2 && OM::registry::is_live(owner) &&
+            UIFW_events::Notify(static_cast<UICOMP*>(owner), kind) == OM::UpdateHandled)
+            result = OM::UpdateHandled;
+        return result;
+    }
+
+    // An observer holds the drag's event while its owner hears it.
+    template <class Observer>
+    static OM::UpdateResult hear(Observer* observer, bool finished)
+    {
+        const int kind = finished ? 2 : 1;
+        observer->m_event = kind;
+        const OM::UpdateResult result = owner_hears(observer->GetOwner(), kind);
+        if (OM::registry::is_live(observer))
+            observer->m_event = 0;
+        return result;
+    }
+
     static OM::UpdateResult tell(UIFW_double_observer* observer, double value, bool finished)
     {
         if (!observer || !observer->m_observing)
             return OM::UpdateNotHandled;
         observer->m_value = value;
-        observer->m_event = finished ? 2 : 1;
-        OM::Object* owner = observer->GetOwner();
-        OM::UpdateResult result = OM::UpdateNotHandled;
-        if (owner && OM::registry::is_subclass(owner->GetClassId(), OM_ask_class_id("Velkor::UICOMP")))
-            result = static_cast<UICOMP*>(owner)->update();
-        if (OM::registry::is_live(observer))
-            observer->m_event = 0;
-        return result;
+        return hear(observer, finished);
+    }
+
+    // A point handle's interpreter hands the point to its observer, one value a coordinate.
+    static OM::UpdateResult tell_point(UIFW_n_values_observer* observer, const Point3& to, bool finished)
+    {
+        const double values[3] = {to.x, to.y, to.z};
+        for (std::size_t i = 0; i < observer->m_values.size() && i < 3; ++i)
+            if (UIFW_double_observer* value = observer->m_values[i])
+                value->m_value = values[i];
+        return hear(observer, finished);
     }
 
     static OM::UpdateResult drag(UIFW_linear_handle* handle, double distance, bool finished)
@@ -81,8 +129,8 @@ struct frameset_drag {
         if (!handle->is_shown())
             return false;
         handle->m_angle = angle;
-        if (handle->m_field)
-            handle->m_field->m_number = angle;
+        if (UIFW_gwif_dialog::NumberItem* shown = handle->m_field ? handle->m_field->number_item(0) : nullptr)
+            shown->value = angle;
         tell(handle->m_observer, angle, finished);
         return true;
     }
@@ -92,20 +140,129 @@ struct frameset_drag {
         if (!handle->is_shown())
             return false;
         handle->m_origin = to;
-        tell(handle->m_observer, 0.0, finished);
+        handle->set_location(&to);
+        if (UIFW_n_values_observer* observer = handle->m_interpreter ? handle->m_interpreter->ask_observer() : nullptr)
+            tell_point(observer, to, finished);
+        else
+            tell(handle->m_observer, 0.0, finished);
         return true;
     }
 
-    static bool enter(UIFW_gwif_dialog* dialog, double value)
+    static bool enter(UIFW_gwif_dialog* dialog, int index, double value)
     {
-        if (!dialog->m_visible || !dialog->m_showsNumber)
+        UIFW_gwif_dialog::NumberItem* item = dialog->number_item(index);
+        if (!dialog->m_visible || !item || !item->visible || !item->sensitive)
             return false;
-        dialog->m_number = value;
-        if (dialog->m_callback)
-            dialog->m_callback(dialog->m_clientData);
+        item->value = value;
+        if (item->callback)
+            item->callback(item->clientData);
         return true;
     }
 };
+
+OM::UpdateResult UIFW_handle::update() { return OM::UpdateNotHandled; }
+
+void UIFW_handle::DrawHandle() { standin::record("UIFW_handle::DrawHandle", standin::args(this, m_font)); }
+
+void UIFW_handle::set_location(const Point3* location)
+{
+    if (!location)
+        return;
+    m_location = *location;
+    standin::record("UIFW_handle::set_location", standin::args(this) + ", " + point_text(m_location));
+}
+
+void UIFW_handle::set_description(const char* text)
+{
+    standin::record("UIFW_handle::set_description", standin::args(this, text));
+    m_description = text ? text : "";
+}
+
+void UIFW_handle::set_highlight(bool on)
+{
+    standin::record("UIFW_handle::set_highlight", standin::args(this, on));
+    m_highlighted = on;
+}
+
+void UIFW_handle::create_handle(int kind, int option)
+{
+    m_displayObject = ++lastDisplayObject();
+    standin::record("UIFW_handle::create_handle", standin::args(this, kind, option), std::to_string(m_displayObject));
+}
+
+OM::UpdateResult UIFW_handle::notify_owner(int reason)
+{
+    standin::record("UIFW_handle::notify_owner", standin::args(this, reason));
+    OM::Object* owner = GetOwner();
+    if (!is_component(owner))
+        return OM::UpdateNotHandled;
+    m_event = reason;
+    const OM::UpdateResult result = static_cast<UICOMP*>(owner)->update();
+    if (OM::registry::is_live(this))
+        m_event = 0;
+    return result;
+}
+
+void UIFW_point_handle::set_interpreter(UIFW_free_interpreter* interpreter)
+{
+    if (interpreter)
+        standin::record("UIFW_point_handle::set_interpreter", standin::args(this, interpreter));
+    if (interpreter == m_interpreter)
+        return;
+    if (m_interpreter && OM::registry::is_live(m_interpreter) && m_interpreter->GetOwner() == this)
+        OM_delete_object(m_interpreter);
+    m_interpreter = interpreter;
+    if (interpreter)
+        OM::detail::RegistryAccess::SetOwner(*interpreter, this);
+}
+
+void UIFW_point_handle::attach_observer(UIFW_n_values_observer* observer)
+{
+    standin::record("UIFW_point_handle::attach_observer", standin::args(this, observer));
+    m_attached = observer;
+}
+
+void UIFW_point_handle::set_matrix(const double matrix[9])
+{
+    standin::record("UIFW_point_handle::set_matrix", standin::args(this));
+    for (int i = 0; i < 9; ++i)
+        m_matrix[i] = matrix[i];
+}
+
+void UIFW_point_handle::ask_matrix(double matrix[9]) const
+{
+    for (int i = 0; i < 9; ++i)
+        matrix[i] = m_matrix[i];
+}
+
+// The handle's interpreter goes with it.
+void UIFW_point_handle::cascade_destroy()
+{
+    set_interpreter(nullptr);
+    UIFW_handle::cascade_destroy();
+}
+
+// Its value observers go with it.
+void UIFW_n_values_observer::cascade_destroy()
+{
+    std::vector<UIFW_double_observer*> values;
+    values.swap(m_values);
+    for (UIFW_double_observer* value : values)
+        if (value && OM::registry::is_live(value) && value->GetOwner() == this)
+            OM_delete_object(value);
+    OM::SubObject::cascade_destroy();
+}
+
+UIFW_double_observer* UIFW_n_values_observer::ask_observer(int index) const
+{
+    return index >= 0 && index < ask_count() ? m_values[static_cast<std::size_t>(index)] : nullptr;
+}
+
+double UIFW_n_values_observer::ask_value(int index) const
+{
+    const UIFW_double_observer* observer = ask_observer(index);
+    return observer ? observer->ask_value() : 0.0;
+}
 
 void UIFW_double_observer::set_observing(bool on)
 {
@@ -134,13 +291,69 @@ void UIFW_point_handle::SetOrigin(const Point3* origin)
 void UIFW_gwif_dialog::SetDoubleValue(double value)
 {
     standin::record("UIFW_gwif_dialog::SetDoubleValue", standin::args(this, value));
-    m_number = value;
+    if (NumberItem* item = number_item(0))
+        item->value = value;
+}
+
+UIFW_gwif_dialog::NumberItem* UIFW_gwif_dialog::number_item(int index)
+{
+    return index >= 0 && index < item_count() ? &m_numbers[static_cast<std::size_t>(index)] : nullptr;
+}
+
+void UIFW_gwif_dialog::SetItemValue(int index, double value)
+{
+    standin::record("UIFW_gwif_dialog::SetItemValue", standin::args(this, index, value));
+    if (NumberItem* item = number_item(index))
+        item->value = value;
+}
+
+double UIFW_gwif_dialog::AskItemValue(int index) const
+{
+    return index >= 0 && index < item_count() ? m_numbers[static_cast<std::size_t>(index)].value : 0.0;
+}
+
+void UIFW_gwif_dialog::SetItemLabel(int index, const char* label)
+{
+    standin::record("UIFW_gwif_dialog::SetItemLabel", standin::args(this, index, label));
+    if (NumberItem* item = number_item(index))
+        item->label = label ? label : "";
+}
+
+void UIFW_gwif_dialog::SetItemVisibility(int index, bool visible)
+{
+    standin::record("UIFW_gwif_dialog::SetItemVisibility", standin::args(this, index, visible));
+    if (NumberItem* item = number_item(index))
+        item->visible = visible;
+}
+
+void UIFW_gwif_dialog::SetItemSensitivity(int index, bool sensitive)
+{
+    standin::record("UIFW_gwif_dialog::SetItemSensitivity", standin::args(this, index, sensitive));
+    if (NumberItem* item = number_item(index))
+        item->sensitive = sensitive;
+}
+
+const char* UIFW_gwif_dialog::item_label(int index) const
+{
+    return index >= 0 && index < item_count() ? m_numbers[static_cast<std::size_t>(index)].label.c_str() : "";
+}
+
+bool UIFW_gwif_dialog::item_visible(int index) const
+{
+    return index >= 0 && index < item_count() && m_numbers[static_cast<std::size_t>(index)].visible;
+}
+
+bool UIFW_gwif_dialog::item_sensitive(int index) const
+{
+    return index >= 0 && index < item_count() && m_numbers[static_cast<std::size_t>(index)].sensitive;
 }
 
 void UIFW_gwif_dialog::SetItemText(const char* text)
 {
     standin::record("UIFW_gwif_dialog::SetItemText", standin::args(this, text));
     m_itemName = text ? text : "";
+    if (NumberItem* first = number_item(0))
+        first->label = m_itemName;
 }
 
 void UIFW_point_handle::SetLabel(UIFW_gwif_dialog* label)
@@ -276,6 +489,39 @@ UIFW_angular_handle* UIFW_angular_handleFactory::Create(UIFW_gwif_dialog* field,
     return handle;
 }
 
+UIFW_point_handle* UIFW_point_handleFactory::Create(const Point3* origin)
+{
+    auto* handle = static_cast<UIFW_point_handle*>(OM::registry::create(pointHandleClass, 1, nullptr));
+    handle->m_origin = origin ? *origin : Point3{};
+    standin::record("UIFW_point_handleFactory::Create", point_text(handle->m_origin), standin::describe(handle));
+    return handle;
+}
+
+UIFW_n_values_observer* UIFW_n_values_observerFactory::Create(int count, UIFW_double_observer* const* observers)
+{
+    auto* observer = static_cast<UIFW_n_values_observer*>(OM::registry::create(valuesObserverClass, 1, nullptr));
+    for (int i = 0; observers && i < count; ++i) {
+        UIFW_double_observer* value = observers[i];
+        if (value)
+            OM::detail::RegistryAccess::SetOwner(*value, observer);
+        observer->m_values.push_back(value);
+    }
+    standin::record("UIFW_n_values_observerFactory::Create", standin::args(count), standin::describe(observer));
+    return observer;
+}
+
+UIFW_free_interpreter* UIFW_free_interpreterFactory::Create(UICOMP* parent, UIFW_n_values_observer* observer,
+                                                          const Point3* origin)
+{
+    auto* interpreter = static_cast<UIFW_free_interpreter*>(OM::registry::create(interpreterClass, 1, nullptr));
+    interpreter->m_observer = observer;
+    interpreter->m_origin = origin ? *origin : Point3{};
+    standin::record("UIFW_free_interpreterFactory::Create",
+                    standin::args(parent, observer) + ", " + point_text(interpreter->m_origin),
+                    standin::describe(interpreter));
+    return interpreter;
+}
+
 UIFW_point_handle* UIFW_point_handleFactory::Create(const Point3* origin, UIFW_double_observer* observer)
 {
     auto* handle = static_cast<UIFW_point_handle*>(OM::registry::create(pointHandleClass, 1, nullptr));
@@ -312,11 +558,13 @@ UIFW_gwif_dialog* UIFW_gwif_dialogFactory::Create(int kind, const MT_item_s* ite
     dialog->m_component = item ? static_cast<UICOMP*>(item->component) : nullptr;
     if (item && !dialog->m_component)
         dialog->m_itemName = item->text ? item->text : "";
-    if (item && item->type == MT_ITEM_DOUBLE) {
-        dialog->m_showsNumber = true;
-        dialog->m_number = item->number;
-        dialog->m_callback = item->callback;
-        dialog->m_clientData = item->clientData;
+    for (int i = 0; item && i < std::max(flag, 1) && item[i].type == MT_ITEM_DOUBLE; ++i) {
+        UIFW_gwif_dialog::NumberItem number;
+        number.value = item[i].number;
+        number.label = item[i].text ? item[i].text : "";
+        number.callback = item[i].callback;
+        number.clientData = item[i].clientData;
+        dialog->m_numbers.push_back(number);
     }
     floatingDialogs().push_back(OM_ask_object_tag(dialog));
     standin::record("UIFW_gwif_dialogFactory::Create", standin::args(kind, dialog->m_component, parent, flag),
@@ -378,7 +626,12 @@ bool user_drags_point(Velkor::UIFW_point_handle* handle, const Velkor::Point3& t
 
 bool user_enters_floating(Velkor::UIFW_gwif_dialog* dialog, double value)
 {
-    return dialog && Velkor::frameset_drag::enter(dialog, value);
+    return dialog && Velkor::frameset_drag::enter(dialog, 0, value);
+}
+
+bool user_enters_floating_item(Velkor::UIFW_gwif_dialog* dialog, int index, double value)
+{
+    return dialog && Velkor::frameset_drag::enter(dialog, index, value);
 }
 
 } // namespace frameset

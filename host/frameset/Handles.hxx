@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "frameset/UICOMP.hxx"
 #include "numera/Vector.hxx"
@@ -50,9 +51,36 @@ public:
     int font() const { return m_font; }
     bool is_shown() const { return m_shown; }
 
+    // The host redraws a handle through its update; a handle of the host's
+    // own has nothing to recompute.
+    virtual OM::UpdateResult update();
+    // Draws the handle's geometry in its font.
+    virtual void DrawHandle();
+    void set_location(const Point3* location);
+    void ask_location(Point3* location) const { *location = m_location; }
+    // The text the status line shows for the handle.
+    void set_description(const char* text);
+    const char* ask_description() const { return m_description.c_str(); }
+    void set_highlight(bool on);
+    bool is_highlighted() const { return m_highlighted; }
+    // Makes a display object for a handle that draws geometry of its own
+    // (`kind`, `option`); ask_handle answers it, 0 while there is none.
+    void create_handle(int kind, int option);
+    int ask_handle() const { return m_displayObject; }
+    // While the handle tells its owner of a change, the kind of that change; else 0.
+    int ask_event() const { return m_event; }
+    // Tells the component owning the handle that the handle changed: its
+    // update runs while ask_event answers `reason`.
+    OM::UpdateResult notify_owner(int reason);
+
 private:
     int m_font = 0;
     bool m_shown = false;
+    Point3 m_location;
+    std::string m_description;
+    bool m_highlighted = false;
+    int m_displayObject = 0;
+    int m_event = 0;
 };
 
 // A handle dragged along its direction from its origin.
@@ -115,7 +143,12 @@ private:
     double m_angle = 0.0;
 };
 
+class UIFW_free_interpreter;
+class UIFW_n_values_observer;
+
 // A handle the user drags to another point; its observer hears each move.
+// A handle with an interpreter reports the point it was dragged to through
+// the interpreter's observer instead: one value a coordinate.
 class UIFW_point_handle : public UIFW_handle {
     FRAMESET_HANDLE_CLASS(UIFW_point_handle, UIFW_handle)
 public:
@@ -126,6 +159,15 @@ public:
     // The host's further display option of point handles (on when made).
     void SetDisplayOption(bool on);
     UIFW_double_observer* observer() const { return m_observer; }
+    // The handle owns its interpreter.
+    void set_interpreter(UIFW_free_interpreter* interpreter);
+    UIFW_free_interpreter* ask_interpreter() const { return m_interpreter; }
+    // An observer that hears the handle besides its interpreter's (kept, not owned).
+    void attach_observer(UIFW_n_values_observer* observer);
+    // The plane the handle moves in: its rows are the plane's x, y and normal.
+    void set_matrix(const double matrix[9]);
+    void ask_matrix(double matrix[9]) const;
+    void cascade_destroy() override;
     UIFW_gwif_dialog* label() const { return m_label; }
     int shape() const { return m_shape; }
     bool display_option() const { return m_displayOption; }
@@ -134,10 +176,44 @@ private:
     friend struct frameset_drag;
     friend struct UIFW_point_handleFactory;
     UIFW_double_observer* m_observer = nullptr;
+    UIFW_free_interpreter* m_interpreter = nullptr;
+    UIFW_n_values_observer* m_attached = nullptr;
     UIFW_gwif_dialog* m_label = nullptr;
     Point3 m_origin;
+    double m_matrix[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     int m_shape = 0;
     bool m_displayOption = true;
+};
+
+// Hears several values at once (a point's coordinates): it owns one double
+// observer a value; its owner updates on each change.
+class UIFW_n_values_observer : public OM::SubObject {
+    FRAMESET_HANDLE_CLASS(UIFW_n_values_observer, OM::SubObject)
+public:
+    int ask_count() const { return static_cast<int>(m_values.size()); }
+    UIFW_double_observer* ask_observer(int index) const;
+    double ask_value(int index) const;
+    // 0 none, 1 a drag step, 2 the end of a drag.
+    int ask_event() const { return m_event; }
+    void cascade_destroy() override;
+
+private:
+    friend struct frameset_drag;
+    friend struct UIFW_n_values_observerFactory;
+    std::vector<UIFW_double_observer*> m_values;
+    int m_event = 0;
+};
+
+// Turns a point handle's drag into the values of its observer.
+class UIFW_free_interpreter : public OM::SubObject {
+    FRAMESET_HANDLE_CLASS(UIFW_free_interpreter, OM::SubObject)
+public:
+    UIFW_n_values_observer* ask_observer() const { return m_observer; }
+
+private:
+    friend struct UIFW_free_interpreterFactory;
+    UIFW_n_values_observer* m_observer = nullptr;
+    Point3 m_origin;
 };
 
 // A dialog of the host framework; one that lives in the graphics window is
@@ -165,24 +241,42 @@ public:
     const Point3& position() const { return m_position; }
     bool is_visible() const { return m_visible; }
     UICOMP* component() const { return m_component; }
-    // A dialog of one item instead of a component (a text, or a number
-    // item, MT_ITEM_DOUBLE): the number it shows and the item's text.
+    // A dialog of items instead of a component (a text, or number items,
+    // MT_ITEM_DOUBLE): the number its first item shows and the item's text.
     void SetDoubleValue(double value);
     void SetItemText(const char* text);
-    double AskDoubleValue() const { return m_number; }
-    const char* item_name() const { return m_itemName.c_str(); }
-    bool shows_number() const { return m_showsNumber; }
+    double AskDoubleValue() const { return AskItemValue(0); }
+    const char* item_name() const { return m_numbers.empty() ? m_itemName.c_str() : item_label(0); }
+    bool shows_number() const { return !m_numbers.empty(); }
+    // Each number item: its value, its label, whether it is shown and whether
+    // the user may type into it.
+    void SetItemValue(int index, double value);
+    double AskItemValue(int index) const;
+    void SetItemLabel(int index, const char* label);
+    void SetItemVisibility(int index, bool visible);
+    void SetItemSensitivity(int index, bool sensitive);
+    int item_count() const { return static_cast<int>(m_numbers.size()); }
+    const char* item_label(int index) const;
+    bool item_visible(int index) const;
+    bool item_sensitive(int index) const;
 
 private:
     friend struct frameset_drag;
+    friend struct UIFW_gwif_dialogFactory;
+    struct NumberItem {
+        double value = 0.0;
+        std::string label;
+        bool visible = true;
+        bool sensitive = true;
+        void (*callback)(void* clientData) = nullptr;
+        void* clientData = nullptr;
+    };
+    NumberItem* number_item(int index);
     UICOMP* m_component = nullptr;
     Point3 m_position;
     bool m_visible = false;
-    bool m_showsNumber = false;
-    double m_number = 0.0;
     std::string m_itemName;
-    void (*m_callback)(void* clientData) = nullptr;
-    void* m_clientData = nullptr;
+    std::vector<NumberItem> m_numbers;
 };
 
 #undef FRAMESET_HANDLE_CLASS
@@ -202,8 +296,17 @@ struct UIFW_angular_handleFactory {
 };
 struct UIFW_point_handleFactory {
     static UIFW_point_handle* Create(const Point3* origin, UIFW_double_observer* observer);
+    // A handle that reports through an interpreter, set afterwards.
+    static UIFW_point_handle* Create(const Point3* origin);
     // A handle drawn in one of the host's shapes, without an observer.
     static UIFW_point_handle* Create_with_shape(const Point3* origin, int shape);
+};
+struct UIFW_n_values_observerFactory {
+    // Takes the observers (one a value) as its own.
+    static UIFW_n_values_observer* Create(int count, UIFW_double_observer* const* observers);
+};
+struct UIFW_free_interpreterFactory {
+    static UIFW_free_interpreter* Create(UICOMP* parent, UIFW_n_values_observer* observer, const Point3* origin);
 };
 struct UIFW_vector_handleFactory {
     static UIFW_vector_handle* Create(const Point3* origin, const Vector3* direction);
@@ -211,6 +314,7 @@ struct UIFW_vector_handleFactory {
 struct UIFW_gwif_dialogFactory {
     // Takes a copy of the item; the caller keeps its own. A number item's
     // callback is called with its client data when the user enters a number.
+    // `flag` number items in a row make one dialog of that many numbers.
     static UIFW_gwif_dialog* Create(int kind, const MT_item_s* item, UICOMP* parent, int flag);
 };
 
@@ -232,4 +336,7 @@ bool user_turns(Velkor::UIFW_angular_handle* handle, double angle, bool finished
 bool user_drags_point(Velkor::UIFW_point_handle* handle, const Velkor::Point3& to, bool finished);
 // The user enters a number into a shown floating number dialog; false when it is hidden.
 bool user_enters_floating(Velkor::UIFW_gwif_dialog* dialog, double value);
+// The same into number item `index`; false when the dialog or the item is
+// hidden or the item insensitive.
+bool user_enters_floating_item(Velkor::UIFW_gwif_dialog* dialog, int index, double value);
 } // namespace frameset

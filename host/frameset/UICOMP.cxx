@@ -271,8 +271,27 @@ void UICOMP::refresh_dialog()
 
 void UICOMP::gesture(int code) { standin::record("UICOMP::gesture", standin::args(this, code)); }
 
+namespace {
+
+// A widget created on a builder is bound to the property the builder names
+// for the widget's attribute, if any.
+void bind_created_widget(UICOMP* widget, OM::MethodicObject* data, const char* attributeName)
+{
+    static const int widgetBuilderClass = OM_ask_class_id("Velkor::JAX_BASE_BUILDER");
+    if (!data || !OM::registry::is_subclass(data->GetClassId(), widgetBuilderClass))
+        return;
+    auto* builder = static_cast<JAX_BASE_BUILDER*>(data);
+    if (const char* property = builder->WidgetProperty(attributeName)) {
+        widget->set_parent_builder(builder, property);
+        widget->assign_writes_through(true);
+    }
+}
+
+} // namespace
+
 // Creates every owned single-object attribute that is still empty from the
-// class it refers to; components made so are initialised on the same data.
+// class it refers to; components made so are initialised on the same data,
+// and a widget made on a builder is bound as the builder says.
 void UICOMP::create_tree(OM::MethodicObject* data, bool build)
 {
     standin::record("UICOMP::create_tree", standin::args(this, data, build));
@@ -289,6 +308,7 @@ void UICOMP::create_tree(OM::MethodicObject* data, bool build)
         if (OM::registry::is_subclass(record->id, uicompClass)) {
             static_cast<UICOMP*>(child)->init(build ? data : nullptr);
             static_cast<UICOMP*>(child)->post_init();
+            bind_created_widget(static_cast<UICOMP*>(child), build ? data : nullptr, attribute->entry->attributeName);
         }
     }
 }

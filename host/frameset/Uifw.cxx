@@ -1,6 +1,7 @@
 #include "frameset/Uifw.hxx"
 
 #include "frameset/UICOMP.hxx"
+#include "frameset/Widgets.hxx"
 #include "standin/Standin.hxx"
 
 namespace Velkor {
@@ -8,6 +9,17 @@ namespace Velkor {
 struct UifwAccess {
     static void Clear(UIFW& uifw) { uifw.m_focused = nullptr; }
 };
+
+UICOMP* UIFW::FindInKeyboardFocus(UICOMP* component)
+{
+    UICOMP* focused = frameset::keyboard_focus();
+    for (UICOMP* inside = focused; inside && component; inside = inside->ask_parent_component())
+        if (inside == component)
+            return focused;
+    return nullptr;
+}
+
+UICOMP* UIFW::FindInFocus(UICOMP* component) { return FindInKeyboardFocus(component); }
 
 void UIFW::SetFocus(UICOMP* widget)
 {

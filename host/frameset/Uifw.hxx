@@ -30,6 +30,11 @@ public:
     void RunModally(void (*function)(UIFW_modal_record* record), UIFW_modal_record* record);
     // Told before a dialog opens another dialog by class name (3 for that).
     void PrepareNestedDialog(int kind);
+    // The widget inside `component` (or the component itself) that holds the
+    // focus, or the keyboard focus; null when it lies elsewhere. The
+    // stand-in's user moves both with one click.
+    static UICOMP* FindInFocus(UICOMP* component);
+    static UICOMP* FindInKeyboardFocus(UICOMP* component);
 
     // Stand-in: the widget last given the focus (null after a reset).
     UICOMP* focused() const { return m_focused; }

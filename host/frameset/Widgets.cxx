@@ -8,6 +8,7 @@
 #include <sstream>
 #include <type_traits>
 
+#include "artisan/Builder.hxx"
 #include "blocks/Selectors.hxx"
 #include "frameset/Containers.hxx"
 #include "kernos/Registry.hxx"
@@ -279,6 +280,8 @@ void UICOMP_double::set_value(double value)
     standin::record("UICOMP_double::set_value", standin::args(this, value));
     stop_typing();
     m_value = value;
+    if (JAX_BASE_BUILDER* builder = bound_builder(); writes_through() && builder && OM::registry::is_live(builder))
+        builder->SetProperty(bound_property(), value);
 }
 
 void UICOMP_string::set_value(const char* value)

@@ -60,10 +60,6 @@ bool PMOP_is_planar_milling(Velkor::PARAM* pmop)
 {
     return IsOfPlanarClass("PMOP_is_planar_milling", pmop, "Velkor::PMOP_pm");
 }
-bool PMOP_is_plunge_milling(Velkor::PARAM* pmop)
-{
-    return IsOfPlanarClass("PMOP_is_plunge_milling", pmop, "Velkor::PMOP_pl");
-}
 bool PMOP_is_zlevel_milling(Velkor::PARAM* pmop)
 {
     return IsOfPlanarClass("PMOP_is_zlevel_milling", pmop, "Velkor::PMOP_zl");

@@ -4,16 +4,18 @@
 
 #include <string>
 
+#include "machina/CutLevelData.hxx"
+
 namespace Velkor {
 class PARAM;
 }
 struct UI_PARAM_s;
 struct CMEM_pool_s;
 
-// By the object's class: planar (PMOP_pm), plunge (PMOP_pl), Z-level
-// (PMOP_zl), variable-axis Z-level (PMOP_vazl), face milling (PMOP_fc).
+// By the object's class: planar (PMOP_pm), Z-level (PMOP_zl), variable-axis
+// Z-level (PMOP_vazl), face milling (PMOP_fc); plunge milling is asked with
+// PMOP_is_plunge_milling (machina/CutLevelData.hxx).
 bool PMOP_is_planar_milling(Velkor::PARAM* pmop);
-bool PMOP_is_plunge_milling(Velkor::PARAM* pmop);
 bool PMOP_is_zlevel_milling(Velkor::PARAM* pmop);
 bool PMOP_is_vazl_milling(Velkor::PARAM* pmop);
 bool PMOP_is_face_milling(Velkor::PARAM* pmop);

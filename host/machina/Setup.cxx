@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <utility>
 
 #include "artisan/Builder.hxx"
@@ -42,6 +43,8 @@ struct SetupState {
     std::vector<std::string> listing;
     int reasonNumber = 0;
     std::multiset<std::pair<CALLBACK_function_t, void*>> callbacks;
+    // The same, by the reason each was added for.
+    std::multiset<std::tuple<int, CALLBACK_function_t, void*>> byReason;
     std::map<OM::tag_t, std::set<int>> reported;
     std::map<OM::tag_t, int> machineTypes;
     std::map<OM::tag_t, int> outcomes;
@@ -146,6 +149,7 @@ void CALLBACK_add_function(int reason, CALLBACK_function_t function, void* clien
 {
     standin::record("CALLBACK_add_function", standin::args(reason));
     setupState().callbacks.insert({function, clientData});
+    setupState().byReason.insert({reason, function, clientData});
 }
 
 void CALLBACK_remove_function(int reason, CALLBACK_function_t function, void* clientData)
@@ -154,6 +158,9 @@ void CALLBACK_remove_function(int reason, CALLBACK_function_t function, void* cl
     auto found = setupState().callbacks.find({function, clientData});
     if (found != setupState().callbacks.end())
         setupState().callbacks.erase(found);
+    auto reasoned = setupState().byReason.find({reason, function, clientData});
+    if (reasoned != setupState().byReason.end())
+        setupState().byReason.erase(reasoned);
 }
 
 void gt331(int* counter)
@@ -247,6 +254,18 @@ const std::vector<std::string>& generated_operations() { return setupState().gen
 const std::vector<std::string>& listing_window() { return setupState().listing; }
 void set_reason_number(int number) { setupState().reasonNumber = number; }
 int registered_callbacks() { return static_cast<int>(setupState().callbacks.size()); }
+int fire_reason(int reason)
+{
+    // A callback may remove itself or others while the reason is fired.
+    const auto registered = setupState().byReason;
+    int fired = 0;
+    for (const auto& [number, function, clientData] : registered)
+        if (number == reason && setupState().byReason.contains({number, function, clientData})) {
+            function(reason, nullptr, clientData);
+            ++fired;
+        }
+    return fired;
+}
 void set_error_reported(PARAM* operation, int code)
 {
     setupState().reported[OM_ask_object_tag(operation)].insert(code);

@@ -72,6 +72,8 @@ const std::vector<std::string>& listing_window();
 // The reason number CALLBACK_ask_reason_number answers (0: the host has none).
 void set_reason_number(int number);
 int registered_callbacks();
+// Calls every callback added for `reason`, as the host does when it happens; answers how many.
+int fire_reason(int reason);
 void set_error_reported(Velkor::PARAM* operation, int code);
 void set_machine_type(Velkor::PARAM* operation, int type);
 // The outcome code last handed to the operation (-1: none).

@@ -8,6 +8,17 @@ void MTX3_identity(double m[9])
         m[i] = (i % 4 == 0) ? 1.0 : 0.0;
 }
 
+void MTX3_init(const double x[3], const double y[3], double m[9])
+{
+    for (int i = 0; i < 3; ++i) {
+        m[i] = x[i];
+        m[3 + i] = y[i];
+    }
+    m[6] = x[1] * y[2] - x[2] * y[1];
+    m[7] = x[2] * y[0] - x[0] * y[2];
+    m[8] = x[0] * y[1] - x[1] * y[0];
+}
+
 void MTX3_transpose(const double m[9], double transposed[9])
 {
     double t[9];

@@ -2,6 +2,8 @@
 #pragma once
 
 void MTX3_identity(double m[9]);
+// The matrix whose rows are x, y and their cross product x × y.
+void MTX3_init(const double x[3], const double y[3], double m[9]);
 void MTX3_transpose(const double m[9], double transposed[9]);
 // product := a·b; the output may be either input.
 void MTX3_multiply(const double a[9], const double b[9], double product[9]);

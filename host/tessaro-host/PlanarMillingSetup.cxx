@@ -1,18 +1,12 @@
 #include "PlanarMillingSetup.hxx"
 
-#include <memory>
 #include <string>
 
 #include "HostSetup.hxx"
-#include "ItemFile.hxx"
-#include "Play.hxx"
-#include "Reach.hxx"
 #include "Scenario.hxx"
 #include "ScenarioRegistry.hxx"
 #include "artisan/MillingPanelBuilders.hxx"
 #include "artisan/PlanarMillingParts.hxx"
-#include "frameset/Session.hxx"
-#include "frameset/Widgets.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/Geometry.hxx"
 #include "machina/PlanarMillingQueries.hxx"
@@ -129,95 +123,6 @@ const DialogFamilies planarMillingDialogFamilies = {
     {"Velkor::CamUI::PlanarMilling", PlanarMillingBuilderClass, "Velkor::CamBuilder::PlanarOperationBuilder", true},
     {"Velkor::CamUI::PlungeMilling", "Velkor::CamBuilder::PlungeMillingBuilder",
      "Velkor::CamBuilder::PlanarOperationBuilder", true},
-    {"Velkor::CamUI::CavityMilling", "Velkor::CamBuilder::PlanarOperationBuilder",
-     "Velkor::CamBuilder::PlanarOperationBuilder", true},
-    {"Velkor::CamUI::ZLevelMilling", "Velkor::CamBuilder::PlanarOperationBuilder",
-     "Velkor::CamBuilder::PlanarOperationBuilder", true},
-};
-
-// sub-dialog "BUTTON" ACTION: presses BUTTON and plays ACTION (set CODE
-// VALUE, set "LABEL" VALUE, press LABEL) in the dialog it opens, which then
-// takes the next answer (OK unless the script answered otherwise).
-std::string read_sub_dialog(const std::string& rest, Action& action)
-{
-    std::string button;
-    std::string nested;
-    if (!quoted_word(rest, button, nested) || nested.empty())
-        return "sub-dialog needs a quoted button label and an action (set CODE VALUE, set \"LABEL\" VALUE, press LABEL)";
-    action.target = button;
-    const std::size_t space = nested.find(' ');
-    const std::string verb = nested.substr(0, space);
-    const std::string operands = space == std::string::npos ? "" : nested.substr(space + 1);
-    std::string word;
-    std::string after;
-    if (verb == "press" && !operands.empty()) {
-        action.field = "press";
-        action.text = unquoted(operands);
-    } else if (verb == "set" && quoted_word(operands, word, after) && !after.empty()) {
-        action.field = "set-label:" + word;
-        action.text = unquoted(after);
-    } else if (verb == "set") {
-        const std::size_t gap = operands.find(' ');
-        if (gap == std::string::npos || !parse_int(operands.substr(0, gap), action.code))
-            return "sub-dialog set needs an item code or a quoted label and a value";
-        action.field = "set";
-        action.text = unquoted(operands.substr(gap + 1));
-    } else {
-        return "sub-dialog plays set CODE VALUE, set \"LABEL\" VALUE or press LABEL, not " + quoted(nested);
-    }
-    return {};
-}
-
-Action nested_action(const Action& action)
-{
-    Action nested;
-    nested.line = action.line;
-    nested.text = action.text;
-    if (action.field == "press") {
-        nested.kind = Action::Press;
-    } else if (action.field == "set") {
-        nested.kind = Action::Set;
-        nested.code = action.code;
-    } else {
-        nested.kind = Action::SetLabelled;
-        nested.target = action.field.substr(std::string("set-label:").size());
-    }
-    return nested;
-}
-
-std::string play_sub_dialog(frameset::Session& session, const Action& action)
-{
-    std::string why;
-    const frameset::Node* found = reachable_match(
-        session.tree().tree(),
-        [&](const frameset::Node& node) {
-            return node.children.empty() && Velkor::OM::registry::is_a(node.component, "Velkor::UICOMP_button") &&
-                   node.component->ask_label() == action.target;
-        },
-        why);
-    if (!found)
-        return "button " + quoted(action.target) + " " + (why.empty() ? "is not in the dialog" : why);
-    // Shared with the host's runner, which may outlive this call when no dialog opens.
-    struct Outcome {
-        bool ran = false;
-        std::string failure;
-    };
-    auto outcome = std::make_shared<Outcome>();
-    const Action nested = nested_action(action);
-    frameset::drive_next_dialog([outcome, nested](frameset::Session& sub) {
-        outcome->ran = true;
-        outcome->failure = play(sub, nested);
-    });
-    session.deliver(found->component);
-    if (!outcome->ran)
-        return "pressing " + quoted(action.target) + " opened no dialog";
-    if (!outcome->failure.empty())
-        return "in the dialog of " + quoted(action.target) + ": " + outcome->failure;
-    return {};
-}
-
-const ScriptActions planarMillingScriptActions = {
-    {"sub-dialog", read_sub_dialog, play_sub_dialog},
 };
 
 } // namespace

@@ -2,9 +2,8 @@
 // dialogs that a scenario declares: planar milling's drive points, single
 // profile and cut level type, the operation's profile kind, the cut methods
 // with multiple finish passes, the blank-overhang switch and the overlap
-// query. PlanarMillingSetup.cxx registers the settings, the dialog families,
-// the step that applies them and the script action that acts inside the
-// dialog a button opens.
+// query. PlanarMillingSetup.cxx registers the settings, the dialog families
+// and the step that applies them.
 #pragma once
 
 #include <optional>

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "standin/Standin.hxx"
@@ -28,9 +29,11 @@ const int listingWindowResetHook = [] {
 
 int BASE_LISTWIN_open_device()
 {
-    standin::record("BASE_LISTWIN_open_device");
+    // 1: the device is open (a script may answer otherwise).
+    const int status = standin::next_answer("BASE_LISTWIN_open_device", 1);
+    standin::record("BASE_LISTWIN_open_device", {}, std::to_string(status));
     listing().open = true;
-    return 0;
+    return status;
 }
 
 void base_ListWin_OutputPrintf(const char* format, ...)

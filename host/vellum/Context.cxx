@@ -3,6 +3,13 @@
 #include "standin/Standin.hxx"
 
 // The stand-in's work part is the displayed part: the point stays as it is.
+void CONTEXT_adjust_point(int from, const double point[3], int to, double out[3])
+{
+    standin::record("CONTEXT_adjust_point", standin::args(from, point[0], point[1], point[2], to));
+    for (int i = 0; i < 3; ++i)
+        out[i] = point[i];
+}
+
 void CONTEXT_adjust_point(double point[3])
 {
     standin::record("CONTEXT_adjust_point", standin::args(point[0], point[1], point[2]));

@@ -479,6 +479,86 @@ CASES
     has_line "      - CAVITY_MILL_1"
     has_line "      - DRILL_10"
     ;;
+cut-levels)
+    # "Cut Levels" on a cavity-milling operation's cut-level builder with
+    # three ranges: a range added, a depth typed and dragged, a range deleted,
+    # an object picked, the manipulator dragged; OK validates.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::CutLevel --items "$examples/cut-levels.items" --host "$examples/cut-levels.host" \
+        --script "$examples/cut-levels.script"
+    has_line "JAM:CAM.CutLevel 4(102, 5, 5, 2, 1) -> 2"
+    has_line "JAM:CAM.CutLevel 7(102, 0, 15, 0) -> 0"
+    has_line "JAM:CAM.CutLevel 7(102, 0, 12, 0) -> 0"
+    has_line "JAM:CAM.CutLevel 6(102, 3) -> 0"
+    has_line "JAM:CAM.CutLevel 9(102, 2, 2118123521) -> 0"
+    has_line "CutLevel::SetDisplayOrigin(Velkor::CamBuilder::CutLevel#102, 60, 0, 15)"
+    has_line "    - | 1 | 12.000000 | 2.000000 [selected]"
+    has_line "    - | 3 | 35.000000 | 5.000000"
+    has_line "JAX_BASE_BUILDER::validate(Velkor::CamBuilder::CutLevel#102)"
+    # A refused add keeps the new row; a negative distance below is taken
+    # back; both warnings answered with their second button change nothing;
+    # the top picked, typed and dragged; a snap moves the symbols; Cancel.
+    printf 'param Velkor::PMOP PLUNGE_1 PLUNGE_MILLING\nface TOP 48\ndatum-plane WALL 20 1 0 0\ncut-level-top 50\ncut-level-edited on\ncut-level-below 2\n' >"$work/host"
+    cat >"$work/script" <<'SCRIPT'
+select-row "Range Definition" 1
+add "Range Definition"
+edit "Range Definition" 2 "Range Depth" 40
+edit "Range Definition" 2 "Range Depth" 32
+set "Distance" -3
+answer -3
+set "Range Type" "Automatic"
+answer -3
+set "Maximum Distance" 4
+pick "Top of Range 1" WALL
+pick "Top of Range 1" TOP
+focus "ZC"
+type-level "ZC" 55
+drag-level 1
+snap 70 0 10
+cancel
+SCRIPT
+    run 0 open Velkor::CamUI::CutLevel --items "$examples/cut-levels.items" --host "$work/host" --script "$work/script"
+    has_pattern '^UICOMP::set_title\(Velkor::CamUI::CutLevel#[0-9]+, "Plunge Levels"\)$'
+    has_line "JAM:CAM.CutLevel 4(102, 40, 5, 0, 1) -> -1"
+    has_line "JAM:CAM.CutLevel 4(102, 32, 5, 0, 1) -> 2"
+    has_line "UIFW::ShowError(\"The distance below the last range cannot be negative.\")"
+    has_line "JAM:CAM.InheritableDoubleBuilder 2(108, 2) -> 0"
+    # The warning's text breaks its line in two.
+    has_line " and reset to cavity top and bottom.\", 1, 0) -> -3"
+    grep -qF "JAM:CAM.CutLevel 1(" "$work/out" && fail "a declined range type was set"
+    has_line "DepthPerCut::Restore(Velkor::CamBuilder::DepthPerCut#106)"
+    has_line "UIFW::ShowError(\"The datum plane must be normal to the current tool axis.\")"
+    has_line "JAM:CAM.CutLevel 10(102, 2118123521) -> 0"
+    has_line "    - | 1 | 16.000000 | 2.000000"
+    has_line "CutLevel::SetDisplayOrigin(Velkor::CamBuilder::CutLevel#102, 70, 0, 10)"
+    has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::CutLevel#[0-9]+\)$'
+    grep -qF "JAX_BASE_BUILDER::validate" "$work/out" && fail "a cancelled dialog validated its builder"
+    # What a script cannot do or say.
+    while IFS='|' read -r step status message; do
+        printf '%s\n' "$step" >"$work/script"
+        run "$status" open Velkor::CamUI::CutLevel --items "$examples/cut-levels.items" --script "$work/script"
+        stderr_mentions "$message"
+    done <<'CASES'
+type-level "ZC" 3|1|the level handle has no "ZC"
+drag-manipulator Z 1|2|drag-manipulator needs X or Y and a finite distance
+pick "Top of Range 1" NOWHERE|1|no face or datum plane "NOWHERE"
+pick "Range Definition" 7 none|1|"Range Definition" has no row 7
+drag-level far|2|drag-level needs a finite distance
+CASES
+    while IFS='|' read -r setting message; do
+        printf '%s\n' "$setting" >"$work/host"
+        run 2 open Velkor::CamUI::CutLevel --items "$examples/cut-levels.items" --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+cut-level-range 10 2 NOPE|no face or datum plane "NOPE" declared before
+cut-level-range-type 5|not a range type (0 to 2): 5
+cut-level-range 0 2|its depth is above 0
+datum-plane P 1 0 0 0|not a normal: the zero vector
+CASES
+    printf 'cut-level-top 5\n' >"$work/host"
+    run 2 open Velkor::CamUI::Param --items "$examples/param.items" --host "$work/host"
+    stderr_mentions "cut-level-top needs a Velkor::CamBuilder::CutLevel"
+    ;;
 surface-contour)
     # The surface-contour dialog's area-milling panels: one legacy sub-dialog
     # between two Applies, each of which validates the builder; the panels as a
@@ -564,6 +644,34 @@ milling-panels)
     printf 'press-icon "edit"\n' >"$work/script"
     run 1 open Velkor::CamUI::CuttingTestDialog --items "$work/items" --script "$work/script"
     stderr_mentions "button with the icon \"edit\" is not in the dialog"
+    ;;
+planar-operation)
+    # A planar operation dialog: "Cutting Parameters" runs the flat list of
+    # its cut method on the same builder, where the boundary approximation is
+    # switched on; "Non Cutting Moves" opens by class name on the non-cutting
+    # builder, where closed areas plunge; "Machine Control" is cancelled; then
+    # Generate and OK.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::PlanarOperation --items "$examples/planar-operation.items" \
+        --host "$examples/planar-operation.host" --script "$examples/planar-operation.script"
+    has_line "  Velkor::UICOMP_button \"Cut Levels\""
+    has_pattern '^UI_CAM_run_component_dialog\("Velkor::CamUI::PlanarOperation", '
+    has_line 'CMEM_private_delete_pool("PlanarOperation Cutting dialog pool")'
+    # The next dialog made on the builder shows the approximation on as it binds its toggle.
+    grep -A1 '"boundary_approximation")$' "$work/out" | grep -qE '^UICOMP_toggle::set_value\(.*, true\)$' ||
+        fail "no dialog showed the boundary approximation on"
+    has_pattern '^UIFW_edit_command\("Velkor::CamUI::NcmPlanar", Velkor::CamBuilder::NcmPlanarBuilder#[0-9]+\)'
+    has_pattern '^JAM:CAM.NcmPlanarEngRetBuilder 2\([0-9]+, 10\) -> 0$'
+    has_line 'CMEM_private_delete_pool("Planar Operation Machine Control pool")'
+    has_line "UI_OPER_ask_generate_ok() -> 1"
+    # A step inside a sub-dialog reaches only what that dialog shows.
+    printf 'press-and-set "Cutting Parameters" "Cut Angle" 30\n' >"$work/inside.script"
+    run 1 open Velkor::CamUI::PlanarOperation --items "$examples/planar-operation.items" \
+        --host "$examples/planar-operation.host" --script "$work/inside.script"
+    stderr_mentions 'in the dialog of "Cutting Parameters"'
+    printf 'press-and-set "Cutting Parameters" 30\n' >"$work/short.script"
+    run 2 open Velkor::CamUI::PlanarOperation --items "$examples/planar-operation.items" --script "$work/short.script"
+    stderr_mentions "short.script:1:"
     ;;
 noncutting)
     # The planar "Non Cutting Moves" dialog on a planar operation's
@@ -802,14 +910,12 @@ open-planar-milling)
     examples=$(dirname "$0")/../../examples
     run 0 open Velkor::CamUI::PlanarMilling --items "$examples/planar-milling.items" \
         --host "$examples/planar-milling.host" --script "$examples/planar-milling.script"
-    # Both sub-dialogs run on the dialog's own class; the cut levels' type goes
-    # without its label there, and "Critical Depths" hides the common depth.
+    # Both sub-dialogs run on the dialog's own class; in "Cut Levels" the cut
+    # level type goes without its label, and the common depth is written.
     [ "$(grep -c '^UI_CAM_run_component_dialog("Velkor::CamUI::PlanarMilling", ' "$work/out")" -eq 2 ] ||
         fail "the two sub-dialogs did not run"
     has_pattern '^UICOMP_enumFactory::Create\("", 5\) -> '
-    has_pattern '^UICOMP::set_parent_builder\(Velkor::UICOMP_enum#[0-9]+, Velkor::CamBuilder::CutLevelPlanar#[0-9]+, "cut_level_type"\)$'
-    has_line "  Velkor::CamUI::InheritableDouble \"\" [hidden]"
-    has_line "    Velkor::UICOMP_double \"Distance From Top\""
+    has_pattern '^JAM:CAM.InheritableDoubleBuilder 2\([0-9]+, 2.5\) -> 0$'
     has_line "mtStatusAreaImmediate(\"Generating Tool Path\")"
     has_line "JAM:Builder 1(102) -> 0"
     # Cancel in the sub-dialog and in the dialog commits nothing.

@@ -1,0 +1,263 @@
+// The range list of the Cut Levels dialog: the range model round trip as the
+// list shows it (add, edit, delete, drag), the references a depth is typed
+// from, and an add the builder refuses.
+#include "cutting/CutLevelFixture.hxx"
+
+#include "cutting/CamUI_RangePlaneHandle.hxx"
+#include "kernos/Memory.hxx"
+#include "kernos/Registry.hxx"
+
+namespace Velkor::CamUI {
+
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+const Rows ThreeRanges = {{"1", "10.000000", "2.000000"}, {"2", "25.000000", "5.000000"}, {"3", "40.000000", "5.000000"}};
+
+} // namespace
+
+class RangeListTest : public CutLevelTest {
+protected:
+    // The user selects range 2 and presses Add.
+    void addAfterSecond()
+    {
+        ASSERT_TRUE(list()->user_select(placeOf(1)));
+        ASSERT_TRUE(list()->user_add());
+        m_session->idle();
+    }
+};
+
+TEST_F(RangeListTest, OpensWithARowARangeAndTheFirstSelected)
+{
+    open();
+    EXPECT_EQ(shownRows(), ThreeRanges);
+    EXPECT_EQ(list()->column_titles(), (std::vector<std::string>{"##03Range", "Range Depth", "Depth per Cut"}));
+    EXPECT_EQ(list()->selected_index(), placeOf(0));
+    EXPECT_EQ(m_builder->GetCurrentRange(), m_builder->GetRange(0));
+    EXPECT_TRUE(list()->ask_add_button_sensitivity());
+    EXPECT_TRUE(cutLevelCalls().empty()) << "opening writes nothing";
+}
+
+TEST_F(RangeListTest, AddingCopiesTheSelectedRangeIntoANewRowAfterIt)
+{
+    open();
+    addAfterSecond();
+    EXPECT_EQ(shownRows(), (Rows{ThreeRanges[0], ThreeRanges[1], {"##24New", "25.000000", "5.000000"}, ThreeRanges[2]}));
+    EXPECT_EQ(list()->selected_index(), placeOf(2));
+    EXPECT_TRUE(row(2)->AskRange()->IsNewCreated());
+    EXPECT_EQ(m_builder->GetNumberOfRanges(), 3) << "the builder has no range for the new row yet";
+    EXPECT_FALSE(list()->ask_add_button_sensitivity()) << "one new row at a time";
+    // Adding while the new row is selected adds nothing.
+    list()->user_add();
+    EXPECT_EQ(shownRows().size(), 4u);
+}
+
+TEST_F(RangeListTest, TheRangeModelRoundTripAsTheListShowsIt)
+{
+    open();
+    // Add: a depth typed into the new row creates the range.
+    addAfterSecond();
+    edit(2, "Measured From", "Current Range Bottom");
+    edit(2, "Range Depth", "5");
+    EXPECT_EQ(cutLevelCalls(), std::vector<std::string>{"CAM.CutLevel 4 (" + tag() + ", 5, 5, 2, 1)"});
+    EXPECT_EQ(ranges(), (std::vector<std::pair<double, double>>{{10, 2}, {25, 5}, {30, 5}, {40, 5}}));
+    EXPECT_EQ(shownRows(), (Rows{ThreeRanges[0], ThreeRanges[1], {"3", "30.000000", "5.000000"}, {"4", "40.000000", "5.000000"}}));
+    EXPECT_TRUE(list()->ask_add_button_sensitivity());
+
+    // Edit: a depth and a depth per cut of range 1.
+    edit(0, "Range Depth", "15");
+    edit(0, "Depth per Cut", "3");
+    EXPECT_EQ(m_builder->GetRange(0)->GetRangeDepth(), 15.0);
+    EXPECT_EQ(m_builder->GetRange(0)->GetDepthPerCut(), 3.0);
+    EXPECT_EQ(shownRows()[0], (std::vector<std::string>{"1", "15.000000", "3.000000"}));
+
+    // Delete: range 4 goes, the rows follow.
+    ASSERT_TRUE(list()->user_delete(placeOf(3)));
+    m_session->idle();
+    EXPECT_EQ(ranges(), (std::vector<std::pair<double, double>>{{15, 3}, {25, 5}, {30, 5}}));
+    EXPECT_EQ(shownRows().size(), 3u);
+
+    // Drag: the selected range's handle 5 up makes it 5 shallower.
+    list()->user_select(placeOf(1));
+    m_session->idle();
+    dragRange(5.0);
+    EXPECT_EQ(ranges()[1].first, 20.0);
+    EXPECT_EQ(shownRows()[1], (std::vector<std::string>{"2", "20.000000", "5.000000"}));
+    const std::vector<std::string> calls = cutLevelCalls();
+    EXPECT_EQ(std::vector<std::string>(calls.begin() + 1, calls.end()),
+              (std::vector<std::string>{"CAM.CutLevel 7 (" + tag() + ", 0, 15, 0)",
+                                        "CAM.CutLevel 8 (" + tag() + ", 0, 3)", "CAM.CutLevel 6 (" + tag() + ", 3)",
+                                        "CAM.CutLevel 7 (" + tag() + ", 1, 20, 0)"}));
+}
+
+// A new range's own top is the bottom of the range it follows: "Current Range
+// Top" reaches the builder as "Current Range Bottom", which it measures from
+// there, so every reference puts the range where the user meant it.
+TEST_F(RangeListTest, ANewRangeTypedFromAnyReferenceLandsWhereTheUserMeantIt)
+{
+    const struct {
+        const char* reference;
+        const char* typed;
+        int passed;
+    } cases[] = {{"Top Level", "30", 0},
+                 {"Current Range Top", "5", 2},
+                 {"Current Range Bottom", "5", 2},
+                 {"WCS Origin", "-20", 3}};
+    for (const auto& c : cases) {
+        reopen();
+        addAfterSecond();
+        edit(2, "Measured From", c.reference);
+        edit(2, "Range Depth", c.typed);
+        EXPECT_EQ(cutLevelCalls().back(), "CAM.CutLevel 4 (" + tag() + ", " + c.typed + ", 5, " +
+                                              std::to_string(c.passed) + ", 1)")
+            << c.reference;
+        EXPECT_EQ(ranges()[2].first, 30.0) << c.reference;
+    }
+}
+
+// The builder takes no range on another range's level: the user hears it and
+// keeps the new row, with what was typed, to try again.
+TEST_F(RangeListTest, AnAddTheBuilderRefusesIsReportedAndTheNewRowStays)
+{
+    open();
+    addAfterSecond();
+    RangeDefinition* added = row(2);
+    Velkor::CamBuilder::RangeDefinition* temporary = added->AskRange();
+    edit(2, "Range Depth", "40");
+    EXPECT_EQ(cutLevelCalls(), std::vector<std::string>{"CAM.CutLevel 4 (" + tag() + ", 40, 5, 0, 1)"});
+    EXPECT_EQ(standin::count("UIFW::ShowError"), 1u);
+    EXPECT_EQ(m_builder->GetNumberOfRanges(), 3);
+    ASSERT_EQ(row(2), added);
+    EXPECT_EQ(added->AskRange(), temporary);
+    EXPECT_TRUE(Velkor::OM::registry::is_live(temporary));
+    EXPECT_EQ(shownRows()[2], (std::vector<std::string>{"##23New", "40.000000", "5.000000"}));
+    EXPECT_EQ(list()->selected_index(), placeOf(2));
+    // Corrected, it goes in.
+    edit(2, "Range Depth", "35");
+    EXPECT_EQ(ranges()[2].first, 35.0);
+    EXPECT_EQ(shownRows()[2], (std::vector<std::string>{"3", "35.000000", "5.000000"}));
+}
+
+TEST_F(RangeListTest, ADepthTypedFromEachReferenceIsShownAndWrittenFromIt)
+{
+    const struct {
+        const char* reference;
+        double shown;
+        const char* typed;
+        double depth;
+    } cases[] = {{"Top Level", 25, "27", 27}, {"Current Range Top", 15, "17", 27}, {"Current Range Bottom", 0, "2", 27},
+                 {"WCS Origin", -25, "-23", 27}};
+    for (const auto& c : cases) {
+        reopen();
+        edit(1, "Measured From", c.reference);
+        EXPECT_EQ(row(1)->AskRangeDepth(), c.shown) << c.reference;
+        edit(1, "Range Depth", c.typed);
+        EXPECT_EQ(ranges()[1].first, c.depth) << c.reference;
+        EXPECT_EQ(row(1)->AskMeasuredFrom(), row(1)->GetMeasuredFromComp()->ask_value());
+    }
+}
+
+TEST_F(RangeListTest, ADepthWithinTheChangeToleranceChangesNothing)
+{
+    open();
+    edit(1, "Measured From", "Current Range Bottom");
+    edit(1, "Range Depth", "0");
+    edit(1, "Measured From", "Top Level");
+    edit(1, "Range Depth", "25.0005");
+    EXPECT_TRUE(cutLevelCalls().empty());
+}
+
+TEST_F(RangeListTest, DeletingTheOnlyRangeOfASingleRangeIsNotOffered)
+{
+    m_builder->SetRangeType(Velkor::CamBuilder::CutLevel::Single);
+    open();
+    ASSERT_EQ(shownRows().size(), 1u);
+    EXPECT_FALSE(list()->user_delete(placeOf(0)));
+    EXPECT_FALSE(list()->ask_add_button_sensitivity());
+}
+
+TEST_F(RangeListTest, DeletingANewRowDropsItsRangeOnly)
+{
+    open();
+    addAfterSecond();
+    Velkor::CamBuilder::RangeDefinition* temporary = row(2)->AskRange();
+    ASSERT_TRUE(list()->user_delete(placeOf(2)));
+    m_session->idle();
+    EXPECT_FALSE(Velkor::OM::registry::is_live(temporary));
+    EXPECT_TRUE(cutLevelCalls().empty());
+    EXPECT_EQ(shownRows(), ThreeRanges);
+    EXPECT_TRUE(list()->ask_add_button_sensitivity());
+}
+
+TEST_F(RangeListTest, SelectingARowMakesItsRangeCurrentAndPutsTheHandleOnIt)
+{
+    open();
+    ASSERT_TRUE(list()->user_select(placeOf(2)));
+    m_session->idle();
+    EXPECT_EQ(m_builder->GetCurrentRange(), m_builder->GetRange(2));
+    EXPECT_EQ(rangeHandle()->GetInputBox()->AskItemValue(0), 40.0);
+    EXPECT_EQ(rangeHandle()->GetInputBox()->AskItemValue(1), 5.0);
+    Velkor::Point3 origin;
+    rangeHandle()->GetDragHandle()->AskOrigin(&origin);
+    EXPECT_EQ(origin.z, 10.0) << "at the level of range 3, ZC 50 - 40";
+    EXPECT_TRUE(row(2)->GetTriangle()->is_highlighted());
+    EXPECT_FALSE(row(0)->GetTriangle()->is_highlighted());
+}
+
+TEST_F(RangeListTest, RowLabelsNameTheRangeAndItsLevels)
+{
+    open();
+    const struct {
+        int row;
+        const char* label;
+    } cases[] = {{0, "Range 1,  Levels 1 - 5"}, {1, "Range 2,  Levels 6 - 8"}, {2, "Range 3,  Levels 9 - 11"}};
+    for (const auto& c : cases) {
+        char* label = row(c.row)->AskRangeLabel();
+        EXPECT_STREQ(label, c.label);
+        SM_free(label);
+    }
+    set(dialog()->GetCutLevelTypeComp(), "Only at Range Bottom");
+    char* label = row(1)->AskRangeLabel();
+    EXPECT_STREQ(label, "Range 2");
+    SM_free(label);
+}
+
+// A single range takes a depth per cut of its own only while the common one
+// is a length; a restricted builder then hides the field instead.
+TEST_F(RangeListTest, ARestrictedBuilderShowsTwoColumnsAndNoLocalDepthPerCut)
+{
+    m_builder->SetRestricted(true);
+    m_builder->SetRangeType(Velkor::CamBuilder::CutLevel::Single);
+    m_builder->GetDepthPerCutBuilder()->GetDistanceBuilder()->SetUnit(Velkor::CamBuilder::InheritableToolDepBuilder::PercentTool);
+    open();
+    EXPECT_EQ(list()->column_titles().size(), 2u);
+    EXPECT_EQ(shownRows(), (Rows{{"1", "40.000000"}}));
+    EXPECT_FALSE(row(0)->GetDepthPerCutComp()->is_visible());
+    EXPECT_FALSE(rangeHandle()->GetInputBox()->item_visible(1));
+}
+
+TEST_F(RangeListTest, LocalDepthsPerCutAreOfferedByTheCutLevelsAndTheCommonDepthPerCut)
+{
+    using CB = Velkor::CamBuilder::CutLevel;
+    const struct {
+        int rangeType;
+        int cutLevelType;
+        int unit;
+        bool sensitive;
+    } cases[] = {{CB::UserDefined, 0, 0, true}, {CB::UserDefined, 2, 0, false}, {CB::Single, 0, 0, true},
+                 {CB::Single, 0, 1, false}, {CB::UserDefined, 1, 1, true}};
+    for (const auto& c : cases) {
+        dropOperation();
+        makeOperation();
+        m_builder->SetRangeType(c.rangeType);
+        m_builder->SetProperty("cut_level_type", c.cutLevelType);
+        m_builder->GetDepthPerCutBuilder()->GetDistanceBuilder()->SetUnit(c.unit);
+        open();
+        EXPECT_EQ(row(0)->GetDepthPerCutComp()->is_sensitive(), c.sensitive)
+            << c.rangeType << " " << c.cutLevelType << " " << c.unit;
+        EXPECT_EQ(rangeHandle()->GetInputBox()->item_sensitive(1), c.sensitive);
+    }
+}
+
+} // namespace Velkor::CamUI

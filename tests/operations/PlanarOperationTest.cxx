@@ -1,0 +1,388 @@
+#include "operations/PlanarFixture.hxx"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "artisan/CutLevel.hxx"
+#include "artisan/PropertyReads.hxx"
+#include "artisan/Stepover.hxx"
+#include "artisan/ToolChangeBuilder.hxx"
+#include "cutting/CamUI_BndCutDirCi.hxx"
+#include "cutting/CamUI_CutAngle.hxx"
+#include "cutting/CamUI_CutPattern.hxx"
+#include "cutting/CamUI_Stepover.hxx"
+#include "framework/CamUI_InheritableDouble.hxx"
+#include "framework/CamUI_InheritableToolDep.hxx"
+#include "geometry/CamUI_GeometryItems.hxx"
+#include "kernos/Error.hxx"
+#include "kernos/Memory.hxx"
+#include "noncutting/CamUI_NcmPlanar.hxx"
+#include "noncutting/CamUI_NcmPlanarCutcom.hxx"
+
+namespace Velkor::CamUI {
+
+class PlanarOperationTest : public PlanarTest {
+protected:
+    // What the host was asked to show as plain messages since `from`.
+    std::vector<std::string> errorsSince(std::size_t from) const
+    {
+        std::vector<std::string> texts;
+        const auto shown = standin::calls("UIFW::ShowError");
+        for (std::size_t i = from; i < shown.size(); ++i)
+            texts.push_back(shown[i].args);
+        return texts;
+    }
+    std::size_t errorCount() const { return standin::calls("UIFW::ShowError").size(); }
+};
+
+TEST_F(PlanarOperationTest, PlungeMillingHasEngageRetractAndPlungeLevels)
+{
+    usePlanar("Velkor::PMOP_pl");
+    PlanarOperation* plunge = open({15, 2});
+    ASSERT_NE(plunge->GetDetailMachParam(2), nullptr);
+    EXPECT_STREQ(plunge->GetDetailMachParam(2)->ask_label(), "Engage/Retract");
+    EXPECT_STREQ(plunge->GetControlLevelButton()->ask_label(), "Plunge Levels");
+    EXPECT_EQ(plunge->GetCuttingGroup()->ask_members().size(), 1u) << "no Cut Levels button outside planar milling";
+    EXPECT_EQ(plunge->GetComponentCount(15), 2);
+
+    usePlanar("Velkor::PMOP_pm");
+    PlanarOperation* planar = open({15, 2});
+    EXPECT_EQ(planar->GetDetailMachParam(2), nullptr);
+    EXPECT_STREQ(planar->GetControlLevelButton()->ask_label(), "Cut Levels");
+    EXPECT_EQ(planar->GetCuttingGroup()->ask_members().size(), 2u);
+}
+
+TEST_F(PlanarOperationTest, PartStockPlacesTheFloorStockOnlyWhenTheCutParametersHaveOne)
+{
+    EXPECT_EQ(open({3000})->GetComponentCount(3000), 1);
+    EXPECT_NE(reachable("Part Stock"), nullptr);
+    cut()->SetSeparateFloorStock(true);
+    PlanarOperation* planar = open({3000});
+    EXPECT_EQ(planar->GetComponentCount(3000), 3);
+    EXPECT_TRUE(planar->GetPartFloorStock()->is_visible());
+    userSets(planar->GetFloorSameAsSide(), "1");
+    EXPECT_FALSE(planar->GetPartFloorStock()->is_visible());
+}
+
+TEST_F(PlanarOperationTest, TheCutPatternDecidesWhichItemsShow)
+{
+    struct Case {
+        int pattern;
+        std::vector<int> shown;
+        std::vector<int> hidden;
+    };
+    const Case cases[] = {
+        {1, {4072, 37, 3010, 3011}, {3008, 50, 4153, 3012, 3013}},
+        {2, {3010, 3012, 3013}, {3008, 37, 4072}},
+        {7, {4072, 3010, 3013}, {3008, 37, 4153, 3012}},
+        {10, {3008, 50, 3012}, {4072, 3010, 37}},
+        {9, {4153}, {3008, 4072, 3010}},
+    };
+    // The widget a user sees of the item: panels that hide their widgets show by their first one.
+    auto widgetOf = [this](int code) -> UICOMP* {
+        if (code == 3008)
+            return dialog()->GetCutAngle()->GetMethodComp();
+        if (code == 50)
+            return dialog()->GetAcrossVoids();
+        UICOMP** components = nullptr;
+        int count = 0;
+        dialog()->GetComponents(code, 0, &components, &count);
+        UICOMP* first = count > 0 ? components[0] : nullptr;
+        SM_free(components);
+        return first;
+    };
+    for (const Case& c : cases) {
+        setPattern(c.pattern);
+        open({0, 3008, 4072, 37, 3010, 3011, 3012, 3013, 4153, 50});
+        for (int code : c.shown)
+            EXPECT_TRUE(shown(widgetOf(code))) << "pattern " << c.pattern << ", item " << code;
+        for (int code : c.hidden)
+            EXPECT_FALSE(shown(widgetOf(code))) << "pattern " << c.pattern << ", item " << code;
+    }
+}
+
+TEST_F(PlanarOperationTest, ChoosingACutPatternRefreshesTheDialog)
+{
+    setPattern(6);
+    PlanarOperation* planar = open({0, 4072});
+    EXPECT_FALSE(planar->GetOpenPasses()->is_visible());
+    userSets(planar->GetCutPattern()->GetCutPatternComp(), "1");
+    EXPECT_EQ(m_planar->GetCutPatternBuilder()->GetCutPattern(), 1);
+    EXPECT_TRUE(planar->GetOpenPasses()->is_visible());
+}
+
+TEST_F(PlanarOperationTest, OpenPassesShowTheShortMoveFeedForAlternateDirections)
+{
+    struct Case {
+        const char* choice;
+        bool allowBetweenRegions;
+        bool shown;
+    };
+    const Case cases[] = {{"Alternate Cut Direction", false, true},
+                          {"Maintain Cut Direction", false, false},
+                          {"Maintain Cut Direction", true, true}};
+    setPattern(1);
+    for (const Case& c : cases) {
+        machina::set_planar_answer("PMOPAllowMaxTravDistBtwRoughRegions", c.allowBetweenRegions);
+        PlanarOperation* planar = open({4072, 4183});
+        userSets(planar->GetOpenPasses(), c.choice);
+        EXPECT_EQ(planar->GetShortMoves()->is_visible(), c.shown) << c.choice << c.allowBetweenRegions;
+    }
+    EXPECT_EQ(CamBuilder::IntProperty(*cut(), "traverse_open_passes", -1), 0);
+}
+
+TEST_F(PlanarOperationTest, FeedOnShortMovesShowsItsDistanceAndIsJournalled)
+{
+    setPattern(9);
+    PlanarOperation* planar = open({4183});
+    EXPECT_FALSE(planar->GetShortMoveDistance()->is_visible());
+    userSets(planar->GetShortMoves(), "1");
+    EXPECT_TRUE(cut()->GetMaxCutTraverse()->GetFeedOnShortMoves());
+    EXPECT_EQ(journal_log::journal("CAM.MaxCutTraverse 4").size(), 1u);
+    EXPECT_TRUE(planar->GetShortMoveDistance()->is_visible());
+}
+
+TEST_F(PlanarOperationTest, AMixedCutDirectionMovesLevelFirstToDepthFirst)
+{
+    PlanarOperation* planar = open({3004, 17});
+    EXPECT_EQ(planar->GetCutOrder()->ask_value(), 0);
+    userSets(planar->GetBndCutDir()->GetCutDirectionComp(), "##09Mixed");
+    EXPECT_EQ(cut()->GetCutDirection()->GetValue(), 4);
+    EXPECT_EQ(planar->GetCutOrder()->ask_value(), 1);
+    EXPECT_FALSE(planar->GetCutOrder()->offers(0)) << "Level First is not offered with a mixed direction";
+    EXPECT_FALSE(planar->GetCutOrder()->offers(2)) << "Depth First Always is Z-level milling's";
+}
+
+TEST_F(PlanarOperationTest, TrimByWritesItsValueOnlyWhenItChanges)
+{
+    PlanarOperation* planar = open({31});
+    userSets(planar->GetTrimBy(), "Exterior Edges");
+    userSets(planar->GetTrimBy(), "Exterior Edges");
+    EXPECT_EQ(journal_log::journal("CAM.MillCutParameters 28").size(), 1u);
+    EXPECT_EQ(CamBuilder::IntProperty(*cut(), "trim_by", -1), 2);
+}
+
+TEST_F(PlanarOperationTest, TheToolOverhangIsCheckedAgainstTheToolOrAHundredPercent)
+{
+    struct Case {
+        int unit;
+        const char* typed;
+        const char* error; // null: accepted
+    };
+    machina::set_tool_diameter(10.0);
+    const Case cases[] = {{0, "10.00000000005", nullptr},
+                          {0, "10.0000000002", "3779756"},
+                          {0, "-0.001", "3779755"},
+                          {1, "100", nullptr},
+                          {1, "100.001", "3779756"}};
+    PlanarOperation* planar = open({4147});
+    auto* overhang = static_cast<CamBuilder::InheritableToolDepBuilder*>(planar->GetBlankOverhang()->GetCompBuilder());
+    for (const Case& c : cases) {
+        overhang->SetUnit(c.unit);
+        const std::size_t before = errorCount();
+        userSets(planar->GetBlankOverhang()->GetDoubleValue(), c.typed);
+        const std::vector<std::string> errors = errorsSince(before);
+        if (!c.error) {
+            EXPECT_TRUE(errors.empty()) << c.typed;
+            continue;
+        }
+        ASSERT_EQ(errors.size(), 1u) << c.typed;
+        EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
+    }
+}
+
+TEST_F(PlanarOperationTest, TheVolumeRemovedReportsAPercentOrUnknown)
+{
+    struct Case {
+        bool suppress;
+        int pathState;
+        double removed;
+        double total;
+        const char* text;
+    };
+    const Case cases[] = {{true, 0, 999, 1000, "Volume Removed: 100%"}, {true, 0, 500, 1000, "Volume Removed:  50%"},
+                          {true, 0, 5, 0, "Volume Removed:   0%"},      {false, 0, 500, 1000, "Volume Removed: Unknown"},
+                          {true, 2, 500, 1000, "Volume Removed: Unknown"}};
+    for (const Case& c : cases) {
+        cut()->GetMinCutVolume()->SetProperty("suppress_based_on_volume", c.suppress);
+        cut()->GetMinCutVolume()->SetVolumes(c.removed, c.total);
+        machina::set_path_state(c.pathState);
+        EXPECT_EQ(open({4180})->GetVolumeLabel()->ask_label(), std::string(c.text));
+    }
+}
+
+TEST_F(PlanarOperationTest, LegacyDialogsTurnCommitOnApplyOffAndRebuild)
+{
+    usePlanar("Velkor::PMOP_pl");
+    struct Case {
+        const char* name;
+        std::function<UICOMP*(PlanarOperation*)> button;
+        const char* legacyCall;
+    };
+    const Case cases[] = {
+        {"Engage/Retract", [](PlanarOperation* p) { return p->GetDetailMachParam(2); }, "UI_PMOP_engage_retract_dialog"},
+        {"Points", [](PlanarOperation* p) { return p->GetControlPointsButton(); }, "UI_PMOP__control_points_main"},
+    };
+    for (const Case& c : cases) {
+        m_data->SetCommitBuilderOnApply(true);
+        PlanarOperation* planar = open({15, 2});
+        const std::size_t commits = journal_log::journal("Builder 1").size();
+        userPresses(c.button(planar));
+        EXPECT_EQ(standin::count(c.legacyCall), 1u) << c.name;
+        EXPECT_EQ(journal_log::journal("Builder 1").size(), commits + 1) << c.name;
+        EXPECT_FALSE(m_data->GetCommitBuilderOnApply()) << c.name;
+        EXPECT_EQ(standin::count("UIFW_framework::RebuildDialog"), 1u) << c.name << ": the dialog is built again";
+        standin::reset();
+    }
+}
+
+TEST_F(PlanarOperationTest, TheBoundaryRowEditsOrReselectsAndRebuildsAfterOk)
+{
+    struct Case {
+        bool hasGeometry;
+        int answer;
+        const char* call;
+        bool rebuilt;
+    };
+    const Case cases[] = {{true, -2, "UI_PMOP__edit_bnd_part_geom", true},
+                          {false, -2, "UI_PMOP__reselect_bnd_part_geom", true},
+                          {true, -3, "UI_PMOP__edit_bnd_part_geom", false}};
+    for (const Case& c : cases) {
+        machina::set_planar_answer("PMOP_has_bnd_geometry", c.hasGeometry);
+        m_data->SetCommitBuilderOnApply(true);
+        PlanarOperation* planar = open({1});
+        EXPECT_EQ(planar->GetBoundaryGeometry()->GetGeomDisplayButton()->is_sensitive(), c.hasGeometry);
+        standin::reset();
+        machina::set_planar_answer("PMOP_has_bnd_geometry", c.hasGeometry);
+        standin::script_answer(c.call, c.answer);
+        userPresses(planar->GetBoundaryGeometry()->GetGeomSelectButton());
+        EXPECT_EQ(standin::count(c.call), 1u);
+        EXPECT_EQ(m_data->GetCommitBuilderOnApply(), !c.rebuilt);
+        EXPECT_EQ(standin::count("UIFW_framework::RebuildDialog"), c.rebuilt ? 1u : 0u);
+        if (!c.rebuilt) {
+            EXPECT_FALSE(m_planar->GetSkipValidationOnCommit()) << "validation is back on after a cancel";
+        }
+    }
+}
+
+TEST_F(PlanarOperationTest, MachineControlRunsItsListAndRefreshesOnlyAfterOk)
+{
+    PlanarOperation* planar = open({15});
+    std::vector<int> codes;
+    frameset::drive_next_dialog([&codes](frameset::Session& sub) {
+        CAM_items_list_s* list = static_cast<Cstd*>(sub.dialog())->GetItemList();
+        for (int i = 0; i < list->count; ++i)
+            codes.push_back(list->items[i].code);
+    });
+    userPresses(planar->GetDetailMachParam(1));
+    EXPECT_EQ(codes, (std::vector<int>{47, 3021, 2009, 2010, 2025}));
+    standin::script_answer("component dialog", -3);
+    EXPECT_EQ(planar->MachineControlDialog(), -3);
+    EXPECT_EQ(planar->MachineControlDialog(), -2);
+}
+
+TEST_F(PlanarOperationTest, NonCuttingMovesOpensByClassNameAndAppliesAChangedCutcom)
+{
+    CamBuilder::NcmPlanarBuilder* nonCutting = holdNonCutting();
+    auto* toolChange = make<CamBuilder::ToolChangeCiBuilder>("Velkor::CamBuilder::ToolChangeCiBuilder");
+    m_planar->SetToolChangeBuilder(toolChange);
+    PlanarOperation* planar = open({53, 2015});
+    ASSERT_NE(planar->GetCutcom(), nullptr);
+
+    // Cancel with nothing changed: nothing is applied.
+    standin::script_answer("edit command", -3);
+    userPresses(planar->GetNonCuttingComponent());
+    const auto opened = standin::calls("UIFW_edit_command");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_NE(opened[0].args.find("Velkor::CamUI::NcmPlanar"), std::string::npos);
+    EXPECT_EQ(nonCutting->commits(), 0);
+    EXPECT_EQ(standin::count("InheritableBaseBuilder::Refresh"), 0u);
+
+    // OK after the user changed the cutter compensation: the builders are applied and the registers refreshed.
+    frameset::drive_next_dialog([nonCutting](frameset::Session& sub) {
+        ASSERT_NE(dynamic_cast<NcmPlanar*>(sub.dialog()), nullptr);
+        nonCutting->SetProperty("cutcom_type", 1);
+    });
+    userPresses(planar->GetNonCuttingComponent());
+    EXPECT_EQ(nonCutting->GetCutcomType(), 1);
+    EXPECT_EQ(nonCutting->commits(), 1);
+    EXPECT_EQ(standin::count("InheritableBaseBuilder::Refresh"), 3u);
+}
+
+TEST_F(PlanarOperationTest, CuttingParametersRunsOnTheSameBuilderAndShowsWhatItLeftThere)
+{
+    m_planar->GetCutPatternBuilder()->SetCutMethod(4);
+    PlanarOperation* planar = open({15, 3011});
+    struct Case {
+        int answer;
+        const char* typed;
+    };
+    for (const Case& c : {Case{-3, "1"}, Case{-2, "1"}, Case{-2, "0"}}) {
+        frameset::drive_next_dialog([&c](frameset::Session& sub) {
+            auto* cutting = static_cast<PlanarOperation*>(sub.dialog());
+            std::string problem;
+            ASSERT_TRUE(frameset::user_sets(cutting->GetBndApprox(), c.typed, problem)) << problem;
+            sub.deliver(cutting->GetBndApprox());
+        });
+        standin::script_answer("component dialog", c.answer);
+        userPresses(planar->GetCutButton(0));
+        // Bound widgets write the builder as the user changes them; nothing is committed, whatever the answer.
+        EXPECT_EQ(CamBuilder::FlagProperty(*cut(), "boundary_approximation", false), c.typed[0] == '1') << c.answer;
+        EXPECT_EQ(planar->GetBndApprox()->ask_value(), CamBuilder::FlagProperty(*cut(), "boundary_approximation", false))
+            << "the dialog shows what the builder holds";
+        EXPECT_EQ(m_planar->commits(), 0) << "the sub-dialog does not commit";
+    }
+}
+
+TEST_F(PlanarOperationTest, TheCutLevelTypeDecidesWhetherTheCommonDepthShows)
+{
+    CamBuilder::CutLevel* levels = m_planar->GetCutLevel();
+    levels->SetProperty("cut_level_type", 1);
+    levels->SetOptimizedAllowed(false);
+    PlanarOperation* planar = open({49, 52});
+    EXPECT_EQ(levels->GetCutLevelType(), 0) << "optimized levels that are not allowed become constant";
+    EXPECT_EQ(planar->GetCutLevelType()->ask_value(), 0);
+    EXPECT_FALSE(planar->GetCutLevelType()->offers(1));
+    userSets(planar->GetCutLevelType(), "Only at Range Bottom");
+    EXPECT_EQ(levels->GetCutLevelType(), 2);
+    EXPECT_FALSE(planar->GetCommonDepth()->is_visible());
+    userSets(planar->GetCutLevelType(), "##23Constant");
+    EXPECT_TRUE(planar->GetCommonDepth()->is_visible());
+}
+
+TEST_F(PlanarOperationTest, ANewCommonDepthAsksBeforeLocalDepthsAreReset)
+{
+    CamBuilder::CutLevel* levels = m_planar->GetCutLevel();
+    levels->AddRange(5.0, 0.75);
+    PlanarOperation* planar = open({49, 52});
+    // Declined: the depth per cut goes back to what the ranges were given.
+    standin::script_answer("modal", -3);
+    m_session->deliver(planar->GetCommonDepth());
+    EXPECT_EQ(standin::count("mtWarningDialog"), 1u);
+    EXPECT_EQ(standin::count("DepthPerCut::Restore"), 1u);
+    // Accepted, with levels to recompute and no tool yet.
+    levels->SetResetFlag(true);
+    standin::script_answer("modal", -2);
+    m_session->deliver(planar->GetCommonDepth());
+    EXPECT_EQ(standin::count("mtWarningDialog"), 2u);
+    EXPECT_EQ(standin::count("DepthPerCut::Restore"), 1u);
+    EXPECT_EQ(journal_log::journal("CAM.CutLevel 4").size(), 1u);
+    const auto shown = standin::calls("UIFW::ShowError");
+    ASSERT_FALSE(shown.empty());
+    EXPECT_NE(shown.back().args.find("Cut levels cannot be displayed until tool is specified."), std::string::npos);
+}
+
+TEST_F(PlanarOperationTest, CutLevelsOpensTheCutLevelDialogByClassNameAndRefreshesAfterOk)
+{
+    openItems({15, 54}, "Velkor::CamUI::TestPlanarOperation");
+    standin::script_answer("edit command", -3);
+    userPresses(dialog()->GetCutLevelsButton());
+    const auto opened = standin::calls("UIFW_edit_command");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_NE(opened[0].args.find("Velkor::CamUI::CutLevel"), std::string::npos);
+    EXPECT_EQ(dialog()->CutLevelsDialog(), -2);
+    EXPECT_EQ(open({54})->CutLevelsDialog(), -3) << "the planar layer offers none";
+}
+
+} // namespace Velkor::CamUI
