@@ -6,6 +6,7 @@
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "kernos/Error.hxx"
+#include "machina/FeatureMillingQueries.hxx"
 #include "machina/PlanarMillingQueries.hxx"
 #include "milldlg/Generate.hxx"
 #include "operations/CamUI_PlanarFamily.hxx"

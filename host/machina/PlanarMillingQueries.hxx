@@ -1,16 +1,15 @@
-// Queries of planar milling operations that the planar, plunge, cavity,
-// Z-level and engraving dialogs ask: the profile kinds of planar milling,
-// the cut methods that take multiple finish passes, and the cavity and
-// Z-level operations' query of the overlap and minimum-material items.
+// Queries of planar milling operations that the cavity and Z-level dialogs
+// ask (the overlap and minimum-material items), the blank-overhang switch of
+// cavity milling, and the builders "CAM.OperationCollection" makes for the
+// planar, plunge, cavity, Z-level milling and engraving operations. The
+// profile kinds and the cut methods with multiple finish passes are in
+// machina/FeatureMillingQueries.hxx.
 #pragma once
 
 namespace Velkor {
 class PARAM;
 }
 
-bool PMOP_is_profile_drive_point(Velkor::PARAM* operation);
-bool PMOP_is_2d_single_profile(Velkor::PARAM* operation);
-bool PMOP_has_cut_method_valid_for_mult_finish_passes(int cutMethod);
 // Whether the operation offers the overlap and minimum-material items
 // whatever its tool-holder check.
 bool PMOP_allows_overlap_distance(Velkor::PARAM* operation);
@@ -18,11 +17,7 @@ bool PMOP_allows_overlap_distance(Velkor::PARAM* operation);
 bool CAM_apply_blank_overhang();
 
 namespace machina {
-// Stand-in set-up: the profile kind of an operation (0 none, 1 profile drive
-// point, 2 2D single profile); the cut methods that take multiple finish
-// passes (0, 1 and 4 until set); the overlap query's answer.
-void set_planar_profile(Velkor::PARAM* operation, int kind);
-void set_finish_pass_cut_methods(const int* methods, int count);
+// Stand-in set-up: the overlap query's answer; the blank-overhang switch.
 void set_allows_overlap_distance(Velkor::PARAM* operation, bool allows);
 void set_apply_blank_overhang(bool apply);
 } // namespace machina

@@ -8,6 +8,7 @@
 #include "artisan/MillingPanelBuilders.hxx"
 #include "artisan/PlanarMillingParts.hxx"
 #include "kernos/Registry.hxx"
+#include "machina/FeatureMillingQueries.hxx"
 #include "machina/Geometry.hxx"
 #include "machina/PlanarMillingQueries.hxx"
 
