@@ -930,6 +930,15 @@ open-planar-milling)
     has_pattern '^UIFW_edit_command\("Velkor::CamUI::CutLevel", '
     has_pattern '^UI_CAM_run_component_dialog\("Velkor::CamUI::PlungeMilling", '
     has_line "JAM:Builder 1(102) -> 0"
+    # Cavity, Z-level milling and engraving open on their builders and run their cutting parameters.
+    printf '32\n4156\n-4711\n16\n' >"$work/family.items"
+    printf 'param Velkor::PMOP_pm OPERATION_1 MILL\n' >"$work/family.host"
+    printf 'press Cutting Parameters\nok\n' >"$work/family.script"
+    for dialog in CavityMilling ZLevelMilling Engraving; do
+        run 0 open "Velkor::CamUI::$dialog" --items "$work/family.items" --host "$work/family.host" \
+            --script "$work/family.script"
+        has_pattern "^UI_CAM_run_component_dialog\\(\"Velkor::CamUI::$dialog\", "
+    done
     ;;
 *)
     fail "unknown case $case_name"
