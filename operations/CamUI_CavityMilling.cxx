@@ -2,7 +2,7 @@
 
 #include "artisan/PlanarOperationBuilder.hxx"
 #include "frameset/Widgets.hxx"
-#include "framework//CamUI_ClassChecks.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "kernos/Error.hxx"

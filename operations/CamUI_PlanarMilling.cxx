@@ -1,17 +1,18 @@
 #include "operations/CamUI_PlanarMilling.hxx"
 
 #include <cstring>
+#include <initializer_list>
 
 #include "artisan/Inheritable.hxx"
-#include "artisan/MillingPanelBuilders.hxx"
 #include "artisan/MillCutParts.hxx"
+#include "artisan/MillingPanelBuilders.hxx"
 #include "artisan/PlanarMillingParts.hxx"
-#include "cutting/CamUI_MultiplePasses.hxx"
-#include "frameset/Widgets.hxx"
-#include "framework//CamUI_ClassChecks.hxx"
-#include "framework/CamUI_DialogItems.hxx"
 #include "cutting/CamUI_BndCutDirCi.hxx"
 #include "cutting/CamUI_BndProfilePassCi.hxx"
+#include "cutting/CamUI_MultiplePasses.hxx"
+#include "frameset/Widgets.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "kernos/Error.hxx"

@@ -6,7 +6,7 @@
 #include "cutting/CamUI_StepUp.hxx"
 #include "cutting/CamUI_Stepover.hxx"
 #include "frameset/Widgets.hxx"
-#include "framework//CamUI_ClassChecks.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogCodes.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"

@@ -4,7 +4,7 @@
 #include "artisan/MillCutParts.hxx"
 #include "artisan/PlanarMillingParts.hxx"
 #include "frameset/Widgets.hxx"
-#include "framework//CamUI_ClassChecks.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
