@@ -209,9 +209,7 @@ int PlanarMilling::GetComponentCount(int code)
 {
     if (!IsOwnItem(code))
         return PlanarOperation::GetComponentCount(code);
-    if (code == MultiplePassesItem)
-        return m_multiplePasses ? 1 : 0;
-    return 1;
+    return OwnWidget(code) ? 1 : 0;
 }
 
 void PlanarMilling::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
