@@ -18,6 +18,7 @@
 #include "framework/CamUI_InheritableFeed.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "framework/CamUI_LayerComponents.hxx"
 #include "framework/CamUI_ParentEditCi.hxx"
 #include "geometry/CamUI_CamPlane.hxx"
 #include "kernos/Error.hxx"
@@ -165,68 +166,55 @@ void MillOperation::CreateLowerLimit(Velkor::CamBuilder::MillCutParameters* cut)
 
 // ---- items -----------------------------------------------------------------------------
 
-int MillOperation::StoredMillComponents(int code, Velkor::UICOMP* (&found)[MaxMillComponents]) const
+LayerComponents MillOperation::MillComponents(int code) const
 {
-    for (Velkor::UICOMP*& component : found)
-        component = nullptr;
+    auto place = [](std::initializer_list<Velkor::UICOMP*> components) { return LayerComponents::Of(components); };
     switch (code) {
-    case RefToolItem: found[0] = m_refTool; break;
-    case BoundaryIntolItem: found[0] = m_boundaryIntol; break;
-    case BoundaryOuttolItem: found[0] = m_boundaryOuttol; break;
-    case BoundaryStockItem: found[0] = m_boundaryStock; break;
-    case AdditionalPassesItem: found[0] = m_bndAddPasses; break;
-    case PocketDirectionItem: found[0] = m_bndPocketDirGrp; break;
-    case RegionConnectionItem: found[0] = m_bndRegionCon; break;
-    case BoundaryApproximationItem: found[0] = m_bndApprox; break;
-    case WallCleanupItem: found[0] = m_bndWallClean; break;
-    case IslandCleanupItem: found[0] = m_bndIslandClean; break;
-    case FinishPassItem: found[0] = m_bndProfilePass; break;
-    case CheckStockItem: found[0] = m_checkStock; break;
-    case AreaPocketDirectionItem: found[0] = m_amPocketDir; break;
-    case AreaAdditionalPassesItem: found[0] = m_amAddPasses; break;
-    case HolderClearanceItem: found[0] = m_holderClearance; break;
+    case RefToolItem: return place({m_refTool});
+    case BoundaryIntolItem: return place({m_boundaryIntol});
+    case BoundaryOuttolItem: return place({m_boundaryOuttol});
+    case BoundaryStockItem: return place({m_boundaryStock});
+    case AdditionalPassesItem: return place({m_bndAddPasses});
+    case PocketDirectionItem: return place({m_bndPocketDirGrp});
+    case RegionConnectionItem: return place({m_bndRegionCon});
+    case BoundaryApproximationItem: return place({m_bndApprox});
+    case WallCleanupItem: return place({m_bndWallClean});
+    case IslandCleanupItem: return place({m_bndIslandClean});
+    case FinishPassItem: return place({m_bndProfilePass});
+    case CheckStockItem: return place({m_checkStock});
+    case AreaPocketDirectionItem: return place({m_amPocketDir});
+    case AreaAdditionalPassesItem: return place({m_amAddPasses});
+    case HolderClearanceItem: return place({m_holderClearance});
     // Asked each time: the switch may change while the host runs.
-    case ShankClearanceItem: found[0] = CAM_env_shank_neck_clearance() ? m_shankClearance : nullptr; break;
-    case NeckClearanceItem: found[0] = CAM_env_shank_neck_clearance() ? m_neckClearance : nullptr; break;
+    case ShankClearanceItem: return place({CAM_env_shank_neck_clearance() ? m_shankClearance : nullptr});
+    case NeckClearanceItem: return place({CAM_env_shank_neck_clearance() ? m_neckClearance : nullptr});
     case LowerLimitItem:
-        found[0] = m_lowerLimitMode;
-        found[1] = m_lowerLimitActions;
-        found[2] = m_lowerLimitPlane;
-        found[3] = m_lowerLimitPlaneDisplayButton;
-        break;
-    case MergeDistanceItem: found[0] = m_mergeDistance; break;
-    case MinCutLengthItem: found[0] = m_minCutLength; break;
-    case UseHolderItem: found[0] = m_paramUseHolder; break;
-    case UseIpwItem: found[0] = m_useIpw; break;
-    case MinimumMaterialItem: found[0] = m_minimumThickness; break;
-    case ExtendAtEdgesItem:
-        found[0] = m_edgextToggle;
-        found[1] = m_edgextSpecify;
-        break;
-    case TextDepthItem: found[0] = m_textDepth; break;
-    default: return -1;
+        return place({m_lowerLimitMode, m_lowerLimitActions, m_lowerLimitPlane, m_lowerLimitPlaneDisplayButton});
+    case MergeDistanceItem: return place({m_mergeDistance});
+    case MinCutLengthItem: return place({m_minCutLength});
+    case UseHolderItem: return place({m_paramUseHolder});
+    case UseIpwItem: return place({m_useIpw});
+    case MinimumMaterialItem: return place({m_minimumThickness});
+    case ExtendAtEdgesItem: return place({m_edgextToggle, m_edgextSpecify});
+    case TextDepthItem: return place({m_textDepth});
+    default: return {};
     }
-    int count = 0;
-    for (Velkor::UICOMP* component : found)
-        count += component ? 1 : 0;
-    return count;
 }
 
 int MillOperation::GetComponentCount(int code)
 {
-    Velkor::UICOMP* found[MaxMillComponents];
-    const int stored = StoredMillComponents(code, found);
-    return stored >= 0 ? stored : Operation::GetComponentCount(code);
+    const LayerComponents layer = MillComponents(code);
+    return layer.own ? layer.Count() : Operation::GetComponentCount(code);
 }
 
 void MillOperation::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    Velkor::UICOMP* found[MaxMillComponents];
-    if (StoredMillComponents(code, found) < 0) {
+    const LayerComponents layer = MillComponents(code);
+    if (!layer.own) {
         Operation::GetComponents(code, itemIndex, components, count);
         return;
     }
-    AnswerComponents(found, MaxMillComponents, components, count);
+    AnswerComponents(layer.found, LayerComponents::Max, components, count);
 }
 
 // ---- sensitivity -----------------------------------------------------------------------

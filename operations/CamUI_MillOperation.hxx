@@ -9,6 +9,7 @@
 #pragma once
 
 #include "CamUI_MillOperation_SchemaRegistrant.hxx"
+#include "framework/CamUI_LayerComponents.hxx"
 #include "framework/CamUI_Operation.hxx"
 
 namespace Velkor::CamBuilder {
@@ -92,10 +93,9 @@ protected:
     Velkor::CamBuilder::MillCutParameters* GetMillCutParameters() const;
 
 private:
-    static constexpr int MaxMillComponents = 5;
-    // The components of `code` (null where one was not made), or -1 for a
-    // code that is not this layer's own.
-    int StoredMillComponents(int code, Velkor::UICOMP* (&found)[MaxMillComponents]) const;
+    // The components of `code` (null where one was not made); not own for a
+    // code that is not this layer's.
+    LayerComponents MillComponents(int code) const;
     void CreateBoundaryWidgets(Velkor::CamBuilder::MillCutParameters* cut);
     void CreateClearances(Velkor::CamBuilder::MillCutParameters* cut);
     void CreateLowerLimit(Velkor::CamBuilder::MillCutParameters* cut);

@@ -39,6 +39,7 @@
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
 #include "framework/CamUI_ItemListWriter.hxx"
+#include "framework/CamUI_LayerComponents.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
 #include "framework/CamUI_ParentEditCi.hxx"
@@ -158,6 +159,16 @@ bool PlanarOperation::Query(int role) const
         return false;
     const auto query = static_cast<Velkor::CamBuilder::PlanarOperationBuilder::Query>(role);
     return builder->AskQuery(query, query == Velkor::CamBuilder::PlanarOperationBuilder::QueryA ? CutPatternCode() : 0);
+}
+
+Velkor::CamBuilder::MillCutParameters* PlanarOperation::RuleCutParameters(const char* note) const
+{
+    Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters();
+    if (GetPlanarOperationBuilder() && cut)
+        return cut;
+    if (MACH__checking_level > 0)
+        ERROR_note(__FILE__, __LINE__, "%s", note);
+    return nullptr;
 }
 
 bool PlanarOperation::TolerantMachining() const
@@ -479,102 +490,89 @@ void PlanarOperation::on_hijack()
 
 // ---- items -----------------------------------------------------------------------------
 
-int PlanarOperation::StoredPlanarComponents(int code, Velkor::UICOMP* (&found)[MaxPlanarComponents]) const
+LayerComponents PlanarOperation::PlanarComponents(int code) const
 {
-    for (Velkor::UICOMP*& component : found)
-        component = nullptr;
-    auto place = [&found](std::initializer_list<Velkor::UICOMP*> components) {
-        int at = 0;
-        for (Velkor::UICOMP* component : components)
-            found[at++] = component;
-    };
+    auto place = [](std::initializer_list<Velkor::UICOMP*> components) { return LayerComponents::Of(components); };
     switch (code) {
-    case CutPatternItem: place({m_pmopCutPattern}); break;
-    case BoundaryGeometryItem: place({m_bndGeom}); break;
-    case ControlGeometryItem: place({m_controlGeomPoint, m_controlGeomLevel}); break;
-    case CuttingGroupItem: place({m_cutParamsGrp, m_groupDetailMachParam}); break;
-    case CuttingButtonItem: place({m_cuttingParam}); break;
-    case CutOrderItem: place({m_cutOrder}); break;
-    case TolerancesItem: place({m_tolInOut}); break;
-    case FloorStockItem: place({m_pmopStockFloor}); break;
-    case UndercutItem: place({m_undercutHandling}); break;
-    case BlankStockItem: place({m_blankSideStock}); break;
-    case BlankDistanceItem: place({m_blankDistance}); break;
-    case TrimByItem: place({m_exteriorEdge}); break;
-    case DeferCuttingItem: place({m_pmopDeferCutting}); break;
-    case TrimStockItem: place({m_trimGeomStock}); break;
-    case FollowCheckItem: place({m_followCheckGeom}); break;
-    case RegionSequencingItem: place({m_resequenceRegion}); break;
-    case MachineGroupItem: place({m_groupDetailMachParam}); break;
-    case DepthPerCutItem: place({m_pmopDepthPerCut}); break;
+    case CutPatternItem: return place({m_pmopCutPattern});
+    case BoundaryGeometryItem: return place({m_bndGeom});
+    case ControlGeometryItem: return place({m_controlGeomPoint, m_controlGeomLevel});
+    case CuttingGroupItem: return place({m_cutParamsGrp, m_groupDetailMachParam});
+    case CuttingButtonItem: return place({m_cuttingParam});
+    case CutOrderItem: return place({m_cutOrder});
+    case TolerancesItem: return place({m_tolInOut});
+    case FloorStockItem: return place({m_pmopStockFloor});
+    case UndercutItem: return place({m_undercutHandling});
+    case BlankStockItem: return place({m_blankSideStock});
+    case BlankDistanceItem: return place({m_blankDistance});
+    case TrimByItem: return place({m_exteriorEdge});
+    case DeferCuttingItem: return place({m_pmopDeferCutting});
+    case TrimStockItem: return place({m_trimGeomStock});
+    case FollowCheckItem: return place({m_followCheckGeom});
+    case RegionSequencingItem: return place({m_resequenceRegion});
+    case MachineGroupItem: return place({m_groupDetailMachParam});
+    case DepthPerCutItem: return place({m_pmopDepthPerCut});
     case ToolAxisItem:
-    case ToolAxisOtherItem: place({m_pmopToolAxisCi}); break;
-    case CommonDepthItem: place({m_clvGlobalCutDepth}); break;
-    case AcrossVoidsItem: place({m_groupAcrossVoids}); break;
-    case MinimizeEngagesItem: place({m_minNumEng}); break;
-    case CutLevelTypeItem: place({m_clvRangeSubdivType}); break;
-    case CutLevelsButtonItem: place({m_pmCutLevels}); break;
-    case CutcomItem: place({m_cutcomParams}); break;
+    case ToolAxisOtherItem: return place({m_pmopToolAxisCi});
+    case CommonDepthItem: return place({m_clvGlobalCutDepth});
+    case AcrossVoidsItem: return place({m_groupAcrossVoids});
+    case MinimizeEngagesItem: return place({m_minNumEng});
+    case CutLevelTypeItem: return place({m_clvRangeSubdivType});
+    case CutLevelsButtonItem: return place({m_pmCutLevels});
+    case CutcomItem: return place({m_cutcomParams});
     case PartStockItem:
         if (m_pmopFloorSameAsSide)
-            place({m_pmopFloorSameAsSide, m_pmopPartStock, m_pmopPartFloorStock});
-        else
-            place({m_pmopPartStock});
-        break;
-    case CutDirectionItem: place({m_bndCutDir}); break;
-    case BoundaryStepoverItem: place({m_bndStepover}); break;
-    case CutAngleItem: place({m_cutAngle}); break;
-    case ConvexCornerItem: place({m_convexCorner}); break;
-    case CircularFeedItem: place({m_circularFeedComp}); break;
-    case FilletingItem: place({m_filleting}); break;
-    case SlowdownsItem: place({m_slowdowns}); break;
-    case CornerAnglesItem: place({m_ciCornerControlAngles}); break;
-    case AreaStepoverItem: place({m_pmopAmStepover}); break;
-    case CornerLoopsItem: place({m_mopCornerLoops}); break;
-    case OverlapItem: place({m_overlapDist}); break;
-    case OpenPassesItem: place({m_cutTraverse}); break;
-    case SteepItem: place({m_steepAngleGroup}); break;
-    case GougeCheckItem: place({m_gougeChecking}); break;
-    case BlankOverhangItem: place({m_blankOverhang}); break;
-    case TrochoidalWidthItem: place({m_trchoidPathDistOrPercentWidth}); break;
-    case StepoverLimitItem: place({m_trochoidStepoverLimit}); break;
-    case TrochoidalMinWidthItem: place({m_trchoidPathDistOrPercentMinWidth}); break;
-    case TrochoidalStepAheadItem: place({m_trochoidPathStepoverDistOrPercent}); break;
-    case WallStockItem: place({m_paramStockWall}); break;
-    case CutVolumeItem: place({m_cutVolumeGroup}); break;
-    case ShortestToolItem: place({m_minTool, m_minToolLabel}); break;
-    case CutAreaExtensionItem: place({m_cutareaExtensionDist}); break;
-    case ShortMovesItem: place({m_maxCutTraverseStatus, m_maxCutTraverseDistanceOrPercent}); break;
-    case CutWallsOnlyItem: place({m_cutWallsOnly}); break;
-    case SimplifyShapesItem: place({m_simplifyShapesMethod}); break;
-    case FinishPassesItem: place({m_finishPasses}); break;
-    case SmallAreaItem: place({m_smallArea}); break;
-    case CutBelowContactItem: place({m_cutBelowToolContact}); break;
-    case PartBoundaryItem: place({m_automaticPartBoundary}); break;
-    case ZAxisSmoothingItem: place({m_zAxisSmoothing}); break;
-    default: return -1;
+            return place({m_pmopFloorSameAsSide, m_pmopPartStock, m_pmopPartFloorStock});
+        return place({m_pmopPartStock});
+    case CutDirectionItem: return place({m_bndCutDir});
+    case BoundaryStepoverItem: return place({m_bndStepover});
+    case CutAngleItem: return place({m_cutAngle});
+    case ConvexCornerItem: return place({m_convexCorner});
+    case CircularFeedItem: return place({m_circularFeedComp});
+    case FilletingItem: return place({m_filleting});
+    case SlowdownsItem: return place({m_slowdowns});
+    case CornerAnglesItem: return place({m_ciCornerControlAngles});
+    case AreaStepoverItem: return place({m_pmopAmStepover});
+    case CornerLoopsItem: return place({m_mopCornerLoops});
+    case OverlapItem: return place({m_overlapDist});
+    case OpenPassesItem: return place({m_cutTraverse});
+    case SteepItem: return place({m_steepAngleGroup});
+    case GougeCheckItem: return place({m_gougeChecking});
+    case BlankOverhangItem: return place({m_blankOverhang});
+    case TrochoidalWidthItem: return place({m_trchoidPathDistOrPercentWidth});
+    case StepoverLimitItem: return place({m_trochoidStepoverLimit});
+    case TrochoidalMinWidthItem: return place({m_trchoidPathDistOrPercentMinWidth});
+    case TrochoidalStepAheadItem: return place({m_trochoidPathStepoverDistOrPercent});
+    case WallStockItem: return place({m_paramStockWall});
+    case CutVolumeItem: return place({m_cutVolumeGroup});
+    case ShortestToolItem: return place({m_minTool, m_minToolLabel});
+    case CutAreaExtensionItem: return place({m_cutareaExtensionDist});
+    case ShortMovesItem: return place({m_maxCutTraverseStatus, m_maxCutTraverseDistanceOrPercent});
+    case CutWallsOnlyItem: return place({m_cutWallsOnly});
+    case SimplifyShapesItem: return place({m_simplifyShapesMethod});
+    case FinishPassesItem: return place({m_finishPasses});
+    case SmallAreaItem: return place({m_smallArea});
+    case CutBelowContactItem: return place({m_cutBelowToolContact});
+    case PartBoundaryItem: return place({m_automaticPartBoundary});
+    case ZAxisSmoothingItem: return place({m_zAxisSmoothing});
+    default: return {};
     }
-    int count = 0;
-    for (Velkor::UICOMP* component : found)
-        count += component ? 1 : 0;
-    return count;
 }
 
 int PlanarOperation::GetComponentCount(int code)
 {
-    Velkor::UICOMP* found[MaxPlanarComponents];
-    const int stored = StoredPlanarComponents(code, found);
-    return stored >= 0 ? stored : MillOperation::GetComponentCount(code);
+    const LayerComponents layer = PlanarComponents(code);
+    return layer.own ? layer.Count() : MillOperation::GetComponentCount(code);
 }
 
 void PlanarOperation::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    Velkor::UICOMP* found[MaxPlanarComponents];
-    if (StoredPlanarComponents(code, found) < 0) {
+    const LayerComponents layer = PlanarComponents(code);
+    if (!layer.own) {
         MillOperation::GetComponents(code, itemIndex, components, count);
         return;
     }
-    AnswerComponents(found, MaxPlanarComponents, components, count);
+    AnswerComponents(layer.found, LayerComponents::Max, components, count);
 }
 
 // ---- cutting item lists --------------------------------------------------------------
@@ -1041,12 +1039,9 @@ void PlanarOperation::SetItemSensitivity(int code)
 {
     if (!IsItemPresent(code))
         return;
-    Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters();
-    if (!GetPlanarOperationBuilder() || !cut) {
-        if (MACH__checking_level > 0)
-            ERROR_note(__FILE__, __LINE__, "SetItemSensitivity: planar mill operation builder does not exist!");
+    Velkor::CamBuilder::MillCutParameters* cut = RuleCutParameters("SetItemSensitivity: planar mill operation builder does not exist!");
+    if (!cut)
         return;
-    }
     using Builder = Velkor::CamBuilder::PlanarOperationBuilder;
     const int cp = CutPatternCode();
     const bool w = TolerantMachining();
@@ -1231,12 +1226,9 @@ void PlanarOperation::UpdateItemSensitivity(int code, bool hide)
 {
     if (!IsItemPresent(code))
         return;
-    Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters();
-    if (!GetPlanarOperationBuilder() || !cut) {
-        if (MACH__checking_level > 0)
-            ERROR_note(__FILE__, __LINE__, "UpdateItemSensitivity: planar mill operation builder does not exist!");
+    Velkor::CamBuilder::MillCutParameters* cut = RuleCutParameters("UpdateItemSensitivity: planar mill operation builder does not exist!");
+    if (!cut)
         return;
-    }
     if (UpdateCornerPanel(code, hide))
         return;
     const bool show = !hide;

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "CamUI_PlanarOperation_SchemaRegistrant.hxx"
+#include "framework/CamUI_LayerComponents.hxx"
 #include "operations/CamUI_MillOperation.hxx"
 
 struct CAM_item_id_s;
@@ -198,8 +199,7 @@ protected:
     Velkor::CamBuilder::PlanarOperationBuilder* GetPlanarOperationBuilder() const;
 
 private:
-    static constexpr int MaxPlanarComponents = 5;
-    int StoredPlanarComponents(int code, Velkor::UICOMP* (&found)[MaxPlanarComponents]) const;
+    LayerComponents PlanarComponents(int code) const;
     void CreateButtons();
     void CreateChoices();
     void CreateBoundaryPanels();
@@ -219,6 +219,9 @@ private:
     void OnBoundaryGeometry(bool& handled, bool& resetResult);
     bool OnCommonDepthPerCut();
     void CreateCutLevelType();
+    // The cut parameters the visibility rules read; null, with the host's
+    // note, without a planar builder.
+    Velkor::CamBuilder::MillCutParameters* RuleCutParameters(const char* note) const;
     // The tolerant-machining condition of the visibility rules.
     bool TolerantMachining() const;
     bool Query(int role) const;

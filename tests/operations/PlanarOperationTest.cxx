@@ -361,8 +361,9 @@ TEST_F(PlanarOperationTest, ANewCommonDepthAsksBeforeLocalDepthsAreReset)
     m_session->deliver(planar->GetCommonDepth());
     EXPECT_EQ(standin::count("mtWarningDialog"), 1u);
     EXPECT_EQ(standin::count("DepthPerCut::Restore"), 1u);
-    // Accepted, with levels to recompute and no tool yet.
+    // Accepted, with levels to recompute and a depth in percent of a tool the operation has not yet.
     levels->SetResetFlag(true);
+    levels->GetDepthPerCutBuilder()->GetDistanceBuilder()->SetUnit(CamBuilder::InheritableToolDepBuilder::PercentTool);
     standin::script_answer("modal", -2);
     m_session->deliver(planar->GetCommonDepth());
     EXPECT_EQ(standin::count("mtWarningDialog"), 2u);
