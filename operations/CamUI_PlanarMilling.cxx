@@ -36,14 +36,12 @@ constexpr int PlanarMillingBuilderOperation = 6;
 // The help context that the "Cut Levels" sub-dialog runs with.
 constexpr const char* CutLevelsHelpContext = "UI_CAM_DEPTHCUT";
 
-constexpr int OwnPlanarMillingItems[] = {
-    PlanarMilling::CutDepthItem,         PlanarMilling::CommonCutDepthItem,
-    PlanarMilling::MinimumDepthItem,     PlanarMilling::DistanceFromTopItem,
-    PlanarMilling::DistanceFromFloorItem, PlanarMilling::IncrementalSideStockItem,
-    PlanarMilling::TopOffItem,           PlanarOperation::SelfIntersectionItem,
-    PlanarMilling::AutoSaveBoundaryItem, PlanarMilling::OverlapDistanceItem,
-    PlanarMilling::SingleProfileItem,    PlanarMilling::ZDepthOffsetItem,
-    PlanarMilling::DrivePointItem,       PlanarMilling::MultiplePassesItem,
+// The items whose widget UpdateItemSensitivity shows or hides as asked.
+constexpr int PlainPlanarMillingItems[] = {
+    PlanarMilling::CutDepthItem,          PlanarMilling::CommonCutDepthItem,       PlanarMilling::MinimumDepthItem,
+    PlanarMilling::DistanceFromTopItem,   PlanarMilling::DistanceFromFloorItem,    PlanarMilling::IncrementalSideStockItem,
+    PlanarMilling::TopOffItem,            PlanarMilling::OverlapDistanceItem,      PlanarMilling::ZDepthOffsetItem,
+    PlanarMilling::DrivePointItem,
 };
 
 constexpr const char* CutLevelTypeChoices[] = {"User Defined", "Floor Only", "Floor then Critical Depths",
@@ -182,44 +180,41 @@ void PlanarMilling::CreateCutLevelWidgets(Velkor::CamBuilder::CutLevelPlanar* le
 
 // ---- items -----------------------------------------------------------------------------
 
-bool PlanarMilling::IsOwnItem(int code) const { return IsOneOf(code, OwnPlanarMillingItems); }
-
-Velkor::UICOMP* PlanarMilling::OwnWidget(int code) const
+LayerComponents PlanarMilling::OwnComponents(int code) const
 {
     switch (code) {
-    case CutDepthItem: return m_depthCut;
-    case CommonCutDepthItem: return m_depthCutMax;
-    case MinimumDepthItem: return m_depthCutMin;
-    case DistanceFromTopItem: return m_depthCutInitial;
-    case DistanceFromFloorItem: return m_depthCutFinal;
-    case IncrementalSideStockItem: return m_depthCutIncStock;
-    case TopOffItem: return m_topoffIslands;
-    case SelfIntersectionItem: return m_stdSelfIntersection;
-    case AutoSaveBoundaryItem: return m_autoSaveBoundary;
-    case OverlapDistanceItem: return m_overlapDistance;
-    case SingleProfileItem: return m_twodSingleProfile;
-    case ZDepthOffsetItem: return m_zdepthOffset;
-    case DrivePointItem: return m_drivePoint;
-    case MultiplePassesItem: return m_multiplePasses;
-    default: return nullptr;
+    case CutDepthItem: return LayerComponents::Of({m_depthCut});
+    case CommonCutDepthItem: return LayerComponents::Of({m_depthCutMax});
+    case MinimumDepthItem: return LayerComponents::Of({m_depthCutMin});
+    case DistanceFromTopItem: return LayerComponents::Of({m_depthCutInitial});
+    case DistanceFromFloorItem: return LayerComponents::Of({m_depthCutFinal});
+    case IncrementalSideStockItem: return LayerComponents::Of({m_depthCutIncStock});
+    case TopOffItem: return LayerComponents::Of({m_topoffIslands});
+    case SelfIntersectionItem: return LayerComponents::Of({m_stdSelfIntersection});
+    case AutoSaveBoundaryItem: return LayerComponents::Of({m_autoSaveBoundary});
+    case OverlapDistanceItem: return LayerComponents::Of({m_overlapDistance});
+    case SingleProfileItem: return LayerComponents::Of({m_twodSingleProfile});
+    case ZDepthOffsetItem: return LayerComponents::Of({m_zdepthOffset});
+    case DrivePointItem: return LayerComponents::Of({m_drivePoint});
+    case MultiplePassesItem: return LayerComponents::Of({m_multiplePasses});
+    default: return {};
     }
 }
 
 int PlanarMilling::GetComponentCount(int code)
 {
-    if (!IsOwnItem(code))
-        return PlanarOperation::GetComponentCount(code);
-    return OwnWidget(code) ? 1 : 0;
+    const LayerComponents layer = OwnComponents(code);
+    return layer.own ? layer.Count() : PlanarOperation::GetComponentCount(code);
 }
 
 void PlanarMilling::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    if (!IsOwnItem(code)) {
+    const LayerComponents layer = OwnComponents(code);
+    if (!layer.own) {
         PlanarOperation::GetComponents(code, itemIndex, components, count);
         return;
     }
-    Velkor::UICOMP* found[2] = {OwnWidget(code), nullptr};
-    AnswerComponents(found, 2, components, count);
+    AnswerComponents(layer.found, LayerComponents::Max, components, count);
 }
 
 const char* PlanarMilling::AskImageForActiveChild(Velkor::OM::Object* child)
@@ -256,13 +251,11 @@ void PlanarMilling::UpdateItemSensitivity(int code, bool hide)
         ShowCutDirection(hide);
         return;
     }
-    const bool ownWidget = IsOwnItem(code) && code != SelfIntersectionItem && code != AutoSaveBoundaryItem &&
-                           code != SingleProfileItem && code != MultiplePassesItem;
-    if (!ownWidget) {
+    if (!IsOneOf(code, PlainPlanarMillingItems)) {
         PlanarOperation::UpdateItemSensitivity(code, hide);
         return;
     }
-    if (Velkor::UICOMP* widget = OwnWidget(code))
+    if (Velkor::UICOMP* widget = OwnComponents(code).found[0])
         widget->set_visibility(!hide);
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "CamUI_PlanarMilling_SchemaRegistrant.hxx"
+#include "framework/CamUI_LayerComponents.hxx"
 #include "operations/CamUI_PlanarOperation.hxx"
 
 namespace Velkor::CamBuilder {
@@ -65,8 +66,8 @@ public:
 private:
     void CreateDrivePoint(Velkor::CamBuilder::PlanarMillingBuilder* builder);
     void CreateCutLevelWidgets(Velkor::CamBuilder::CutLevelPlanar* levels);
-    bool IsOwnItem(int code) const;
-    Velkor::UICOMP* OwnWidget(int code) const;
+    // The components of an item of this layer; not own for the base layers' items.
+    LayerComponents OwnComponents(int code) const;
     int CutLevelType() const;
     void ShowCutLevelGroups();
     void ShowProfileItems();

@@ -8,7 +8,6 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogCodes.hxx"
-#include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
 #include "kernos/Error.hxx"
@@ -23,12 +22,6 @@ namespace {
 constexpr int PlungeMillingBuilderOperation = 10;
 // The stepover methods that plunge milling offers.
 constexpr int PlungeStepoverTypes = 34;
-
-constexpr int OwnPlungeMillingItems[] = {
-    PlungeMilling::VerticalClearanceItem, PlungeMilling::TransferMethodItem,  PlungeMilling::StepAheadItem,
-    PlungeMilling::MaxCutWidthItem,       PlungeMilling::PlungeDirectionItem, PlungeMilling::RetractAngleItem,
-    PlungeMilling::StepUpItem,
-};
 
 constexpr const char* PlungeDirectionChoices[] = {"Cut Down", "Cut Up and Down"};
 constexpr const char* PlungeDirectionBitmaps[] = {"steep_down_lc", "steep_mixed_lc"};
@@ -82,37 +75,34 @@ void PlungeMilling::implement_init(Velkor::OM::MethodicObject*)
     SetInitialized(true);
 }
 
-bool PlungeMilling::IsOwnItem(int code) const { return IsOneOf(code, OwnPlungeMillingItems); }
-
-Velkor::UICOMP* PlungeMilling::OwnWidget(int code) const
+LayerComponents PlungeMilling::OwnComponents(int code) const
 {
     switch (code) {
-    case VerticalClearanceItem: return m_clearanceDistsVertical;
-    case TransferMethodItem: return m_transferMethod;
-    case StepAheadItem: return m_stepAheadDist;
-    case MaxCutWidthItem: return m_maxCutWidthDist;
-    case PlungeDirectionItem: return m_plungeDirection;
-    case RetractAngleItem: return m_retractAngle;
-    case StepUpItem: return m_stepUp;
-    default: return nullptr;
+    case VerticalClearanceItem: return LayerComponents::Of({m_clearanceDistsVertical});
+    case TransferMethodItem: return LayerComponents::Of({m_transferMethod});
+    case StepAheadItem: return LayerComponents::Of({m_stepAheadDist});
+    case MaxCutWidthItem: return LayerComponents::Of({m_maxCutWidthDist});
+    case PlungeDirectionItem: return LayerComponents::Of({m_plungeDirection});
+    case RetractAngleItem: return LayerComponents::Of({m_retractAngle});
+    case StepUpItem: return LayerComponents::Of({m_stepUp});
+    default: return {};
     }
 }
 
 int PlungeMilling::GetComponentCount(int code)
 {
-    if (!IsOwnItem(code))
-        return PlanarOperation::GetComponentCount(code);
-    return OwnWidget(code) ? 1 : 0;
+    const LayerComponents layer = OwnComponents(code);
+    return layer.own ? layer.Count() : PlanarOperation::GetComponentCount(code);
 }
 
 void PlungeMilling::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    if (!IsOwnItem(code)) {
+    const LayerComponents layer = OwnComponents(code);
+    if (!layer.own) {
         PlanarOperation::GetComponents(code, itemIndex, components, count);
         return;
     }
-    Velkor::UICOMP* found[2] = {OwnWidget(code), nullptr};
-    AnswerComponents(found, 2, components, count);
+    AnswerComponents(layer.found, LayerComponents::Max, components, count);
 }
 
 const char* PlungeMilling::AskImageForActiveChild(Velkor::OM::Object* child)

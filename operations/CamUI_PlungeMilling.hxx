@@ -6,6 +6,7 @@
 #pragma once
 
 #include "CamUI_PlungeMilling_SchemaRegistrant.hxx"
+#include "framework/CamUI_LayerComponents.hxx"
 #include "operations/CamUI_PlanarOperation.hxx"
 
 namespace Velkor::CamBuilder {
@@ -47,8 +48,8 @@ public:
     StepUp* GetStepUp() const { return m_stepUp; }
 
 private:
-    bool IsOwnItem(int code) const;
-    Velkor::UICOMP* OwnWidget(int code) const;
+    // The components of an item of this layer; not own for the base layers' items.
+    LayerComponents OwnComponents(int code) const;
     void WriteCuttingList(PlanarSubDialogList& items, int cutMethod);
 };
 

@@ -5,7 +5,6 @@
 #include "artisan/PlanarMillingParts.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
-#include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
 #include "kernos/Error.hxx"
@@ -21,9 +20,6 @@ namespace {
 // "CAM.OperationCollection" operation that hands out a Z-level milling builder.
 constexpr int ZLevelMillingBuilderOperation = 8;
 constexpr int MixedCutDirection = 4;
-
-constexpr int OwnZLevelMillingItems[] = {ZLevelMilling::RampAngleItem, ZLevelMilling::RollOverEdgesItem,
-                                         ZLevelMilling::LevelToLevelItem, ZLevelMilling::CutBetweenLevelsItem};
 
 constexpr const char* LevelToLevelChoices[] = {"Use Transfer Method", "Direct on Part", "Ramp on Part",
                                                "Stagger Ramp on Part"};
@@ -70,34 +66,31 @@ void ZLevelMilling::implement_init(Velkor::OM::MethodicObject*)
     SetInitialized(true);
 }
 
-bool ZLevelMilling::IsOwnItem(int code) const { return IsOneOf(code, OwnZLevelMillingItems); }
-
-Velkor::UICOMP* ZLevelMilling::OwnWidget(int code) const
+LayerComponents ZLevelMilling::OwnComponents(int code) const
 {
     switch (code) {
-    case RampAngleItem: return m_rampAngle;
-    case RollOverEdgesItem: return m_removeEdgeTrace;
-    case LevelToLevelItem: return m_levelToLevelMethod;
-    case CutBetweenLevelsItem: return m_cutBetween;
-    default: return nullptr;
+    case RampAngleItem: return LayerComponents::Of({m_rampAngle});
+    case RollOverEdgesItem: return LayerComponents::Of({m_removeEdgeTrace});
+    case LevelToLevelItem: return LayerComponents::Of({m_levelToLevelMethod});
+    case CutBetweenLevelsItem: return LayerComponents::Of({m_cutBetween});
+    default: return {};
     }
 }
 
 int ZLevelMilling::GetComponentCount(int code)
 {
-    if (!IsOwnItem(code))
-        return PlanarOperation::GetComponentCount(code);
-    return OwnWidget(code) ? 1 : 0;
+    const LayerComponents layer = OwnComponents(code);
+    return layer.own ? layer.Count() : PlanarOperation::GetComponentCount(code);
 }
 
 void ZLevelMilling::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    if (!IsOwnItem(code)) {
+    const LayerComponents layer = OwnComponents(code);
+    if (!layer.own) {
         PlanarOperation::GetComponents(code, itemIndex, components, count);
         return;
     }
-    Velkor::UICOMP* found[2] = {OwnWidget(code), nullptr};
-    AnswerComponents(found, 2, components, count);
+    AnswerComponents(layer.found, LayerComponents::Max, components, count);
 }
 
 const char* ZLevelMilling::OwnImage(Velkor::OM::Object* child) const

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "CamUI_ZLevelMilling_SchemaRegistrant.hxx"
+#include "framework/CamUI_LayerComponents.hxx"
 #include "operations/CamUI_PlanarOperation.hxx"
 
 namespace Velkor::CamUI {
@@ -36,8 +37,8 @@ public:
     InheritableDouble* GetRampAngle() const { return m_rampAngle; }
 
 private:
-    bool IsOwnItem(int code) const;
-    Velkor::UICOMP* OwnWidget(int code) const;
+    // The components of an item of this layer; not own for the base layers' items.
+    LayerComponents OwnComponents(int code) const;
     const char* OwnImage(Velkor::OM::Object* child) const;
     void OfferRampChoices();
 };
