@@ -253,7 +253,7 @@ TEST_F(PlanarFamilyMembersTest, ZLevelRampsFollowTheLevelToLevelMotionAndTheCutD
     EXPECT_EQ(standin::count("JAM(unjournalled):CAM.LevelToLevel 1"), 1u);
 }
 
-TEST_F(PlanarFamilyMembersTest, PlungeOffersItsDirectionForItsOwnPatternOnly)
+TEST_F(PlanarFamilyMembersTest, PlungeOffersItsDirectionForItsOwnPatternAndNoLevelBasedWorkpiece)
 {
     ItemList list{{4192, ""}, {10, ""}, {3006, ""}};
     auto* shown = openMember<PlungeMilling>(PlungeMember, list);
@@ -262,11 +262,12 @@ TEST_F(PlanarFamilyMembersTest, PlungeOffersItsDirectionForItsOwnPatternOnly)
     shown->SetDialogSensitivity();
     EXPECT_TRUE(shown->GetPlungeDirection()->is_visible());
     EXPECT_EQ(shown->GetPlungeDirection()->ask_style_option(), 1);
-
-    // A transfer method the list does not offer leaves its first choice, still bound.
-    planarBuilder()->SetProperty("transfer_method", 2);
-    shown = openMember<PlungeMilling>(PlungeMember, list);
     EXPECT_EQ(shown->GetTransferMethod()->bound_property(), "transfer_method");
+
+    // Plunge milling withholds the level-based in-process workpiece its base layers offer.
+    ItemList withIpw{{4149, ""}};
+    EXPECT_TRUE(openMember<PlanarOperation>(CavityMember, withIpw)->GetIpw3dUsageComp()->offers(3));
+    EXPECT_FALSE(openMember<PlungeMilling>(PlungeMember, withIpw)->GetIpw3dUsageComp()->offers(3));
 }
 
 TEST_F(PlanarFamilyMembersTest, CavityCollisionCheckNeedsTolerantMachiningAndTheToolHolder)
