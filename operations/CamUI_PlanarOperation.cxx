@@ -1199,8 +1199,9 @@ bool PlanarOperation::UpdateCornerPanel(int code, bool hide)
             if (!hide)
                 corner.refresh(corner.panel);
         }
-        if (code == FilletingItem || code == SlowdownsItem)
-            UpdateItemSensitivity(CornerAnglesItem, false);
+        // The corner angles follow the slowdowns; whether they show is their own item's rule.
+        if ((code == FilletingItem || code == SlowdownsItem) && m_ciCornerControlAngles)
+            m_ciCornerControlAngles->UpdateVisibility();
         return true;
     }
     return false;

@@ -672,6 +672,9 @@ planar-operation)
     printf 'press-and-set "Cutting Parameters" 30\n' >"$work/short.script"
     run 2 open Velkor::CamUI::PlanarOperation --items "$examples/planar-operation.items" --script "$work/short.script"
     stderr_mentions "short.script:1:"
+    printf 'planar-cut-method 11\n' >"$work/method.host"
+    run 2 open Velkor::CamUI::PlanarOperation --items "$examples/planar-operation.items" --host "$work/method.host"
+    stderr_mentions "method.host:1: planar-cut-method: not a cut method (0 to 10): 11"
     ;;
 noncutting)
     # The planar "Non Cutting Moves" dialog on a planar operation's

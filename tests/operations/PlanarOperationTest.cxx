@@ -9,6 +9,8 @@
 #include "artisan/Stepover.hxx"
 #include "artisan/ToolChangeBuilder.hxx"
 #include "cutting/CamUI_BndCutDirCi.hxx"
+#include "cutting/CamUI_CiCornerControlAngles.hxx"
+#include "cutting/CamUI_Slowdowns.hxx"
 #include "cutting/CamUI_CutAngle.hxx"
 #include "cutting/CamUI_CutPattern.hxx"
 #include "cutting/CamUI_Stepover.hxx"
@@ -34,6 +36,17 @@ protected:
         return texts;
     }
     std::size_t errorCount() const { return standin::calls("UIFW::ShowError").size(); }
+
+    // The first component the dialog places for `code`.
+    UICOMP* firstComponent(int code) const
+    {
+        UICOMP** components = nullptr;
+        int count = 0;
+        dialog()->GetComponents(code, 0, &components, &count);
+        UICOMP* first = count > 0 ? components[0] : nullptr;
+        SM_free(components);
+        return first;
+    }
 };
 
 TEST_F(PlanarOperationTest, PlungeMillingHasEngageRetractAndPlungeLevels)
@@ -85,12 +98,7 @@ TEST_F(PlanarOperationTest, TheCutPatternDecidesWhichItemsShow)
             return dialog()->GetCutAngle()->GetMethodComp();
         if (code == 50)
             return dialog()->GetAcrossVoids();
-        UICOMP** components = nullptr;
-        int count = 0;
-        dialog()->GetComponents(code, 0, &components, &count);
-        UICOMP* first = count > 0 ? components[0] : nullptr;
-        SM_free(components);
-        return first;
+        return firstComponent(code);
     };
     for (const Case& c : cases) {
         setPattern(c.pattern);
@@ -372,6 +380,52 @@ TEST_F(PlanarOperationTest, ANewCommonDepthAsksBeforeLocalDepthsAreReset)
     const auto shown = standin::calls("UIFW::ShowError");
     ASSERT_FALSE(shown.empty());
     EXPECT_NE(shown.back().args.find("Cut levels cannot be displayed until tool is specified."), std::string::npos);
+}
+
+TEST_F(PlanarOperationTest, PicturesFollowTheFocusedWidgetAndItsValue)
+{
+    struct Case {
+        std::function<UICOMP*(PlanarOperation*)> widget;
+        const char* value; // null: left as it is
+        const char* picture;
+    };
+    const Case cases[] = {
+        {[](PlanarOperation* p) { return p->GetUndercutHandling(); }, "1", "cd_undercut_handle_flag_0"},
+        {[](PlanarOperation* p) { return p->GetUndercutHandling(); }, "0", "cd_undercut_handle_flag_1"},
+        {[](PlanarOperation* p) { return p->GetOpenPasses(); }, "Alternate Cut Direction", "cd_region_cut_traverse_type_1"},
+        {[](PlanarOperation* p) { return p->GetCutOrder(); }, "Depth First", "cd_cut_region_cut_order_1"},
+        {[](PlanarOperation* p) { return p->GetTrimBy(); }, "Exterior Edges", "cd_no_picture"},
+        {[](PlanarOperation* p) { return p->GetAcrossVoids(); }, "Traverse", "cd_across_voids_method_2"},
+        {[](PlanarOperation* p) { return p->GetBndCutDir(); }, nullptr, "cd_cut_direction_0"},
+        {[](PlanarOperation* p) { return p->GetBlankOverhang(); }, nullptr, "cd_blank_overhang_percent"},
+        {[](PlanarOperation* p) { return p->GetBndPocketDir(); }, "Inward", "cd_pocket_direction_1"},
+        {[](PlanarOperation* p) { return p->GetLowerLimitMode(); }, "##156None", "cd_lower_limit_option_none"},
+    };
+    PlanarOperation* planar = open({20, 4072, 17, 31, 50, 3004, 4147, 3009, 4021});
+    for (const Case& c : cases) {
+        UICOMP* widget = c.widget(planar);
+        if (c.value)
+            userSets(widget, c.value);
+        EXPECT_STREQ(planar->AskImageForActiveChild(widget), c.picture) << (c.value ? c.value : c.picture);
+    }
+}
+
+TEST_F(PlanarOperationTest, TheBuildersQueriesDecideTheCornerAndTrochoidalItems)
+{
+    using Query = CamBuilder::PlanarOperationBuilder::Query;
+    struct Case {
+        bool queryB;
+        std::vector<bool> shown; // slowdowns, corner angles, stepover limit, trochoidal step ahead
+    };
+    holdCornerControl();
+    setPattern(9);
+    for (const Case& c : {Case{false, {true, false, false, false}}, Case{true, {false, true, true, true}}}) {
+        m_planar->SetQueryAnswer(Query::QueryB, c.queryB);
+        PlanarOperation* planar = open({3019, 3020, 4187, 4189});
+        const std::vector<bool> visible = {shown(planar->GetSlowdowns()), shown(planar->GetCornerAngles()),
+                                           shown(firstComponent(4187)), shown(firstComponent(4189))};
+        EXPECT_EQ(visible, c.shown) << "query B " << c.queryB;
+    }
 }
 
 TEST_F(PlanarOperationTest, CutLevelsOpensTheCutLevelDialogByClassNameAndRefreshesAfterOk)
