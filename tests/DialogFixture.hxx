@@ -79,13 +79,14 @@ protected:
 
     // Opens later dialogs on a parameter object and a builder of class B for it.
     template <class B>
-    B* useParameterObject(const char* builderClass, const char* name, const char* typeName, const char* title)
+    B* useParameterObject(const char* builderClass, const char* name, const char* typeName, const char* title,
+                          const char* paramClass = "Velkor::PARAM")
     {
         OM_delete_object(m_data);
         OM_delete_object(m_builder);
         if (m_param)
             OM_delete_object(m_param);
-        m_param = host_create<Velkor::PARAM>("Velkor::PARAM");
+        m_param = host_create<Velkor::PARAM>(paramClass);
         m_param->SetName(name);
         m_param->SetTypeName(typeName);
         auto* builder = host_create<B>(builderClass);

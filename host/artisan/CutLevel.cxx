@@ -561,7 +561,8 @@ void CutLevel::ApplyCommonDepthPerCut()
         range->m_depthPerCut = common->AppliedValue();
 }
 
-bool CutLevel::PrepareDefaultLevels() { return m_prepareSucceeds; }
+// A script may answer "cut levels editable" 0 to refuse once.
+bool CutLevel::PrepareDefaultLevels() { return m_prepareSucceeds && standin::next_answer("cut levels editable", 1) != 0; }
 
 int CutLevel::AddRangeAtDepth(double depth, double depthPerCut, int reference, int preceding)
 {

@@ -6,6 +6,10 @@
 // sub-builder made on first use and deleted with its owner.
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "artisan/BuilderParts.hxx"
 #include "artisan/PlanarOperationBuilder.hxx"
 
@@ -187,10 +191,24 @@ protected:
     friend struct OM::detail::RegistryAccess;
 };
 
+class CutLevelPlanar;
+
 class PlanarMillingBuilder : public PlanarOperationBuilder {
 public:
     MultiplePassesBuilder* GetMultiplePassesBuilder();
     void cascade_destroy() override;
+    // Planar milling's own values (artisan/PlanarMillingParts.cxx): the drive
+    // points, the single-profile type, "zdepth_offset" and the cut levels.
+    int GetDrivePointCount() const { return static_cast<int>(m_drivePoints.size()); }
+    const char* GetDrivePointName(int index) const;
+    int GetDrivePoint() const { return m_drivePoint; }
+    void SetDrivePoint(int index) { m_drivePoint = index; }
+    int GetSingleProfileType() const { return m_singleProfileType; }
+    double GetZdepthOffset() const;
+    CutLevelPlanar* GetCutLevelPlanar();
+    // Stand-in set-up.
+    void SetDrivePoints(std::vector<std::string> names) { m_drivePoints = std::move(names); }
+    void SetSingleProfileType(int type) { m_singleProfileType = type; }
 
 protected:
     using PlanarOperationBuilder::PlanarOperationBuilder;
@@ -198,12 +216,22 @@ protected:
 
 private:
     BuilderParts m_own;
+    std::vector<std::string> m_drivePoints;
+    int m_drivePoint = 0;
+    int m_singleProfileType = 0;
 };
 
 class PlungeMillingBuilder : public PlanarOperationBuilder {
 public:
     StepUpBuilder* GetStepUpBuilder();
     void cascade_destroy() override;
+    // Plunge milling's own values (artisan/PlanarMillingParts.cxx):
+    // "transfer_method" and the inheritable distances and angle.
+    int GetTransferMethod() const;
+    InheritableToolDepBuilder* GetMaxCutWidthBuilder();
+    InheritableToolDepBuilder* GetStepAheadBuilder();
+    InheritableDoubleBuilder* GetAutoRetractAngleBuilder();
+    InheritableDoubleBuilder* GetClrVertBuilder();
 
 protected:
     using PlanarOperationBuilder::PlanarOperationBuilder;

@@ -1,5 +1,6 @@
 #include "artisan/PlanarOperationBuilder.hxx"
 
+#include <string>
 #include <utility>
 
 #include "artisan/CutAngle.hxx"
@@ -9,6 +10,7 @@
 #include "artisan/MillCutParts.hxx"
 #include "artisan/PropertyReads.hxx"
 #include "artisan/MillingPanelBuilders.hxx"
+#include "artisan/PlanarMillingParts.hxx"
 #include "artisan/Stepover.hxx"
 #include "kernos/Registry.hxx"
 #include "standin/Standin.hxx"
@@ -55,6 +57,7 @@ enum MillCutPart {
 enum PlanarExtraPart { DepthPerCutPart = 300, ToolAxisFixedPart, CutLevelPart };
 constexpr const char* DoubleClass = "Velkor::CamBuilder::InheritableDoubleBuilder";
 constexpr const char* ToolDepClass = "Velkor::CamBuilder::InheritableToolDepBuilder";
+enum MillLevelPart { LevelToLevelPart = 400, OutputUncutRegionsPart };
 
 template <class T>
 T* held_part(const std::map<int, OM::Object*>& parts, int part)
@@ -233,6 +236,16 @@ void MillCutParameters::HoldCornerControl()
 int MillCutParameters::GetTolerantMachining() const { return IntProperty(*this, "tolerant_machining", 0); }
 
 bool MillCutParameters::GetUseToolHolder() const { return FlagProperty(*this, "use_tool_holder", false); }
+
+LevelToLevel* MillCutParameters::GetLevelToLevel()
+{
+    return owned_part<LevelToLevel>(m_parts, LevelToLevelPart, "Velkor::CamBuilder::LevelToLevel");
+}
+
+OutputUncutRegions* MillCutParameters::GetOutputUncutRegions()
+{
+    return owned_part<OutputUncutRegions>(m_parts, OutputUncutRegionsPart, "Velkor::CamBuilder::OutputUncutRegions");
+}
 
 bool MillCutParameters::GetCutBetweenLevels() const { return FlagProperty(*this, "cut_between_levels", false); }
 

@@ -27,6 +27,8 @@ class SteepContainment;
 class ToolAxisFixedBuilder;
 class TrochoidalSettings;
 class FinishPassesBuilder;
+class LevelToLevel;
+class OutputUncutRegions;
 class SmallAreaBuilder;
 class StepoverBuilder;
 class ZAxisSmoothingBuilder;
@@ -42,6 +44,14 @@ public:
 
     // Stand-in set-up: from now on the cut parameters hold these panel builders.
     void HoldPanelBuilders(bool finishPasses, bool smallArea, bool zAxisSmoothing);
+    // Values of the planar, plunge and Z-level milling dialogs
+    // (artisan/PlanarMillingParts.cxx).
+    LevelToLevel* GetLevelToLevel();
+    OutputUncutRegions* GetOutputUncutRegions();
+    int GetRollToolOverEdges() const;
+    int GetPlungeDirection() const;
+    // The byte after "use_tool_holder": "second_tool_holder_flag".
+    bool GetSecondToolHolderFlag() const;
 
     // The sub-builders of the milling and planar dialogs (artisan/MillCutParts.hxx).
     CutDirectionBuilder* GetCutDirection();

@@ -10,6 +10,7 @@
 #include "kernos/Abort.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Registry.hxx"
+#include "machina/CollectionBuilders.hxx"
 #include "machina/Param.hxx"
 #include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
@@ -99,7 +100,7 @@ const int setupJournal = [] {
         return 0;
     });
     for (int number = 1; number <= 64; ++number) {
-        scribe::set_default_handler("CAM.OperationCollection", number, [](std::vector<JAM::Argument>& arguments) {
+        const auto makeBuilder = [number](std::vector<JAM::Argument>& arguments) {
             int answer = standin::next_answer("operation collection", 0);
             if (answer != 0)
                 return answer;
@@ -107,10 +108,11 @@ const int setupJournal = [] {
             OM::tag_t* const* out = arguments.size() > 2 ? std::get_if<OM::tag_t*>(&arguments[2]) : nullptr;
             if (!param || !out || !*out)
                 return 1;
-            auto* builder = CamBuilder::OperationBuilderFactory::Create(OperationOfTag(*param));
+            auto* builder = machina::create_collection_builder(number, OperationOfTag(*param));
             **out = OM_ask_object_tag(builder);
             return 0;
-        });
+        };
+        scribe::set_default_handler("CAM.OperationCollection", number, makeBuilder);
     }
     return 0;
 }();

@@ -1218,6 +1218,40 @@ face-family)
     has_pattern '^UI_PMOP__run_sub_dialog\(ui, "\[13 1000 14\]", 3, false, "Automatic Engage/Retract", '
     has_pattern '^UI_PMOP_run_sub_dialog\(Velkor::PMOP_fb#[0-9]+, "\[2015 2019 1000 4143 4177\]", 5, '
     ;;
+open-planar-milling)
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::PlanarMilling --items "$examples/planar-milling.items" \
+        --host "$examples/planar-milling.host" --script "$examples/planar-milling.script"
+    # Both sub-dialogs run on the dialog's own class; in "Cut Levels" the cut
+    # level type goes without its label, and the common depth is written.
+    [ "$(grep -c '^UI_CAM_run_component_dialog("Velkor::CamUI::PlanarMilling", ' "$work/out")" -eq 2 ] ||
+        fail "the two sub-dialogs did not run"
+    has_pattern '^UICOMP_enumFactory::Create\("", 5\) -> '
+    has_pattern '^JAM:CAM.InheritableDoubleBuilder 2\([0-9]+, 2.5\) -> 0$'
+    has_line "mtStatusAreaImmediate(\"Generating Tool Path\")"
+    has_line "JAM:Builder 1(102) -> 0"
+    # Cancel in the sub-dialog and in the dialog commits nothing.
+    run 0 open Velkor::CamUI::PlanarMilling --items "$examples/planar-milling.items" \
+        --host "$examples/planar-milling.host" --script "$examples/planar-milling-cancel.script"
+    has_pattern '^UI_CAM_run_component_dialog\("Velkor::CamUI::PlanarMilling", '
+    grep -qF "JAM:Builder 1(" "$work/out" && fail "a cancelled dialog committed its builder"
+    # Plunge milling opens its cut levels by class name and commits with OK.
+    run 0 open Velkor::CamUI::PlungeMilling --items "$examples/plunge-milling.items" \
+        --host "$examples/plunge-milling.host" --script "$examples/plunge-milling.script"
+    has_pattern '^JAM:CAM.CutLevel 13\([0-9]+, out\) -> 0$'
+    has_pattern '^UIFW_edit_command\("Velkor::CamUI::CutLevel", '
+    has_pattern '^UI_CAM_run_component_dialog\("Velkor::CamUI::PlungeMilling", '
+    has_line "JAM:Builder 1(102) -> 0"
+    # Cavity, Z-level milling and engraving open on their builders and run their cutting parameters.
+    printf '32\n4156\n-4711\n16\n' >"$work/family.items"
+    printf 'param Velkor::PMOP_pm OPERATION_1 MILL\n' >"$work/family.host"
+    printf 'press Cutting Parameters\nok\n' >"$work/family.script"
+    for dialog in CavityMilling ZLevelMilling Engraving; do
+        run 0 open "Velkor::CamUI::$dialog" --items "$work/family.items" --host "$work/family.host" \
+            --script "$work/family.script"
+        has_pattern "^UI_CAM_run_component_dialog\\(\"Velkor::CamUI::$dialog\", "
+    done
+    ;;
 *)
     fail "unknown case $case_name"
     ;;

@@ -1,0 +1,37 @@
+#include "machina/CollectionBuilders.hxx"
+
+#include <map>
+#include <string>
+
+#include "artisan/Builder.hxx"
+#include "kernos/Registry.hxx"
+#include "machina/Param.hxx"
+#include "standin/Standin.hxx"
+
+namespace {
+
+// Filled while the host loads, before any operation is called.
+std::map<int, std::string>& collectionBuilderClasses()
+{
+    static std::map<int, std::string> classes;
+    return classes;
+}
+
+} // namespace
+
+namespace machina {
+
+void set_collection_builder(int number, const char* className) { collectionBuilderClasses()[number] = className; }
+
+Velkor::CamBuilder::OperationBuilder* create_collection_builder(int number, Velkor::PARAM* operation)
+{
+    auto found = collectionBuilderClasses().find(number);
+    if (found == collectionBuilderClasses().end())
+        return Velkor::CamBuilder::OperationBuilderFactory::Create(operation);
+    auto* builder = host_create<Velkor::CamBuilder::OperationBuilder>(found->second.c_str());
+    builder->SetParamObject(operation);
+    standin::record("OperationCollection::CreateBuilder", standin::args(number, operation), standin::describe(builder));
+    return builder;
+}
+
+} // namespace machina

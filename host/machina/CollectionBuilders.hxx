@@ -1,0 +1,17 @@
+// Which builder class each operation of "CAM.OperationCollection" makes: an
+// operation builder unless the host library of that operation type
+// registered its own class for the number.
+#pragma once
+
+namespace Velkor {
+class PARAM;
+namespace CamBuilder {
+class OperationBuilder;
+}
+} // namespace Velkor
+
+namespace machina {
+void set_collection_builder(int number, const char* className);
+// A new builder on the operation; its creator deletes it.
+Velkor::CamBuilder::OperationBuilder* create_collection_builder(int number, Velkor::PARAM* operation);
+} // namespace machina

@@ -1,0 +1,22 @@
+// The host milling dialogs' tool-path generators of the planar operations,
+// which the operation dialogs' generation callbacks call with their
+// parameter object. Each answers 0 when it generated.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Velkor {
+class PARAM;
+}
+
+int UI_PMPM_generate_tool_path(Velkor::PARAM* operation);
+int UI_PMPL_generate_tool_path(Velkor::PARAM* operation);
+int UI_PMCV_generate_tool_path(Velkor::PARAM* operation);
+int UI_PMZL_generate_tool_path(Velkor::PARAM* operation);
+int UI_PME_generate_tool_path(Velkor::PARAM* operation);
+
+namespace milldlg {
+// Stand-in: the names of the operations generated since the reset, in order.
+const std::vector<std::string>& generated_operations();
+} // namespace milldlg
