@@ -4,6 +4,7 @@
 #include "artisan/PropertyReads.hxx"
 #include "artisan/RoundPointBuilder.hxx"
 #include "kernos/Registry.hxx"
+#include "machina/CollectionBuilders.hxx"
 #include "machina/RegionListPreview.hxx"
 #include "standin/Standin.hxx"
 
@@ -17,6 +18,15 @@ const int floorMillingBuilderClass [[maybe_unused]] = OM::registry::add_host_cla
     "Velkor::CamBuilder::FloorMillingBuilder", "Velkor::CamBuilder::FaceMillingBuilder");
 const int floorWallMillingBuilderClass [[maybe_unused]] = OM::registry::add_host_class_of<FloorWallMillingBuilder>(
     "Velkor::CamBuilder::FloorWallMillingBuilder", "Velkor::CamBuilder::FloorMillingBuilder");
+
+// The builders "CAM.OperationCollection" makes for these operations.
+const int faceFamilyCollectionBuilders = [] {
+    machina::set_collection_builder(4, "Velkor::CamBuilder::FaceMillingBuilder");
+    machina::set_collection_builder(9, "Velkor::CamBuilder::FeatureMillingBuilder");
+    machina::set_collection_builder(30, "Velkor::CamBuilder::FloorMillingBuilder");
+    machina::set_collection_builder(31, "Velkor::CamBuilder::FloorWallMillingBuilder");
+    return 0;
+}();
 
 enum FaceMillingPart { RoundPointPart, WallBlankThicknessPart, ToolRunOnPart, ToolRunOffPart, SinglePassOffsetPart };
 constexpr const char* FaceToolDepClass = "Velkor::CamBuilder::InheritableToolDepBuilder";

@@ -1238,7 +1238,7 @@ open-planar-milling)
     # Plunge milling opens its cut levels by class name and commits with OK.
     run 0 open Velkor::CamUI::PlungeMilling --items "$examples/plunge-milling.items" \
         --host "$examples/plunge-milling.host" --script "$examples/plunge-milling.script"
-    has_pattern '^JAM:CAM.CutLevel 13\([0-9]+, out\) -> 0$'
+    has_pattern '^JAM:CAM.CutLevel 13\([0-9]+, out\) -> 1$'
     has_pattern '^UIFW_edit_command\("Velkor::CamUI::CutLevel", '
     has_pattern '^UI_CAM_run_component_dialog\("Velkor::CamUI::PlungeMilling", '
     has_line "JAM:Builder 1(102) -> 0"

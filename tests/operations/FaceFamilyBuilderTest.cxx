@@ -29,12 +29,6 @@ TEST_F(FaceFamilyTest, EachDialogAsksTheOperationCollectionForItsOwnBuilder)
     ItemList items{{16, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dialogClass);
-        const char* builderClass = c.builderClass;
-        scribe::set_handler("CAM.OperationCollection", c.operation, [builderClass](std::vector<JAM::Argument>& args) {
-            OM::tag_t* const* out = scribe::argument<OM::tag_t*>(args, 2);
-            **out = OM_ask_object_tag(host_create<CamBuilder::PlanarOperationBuilder>(builderClass));
-            return 0;
-        });
         auto* data = host_create<CstdDataObject>("Velkor::CamUI::CstdDataObject");
         data->SetParamObject(operation);
         data->SetItemList(items.get());
