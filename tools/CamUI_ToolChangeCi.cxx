@@ -32,7 +32,7 @@ constexpr int SolidToolOperationTypes[] = {900, 1000};
 
 // One row: the switch's property, the value's label, and how both are made
 // and stored (an integer or a double value field).
-struct RowSpec {
+struct RowTemplate {
     ToolChangeCi::Row row;
     const char* property;
     const char* label;
@@ -44,7 +44,7 @@ struct RowSpec {
     Velkor::CamBuilder::InheritableDoubleBuilder* (Builder::*doubleBuilder)();
 };
 
-constexpr RowSpec IntRow(ToolChangeCi::Row row, const char* property, const char* label,
+constexpr RowTemplate IntRow(ToolChangeCi::Row row, const char* property, const char* label,
                          void (ToolChangeCi::*storeSwitch)(Velkor::UICOMP_toggle*), bool (Builder::*state)() const,
                          void (ToolChangeCi::*store)(InheritableInt*),
                          Velkor::CamBuilder::InheritableIntBuilder* (Builder::*builder)())
@@ -52,7 +52,7 @@ constexpr RowSpec IntRow(ToolChangeCi::Row row, const char* property, const char
     return {row, property, label, storeSwitch, state, store, builder, nullptr, nullptr};
 }
 
-constexpr RowSpec DoubleRow(ToolChangeCi::Row row, const char* property, const char* label,
+constexpr RowTemplate DoubleRow(ToolChangeCi::Row row, const char* property, const char* label,
                             void (ToolChangeCi::*storeSwitch)(Velkor::UICOMP_toggle*), bool (Builder::*state)() const,
                             void (ToolChangeCi::*store)(InheritableDouble*),
                             Velkor::CamBuilder::InheritableDoubleBuilder* (Builder::*builder)())
@@ -102,7 +102,7 @@ void ToolChangeCi::InitCreate(Velkor::PARAM* param, Velkor::CamBuilder::ToolChan
 
 void ToolChangeCi::CreateRow(Row row)
 {
-    static constexpr RowSpec rows[] = {
+    static constexpr RowTemplate rows[] = {
         IntRow(NumberRow, "number_toggle", "Tool Number", &ToolChangeCi::set_m_toolNumberToggle,
                &Builder::GetNumberToggle, &ToolChangeCi::set_m_toolNumberValue, &Builder::GetToolNumberBuilder),
         DoubleRow(XoffsetRow, "xoffset_toggle", "X Offset", &ToolChangeCi::set_m_toolXoffsetToggle,
@@ -124,15 +124,15 @@ void ToolChangeCi::CreateRow(Row row)
         DoubleRow(RadiusRow, "radius_toggle", "Radius", &ToolChangeCi::set_m_toolRadiusToggle,
                   &Builder::GetRadiusToggle, &ToolChangeCi::set_m_toolRadiusValue, &Builder::GetToolRadiusBuilder),
     };
-    const RowSpec& spec = rows[row];
-    Velkor::UICOMP_toggle* toggle = Velkor::UICOMP_toggleFactory::Create("", (m_builder->*spec.state)());
-    toggle->set_parent_builder(m_builder, spec.property);
-    (this->*spec.storeSwitch)(toggle);
-    char* label = const_cast<char*>(spec.label);
-    if (spec.storeInt)
-        (this->*spec.storeInt)(InheritableIntFactory::Create(label, (m_builder->*spec.intBuilder)()));
+    const RowTemplate& entry = rows[row];
+    Velkor::UICOMP_toggle* toggle = Velkor::UICOMP_toggleFactory::Create("", (m_builder->*entry.state)());
+    toggle->set_parent_builder(m_builder, entry.property);
+    (this->*entry.storeSwitch)(toggle);
+    char* label = const_cast<char*>(entry.label);
+    if (entry.storeInt)
+        (this->*entry.storeInt)(InheritableIntFactory::Create(label, (m_builder->*entry.intBuilder)()));
     else
-        (this->*spec.storeDouble)(InheritableDoubleFactory::Create(label, (m_builder->*spec.doubleBuilder)()));
+        (this->*entry.storeDouble)(InheritableDoubleFactory::Create(label, (m_builder->*entry.doubleBuilder)()));
 }
 
 void ToolChangeCi::CreateTextAndManualToolChange()
