@@ -162,9 +162,9 @@ Velkor::UICOMP* HolderSectionList::CreateRowCallback(void* list, std::vector<std
     return static_cast<HolderSectionList*>(list)->CreateRow(texts);
 }
 
-void HolderSectionList::DeleteRowCallback(void* list, Velkor::UICOMP* row, int place)
+int HolderSectionList::DeleteRowCallback(void* list, Velkor::UICOMP* row, int place)
 {
-    static_cast<HolderSectionList*>(list)->DeleteRow(row, place);
+    return static_cast<HolderSectionList*>(list)->DeleteRow(row, place);
 }
 
 // Add copies the selected step after it, or the seed row into an empty
@@ -194,29 +194,21 @@ Velkor::UICOMP* HolderSectionList::CreateRow(std::vector<std::string>* texts)
 
 void HolderSectionList::OnInsert(Velkor::UICOMP*, Velkor::UICOMP*, int) { RenumberRows(); }
 
-void HolderSectionList::DeleteRow(Velkor::UICOMP* row, int place)
+int HolderSectionList::DeleteRow(Velkor::UICOMP* row, int place)
 {
     Velkor::CamBuilder::HolderSectionBuilder* builder = SectionBuilder();
     const int index = GetItemIndex(place);
     if (builder && index >= 0 && index < builder->GetNumberOfSections()) {
         if (int refused = CallHolderBuilder(DeleteStep, {OM_ask_object_tag(builder), index})) {
             ReportBuilderError(refused);
-            m_deletionRefused = true;
-            return;
+            return 1;
         }
     }
     OM_delete_object(row);
+    return 0;
 }
 
-void HolderSectionList::OnDelete(Velkor::UICOMP*, int)
-{
-    if (m_deletionRefused) {
-        m_deletionRefused = false;
-        RelistFromBuilder(this);
-        return;
-    }
-    RenumberRows();
-}
+void HolderSectionList::OnDelete(Velkor::UICOMP*, int) { RenumberRows(); }
 
 // The builder moves a step one place at a time; a row moved past several
 // steps moves that many places. When the builder refuses a move, the moves

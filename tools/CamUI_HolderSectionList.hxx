@@ -46,12 +46,10 @@ private:
     Velkor::OM::UpdateResult WriteChangedRow(HolderSection* row);
     bool MoveBuilderStep(int from, int steps);
     static Velkor::UICOMP* CreateRowCallback(void* list, std::vector<std::string>* texts);
-    static void DeleteRowCallback(void* list, Velkor::UICOMP* row, int place);
+    static int DeleteRowCallback(void* list, Velkor::UICOMP* row, int place);
     Velkor::UICOMP* CreateRow(std::vector<std::string>* texts);
-    void DeleteRow(Velkor::UICOMP* row, int place);
-
-    // Set while the host takes out a row whose deletion the builder refused.
-    bool m_deletionRefused = false;
+    // Non-zero keeps the row: the builder refused to delete its step.
+    int DeleteRow(Velkor::UICOMP* row, int place);
 };
 
 } // namespace Velkor::CamUI
