@@ -1,21 +1,19 @@
-// The motion output type panel. Only what the operation dialog uses is here
-// so far: the panel and its field-visibility operation.
+// The motion output type panel, partial: it keeps the operation's arc output
+// builder; the output type and its tolerance fields come with the panel's
+// own issue, and until then it shows nothing.
 #pragma once
 
 #include "CamUI_ArcOutputTypeCi_SchemaRegistrant.hxx"
-#include "frameset/UICOMP.hxx"
+#include "framework/CamUI_CamCiBaseComp.hxx"
 
 namespace Velkor::CamUI {
 
-class ArcOutputTypeCi : public Velkor::UICOMP {
+class ArcOutputTypeCi : public CamCiBaseComp {
     CAMUI_CLASS(ArcOutputTypeCi)
 public:
     void InitCreate(Velkor::CamBuilder::ArcOutputTypeCiBuilder* builder);
     // Shows the fields of the chosen output type.
-    virtual void UpdateFieldVisibility();
-
-    int ask_num_dialog_items() override;
-    void ask_dialog_items(MT_item_s* items) override;
+    virtual void UpdateVisibility();
 };
 
 } // namespace Velkor::CamUI

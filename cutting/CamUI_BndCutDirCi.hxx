@@ -1,27 +1,29 @@
-// The boundary cut direction ("Cut Direction": climb, conventional, follow or
-// reverse boundary, mixed) on the cut parameters' cut-direction builder. A
-// change is journalled and the operation dialog refreshes its cut order.
+// The boundary cut direction (climb, conventional, follow or reverse
+// boundary) on the cut parameters' cut-direction builder. Not a builder
+// panel: it keeps its builder, parameter object and dialog itself.
 #pragma once
 
-#include "CamUI_BoundaryPanels_SchemaRegistrant.hxx"
-#include "framework/CamUI_CamCiBaseComp.hxx"
+#include "CamUI_ParamItems_SchemaRegistrant.hxx"
+#include "frameset/UICOMP.hxx"
 
 namespace Velkor::CamUI {
 
-class Cstd;
+class Operation;
 
-class BndCutDirCi : public CamCiBaseComp {
+class BndCutDirCi : public Velkor::UICOMP {
     CAMUI_CLASS(BndCutDirCi)
 public:
     static constexpr int Mixed = 4;
 
     // The operation dialog that refreshes its items after a change.
-    void SetParamObject(Cstd* parent);
+    void SetParentObject(Operation* parent);
+    void SetBndCutDir(Velkor::UICOMP_enum* direction);
     Velkor::UICOMP_enum* GetCutDirectionComp() const { return m_bndCutDir; }
     // The chosen direction, -1 without the enum.
     int AskCutDirection() const;
 
-    Velkor::OM::UpdateResult update() override;
+    // Makes the direction enum: the four directions, no label.
+    virtual void CiInit();
 };
 
 } // namespace Velkor::CamUI

@@ -1,7 +1,7 @@
 // "Island Cleanup" of the boundary patterns, on the builder it is given.
 #pragma once
 
-#include "CamUI_BoundaryPanels_SchemaRegistrant.hxx"
+#include "CamUI_BndIslandCleanCi_SchemaRegistrant.hxx"
 #include "framework/CamUI_CamCiBaseComp.hxx"
 
 namespace Velkor::CamUI {

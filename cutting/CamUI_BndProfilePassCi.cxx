@@ -20,7 +20,7 @@ void BndProfilePassCi::implement_init(Velkor::OM::MethodicObject*)
     set_m_bndProfilePassStock(Velkor::UICOMP_doubleFactory::Create("Finish Stock", 0.0, 0));
     m_bndProfilePassStock->set_parent_builder(builder, "bnd_profile_pass_stock");
     Velkor::UICOMP* members[] = {m_bndProfilePass, m_bndProfilePassStock};
-    set_m_bndProfilePassGroup(Velkor::UICOMP_groupFactory::Create("", 2, members));
+    set_m_bndProfilePassGrp(Velkor::UICOMP_groupFactory::Create("", 2, members));
     SetCompSensitivity();
 }
 

@@ -1,7 +1,7 @@
 // The boundary "Finish Pass" and its "Finish Stock", on the operation's builder.
 #pragma once
 
-#include "CamUI_BoundaryPanels_SchemaRegistrant.hxx"
+#include "CamUI_BndProfilePassCi_SchemaRegistrant.hxx"
 #include "framework/CamUI_CamCiBaseComp.hxx"
 
 namespace Velkor::CamUI {

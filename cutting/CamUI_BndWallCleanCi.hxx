@@ -1,7 +1,7 @@
 // "Wall Cleanup" of the boundary patterns, on the operation's builder.
 #pragma once
 
-#include "CamUI_BoundaryPanels_SchemaRegistrant.hxx"
+#include "CamUI_BndWallCleanCi_SchemaRegistrant.hxx"
 #include "framework/CamUI_CamCiBaseComp.hxx"
 
 namespace Velkor::CamUI {

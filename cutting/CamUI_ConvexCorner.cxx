@@ -22,17 +22,17 @@ void ConvexCorner::implement_init(Velkor::OM::MethodicObject* data)
         return;
     SetCompBuilder(builder);
     const char* const options[] = {"Roll Around", "Extend and Trim", "Extend"};
-    set_m_convexCornerOption(Velkor::UICOMP_enumFactory::Create("Convex Corner", 3, options));
-    m_convexCornerOption->set_value(builder->GetConvexCornerOption());
-    m_convexCornerOption->set_parent_builder(builder, "convex_corner_option");
+    set_m_convexCorner(Velkor::UICOMP_enumFactory::Create("Convex Corner", 3, options));
+    m_convexCorner->set_value(builder->GetConvexCornerOption());
+    m_convexCorner->set_parent_builder(builder, "convex_corner_option");
 }
 
 void ConvexCorner::SetCompSensitivity()
 {
-    if (m_convexCornerOption)
-        m_convexCornerOption->set_visibility(true);
+    if (m_convexCorner)
+        m_convexCorner->set_visibility(true);
 }
 
-Velkor::OM::UpdateResult ConvexCorner::update() { return UpdateOnFirstWidget(m_convexCornerOption); }
+Velkor::OM::UpdateResult ConvexCorner::update() { return UpdateOnFirstWidget(m_convexCorner); }
 
 } // namespace Velkor::CamUI

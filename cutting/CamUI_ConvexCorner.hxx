@@ -1,7 +1,7 @@
 // How convex corners are cut, on the corner control builder.
 #pragma once
 
-#include "CamUI_CornerPanels_SchemaRegistrant.hxx"
+#include "CamUI_ConvexCorner_SchemaRegistrant.hxx"
 #include "framework/CamUI_CamCiBaseComp.hxx"
 
 namespace Velkor::CamUI {

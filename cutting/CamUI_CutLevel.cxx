@@ -157,7 +157,7 @@ void CutLevel::SetCutLevelBuilder(CB::CutLevel* builder)
         m_topOffCriticalDepths->set_parent_builder(builder, "top_off_critical_depths");
     if (m_distanceBelow) {
         m_distanceBelow->SetInheritBuilder(builder->GetDistBelow());
-        set_m_acceptedDistanceBelow(builder->GetDistBelow()->GetValue());
+        m_acceptedDistanceBelow = builder->GetDistBelow()->GetValue();
     }
     if (PMOP_is_plunge_milling(builder->GetParamObject()))
         set_title("Plunge Levels");
@@ -453,7 +453,7 @@ bool CutLevel::RefuseNegativeDistanceBelow()
     if (!below)
         return false;
     if (below->GetValue() >= -EQ_ask_length_tolerance()) {
-        set_m_acceptedDistanceBelow(below->GetValue());
+        m_acceptedDistanceBelow = below->GetValue();
         return false;
     }
     UIFW_ask_uifw()->ShowError(ERROR_ask_fail_message(NegativeDistanceBelow));

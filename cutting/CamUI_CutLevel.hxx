@@ -68,6 +68,10 @@ private:
     void ListCutLevels();
     bool RefuseNegativeDistanceBelow();
     void ShowPreview();
+
+    // The last distance below the last range the dialog accepted: a refused
+    // negative one is replaced by it.
+    double m_acceptedDistanceBelow = 0.0;
 };
 
 } // namespace Velkor::CamUI

@@ -23,27 +23,27 @@ void Filleting::implement_init(Velkor::OM::MethodicObject* data)
         return;
     SetCompBuilder(builder);
     const char* const options[] = {"##116None", "Add to All Passes"};
-    set_m_filletOption(Velkor::UICOMP_enumFactory::Create("Fillet", 2, options));
-    m_filletOption->set_value(builder->GetFilletOption());
-    m_filletOption->set_parent_builder(builder, "fillet_option");
-    set_m_filletRadius(
+    set_m_mopCornerFilletType(Velkor::UICOMP_enumFactory::Create("Fillet", 2, options));
+    m_mopCornerFilletType->set_value(builder->GetFilletOption());
+    m_mopCornerFilletType->set_parent_builder(builder, "fillet_option");
+    set_m_mopCornerFilletRadius(
         InheritableToolDepFactory::Create(const_cast<char*>("Fillet Radius"), builder->GetFilletRadiusBuilder()));
     SetCompSensitivity();
 }
 
 void Filleting::SetCompSensitivity()
 {
-    if (Velkor::CamBuilder::CornerControlBuilder* builder = Builder(); builder && m_filletRadius)
-        m_filletRadius->set_visibility(builder->GetFilletOption() != 0);
+    if (Velkor::CamBuilder::CornerControlBuilder* builder = Builder(); builder && m_mopCornerFilletRadius)
+        m_mopCornerFilletRadius->set_visibility(builder->GetFilletOption() != 0);
 }
 
 Velkor::OM::UpdateResult Filleting::update()
 {
-    if (m_filletOption && m_filletOption->ask_event()) {
+    if (m_mopCornerFilletType && m_mopCornerFilletType->ask_event()) {
         SetCompSensitivity();
         return Velkor::OM::UpdateHandled;
     }
-    return UpdateOnFirstWidget(m_filletRadius);
+    return UpdateOnFirstWidget(m_mopCornerFilletRadius);
 }
 
 } // namespace Velkor::CamUI

@@ -1,7 +1,7 @@
 // Corner filleting: the fillet option and its radius, on the corner control builder.
 #pragma once
 
-#include "CamUI_CornerPanels_SchemaRegistrant.hxx"
+#include "CamUI_Filleting_SchemaRegistrant.hxx"
 #include "framework/CamUI_CamCiBaseComp.hxx"
 
 namespace Velkor::CamUI {

@@ -19,17 +19,17 @@ void ToolAxisFixed::implement_init(Velkor::OM::MethodicObject* data)
     if (!builder)
         return;
     const char* const axes[] = {"+ZM Axis", "Specify Vector"};
-    set_m_axisType(Velkor::UICOMP_enumFactory::Create("Axis", 2, axes));
-    m_axisType->set_value(builder->GetAxisType());
-    m_axisType->set_parent_builder(builder, "axis_type");
+    set_m_toolAxis(Velkor::UICOMP_enumFactory::Create("Axis", 2, axes));
+    m_toolAxis->set_value(builder->GetAxisType());
+    m_toolAxis->set_parent_builder(builder, "axis_type");
 }
 
 void ToolAxisFixed::SetCompSensitivity()
 {
-    if (m_axisType)
-        m_axisType->set_visibility(true);
+    if (m_toolAxis)
+        m_toolAxis->set_visibility(true);
 }
 
-Velkor::OM::UpdateResult ToolAxisFixed::update() { return UpdateOnFirstWidget(m_axisType); }
+Velkor::OM::UpdateResult ToolAxisFixed::update() { return UpdateOnFirstWidget(m_toolAxis); }
 
 } // namespace Velkor::CamUI

@@ -1,6 +1,7 @@
 // The cut-volume dialog that the geometry block runs by class name on an
-// operation's cut volume. Only its opening stands so far: it shows how many
-// volumes the cut volume holds; selecting and editing them is still to come.
+// operation's cut volume. Only the class stands so far: its list of cut
+// volumes comes with the geometry collections it derives from, and until
+// then it shows nothing.
 #pragma once
 
 #include "CamUI_CutVolumeGeom_SchemaRegistrant.hxx"
@@ -10,8 +11,6 @@ namespace Velkor::CamUI {
 
 class CutVolumeGeom : public Velkor::UICOMP {
     CAMUI_CLASS(CutVolumeGeom)
-public:
-    Velkor::CamBuilder::CutVolumeGeometry* GetCutVolume() const { return m_cutVolume; }
 };
 
 } // namespace Velkor::CamUI

@@ -570,7 +570,7 @@ void Operation::SetItemSensitivity(int code)
         break;
     case ArcOutputItem:
         if (m_acrOutputTypeCi)
-            m_acrOutputTypeCi->UpdateFieldVisibility();
+            m_acrOutputTypeCi->UpdateVisibility();
         break;
     case PathOptionsItem:
         if (m_pathParamOptions) {

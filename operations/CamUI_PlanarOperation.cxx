@@ -188,7 +188,7 @@ void PlanarOperation::implement_init(Velkor::OM::MethodicObject*)
     if (!builder || !cut || !m_paramObject)
         return;
     set_m_bndCutDir(PmopBndCutDirCiFactory::Create(m_paramObject, cut->GetCutDirection()));
-    m_bndCutDir->SetParamObject(this);
+    m_bndCutDir->SetParentObject(this);
     CreateButtons();
     CreateChoices();
     CreateBoundaryPanels();

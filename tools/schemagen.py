@@ -592,7 +592,7 @@ def class_source(schema, decl):
         c_string(decl.qualified), len(decl.aliases), aliases, decl.namespace, cls, decl.version, decl.kind,
         len(decl.attributes), table))
     out.append("    %s, %s, %du, %s, 0u, &::%s::Create%sCallback, %s, nullptr, nullptr);" % (
-        c_string(decl.parent), c_string(schema.name if len(schema.registered()) > 1 else decl.qualified),
+        c_string(decl.parent), c_string(schema.name),
         len(schema.aliases), schema_aliases, decl.qualified, cls, size))
     out.append("")
     return out

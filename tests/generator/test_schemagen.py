@@ -78,9 +78,11 @@ class NumberingTest(unittest.TestCase):
         self.assertEqual(match.group("parent"), "Velkor::OM::MethodicObject")
         self.assertEqual(match.group("schema"), "Velkor::CamUI::Alone")
 
-    def test_one_class_schema_is_named_after_its_class(self):
-        _, source = generate(schema_text(class_text("Item", "attr m_x int 0x1"), name="Velkor::CamUI::Other"))
-        self.assertEqual(registrants(source)["Velkor::CamUI::Item"].group("schema"), "Velkor::CamUI::Item")
+    def test_one_class_schema_registers_its_own_name(self):
+        # Named after its class it gives the class's name; a base may live in a schema of another name.
+        for schema in ("Velkor::CamUI::Item", "Velkor::CamUI::ItemBase"):
+            _, source = generate(schema_text(class_text("Item", "attr m_x int 0x1"), name=schema))
+            self.assertEqual(registrants(source)["Velkor::CamUI::Item"].group("schema"), schema)
 
 
 class MemberOrderTest(unittest.TestCase):

@@ -74,11 +74,12 @@ TEST_F(SurfaceContourTest, TheContourProfilesMultipleDepthsCarryTheAuxiliaryFloo
     EXPECT_STREQ(panel->GetActiveImage(), "cd_aux_floor_multi_passes_cut_flag_0");
 }
 
-TEST_F(SurfaceContourTest, EveryClassRegistersUnderItsNameAndParent)
+TEST_F(SurfaceContourTest, EveryClassRegistersUnderItsNameParentAndSchema)
 {
     const struct {
         const char* name;
         const char* parent;
+        const char* schema = nullptr; // null: the class's own name
     } cases[] = {
         {"Velkor::CamUI::InOutTolerance", "Velkor::CamUI::CamCiBaseComp"},
         {"Velkor::CamUI::AdditionalPassesCi", "Velkor::CamUI::CamCiBaseComp"},
@@ -91,7 +92,7 @@ TEST_F(SurfaceContourTest, EveryClassRegistersUnderItsNameAndParent)
         {"Velkor::CamUI::VerticalPosition", "Velkor::CamUI::CamCiBaseComp"},
         {"Velkor::CamUI::FeatureResequencingCi", "Velkor::UICOMP"},
         {"Velkor::CamUI::FeatureResequencingGroupCi", "Velkor::UICOMP"},
-        {"Velkor::CamUI::SCDriveMethodCi", "Velkor::CamUI::CamCiBaseComp"},
+        {"Velkor::CamUI::SCDriveMethodCi", "Velkor::CamUI::CamCiBaseComp", "Velkor::CamUI::SCDriveMethod"},
         {"Velkor::CamUI::DmAmCutPatternCenterCi", "Velkor::CamUI::SCDriveMethodCi"},
         {"Velkor::CamUI::DmAmPocketDirCi", "Velkor::CamUI::PocketDirectionCi"},
         {"Velkor::CamUI::DmAmAddPassesCi", "Velkor::CamUI::AdditionalPassesCi"},
@@ -107,7 +108,7 @@ TEST_F(SurfaceContourTest, EveryClassRegistersUnderItsNameAndParent)
         const OM::ClassRecord* record = OM::registry::find(std::string(c.name));
         ASSERT_NE(record, nullptr) << c.name;
         EXPECT_EQ(record->parentName, c.parent) << c.name;
-        EXPECT_EQ(record->schemaName, c.name) << c.name;
+        EXPECT_EQ(record->schemaName, c.schema ? c.schema : c.name) << c.name;
     }
 }
 
