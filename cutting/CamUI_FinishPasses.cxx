@@ -56,8 +56,6 @@ void FinishPasses::SetCompSensitivity()
 void FinishPasses::SetPassCount(int passes)
 {
     m_numberOfFinishPasses->set_value(passes);
-    if (m_compBuilder)
-        m_compBuilder->SetProperty(NumberOfFinishPassesProperty, passes);
 }
 
 Velkor::OM::UpdateResult FinishPasses::update()

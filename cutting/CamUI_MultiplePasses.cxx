@@ -32,13 +32,11 @@ bool ChoiceIsOn(const Velkor::UICOMP* widget)
     return false;
 }
 
-// Shows a value bound to `builder` and writes it there, as the user's change would.
-void ShowAndWriteFlag(Velkor::UICOMP_toggle* toggle, Velkor::JAX_BASE_BUILDER* builder, const char* property, bool on)
+// The toggle is bound: the host moves what it shows into the builder.
+void ShowFlag(Velkor::UICOMP_toggle* toggle, bool on)
 {
-    if (!toggle)
-        return;
-    toggle->set_value(on);
-    builder->SetProperty(property, on);
+    if (toggle)
+        toggle->set_value(on);
 }
 
 void ShowEach(std::initializer_list<Velkor::UICOMP*> widgets, bool visible)
@@ -136,7 +134,6 @@ void MultiplePasses::ShowStepFields(bool passesOn, int stepMethod, Velkor::UICOM
 void MultiplePasses::SetOrder(int order)
 {
     m_order->set_value(order);
-    m_compBuilder->SetProperty(OrderProperty, order);
 }
 
 void MultiplePasses::SetCompSensitivity()
@@ -145,7 +142,7 @@ void MultiplePasses::SetCompSensitivity()
     if (!builder || !m_doSidePasses)
         return;
     if (LinkedFloorBuilder())
-        ShowAndWriteFlag(m_floorAuxiliary, builder, AuxiliaryFloorProperty, builder->GetDepthPasses());
+        ShowFlag(m_floorAuxiliary, builder->GetDepthPasses());
 
     const bool side = builder->GetSidePasses();
     ShowEach({m_totalThickness, m_sideStepMethod}, side);
@@ -182,7 +179,7 @@ Velkor::OM::UpdateResult MultiplePasses::update()
         remembered = m_order;
     if (changed(m_floorAuxiliary)) {
         if (Velkor::CamBuilder::DmCmMultiplePassesCiBuilder* linked = LinkedFloorBuilder())
-            ShowAndWriteFlag(m_doDepthPasses, linked, linked->GetJaNameForDepthPasses(), linked->GetAuxFloor());
+            ShowFlag(m_doDepthPasses, linked->GetAuxFloor());
         remembered = m_floorAuxiliary;
     }
     if (remembered)

@@ -483,8 +483,6 @@ void Stepover::SelectMethod(int method)
     if (m_stepoverType->ask_value() == method)
         return;
     m_stepoverType->set_value(method);
-    if (Velkor::CamBuilder::StepoverBuilder* builder = Builder())
-        Velkor::Property::Framework::SetInteger(builder, StepoverTypeProperty, method);
 }
 
 void Stepover::UpdateSensitivity()

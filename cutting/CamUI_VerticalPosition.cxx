@@ -43,7 +43,6 @@ void VerticalPosition::DisableNumberOfTeeth()
     if (m_offsetOption->ask_value() != OffsetByTeeth)
         return;
     m_offsetOption->set_value(OffsetByDistance);
-    m_compBuilder->SetProperty(OffsetTypeProperty, static_cast<int>(OffsetByDistance));
     UpdateOffsetFields();
 }
 

@@ -808,8 +808,6 @@ void GeometryCi::AutoWallsChanged()
             // The user keeps the walls: the toggle, and the builder it is bound to, turn off again.
             record->autoWalls = 0;
             m_geomWall->set_value(false);
-            if (m_builder)
-                m_builder->SetProperty("auto_wall_selection", false);
         }
     }
     UpdateSensitivity();

@@ -27,9 +27,8 @@ void NcmPlanarTransferBetweenLevels::implement_init(Velkor::OM::MethodicObject*)
         return;
     const int code = builder->GetTransferBetweenLevelsType();
     set_m_transferType(MakeTransferTypeChoice("Transfer Type", BetweenLevels, code, builder));
+    // A code the table does not list is no choice: binding leaves the one shown.
     m_transferType->set_parent_builder(builder, "transfer_between_levels_type");
-    // Binding shows what the builder holds, even a code the table does not list.
-    m_transferType->set_value(TransferChoiceOfCode(BetweenLevels, code));
     set_m_safeDistance(
         MakeDistanceField("Safe Clearance Distance", builder->GetTransferBetweenLevelsSafeDistanceBuilder()));
     m_safeDistance->set_cue("Safe Clearance Distance");

@@ -45,10 +45,10 @@ void NcmPlanarTransferWithinLevels::implement_init(Velkor::OM::MethodicObject*)
     set_m_transferWith(Velkor::UICOMP_enumFactory::Create("Transfer Using", TransferUsingChoices, TransferUsingLabels));
     m_transferWith->set_option_visibility(FollowBoundaryChoice, false);
     m_transferWith->set_cue("Transfer Using");
-    m_transferWith->set_parent_builder(builder, "transfer_within_levels_with");
-    // Set after binding, which shows what the builder holds, even the choice no longer offered.
+    // Shown before binding, which leaves a choice no longer offered unshown.
     const int transferUsing = builder->GetTransferWithinLevelsWith();
     m_transferWith->set_value(transferUsing == FollowBoundaryChoice ? 0 : transferUsing);
+    m_transferWith->set_parent_builder(builder, "transfer_within_levels_with");
 
     set_m_maxFollowDistance(
         MakeDistanceField("Max Follow Distance", builder->GetTransferWithinLevelsMaxFollowDistanceBuilder()));

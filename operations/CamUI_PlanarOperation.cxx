@@ -399,10 +399,8 @@ void PlanarOperation::CreateCutLevelType()
         return;
     m_clvRangeSubdivType->set_parent_builder(levels, "cut_level_type");
     // Optimized levels the builder no longer allows fall back to constant ones.
-    if (levels->GetCutLevelType() == 1 && !levels->AllowsOptimizedLevels()) {
+    if (levels->GetCutLevelType() == 1 && !levels->AllowsOptimizedLevels())
         m_clvRangeSubdivType->set_value(0);
-        levels->SetProperty("cut_level_type", 0);
-    }
 }
 
 void PlanarOperation::UpdateVolumeLabel()

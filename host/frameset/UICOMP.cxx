@@ -130,8 +130,35 @@ const char* UICOMP::ask_memory_token() { return ask_label(); }
 
 namespace {
 
+// The value a widget bound to a builder property hands to the builder.
+JAX_BASE_BUILDER::PropertyValue widget_value(UICOMP* widget)
+{
+    if (OM::registry::is_a(widget, "Velkor::UICOMP_toggle"))
+        return static_cast<UICOMP_toggle*>(widget)->ask_value();
+    if (OM::registry::is_a(widget, "Velkor::UICOMP_integer"))
+        return static_cast<UICOMP_integer*>(widget)->ask_value();
+    if (OM::registry::is_a(widget, "Velkor::UICOMP_enum"))
+        return static_cast<UICOMP_enum*>(widget)->ask_value();
+    if (OM::registry::is_a(widget, "Velkor::UICOMP_double"))
+        return static_cast<UICOMP_double*>(widget)->ask_value();
+    if (OM::registry::is_a(widget, "Velkor::UICOMP_string"))
+        return std::string(static_cast<UICOMP_string*>(widget)->ask_value());
+    // A point or direction block hands over the tag of its smart object.
+    if (OM::registry::is_a(widget, "Velkor::UICOMP_point"))
+        return static_cast<int>(static_cast<UICOMP_point*>(widget)->ask_point_tag());
+    if (OM::registry::is_a(widget, "Velkor::UICOMP_vector"))
+        return static_cast<int>(static_cast<UICOMP_vector*>(widget)->ask_direction_tag());
+    if (OM::registry::is_a(widget, "Velkor::UICOMP_coord_system"))
+        return static_cast<int>(static_cast<UICOMP_coord_system*>(widget)->ask_csys_tag());
+    return {};
+}
+
+// While the host shows what a builder holds, the widgets' setters move nothing back.
+int showingHeldValues = 0;
+
 // A bound widget shows what its builder holds, when the builder holds a
-// value of the widget's kind under the property.
+// value of the widget's kind under the property. An enum shows only a code
+// that is one of the choices it shows: else it keeps what it shows.
 void show_held_value(UICOMP* widget)
 {
     JAX_BASE_BUILDER* builder = widget->bound_builder();
@@ -142,16 +169,21 @@ void show_held_value(UICOMP* widget)
     const int* integer = std::get_if<int>(&held);
     const double* number = std::get_if<double>(&held);
     const std::string* text = std::get_if<std::string>(&held);
+    ++showingHeldValues;
     if (logical && OM::registry::is_a(widget, "Velkor::UICOMP_toggle"))
         static_cast<UICOMP_toggle*>(widget)->set_value(*logical);
     else if (integer && OM::registry::is_a(widget, "Velkor::UICOMP_integer"))
         static_cast<UICOMP_integer*>(widget)->set_value(*integer);
-    else if (integer && OM::registry::is_a(widget, "Velkor::UICOMP_enum"))
-        static_cast<UICOMP_enum*>(widget)->set_value(*integer);
-    else if ((number || integer) && OM::registry::is_a(widget, "Velkor::UICOMP_double"))
+    else if (integer && OM::registry::is_a(widget, "Velkor::UICOMP_enum")) {
+        auto* choice = static_cast<UICOMP_enum*>(widget);
+        const auto count = static_cast<int>(choice->ask_choices().size());
+        if (count == 0 || (*integer >= 0 && *integer < count && choice->ask_option_visibility(*integer)))
+            choice->set_value(*integer);
+    } else if ((number || integer) && OM::registry::is_a(widget, "Velkor::UICOMP_double"))
         static_cast<UICOMP_double*>(widget)->set_value(number ? *number : *integer);
     else if (text && OM::registry::is_a(widget, "Velkor::UICOMP_string"))
         static_cast<UICOMP_string*>(widget)->set_value(text->c_str());
+    --showingHeldValues;
 }
 
 void show_held_values(OM::Object* object)
@@ -164,6 +196,15 @@ void show_held_values(OM::Object* object)
 }
 
 } // namespace
+
+void UICOMP::move_value_to_builder()
+{
+    if (showingHeldValues > 0 || !m_parentBuilder || !OM::registry::is_live(m_parentBuilder))
+        return;
+    JAX_BASE_BUILDER::PropertyValue value = widget_value(this);
+    if (!std::holds_alternative<std::monostate>(value))
+        m_parentBuilder->SetProperty(m_boundProperty, std::move(value));
+}
 
 // The host moves values both ways: a widget bound to a property that the
 // builder holds shows it at once.
@@ -282,10 +323,8 @@ void bind_created_widget(UICOMP* widget, OM::MethodicObject* data, const char* a
     if (!data || !OM::registry::is_subclass(data->GetClassId(), widgetBuilderClass))
         return;
     auto* builder = static_cast<JAX_BASE_BUILDER*>(data);
-    if (const char* property = builder->WidgetProperty(attributeName)) {
+    if (const char* property = builder->WidgetProperty(attributeName))
         widget->set_parent_builder(builder, property);
-        widget->assign_writes_through(true);
-    }
 }
 
 } // namespace
@@ -391,34 +430,6 @@ void UICOMP::SetTooltipText(const char* text)
     m_tooltip = text ? text : "";
 }
 
-
-namespace {
-
-// The value a widget bound to a builder property hands to the builder.
-JAX_BASE_BUILDER::PropertyValue widget_value(UICOMP* widget)
-{
-    if (OM::registry::is_a(widget, "Velkor::UICOMP_toggle"))
-        return static_cast<UICOMP_toggle*>(widget)->ask_value();
-    if (OM::registry::is_a(widget, "Velkor::UICOMP_integer"))
-        return static_cast<UICOMP_integer*>(widget)->ask_value();
-    if (OM::registry::is_a(widget, "Velkor::UICOMP_enum"))
-        return static_cast<UICOMP_enum*>(widget)->ask_value();
-    if (OM::registry::is_a(widget, "Velkor::UICOMP_double"))
-        return static_cast<UICOMP_double*>(widget)->ask_value();
-    if (OM::registry::is_a(widget, "Velkor::UICOMP_string"))
-        return std::string(static_cast<UICOMP_string*>(widget)->ask_value());
-    // A point or direction block hands over the tag of its smart object.
-    if (OM::registry::is_a(widget, "Velkor::UICOMP_point"))
-        return static_cast<int>(static_cast<UICOMP_point*>(widget)->ask_point_tag());
-    if (OM::registry::is_a(widget, "Velkor::UICOMP_vector"))
-        return static_cast<int>(static_cast<UICOMP_vector*>(widget)->ask_direction_tag());
-    if (OM::registry::is_a(widget, "Velkor::UICOMP_coord_system"))
-        return static_cast<int>(static_cast<UICOMP_coord_system*>(widget)->ask_csys_tag());
-    return {};
-}
-
-} // namespace
-
 namespace {
 
 struct Event {
@@ -492,11 +503,7 @@ OM::UpdateResult UIFW_events::Deliver(UICOMP* source)
         return OM::UpdateNotHandled;
     standin::record("UIFW_events::Deliver", standin::args(source));
     // The host moves a bound widget's value into its builder before anyone updates.
-    if (JAX_BASE_BUILDER* builder = source->bound_builder(); builder && OM::registry::is_live(builder)) {
-        JAX_BASE_BUILDER::PropertyValue value = widget_value(source);
-        if (!std::holds_alternative<std::monostate>(value))
-            builder->SetProperty(source->bound_property(), value);
-    }
+    source->move_value_to_builder();
     return deliver(source, UIFW_EVENT_CHANGED);
 }
 

@@ -161,14 +161,13 @@ public:
     bool resets_visibility() const { return m_resetVisibility; }
     bool restores_properties() const { return m_propertiesFromMemory; }
     bool handles_visible() const { return m_handlesVisible; }
-    // A widget the host created on a builder for the builder's property (create_tree):
-    // what the program sets in it reaches the builder as well.
-    bool writes_through() const { return m_writesThrough; }
     bool handles_active() const { return m_handlesActive; }
     void attach_dialog(UIFW_framework* framework, UIFW_options* options);
     // The label a host factory gives its widget (not a call of the library).
     void assign_label(const char* label) { m_label = label ? label : ""; }
-    void assign_writes_through(bool writes) { m_writesThrough = writes; }
+    // The host moves a bound widget's value into its builder property, whether
+    // the user or the program set it; showing what the builder holds moves nothing.
+    void move_value_to_builder();
 
     void cascade_destroy() override;
 
@@ -194,7 +193,6 @@ private:
     bool m_groupExpanded = true;
     bool m_handlesVisible = false;
     bool m_handlesActive = false;
-    bool m_writesThrough = false;
     UIFW_framework* m_framework = nullptr;
     UIFW_options* m_options = nullptr;
     std::map<std::string, int> m_integerProperties;

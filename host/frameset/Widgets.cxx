@@ -17,6 +17,7 @@
 
 namespace Velkor {
 
+
 namespace {
 
 template <class T>
@@ -267,6 +268,7 @@ void UICOMP_toggle::set_value(bool value)
 {
     standin::record("UICOMP_toggle::set_value", standin::args(this, value));
     m_value = value;
+    move_value_to_builder();
 }
 
 void UICOMP_integer::set_value(int value)
@@ -274,6 +276,7 @@ void UICOMP_integer::set_value(int value)
     standin::record("UICOMP_integer::set_value", standin::args(this, value));
     stop_typing();
     m_value = value;
+    move_value_to_builder();
 }
 
 void UICOMP_double::set_value(double value)
@@ -281,8 +284,7 @@ void UICOMP_double::set_value(double value)
     standin::record("UICOMP_double::set_value", standin::args(this, value));
     stop_typing();
     m_value = value;
-    if (JAX_BASE_BUILDER* builder = bound_builder(); writes_through() && builder && OM::registry::is_live(builder))
-        builder->SetProperty(bound_property(), value);
+    move_value_to_builder();
 }
 
 void UICOMP_string::set_value(const char* value)
@@ -290,12 +292,14 @@ void UICOMP_string::set_value(const char* value)
     standin::record("UICOMP_string::set_value", standin::args(this, value));
     stop_typing();
     m_value = value ? value : "";
+    move_value_to_builder();
 }
 
 void UICOMP_enum::set_value(int value)
 {
     standin::record("UICOMP_enum::set_value", standin::args(this, value));
     m_value = value;
+    move_value_to_builder();
 }
 
 void UICOMP_enum::set_option_visibility(int index, bool visible)

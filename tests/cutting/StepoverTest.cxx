@@ -72,10 +72,11 @@ protected:
         OM_delete_object(builder);
         HostTest::TearDown();
     }
-    // The creator declares the methods, with `method` chosen before.
+    // The creator declares the methods, with `method` chosen before (held by the builder).
     void offer(int mask, int method)
     {
-        panel->GetStepoverTypeComp()->set_value(method);
+        builder->SetProperty("stepover_type", method);
+        panel->refresh_dialog();
         panel->SetStepoverTypes(mask);
         panel->UpdateSensitivity();
     }
@@ -122,7 +123,7 @@ TEST_F(StepoverTest, TheMasksDecideTheMethodsOfferedAndTheFieldsShown)
         EXPECT_EQ(c.listShown ? offered_methods(panel) : c.offered, c.offered);
         EXPECT_EQ(panel->GetStepoverTypeComp()->ask_value(), c.chosen);
         EXPECT_EQ(shown_fields(panel), c.fields);
-        EXPECT_EQ(held_method(builder), c.chosen != c.chosenBefore ? c.chosen : -1) << "a method the panel chose is written";
+        EXPECT_EQ(held_method(builder), c.chosen) << "a method the panel chose is written";
     }
 }
 
@@ -133,7 +134,7 @@ TEST_F(StepoverTest, WithOnlyTheAppliedFlagNoHiddenMethodIsChosenOrWritten)
     offer(0x100, 2);
     EXPECT_TRUE(offered_methods(panel).empty());
     EXPECT_EQ(panel->GetStepoverTypeComp()->ask_value(), 2);
-    EXPECT_EQ(held_method(builder), -1);
+    EXPECT_EQ(held_method(builder), 2);
     EXPECT_EQ(standin::count("Property::Framework::SetInteger"), 0u);
 }
 

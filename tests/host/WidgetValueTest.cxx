@@ -3,6 +3,7 @@
 #include <string>
 
 #include "HostFixture.hxx"
+#include "artisan/Builder.hxx"
 #include "blocks/PointConstruct.hxx"
 #include "blocks/Selectors.hxx"
 #include "frameset/Containers.hxx"
@@ -144,6 +145,57 @@ TEST_F(WidgetValueTest, APointBlockTakesThreeFiniteCoordinatesAsANewPoint)
     EXPECT_EQ(at[1], -25.0);
     EXPECT_TRUE(blocks::is_point(point->ask_point_tag()));
     OM_delete_object(point);
+}
+
+// The host moves a bound widget's value into the builder whether the user or
+// the program set it; showing what the builder holds moves nothing back, and
+// an enum shows only a code that is one of the choices it shows.
+TEST_F(WidgetValueTest, ABoundWidgetHandsTheBuilderWhatTheProgramSetsInIt)
+{
+    using Value = Velkor::JAX_BASE_BUILDER::PropertyValue;
+    auto* builder = host_create<Velkor::CamBuilder::CamBuilder>("Velkor::CamBuilder::CamBuilder");
+    const struct {
+        UICOMP* widget;
+        const char* property;
+        void (*set)(UICOMP*);
+        Value expected;
+    } cases[] = {
+        {toggle, "flag", [](UICOMP* w) { static_cast<Velkor::UICOMP_toggle*>(w)->set_value(true); }, Value{true}},
+        {count, "count", [](UICOMP* w) { static_cast<Velkor::UICOMP_integer*>(w)->set_value(3); }, Value{3}},
+        {depth, "depth", [](UICOMP* w) { static_cast<Velkor::UICOMP_double*>(w)->set_value(2.5); }, Value{2.5}},
+        {name, "name", [](UICOMP* w) { static_cast<Velkor::UICOMP_string*>(w)->set_value("NEW"); }, Value{std::string("NEW")}},
+        {choice, "pattern", [](UICOMP* w) { static_cast<Velkor::UICOMP_enum*>(w)->set_value(2); }, Value{2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.property);
+        c.set(c.widget);
+        EXPECT_EQ(builder->GetProperty(c.property), Value{}) << "an unbound widget reaches no builder";
+        c.widget->set_parent_builder(builder, c.property);
+        EXPECT_EQ(builder->GetProperty(c.property), Value{}) << "binding shows; it writes nothing";
+        c.set(c.widget);
+        EXPECT_EQ(builder->GetProperty(c.property), c.expected);
+    }
+
+    // A count held as a number stays one when the host shows it in a number field.
+    builder->SetProperty("depth", 4);
+    depth->refresh_dialog();
+    EXPECT_EQ(depth->ask_value(), 4.0);
+    EXPECT_EQ(builder->GetProperty("depth"), Value{4});
+
+    for (int held : {7, -1}) {
+        builder->SetProperty("pattern", held);
+        choice->refresh_dialog();
+        EXPECT_EQ(choice->ask_value(), 2) << "no choice " << held << ": the enum keeps what it shows";
+        EXPECT_EQ(builder->GetProperty("pattern"), Value{held});
+    }
+    choice->set_option_visibility(3, false);
+    builder->SetProperty("pattern", 3);
+    choice->refresh_dialog();
+    EXPECT_EQ(choice->ask_value(), 2) << "a hidden choice is not shown";
+    builder->SetProperty("pattern", 1);
+    choice->refresh_dialog();
+    EXPECT_EQ(choice->ask_value(), 1);
+    OM_delete_object(builder);
 }
 
 } // namespace

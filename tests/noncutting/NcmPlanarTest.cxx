@@ -210,6 +210,27 @@ TEST_F(NcmPlanarTest, CancelLeavesTheBuilderAsItWas)
     EXPECT_EQ(m_builder->GetTransferBetweenRegionsType(), 9);
 }
 
+// A code the panel shows as another choice keeps that choice when the host
+// shows the builder's values again, and stays in the builder as it was.
+TEST_F(NcmPlanarTest, ChoicesShownForOtherCodesSurviveARefresh)
+{
+    m_builder->GetEngageClosedAreaBuilder()->SetHeightFrom(5);
+    m_builder->SetProperty("transfer_within_levels_with", 1);
+    m_builder->SetTransferBetweenRegionsType(9);
+    open();
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "opened" : "refreshed");
+        EXPECT_EQ(dialog()->GetEngageClosedArea()->GetHeightFrom()->ask_value(), 1) << "\"Previous Level\"";
+        EXPECT_EQ(dialog()->GetTransferWithinLevels()->GetTransferWith()->ask_value(), 0);
+        EXPECT_EQ(dialog()->GetTransferBetweenRegions()->GetTransferType()->ask_value(), 0);
+        dialog()->refresh_dialog();
+    }
+    m_session->cancel();
+    EXPECT_EQ(m_builder->GetEngageClosedAreaBuilder()->GetHeightFrom(), 5);
+    EXPECT_EQ(m_builder->GetTransferWithinLevelsWith(), 1);
+    EXPECT_EQ(m_builder->GetTransferBetweenRegionsType(), 9);
+}
+
 TEST_F(NcmPlanarTest, AnOperationOpensItByClassNameOnItsNonCuttingBuilder)
 {
     frameset::drive_next_dialog([this](frameset::Session& session) {

@@ -8,6 +8,8 @@
 #include "artisan/MillCutParts.hxx"
 #include "artisan/MillingPanelBuilders.hxx"
 #include "artisan/PlanarMillingParts.hxx"
+#include "artisan/PropertyReads.hxx"
+#include "artisan/ToolChangeBuilder.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_Operation.hxx"
@@ -15,7 +17,17 @@
 #include "machina/PlanarMillingQueries.hxx"
 #include "machina/PlanarQueries.hxx"
 #include "milldlg/Generate.hxx"
+#include "artisan/CutLevel.hxx"
+#include "cutting/CamUI_BndCutDirCi.hxx"
+#include "cutting/CamUI_CutPattern.hxx"
+#include "framework/CamUI_InheritableInt.hxx"
+#include "cutting/CamUI_FinishPasses.hxx"
+#include "cutting/CamUI_MultiplePasses.hxx"
+#include "cutting/CamUI_Stepover.hxx"
+#include "tools/CamUI_ToolChangeCi.hxx"
+#include "machenv/CamEnvironment.hxx"
 #include "operations/CamUI_CavityMilling.hxx"
+#include "operations/CamUI_PlanarMilling.hxx"
 #include "operations/CamUI_PlungeMilling.hxx"
 #include "operations/CamUI_ZLevelMilling.hxx"
 
@@ -51,6 +63,23 @@ protected:
         m_session.reset();
         useOperation<CamBuilder::PlanarOperationBuilder>(member.param, member.builder);
         return openAs<D>(list, member.dialog);
+    }
+
+    // The first component of `className` the dialog shows.
+    UICOMP* componentOf(const char* className) const
+    {
+        std::vector<const frameset::Node*> open;
+        for (const frameset::Node& node : m_session->tree().tree())
+            open.push_back(&node);
+        while (!open.empty()) {
+            const frameset::Node* node = open.back();
+            open.pop_back();
+            if (OM::registry::is_a(node->component, className))
+                return node->component;
+            for (const frameset::Node& child : node->children)
+                open.push_back(&child);
+        }
+        return nullptr;
     }
 
     CamBuilder::PlanarOperationBuilder* planarBuilder() const
@@ -343,6 +372,101 @@ TEST_F(PlanarFamilyMembersTest, PlungeCuttingStrategyFollowsTheCutMethod)
         EXPECT_EQ(cutting.count(4192), c.extendAtEdges);
         EXPECT_EQ(cutting.count(4182), c.cutAreaExtension);
         EXPECT_EQ(cutting.count(1000), 1) << "a separator on the stock page";
+    }
+}
+
+// A value a dialog sets itself in a bound widget, by one of its rules,
+// reaches the builder as the user's own change would, and stays there when
+// the host refreshes the dialog from the builder.
+TEST_F(PlanarFamilyMembersTest, ValuesTheDialogsSetThemselvesReachTheBuilder)
+{
+    using Builder = CamBuilder::PlanarOperationBuilder;
+    struct Case {
+        const char* rule;
+        FamilyMember member;
+        std::vector<int> codes;
+        std::function<void(UICOMP*)> act;
+        std::function<int(Builder*)> held; // what the builder holds afterwards
+        int expected;
+    };
+    auto typed = [this](UICOMP* widget, const char* value) {
+        std::string problem;
+        ASSERT_TRUE(frameset::user_sets(widget, value, problem)) << problem;
+        m_session->deliver(widget);
+    };
+    auto mixed = [typed](UICOMP* dialog) { typed(static_cast<PlanarOperation*>(dialog)->GetBndCutDir()->GetCutDirectionComp(), "##09Mixed"); };
+    const Case cases[] = {
+        // The tool-change block needs an operation, which the stand-in's planar milling is not.
+        {"typing a tool number switches its output on",
+         {"Velkor::CamUI::Operation", "Velkor::PMOP", "Velkor::CamBuilder::PlanarOperationBuilder"},
+         {2025},
+         [this, typed](UICOMP*) {
+             auto* block = static_cast<ToolChangeCi*>(componentOf("Velkor::CamUI::ToolChangeCi"));
+             ASSERT_NE(block, nullptr);
+             typed(static_cast<InheritableInt*>(block->GetValue(ToolChangeCi::NumberRow))->GetIntValue(), "7");
+         },
+         [](Builder* b) { return b->GetToolChangeBuilder()->GetNumberToggle() ? 1 : 0; }, 1},
+        {"a mixed cut direction moves Level First to Depth First", PlanarMillingMember, {3004, 17}, mixed,
+         [](Builder* b) { return CamBuilder::IntProperty(*b->GetMillCutParameters(), "cut_order", -1); }, 1},
+        {"a mixed cut direction replaces a stored ramp by Direct on Part", ZLevelMember, {3004, 4156, 13},
+         [this, mixed](UICOMP* dialog) {
+             planarBuilder()->GetMillCutParameters()->GetLevelToLevel()->SetProperty("type", 2);
+             dialog->refresh_dialog();
+             mixed(dialog);
+         },
+         [](Builder* b) { return b->GetMillCutParameters()->GetLevelToLevel()->GetType(); }, 1},
+        {"optimized levels the builder forbids become constant", PlanarMillingMember, {52},
+         nullptr, [](Builder* b) { return b->GetCutLevel()->GetCutLevelType(); }, 0},
+        {"hiding the chosen cut pattern chooses the next one", PlanarMillingMember, {0},
+         [](UICOMP* dialog) { static_cast<PlanarOperation*>(dialog)->GetCutPattern()->SetOptionVisibility(1, false); },
+         [](Builder* b) { return CamBuilder::IntProperty(*b->GetCutPatternBuilder(), "cut_pattern", -1); }, 0},
+        {"a single stepover method is chosen", PlanarMillingMember, {3006},
+         [](UICOMP* dialog) {
+             Stepover* stepover = static_cast<PlanarOperation*>(dialog)->GetBoundaryStepover();
+             stepover->SetStepoverTypes(0x2);
+             stepover->UpdateSensitivity();
+         },
+         [](Builder* b) { return CamBuilder::IntProperty(*b->GetBndStepoverBuilder(), "stepover_type", -1); }, 1},
+        {"adding finish passes counts one", PlanarMillingMember, {4230},
+         [typed](UICOMP* dialog) {
+             typed(static_cast<PlanarOperation*>(dialog)->GetFinishPasses()->GetAddFinishPasses(), "1");
+         },
+         [](Builder* b) {
+             return CamBuilder::IntProperty(*b->GetMillCutParameters()->GetFinishPasses(), "number_of_finish_passes", -1);
+         },
+         1},
+        {"only multiple depths orders depth first", PlanarMillingMember, {4238},
+         [typed](UICOMP* dialog) {
+             typed(static_cast<PlanarMilling*>(dialog)->GetMultiplePasses()->GetDepthPassesComp(), "1");
+         },
+         [](Builder* b) {
+             return CamBuilder::IntProperty(*static_cast<CamBuilder::PlanarMillingBuilder*>(b)->GetMultiplePassesBuilder(),
+                                            "order", -1);
+         },
+         1},
+    };
+    machenv::set_curve_offset_enabled(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        m_session.reset();
+        auto* builder = useOperation<Builder>(c.member.param, c.member.builder);
+        builder->GetCutPatternBuilder()->SetProperty("cut_pattern", 1);
+        builder->GetCutLevel()->SetProperty("cut_level_type", 1);
+        builder->GetCutLevel()->SetOptimizedAllowed(false);
+        builder->GetMillCutParameters()->HoldPanelBuilders(true, false, false);
+        auto* toolChange = host_create<CamBuilder::ToolChangeCiBuilder>("Velkor::CamBuilder::ToolChangeCiBuilder");
+        builder->SetToolChangeBuilder(toolChange);
+        ItemList list{};
+        for (int code : c.codes)
+            list.add(code);
+        auto* dialog = openAs<UICOMP>(list, c.member.dialog);
+        if (c.act)
+            c.act(dialog);
+        EXPECT_EQ(c.held(builder), c.expected);
+        dialog->refresh_dialog();
+        EXPECT_EQ(c.held(builder), c.expected) << "after the host refreshed the dialog from the builder";
+        m_session.reset();
+        OM_delete_object(toolChange);
     }
 }
 

@@ -161,6 +161,7 @@ TEST_F(ToolChangeCiTest, TypingAValueSwitchesItsOutputOn)
         EXPECT_EQ(UIFW_events::Deliver(field), OM::UpdateHandled);
         EXPECT_TRUE(block->GetSwitch(c.row)->ask_value());
     }
+    EXPECT_TRUE(m_builder->GetNumberToggle()) << "the switch is bound: the builder outputs the number";
     EXPECT_EQ(m_builder->GetToolNumberBuilder()->GetValue(), 7);
 
     // Switching off neither hides nor clears the value.
