@@ -114,9 +114,9 @@ Velkor::UICOMP* MultipleStepoverList::CreateRowCallback(void* list, std::vector<
     return static_cast<MultipleStepoverList*>(list)->CreateRow(texts);
 }
 
-void MultipleStepoverList::DeleteRowCallback(void* list, Velkor::UICOMP* row, int place)
+int MultipleStepoverList::DeleteRowCallback(void* list, Velkor::UICOMP* row, int place)
 {
-    static_cast<MultipleStepoverList*>(list)->DeleteRow(row, place);
+    return static_cast<MultipleStepoverList*>(list)->DeleteRow(row, place);
 }
 
 // Add copies the selected row, or the seed row into an empty list, and puts
@@ -151,19 +151,37 @@ Velkor::UICOMP* MultipleStepoverList::CreateRow(std::vector<std::string>* texts)
     return row;
 }
 
-void MultipleStepoverList::DeleteRow(Velkor::UICOMP* row, int place)
+int MultipleStepoverList::DeleteRow(Velkor::UICOMP* row, int place)
 {
     Velkor::CamBuilder::MultipleStepoverBuilder* builder = MultipleBuilder();
     if (builder) {
         const int index = GetItemIndex(place);
-        if (index >= 0 && index < builder->GetNumberOfItems())
-            if (int refused = Journal(DeleteBuilderRow, {index}))
+        if (index >= 0 && index < builder->GetNumberOfItems()) {
+            if (int refused = Journal(DeleteBuilderRow, {index})) {
                 ReportRefusal(refused);
+                return 1;
+            }
+        }
         // The row being deleted still counts among the live rows.
         if (GetItemCount() - 1 < builder->GetMaximumNumberOfItems())
             m_camList->set_add_button_sensitivity(true);
     }
     OM_delete_object(row);
+    return 0;
+}
+
+// The row and its texts show builder row `index`.
+void MultipleStepoverList::ShowHeldRow(MultipleStepover* row, int index)
+{
+    Velkor::CamBuilder::MultipleStepoverBuilder* builder = MultipleBuilder();
+    const int place = m_camList->ask_row_index(row);
+    if (!builder || place < 0 || index < 0 || index >= builder->GetNumberOfItems())
+        return;
+    const int passes = builder->GetNumberOfPasses(index);
+    const double distance = builder->GetDistance(index);
+    const int units = builder->GetUnits(index);
+    row->SetData(passes, distance, units);
+    RewriteValueRow(m_camList, place, RowTexts(passes, distance, units));
 }
 
 Velkor::OM::UpdateResult MultipleStepoverList::update()
@@ -181,9 +199,13 @@ Velkor::OM::UpdateResult MultipleStepoverList::update()
     row->AskData(&passes, &distance, &units);
     if (Velkor::CamBuilder::MultipleStepoverBuilder* builder = MultipleBuilder()) {
         const bool held = builder->GetNumberOfItems() > 0;
-        if (int refused = Journal(held ? ReplaceRow : InsertRow, {index, passes, distance, units}))
+        if (int refused = Journal(held ? ReplaceRow : InsertRow, {index, passes, distance, units})) {
             ReportRefusal(refused);
-        else if (!held)
+            // The row shows what the builder kept, so that its next edit does not send the refused value.
+            ShowHeldRow(row, index);
+            return Velkor::OM::UpdateHandled;
+        }
+        if (!held)
             m_camList->set_add_button_sensitivity(true);
     }
     RewriteValueRow(m_camList, place, RowTexts(passes, distance, units));
@@ -224,7 +246,7 @@ void MultipleStepoverList::OnMove(Velkor::UICOMP*, Velkor::UICOMP* row, int from
         m_camList->move_row(to, from);
         return;
     }
-    SetSelectedItem(row, true);
+    SelectItem(row);
 }
 
 void MultipleStepoverList::SetSelectedItem(Velkor::UICOMP* row, bool)

@@ -1,7 +1,9 @@
 // The list of the "Multiple" stepover method: one row a number of passes at
 // one distance, kept in the host's multiple-stepover builder. Every change
 // of the rows reaches the builder through "CAM.MultipleStepoverBuilder"; a
-// change the builder refuses is reported, and a refused move undone.
+// change the builder refuses is reported and the list shows what the builder
+// kept: a refused deletion keeps its row, a refused edit shows the row the
+// builder holds, a refused move is undone.
 #pragma once
 
 namespace Velkor::CamBuilder {
@@ -44,9 +46,11 @@ private:
     std::vector<std::string> RowTexts(int passes, double distance, int units) const;
     int Journal(int operation, std::initializer_list<Velkor::JAM::Argument> arguments);
     static Velkor::UICOMP* CreateRowCallback(void* list, std::vector<std::string>* texts);
-    static void DeleteRowCallback(void* list, Velkor::UICOMP* row, int place);
+    static int DeleteRowCallback(void* list, Velkor::UICOMP* row, int place);
     Velkor::UICOMP* CreateRow(std::vector<std::string>* texts);
-    void DeleteRow(Velkor::UICOMP* row, int place);
+    // Non-zero keeps the row: the builder refused to delete its row.
+    int DeleteRow(Velkor::UICOMP* row, int place);
+    void ShowHeldRow(MultipleStepover* row, int index);
     bool MoveBuilderRow(int from, int steps);
 };
 

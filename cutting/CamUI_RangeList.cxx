@@ -104,6 +104,8 @@ void RangeList::set_default_configuration()
     m_rangeList->SetCreateCallback(&RangeList::CreateRowCallback, this);
     m_rangeList->SetHasColumnTitles(true);
     m_rangeList->SetSelectNewRow(true);
+    // The ranges lie in the order of their depths, which a moved row would not change.
+    m_rangeList->ShowMoveUpDownButtons(false);
     m_rangeList->SetReorderObserver(this);
 }
 

@@ -38,6 +38,8 @@ void StockPerPassList::Configure()
                     {2, titles, "StockPerPassList::stockPerPassList", StockPerPassFactory::Create(), "Stock Per Pass"});
     m_camList->SetAddButtonVisible(false);
     m_camList->SetSelectNewRow(false);
+    // One row a pass, in the builder's order: the user neither moves nor deletes rows.
+    m_camList->ShowMoveUpDownButtons(false);
 }
 
 void StockPerPassList::PopulateList()
@@ -53,6 +55,7 @@ void StockPerPassList::PopulateList()
         row->SetData(stock);
         row->SetStockBuilder(builder);
         AppendValueRow(m_camList, row, {std::to_string(pass + 1), ValueText(stock)});
+        m_camList->set_row_deletable(row, false);
     }
 }
 
@@ -73,8 +76,13 @@ Velkor::OM::UpdateResult StockPerPassList::update()
     if (!builder || pass < 0 || pass >= builder->GetNumberOfPasses() ||
         std::fabs(stock - builder->GetStock(pass)) <= EQ_ask_length_tolerance())
         return Velkor::OM::UpdateNotHandled;
-    if (int refused = Journalled("CAM.StockPerPassBuilder")->Call(1, {OM_ask_object_tag(builder), pass, stock}))
+    if (int refused = Journalled("CAM.StockPerPassBuilder")->Call(1, {OM_ask_object_tag(builder), pass, stock})) {
         UIFW_ask_uifw()->ReportError(refused, "", 0);
+        // The row shows the stock the builder kept, as its column does.
+        const double held = builder->GetStock(pass);
+        row->SetData(held);
+        RewriteValueRow(m_camList, place, {std::to_string(pass + 1), ValueText(held)});
+    }
     return Velkor::OM::UpdateHandled;
 }
 

@@ -31,11 +31,31 @@ void CamDataList::implement_init(Velkor::OM::MethodicObject* data)
 
 void CamDataList::SetCompBuilder(Velkor::JAX_BASE_BUILDER* builder) { set_m_compBuilder(builder); }
 
-// The list builder is whatever object the subclass lists; it stays with its owner.
+// The list builder is whatever object the subclass lists; it stays with its
+// owner. A list bound again lists the builder's rows once, and the row at
+// the selected place stays selected.
 void CamDataList::SetListBuilder(Velkor::OM::Object* builder)
 {
     Velkor::OM::SetReferencedObject(this, m_compBuilderAttId, builder);
+    int selected = -1;
+    if (m_camList && m_camList->ask_row_count() > 0) {
+        if (Velkor::UICOMP* row = m_camList->ask_selected_row())
+            selected = GetItemIndex(m_camList->ask_row_index(row));
+        m_camList->clear();
+        set_m_previousSelectedItem(nullptr);
+    }
     PopulateList();
+    if (selected >= 0)
+        SelectItem(GetItem(selected));
+}
+
+void CamDataList::SelectItem(Velkor::UICOMP* row)
+{
+    const int place = m_camList && row ? m_camList->ask_row_index(row) : -1;
+    if (place < 0)
+        return;
+    m_camList->select_row(place);
+    SetSelectedItem(row, true);
 }
 
 int CamDataList::GetItemIndex(int rowIndex)

@@ -23,6 +23,8 @@ public:
 
     // The number of live rows.
     int GetItemCount();
+    // `row` becomes the selected row of the widget and of the builder.
+    void SelectItem(Velkor::UICOMP* row);
     void SetCompBuilder(Velkor::JAX_BASE_BUILDER* builder);
     Velkor::JAX_BASE_BUILDER* GetCompBuilder() const { return m_compBuilder; }
     Velkor::UICOMP_list* GetCamList() const { return m_camList; }

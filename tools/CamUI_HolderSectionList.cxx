@@ -111,10 +111,27 @@ HolderSection* HolderSectionList::NewRow(const std::vector<double>& values)
     Velkor::CamBuilder::HolderSectionBuilder* builder = SectionBuilder();
     if (!row || !builder)
         return row;
-    const double upper = builder->ComputeUpperDiameter(values[0], values[2], values[1]);
-    row->SetValues(values[0], upper, values[1], values[2], values[3]);
+    ShowValues(row, values);
     row->SetSectionBuilder(builder);
     return row;
+}
+
+void HolderSectionList::ShowValues(HolderSection* row, const std::vector<double>& values) const
+{
+    const double upper = SectionBuilder()->ComputeUpperDiameter(values[0], values[2], values[1]);
+    row->SetValues(values[0], upper, values[1], values[2], values[3]);
+}
+
+// The row shows step `index` as the builder holds it.
+void HolderSectionList::ShowHeldStep(HolderSection* row, int index) const
+{
+    Velkor::CamBuilder::HolderSectionBuilder* builder = SectionBuilder();
+    double* columns[4] = {nullptr, nullptr, nullptr, nullptr};
+    builder->GetSections(&columns[0], &columns[1], &columns[2], &columns[3]);
+    if (index >= 0 && index < builder->GetNumberOfSections())
+        ShowValues(row, {columns[0][index], columns[1][index], columns[2][index], columns[3][index]});
+    for (double* column : columns)
+        SM_free(column);
 }
 
 Velkor::UICOMP* HolderSectionList::CreateItem() { return HolderSectionFactory::Create(); }
@@ -250,7 +267,7 @@ void HolderSectionList::OnMove(Velkor::UICOMP*, Velkor::UICOMP* row, int from, i
         return;
     }
     RenumberRows();
-    SetSelectedItem(row, true);
+    SelectItem(row);
 }
 
 Velkor::OM::UpdateResult HolderSectionList::WriteChangedRow(HolderSection* row)
@@ -280,6 +297,9 @@ Velkor::OM::UpdateResult HolderSectionList::WriteChangedRow(HolderSection* row)
                              : CallHolderBuilder(InsertStep, {tag, 0, step.lower, step.length, step.taper, step.corner, &inserted});
     if (refused) {
         ReportBuilderError(refused);
+        // The row shows the step the builder kept, so that its next edit does not send the refused value.
+        if (held)
+            ShowHeldStep(row, index);
         return Velkor::OM::UpdateNotHandled;
     }
     if (!held)

@@ -40,6 +40,8 @@ public:
 private:
     Velkor::CamBuilder::HolderSectionBuilder* SectionBuilder() const;
     HolderSection* NewRow(const std::vector<double>& values);
+    void ShowValues(HolderSection* row, const std::vector<double>& values) const;
+    void ShowHeldStep(HolderSection* row, int index) const;
     std::vector<std::string> RowTexts(Velkor::UICOMP* row, int index) const;
     void RenumberRows();
     void Configure();

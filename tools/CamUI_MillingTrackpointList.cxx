@@ -213,6 +213,9 @@ Velkor::OM::UpdateResult MillingTrackpointList::update()
                              : WritePoint(InsertTrackpoint, 0, values, &stored);
     if (refused) {
         ReportBuilderError(refused);
+        // The row shows the point the builder kept, so that its next edit does not send the refused value.
+        if (MillingTrackpointReader points(builder); held && GetItemIndex(place) < points.Count())
+            row->SetValues(points.At(GetItemIndex(place)));
         return Velkor::OM::UpdateNotHandled;
     }
     if (held && !SameNameIgnoringCase(stored, values.name))
@@ -232,7 +235,7 @@ void MillingTrackpointList::OnMove(Velkor::UICOMP*, Velkor::UICOMP* row, int fro
         return;
     if (!FollowRowMove(this, from, to, [this](int operation, int index) { return Journal(operation, {index}); }))
         return;
-    SetSelectedItem(row, true);
+    SelectItem(row);
 }
 
 void MillingTrackpointList::SetSelectedItem(Velkor::UICOMP* row, bool)

@@ -181,6 +181,9 @@ Velkor::OM::UpdateResult StepParamsList::update()
              : Journal(InsertDrillStep, {0, values.diameter, values.length, values.angle, values.cornerRadius, &inserted});
     if (refused) {
         ReportBuilderError(refused);
+        // The row shows the step the builder kept, so that its next edit does not send the refused value.
+        if (StepParamsReader steps(builder); held && index >= 0 && index < steps.Count())
+            row->SetValues(steps.At(index));
         return Velkor::OM::UpdateNotHandled;
     }
     if (!held)
@@ -196,7 +199,7 @@ void StepParamsList::OnMove(Velkor::UICOMP*, Velkor::UICOMP* row, int from, int 
     if (!FollowRowMove(this, from, to, [this](int operation, int index) { return Journal(operation, {index}); }))
         return;
     Renumber(0, 0);
-    SetSelectedItem(row, true);
+    SelectItem(row);
 }
 
 void StepParamsList::SetSelectedItem(Velkor::UICOMP* row, bool)

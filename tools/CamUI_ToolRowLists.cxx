@@ -28,13 +28,4 @@ void RenumberLiveRows(CamDataList* list, const RowTexts& texts)
             RewriteValueRow(rows, place, texts(row, index++));
 }
 
-void RelistFromBuilder(CamDataList* list)
-{
-    Velkor::UICOMP_list* rows = list ? list->GetCamList() : nullptr;
-    if (!rows)
-        return;
-    rows->clear();
-    list->PopulateList();
-}
-
 } // namespace Velkor::CamUI

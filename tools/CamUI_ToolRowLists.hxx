@@ -1,6 +1,6 @@
 // What the tool dialogs' row lists on a list builder share: numbered row
-// texts, the builders' refusals shown to the user, rows renumbered after a
-// change of their order, and a list put back as the builder holds it.
+// texts, the builders' refusals shown to the user, and rows renumbered after
+// a change of their order.
 #pragma once
 
 #include <functional>
@@ -22,8 +22,5 @@ void ReportBuilderError(int code);
 // Rewrites the texts of every live row, numbered by its place among them.
 using RowTexts = std::function<std::vector<std::string>(Velkor::UICOMP* row, int index)>;
 void RenumberLiveRows(CamDataList* list, const RowTexts& texts);
-// The host list drops a row the user deletes even when the builder refused
-// to: the rows are made again from what the builder holds.
-void RelistFromBuilder(CamDataList* list);
 
 } // namespace Velkor::CamUI

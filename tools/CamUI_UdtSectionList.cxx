@@ -139,9 +139,9 @@ Velkor::UICOMP* UdtSectionList::CreateRowCallback(void* list, std::vector<std::s
     return static_cast<UdtSectionList*>(list)->CreateRow(texts);
 }
 
-void UdtSectionList::DeleteRowCallback(void* list, Velkor::UICOMP* row, int place)
+int UdtSectionList::DeleteRowCallback(void* list, Velkor::UICOMP* row, int place)
 {
-    static_cast<UdtSectionList*>(list)->DeleteRow(row, place);
+    return static_cast<UdtSectionList*>(list)->DeleteRow(row, place);
 }
 
 // Add copies the selected section, or the seed row into an empty list; a
@@ -178,48 +178,59 @@ void UdtSectionList::OnInsert(Velkor::UICOMP*, Velkor::UICOMP*, int index)
         m_camList->move_row(index, last);
 }
 
-void UdtSectionList::DeleteRow(Velkor::UICOMP* row, int place)
+int UdtSectionList::DeleteRow(Velkor::UICOMP* row, int place)
 {
     Velkor::CamBuilder::UdtSectionBuilder* builder = SectionBuilder();
     const int index = GetItemIndex(place);
     if (builder && index >= 0 && index < builder->GetNumberOfUdtSections()) {
         if (int refused = Journalled(UdtSectionInterface)->Call(DeleteSection, {OM_ask_object_tag(builder), index})) {
             set_m_addOrDelError(refused);
-            m_deletionRefused = true;
-            return;
+            return 1;
         }
     }
     // The row being deleted still counts among the live rows.
     if (builder && GetItemCount() - 1 < builder->GetMaximumNumberOfUdtSections())
         m_camList->set_add_button_sensitivity(true);
     OM_delete_object(row);
+    return 0;
 }
 
 void UdtSectionList::OnDelete(Velkor::UICOMP*, int)
 {
-    if (m_deletionRefused) {
-        m_deletionRefused = false;
-        RelistFromBuilder(this);
-        return;
-    }
     RenumberLiveRows(this, [this](Velkor::UICOMP* row, int index) { return RowTexts(row, index); });
+}
+
+// The row shows section `index` as the builder holds it.
+void UdtSectionList::ShowHeldSection(UdtSection* row, int index) const
+{
+    Velkor::CamBuilder::UdtSectionBuilder* builder = SectionBuilder();
+    int count = 0;
+    double* columns[4] = {nullptr, nullptr, nullptr, nullptr};
+    builder->GetUdtSections(&count, &columns[0], &columns[1], &columns[2], &columns[3]);
+    if (index >= 0 && index < count)
+        row->SetSectionValues(columns[0][index], columns[1][index], columns[2][index], columns[3][index]);
+    for (double* column : columns)
+        SM_free(column);
 }
 
 Velkor::OM::UpdateResult UdtSectionList::update()
 {
     if (!m_camList || !m_camList->ask_event())
         return Velkor::OM::UpdateNotHandled;
+    auto* row = dynamic_cast<UdtSection*>(m_camList->ask_changed_row());
+    Velkor::CamBuilder::UdtSectionBuilder* builder = SectionBuilder();
+    const int place = row ? m_camList->ask_row_index(row) : -1;
+    const int index = GetItemIndex(place);
     if (m_addOrDelError) {
         ReportBuilderError(m_addOrDelError);
         set_m_addOrDelError(0);
+        // The event that shows the error writes nothing: its row shows what the builder holds.
+        if (row && builder)
+            ShowHeldSection(row, index);
         return Velkor::OM::UpdateNotHandled;
     }
-    auto* row = dynamic_cast<UdtSection*>(m_camList->ask_changed_row());
-    Velkor::CamBuilder::UdtSectionBuilder* builder = SectionBuilder();
     if (!row || !builder)
         return Velkor::OM::UpdateHandled;
-    const int place = m_camList->ask_row_index(row);
-    const int index = GetItemIndex(place);
     const std::vector<double> values = SectionValuesOf(row);
     const Velkor::OM::tag_t tag = OM_ask_object_tag(builder);
     const bool held = builder->GetNumberOfUdtSections() > 0;
@@ -228,6 +239,9 @@ Velkor::OM::UpdateResult UdtSectionList::update()
                              : Journalled(UdtSectionInterface)->Call(AppendSection, {tag, values[0], values[1], values[2], values[3], &appended});
     if (refused) {
         ReportBuilderError(refused);
+        // The row shows the section the builder kept, so that its next edit does not send the refused value.
+        if (held)
+            ShowHeldSection(row, index);
         return Velkor::OM::UpdateNotHandled;
     }
     if (!held)

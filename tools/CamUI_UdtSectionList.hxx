@@ -1,6 +1,7 @@
 // The sections of a user-defined milling form tool on the host's section
 // builder. The builder keeps the sections in the order they were added; a
-// refused addition or deletion is shown at the list's next event.
+// refused addition or deletion leaves the rows as they were and is shown at
+// the list's next event.
 #pragma once
 
 namespace Velkor::CamBuilder {
@@ -41,12 +42,11 @@ private:
     std::vector<std::string> RowTexts(Velkor::UICOMP* row, int index) const;
     void Configure();
     static Velkor::UICOMP* CreateRowCallback(void* list, std::vector<std::string>* texts);
-    static void DeleteRowCallback(void* list, Velkor::UICOMP* row, int place);
+    static int DeleteRowCallback(void* list, Velkor::UICOMP* row, int place);
     Velkor::UICOMP* CreateRow(std::vector<std::string>* texts);
-    void DeleteRow(Velkor::UICOMP* row, int place);
-
-    // Set while the host takes out a row whose deletion the builder refused.
-    bool m_deletionRefused = false;
+    // Non-zero keeps the row: the builder refused to delete its section.
+    int DeleteRow(Velkor::UICOMP* row, int place);
+    void ShowHeldSection(UdtSection* row, int index) const;
 };
 
 } // namespace Velkor::CamUI

@@ -72,6 +72,8 @@ const int stepoverJournal = [] {
         const double* stock = scribe::argument<double>(arguments, 2);
         if (!builder || !pass || !stock)
             return 1;
+        if (int refusal = builder->Refusal())
+            return refusal;
         return builder->SetStock(*pass, *stock) ? 0 : 2;
     });
     return 0;

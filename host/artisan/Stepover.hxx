@@ -79,6 +79,9 @@ public:
 
     void AddStock(double stock) { m_stocks.push_back(stock); }
     void SetMaximumNumberOfPasses(int limit) { m_limit = limit; }
+    // Every later call of operation 1 answers `code` and changes nothing (0: carried out again).
+    void RefuseStock(int code) { m_refusal = code; }
+    int Refusal() const { return m_refusal; }
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;
@@ -87,6 +90,7 @@ protected:
 private:
     std::vector<double> m_stocks;
     int m_limit = 10;
+    int m_refusal = 0;
 };
 
 class StepoverBuilder : public JAX_BUILDER {

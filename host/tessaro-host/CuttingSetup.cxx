@@ -47,6 +47,8 @@ void set_up_stepover(CB::StepoverBuilder* stepover, const CuttingScenario& cutti
         multiple->RefuseOperation(operation, code);
     for (double stock : cutting.stocks)
         stepover->GetStockPerPassBuilder()->AddStock(stock);
+    if (cutting.stockRefusal)
+        stepover->GetStockPerPassBuilder()->RefuseStock(*cutting.stockRefusal);
 }
 
 void set_up_cut_angle(CB::CutAngle* angle, const CuttingScenario& cutting)
@@ -149,6 +151,13 @@ const ScenarioSettings cuttingScenarioSettings = {
     {"stock-per-pass", "n", false, PlanarBuilder,
      [](Scenario& s, Args a, int) {
          s.part<CuttingScenario>().stocks.push_back(a.number(0));
+         return std::string();
+     }},
+    {"stock-per-pass-refuse", "i", true, PlanarBuilder,
+     [](Scenario& s, Args a, int) {
+         if (a.integer(0) == 0)
+             return std::string("needs a code that is not 0");
+         s.part<CuttingScenario>().stockRefusal = a.integer(0);
          return std::string();
      }},
     {"cut-angle", "i n", true, PlanarBuilder,

@@ -28,6 +28,7 @@ struct CuttingScenario {
     std::optional<bool> stepoverUnits;
     std::vector<std::pair<int, int>> stepoverRefusals; // operation, code
     std::vector<double> stocks;
+    std::optional<int> stockRefusal;
     std::optional<std::pair<int, double>> cutAngle;    // method, angle
     std::optional<std::vector<double>> cutAngleDirection;
     std::optional<std::vector<double>> latheNormal;

@@ -6,7 +6,9 @@
 #include "blocks/Selection.hxx"
 #include "cutting/CamUI_CutLevelJournal.hxx"
 #include "forma/Commands.hxx"
+#include "cutting/CamUI_MultipleStepoverList.hxx"
 #include "cutting/CamUI_Stepover.hxx"
+#include "cutting/CamUI_StockPerPassList.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
 #include "framework/CamUI_PreviewBlock.hxx"
 #include "machina/CutLevelData.hxx"
@@ -194,6 +196,23 @@ TEST_F(CutLevelDialogTest, ANewCommonDepthPerCutAsksBeforeReplacingLocalOnes)
     set(commonDistance(), "3");
     EXPECT_EQ(standin::count("mtWarningDialog"), warnings);
     EXPECT_EQ(ranges()[2].second, 3.0);
+}
+
+// Declining shows the common depth per cut as the builder holds it again,
+// its lists included, each row once.
+TEST_F(CutLevelDialogTest, DecliningANewCommonDepthPerCutListsItsRowsOnce)
+{
+    common()->GetMultipleBuilder()->AddRow(2, 0.5, 0);
+    common()->GetMultipleBuilder()->AddRow(3, 1.5, 0);
+    common()->GetStockPerPassBuilder()->AddStock(1.0);
+    open();
+    standin::script_answer("modal", DeclineWarning);
+    set(commonDistance(), "4");
+    ASSERT_EQ(commonDistance()->ask_value(), 5.0) << "declined";
+    Stepover* panel = dialog()->GetDepthPerCut();
+    EXPECT_EQ(panel->GetMultipleList()->GetItemCount(), 2);
+    EXPECT_EQ(panel->GetMultipleList()->GetCamList()->place_count(), 2);
+    EXPECT_EQ(panel->GetStockPerPassList()->GetItemCount(), 1);
 }
 
 TEST_F(CutLevelDialogTest, ACommonDepthPerCutOfTheToolNeedsATool)

@@ -39,6 +39,16 @@ TEST_F(RangeListTest, OpensWithARowARangeAndTheFirstSelected)
     EXPECT_TRUE(cutLevelCalls().empty()) << "opening writes nothing";
 }
 
+// The builder keeps its ranges in the order of their depths: a row the user
+// could move would stand in another order than its range.
+TEST_F(RangeListTest, TheRowsCannotBeMovedOutOfTheRangesOrder)
+{
+    open();
+    EXPECT_FALSE(list()->shows_move_buttons());
+    EXPECT_FALSE(list()->user_move(placeOf(0), placeOf(1)));
+    EXPECT_EQ(shownRows(), ThreeRanges);
+}
+
 TEST_F(RangeListTest, AddingCopiesTheSelectedRangeIntoANewRowAfterIt)
 {
     open();

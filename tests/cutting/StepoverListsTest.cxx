@@ -212,6 +212,26 @@ TEST_F(StepoverListsTest, EditingARowReplacesItsBuilderRow)
     EXPECT_EQ(builder_rows(multiple()), (std::vector<Row>{{1, 0.75, 0}, {7, 2.0, 1}}));
 }
 
+// The panel bound to its builder again lists the rows of both lists once,
+// and the selected row stays selected.
+TEST_F(StepoverListsTest, ThePanelBoundAgainListsEachRowOnce)
+{
+    stepoverBuilder()->GetStockPerPassBuilder()->AddStock(1.0);
+    MultipleStepoverList* list = openMultiple({{1, 1.0, 0}, {2, 2.0, 0}});
+    UICOMP_list* rows = list->GetCamList();
+    ASSERT_TRUE(rows->user_select(1));
+    Stepover* panel = dialog()->GetStepover();
+    panel->SetStepoverBuilder(stepoverBuilder());
+    EXPECT_EQ(first_column(rows), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(rows->place_count(), 2);
+    EXPECT_EQ(panel->GetStockPerPassList()->GetCamList()->place_count(), 1);
+    EXPECT_EQ(rows->selected_index(), 1);
+    EXPECT_EQ(multiple()->GetSelectedItem(), 1);
+    std::string problem;
+    ASSERT_TRUE(rows->user_edit(1, "Number of Passes", "5", problem)) << problem;
+    EXPECT_EQ(builder_rows(multiple()), (std::vector<Row>{{1, 1.0, 0}, {5, 2.0, 0}}));
+}
+
 TEST_F(StepoverListsTest, ARowGainingTheFocusShowsTheBuildersRow)
 {
     MultipleStepoverList* list = openMultiple({{1, 1.0, 0}, {2, 2.0, 1}});

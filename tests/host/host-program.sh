@@ -143,8 +143,9 @@ open-cutting)
     has_line "JAM:CAM.MultipleStepoverBuilder 5(105, 0) -> 0"
     has_line "JAM:CAM.MultipleStepoverBuilder 4(105, 1) -> 3779101"
     has_line "UIFW::ReportError(3779101, \"\", 0)"
-    has_line "          - | 4 | 0.500000 | %Tool [selected]"
-    has_line "          - | 2 | 0.500000 | %Tool"
+    # The moved row is the selected one; the refused move left it where it was.
+    has_line "          - | 4 | 0.500000 | %Tool"
+    has_line "          - | 2 | 0.500000 | %Tool [selected]"
     has_line "JAM:CAM.StockPerPassBuilder 1(106, 1, 0.25) -> 0"
     has_line "JAM:CAM.CutAngle 2(108, 45) -> 0"
     has_line "JAM:CAM.CutAngle 2(108, 60) -> 0"
@@ -170,6 +171,23 @@ open-cutting)
     printf 'add "List"\n' >"$work/add.script"
     run 1 open Velkor::CamUI::CuttingTestDialog --items "$examples/cutting.items" --script "$work/add.script"
     stderr_mentions "list \"List\""
+    # Refusals: a deletion keeps its row, an edit leaves the row as the builder
+    # holds it, so that the next edit of the row carries no refused value; a stock too.
+    grep -v '^stepover-refuse' "$examples/cutting.host" >"$work/host"
+    printf 'stepover-refuse 3 51\nstepover-refuse 2 52\nstock-per-pass-refuse 53\n' >>"$work/host"
+    printf '%s\n' 'delete "List" 0' 'edit "List" 1 "Number of Passes" 9' 'edit "List" 1 "Distance" 2' \
+        'set "##06Stepover" "Stock per Pass"' 'edit "Stock Per Pass" 1 "Stock" 0.25' ok >"$work/script"
+    run 0 open Velkor::CamUI::CuttingTestDialog --items "$examples/cutting.items" --host "$work/host" \
+        --script "$work/script"
+    has_line "JAM:CAM.MultipleStepoverBuilder 3(105, 0) -> 51"
+    has_line "UIFW::ReportError(51, \"\", 0)"
+    has_line "JAM:CAM.MultipleStepoverBuilder 2(105, 1, 9, 1.25, 0) -> 52"
+    has_line "JAM:CAM.MultipleStepoverBuilder 2(105, 1, 3, 2, 0) -> 52"
+    has_line "          - | 2 | 0.500000 | %Tool [selected]"
+    has_line "          - | 3 | 1.250000 | mm"
+    has_line "JAM:CAM.StockPerPassBuilder 1(106, 1, 0.25) -> 53"
+    has_line "UIFW::ReportError(53, \"\", 0)"
+    has_line "          - | 2 | 0.500000"
     ;;
 open-operation)
     examples=$(dirname "$0")/../../examples
@@ -911,14 +929,15 @@ path-selection)
     ;;
 drill-tools)
     # The step drill: a step added after the selected one, edited, moved
-    # first, and OK commits the builder that holds the three steps.
+    # first (the moved step is the selected one), and OK commits the builder
+    # that holds the three steps.
     examples=$(dirname "$0")/../../examples
     run 0 open Velkor::CamUI::DrillStepTool --items "$examples/step-drill.items" --host "$examples/step-drill.host" \
         --script "$examples/step-drill.script"
     has_pattern '^JAM:CAM.StepParamsBuilder 1\([0-9]+, 1, 8, 12, 118, 0, out\) -> 0$'
     has_pattern '^JAM:CAM.StepParamsBuilder 2\([0-9]+, 1, 9, 16, 118, 0\) -> 0$'
-    has_line "      - | 1 | 10.000000 | 20.000000 | 118.000000 | 0.500000"
-    has_line "      - | 3 | 9.000000 | 16.000000 | 118.000000 | 0.000000 [selected]"
+    has_line "      - | 1 | 10.000000 | 20.000000 | 118.000000 | 0.500000 [selected]"
+    has_line "      - | 3 | 9.000000 | 16.000000 | 118.000000 | 0.000000"
     has_pattern '^JAM:Builder 1\([0-9]+\) -> 0$'
     # A refused deletion keeps its row and reports the code; Cancel commits nothing.
     printf 'param Velkor::CUTTER SD STEP_DRILL\ndrill-step 8 12 118 0\ndrill-step-refused 3 7\n' >"$work/host"
@@ -1014,13 +1033,15 @@ milling-tools)
     grep -qE '^JAM:CAM.MillToolBuilder 2\([0-9]+, 1\) -> 0$' "$work/out" || fail "the former subtype was not kept"
     has_line "UI_PARAM__run_subdialog(true, 7, \"Holder\", \"Specify Holder parameters\")"
     grep -q '^UICOMP::on_cancel(Velkor::CamUI::MillTool#' "$work/out" || fail "Cancel did not reach the dialog"
-    # A form cutter's sections: one added and edited; a refused deletion is shown.
+    # A form cutter's sections: one added and edited; a refused deletion keeps
+    # its row and is shown at the list's next event.
     printf 'param Velkor::CUTTER FORM_1 MILL\nudt-section 10 0 2 90\nudt-refuse 3 41\n' >"$work/host"
     printf '8002\n8116\n' >"$work/items"
-    printf 'select-row "" 0\nadd ""\nedit "" 1 "(LL) Line Length" 4\ndelete "" 0\nok\n' >"$work/script"
+    printf 'select-row "" 0\nadd ""\nedit "" 1 "(LL) Line Length" 4\ndelete "" 0\nselect-row "" 0\nok\n' >"$work/script"
     run 0 open Velkor::CamUI::MillFormTool --items "$work/items" --host "$work/host" --script "$work/script"
     grep -qE '^JAM:CAM.UdtSectionBuilder 7\([0-9]+, 1, 4, 0, 2, 90\) -> 0$' "$work/out" || fail "the section was not changed"
     has_line "UIFW::ReportError(41, \"\", 0)"
+    has_line "      - | 1 | 10.000000 | 0.000000 | 2.000000 | 90.000000 [selected]"
     has_line "      - | 2 | 4.000000 | 0.000000 | 2.000000 | 90.000000"
     # Each milling tool kind opens on its own builder.
     printf 'param Velkor::CUTTER CUTTER_1 MILL\nholder-step 20 10 0 0\n' >"$work/host"

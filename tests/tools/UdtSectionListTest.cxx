@@ -94,6 +94,8 @@ TEST_F(UdtSectionListTest, AToolWithoutSectionsGetsItsFirstFromTheFirstEdit)
     EXPECT_EQ(rows->row_texts(0)[0], "1");
 }
 
+// Delete cannot show a message itself: the row stays where it was, and the
+// list shows the refusal at its next event, once.
 TEST_F(UdtSectionListTest, ARefusedDeletionKeepsTheRowAndIsShownOnce)
 {
     UICOMP_list* rows = openSections({{1, 0, 0, 0}, {2, 0, 0, 0}});
@@ -101,11 +103,19 @@ TEST_F(UdtSectionListTest, ARefusedDeletionKeepsTheRowAndIsShownOnce)
     ASSERT_TRUE(rows->user_delete(placeOf(rows, 1)));
     EXPECT_EQ(held(m_sections), (Rows{{1, 0, 0, 0}, {2, 0, 0, 0}}));
     EXPECT_EQ(column(rows, 1), (std::vector<std::string>{"1.000000", "2.000000"})) << "the row is still listed";
+    EXPECT_EQ(rows->place_count(), 2) << "in its own place";
+    EXPECT_EQ(m_list->GetAddOrDelError(), 41);
+    EXPECT_TRUE(reportedErrors().empty());
+    edit(rows, 1, "(AS) Arc Sweep", "15");
     EXPECT_EQ(reportedErrors(), (std::vector<std::string>{"41, \"\", 0"}));
     EXPECT_EQ(m_list->GetAddOrDelError(), 0);
-    edit(rows, 0, "(AS) Arc Sweep", "15");
+    EXPECT_EQ(held(m_sections), (Rows{{1, 0, 0, 0}, {2, 0, 0, 0}})) << "the event that shows the error writes nothing";
+    double values[4] = {};
+    static_cast<UdtSection*>(rows->ask_row(placeOf(rows, 1)))->GetSectionValues(&values[0], &values[1], &values[2], &values[3]);
+    EXPECT_EQ(values[3], 0.0) << "and its row shows what the builder holds";
+    edit(rows, 1, "(AS) Arc Sweep", "15");
     EXPECT_EQ(reportedErrors().size(), 1u) << "shown only once";
-    EXPECT_EQ(held(m_sections)[0], (std::vector<double>{1, 0, 0, 15}));
+    EXPECT_EQ(held(m_sections)[1], (std::vector<double>{2, 0, 0, 15}));
 }
 
 // Add cannot show a message itself: the list shows the refusal at its next event.
