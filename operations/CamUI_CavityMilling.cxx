@@ -142,6 +142,7 @@ void CavityMilling::SetItemSensitivity(int code)
         if (!TolerantMachiningOn())
             UpdateItemSensitivity(UseHolderItem, true);
         UpdateItemSensitivity(MinimumMaterialItem, !holder && !overlapAllowed && PlanarIpwUsage(GetMillCutParameters()) == 1);
+        HideWhatNeedsTolerantMachining();
         break;
     case CollisionCheckItem:
         UpdateItemSensitivity(CollisionCheckItem, !(TolerantMachiningOn() && holder));
@@ -154,11 +155,23 @@ void CavityMilling::SetItemSensitivity(int code)
             UpdateItemSensitivity(OverlapItem, false);
         else
             UpdateItemSensitivity(SteepItem, true);
+        HideWhatNeedsTolerantMachining();
         break;
     default:
         PlanarOperation::SetItemSensitivity(code);
         break;
     }
+}
+
+// The operation base's in-process workpiece rule and this dialog's tool
+// holder and workpiece rules show these by their own state; switched off,
+// tolerant machining takes them away all the same.
+void CavityMilling::HideWhatNeedsTolerantMachining()
+{
+    if (TolerantMachining())
+        return;
+    for (int code : {int(RefToolItem), int(OverlapItem), int(SteepItem), int(MinimumMaterialItem)})
+        UpdateItemSensitivity(code, true);
 }
 
 void CavityMilling::SetDialogSensitivity()

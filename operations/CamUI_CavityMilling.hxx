@@ -33,6 +33,9 @@ public:
 private:
     bool ToolHolderCheck() const;
     bool TolerantMachiningOn() const;
+    // Without tolerant machining the reference tool, overlap, steep and
+    // minimum material items stay hidden, whatever a later rule showed.
+    void HideWhatNeedsTolerantMachining();
     void WriteCuttingList(PlanarSubDialogList& items, int cutMethod);
 };
 

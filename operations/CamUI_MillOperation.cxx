@@ -110,8 +110,6 @@ void MillOperation::implement_init(Velkor::OM::MethodicObject*)
     set_m_mergeDistance(InheritableToolDepFactory::Create(MillLabel("Merge Distance"), cut->GetMergeDistanceBuilder()));
     set_m_minCutLength(
         InheritableToolDepFactory::Create(MillLabel("Minimum Cut Length"), builder->GetMinCutLengthBuilder()));
-    m_acceptedMergeDistance = cut->GetMergeDistanceBuilder()->GetValue();
-    m_acceptedMinCutLength = builder->GetMinCutLengthBuilder()->GetValue();
     set_m_checkStock(InheritableDoubleFactory::Create(MillLabel("Check Stock"), cut->GetCheckStock()));
     set_m_refTool(ParentEditCiFactory::Create(m_paramObject, ParentEditReferenceTool, builder));
     set_m_minimumThickness(InheritableDoubleFactory::Create(MillLabel("Minimum Material Removed"),
@@ -239,6 +237,7 @@ void MillOperation::UpdateItemSensitivity(int code, bool hide)
     case UseHolderItem: single = m_paramUseHolder; break;
     case UseIpwItem: single = m_useIpw; break;
     case MinimumMaterialItem: single = m_minimumThickness; break;
+    case MergeDistanceItem: single = m_mergeDistance; break;
     case ExtendAtEdgesItem: {
         Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters();
         if (m_edgextToggle)
@@ -367,21 +366,11 @@ const char* MillOperation::AskImageForActiveChild(Velkor::OM::Object* child)
 
 // ---- events ----------------------------------------------------------------------------
 
-bool MillOperation::RefuseNegativeDistance(InheritableToolDep* field, double& accepted, int errorCode)
+void MillOperation::ReportNegativeDistance(InheritableToolDep* field, int errorCode)
 {
     auto* builder = static_cast<Velkor::CamBuilder::InheritableToolDepBuilder*>(field->GetCompBuilder());
-    if (!builder)
-        return false;
-    if (builder->GetValue() >= -MillZeroTolerance) {
-        accepted = builder->GetValue();
-        return false;
-    }
-    UIFW_ask_uifw()->ReportError(errorCode, ERROR_decode(errorCode), 0);
-    // The refused value must not stay in the builder behind the message.
-    builder->SetValue(accepted);
-    if (Velkor::UICOMP_double* shown = field->GetDoubleValue())
-        shown->set_value(accepted);
-    return true;
+    if (builder && builder->GetValue() < -MillZeroTolerance)
+        UIFW_ask_uifw()->ReportError(errorCode, ERROR_decode(errorCode), 0);
 }
 
 void MillOperation::CheckMinimumMaterial()
@@ -455,10 +444,10 @@ Velkor::OM::UpdateResult MillOperation::update()
         DisplayLowerLimitPlane();
     } else if (MillFired(m_mergeDistance)) {
         UpdateImage(m_mergeDistance);
-        RefuseNegativeDistance(m_mergeDistance, m_acceptedMergeDistance, NegativeMergeDistanceError);
+        ReportNegativeDistance(m_mergeDistance, NegativeMergeDistanceError);
         handled = true;
     } else if (MillFired(m_minCutLength)) {
-        RefuseNegativeDistance(m_minCutLength, m_acceptedMinCutLength, NegativeMinCutLengthError);
+        ReportNegativeDistance(m_minCutLength, NegativeMinCutLengthError);
         handled = true;
     } else if (MillFired(m_minimumThickness)) {
         CheckMinimumMaterial();

@@ -100,14 +100,10 @@ private:
     void CreateClearances(Velkor::CamBuilder::MillCutParameters* cut);
     void CreateLowerLimit(Velkor::CamBuilder::MillCutParameters* cut);
     void DisplayLowerLimitPlane();
-    // A negative distance is reported and the field returns to its last
-    // accepted value; true when the value was refused.
-    bool RefuseNegativeDistance(InheritableToolDep* field, double& accepted, int errorCode);
+    // A negative distance is the host's error to report; the value stays as
+    // the user typed and the journal holds it.
+    void ReportNegativeDistance(InheritableToolDep* field, int errorCode);
     void CheckMinimumMaterial();
-
-    // The last accepted merge distance and minimum cut length.
-    double m_acceptedMergeDistance = 0.0;
-    double m_acceptedMinCutLength = 0.0;
 };
 
 } // namespace Velkor::CamUI

@@ -118,6 +118,23 @@ int CutParametersGeometryUse(Velkor::CamBuilder::MillCutParameters* cut)
     return value;
 }
 
+// Applies a builder through the journal with validation skipped for that
+// commit; afterwards validation on commit is as it was, also when the host
+// raises on the way.
+void ApplyWithoutValidation(Velkor::CamBuilder::CamBuilder* builder)
+{
+    const bool skipped = builder->GetSkipValidationOnCommit();
+    if (!skipped)
+        builder->SetSkipValidationOnCommit(true);
+    try {
+        Journalled("Builder")->Call(1, {OM_ask_object_tag(builder)});
+    } catch (...) {
+        builder->SetSkipValidationOnCommit(skipped);
+        throw;
+    }
+    builder->SetSkipValidationOnCommit(skipped);
+}
+
 Velkor::UICOMP_enum* MakeChoice(const char* label, std::initializer_list<const char*> choices)
 {
     std::vector<const char*> texts(choices);
@@ -850,12 +867,9 @@ void PlanarOperation::OpenNonCuttingMoves()
     const int sampled = nonCutting->GetCutcomType();
     EditNamedDialog(this, "Velkor::CamUI::NcmPlanar", nonCutting);
     if (nonCutting->GetCutcomType() != sampled) {
-        const bool skipped = nonCutting->GetSkipValidationOnCommit();
-        nonCutting->SetSkipValidationOnCommit(true);
-        nonCutting->Commit();
-        nonCutting->SetSkipValidationOnCommit(skipped);
+        ApplyWithoutValidation(nonCutting);
         if (Velkor::CamBuilder::ToolChangeCiBuilder* toolChange = builder->GetToolChangeBuilder()) {
-            Journalled("Builder")->Call(1, {OM_ask_object_tag(toolChange)});
+            ApplyWithoutValidation(toolChange);
             toolChange->GetToolAdjustRegBuilder()->Refresh();
             toolChange->GetToolCutcomRegBuilder()->Refresh();
             toolChange->GetToolZoffsetBuilder()->Refresh();
@@ -1066,8 +1080,10 @@ void PlanarOperation::SetItemSensitivity(int code)
     case AcrossVoidsItem:
     case CutAngleItem: Show(code, IsAmong(cp, {10, 11, 15})); break;
     case CutLevelTypeItem:
-        if (m_clvRangeSubdivType && m_clvGlobalCutDepth)
-            m_clvGlobalCutDepth->set_visibility(GetPlanarOperationBuilder()->GetCutLevel()->GetCutLevelType() != 2);
+        // An operation without cut levels has no type to hide the common depth by.
+        if (Velkor::CamBuilder::CutLevel* levels = GetPlanarOperationBuilder()->GetCutLevel();
+            levels && m_clvRangeSubdivType && m_clvGlobalCutDepth)
+            m_clvGlobalCutDepth->set_visibility(levels->GetCutLevelType() != 2);
         break;
     case CutcomItem:
         if (m_cutcomParams)
@@ -1251,6 +1267,7 @@ void PlanarOperation::UpdateItemSensitivity(int code, bool hide)
                                                 PMOP_has_cut_levels(m_paramObject));
         break;
     case CutOrderItem: UpdateCutOrder(); break;
+    case FloorStockItem: showWidget(m_pmopStockFloor, show); break;
     case UndercutItem: showWidget(m_undercutHandling, show); break;
     case BlankDistanceItem: showWidget(m_blankDistance, show); break;
     case FollowCheckItem: showWidget(m_followCheckGeom, show); break;

@@ -197,6 +197,8 @@ public:
 
 protected:
     Velkor::CamBuilder::PlanarOperationBuilder* GetPlanarOperationBuilder() const;
+    // The tolerant-machining condition of the visibility rules.
+    bool TolerantMachining() const;
 
 private:
     LayerComponents PlanarComponents(int code) const;
@@ -222,8 +224,6 @@ private:
     // The cut parameters the visibility rules read; null, with the host's
     // note, without a planar builder.
     Velkor::CamBuilder::MillCutParameters* RuleCutParameters(const char* note) const;
-    // The tolerant-machining condition of the visibility rules.
-    bool TolerantMachining() const;
     bool Query(int role) const;
     void Show(int code, bool on) { UpdateItemSensitivity(code, !on); }
     void UpdateGeometryRows();

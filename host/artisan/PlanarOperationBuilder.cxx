@@ -277,6 +277,8 @@ InheritableDoubleBuilder* PlanarOperationBuilder::GetCutlevDepthPerCutBuilder()
 
 CutLevel* PlanarOperationBuilder::GetCutLevel()
 {
+    if (!m_hasCutLevels)
+        return nullptr;
     return owned_part<CutLevel>(m_parts, CutLevelPart, "Velkor::CamBuilder::CutLevel");
 }
 

@@ -114,7 +114,8 @@ public:
     bool TakesRunOnRunOff(int pattern) const;
 
     InheritableDoubleBuilder* GetCutlevDepthPerCutBuilder();
-    // The operation's cut levels (artisan/CutLevel.hxx), made on first use.
+    // The operation's cut levels (artisan/CutLevel.hxx), made on first use;
+    // null for an operation that has none.
     CutLevel* GetCutLevel();
     ToolAxisFixedBuilder* GetToolAxisFixed();
     // The builder's boolean queries that the planar dialogs use by role
@@ -128,6 +129,8 @@ public:
     void SetQueryAnswer(Query query, bool answer) { m_queries[query] = answer; }
     void SetQueryAPatterns(std::set<int> patterns) { m_queryAPatterns = std::move(patterns); }
     void SetMinimumToolLength(double length) { m_minimumToolLength = length; }
+    // Stand-in set-up: whether the operation has cut levels (it has until set).
+    void SetHasCutLevels(bool has) { m_hasCutLevels = has; }
     void SetRunOnRunOffPatterns(std::set<int> patterns) { m_runOnPatterns = std::move(patterns); }
 
     void cascade_destroy() override;
@@ -142,6 +145,7 @@ private:
     std::map<int, bool> m_queries;
     std::set<int> m_queryAPatterns;
     double m_minimumToolLength = 0.0;
+    bool m_hasCutLevels = true;
 };
 
 } // namespace Velkor::CamBuilder

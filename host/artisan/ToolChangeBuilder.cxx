@@ -11,7 +11,8 @@ namespace Velkor::CamBuilder {
 namespace {
 
 const int toolChangeBuilderClass [[maybe_unused]] =
-    OM::registry::add_host_class_of<ToolChangeCiBuilder>("Velkor::CamBuilder::ToolChangeCiBuilder", "Velkor::JAX_BUILDER");
+    OM::registry::add_host_class_of<ToolChangeCiBuilder>("Velkor::CamBuilder::ToolChangeCiBuilder",
+                                                         "Velkor::CamBuilder::CamBuilder");
 
 } // namespace
 

@@ -1,7 +1,8 @@
 // The builder of an operation's tool-change block: which values are output
 // at a tool change (switches), the values themselves on inheritable
 // builders it owns, the text, the manual-tool-change flag and the head
-// designation. Bound widgets write the switches and plain values.
+// designation. Bound widgets write the switches and plain values. A CAM
+// builder: committed through the journal, it may skip validation once.
 #pragma once
 
 #include <string>
@@ -14,7 +15,7 @@ namespace Velkor::CamBuilder {
 class InheritableDoubleBuilder;
 class InheritableIntBuilder;
 
-class ToolChangeCiBuilder : public JAX_BUILDER {
+class ToolChangeCiBuilder : public CamBuilder {
 public:
     // The switches, by the properties they are bound to.
     bool GetNumberToggle() const { return Flag("number_toggle"); }
@@ -45,7 +46,7 @@ public:
     void cascade_destroy() override;
 
 protected:
-    using JAX_BUILDER::JAX_BUILDER;
+    using CamBuilder::CamBuilder;
     friend struct OM::detail::RegistryAccess;
 
 private:

@@ -54,6 +54,7 @@ struct Action {
                         // title; page: its title; the row-list actions: the list's title
     int to = 0;                  // move: the row's new place
     std::string field;           // edit: the title of the row's field
+    std::string page;            // press-page-and-set: the page of the dialog the button opens
     std::vector<double> numbers; // turn: the angle; click: the point
     int line = 0;
 };

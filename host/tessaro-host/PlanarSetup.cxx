@@ -1,7 +1,8 @@
 // What the planar operation dialogs add to tessaro-host: their dialog
 // families, the host state of a planar operation builder (its non-cutting
-// builder, corner control, cut method, queries, tool, volumes) and the
-// script action that acts inside the sub-dialog a button opens.
+// builder, corner control, cut levels, cut method, in-process workpiece
+// usage, queries, tool, volumes) and the script action that acts inside the
+// sub-dialog a button opens.
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,7 +33,9 @@ struct PlanarScenario {
     bool nonCutting = false;
     bool cornerControl = false;
     bool separateFloorStock = false;
+    bool cutLevels = true;
     std::optional<int> cutMethod;
+    std::optional<int> ipwUsage;
     std::optional<double> toolDiameter;
     std::optional<int> pathState;
     std::optional<std::pair<double, double>> volumes;
@@ -74,6 +77,9 @@ void set_up_planar(Velkor::OM::Object* builder, Velkor::PARAM* param, const Plan
     if (planar.cornerControl)
         cut->HoldCornerControl();
     cut->SetSeparateFloorStock(planar.separateFloorStock);
+    operation->SetHasCutLevels(planar.cutLevels);
+    if (planar.ipwUsage)
+        cut->SetProperty("ipw_geometry_usage", *planar.ipwUsage);
     if (planar.cutMethod)
         operation->GetCutPatternBuilder()->SetCutMethod(*planar.cutMethod);
     if (planar.volumes)
@@ -91,6 +97,15 @@ const ScenarioSettings planarScenarioSettings = {
      [](Scenario& s, Args a, int) { s.part<PlanarScenario>().cornerControl = a.flag(0); return std::string(); }},
     {"planar-floor-stock", "b", true, PlanarOperationBuilderClass,
      [](Scenario& s, Args a, int) { s.part<PlanarScenario>().separateFloorStock = a.flag(0); return std::string(); }},
+    {"planar-cut-levels", "b", true, PlanarOperationBuilderClass,
+     [](Scenario& s, Args a, int) { s.part<PlanarScenario>().cutLevels = a.flag(0); return std::string(); }},
+    {"planar-ipw-usage", "i", true, PlanarOperationBuilderClass,
+     [](Scenario& s, Args a, int) {
+         if (a.integer(0) < 0 || a.integer(0) > 5)
+             return std::string("not an in-process workpiece usage (0 to 5): ") + a.text(0);
+         s.part<PlanarScenario>().ipwUsage = a.integer(0);
+         return std::string();
+     }},
     {"planar-cut-method", "i", true, PlanarOperationBuilderClass,
      [](Scenario& s, Args a, int) {
          if (a.integer(0) < 0 || a.integer(0) > 10)
@@ -145,7 +160,8 @@ const HostSetupSteps planarSetupSteps = {
 
 // press-and-set "BUTTON" "FIELD" VALUE: presses BUTTON and, in the dialog it
 // opens, gives the widget titled FIELD the value; the dialog then takes the
-// next answer (`answer N`, else OK).
+// next answer (`answer N`, else OK). press-page-and-set "BUTTON" "PAGE"
+// "FIELD" VALUE first clicks the tab of PAGE in that dialog.
 std::string read_press_and_set(const std::string& rest, Action& action)
 {
     std::string button;
@@ -160,15 +176,49 @@ std::string read_press_and_set(const std::string& rest, Action& action)
     return {};
 }
 
+std::string read_press_page_and_set(const std::string& rest, Action& action)
+{
+    std::string button;
+    std::string afterButton;
+    std::string page;
+    std::string afterPage;
+    std::string field;
+    std::string value;
+    if (!quoted_word(rest, button, afterButton) || !quoted_word(afterButton, page, afterPage) ||
+        !quoted_word(afterPage, field, value) || value.empty())
+        return "press-page-and-set needs a quoted button label, a quoted page title, a quoted field label and a value";
+    action.target = button;
+    action.page = page;
+    action.field = field;
+    action.text = unquoted(value);
+    return {};
+}
+
 std::string play_press_and_set(frameset::Session& session, const Action& action)
 {
     auto problem = std::make_shared<std::optional<std::string>>();
-    Action inside;
-    inside.kind = Action::SetLabelled;
-    inside.target = action.field;
-    inside.text = action.text;
-    inside.line = action.line;
-    frameset::drive_next_dialog([problem, inside](frameset::Session& sub) { *problem = play(sub, inside); });
+    std::vector<Action> inside;
+    if (!action.page.empty()) {
+        Action page;
+        page.kind = Action::Page;
+        page.target = action.page;
+        page.line = action.line;
+        inside.push_back(page);
+    }
+    Action set;
+    set.kind = Action::SetLabelled;
+    set.target = action.field;
+    set.text = action.text;
+    set.line = action.line;
+    inside.push_back(set);
+    frameset::drive_next_dialog([problem, inside](frameset::Session& sub) {
+        *problem = std::string();
+        for (const Action& step : inside)
+            if (std::string why = play(sub, step); !why.empty()) {
+                *problem = why;
+                return;
+            }
+    });
     Action press;
     press.kind = Action::Press;
     press.text = action.target;
@@ -184,6 +234,7 @@ std::string play_press_and_set(frameset::Session& session, const Action& action)
 
 const ScriptActions planarScriptActions = {
     {"press-and-set", read_press_and_set, play_press_and_set},
+    {"press-page-and-set", read_press_page_and_set, play_press_and_set},
 };
 
 } // namespace

@@ -200,6 +200,34 @@ TEST_F(RangeListTest, DeletingANewRowDropsItsRangeOnly)
     EXPECT_TRUE(list()->ask_add_button_sensitivity());
 }
 
+// A user-defined list whose only range the user deleted starts over with a
+// new row of the builder's defaults; the depth typed into it makes the
+// builder's first range, and the list shows that range as range 1.
+TEST_F(RangeListTest, AFirstRangeAfterTheOnlyOneWasDeleted)
+{
+    m_builder->DeleteRange(2);
+    m_builder->DeleteRange(1);
+    open();
+    ASSERT_EQ(shownRows(), RowTexts{ThreeRanges[0]});
+    ASSERT_TRUE(list()->user_delete(placeOf(0)));
+    m_session->idle();
+    EXPECT_EQ(m_builder->GetNumberOfRanges(), 0);
+    EXPECT_EQ(shownRows(), (RowTexts{{"##25New", "0.000000", "5.000000"}})) << "the common depth per cut";
+    EXPECT_EQ(list()->selected_index(), placeOf(0));
+    ASSERT_NE(row(0), nullptr);
+    ASSERT_NE(row(0)->AskRange(), nullptr);
+    EXPECT_TRUE(row(0)->AskRange()->IsNewCreated());
+
+    edit(0, "Measured From", "Top Level");
+    edit(0, "Range Depth", "12");
+    EXPECT_EQ(cutLevelCalls(), (std::vector<std::string>{"CAM.CutLevel 5 (" + tag() + ", 0)",
+                                                         "CAM.CutLevel 2 (" + tag() + ", 12, 5, 0, -1)"}));
+    EXPECT_EQ(ranges(), (std::vector<std::pair<double, double>>{{12, 5}}));
+    EXPECT_EQ(shownRows(), (RowTexts{{"1", "12.000000", "5.000000"}}));
+    EXPECT_EQ(m_builder->GetCurrentRange(), m_builder->GetRange(0));
+    EXPECT_TRUE(list()->ask_add_button_sensitivity());
+}
+
 TEST_F(RangeListTest, SelectingARowMakesItsRangeCurrentAndPutsTheHandleOnIt)
 {
     open();

@@ -37,6 +37,16 @@ const std::set<std::string> LegacySteps = {"CamBuilder::SetSkipValidationOnCommi
                                            "DPMAM::DisplayStartPoints",
                                            "UI_CAM_get_point"};
 
+// The legacy steps the host logged from entry `before` on, less the calls named `leftOut`.
+std::vector<std::string> legacy_steps_since(std::size_t before, const std::string& leftOut = "")
+{
+    std::vector<std::string> steps;
+    for (std::size_t i = before; i < standin::log().size(); ++i)
+        if (LegacySteps.count(standin::log()[i].call) && standin::log()[i].call != leftOut)
+            steps.push_back(standin::log()[i].call + "(" + standin::log()[i].args + ")");
+    return steps;
+}
+
 } // namespace
 
 // The host's own sub-dialogs and drive-method actions of the area-milling
@@ -61,11 +71,7 @@ TEST_F(LegacySubDialogTest, MoreDriveParametersCommitsRunsTheHostDialogReloadsRe
     const std::size_t before = standin::log().size();
     const std::string shown = standin::describe(m_session->dialog());
     click(dialog()->GetAreaMoreParameters()->GetButton());
-    std::vector<std::string> steps;
-    for (std::size_t i = before; i < standin::log().size(); ++i)
-        if (LegacySteps.count(standin::log()[i].call))
-            steps.push_back(standin::log()[i].call + "(" + standin::log()[i].args + ")");
-    EXPECT_EQ(steps, (std::vector<std::string>{
+    EXPECT_EQ(legacy_steps_since(before), (std::vector<std::string>{
                          "CamBuilder::SetSkipValidationOnCommit(" + builder() + ", true)",
                          "CamBuilder::Commit(" + builder() + ", true)",
                          "UI_SCOP__run_sub_dialog(false, \"[111 112 1000]\", 3, false, \"More Drive Parameters\", "
@@ -78,6 +84,39 @@ TEST_F(LegacySubDialogTest, MoreDriveParametersCommitsRunsTheHostDialogReloadsRe
     const int validations = m_contour->validations();
     m_session->apply();
     EXPECT_EQ(m_contour->validations(), validations + 1) << "Apply validates the builder again";
+}
+
+// "Options" of the cut regions: the host's own dialog writes the operation,
+// so the builder takes it up again before the dialog shows it; OK or Cancel.
+TEST_F(LegacySubDialogTest, CutRegionOptionsReloadsTheBuilderAfterTheHostsDialog)
+{
+    const std::string shown = standin::describe(m_session->dialog());
+    for (int answer : {-2, -3}) {
+        SCOPED_TRACE(answer);
+        const std::size_t before = standin::log().size();
+        standin::script_answer("UI_SCOP__run_sub_dialog", answer);
+        click(dialog()->GetAreaCutRegions()->GetOptionsButton());
+        EXPECT_EQ(legacy_steps_since(before, "UICOMP::refresh_dialog"), (std::vector<std::string>{
+                             "CamBuilder::SetSkipValidationOnCommit(" + builder() + ", true)",
+                             "CamBuilder::Commit(" + builder() + ", true)",
+                             "UI_SCOP__run_sub_dialog(false, \"[108]\", 1, false, \"Cut Region Options\", "
+                             "\"Specify Cut Region Options\")",
+                             "SurfaceContourBuilder::Reload(" + builder() + ")",
+                             "CamBuilder::SetSkipValidationOnCommit(" + builder() + ", false)",
+                         }));
+        // The dialog then shows what the builder took up.
+        std::size_t reloaded = 0;
+        std::size_t refreshed = 0;
+        for (std::size_t i = before; i < standin::log().size(); ++i) {
+            const auto& entry = standin::log()[i];
+            if (entry.call == "SurfaceContourBuilder::Reload")
+                reloaded = i;
+            if (entry.call == "UICOMP::refresh_dialog" && entry.args == shown)
+                refreshed = i;
+        }
+        EXPECT_GT(reloaded, 0u);
+        EXPECT_GT(refreshed, reloaded) << "the dialog refreshes after the reload";
+    }
 }
 
 TEST_F(LegacySubDialogTest, EveryActionLeavesValidationOnCommitAsItFoundIt)

@@ -603,6 +603,8 @@ surface-contour)
     has_line "DPMAM::AddStartPoint(Velkor::DPMAM#104, 30, 40, 0)"
     has_line "mtWarningDialog(\"Drive Geometry Selection Warning\", \"You are about to delete existing geometry!\", 1, 1) -> -3"
     has_line "UI_SCOP__run_sub_dialog(false, \"[108]\", 1, false, \"Cut Region Options\", \"Specify Cut Region Options\") -> -3"
+    grep -A1 '"Cut Region Options", "Specify Cut Region Options") -> -3$' "$work/out" |
+        grep -qxF "SurfaceContourBuilder::Reload($builder)" || fail "the cut-region options did not reload the builder"
     has_line "DPM::DisplayCutRegions(Velkor::DPMAM#104)"
     skipped=$(grep -c "^CamBuilder::SetSkipValidationOnCommit($builder, true)$" "$work/out")
     restored=$(grep -c "^CamBuilder::SetSkipValidationOnCommit($builder, false)$" "$work/out")
@@ -1272,6 +1274,75 @@ open-planar-milling)
             --script "$work/family.script"
         has_pattern "^UI_CAM_run_component_dialog\\(\"Velkor::CamUI::$dialog\", "
     done
+    ;;
+planar-family-rules)
+    # The planar family's visibility rules and actions as a user meets them.
+    # A profile drive point shows neither the floor stock nor the merge distance.
+    printf '19\n4080\n' >"$work/profile.items"
+    printf 'param Velkor::PMOP_pm PLANAR_MILL_1 PLANAR_MILL\nplanar-profile profile-drive-point\n' >"$work/profile.host"
+    printf 'planar-ipw-usage 4\ncut-pattern 7\n' >>"$work/profile.host"
+    printf 'set 4080 1\n' >"$work/profile.script"
+    run 1 open Velkor::CamUI::PlanarMilling --items "$work/profile.items" --host "$work/profile.host" \
+        --script "$work/profile.script"
+    stderr_mentions 'item 4080 is in Velkor::CamUI::InheritableToolDep "", which is hidden'
+    grep -A1 '^Velkor::CamUI::InheritableDouble "" \[hidden\]$' "$work/out" |
+        grep -qxF '  Velkor::UICOMP_double "Final Floor Stock"' || fail "the floor stock shows for a profile drive point"
+    # A 2D single profile shows the merge distance; a negative one is reported and kept as typed and journalled.
+    sed 's/profile-drive-point/2d-single-profile/' "$work/profile.host" >"$work/single.host"
+    printf 'set 4080 -1\nok\n' >"$work/single.script"
+    run 0 open Velkor::CamUI::PlanarMilling --items "$work/profile.items" --host "$work/single.host" \
+        --script "$work/single.script"
+    has_line 'UIFW::ReportError(3775242, "Error 3775242", 0)'
+    merge=$(sed -n 's/^JAM:CAM.InheritableDoubleBuilder 2(\([0-9]*\), -1) -> 0$/\1/p' "$work/out")
+    [ -n "$merge" ] || fail "the typed merge distance was not journalled"
+    [ "$(grep -c "^InheritableDoubleBuilder::SetValue(Velkor::CamBuilder::InheritableToolDepBuilder#$merge, " \
+        "$work/out")" -eq 1 ] || fail "the merge distance was set again after the user's value"
+    # Without cut levels, the cut-level items act on nothing and "Cut Levels" says why it cannot open.
+    printf '49\n52\n54\n' >"$work/levels.items"
+    printf 'param Velkor::PMOP_cv CAVITY_MILL_1 CAVITY_MILL\nplanar-cut-levels off\n' >"$work/levels.host"
+    printf 'set 52 "Only at Range Bottom"\nset "Maximum Distance" 3\npress "Cut Levels"\nok\n' >"$work/levels.script"
+    run 0 open Velkor::CamUI::CavityMilling --items "$work/levels.items" --host "$work/levels.host" \
+        --script "$work/levels.script"
+    has_line 'mtErrorDialog("Cut Levels", "Cannot create default cut levels.", 1, 0) -> -2'
+    grep -qF 'JAM:CAM.CutLevel ' "$work/out" && fail "cut levels were written that the operation has not"
+    # Cavity milling: tolerant machining off shows undercutting and hides what only it cuts with.
+    printf '32\n20\n2026\n4079\n4149\n4171\n' >"$work/cavity.items"
+    printf 'param Velkor::PMOP_cv CAVITY_MILL_1 CAVITY_MILL\n' >"$work/cavity.host"
+    printf 'set 32 1\nset 32 0\nok\n' >"$work/cavity.script"
+    run 0 open Velkor::CamUI::CavityMilling --items "$work/cavity.items" --host "$work/cavity.host" \
+        --script "$work/cavity.script"
+    has_line 'Velkor::UICOMP_toggle "Allow Undercutting"'
+    has_line 'Velkor::CamUI::ParentEditCi "" [hidden]'
+    has_line '  Velkor::UICOMP_enum "Steep Containment" [hidden]'
+    has_line 'Velkor::UICOMP_enum "In Process Workpiece" [hidden]'
+    grep -A1 '^Velkor::CamUI::InheritableDouble "" \[hidden\]$' "$work/out" |
+        grep -qxF '  Velkor::UICOMP_double "Minimum Material Removed"' || fail "the minimum material shows"
+    # A changed cutter compensation applies the non-cutting and tool-change builders through the
+    # journal, each with validation skipped for that commit and then as it was.
+    printf '2032\n2015\n' >"$work/ncm.items"
+    printf 'param Velkor::PMOP_pm PLANAR_MILL_1 PLANAR_MILL\nplanar-non-cutting on\ntool-change\n' >"$work/ncm.host"
+    printf 'press-page-and-set "Non Cutting Moves" "More" "Cutcom Location" "All Finish Passes"\nok\n' \
+        >"$work/ncm.script"
+    run 0 open Velkor::CamUI::PlanarOperation --items "$work/ncm.items" --host "$work/ncm.host" \
+        --script "$work/ncm.script"
+    grep -E '^(CamBuilder::SetSkipValidationOnCommit\(Velkor::CamBuilder::(NcmPlanar|ToolChangeCi)Builder|JAM:Builder 1\((109|103)\)|JAX_BASE_BUILDER::validate\(Velkor::CamBuilder::(NcmPlanar|ToolChangeCi))' \
+        "$work/out" >"$work/steps"
+    {
+        echo 'CamBuilder::SetSkipValidationOnCommit(Velkor::CamBuilder::NcmPlanarBuilder#109, true)'
+        echo 'JAM:Builder 1(109) -> 0'
+        echo 'CamBuilder::SetSkipValidationOnCommit(Velkor::CamBuilder::NcmPlanarBuilder#109, false)'
+        echo 'CamBuilder::SetSkipValidationOnCommit(Velkor::CamBuilder::ToolChangeCiBuilder#103, true)'
+        echo 'JAM:Builder 1(103) -> 0'
+        echo 'CamBuilder::SetSkipValidationOnCommit(Velkor::CamBuilder::ToolChangeCiBuilder#103, false)'
+    } >"$work/expected"
+    cmp -s "$work/steps" "$work/expected" || fail "the non-cutting moves were applied so: $(cat "$work/steps")"
+    printf 'press-page-and-set "Non Cutting Moves" "More" 3\n' >"$work/short.script"
+    run 2 open Velkor::CamUI::PlanarOperation --items "$work/ncm.items" --host "$work/ncm.host" \
+        --script "$work/short.script"
+    stderr_mentions "press-page-and-set needs a quoted button label, a quoted page title"
+    printf 'planar-ipw-usage 6\n' >"$work/usage.host"
+    run 2 open Velkor::CamUI::PlanarOperation --items "$work/ncm.items" --host "$work/usage.host"
+    stderr_mentions "planar-ipw-usage: not an in-process workpiece usage (0 to 5): 6"
     ;;
 *)
     fail "unknown case $case_name"

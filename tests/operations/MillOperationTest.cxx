@@ -93,7 +93,10 @@ TEST_F(MillOperationTest, ADialogWithoutTheLowerLimitItemHasNoPlaneAndNoDisplay)
     EXPECT_NE(mill->GetLowerLimitMode(), nullptr) << "the mode exists whether or not the item does";
 }
 
-TEST_F(MillOperationTest, ANegativeDistanceIsReportedAndTheBuilderKeepsItsLastValue)
+// A negative distance is the host's error to report, not the dialog's to
+// correct: the builder keeps what the user typed, which is what the journal
+// holds, so that a replay ends where the session did.
+TEST_F(MillOperationTest, ANegativeDistanceIsReportedAndNotCorrected)
 {
     struct Case {
         int code;
@@ -103,22 +106,24 @@ TEST_F(MillOperationTest, ANegativeDistanceIsReportedAndTheBuilderKeepsItsLastVa
     const Case cases[] = {{4080, "-1e-11", 0}, {4080, "-1e-9", 3775242}, {4111, "2.5", 0}, {4111, "-0.5", 3775704}};
     MillOperation* mill = openMill({4080, 4111});
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
         InheritableToolDep* field = c.code == 4080 ? mill->GetMergeDistance() : mill->GetMinCutLength();
         auto* builder = static_cast<CamBuilder::InheritableToolDepBuilder*>(field->GetCompBuilder());
-        const double before = builder->GetValue();
+        const std::string written = "CAM.InheritableDoubleBuilder 2 (" + journal_log::tag(builder) + ", ";
+        const std::size_t writes = journal_log::journal(written).size();
         const std::size_t earlier = standin::calls("UIFW::ReportError").size();
         userSets(field->GetDoubleValue(), c.typed);
         auto reports = standin::calls("UIFW::ReportError");
         reports.erase(reports.begin(), reports.begin() + static_cast<long>(earlier));
+        EXPECT_DOUBLE_EQ(builder->GetValue(), std::stod(c.typed));
+        EXPECT_DOUBLE_EQ(field->GetDoubleValue()->ask_value(), std::stod(c.typed));
+        EXPECT_EQ(journal_log::journal(written).size(), writes + 1) << "the user's value, and no other write";
         if (c.error == 0) {
-            EXPECT_TRUE(reports.empty()) << c.typed;
-            EXPECT_DOUBLE_EQ(builder->GetValue(), std::stod(c.typed));
+            EXPECT_TRUE(reports.empty());
             continue;
         }
-        ASSERT_EQ(reports.size(), 1u) << c.typed;
+        ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0].args.rfind(std::to_string(c.error), 0), 0u) << reports[0].args;
-        EXPECT_DOUBLE_EQ(builder->GetValue(), before) << "the refused value does not stay in the builder";
-        EXPECT_DOUBLE_EQ(field->GetDoubleValue()->ask_value(), before) << "and the field shows it again";
     }
 }
 

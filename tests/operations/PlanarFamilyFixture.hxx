@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DialogFixture.hxx"
+#include "Reach.hxx"
 #include "framework/CamUI_Cstd.hxx"
 #include "machina/Param.hxx"
 #include "navis/DataObject.hxx"
@@ -81,6 +82,20 @@ protected:
         standin::script_answer("component dialog", answer);
         press();
         return *seen;
+    }
+
+    // What the open dialog does with item `code`: -1 places nothing for it,
+    // 0 places it where a user cannot get at its value (hidden, insensitive;
+    // for a group or panel, its first value widget), 1 shows it.
+    int itemState(int code) const
+    {
+        const std::vector<frameset::Node>& tree = m_session->tree().tree();
+        std::string why;
+        const std::vector<Velkor::UICOMP*> shown = hostprogram::shown_for_item(m_session->dialog(), tree, code, why);
+        if (shown.empty())
+            return -1;
+        const hostprogram::Path path = hostprogram::path_to(tree, hostprogram::value_widget(tree, shown.front()));
+        return !path.empty() && hostprogram::unreachable(path).empty() ? 1 : 0;
     }
 
     // The shown component labelled `label`, or null.

@@ -323,6 +323,50 @@ TEST_F(PlanarFamilyMembersTest, CavityCollisionCheckNeedsTolerantMachiningAndThe
     }
 }
 
+// Without tolerant machining a cavity operation cuts with none of what it
+// brings: switching it off shows "Allow Undercutting" and hides the rest, and
+// no later rule of the dialog (the in-process workpiece's, the tool holder's)
+// shows any of it again, whatever the workpiece, holder and overlap settings.
+TEST_F(PlanarFamilyMembersTest, CavityWithoutTolerantMachiningKeepsWhatNeedsItHidden)
+{
+    struct Case {
+        int ipwType;
+        int ipwUsage;
+        bool holder;
+        bool overlapAllowed;
+    };
+    const Case cases[] = {{0, 0, false, false}, {1, 1, true, true}, {3, 1, false, true}, {2, 5, true, false}};
+    const int hiddenWithoutIt[] = {2026, 3029, 4079, 4121, 4149, 4171, 4180, 4181};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ipwType) + "/" + std::to_string(c.ipwUsage) + "/" + std::to_string(c.holder) +
+                     std::to_string(c.overlapAllowed));
+        m_session.reset();
+        auto* builder = useOperation<CamBuilder::PlanarOperationBuilder>(CavityMember.param, CavityMember.builder);
+        CamBuilder::MillCutParameters* cut = builder->GetMillCutParameters();
+        builder->SetCutParameters(cut);
+        cut->SetProperty("ipw_type", c.ipwType);
+        cut->SetProperty("ipw_geometry_usage", c.ipwUsage);
+        cut->SetProperty("use_tool_holder", c.holder);
+        machina::set_allows_overlap_distance(m_param, c.overlapAllowed);
+        ItemList list{{32, ""},   {20, ""},   {2026, ""}, {3029, ""}, {4079, ""},
+                      {4121, ""}, {4149, ""}, {4171, ""}, {4180, ""}, {4181, ""}};
+        auto* shown = openAs<CavityMilling>(list, CavityMember.dialog);
+        std::string problem;
+        ASSERT_TRUE(frameset::user_sets(shown->GetTolerantMachining(), "1", problem)) << problem;
+        m_session->deliver(shown->GetTolerantMachining());
+        EXPECT_EQ(itemState(20), 0);
+        for (int code : {4121, 4149, 4180, 4181})
+            EXPECT_EQ(itemState(code), 1) << code << " with tolerant machining";
+
+        ASSERT_TRUE(frameset::user_sets(shown->GetTolerantMachining(), "0", problem)) << problem;
+        m_session->deliver(shown->GetTolerantMachining());
+        EXPECT_EQ(cut->GetTolerantMachining(), 0);
+        EXPECT_EQ(itemState(20), 1);
+        for (int code : hiddenWithoutIt)
+            EXPECT_EQ(itemState(code), 0) << code << " without tolerant machining";
+    }
+}
+
 TEST_F(PlanarFamilyMembersTest, CuttingListsOfPlungeCavityAndZLevel)
 {
     struct Case {

@@ -144,6 +144,36 @@ TEST_F(PlanarMillingTest, ProfilesWithdrawTheMixedCutDirectionWhereTheirCutLevel
     }
 }
 
+// The profile rules act on what the dialog places: a profile drive point
+// cuts no floor stock, and the merge distance belongs to profiles that use
+// the in-process workpiece 4 or 5.
+TEST_F(PlanarMillingTest, ProfileRulesShowTheFloorStockAndTheMergeDistanceWhereTheyApply)
+{
+    struct Case {
+        int profile; // 0 none, 1 profile drive point, 2 2D single profile, 3 3D curve profile
+        int pattern;
+        int ipwUsage;
+        int floorStock;    // as the dialog shows it: 1 shown, 0 hidden
+        int mergeDistance;
+    };
+    const Case cases[] = {
+        {0, 1, 4, 1, 0}, {0, 7, 4, 1, 1}, {0, 7, 1, 1, 0}, {1, 7, 5, 0, 0},
+        {2, 1, 5, 1, 1}, {2, 1, 3, 1, 0}, {3, 1, 4, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.profile) + "/" + std::to_string(c.pattern) + "/" + std::to_string(c.ipwUsage));
+        m_session.reset();
+        machina::set_3d_curve_profile(m_param, c.profile == 3);
+        machina::set_planar_profile(m_param, c.profile == 3 ? 0 : c.profile);
+        m_planar->GetCutPatternBuilder()->SetCutPattern(c.pattern);
+        m_planar->GetMillCutParameters()->SetProperty("ipw_geometry_usage", c.ipwUsage);
+        ItemList list{{19, ""}, {4080, ""}};
+        openPlanar(list);
+        EXPECT_EQ(itemState(19), c.floorStock);
+        EXPECT_EQ(itemState(4080), c.mergeDistance);
+    }
+}
+
 // The cutting list follows the kind of the operation: its record count and pages.
 TEST_F(PlanarMillingTest, TheCuttingListFollowsTheProfileKind)
 {

@@ -318,6 +318,36 @@ TEST_F(PlanarOperationTest, NonCuttingMovesOpensByClassNameAndAppliesAChangedCut
     EXPECT_EQ(standin::count("InheritableBaseBuilder::Refresh"), 3u);
 }
 
+// A changed cutter compensation is applied as the dialog applies builders
+// around other dialogs: each builder through the journal, validation skipped
+// for that commit and then as it was before.
+TEST_F(PlanarOperationTest, AChangedCutcomAppliesBothBuildersThroughTheJournalWithoutValidation)
+{
+    CamBuilder::NcmPlanarBuilder* nonCutting = holdNonCutting();
+    auto* toolChange = make<CamBuilder::ToolChangeCiBuilder>("Velkor::CamBuilder::ToolChangeCiBuilder");
+    m_planar->SetToolChangeBuilder(toolChange);
+    PlanarOperation* planar = open({53, 2015});
+    for (bool skippedBefore : {false, true}) {
+        SCOPED_TRACE(skippedBefore);
+        nonCutting->SetSkipValidationOnCommit(skippedBefore);
+        toolChange->SetSkipValidationOnCommit(skippedBefore);
+        const int changed = nonCutting->GetCutcomType() == 1 ? 2 : 1;
+        frameset::drive_next_dialog([nonCutting, changed](frameset::Session&) {
+            nonCutting->SetProperty("cutcom_type", changed);
+        });
+        const std::size_t before = journal_log::journal("Builder 1 (").size();
+        userPresses(planar->GetNonCuttingComponent());
+        std::vector<std::string> applied = journal_log::journal("Builder 1 (");
+        applied.erase(applied.begin(), applied.begin() + static_cast<long>(before));
+        EXPECT_EQ(applied, (std::vector<std::string>{"Builder 1 (" + journal_log::tag(nonCutting) + ")",
+                                                     "Builder 1 (" + journal_log::tag(toolChange) + ")"}));
+        EXPECT_EQ(nonCutting->validations(), 0);
+        EXPECT_EQ(toolChange->validations(), 0);
+        EXPECT_EQ(nonCutting->GetSkipValidationOnCommit(), skippedBefore);
+        EXPECT_EQ(toolChange->GetSkipValidationOnCommit(), skippedBefore);
+    }
+}
+
 TEST_F(PlanarOperationTest, CuttingParametersRunsOnTheSameBuilderAndShowsWhatItLeftThere)
 {
     m_planar->GetCutPatternBuilder()->SetCutMethod(4);
@@ -359,6 +389,22 @@ TEST_F(PlanarOperationTest, TheCutLevelTypeDecidesWhetherTheCommonDepthShows)
     EXPECT_TRUE(planar->GetCommonDepth()->is_visible());
 }
 
+// An operation may have no cut levels: its cut-level items then rest as
+// they are, bound to nothing, and change nothing.
+TEST_F(PlanarOperationTest, AnOperationWithoutCutLevelsLeavesItsCutLevelItemsAlone)
+{
+    m_planar->SetHasCutLevels(false);
+    PlanarOperation* planar = open({49, 52});
+    ASSERT_EQ(m_planar->GetCutLevel(), nullptr);
+    EXPECT_EQ(planar->GetCutLevelType()->bound_property(), "");
+    EXPECT_TRUE(planar->GetCommonDepth()->is_visible());
+    userSets(planar->GetCutLevelType(), "Only at Range Bottom");
+    EXPECT_TRUE(planar->GetCommonDepth()->is_visible()) << "no cut levels hide it";
+    m_session->deliver(planar->GetCommonDepth());
+    EXPECT_EQ(standin::count("mtWarningDialog"), 0u);
+    EXPECT_TRUE(journal_log::journal("CAM.CutLevel").empty());
+}
+
 TEST_F(PlanarOperationTest, ANewCommonDepthAsksBeforeLocalDepthsAreReset)
 {
     CamBuilder::CutLevel* levels = m_planar->GetCutLevel();
@@ -380,6 +426,24 @@ TEST_F(PlanarOperationTest, ANewCommonDepthAsksBeforeLocalDepthsAreReset)
     const auto shown = standin::calls("UIFW::ShowError");
     ASSERT_FALSE(shown.empty());
     EXPECT_NE(shown.back().args.find("Cut levels cannot be displayed until tool is specified."), std::string::npos);
+}
+
+// Item 4079 places steep containment with its angle: the angle shows for
+// "Steep Only" and writes the builder's angle.
+TEST_F(PlanarOperationTest, SteepContainmentPlacesItsAngle)
+{
+    cut()->SetProperty("tolerant_machining", 1);
+    PlanarOperation* planar = open({4079});
+    EXPECT_EQ(planar->GetComponentCount(4079), 1);
+    CamBuilder::SteepContainment* steep = cut()->GetSteepContainment();
+    ASSERT_NE(reachable("Steep Containment"), nullptr);
+    EXPECT_EQ(reachable("Angle"), nullptr) << "no angle without steep containment";
+    userSets(reachable("Steep Containment"), "Steep Only");
+    EXPECT_EQ(steep->GetType(), 1);
+    UICOMP* angle = reachable("Angle");
+    ASSERT_NE(angle, nullptr);
+    userSets(angle, "65");
+    EXPECT_DOUBLE_EQ(steep->GetAngle()->GetValue(), 65.0);
 }
 
 TEST_F(PlanarOperationTest, PicturesFollowTheFocusedWidgetAndItsValue)
