@@ -379,8 +379,9 @@ TEST_F(ParamTest, TheOlderDialogsLeaveValidationOnCommitAsTheyFoundIt)
             EXPECT_EQ(m_paramBuilder->commits(), commits + 1);
             EXPECT_EQ(m_paramBuilder->GetSkipValidationOnCommit(), skippedBefore);
             m_session->idle();
-            if (!skippedBefore)
+            if (!skippedBefore) {
                 EXPECT_TRUE(okRefusedByValidation(m_paramBuilder));
+            }
             m_session.reset();
             m_data->SetRebuildDialog(false);
             m_data->SetCommitBuilderOnApply(true);

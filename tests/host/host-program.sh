@@ -1308,9 +1308,9 @@ Velkor::CamUI::MillTool|@tool|@tool|answer 2;press Material : ##227None
 Velkor::CamUI::MillTool|@milling-tool|@milling-tool|press Holder
 Velkor::CamUI::MillTool|@milling-tool|@milling-tool|set 8001 "Ball Mill"
 Velkor::CamUI::PlanarOperation|15|param Velkor::PMOP_pl PLUNGE_MILL_1 PLUNGE_MILL|press Engage/Retract
-Velkor::CamUI::PlanarOperation|2|param Velkor::PMOP_pm PLANAR_MILL_1 PLANAR_MILL|press Points
-Velkor::CamUI::PlanarOperation|2016|param Velkor::PMOP_pm PLANAR_MILL_1 PLANAR_MILL|press Avoidance Geometry
-Velkor::CamUI::PlanarOperation|1|param Velkor::PMOP_pm PLANAR_MILL_1 PLANAR_MILL|press Select or Edit the Boundary Geometry
+Velkor::CamUI::PlanarOperation|2|param Velkor::PMOP_pl PLUNGE_MILL_1 PLUNGE_MILL|press Points
+Velkor::CamUI::PlanarOperation|2016|param Velkor::PMOP_pl PLUNGE_MILL_1 PLUNGE_MILL|press Avoidance Geometry
+Velkor::CamUI::PlanarOperation|1|param Velkor::PMOP_pl PLUNGE_MILL_1 PLUNGE_MILL|press Select or Edit the Boundary Geometry
 Velkor::CamUI::FeatureMilling|5;14|param Velkor::PMOP_fb FEATURE_MILL_1 FEATURE_MILL|press Engage/Retract
 Velkor::CamUI::FeatureMilling|2014;2015|param Velkor::PMOP_fb FEATURE_MILL_1 FEATURE_MILL|press Cutter Compensation
 Velkor::CamUI::FloorMilling|@floor-milling|@floor-milling|set "Extend Walls" 1

@@ -92,8 +92,9 @@ TEST_F(MillToolTest, OkAfterASubtypeChangeValidatesTheTool)
         chooseSubtype(2);
         EXPECT_EQ(m_mill->GetSubtype(), 3);
         EXPECT_EQ(m_mill->GetSkipValidationOnCommit(), skippedBefore);
-        if (!skippedBefore)
+        if (!skippedBefore) {
             EXPECT_TRUE(okRefusedByValidation(m_mill));
+        }
         m_session.reset();
     }
 }

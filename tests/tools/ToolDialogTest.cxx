@@ -403,8 +403,9 @@ TEST_F(ToolDialogTest, LibraryActionsLeaveValidationOnCommitAsTheyFoundIt)
             EXPECT_GE(m_toolBuilder->commits(), commits + 1);
             EXPECT_EQ(m_toolBuilder->GetSkipValidationOnCommit(), skippedBefore);
             m_session->idle();
-            if (!skippedBefore)
+            if (!skippedBefore) {
                 EXPECT_TRUE(okRefusedByValidation(m_toolBuilder));
+            }
             m_session.reset();
             standin::reset();
         }
