@@ -664,6 +664,16 @@ planar-operation)
     has_pattern '^JAM:CAM.NcmPlanarEngRetBuilder 2\([0-9]+, 10\) -> 0$'
     has_line 'CMEM_private_delete_pool("Planar Operation Machine Control pool")'
     has_line "UI_OPER_ask_generate_ok() -> 1"
+    # OK in a sub-dialog validates a builder that raises: the step fails, and
+    # what it made goes with it (the sanitizers' leak check at exit).
+    printf 'validation-error 5 Display\n' | cat "$examples/planar-operation.host" - >"$work/raise.host"
+    for button in "Cutting Parameters" "Machine Control"; do
+        printf 'press "%s"\ncancel\n' "$button" >"$work/raise.script"
+        run 1 open Velkor::CamUI::PlanarOperation --items "$examples/planar-operation.items" \
+            --host "$work/raise.host" --script "$work/raise.script"
+        stderr_mentions ":1: host error 5"
+        grep -q "LeakSanitizer" "$work/err" && fail "$button: the failed step left what it made"
+    done
     # A step inside a sub-dialog reaches only what that dialog shows.
     printf 'press-and-set "Cutting Parameters" "Cut Angle" 30\n' >"$work/inside.script"
     run 1 open Velkor::CamUI::PlanarOperation --items "$examples/planar-operation.items" \
@@ -1211,6 +1221,7 @@ floor-milling)
     run 1 open Velkor::CamUI::FloorMilling --items "$examples/floor-milling.items" \
         --host "$work/raise.host" --script "$work/raise.script"
     stderr_mentions ":1: host error 5"
+    grep -q "LeakSanitizer" "$work/err" && fail "the failed step left what it made: $(grep -m 3 ' in Velkor' "$work/err")"
     printf 'cut-region\n' >"$work/bad.host"
     run 2 open Velkor::CamUI::FloorMilling --items "$examples/floor-milling.items" --host "$work/bad.host"
     stderr_mentions "bad.host:1:"

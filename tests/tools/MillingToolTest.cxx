@@ -221,7 +221,7 @@ TEST_F(MillingToolTest, HolderCommitsRunsTheHolderDialogAndLaterEditsAreCommitte
     EXPECT_EQ(countSince(0, "MT_update_dialog_data"), 1u);
     m_session->idle();
     EXPECT_FALSE(m_toolBuilder->GetSkipValidationOnCommit()) << "validation is on again";
-    EXPECT_TRUE(okRefusedByValidation(m_toolBuilder));
+    ASSERT_TRUE(okRefusedByValidation(m_toolBuilder));
     auto* rebuilt = static_cast<MillingTool*>(m_session->dialog());
     enter(rebuilt->GetDiameter()->GetDoubleValue(), "14");
     ASSERT_TRUE(m_session->ok());
