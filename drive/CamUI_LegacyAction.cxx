@@ -25,21 +25,12 @@ Cstd* OwningDialog(const Velkor::UICOMP* panel)
 
 UI_PARAM_s* LegacyUiObject(Velkor::PARAM* param) { return UI_CAM_create_ui_obj(param, nullptr); }
 
-LegacyAction::LegacyAction(Velkor::CamBuilder::SurfaceContourBuilder* operation) : m_operation(operation)
+LegacyAction::LegacyAction(Velkor::CamBuilder::SurfaceContourBuilder* operation)
+    : m_operation(operation), m_skipped(operation)
 {
-    if (!m_operation)
-        return;
-    m_skippedBefore = m_operation->GetSkipValidationOnCommit();
-    m_operation->SetSkipValidationOnCommit(true);
-    try {
+    if (m_operation)
         m_operation->Commit();
-    } catch (...) {
-        RestoreValidation();
-        throw;
-    }
 }
-
-LegacyAction::~LegacyAction() { RestoreValidation(); }
 
 void LegacyAction::Reload()
 {
@@ -47,12 +38,6 @@ void LegacyAction::Reload()
         m_operation->Reload();
 }
 
-void LegacyAction::RestoreValidation()
-{
-    if (!m_operation || m_restored)
-        return;
-    m_restored = true;
-    m_operation->SetSkipValidationOnCommit(m_skippedBefore);
-}
+void LegacyAction::RestoreValidation() { m_skipped.Restore(); }
 
 } // namespace Velkor::CamUI

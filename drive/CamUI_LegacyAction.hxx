@@ -4,6 +4,8 @@
 // own sub-dialogs or drive-method operations on the operation.
 #pragma once
 
+#include "framework/CamUI_ValidationSkipped.hxx"
+
 namespace Velkor {
 class DPM;
 class PARAM;
@@ -37,7 +39,6 @@ UI_PARAM_s* LegacyUiObject(Velkor::PARAM* param);
 class LegacyAction {
 public:
     explicit LegacyAction(Velkor::CamBuilder::SurfaceContourBuilder* operation);
-    ~LegacyAction();
     LegacyAction(const LegacyAction&) = delete;
     LegacyAction& operator=(const LegacyAction&) = delete;
 
@@ -49,8 +50,7 @@ public:
 
 private:
     Velkor::CamBuilder::SurfaceContourBuilder* m_operation;
-    bool m_skippedBefore = false;
-    bool m_restored = false;
+    ValidationSkipped m_skipped;
 };
 
 } // namespace Velkor::CamUI

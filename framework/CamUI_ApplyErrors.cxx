@@ -1,6 +1,5 @@
 #include "framework/CamUI_ApplyErrors.hxx"
 
-#include "artisan/Builder.hxx"
 #include "kernos/Error.hxx"
 #include "toolbelt/Messages.hxx"
 
@@ -8,18 +7,6 @@ namespace Velkor::CamUI {
 
 namespace {
 constexpr int InputValidationBase = 1990000;
-}
-
-bool SkipsValidationOnCommit(Velkor::JAX_BASE_BUILDER* builder)
-{
-    if (!builder)
-        return false;
-    int classId = builder->GetClassId();
-    if (Velkor::OM::IsSubClass(classId, OM_ask_class_id("Velkor::CamBuilder::CamBaseBuilder")))
-        return static_cast<Velkor::CamBuilder::CamBaseBuilder*>(builder)->GetSkipValidationOnCommit();
-    if (Velkor::OM::IsSubClass(classId, OM_ask_class_id("Velkor::CamBuilder::CamBuilder")))
-        return static_cast<Velkor::CamBuilder::CamBuilder*>(builder)->GetSkipValidationOnCommit();
-    return false;
 }
 
 int ApplyReportingInputValidation(const char* path, int line, const std::function<void()>& apply)

@@ -2,6 +2,7 @@
 
 #include "artisan/Builder.hxx"
 #include "framework/CamUI_ApplyErrors.hxx"
+#include "framework/CamUI_ValidationSkipped.hxx"
 
 namespace Velkor::CamUI {
 

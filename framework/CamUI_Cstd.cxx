@@ -10,6 +10,7 @@
 #include "forma/DialogItem.hxx"
 #include "forma/MenuBar.hxx"
 #include "framework/CamUI_ApplyErrors.hxx"
+#include "framework/CamUI_ValidationSkipped.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"

@@ -14,6 +14,7 @@
 #include "framework/CamUI_InheritableFeed.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "framework/CamUI_ValidationSkipped.hxx"
 #include "framework/CamUI_ParentEditCi.hxx"
 #include "framework/CamUI_ToolpathActionsCi.hxx"
 #include "frameset/Widgets.hxx"
@@ -975,13 +976,7 @@ void Operation::Replay()
 {
     const int savedLevel = ABORT_set_lock_level(0);
     try {
-        Velkor::CamBuilder::OperationBuilder* builder = GetOperationBuilder();
-        const bool skip = builder && builder->GetSkipValidationOnCommit();
-        if (builder)
-            builder->SetSkipValidationOnCommit(true);
-        CommitOperationBuilder();
-        if (builder)
-            builder->SetSkipValidationOnCommit(skip);
+        CommitWithoutValidation(GetBuilder());
         if (m_uiObject)
             UI_OPER_replay_tool_path(m_uiObject);
     } catch (std::exception& error) {

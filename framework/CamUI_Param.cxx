@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <new>
 #include <type_traits>
 
@@ -14,6 +15,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_EventItems.hxx"
+#include "framework/CamUI_ValidationSkipped.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/System.hxx"
@@ -429,15 +431,7 @@ void Param::UpdateIpwSensitivity()
 
 // ---- events --------------------------------------------------------------------------------
 
-void Param::CommitSkippingValidation()
-{
-    Velkor::JAX_BUILDER* builder = GetBuilder();
-    if (!builder)
-        return;
-    if (IsA(builder, "Velkor::CamBuilder::CamBuilder"))
-        static_cast<Velkor::CamBuilder::CamBuilder*>(builder)->SetSkipValidationOnCommit(true);
-    Velkor::JAM::ClassInitializer::GetJournalledInterface("Builder")->Call(1, {OM_ask_object_tag(builder)});
-}
+void Param::CommitSkippingValidation() { CommitWithoutValidation(GetBuilder()); }
 
 void Param::RebuildWithoutCommit()
 {
@@ -506,16 +500,17 @@ int Param::RunSubDialog(CAM_items_list_s* items, const char* title, const char* 
 {
     if (!items)
         return -3;
-    CstdBuilderDataObject* data = CstdBuilderDataObjectFactory::Create(GetBuilder());
+    // The data object goes also when the host raises while the sub-dialog runs.
+    std::unique_ptr<CstdBuilderDataObject, void (*)(CstdBuilderDataObject*)> data(
+        CstdBuilderDataObjectFactory::Create(GetBuilder()), [](CstdBuilderDataObject* made) { OM_delete_object(made); });
     data->SetItemList(items);
     data->SetCommitBuilderOnApply(false);
     data->SetTitle(title);
     data->SetCue(cue);
     data->SetHelpContext(helpContext);
-    int result = UI_CAM_run_component_dialog(OM_ask_class_name(GetClassId()), data);
+    int result = UI_CAM_run_component_dialog(OM_ask_class_name(GetClassId()), data.get());
     refresh_dialog();
     SetDialogSensitivity();
-    OM_delete_object(data);
     return result;
 }
 

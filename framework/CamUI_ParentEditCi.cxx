@@ -11,6 +11,7 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_Cstd.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_ValidationSkipped.hxx"
 #include "frameset/Framework.hxx"
 #include "frameset/Property.hxx"
 #include "frameset/Widgets.hxx"
@@ -310,11 +311,7 @@ Velkor::OM::UpdateResult ParentEditCi::update()
     Cstd* dialog = IsA(owner, "Velkor::CamUI::Cstd") ? static_cast<Cstd*>(owner) : nullptr;
 
     // The change works on the operation as the dialog shows it.
-    if (IsA(builder, "Velkor::CamBuilder::CamBuilder"))
-        static_cast<Velkor::CamBuilder::CamBuilder*>(builder)->SetSkipValidationOnCommit(true);
-    else if (IsA(builder, "Velkor::CamBuilder::CamBaseBuilder"))
-        static_cast<Velkor::CamBuilder::CamBaseBuilder*>(builder)->SetSkipValidationOnCommit(true);
-    Velkor::JAM::ClassInitializer::GetJournalledInterface("Builder")->Call(1, {OM_ask_object_tag(builder)});
+    CommitWithoutValidation(builder);
 
     bool handled = false;
     if (m_parent && m_parent->ask_event()) {

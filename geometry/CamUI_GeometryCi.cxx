@@ -12,6 +12,7 @@
 #include "framework/CamUI_DialogCodes.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "framework/CamUI_ValidationSkipped.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
 #include "framework/CamUI_PreviewBody.hxx"
 #include "frameset/Uifw.hxx"
@@ -689,18 +690,9 @@ int GeometryCi::CommitParentAndSelect(int row, int type)
     if (!IsA(m_parentBuilder, "Velkor::CamBuilder::CamBuilder"))
         return RunSelection(row, type);
     auto* parent = static_cast<CamBuilder::CamBuilder*>(m_parentBuilder);
-    const bool skipped = parent->GetSkipValidationOnCommit();
-    int response = Cancelled;
-    try {
-        parent->SetSkipValidationOnCommit(true);
-        parent->Commit();
-        response = RunSelection(row, type);
-    } catch (...) {
-        parent->SetSkipValidationOnCommit(skipped);
-        throw;
-    }
-    parent->SetSkipValidationOnCommit(skipped);
-    return response;
+    ValidationSkipped skipped(parent);
+    parent->Commit();
+    return RunSelection(row, type);
 }
 
 int GeometryCi::RunSelection(int row, int type)

@@ -7,8 +7,8 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_ItemListWriter.hxx"
-#include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_LayerComponents.hxx"
+#include "framework/CamUI_ValidationSkipped.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/System.hxx"
@@ -243,8 +243,6 @@ Velkor::OM::UpdateResult FeatureMilling::update()
         CommitForItemDialog();
         if (RunEngageRetractDialog() == -2)
             RebuildAfterItemDialog();
-        else if (Velkor::CamBuilder::FeatureMillingBuilder* builder = GetFeatureMillingBuilder())
-            builder->SetSkipValidationOnCommit(false);
     }
     if (m_rampParam && m_rampParam->ask_event())
         UpdateItemSensitivity(RampItem, false);
@@ -258,20 +256,11 @@ Velkor::OM::UpdateResult FeatureMilling::update()
     return PlanarOperation::update();
 }
 
-void FeatureMilling::CommitForItemDialog()
-{
-    Velkor::CamBuilder::FeatureMillingBuilder* builder = GetFeatureMillingBuilder();
-    if (!builder)
-        return;
-    builder->SetSkipValidationOnCommit(true);
-    Journalled("Builder")->Call(1, {OM_ask_object_tag(builder)});
-}
+void FeatureMilling::CommitForItemDialog() { CommitWithoutValidation(GetFeatureMillingBuilder()); }
 
-void FeatureMilling::RebuildAfterItemDialog()
-{
-    SetCommitBuilderOnApply(false);
-    RebuildDialog();
-}
+// The dialog keeps committing on OK: no one else commits the builder, and
+// what the user edits after the item dialog must not be lost.
+void FeatureMilling::RebuildAfterItemDialog() { RebuildDialog(); }
 
 int FeatureMilling::RunEngageRetractDialog()
 {

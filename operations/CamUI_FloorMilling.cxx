@@ -16,6 +16,7 @@
 #include "framework/CamUI_InheritableToolDep.hxx"
 #include "framework/CamUI_ItemListWriter.hxx"
 #include "framework/CamUI_PreviewBlock.hxx"
+#include "framework/CamUI_ValidationSkipped.hxx"
 #include "frameset/PropertyFramework.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
@@ -346,12 +347,12 @@ void FloorMilling::DisplayPreview()
     if (m_skipPreview || !preview)
         return;
     preview->SetShowBlankBodies(BlankType() != ReferenceToolBlank);
-    const bool skipped = builder->GetSkipValidationOnCommit();
-    builder->SetSkipValidationOnCommit(true);
-    int committed = 0;
-    Velkor::JAM::ClassInitializer::GetUnjournalledInterface("Builder")
-        ->Call(1, {OM_ask_object_tag(builder), &committed});
-    builder->SetSkipValidationOnCommit(skipped);
+    {
+        ValidationSkipped skipped(builder);
+        int committed = 0;
+        Velkor::JAM::ClassInitializer::GetUnjournalledInterface("Builder")
+            ->Call(1, {OM_ask_object_tag(builder), &committed});
+    }
     if (IsA(m_paramObject, "Velkor::PMOP_fc"))
         PMOP_fc_display_cut_regions(m_paramObject, preview);
 }

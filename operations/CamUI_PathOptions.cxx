@@ -10,11 +10,11 @@
 #include "framework/CamUI_DialogCodes.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
+#include "framework/CamUI_ValidationSkipped.hxx"
 #include "machina/Operation.hxx"
 #include "navis/DataObject.hxx"
 #include "navis/OperationUi.hxx"
 #include "navis/Wizard.hxx"
-#include "scribe/Journal.hxx"
 
 namespace Velkor::CamUI {
 
@@ -125,20 +125,8 @@ Velkor::OM::UpdateResult PathOptions::update()
 
 void PathOptions::Prepare()
 {
-    Velkor::CamBuilder::OperationBuilder* builder = GetOperationBuilder();
-    if (!builder)
-        return;
-    builder->SetSkipValidationOnCommit(true);
     int committed = 0;
-    Velkor::JAM::ClassInitializer::GetJournalledInterface("Builder")->Call(1, {OM_ask_object_tag(builder), &committed});
-}
-
-int PathOptions::Finish(int result)
-{
-    if (result == Cancelled)
-        if (Velkor::CamBuilder::OperationBuilder* builder = GetOperationBuilder())
-            builder->SetSkipValidationOnCommit(false);
-    return result;
+    CommitWithoutValidation(GetOperationBuilder(), &committed);
 }
 
 int PathOptions::RunAnalysisTools()
@@ -162,8 +150,7 @@ int PathOptions::RunAnalysisTools()
         return Cancelled;
     Prepare();
     analysis->PrepareEdit();
-    int result = EditNamedDialog(this, "Velkor::CamUI::AnalyzeTool", analysis);
-    return Finish(result);
+    return EditNamedDialog(this, "Velkor::CamUI::AnalyzeTool", analysis);
 }
 
 int PathOptions::RunCustomizeDialog()
@@ -171,13 +158,13 @@ int PathOptions::RunCustomizeDialog()
     Velkor::CamBuilder::OperationBuilder* builder = GetOperationBuilder();
     UI_PARAM_s* ui = UI_CAM_create_ui_obj(builder ? builder->GetParamObject() : nullptr, nullptr);
     Prepare();
-    return Finish(UI_OPER_select_custom_items(ui));
+    return UI_OPER_select_custom_items(ui);
 }
 
 int PathOptions::RunVerifyPredrillPoints()
 {
     Prepare();
-    return Finish(UI_OPER_verify_predrill_points());
+    return UI_OPER_verify_predrill_points();
 }
 
 int PathOptions::RunEditDisplay()

@@ -37,10 +37,9 @@ public:
 private:
     // The four buttons in table order, which is also the order of the actions.
     std::array<Velkor::UICOMP_button*, 4> Buttons() const;
-    // Commits the builder without validation before an action that stores elsewhere.
+    // Commits the builder without validation before an action that stores
+    // elsewhere; validation on commit is then as it was.
     void Prepare();
-    // Validation comes back on the next commit when the action was cancelled.
-    int Finish(int result);
 };
 
 } // namespace Velkor::CamUI

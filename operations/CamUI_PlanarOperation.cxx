@@ -41,6 +41,7 @@
 #include "framework/CamUI_ItemListWriter.hxx"
 #include "framework/CamUI_LayerComponents.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "framework/CamUI_ValidationSkipped.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
 #include "framework/CamUI_ParentEditCi.hxx"
 #include "geometry/CamUI_GeometryCi.hxx"
@@ -116,23 +117,6 @@ int CutParametersGeometryUse(Velkor::CamBuilder::MillCutParameters* cut)
         Velkor::JAM::ClassInitializer::GetUnjournalledInterface("CAM.CutParameters")
             ->Call(5, {OM_ask_object_tag(cut), &value});
     return value;
-}
-
-// Applies a builder through the journal with validation skipped for that
-// commit; afterwards validation on commit is as it was, also when the host
-// raises on the way.
-void ApplyWithoutValidation(Velkor::CamBuilder::CamBuilder* builder)
-{
-    const bool skipped = builder->GetSkipValidationOnCommit();
-    if (!skipped)
-        builder->SetSkipValidationOnCommit(true);
-    try {
-        Journalled("Builder")->Call(1, {OM_ask_object_tag(builder)});
-    } catch (...) {
-        builder->SetSkipValidationOnCommit(skipped);
-        throw;
-    }
-    builder->SetSkipValidationOnCommit(skipped);
 }
 
 Velkor::UICOMP_enum* MakeChoice(const char* label, std::initializer_list<const char*> choices)
@@ -841,20 +825,9 @@ int PlanarOperation::CuttingDialog()
                              "Specify Cutting Parameters", "UI_CAM_PMOP_CUTTING");
 }
 
-void PlanarOperation::CommitSkippingValidation()
-{
-    Velkor::CamBuilder::PlanarOperationBuilder* builder = GetPlanarOperationBuilder();
-    if (!builder)
-        return;
-    builder->SetSkipValidationOnCommit(true);
-    Journalled("Builder")->Call(1, {OM_ask_object_tag(builder)});
-}
-
-void PlanarOperation::RebuildAfterLegacyDialog()
-{
-    SetCommitBuilderOnApply(false);
-    RebuildDialog();
-}
+// The dialog keeps committing on OK: no one else commits the builder, and
+// what the user edits after the legacy dialog must not be lost.
+void PlanarOperation::RebuildAfterLegacyDialog() { RebuildDialog(); }
 
 void PlanarOperation::OpenNonCuttingMoves()
 {
@@ -867,9 +840,9 @@ void PlanarOperation::OpenNonCuttingMoves()
     const int sampled = nonCutting->GetCutcomType();
     EditNamedDialog(this, "Velkor::CamUI::NcmPlanar", nonCutting);
     if (nonCutting->GetCutcomType() != sampled) {
-        ApplyWithoutValidation(nonCutting);
+        CommitWithoutValidation(nonCutting);
         if (Velkor::CamBuilder::ToolChangeCiBuilder* toolChange = builder->GetToolChangeBuilder()) {
-            ApplyWithoutValidation(toolChange);
+            CommitWithoutValidation(toolChange);
             toolChange->GetToolAdjustRegBuilder()->Refresh();
             toolChange->GetToolCutcomRegBuilder()->Refresh();
             toolChange->GetToolZoffsetBuilder()->Refresh();
@@ -1428,11 +1401,9 @@ bool PlanarOperation::OnCommonDepthPerCut()
 
 void PlanarOperation::OnBoundaryGeometry(bool& handled, bool& resetResult)
 {
-    Velkor::CamBuilder::PlanarOperationBuilder* builder = GetPlanarOperationBuilder();
     switch (m_bndGeom->AskButtonActivated()) {
     case 1: {
-        builder->SetSkipValidationOnCommit(true);
-        Journalled("Builder")->Call(1, {OM_ask_object_tag(builder)});
+        CommitSkippingValidation();
         const int result = PMOP_has_bnd_geometry(m_paramObject) ? UI_PMOP__edit_bnd_part_geom(m_paramObject)
                                                                 : UI_PMOP__reselect_bnd_part_geom(m_paramObject);
         PMOP_notify_geom_change_of_type(m_paramObject, BoundaryGeometryType);
@@ -1441,8 +1412,6 @@ void PlanarOperation::OnBoundaryGeometry(bool& handled, bool& resetResult)
         handled = true;
         if (result == -2)
             RebuildAfterLegacyDialog();
-        else
-            builder->SetSkipValidationOnCommit(false);
         break;
     }
     case 2:
@@ -1537,7 +1506,6 @@ Velkor::OM::UpdateResult PlanarOperation::update()
         handledWith(true);
     } else if (PlanarFired(m_controlGeomLevel)) {
         CommitSkippingValidation();
-        builder->SetSkipValidationOnCommit(false);
         if (CutLevelsDialog() == -2) {
             refresh_dialog();
             SetDialogSensitivity();
@@ -1557,10 +1525,8 @@ Velkor::OM::UpdateResult PlanarOperation::update()
     } else if (m_bndGeom && PlanarFired(m_bndGeom)) {
         OnBoundaryGeometry(handled, resetResult);
     } else if (m_pmopToolAxisCi && m_pmopToolAxisCi->ask_event() == Velkor::UIFW_EVENT_CHANGED) {
-        builder->SetSkipValidationOnCommit(true);
-        Journalled("Builder")->Call(1, {OM_ask_object_tag(builder)});
+        CommitSkippingValidation();
         UI_PMOP_post_change_tool_axis(m_paramObject, nullptr, 0);
-        builder->SetSkipValidationOnCommit(false);
         handledWith(true);
     } else if (PlanarFired(GetParamGeometry())) {
         SetItemSensitivity(PartBoundaryItem);

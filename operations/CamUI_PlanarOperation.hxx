@@ -212,9 +212,7 @@ private:
     void CreateOtherPanels();
     void UpdateVolumeLabel();
     void UpdateShortestToolLabel();
-    // Commits the builder with validation skipped (journalled "Builder" 1).
-    void CommitSkippingValidation();
-    // After a legacy dialog stored its own values: OK must not overwrite them.
+    // After a legacy dialog stored its own values: the dialog shows them.
     void RebuildAfterLegacyDialog();
     void OpenNonCuttingMoves();
     void CheckBlankOverhang();

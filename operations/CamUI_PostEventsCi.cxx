@@ -9,6 +9,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogCodes.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "framework/CamUI_ValidationSkipped.hxx"
 #include "machina/Avoidance.hxx"
 #include "machina/Operation.hxx"
 #include "navis/Events.hxx"
@@ -110,11 +111,8 @@ JAX_BUILDER* PostEventsCi::ParentBuilder() const
 void PostEventsCi::CommitParentBuilder() const
 {
     auto* builder = As<CamBuilder::CamBuilder>(ParentBuilder(), "Velkor::CamBuilder::CamBuilder");
-    if (!builder)
-        return;
-    builder->SetSkipValidationOnCommit(true);
     int committed = 0;
-    Journalled("Builder")->Call(1, {OM_ask_object_tag(builder), &committed});
+    CommitWithoutValidation(builder, &committed);
 }
 
 OM::UpdateResult PostEventsCi::update()

@@ -124,6 +124,18 @@ protected:
         return true;
     }
 
+    // The user presses OK while `builder` fails validation: true when the
+    // dialog refuses, shows "Input Validation" and stays open.
+    bool okRefusedByValidation(Velkor::JAX_BASE_BUILDER* builder)
+    {
+        builder->ScriptValidationError(1990001, "Not valid.");
+        const std::size_t shown = standin::count("mtErrorDialog");
+        const bool closed = m_session->ok();
+        builder->ScriptValidationError(0, "");
+        return !closed && standin::count("mtErrorDialog") == shown + 1 &&
+               standin::calls("mtErrorDialog").back().args.find("\"Input Validation\"") != std::string::npos;
+    }
+
     Velkor::CamBuilder::CamBuilder* m_builder = nullptr;
     Velkor::CamUI::CstdBuilderDataObject* m_data = nullptr;
     Velkor::PARAM* m_param = nullptr;

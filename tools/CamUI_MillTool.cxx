@@ -7,6 +7,7 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "framework/CamUI_ValidationSkipped.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/System.hxx"
@@ -149,9 +150,12 @@ void MillTool::ChangeSubtype(Velkor::CamBuilder::MillToolBuilder* builder)
         builder->validate();
     } catch (const Velkor::Error::Exception&) {
     }
-    builder->SetSkipValidationOnCommit(true);
-    if (int refused = Journalled("CAM.MillToolBuilder")->Call(WriteSubtypeOperation, {OM_ask_object_tag(builder), index + 1}))
-        ReportBuilderError(refused);
+    {
+        // The subtype is written with validation skipped; OK validates again.
+        ValidationSkipped skipped(builder);
+        if (int refused = Journalled("CAM.MillToolBuilder")->Call(WriteSubtypeOperation, {OM_ask_object_tag(builder), index + 1}))
+            ReportBuilderError(refused);
+    }
     if (CstdDataObject* data = GetDataObject())
         data->SetTitle(TitleOfIndex(index));
     RebuildDialog();

@@ -12,6 +12,7 @@
 #include "framework/CamUI_InheritableInt.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "framework/CamUI_ValidationSkipped.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Help.hxx"
@@ -68,7 +69,6 @@ constexpr int MaxCutWidth = 8134;
 } // namespace MillingItems
 
 constexpr int ChangeDirectionOperation = 2;
-constexpr int CommitOperation = 1;
 // The legacy holder dialog: its kind and the callback reason it refreshes on.
 constexpr int HolderSubdialogKind = 7;
 constexpr int HolderRefreshReason = 7;
@@ -319,9 +319,7 @@ bool MillingTool::CommitReportingFailure()
     Velkor::JAX_BUILDER* builder = GetBuilder();
     if (!builder)
         return false;
-    if (IsA(builder, "Velkor::CamBuilder::CamBuilder"))
-        static_cast<Velkor::CamBuilder::CamBuilder*>(builder)->SetSkipValidationOnCommit(true);
-    if (int refused = Journalled("Builder")->Call(CommitOperation, {OM_ask_object_tag(builder)})) {
+    if (int refused = CommitWithoutValidation(builder)) {
         ReportBuilderError(refused);
         return false;
     }

@@ -11,6 +11,7 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_InheritableInt.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "framework/CamUI_ValidationSkipped.hxx"
 #include "framework/CamUI_PreviewBlock.hxx"
 #include "framework/CamUI_ProcessWide.hxx"
 #include "frameset/Manip.hxx"
@@ -583,12 +584,14 @@ void Tool::DisplayPreview()
     Velkor::CUTTER* cutter = GetCutter();
     Velkor::JAX_BUILDER* builder = GetBuilder();
     if (!blocked && cutter && IsA(builder, "Velkor::CamBuilder::CamBuilder")) {
-        // Committed through the journal, so that a replay draws the same tool.
+        // The builder's own commit, which the journal does not record: a
+        // replayed journal reaches the tool's values at the next journalled
+        // commit (OK, Apply or a library action), not at each preview.
         auto* camBuilder = static_cast<Velkor::CamBuilder::CamBuilder*>(builder);
-        const bool skipped = camBuilder->GetSkipValidationOnCommit();
-        camBuilder->SetSkipValidationOnCommit(true);
-        Journalled("Builder")->Call(1, {OM_ask_object_tag(builder)});
-        camBuilder->SetSkipValidationOnCommit(skipped);
+        {
+            ValidationSkipped skipped(camBuilder);
+            camBuilder->Commit();
+        }
         if (!m_toolDisplay) {
             set_m_toolDisplay(ToolDisplayDynamicFactory::Create(cutter));
             m_toolDisplay->ShowManipulator();

@@ -41,7 +41,7 @@ const int eventBuilderClasses = [] {
 } // namespace
 
 // "Builder" operation 1 commits a builder (validating it unless it skips
-// validation once), operation 2 destroys it; both take the builder's tag.
+// validation on commit), operation 2 destroys it; both take the builder's tag.
 struct BuilderJournal {
     static JAX_BASE_BUILDER* Of(std::vector<JAM::Argument>& arguments)
     {
@@ -57,17 +57,14 @@ struct BuilderJournal {
         builder->OnCommit();
     }
 
-    static bool TakeSkip(JAX_BASE_BUILDER* builder)
+    // A commit leaves the flag as it is: whoever switched it off switches it on again.
+    static bool Skips(JAX_BASE_BUILDER* builder)
     {
-        bool* flag = nullptr;
         if (OM::registry::is_subclass(builder->GetClassId(), camBuilderClass))
-            flag = &static_cast<CamBuilder::CamBuilder*>(builder)->m_skipValidationOnCommit;
-        else if (OM::registry::is_subclass(builder->GetClassId(), camBaseBuilderClass))
-            flag = &static_cast<CamBuilder::CamBaseBuilder*>(builder)->m_skipValidationOnCommit;
-        bool skip = flag && *flag;
-        if (flag)
-            *flag = false;
-        return skip;
+            return static_cast<CamBuilder::CamBuilder*>(builder)->m_skipValidationOnCommit;
+        if (OM::registry::is_subclass(builder->GetClassId(), camBaseBuilderClass))
+            return static_cast<CamBuilder::CamBaseBuilder*>(builder)->m_skipValidationOnCommit;
+        return false;
     }
 };
 
@@ -77,7 +74,7 @@ const int builderJournal = [] {
         JAX_BASE_BUILDER* builder = BuilderJournal::Of(arguments);
         if (!builder)
             return 1;
-        if (!BuilderJournal::TakeSkip(builder))
+        if (!BuilderJournal::Skips(builder))
             builder->validate();
         BuilderJournal::Committed(builder);
         return 0;

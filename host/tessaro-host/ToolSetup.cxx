@@ -28,6 +28,7 @@
 #include "machina/Cutter.hxx"
 #include "machina/Turning.hxx"
 #include "navis/Navigation.hxx"
+#include "navis/ToolDisplay.hxx"
 #include "navis/ToolLibrary.hxx"
 #include "simulo/Positional.hxx"
 #include "simulo/Simulation.hxx"
@@ -54,6 +55,7 @@ struct ToolScenario {
     std::optional<std::pair<bool, bool>> library;
     std::optional<bool> partDisplayed;
     std::optional<std::pair<bool, bool>> preferences;
+    std::optional<bool> displaysShowTracking;
     bool holderData = false;
     std::optional<std::pair<int, std::vector<std::string>>> channels;
     std::optional<std::array<int, 4>> exportResults;
@@ -136,6 +138,8 @@ void set_up_tools(HostSetup& host, Velkor::OM::Object* builder, const ToolScenar
     set_up_tool_builder(builder, scenario);
     if (scenario.preferences)
         machina::set_tool_preferences(scenario.preferences->first, scenario.preferences->second);
+    if (scenario.displaysShowTracking)
+        navis::set_tool_displays_show_tracking(*scenario.displaysShowTracking);
     if (scenario.exportResults) {
         const std::array<int, 4>& results = *scenario.exportResults;
         navis::script_tool_export(results[0], results[1], results[2], results[3]);
@@ -224,6 +228,11 @@ const ScenarioSettings toolScenarioSettings = {
     {"tool-preferences", "b b", true, nullptr,
      [](Scenario& s, Args a, int) {
          tool_of(s).preferences = std::make_pair(a.flag(0), a.flag(1));
+         return std::string();
+     }},
+    {"tool-display-tracking", "b", true, nullptr,
+     [](Scenario& s, Args a, int) {
+         tool_of(s).displaysShowTracking = a.flag(0);
          return std::string();
      }},
     {"tool-export", "i i i i", true, nullptr,

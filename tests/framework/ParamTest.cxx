@@ -352,3 +352,51 @@ TEST_F(ParamTest, StatusLineIsCutToItsBuffer)
     open(list);
     EXPECT_EQ(std::string(toolbelt::status_text()), ("Current: " + name).substr(0, 132));
 }
+
+// Class, Query and Edit Parameters commit the builder without validation
+// before the older dialog reads the operation; validation is then as it was,
+// so OK validates again.
+TEST_F(ParamTest, TheOlderDialogsLeaveValidationOnCommitAsTheyFoundIt)
+{
+    struct Case {
+        const char* name;
+        int item;
+        Velkor::UICOMP* (*button)(Param*);
+    };
+    const Case cases[] = {
+        {"Class", 4130, [](Param* p) -> Velkor::UICOMP* { return p->GetParamToolClass(); }},
+        {"Query", 4130, [](Param* p) -> Velkor::UICOMP* { return p->GetParamToolQuery(); }},
+        {"Edit Parameters", 4125, [](Param* p) -> Velkor::UICOMP* { return p->GetEditParameter(); }},
+    };
+    for (const Case& c : cases)
+        for (bool skippedBefore : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (skippedBefore ? ", skipped before" : ""));
+            ItemList list{{c.item, ""}};
+            Param* dialog = open(list);
+            m_paramBuilder->SetSkipValidationOnCommit(skippedBefore);
+            const int commits = m_paramBuilder->commits();
+            m_session->deliver(c.button(dialog));
+            EXPECT_EQ(m_paramBuilder->commits(), commits + 1);
+            EXPECT_EQ(m_paramBuilder->GetSkipValidationOnCommit(), skippedBefore);
+            m_session->idle();
+            if (!skippedBefore) {
+                EXPECT_TRUE(okRefusedByValidation(m_paramBuilder));
+            }
+            m_session.reset();
+            m_data->SetRebuildDialog(false);
+            m_data->SetCommitBuilderOnApply(true);
+        }
+}
+
+// A host error while the sub-dialog runs (its OK validates the builder, which
+// raises) passes on, and the sub-dialog's data object goes with it.
+TEST_F(ParamTest, AHostErrorInASubDialogLeavesNoDataObject)
+{
+    ItemList list{{4000, ""}};
+    Param* dialog = open(list);
+    ItemList sub{{4000, ""}};
+    m_paramBuilder->ScriptValidationError(5, "Display");
+    EXPECT_THROW(dialog->RunSubDialog(sub.get(), "Cutting Parameters", "Specify Cutting Parameters", nullptr),
+                 Velkor::Error::Exception);
+    m_paramBuilder->ScriptValidationError(0, "");
+}

@@ -216,9 +216,10 @@ TEST_F(ParentEditTest, PickingAnEntrySetsExactlyThatParentAfterCommittingTheDial
                 EXPECT_EQ(parent_of(other.type), nullptr) << other.listLabel;
             }
         }
-        // Committed before the change, without validation.
+        // Committed before the change, without validation, which is on again after.
         EXPECT_EQ(m_builder->commits(), commits + 1);
         EXPECT_EQ(m_builder->validations(), validations);
+        EXPECT_FALSE(m_builder->GetSkipValidationOnCommit());
         ASSERT_EQ(standin::count("UI_OPER_group_edit_change_parent"), 1u);
         EXPECT_EQ(standin::calls("UI_OPER_group_edit_change_parent")[0].result, standin::describe(made[1]));
         EXPECT_EQ(standin::count("UI_CAM_session_refresh_all_ont"), 1u);

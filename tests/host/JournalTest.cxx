@@ -21,7 +21,8 @@ int builder_call(int operation, OM::Object* object)
 
 class JournalTest : public HostTest {};
 
-TEST_F(JournalTest, CommitValidatesUnlessTheSkipFlagIsSetAndConsumesIt)
+// The flag is the caller's to switch on again: a commit leaves it as it is.
+TEST_F(JournalTest, CommitValidatesUnlessTheSkipFlagIsSetAndLeavesItSet)
 {
     struct Case {
         const char* className;
@@ -54,10 +55,11 @@ TEST_F(JournalTest, CommitValidatesUnlessTheSkipFlagIsSetAndConsumesIt)
         EXPECT_EQ(builder_call(1, builder), 0);
         EXPECT_EQ(builder->commits(), 2);
         EXPECT_EQ(builder->validations(), 1);
-        EXPECT_FALSE(c.pending(builder));
+        EXPECT_TRUE(c.pending(builder));
 
         EXPECT_EQ(builder_call(1, builder), 0);
-        EXPECT_EQ(builder->validations(), 2);
+        EXPECT_EQ(builder->commits(), 3);
+        EXPECT_EQ(builder->validations(), 1) << "still skipped";
         OM_delete_object(builder);
     }
 }

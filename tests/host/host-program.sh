@@ -684,6 +684,16 @@ planar-operation)
     has_pattern '^JAM:CAM.NcmPlanarEngRetBuilder 2\([0-9]+, 10\) -> 0$'
     has_line 'CMEM_private_delete_pool("Planar Operation Machine Control pool")'
     has_line "UI_OPER_ask_generate_ok() -> 1"
+    # OK in a sub-dialog validates a builder that raises: the step fails, and
+    # what it made goes with it (the sanitizers' leak check at exit).
+    printf 'validation-error 5 Display\n' | cat "$examples/planar-operation.host" - >"$work/raise.host"
+    for button in "Cutting Parameters" "Machine Control"; do
+        printf 'press "%s"\ncancel\n' "$button" >"$work/raise.script"
+        run 1 open Velkor::CamUI::PlanarOperation --items "$examples/planar-operation.items" \
+            --host "$work/raise.host" --script "$work/raise.script"
+        stderr_mentions ":1: host error 5"
+        grep -q "LeakSanitizer" "$work/err" && fail "$button: the failed step left what it made"
+    done
     # A step inside a sub-dialog reaches only what that dialog shows.
     printf 'press-and-set "Cutting Parameters" "Cut Angle" 30\n' >"$work/inside.script"
     run 1 open Velkor::CamUI::PlanarOperation --items "$examples/planar-operation.items" \
@@ -886,6 +896,22 @@ tools)
         run 2 open Velkor::CamUI::MillTool --items "$examples/tool.items" --host "$examples/tool.host" \
             --script "$work/script"
         no_stdout
+    done
+    # The preview commits the builder itself, unjournalled; a tool of subtype 3
+    # stays shown only where the host's displays draw its tracking points.
+    for tracking in off on; do
+        printf 'tool-subtype 3\ntool-display-tracking %s\n' "$tracking" | cat "$examples/tool.host" - >"$work/host"
+        printf 'set 8003 12\n' >"$work/script"
+        run 0 open Velkor::CamUI::MillTool --items "$examples/tool.items" --host "$work/host" --script "$work/script"
+        grep -q '^JAM:Builder 1(' "$work/out" && fail "the preview committed the builder through the journal"
+        grep -q '^CamBuilder::Commit(' "$work/out" || fail "the preview did not commit the builder"
+        last=$(sed -n '/^ToolDisplay::Display(.*D=12 /,$p' "$work/out" | sed '/^UICOMP::cascade_destroy\|^UIFW_dialog::Close/q' |
+            grep -cE '^ToolDisplay::Undisplay\(')
+        if [ "$tracking" = on ]; then
+            [ "$last" -eq 0 ] || fail "a tool whose tracking points are drawn was hidden"
+        else
+            [ "$last" -gt 0 ] || fail "a tool of subtype 3 stayed shown without its tracking points"
+        fi
     done
     # A tool without a preview has no tool to drag.
     printf 'drag-tool 0 0 1\n' >"$work/script"
@@ -1211,6 +1237,14 @@ floor-milling)
         --host "$work/slow.host" --script "$work/slow.script"
     has_pattern '^MT_user_controlled_message\("CamUI_FloorMilling_Preview", 2, "Preview", '
     has_pattern '^FloorMillingBuilder::SetPreviewStatus\(.*, false\)$'
+    # OK in "Cutting Parameters" validates a builder that raises: the step
+    # fails, and what it made goes with it (the sanitizers' leak check at exit).
+    printf 'validation-error 5 Display\n' | cat "$examples/floor-milling.host" - >"$work/raise.host"
+    printf 'press-and-set "Cutting Parameters" "Allow Undercutting" 1\ncancel\n' >"$work/raise.script"
+    run 1 open Velkor::CamUI::FloorMilling --items "$examples/floor-milling.items" \
+        --host "$work/raise.host" --script "$work/raise.script"
+    stderr_mentions ":1: host error 5"
+    grep -q "LeakSanitizer" "$work/err" && fail "the failed step left what it made: $(grep -m 3 ' in Velkor' "$work/err")"
     printf 'cut-region\n' >"$work/bad.host"
     run 2 open Velkor::CamUI::FloorMilling --items "$examples/floor-milling.items" --host "$work/bad.host"
     stderr_mentions "bad.host:1:"
@@ -1343,6 +1377,49 @@ planar-family-rules)
     printf 'planar-ipw-usage 6\n' >"$work/usage.host"
     run 2 open Velkor::CamUI::PlanarOperation --items "$work/ncm.items" --host "$work/usage.host"
     stderr_mentions "planar-ipw-usage: not an in-process workpiece usage (0 to 5): 6"
+    ;;
+skip-validation)
+    # Every action that commits a builder without validation leaves the flag
+    # as it found it: each switch-off is followed by its switch-back, and OK
+    # after the action validates the builder, which fails, so the dialog says
+    # "Input Validation" and stays open. A row: class | items | scenario |
+    # script, lines split at ';', an @NAME the example's file.
+    examples=$(dirname "$0")/../../examples
+    expand()
+    {
+        case "$1" in
+        @*) cat "$examples/${1#@}.$2" ;;
+        *) printf '%s\n' "$1" | tr ';' '\n' ;;
+        esac
+    }
+    while IFS='|' read -r class items scenario script; do
+        expand "$items" items >"$work/rows.items"
+        { expand "$scenario" host; printf 'validation-error 1990001 Not valid.\n'; } >"$work/rows.host"
+        { printf '%s\n' "$script" | tr ';' '\n'; printf 'ok\n'; } >"$work/rows.script"
+        run 0 open "$class" --items "$work/rows.items" --host "$work/rows.host" --script "$work/rows.script"
+        off=$(grep -c 'SetSkipValidationOnCommit(.*, true)$' "$work/out")
+        on=$(grep -c 'SetSkipValidationOnCommit(.*, false)$' "$work/out")
+        [ "$off" -gt 0 ] && [ "$off" -eq "$on" ] || fail "$class, $script: validation switched off $off times, back on $on"
+        grep -q '^mtErrorDialog("Input Validation", "Not valid."' "$work/out" ||
+            fail "$class, $script: OK did not validate the builder"
+    done <<'ROWS'
+Velkor::CamUI::Param|4130|param Velkor::PARAM PLANAR_MILL_1 PLANAR_MILL|press Class
+Velkor::CamUI::Param|4130|param Velkor::PARAM PLANAR_MILL_1 PLANAR_MILL|press Query
+Velkor::CamUI::Param|4125|param Velkor::PARAM PLANAR_MILL_1 PLANAR_MILL|set 4125 1;press Edit Parameters
+Velkor::CamUI::MillTool|@tool|@tool|press Export Tool to Library
+Velkor::CamUI::MillTool|@tool|@tool|answer 2;press Material : ##227None
+Velkor::CamUI::MillTool|@milling-tool|@milling-tool|press Holder
+Velkor::CamUI::MillTool|@milling-tool|@milling-tool|set 8001 "Ball Mill"
+Velkor::CamUI::PlanarOperation|15|param Velkor::PMOP_pl PLUNGE_MILL_1 PLUNGE_MILL|press Engage/Retract
+Velkor::CamUI::PlanarOperation|2|param Velkor::PMOP_pl PLUNGE_MILL_1 PLUNGE_MILL|press Points
+Velkor::CamUI::PlanarOperation|2016|param Velkor::PMOP_pl PLUNGE_MILL_1 PLUNGE_MILL|press Avoidance Geometry
+Velkor::CamUI::PlanarOperation|1|param Velkor::PMOP_pl PLUNGE_MILL_1 PLUNGE_MILL|press Select or Edit the Boundary Geometry
+Velkor::CamUI::FeatureMilling|5;14|param Velkor::PMOP_fb FEATURE_MILL_1 FEATURE_MILL|press Engage/Retract
+Velkor::CamUI::FeatureMilling|2014;2015|param Velkor::PMOP_fb FEATURE_MILL_1 FEATURE_MILL|press Cutter Compensation
+Velkor::CamUI::FloorMilling|@floor-milling|@floor-milling|set "Extend Walls" 1
+Velkor::CamUI::SurfaceContour|@surface-contour|@surface-contour|press More Drive Parameters
+Velkor::CamUI::Operation|@geometry|@geometry|press Select or Edit the Part Geometry
+ROWS
     ;;
 *)
     fail "unknown case $case_name"

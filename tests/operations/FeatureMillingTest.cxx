@@ -100,7 +100,11 @@ TEST_F(FeatureMillingTest, EngageRetractRunsTheHostsItemDialogAndRebuildsAfterOk
     ASSERT_EQ(navis::planar_item_dialogs().size(), 1u);
     EXPECT_EQ(navis::planar_item_dialogs()[0], (std::vector<int>{13, 1000, 14}));
     EXPECT_TRUE(m_data->GetRebuildDialog());
-    EXPECT_FALSE(static_cast<Cstd*>(m_session->dialog())->GetDataObject()->GetCommitBuilderOnApply());
+    EXPECT_TRUE(static_cast<Cstd*>(m_session->dialog())->GetDataObject()->GetCommitBuilderOnApply())
+        << "the rebuilt dialog commits what is edited after";
+    EXPECT_FALSE(builder->GetSkipValidationOnCommit());
+    m_session->idle();
+    EXPECT_TRUE(okRefusedByValidation(builder));
 }
 
 TEST_F(FeatureMillingTest, ACancelledEngageRetractDialogLeavesTheDialogAndValidatesAgain)

@@ -14,6 +14,7 @@
 #include "frameset/RegionListPreviewPlanes.hxx"
 #include "frameset/Session.hxx"
 #include "kernos/Control.hxx"
+#include "kernos/Error.hxx"
 #include "machenv/FloorMillingSwitches.hxx"
 #include "machina/FeatureMillingQueries.hxx"
 #include "machina/PlanarQueries.hxx"
@@ -362,6 +363,18 @@ TEST_F(FloorMillingTest, ACancelledCuttingDialogMakesThePreviewOutOfDate)
     frameset::drive_next_dialog([](frameset::Session& session) { session.cancel(); });
     EXPECT_EQ(dialog()->CuttingDialog(), -3);
     EXPECT_TRUE(dialog()->GetPreview()->IsOutOfDate());
+}
+
+// OK in the sub-dialog validates the builder, which raises: the error passes
+// on, and what the sub-dialog's run made (its data object, its item list's
+// pool) goes with it; the fixture checks at its end.
+TEST_F(FloorMillingTest, AHostErrorInTheCuttingDialogLeavesNothingBehind)
+{
+    open({16});
+    builder->ScriptValidationError(5, "Display");
+    EXPECT_THROW(press("Cutting Parameters"), Error::Exception);
+    builder->ScriptValidationError(0, "");
+    EXPECT_EQ(standin::count("UI_CAM_run_component_dialog"), 1u);
 }
 
 TEST_F(FloorMillingTest, ANegativeFloorOrWallBlankThicknessIsReportedAndKept)

@@ -177,7 +177,9 @@ TEST_F(PathOptionsTest, AcceptedVerificationCommitsWithoutValidationAndAsksForAR
     EXPECT_EQ(Press(Verify), OM::UpdateHandled);
     EXPECT_EQ(sequence({"CamBuilder::SetSkipValidationOnCommit", "UI_OPER_verify_predrill_points"}),
               (std::vector<std::string>{"CamBuilder::SetSkipValidationOnCommit(" + standin::describe(builder) + ", true)",
-                                        "UI_OPER_verify_predrill_points()"}));
+                                        "CamBuilder::SetSkipValidationOnCommit(" + standin::describe(builder) + ", false)",
+                                        "UI_OPER_verify_predrill_points()"}))
+        << "validation is on again once the commit ends";
     EXPECT_EQ(builder->commits(), 1);
     EXPECT_EQ(builder->validations(), 0);
     EXPECT_TRUE(panel->GetRebuildDialog());

@@ -220,7 +220,11 @@ TEST_F(PlanarOperationTest, TheVolumeRemovedReportsAPercentOrUnknown)
     }
 }
 
-TEST_F(PlanarOperationTest, LegacyDialogsTurnCommitOnApplyOffAndRebuild)
+// A legacy dialog reads the operation: the builder is committed first without
+// validation, which is on again when the action ends; the rebuilt dialog
+// still commits on OK, so what the user edits afterwards is not lost, and
+// OK validates it.
+TEST_F(PlanarOperationTest, LegacyDialogsCommitWithoutValidationAndOkStillCommitsAndValidates)
 {
     usePlanar("Velkor::PMOP_pl");
     struct Case {
@@ -232,17 +236,29 @@ TEST_F(PlanarOperationTest, LegacyDialogsTurnCommitOnApplyOffAndRebuild)
         {"Engage/Retract", [](PlanarOperation* p) { return p->GetDetailMachParam(2); }, "UI_PMOP_engage_retract_dialog"},
         {"Points", [](PlanarOperation* p) { return p->GetControlPointsButton(); }, "UI_PMOP__control_points_main"},
     };
-    for (const Case& c : cases) {
-        m_data->SetCommitBuilderOnApply(true);
-        PlanarOperation* planar = open({15, 2});
-        const std::size_t commits = journal_log::journal("Builder 1").size();
-        userPresses(c.button(planar));
-        EXPECT_EQ(standin::count(c.legacyCall), 1u) << c.name;
-        EXPECT_EQ(journal_log::journal("Builder 1").size(), commits + 1) << c.name;
-        EXPECT_FALSE(m_data->GetCommitBuilderOnApply()) << c.name;
-        EXPECT_EQ(standin::count("UIFW_framework::RebuildDialog"), 1u) << c.name << ": the dialog is built again";
-        standin::reset();
-    }
+    for (const Case& c : cases)
+        for (bool skippedBefore : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (skippedBefore ? ", skipped before" : ""));
+            m_data->SetCommitBuilderOnApply(true);
+            PlanarOperation* planar = open({15, 2});
+            m_planar->SetSkipValidationOnCommit(skippedBefore);
+            const std::size_t commits = journal_log::journal("Builder 1").size();
+            userPresses(c.button(planar));
+            EXPECT_EQ(standin::count(c.legacyCall), 1u);
+            EXPECT_EQ(journal_log::journal("Builder 1").size(), commits + 1);
+            EXPECT_EQ(m_planar->GetSkipValidationOnCommit(), skippedBefore);
+            EXPECT_TRUE(m_data->GetCommitBuilderOnApply()) << "the rebuilt dialog commits what is edited after";
+            EXPECT_EQ(standin::count("UIFW_framework::RebuildDialog"), 1u) << "the dialog is built again";
+            m_session->idle();
+            if (!skippedBefore) {
+                EXPECT_TRUE(okRefusedByValidation(m_planar));
+                const int committed = m_planar->commits();
+                ASSERT_TRUE(m_session->ok());
+                EXPECT_EQ(m_planar->commits(), committed + 1) << "OK commits";
+            }
+            m_session.reset();
+            standin::reset();
+        }
 }
 
 TEST_F(PlanarOperationTest, TheBoundaryRowEditsOrReselectsAndRebuildsAfterOk)
@@ -266,11 +282,9 @@ TEST_F(PlanarOperationTest, TheBoundaryRowEditsOrReselectsAndRebuildsAfterOk)
         standin::script_answer(c.call, c.answer);
         userPresses(planar->GetBoundaryGeometry()->GetGeomSelectButton());
         EXPECT_EQ(standin::count(c.call), 1u);
-        EXPECT_EQ(m_data->GetCommitBuilderOnApply(), !c.rebuilt);
+        EXPECT_TRUE(m_data->GetCommitBuilderOnApply()) << "OK commits what is edited after";
         EXPECT_EQ(standin::count("UIFW_framework::RebuildDialog"), c.rebuilt ? 1u : 0u);
-        if (!c.rebuilt) {
-            EXPECT_FALSE(m_planar->GetSkipValidationOnCommit()) << "validation is back on after a cancel";
-        }
+        EXPECT_FALSE(m_planar->GetSkipValidationOnCommit()) << "validation is back on after the edit";
     }
 }
 

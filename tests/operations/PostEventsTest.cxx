@@ -304,6 +304,7 @@ TEST_F(PostEventsTest, CopyFromCommitsTheOperationAndLoadsTheCopiedEvents)
 
     EXPECT_EQ(standin::calls("UI_retrieve_udes").at(0).args, standin::args(m_operation, 1, 1));
     EXPECT_EQ(journal("Builder 1 (").size(), 1u);
+    EXPECT_FALSE(m_operationBuilder->GetSkipValidationOnCommit()) << "validation on commit is on again";
     EXPECT_EQ(events(), std::vector<std::string>{"B"});
     EXPECT_EQ(m_builder->GetUdeEvents(), OM_ask_object_tag(copied));
     EXPECT_EQ(m_builder->GetUdeEventsStatus(), 1);

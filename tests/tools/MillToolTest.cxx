@@ -81,6 +81,24 @@ TEST_F(MillToolTest, TheSubtypeChoosesThePictureTheLabelsAndTheTitle)
     EXPECT_EQ(countSince(0, "mtWarningDialog"), 0u) << "a tool without customisation changes without a warning";
 }
 
+// A new subtype is written without validation; OK validates the tool again.
+TEST_F(MillToolTest, OkAfterASubtypeChangeValidatesTheTool)
+{
+    for (bool skippedBefore : {false, true}) {
+        SCOPED_TRACE(skippedBefore);
+        m_data->SetCommitBuilderOnApply(true);
+        openMill();
+        m_mill->SetSkipValidationOnCommit(skippedBefore);
+        chooseSubtype(2);
+        EXPECT_EQ(m_mill->GetSubtype(), 3);
+        EXPECT_EQ(m_mill->GetSkipValidationOnCommit(), skippedBefore);
+        if (!skippedBefore) {
+            EXPECT_TRUE(okRefusedByValidation(m_mill));
+        }
+        m_session.reset();
+    }
+}
+
 TEST_F(MillToolTest, ACustomisedToolWarnsBeforeItsSubtypeChanges)
 {
     customise();

@@ -220,6 +220,8 @@ TEST_F(MillingToolTest, HolderCommitsRunsTheHolderDialogAndLaterEditsAreCommitte
     EXPECT_EQ(countSince(0, "HELP_pop_context"), 1u);
     EXPECT_EQ(countSince(0, "MT_update_dialog_data"), 1u);
     m_session->idle();
+    EXPECT_FALSE(m_toolBuilder->GetSkipValidationOnCommit()) << "validation is on again";
+    ASSERT_TRUE(okRefusedByValidation(m_toolBuilder));
     auto* rebuilt = static_cast<MillingTool*>(m_session->dialog());
     enter(rebuilt->GetDiameter()->GetDoubleValue(), "14");
     ASSERT_TRUE(m_session->ok());

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -80,9 +81,10 @@ TEST_F(ToolDialogTest, ThePreviewDrawsTheToolAsEachEditLeavesIt)
         SCOPED_TRACE(edit.label);
         const std::size_t from = mark();
         EnterValue(*m_session, edit.widget(), edit.value);
-        // The builder is committed through the journal, without validation,
-        // and keeps its own skip-validation setting.
-        EXPECT_EQ(countSince(from, "JAM:Builder 1"), 1u);
+        // The builder's own commit, not journalled, without validation; the
+        // builder keeps its own skip-validation setting.
+        EXPECT_EQ(countSince(from, "CamBuilder::Commit"), 1u);
+        EXPECT_EQ(countSince(from, "JAM:Builder 1"), 0u);
         EXPECT_EQ(countSince(from, "JAX_BASE_BUILDER::validate"), 0u);
         EXPECT_FALSE(m_toolBuilder->GetSkipValidationOnCommit());
         const std::vector<std::string> draws = drawn(from);
@@ -369,6 +371,44 @@ TEST_F(ToolDialogTest, AnEditAfterALibraryActionIsCommittedByOk)
     ASSERT_TRUE(m_session->ok());
     EXPECT_EQ(m_toolBuilder->commits(), committed + 1);
     EXPECT_DOUBLE_EQ(m_toolBuilder->GetTLDiameterBuilder()->GetValue(), 9);
+}
+
+// Each library action commits the builder without validation; validation is
+// then as it was, so OK validates the tool again.
+TEST_F(ToolDialogTest, LibraryActionsLeaveValidationOnCommitAsTheyFoundIt)
+{
+    m_toolBuilder->SetHolderData(true);
+    ItemList list{{8115, ""}, {8122, ""}, {8036, ""}, {8110, ""}, {8109, ""}, {8111, ""}, {8112, ""}};
+    struct Case {
+        const char* name;
+        std::function<UICOMP*(Tool*)> button;
+    };
+    const Case cases[] = {
+        {"Export Tool to Library", [](Tool* t) -> UICOMP* { return t->GetExportButton(); }},
+        {"Update Tool from Library", [](Tool* t) -> UICOMP* { return t->GetUpdateButton(); }},
+        {"Material", [](Tool* t) -> UICOMP* { return t->GetMaterialButton(); }},
+        {"Retrieve Holder from Library", [this](Tool*) { return reachable("Retrieve Holder from Library"); }},
+        {"Export Holder to Library", [this](Tool*) { return reachable("Export Holder to Library"); }},
+    };
+    for (const Case& c : cases)
+        for (bool skippedBefore : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (skippedBefore ? ", skipped before" : ""));
+            Tool* tool = open(list, "Velkor::CamUI::Tool");
+            m_toolBuilder->SetSkipValidationOnCommit(skippedBefore);
+            standin::script_answer("cutter material", 1);
+            UICOMP* button = c.button(tool);
+            ASSERT_NE(button, nullptr);
+            const int commits = m_toolBuilder->commits();
+            m_session->deliver(button);
+            EXPECT_GE(m_toolBuilder->commits(), commits + 1);
+            EXPECT_EQ(m_toolBuilder->GetSkipValidationOnCommit(), skippedBefore);
+            m_session->idle();
+            if (!skippedBefore) {
+                EXPECT_TRUE(okRefusedByValidation(m_toolBuilder));
+            }
+            m_session.reset();
+            standin::reset();
+        }
 }
 
 TEST_F(ToolDialogTest, HolderActionsReportAndRebuild)
