@@ -729,7 +729,11 @@ bool SubopNav::HoldsCutContent() const
     return container && container->IsCutAction() && container->GetClipBoardCount() > 0;
 }
 
-bool SubopNav::IsPastePending() const { return m_cutStatus || HoldsCutContent(); }
+bool SubopNav::IsPastePending() const
+{
+    Velkor::CamBuilder::SubopRootContainer* container = RootContainer();
+    return container && container->GetClipBoardCount() > 0 && (m_cutStatus || container->IsCutAction());
+}
 
 void SubopNav::EmptyClipboard()
 {

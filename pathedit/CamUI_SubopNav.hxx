@@ -140,7 +140,9 @@ private:
     // the clipboard, and the host's undo of that paste puts it back without
     // telling the navigator.
     bool HoldsCutContent() const;
-    // Content waits to be pasted: not pasted since the last Cut or Copy, or cut content.
+    // The clipboard holds content to be pasted: not pasted since the last Cut
+    // or Copy, or cut content. The container's clipboard decides, since the
+    // host's undo of a Cut, Copy or Paste does not tell the navigator.
     bool IsPastePending() const;
     // Greys every button and the tree's menu entries.
     void AllowNothing();

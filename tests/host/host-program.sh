@@ -1076,6 +1076,11 @@ navigator)
         --script "$work/script"
     sed -n '/^UNDO_VQ_undo_to_mark(.*"Paste Action")$/,$p' "$work/out" |
         grep -q '^SubopRootContainer::Insert(.*, "RETRACT", "") -> true$' || fail "the retract whose paste was undone was lost"
+    # A Copy undone leaves nothing to paste: Copy can be pressed again.
+    printf 'select "Sub-Operations" "RETRACT"\npress Copy\nundo "Copy Action"\nselect "Sub-Operations" "RETRACT"\npress Copy\n' \
+        >"$work/script"
+    run 0 open Velkor::CamUI::Operation --items "$examples/navigator.items" --host "$examples/navigator.host" \
+        --script "$work/script"
     # Cut and Delete leave the parent row selected.
     for action in '##62Cut' Delete; do
         printf 'select "Sub-Operations" "RETRACT"\npress %s\n' "$action" >"$work/script"

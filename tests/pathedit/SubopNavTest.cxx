@@ -448,6 +448,21 @@ TEST_F(SubopNavTest, CutContentWhosePasteWasUndoneIsStillToBePastedOnce)
     }
 }
 
+TEST_F(SubopNavTest, UndoingACutOrCopyLeavesNothingPendingOnTheClipboard)
+{
+    for (const char* action : {"##62Cut", "Copy"}) {
+        SCOPED_TRACE(action);
+        open_navigator();
+        click("RETRACT");
+        ASSERT_TRUE(press(action));
+        undo_to(action == std::string("Copy") ? "Copy Action" : "Cut Action");
+        ASSERT_TRUE(m_container->clipboard().empty());
+        click("GOTO");
+        EXPECT_EQ(buttons(), "Add Edit Delete ##62Cut Copy -Paste");
+        m_session.reset();
+    }
+}
+
 TEST_F(SubopNavTest, WhileAReplayRunsNoRowSegmentButtonOrMenuEntryActsUntilItEnds)
 {
     struct Case {
