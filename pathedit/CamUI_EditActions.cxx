@@ -2,27 +2,25 @@
 
 #include "framework/CamUI_DialogItems.hxx"
 #include "frameset/Widgets.hxx"
-#include "pathedit/CamUI_SubopNav.hxx"
+#include "pathedit/CamUI_ISubopNavigation.hxx"
 
 namespace Velkor::CamUI {
 
-void EditActions::InitCreate(Velkor::OM::MethodicObject* toolPath, SubopNav* navigator)
+void EditActions::InitCreate(Velkor::OM::MethodicObject*, ISubopNavigation* navigation)
 {
-    set_m_toolPath(toolPath);
-    set_m_navigator(navigator);
-    set_m_actionsGroup(Velkor::UICOMP_groupFactory::Create("", 0, nullptr));
+    set_m_subopNavigation(navigation);
+    set_m_editGroup(Velkor::UICOMP_groupFactory::Create("", 0, nullptr));
     init(nullptr);
     post_init();
 }
 
 void EditActions::SetActionsFromNavigator()
 {
-    set_m_takeCount(m_takeCount + 1);
-    m_actionsGroup->set_sensitivity(m_navigator && m_navigator->IsActive());
+    m_editGroup->set_sensitivity(m_subopNavigation && m_subopNavigation->IsActive());
 }
 
 int EditActions::ask_num_dialog_items() { return OneDialogItem(); }
 
-void EditActions::ask_dialog_items(MT_item_s* items) { FillSingleChildItem(items, m_actionsGroup); }
+void EditActions::ask_dialog_items(MT_item_s* items) { FillSingleChildItem(items, m_editGroup); }
 
 } // namespace Velkor::CamUI

@@ -10,12 +10,10 @@ namespace Velkor::CamUI {
 class EditActions : public Velkor::UICOMP {
     CAMUI_CLASS(EditActions)
 public:
-    // `toolPath`: what the block edits (for now the navigator's tree root).
-    void InitCreate(Velkor::OM::MethodicObject* toolPath, SubopNav* navigator);
+    // `toolPath`: what the actions will edit; no action uses it yet.
+    void InitCreate(Velkor::OM::MethodicObject* toolPath, ISubopNavigation* navigation);
     // Takes the navigator's selection while it is active; else the actions are insensitive.
     virtual void SetActionsFromNavigator();
-    // How often the block took the navigator's selection.
-    int GetTakeCount() const { return m_takeCount; }
 
     int ask_num_dialog_items() override;
     void ask_dialog_items(MT_item_s* items) override;

@@ -157,9 +157,8 @@ void SubopNav::BuildGroups()
         if (block)
             selections.push_back(block);
     if (!selections.empty()) {
-        set_m_selectionGroup(
-            Velkor::UICOMP_groupFactory::Create("", static_cast<int>(selections.size()), selections.data()));
-        members.push_back(m_selectionGroup);
+        m_selectionRow = Velkor::UICOMP_groupFactory::Create("", static_cast<int>(selections.size()), selections.data());
+        members.push_back(m_selectionRow);
     }
     Velkor::UICOMP* actions[] = {m_editAction, m_deleteAction, m_cutAction, m_copyAction, m_pasteAction};
     set_m_attachmentGroup(Velkor::UICOMP_groupFactory::Create("", 5, actions));
@@ -412,6 +411,10 @@ void SubopNav::SetItemSensitivities()
 {
     if (!is_visible() || m_viewOnly)
         return;
+    if (!m_status) {
+        AllowNothing();
+        return;
+    }
     Velkor::Cam::SubopList* current = GetCurrentSubops();
     const std::vector<Velkor::EASYTL_node_t> nodes = SelectedNodes();
     const int count = current->Size() > 0 ? current->Size() : static_cast<int>(nodes.size());
@@ -439,7 +442,7 @@ void SubopNav::SetItemSensitivities()
             edit = true;
     }
     DropSubopList(current);
-    if (m_cutStatus)
+    if (IsPastePending())
         move = false;
     m_insertAction->set_sensitivity(insert);
     m_editAction->set_sensitivity(edit);
@@ -458,6 +461,21 @@ void SubopNav::SetItemSensitivities()
     menu->SetAllowDelete(remove);
     menu->SetAllowMove(move);
     menu->SetAllowPaste(paste && insert);
+}
+
+void SubopNav::AllowNothing()
+{
+    for (Velkor::UICOMP_button* button :
+         {m_insertAction, m_editAction, m_deleteAction, m_cutAction, m_copyAction, m_pasteAction})
+        button->set_sensitivity(false);
+    auto* menu = dynamic_cast<SubopTreeApp*>(TreeApp());
+    if (!menu)
+        return;
+    menu->SetAllowInsert(false);
+    menu->SetAllowEdit(false);
+    menu->SetAllowDelete(false);
+    menu->SetAllowMove(false);
+    menu->SetAllowPaste(false);
 }
 
 // ---- actions --------------------------------------------------------------------------
@@ -684,8 +702,8 @@ void SubopNav::CountClipboardAsPasted()
 Velkor::OM::UpdateResult SubopNav::OnPasteUpdate()
 {
     SetUndoMark("Paste Action");
-    // Content pasted once before is pasted as copies.
-    const bool copies = !m_cutStatus;
+    // Content pasted once before is pasted as copies; cut content never is.
+    const bool copies = !IsPastePending();
     for (Velkor::EASYTL_node_t node : SelectedNodes()) {
         if (!TreeApp()->HasNode(node))
             continue;
@@ -705,6 +723,18 @@ bool SubopNav::IsClipboardEmpty()
     return !container || container->GetClipBoardCount() < 1;
 }
 
+bool SubopNav::HoldsCutContent() const
+{
+    Velkor::CamBuilder::SubopRootContainer* container = RootContainer();
+    return container && container->IsCutAction() && container->GetClipBoardCount() > 0;
+}
+
+bool SubopNav::IsPastePending() const
+{
+    Velkor::CamBuilder::SubopRootContainer* container = RootContainer();
+    return container && container->GetClipBoardCount() > 0 && (m_cutStatus || container->IsCutAction());
+}
+
 void SubopNav::EmptyClipboard()
 {
     if (IsClipboardEmpty())
@@ -721,7 +751,7 @@ void SubopNav::CheckClipboard()
 {
     if (IsClipboardEmpty())
         return;
-    if (!m_cutStatus) {
+    if (!IsPastePending()) {
         EmptyClipboard();
         return;
     }
@@ -958,15 +988,19 @@ void SubopNav::SetDisplayTool(int mode)
 
 void SubopNav::SetSubopNavStatus(bool active, bool notify)
 {
-    if (active) {
-        SetItemSensitivities();
-    } else if (!m_viewOnly) {
-        // While a replay runs the user cannot act on the sub-operations.
-        for (Velkor::UICOMP_button* button :
-             {m_insertAction, m_editAction, m_deleteAction, m_cutAction, m_copyAction, m_pasteAction})
-            button->set_sensitivity(false);
-    }
     set_m_status(active);
+    if (!m_viewOnly) {
+        // While a replay runs the user cannot act on the sub-operations: no
+        // row or path segment can be picked, no button or menu entry acts.
+        for (Velkor::UICOMP* picker : {static_cast<Velkor::UICOMP*>(m_tree), m_selectionExtension,
+                                       static_cast<Velkor::UICOMP*>(m_selection)})
+            if (picker)
+                picker->set_sensitivity(active);
+        if (active)
+            SetItemSensitivities();
+        else
+            AllowNothing();
+    }
     if (notify)
         Velkor::UIFW_events::Notify(this, Velkor::UIFW_EVENT_CHANGED);
 }
@@ -1061,9 +1095,8 @@ void SubopNav::UpdateToolDisplay()
 void SubopNav::implement_destroy()
 {
     if (!IsClipboardEmpty()) {
-        Velkor::CamBuilder::SubopRootContainer* container = RootContainer();
         ISubopTreeItem* root = RootItem();
-        if (m_cutStatus && container->IsCutAction() && root) {
+        if (HoldsCutContent() && root) {
             Velkor::EASYTL_app* app = TreeApp();
             root->PasteSubop(TreeList(), app ? app->AskFirstNode() : 0, false);
             CountClipboardAsPasted();
@@ -1071,6 +1104,8 @@ void SubopNav::implement_destroy()
         EmptyClipboard();
     }
     set_m_rootSubop(nullptr);
+    OM_delete_object(m_selectionRow);
+    m_selectionRow = nullptr;
     OM_delete_object(m_displayProc);
     set_m_displayProc(nullptr);
     DropSubopList(m_clipboard);

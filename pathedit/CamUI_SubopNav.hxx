@@ -136,8 +136,22 @@ private:
     // After a paste: cut content leaves the clipboard, and nothing is pending.
     void ReleasePastedCutContent();
     void CountClipboardAsPasted();
+    // Cut content on the clipboard has not been pasted: a paste takes it off
+    // the clipboard, and the host's undo of that paste puts it back without
+    // telling the navigator.
+    bool HoldsCutContent() const;
+    // The clipboard holds content to be pasted: not pasted since the last Cut
+    // or Copy, or cut content. The container's clipboard decides, since the
+    // host's undo of a Cut, Copy or Paste does not tell the navigator.
+    bool IsPastePending() const;
+    // Greys every button and the tree's menu entries.
+    void AllowNothing();
     void SelectSubopsInTree(Velkor::Cam::SubopList* subops);
     void EmptyGraphicsSelection();
+
+    // The untitled group of the selection extension and the selection, which
+    // the navigator made and deletes.
+    Velkor::UICOMP_group* m_selectionRow = nullptr;
 };
 
 } // namespace Velkor::CamUI

@@ -811,12 +811,27 @@ void SubopReplayConnect::EnableStopButton(bool running, bool refresh)
 
 bool SubopReplayConnect::StaticAnimateProc(void* processor)
 {
-    return !processor || static_cast<SubopReplayConnect*>(processor)->AnimateProc();
+    return !processor || static_cast<SubopReplayConnect*>(processor)->RunIncrement(&SubopReplayConnect::AnimateProc);
 }
 
 bool SubopReplayConnect::StaticAnimateProcSingleStep(void* processor)
 {
-    return !processor || static_cast<SubopReplayConnect*>(processor)->AnimateProcSingleStep();
+    return !processor ||
+           static_cast<SubopReplayConnect*>(processor)->RunIncrement(&SubopReplayConnect::AnimateProcSingleStep);
+}
+
+// A failure ends the run: the buttons come back and the navigator, which
+// tells its dialog as at the path's end, before the failure passes on.
+bool SubopReplayConnect::RunIncrement(bool (SubopReplayConnect::*increment)())
+{
+    try {
+        return (this->*increment)();
+    } catch (Velkor::Error::Exception& failure) {
+        failure.AddLocation(__FILE__, __LINE__);
+        if (m_evtProc)
+            RemoveEvtProc(true);
+        throw;
+    }
 }
 
 bool SubopReplayConnect::AnimateProc()

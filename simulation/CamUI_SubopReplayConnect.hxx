@@ -98,6 +98,7 @@ private:
     void Step(int direction);
     void SingleStep(int direction);
     void StartRun(bool (*procedure)(void*), bool running);
+    bool RunIncrement(bool (SubopReplayConnect::*increment)());
     void EnableStopButton(bool running, bool refresh);
     Velkor::Cam::ISubop* FindPrevOrNextSubop(int direction) const;
     bool FollowsTpChange(Velkor::PATH_event* event, int direction) const;

@@ -6,6 +6,7 @@
 #include "kernos/Registry.hxx"
 #include "machina/Cutter.hxx"
 #include "machina/Operation.hxx"
+#include "machina/Setup.hxx"
 #include "machina/Turning.hxx"
 #include "standin/Standin.hxx"
 
@@ -50,6 +51,9 @@ void ToolDisplay::Draw(const char* call, const std::string& where)
 
 void ToolDisplay::Display(const double point[3], const double axis[3])
 {
+    // Drawing a replayed tool may fail as a scenario says.
+    if (m_animating)
+        machina::raise_scripted("replay");
     std::copy(point, point + 3, m_position);
     std::copy(axis, axis + 3, m_axis);
     Draw("ToolDisplay::Display", ", " + triple_text(point) + ", " + triple_text(axis));

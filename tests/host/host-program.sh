@@ -825,6 +825,20 @@ replay)
     has_line "EVT_add_workproc(\"proc\") -> 1"
     grep -qF ', (14.3301, 2.5, 0), (0, 0, 1))' "$work/out" || fail "the half circle was not replayed"
     [ "$(grep -c '^EVT_remove_workproc' "$work/out")" -ge 4 ] || fail "the runs did not end"
+    # Play and reverse play from the second of two sub-operations without
+    # motions start where the motions before them end.
+    { cat "$examples/replay.host"; printf 'path-subop PAUSE\npath-event 700\npath-subop COOL\npath-event 700\npath-subop END\npath-line 10 10 20\n'; } \
+        >"$work/host"
+    printf 'set "Speed" 10\nselect "Sub-Operations" "COOL"\npress Play\nidle 20\nselect "Sub-Operations" "COOL"\npress Reverse Play\nidle 40\n' \
+        >"$work/script"
+    run 0 open Velkor::CamUI::Operation --items "$examples/replay.items" --host "$work/host" --script "$work/script"
+    # Where the tool was drawn last before each run began.
+    [ "$(awk '/^ToolDisplay::Display\(/ { last = $0; sub(/^[^,]*, /, "", last) }
+        /^EVT_add_workproc\(/ { print last }' "$work/out" | sort | uniq -c | tr -s ' ')" = \
+        " 2 (10, 10, 10), (0, 0, 1))" ] || fail "play did not start at the end of the motions before the selected one"
+    grep -qE '^ToolDisplay::Display\(.*, \(10, 10, 20\), \(0, 0, 1\)\)' "$work/out" || fail "play did not reach the end"
+    grep '^ToolDisplay::Display(' "$work/out" | tail -n 1 | grep -qF ', (0, 0, 10), (0, 0, 1))' ||
+        fail "reverse play did not reach the start"
     # A press that a running replay does not offer fails the step.
     printf 'press Play\npress Play\n' >"$work/script"
     run 1 open Velkor::CamUI::Operation --items "$examples/replay.items" --host "$examples/replay.host" \
@@ -1104,6 +1118,47 @@ navigator)
     run 0 open Velkor::CamUI::Operation --items "$examples/navigator.items" --host "$examples/navigator.host" \
         --script "$work/script"
     grep -q '^SubopRootContainer::Insert(.*, "RETRACT", "") -> true$' "$work/out" || fail "the cut retract was lost"
+    # So it is when its paste was undone.
+    printf 'select "Sub-Operations" "RETRACT"\npress ##62Cut\nselect "Sub-Operations" "APPROACH"\npress Paste\nundo "Paste Action"\ncancel\n' \
+        >"$work/script"
+    run 0 open Velkor::CamUI::Operation --items "$examples/navigator.items" --host "$examples/navigator.host" \
+        --script "$work/script"
+    sed -n '/^UNDO_VQ_undo_to_mark(.*"Paste Action")$/,$p' "$work/out" |
+        grep -q '^SubopRootContainer::Insert(.*, "RETRACT", "") -> true$' || fail "the retract whose paste was undone was lost"
+    # A Copy undone leaves nothing to paste: Copy can be pressed again.
+    printf 'select "Sub-Operations" "RETRACT"\npress Copy\nundo "Copy Action"\nselect "Sub-Operations" "RETRACT"\npress Copy\n' \
+        >"$work/script"
+    run 0 open Velkor::CamUI::Operation --items "$examples/navigator.items" --host "$examples/navigator.host" \
+        --script "$work/script"
+    # Cut and Delete leave the parent row selected.
+    for action in '##62Cut' Delete; do
+        printf 'select "Sub-Operations" "RETRACT"\npress %s\n' "$action" >"$work/script"
+        run 0 open Velkor::CamUI::Operation --items "$examples/navigator.items" --host "$examples/navigator.host" \
+            --script "$work/script"
+        has_line "      - GENERIC_MOTION_1 [selected]"
+    done
+    # While the replay plays, neither a row nor a segment can be picked nor
+    # a button pressed; once stopped, they can.
+    printf 'press Play\nselect "Sub-Operations" "RETRACT"\npick-path "Select Path Segments" 4\nset "Selection Filter" Edited\npress Stop\nselect "Sub-Operations" "RETRACT"\npress Delete\noutline\n' \
+        >"$work/script"
+    run 1 open Velkor::CamUI::Operation --items "$examples/navigator.items" --host "$examples/navigator.host" \
+        --script "$work/script"
+    stderr_mentions "$work/script:2: tree \"Sub-Operations\" is insensitive"
+    stderr_mentions "$work/script:3: selection \"Select Path Segments\" is insensitive"
+    stderr_mentions "$work/script:4:"
+    [ "$(wc -l <"$work/err")" -eq 3 ] || fail "more steps failed than those during the replay"
+    has_line "operation outline(APPROACH | PASS |   CUT1 |   CUT2)"
+    # So at the path's end, and after a failure while it plays, which ends the run.
+    printf 'press Play\nidle 40\nselect "Sub-Operations" "RETRACT"\npress Delete\noutline\n' >"$work/script"
+    run 0 open Velkor::CamUI::Operation --items "$examples/navigator.items" --host "$examples/navigator.host" \
+        --script "$work/script"
+    has_line "operation outline(APPROACH | PASS |   CUT1 |   CUT2)"
+    { cat "$examples/navigator.host"; printf 'replay-error 3520016 replay failed\n'; } >"$work/host"
+    printf 'press Play\nidle 5\nselect "Sub-Operations" "RETRACT"\npress Delete\npress Play\noutline\n' >"$work/script"
+    run 1 open Velkor::CamUI::Operation --items "$examples/navigator.items" --host "$work/host" --script "$work/script"
+    stderr_mentions "$work/script:2: host error 3520016: replay failed"
+    [ "$(wc -l <"$work/err")" -eq 1 ] || fail "a step after the failure failed"
+    has_line "operation outline(APPROACH | PASS |   CUT1 |   CUT2)"
     # Undo marks are named; one that was never set cannot be undone to.
     for script in 'undo "Paste Action"|1|no undo mark "Paste Action"' 'undo Paste|2|undo needs one quoted' \
         'outline now|2|outline takes nothing'; do

@@ -5,19 +5,24 @@
 #include "Probes.hxx"
 #include "framework/OperationFixture.hxx"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "artisan/SubopRootContainer.hxx"
+#include "blocks/Selection.hxx"
+#include "forma/WorkProc.hxx"
 #include "frameset/TreeList.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
 #include "machina/Operation.hxx"
+#include "machina/Setup.hxx"
 #include "machina/ToolPath.hxx"
 #include "machina/Turning.hxx"
 #include "navis/SubopDisplay.hxx"
 #include "navis/SubopTree.hxx"
+#include "navis/SubopTreeApp.hxx"
 #include "navis/ToolDisplay.hxx"
 #include "pathedit/CamUI_EditActions.hxx"
 #include "pathedit/CamUI_SubopApi.hxx"
@@ -141,6 +146,18 @@ protected:
         return text;
     }
 
+    // The entries the tree's context menu offers.
+    std::string menu() const
+    {
+        static const char* const entries[] = {"Add", "Edit", "Delete", "Cut", "Copy", "Paste"};
+        auto* app = dynamic_cast<SubopTreeApp*>(tree());
+        std::string offered;
+        for (int entry = 0; entry < SubopTreeApp::EntryCount; ++entry)
+            if (app->offers(static_cast<SubopTreeApp::Entry>(entry)))
+                offered += std::string(offered.empty() ? "" : " ") + entries[entry];
+        return offered;
+    }
+
     // Undoes to the last mark of that name.
     void undo_to(const std::string& name) const
     {
@@ -152,6 +169,13 @@ protected:
             return;
         }
         ADD_FAILURE() << "no undo mark " << name;
+    }
+
+    // The dialog's edit actions can be used.
+    bool edit_actions_offered() const
+    {
+        auto* actions = attribute_member<EditActions*>(m_session->dialog(), "m_toolPathActions");
+        return attribute_member<Velkor::UICOMP_group*>(actions, "m_editGroup")->is_sensitive();
     }
 
     std::vector<std::string> marks() const
@@ -344,36 +368,200 @@ TEST_F(SubopNavTest, TheClipboardCheckDeletesPendingContentOnOkAndPastesItAtTheE
     }
 }
 
+TEST_F(SubopNavTest, DeleteAndCutSelectTheParentRowOfTheFirstRowTheyTook)
+{
+    // A group of its own in front: nothing comes before its move.
+    m_subops.push_back(m_container->GroupSubops("LEAD", {subop("GOTO")}));
+    struct Case {
+        const char* button;
+        std::vector<std::string> rows;
+        const char* parent; // null: the operation's row
+    };
+    const Case cases[] = {
+        {"Delete", {"GOTO"}, "LEAD"},
+        {"Delete", {"GOTO", "RETRACT"}, "LEAD"},
+        {"##62Cut", {"CUT2"}, "PASS"},
+        {"##62Cut", {"RETRACT", "CUT1"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + c.rows.front());
+        open_navigator();
+        // A group's rows come when it opens.
+        for (const char* group : {"LEAD", "PASS"})
+            m_navigator->HighlightSubop(subop(group));
+        for (std::size_t i = 0; i < c.rows.size(); ++i)
+            click(c.rows[i], i > 0);
+        ASSERT_TRUE(press(c.button));
+        EXPECT_FALSE(tree()->HasNode(row(c.rows.front())));
+        const Velkor::EASYTL_node_t parent = c.parent ? row(c.parent) : tree()->AskFirstNode();
+        EXPECT_EQ(tree()->AskSelectedNodes(), (std::vector<Velkor::EASYTL_node_t>{parent}));
+        m_session.reset();
+        undo_to(c.button == std::string("Delete") ? "Delete Action" : "Cut Action");
+    }
+}
+
+TEST_F(SubopNavTest, CutContentWhosePasteWasUndoneIsStillToBePastedOnce)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> then;
+        Outline outline;
+    };
+    const Outline atTheEnd = {"GOTO", "PASS", "  CUT1", "  CUT2", "RETRACT"};
+    const Case cases[] = {
+        {"the dialog closes", [this] { m_session->cancel(); }, atTheEnd},
+        {"the clipboard check, Cancel",
+         [this] {
+             const std::size_t warnings = standin::count("mtWarningDialog");
+             standin::script_answer("modal", -3);
+             m_navigator->CheckClipboard();
+             EXPECT_EQ(standin::count("mtWarningDialog"), warnings + 1) << "the user is asked";
+         },
+         atTheEnd},
+        {"Paste again",
+         [this] {
+             click("GOTO");
+             ASSERT_TRUE(press("Paste"));
+             EXPECT_NE(standin::calls("Subop::PasteSubop").back().args.find("false"), std::string::npos)
+                 << "pasted itself, not a copy";
+         },
+         {"GOTO", "RETRACT", "PASS", "  CUT1", "  CUT2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open_navigator();
+        click("RETRACT");
+        ASSERT_TRUE(press("##62Cut"));
+        click("GOTO");
+        ASSERT_TRUE(press("Paste"));
+        undo_to("Paste Action");
+        ASSERT_EQ(m_container->clipboard(), (std::vector<Velkor::Cam::Subop*>{subop("RETRACT")}));
+        // A new Cut or Copy would let go of it.
+        click("GOTO");
+        EXPECT_EQ(buttons(), "Add Edit Delete -##62Cut -Copy Paste");
+        c.then();
+        EXPECT_EQ(m_container->outline(), c.outline);
+        EXPECT_TRUE(m_container->holds(subop("RETRACT")));
+        EXPECT_TRUE(m_container->clipboard().empty());
+        m_session.reset();
+        undo_to("Cut Action");
+    }
+}
+
+TEST_F(SubopNavTest, UndoingACutOrCopyLeavesNothingPendingOnTheClipboard)
+{
+    for (const char* action : {"##62Cut", "Copy"}) {
+        SCOPED_TRACE(action);
+        open_navigator();
+        click("RETRACT");
+        ASSERT_TRUE(press(action));
+        undo_to(action == std::string("Copy") ? "Copy Action" : "Cut Action");
+        ASSERT_TRUE(m_container->clipboard().empty());
+        click("GOTO");
+        EXPECT_EQ(buttons(), "Add Edit Delete ##62Cut Copy -Paste");
+        m_session.reset();
+    }
+}
+
+TEST_F(SubopNavTest, WhileAReplayRunsNoRowSegmentButtonOrMenuEntryActsUntilItEnds)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> end;
+        const char* buttons; // as the rules give them for the row selected then
+        const char* menu;
+    };
+    const Case cases[] = {
+        {"played to the end",
+         [] {
+             for (int step = 0; step < 100 && forma::pending_work_procedures() > 0; ++step)
+                 forma::run_work_procedures(1);
+         },
+         "Add Edit Delete ##62Cut Copy -Paste", "Add Edit Delete Cut Copy"},
+        // The rebuilt tree lost the rows selected before.
+        {"stopped", [this] { ASSERT_TRUE(press("Stop")); }, "Add -Edit -Delete -##62Cut -Copy -Paste", "Add"},
+        {"failed",
+         [] {
+             machina::script_replay_error(3520016, "replay failed");
+             EXPECT_THROW(forma::run_work_procedures(1), Velkor::Error::Exception);
+         },
+         "Add -Edit -Delete -##62Cut -Copy -Paste", "Add"},
+    };
+    // The replay draws the container's tool.
+    m_container->SetTool(make<Velkor::CUTTER>("Velkor::CUTTER"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ItemList list{{2033, ""}, {2034, ""}, {2035, ""}};
+        m_navigator = attribute_member<SubopNav*>(open(list), "m_toolPathEditorNav");
+        auto* control = attribute_member<Velkor::UICOMP_tree_control*>(m_navigator, "m_tree");
+        auto* selection = attribute_member<Velkor::UICOMP_selection*>(m_navigator, "m_selection");
+        const Velkor::OM::tag_t path = OM_ask_object_tag(m_container->path());
+        Velkor::PATH_event* retract = m_container->path()->events().back();
+        click("GOTO");
+        ASSERT_TRUE(press("Play"));
+        ASSERT_EQ(forma::pending_work_procedures(), 1u);
+        EXPECT_FALSE(control->is_sensitive());
+        EXPECT_EQ(reachable("Select Path Segments"), nullptr);
+        EXPECT_EQ(reachable("Selection Filter"), nullptr);
+        EXPECT_FALSE(selection->user_pick(path, retract));
+        EXPECT_EQ(buttons(), "-Add -Edit -Delete -##62Cut -Copy -Paste");
+        EXPECT_EQ(menu(), "");
+        EXPECT_FALSE(edit_actions_offered());
+        // What reaches the navigator all the same leaves it resting: a row
+        // clicked, the tree rebuilt by the dialog.
+        click("RETRACT");
+        m_navigator->RebuildTree();
+        EXPECT_EQ(buttons(), "-Add -Edit -Delete -##62Cut -Copy -Paste");
+        EXPECT_EQ(menu(), "");
+        EXPECT_EQ(m_container->outline(), StartOutline);
+
+        c.end();
+        EXPECT_EQ(forma::pending_work_procedures(), 0u);
+        EXPECT_TRUE(control->is_sensitive());
+        EXPECT_TRUE(m_navigator->IsActive());
+        EXPECT_TRUE(edit_actions_offered());
+        EXPECT_EQ(buttons(), c.buttons);
+        EXPECT_EQ(menu(), c.menu);
+        EXPECT_TRUE(selection->user_pick(path, retract));
+        EXPECT_EQ(tree()->AskSelectedNodes(), (std::vector<Velkor::EASYTL_node_t>{row("RETRACT")}));
+        ASSERT_TRUE(press("Delete"));
+        EXPECT_EQ(m_container->outline(), (Outline{"GOTO", "PASS", "  CUT1", "  CUT2"}));
+        m_session.reset();
+        undo_to("Delete Action");
+    }
+}
+
 TEST_F(SubopNavTest, AnInactiveNavigatorGreysItsButtonsAndTellsTheDialogWhenAsked)
 {
     SubopNav* navigator = open_navigator();
-    auto* actions = attribute_member<EditActions*>(m_session->dialog(), "m_toolPathActions");
     click("GOTO");
-    const int taken = actions->GetTakeCount();
+    EXPECT_TRUE(edit_actions_offered());
     navigator->SetSubopNavStatus(false, false);
     EXPECT_FALSE(navigator->IsActive());
     EXPECT_EQ(buttons(), "-Add -Edit -Delete -##62Cut -Copy -Paste");
-    EXPECT_EQ(actions->GetTakeCount(), taken);
+    EXPECT_TRUE(edit_actions_offered()) << "the dialog was not told";
+    navigator->SetSubopNavStatus(false, true);
+    EXPECT_FALSE(edit_actions_offered()) << "the dialog heard of the change";
     navigator->SetSubopNavStatus(true, true);
     EXPECT_TRUE(navigator->IsActive());
     EXPECT_EQ(buttons(), "Add Edit Delete ##62Cut Copy -Paste");
-    EXPECT_EQ(actions->GetTakeCount(), taken + 1) << "the dialog heard of the change";
+    EXPECT_TRUE(edit_actions_offered());
 }
 
 TEST_F(SubopNavTest, HighlightingSelectsTheRowWithoutTellingTheDialog)
 {
     SubopNav* navigator = open_navigator();
-    auto* actions = attribute_member<EditActions*>(m_session->dialog(), "m_toolPathActions");
-    const int taken = actions->GetTakeCount();
+    // As a replay does: the navigator rests, and the dialog has not heard of it yet.
+    navigator->SetSubopNavStatus(false, false);
     navigator->HighlightSubop(subop("PASS"));
     EXPECT_EQ(tree()->AskSelectedNodes(), (std::vector<Velkor::EASYTL_node_t>{row("PASS")}));
     EXPECT_TRUE(tree()->IsExpanded(row("PASS"))) << "the group opened";
     navigator->HighlightSubop(subop("CUT2"));
     EXPECT_EQ(tree()->AskSelectedNodes(), (std::vector<Velkor::EASYTL_node_t>{row("CUT2")}));
-    EXPECT_EQ(actions->GetTakeCount(), taken);
+    EXPECT_TRUE(edit_actions_offered());
     // A user's selection is heard by the dialog.
     click("GOTO");
-    EXPECT_EQ(actions->GetTakeCount(), taken + 1);
+    EXPECT_FALSE(edit_actions_offered());
 }
 
 TEST_F(SubopNavTest, TheTreeIsAtLeastFiftyRowsHighAndAViewOnlyNavigatorShowsTheTreeAlone)

@@ -99,6 +99,14 @@ protected:
         HostTest::TearDown();
     }
 
+    // An empty container with the tool in place of the one set up above.
+    void start_empty_container()
+    {
+        OM_delete_object(m_container);
+        m_container = host_create<Velkor::CamBuilder::SubopRootContainer>("Velkor::CamBuilder::SubopRootContainer");
+        m_container->SetTool(m_tool);
+    }
+
     // The replay as the operation dialog makes it, with or without its navigator.
     Velkor::CamUI::SubopReplayConnect* make_replay(bool withNavigator = true)
     {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kernos/Error.hxx"
+#include "machina/Setup.hxx"
 #include "standin/Standin.hxx"
 
 namespace replay_fixture {
@@ -231,6 +232,99 @@ TEST_F(ReplayTest, PlayStartsFromTheSelectedSubOperationOrWhereTheUnselectedPath
     }
 }
 
+TEST_F(ReplayTest, AFailureWhileItRunsEndsTheRunAndGivesTheButtonsAndTheNavigatorBack)
+{
+    make_replay();
+    for (bool single : {false, true}) {
+        SCOPED_TRACE(single ? "single step" : "play");
+        m_replay->SetUseSingleStep(single);
+        press(single ? VCR_STEP : VCR_PLAY);
+        ASSERT_FALSE(m_navigator->IsActive());
+        machina::script_replay_error(3520016, "replay failed");
+        EXPECT_THROW(forma::run_work_procedures(1), Velkor::Error::Exception);
+        EXPECT_EQ(forma::pending_work_procedures(), 0u);
+        for (auto code : MovingCodes)
+            EXPECT_TRUE(sensitive(code)) << code;
+        EXPECT_FALSE(sensitive(VCR_STOP));
+        EXPECT_TRUE(m_navigator->IsActive());
+        EXPECT_FALSE(m_navigator->GetDisplayTool()->animating());
+    }
+    // Play goes on from where the failure left the tool.
+    m_replay->SetUseSingleStep(false);
+    press(VCR_PLAY);
+    run_out();
+    expect_at(position(), {10, 10, 10});
+}
+
+TEST_F(ReplayTest, PlayAndReversePlayPassOverSubOperationsWithoutMotions)
+{
+    start_empty_container();
+    m_container->SetOperation(m_operation);
+    Velkor::Cam::Subop* start = m_container->AddSubop("START");
+    m_container->AddEvent(700);
+    m_container->AddSubop("APPROACH");
+    m_container->AddMotion(line_to({0, 0, 10}));
+    m_container->AddMotion(line_to({0, 0, 0}));
+    m_container->AddSubop("CUT");
+    m_container->AddMotion(line_to({10, 0, 0}));
+    m_container->AddSubop("PAUSE");
+    m_container->AddEvent(700);
+    Velkor::Cam::Subop* cool = m_container->AddSubop("COOL");
+    m_container->AddEvent(700);
+    m_container->AddSubop("RETRACT");
+    m_container->AddMotion(line_to({10, 0, 10}));
+    Velkor::Cam::Subop* end = m_container->AddSubop("END");
+    m_container->AddEvent(700);
+    make_replay();
+
+    const std::vector<std::string> forward = {"(0, 0, 10)", "(0, 0, 5)", "(0, 0, 0)", "(5, 0, 0)",
+                                              "(10, 0, 0)", "(10, 0, 5)", "(10, 0, 10)"};
+    const std::vector<std::string> backward(forward.rbegin(), forward.rend());
+    struct Case {
+        const char* name;
+        Velkor::Cam::Subop* selected;
+        Velkor::CamUI::VCR_dialog_items_e press;
+        std::vector<std::string> drawn; // the points the tool passes, in order
+        const char* highlighted;       // the rows the replay shows, in order
+    };
+    const Case cases[] = {
+        {"nothing selected, play", nullptr, VCR_PLAY, forward, "APPROACH CUT RETRACT"},
+        {"nothing selected, reverse", nullptr, VCR_REVERSE_PLAY, backward, "RETRACT CUT APPROACH"},
+        // The motions before the second of two sub-operations without motions.
+        {"cool selected, play", cool, VCR_PLAY, {"(10, 0, 0)", "(10, 0, 5)", "(10, 0, 10)"}, "CUT RETRACT"},
+        {"cool selected, reverse", cool, VCR_REVERSE_PLAY,
+         {"(10, 0, 0)", "(5, 0, 0)", "(0, 0, 0)", "(0, 0, 5)", "(0, 0, 10)"}, "CUT APPROACH"},
+        {"start selected, play", start, VCR_PLAY, forward, "APPROACH CUT RETRACT"},
+        {"end selected, reverse", end, VCR_REVERSE_PLAY, backward, "RETRACT CUT APPROACH"},
+    };
+    Velkor::EASYTL_app* app = attribute_member<Velkor::UICOMP_tree_control*>(m_navigator, "m_tree")->ask_app();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app->SelectNodes({});
+        if (c.selected)
+            select(c.selected);
+        m_replay->DoReset(false);
+        const std::size_t from = standin::log().size();
+        press(c.press);
+        std::string shown = highlighted();
+        for (int step = 0; step < 100 && forma::pending_work_procedures() > 0; ++step) {
+            forma::run_work_procedures(1);
+            const std::string row = highlighted();
+            if (shown.empty() || shown.substr(shown.rfind(' ') + 1) != row)
+                shown += (shown.empty() ? "" : " ") + row;
+        }
+        EXPECT_EQ(forma::pending_work_procedures(), 0u);
+        std::vector<std::string> passed;
+        for (const std::string& draw : draws(from)) {
+            const std::string point = draw.substr(0, draw.find(')') + 1);
+            if (passed.empty() || passed.back() != point)
+                passed.push_back(point);
+        }
+        EXPECT_EQ(passed, c.drawn);
+        EXPECT_EQ(shown, c.highlighted);
+    }
+}
+
 TEST_F(ReplayTest, WithoutANavigatorTheReplayTakesTheContainersSubOperationAndStillPlays)
 {
     m_container->SetCurrentSubop(m_cut);
@@ -297,9 +391,7 @@ TEST_F(ReplayTest, AHelicalMotionOfKindFiveTurnsBackwardToTheLevelOfItsCentre)
 
 TEST_F(ReplayTest, AMotionThatOnlyTurnsTheAxisIsLeftAtOnceWithTheNextMotionsStartAxis)
 {
-    OM_delete_object(m_container);
-    m_container = host_create<Velkor::CamBuilder::SubopRootContainer>("Velkor::CamBuilder::SubopRootContainer");
-    m_container->SetTool(m_tool);
+    start_empty_container();
     m_container->AddSubop("TILT");
     m_container->AddMotion(line_to({0, 0, 10}));
     m_container->AddMotion(line_to({0, 0, 10}, {1, 0, 0}));
@@ -315,9 +407,7 @@ TEST_F(ReplayTest, AMotionThatOnlyTurnsTheAxisIsLeftAtOnceWithTheNextMotionsStar
 
 TEST_F(ReplayTest, PlayPassesOverTheFirstMotionAfterATrackingPointChange)
 {
-    OM_delete_object(m_container);
-    m_container = host_create<Velkor::CamBuilder::SubopRootContainer>("Velkor::CamBuilder::SubopRootContainer");
-    m_container->SetTool(m_tool);
+    start_empty_container();
     m_container->SetSkipMotionAfterTrackingChange(true);
     m_container->AddSubop("TRACK");
     m_container->AddMotion(line_to({0, 0, 10}));
@@ -339,8 +429,7 @@ TEST_F(ReplayTest, PlayPassesOverTheFirstMotionAfterATrackingPointChange)
 
 TEST_F(ReplayTest, AMotionOfAnUnknownKindIsPassedAtOnce)
 {
-    OM_delete_object(m_container);
-    m_container = host_create<Velkor::CamBuilder::SubopRootContainer>("Velkor::CamBuilder::SubopRootContainer");
+    start_empty_container();
     m_container->AddSubop("ODD");
     m_container->AddMotion(line_to({0, 0, 10}));
     Velkor::CEVENT_motion_s odd = line_to({50, 50, 50});
