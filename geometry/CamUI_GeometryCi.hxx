@@ -81,6 +81,7 @@ private:
     void UpdateRowSensitivity(int row);
     bool GeometryGroupRuleHolds(int type) const;
     Velkor::OM::Object* ParentGeometryOf(int type) const;
+    int RowOfType(int type) const;
     bool RowHasGeometry(int type);
     bool MixingRuleWarns(int type);
     void PressSelectOrEdit(int row, int type);

@@ -162,8 +162,9 @@ int PathOptions::RunAnalysisTools()
         return Cancelled;
     Prepare();
     analysis->PrepareEdit();
-    int result = EditNamedDialog(this, "Velkor::CamUI::AnalyzeTool", analysis);
-    return Finish(result);
+    const int result = EditNamedDialog(this, "Velkor::CamUI::AnalyzeTool", analysis);
+    // A dialog the host could not open was not accepted either.
+    return Finish(DialogShown(result) ? result : Cancelled);
 }
 
 int PathOptions::RunCustomizeDialog()

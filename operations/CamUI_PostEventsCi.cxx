@@ -189,6 +189,7 @@ void PostEventsCi::EditEvents(OM::tag_t& events, int& status)
     }
 
     int count = 0;
+    bool shown = false;
     if (set) {
         if (events != 0 && !set->IsLoaded() && !set->GetUdePath())
             set->SyncBuiderToPath(events);
@@ -196,6 +197,7 @@ void PostEventsCi::EditEvents(OM::tag_t& events, int& status)
             set->SetFeeds(parent->GetFeedsBuilder());
         UIFW_ask_uifw()->PrepareNestedDialog(NestedByClassName);
         const int answer = UIFW_edit_command("Velkor::CamUI::UdeSet", set, nullptr);
+        shown = DialogShown(answer);
         if (answer == OkResult) {
             set->SyncPathToBuilder();
             events = set->GetUdePath() ? OM_ask_object_tag(set->GetUdePath()) : 0;
@@ -207,7 +209,8 @@ void PostEventsCi::EditEvents(OM::tag_t& events, int& status)
     }
     Journalled("Session")->Call(7, {mark, EditMarkName});
 
-    if (!set)
+    // Without an editor shown the row keeps what it had.
+    if (!shown)
         return;
     if (count == 0)
         status = 0;
