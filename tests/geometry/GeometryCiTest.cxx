@@ -2,6 +2,7 @@
 #include "JournalLog.hxx"
 
 #include "artisan/DerivedBlank.hxx"
+#include "artisan/DrillBuilders.hxx"
 #include "blocks/Plane.hxx"
 #include "forma/Commands.hxx"
 #include "frameset/Session.hxx"
@@ -495,6 +496,28 @@ TEST_F(GeometryBlockTest, DialogsTheHostCannotOpenChangeNothing)
     frameset::offer_dialog("Velkor::CamUI::HoleBossGeom");
     pressSelect(0);
     EXPECT_EQ(calls("UIFW_dialog::Open"), 2u) << "the hole/boss dialog, then the holding dialog again";
+}
+
+// The hole-making rows answer what the user did in the host's dialog: the
+// holes and a point-to-point operation's surfaces, on its own surface builders.
+TEST_F(GeometryBlockTest, HoleMakingRowsAnswerWhatTheUserDid)
+{
+    useOperation("Velkor::PARAM", "Velkor::CamBuilder::PointToPointBuilder");
+    auto* drilling = static_cast<CamBuilder::PointToPointBuilder*>(m_operation);
+    openBlock({4101, 4103});
+    standin::script_answer("geometry selection", -3);
+    pressSelect(0);
+    EXPECT_EQ(calls("UI_PARAM_ptpop_geom_select"), 1u);
+    EXPECT_EQ(calls("ParamBuilder::NotifyGeometryChange"), 0u);
+    EXPECT_EQ(calls("UIFW_framework::RebuildDialog"), 0u);
+
+    pressSelect(1);
+    ASSERT_EQ(calls("UI_PARAM_ptpop_surface_select"), 1u);
+    EXPECT_EQ(standin::calls("UI_PARAM_ptpop_surface_select")[0].args,
+              standin::args(m_param, static_cast<OM::Object*>(drilling->GetBottomSurfaceBuilder()), 857, 3012));
+    EXPECT_EQ(drilling->GetBottomSurfaceBuilder()->commits(), 1);
+    EXPECT_EQ(calls("ParamBuilder::NotifyGeometryChange"), 1u);
+    EXPECT_EQ(calls("UIFW_framework::RebuildDialog"), 1u);
 }
 
 TEST_F(GeometryBlockTest, RowsOfATypeAreLabelledAndHiddenTogether)

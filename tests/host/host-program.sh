@@ -1118,6 +1118,20 @@ geometry-groups)
     grep -qE '^JAM:CAM.DrillGeomBuilder 4\([0-9]+, 1\) -> 0$' "$work/out" || fail "the arc axis was not used again"
     grep -q '^JAM:Builder 1(' "$work/out" && fail "Cancel committed the group"
     grep -q '^UICOMP::on_cancel(Velkor::CamUI::DrillGeom#' "$work/out" || fail "Cancel did not reach the dialog"
+    # Its surface rows select in the drill surface block: a cancelled bottom surface is not
+    # taken, the accepted top surface is the group's and the rebuilt dialog displays it.
+    run 0 open Velkor::CamUI::DrillGeom --items "$examples/drill-surfaces.items" \
+        --host "$examples/drill-surfaces.host" --script "$examples/drill-surfaces.script"
+    grep -qE '^UI_PARAM_ptpop_surface_select\(Velkor::PARAM#[0-9]+, Velkor::CamBuilder::DrillSurfaceBuilder#[0-9]+, 857, 3012\)$' \
+        "$work/out" || fail "the bottom surface was not selected on the group's builder"
+    [ "$(grep -c '^UIFW_dialog::Open("Velkor::CamUI::DrillSurface"' "$work/out")" -eq 2 ] ||
+        fail "the surface rows did not open the drill surface block"
+    [ "$(grep -c '^ParamBuilder::NotifyGeometryChange(' "$work/out")" -eq 1 ] ||
+        fail "the cancelled selection was announced, or the accepted one was not"
+    grep -qE '^ParamBuilder::NotifyGeometryChange\(Velkor::CamBuilder::DrillGeomBuilder#[0-9]+, 856, 0\)$' "$work/out" ||
+        fail "the top surface change was not announced"
+    grep -qE '^PARAM_set_tag\(Velkor::PARAM#[0-9]+, 857' "$work/out" && fail "the cancelled bottom surface was stored"
+    grep -qE '^UI_PARAM_ptpop_surface_display\([0-9]+, 2\)$' "$work/out" || fail "the top surface was not displayed"
     # A turning feature group: the cut regions are shown; the preview and Cancel commit nothing.
     run 0 open Velkor::CamUI::TurnFeatureGeom --items "$examples/turn-feature.items" \
         --host "$examples/turn-feature.host" --script "$examples/turn-feature.script"
