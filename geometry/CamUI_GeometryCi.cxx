@@ -235,7 +235,7 @@ void GeometryCi::implement_init(Velkor::OM::MethodicObject* data)
     InstallActions(param);
     Record()->autoWalls = m_builder->GetAutoWallSelection() ? 1 : 0;
     CreateGeomComp();
-    set_m_previewBody(PreviewBodyFactory::Create(true, false));
+    m_previewBody = PreviewBodyFactory::Create(true, false);
 }
 
 void GeometryCi::CollectTypes(Velkor::PARAM* param)
@@ -910,6 +910,10 @@ void GeometryCi::preview_body(int* count, int** facets)
 void GeometryCi::implement_destroy()
 {
     UIFW_delete_preview(this);
+    if (m_previewBody) {
+        OM_delete_object(m_previewBody);
+        m_previewBody = nullptr;
+    }
     UPDATE_do_update();
     if (m_memoryPool) {
         CMEM_private_delete_pool(m_memoryPool);

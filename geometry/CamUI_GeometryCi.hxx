@@ -20,6 +20,7 @@ class GeometryCiBuilder;
 namespace CamUI {
 class Cstd;
 struct GeometryBlockData;
+class PreviewBody;
 } // namespace CamUI
 } // namespace Velkor
 
@@ -96,6 +97,11 @@ private:
     void SpunOutlineChanged(int type);
     void AutoWallsChanged();
     void NotifyGeometryChanged(int type, int row);
+
+    // The body the host preview shows a derived blank with: the component's
+    // preview state, which is the host's, not an attribute of the block; the
+    // block deletes it with itself.
+    PreviewBody* m_previewBody = nullptr;
 };
 
 // Written by hand: the generated factories know only the object model's types.

@@ -1,6 +1,8 @@
 #include "GeometryFixture.hxx"
 #include "JournalLog.hxx"
 
+#include <algorithm>
+
 #include "artisan/DerivedBlank.hxx"
 #include "artisan/DrillBuilders.hxx"
 #include "blocks/Plane.hxx"
@@ -227,6 +229,47 @@ TEST_F(GeometryBlockTest, GeometryObjectsAreEditedInTheGeometryGroupDialog)
     part->SetHasGeometry(true);
     block()->UpdateSensitivity();
     EXPECT_TRUE(displaySensitive(0));
+}
+
+// Planar milling edits the part, check and walls of a 3-D curve profile in
+// the geometry group dialog, its other rows and every row of another
+// profile, or with the older dialogs asked for, in its older edit.
+TEST_F(GeometryBlockTest, PlanarMillingOpensTheGeometryGroupDialogOnlyForA3dCurveProfile)
+{
+    struct Case {
+        bool curveProfile;
+        bool oldStyle;
+        std::vector<int> groupRows;
+    };
+    const Case cases[] = {{true, false, {0, 2, 4}}, {false, false, {}}, {true, true, {}}};
+    const std::vector<int> codes = {4090, 4091, 4092, 4096, 4104};
+    const int types[] = {3000, 3001, 3002, 3003, 3017};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.curveProfile ? "3-D curve profile" : "other profile") +
+                     (c.oldStyle ? ", older dialogs" : ""));
+        standin::reset();
+        useOperation("Velkor::PMOP_pm");
+        machina::set_3d_curve_profile(m_param, c.curveProfile);
+        machina::set_old_style_geometry_dialogs(c.oldStyle);
+        for (int type : types)
+            m_operation->SetGeometry(type, make<CamBuilder::Geometry>("Velkor::CamBuilder::Geometry"));
+        openBlock(codes);
+        for (int index = 0; index < static_cast<int>(codes.size()); ++index) {
+            SCOPED_TRACE(types[index]);
+            const std::size_t dialogs = calls("UIFW_edit_command");
+            const std::size_t older = calls("UI_PMPM__act_on_edit");
+            pressSelect(index);
+            const bool group = std::count(c.groupRows.begin(), c.groupRows.end(), index) > 0;
+            EXPECT_EQ(calls("UIFW_edit_command"), dialogs + (group ? 1 : 0));
+            EXPECT_EQ(calls("UI_PMPM__act_on_edit"), older + (group ? 0 : 1));
+            if (group) {
+                EXPECT_EQ(standin::calls("UIFW_edit_command").back().args,
+                          standin::args("Velkor::CamUI::GeometryGroup",
+                                        static_cast<OM::Object*>(m_operation->GetGeometry(types[index]))));
+            }
+        }
+        m_session.reset();
+    }
 }
 
 // Part geometry and part boundaries, and the other pairs, never mix.
