@@ -85,30 +85,10 @@ DrillSurfaceBuilder* DrillSurfaces::Get(PARAM* param, int surfaceType)
     return surface;
 }
 
-DrillSurfaceBuilder* DrillGeomBuilder::GetTopSurfaceBuilder()
-{
-    return m_surfaces.Get(GetParamObject(), DrillSurfaceBuilder::TopSurface);
-}
-
-DrillSurfaceBuilder* DrillGeomBuilder::GetBottomSurfaceBuilder()
-{
-    return m_surfaces.Get(GetParamObject(), DrillSurfaceBuilder::BottomSurface);
-}
-
 void DrillGeomBuilder::cascade_destroy()
 {
     m_surfaces.DeleteAll();
     FeatureGeomBuilder::cascade_destroy();
-}
-
-DrillSurfaceBuilder* PointToPointBuilder::GetTopSurfaceBuilder()
-{
-    return m_surfaces.Get(GetParamObject(), DrillSurfaceBuilder::TopSurface);
-}
-
-DrillSurfaceBuilder* PointToPointBuilder::GetBottomSurfaceBuilder()
-{
-    return m_surfaces.Get(GetParamObject(), DrillSurfaceBuilder::BottomSurface);
 }
 
 void PointToPointBuilder::cascade_destroy()

@@ -15,6 +15,8 @@ class DrillSurfaceBuilder;
 // holds: made on first use for its parameter object, deleted with it.
 class DrillSurfaces {
 public:
+    DrillSurfaceBuilder* Top(PARAM* param) { return Get(param, 856); }
+    DrillSurfaceBuilder* Bottom(PARAM* param) { return Get(param, 857); }
     DrillSurfaceBuilder* Get(PARAM* param, int surfaceType);
     void DeleteAll() { m_parts.DeleteAll(); }
 
@@ -34,8 +36,8 @@ public:
     void SetUseArcAxis(int use) { m_useArcAxis = use; }
     OM::tag_t GetToolAxisDirection() const { return m_direction; }
     void SetToolAxisDirection(OM::tag_t direction) { m_direction = direction; }
-    DrillSurfaceBuilder* GetTopSurfaceBuilder();
-    DrillSurfaceBuilder* GetBottomSurfaceBuilder();
+    DrillSurfaceBuilder* GetTopSurfaceBuilder() { return m_surfaces.Top(GetParamObject()); }
+    DrillSurfaceBuilder* GetBottomSurfaceBuilder() { return m_surfaces.Bottom(GetParamObject()); }
 
     void cascade_destroy() override;
 
@@ -54,8 +56,8 @@ private:
 // and a bottom surface.
 class PointToPointBuilder : public OperationBuilder {
 public:
-    DrillSurfaceBuilder* GetTopSurfaceBuilder();
-    DrillSurfaceBuilder* GetBottomSurfaceBuilder();
+    DrillSurfaceBuilder* GetTopSurfaceBuilder() { return m_surfaces.Top(GetParamObject()); }
+    DrillSurfaceBuilder* GetBottomSurfaceBuilder() { return m_surfaces.Bottom(GetParamObject()); }
 
     void cascade_destroy() override;
 
