@@ -33,7 +33,7 @@ int OpenNamedDialog(UICOMP* caller, Command command, const char* className, OM::
     UIFW* uifw = UIFW_ask_uifw();
     uifw->PrepareNestedDialog(NestedByClassName);
     uifw->RunModally(&RunNamedDialog, &record);
-    if (caller)
+    if (caller && DialogShown(record.result))
         caller->refresh_dialog();
     return record.result;
 }

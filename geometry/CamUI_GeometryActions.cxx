@@ -3,10 +3,12 @@
 #include <cmath>
 #include <type_traits>
 
+#include "artisan/DrillBuilders.hxx"
 #include "artisan/GeometryBuilders.hxx"
 #include "artisan/OperationBuilder.hxx"
 #include "blocks/Plane.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_DialogCodes.hxx"
 #include "geometry/CamUI_GeometryTypes.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Format.hxx"
@@ -206,6 +208,32 @@ constexpr SelectOrEdit Selecting = {&UI_PARAM_ptpop_surface_select, &UI_PARAM_se
 constexpr SelectOrEdit Editing = {&UI_PARAM_ptpop_surface_edit, &UI_PARAM_edit_bnd_dialog, &UI_PARAM_ptpop_geom_edit,
                                   &UI_PARAM_edit_note_geom_dialog};
 
+// The surface builder of `type` that a hole-making builder of class B holds, or null.
+template <class B>
+Velkor::OM::Object* SurfaceBuilderOf(Velkor::JAX_BUILDER* parent, const char* className, int type)
+{
+    if (!IsA(parent, className))
+        return nullptr;
+    auto* builder = static_cast<B*>(parent);
+    return type == Code::TopSurface ? builder->GetTopSurfaceBuilder() : builder->GetBottomSurfaceBuilder();
+}
+
+// The surfaces belong to the hole-making builders, which hand them to the
+// host's surface selection. Its answer is the user's; where no builder holds
+// a surface nothing opens, which selects nothing.
+int SurfaceSelection(const SelectOrEdit& dialogs, Velkor::PARAM* param, Velkor::JAX_BUILDER* parent, int type)
+{
+    const int dataIndex = type == Code::TopSurface ? Index::TopSurfaceData : Index::BottomSurfaceData;
+    int response = Cancelled;
+    if (Velkor::OM::Object* surface =
+            SurfaceBuilderOf<CamBuilder::PointToPointBuilder>(parent, "Velkor::CamBuilder::PointToPointBuilder", type))
+        response = dialogs.surface(param, surface, type, dataIndex);
+    if (Velkor::OM::Object* surface =
+            SurfaceBuilderOf<CamBuilder::DrillGeomBuilder>(parent, "Velkor::CamBuilder::DrillGeomBuilder", type))
+        response = dialogs.surface(param, surface, type, dataIndex);
+    return response;
+}
+
 int RunSelectOrEdit(const SelectOrEdit& dialogs, int row, int type, UI_PARAM_ci_geometry_data_s* record)
 {
     GeometryBlockData& data = *BlockDataOf(record);
@@ -215,12 +243,9 @@ int RunSelectOrEdit(const SelectOrEdit& dialogs, int row, int type, UI_PARAM_ci_
     switch (type) {
     case Code::TopSurface:
     case Code::BottomSurface:
-        // The surfaces belong to the hole-making builders, which hand them out; without one there is nothing to edit.
-        (void)dialogs.surface;
-        return -2;
+        return SurfaceSelection(dialogs, data.param, record->parentBuilder, type);
     case Code::Holes:
-        dialogs.holes(data.param);
-        return -2;
+        return dialogs.holes(data.param);
     case Code::Walls:
         return WallEdit(data, list, type);
     case Code::DraftingText:

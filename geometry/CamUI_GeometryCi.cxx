@@ -164,6 +164,25 @@ Velkor::OM::tag_t AskGeometryCiTag(CamBuilder::GeometryCiBuilder* builder, int o
 
 const char* TextOrEmpty(const char* text) { return text ? text : ""; }
 
+// What the hole/boss row's "Display" shows: the sets of the hole/boss
+// builder when it holds any, else the object's cylindrical geometry.
+struct HoleBossShown {
+    CamBuilder::HoleBossGeom* sets = nullptr;
+    Velkor::OM::Object* cylindrical = nullptr;
+    bool Any() const { return sets || cylindrical; }
+};
+
+HoleBossShown HoleBossShownOf(CamBuilder::GeometryCiBuilder* builder, Velkor::PARAM* param)
+{
+    HoleBossShown shown;
+    CamBuilder::HoleBossGeom* holeBoss = builder ? builder->GetHoleBossGeom() : nullptr;
+    if (holeBoss && holeBoss->GetSetCount() >= 1)
+        shown.sets = holeBoss;
+    else
+        shown.cylindrical = UICAM_ask_cylindrical_geometry(param);
+    return shown;
+}
+
 } // namespace
 
 void GeometryCi::InitCreate(Velkor::PARAM* param, CamBuilder::GeometryCiBuilder* builder, CAM_items_list_s* items)
@@ -217,7 +236,7 @@ void GeometryCi::implement_init(Velkor::OM::MethodicObject* data)
     InstallActions(param);
     Record()->autoWalls = m_builder->GetAutoWallSelection() ? 1 : 0;
     CreateGeomComp();
-    set_m_previewBody(PreviewBodyFactory::Create(true, false));
+    m_previewBody = PreviewBodyFactory::Create(true, false);
 }
 
 void GeometryCi::CollectTypes(Velkor::PARAM* param)
@@ -456,7 +475,23 @@ bool GeometryCi::HasGeometry(int type)
     UI_PARAM_ci_geometry_data_s* record = Record();
     if (!record || !record->hasGeometryAction)
         return false;
-    return record->hasGeometryAction(record->ui, record->currentRow, type, record) != 0;
+    return record->hasGeometryAction(record->ui, RowOfType(type), type, record) != 0;
+}
+
+// The actions read the list of the row they are given, so a type is asked
+// on a row of its own: the current one when it is of the type, else the
+// first. Without such a row the current row goes, as the host's actions
+// answer by type.
+int GeometryCi::RowOfType(int type) const
+{
+    UI_PARAM_ci_geometry_data_s* record = Record();
+    const int current = record->currentRow;
+    if (current >= 0 && current < record->count && record->types[current] == type)
+        return current;
+    for (int row = 0; row < record->count; ++row)
+        if (record->types[row] == type)
+            return row;
+    return current;
 }
 
 // The type has geometry for the mixing rules: another row may not mix with it.
@@ -549,8 +584,7 @@ void GeometryCi::UpdateRowSensitivity(int row)
     }
     if (type == Code::HoleBoss) {
         selectSensitive = PARAM_ask_status(m_paramObject, Code::HoleBoss) != 3;
-        CamBuilder::HoleBossGeom* holeBoss = m_builder ? m_builder->GetHoleBossGeom() : nullptr;
-        displaySensitive = holeBoss ? holeBoss->GetSetCount() >= 1 : UICAM_ask_cylindrical_geometry(m_paramObject) != nullptr;
+        displaySensitive = HoleBossShownOf(m_builder, m_paramObject).Any();
     }
     set(selectSensitive, displaySensitive);
 }
@@ -613,10 +647,13 @@ void GeometryCi::PressSelectOrEdit(int row, int type)
 
 void GeometryCi::EditMultiBladeGeometry(int type)
 {
-    for (const MultiBladeDialog& dialog : MultiBladeDialogs)
-        if (dialog.type == type)
-            CreateNamedDialog(this, dialog.className, OM_ask_object_of_tag(AskGeometryCiTag(m_builder, dialog.operation)));
-    UpdateSensitivity();
+    for (const MultiBladeDialog& dialog : MultiBladeDialogs) {
+        if (dialog.type != type)
+            continue;
+        Velkor::OM::Object* builder = OM_ask_object_of_tag(AskGeometryCiTag(m_builder, dialog.operation));
+        if (DialogShown(CreateNamedDialog(this, dialog.className, builder)))
+            UpdateSensitivity();
+    }
 }
 
 void GeometryCi::EditFloorPlane()
@@ -629,7 +666,8 @@ void GeometryCi::EditFloorPlane()
     OM_delete_object(planeData);
     if (answer == OkResult)
         Journalled("CAM.GeometryCiBuilder")->Call(9, {OM_ask_object_tag(m_builder), plane});
-    UpdateSensitivity();
+    if (DialogShown(answer))
+        UpdateSensitivity();
 }
 
 void GeometryCi::EditHoleBossGeometry()
@@ -637,7 +675,8 @@ void GeometryCi::EditHoleBossGeometry()
     const Velkor::OM::tag_t holeBoss = AskGeometryCiTag(m_builder, 10);
     if (holeBoss == 0)
         return;
-    EditNamedDialog(this, "Velkor::CamUI::HoleBossGeom", OM_ask_object_of_tag(holeBoss));
+    if (!DialogShown(EditNamedDialog(this, "Velkor::CamUI::HoleBossGeom", OM_ask_object_of_tag(holeBoss))))
+        return;
     UpdateSensitivity();
     if (m_parentComp)
         m_parentComp->RebuildDialog();
@@ -646,9 +685,10 @@ void GeometryCi::EditHoleBossGeometry()
 void GeometryCi::EditCutVolume(int row)
 {
     const Velkor::OM::tag_t cutVolume = AskGeometryCiTag(m_builder, 11);
-    if (cutVolume != 0) {
-        // Whatever the cut-volume dialog answered, the block shows the volume as it is now.
-        EditNamedDialog(this, "Velkor::CamUI::CutVolumeGeom", OM_ask_object_of_tag(cutVolume));
+    // Whatever the cut-volume dialog answered, the block shows the volume as it is now.
+    const bool shown =
+        cutVolume != 0 && DialogShown(EditNamedDialog(this, "Velkor::CamUI::CutVolumeGeom", OM_ask_object_of_tag(cutVolume)));
+    if (shown) {
         UpdateSensitivity();
         if (m_parentComp) {
             NotifyGeometryChanged(Code::CutVolume, row);
@@ -736,11 +776,11 @@ void GeometryCi::PressDisplay(int row, int type)
         return DisplayFloorPlane(m_paramObject, m_builder ? m_builder->GetFloorPlane() : 0);
     if (type == Code::HoleBoss) {
         EraseTemporaryDisplay();
-        CamBuilder::HoleBossGeom* holeBoss = m_builder ? m_builder->GetHoleBossGeom() : nullptr;
-        if (holeBoss && holeBoss->GetSetCount() >= 1)
-            holeBoss->Display();
+        const HoleBossShown shown = HoleBossShownOf(m_builder, m_paramObject);
+        if (shown.sets)
+            shown.sets->Display();
         else
-            DisplayCylindricalGeometry(UICAM_ask_cylindrical_geometry(m_paramObject));
+            DisplayCylindricalGeometry(shown.cylindrical);
         return;
     }
     if (type == Code::CutVolume) {
@@ -860,6 +900,10 @@ void GeometryCi::preview_body(int* count, int** facets)
 void GeometryCi::implement_destroy()
 {
     UIFW_delete_preview(this);
+    if (m_previewBody) {
+        OM_delete_object(m_previewBody);
+        m_previewBody = nullptr;
+    }
     UPDATE_do_update();
     if (m_memoryPool) {
         CMEM_private_delete_pool(m_memoryPool);

@@ -20,6 +20,7 @@ class GeometryCiBuilder;
 namespace CamUI {
 class Cstd;
 struct GeometryBlockData;
+class PreviewBody;
 } // namespace CamUI
 } // namespace Velkor
 
@@ -81,6 +82,7 @@ private:
     void UpdateRowSensitivity(int row);
     bool GeometryGroupRuleHolds(int type) const;
     Velkor::OM::Object* ParentGeometryOf(int type) const;
+    int RowOfType(int type) const;
     bool RowHasGeometry(int type);
     bool MixingRuleWarns(int type);
     void PressSelectOrEdit(int row, int type);
@@ -95,6 +97,11 @@ private:
     void SpunOutlineChanged(int type);
     void AutoWallsChanged();
     void NotifyGeometryChanged(int type, int row);
+
+    // The body the host preview shows a derived blank with: the component's
+    // preview state, which is the host's, not an attribute of the block; the
+    // block deletes it with itself.
+    PreviewBody* m_previewBody = nullptr;
 };
 
 // Written by hand: the generated factories know only the object model's types.

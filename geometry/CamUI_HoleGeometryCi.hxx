@@ -1,5 +1,7 @@
-// The hole geometry block: rows of the operation's representative features.
-// Only what the operation dialog uses is here so far.
+// The hole geometry block of hole-making operation dialogs: "Specify Hole
+// Top", "Specify Hole Axis" and "Specify Hole Depth", each selected and
+// edited in the host's legacy hole geometry dialog and displayed from the
+// operation's representative hole features.
 #pragma once
 
 #include "CamUI_HoleGeometryCi_SchemaRegistrant.hxx"
@@ -7,18 +9,26 @@
 
 namespace Velkor::CamUI {
 
+class GeometryItems;
+
 class HoleGeometryCi : public Velkor::UICOMP {
     CAMUI_CLASS(HoleGeometryCi)
 public:
+    // Without a parameter object the block stays empty; else its three rows.
     void InitCreate(Velkor::PARAM* param);
-    // Refreshes the rows from the operation's representative features.
+    // The row of hole top (0), axis (1) or depth (2), or null.
+    GeometryItems* GetHoleGeomItem(int row) const;
+    // Sensitivity of the rows from the operation's representative features:
+    // nothing without one; select always, display for geometry of the row's kind.
     virtual void RefreshRows();
 
     int ask_num_dialog_items() override;
     void ask_dialog_items(MT_item_s* items) override;
+    Velkor::OM::UpdateResult update() override;
 
-    // How often the rows were refreshed since the block was made.
-    int GetRefreshCount() const { return m_refreshCount; }
+private:
+    void EditRow(int row);
+    int RunHoleDialog(int row);
 };
 
 } // namespace Velkor::CamUI

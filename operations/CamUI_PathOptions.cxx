@@ -3,8 +3,8 @@
 #include "artisan/AnalyzeTool.hxx"
 #include "artisan/OperationBuilder.hxx"
 #include "forma/Commands.hxx"
-#include "frameset/Uifw.hxx"
 #include "forma/DialogItem.hxx"
+#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogCodes.hxx"
@@ -150,7 +150,9 @@ int PathOptions::RunAnalysisTools()
         return Cancelled;
     Prepare();
     analysis->PrepareEdit();
-    return EditNamedDialog(this, "Velkor::CamUI::AnalyzeTool", analysis);
+    const int result = EditNamedDialog(this, "Velkor::CamUI::AnalyzeTool", analysis);
+    // A dialog the host could not open was not accepted either.
+    return DialogShown(result) ? result : Cancelled;
 }
 
 int PathOptions::RunCustomizeDialog()

@@ -36,6 +36,7 @@
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_DialogCodes.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
 #include "framework/CamUI_ItemListWriter.hxx"
@@ -838,7 +839,8 @@ void PlanarOperation::OpenNonCuttingMoves()
     if (!nonCutting)
         return;
     const int sampled = nonCutting->GetCutcomType();
-    EditNamedDialog(this, "Velkor::CamUI::NcmPlanar", nonCutting);
+    if (!DialogShown(EditNamedDialog(this, "Velkor::CamUI::NcmPlanar", nonCutting)))
+        return;
     if (nonCutting->GetCutcomType() != sampled) {
         CommitWithoutValidation(nonCutting);
         if (Velkor::CamBuilder::ToolChangeCiBuilder* toolChange = builder->GetToolChangeBuilder()) {

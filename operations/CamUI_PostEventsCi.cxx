@@ -187,6 +187,7 @@ void PostEventsCi::EditEvents(OM::tag_t& events, int& status)
     }
 
     int count = 0;
+    bool shown = false;
     if (set) {
         if (events != 0 && !set->IsLoaded() && !set->GetUdePath())
             set->SyncBuiderToPath(events);
@@ -194,6 +195,7 @@ void PostEventsCi::EditEvents(OM::tag_t& events, int& status)
             set->SetFeeds(parent->GetFeedsBuilder());
         UIFW_ask_uifw()->PrepareNestedDialog(NestedByClassName);
         const int answer = UIFW_edit_command("Velkor::CamUI::UdeSet", set, nullptr);
+        shown = DialogShown(answer);
         if (answer == OkResult) {
             set->SyncPathToBuilder();
             events = set->GetUdePath() ? OM_ask_object_tag(set->GetUdePath()) : 0;
@@ -205,7 +207,8 @@ void PostEventsCi::EditEvents(OM::tag_t& events, int& status)
     }
     Journalled("Session")->Call(7, {mark, EditMarkName});
 
-    if (!set)
+    // Without an editor shown the row keeps what it had.
+    if (!shown)
         return;
     if (count == 0)
         status = 0;

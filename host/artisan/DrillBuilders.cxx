@@ -5,7 +5,9 @@
 
 #include "blocks/Plane.hxx"
 #include "kernos/Registry.hxx"
+#include "machina/Geometry.hxx"
 #include "machina/Param.hxx"
+#include "machina/ParamValues.hxx"
 #include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
 
@@ -18,6 +20,8 @@ const int drillBuilderClasses = [] {
                                                       "Velkor::CamBuilder::FeatureGeomBuilder");
     OM::registry::add_host_class_of<DrillSurfaceBuilder>("Velkor::CamBuilder::DrillSurfaceBuilder",
                                                          "Velkor::CamBuilder::CamBuilder");
+    OM::registry::add_host_class_of<PointToPointBuilder>("Velkor::CamBuilder::PointToPointBuilder",
+                                                         "Velkor::CamBuilder::OperationBuilder");
     return 0;
 }();
 
@@ -73,6 +77,26 @@ const int drillJournal = [] {
 
 } // namespace
 
+DrillSurfaceBuilder* DrillSurfaces::Get(PARAM* param, int surfaceType)
+{
+    auto* surface = m_parts.Get<DrillSurfaceBuilder>(surfaceType, DrillSurfaceClass);
+    if (surface->GetParamObject() != param)
+        surface->SetUp(param, surfaceType);
+    return surface;
+}
+
+void DrillGeomBuilder::cascade_destroy()
+{
+    m_surfaces.DeleteAll();
+    FeatureGeomBuilder::cascade_destroy();
+}
+
+void PointToPointBuilder::cascade_destroy()
+{
+    m_surfaces.DeleteAll();
+    OperationBuilder::cascade_destroy();
+}
+
 void DrillSurfaceBuilder::SetSurfaceOption(int option)
 {
     standin::record("DrillSurfaceBuilder::SetSurfaceOption", standin::args(this, option));
@@ -99,6 +123,22 @@ CamPlane* DrillSurfaceBuilder::GetPlaneBuilder()
 {
     constexpr int PlanePart = 1;
     return m_parts.Get<CamPlane>(PlanePart, "Velkor::CamBuilder::CamPlane");
+}
+
+void DrillSurfaceBuilder::OnCommit()
+{
+    if (!m_param)
+        return;
+    constexpr int ZcOption = 2;
+    constexpr int NoSurface = 3;
+    if (m_option == ZcOption && GetPlaneBuilder()->GetPlane() == 0)
+        SetZcConstant(m_zc);
+    OM::tag_t surface = m_option == ZcOption ? GetPlaneBuilder()->GetPlane() : m_entity;
+    if (m_option == NoSurface)
+        surface = 0;
+    PARAM_set_tag(m_param, m_surfaceType, surface);
+    PARAM_set_int(m_param, m_surfaceType == TopSurface ? 3011 : 3012, m_option);
+    machina::set_geometry(m_param, m_surfaceType, surface ? std::vector<OM::tag_t>{surface} : std::vector<OM::tag_t>{});
 }
 
 void DrillSurfaceBuilder::SetUp(PARAM* param, int surfaceType)

@@ -1,12 +1,28 @@
 // The builders of hole making: the drill geometry group (its tool axis and
-// whether arc axes are used) and the top or bottom surface of a hole-making
-// operation.
+// whether arc axes are used), the point-to-point operation, and the top or
+// bottom surface either of them holds.
 #pragma once
 
 #include "artisan/BuilderParts.hxx"
 #include "artisan/GeometryBuilders.hxx"
+#include "artisan/OperationBuilder.hxx"
 
 namespace Velkor::CamBuilder {
+
+class DrillSurfaceBuilder;
+
+// The top (856) and bottom (857) surface builders a hole-making builder
+// holds: made on first use for its parameter object, deleted with it.
+class DrillSurfaces {
+public:
+    DrillSurfaceBuilder* Top(PARAM* param) { return Get(param, 856); }
+    DrillSurfaceBuilder* Bottom(PARAM* param) { return Get(param, 857); }
+    DrillSurfaceBuilder* Get(PARAM* param, int surfaceType);
+    void DeleteAll() { m_parts.DeleteAll(); }
+
+private:
+    BuilderParts m_parts;
+};
 
 // "CAM.DrillGeomBuilder" (builder, ...): 1 asks the tool axis mode (out int:
 // 0 +ZM, 1 vector, 2 normal to the part surface), 2 sets it; 3 asks
@@ -20,6 +36,10 @@ public:
     void SetUseArcAxis(int use) { m_useArcAxis = use; }
     OM::tag_t GetToolAxisDirection() const { return m_direction; }
     void SetToolAxisDirection(OM::tag_t direction) { m_direction = direction; }
+    DrillSurfaceBuilder* GetTopSurfaceBuilder() { return m_surfaces.Top(GetParamObject()); }
+    DrillSurfaceBuilder* GetBottomSurfaceBuilder() { return m_surfaces.Bottom(GetParamObject()); }
+
+    void cascade_destroy() override;
 
 protected:
     using FeatureGeomBuilder::FeatureGeomBuilder;
@@ -29,6 +49,24 @@ private:
     int m_mode = 0;
     int m_useArcAxis = 0;
     OM::tag_t m_direction = 0;
+    DrillSurfaces m_surfaces;
+};
+
+// A point-to-point (drilling) operation: an operation builder with a top
+// and a bottom surface.
+class PointToPointBuilder : public OperationBuilder {
+public:
+    DrillSurfaceBuilder* GetTopSurfaceBuilder() { return m_surfaces.Top(GetParamObject()); }
+    DrillSurfaceBuilder* GetBottomSurfaceBuilder() { return m_surfaces.Bottom(GetParamObject()); }
+
+    void cascade_destroy() override;
+
+protected:
+    using OperationBuilder::OperationBuilder;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    DrillSurfaces m_surfaces;
 };
 
 // The top (surface type 856) or bottom (857) surface of a hole-making
@@ -60,6 +98,10 @@ public:
 protected:
     using CamBuilder::CamBuilder;
     friend struct OM::detail::RegistryAccess;
+    // A committed surface is the operation's: its entity (the ZC plane for
+    // option 2, none for option 3) under the surface type, its option under
+    // the surface data (3011 top, 3012 bottom).
+    void OnCommit() override;
 
 private:
     PARAM* m_param = nullptr;

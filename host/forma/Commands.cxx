@@ -11,9 +11,6 @@ namespace {
 int run_command(const char* command, const char* answerName, const char* className, Velkor::OM::Object* data)
 {
     standin::record(command, standin::args(className, data));
-    // Dialogs of other subsystems that have not landed: answer without opening.
-    if (OM_ask_class_id(className) == 0)
-        return standin::next_modal_answer(answerName, -2);
     return frameset::run_modal(className, static_cast<Velkor::OM::MethodicObject*>(data), answerName);
 }
 

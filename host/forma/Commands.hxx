@@ -10,7 +10,10 @@ class Object;
 // data object, as the caller gives it) to its init, runs it modally and
 // returns -2 after OK, -3 after Cancel. The user's answer is the next modal
 // answer of the script ("edit command", "create command"), OK by default; OK
-// that the dialog refuses or that fails to apply ends in Cancel. For a class
-// that is not registered the answer comes from the script without a dialog.
+// that the dialog refuses or that fails to apply ends in Cancel. A class the
+// host cannot open as a dialog (one not registered) shows nothing and answers
+// UIFW_no_dialog_class, neither OK nor Cancel; no scripted answer is taken.
+constexpr int UIFW_no_dialog_class = 580008;
+
 int UIFW_edit_command(const char* className, Velkor::OM::Object* data, void* reserved);
 int UIFW_create_command(const char* className, Velkor::OM::Object* data, void* reserved);

@@ -1,8 +1,11 @@
 #include "frameset/Session.hxx"
 
 #include <deque>
+#include <set>
+#include <string>
 #include <vector>
 
+#include "forma/Commands.hxx"
 #include "frameset/UICOMP.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Registry.hxx"
@@ -18,10 +21,39 @@ std::deque<std::function<void(Session&)>>& users()
     return queue;
 }
 
+std::set<std::string>& offeredDialogs()
+{
+    static std::set<std::string> names;
+    return names;
+}
+
 const int usersReset = [] {
-    standin::on_reset([] { users().clear(); });
+    standin::on_reset([] {
+        users().clear();
+        offeredDialogs().clear();
+    });
     return 0;
 }();
+
+// A dialog of another library that the host offers by its class name: a
+// component without items of its own.
+class OfferedDialog : public Velkor::UICOMP {
+protected:
+    using Velkor::UICOMP::UICOMP;
+    friend struct Velkor::OM::detail::RegistryAccess;
+};
+
+const int offeredDialogClass =
+    Velkor::OM::registry::add_host_class_of<OfferedDialog>("Velkor::UIFW_offered_dialog", "Velkor::UICOMP");
+
+// The class the host makes a dialog of for `className`, 0 when it has none.
+int dialogClassOf(const char* className)
+{
+    const int classId = OM_ask_class_id(className);
+    if (Velkor::OM::registry::find(classId))
+        return Velkor::OM::registry::is_subclass(classId, OM_ask_class_id("Velkor::UICOMP")) ? classId : 0;
+    return className && offeredDialogs().count(className) ? offeredDialogClass : 0;
+}
 
 } // namespace
 
@@ -34,10 +66,9 @@ Session::~Session() { close(); }
 
 void Session::open()
 {
-    int classId = OM_ask_class_id(m_className);
-    const auto* record = Velkor::OM::registry::find(classId);
-    if (!record || !Velkor::OM::registry::is_subclass(classId, OM_ask_class_id("Velkor::UICOMP")))
-        ERROR_raise(__FILE__, __LINE__, 580008, "no dialog class %s", m_className ? m_className : "");
+    const int classId = dialogClassOf(m_className);
+    if (classId == 0)
+        ERROR_raise(__FILE__, __LINE__, UIFW_no_dialog_class, "no dialog class %s", m_className ? m_className : "");
     standin::record("UIFW_dialog::Open", standin::args(m_className, m_data));
     auto* dialog = static_cast<Velkor::UICOMP*>(Velkor::OM::registry::create(classId, 1, nullptr));
     dialog->attach_dialog(&m_framework, &m_options);
@@ -132,6 +163,11 @@ void Session::cancel()
 
 int run_modal(const char* className, Velkor::OM::MethodicObject* data, const char* answerName)
 {
+    // A class the host cannot make a dialog of: nothing shows, so nobody answers.
+    if (dialogClassOf(className) == 0) {
+        standin::record("UIFW_dialog::NotOpened", standin::args(className, data), std::to_string(UIFW_no_dialog_class));
+        return UIFW_no_dialog_class;
+    }
     Session session(className, data);
     if (!users().empty()) {
         auto user = std::move(users().front());
@@ -147,5 +183,7 @@ int run_modal(const char* className, Velkor::OM::MethodicObject* data, const cha
 }
 
 void drive_next_dialog(std::function<void(Session&)> user) { users().push_back(std::move(user)); }
+
+void offer_dialog(const std::string& className) { offeredDialogs().insert(className); }
 
 } // namespace frameset

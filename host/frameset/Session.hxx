@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "frameset/Dialog.hxx"
 #include "frameset/Framework.hxx"
@@ -59,10 +60,15 @@ private:
 // `data`, lets a test's user act in it, then takes the user's answer, the
 // next modal answer of the script for `answerName`, OK (-2) by default.
 // Returns -2 when the dialog closed with OK, -3 otherwise (Cancel, or an OK
-// the dialog refused or failed to apply).
+// the dialog refused or failed to apply); UIFW_no_dialog_class, without a
+// dialog or an answer taken, for a class that is no registered dialog.
 int run_modal(const char* className, Velkor::OM::MethodicObject* data, const char* answerName);
 // Stand-in: what the user does in the next dialog run modally, before the
 // scripted answer closes it; queued, cleared by a reset.
 void drive_next_dialog(std::function<void(Session&)> user);
+// Stand-in: the host offers a dialog of that class name although the
+// library registers none (a dialog of another library): it opens as a
+// component without items and takes the scripted answer. Cleared by a reset.
+void offer_dialog(const std::string& className);
 
 } // namespace frameset

@@ -5,8 +5,12 @@
 #include <set>
 #include <utility>
 
+#include "artisan/DrillBuilders.hxx"
+#include "frameset/Session.hxx"
+#include "kernos/Registry.hxx"
 #include "machina/Geometry.hxx"
 #include "machina/Param.hxx"
+#include "navis/DrillSurfaceData.hxx"
 #include "navis/Wizard.hxx"
 #include "standin/Standin.hxx"
 
@@ -233,18 +237,41 @@ int UI_GEOM_edit_wall_geom(RING_header_s* walls, RING_header_s* part, RING_heade
     return picked.answer;
 }
 
+namespace {
+
+// The host's surface selection is the drill surface block, opened by class
+// name on the surface builder (without one, on the operation and surface
+// type); what its OK commits is the operation's surface.
+int runSurfaceDialog(const char* call, Velkor::PARAM* param, Velkor::OM::Object* surfaceBuilder, int type,
+                     int dataIndex)
+{
+    standin::record(call, standin::args(param, surfaceBuilder, type, dataIndex));
+    auto* data = host_create<Velkor::CamUI::DrillSurfaceDataObject>("Velkor::CamUI::DrillSurfaceDataObject");
+    if (Velkor::OM::registry::is_a(surfaceBuilder, "Velkor::CamBuilder::DrillSurfaceBuilder"))
+        data->SetDrillSurfaceBuilder(static_cast<Velkor::CamBuilder::DrillSurfaceBuilder*>(surfaceBuilder));
+    else
+        data->SetCreationValues(param, type);
+    int answer = 0;
+    try {
+        answer = frameset::run_modal("Velkor::CamUI::DrillSurface", data, "geometry selection");
+    } catch (...) {
+        OM_delete_object(data);
+        throw;
+    }
+    OM_delete_object(data);
+    return answer;
+}
+
+} // namespace
+
 int UI_PARAM_ptpop_surface_select(Velkor::PARAM* param, Velkor::OM::Object* surfaceBuilder, int type, int dataIndex)
 {
-    Picked picked = runSelection("UI_PARAM_ptpop_surface_select", standin::args(param, surfaceBuilder, type, dataIndex));
-    appendToGeometry(param, type, picked);
-    return picked.answer;
+    return runSurfaceDialog("UI_PARAM_ptpop_surface_select", param, surfaceBuilder, type, dataIndex);
 }
 
 int UI_PARAM_ptpop_surface_edit(Velkor::PARAM* param, Velkor::OM::Object* surfaceBuilder, int type, int dataIndex)
 {
-    Picked picked = runSelection("UI_PARAM_ptpop_surface_edit", standin::args(param, surfaceBuilder, type, dataIndex));
-    appendToGeometry(param, type, picked);
-    return picked.answer;
+    return runSurfaceDialog("UI_PARAM_ptpop_surface_edit", param, surfaceBuilder, type, dataIndex);
 }
 
 void UI_PARAM_ptpop_surface_display(Velkor::OM::tag_t surface, int data)

@@ -108,6 +108,10 @@ int UI_GEOM_edit_wall_geom(RING_header_s* walls, RING_header_s* part, RING_heade
                            UI_GEOM_cust_data_s* data, double valueA, double valueB, const double vector[3], void* reserved);
 
 // Point-to-point geometry of hole making: top and bottom surfaces, holes.
+// A surface is selected and edited in the drill surface block
+// ("Velkor::CamUI::DrillSurface"), run modally on the surface builder given
+// (anything else: on the operation and the type); the answer is the
+// dialog's (the "geometry selection" answer, OK by default).
 int UI_PARAM_ptpop_surface_select(Velkor::PARAM* param, Velkor::OM::Object* surfaceBuilder, int type, int dataIndex);
 int UI_PARAM_ptpop_surface_edit(Velkor::PARAM* param, Velkor::OM::Object* surfaceBuilder, int type, int dataIndex);
 void UI_PARAM_ptpop_surface_display(Velkor::OM::tag_t surface, int data);

@@ -13,12 +13,15 @@
 #include "ScenarioRegistry.hxx"
 #include "artisan/DrillBuilders.hxx"
 #include "artisan/GeometryBuilders.hxx"
+#include "artisan/OperationBuilder.hxx"
 #include "artisan/OrientGeomBuilders.hxx"
 #include "blocks/CoordSystem.hxx"
 #include "framecalc/Csys.hxx"
 #include "frameset/Session.hxx"
 #include "kernos/Registry.hxx"
 #include "navis/DrillSurfaceData.hxx"
+#include "machina/Geometry.hxx"
+#include "navis/HoleGeometry.hxx"
 
 namespace hostprogram {
 
@@ -39,7 +42,29 @@ struct GeometryGroupScenario {
     std::optional<int> surfaceOption;
     std::optional<double> surfaceZc;
     bool surfaceOwnBuilder = false;
+    // The representative hole features of the operation: geometry objects per hole geometry row.
+    std::vector<std::vector<int>> holeFeatures;
+    // The sets of the geometry block's hole/boss builder (none: no such builder).
+    std::optional<int> holeBossSets;
+    bool cylindricalGeometry = false;
 };
+
+// What "Specify Hole or Boss" works on: the hole/boss builder of the
+// operation's geometry block, and a cylindrical geometry of the object.
+void set_up_hole_boss(HostSetup& host, Velkor::OM::Object* builder, const GeometryGroupScenario& group)
+{
+    auto* operation = Velkor::OM::registry::is_a(builder, "Velkor::CamBuilder::OperationBuilder")
+                          ? static_cast<GCB::OperationBuilder*>(builder)
+                          : nullptr;
+    GCB::GeometryCiBuilder* geometry = operation ? operation->GetGeometryCiBuilder() : nullptr;
+    if (group.holeBossSets && geometry) {
+        auto* holeBoss = host.make<GCB::HoleBossGeom>("Velkor::CamBuilder::HoleBossGeom");
+        holeBoss->SetSetCount(*group.holeBossSets);
+        geometry->SetHoleBossGeom(holeBoss);
+    }
+    if (group.cylindricalGeometry)
+        machina::set_cylindrical_geometry(host.param(), host.make<GCB::Geometry>("Velkor::CamBuilder::Geometry"));
+}
 
 void set_up_drill_group(GCB::DrillGeomBuilder* builder, const GeometryGroupScenario& group)
 {
@@ -96,6 +121,9 @@ std::string store_geometry_offsets(Scenario& s, Args a)
 
 void set_up_geometry_group(HostSetup& host, Velkor::OM::Object* builder, const GeometryGroupScenario& group)
 {
+    for (const std::vector<int>& counts : group.holeFeatures)
+        navis::add_hole_feature(host.param(), counts);
+    set_up_hole_boss(host, builder, group);
     if (Velkor::OM::registry::is_a(builder, "Velkor::CamBuilder::DrillGeomBuilder"))
         set_up_drill_group(static_cast<GCB::DrillGeomBuilder*>(builder), group);
     if (Velkor::OM::registry::is_a(builder, "Velkor::CamBuilder::DrillSurfaceBuilder"))
@@ -169,6 +197,31 @@ const ScenarioSettings geometryGroupSettings = {
          s.part<GeometryGroupScenario>().surfaceOwnBuilder = true;
          return std::string();
      }},
+    {"hole-feature", "iii", false, nullptr,
+     [](Scenario& s, Args a, int) {
+         std::vector<int> counts;
+         for (std::size_t i = 0; i < 3; ++i) {
+             if (a.integer(i) < 0 || a.integer(i) > 1000)
+                 return std::string("a hole feature holds 0 to 1000 geometry objects of each kind");
+             counts.push_back(a.integer(i));
+         }
+         if (s.part<GeometryGroupScenario>().holeFeatures.size() >= 100)
+             return std::string("at most 100 hole features");
+         s.part<GeometryGroupScenario>().holeFeatures.push_back(counts);
+         return std::string();
+     }},
+    {"hole-boss-sets", "i", true, "Velkor::CamBuilder::OperationBuilder",
+     [](Scenario& s, Args a, int) {
+         if (a.integer(0) < 0 || a.integer(0) > 1000)
+             return std::string("the hole/boss builder holds 0 to 1000 sets");
+         s.part<GeometryGroupScenario>().holeBossSets = a.integer(0);
+         return std::string();
+     }},
+    {"cylindrical-geometry", "", true, nullptr,
+     [](Scenario& s, Args, int) {
+         s.part<GeometryGroupScenario>().cylindricalGeometry = true;
+         return std::string();
+     }},
 };
 
 const HostSetupSteps geometryGroupSetupSteps = {
@@ -178,7 +231,8 @@ const HostSetupSteps geometryGroupSetupSteps = {
      }},
 };
 
-const ScenarioAnswerNames geometryGroupAnswerNames = {"part material", "group collection", "operation messages"};
+const ScenarioAnswerNames geometryGroupAnswerNames = {"part material", "group collection", "operation messages",
+                                                       "hole geometry"};
 
 const DialogFamilies geometryGroupFamilies = {
     {"Velkor::CamUI::FeatureGeom", "Velkor::CamBuilder::FeatureGeomBuilder", "Velkor::CamBuilder::FeatureGeomBuilder",

@@ -66,6 +66,7 @@ TEST_F(OperationEventsTest, FeedsAndSpeedsOpensTheFeedsDialogAndKeepsWhatOKKept)
         open(list);
         m_feeds->SetModified(false);
         standin::reset();
+        frameset::offer_dialog("Velkor::CamUI::Feeds");
         standin::script_answer("modal", answer);
         ASSERT_TRUE(press("Feeds and Speeds"));
 

@@ -3,7 +3,12 @@
 #include "artisan/DrillBuilders.hxx"
 #include "blocks/Directions.hxx"
 #include "blocks/Selectors.hxx"
+#include "frameset/Session.hxx"
 #include "geometry/CamUI_DrillGeom.hxx"
+#include "geometry/CamUI_DrillSurface.hxx"
+#include "geometry/CamUI_GeometryCi.hxx"
+#include "geometry/CamUI_GeometryItems.hxx"
+#include "machina/Geometry.hxx"
 #include "machina/LegacyGlobals.hxx"
 
 namespace Velkor::CamUI {
@@ -123,6 +128,63 @@ TEST_F(DrillGeomTest, ASpecifiedVectorIsStoredAndCopiedIntoTheMillingGlobals)
     EXPECT_EQ(millgp.toolAxisVector[0], 1.0);
     m_session->deliver(dialog->GetToolAxisVector());
     EXPECT_EQ(journal("CAM.DrillGeomBuilder 6").size(), 1u);
+}
+
+// "Specify Top Surface" and "Specify Bottom Surface" run the host's surface
+// selection on the group's surface builder: what its OK committed is the
+// group's surface; a cancelled selection changes nothing and rebuilds nothing.
+TEST_F(DrillGeomTest, SurfaceRowsSelectOnTheGroupsSurfaceBuilders)
+{
+    m_items = ItemList{{4088, ""}, {4102, ""}, {4103, ""}, {4089, ""}};
+    auto* dialog = openGroup<DrillGeom>(m_items, "Velkor::CamUI::DrillGeom");
+    GeometryCi* block = dialog->GetParamGeometry();
+    ASSERT_EQ(block->GetGeomCiCount(), 2);
+    EXPECT_FALSE(block->GetGeomItem(1)->GetGeomDisplayButton()->is_sensitive());
+
+    standin::reset();
+    standin::script_answer("geometry selection", -3);
+    m_session->deliver(block->GetGeomItem(1)->GetGeomSelectButton());
+    ASSERT_EQ(standin::calls("UI_PARAM_ptpop_surface_select").size(), 1u);
+    EXPECT_EQ(standin::calls("UI_PARAM_ptpop_surface_select")[0].args,
+              standin::args(m_param, static_cast<OM::Object*>(m_drill->GetBottomSurfaceBuilder()), 857, 3012));
+    EXPECT_EQ(standin::calls("UIFW_dialog::Open").at(0).args.rfind("\"Velkor::CamUI::DrillSurface\"", 0), 0u);
+    EXPECT_EQ(m_drill->GetBottomSurfaceBuilder()->commits(), 0);
+    EXPECT_EQ(standin::count("ParamBuilder::NotifyGeometryChange"), 0u);
+    EXPECT_EQ(standin::count("UIFW_framework::RebuildDialog"), 0u);
+
+    // The user gives the top surface a constant ZC and accepts.
+    frameset::drive_next_dialog([](frameset::Session& session) {
+        auto* surface = static_cast<DrillSurface*>(session.dialog());
+        EXPECT_STREQ(surface->ask_title(), "Top Surface");
+        surface->GetSurfaceOption()->set_value(DrillSurface::ZcConstantOption);
+        session.deliver(surface->GetSurfaceOption());
+        surface->GetZcConstant()->set_value(-4.0);
+        session.deliver(surface->GetZcConstant());
+    });
+    m_session->deliver(block->GetGeomItem(0)->GetGeomSelectButton());
+    CamBuilder::DrillSurfaceBuilder* top = m_drill->GetTopSurfaceBuilder();
+    EXPECT_EQ(top->commits(), 1);
+    EXPECT_EQ(top->GetZcConstant(), -4.0);
+    EXPECT_EQ(machina::geometry(m_param, 856).size(), 1u);
+    EXPECT_EQ(standin::calls("ParamBuilder::NotifyGeometryChange").at(0).args, standin::args(m_drill, 856, 0));
+    // The rebuilt dialog shows the top surface.
+    block = static_cast<DrillGeom*>(m_session->dialog())->GetParamGeometry();
+    EXPECT_TRUE(block->GetGeomItem(0)->GetGeomDisplayButton()->is_sensitive());
+    EXPECT_FALSE(block->GetGeomItem(1)->GetGeomDisplayButton()->is_sensitive());
+}
+
+// Where no builder holds the surfaces the rows open nothing and select nothing.
+TEST_F(DrillGeomTest, SurfaceRowsOfAGroupWithoutSurfacesOpenNothing)
+{
+    useGroup<CamBuilder::FeatureGeomBuilder>("Velkor::CamBuilder::FeatureGeomBuilder");
+    m_items = ItemList{{4088, ""}, {4102, ""}, {4103, ""}, {4089, ""}};
+    auto* dialog = openGroup<FeatureGeom>(m_items, "Velkor::CamUI::MillGeom");
+    standin::reset();
+    m_session->deliver(dialog->GetParamGeometry()->GetGeomItem(0)->GetGeomSelectButton());
+    EXPECT_EQ(standin::count("UI_PARAM_ptpop_surface_select"), 0u);
+    EXPECT_EQ(standin::count("UIFW_dialog::Open"), 0u);
+    EXPECT_EQ(standin::count("ParamBuilder::NotifyGeometryChange"), 0u);
+    EXPECT_EQ(standin::count("UIFW_framework::RebuildDialog"), 0u);
 }
 
 TEST_F(DrillGeomTest, WithoutBuilderTheGroupAsksOperation28)

@@ -7,6 +7,8 @@
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "geometry/CamUI_FeatureGeom.hxx"
 #include "geometry/CamUI_GeometryCi.hxx"
+#include "geometry/CamUI_GeometryItems.hxx"
+#include "machina/Geometry.hxx"
 #include "machina/Param.hxx"
 #include "machina/ParamValues.hxx"
 #include "operations/CamUI_LayoutCi.hxx"
@@ -206,6 +208,30 @@ TEST_F(FeatureGeomTest, LayoutNameAndLayerToggleGoIntoTheLayoutBuilder)
     m_session->deliver(layout->GetSaveSettingsToggle());
     EXPECT_STREQ(m_group->GetLayoutCiBuilder()->GetLayoutName(), "SETUP_VIEW");
     EXPECT_TRUE(m_group->GetLayoutCiBuilder()->GetSaveLayerSettings());
+}
+
+// A group's geometry block asks each rule about the other type's own
+// geometry: the group's part is edited beside its empty boundary row, and
+// its boundaries are refused while the part holds geometry.
+TEST_F(FeatureGeomTest, GroupBlockMixesByTheOtherTypesOwnGeometry)
+{
+    m_group = useGroup<CamBuilder::FeatureGeomBuilder>("Velkor::CamBuilder::FeatureGeomBuilder", "Velkor::MILL_geom");
+    machina::set_geometry(m_param, 3000, {machina::geometry_item("BODY")});
+    ItemList items{{4088, ""}, {4090, ""}, {4096, ""}, {4089, ""}};
+    FeatureGeom* dialog = openMillGeom(items);
+    GeometryCi* block = dialog->GetParamGeometry();
+    ASSERT_EQ(block->GetGeomCiCount(), 2);
+    m_session->deliver(block->GetGeomItem(0)->GetGeomSelectButton());
+    EXPECT_EQ(standin::count("mtWarningDialog"), 0u);
+    EXPECT_EQ(standin::count("UI_GEOM_edit_with_cust_options"), 1u);
+
+    // The dialog was rebuilt with the new geometry.
+    block = static_cast<FeatureGeom*>(m_session->dialog())->GetParamGeometry();
+    m_session->deliver(block->GetGeomItem(1)->GetGeomSelectButton());
+    ASSERT_EQ(standin::count("mtWarningDialog"), 1u);
+    EXPECT_NE(standin::calls("mtWarningDialog")[0].args.find("To select Part Boundaries, remove Part Geometry."),
+              std::string::npos);
+    EXPECT_EQ(standin::count("UI_PARAM_select_bnd_dialog"), 0u);
 }
 
 TEST_F(FeatureGeomTest, WithoutParameterObjectNoComponentIsHandedOut)

@@ -1,7 +1,10 @@
 #include "GeometryFixture.hxx"
 #include "JournalLog.hxx"
 
+#include <algorithm>
+
 #include "artisan/DerivedBlank.hxx"
+#include "artisan/DrillBuilders.hxx"
 #include "blocks/Plane.hxx"
 #include "forma/Commands.hxx"
 #include "frameset/Session.hxx"
@@ -228,6 +231,47 @@ TEST_F(GeometryBlockTest, GeometryObjectsAreEditedInTheGeometryGroupDialog)
     EXPECT_TRUE(displaySensitive(0));
 }
 
+// Planar milling edits the part, check and walls of a 3-D curve profile in
+// the geometry group dialog, its other rows and every row of another
+// profile, or with the older dialogs asked for, in its older edit.
+TEST_F(GeometryBlockTest, PlanarMillingOpensTheGeometryGroupDialogOnlyForA3dCurveProfile)
+{
+    struct Case {
+        bool curveProfile;
+        bool oldStyle;
+        std::vector<int> groupRows;
+    };
+    const Case cases[] = {{true, false, {0, 2, 4}}, {false, false, {}}, {true, true, {}}};
+    const std::vector<int> codes = {4090, 4091, 4092, 4096, 4104};
+    const int types[] = {3000, 3001, 3002, 3003, 3017};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.curveProfile ? "3-D curve profile" : "other profile") +
+                     (c.oldStyle ? ", older dialogs" : ""));
+        standin::reset();
+        useOperation("Velkor::PMOP_pm");
+        machina::set_3d_curve_profile(m_param, c.curveProfile);
+        machina::set_old_style_geometry_dialogs(c.oldStyle);
+        for (int type : types)
+            m_operation->SetGeometry(type, make<CamBuilder::Geometry>("Velkor::CamBuilder::Geometry"));
+        openBlock(codes);
+        for (int index = 0; index < static_cast<int>(codes.size()); ++index) {
+            SCOPED_TRACE(types[index]);
+            const std::size_t dialogs = calls("UIFW_edit_command");
+            const std::size_t older = calls("UI_PMPM__act_on_edit");
+            pressSelect(index);
+            const bool group = std::count(c.groupRows.begin(), c.groupRows.end(), index) > 0;
+            EXPECT_EQ(calls("UIFW_edit_command"), dialogs + (group ? 1 : 0));
+            EXPECT_EQ(calls("UI_PMPM__act_on_edit"), older + (group ? 0 : 1));
+            if (group) {
+                EXPECT_EQ(standin::calls("UIFW_edit_command").back().args,
+                          standin::args("Velkor::CamUI::GeometryGroup",
+                                        static_cast<OM::Object*>(m_operation->GetGeometry(types[index]))));
+            }
+        }
+        m_session.reset();
+    }
+}
+
 // Part geometry and part boundaries, and the other pairs, never mix.
 TEST_F(GeometryBlockTest, MixingGeometryKindsIsRefusedWithAWarning)
 {
@@ -249,6 +293,46 @@ TEST_F(GeometryBlockTest, MixingGeometryKindsIsRefusedWithAWarning)
     pressSelect(0);
     EXPECT_EQ(calls("mtWarningDialog"), 1u);
     EXPECT_EQ(calls("UI_PMOP_act_on_select"), 1u);
+}
+
+// A rule asks whether the other type has geometry of its own, whichever row
+// the user pressed: the block's own actions read a row's list, so part
+// geometry beside an empty boundary row is edited, while boundaries that
+// hold items refuse part geometry.
+TEST_F(GeometryBlockTest, MixingRulesAskTheOtherTypesOwnGeometry)
+{
+    struct Case {
+        std::vector<int> codes;
+        int filled;
+        int pressed;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {{4090, 4096}, 3000, 0, nullptr},
+        {{4090, 4096}, 3003, 0, "To select Part Geometry, remove Part Boundaries."},
+        {{4096, 4090}, 3003, 1, "To select Part Geometry, remove Part Boundaries."},
+        {{4096, 4090}, 3000, 0, "To select Part Boundaries, remove Part Geometry."},
+        {{4104, 4096}, 3003, 0, "To select Wall Geometry, remove Part Boundaries."},
+        {{4104, 4096}, 3017, 1, "To select Part Boundaries, remove Wall Geometry."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.filled) + " row " + std::to_string(c.pressed));
+        standin::reset();
+        useOperation("Velkor::PARAM");
+        machina::set_geometry(m_param, c.filled, {machina::geometry_item("FILLED")});
+        openBlock(c.codes);
+        pressSelect(c.pressed);
+        const auto warnings = standin::calls("mtWarningDialog");
+        if (!c.warning) {
+            EXPECT_TRUE(warnings.empty());
+            EXPECT_EQ(calls("CamBuilder::Commit"), 1u) << "the selection goes on";
+        } else {
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_NE(warnings[0].args.find(c.warning), std::string::npos) << warnings[0].args;
+            EXPECT_EQ(calls("CamBuilder::Commit"), 0u);
+        }
+        m_session.reset();
+    }
 }
 
 TEST_F(GeometryBlockTest, SensitivityFollowsInheritanceBlockingAndRowKind)
@@ -404,6 +488,79 @@ TEST_F(GeometryBlockTest, HoleBossAndCutVolumeOpenTheirDialogs)
     m_session->idle();
     pressDisplay(1);
     EXPECT_EQ(calls("CutVolumeGeometry::Display"), 1u);
+}
+
+// While the hole/boss builder holds no set, "Display" shows the object's
+// cylindrical geometry, and its icon is sensitive for it.
+TEST_F(GeometryBlockTest, HoleBossDisplayFallsBackToCylindricalGeometry)
+{
+    useOperation("Velkor::PARAM");
+    auto* holes = make<CamBuilder::HoleBossGeom>("Velkor::CamBuilder::HoleBossGeom");
+    m_geometry->SetHoleBossGeom(holes);
+    auto* cylinder = make<CamBuilder::Geometry>("Velkor::CamBuilder::Geometry");
+    machina::set_cylindrical_geometry(m_param, cylinder);
+    openBlock({7});
+    EXPECT_TRUE(displaySensitive(0));
+    pressDisplay(0);
+    ASSERT_EQ(calls("UICAM_display_cylindrical_geometry"), 1u);
+    EXPECT_EQ(standin::calls("UICAM_display_cylindrical_geometry")[0].args,
+              standin::args(static_cast<OM::Object*>(cylinder), 2));
+    EXPECT_EQ(calls("HoleBossGeom::Display"), 0u);
+
+    holes->SetSetCount(1);
+    pressDisplay(0);
+    EXPECT_EQ(calls("HoleBossGeom::Display"), 1u);
+    EXPECT_EQ(calls("UICAM_display_cylindrical_geometry"), 1u);
+
+    holes->SetSetCount(0);
+    machina::set_cylindrical_geometry(m_param, nullptr);
+    block()->UpdateSensitivity();
+    EXPECT_FALSE(displaySensitive(0));
+}
+
+// A dialog the host cannot open changed nothing: the block neither shows
+// its rows again nor has the holding dialog rebuilt.
+TEST_F(GeometryBlockTest, DialogsTheHostCannotOpenChangeNothing)
+{
+    useOperation("Velkor::PARAM");
+    m_geometry->SetHoleBossGeom(make<CamBuilder::HoleBossGeom>("Velkor::CamBuilder::HoleBossGeom"));
+    openBlock({7, 4239});
+    for (int index : {0, 1}) {
+        SCOPED_TRACE(index);
+        standin::reset();
+        pressSelect(index);
+        EXPECT_EQ(calls("UIFW_dialog::NotOpened"), 1u);
+        EXPECT_EQ(calls("UICOMP::refresh_dialog"), 0u);
+        EXPECT_EQ(calls("UIFW_dialog::Close"), 0u) << "no rebuild";
+        EXPECT_EQ(calls("NCGEOM_is_inherited_geom_type"), 0u) << "no sensitivity update";
+    }
+
+    // The dialog the host offers is rebuilt after it.
+    frameset::offer_dialog("Velkor::CamUI::HoleBossGeom");
+    pressSelect(0);
+    EXPECT_EQ(calls("UIFW_dialog::Open"), 2u) << "the hole/boss dialog, then the holding dialog again";
+}
+
+// The hole-making rows answer what the user did in the host's dialog: the
+// holes and a point-to-point operation's surfaces, on its own surface builders.
+TEST_F(GeometryBlockTest, HoleMakingRowsAnswerWhatTheUserDid)
+{
+    useOperation("Velkor::PARAM", "Velkor::CamBuilder::PointToPointBuilder");
+    auto* drilling = static_cast<CamBuilder::PointToPointBuilder*>(m_operation);
+    openBlock({4101, 4103});
+    standin::script_answer("geometry selection", -3);
+    pressSelect(0);
+    EXPECT_EQ(calls("UI_PARAM_ptpop_geom_select"), 1u);
+    EXPECT_EQ(calls("ParamBuilder::NotifyGeometryChange"), 0u);
+    EXPECT_EQ(calls("UIFW_framework::RebuildDialog"), 0u);
+
+    pressSelect(1);
+    ASSERT_EQ(calls("UI_PARAM_ptpop_surface_select"), 1u);
+    EXPECT_EQ(standin::calls("UI_PARAM_ptpop_surface_select")[0].args,
+              standin::args(m_param, static_cast<OM::Object*>(drilling->GetBottomSurfaceBuilder()), 857, 3012));
+    EXPECT_EQ(drilling->GetBottomSurfaceBuilder()->commits(), 1);
+    EXPECT_EQ(calls("ParamBuilder::NotifyGeometryChange"), 1u);
+    EXPECT_EQ(calls("UIFW_framework::RebuildDialog"), 1u);
 }
 
 TEST_F(GeometryBlockTest, RowsOfATypeAreLabelledAndHiddenTogether)

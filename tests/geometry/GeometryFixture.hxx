@@ -26,8 +26,8 @@ protected:
         DialogTest::TearDown();
     }
 
-    // Later dialogs open on an operation of class `paramClass`.
-    void useOperation(const char* paramClass)
+    // Later dialogs open on an operation of class `paramClass`, on an operation builder of `builderClass`.
+    void useOperation(const char* paramClass, const char* builderClass = "Velkor::CamBuilder::OperationBuilder")
     {
         OM_delete_object(m_data);
         OM_delete_object(m_builder);
@@ -35,7 +35,7 @@ protected:
         m_param = host_create<Velkor::PARAM>(paramClass);
         m_param->SetName("CAVITY_MILL_1");
         m_param->SetTypeName("CAVITY_MILL");
-        m_operation = host_create<Velkor::CamBuilder::OperationBuilder>("Velkor::CamBuilder::OperationBuilder");
+        m_operation = host_create<Velkor::CamBuilder::OperationBuilder>(builderClass);
         m_operation->SetParamObject(m_param);
         m_geometry = make<Velkor::CamBuilder::GeometryCiBuilder>("Velkor::CamBuilder::GeometryCiBuilder");
         m_operation->SetGeometryCiBuilder(m_geometry);

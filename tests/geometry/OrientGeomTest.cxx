@@ -224,6 +224,33 @@ TEST_F(OrientGeomTest, MillingGroupLowerLimitPlane)
     EXPECT_EQ(journal("CAM.MillOrientGeomBuilder 7").size(), 2u);
 }
 
+// Item 4021 places the lower-limit choice and, right after it, the group's
+// own "Specify Plane" block, hidden until the limit is a plane.
+TEST_F(OrientGeomTest, LowerLimitPlacesItsChoiceAndThenItsPlane)
+{
+    useMcsGroup();
+    ItemList items{{4003, ""}, {4021, ""}, {4020, ""}};
+    auto* dialog = openMcs<MillOrientGeom>(items);
+    const auto& shown = m_session->tree().tree();
+    ASSERT_GE(shown.size(), 4u);
+    EXPECT_EQ(shown[1].component, dialog->GetLowerLimitMode());
+    EXPECT_EQ(shown[2].component, dialog->GetPlane());
+    EXPECT_TRUE(OM::registry::is_a(shown[3].component, "Velkor::CamUI::NcmClearance")) << "item 4020 after it";
+    const std::string placed = "Velkor::UICOMP_enum \"Lower Limit Option\"\n"
+                               "Velkor::CamUI::CamPlane \"\"%s\n"
+                               "  Velkor::UICOMP_plane \"Specify Plane\"\n"
+                               "Velkor::CamUI::NcmClearance";
+    auto withPlane = [&](const char* state) {
+        std::string text = placed;
+        text.replace(text.find("%s"), 2, state);
+        return text;
+    };
+    EXPECT_NE(tree().find(withPlane(" [hidden]")), std::string::npos) << tree();
+
+    choose(dialog->GetLowerLimitMode(), 1);
+    EXPECT_NE(tree().find(withPlane("")), std::string::npos) << tree();
+}
+
 TEST_F(OrientGeomTest, WithoutBuilderEachMcsGroupAsksItsOwnCollectionOperation)
 {
     struct Case {

@@ -7,6 +7,7 @@
 #include "kernos/Memory.hxx"
 #include "kernos/System.hxx"
 #include "forma/Commands.hxx"
+#include "frameset/Session.hxx"
 #include "navis/Navigation.hxx"
 #include "toolbelt/Messages.hxx"
 
@@ -32,14 +33,30 @@ TEST_F(ServicesTest, ModalDialogsAnswerFromTheScriptInOrderThenOk)
 TEST_F(ServicesTest, ModalAnswersGoToTheNextModalInteractionOfAnyKind)
 {
     const char* lines[] = {"Replace the edited tool path?"};
+    frameset::offer_dialog("Velkor::CamUI::Offered");
     // A call's own answer waits behind the user's modal answers.
     standin::script_answer("edit command", -2);
     standin::script_answer("modal", -3);
     standin::script_answer("modal", 7);
-    EXPECT_EQ(UIFW_edit_command("Velkor::CamUI::NotLoaded", nullptr, nullptr), -3);
+    EXPECT_EQ(UIFW_edit_command("Velkor::CamUI::Offered", nullptr, nullptr), -3);
     EXPECT_EQ(UI_OPER_confirm_edit_toolpath(nullptr, 4), 7);
-    EXPECT_EQ(UIFW_edit_command("Velkor::CamUI::NotLoaded", nullptr, nullptr), -2);
+    EXPECT_EQ(UIFW_edit_command("Velkor::CamUI::Offered", nullptr, nullptr), -2);
     EXPECT_EQ(mtWarningDialog("Warning", lines, 1, 0, nullptr), -2) << "then the plain default";
+}
+
+// A dialog class the host does not know shows nothing: its command answers
+// neither OK nor Cancel and takes none of the user's answers.
+TEST_F(ServicesTest, ADialogClassTheHostDoesNotKnowOpensNothing)
+{
+    const char* lines[] = {"Replace the edited tool path?"};
+    standin::script_answer("modal", -3);
+    standin::script_answer("edit command", -2);
+    standin::script_answer("create command", -2);
+    EXPECT_EQ(UIFW_edit_command("Velkor::CamUI::NotLoaded", nullptr, nullptr), UIFW_no_dialog_class);
+    EXPECT_EQ(UIFW_create_command("Velkor::CamUI::NotLoaded", nullptr, nullptr), UIFW_no_dialog_class);
+    EXPECT_EQ(standin::count("UIFW_dialog::Open"), 0u);
+    EXPECT_EQ(standin::count("UIFW_dialog::NotOpened"), 2u);
+    EXPECT_EQ(mtWarningDialog("Warning", lines, 1, 0, nullptr), -3) << "the user's answer is still to come";
 }
 
 TEST_F(ServicesTest, EnvironmentOverrideUnsetAndProcessFallback)

@@ -309,6 +309,36 @@ geometry)
     [ "$(grep -c '^UIFW_edit_command("Velkor::CamUI::CamPlaneDialog", ' "$work/out")" -eq 2 ] ||
         fail "the plane dialog did not open twice"
     [ "$(grep -c '^JAM:CAM.GeometryCiBuilder 9(' "$work/out")" -eq 1 ] || fail "not only the accepted plane was stored"
+    # A mixing rule asks about the other row's own geometry: the part is edited beside an
+    # empty boundary row, and the boundaries are refused while the part holds geometry.
+    printf '4088 Geometry\n4090\n4096\n4089\n' >"$work/items"
+    printf 'param Velkor::PARAM MILL_1 MILL\ngeometry\nparam-geometry 3000 BODY_1\npick BODY_2\n' >"$work/host"
+    printf 'press Select or Edit the Part Geometry\npress Select or Edit the Part Boundaries\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::Operation --items "$work/items" --host "$work/host" --script "$work/script"
+    has_line "UI_GEOM_edit_with_cust_options(0, 0, 0, 1, 0, 0, 2, 0, 0, 1, 34816) -> -2 picked [BODY_2]"
+    [ "$(grep -c '^mtWarningDialog("Geometry Warning"' "$work/out")" -eq 1 ] || fail "not only the boundaries were refused"
+    grep -qF 'To select Part Boundaries, remove Part Geometry.' "$work/out" || fail "the boundaries were not refused"
+    grep -q '^UI_PARAM_select_bnd_dialog(' "$work/out" && fail "the refused boundaries were selected"
+    # "Specify Hole or Boss" without sets displays the cylindrical geometry; its dialog, which
+    # the library does not have yet, opens nothing and rebuilds nothing.
+    printf '4088 Geometry\n4090\n7 Hole or Boss\n4089\n' >"$work/items"
+    printf 'param Velkor::PARAM MILL_1 MILL\ngeometry\nhole-boss-sets 0\ncylindrical-geometry\n' >"$work/host"
+    printf 'press Display\npress Select or Edit the Hole or Boss Geometry\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::Operation --items "$work/items" --host "$work/host" --script "$work/script"
+    grep -qE '^UICAM_display_cylindrical_geometry\(Velkor::CamBuilder::Geometry#[0-9]+, 2\)$' "$work/out" ||
+        fail "the cylindrical geometry was not displayed"
+    grep -q '^UIFW_dialog::NotOpened("Velkor::CamUI::HoleBossGeom", ' "$work/out" ||
+        fail "the hole/boss dialog the host does not have was taken as opened"
+    grep -q '^UIFW_framework::RebuildDialog(' "$work/out" && fail "a dialog that did not open rebuilt the operation"
+    # The hole geometry rows of a drilling operation: the axis displayed, the depth
+    # edited in the legacy dialog on the committed operation, then cancelled; Cancel.
+    run 0 open Velkor::CamUI::Operation --items "$examples/hole-geometry.items" \
+        --host "$examples/hole-geometry.host" --script "$examples/hole-geometry.script"
+    has_line '    Velkor::UICOMP_label "Specify Hole Depth"'
+    grep -qE '^UI_PARAM_display_map_objects\(Velkor::HMOP#[0-9]+, 7301\)$' "$work/out" || fail "the axis was not displayed"
+    has_line 'UI_PARAM_hole_geom_dialog("Hole Depth", "4166 1000 4165 4152 1000 4168") -> -2'
+    has_line 'UI_PARAM_hole_geom_dialog("Hole Depth", "4166 1000 4165 4152 1000 4168") -> -3'
+    [ "$(grep -c '^JAM:Builder 1(' "$work/out")" -eq 2 ] || fail "each edit did not commit the operation once"
     ;;
 reach)
     # A script reaches only what a user could: a class, a script step that
@@ -1222,6 +1252,20 @@ geometry-groups)
     grep -qE '^JAM:CAM.DrillGeomBuilder 4\([0-9]+, 1\) -> 0$' "$work/out" || fail "the arc axis was not used again"
     grep -q '^JAM:Builder 1(' "$work/out" && fail "Cancel committed the group"
     grep -q '^UICOMP::on_cancel(Velkor::CamUI::DrillGeom#' "$work/out" || fail "Cancel did not reach the dialog"
+    # Its surface rows select in the drill surface block: a cancelled bottom surface is not
+    # taken, the accepted top surface is the group's and the rebuilt dialog displays it.
+    run 0 open Velkor::CamUI::DrillGeom --items "$examples/drill-surfaces.items" \
+        --host "$examples/drill-surfaces.host" --script "$examples/drill-surfaces.script"
+    grep -qE '^UI_PARAM_ptpop_surface_select\(Velkor::PARAM#[0-9]+, Velkor::CamBuilder::DrillSurfaceBuilder#[0-9]+, 857, 3012\)$' \
+        "$work/out" || fail "the bottom surface was not selected on the group's builder"
+    [ "$(grep -c '^UIFW_dialog::Open("Velkor::CamUI::DrillSurface"' "$work/out")" -eq 2 ] ||
+        fail "the surface rows did not open the drill surface block"
+    [ "$(grep -c '^ParamBuilder::NotifyGeometryChange(' "$work/out")" -eq 1 ] ||
+        fail "the cancelled selection was announced, or the accepted one was not"
+    grep -qE '^ParamBuilder::NotifyGeometryChange\(Velkor::CamBuilder::DrillGeomBuilder#[0-9]+, 856, 0\)$' "$work/out" ||
+        fail "the top surface change was not announced"
+    grep -qE '^PARAM_set_tag\(Velkor::PARAM#[0-9]+, 857' "$work/out" && fail "the cancelled bottom surface was stored"
+    grep -qE '^UI_PARAM_ptpop_surface_display\([0-9]+, 2\)$' "$work/out" || fail "the top surface was not displayed"
     # A turning feature group: the cut regions are shown; the preview and Cancel commit nothing.
     run 0 open Velkor::CamUI::TurnFeatureGeom --items "$examples/turn-feature.items" \
         --host "$examples/turn-feature.host" --script "$examples/turn-feature.script"

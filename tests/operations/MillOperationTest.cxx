@@ -150,6 +150,7 @@ TEST_F(MillOperationTest, The2dWorkpieceIsHiddenWhenTheObjectDoesNotUseIt)
 
 TEST_F(MillOperationTest, OnePressOfFeedsOpensTheFeedsDialogOnceAndMarksTheFeeds)
 {
+    frameset::offer_dialog("Velkor::CamUI::Feeds");
     CamBuilder::FeedsBaseBuilder* feeds = holdFeeds();
     MillOperation* mill = openMill({2001});
     feeds->SetModified(false);

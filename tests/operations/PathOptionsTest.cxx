@@ -74,7 +74,16 @@ protected:
     Velkor::OM::UpdateResult Press(Button which)
     {
         standin::reset();
+        for (const std::string& className : offered)
+            frameset::offer_dialog(className);
         return UIFW_events::Deliver(button(which));
+    }
+
+    // The host offers the dialog of that class, which the library does not register yet.
+    void Offer(const char* className)
+    {
+        offered.push_back(className);
+        frameset::offer_dialog(className);
     }
 
     // Re-creates the operation as another class.
@@ -90,6 +99,7 @@ protected:
     DisplayOptionBuilder* display = nullptr;
     PathOptions* panel = nullptr;
     std::unique_ptr<frameset::Dialog> dialog;
+    std::vector<std::string> offered;
 };
 
 TEST_F(PathOptionsTest, FactoryBuildsTheFourButtonsAndTheDefaultConfiguration)
@@ -213,6 +223,7 @@ TEST_F(PathOptionsTest, CustomizeDialogRunsOnTheLegacyUiObjectAndCountsForTheReb
 
 TEST_F(PathOptionsTest, AcceptedEditDisplayAloneLeavesRebuildFalse)
 {
+    Offer("Velkor::CamUI::OperationDisplayOptions");
     Open();
     EXPECT_EQ(Press(EditDisplay), OM::UpdateHandled);
     EXPECT_EQ(sequence({"UIFW::PrepareNestedDialog", "UIFW_create_command", "UICOMP::refresh_dialog"}),
@@ -220,13 +231,14 @@ TEST_F(PathOptionsTest, AcceptedEditDisplayAloneLeavesRebuildFalse)
                                         "UIFW_create_command(\"Velkor::CamUI::OperationDisplayOptions\", " +
                                             standin::describe(display) + ")",
                                         "UICOMP::refresh_dialog(" + standin::describe(panel) + ")"}));
-    EXPECT_EQ(standin::count("UIFW_dialog::Open"), 0u) << "the display options dialog is not built yet";
+    EXPECT_EQ(standin::count("UIFW_dialog::Open"), 1u) << "the host's display options dialog";
     EXPECT_EQ(builder->commits(), 0);
     EXPECT_FALSE(panel->GetRebuildDialog());
 }
 
 TEST_F(PathOptionsTest, AnalysisToolsCreateTheirBuilderOnTheDisplayOptions)
 {
+    Offer("Velkor::CamUI::AnalyzeTool");
     Open();
     EXPECT_EQ(Press(Analysis), OM::UpdateHandled);
     AnalyzeToolBuilder* analysis = builder->GetAnalyzeToolBuilder();
@@ -253,6 +265,7 @@ TEST_F(PathOptionsTest, AnalysisToolsInABadStateAreNotAvailable)
     EXPECT_EQ(standin::count("UIFW_edit_command"), 0u);
 
     // Feature-based planar milling skips the state check.
+    Offer("Velkor::CamUI::AnalyzeTool");
     UseOperation("Velkor::PMOP_fb");
     EXPECT_EQ(panel->RunAnalysisTools(), -2);
     EXPECT_EQ(standin::count("AnalyzeToolBuilder::CheckState"), 1u);
@@ -279,10 +292,27 @@ TEST_F(PathOptionsTest, AnalysisToolsWithoutAnyBuilderAreNotAvailable)
 
 TEST_F(PathOptionsTest, CancelledAnalysisValidatesTheNextCommitAgain)
 {
+    Offer("Velkor::CamUI::AnalyzeTool");
     Open();
     standin::script_answer("edit command", -3);
     EXPECT_EQ(panel->RunAnalysisTools(), -3);
     EXPECT_EQ(standin::calls("CamBuilder::SetSkipValidationOnCommit").back().args, standin::describe(builder) + ", false");
+}
+
+// A dialog the host cannot open was not accepted: the analysis counts as
+// cancelled (the next commit validates, no rebuild), and Edit Display
+// shows nothing again.
+TEST_F(PathOptionsTest, DialogsTheHostCannotOpenAreNotAccepted)
+{
+    Open();
+    EXPECT_EQ(Press(Analysis), OM::UpdateHandled);
+    EXPECT_EQ(standin::calls("UIFW_dialog::NotOpened").size(), 1u);
+    EXPECT_FALSE(panel->GetRebuildDialog());
+    EXPECT_FALSE(builder->GetSkipValidationOnCommit());
+
+    EXPECT_EQ(Press(EditDisplay), OM::UpdateHandled);
+    EXPECT_EQ(standin::count("UIFW_create_command"), 1u);
+    EXPECT_EQ(standin::count("UICOMP::refresh_dialog"), 0u);
 }
 
 TEST_F(PathOptionsTest, OpensAsADialogOfItsOwnOnTheOperationBuilder)

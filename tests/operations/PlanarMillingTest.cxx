@@ -236,6 +236,7 @@ TEST_F(PlanarMillingTest, EngravingPlacesNothingForItsEmptyItemAndCutsWithThirty
 // feeds dialog is the milling layer's, so one press opens it once.
 TEST_F(PlanarMillingTest, EngravingOpensTheFeedsDialogOncePerPress)
 {
+    frameset::offer_dialog("Velkor::CamUI::Feeds");
     auto* feeds = host_create<CamBuilder::FeedsBaseBuilder>("Velkor::CamBuilder::FeedsBaseBuilder");
     m_planar->SetFeedsBuilder(feeds);
     ItemList list{{2001, ""}};

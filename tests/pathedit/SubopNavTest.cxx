@@ -242,6 +242,7 @@ TEST_F(SubopNavTest, TheButtonsFollowWhatIsSelected)
 
 TEST_F(SubopNavTest, AddPutsTheNewMoveAfterTheSelectedOneThroughTheInstalledInterfaceAndHighlightsIt)
 {
+    frameset::offer_dialog("Velkor::CamUI::CreateSubopMove");
     SubopApi* api = InstallSubopApi(m_container);
     open_navigator();
     click("GOTO");
