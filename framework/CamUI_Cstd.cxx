@@ -186,13 +186,21 @@ void Cstd::ItemTitle(int index, char (&title)[133]) const
     title[length] = '\0';
 }
 
-bool Cstd::IsItemPresent(int code)
+void Cstd::IndexItemList()
 {
-    for (int i = 0; i < ItemCount(); ++i)
-        if (ItemCode(i) == code)
-            return true;
-    return false;
+    m_firstItemOfCode.clear();
+    const int count = ItemCount();
+    for (int i = 0; i < count; ++i)
+        m_firstItemOfCode.try_emplace(ItemCode(i), i);
 }
+
+int Cstd::FirstItemOf(int code) const
+{
+    const auto found = m_firstItemOfCode.find(code);
+    return found == m_firstItemOfCode.end() ? -1 : found->second;
+}
+
+bool Cstd::IsItemPresent(int code) { return FirstItemOf(code) >= 0; }
 
 bool Cstd::NextIsPage(int index) const { return index + 1 < ItemCount() && ItemCode(index + 1) == BeginTabPage; }
 
@@ -707,6 +715,7 @@ void Cstd::implement_init(Velkor::OM::MethodicObject* data)
     if (!list)
         return;
     set_m_itemList(list);
+    IndexItemList();
 
     if (dataObject->GetConvertTitle()) {
         char title[CAM_ITEM_TITLE_SIZE + 1];

@@ -4,6 +4,8 @@
 // every other code is a parameter item id that the most derived class answers.
 #pragma once
 
+#include <unordered_map>
+
 #include "CamUI_Cstd_SchemaRegistrant.hxx"
 #include "framework/CamUI_IPreview.hxx"
 #include "frameset/UICOMP.hxx"
@@ -102,6 +104,8 @@ protected:
     // The title of item `index`, cut at 131 bytes when it lacks its NUL.
     void ItemTitle(int index, char (&title)[133]) const;
     int ItemCode(int index) const;
+    // The index of the first item of `code`, or -1 when the list has none.
+    int FirstItemOf(int code) const;
 
 private:
     bool IsStored(int index) const { return index >= 0 && index < m_itemObjectCount; }
@@ -117,6 +121,13 @@ private:
     void CloseOpenGroups();
     Velkor::UICOMP* FindPicture();
     void PauseJournal();
+    void IndexItemList();
+
+    // Each code of the item list with its first item, made when init sets the
+    // list: dialogs ask for codes at every item, and walking the list each time
+    // made opening a long list quadratic. Not an attribute: the list is the
+    // host's, this only answers questions about it.
+    std::unordered_map<int, int> m_firstItemOfCode;
 };
 
 } // namespace Velkor::CamUI

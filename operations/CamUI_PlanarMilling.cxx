@@ -165,15 +165,9 @@ void PlanarMilling::CreateCutLevelWidgets(Velkor::CamBuilder::CutLevelPlanar* le
     if (!IsItemPresent(CutDepthItem))
         return;
     // In the "Cut Levels" sub-dialog the group "Type" names the choice.
-    bool titledByGroup = false;
-    for (int i = 0; i < ItemCount(); ++i) {
-        if (ItemCode(i) != CutDepthItem)
-            continue;
-        char title[133];
-        ItemTitle(i, title);
-        titledByGroup = IsCutLevelsSubDialog() && std::strcmp(title, "Type") == 0;
-        break;
-    }
+    char title[133];
+    ItemTitle(FirstItemOf(CutDepthItem), title);
+    const bool titledByGroup = IsCutLevelsSubDialog() && std::strcmp(title, "Type") == 0;
     set_m_depthCut(Velkor::UICOMP_enumFactory::Create(titledByGroup ? "" : "Cut Depth", 5, CutLevelTypeChoices));
     m_depthCut->set_parent_builder(levels, "cut_level_type");
 }
