@@ -18,7 +18,7 @@
 #include "cutting/CamUI_VerticalPosition.hxx"
 #include "cutting/CamUI_ZAxisSmoothing.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
-#include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_IsOneOf.hxx"
 
 namespace Velkor::CamUI {
 

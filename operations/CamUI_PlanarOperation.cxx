@@ -39,6 +39,7 @@
 #include "framework/CamUI_DialogCodes.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
+#include "framework/CamUI_IsOneOf.hxx"
 #include "framework/CamUI_ItemListWriter.hxx"
 #include "framework/CamUI_LayerComponents.hxx"
 #include "framework/CamUI_Journalled.hxx"
@@ -79,14 +80,6 @@ constexpr int ProfilePattern = 7;
 char* PlanarLabel(const char* label) { return const_cast<char*>(label); }
 
 bool PlanarFired(const Velkor::UICOMP* widget) { return widget && const_cast<Velkor::UICOMP*>(widget)->ask_event(); }
-
-bool IsAmong(int value, std::initializer_list<int> values)
-{
-    for (int candidate : values)
-        if (candidate == value)
-            return true;
-    return false;
-}
 
 const char* OnOff(const Velkor::UICOMP_toggle* toggle, const char* on, const char* off)
 {
@@ -1053,7 +1046,7 @@ void PlanarOperation::SetItemSensitivity(int code)
             m_clvGlobalCutDepth->UpdateSensitivity();
         break;
     case AcrossVoidsItem:
-    case CutAngleItem: Show(code, IsAmong(cp, {10, 11, 15})); break;
+    case CutAngleItem: Show(code, IsOneOf(cp, {10, 11, 15})); break;
     case CutLevelTypeItem:
         // An operation without cut levels has no type to hide the common depth by.
         if (Velkor::CamBuilder::CutLevel* levels = GetPlanarOperationBuilder()->GetCutLevel();
@@ -1068,7 +1061,7 @@ void PlanarOperation::SetItemSensitivity(int code)
     case CutDirectionItem: Show(code, !(cp == TrochoidalPattern && !Query(Builder::QueryB))); break;
     case AdditionalPassesItem: {
         const int type = GetPlanarOperationBuilder()->GetBndStepoverBuilder()->GetStepoverType();
-        Show(code, IsAmong(cp, {7, 8}) && type != 4 && type != 8);
+        Show(code, IsOneOf(cp, {7, 8}) && type != 4 && type != 8);
         break;
     }
     case PocketDirectionItem:
@@ -1076,8 +1069,8 @@ void PlanarOperation::SetItemSensitivity(int code)
             m_bndPocketDir->set_visibility(cp == 2 || cp == TrochoidalPattern);
         break;
     case RegionConnectionItem:
-    case BoundaryApproximationItem: Show(code, IsAmong(cp, {1, 2, 7})); break;
-    case WallCleanupItem: Show(code, IsAmong(cp, {2, 4, 10, 11})); break;
+    case BoundaryApproximationItem: Show(code, IsOneOf(cp, {1, 2, 7})); break;
+    case WallCleanupItem: Show(code, IsOneOf(cp, {2, 4, 10, 11})); break;
     case IslandCleanupItem:
         if (m_bndIslandClean)
             m_bndIslandClean->set_visibility(cp == 2 || cp == ProfilePattern);
@@ -1090,7 +1083,7 @@ void PlanarOperation::SetItemSensitivity(int code)
             m_mopCornerLoops->set_visibility(cp == TrochoidalPattern && !Query(Builder::QueryB));
         break;
     case OverlapItem: Show(code, w && (Query(Builder::QueryD) || Query(Builder::QueryC))); break;
-    case OpenPassesItem: Show(code, IsAmong(cp, {1, 4, 7})); break;
+    case OpenPassesItem: Show(code, IsOneOf(cp, {1, 4, 7})); break;
     case SteepItem: Show(code, w); break;
     case GeometryItem: SetPlungeGeometryRows(); break;
     case UseHolderItem:
@@ -1153,7 +1146,7 @@ void PlanarOperation::UpdateBoundaryStepover()
         return;
     using Builder = Velkor::CamBuilder::PlanarOperationBuilder;
     const int cp = CutPatternCode();
-    const bool a = IsAmong(cp, {1, 2, 3, 4, 7, 8, 9});
+    const bool a = IsOneOf(cp, {1, 2, 3, 4, 7, 8, 9});
     const bool queryA = Query(Builder::QueryA);
     m_bndStepover->SetTypeVisibility(0x40, a && cp != 4 && cp != 9);
     m_bndStepover->SetTypeVisibility(0x2000, !a);
@@ -1328,7 +1321,7 @@ void PlanarOperation::UpdateItemSensitivity(int code, bool hide)
     case StepoverLimitItem: showWidget(m_trochoidStepoverLimit, Query(Velkor::CamBuilder::PlanarOperationBuilder::QueryB)); break;
     case FinishPassesItem:
         if (m_finishPasses) {
-            const bool visible = IsAmong(cp, {1, 2, 9, 10, 11, 15});
+            const bool visible = IsOneOf(cp, {1, 2, 9, 10, 11, 15});
             m_finishPasses->set_visibility(visible);
             if (visible) {
                 m_finishPasses->set_sensitivity(true);
