@@ -329,14 +329,17 @@ void Cstd::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, 
     *count = 1;
 }
 
-void Cstd::AnswerComponents(Velkor::UICOMP* const* found, int size, Velkor::UICOMP*** components, int* count)
+bool Cstd::AnswerLayer(const LayerComponents& layer, Velkor::UICOMP*** components, int* count)
 {
-    auto** result = static_cast<Velkor::UICOMP**>(SM_alloc(static_cast<std::size_t>(size) * sizeof(Velkor::UICOMP*)));
+    if (!layer.own)
+        return false;
+    auto** result = static_cast<Velkor::UICOMP**>(SM_alloc(LayerComponents::Max * sizeof(Velkor::UICOMP*)));
     *components = result;
     *count = 0;
-    for (int i = 0; i < size; ++i)
-        if (found[i])
-            result[(*count)++] = found[i];
+    for (Velkor::UICOMP* component : layer.found)
+        if (component)
+            result[(*count)++] = component;
+    return true;
 }
 
 void Cstd::StoreComponent(Velkor::UICOMP* component, int code, char* title)

@@ -8,6 +8,7 @@
 
 #include "CamUI_Cstd_SchemaRegistrant.hxx"
 #include "framework/CamUI_IPreview.hxx"
+#include "framework/CamUI_LayerComponents.hxx"
 #include "frameset/UICOMP.hxx"
 
 struct CAM_items_list_s;
@@ -91,9 +92,10 @@ public:
     const char* GetStoredTitle(int index) const { return IsStored(index) ? m_itemObjectLabels[index] : nullptr; }
 
 protected:
-    // Answers GetComponents with the non-null entries of `found`, in an array
-    // of `size` that the walk frees.
-    static void AnswerComponents(Velkor::UICOMP* const* found, int size, Velkor::UICOMP*** components, int* count);
+    // Answers GetComponents with the components of a layer that exist, in an
+    // array that the walk frees; false, with nothing answered, for a code the
+    // layer leaves to its base.
+    static bool AnswerLayer(const LayerComponents& layer, Velkor::UICOMP*** components, int* count);
     void SetInsensitiveInPreviewMode(Velkor::UICOMP* component);
     void SetJournalPauser(Velkor::JAM::JournalPauser* pauser) { set_m_journalPauser(pauser); }
     Velkor::JAM::JournalPauser* GetJournalPauser() const { return m_journalPauser; }

@@ -195,12 +195,8 @@ int PlanarMilling::GetComponentCount(int code)
 
 void PlanarMilling::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    const LayerComponents layer = OwnComponents(code);
-    if (!layer.own) {
+    if (!AnswerLayer(OwnComponents(code), components, count))
         PlanarOperation::GetComponents(code, itemIndex, components, count);
-        return;
-    }
-    AnswerComponents(layer.found, LayerComponents::Max, components, count);
 }
 
 const char* PlanarMilling::AskImageForActiveChild(Velkor::OM::Object* child)

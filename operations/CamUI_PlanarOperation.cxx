@@ -485,69 +485,68 @@ void PlanarOperation::on_hijack()
 
 LayerComponents PlanarOperation::PlanarComponents(int code) const
 {
-    auto place = [](std::initializer_list<Velkor::UICOMP*> components) { return LayerComponents::Of(components); };
     switch (code) {
-    case CutPatternItem: return place({m_pmopCutPattern});
-    case BoundaryGeometryItem: return place({m_bndGeom});
-    case ControlGeometryItem: return place({m_controlGeomPoint, m_controlGeomLevel});
-    case CuttingGroupItem: return place({m_cutParamsGrp, m_groupDetailMachParam});
-    case CuttingButtonItem: return place({m_cuttingParam});
-    case CutOrderItem: return place({m_cutOrder});
-    case TolerancesItem: return place({m_tolInOut});
-    case FloorStockItem: return place({m_pmopStockFloor});
-    case UndercutItem: return place({m_undercutHandling});
-    case BlankStockItem: return place({m_blankSideStock});
-    case BlankDistanceItem: return place({m_blankDistance});
-    case TrimByItem: return place({m_exteriorEdge});
-    case DeferCuttingItem: return place({m_pmopDeferCutting});
-    case TrimStockItem: return place({m_trimGeomStock});
-    case FollowCheckItem: return place({m_followCheckGeom});
-    case RegionSequencingItem: return place({m_resequenceRegion});
-    case MachineGroupItem: return place({m_groupDetailMachParam});
-    case DepthPerCutItem: return place({m_pmopDepthPerCut});
+    case CutPatternItem: return LayerComponents::Of({m_pmopCutPattern});
+    case BoundaryGeometryItem: return LayerComponents::Of({m_bndGeom});
+    case ControlGeometryItem: return LayerComponents::Of({m_controlGeomPoint, m_controlGeomLevel});
+    case CuttingGroupItem: return LayerComponents::Of({m_cutParamsGrp, m_groupDetailMachParam});
+    case CuttingButtonItem: return LayerComponents::Of({m_cuttingParam});
+    case CutOrderItem: return LayerComponents::Of({m_cutOrder});
+    case TolerancesItem: return LayerComponents::Of({m_tolInOut});
+    case FloorStockItem: return LayerComponents::Of({m_pmopStockFloor});
+    case UndercutItem: return LayerComponents::Of({m_undercutHandling});
+    case BlankStockItem: return LayerComponents::Of({m_blankSideStock});
+    case BlankDistanceItem: return LayerComponents::Of({m_blankDistance});
+    case TrimByItem: return LayerComponents::Of({m_exteriorEdge});
+    case DeferCuttingItem: return LayerComponents::Of({m_pmopDeferCutting});
+    case TrimStockItem: return LayerComponents::Of({m_trimGeomStock});
+    case FollowCheckItem: return LayerComponents::Of({m_followCheckGeom});
+    case RegionSequencingItem: return LayerComponents::Of({m_resequenceRegion});
+    case MachineGroupItem: return LayerComponents::Of({m_groupDetailMachParam});
+    case DepthPerCutItem: return LayerComponents::Of({m_pmopDepthPerCut});
     case ToolAxisItem:
-    case ToolAxisOtherItem: return place({m_pmopToolAxisCi});
-    case CommonDepthItem: return place({m_clvGlobalCutDepth});
-    case AcrossVoidsItem: return place({m_groupAcrossVoids});
-    case MinimizeEngagesItem: return place({m_minNumEng});
-    case CutLevelTypeItem: return place({m_clvRangeSubdivType});
-    case CutLevelsButtonItem: return place({m_pmCutLevels});
-    case CutcomItem: return place({m_cutcomParams});
+    case ToolAxisOtherItem: return LayerComponents::Of({m_pmopToolAxisCi});
+    case CommonDepthItem: return LayerComponents::Of({m_clvGlobalCutDepth});
+    case AcrossVoidsItem: return LayerComponents::Of({m_groupAcrossVoids});
+    case MinimizeEngagesItem: return LayerComponents::Of({m_minNumEng});
+    case CutLevelTypeItem: return LayerComponents::Of({m_clvRangeSubdivType});
+    case CutLevelsButtonItem: return LayerComponents::Of({m_pmCutLevels});
+    case CutcomItem: return LayerComponents::Of({m_cutcomParams});
     case PartStockItem:
         if (m_pmopFloorSameAsSide)
-            return place({m_pmopFloorSameAsSide, m_pmopPartStock, m_pmopPartFloorStock});
-        return place({m_pmopPartStock});
-    case CutDirectionItem: return place({m_bndCutDir});
-    case BoundaryStepoverItem: return place({m_bndStepover});
-    case CutAngleItem: return place({m_cutAngle});
-    case ConvexCornerItem: return place({m_convexCorner});
-    case CircularFeedItem: return place({m_circularFeedComp});
-    case FilletingItem: return place({m_filleting});
-    case SlowdownsItem: return place({m_slowdowns});
-    case CornerAnglesItem: return place({m_ciCornerControlAngles});
-    case AreaStepoverItem: return place({m_pmopAmStepover});
-    case CornerLoopsItem: return place({m_mopCornerLoops});
-    case OverlapItem: return place({m_overlapDist});
-    case OpenPassesItem: return place({m_cutTraverse});
-    case SteepItem: return place({m_steepAngleGroup});
-    case GougeCheckItem: return place({m_gougeChecking});
-    case BlankOverhangItem: return place({m_blankOverhang});
-    case TrochoidalWidthItem: return place({m_trchoidPathDistOrPercentWidth});
-    case StepoverLimitItem: return place({m_trochoidStepoverLimit});
-    case TrochoidalMinWidthItem: return place({m_trchoidPathDistOrPercentMinWidth});
-    case TrochoidalStepAheadItem: return place({m_trochoidPathStepoverDistOrPercent});
-    case WallStockItem: return place({m_paramStockWall});
-    case CutVolumeItem: return place({m_cutVolumeGroup});
-    case ShortestToolItem: return place({m_minTool, m_minToolLabel});
-    case CutAreaExtensionItem: return place({m_cutareaExtensionDist});
-    case ShortMovesItem: return place({m_maxCutTraverseStatus, m_maxCutTraverseDistanceOrPercent});
-    case CutWallsOnlyItem: return place({m_cutWallsOnly});
-    case SimplifyShapesItem: return place({m_simplifyShapesMethod});
-    case FinishPassesItem: return place({m_finishPasses});
-    case SmallAreaItem: return place({m_smallArea});
-    case CutBelowContactItem: return place({m_cutBelowToolContact});
-    case PartBoundaryItem: return place({m_automaticPartBoundary});
-    case ZAxisSmoothingItem: return place({m_zAxisSmoothing});
+            return LayerComponents::Of({m_pmopFloorSameAsSide, m_pmopPartStock, m_pmopPartFloorStock});
+        return LayerComponents::Of({m_pmopPartStock});
+    case CutDirectionItem: return LayerComponents::Of({m_bndCutDir});
+    case BoundaryStepoverItem: return LayerComponents::Of({m_bndStepover});
+    case CutAngleItem: return LayerComponents::Of({m_cutAngle});
+    case ConvexCornerItem: return LayerComponents::Of({m_convexCorner});
+    case CircularFeedItem: return LayerComponents::Of({m_circularFeedComp});
+    case FilletingItem: return LayerComponents::Of({m_filleting});
+    case SlowdownsItem: return LayerComponents::Of({m_slowdowns});
+    case CornerAnglesItem: return LayerComponents::Of({m_ciCornerControlAngles});
+    case AreaStepoverItem: return LayerComponents::Of({m_pmopAmStepover});
+    case CornerLoopsItem: return LayerComponents::Of({m_mopCornerLoops});
+    case OverlapItem: return LayerComponents::Of({m_overlapDist});
+    case OpenPassesItem: return LayerComponents::Of({m_cutTraverse});
+    case SteepItem: return LayerComponents::Of({m_steepAngleGroup});
+    case GougeCheckItem: return LayerComponents::Of({m_gougeChecking});
+    case BlankOverhangItem: return LayerComponents::Of({m_blankOverhang});
+    case TrochoidalWidthItem: return LayerComponents::Of({m_trchoidPathDistOrPercentWidth});
+    case StepoverLimitItem: return LayerComponents::Of({m_trochoidStepoverLimit});
+    case TrochoidalMinWidthItem: return LayerComponents::Of({m_trchoidPathDistOrPercentMinWidth});
+    case TrochoidalStepAheadItem: return LayerComponents::Of({m_trochoidPathStepoverDistOrPercent});
+    case WallStockItem: return LayerComponents::Of({m_paramStockWall});
+    case CutVolumeItem: return LayerComponents::Of({m_cutVolumeGroup});
+    case ShortestToolItem: return LayerComponents::Of({m_minTool, m_minToolLabel});
+    case CutAreaExtensionItem: return LayerComponents::Of({m_cutareaExtensionDist});
+    case ShortMovesItem: return LayerComponents::Of({m_maxCutTraverseStatus, m_maxCutTraverseDistanceOrPercent});
+    case CutWallsOnlyItem: return LayerComponents::Of({m_cutWallsOnly});
+    case SimplifyShapesItem: return LayerComponents::Of({m_simplifyShapesMethod});
+    case FinishPassesItem: return LayerComponents::Of({m_finishPasses});
+    case SmallAreaItem: return LayerComponents::Of({m_smallArea});
+    case CutBelowContactItem: return LayerComponents::Of({m_cutBelowToolContact});
+    case PartBoundaryItem: return LayerComponents::Of({m_automaticPartBoundary});
+    case ZAxisSmoothingItem: return LayerComponents::Of({m_zAxisSmoothing});
     default: return {};
     }
 }
@@ -560,12 +559,8 @@ int PlanarOperation::GetComponentCount(int code)
 
 void PlanarOperation::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    const LayerComponents layer = PlanarComponents(code);
-    if (!layer.own) {
+    if (!AnswerLayer(PlanarComponents(code), components, count))
         MillOperation::GetComponents(code, itemIndex, components, count);
-        return;
-    }
-    AnswerComponents(layer.found, LayerComponents::Max, components, count);
 }
 
 // ---- cutting item lists --------------------------------------------------------------
