@@ -39,6 +39,7 @@
 #include "framework/CamUI_DialogCodes.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
+#include "framework/CamUI_IsOneOf.hxx"
 #include "framework/CamUI_ItemListWriter.hxx"
 #include "framework/CamUI_LayerComponents.hxx"
 #include "framework/CamUI_Journalled.hxx"
@@ -79,14 +80,6 @@ constexpr int ProfilePattern = 7;
 char* PlanarLabel(const char* label) { return const_cast<char*>(label); }
 
 bool PlanarFired(const Velkor::UICOMP* widget) { return widget && const_cast<Velkor::UICOMP*>(widget)->ask_event(); }
-
-bool IsAmong(int value, std::initializer_list<int> values)
-{
-    for (int candidate : values)
-        if (candidate == value)
-            return true;
-    return false;
-}
 
 const char* OnOff(const Velkor::UICOMP_toggle* toggle, const char* on, const char* off)
 {
@@ -492,69 +485,68 @@ void PlanarOperation::on_hijack()
 
 LayerComponents PlanarOperation::PlanarComponents(int code) const
 {
-    auto place = [](std::initializer_list<Velkor::UICOMP*> components) { return LayerComponents::Of(components); };
     switch (code) {
-    case CutPatternItem: return place({m_pmopCutPattern});
-    case BoundaryGeometryItem: return place({m_bndGeom});
-    case ControlGeometryItem: return place({m_controlGeomPoint, m_controlGeomLevel});
-    case CuttingGroupItem: return place({m_cutParamsGrp, m_groupDetailMachParam});
-    case CuttingButtonItem: return place({m_cuttingParam});
-    case CutOrderItem: return place({m_cutOrder});
-    case TolerancesItem: return place({m_tolInOut});
-    case FloorStockItem: return place({m_pmopStockFloor});
-    case UndercutItem: return place({m_undercutHandling});
-    case BlankStockItem: return place({m_blankSideStock});
-    case BlankDistanceItem: return place({m_blankDistance});
-    case TrimByItem: return place({m_exteriorEdge});
-    case DeferCuttingItem: return place({m_pmopDeferCutting});
-    case TrimStockItem: return place({m_trimGeomStock});
-    case FollowCheckItem: return place({m_followCheckGeom});
-    case RegionSequencingItem: return place({m_resequenceRegion});
-    case MachineGroupItem: return place({m_groupDetailMachParam});
-    case DepthPerCutItem: return place({m_pmopDepthPerCut});
+    case CutPatternItem: return LayerComponents::Of({m_pmopCutPattern});
+    case BoundaryGeometryItem: return LayerComponents::Of({m_bndGeom});
+    case ControlGeometryItem: return LayerComponents::Of({m_controlGeomPoint, m_controlGeomLevel});
+    case CuttingGroupItem: return LayerComponents::Of({m_cutParamsGrp, m_groupDetailMachParam});
+    case CuttingButtonItem: return LayerComponents::Of({m_cuttingParam});
+    case CutOrderItem: return LayerComponents::Of({m_cutOrder});
+    case TolerancesItem: return LayerComponents::Of({m_tolInOut});
+    case FloorStockItem: return LayerComponents::Of({m_pmopStockFloor});
+    case UndercutItem: return LayerComponents::Of({m_undercutHandling});
+    case BlankStockItem: return LayerComponents::Of({m_blankSideStock});
+    case BlankDistanceItem: return LayerComponents::Of({m_blankDistance});
+    case TrimByItem: return LayerComponents::Of({m_exteriorEdge});
+    case DeferCuttingItem: return LayerComponents::Of({m_pmopDeferCutting});
+    case TrimStockItem: return LayerComponents::Of({m_trimGeomStock});
+    case FollowCheckItem: return LayerComponents::Of({m_followCheckGeom});
+    case RegionSequencingItem: return LayerComponents::Of({m_resequenceRegion});
+    case MachineGroupItem: return LayerComponents::Of({m_groupDetailMachParam});
+    case DepthPerCutItem: return LayerComponents::Of({m_pmopDepthPerCut});
     case ToolAxisItem:
-    case ToolAxisOtherItem: return place({m_pmopToolAxisCi});
-    case CommonDepthItem: return place({m_clvGlobalCutDepth});
-    case AcrossVoidsItem: return place({m_groupAcrossVoids});
-    case MinimizeEngagesItem: return place({m_minNumEng});
-    case CutLevelTypeItem: return place({m_clvRangeSubdivType});
-    case CutLevelsButtonItem: return place({m_pmCutLevels});
-    case CutcomItem: return place({m_cutcomParams});
+    case ToolAxisOtherItem: return LayerComponents::Of({m_pmopToolAxisCi});
+    case CommonDepthItem: return LayerComponents::Of({m_clvGlobalCutDepth});
+    case AcrossVoidsItem: return LayerComponents::Of({m_groupAcrossVoids});
+    case MinimizeEngagesItem: return LayerComponents::Of({m_minNumEng});
+    case CutLevelTypeItem: return LayerComponents::Of({m_clvRangeSubdivType});
+    case CutLevelsButtonItem: return LayerComponents::Of({m_pmCutLevels});
+    case CutcomItem: return LayerComponents::Of({m_cutcomParams});
     case PartStockItem:
         if (m_pmopFloorSameAsSide)
-            return place({m_pmopFloorSameAsSide, m_pmopPartStock, m_pmopPartFloorStock});
-        return place({m_pmopPartStock});
-    case CutDirectionItem: return place({m_bndCutDir});
-    case BoundaryStepoverItem: return place({m_bndStepover});
-    case CutAngleItem: return place({m_cutAngle});
-    case ConvexCornerItem: return place({m_convexCorner});
-    case CircularFeedItem: return place({m_circularFeedComp});
-    case FilletingItem: return place({m_filleting});
-    case SlowdownsItem: return place({m_slowdowns});
-    case CornerAnglesItem: return place({m_ciCornerControlAngles});
-    case AreaStepoverItem: return place({m_pmopAmStepover});
-    case CornerLoopsItem: return place({m_mopCornerLoops});
-    case OverlapItem: return place({m_overlapDist});
-    case OpenPassesItem: return place({m_cutTraverse});
-    case SteepItem: return place({m_steepAngleGroup});
-    case GougeCheckItem: return place({m_gougeChecking});
-    case BlankOverhangItem: return place({m_blankOverhang});
-    case TrochoidalWidthItem: return place({m_trchoidPathDistOrPercentWidth});
-    case StepoverLimitItem: return place({m_trochoidStepoverLimit});
-    case TrochoidalMinWidthItem: return place({m_trchoidPathDistOrPercentMinWidth});
-    case TrochoidalStepAheadItem: return place({m_trochoidPathStepoverDistOrPercent});
-    case WallStockItem: return place({m_paramStockWall});
-    case CutVolumeItem: return place({m_cutVolumeGroup});
-    case ShortestToolItem: return place({m_minTool, m_minToolLabel});
-    case CutAreaExtensionItem: return place({m_cutareaExtensionDist});
-    case ShortMovesItem: return place({m_maxCutTraverseStatus, m_maxCutTraverseDistanceOrPercent});
-    case CutWallsOnlyItem: return place({m_cutWallsOnly});
-    case SimplifyShapesItem: return place({m_simplifyShapesMethod});
-    case FinishPassesItem: return place({m_finishPasses});
-    case SmallAreaItem: return place({m_smallArea});
-    case CutBelowContactItem: return place({m_cutBelowToolContact});
-    case PartBoundaryItem: return place({m_automaticPartBoundary});
-    case ZAxisSmoothingItem: return place({m_zAxisSmoothing});
+            return LayerComponents::Of({m_pmopFloorSameAsSide, m_pmopPartStock, m_pmopPartFloorStock});
+        return LayerComponents::Of({m_pmopPartStock});
+    case CutDirectionItem: return LayerComponents::Of({m_bndCutDir});
+    case BoundaryStepoverItem: return LayerComponents::Of({m_bndStepover});
+    case CutAngleItem: return LayerComponents::Of({m_cutAngle});
+    case ConvexCornerItem: return LayerComponents::Of({m_convexCorner});
+    case CircularFeedItem: return LayerComponents::Of({m_circularFeedComp});
+    case FilletingItem: return LayerComponents::Of({m_filleting});
+    case SlowdownsItem: return LayerComponents::Of({m_slowdowns});
+    case CornerAnglesItem: return LayerComponents::Of({m_ciCornerControlAngles});
+    case AreaStepoverItem: return LayerComponents::Of({m_pmopAmStepover});
+    case CornerLoopsItem: return LayerComponents::Of({m_mopCornerLoops});
+    case OverlapItem: return LayerComponents::Of({m_overlapDist});
+    case OpenPassesItem: return LayerComponents::Of({m_cutTraverse});
+    case SteepItem: return LayerComponents::Of({m_steepAngleGroup});
+    case GougeCheckItem: return LayerComponents::Of({m_gougeChecking});
+    case BlankOverhangItem: return LayerComponents::Of({m_blankOverhang});
+    case TrochoidalWidthItem: return LayerComponents::Of({m_trchoidPathDistOrPercentWidth});
+    case StepoverLimitItem: return LayerComponents::Of({m_trochoidStepoverLimit});
+    case TrochoidalMinWidthItem: return LayerComponents::Of({m_trchoidPathDistOrPercentMinWidth});
+    case TrochoidalStepAheadItem: return LayerComponents::Of({m_trochoidPathStepoverDistOrPercent});
+    case WallStockItem: return LayerComponents::Of({m_paramStockWall});
+    case CutVolumeItem: return LayerComponents::Of({m_cutVolumeGroup});
+    case ShortestToolItem: return LayerComponents::Of({m_minTool, m_minToolLabel});
+    case CutAreaExtensionItem: return LayerComponents::Of({m_cutareaExtensionDist});
+    case ShortMovesItem: return LayerComponents::Of({m_maxCutTraverseStatus, m_maxCutTraverseDistanceOrPercent});
+    case CutWallsOnlyItem: return LayerComponents::Of({m_cutWallsOnly});
+    case SimplifyShapesItem: return LayerComponents::Of({m_simplifyShapesMethod});
+    case FinishPassesItem: return LayerComponents::Of({m_finishPasses});
+    case SmallAreaItem: return LayerComponents::Of({m_smallArea});
+    case CutBelowContactItem: return LayerComponents::Of({m_cutBelowToolContact});
+    case PartBoundaryItem: return LayerComponents::Of({m_automaticPartBoundary});
+    case ZAxisSmoothingItem: return LayerComponents::Of({m_zAxisSmoothing});
     default: return {};
     }
 }
@@ -567,12 +559,8 @@ int PlanarOperation::GetComponentCount(int code)
 
 void PlanarOperation::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    const LayerComponents layer = PlanarComponents(code);
-    if (!layer.own) {
+    if (!AnswerLayer(PlanarComponents(code), components, count))
         MillOperation::GetComponents(code, itemIndex, components, count);
-        return;
-    }
-    AnswerComponents(layer.found, LayerComponents::Max, components, count);
 }
 
 // ---- cutting item lists --------------------------------------------------------------
@@ -1053,7 +1041,7 @@ void PlanarOperation::SetItemSensitivity(int code)
             m_clvGlobalCutDepth->UpdateSensitivity();
         break;
     case AcrossVoidsItem:
-    case CutAngleItem: Show(code, IsAmong(cp, {10, 11, 15})); break;
+    case CutAngleItem: Show(code, IsOneOf(cp, {10, 11, 15})); break;
     case CutLevelTypeItem:
         // An operation without cut levels has no type to hide the common depth by.
         if (Velkor::CamBuilder::CutLevel* levels = GetPlanarOperationBuilder()->GetCutLevel();
@@ -1068,7 +1056,7 @@ void PlanarOperation::SetItemSensitivity(int code)
     case CutDirectionItem: Show(code, !(cp == TrochoidalPattern && !Query(Builder::QueryB))); break;
     case AdditionalPassesItem: {
         const int type = GetPlanarOperationBuilder()->GetBndStepoverBuilder()->GetStepoverType();
-        Show(code, IsAmong(cp, {7, 8}) && type != 4 && type != 8);
+        Show(code, IsOneOf(cp, {7, 8}) && type != 4 && type != 8);
         break;
     }
     case PocketDirectionItem:
@@ -1076,8 +1064,8 @@ void PlanarOperation::SetItemSensitivity(int code)
             m_bndPocketDir->set_visibility(cp == 2 || cp == TrochoidalPattern);
         break;
     case RegionConnectionItem:
-    case BoundaryApproximationItem: Show(code, IsAmong(cp, {1, 2, 7})); break;
-    case WallCleanupItem: Show(code, IsAmong(cp, {2, 4, 10, 11})); break;
+    case BoundaryApproximationItem: Show(code, IsOneOf(cp, {1, 2, 7})); break;
+    case WallCleanupItem: Show(code, IsOneOf(cp, {2, 4, 10, 11})); break;
     case IslandCleanupItem:
         if (m_bndIslandClean)
             m_bndIslandClean->set_visibility(cp == 2 || cp == ProfilePattern);
@@ -1090,7 +1078,7 @@ void PlanarOperation::SetItemSensitivity(int code)
             m_mopCornerLoops->set_visibility(cp == TrochoidalPattern && !Query(Builder::QueryB));
         break;
     case OverlapItem: Show(code, w && (Query(Builder::QueryD) || Query(Builder::QueryC))); break;
-    case OpenPassesItem: Show(code, IsAmong(cp, {1, 4, 7})); break;
+    case OpenPassesItem: Show(code, IsOneOf(cp, {1, 4, 7})); break;
     case SteepItem: Show(code, w); break;
     case GeometryItem: SetPlungeGeometryRows(); break;
     case UseHolderItem:
@@ -1153,7 +1141,7 @@ void PlanarOperation::UpdateBoundaryStepover()
         return;
     using Builder = Velkor::CamBuilder::PlanarOperationBuilder;
     const int cp = CutPatternCode();
-    const bool a = IsAmong(cp, {1, 2, 3, 4, 7, 8, 9});
+    const bool a = IsOneOf(cp, {1, 2, 3, 4, 7, 8, 9});
     const bool queryA = Query(Builder::QueryA);
     m_bndStepover->SetTypeVisibility(0x40, a && cp != 4 && cp != 9);
     m_bndStepover->SetTypeVisibility(0x2000, !a);
@@ -1328,7 +1316,7 @@ void PlanarOperation::UpdateItemSensitivity(int code, bool hide)
     case StepoverLimitItem: showWidget(m_trochoidStepoverLimit, Query(Velkor::CamBuilder::PlanarOperationBuilder::QueryB)); break;
     case FinishPassesItem:
         if (m_finishPasses) {
-            const bool visible = IsAmong(cp, {1, 2, 9, 10, 11, 15});
+            const bool visible = IsOneOf(cp, {1, 2, 9, 10, 11, 15});
             m_finishPasses->set_visibility(visible);
             if (visible) {
                 m_finishPasses->set_sensitivity(true);
