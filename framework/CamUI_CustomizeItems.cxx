@@ -41,6 +41,13 @@ int CloserOf(int code)
 
 std::string Translated(const char* text) { return nat110(text); }
 
+// "CAM.CAMSetup" (setup tag, count, object tags): updates the objects'
+// customisation from the template part files.
+constexpr int SetupUpdateFromTemplateOperation = 31;
+// "CAM.CAMSetup" (setup tag, target tag, source tag): copies the source's
+// customisation to the target.
+constexpr int SetupCopyCustomizationOperation = 32;
+
 int SetupOperation(int number, std::vector<JAM::Argument> arguments)
 {
     return JAM::ClassInitializer::GetJournalledInterface("CAM.CAMSetup")->Call(number, std::move(arguments));
@@ -168,7 +175,7 @@ bool UpdateObjectFromTemplate(OM::tag_t object)
     ScopedPool pool(8, "Customize - UI setup customize dialog");
     auto* tags = static_cast<OM::tag_t*>(CMEM_pool_alloc(pool.get(), sizeof(OM::tag_t)));
     tags[0] = object;
-    if (SetupOperation(31, {CurrentSetupTag(), 1, tags}) == 0)
+    if (SetupOperation(SetupUpdateFromTemplateOperation, {CurrentSetupTag(), 1, tags}) == 0)
         return true;
     Report("The object could not be updated\nfrom the template part files.");
     return false;
@@ -177,7 +184,8 @@ bool UpdateObjectFromTemplate(OM::tag_t object)
 void RunComponentPreview(const char* className, PARAM* object, CAM_items_list_s* items, const char* title)
 {
     std::unique_ptr<CstdDataObject, void (*)(CstdDataObject*)> data(
-        CstdDataObjectFactory::Create(object, items, nat110(title)), [](CstdDataObject* d) { OM_delete_object(d); });
+        CstdDataObjectFactory::Create(object, items, nat110(title)),
+        [](CstdDataObject* dataObject) { OM_delete_object(dataObject); });
     data->SetCue(nat110("Choose Cancel to close preview"));
     data->SetInPreviewMode(true);
     UI_CAM_run_component_dialog(className, data.get());
@@ -198,8 +206,8 @@ bool UpdateTargets(const std::vector<Target>& targets, bool fromTemplate, OM::ta
     std::vector<std::string> failures;
     for (const Target& target : targets) {
         OM::tag_t tags[1] = {target.tag};
-        const int result = fromTemplate ? SetupOperation(31, {setup, 1, tags})
-                                        : SetupOperation(32, {setup, target.tag, source});
+        const int result = fromTemplate ? SetupOperation(SetupUpdateFromTemplateOperation, {setup, 1, tags})
+                                        : SetupOperation(SetupCopyCustomizationOperation, {setup, target.tag, source});
         if (result != 0)
             failures.push_back(target.name);
     }
