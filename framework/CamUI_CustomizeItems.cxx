@@ -184,8 +184,7 @@ bool UpdateObjectFromTemplate(OM::tag_t object)
 void RunComponentPreview(const char* className, PARAM* object, CAM_items_list_s* items, const char* title)
 {
     std::unique_ptr<CstdDataObject, void (*)(CstdDataObject*)> data(
-        CstdDataObjectFactory::Create(object, items, nat110(title)),
-        [](CstdDataObject* dataObject) { OM_delete_object(dataObject); });
+        CstdDataObjectFactory::Create(object, items, nat110(title)), [](CstdDataObject* d) { OM_delete_object(d); });
     data->SetCue(nat110("Choose Cancel to close preview"));
     data->SetInPreviewMode(true);
     UI_CAM_run_component_dialog(className, data.get());
