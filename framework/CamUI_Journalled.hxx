@@ -2,6 +2,7 @@
 // and lists through it so that the journal records the change.
 #pragma once
 
+#include "artisan/Builder.hxx"
 #include "scribe/Journal.hxx"
 
 namespace Velkor::CamUI {
@@ -9,6 +10,22 @@ namespace Velkor::CamUI {
 inline Velkor::JAM::Interface* Journalled(const char* name)
 {
     return Velkor::JAM::ClassInitializer::GetJournalledInterface(name);
+}
+
+// The host's "Builder" interface: (builder tag[, out value]) commits the builder.
+constexpr const char* BuilderInterface = "Builder";
+constexpr int CommitBuilderOperation = 1;
+
+// Commits the builder through the journal; answers the host's result.
+inline int CommitBuilder(Velkor::JAX_BASE_BUILDER* builder)
+{
+    return Journalled(BuilderInterface)->Call(CommitBuilderOperation, {OM_ask_object_tag(builder)});
+}
+
+// The same commit, with the out value the host hands back in `committed`.
+inline int CommitBuilder(Velkor::JAX_BASE_BUILDER* builder, int* committed)
+{
+    return Journalled(BuilderInterface)->Call(CommitBuilderOperation, {OM_ask_object_tag(builder), committed});
 }
 
 } // namespace Velkor::CamUI
