@@ -471,6 +471,13 @@ open Velkor::CamUI::Cstd --items "$work/items" --host|--host needs a file
 --library "$work/fifo" classes|is not a regular file
 --library "$work/dir" classes|is not a regular file
 --library libtessaro.so classes|has no slash in its path
+--test-library "$test_library" --test-library "$test_library" classes|--test-library given twice
+--test-library= classes|--test-library needs a path
+--test-library libtessaro-testsupport.so classes|the test library "libtessaro-testsupport.so" has no slash in its path
+--test-library "$work/missing.so" classes|cannot load the test library: "$work/missing.so": No such file or directory
+--test-library "$work/fifo" classes|cannot load the test library: "$work/fifo" is not a regular file
+--test-library "$work/dir" classes|cannot load the test library: "$work/dir" is not a regular file
+--test-library "$work/items" classes|cannot load the test library: $work/items
 open Velkor::CamUI::Cstd|usage:
 CASES
     ;;
@@ -727,22 +734,6 @@ test-library)
     run 1 --test-library "$test_library" open Velkor::CamUI::CuttingTestDialog --items "$work/items" \
         --host "$work/host" --script "$work/script"
     stderr_mentions "it offers no such choice"
-    # The test library's path follows the library's rules.
-    mkdir "$work/dir"
-    cp "$examples/test-dialog.items" "$work/not-a-library"
-    while IFS='|' read -r arguments message; do
-        eval "set -- $arguments"
-        run 2 "$@"
-        no_stdout
-        stderr_mentions "$message"
-    done <<CASES
---test-library libtessaro-testsupport.so classes|the test library "libtessaro-testsupport.so" has no slash in its path
---test-library "$work/missing.so" classes|cannot load the test library: "$work/missing.so": No such file or directory
---test-library "$work/dir" classes|cannot load the test library: "$work/dir" is not a regular file
---test-library "$work/not-a-library" classes|cannot load the test library: $work/not-a-library
---test-library "$test_library" --test-library "$test_library" classes|--test-library given twice
---test-library= classes|--test-library needs a path
-CASES
     ;;
 planar-operation)
     # A planar operation dialog: "Cutting Parameters" runs the flat list of
