@@ -32,3 +32,15 @@ function(tessaro_generate_schemas OUT folder)
     VERBATIM)
   set(${OUT} ${outputs} ${stamp} PARENT_SCOPE)
 endfunction()
+
+# Sets OUT to the sources of each component FOLDER: its hand-written units
+# and the units generated from its schemas.
+function(tessaro_folder_sources OUT)
+  set(sources)
+  foreach(folder IN LISTS ARGN)
+    file(GLOB hand_written CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cxx)
+    tessaro_generate_schemas(generated ${folder})
+    list(APPEND sources ${hand_written} ${generated})
+  endforeach()
+  set(${OUT} ${sources} PARENT_SCOPE)
+endfunction()

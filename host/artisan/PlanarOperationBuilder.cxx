@@ -300,13 +300,6 @@ bool PlanarOperationBuilder::AskQuery(Query query, int pattern) const
     return answer;
 }
 
-bool PlanarOperationBuilder::TakesRunOnRunOff(int pattern) const
-{
-    const bool takes = m_runOnPatterns.count(pattern) != 0;
-    standin::record("PlanarOperationBuilder::TakesRunOnRunOff", standin::args(this, pattern), takes ? "true" : "false");
-    return takes;
-}
-
 void PlanarOperationBuilder::cascade_destroy()
 {
     delete_parts(m_parts);

@@ -109,9 +109,6 @@ public:
     CutPatternBuilder* GetCutPatternBuilder();
     StepoverBuilder* GetBndStepoverBuilder();
     MillCutParameters* GetMillCutParameters();
-    // Whether a cut pattern takes the run-on, run-off and single-pass offset
-    // settings (the builder's pattern test).
-    bool TakesRunOnRunOff(int pattern) const;
 
     InheritableDoubleBuilder* GetCutlevDepthPerCutBuilder();
     // The operation's cut levels (artisan/CutLevel.hxx), made on first use;
@@ -119,7 +116,8 @@ public:
     CutLevel* GetCutLevel();
     ToolAxisFixedBuilder* GetToolAxisFixed();
     // The builder's boolean queries that the planar dialogs use by role
-    // (QueryA is asked with the cut pattern); false until scripted.
+    // (QueryA, the pattern test, is asked with the cut pattern: whether it
+    // takes run-on, run-off and the single-pass offset); false until scripted.
     enum Query : int { QueryA, QueryB, QueryC, QueryD, QueryE, QueryF };
     bool AskQuery(Query query, int pattern = 0) const;
     // The operation's own values that the dialogs report.
@@ -131,7 +129,6 @@ public:
     void SetMinimumToolLength(double length) { m_minimumToolLength = length; }
     // Stand-in set-up: whether the operation has cut levels (it has until set).
     void SetHasCutLevels(bool has) { m_hasCutLevels = has; }
-    void SetRunOnRunOffPatterns(std::set<int> patterns) { m_runOnPatterns = std::move(patterns); }
 
     void cascade_destroy() override;
 
@@ -141,7 +138,6 @@ protected:
 
 private:
     std::map<int, OM::Object*> m_parts;
-    std::set<int> m_runOnPatterns;
     std::map<int, bool> m_queries;
     std::set<int> m_queryAPatterns;
     double m_minimumToolLength = 0.0;

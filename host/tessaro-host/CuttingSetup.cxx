@@ -29,7 +29,6 @@ void set_up_cut_pattern(CB::PlanarOperationBuilder* planar, const CuttingScenari
         pattern->SetAcceptedCutPatterns(std::set<int>(cutting.acceptedPatterns->begin(), cutting.acceptedPatterns->end()));
     if (cutting.pattern)
         pattern->SetCutPattern(*cutting.pattern);
-    planar->SetRunOnRunOffPatterns(std::set<int>(cutting.runOnPatterns.begin(), cutting.runOnPatterns.end()));
 }
 
 void set_up_stepover(CB::StepoverBuilder* stepover, const CuttingScenario& cutting)
@@ -116,8 +115,6 @@ const ScenarioSettings cuttingScenarioSettings = {
      [](Scenario& s, Args a, int) {
          return store_patterns(a, s.part<CuttingScenario>().acceptedPatterns.emplace());
      }},
-    {"run-on-patterns", "I", true, PlanarBuilder,
-     [](Scenario& s, Args a, int) { return store_patterns(a, s.part<CuttingScenario>().runOnPatterns); }},
     {"stepover-method", "i", true, PlanarBuilder,
      [](Scenario& s, Args a, int) {
          if (a.integer(0) < 0 || a.integer(0) > 16)
@@ -173,7 +170,8 @@ const ScenarioSettings cuttingScenarioSettings = {
      [](Scenario& s, Args a, int) { return store_vector(a, s.part<CuttingScenario>().latheNormal); }},
 };
 
-// The cutting panels' test dialog edits a planar operation's sub-builders.
+// The cutting test dialog of the test support library edits a planar
+// operation's sub-builders.
 const DialogFamilies cuttingDialogFamilies = {
     {"Velkor::CamUI::CuttingTestDialog", "Velkor::CamBuilder::PlanarOperationBuilder",
      "Velkor::CamBuilder::PlanarOperationBuilder", true},

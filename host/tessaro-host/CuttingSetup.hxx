@@ -16,7 +16,6 @@ struct CuttingScenario {
     std::optional<bool> curveOffset;
     std::optional<int> pattern;
     std::optional<std::vector<int>> acceptedPatterns;
-    std::vector<int> runOnPatterns;
     std::optional<int> stepoverMethod;
     struct Row {
         int passes = 0;

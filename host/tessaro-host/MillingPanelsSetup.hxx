@@ -1,4 +1,4 @@
-// The host state of the small milling panels in the cutting test dialog
+// The host state of the small milling panels of the planar milling dialogs
 // that a scenario declares: which panel builders the milling cut parameters
 // hold, and cut parameters with top and bottom offsets. MillingPanelsSetup.cxx
 // registers the settings, the step that applies them, and the script action

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,8 @@ constexpr int Refused = 2;
 
 struct Invocation {
     std::string library;
+    // The test support library, loaded after the library only when given.
+    std::string testLibrary;
     std::string command;
     std::vector<std::string> arguments;
 };
@@ -253,12 +256,14 @@ const Command* find_command(std::string_view name)
 
 int usage(std::FILE* out, int status)
 {
-    std::fprintf(out, "usage: %s [--library PATH] COMMAND [ARGUMENTS]\ncommands:\n", ProgramName);
+    std::fprintf(out, "usage: %s [--library PATH] [--test-library PATH] COMMAND [ARGUMENTS]\ncommands:\n",
+                 ProgramName);
     for (const Command& command : Commands)
         std::fprintf(out, "  %s %s\n", ProgramName, command.synopsis);
     std::fprintf(out,
                  "the library is --library PATH, else $%s, else ../lib/libtessaro.so beside the program;\n"
-                 "a path to a regular file with a slash in it (no search of the loader's directories)\n"
+                 "a path to a regular file with a slash in it (no search of the loader's directories);\n"
+                 "--test-library PATH also loads the test support library (its test dialogs), a path alike\n"
                  "exit status: 0 done, 1 a script step or the dialog's opening failed, 2 refused\n",
                  LibraryVariable);
     return status;
@@ -285,35 +290,40 @@ std::string library_path(const std::string& option)
 }
 
 // The loader searches its directories for a name without a slash; the host
-// loads exactly the file it is given, and only a regular file.
-bool check_library(const std::string& path, std::string& problem)
+// loads exactly the file it is given, and only a regular file. `what` names
+// the library in messages.
+bool check_library(const std::string& path, const std::string& what, std::string& problem)
 {
     if (path.find('/') == std::string::npos) {
-        problem = "the library " + hostprogram::quoted(path) + " has no slash in its path; give one such as ./" + path;
+        problem = what + " " + hostprogram::quoted(path) + " has no slash in its path; give one such as ./" + path;
         return false;
     }
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
-        problem = "cannot load the library: " + hostprogram::quoted(path) + ": " + std::strerror(errno);
+        problem = "cannot load " + what + ": " + hostprogram::quoted(path) + ": " + std::strerror(errno);
         return false;
     }
     if (!S_ISREG(status.st_mode)) {
-        problem = "cannot load the library: " + hostprogram::quoted(path) + " is not a regular file";
+        problem = "cannot load " + what + ": " + hostprogram::quoted(path) + " is not a regular file";
         return false;
     }
     return true;
 }
 
-// The library for the life of one command. Loading runs its registration;
-// closing it destroys the registrants in reverse order.
+// A library for the life of one command. Loading runs its registration;
+// closing it destroys the registrants in reverse order. The test support
+// library has no entry point of its own: it registers as it loads.
 class LoadedLibrary {
 public:
-    explicit LoadedLibrary(const std::string& path) : m_handle(dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL))
+    LoadedLibrary(const std::string& path, bool entryPoint)
+        : m_handle(dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL))
     {
         if (!m_handle) {
             m_error = dlerror();
             return;
         }
+        if (!entryPoint)
+            return;
         // A host binds to the one plain entry point; that it exists is what a host checks.
         auto init = reinterpret_cast<void (*)()>(dlsym(m_handle, "INIT_schema"));
         if (!init) {
@@ -342,26 +352,38 @@ private:
 
 // ---- command line ------------------------------------------------------------
 
-// Takes --library from anywhere; every other argument stays with the command.
+// Takes --library and --test-library from anywhere; every other argument
+// stays with the command.
 bool read_invocation(int argc, char** argv, Invocation& invocation, std::string& problem)
 {
+    struct PathOption {
+        std::string_view name;
+        std::string Invocation::*field;
+    };
+    static const PathOption paths[] = {{"--library", &Invocation::library},
+                                       {"--test-library", &Invocation::testLibrary}};
     std::vector<std::string> words;
     for (int i = 1; i < argc; ++i) {
         std::string_view word = argv[i];
-        if (word == "--library" || word.starts_with("--library=")) {
-            std::string_view path = word == "--library" ? (i + 1 < argc ? argv[++i] : "") : word.substr(10);
-            if (path.empty()) {
-                problem = "--library needs a path";
-                return false;
-            }
-            if (!invocation.library.empty()) {
-                problem = "--library given twice";
-                return false;
-            }
-            invocation.library = path;
-        } else {
+        const PathOption* option = nullptr;
+        for (const PathOption& each : paths)
+            if (word == each.name || (word.starts_with(each.name) && word.substr(each.name.size()).starts_with('=')))
+                option = &each;
+        if (!option) {
             words.emplace_back(word);
+            continue;
         }
+        std::string_view path =
+            word == option->name ? (i + 1 < argc ? argv[++i] : "") : word.substr(option->name.size() + 1);
+        if (path.empty()) {
+            problem = std::string(option->name) + " needs a path";
+            return false;
+        }
+        if (!(invocation.*option->field).empty()) {
+            problem = std::string(option->name) + " given twice";
+            return false;
+        }
+        invocation.*option->field = path;
     }
     if (words.empty()) {
         problem = "no command";
@@ -383,11 +405,16 @@ int run(const Invocation& invocation)
 
     std::string path = library_path(invocation.library);
     std::string problem;
-    if (!check_library(path, problem))
+    if (!check_library(path, "the library", problem) ||
+        (!invocation.testLibrary.empty() && !check_library(invocation.testLibrary, "the test library", problem)))
         return refuse(problem);
-    LoadedLibrary library(path);
+    LoadedLibrary library(path, true);
     if (!library.Ready())
         return refuse("cannot load the library: " + library.Error());
+    // Loaded after the library, whose classes its own derive from, and closed before it.
+    std::optional<LoadedLibrary> testLibrary;
+    if (!invocation.testLibrary.empty() && !testLibrary.emplace(invocation.testLibrary, false).Ready())
+        return refuse("cannot load the test library: " + testLibrary->Error());
     int status = command->run(invocation);
     std::fflush(stdout);
     return status;

@@ -51,8 +51,10 @@ bool handles_up(const CutAngle* panel)
 
 class CutAngleTest : public CuttingTest {
 protected:
+    // The cut angle of a Zig Zag pattern, which the dialog shows it for.
     CutAngle* openCutAngle(int method, double angle = 0.0, OM::tag_t direction = 0)
     {
+        cutPatternBuilder()->SetCutPattern(ZigZag);
         cutAngleBuilder()->SetMethod(method);
         cutAngleBuilder()->SetAngle(angle);
         cutAngleBuilder()->SetDirection(direction);
@@ -96,9 +98,10 @@ TEST_F(CutAngleTest, TheTwoWayVectorIsOfferedOnlyWhileTheCreatorSaysSo)
     std::string problem;
     EXPECT_FALSE(frameset::user_sets(panel->GetMethodComp(), "Two Way Vector", problem));
 
-    // The test dialog offers it, as floor milling does, while the cut pattern passes the pattern test.
-    m_planar->SetRunOnRunOffPatterns({11});
-    user_sets(dialog()->GetCutPattern()->GetCutPatternComp(), "Zig Zag");
+    // The dialog offers it while the cut pattern passes the builder's pattern test.
+    m_session.reset();
+    m_planar->SetQueryAPatterns({ZigZag});
+    panel = openCutAngle(CutAngleAutomatic);
     EXPECT_TRUE(panel->IsTwoWayVectorAvailable());
     EXPECT_TRUE(panel->GetMethodComp()->offers(CutAngleTwoWayVector));
     user_sets(panel->GetMethodComp(), "Two Way Vector");
@@ -140,7 +143,7 @@ TEST_F(CutAngleTest, DraggingTheRotationHandleWritesTheAngleOnlyWhenTheDragEnds)
 
 TEST_F(CutAngleTest, ATwoWayDirectionTurnsWithTheHandleKeepingItsHeight)
 {
-    m_planar->SetRunOnRunOffPatterns({0});
+    m_planar->SetQueryAPatterns({ZigZag});
     CutAngle* panel = openCutAngle(CutAngleTwoWayVector, 0.0, direction_of(1, 0, 0.5, 2, 3, 0));
     frameset::user_focuses(panel->GetTwoWayComp());
     ASSERT_TRUE(handles_up(panel));
@@ -165,7 +168,7 @@ TEST_F(CutAngleTest, ATwoWayDirectionTurnsWithTheHandleKeepingItsHeight)
 
 TEST_F(CutAngleTest, AClickOrAPointDragMovesTheHandlesOrigin)
 {
-    m_planar->SetRunOnRunOffPatterns({0});
+    m_planar->SetQueryAPatterns({ZigZag});
     CutAngle* panel = openCutAngle(CutAngleTwoWayVector, 0.0, direction_of(1, 1, 0));
     const double nowhere[3] = {9, 9, 0};
     EXPECT_EQ(frameset::user_clicks_graphics(nowhere), 0) << "no clicks before the panel has the focus";

@@ -191,10 +191,11 @@ TEST_F(CuttingTest, APatternTheBuilderNoLongerAcceptsIsResetAndShownAgain)
     EXPECT_EQ(choices->ask_value(), 7);
 }
 
+// In floor milling: floor-and-wall milling shows its Profile pattern itself.
 TEST_F(CuttingTest, ABuilderThatAcceptsNothingHidesEveryPattern)
 {
     cutPatternBuilder()->SetAcceptedCutPatterns({});
-    UICOMP_enum* choices = open({0})->GetCutPattern()->GetCutPatternComp();
+    UICOMP_enum* choices = open({0}, "Velkor::CamUI::FloorMilling")->GetCutPattern()->GetCutPatternComp();
     EXPECT_TRUE(shown_patterns(choices).empty());
     EXPECT_EQ(standin::count("CutPatternBuilder::ResetCutPattern"), 1u);
 }

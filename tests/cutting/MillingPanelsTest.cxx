@@ -22,25 +22,51 @@
 #include "framework/CamUI_InheritableToolDep.hxx"
 #include "kernos/Error.hxx"
 #include "machina/Operation.hxx"
+#include "operations/CamUI_PlanarMilling.hxx"
+#include "operations/CamUI_PlanarOperation.hxx"
+#include "operations/CamUI_PlungeMilling.hxx"
 
 namespace Velkor::CamUI {
 
-// The small milling panels inside the cutting test dialog, on a planar
-// operation builder (or one of plunge or planar milling) and its cut parameters.
+// The small milling panels inside the dialogs that place them, on a planar
+// operation builder (or one of plunge or planar milling) and its cut
+// parameters: the planar operation dialog cutting Follow Periphery, plunge
+// and planar milling; the offsets and the resequencing group, which no
+// dialog of the library places yet, in the cutting test dialog.
 class MillingPanelsTest : public CuttingTest {
 protected:
+    void SetUp() override
+    {
+        CuttingTest::SetUp();
+        useBuilder<CamBuilder::PlanarOperationBuilder>("Velkor::CamBuilder::PlanarOperationBuilder", "Velkor::PMOP_pm");
+    }
+
     CamBuilder::MillCutParameters* cut() const { return m_planar->GetMillCutParameters(); }
 
-    // Later dialogs open on a builder of another planar class.
+    // Later dialogs open on a builder of `className` for an operation of `paramClass`.
     template <class B>
-    B* useBuilder(const char* className)
+    B* useBuilder(const char* className, const char* paramClass)
     {
-        OM_delete_object(m_param);
-        m_param = nullptr;
-        auto* builder = useParameterObject<B>(className, "PLANAR_1", "PLANAR_MILL", "Planar Milling");
+        m_session.reset();
+        auto* builder = useParameterObject<B>(className, "PLANAR_1", "PLANAR_MILL", "Planar Milling", paramClass);
         m_planar = builder;
+        // Follow Periphery: the planar dialogs show the finish passes for it.
+        m_planar->GetCutPatternBuilder()->SetCutPattern(2);
         return builder;
     }
+
+    // Opens the dialog of `className` on an item list of `codes`.
+    template <class D = PlanarOperation>
+    D* openDialog(std::initializer_list<int> codes, const char* className = "Velkor::CamUI::PlanarOperation")
+    {
+        m_items = std::make_unique<ItemList>(std::initializer_list<std::pair<int, const char*>>{});
+        for (int code : codes)
+            m_items->add(code);
+        DialogTest::open(*m_items, className);
+        return static_cast<D*>(m_session->dialog());
+    }
+
+    CuttingTestDialog* testDialog() const { return static_cast<CuttingTestDialog*>(m_session->dialog()); }
 
     // The cut parameters the dialog's builder holds, with offsets (cylinder or thread milling).
     CamBuilder::OffsetCutParameters* useOffsets(const char* className)
@@ -61,7 +87,7 @@ protected:
     const char* focusPicture(UICOMP* widget, CamCiBaseComp* panel)
     {
         frameset::user_focuses(widget);
-        return dialog()->AskImageForActiveChild(panel);
+        return static_cast<Cstd*>(m_session->dialog())->AskImageForActiveChild(panel);
     }
 
     CamBuilder::OffsetCutParameters* m_offsets = nullptr;
@@ -69,7 +95,7 @@ protected:
 
 TEST_F(MillingPanelsTest, TheTolerancesWriteTheirBuilderAndShowThePictureOfTheFocusedField)
 {
-    InOutTolerance* panel = open({4037})->GetTolerances();
+    InOutTolerance* panel = openDialog({PlanarOperation::TolerancesItem})->GetTolerances();
     ASSERT_NE(panel, nullptr);
     Inheritable2dLength* field = panel->GetTolerances();
     user_sets(field->GetDoubleValue1(), "0.05");
@@ -93,7 +119,7 @@ TEST_F(MillingPanelsTest, ATolerancePanelWithoutPictureKeysShowsNone)
 TEST_F(MillingPanelsTest, AddFinishPassesSetsTheCountTheStepoverShowsWithIt)
 {
     cut()->HoldPanelBuilders(true, false, false);
-    FinishPasses* panel = open({4230})->GetFinishPasses();
+    FinishPasses* panel = openDialog({4230})->GetFinishPasses();
     ASSERT_NE(panel, nullptr);
     CamBuilder::FinishPassesBuilder* builder = cut()->GetFinishPasses();
     EXPECT_FALSE(panel->GetAddFinishPasses()->ask_value());
@@ -116,10 +142,10 @@ TEST_F(MillingPanelsTest, AddFinishPassesSetsTheCountTheStepoverShowsWithIt)
 TEST_F(MillingPanelsTest, ACountAlreadyThereStaysAndTheToggleFollowsTheBuilderWhenTheDialogIsTakenBack)
 {
     cut()->HoldPanelBuilders(true, false, false);
-    FinishPasses* panel = open({4230})->GetFinishPasses();
+    FinishPasses* panel = openDialog({4230})->GetFinishPasses();
     CamBuilder::FinishPassesBuilder* builder = cut()->GetFinishPasses();
     builder->SetProperty("number_of_finish_passes", 3);
-    dialog()->refresh_dialog();
+    m_session->dialog()->refresh_dialog();
     user_sets(panel->GetAddFinishPasses(), "1");
     EXPECT_EQ(builder->GetNumberOfFinishPasses(), 3);
 
@@ -153,9 +179,10 @@ TEST_F(MillingPanelsTest, APanelWhoseDialogOnlyMakesItOnABuilderRefusesNone)
 
 TEST_F(MillingPanelsTest, StepUpIsThePlungeBuildersDistance)
 {
-    EXPECT_EQ(open({4232})->GetStepUp(), nullptr) << "a planar builder has no step up";
-    auto* plunge = useBuilder<CamBuilder::PlungeMillingBuilder>("Velkor::CamBuilder::PlungeMillingBuilder");
-    StepUp* panel = open({4232})->GetStepUp();
+    EXPECT_EQ(openDialog({4232})->GetComponentCount(4232), 0) << "a planar operation has no step up";
+    auto* plunge = useBuilder<CamBuilder::PlungeMillingBuilder>("Velkor::CamBuilder::PlungeMillingBuilder",
+                                                                "Velkor::PMOP_pl");
+    StepUp* panel = openDialog<PlungeMilling>({4232}, "Velkor::CamUI::PlungeMilling")->GetStepUp();
     ASSERT_NE(panel, nullptr);
     user_sets(panel->GetStepUpDistance()->GetDoubleValue(), "2.5");
     EXPECT_DOUBLE_EQ(plunge->GetStepUpBuilder()->GetStepUpDistanceBuilder()->GetValue(), 2.5);
@@ -164,7 +191,7 @@ TEST_F(MillingPanelsTest, StepUpIsThePlungeBuildersDistance)
 TEST_F(MillingPanelsTest, IgnoringSmallAreasShowsTheirSize)
 {
     cut()->HoldPanelBuilders(false, true, false);
-    SmallArea* panel = open({4231})->GetSmallArea();
+    SmallArea* panel = openDialog({4231})->GetSmallArea();
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->GetAreaSize()->is_visible());
     user_sets(panel->GetStatusComp(), "Ignore");
@@ -180,7 +207,7 @@ TEST_F(MillingPanelsTest, IgnoringSmallAreasShowsTheirSize)
 TEST_F(MillingPanelsTest, SmoothingOnShowsItsRadiusAndRampAngle)
 {
     cut()->HoldPanelBuilders(false, false, true);
-    ZAxisSmoothing* panel = open({4272})->GetZAxisSmoothing();
+    ZAxisSmoothing* panel = openDialog({4272})->GetZAxisSmoothing();
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->GetRadius()->is_visible());
     EXPECT_FALSE(panel->GetRampAngle()->is_visible());
@@ -199,8 +226,9 @@ class MultiplePassesTest : public MillingPanelsTest {
 protected:
     MultiplePasses* openPasses()
     {
-        m_milling = useBuilder<CamBuilder::PlanarMillingBuilder>("Velkor::CamBuilder::PlanarMillingBuilder");
-        return open({4238})->GetMultiplePasses();
+        m_milling = useBuilder<CamBuilder::PlanarMillingBuilder>("Velkor::CamBuilder::PlanarMillingBuilder",
+                                                                 "Velkor::PMOP_pm");
+        return openDialog<PlanarMilling>({4238}, "Velkor::CamUI::PlanarMilling")->GetMultiplePasses();
     }
     CamBuilder::MultiplePassesBuilder* passes() const { return m_milling->GetMultiplePassesBuilder(); }
 
@@ -260,22 +288,22 @@ TEST_F(MultiplePassesTest, ANewOrderShowsItsPictureWithoutARefresh)
 TEST_F(MillingPanelsTest, ACylinderOffsetIsADistanceAThreadOffsetMayCountTeeth)
 {
     useOffsets("Velkor::CamBuilder::CylinderMillingCutParameters");
-    VerticalPosition* top = open({4, 5})->GetTopOffset();
+    VerticalPosition* top = openTestDialog({4, 5})->GetTopOffset();
     ASSERT_NE(top, nullptr);
     EXPECT_FALSE(top->GetOffsetOptionComp()->offers(OffsetByTeeth));
     EXPECT_FALSE(top->GetTeethNumberComp()->is_visible());
     EXPECT_EQ(top->bound_property(), "top_offset");
-    EXPECT_EQ(dialog()->GetBottomOffset()->bound_property(), "bottom_offset");
+    EXPECT_EQ(testDialog()->GetBottomOffset()->bound_property(), "bottom_offset");
 
     m_session.reset();
     OM_delete_object(m_offsets);
     CamBuilder::OffsetCutParameters* thread = useOffsets("Velkor::CamBuilder::ThreadMillingCutParameters");
-    open({4, 5});
+    openTestDialog({4, 5});
     const struct {
         VerticalPosition* panel;
         const char* picture;
-    } cases[] = {{dialog()->GetTopOffset(), "cd_top_offset_number_of_teeth_tm"},
-                 {dialog()->GetBottomOffset(), "cd_bottom_offset_number_of_teeth_tm"}};
+    } cases[] = {{testDialog()->GetTopOffset(), "cd_top_offset_number_of_teeth_tm"},
+                 {testDialog()->GetBottomOffset(), "cd_bottom_offset_number_of_teeth_tm"}};
     for (const auto& c : cases) {
         EXPECT_TRUE(c.panel->GetDistanceComp()->is_visible());
         user_sets(c.panel->GetOffsetOptionComp(), "Number of Teeth");
@@ -298,7 +326,7 @@ TEST_F(MillingPanelsTest, AnOffsetWithoutBuilderStaysEmpty)
 // The resequencing group the host makes by class name, and its edit button.
 TEST_F(MillingPanelsTest, TheResequencingGroupHoldsTheMenuAndItsEditButtonInOneRow)
 {
-    FeatureResequencingGroupCi* group = open({4901})->GetFeatureResequencing();
+    FeatureResequencingGroupCi* group = openTestDialog({4901})->GetFeatureResequencing();
     ASSERT_NE(group, nullptr);
     FeatureResequencingCi* panel = group->GetResequencing();
     EXPECT_STREQ(group->GetGroup()->ask_label(), "Feature Resequencing");
@@ -316,7 +344,7 @@ TEST_F(MillingPanelsTest, TheResequencingGroupHoldsTheMenuAndItsEditButtonInOneR
 
 TEST_F(MillingPanelsTest, TheEditButtonOpensTheDialogOfTheChosenMethod)
 {
-    FeatureResequencingCi* panel = open({4901})->GetFeatureResequencing()->GetResequencing();
+    FeatureResequencingCi* panel = openTestDialog({4901})->GetFeatureResequencing()->GetResequencing();
     const struct {
         const char* method;
         const char* dialog;

@@ -63,7 +63,7 @@ protected:
             builder->AddRow(row.passes, row.distance, row.units);
         builder->SetMaximumNumberOfItems(limit);
         stepoverBuilder()->SetProperty("stepover_type", 4);
-        Stepover* panel = open({3006})->GetStepover();
+        Stepover* panel = open({3006})->GetBoundaryStepover();
         EXPECT_TRUE(panel->GetMultipleList()->is_visible());
         standin::reset();
         return panel->GetMultipleList();
@@ -220,7 +220,7 @@ TEST_F(StepoverListsTest, ThePanelBoundAgainListsEachRowOnce)
     MultipleStepoverList* list = openMultiple({{1, 1.0, 0}, {2, 2.0, 0}});
     UICOMP_list* rows = list->GetCamList();
     ASSERT_TRUE(rows->user_select(1));
-    Stepover* panel = dialog()->GetStepover();
+    Stepover* panel = dialog()->GetBoundaryStepover();
     panel->SetStepoverBuilder(stepoverBuilder());
     EXPECT_EQ(first_column(rows), (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(rows->place_count(), 2);
@@ -247,7 +247,7 @@ TEST_F(StepoverListsTest, WithoutToolDependentDistancesTheListHasNoUnits)
     multiple()->SetToolDependentDistance(false);
     multiple()->AddRow(4, 0.5, 1);
     stepoverBuilder()->SetProperty("stepover_type", 4);
-    MultipleStepoverList* list = open({3006})->GetStepover()->GetMultipleList();
+    MultipleStepoverList* list = open({3006})->GetBoundaryStepover()->GetMultipleList();
     EXPECT_FALSE(list->IsIntentAvailable());
     EXPECT_EQ(list->GetCamList()->column_titles(), (std::vector<std::string>{"Passes", "Distance"}));
     auto* row = static_cast<MultipleStepover*>(list->GetItem(0));
@@ -267,7 +267,7 @@ TEST_F(StepoverListsTest, AStockIsWrittenOnlyWhenItChangesBeyondTheLengthToleran
     for (double stock : {1.0, 0.5, 0.2})
         stocks->AddStock(stock);
     stepoverBuilder()->SetProperty("stepover_type", 13);
-    StockPerPassList* list = open({3006})->GetStepover()->GetStockPerPassList();
+    StockPerPassList* list = openTestDialog({3006})->GetStepover()->GetStockPerPassList();
     UICOMP_list* rows = list->GetCamList();
     EXPECT_TRUE(list->is_visible());
     EXPECT_FALSE(rows->add_button_visible());

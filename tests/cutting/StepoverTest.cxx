@@ -230,9 +230,11 @@ TEST_F(StepoverTest, CustomisationListsTheModesOptions)
     EXPECT_EQ(list.Entries()[17].value.AskChoices().size(), 3u);
 }
 
+// Every method with fields or a list of its own, "Stock per Pass" too, which
+// no dialog of the library offers yet: in the cutting test dialog.
 TEST_F(CuttingTest, ChoosingAMethodShowsItsFieldsAndTheListsItTakes)
 {
-    Stepover* panel = open({3006})->GetStepover();
+    Stepover* panel = openTestDialog({3006})->GetStepover();
     EXPECT_EQ(offered_methods(panel), (std::vector<int>{1, 2, 3, 4, 5, 8, 13, 15}));
     EXPECT_EQ(panel->GetStepoverTypeComp()->ask_choices()[5], "Passes");
     const struct {
@@ -254,7 +256,7 @@ TEST_F(CuttingTest, ChoosingAMethodShowsItsFieldsAndTheListsItTakes)
 
 TEST_F(CuttingTest, TheConstantAndExactDistancesShowEachOthersValue)
 {
-    Stepover* panel = open({3006})->GetStepover();
+    Stepover* panel = open({3006})->GetBoundaryStepover();
     panel->SetStepoverTypes(0x2 | 0x2000000);
     panel->UpdateSensitivity();
     auto* distance = dynamic_cast<InheritableToolDep*>(reachable("Maximum Distance")->ask_parent_component());

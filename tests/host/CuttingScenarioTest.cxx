@@ -25,7 +25,6 @@ TEST_F(CuttingInputsTest, AScenarioDeclaresTheCuttingBuilders)
     ASSERT_TRUE(hostprogram::read_scenario(Write("curve-offset on\n"
                                                  "cut-patterns 1 2 30\n"
                                                  "cut-pattern 2\n"
-                                                 "run-on-patterns 11\n"
                                                  "stepover-method 4\n"
                                                  "stepover-row 2 0.5 1\n"
                                                  "stepover-row 3 1.25 0\n"
@@ -42,7 +41,6 @@ TEST_F(CuttingInputsTest, AScenarioDeclaresTheCuttingBuilders)
     EXPECT_EQ(c.curveOffset, true);
     EXPECT_EQ(c.acceptedPatterns, (std::vector<int>{1, 2, 30}));
     EXPECT_EQ(c.pattern, 2);
-    EXPECT_EQ(c.runOnPatterns, std::vector<int>{11});
     ASSERT_EQ(c.stepoverRows.size(), 2u);
     EXPECT_EQ(c.stepoverRows[1].distance, 1.25);
     EXPECT_EQ(c.stepoverRowLimit, 5);

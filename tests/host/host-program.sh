@@ -1,12 +1,14 @@
 #!/bin/sh
 # Runs the built tessaro-host the way a user does and checks one case.
-# usage: host-program.sh PROGRAM LIBRARY CASE
+# usage: host-program.sh PROGRAM LIBRARY CASE TEST-LIBRARY
 # Other classes may join the library at any time, so checks name the lines
 # they need instead of comparing whole listings.
 set -u
 program=$1
 library=$2
 case_name=$3
+# The test support library, which the program loads only with --test-library.
+test_library=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 tab=$(printf '\t')
@@ -135,10 +137,16 @@ open-param)
     ;;
 open-cutting)
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::CuttingTestDialog --items "$examples/cutting.items" --host "$examples/cutting.host" \
+    run 0 open Velkor::CamUI::FloorMilling --items "$examples/cutting.items" --host "$examples/cutting.host" \
         --script "$examples/cutting.script"
-    # Zig Zag chosen; a row added, edited, moved down and (refused) not back up; a stock; the angle.
-    has_line "  Velkor::UICOMP_enum \"Cut Pattern\""
+    # The angle and the two-way vector of Zig Zag; then Follow Periphery: a
+    # row added, edited, moved down and (refused) not back up.
+    has_line "JAM:CAM.CutAngle 2(107, 45) -> 0"
+    has_line "JAM:CAM.CutAngle 2(107, 60) -> 0"
+    # The handle's number depends on what the dialog made before it.
+    grep -qE '^UIFW_angular_handle::SetOrigin\(Velkor::UIFW_angular_handle#[0-9]+, 5, 6, 0\)$' "$work/out" ||
+        fail "the cut angle's handle is not placed at (5, 6, 0)"
+    has_line "JAM:CAM.CutAngle 1(107, 4) -> 0"
     has_line "JAM:CAM.MultipleStepoverBuilder 1(105, 1, 2, 0.5, 1) -> 0"
     has_line "JAM:CAM.MultipleStepoverBuilder 5(105, 0) -> 0"
     has_line "JAM:CAM.MultipleStepoverBuilder 4(105, 1) -> 3779101"
@@ -146,38 +154,34 @@ open-cutting)
     # The moved row is the selected one; the refused move left it where it was.
     has_line "          - | 4 | 0.500000 | %Tool"
     has_line "          - | 2 | 0.500000 | %Tool [selected]"
-    has_line "JAM:CAM.StockPerPassBuilder 1(106, 1, 0.25) -> 0"
-    has_line "JAM:CAM.CutAngle 2(108, 45) -> 0"
-    has_line "JAM:CAM.CutAngle 2(108, 60) -> 0"
-    # The handle's number depends on what the dialog made before it.
-    grep -qE '^UIFW_angular_handle::SetOrigin\(Velkor::UIFW_angular_handle#[0-9]+, 5, 6, 0\)$' "$work/out" ||
-        fail "the cut angle's handle is not placed at (5, 6, 0)"
-    has_line "JAM:CAM.CutAngle 1(108, 4) -> 0"
     has_line "JAM:Builder 1(102) -> 0"
     # The vector: Cancel keeps it, OK turns it to Automatic; the dialog is cancelled.
-    run 0 open Velkor::CamUI::CuttingTestDialog --items "$examples/cutting.items" --host "$examples/cutting.host" \
+    run 0 open Velkor::CamUI::FloorMilling --items "$examples/cutting.items" --host "$examples/cutting.host" \
         --script "$examples/cutting-vector.script"
     has_line "Automatic will be used to determine Cut Angle.\", 1, 0) -> -3"
     has_line "Automatic will be used to determine Cut Angle.\", 1, 0) -> -2"
-    has_line "JAM:CAM.CutAngle 1(108, 0) -> 0"
+    has_line "JAM:CAM.CutAngle 1(107, 0) -> 0"
     has_line "UIFW::ShowWarning(\"Cut Angle Vector must not be perpendicular to the lathe work plane.\")"
-    has_line "UICOMP::on_cancel(Velkor::CamUI::CuttingTestDialog#110)"
+    has_line "JAM:CAM.MultipleStepoverBuilder 4(105, 1) -> 3779101"
+    has_line "UICOMP::on_cancel(Velkor::CamUI::FloorMilling#109)"
     grep -qF "JAM:Builder 1(" "$work/out" && fail "a cancelled dialog committed its builder"
-    # Only what a user can reach: the rotation handle is up while its panel has the focus.
+    # Only what a user can reach: the rotation handle is up while its panel
+    # has the focus; the rows while the pattern and the method take them.
     printf 'turn 3008 10\n' >"$work/turn.script"
-    run 1 open Velkor::CamUI::CuttingTestDialog --items "$examples/cutting.items" --host "$examples/cutting.host" \
+    run 1 open Velkor::CamUI::FloorMilling --items "$examples/cutting.items" --host "$examples/cutting.host" \
         --script "$work/turn.script"
     stderr_mentions "the rotation handle of item 3008 is not shown"
     printf 'add "List"\n' >"$work/add.script"
-    run 1 open Velkor::CamUI::CuttingTestDialog --items "$examples/cutting.items" --script "$work/add.script"
-    stderr_mentions "list \"List\""
+    run 1 open Velkor::CamUI::FloorMilling --items "$examples/cutting.items" --host "$examples/cutting.host" \
+        --script "$work/add.script"
+    stderr_mentions "list \"List\" is in Velkor::CamUI::MultipleStepoverList \"\", which is hidden"
     # Refusals: a deletion keeps its row, an edit leaves the row as the builder
-    # holds it, so that the next edit of the row carries no refused value; a stock too.
+    # holds it, so that the next edit of the row carries no refused value.
     grep -v '^stepover-refuse' "$examples/cutting.host" >"$work/host"
-    printf 'stepover-refuse 3 51\nstepover-refuse 2 52\nstock-per-pass-refuse 53\n' >>"$work/host"
-    printf '%s\n' 'delete "List" 0' 'edit "List" 1 "Number of Passes" 9' 'edit "List" 1 "Distance" 2' \
-        'set "##06Stepover" "Stock per Pass"' 'edit "Stock Per Pass" 1 "Stock" 0.25' ok >"$work/script"
-    run 0 open Velkor::CamUI::CuttingTestDialog --items "$examples/cutting.items" --host "$work/host" \
+    printf 'stepover-refuse 3 51\nstepover-refuse 2 52\n' >>"$work/host"
+    printf '%s\n' 'set 0 "Follow Periphery"' 'set "##06Stepover" Multiple' 'delete "List" 0' \
+        'edit "List" 1 "Number of Passes" 9' 'edit "List" 1 "Distance" 2' ok >"$work/script"
+    run 0 open Velkor::CamUI::FloorMilling --items "$examples/cutting.items" --host "$work/host" \
         --script "$work/script"
     has_line "JAM:CAM.MultipleStepoverBuilder 3(105, 0) -> 51"
     has_line "UIFW::ReportError(51, \"\", 0)"
@@ -185,9 +189,6 @@ open-cutting)
     has_line "JAM:CAM.MultipleStepoverBuilder 2(105, 1, 3, 2, 0) -> 52"
     has_line "          - | 2 | 0.500000 | %Tool [selected]"
     has_line "          - | 3 | 1.250000 | mm"
-    has_line "JAM:CAM.StockPerPassBuilder 1(106, 1, 0.25) -> 53"
-    has_line "UIFW::ReportError(53, \"\", 0)"
-    has_line "          - | 2 | 0.500000"
     ;;
 open-operation)
     examples=$(dirname "$0")/../../examples
@@ -470,6 +471,13 @@ open Velkor::CamUI::Cstd --items "$work/items" --host|--host needs a file
 --library "$work/fifo" classes|is not a regular file
 --library "$work/dir" classes|is not a regular file
 --library libtessaro.so classes|has no slash in its path
+--test-library "$test_library" --test-library "$test_library" classes|--test-library given twice
+--test-library= classes|--test-library needs a path
+--test-library libtessaro-testsupport.so classes|the test library "libtessaro-testsupport.so" has no slash in its path
+--test-library "$work/missing.so" classes|cannot load the test library: "$work/missing.so": No such file or directory
+--test-library "$work/fifo" classes|cannot load the test library: "$work/fifo" is not a regular file
+--test-library "$work/dir" classes|cannot load the test library: "$work/dir" is not a regular file
+--test-library "$work/items" classes|cannot load the test library: $work/items
 open Velkor::CamUI::Cstd|usage:
 CASES
     ;;
@@ -665,35 +673,67 @@ CASES
     stderr_mentions "drive-method needs a Velkor::CamBuilder::SurfaceContourBuilder"
     ;;
 milling-panels)
-    # The small milling panels in the cutting test dialog, the step up of a
-    # plunge-milling builder and the offsets of cylinder milling.
+    # The small milling panels of planar milling and the step up of plunge milling.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::CuttingTestDialog --items "$examples/milling-panels.items" \
+    run 0 open Velkor::CamUI::PlanarMilling --items "$examples/milling-panels.items" \
         --host "$examples/milling-panels.host" --script "$examples/milling-panels.script"
     has_pattern '^Inheritable2dLength::SetValue\(Velkor::CamBuilder::Inheritable2dLength#[0-9]+, 0, 0.01\)$'
-    has_line "UI_PARAM_reseq_band_dialog(Velkor::PARAM#101) -> -2"
-    has_line "    Velkor::UICOMP_double \"Distance\" [hidden]"
+    has_pattern '^InheritableDoubleBuilder::SetValue\(Velkor::CamBuilder::InheritableToolDepBuilder#[0-9]+, 2\)$'
+    has_line "    Velkor::UICOMP_group \"##01Finish Passes\""
     has_line "JAM:Builder 1(102) -> 0"
-    printf 'builder Velkor::CamBuilder::PlungeMillingBuilder\n' >"$work/host"
     printf '4232 Step Up\n' >"$work/items"
     printf 'set "Step Up" 2.5\n' >"$work/script"
-    run 0 open Velkor::CamUI::CuttingTestDialog --items "$work/items" --host "$work/host" --script "$work/script"
+    run 0 open Velkor::CamUI::PlungeMilling --items "$work/items" --script "$work/script"
     grep -q '^InheritableDoubleBuilder::SetValue(Velkor::CamBuilder::InheritableToolDepBuilder#[0-9]*, 2.5)$' \
         "$work/out" || fail "the step up did not reach its builder"
+    printf 'cut-panels finish-passes everything\n' >"$work/host"
+    run 2 open Velkor::CamUI::PlanarMilling --items "$work/items" --host "$work/host"
+    stderr_mentions "not a panel builder"
+    printf 'press-icon edit\n' >"$work/script"
+    run 2 open Velkor::CamUI::PlanarMilling --items "$work/items" --script "$work/script"
+    stderr_mentions "press-icon needs one quoted icon name"
+    printf 'press-icon "edit"\n' >"$work/script"
+    run 1 open Velkor::CamUI::PlanarMilling --items "$work/items" --script "$work/script"
+    stderr_mentions "button with the icon \"edit\" is not in the dialog"
+    ;;
+test-library)
+    # The test support library's classes are not the library's: the program
+    # knows them only when it loads that library too.
+    examples=$(dirname "$0")/../../examples
+    run 0 classes
+    grep -q "^Velkor::CamUI::CuttingTestDialog${tab}" "$work/out" && fail "the library lists the test dialog"
+    grep -q "^Velkor::CamUI::MoveTestPage${tab}" "$work/out" && fail "the library lists the test move page"
+    run 0 --test-library "$test_library" classes
+    has_line "Velkor::CamUI::CuttingTestDialog${tab}Velkor::CamUI::Operation${tab}Velkor::CamUI::CuttingTestDialog${tab}0x1200${tab}0x80000004${tab}4"
+    has_line "Velkor::CamUI::MoveTestPage${tab}Velkor::CamUI::Move${tab}Velkor::CamUI::MoveTestPage${tab}0x1200${tab}0x80000000${tab}0"
+    has_line "Velkor::CamUI::PreviewBlock${tab}Velkor::UICOMP${tab}Velkor::CamUI::PreviewBlock${tab}0x1200${tab}0x80000006${tab}6"
+    run 2 open Velkor::CamUI::CuttingTestDialog --items "$examples/test-dialog.items" --host "$examples/test-dialog.host"
+    no_stdout
+    stderr_mentions "unknown dialog class \"Velkor::CamUI::CuttingTestDialog\""
+    # What no dialog of the library places yet: the stock per pass, the
+    # offsets and the resequencing group in the test dialog.
+    run 0 --test-library "$test_library" open Velkor::CamUI::CuttingTestDialog --items "$examples/test-dialog.items" \
+        --host "$examples/test-dialog.host" --script "$examples/test-dialog.script"
+    has_line "JAM:CAM.StockPerPassBuilder 1(106, 1, 0.25) -> 0"
+    has_line "          - | 2 | 0.250000"
+    has_line "    Velkor::UICOMP_double \"Distance\" [hidden]"
+    has_line "UI_PARAM_reseq_band_dialog(Velkor::PARAM#101) -> -2"
+    has_line "JAM:Builder 1(102) -> 0"
+    # A stock the builder refuses is reported and the row shows what it holds.
+    printf 'stock-per-pass 1.0\nstock-per-pass 0.5\nstock-per-pass-refuse 53\n' >"$work/host"
+    printf '%s\n' 'set "##06Stepover" "Stock per Pass"' 'edit "Stock Per Pass" 1 "Stock" 0.25' ok >"$work/script"
+    run 0 open Velkor::CamUI::CuttingTestDialog --items "$examples/test-dialog.items" --host "$work/host" \
+        --script "$work/script" --test-library "$test_library"
+    has_line "JAM:CAM.StockPerPassBuilder 1(106, 1, 0.25) -> 53"
+    has_line "UIFW::ReportError(53, \"\", 0)"
+    has_line "          - | 2 | 0.500000"
+    # Cylinder milling offers its offsets only as distances.
     printf 'offset-cut-parameters cylinder\n' >"$work/host"
     printf '4 Top Offset\n' >"$work/items"
     printf 'set 4 1\n' >"$work/script"
-    run 1 open Velkor::CamUI::CuttingTestDialog --items "$work/items" --host "$work/host" --script "$work/script"
+    run 1 --test-library "$test_library" open Velkor::CamUI::CuttingTestDialog --items "$work/items" \
+        --host "$work/host" --script "$work/script"
     stderr_mentions "it offers no such choice"
-    printf 'cut-panels finish-passes everything\n' >"$work/host"
-    run 2 open Velkor::CamUI::CuttingTestDialog --items "$work/items" --host "$work/host"
-    stderr_mentions "not a panel builder"
-    printf 'press-icon edit\n' >"$work/script"
-    run 2 open Velkor::CamUI::CuttingTestDialog --items "$work/items" --script "$work/script"
-    stderr_mentions "press-icon needs one quoted icon name"
-    printf 'press-icon "edit"\n' >"$work/script"
-    run 1 open Velkor::CamUI::CuttingTestDialog --items "$work/items" --script "$work/script"
-    stderr_mentions "button with the icon \"edit\" is not in the dialog"
     ;;
 planar-operation)
     # A planar operation dialog: "Cutting Parameters" runs the flat list of
@@ -1126,7 +1166,8 @@ navigator)
     # The navigator of an operation with a group of sub-operations: Cut,
     # Paste, Delete, undo to their marks and replay; a locked sub-operation
     # may not be deleted; cut content not pasted goes back when the dialog
-    # is cancelled; a move page opens on the move page base.
+    # is cancelled; a move page of the test support library opens on the
+    # move page base.
     examples=$(dirname "$0")/../../examples
     run 0 open Velkor::CamUI::Operation --items "$examples/navigator.items" --host "$examples/navigator.host" \
         --script "$examples/navigator.script"
@@ -1205,7 +1246,7 @@ navigator)
     # the page has no builder of its own, and its Motion group writes nothing.
     printf '1 Move\n' >"$work/items"
     printf 'set "Motion Type" Return\ncancel\n' >"$work/script"
-    run 0 open Velkor::CamUI::MoveTestPage --items "$work/items" --script "$work/script"
+    run 0 --test-library "$test_library" open Velkor::CamUI::MoveTestPage --items "$work/items" --script "$work/script"
     has_line 'Velkor::UICOMP_group "Motion" [collapsed]'
     grep -q '^JAM:CAM.MoveBuilder' "$work/out" && fail "a page without a builder wrote to one"
     ;;

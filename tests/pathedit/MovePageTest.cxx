@@ -17,7 +17,7 @@
 #include "navis/DataObject.hxx"
 #include "navis/ToolDisplay.hxx"
 #include "pathcalc/MoveMode.hxx"
-#include "pathedit/CamUI_MoveTestPage.hxx"
+#include "testsupport/CamUI_MoveTestPage.hxx"
 #include "standin/Standin.hxx"
 
 namespace Velkor::CamUI {

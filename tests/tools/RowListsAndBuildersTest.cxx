@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ToolListFixture.hxx"
+#include "artisan/CutPattern.hxx"
 #include "artisan/DrillToolBuilders.hxx"
 #include "artisan/HolderSectionBuilder.hxx"
 #include "artisan/MillingTrackpointBuilder.hxx"
@@ -15,12 +16,12 @@
 #include "artisan/StepParamsBuilder.hxx"
 #include "artisan/Stepover.hxx"
 #include "artisan/UdtSectionBuilder.hxx"
-#include "cutting/CamUI_CuttingTestDialog.hxx"
 #include "cutting/CamUI_MultipleStepover.hxx"
 #include "cutting/CamUI_MultipleStepoverList.hxx"
 #include "cutting/CamUI_Stepover.hxx"
 #include "cutting/CamUI_StockPerPass.hxx"
 #include "cutting/CamUI_StockPerPassList.hxx"
+#include "operations/CamUI_PlanarOperation.hxx"
 #include "tools/CamUI_DrillStepTool.hxx"
 #include "tools/CamUI_HolderSection.hxx"
 #include "tools/CamUI_HolderSectionList.hxx"
@@ -31,6 +32,7 @@
 #include "tools/CamUI_StepParams.hxx"
 #include "tools/CamUI_StepParamsList.hxx"
 #include "tools/CamUI_UdtSection.hxx"
+#include "testsupport/CamUI_CuttingTestDialog.hxx"
 #include "tools/CamUI_UdtSectionList.hxx"
 
 namespace Velkor::CamUI {
@@ -121,7 +123,7 @@ protected:
             return held;
         };
         m_refuse = [rows](int operation, int code) { rows->RefuseOperation(operation, code); };
-        m_list = openCutting()->GetStepover()->GetMultipleList();
+        m_list = openPlanarStepover()->GetMultipleList();
     }
 
     void openStocks(const Keys& keys)
@@ -136,7 +138,7 @@ protected:
             return held;
         };
         m_refuse = [stocks](int, int code) { stocks->RefuseStock(code); };
-        m_list = openCutting()->GetStepover()->GetStockPerPassList();
+        m_list = openTestStepover()->GetStockPerPassList();
     }
 
     // What the builder holds: the key of each row.
@@ -174,19 +176,33 @@ private:
         return ToolTest::open(*m_items, className);
     }
 
+    // A planar milling operation cutting Follow Periphery, for which the
+    // planar operation dialog offers the "Multiple" stepover rows.
     CamBuilder::StepoverBuilder* useStepover(int method)
     {
         auto* planar = useParameterObject<CamBuilder::PlanarOperationBuilder>(
-            "Velkor::CamBuilder::PlanarOperationBuilder", "FLOOR_WALL_1", "FLOOR_WALL", "Floor Wall");
+            "Velkor::CamBuilder::PlanarOperationBuilder", "PLANAR_MILL_1", "PLANAR_MILL", "Planar Milling",
+            "Velkor::PMOP_pm");
+        planar->GetCutPatternBuilder()->SetCutPattern(2);
         CamBuilder::StepoverBuilder* stepover = planar->GetBndStepoverBuilder();
         stepover->SetProperty("stepover_type", method);
         return stepover;
     }
 
-    CuttingTestDialog* openCutting()
+    Stepover* openPlanarStepover()
+    {
+        m_items = std::make_unique<ItemList>(
+            std::initializer_list<std::pair<int, const char*>>{{PlanarOperation::BoundaryStepoverItem, ""}});
+        return static_cast<PlanarOperation*>(DialogTest::open(*m_items, "Velkor::CamUI::PlanarOperation").dialog())
+            ->GetBoundaryStepover();
+    }
+
+    // No dialog of the library offers "Stock per Pass" yet: the cutting test dialog does.
+    Stepover* openTestStepover()
     {
         m_items = std::make_unique<ItemList>(std::initializer_list<std::pair<int, const char*>>{{3006, ""}});
-        return static_cast<CuttingTestDialog*>(DialogTest::open(*m_items, "Velkor::CamUI::CuttingTestDialog").dialog());
+        return static_cast<CuttingTestDialog*>(DialogTest::open(*m_items, "Velkor::CamUI::CuttingTestDialog").dialog())
+            ->GetStepover();
     }
 
     std::unique_ptr<ItemList> m_items;

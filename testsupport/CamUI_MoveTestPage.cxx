@@ -1,4 +1,4 @@
-#include "pathedit/CamUI_MoveTestPage.hxx"
+#include "testsupport/CamUI_MoveTestPage.hxx"
 
 #include "artisan/MoveBuilder.hxx"
 #include "artisan/SubopRootContainer.hxx"
