@@ -11,4 +11,14 @@ inline Velkor::JAM::Interface* Journalled(const char* name)
     return Velkor::JAM::ClassInitializer::GetJournalledInterface(name);
 }
 
+// The journalled "Builder" interface, which every builder answers.
+constexpr const char* BuilderInterface = "Builder";
+constexpr int BuilderCommitOperation = 1; // builder
+
+// Commits the builder through the journal; answers the interface's result.
+inline int CommitBuilder(const Velkor::OM::Object* builder)
+{
+    return Journalled(BuilderInterface)->Call(BuilderCommitOperation, {OM_ask_object_tag(builder)});
+}
+
 } // namespace Velkor::CamUI
