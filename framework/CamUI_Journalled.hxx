@@ -21,4 +21,26 @@ inline int CommitBuilder(const Velkor::OM::Object* builder)
     return Journalled(BuilderInterface)->Call(BuilderCommitOperation, {OM_ask_object_tag(builder)});
 }
 
+// ---- Operations of interfaces that the operation dialogs share with other
+// components (the first argument is the tag of the object named first).
+
+// "CAM.CutParameters", read unjournalled.
+constexpr const char* CutParametersInterface = "CAM.CutParameters";
+constexpr int CutParametersAskIpwType = 1;        // cut parameters, &type
+constexpr int CutParametersAskIpwGeometryUse = 5; // cut parameters, &use: how the IPW serves as geometry
+
+// "CAM.OperationBuilder".
+constexpr const char* OperationBuilderInterface = "CAM.OperationBuilder";
+constexpr int OperationBuilderSetHoleAxis = 8; // builder, 3, i, j, k
+constexpr int OperationBuilderSetChannel = 21; // builder, channel name
+
+// "CAM.FeedsBuilder".
+constexpr const char* FeedsBuilderInterface = "CAM.FeedsBuilder";
+constexpr int FeedsBuilderSetMachiningData = 19; // feeds builder -> the number of failures
+
+// "CAM.CAMSetup".
+constexpr const char* CamSetupInterface = "CAM.CAMSetup";
+constexpr int CamSetupGenerate = 5; // setup, count, tags
+constexpr int CamSetupList = 7;     // setup, count, tag
+
 } // namespace Velkor::CamUI
