@@ -15,9 +15,10 @@ TEST_RUN = cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 .PHONY: run test test-configure test-build test-run test-alone deps clean
 
-# Every unit compiled on its own, without batches or precompiled headers.
+# The Release build, in the same batches with precompiled headers as the
+# test build; that each unit compiles on its own is `make test-alone`'s check.
 run: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DTESSARO_TESTS=OFF
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DTESSARO_TESTS=OFF -DTESSARO_UNITY=ON
 	cmake --build $(BUILD) -j $(JOBS)
 	$(BUILD)/bin/tessaro-host open Velkor::CamUI::Cstd --items examples/layout.items --script examples/layout.script
 
@@ -38,10 +39,10 @@ test-run:
 # The units the last commit added or changed, each compiled on its own with
 # the test build's flags (or name them: make test-alone UNITS="a.cxx b.cxx").
 test-alone:
-	tools/compile-alone.py $(TEST_BUILD) $(UNITS)
+	scripts/compile-alone.py $(TEST_BUILD) $(UNITS)
 
 deps:
-	@tools/ensure-packages.sh $(PACKAGES)
+	@scripts/ensure-packages.sh $(PACKAGES)
 
 clean:
 	rm -rf $(BUILD) $(TEST_BUILD)

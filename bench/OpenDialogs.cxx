@@ -1,7 +1,8 @@
-// Opening and closing the customisable dialog on 1k to 100k items, and
-// "Customize Dialog" on 100 to 2,000 rows, as the host does. Each reports how
-// its time grows with the items; the library's part and the stand-in host's
-// part should both stay linear.
+// Opening and closing the customisable dialog on 1k to 100k items, planar
+// milling on 1k to 16k copies of one item, and "Customize Dialog" on 100 to
+// 2,000 rows, as the host does. Each reports how its time grows with the
+// items; the library's part and the stand-in host's part should both stay
+// linear.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -75,24 +76,46 @@ struct Made {
     }
 };
 
-void OpenCustomisableDialog(benchmark::State& state)
+// What the host makes to open one customisable dialog: its parameter object,
+// a builder on it and the data object that hands the dialog the item list.
+struct Opening {
+    const char* dialogClass;
+    const char* paramClass;
+    const char* builderClass;
+};
+
+void OpenOn(benchmark::State& state, const Opening& opening, std::vector<CAM_item_id_s>& items)
 {
-    std::vector<CAM_item_id_s> items = Labels(static_cast<int>(state.range(0)));
     CAM_items_list_s list{items.data(), static_cast<std::int32_t>(items.size())};
     for (auto _ : state) {
         Made made;
-        auto* param = host_create<Velkor::PARAM>("Velkor::PARAM");
-        auto* builder = host_create<Velkor::CamBuilder::ParamBuilder>("Velkor::CamBuilder::ParamBuilder");
+        auto* param = host_create<Velkor::PARAM>(opening.paramClass);
+        auto* builder = host_create<Velkor::CamBuilder::ParamBuilder>(opening.builderClass);
         builder->SetParamObject(param);
         auto* data = Velkor::CamUI::CstdBuilderDataObjectFactory::Create(builder);
         made.objects = {param, builder, data};
         data->SetParamObject(param);
         data->SetItemList(&list);
         data->SetTitle("Cstd");
-        frameset::Session session("Velkor::CamUI::Cstd", data);
+        frameset::Session session(opening.dialogClass, data);
         benchmark::DoNotOptimize(session.tree().allocated());
     }
     state.SetComplexityN(state.range(0));
+}
+
+void OpenCustomisableDialog(benchmark::State& state)
+{
+    std::vector<CAM_item_id_s> items = Labels(static_cast<int>(state.range(0)));
+    OpenOn(state, {"Velkor::CamUI::Cstd", "Velkor::PARAM", "Velkor::CamBuilder::ParamBuilder"}, items);
+}
+
+// A list that names one item over and over: the dialog asks for codes at
+// every item, so each question must not walk the whole list again.
+void OpenPlanarMillingOnOneRepeatedItem(benchmark::State& state)
+{
+    std::vector<CAM_item_id_s> items(static_cast<std::size_t>(state.range(0)), Item(0, "Cut Pattern"));
+    OpenOn(state,
+           {"Velkor::CamUI::PlanarMilling", "Velkor::PMOP_pm", "Velkor::CamBuilder::PlanarMillingBuilder"}, items);
 }
 
 void OpenCustomizeDialog(benchmark::State& state)
@@ -124,6 +147,12 @@ BENCHMARK(OpenCustomisableDialog)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK(OpenPlanarMillingOnOneRepeatedItem)
+    ->Arg(1024)
+    ->Arg(4096)
+    ->Arg(16384)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 BENCHMARK(OpenCustomizeDialog)

@@ -2,7 +2,7 @@
 # generator run per folder. CamUI_<Class>.schema becomes
 # CamUI_<Class>_SchemaRegistrant.{hxx,cxx}; the generator rejects a schema whose
 # name does not match its file, so the names are known here without running it.
-set(TESSARO_SCHEMAGEN ${CMAKE_SOURCE_DIR}/tools/schemagen.py)
+set(TESSARO_SCHEMAGEN ${CMAKE_SOURCE_DIR}/scripts/schemagen.py)
 
 # Appends to OUT the generated sources of every *.schema file in FOLDER.
 function(tessaro_generate_schemas OUT folder)

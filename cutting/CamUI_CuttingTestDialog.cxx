@@ -18,7 +18,7 @@
 #include "cutting/CamUI_VerticalPosition.hxx"
 #include "cutting/CamUI_ZAxisSmoothing.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
-#include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_IsOneOf.hxx"
 
 namespace Velkor::CamUI {
 
@@ -144,21 +144,21 @@ Velkor::UICOMP* CuttingTestDialog::PanelOf(int code) const
     }
 }
 
+LayerComponents CuttingTestDialog::PanelComponents(int code) const
+{
+    return IsPanelItem(code) ? LayerComponents::Of({PanelOf(code)}) : LayerComponents{};
+}
+
 int CuttingTestDialog::GetComponentCount(int code)
 {
-    if (!IsPanelItem(code))
-        return Operation::GetComponentCount(code);
-    return PanelOf(code) ? 1 : 0;
+    const LayerComponents layer = PanelComponents(code);
+    return layer.own ? layer.Count() : Operation::GetComponentCount(code);
 }
 
 void CuttingTestDialog::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    if (!IsPanelItem(code)) {
+    if (!AnswerLayer(PanelComponents(code), components, count))
         Operation::GetComponents(code, itemIndex, components, count);
-        return;
-    }
-    Velkor::UICOMP* found[] = {PanelOf(code)};
-    AnswerComponents(found, 1, components, count);
 }
 
 // The cut angle offers its two-way vector while the cut pattern passes the

@@ -65,6 +65,7 @@ public:
 private:
     Velkor::CamBuilder::PlanarOperationBuilder* PlanarBuilder() const;
     Velkor::UICOMP* PanelOf(int code) const;
+    LayerComponents PanelComponents(int code) const;
     static bool IsPanelItem(int code);
     void OfferTwoWayVector();
     void CreateMillingPanels(Velkor::CamBuilder::PlanarOperationBuilder* builder);

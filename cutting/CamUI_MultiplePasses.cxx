@@ -1,7 +1,5 @@
 #include "cutting/CamUI_MultiplePasses.hxx"
 
-#include <initializer_list>
-
 #include "artisan/Inheritable.hxx"
 #include "artisan/MillingPanelBuilders.hxx"
 #include "frameset/Widgets.hxx"
@@ -10,6 +8,7 @@
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableInt.hxx"
+#include "framework/CamUI_Visibility.hxx"
 
 namespace Velkor::CamUI {
 
@@ -37,13 +36,6 @@ void ShowFlag(Velkor::UICOMP_toggle* toggle, bool on)
 {
     if (toggle)
         toggle->set_value(on);
-}
-
-void ShowEach(std::initializer_list<Velkor::UICOMP*> widgets, bool visible)
-{
-    for (Velkor::UICOMP* widget : widgets)
-        if (widget)
-            widget->set_visibility(visible);
 }
 
 } // namespace
@@ -127,8 +119,8 @@ void MultiplePasses::CreateDepthPasses(Velkor::CamBuilder::MultiplePassesBaseBui
 // The increment shows for stepping by increment, the number of passes for stepping by passes.
 void MultiplePasses::ShowStepFields(bool passesOn, int stepMethod, Velkor::UICOMP* increment, Velkor::UICOMP* passes)
 {
-    ShowEach({increment}, passesOn && stepMethod == StepByIncrement);
-    ShowEach({passes}, passesOn && stepMethod != StepByIncrement);
+    ShowIfPresent(increment, passesOn && stepMethod == StepByIncrement);
+    ShowIfPresent(passes, passesOn && stepMethod != StepByIncrement);
 }
 
 void MultiplePasses::SetOrder(int order)
@@ -145,12 +137,12 @@ void MultiplePasses::SetCompSensitivity()
         ShowFlag(m_floorAuxiliary, builder->GetDepthPasses());
 
     const bool side = builder->GetSidePasses();
-    ShowEach({m_totalThickness, m_sideStepMethod}, side);
+    ShowIfPresent({m_totalThickness, m_sideStepMethod}, side);
     // The side rule reads the builder's step method, the depth rule the widget's.
     ShowStepFields(side, builder->GetSideStepMethod(), m_sideIncrement, m_numSidePasses);
 
     const bool depth = builder->GetDepthPasses();
-    ShowEach({m_floorAuxiliary, m_totalDepth, m_depthStepMethod}, depth);
+    ShowIfPresent({m_floorAuxiliary, m_totalDepth, m_depthStepMethod}, depth);
     ShowStepFields(depth, m_depthStepMethod->ask_value(), m_depthIncrement, m_numDepthPasses);
 
     if (side && !depth)

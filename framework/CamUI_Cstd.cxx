@@ -186,13 +186,21 @@ void Cstd::ItemTitle(int index, char (&title)[133]) const
     title[length] = '\0';
 }
 
-bool Cstd::IsItemPresent(int code)
+void Cstd::IndexItemList()
 {
-    for (int i = 0; i < ItemCount(); ++i)
-        if (ItemCode(i) == code)
-            return true;
-    return false;
+    m_firstItemOfCode.clear();
+    const int count = ItemCount();
+    for (int i = 0; i < count; ++i)
+        m_firstItemOfCode.try_emplace(ItemCode(i), i);
 }
+
+int Cstd::FirstItemOf(int code) const
+{
+    const auto found = m_firstItemOfCode.find(code);
+    return found == m_firstItemOfCode.end() ? -1 : found->second;
+}
+
+bool Cstd::IsItemPresent(int code) { return FirstItemOf(code) >= 0; }
 
 bool Cstd::NextIsPage(int index) const { return index + 1 < ItemCount() && ItemCode(index + 1) == BeginTabPage; }
 
@@ -321,14 +329,17 @@ void Cstd::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, 
     *count = 1;
 }
 
-void Cstd::AnswerComponents(Velkor::UICOMP* const* found, int size, Velkor::UICOMP*** components, int* count)
+bool Cstd::AnswerLayer(const LayerComponents& layer, Velkor::UICOMP*** components, int* count)
 {
-    auto** result = static_cast<Velkor::UICOMP**>(SM_alloc(static_cast<std::size_t>(size) * sizeof(Velkor::UICOMP*)));
+    if (!layer.own)
+        return false;
+    auto** result = static_cast<Velkor::UICOMP**>(SM_alloc(LayerComponents::Max * sizeof(Velkor::UICOMP*)));
     *components = result;
     *count = 0;
-    for (int i = 0; i < size; ++i)
-        if (found[i])
-            result[(*count)++] = found[i];
+    for (Velkor::UICOMP* component : layer.found)
+        if (component)
+            result[(*count)++] = component;
+    return true;
 }
 
 void Cstd::StoreComponent(Velkor::UICOMP* component, int code, char* title)
@@ -707,6 +718,7 @@ void Cstd::implement_init(Velkor::OM::MethodicObject* data)
     if (!list)
         return;
     set_m_itemList(list);
+    IndexItemList();
 
     if (dataObject->GetConvertTitle()) {
         char title[CAM_ITEM_TITLE_SIZE + 1];

@@ -4,8 +4,11 @@
 // every other code is a parameter item id that the most derived class answers.
 #pragma once
 
+#include <unordered_map>
+
 #include "CamUI_Cstd_SchemaRegistrant.hxx"
 #include "framework/CamUI_IPreview.hxx"
+#include "framework/CamUI_LayerComponents.hxx"
 #include "frameset/UICOMP.hxx"
 
 struct CAM_items_list_s;
@@ -89,9 +92,10 @@ public:
     const char* GetStoredTitle(int index) const { return IsStored(index) ? m_itemObjectLabels[index] : nullptr; }
 
 protected:
-    // Answers GetComponents with the non-null entries of `found`, in an array
-    // of `size` that the walk frees.
-    static void AnswerComponents(Velkor::UICOMP* const* found, int size, Velkor::UICOMP*** components, int* count);
+    // Answers GetComponents with the components of a layer that exist, in an
+    // array that the walk frees; false, with nothing answered, for a code the
+    // layer leaves to its base.
+    static bool AnswerLayer(const LayerComponents& layer, Velkor::UICOMP*** components, int* count);
     void SetInsensitiveInPreviewMode(Velkor::UICOMP* component);
     void SetJournalPauser(Velkor::JAM::JournalPauser* pauser) { set_m_journalPauser(pauser); }
     Velkor::JAM::JournalPauser* GetJournalPauser() const { return m_journalPauser; }
@@ -102,6 +106,8 @@ protected:
     // The title of item `index`, cut at 131 bytes when it lacks its NUL.
     void ItemTitle(int index, char (&title)[133]) const;
     int ItemCode(int index) const;
+    // The index of the first item of `code`, or -1 when the list has none.
+    int FirstItemOf(int code) const;
 
 private:
     bool IsStored(int index) const { return index >= 0 && index < m_itemObjectCount; }
@@ -117,6 +123,13 @@ private:
     void CloseOpenGroups();
     Velkor::UICOMP* FindPicture();
     void PauseJournal();
+    void IndexItemList();
+
+    // Each code of the item list with its first item, made when init sets the
+    // list: dialogs ask for codes at every item, and walking the list each time
+    // made opening a long list quadratic. Not an attribute: the list is the
+    // host's, this only answers questions about it.
+    std::unordered_map<int, int> m_firstItemOfCode;
 };
 
 } // namespace Velkor::CamUI

@@ -1,6 +1,5 @@
 #include "framework/CamUI_CustomizeFrom.hxx"
 
-#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "frameset/Framework.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_IsOneOf.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/NameString.hxx"
 #include "kernos/System.hxx"
@@ -116,10 +116,7 @@ EASYTL_node_t CategoryOf(int view, Velkor::PARAM* object)
     switch (view) {
     case Velkor::SETUP_program_view:
         if (PointerIsOfClass(object, "Velkor::OPR")) {
-            const int type = OPR_ask_type(object);
-            const bool excluded = std::find(std::begin(ExcludedOperationTypes), std::end(ExcludedOperationTypes),
-                                            type) != std::end(ExcludedOperationTypes);
-            return excluded ? 0 : OperationsRow;
+            return IsOneOf(OPR_ask_type(object), ExcludedOperationTypes) ? 0 : OperationsRow;
         }
         return PointerIsOfClass(object, "Velkor::NCTASK") ? ProgramGroupsRow : 0;
     case Velkor::SETUP_method_view:

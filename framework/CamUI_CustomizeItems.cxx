@@ -1,11 +1,10 @@
 #include "framework/CamUI_CustomizeItems.hxx"
 
-#include <algorithm>
-#include <initializer_list>
 #include <memory>
 
 #include "forma/CustomizeChecks.hxx"
 #include "forma/PartFiles.hxx"
+#include "framework/CamUI_IsOneOf.hxx"
 #include "framework/CamUI_ScopedPool.hxx"
 #include "frameset/Uifw.hxx"
 #include "kernos/System.hxx"
@@ -17,11 +16,6 @@
 namespace Velkor::CamUI::CustomizeItems {
 
 namespace {
-
-bool IsOneOf(int value, std::initializer_list<int> values)
-{
-    return std::find(values.begin(), values.end(), value) != values.end();
-}
 
 bool IsGroupCode(int code) { return code == 1017 || code == 1019; }
 

@@ -1,8 +1,6 @@
 // Small operations that many components install unchanged.
 #pragma once
 
-#include <cstddef>
-
 #include "kernos/OM.hxx"
 
 struct MT_item_s;
@@ -22,15 +20,6 @@ int OneDialogItem();
 void FillSingleChildItem(MT_item_s* item, Velkor::UICOMP* child);
 // ask_dialog_items of a component shown by several widgets, one item each, in order.
 void FillChildItems(MT_item_s* items, Velkor::UICOMP* const* children, int count);
-// Whether `code` is one of `codes` (the item ids a dialog level answers itself).
-template <std::size_t N>
-bool IsOneOf(int code, const int (&codes)[N])
-{
-    for (int own : codes)
-        if (own == code)
-            return true;
-    return false;
-}
 // update of a panel that only reports its first widget's events: handled
 // when that widget reports any event.
 Velkor::OM::UpdateResult UpdateOnFirstWidget(Velkor::UICOMP* widget);

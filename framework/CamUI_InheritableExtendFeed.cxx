@@ -6,6 +6,7 @@
 #include "framework/CamUI_Inheritance.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_Visibility.hxx"
 #include "kernos/System.hxx"
 
 namespace Velkor::CamUI {
@@ -126,10 +127,7 @@ Velkor::OM::UpdateResult InheritableExtendFeed::update()
 void InheritableExtendFeed::set_visibility(bool visible)
 {
     InheritableFeed::set_visibility(visible);
-    Velkor::UICOMP* widgets[] = {m_feedLabel, m_doubleValue, m_feedUnit, m_inheritance};
-    for (Velkor::UICOMP* widget : widgets)
-        if (widget)
-            widget->set_visibility(visible);
+    ShowIfPresent({m_feedLabel, m_doubleValue, m_feedUnit, m_inheritance}, visible);
     // Shown again, a Rapid feed still hides its value.
     if (visible)
         SetDoubleVisibility();

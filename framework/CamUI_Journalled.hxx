@@ -2,6 +2,7 @@
 // and lists through it so that the journal records the change.
 #pragma once
 
+#include "artisan/Builder.hxx"
 #include "scribe/Journal.hxx"
 
 namespace Velkor::CamUI {
@@ -11,36 +12,20 @@ inline Velkor::JAM::Interface* Journalled(const char* name)
     return Velkor::JAM::ClassInitializer::GetJournalledInterface(name);
 }
 
-// The journalled "Builder" interface, which every builder answers.
+// The host's "Builder" interface: (builder tag[, out value]) commits the builder.
 constexpr const char* BuilderInterface = "Builder";
-constexpr int BuilderCommitOperation = 1; // builder
+constexpr int CommitBuilderOperation = 1;
 
-// Commits the builder through the journal; answers the interface's result.
-inline int CommitBuilder(const Velkor::OM::Object* builder)
+// Commits the builder through the journal; answers the host's result.
+inline int CommitBuilder(Velkor::JAX_BASE_BUILDER* builder)
 {
-    return Journalled(BuilderInterface)->Call(BuilderCommitOperation, {OM_ask_object_tag(builder)});
+    return Journalled(BuilderInterface)->Call(CommitBuilderOperation, {OM_ask_object_tag(builder)});
 }
 
-// ---- Operations of interfaces that the operation dialogs share with other
-// components (the first argument is the tag of the object named first).
-
-// "CAM.CutParameters", read unjournalled.
-constexpr const char* CutParametersInterface = "CAM.CutParameters";
-constexpr int CutParametersAskIpwType = 1;        // cut parameters, &type
-constexpr int CutParametersAskIpwGeometryUse = 5; // cut parameters, &use: how the IPW serves as geometry
-
-// "CAM.OperationBuilder".
-constexpr const char* OperationBuilderInterface = "CAM.OperationBuilder";
-constexpr int OperationBuilderSetHoleAxis = 8; // builder, 3, i, j, k
-constexpr int OperationBuilderSetChannel = 21; // builder, channel name
-
-// "CAM.FeedsBuilder".
-constexpr const char* FeedsBuilderInterface = "CAM.FeedsBuilder";
-constexpr int FeedsBuilderSetMachiningData = 19; // feeds builder -> the number of failures
-
-// "CAM.CAMSetup".
-constexpr const char* CamSetupInterface = "CAM.CAMSetup";
-constexpr int CamSetupGenerate = 5; // setup, count, tags
-constexpr int CamSetupList = 7;     // setup, count, tag
+// The same commit, with the out value the host hands back in `committed`.
+inline int CommitBuilder(Velkor::JAX_BASE_BUILDER* builder, int* committed)
+{
+    return Journalled(BuilderInterface)->Call(CommitBuilderOperation, {OM_ask_object_tag(builder), committed});
+}
 
 } // namespace Velkor::CamUI

@@ -9,6 +9,7 @@
 #include "cutting/CamUI_ArcOutputTypeCi.hxx"
 #include "forma/Commands.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_CutParametersQueries.hxx"
 #include "framework/CamUI_EventItems.hxx"
 #include "framework/CamUI_EventTable.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
@@ -94,7 +95,6 @@ enum OperationItem : int {
     SafeClearanceItem = 4233,
 };
 
-constexpr int MaxComponents = 5;
 constexpr int CollisionModeIndex = 5550;
 constexpr int UserAbortCode = 950001;
 // Generation warnings whose log message says more than the decoded code.
@@ -109,6 +109,17 @@ constexpr int ActionButtons[] = {GenerateButton, ReplayButton, VerifyButton, Lis
 // The builder of an operation class, made by the collection's own operation
 // for that class (setup, operation, &builder).
 constexpr const char* OperationCollectionInterface = "CAM.OperationCollection";
+// The operation builder's hole axis (builder, 3, i, j, k) and channel (builder, name).
+constexpr const char* OperationBuilderInterface = "CAM.OperationBuilder";
+constexpr int SetHoleAxisOperation = 8;
+constexpr int SetChannelOperation = 21;
+// Sets the machining data (feeds builder); answers the number of values not set.
+constexpr const char* FeedsBuilderInterface = "CAM.FeedsBuilder";
+constexpr int SetMachiningDataOperation = 19;
+// Generates (setup, count, tags) and lists (setup, count, tag) tool paths.
+constexpr const char* CamSetupInterface = "CAM.CAMSetup";
+constexpr int GeneratePathOperation = 5;
+constexpr int ListPathOperation = 7;
 // The user-defined event set of the operation's machine control (operation, &set).
 constexpr int MillMachineControlEventSet = 2;
 constexpr int LatheMachineControlEventSet = 2;
@@ -389,78 +400,62 @@ void Operation::CreatePathEditing()
 int Operation::IpwType() const
 {
     Velkor::CamBuilder::OperationBuilder* builder = GetOperationBuilder();
-    Velkor::CamBuilder::CutParameters* cut = builder ? builder->GetCutParameters() : nullptr;
-    if (!cut)
-        return 0;
-    int type = 0;
-    Velkor::JAM::ClassInitializer::GetUnjournalledInterface(CutParametersInterface)
-        ->Call(CutParametersAskIpwType, {TagOf(cut), &type});
-    return type;
+    return AskCutParameters(builder ? builder->GetCutParameters() : nullptr, AskIpwTypeQuery);
 }
 
 // ---- items ---------------------------------------------------------------------------
 
-// The components made in init for `code` (null where one was not made), or
-// -1 for a code that is not this class's own.
-int Operation::StoredComponents(int code, Velkor::UICOMP* (&found)[MaxComponents]) const
+// The components made in init for `code` (null where one was not made).
+LayerComponents Operation::OperationComponents(int code) const
 {
-    for (Velkor::UICOMP*& component : found)
-        component = nullptr;
     switch (code) {
     case 53:
     case 95:
-    case 2032: found[0] = m_nonCutting; break;
-    case FeedsItem: found[0] = m_operFeed; break;
-    case MachineControlItem: found[0] = m_machCtrl; break;
-    case StartPathEventsItem: found[0] = m_startPostEvents; break;
-    case EndPathEventsItem: found[0] = m_endPostEvents; break;
-    case CutFeedItem: found[0] = m_cutFeed; break;
-    case AvoidanceItem: found[0] = m_operAvoidanceGeom; break;
-    case EditDisplayItem: found[0] = m_operEditDisplay; break;
-    case OtherOptionsItem: found[0] = m_operOptions; break;
-    case ToolPathLabelItem: found[0] = m_operToolPathLabel; break;
-    case ToolChangeItem: found[0] = m_toolChange; break;
-    case SetMachiningDataItem: found[0] = m_operSetMachData; break;
-    case ProgramParentItem: found[0] = m_parentSelectProgram; break;
-    case MethodParentItem: found[0] = m_parentSelectMethod; break;
-    case ToolParentItem: found[0] = m_parentSelectTool; break;
-    case GeometryParentItem: found[0] = m_parentSelectGeometry; break;
-    case NavigatorItem: found[0] = m_toolPathEditorNav; break;
-    case AnimationItem: found[0] = m_toolPathAnimation; break;
-    case EditActionsItem: found[0] = m_toolPathActions; break;
-    case ToolDisplayItem: found[0] = m_toolDisplayOptions; break;
-    case ArcOutputItem: found[0] = m_acrOutputTypeCi; break;
+    case 2032: return LayerComponents::Of({m_nonCutting});
+    case FeedsItem: return LayerComponents::Of({m_operFeed});
+    case MachineControlItem: return LayerComponents::Of({m_machCtrl});
+    case StartPathEventsItem: return LayerComponents::Of({m_startPostEvents});
+    case EndPathEventsItem: return LayerComponents::Of({m_endPostEvents});
+    case CutFeedItem: return LayerComponents::Of({m_cutFeed});
+    case AvoidanceItem: return LayerComponents::Of({m_operAvoidanceGeom});
+    case EditDisplayItem: return LayerComponents::Of({m_operEditDisplay});
+    case OtherOptionsItem: return LayerComponents::Of({m_operOptions});
+    case ToolPathLabelItem: return LayerComponents::Of({m_operToolPathLabel});
+    case ToolChangeItem: return LayerComponents::Of({m_toolChange});
+    case SetMachiningDataItem: return LayerComponents::Of({m_operSetMachData});
+    case ProgramParentItem: return LayerComponents::Of({m_parentSelectProgram});
+    case MethodParentItem: return LayerComponents::Of({m_parentSelectMethod});
+    case ToolParentItem: return LayerComponents::Of({m_parentSelectTool});
+    case GeometryParentItem: return LayerComponents::Of({m_parentSelectGeometry});
+    case NavigatorItem: return LayerComponents::Of({m_toolPathEditorNav});
+    case AnimationItem: return LayerComponents::Of({m_toolPathAnimation});
+    case EditActionsItem: return LayerComponents::Of({m_toolPathActions});
+    case ToolDisplayItem: return LayerComponents::Of({m_toolDisplayOptions});
+    case ArcOutputItem: return LayerComponents::Of({m_acrOutputTypeCi});
     case GeometryEndItem:
-    case BoundaryEndItem:
+    case BoundaryEndItem: {
         // A geometry block without rows has nothing to show.
-        if (m_paramGeometry && m_paramGeometry->GetGeomCiCount() > 0)
-            found[0] = m_paramGeometry;
-        break;
-    case PathOptionsItem: found[0] = m_pathParamOptions; break;
-    case PathActionsItem: found[0] = m_pathAction; break;
-    case ApplyResequenceItem: found[0] = m_applyReseq; break;
-    case ResequenceLevelItem: found[0] = m_reseqLevel; break;
-    case ResequenceBaseItem: found[0] = m_reseqBaseOn; break;
-    case ResequenceDistanceItem: found[0] = m_reseqDist; break;
-    case IpwUsageItem: found[0] = m_ipwUsage; break;
-    case HoleGeometryItem: found[0] = m_holeGeom; break;
-    case RetractOnAxisChangeItem: found[0] = m_retDistOnToolChange; break;
-    case HoleAxisTypeItem: found[0] = m_holeAxisType; break;
-    case HoleDepthTypeItem: found[0] = m_holeDepthType; break;
-    case HoleAxisItem:
-        for (int i = 0; i < 3; ++i)
-            found[i] = m_holeAxis[i];
-        break;
-    case MaxDepthItem: found[0] = m_maxDepth; break;
-    case RetractDistanceItem: found[0] = m_retractDistance; break;
-    case ChannelItem: found[0] = m_channel; break;
-    case SafeClearanceItem: found[0] = m_safeClearance; break;
-    default: return -1;
+        const bool rows = m_paramGeometry && m_paramGeometry->GetGeomCiCount() > 0;
+        return LayerComponents::Of({rows ? m_paramGeometry : nullptr});
     }
-    int count = 0;
-    for (Velkor::UICOMP* component : found)
-        count += component ? 1 : 0;
-    return count;
+    case PathOptionsItem: return LayerComponents::Of({m_pathParamOptions});
+    case PathActionsItem: return LayerComponents::Of({m_pathAction});
+    case ApplyResequenceItem: return LayerComponents::Of({m_applyReseq});
+    case ResequenceLevelItem: return LayerComponents::Of({m_reseqLevel});
+    case ResequenceBaseItem: return LayerComponents::Of({m_reseqBaseOn});
+    case ResequenceDistanceItem: return LayerComponents::Of({m_reseqDist});
+    case IpwUsageItem: return LayerComponents::Of({m_ipwUsage});
+    case HoleGeometryItem: return LayerComponents::Of({m_holeGeom});
+    case RetractOnAxisChangeItem: return LayerComponents::Of({m_retDistOnToolChange});
+    case HoleAxisTypeItem: return LayerComponents::Of({m_holeAxisType});
+    case HoleDepthTypeItem: return LayerComponents::Of({m_holeDepthType});
+    case HoleAxisItem: return LayerComponents::OfEach(m_holeAxis, 3);
+    case MaxDepthItem: return LayerComponents::Of({m_maxDepth});
+    case RetractDistanceItem: return LayerComponents::Of({m_retractDistance});
+    case ChannelItem: return LayerComponents::Of({m_channel});
+    case SafeClearanceItem: return LayerComponents::Of({m_safeClearance});
+    default: return {};
+    }
 }
 
 // A component that does not exist (made only with a builder that offers it,
@@ -470,24 +465,21 @@ int Operation::GetComponentCount(int code)
 {
     if (code == StartEventsItem || code == EndEventsItem)
         return 1;
-    Velkor::UICOMP* found[MaxComponents];
-    const int stored = StoredComponents(code, found);
-    return stored >= 0 ? stored : Param::GetComponentCount(code);
+    const LayerComponents layer = OperationComponents(code);
+    return layer.own ? layer.Count() : Param::GetComponentCount(code);
 }
 
 void Operation::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    Velkor::UICOMP* found[MaxComponents] = {};
-    char title[133];
     if (code == StartEventsItem || code == EndEventsItem) {
+        char title[133];
         ItemTitle(itemIndex, title);
-        found[0] = code == StartEventsItem ? AddStartUdeComponent(OperationStartEvents, title)
-                                           : AddEndUdeComponent(OperationEndEvents, title);
-    } else if (StoredComponents(code, found) < 0) {
+        AnswerLayer(LayerComponents::Of({code == StartEventsItem ? AddStartUdeComponent(OperationStartEvents, title)
+                                                                 : AddEndUdeComponent(OperationEndEvents, title)}),
+                    components, count);
+    } else if (!AnswerLayer(OperationComponents(code), components, count)) {
         Param::GetComponents(code, itemIndex, components, count);
-        return;
     }
-    AnswerComponents(found, MaxComponents, components, count);
 }
 
 // The non-cutting button answers three codes, the geometry block two.
@@ -786,14 +778,14 @@ EventOutcome Operation::ReactToEvent()
 void Operation::StoreHoleAxis(Velkor::CamBuilder::OperationBuilder* builder)
 {
     Journalled(OperationBuilderInterface)
-        ->Call(OperationBuilderSetHoleAxis, {TagOf(builder), 3, m_holeAxis[0]->ask_value(),
+        ->Call(SetHoleAxisOperation, {TagOf(builder), 3, m_holeAxis[0]->ask_value(),
                                              m_holeAxis[1]->ask_value(), m_holeAxis[2]->ask_value()});
 }
 
 void Operation::StoreChannel(Velkor::CamBuilder::OperationBuilder* builder)
 {
     Journalled(OperationBuilderInterface)
-        ->Call(OperationBuilderSetChannel,
+        ->Call(SetChannelOperation,
                {TagOf(builder), std::string(builder->GetChannelName(m_channel->ask_value()))});
 }
 
@@ -809,7 +801,7 @@ void Operation::RebuildSkippingValidation(Velkor::CamBuilder::OperationBuilder* 
 void Operation::SetMachiningData(Velkor::CamBuilder::OperationBuilder* builder)
 {
     const int failures =
-        Journalled(FeedsBuilderInterface)->Call(FeedsBuilderSetMachiningData, {TagOf(builder->GetFeedsBuilder())});
+        Journalled(FeedsBuilderInterface)->Call(SetMachiningDataOperation, {TagOf(builder->GetFeedsBuilder())});
     if (failures > 0) {
         OPR_report_set_mach_data_error(m_paramObject, failures);
         return;
@@ -966,7 +958,7 @@ void Operation::GenerateToolPath()
     Velkor::OM::tag_t setup = TagOf(SETUP_ask_current_setup());
     // The word goes back to the pool however generation ends.
     try {
-        Journalled(CamSetupInterface)->Call(CamSetupGenerate, {setup, 1, word});
+        Journalled(CamSetupInterface)->Call(GeneratePathOperation, {setup, 1, word});
     } catch (...) {
         CMEM_pool_free(pool, word);
         throw;
@@ -1072,7 +1064,7 @@ void Operation::List()
     const int savedLevel = ABORT_set_lock_level(0);
     try {
         CommitOperationBuilder();
-        Journalled(CamSetupInterface)->Call(CamSetupList, {setup, 1, operation});
+        Journalled(CamSetupInterface)->Call(ListPathOperation, {setup, 1, operation});
     } catch (std::exception& error) {
         ReportPathActionError(error, "Tool Path Listing", savedLevel);
     }

@@ -70,8 +70,7 @@ protected:
     bool CreateBuilderFromCollection(int operationNumber);
 
 private:
-    static constexpr int MaxComponents = 5;
-    int StoredComponents(int code, Velkor::UICOMP* (&found)[MaxComponents]) const;
+    LayerComponents OperationComponents(int code) const;
     void CreateGeometry();
     void CreateParentPanels();
     void CreateIpwUsage(Velkor::CamBuilder::CutParameters* cut);

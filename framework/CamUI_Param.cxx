@@ -293,24 +293,18 @@ bool Param::EditCycle()
 
 // ---- items ---------------------------------------------------------------------------
 
-// The widgets made in init for `code` (null where one was not made), or -1
-// for a code that is not this class's own.
-int Param::StoredComponents(int code, Velkor::UICOMP* (&found)[2]) const
+// The widgets made in init for `code` (null where one was not made).
+LayerComponents Param::ParamComponents(int code) const
 {
-    found[0] = found[1] = nullptr;
     switch (code) {
-    case ParamFeedsItem: found[0] = m_paramFeed; break;
-    case ResequencingItem: found[0] = m_featrReseqGroup; break;
-    case CycleItem: found[0] = m_cycleListCiData ? m_cycleGroup : nullptr; break;
-    case ToolClassItem:
-        found[0] = m_paramToolClass;
-        found[1] = m_paramToolQuery;
-        break;
-    case CollisionItem: found[0] = m_checkCollision; break;
-    case CycleEventItem: found[0] = m_cycleEvent; break;
-    default: return -1;
+    case ParamFeedsItem: return LayerComponents::Of({m_paramFeed});
+    case ResequencingItem: return LayerComponents::Of({m_featrReseqGroup});
+    case CycleItem: return LayerComponents::Of({m_cycleListCiData ? m_cycleGroup : nullptr});
+    case ToolClassItem: return LayerComponents::Of({m_paramToolClass, m_paramToolQuery});
+    case CollisionItem: return LayerComponents::Of({m_checkCollision});
+    case CycleEventItem: return LayerComponents::Of({m_cycleEvent});
+    default: return {};
     }
-    return (found[0] ? 1 : 0) + (found[1] ? 1 : 0);
 }
 
 // A widget that was not made (no cutting parameters, no post, no cycle
@@ -319,24 +313,21 @@ int Param::GetComponentCount(int code)
 {
     if (code == StartEventsItem || code == EndEventsItem)
         return 1;
-    Velkor::UICOMP* found[2];
-    const int stored = StoredComponents(code, found);
-    return stored >= 0 ? stored : Cstd::GetComponentCount(code);
+    const LayerComponents layer = ParamComponents(code);
+    return layer.own ? layer.Count() : Cstd::GetComponentCount(code);
 }
 
 void Param::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    Velkor::UICOMP* found[2] = {nullptr, nullptr};
-    char title[133];
     if (code == StartEventsItem || code == EndEventsItem) {
+        char title[133];
         ItemTitle(itemIndex, title);
-        found[0] = code == StartEventsItem ? AddStartUdeComponent(GroupStartEvents, title)
-                                           : AddEndUdeComponent(GroupEndEvents, title);
-    } else if (StoredComponents(code, found) < 0) {
+        AnswerLayer(LayerComponents::Of({code == StartEventsItem ? AddStartUdeComponent(GroupStartEvents, title)
+                                                                 : AddEndUdeComponent(GroupEndEvents, title)}),
+                    components, count);
+    } else if (!AnswerLayer(ParamComponents(code), components, count)) {
         Cstd::GetComponents(code, itemIndex, components, count);
-        return;
     }
-    AnswerComponents(found, 2, components, count);
 }
 
 // Every start or end events item gets an events row of its own.

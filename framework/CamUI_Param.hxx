@@ -85,7 +85,7 @@ protected:
     void RebuildWithoutCommit();
 
 private:
-    int StoredComponents(int code, Velkor::UICOMP* (&found)[2]) const;
+    LayerComponents ParamComponents(int code) const;
     void ReadCycles(CycleListData* record);
     void CreateCycleWidgets();
     void CreateCollisionToggle();

@@ -8,12 +8,14 @@
 #include "frameset/Framework.hxx"
 #include "frameset/Graphics.hxx"
 #include "frameset/Uifw.hxx"
+#include "framework/CamUI_IsOneOf.hxx"
 #include "framework/CamUI_ProcessWide.hxx"
 #include "kernos/Memory.hxx"
 #include "machina/ToolDisplay.hxx"
 #include "machina/Turning.hxx"
 #include "numera/Matrix.hxx"
 #include "numera/Vector.hxx"
+#include "tools/CamUI_ToolParameters.hxx"
 
 namespace Velkor::CamUI {
 
@@ -32,8 +34,6 @@ constexpr int UsedHolderParam = 1061;
 constexpr int MissingHolderMessage = 47;
 constexpr double DirectionTolerance = 1e-10;
 constexpr double WindowMargin = 1e-10;
-
-bool IsTurningTool(int type) { return type == 3 || type == 4 || type == 5 || type == 9; }
 
 int OprClassId() { return OM_ask_class_id("Velkor::OPR"); }
 
@@ -141,7 +141,8 @@ UI_CUTTER_s* PointVisual::CreateUiCutter(Velkor::OPR* operation, const double* s
     if (tool) {
         CUTTER_turn_eval_toolTracking(tool, operation);
         bool carried = true;
-        if (IsTurningTool(CUTTER_ask_type(tool)) && OM_check_ptr_class(operation, Velkor::TOPRClassId)) {
+        if (IsOneOf(CUTTER_ask_type(tool), ToolParameters::TurningToolTypes) &&
+            OM_check_ptr_class(operation, Velkor::TOPRClassId)) {
             Velkor::OM::tag_t holder = 0;
             Velkor::OM::Object* carrier = nullptr;
             if (PARAM_ask_tag_list(operation, UsedHolderParam, 1, &holder) > 0)

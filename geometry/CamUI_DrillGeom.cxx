@@ -85,21 +85,24 @@ void DrillGeom::ShowForMode(int mode)
 
 // ---- items -----------------------------------------------------------------------------
 
-int DrillGeom::GetComponentCount(int code)
+// The three tool axis widgets are made together, with a builder.
+LayerComponents DrillGeom::DrillComponents(int code) const
 {
     if (code != ToolAxisItem)
-        return FeatureGeom::GetComponentCount(code);
-    return m_toolAxisOption ? 3 : 0;
+        return {};
+    return LayerComponents::Of({m_toolAxisOption, m_toolAxisVector, m_toolAxisAsArcTog});
+}
+
+int DrillGeom::GetComponentCount(int code)
+{
+    const LayerComponents layer = DrillComponents(code);
+    return layer.own ? layer.Count() : FeatureGeom::GetComponentCount(code);
 }
 
 void DrillGeom::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    if (code != ToolAxisItem) {
+    if (!AnswerLayer(DrillComponents(code), components, count))
         FeatureGeom::GetComponents(code, itemIndex, components, count);
-        return;
-    }
-    Velkor::UICOMP* const found[3] = {m_toolAxisOption, m_toolAxisVector, m_toolAxisAsArcTog};
-    AnswerComponents(found, 3, components, count);
 }
 
 // ---- events ----------------------------------------------------------------------------

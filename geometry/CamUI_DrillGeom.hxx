@@ -31,6 +31,7 @@ public:
     Velkor::UICOMP_toggle* GetUseArcAxis() const { return m_toolAxisAsArcTog; }
 
 private:
+    LayerComponents DrillComponents(int code) const;
     Velkor::CamBuilder::DrillGeomBuilder* GetDrillGeomBuilder() const;
     int AskInteger(int operation) const;
     void Store(int operation, int value) const;

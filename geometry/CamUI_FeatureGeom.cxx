@@ -115,54 +115,32 @@ void FeatureGeom::CreateOffsets(Velkor::CamBuilder::FeatureGeomBuilder* builder)
 
 // ---- items -----------------------------------------------------------------------------
 
-int FeatureGeom::OwnComponents(int code, Velkor::UICOMP* (&found)[MaxComponents]) const
+LayerComponents FeatureGeom::FeatureComponents(int code) const
 {
     switch (code) {
-    case LayoutItem:
-        found[0] = m_paramLayout;
-        return m_paramLayout ? 1 : 0;
-    case OffsetsItem:
-        for (int i = 0; i < m_numGeomOffset && i < MaxComponents; ++i)
-            found[i] = m_geomOffsets[i];
-        return m_numGeomOffset;
+    case LayoutItem: return LayerComponents::Of({m_paramLayout});
+    case OffsetsItem: return LayerComponents::OfEach(m_geomOffsets.data, m_numGeomOffset);
     case GeometryEndItem:
-    case BoundaryEndItem:
-        if (!m_paramGeometry || m_paramGeometry->GetGeomCiCount() <= 0)
-            return 0;
-        found[0] = m_paramGeometry;
-        return 1;
-    case PartMaterialItem:
-        found[0] = m_partMaterialBtn;
-        return m_partMaterialBtn ? 1 : 0;
-    default:
-        return -1;
+    case BoundaryEndItem: {
+        // A geometry block without rows has nothing to show.
+        const bool rows = m_paramGeometry && m_paramGeometry->GetGeomCiCount() > 0;
+        return LayerComponents::Of({rows ? m_paramGeometry : nullptr});
+    }
+    case PartMaterialItem: return LayerComponents::Of({m_partMaterialBtn});
+    default: return {};
     }
 }
 
 int FeatureGeom::GetComponentCount(int code)
 {
-    Velkor::UICOMP* found[MaxComponents] = {};
-    const int own = OwnComponents(code, found);
-    return own >= 0 ? own : Param::GetComponentCount(code);
+    const LayerComponents layer = FeatureComponents(code);
+    return layer.own ? layer.Count() : Param::GetComponentCount(code);
 }
 
 void FeatureGeom::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    Velkor::UICOMP* found[MaxComponents] = {};
-    if (OwnComponents(code, found) < 0) {
+    if (!AnswerLayer(FeatureComponents(code), components, count))
         Param::GetComponents(code, itemIndex, components, count);
-        return;
-    }
-    AnswerComponents(found, MaxComponents, components, count);
-}
-
-bool FeatureGeom::AnswerPlaceholder(int code, Velkor::UICOMP*** components, int* count)
-{
-    if (code != PlaceholderItem)
-        return false;
-    Velkor::UICOMP* const none[1] = {nullptr};
-    AnswerComponents(none, 1, components, count);
-    return true;
 }
 
 // ---- events ----------------------------------------------------------------------------

@@ -42,13 +42,9 @@ public:
 protected:
     // The dialog's builder as a geometry-group builder; another kind is refused.
     Velkor::CamBuilder::FeatureGeomBuilder* GetFeatureGeomBuilder() const;
-    // The plain groups' item: no component at all.
-    static bool AnswerPlaceholder(int code, Velkor::UICOMP*** components, int* count);
 
 private:
-    static constexpr int MaxComponents = 6;
-    // The components of one of this level's items (-1: not one of them).
-    int OwnComponents(int code, Velkor::UICOMP* (&found)[MaxComponents]) const;
+    LayerComponents FeatureComponents(int code) const;
     void MaterialLabel(char (&label)[133]) const;
     void CreateGeometryBlock(Velkor::CamBuilder::FeatureGeomBuilder* builder);
     void CreateOffsets(Velkor::CamBuilder::FeatureGeomBuilder* builder);

@@ -3,6 +3,7 @@
 #include "forma/DialogItem.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_Visibility.hxx"
 #include "kernos/System.hxx"
 
 namespace Velkor::CamUI {
@@ -28,10 +29,7 @@ int GeometryItems::AskButtonActivated()
 
 void GeometryItems::SetRowVisibility(bool visible)
 {
-    for (UICOMP* widget : {static_cast<UICOMP*>(m_geomLabel), static_cast<UICOMP*>(m_geomSelectAction),
-                           static_cast<UICOMP*>(m_geomDisplayAction)})
-        if (widget)
-            widget->set_visibility(visible);
+    ShowIfPresent({m_geomLabel, m_geomSelectAction, m_geomDisplayAction}, visible);
 }
 
 void GeometryItems::SetAttachments()

@@ -6,11 +6,16 @@ namespace Velkor::CamUI {
 
 void MillGeom::implement_init(Velkor::OM::MethodicObject*) { SetInitialized(true); }
 
-int MillGeom::GetComponentCount(int code) { return code == PlaceholderItem ? 0 : FeatureGeom::GetComponentCount(code); }
+// The plain groups' item: no component at all.
+int MillGeom::GetComponentCount(int code)
+{
+    const LayerComponents layer = LayerComponents::Placeholder(code, PlaceholderItem);
+    return layer.own ? layer.Count() : FeatureGeom::GetComponentCount(code);
+}
 
 void MillGeom::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    if (!AnswerPlaceholder(code, components, count))
+    if (!AnswerLayer(LayerComponents::Placeholder(code, PlaceholderItem), components, count))
         FeatureGeom::GetComponents(code, itemIndex, components, count);
 }
 

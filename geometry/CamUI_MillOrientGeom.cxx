@@ -97,40 +97,29 @@ void MillOrientGeom::SetVisibilities()
     OrientGeom::SetVisibilities();
 }
 
-int MillOrientGeom::MillComponents(int code, Velkor::UICOMP* (&found)[2]) const
+LayerComponents MillOrientGeom::MillComponents(int code) const
 {
-    if (code == 4020) {
-        found[0] = m_transferClearance;
-    } else if (code == LowerLimitItem) {
-        found[0] = m_lowerLimitMode;
-        found[1] = m_plane;
-    } else {
-        const std::array<NcmAvoidancePoint*, 4> points = AvoidancePoints();
-        int index = 0;
-        while (index < 4 && AvoidanceRows[index].item != code)
-            ++index;
-        if (index == 4)
-            return -1;
-        found[0] = points[static_cast<std::size_t>(index)];
-    }
-    return (found[0] ? 1 : 0) + (found[1] ? 1 : 0);
+    if (code == 4020)
+        return LayerComponents::Of({m_transferClearance});
+    if (code == LowerLimitItem)
+        return LayerComponents::Of({m_lowerLimitMode, m_plane});
+    const std::array<NcmAvoidancePoint*, 4> points = AvoidancePoints();
+    for (std::size_t index = 0; index < points.size(); ++index)
+        if (AvoidanceRows[index].item == code)
+            return LayerComponents::Of({points[index]});
+    return {};
 }
 
 int MillOrientGeom::GetComponentCount(int code)
 {
-    Velkor::UICOMP* found[2] = {};
-    const int own = MillComponents(code, found);
-    return own >= 0 ? own : OrientGeom::GetComponentCount(code);
+    const LayerComponents layer = MillComponents(code);
+    return layer.own ? layer.Count() : OrientGeom::GetComponentCount(code);
 }
 
 void MillOrientGeom::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    Velkor::UICOMP* found[2] = {};
-    if (MillComponents(code, found) < 0) {
+    if (!AnswerLayer(MillComponents(code), components, count))
         OrientGeom::GetComponents(code, itemIndex, components, count);
-        return;
-    }
-    AnswerComponents(found, 2, components, count);
 }
 
 Velkor::OM::UpdateResult MillOrientGeom::update()

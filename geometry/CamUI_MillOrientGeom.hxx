@@ -31,7 +31,7 @@ public:
 private:
     Velkor::CamBuilder::MillOrientGeomBuilder* GetMillOrientGeomBuilder() const;
     // The components of one of this level's items (-1: not one of them).
-    int MillComponents(int code, Velkor::UICOMP* (&found)[2]) const;
+    LayerComponents MillComponents(int code) const;
     int AskLowerLimit() const;
     // From, start, return and go-home point.
     std::array<NcmAvoidancePoint*, 4> AvoidancePoints() const;

@@ -171,56 +171,31 @@ int OrientGeom::StepStatusOf(const Velkor::UICOMP* component) const
 
 // ---- items -----------------------------------------------------------------------------
 
-int OrientGeom::OwnComponents(int code, Velkor::UICOMP* (&found)[MaxComponents]) const
+LayerComponents OrientGeom::OrientComponents(int code) const
 {
     switch (code) {
-    case RcsItem:
-        found[0] = m_linkRcsToMcs;
-        found[1] = m_rcs;
-        break;
-    case McsItem:
-        found[0] = m_mcs;
-        break;
-    case OrientLayoutItem:
-        found[0] = m_paramLayout;
-        break;
-    case FixtureOffsetItem:
-        found[0] = m_fixtureOffset;
-        break;
-    case ToolAxisItem:
-        found[0] = m_toolAxisMode;
-        found[1] = m_toolAxisVector;
-        break;
-    case PurposeItem:
-        found[0] = m_csysPurposeMode;
-        break;
-    case SpecialOutputItem:
-        found[0] = m_specialOutputMode;
-        break;
-    case SaveMcsItem:
-        found[0] = m_saveMcs;
-        break;
-    default:
-        return -1;
+    case RcsItem: return LayerComponents::Of({m_linkRcsToMcs, m_rcs});
+    case McsItem: return LayerComponents::Of({m_mcs});
+    case OrientLayoutItem: return LayerComponents::Of({m_paramLayout});
+    case FixtureOffsetItem: return LayerComponents::Of({m_fixtureOffset});
+    case ToolAxisItem: return LayerComponents::Of({m_toolAxisMode, m_toolAxisVector});
+    case PurposeItem: return LayerComponents::Of({m_csysPurposeMode});
+    case SpecialOutputItem: return LayerComponents::Of({m_specialOutputMode});
+    case SaveMcsItem: return LayerComponents::Of({m_saveMcs});
+    default: return {};
     }
-    return (found[0] ? 1 : 0) + (found[1] ? 1 : 0);
 }
 
 int OrientGeom::GetComponentCount(int code)
 {
-    Velkor::UICOMP* found[MaxComponents] = {};
-    const int own = OwnComponents(code, found);
-    return own >= 0 ? own : Param::GetComponentCount(code);
+    const LayerComponents layer = OrientComponents(code);
+    return layer.own ? layer.Count() : Param::GetComponentCount(code);
 }
 
 void OrientGeom::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    Velkor::UICOMP* found[MaxComponents] = {};
-    if (OwnComponents(code, found) < 0) {
+    if (!AnswerLayer(OrientComponents(code), components, count))
         Param::GetComponents(code, itemIndex, components, count);
-        return;
-    }
-    AnswerComponents(found, MaxComponents, components, count);
 }
 
 // ---- events ----------------------------------------------------------------------------

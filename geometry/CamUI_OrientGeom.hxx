@@ -48,8 +48,7 @@ protected:
     Velkor::CamBuilder::OrientGeomBuilder* GetOrientGeomBuilder() const;
 
 private:
-    static constexpr int MaxComponents = 2;
-    int OwnComponents(int code, Velkor::UICOMP* (&found)[MaxComponents]) const;
+    LayerComponents OrientComponents(int code) const;
     Velkor::UICOMP_coord_system* CreateCsysWidget(Velkor::OM::tag_t csys, const char* prompt, const char* property,
                                                   const char* const (&axes)[3]);
     void CreateToolAxis(Velkor::CamBuilder::OrientGeomBuilder* builder);

@@ -144,38 +144,22 @@ bool TurnFeatureGeom::OffersCutRegionDisplay() const
            IsExactly(m_paramObject, "Velkor::TTMOPR");
 }
 
-int TurnFeatureGeom::TurnComponents(int code, Velkor::UICOMP* (&found)[MaxComponents]) const
+LayerComponents TurnFeatureGeom::TurnComponents(int code) const
 {
     switch (code) {
     case 0:
     case 1:
     case 2:
-    case 3:
-        found[0] = GetTrimPlane(code);
-        break;
+    case 3: return LayerComponents::Of({GetTrimPlane(code)});
     case 5:
-    case 6:
-        found[0] = GetTrimPoint(code - 5);
-        break;
-    case SensitivityItem:
-        found[0] = m_surfaceSensitivityMode;
-        found[1] = m_surfaceSensitivityTolerance;
-        break;
-    case ToleranceOffsetItem:
-        found[0] = m_toleranceOffsetMode;
-        break;
+    case 6: return LayerComponents::Of({GetTrimPoint(code - 5)});
+    case SensitivityItem: return LayerComponents::Of({m_surfaceSensitivityMode, m_surfaceSensitivityTolerance});
+    case ToleranceOffsetItem: return LayerComponents::Of({m_toleranceOffsetMode});
     case CutRegionItem:
-        found[0] = m_cutRegionSelectionMode;
-        found[1] = m_cutRegionSelectionPoint;
-        found[2] = OffersCutRegionDisplay() ? m_displayCutRegionsButton : nullptr;
-        break;
-    default:
-        return -1;
+        return LayerComponents::Of({m_cutRegionSelectionMode, m_cutRegionSelectionPoint,
+                                    OffersCutRegionDisplay() ? m_displayCutRegionsButton : nullptr});
+    default: return {};
     }
-    int count = 0;
-    for (Velkor::UICOMP* component : found)
-        count += component ? 1 : 0;
-    return count;
 }
 
 void TurnFeatureGeom::ShowPreviewBlock()
@@ -190,18 +174,14 @@ void TurnFeatureGeom::ShowPreviewBlock()
 
 int TurnFeatureGeom::GetComponentCount(int code)
 {
-    Velkor::UICOMP* found[MaxComponents] = {};
-    const int own = TurnComponents(code, found);
-    return own >= 0 ? own : FeatureGeom::GetComponentCount(code);
+    const LayerComponents layer = TurnComponents(code);
+    return layer.own ? layer.Count() : FeatureGeom::GetComponentCount(code);
 }
 
 void TurnFeatureGeom::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    Velkor::UICOMP* found[MaxComponents] = {};
-    if (TurnComponents(code, found) >= 0) {
-        AnswerComponents(found, MaxComponents, components, count);
+    if (AnswerLayer(TurnComponents(code), components, count))
         return;
-    }
     if (code == PreviewItem)
         ShowPreviewBlock();
     FeatureGeom::GetComponents(code, itemIndex, components, count);

@@ -43,9 +43,8 @@ public:
     TurnTrimPoint* GetTrimPoint(int index) const;
 
 private:
-    static constexpr int MaxComponents = 3;
     Velkor::CamBuilder::TurnFeatureGeomBuilder* GetTurnFeatureGeomBuilder() const;
-    int TurnComponents(int code, Velkor::UICOMP* (&found)[MaxComponents]) const;
+    LayerComponents TurnComponents(int code) const;
     bool OffersCutRegionDisplay() const;
     void ShowPreviewBlock();
     void DisplayCutRegions();

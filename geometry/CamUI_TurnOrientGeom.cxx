@@ -39,24 +39,25 @@ void TurnOrientGeom::implement_init(Velkor::OM::MethodicObject*)
     SetInitialized(true);
 }
 
+LayerComponents TurnOrientGeom::TurnComponents(int code) const
+{
+    switch (code) {
+    case PlaneItem: return LayerComponents::Of({m_scsTypeOption});
+    case WcsItem: return LayerComponents::Of({m_turnOrientWcs});
+    default: return {};
+    }
+}
+
 int TurnOrientGeom::GetComponentCount(int code)
 {
-    if (code == PlaneItem)
-        return m_scsTypeOption ? 1 : 0;
-    if (code == WcsItem)
-        return m_turnOrientWcs ? 1 : 0;
-    return OrientGeom::GetComponentCount(code);
+    const LayerComponents layer = TurnComponents(code);
+    return layer.own ? layer.Count() : OrientGeom::GetComponentCount(code);
 }
 
 void TurnOrientGeom::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    if (code != PlaneItem && code != WcsItem) {
+    if (!AnswerLayer(TurnComponents(code), components, count))
         OrientGeom::GetComponents(code, itemIndex, components, count);
-        return;
-    }
-    Velkor::UICOMP* const found[1] = {code == PlaneItem ? static_cast<Velkor::UICOMP*>(m_scsTypeOption)
-                                                        : static_cast<Velkor::UICOMP*>(m_turnOrientWcs)};
-    AnswerComponents(found, 1, components, count);
 }
 
 Velkor::OM::UpdateResult TurnOrientGeom::update()

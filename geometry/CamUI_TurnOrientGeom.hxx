@@ -28,6 +28,7 @@ public:
     TurnOrientWcs* GetWcsBlock() const { return m_turnOrientWcs; }
 
 private:
+    LayerComponents TurnComponents(int code) const;
     Velkor::CamBuilder::TurnOrientGeomBuilder* GetTurnOrientGeomBuilder() const;
     void ApplyWorkCoordinateSystem();
 };

@@ -8,17 +8,14 @@ void WedmOrientGeom::implement_init(Velkor::OM::MethodicObject*) { SetInitialize
 
 int WedmOrientGeom::GetComponentCount(int code)
 {
-    return code == PlaceholderItem ? 0 : OrientGeom::GetComponentCount(code);
+    const LayerComponents layer = LayerComponents::Placeholder(code, PlaceholderItem);
+    return layer.own ? layer.Count() : OrientGeom::GetComponentCount(code);
 }
 
 void WedmOrientGeom::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    if (code != PlaceholderItem) {
+    if (!AnswerLayer(LayerComponents::Placeholder(code, PlaceholderItem), components, count))
         OrientGeom::GetComponents(code, itemIndex, components, count);
-        return;
-    }
-    Velkor::UICOMP* const none[1] = {nullptr};
-    AnswerComponents(none, 1, components, count);
 }
 
 bool WedmOrientGeom::CreateBuilder()

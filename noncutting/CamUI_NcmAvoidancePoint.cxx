@@ -7,6 +7,7 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_Visibility.hxx"
 #include "kernos/Memory.hxx"
 
 namespace Velkor::CamUI {
@@ -97,9 +98,9 @@ int NcmAvoidancePoint::CurrentPointStatus() const { return m_pointStatus ? m_poi
 
 void NcmAvoidancePoint::UpdateVisibility()
 {
-    ShowMadeWidget(m_point, CurrentPointStatus() == SpecifyPoint);
+    ShowIfPresent(m_point, CurrentPointStatus() == SpecifyPoint);
     if (m_toolAxisUsage)
-        ShowMadeWidget(m_toolAxis, CurrentToolAxisUsage() != 0);
+        ShowIfPresent(m_toolAxis, CurrentToolAxisUsage() != 0);
 }
 
 const char* NcmAvoidancePoint::Key(const char* format)

@@ -8,6 +8,7 @@
 #include "framework/CamUI_Journalled.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_Visibility.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/System.hxx"
 #include "machina/ClearanceGeometry.hxx"
@@ -352,9 +353,9 @@ void NcmClearance::UpdateVisibility()
     for (int field = 0; field < ClearanceFieldCount; ++field) {
         const ClearanceShow show = ClearanceVisibility()[choice][field];
         if (show == ClearanceShow::WhenDisplayable)
-            ShowMadeWidget(widgets[static_cast<std::size_t>(field) + 1], CanDisplay());
+            ShowIfPresent(widgets[static_cast<std::size_t>(field) + 1], CanDisplay());
         else
-            ShowMadeWidget(widgets[static_cast<std::size_t>(field) + 1],
+            ShowIfPresent(widgets[static_cast<std::size_t>(field) + 1],
                                 show == ClearanceShow::Shown || (show == ClearanceShow::WhenAllowed && allowed));
     }
 }

@@ -58,12 +58,6 @@ void NcmComp::FillMadeWidgetItems(MT_item_s* items, const std::vector<Velkor::UI
             FillSingleChildItem(items++, widget);
 }
 
-void NcmComp::ShowMadeWidget(Velkor::UICOMP* widget, bool shown)
-{
-    if (widget)
-        widget->set_visibility(shown);
-}
-
 void NcmComp::PassHandleVisibility(const std::vector<Velkor::UICOMP*>& widgets, bool visible, bool active)
 {
     for (Velkor::UICOMP* widget : widgets)

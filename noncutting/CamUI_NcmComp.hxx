@@ -46,7 +46,6 @@ protected:
     static int CountMadeWidgets(const std::vector<Velkor::UICOMP*>& widgets);
     // One dialog item a widget, in order.
     static void FillMadeWidgetItems(MT_item_s* items, const std::vector<Velkor::UICOMP*>& widgets);
-    static void ShowMadeWidget(Velkor::UICOMP* widget, bool shown);
     // Only the widgets shown now pass the handle visibility on.
     static void PassHandleVisibility(const std::vector<Velkor::UICOMP*>& widgets, bool visible, bool active);
     // An inheritable distance field titled `label` on its own builder.

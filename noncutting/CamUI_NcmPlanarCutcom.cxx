@@ -6,6 +6,7 @@
 #include "framework/CamUI_InheritableToolDep.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_Visibility.hxx"
 
 namespace Velkor::CamUI {
 
@@ -84,7 +85,7 @@ void NcmPlanarCutcom::implement_init(Velkor::OM::MethodicObject*)
 
 void NcmPlanarCutcom::ShowTrackingChoice()
 {
-    ShowMadeWidget(m_trackingPointType,
+    ShowIfPresent(m_trackingPointType,
                    m_outputContactPoint && m_outputContactPoint->ask_value() && m_canSwitchTracking);
 }
 
@@ -96,8 +97,8 @@ void NcmPlanarCutcom::UpdateVisibility()
     for (Velkor::UICOMP* minimum : {static_cast<Velkor::UICOMP*>(m_minimumMove),
                                     static_cast<Velkor::UICOMP*>(m_minimumAngle), static_cast<Velkor::UICOMP*>(m_outputPlane),
                                     static_cast<Velkor::UICOMP*>(m_suppressCutcom)})
-        ShowMadeWidget(minimum, location != 0);
-    ShowMadeWidget(m_outputContactPoint, m_canOutputTracking);
+        ShowIfPresent(minimum, location != 0);
+    ShowIfPresent(m_outputContactPoint, m_canOutputTracking);
     ShowTrackingChoice();
 }
 

@@ -14,6 +14,7 @@
 #include "framework/CamUI_OptionalInput.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_Visibility.hxx"
 #include "geometry/CamUI_CamPlane.hxx"
 #include "kernos/Memory.hxx"
 
@@ -362,7 +363,7 @@ void NcmPlanarEngRet::UpdateVisibility()
     // The type's own widget comes first among the panel's widgets.
     const std::vector<Velkor::UICOMP*> widgets = Widgets();
     for (int field = 0; field < EngRetFieldCount; ++field)
-        ShowMadeWidget(widgets[static_cast<std::size_t>(field) + 1], shown[field]);
+        ShowIfPresent(widgets[static_cast<std::size_t>(field) + 1], shown[field]);
 }
 
 const char* NcmPlanarEngRet::Key(const char* format)
@@ -473,11 +474,11 @@ Velkor::OM::UpdateResult NcmPlanarEngRet::update()
         return Velkor::OM::UpdateNotHandled;
     }
     if (m_useMaxWidth && m_useMaxWidth->ask_event()) {
-        ShowMadeWidget(m_maxWidth, EngRetOptionIsSet(m_useMaxWidth));
+        ShowIfPresent(m_maxWidth, EngRetOptionIsSet(m_useMaxWidth));
         return Velkor::OM::UpdateNotHandled;
     }
     if (m_useEffectDist && m_useEffectDist->ask_event()) {
-        ShowMadeWidget(m_effectDist, EngRetOptionIsSet(m_useEffectDist));
+        ShowIfPresent(m_effectDist, EngRetOptionIsSet(m_useEffectDist));
         return Velkor::OM::UpdateNotHandled;
     }
     if (m_plane && m_plane->ask_event()) {

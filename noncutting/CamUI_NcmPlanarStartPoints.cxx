@@ -10,6 +10,7 @@
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_OptionalInput.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_Visibility.hxx"
 #include "kernos/Memory.hxx"
 
 namespace Velkor::CamUI {
@@ -136,7 +137,7 @@ Velkor::OM::UpdateResult NcmPlanarStartPoints::update()
             {m_predrillPointsUseEffectDist, m_predrillPointsEffectDist}};
         for (const auto& [option, distance] : options)
             if (option && option->ask_event())
-                ShowMadeWidget(distance, OptionIsSet(option));
+                ShowIfPresent(distance, OptionIsSet(option));
     }
     return Velkor::OM::UpdateNotHandled;
 }

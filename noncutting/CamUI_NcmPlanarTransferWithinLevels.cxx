@@ -5,6 +5,7 @@
 #include "artisan/NcmBuilders.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_Visibility.hxx"
 #include "noncutting/CamUI_NcmTransferChoices.hxx"
 
 namespace Velkor::CamUI {
@@ -72,8 +73,8 @@ void NcmPlanarTransferWithinLevels::UpdateVisibility()
 {
     ShowTransferDistance(WithinLevels, m_transferType, m_safeDistance);
     const int transferUsing = m_transferWith ? m_transferWith->ask_value() : -1;
-    ShowMadeWidget(m_maxFollowDistance, transferUsing == FollowBoundaryChoice);
-    ShowMadeWidget(m_height, transferUsing == LiftAndPlungeChoice);
+    ShowIfPresent(m_maxFollowDistance, transferUsing == FollowBoundaryChoice);
+    ShowIfPresent(m_height, transferUsing == LiftAndPlungeChoice);
 }
 
 const char* NcmPlanarTransferWithinLevels::AskImageForActiveChild(Velkor::OM::Object* child)

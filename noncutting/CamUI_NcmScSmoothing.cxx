@@ -4,6 +4,7 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_Visibility.hxx"
 
 namespace Velkor::CamUI {
 
@@ -33,7 +34,7 @@ void NcmScSmoothing::UpdateVisibility()
 {
     const int option = m_option ? m_option->ask_value() : -1;
     if (option == SmoothingOn || option == SmoothingOff)
-        ShowMadeWidget(m_radius, option == SmoothingOn);
+        ShowIfPresent(m_radius, option == SmoothingOn);
 }
 
 const char* NcmScSmoothing::AskImageForActiveChild(Velkor::OM::Object* child)

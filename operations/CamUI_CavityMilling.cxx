@@ -59,21 +59,21 @@ bool CavityMilling::TolerantMachiningOn() const
     return builder && builder->GetMillCutParameters()->GetTolerantMachining() != 0;
 }
 
+LayerComponents CavityMilling::CavityComponents(int code) const
+{
+    return code == TolerantMachiningItem ? LayerComponents::Of({m_tolerantMachining}) : LayerComponents{};
+}
+
 int CavityMilling::GetComponentCount(int code)
 {
-    if (code != TolerantMachiningItem)
-        return PlanarOperation::GetComponentCount(code);
-    return m_tolerantMachining ? 1 : 0;
+    const LayerComponents layer = CavityComponents(code);
+    return layer.own ? layer.Count() : PlanarOperation::GetComponentCount(code);
 }
 
 void CavityMilling::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    if (code != TolerantMachiningItem) {
+    if (!AnswerLayer(CavityComponents(code), components, count))
         PlanarOperation::GetComponents(code, itemIndex, components, count);
-        return;
-    }
-    Velkor::UICOMP* found[5] = {m_tolerantMachining};
-    AnswerComponents(found, 5, components, count);
 }
 
 const char* CavityMilling::AskImageForActiveChild(Velkor::OM::Object* child)

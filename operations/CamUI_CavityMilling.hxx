@@ -31,6 +31,7 @@ public:
     Velkor::UICOMP_toggle* GetTolerantMachining() const { return m_tolerantMachining; }
 
 private:
+    LayerComponents CavityComponents(int code) const;
     bool ToolHolderCheck() const;
     bool TolerantMachiningOn() const;
     // Without tolerant machining the reference tool, overlap, steep and

@@ -23,17 +23,14 @@ bool Engraving::CreateBuilder() { return CreateBuilderFromCollection(EngravingBu
 
 int Engraving::GetComponentCount(int code)
 {
-    return code == NoComponentItem ? 0 : PlanarMilling::GetComponentCount(code);
+    const LayerComponents layer = LayerComponents::Placeholder(code, NoComponentItem);
+    return layer.own ? layer.Count() : PlanarMilling::GetComponentCount(code);
 }
 
 void Engraving::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    if (code != NoComponentItem) {
+    if (!AnswerLayer(LayerComponents::Placeholder(code, NoComponentItem), components, count))
         PlanarMilling::GetComponents(code, itemIndex, components, count);
-        return;
-    }
-    Velkor::UICOMP* none[1] = {nullptr};
-    AnswerComponents(none, 1, components, count);
 }
 
 // The milling layer's feeds dialog, past the planar layers. The milling

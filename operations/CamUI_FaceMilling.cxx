@@ -117,12 +117,8 @@ int FaceMilling::GetComponentCount(int code)
 
 void FaceMilling::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    const LayerComponents layer = FaceComponents(code);
-    if (!layer.own) {
+    if (!AnswerLayer(FaceComponents(code), components, count))
         PlanarOperation::GetComponents(code, itemIndex, components, count);
-        return;
-    }
-    AnswerComponents(layer.found, LayerComponents::Max, components, count);
 }
 
 // ---- sensitivity ------------------------------------------------------------------------------------------------

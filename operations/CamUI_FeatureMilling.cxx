@@ -166,12 +166,8 @@ int FeatureMilling::GetComponentCount(int code)
 
 void FeatureMilling::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    const LayerComponents layer = FeatureComponents(code);
-    if (!layer.own) {
+    if (!AnswerLayer(FeatureComponents(code), components, count))
         PlanarOperation::GetComponents(code, itemIndex, components, count);
-        return;
-    }
-    AnswerComponents(layer.found, LayerComponents::Max, components, count);
 }
 
 // ---- sensitivity ------------------------------------------------------------------------------------------------

@@ -213,41 +213,31 @@ void FloorMilling::implement_destroy()
 
 // ---- items ------------------------------------------------------------------------------------------------------
 
-int FloorMilling::GetComponentCount(int code)
+// The preview block item places no component: the dialog's own block shows, closed.
+LayerComponents FloorMilling::FloorComponents(int code) const
 {
     switch (code) {
-    case ExtendFloorToItem:
-        return m_extendFloorTo ? 1 : 0;
-    case ExtendWallsItem:
-        return m_extendWalls ? 1 : 0;
-    case PreviewBlockItem:
-        return 0;
-    default:
-        return FaceMilling::GetComponentCount(code);
+    case ExtendFloorToItem: return LayerComponents::Of({m_extendFloorTo});
+    case ExtendWallsItem: return LayerComponents::Of({m_extendWalls});
+    case PreviewBlockItem: return LayerComponents::None();
+    default: return {};
     }
+}
+
+int FloorMilling::GetComponentCount(int code)
+{
+    const LayerComponents layer = FloorComponents(code);
+    return layer.own ? layer.Count() : FaceMilling::GetComponentCount(code);
 }
 
 void FloorMilling::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    Velkor::UICOMP* found[1] = {nullptr};
-    switch (code) {
-    case ExtendFloorToItem:
-        found[0] = m_extendFloorTo;
-        break;
-    case ExtendWallsItem:
-        found[0] = m_extendWalls;
-        break;
-    case PreviewBlockItem:
-        if (m_camPreviewBlock) {
-            m_camPreviewBlock->set_visibility(true);
-            m_camPreviewBlock->SetExpanded(false);
-        }
-        break;
-    default:
-        FaceMilling::GetComponents(code, itemIndex, components, count);
-        return;
+    if (code == PreviewBlockItem && m_camPreviewBlock) {
+        m_camPreviewBlock->set_visibility(true);
+        m_camPreviewBlock->SetExpanded(false);
     }
-    AnswerComponents(found, 1, components, count);
+    if (!AnswerLayer(FloorComponents(code), components, count))
+        FaceMilling::GetComponents(code, itemIndex, components, count);
 }
 
 // ---- sensitivity ------------------------------------------------------------------------------------------------

@@ -76,6 +76,7 @@ protected:
     int RunCuttingDialog(const char* poolName, bool floorAndWall);
 
 private:
+    LayerComponents FloorComponents(int code) const;
     static void RedrawPreview(void* dialogTag);
     void CreatePreview(Velkor::CamBuilder::FloorMillingBuilder* builder);
     void RelabelBaseItems();

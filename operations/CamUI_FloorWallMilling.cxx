@@ -36,21 +36,21 @@ void FloorWallMilling::implement_init(Velkor::OM::MethodicObject*)
     SetInitialized(true);
 }
 
+LayerComponents FloorWallMilling::WallComponents(int code) const
+{
+    return code == WallBlankThicknessItem ? LayerComponents::Of({m_wallBlankThickness}) : LayerComponents{};
+}
+
 int FloorWallMilling::GetComponentCount(int code)
 {
-    if (code != WallBlankThicknessItem)
-        return FloorMilling::GetComponentCount(code);
-    return m_wallBlankThickness ? 1 : 0;
+    const LayerComponents layer = WallComponents(code);
+    return layer.own ? layer.Count() : FloorMilling::GetComponentCount(code);
 }
 
 void FloorWallMilling::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    if (code != WallBlankThicknessItem) {
+    if (!AnswerLayer(WallComponents(code), components, count))
         FloorMilling::GetComponents(code, itemIndex, components, count);
-        return;
-    }
-    Velkor::UICOMP* found[] = {m_wallBlankThickness};
-    AnswerComponents(found, 1, components, count);
 }
 
 void FloorWallMilling::UpdateItemSensitivity(int code, bool hide)

@@ -27,6 +27,9 @@ public:
 
 protected:
     bool OffersProfilePattern() const override { return true; }
+
+private:
+    LayerComponents WallComponents(int code) const;
 };
 
 } // namespace Velkor::CamUI

@@ -166,35 +166,35 @@ void MillOperation::CreateLowerLimit(Velkor::CamBuilder::MillCutParameters* cut)
 
 LayerComponents MillOperation::MillComponents(int code) const
 {
-    auto place = [](std::initializer_list<Velkor::UICOMP*> components) { return LayerComponents::Of(components); };
     switch (code) {
-    case RefToolItem: return place({m_refTool});
-    case BoundaryIntolItem: return place({m_boundaryIntol});
-    case BoundaryOuttolItem: return place({m_boundaryOuttol});
-    case BoundaryStockItem: return place({m_boundaryStock});
-    case AdditionalPassesItem: return place({m_bndAddPasses});
-    case PocketDirectionItem: return place({m_bndPocketDirGrp});
-    case RegionConnectionItem: return place({m_bndRegionCon});
-    case BoundaryApproximationItem: return place({m_bndApprox});
-    case WallCleanupItem: return place({m_bndWallClean});
-    case IslandCleanupItem: return place({m_bndIslandClean});
-    case FinishPassItem: return place({m_bndProfilePass});
-    case CheckStockItem: return place({m_checkStock});
-    case AreaPocketDirectionItem: return place({m_amPocketDir});
-    case AreaAdditionalPassesItem: return place({m_amAddPasses});
-    case HolderClearanceItem: return place({m_holderClearance});
+    case RefToolItem: return LayerComponents::Of({m_refTool});
+    case BoundaryIntolItem: return LayerComponents::Of({m_boundaryIntol});
+    case BoundaryOuttolItem: return LayerComponents::Of({m_boundaryOuttol});
+    case BoundaryStockItem: return LayerComponents::Of({m_boundaryStock});
+    case AdditionalPassesItem: return LayerComponents::Of({m_bndAddPasses});
+    case PocketDirectionItem: return LayerComponents::Of({m_bndPocketDirGrp});
+    case RegionConnectionItem: return LayerComponents::Of({m_bndRegionCon});
+    case BoundaryApproximationItem: return LayerComponents::Of({m_bndApprox});
+    case WallCleanupItem: return LayerComponents::Of({m_bndWallClean});
+    case IslandCleanupItem: return LayerComponents::Of({m_bndIslandClean});
+    case FinishPassItem: return LayerComponents::Of({m_bndProfilePass});
+    case CheckStockItem: return LayerComponents::Of({m_checkStock});
+    case AreaPocketDirectionItem: return LayerComponents::Of({m_amPocketDir});
+    case AreaAdditionalPassesItem: return LayerComponents::Of({m_amAddPasses});
+    case HolderClearanceItem: return LayerComponents::Of({m_holderClearance});
     // Asked each time: the switch may change while the host runs.
-    case ShankClearanceItem: return place({CAM_env_shank_neck_clearance() ? m_shankClearance : nullptr});
-    case NeckClearanceItem: return place({CAM_env_shank_neck_clearance() ? m_neckClearance : nullptr});
+    case ShankClearanceItem: return LayerComponents::Of({CAM_env_shank_neck_clearance() ? m_shankClearance : nullptr});
+    case NeckClearanceItem: return LayerComponents::Of({CAM_env_shank_neck_clearance() ? m_neckClearance : nullptr});
     case LowerLimitItem:
-        return place({m_lowerLimitMode, m_lowerLimitActions, m_lowerLimitPlane, m_lowerLimitPlaneDisplayButton});
-    case MergeDistanceItem: return place({m_mergeDistance});
-    case MinCutLengthItem: return place({m_minCutLength});
-    case UseHolderItem: return place({m_paramUseHolder});
-    case UseIpwItem: return place({m_useIpw});
-    case MinimumMaterialItem: return place({m_minimumThickness});
-    case ExtendAtEdgesItem: return place({m_edgextToggle, m_edgextSpecify});
-    case TextDepthItem: return place({m_textDepth});
+        return LayerComponents::Of(
+            {m_lowerLimitMode, m_lowerLimitActions, m_lowerLimitPlane, m_lowerLimitPlaneDisplayButton});
+    case MergeDistanceItem: return LayerComponents::Of({m_mergeDistance});
+    case MinCutLengthItem: return LayerComponents::Of({m_minCutLength});
+    case UseHolderItem: return LayerComponents::Of({m_paramUseHolder});
+    case UseIpwItem: return LayerComponents::Of({m_useIpw});
+    case MinimumMaterialItem: return LayerComponents::Of({m_minimumThickness});
+    case ExtendAtEdgesItem: return LayerComponents::Of({m_edgextToggle, m_edgextSpecify});
+    case TextDepthItem: return LayerComponents::Of({m_textDepth});
     default: return {};
     }
 }
@@ -207,12 +207,8 @@ int MillOperation::GetComponentCount(int code)
 
 void MillOperation::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    const LayerComponents layer = MillComponents(code);
-    if (!layer.own) {
+    if (!AnswerLayer(MillComponents(code), components, count))
         Operation::GetComponents(code, itemIndex, components, count);
-        return;
-    }
-    AnswerComponents(layer.found, LayerComponents::Max, components, count);
 }
 
 // ---- sensitivity -----------------------------------------------------------------------

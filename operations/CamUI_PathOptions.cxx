@@ -9,6 +9,7 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogCodes.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_IsOneOf.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
 #include "machina/Operation.hxx"
@@ -42,7 +43,7 @@ constexpr OptionButton Settings[] = {
     {"Analysis Tools", "analyze_area"},
 };
 
-bool HasPredrillType(int type) { return type == 110 || type == 260 || type == 265; }
+bool HasPredrillType(int type) { return IsOneOf(type, {110, 260, 265}); }
 
 } // namespace
 

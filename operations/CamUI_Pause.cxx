@@ -7,6 +7,7 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogCodes.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_Visibility.hxx"
 #include "machina/Operation.hxx"
 #include "machina/PauseDataObject.hxx"
 #include "navis/OperationUi.hxx"
@@ -20,12 +21,6 @@ namespace {
 constexpr int ModeGenerate = 0;
 constexpr int ModeDisplay = 1;
 constexpr int ModePlanarMilling = 2;
-
-void Show(Velkor::UICOMP* widget, bool visible)
-{
-    if (widget)
-        widget->set_visibility(visible);
-}
 
 void Relabel(Velkor::UICOMP* widget, const char* label)
 {
@@ -97,49 +92,49 @@ void Pause::UpdateVisibility()
     const bool uncut = data->GetUncutRegions();
     switch (mode) {
     case ModeGenerate:
-        Show(m_displayCutRegions, false);
-        Show(m_displayUncutRegions, false);
+        ShowIfPresent(m_displayCutRegions, false);
+        ShowIfPresent(m_displayUncutRegions, false);
         Relabel(m_pause, "Pause After Each Path");
         Relabel(m_refresh, "Refresh Before Each Path");
-        Show(m_acceptPath, true);
-        Show(m_continue, true);
-        Show(m_groupButton, true);
-        Show(m_overlapDistance, false);
-        Show(m_displayButton, false);
-        Show(m_save, false);
-        Show(m_replay, true);
-        Show(m_list, true);
+        ShowIfPresent(m_acceptPath, true);
+        ShowIfPresent(m_continue, true);
+        ShowIfPresent(m_groupButton, true);
+        ShowIfPresent(m_overlapDistance, false);
+        ShowIfPresent(m_displayButton, false);
+        ShowIfPresent(m_save, false);
+        ShowIfPresent(m_replay, true);
+        ShowIfPresent(m_list, true);
         break;
     case ModeDisplay:
-        Show(m_displayCutRegions, false);
-        Show(m_displayUncutRegions, false);
+        ShowIfPresent(m_displayCutRegions, false);
+        ShowIfPresent(m_displayUncutRegions, false);
         Relabel(m_pause, "Pause After Display");
         Relabel(m_refresh, "Refresh Before Display");
-        Show(m_acceptPath, false);
-        Show(m_continue, false);
-        Show(m_groupButton, false);
+        ShowIfPresent(m_acceptPath, false);
+        ShowIfPresent(m_continue, false);
+        ShowIfPresent(m_groupButton, false);
         break;
     case ModePlanarMilling:
-        Show(m_displayCutRegions, true);
-        Show(m_displayUncutRegions, kind == 0 || kind == 2 || kind == 110);
+        ShowIfPresent(m_displayCutRegions, true);
+        ShowIfPresent(m_displayUncutRegions, kind == 0 || kind == 2 || kind == 110);
         Relabel(m_pause, "Pause After Display");
         Relabel(m_refresh, "Refresh Before Display");
-        Show(m_acceptPath, false);
-        Show(m_continue, false);
-        Show(m_groupButton, kind == 0 && uncut);
+        ShowIfPresent(m_acceptPath, false);
+        ShowIfPresent(m_continue, false);
+        ShowIfPresent(m_groupButton, kind == 0 && uncut);
         if (kind == 0) {
-            Show(m_overlapDistance, uncut);
-            Show(m_displayButton, uncut);
-            Show(m_save, uncut);
+            ShowIfPresent(m_overlapDistance, uncut);
+            ShowIfPresent(m_displayButton, uncut);
+            ShowIfPresent(m_save, uncut);
         }
-        Show(m_replay, false);
-        Show(m_list, false);
+        ShowIfPresent(m_replay, false);
+        ShowIfPresent(m_list, false);
         break;
     default:
         return;
     }
-    Show(m_pause, true);
-    Show(m_refresh, true);
+    ShowIfPresent(m_pause, true);
+    ShowIfPresent(m_refresh, true);
 }
 
 const char* Pause::ask_help_context()

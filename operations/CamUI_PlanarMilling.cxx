@@ -12,8 +12,8 @@
 #include "cutting/CamUI_MultiplePasses.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
-#include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
+#include "framework/CamUI_IsOneOf.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
@@ -69,14 +69,6 @@ const CutLevelGroupRule CutLevelGroupRules[] = {
     {"Depth Per Cut", {1, 2, 3}},     {"Top of Cut Levels", {1, 2, 4}}, {"Last Cut Level", {1, 2, 4}},
     {"Tool Shank Clearance", {1, 2}}, {"Critical Depths", {1, 2, 3}},
 };
-
-bool ValueAmong(int value, std::initializer_list<int> values)
-{
-    for (int candidate : values)
-        if (candidate == value)
-            return true;
-    return false;
-}
 
 int GeneratePlanarMilling(int, void*, void* operation)
 {
@@ -165,15 +157,9 @@ void PlanarMilling::CreateCutLevelWidgets(Velkor::CamBuilder::CutLevelPlanar* le
     if (!IsItemPresent(CutDepthItem))
         return;
     // In the "Cut Levels" sub-dialog the group "Type" names the choice.
-    bool titledByGroup = false;
-    for (int i = 0; i < ItemCount(); ++i) {
-        if (ItemCode(i) != CutDepthItem)
-            continue;
-        char title[133];
-        ItemTitle(i, title);
-        titledByGroup = IsCutLevelsSubDialog() && std::strcmp(title, "Type") == 0;
-        break;
-    }
+    char title[133];
+    ItemTitle(FirstItemOf(CutDepthItem), title);
+    const bool titledByGroup = IsCutLevelsSubDialog() && std::strcmp(title, "Type") == 0;
     set_m_depthCut(Velkor::UICOMP_enumFactory::Create(titledByGroup ? "" : "Cut Depth", 5, CutLevelTypeChoices));
     m_depthCut->set_parent_builder(levels, "cut_level_type");
 }
@@ -209,12 +195,8 @@ int PlanarMilling::GetComponentCount(int code)
 
 void PlanarMilling::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    const LayerComponents layer = OwnComponents(code);
-    if (!layer.own) {
+    if (!AnswerLayer(OwnComponents(code), components, count))
         PlanarOperation::GetComponents(code, itemIndex, components, count);
-        return;
-    }
-    AnswerComponents(layer.found, LayerComponents::Max, components, count);
 }
 
 const char* PlanarMilling::AskImageForActiveChild(Velkor::OM::Object* child)
@@ -294,7 +276,7 @@ void PlanarMilling::SetItemSensitivity(int code)
     const int type = builder->GetCutLevelPlanar()->GetCutLevelType();
     for (const CutLevelItemRule& rule : CutLevelItemRules)
         if (rule.code == code) {
-            UpdateItemSensitivity(code, !ValueAmong(type, rule.types));
+            UpdateItemSensitivity(code, !IsOneOf(type, rule.types));
             return;
         }
     const int pattern = CutPatternCode();
@@ -306,7 +288,7 @@ void PlanarMilling::SetItemSensitivity(int code)
     case FinishPassItem:
         if (!m_bndProfilePass)
             break;
-        if (ValueAmong(pattern, {2, 4, 10, 11, 15}))
+        if (IsOneOf(pattern, {2, 4, 10, 11, 15}))
             m_bndProfilePass->SetCompSensitivity();
         else
             m_bndProfilePass->set_visibility(false);
@@ -314,7 +296,7 @@ void PlanarMilling::SetItemSensitivity(int code)
     case MergeDistanceItem: {
         const bool profileKind = PMOP_is_2d_single_profile(m_paramObject) ||
                                  PMOP_is_3d_curve_profile(m_paramObject) || pattern == 7;
-        const bool shown = !PMOP_is_profile_drive_point(m_paramObject) && profileKind && ValueAmong(ipwUsage, {4, 5});
+        const bool shown = !PMOP_is_profile_drive_point(m_paramObject) && profileKind && IsOneOf(ipwUsage, {4, 5});
         UpdateItemSensitivity(code, !shown);
         break;
     }
@@ -371,7 +353,7 @@ void PlanarMilling::ShowCutLevelGroups()
         return;
     const int type = CutLevelType();
     for (const CutLevelGroupRule& rule : CutLevelGroupRules)
-        SetGroupVisibility(nat110(rule.title), !ValueAmong(type, rule.hiddenFor));
+        SetGroupVisibility(nat110(rule.title), !IsOneOf(type, rule.hiddenFor));
 }
 
 // ---- events ----------------------------------------------------------------------------

@@ -38,14 +38,17 @@
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_CutParametersQueries.hxx"
 #include "framework/CamUI_DialogCodes.hxx"
 #include "framework/CamUI_EventTable.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
+#include "framework/CamUI_IsOneOf.hxx"
 #include "framework/CamUI_ItemListWriter.hxx"
 #include "framework/CamUI_LayerComponents.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
+#include "framework/CamUI_Visibility.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
 #include "framework/CamUI_ParentEditCi.hxx"
 #include "geometry/CamUI_GeometryCi.hxx"
@@ -96,20 +99,6 @@ constexpr int MaxCutTraverseSetFeedOnShortMoves = 4;
 
 char* PlanarLabel(const char* label) { return const_cast<char*>(label); }
 
-void ShowPlanarWidget(Velkor::UICOMP* widget, bool visible)
-{
-    if (widget)
-        widget->set_visibility(visible);
-}
-
-bool IsAmong(int value, std::initializer_list<int> values)
-{
-    for (int candidate : values)
-        if (candidate == value)
-            return true;
-    return false;
-}
-
 const char* OnOff(const Velkor::UICOMP_toggle* toggle, const char* on, const char* off)
 {
     return toggle && toggle->ask_value() ? on : off;
@@ -131,15 +120,6 @@ int UnjournalledMillCutValue(Velkor::CamBuilder::MillCutParameters* cut, int ope
         Velkor::JAM::ClassInitializer::GetUnjournalledInterface(MillCutParametersInterface)
             ->Call(operation, {OM_ask_object_tag(cut), &value});
     return value;
-}
-
-int IpwGeometryUse(Velkor::CamBuilder::MillCutParameters* cut)
-{
-    int use = 0;
-    if (cut)
-        Velkor::JAM::ClassInitializer::GetUnjournalledInterface(CutParametersInterface)
-            ->Call(CutParametersAskIpwGeometryUse, {OM_ask_object_tag(cut), &use});
-    return use;
 }
 
 Velkor::UICOMP_enum* MakeChoice(const char* label, std::initializer_list<const char*> choices)
@@ -514,69 +494,68 @@ void PlanarOperation::on_hijack()
 
 LayerComponents PlanarOperation::PlanarComponents(int code) const
 {
-    auto place = [](std::initializer_list<Velkor::UICOMP*> components) { return LayerComponents::Of(components); };
     switch (code) {
-    case CutPatternItem: return place({m_pmopCutPattern});
-    case BoundaryGeometryItem: return place({m_bndGeom});
-    case ControlGeometryItem: return place({m_controlGeomPoint, m_controlGeomLevel});
-    case CuttingGroupItem: return place({m_cutParamsGrp, m_groupDetailMachParam});
-    case CuttingButtonItem: return place({m_cuttingParam});
-    case CutOrderItem: return place({m_cutOrder});
-    case TolerancesItem: return place({m_tolInOut});
-    case FloorStockItem: return place({m_pmopStockFloor});
-    case UndercutItem: return place({m_undercutHandling});
-    case BlankStockItem: return place({m_blankSideStock});
-    case BlankDistanceItem: return place({m_blankDistance});
-    case TrimByItem: return place({m_exteriorEdge});
-    case DeferCuttingItem: return place({m_pmopDeferCutting});
-    case TrimStockItem: return place({m_trimGeomStock});
-    case FollowCheckItem: return place({m_followCheckGeom});
-    case RegionSequencingItem: return place({m_resequenceRegion});
-    case MachineGroupItem: return place({m_groupDetailMachParam});
-    case DepthPerCutItem: return place({m_pmopDepthPerCut});
+    case CutPatternItem: return LayerComponents::Of({m_pmopCutPattern});
+    case BoundaryGeometryItem: return LayerComponents::Of({m_bndGeom});
+    case ControlGeometryItem: return LayerComponents::Of({m_controlGeomPoint, m_controlGeomLevel});
+    case CuttingGroupItem: return LayerComponents::Of({m_cutParamsGrp, m_groupDetailMachParam});
+    case CuttingButtonItem: return LayerComponents::Of({m_cuttingParam});
+    case CutOrderItem: return LayerComponents::Of({m_cutOrder});
+    case TolerancesItem: return LayerComponents::Of({m_tolInOut});
+    case FloorStockItem: return LayerComponents::Of({m_pmopStockFloor});
+    case UndercutItem: return LayerComponents::Of({m_undercutHandling});
+    case BlankStockItem: return LayerComponents::Of({m_blankSideStock});
+    case BlankDistanceItem: return LayerComponents::Of({m_blankDistance});
+    case TrimByItem: return LayerComponents::Of({m_exteriorEdge});
+    case DeferCuttingItem: return LayerComponents::Of({m_pmopDeferCutting});
+    case TrimStockItem: return LayerComponents::Of({m_trimGeomStock});
+    case FollowCheckItem: return LayerComponents::Of({m_followCheckGeom});
+    case RegionSequencingItem: return LayerComponents::Of({m_resequenceRegion});
+    case MachineGroupItem: return LayerComponents::Of({m_groupDetailMachParam});
+    case DepthPerCutItem: return LayerComponents::Of({m_pmopDepthPerCut});
     case ToolAxisItem:
-    case ToolAxisOtherItem: return place({m_pmopToolAxisCi});
-    case CommonDepthItem: return place({m_clvGlobalCutDepth});
-    case AcrossVoidsItem: return place({m_groupAcrossVoids});
-    case MinimizeEngagesItem: return place({m_minNumEng});
-    case CutLevelTypeItem: return place({m_clvRangeSubdivType});
-    case CutLevelsButtonItem: return place({m_pmCutLevels});
-    case CutcomItem: return place({m_cutcomParams});
+    case ToolAxisOtherItem: return LayerComponents::Of({m_pmopToolAxisCi});
+    case CommonDepthItem: return LayerComponents::Of({m_clvGlobalCutDepth});
+    case AcrossVoidsItem: return LayerComponents::Of({m_groupAcrossVoids});
+    case MinimizeEngagesItem: return LayerComponents::Of({m_minNumEng});
+    case CutLevelTypeItem: return LayerComponents::Of({m_clvRangeSubdivType});
+    case CutLevelsButtonItem: return LayerComponents::Of({m_pmCutLevels});
+    case CutcomItem: return LayerComponents::Of({m_cutcomParams});
     case PartStockItem:
         if (m_pmopFloorSameAsSide)
-            return place({m_pmopFloorSameAsSide, m_pmopPartStock, m_pmopPartFloorStock});
-        return place({m_pmopPartStock});
-    case CutDirectionItem: return place({m_bndCutDir});
-    case BoundaryStepoverItem: return place({m_bndStepover});
-    case CutAngleItem: return place({m_cutAngle});
-    case ConvexCornerItem: return place({m_convexCorner});
-    case CircularFeedItem: return place({m_circularFeedComp});
-    case FilletingItem: return place({m_filleting});
-    case SlowdownsItem: return place({m_slowdowns});
-    case CornerAnglesItem: return place({m_ciCornerControlAngles});
-    case AreaStepoverItem: return place({m_pmopAmStepover});
-    case CornerLoopsItem: return place({m_mopCornerLoops});
-    case OverlapItem: return place({m_overlapDist});
-    case OpenPassesItem: return place({m_cutTraverse});
-    case SteepItem: return place({m_steepAngleGroup});
-    case GougeCheckItem: return place({m_gougeChecking});
-    case BlankOverhangItem: return place({m_blankOverhang});
-    case TrochoidalWidthItem: return place({m_trchoidPathDistOrPercentWidth});
-    case StepoverLimitItem: return place({m_trochoidStepoverLimit});
-    case TrochoidalMinWidthItem: return place({m_trchoidPathDistOrPercentMinWidth});
-    case TrochoidalStepAheadItem: return place({m_trochoidPathStepoverDistOrPercent});
-    case WallStockItem: return place({m_paramStockWall});
-    case CutVolumeItem: return place({m_cutVolumeGroup});
-    case ShortestToolItem: return place({m_minTool, m_minToolLabel});
-    case CutAreaExtensionItem: return place({m_cutareaExtensionDist});
-    case ShortMovesItem: return place({m_maxCutTraverseStatus, m_maxCutTraverseDistanceOrPercent});
-    case CutWallsOnlyItem: return place({m_cutWallsOnly});
-    case SimplifyShapesItem: return place({m_simplifyShapesMethod});
-    case FinishPassesItem: return place({m_finishPasses});
-    case SmallAreaItem: return place({m_smallArea});
-    case CutBelowContactItem: return place({m_cutBelowToolContact});
-    case PartBoundaryItem: return place({m_automaticPartBoundary});
-    case ZAxisSmoothingItem: return place({m_zAxisSmoothing});
+            return LayerComponents::Of({m_pmopFloorSameAsSide, m_pmopPartStock, m_pmopPartFloorStock});
+        return LayerComponents::Of({m_pmopPartStock});
+    case CutDirectionItem: return LayerComponents::Of({m_bndCutDir});
+    case BoundaryStepoverItem: return LayerComponents::Of({m_bndStepover});
+    case CutAngleItem: return LayerComponents::Of({m_cutAngle});
+    case ConvexCornerItem: return LayerComponents::Of({m_convexCorner});
+    case CircularFeedItem: return LayerComponents::Of({m_circularFeedComp});
+    case FilletingItem: return LayerComponents::Of({m_filleting});
+    case SlowdownsItem: return LayerComponents::Of({m_slowdowns});
+    case CornerAnglesItem: return LayerComponents::Of({m_ciCornerControlAngles});
+    case AreaStepoverItem: return LayerComponents::Of({m_pmopAmStepover});
+    case CornerLoopsItem: return LayerComponents::Of({m_mopCornerLoops});
+    case OverlapItem: return LayerComponents::Of({m_overlapDist});
+    case OpenPassesItem: return LayerComponents::Of({m_cutTraverse});
+    case SteepItem: return LayerComponents::Of({m_steepAngleGroup});
+    case GougeCheckItem: return LayerComponents::Of({m_gougeChecking});
+    case BlankOverhangItem: return LayerComponents::Of({m_blankOverhang});
+    case TrochoidalWidthItem: return LayerComponents::Of({m_trchoidPathDistOrPercentWidth});
+    case StepoverLimitItem: return LayerComponents::Of({m_trochoidStepoverLimit});
+    case TrochoidalMinWidthItem: return LayerComponents::Of({m_trchoidPathDistOrPercentMinWidth});
+    case TrochoidalStepAheadItem: return LayerComponents::Of({m_trochoidPathStepoverDistOrPercent});
+    case WallStockItem: return LayerComponents::Of({m_paramStockWall});
+    case CutVolumeItem: return LayerComponents::Of({m_cutVolumeGroup});
+    case ShortestToolItem: return LayerComponents::Of({m_minTool, m_minToolLabel});
+    case CutAreaExtensionItem: return LayerComponents::Of({m_cutareaExtensionDist});
+    case ShortMovesItem: return LayerComponents::Of({m_maxCutTraverseStatus, m_maxCutTraverseDistanceOrPercent});
+    case CutWallsOnlyItem: return LayerComponents::Of({m_cutWallsOnly});
+    case SimplifyShapesItem: return LayerComponents::Of({m_simplifyShapesMethod});
+    case FinishPassesItem: return LayerComponents::Of({m_finishPasses});
+    case SmallAreaItem: return LayerComponents::Of({m_smallArea});
+    case CutBelowContactItem: return LayerComponents::Of({m_cutBelowToolContact});
+    case PartBoundaryItem: return LayerComponents::Of({m_automaticPartBoundary});
+    case ZAxisSmoothingItem: return LayerComponents::Of({m_zAxisSmoothing});
     default: return {};
     }
 }
@@ -589,12 +568,8 @@ int PlanarOperation::GetComponentCount(int code)
 
 void PlanarOperation::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    const LayerComponents layer = PlanarComponents(code);
-    if (!layer.own) {
+    if (!AnswerLayer(PlanarComponents(code), components, count))
         MillOperation::GetComponents(code, itemIndex, components, count);
-        return;
-    }
-    AnswerComponents(layer.found, LayerComponents::Max, components, count);
 }
 
 // ---- cutting item lists --------------------------------------------------------------
@@ -999,7 +974,7 @@ void PlanarOperation::UpdateGeometryRows()
     const int ipwGeometryState = PARAM_ask_status(m_paramObject, IpwGeometryParamIndex);
     const bool tolerantMachining = tolerantState != PlanarNotUsedState && cut->GetTolerantMachining() == 1;
     // The in-process workpiece takes the blank's row.
-    const bool ipwForBlank = ipwGeometryState != PlanarNotUsedState && IpwGeometryUse(cut) == 2 &&
+    const bool ipwForBlank = ipwGeometryState != PlanarNotUsedState && AskCutParameters(cut, AskIpwUsageQuery) == 2 &&
                              tolerantMachining && !Query(Velkor::CamBuilder::PlanarOperationBuilder::QueryF);
     geometry->SetItemVisibility(BlankGeometryType, !ipwForBlank);
     geometry->SetItemVisibility(IpwGeometryType, ipwForBlank);
@@ -1017,7 +992,7 @@ void PlanarOperation::SetPlungeGeometryRows()
         geometry->SetItemVisibility(IpwGeometryType, false);
         return;
     }
-    const bool ipw = IpwGeometryUse(GetMillCutParameters()) == 2;
+    const bool ipw = AskCutParameters(GetMillCutParameters(), AskIpwUsageQuery) == 2;
     geometry->SetItemVisibility(BlankGeometryType, !ipw);
     geometry->SetItemVisibility(IpwGeometryType, ipw);
 }
@@ -1062,21 +1037,21 @@ std::optional<bool> PlanarOperation::ShownByRule(int code, const RuleFacts& fact
     case UndercutItem: return !facts.tolerant;
     case FollowCheckItem: return pattern == 1;
     case AcrossVoidsItem:
-    case CutAngleItem: return IsAmong(pattern, {10, 11, 15});
+    case CutAngleItem: return IsOneOf(pattern, {10, 11, 15});
     case RefToolItem: return facts.tolerant && !Query(Builder::QueryC);
     case CutDirectionItem: return !(pattern == TrochoidalPattern && !Query(Builder::QueryB));
     case AdditionalPassesItem: {
         const int type = GetPlanarOperationBuilder()->GetBndStepoverBuilder()->GetStepoverType();
-        return IsAmong(pattern, {7, 8}) && type != 4 && type != 8;
+        return IsOneOf(pattern, {7, 8}) && type != 4 && type != 8;
     }
     case RegionConnectionItem:
-    case BoundaryApproximationItem: return IsAmong(pattern, {1, 2, 7});
-    case WallCleanupItem: return IsAmong(pattern, {2, 4, 10, 11});
+    case BoundaryApproximationItem: return IsOneOf(pattern, {1, 2, 7});
+    case WallCleanupItem: return IsOneOf(pattern, {2, 4, 10, 11});
     case FilletingItem:
     case SlowdownsItem: return !Query(Builder::QueryB);
     case CornerAnglesItem: return Query(Builder::QueryB);
     case OverlapItem: return facts.tolerant && (Query(Builder::QueryD) || Query(Builder::QueryC));
-    case OpenPassesItem: return IsAmong(pattern, {1, 4, 7});
+    case OpenPassesItem: return IsOneOf(pattern, {1, 4, 7});
     case SteepItem: return facts.tolerant;
     case GougeCheckItem: return pattern == 6;
     case TrochoidalWidthItem: return pattern == TrochoidalPattern;
@@ -1124,8 +1099,8 @@ void PlanarOperation::SetItemSensitivity(int code)
         if (m_cutcomParams)
             m_cutcomParams->UpdateVisibility();
         break;
-    case PocketDirectionItem: ShowPlanarWidget(m_bndPocketDir, pattern == 2 || pattern == TrochoidalPattern); break;
-    case IslandCleanupItem: ShowPlanarWidget(m_bndIslandClean, pattern == 2 || pattern == ProfilePattern); break;
+    case PocketDirectionItem: ShowIfPresent(m_bndPocketDir, pattern == 2 || pattern == TrochoidalPattern); break;
+    case IslandCleanupItem: ShowIfPresent(m_bndIslandClean, pattern == 2 || pattern == ProfilePattern); break;
     case CornerLoopsItem:
         if (m_mopCornerLoops)
             m_mopCornerLoops->set_visibility(pattern == TrochoidalPattern &&
@@ -1189,7 +1164,7 @@ void PlanarOperation::UpdateBoundaryStepover()
     using Builder = Velkor::CamBuilder::PlanarOperationBuilder;
     const int pattern = CutPatternCode();
     // These patterns offer the method 0x40 (all but 4 and 9), the others the method 0x2000.
-    const bool firstMethodSet = IsAmong(pattern, {1, 2, 3, 4, 7, 8, 9});
+    const bool firstMethodSet = IsOneOf(pattern, {1, 2, 3, 4, 7, 8, 9});
     const bool queryA = Query(Builder::QueryA);
     m_bndStepover->SetTypeVisibility(0x40, firstMethodSet && pattern != 4 && pattern != 9);
     m_bndStepover->SetTypeVisibility(0x2000, !firstMethodSet);
@@ -1269,7 +1244,7 @@ bool PlanarOperation::ShowItemWidget(int code, bool show, int pattern)
     for (const ItemWidget& entry : widgets) {
         if (entry.code != code)
             continue;
-        ShowPlanarWidget(entry.widget, show && entry.patternAllows);
+        ShowIfPresent(entry.widget, show && entry.patternAllows);
         return true;
     }
     return false;
@@ -1312,12 +1287,12 @@ void PlanarOperation::UpdateItemSensitivity(int code, bool hide)
     case WallCleanupItem: ShowWallCleanup(show, pattern); break;
     case AreaStepoverItem: ShowAreaStepover(show); break;
     case CornerLoopsItem:
-        ShowPlanarWidget(m_mopCornerLoops, show && pattern == TrochoidalPattern);
+        ShowIfPresent(m_mopCornerLoops, show && pattern == TrochoidalPattern);
         UpdateItemSensitivity(CornerAnglesItem, false);
         break;
     case SteepItem:
-        ShowPlanarWidget(m_steepAngleUsage, show);
-        ShowPlanarWidget(m_steepAngle, show && cut->GetSteepContainment()->GetType() != 0);
+        ShowIfPresent(m_steepAngleUsage, show);
+        ShowIfPresent(m_steepAngle, show && cut->GetSteepContainment()->GetType() != 0);
         break;
     case GeometryItem:
         UpdateGeometryRows();
@@ -1326,12 +1301,12 @@ void PlanarOperation::UpdateItemSensitivity(int code, bool hide)
     case CutVolumeItem: ShowCutVolume(show, cut); break;
     case ShortestToolItem: ShowShortestTool(show); break;
     case ShortMovesItem:
-        ShowPlanarWidget(m_maxCutTraverseStatus, show);
-        ShowPlanarWidget(m_maxCutTraverseDistanceOrPercent,
+        ShowIfPresent(m_maxCutTraverseStatus, show);
+        ShowIfPresent(m_maxCutTraverseDistanceOrPercent,
                          show && cut->GetMaxCutTraverse()->GetFeedOnShortMoves());
         break;
     case StepoverLimitItem:
-        ShowPlanarWidget(m_trochoidStepoverLimit, Query(Velkor::CamBuilder::PlanarOperationBuilder::QueryB));
+        ShowIfPresent(m_trochoidStepoverLimit, Query(Velkor::CamBuilder::PlanarOperationBuilder::QueryB));
         break;
     case FinishPassesItem: ShowFinishPasses(pattern); break;
     case SmallAreaItem:
@@ -1361,7 +1336,7 @@ void PlanarOperation::UpdateBoundaryGeometryRow()
 // The minimum traverse distance belongs to the "Traverse" motion only.
 void PlanarOperation::ShowAcrossVoids(bool show, Velkor::CamBuilder::MillCutParameters* cut)
 {
-    ShowPlanarWidget(m_acrossVoids, show);
+    ShowIfPresent(m_acrossVoids, show);
     if (!m_minTraverseDist)
         return;
     int motion = 0;
@@ -1372,7 +1347,7 @@ void PlanarOperation::ShowAcrossVoids(bool show, Velkor::CamBuilder::MillCutPara
 
 void PlanarOperation::ShowWallCleanup(bool show, int pattern)
 {
-    ShowPlanarWidget(m_bndWallClean, show);
+    ShowIfPresent(m_bndWallClean, show);
     if (show && m_bndWallClean && m_bndWallClean->GetWallCleanupComp())
         m_bndWallClean->GetWallCleanupComp()->set_option_visibility(3, pattern == 2);
 }
@@ -1390,16 +1365,16 @@ void PlanarOperation::ShowAreaStepover(bool show)
 void PlanarOperation::ShowCutVolume(bool show, Velkor::CamBuilder::MillCutParameters* cut)
 {
     const bool suppressed = cut->GetMinCutVolume()->GetSuppressionStatus();
-    ShowPlanarWidget(m_minimumVolumeStatus, show);
-    ShowPlanarWidget(m_minimumVolume, show && suppressed);
-    ShowPlanarWidget(m_minimumVolumeLabel, show && suppressed);
+    ShowIfPresent(m_minimumVolumeStatus, show);
+    ShowIfPresent(m_minimumVolume, show && suppressed);
+    ShowIfPresent(m_minimumVolumeLabel, show && suppressed);
     UpdateVolumeLabel();
 }
 
 void PlanarOperation::ShowShortestTool(bool show)
 {
-    ShowPlanarWidget(m_minTool, show);
-    ShowPlanarWidget(m_minToolLabel, show && m_minTool && m_minTool->ask_value());
+    ShowIfPresent(m_minTool, show);
+    ShowIfPresent(m_minToolLabel, show && m_minTool && m_minTool->ask_value());
     UpdateShortestToolLabel();
 }
 
@@ -1407,7 +1382,7 @@ void PlanarOperation::ShowFinishPasses(int pattern)
 {
     if (!m_finishPasses)
         return;
-    const bool visible = IsAmong(pattern, {1, 2, 9, 10, 11, 15});
+    const bool visible = IsOneOf(pattern, {1, 2, 9, 10, 11, 15});
     m_finishPasses->set_visibility(visible);
     if (!visible)
         return;

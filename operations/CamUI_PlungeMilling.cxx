@@ -97,12 +97,8 @@ int PlungeMilling::GetComponentCount(int code)
 
 void PlungeMilling::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    const LayerComponents layer = OwnComponents(code);
-    if (!layer.own) {
+    if (!AnswerLayer(OwnComponents(code), components, count))
         PlanarOperation::GetComponents(code, itemIndex, components, count);
-        return;
-    }
-    AnswerComponents(layer.found, LayerComponents::Max, components, count);
 }
 
 const char* PlungeMilling::AskImageForActiveChild(Velkor::OM::Object* child)

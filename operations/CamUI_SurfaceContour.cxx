@@ -23,7 +23,7 @@
 #include "drive/CamUI_LegacyAction.hxx"
 #include "drive/CamUI_SCDriveMethodCi.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
-#include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_IsOneOf.hxx"
 #include "kernos/Error.hxx"
 
 namespace Velkor::CamUI {
@@ -121,21 +121,21 @@ Velkor::UICOMP* SurfaceContour::PanelOf(int code) const
     }
 }
 
+LayerComponents SurfaceContour::PanelComponents(int code) const
+{
+    return IsOwnItem(code) ? LayerComponents::Of({PanelOf(code)}) : LayerComponents{};
+}
+
 int SurfaceContour::GetComponentCount(int code)
 {
-    if (!IsOwnItem(code))
-        return MillOperation::GetComponentCount(code);
-    return PanelOf(code) ? 1 : 0;
+    const LayerComponents layer = PanelComponents(code);
+    return layer.own ? layer.Count() : MillOperation::GetComponentCount(code);
 }
 
 void SurfaceContour::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    if (!IsOwnItem(code)) {
+    if (!AnswerLayer(PanelComponents(code), components, count))
         MillOperation::GetComponents(code, itemIndex, components, count);
-        return;
-    }
-    Velkor::UICOMP* found[] = {PanelOf(code)};
-    AnswerComponents(found, 1, components, count);
 }
 
 void SurfaceContour::ShowAreaCutAngle()

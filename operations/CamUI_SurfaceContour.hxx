@@ -65,6 +65,7 @@ private:
     void CreateAreaMillingPanels(Velkor::CamBuilder::SurfaceContourBuilder* builder);
     // The panel placed for `code`, or null when the code is not one of this level's.
     Velkor::UICOMP* PanelOf(int code) const;
+    LayerComponents PanelComponents(int code) const;
     bool IsOwnItem(int code) const;
     void ShowAreaCutAngle();
 };

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "frameset/Framework.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_IsOneOf.hxx"
 #include "framework/CamUI_RememberedDialogSize.hxx"
 #include "framework/CamUI_SeparatorCi.hxx"
 #include "kernos/Environment.hxx"
@@ -82,15 +82,9 @@ constexpr int MotionCustomFeed = 9;
 
 enum class Motion { None, Goto, From, GoHome };
 
-template <std::size_t N>
-bool Contains(const int (&items)[N], int item)
-{
-    return std::find(std::begin(items), std::end(items), item) != std::end(items);
-}
+bool IsStartEventItem(int item) { return IsOneOf(item, StartEventItems); }
 
-bool IsStartEventItem(int item) { return Contains(StartEventItems, item); }
-
-bool IsEventItem(int item) { return IsStartEventItem(item) || Contains(EndEventItems, item); }
+bool IsEventItem(int item) { return IsStartEventItem(item) || IsOneOf(item, EndEventItems); }
 
 bool Equals(const char* text, const char* other) { return text && std::strcmp(text, other) == 0; }
 

@@ -85,12 +85,8 @@ int ZLevelMilling::GetComponentCount(int code)
 
 void ZLevelMilling::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    const LayerComponents layer = OwnComponents(code);
-    if (!layer.own) {
+    if (!AnswerLayer(OwnComponents(code), components, count))
         PlanarOperation::GetComponents(code, itemIndex, components, count);
-        return;
-    }
-    AnswerComponents(layer.found, LayerComponents::Max, components, count);
 }
 
 const char* ZLevelMilling::OwnImage(Velkor::OM::Object* child) const

@@ -7,6 +7,7 @@
 #include "artisan/SubopRootContainer.hxx"
 #include "forma/WorkProc.hxx"
 #include "frameset/Graphics.hxx"
+#include "framework/CamUI_IsOneOf.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/TaggedObject.hxx"
 #include "machina/ToolPath.hxx"
@@ -37,8 +38,8 @@ bool IsTrackingChange(int type) { return type == Velkor::PATH_TRACKING_EVENT || 
 
 bool IsArc(int kind)
 {
-    return kind == Velkor::PATH_CIRCULAR_MOTION || kind == Velkor::PATH_CIRCULAR_MOTION_2 ||
-           kind == Velkor::PATH_HELICAL_MOTION || kind == Velkor::PATH_HELICAL_MOTION_2;
+    return IsOneOf(kind, {Velkor::PATH_CIRCULAR_MOTION, Velkor::PATH_CIRCULAR_MOTION_2, Velkor::PATH_HELICAL_MOTION,
+                          Velkor::PATH_HELICAL_MOTION_2});
 }
 
 Velkor::OM::MethodicObject* SubopObject(Velkor::Cam::ISubop* subop)

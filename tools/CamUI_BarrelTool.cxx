@@ -37,13 +37,13 @@ std::vector<MillingTool::ItemPlacement> BarrelTool::OwnPlacements() const
 
 int BarrelTool::GetComponentCount(int code)
 {
-    const int placed = CountPlaced(OwnPlacements(), code);
-    return placed >= 0 ? placed : MillingTool::GetComponentCount(code);
+    const LayerComponents layer = Placed(OwnPlacements(), code);
+    return layer.own ? layer.Count() : MillingTool::GetComponentCount(code);
 }
 
 void BarrelTool::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    if (!AnswerPlaced(OwnPlacements(), code, components, count))
+    if (!AnswerLayer(Placed(OwnPlacements(), code), components, count))
         MillingTool::GetComponents(code, itemIndex, components, count);
 }
 

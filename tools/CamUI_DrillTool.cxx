@@ -156,84 +156,53 @@ bool DrillTool::WriteKindChoice(const char* interfaceName, int operation, Velkor
 
 // ---- items ------------------------------------------------------------------------
 
-int DrillTool::StoredComponents(int code, Velkor::UICOMP* (&found)[2])
+LayerComponents DrillTool::DrillComponents(int code)
 {
-    found[0] = found[1] = nullptr;
     switch (code) {
-    case DrillItems::CornerRadius:
-        found[0] = m_tlCor1Rad;
-        break;
-    case DrillItems::PointAngle:
-        found[0] = m_tlPointAng;
-        break;
-    case DrillItems::XOffset:
-        found[0] = m_tlXOffset;
-        break;
-    case DrillItems::YZOffset:
-        found[0] = m_tlYZOffset;
-        break;
-    case DrillItems::TipDiameter:
-        found[0] = m_tlTipDiameter;
-        break;
-    case DrillItems::TipLength:
-        found[0] = m_tlTipLength;
-        break;
-    case DrillItems::IncludedAngle:
-        found[0] = m_tlIncludedAng;
-        break;
-    case DrillItems::Designation:
-        found[0] = m_tlDesignation;
-        break;
-    case DrillItems::Pilot:
-        found[0] = m_tlPilotDia;
-        found[1] = m_tlPilotLength;
-        break;
-    case DrillItems::TaperDiameterDistance:
-        found[0] = m_tlTaperDiaDist;
-        break;
-    case DrillItems::Pitch:
-        found[0] = m_tlPitch;
-        break;
+    case DrillItems::CornerRadius: return LayerComponents::Of({m_tlCor1Rad});
+    case DrillItems::PointAngle: return LayerComponents::Of({m_tlPointAng});
+    case DrillItems::XOffset: return LayerComponents::Of({m_tlXOffset});
+    case DrillItems::YZOffset: return LayerComponents::Of({m_tlYZOffset});
+    case DrillItems::TipDiameter: return LayerComponents::Of({m_tlTipDiameter});
+    case DrillItems::TipLength: return LayerComponents::Of({m_tlTipLength});
+    case DrillItems::IncludedAngle: return LayerComponents::Of({m_tlIncludedAng});
+    case DrillItems::Designation: return LayerComponents::Of({m_tlDesignation});
+    case DrillItems::Pilot: return LayerComponents::Of({m_tlPilotDia, m_tlPilotLength});
+    case DrillItems::TaperDiameterDistance: return LayerComponents::Of({m_tlTaperDiaDist});
+    case DrillItems::Pitch: return LayerComponents::Of({m_tlPitch});
     case DrillItems::NoOwnItem: {
         // The kinds without items of their own answer it with nothing.
         const DrillKind* kind = KindOf(this);
         if (!kind || kind->ownItems)
-            return -1;
-        break;
+            return {};
+        return LayerComponents::None();
     }
-    default:
-        return -1;
+    default: return {};
     }
-    return (found[0] ? 1 : 0) + (found[1] ? 1 : 0);
 }
 
 int DrillTool::GetComponentCount(int code)
 {
-    Velkor::UICOMP* found[2];
-    const int stored = StoredComponents(code, found);
-    return stored >= 0 ? stored : MillingTool::GetComponentCount(code);
+    const LayerComponents layer = DrillComponents(code);
+    return layer.own ? layer.Count() : MillingTool::GetComponentCount(code);
 }
 
 void DrillTool::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    Velkor::UICOMP* found[2];
-    if (StoredComponents(code, found) < 0) {
+    if (!AnswerLayer(DrillComponents(code), components, count))
         MillingTool::GetComponents(code, itemIndex, components, count);
-        return;
-    }
-    AnswerComponents(found, 2, components, count);
 }
 
 int DrillTool::KindComponentCount(int code, const std::vector<ItemPlacement>& items)
 {
-    const int placed = CountPlaced(items, code);
-    return placed >= 0 ? placed : DrillTool::GetComponentCount(code);
+    const LayerComponents layer = Placed(items, code);
+    return layer.own ? layer.Count() : DrillTool::GetComponentCount(code);
 }
 
 void DrillTool::KindComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count,
                                const std::vector<ItemPlacement>& items)
 {
-    if (!AnswerPlaced(items, code, components, count))
+    if (!AnswerLayer(Placed(items, code), components, count))
         DrillTool::GetComponents(code, itemIndex, components, count);
 }
 

@@ -60,9 +60,8 @@ protected:
     bool WriteKindChoice(const char* interfaceName, int operation, Velkor::UICOMP_enum* choice, int held);
 
 private:
-    // The widgets that answer `code` (null where one was not made), or -1
-    // for a code that is not this class's own.
-    int StoredComponents(int code, Velkor::UICOMP* (&found)[2]);
+    // The widgets that answer `code` (null where one was not made).
+    LayerComponents DrillComponents(int code);
 };
 
 } // namespace Velkor::CamUI

@@ -28,14 +28,14 @@ void MillFormTool::implement_init(Velkor::OM::MethodicObject*)
 int MillFormTool::GetComponentCount(int code)
 {
     const ItemPlacement own[] = {{SectionsItem, m_udtSection}};
-    const int placed = CountPlaced(own, code);
-    return placed >= 0 ? placed : MillingTool::GetComponentCount(code);
+    const LayerComponents layer = Placed(own, code);
+    return layer.own ? layer.Count() : MillingTool::GetComponentCount(code);
 }
 
 void MillFormTool::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
     const ItemPlacement own[] = {{SectionsItem, m_udtSection}};
-    if (!AnswerPlaced(own, code, components, count))
+    if (!AnswerLayer(Placed(own, code), components, count))
         MillingTool::GetComponents(code, itemIndex, components, count);
 }
 

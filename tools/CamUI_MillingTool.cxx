@@ -255,45 +255,26 @@ std::vector<MillingTool::ItemPlacement> MillingTool::Placements() const
     };
 }
 
-Velkor::UICOMP* MillingTool::ComponentOf(int code) const
-{
-    for (const ItemPlacement& placed : Placements())
-        if (placed.code == code)
-            return placed.component;
-    return nullptr;
-}
+Velkor::UICOMP* MillingTool::ComponentOf(int code) const { return Placed(Placements(), code).found[0]; }
 
-int MillingTool::CountPlaced(std::span<const ItemPlacement> placements, int code)
+LayerComponents MillingTool::Placed(std::span<const ItemPlacement> placements, int code)
 {
     for (const ItemPlacement& placed : placements)
         if (placed.code == code)
-            return placed.component ? 1 : 0;
-    return -1;
-}
-
-bool MillingTool::AnswerPlaced(std::span<const ItemPlacement> placements, int code, Velkor::UICOMP*** components,
-                               int* count)
-{
-    for (const ItemPlacement& placed : placements) {
-        if (placed.code != code)
-            continue;
-        Velkor::UICOMP* found[] = {placed.component};
-        AnswerComponents(found, 1, components, count);
-        return true;
-    }
-    return false;
+            return LayerComponents::Of({placed.component});
+    return {};
 }
 
 // A widget that was not made counts nothing, so that no empty item is placed.
 int MillingTool::GetComponentCount(int code)
 {
-    const int placed = CountPlaced(Placements(), code);
-    return placed >= 0 ? placed : Tool::GetComponentCount(code);
+    const LayerComponents layer = Placed(Placements(), code);
+    return layer.own ? layer.Count() : Tool::GetComponentCount(code);
 }
 
 void MillingTool::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    if (!AnswerPlaced(Placements(), code, components, count))
+    if (!AnswerLayer(Placed(Placements(), code), components, count))
         Tool::GetComponents(code, itemIndex, components, count);
 }
 

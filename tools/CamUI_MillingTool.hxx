@@ -43,12 +43,9 @@ protected:
         int code;
         Velkor::UICOMP* component; // null when not made
     };
-    // GetComponentCount of an own id (1, or 0 when its widget was not made);
-    // -1 when `code` is not among `placements`.
-    static int CountPlaced(std::span<const ItemPlacement> placements, int code);
-    // GetComponents of an own id; false, with nothing answered, for another.
-    static bool AnswerPlaced(std::span<const ItemPlacement> placements, int code, Velkor::UICOMP*** components,
-                             int* count);
+    // What the kind places for `code`: its widget when `code` is among
+    // `placements`, else nothing of its own.
+    static LayerComponents Placed(std::span<const ItemPlacement> placements, int code);
 
     Velkor::CamBuilder::MillingToolBuilder* GetMillingToolBuilder() const;
     // The milling and drilling kinds' CreateBuilder: the kind's operation of

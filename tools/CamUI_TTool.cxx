@@ -21,15 +21,16 @@ void TTool::implement_init(Velkor::OM::MethodicObject*)
     SetInitialized(true);
 }
 
-int TTool::GetComponentCount(int code) { return code == NoOwnItem ? 0 : MillingTool::GetComponentCount(code); }
+int TTool::GetComponentCount(int code)
+{
+    const LayerComponents layer = LayerComponents::Placeholder(code, NoOwnItem);
+    return layer.own ? layer.Count() : MillingTool::GetComponentCount(code);
+}
 
 void TTool::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    if (code != NoOwnItem) {
+    if (!AnswerLayer(LayerComponents::Placeholder(code, NoOwnItem), components, count))
         MillingTool::GetComponents(code, itemIndex, components, count);
-        return;
-    }
-    AnswerComponents(nullptr, 0, components, count);
 }
 
 } // namespace Velkor::CamUI

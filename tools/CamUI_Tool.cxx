@@ -265,58 +265,48 @@ void Tool::SetTrackpointList(CamList* list) { set_m_tlTrackpointList(list); }
 
 // ---- items ------------------------------------------------------------------------
 
-int Tool::StoredComponents(int code, Velkor::UICOMP* (&found)[2])
+LayerComponents Tool::ToolComponents(int code)
 {
-    found[0] = found[1] = nullptr;
     const bool holder = HasHolderData();
     switch (code) {
-    case ToolItems::Channel: found[0] = m_channelEnum; break;
-    case ToolItems::Picture: found[0] = m_pixmap; break;
-    case ToolItems::ToolNumber: found[0] = m_tlNumber; break;
-    case ToolItems::CatalogNumber: found[0] = m_tlCtlgNum; break;
-    case ToolItems::Material: found[0] = m_materialBtn; break;
-    case ToolItems::ManualToolChange: found[0] = m_tlManualToolChange; break;
-    case ToolItems::HolderNumber: found[0] = m_tlHolderNumber; break;
-    case ToolItems::Text: found[0] = m_tlText; break;
-    case ToolItems::HolderLibref: found[0] = holder ? m_holderLibref : nullptr; break;
-    case ToolItems::HolderDescription: found[0] = holder ? m_holderDescription : nullptr; break;
-    case ToolItems::HolderRetrieve: found[0] = holder ? m_holderRetrieveBtn : nullptr; break;
-    case ToolItems::HolderExport: found[0] = holder ? m_holderExportBtn : nullptr; break;
-    case ToolItems::Libref:
-        found[0] = m_tlLibref;
-        found[1] = m_tlVqManagerLibref;
-        break;
-    case ToolItems::Description: found[0] = m_tlDescription; break;
-    case ToolItems::Export: found[0] = m_cutterExportBtn; break;
-    case ToolItems::ManageToolPart: found[0] = m_manageToolPart; break;
-    case ToolItems::Update: found[0] = m_cutterUpdateBtn; break;
+    case ToolItems::Channel: return LayerComponents::Of({m_channelEnum});
+    case ToolItems::Picture: return LayerComponents::Of({m_pixmap});
+    case ToolItems::ToolNumber: return LayerComponents::Of({m_tlNumber});
+    case ToolItems::CatalogNumber: return LayerComponents::Of({m_tlCtlgNum});
+    case ToolItems::Material: return LayerComponents::Of({m_materialBtn});
+    case ToolItems::ManualToolChange: return LayerComponents::Of({m_tlManualToolChange});
+    case ToolItems::HolderNumber: return LayerComponents::Of({m_tlHolderNumber});
+    case ToolItems::Text: return LayerComponents::Of({m_tlText});
+    case ToolItems::HolderLibref: return LayerComponents::Of({holder ? m_holderLibref : nullptr});
+    case ToolItems::HolderDescription: return LayerComponents::Of({holder ? m_holderDescription : nullptr});
+    case ToolItems::HolderRetrieve: return LayerComponents::Of({holder ? m_holderRetrieveBtn : nullptr});
+    case ToolItems::HolderExport: return LayerComponents::Of({holder ? m_holderExportBtn : nullptr});
+    case ToolItems::Libref: return LayerComponents::Of({m_tlLibref, m_tlVqManagerLibref});
+    case ToolItems::Description: return LayerComponents::Of({m_tlDescription});
+    case ToolItems::Export: return LayerComponents::Of({m_cutterExportBtn});
+    case ToolItems::ManageToolPart: return LayerComponents::Of({m_manageToolPart});
+    case ToolItems::Update: return LayerComponents::Of({m_cutterUpdateBtn});
     case ToolItems::Preview:
         // No component: the dialog's own preview block shows, open.
         if (PreviewBlock* block = GetCamPreviewBlock()) {
             block->set_visibility(true);
             block->SetExpanded(true);
         }
-        break;
-    default: return -1;
+        return LayerComponents::None();
+    default: return {};
     }
-    return (found[0] ? 1 : 0) + (found[1] ? 1 : 0);
 }
 
 int Tool::GetComponentCount(int code)
 {
-    Velkor::UICOMP* found[2];
-    const int stored = StoredComponents(code, found);
-    return stored >= 0 ? stored : Param::GetComponentCount(code);
+    const LayerComponents layer = ToolComponents(code);
+    return layer.own ? layer.Count() : Param::GetComponentCount(code);
 }
 
 void Tool::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    Velkor::UICOMP* found[2];
-    if (StoredComponents(code, found) < 0) {
+    if (!AnswerLayer(ToolComponents(code), components, count))
         Param::GetComponents(code, itemIndex, components, count);
-        return;
-    }
-    AnswerComponents(found, 2, components, count);
 }
 
 // ---- dialog ---------------------------------------------------------------------------

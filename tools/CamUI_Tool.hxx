@@ -68,9 +68,8 @@ private:
     void CreateChannel(Velkor::CamBuilder::ToolBuilder* builder);
     void CreateHolderWidgets(Velkor::CamBuilder::ToolBuilder* builder);
     bool HasHolderData() const;
-    // The widgets that answer `code` (null where one was not made), or -1
-    // for a code that is not this class's own.
-    int StoredComponents(int code, Velkor::UICOMP* (&found)[2]);
+    // The widgets that answer `code` (null where one was not made).
+    LayerComponents ToolComponents(int code);
     bool ExportTool();
     bool UpdateTool();
     bool ChooseMaterial();

@@ -1,8 +1,5 @@
 #include "tools/CamUI_ToolChangeCi.hxx"
 
-#include <algorithm>
-#include <iterator>
-
 #include "artisan/Inheritable.hxx"
 #include "artisan/ToolChangeBuilder.hxx"
 #include "framework/CamUI_CamCiBaseComp.hxx"
@@ -11,6 +8,7 @@
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableInt.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_IsOneOf.hxx"
 #include "machina/Operation.hxx"
 #include "machina/Setup.hxx"
 #include "machina/Turning.hxx"
@@ -166,8 +164,7 @@ std::vector<ToolChangeCi::Row> ToolChangeCi::OutputRows(bool* withHead) const
     if (machine == ToolNumberOnlyMachine)
         return {NumberRow};
     const int type = OPR_ask_type(m_paramObject);
-    const bool solidToolOperation = std::find(std::begin(SolidToolOperationTypes), std::end(SolidToolOperationTypes),
-                                              type) != std::end(SolidToolOperationTypes);
+    const bool solidToolOperation = IsOneOf(type, SolidToolOperationTypes);
     Velkor::CUTTER* tool = solidToolOperation ? OPR_ask_tool(static_cast<Velkor::OPR*>(m_paramObject)) : nullptr;
     if (tool && CUTTER_ask_type(tool) == ToolParameters::SolidToolType)
         return {NumberRow, AdjustRow, XoffsetRow, YoffsetRow, ZoffsetRow};

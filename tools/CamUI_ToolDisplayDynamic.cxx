@@ -8,6 +8,7 @@
 #include "frameset/Handles.hxx"
 #include "frameset/Manip.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_IsOneOf.hxx"
 #include "kernos/System.hxx"
 #include "machenv/CamEnvironment.hxx"
 #include "machina/Cutter.hxx"
@@ -31,7 +32,6 @@ constexpr int TrackpointHandleShape = 10;
 constexpr int TextItemType = 5;
 // A component this large marks a vector that was never set.
 constexpr double UnsetComponent = 1e19;
-constexpr int TurningToolTypes[] = {3, 4, 5, 9};
 
 struct ManipulatorFrame {
     double origin[3] = {0.0, 0.0, 0.0};
@@ -59,10 +59,6 @@ Velkor::Point3 PointInFrame(const double origin[3], const double rows[9], const 
 
 Velkor::Point3 PointOf(const double offset[3]) { return Velkor::Point3{offset[0], offset[1], offset[2]}; }
 
-bool IsTurningType(int type)
-{
-    return std::find(std::begin(TurningToolTypes), std::end(TurningToolTypes), type) != std::end(TurningToolTypes);
-}
 
 // The turning variant comes with the turning tool dialogs; until its class
 // is registered, turning tools are shown by the milling display.
@@ -86,7 +82,7 @@ ToolDisplayDynamic* ToolDisplayDynamicFactory::Create(Velkor::CUTTER* cutter)
     if (!cutter)
         return CreateEmpty();
     const int type = CUTTER_ask_type(cutter);
-    if (IsTurningType(type))
+    if (IsOneOf(type, ToolParameters::TurningToolTypes))
         return CreateTurningDisplay(cutter);
     if (type == ToolParameters::SolidToolType)
         return SolidToolDisplayDynamicFactory::Create(cutter);

@@ -14,5 +14,7 @@ constexpr int Material = 4001;
 
 // The type of tools defined by a solid (generic and probe tools).
 constexpr int SolidToolType = 11;
+// The types of turning tools.
+constexpr int TurningToolTypes[] = {3, 4, 5, 9};
 
 } // namespace Velkor::CamUI::ToolParameters

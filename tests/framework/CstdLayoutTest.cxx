@@ -362,3 +362,26 @@ TEST_F(CstdLayoutTest, UnterminatedTitleIsCutAndBadCountsShowNothing)
         m_session.reset();
     }
 }
+
+// The dialog asks which codes its list names at every item: the answer holds
+// for the items at both ends of a long list, not for a code it never names,
+// and not for any code of a list whose count is malformed.
+TEST_F(CstdLayoutTest, ItemPresenceCoversTheWholeListOnly)
+{
+    ItemList list{{TestDialog::PairItem, ""}};
+    for (int i = 0; i < 2000; ++i)
+        list.add(TestDialog::EmptyItem);
+    list.add(TestDialog::ToggleItem);
+    auto& session = open(list);
+    auto* dialog = static_cast<TestDialog*>(session.dialog());
+    for (int code : {TestDialog::PairItem, TestDialog::EmptyItem, TestDialog::ToggleItem})
+        EXPECT_TRUE(dialog->IsItemPresent(code)) << code;
+    EXPECT_FALSE(dialog->IsItemPresent(1001));
+    EXPECT_NE(reachable("Toggle"), nullptr);
+    m_session.reset();
+
+    CAM_items_list_s bad{list.items().data(), -1};
+    m_data->SetItemList(&bad);
+    m_session = std::make_unique<frameset::Session>("Velkor::CamUI::TestDialog", m_data);
+    EXPECT_FALSE(static_cast<TestDialog*>(m_session->dialog())->IsItemPresent(TestDialog::PairItem));
+}

@@ -7,8 +7,8 @@ import sys
 import tempfile
 import unittest
 
-TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools")
-sys.path.insert(0, TOOLS)
+SCRIPTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts")
+sys.path.insert(0, SCRIPTS)
 
 import schemagen  # noqa: E402
 
@@ -176,7 +176,7 @@ class MalformedSchemaTest(unittest.TestCase):
             path = os.path.join(folder, "CamUI_Bad.schema")
             with open(path, "w", encoding="utf-8") as schema:
                 schema.write("schema Velkor::CamUI::Bad\nclass A\n  parent Velkor::UICOMP\n  attr m_x widget 0x1\n")
-            result = subprocess.run([sys.executable, os.path.join(TOOLS, "schemagen.py"), "--out", folder, path],
+            result = subprocess.run([sys.executable, os.path.join(SCRIPTS, "schemagen.py"), "--out", folder, path],
                                     capture_output=True, text=True, check=False)
             self.assertNotEqual(result.returncode, 0)
             self.assertIn("CamUI_Bad.schema: line 4: unknown attribute kind: widget", result.stderr)
@@ -194,7 +194,7 @@ class FolderRunTest(unittest.TestCase):
         return path
 
     def run_generator(self, folder, *paths):
-        return subprocess.run([sys.executable, os.path.join(TOOLS, "schemagen.py"), "--out", folder, *paths],
+        return subprocess.run([sys.executable, os.path.join(SCRIPTS, "schemagen.py"), "--out", folder, *paths],
                               capture_output=True, text=True, check=False)
 
     def test_writes_every_unit_and_rewrites_only_the_changed_ones(self):

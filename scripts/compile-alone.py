@@ -8,7 +8,7 @@ with its target's flags but without the batch or the precompiled header.
 Without named units it takes the .cxx files that the last commit added or
 changed (for a merge, all that the merge brought in).
 
-    tools/compile-alone.py BUILD [UNIT.cxx ...]
+    scripts/compile-alone.py BUILD [UNIT.cxx ...]
 
 BUILD is a build folder configured with CMAKE_EXPORT_COMPILE_COMMANDS.
 """
