@@ -13,6 +13,8 @@ namespace Velkor::CamUI {
 namespace {
 // The items of the operation dialog that follow the cut direction.
 constexpr int CutDirectionDependentItems[] = {17, 4156};
+// "CAM.CutDirection" (builder tag, direction): sets the cut direction.
+constexpr int SetCutDirectionOperation = 1;
 } // namespace
 
 void BndCutDirCi::implement_init(Velkor::OM::MethodicObject* data)
@@ -58,7 +60,8 @@ Velkor::OM::UpdateResult PmopBndCutDirCi::update()
 {
     if (!m_bndCutDir || !m_builder || !m_bndCutDir->ask_event())
         return Velkor::OM::UpdateNotHandled;
-    Journalled("CAM.CutDirection")->Call(1, {OM_ask_object_tag(m_builder), m_bndCutDir->ask_value()});
+    Journalled("CAM.CutDirection")
+        ->Call(SetCutDirectionOperation, {OM_ask_object_tag(m_builder), m_bndCutDir->ask_value()});
     if (m_parentObject)
         for (int item : CutDirectionDependentItems)
             if (m_parentObject->IsItemPresent(item))

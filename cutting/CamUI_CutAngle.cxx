@@ -64,12 +64,12 @@ double Dot(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b
 Velkor::Vector3 TurnedX(double angle, double height, double length)
 {
     const WcsAxes axes = AskWcsAxes();
-    const double c = std::cos(angle * RadiansPerDegree);
-    const double s = std::sin(angle * RadiansPerDegree);
-    double v[3];
+    const double cosine = std::cos(angle * RadiansPerDegree);
+    const double sine = std::sin(angle * RadiansPerDegree);
+    double turned[3];
     for (int i = 0; i < 3; ++i)
-        v[i] = length * (c * axes.x[i] + s * axes.y[i]) + height * axes.z[i];
-    return Velkor::Vector3{v[0], v[1], v[2]};
+        turned[i] = length * (cosine * axes.x[i] + sine * axes.y[i]) + height * axes.z[i];
+    return Velkor::Vector3{turned[0], turned[1], turned[2]};
 }
 
 Velkor::Point3 OriginOf(const Velkor::UICOMP_vector* block)
@@ -103,11 +103,11 @@ double CutAngle::AngleFromXC(Velkor::OM::tag_t direction)
     if (!direction || !DIRECTION_ask_data(direction, nullptr, vector))
         return 0.0;
     const WcsAxes axes = AskWcsAxes();
-    const double x = Dot(vector, axes.x);
-    const double y = Dot(vector, axes.y);
-    if (std::fabs(x) <= AxisTolerance && std::fabs(y) <= AxisTolerance)
+    const double alongX = Dot(vector, axes.x);
+    const double alongY = Dot(vector, axes.y);
+    if (std::fabs(alongX) <= AxisTolerance && std::fabs(alongY) <= AxisTolerance)
         return 0.0;
-    return std::atan2(y, x) * DegreesPerRadian;
+    return std::atan2(alongY, alongX) * DegreesPerRadian;
 }
 
 void CutAngle::InitCreate(Velkor::CamBuilder::CutAngle* builder, const char* label)

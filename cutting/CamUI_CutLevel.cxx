@@ -11,6 +11,7 @@
 #include "cutting/CamUI_Stepover.hxx"
 #include "framework/CamUI_ApplyErrors.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_InheritableJournal.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_PreviewBlock.hxx"
@@ -49,10 +50,10 @@ constexpr int OptimizedLevelMode = 2;
 constexpr const char TwoButtons[4] = {1, 1, 0, 0};
 
 // The builder's commit of a sub-builder.
-void CommitSubBuilder(Velkor::OM::Object* builder)
+void CommitSubBuilder(Velkor::JAX_BASE_BUILDER* builder)
 {
     if (builder)
-        Journalled("Builder")->Call(1, {OM_ask_object_tag(builder)});
+        CommitBuilder(builder);
 }
 
 } // namespace
@@ -457,7 +458,8 @@ bool CutLevel::RefuseNegativeDistanceBelow()
         return false;
     }
     UIFW_ask_uifw()->ShowError(ERROR_ask_fail_message(NegativeDistanceBelow));
-    Journalled("CAM.InheritableDoubleBuilder")->Call(2, {OM_ask_object_tag(below), m_acceptedDistanceBelow});
+    Journalled(InheritableDoubleInterface)
+        ->Call(WriteInheritableValueOperation, {OM_ask_object_tag(below), m_acceptedDistanceBelow});
     m_distanceBelow->SetInheritBuilder(below);
     return true;
 }

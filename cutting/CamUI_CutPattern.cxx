@@ -114,6 +114,8 @@ constexpr const char* LabelProperty = "Label";
 constexpr const char* ModeProperty = "CutPatternMode";
 constexpr const char* OptionVisibilityGroup = "Option visibility";
 constexpr int PropertySource = 1;
+// "CAM.CutPatternBuilder" (builder tag, pattern): sets the cut pattern.
+constexpr int SetCutPatternOperation = 1;
 
 bool IsFromCurve(int pattern) { return pattern >= FirstFromCurve; }
 
@@ -133,7 +135,7 @@ int OptionOfProperty(const char* name)
 void SetJournalledCutPattern(Velkor::CamBuilder::CutPatternBuilder* builder, int pattern)
 {
     if (builder)
-        Journalled("CAM.CutPatternBuilder")->Call(1, {OM_ask_object_tag(builder), pattern});
+        Journalled("CAM.CutPatternBuilder")->Call(SetCutPatternOperation, {OM_ask_object_tag(builder), pattern});
 }
 
 void CutPattern::InitCreate(Velkor::CamBuilder::CutPatternBuilder* builder)

@@ -16,6 +16,11 @@
 
 namespace Velkor::CamUI {
 
+namespace {
+// "CAM.StockPerPassBuilder" (builder tag, pass, stock): sets the stock of the pass.
+constexpr int SetPassStockOperation = 1;
+} // namespace
+
 Velkor::CamBuilder::StockPerPassBuilder* StockPerPassList::StockBuilder() const
 {
     return dynamic_cast<Velkor::CamBuilder::StockPerPassBuilder*>(m_compBuilder);
@@ -76,7 +81,8 @@ Velkor::OM::UpdateResult StockPerPassList::update()
     if (!builder || pass < 0 || pass >= builder->GetNumberOfPasses() ||
         std::fabs(stock - builder->GetStock(pass)) <= EQ_ask_length_tolerance())
         return Velkor::OM::UpdateNotHandled;
-    if (int refused = Journalled("CAM.StockPerPassBuilder")->Call(1, {OM_ask_object_tag(builder), pass, stock})) {
+    if (int refused = Journalled("CAM.StockPerPassBuilder")
+                          ->Call(SetPassStockOperation, {OM_ask_object_tag(builder), pass, stock})) {
         UIFW_ask_uifw()->ReportError(refused, "", 0);
         // The row shows the stock the builder kept, as its column does.
         const double held = builder->GetStock(pass);

@@ -14,6 +14,7 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_PictureCi.hxx"
 #include "framework/CamUI_PreviewBlock.hxx"
 #include "framework/CamUI_SeparatorCi.hxx"
@@ -211,7 +212,7 @@ int Cstd::SharedItemCode(int code) { return MakesComponentPerItem(code) ? 0 : co
 
 int Cstd::CountDialogItems(bool* picturePresent)
 {
-    int n = 0;
+    int counted = 0;
     bool picture = false;
     LayoutNesting nesting;
     ItemRepeats repeats(*this);
@@ -224,7 +225,7 @@ int Cstd::CountDialogItems(bool* picturePresent)
         case BeginCollapsedGroup:
         case BeginPictureGroup:
             if (nesting.AtTopLevel())
-                n += 1;
+                counted += 1;
             nesting.Open();
             break;
         case EndScrolled:
@@ -240,18 +241,18 @@ int Cstd::CountDialogItems(bool* picturePresent)
             break;
         case EndTabPage:
             if (nesting.EndPage(NextIsPage(i)))
-                n += 1;
+                counted += 1;
             break;
         default:
             if (repeats.Shows(code) && nesting.AtTopLevel())
-                n += std::max(0, GetComponentCount(code));
+                counted += std::max(0, GetComponentCount(code));
             break;
         }
     }
     if (nesting.EndList())
-        n += 1;
+        counted += 1;
     *picturePresent = picture;
-    return n;
+    return counted;
 }
 
 int Cstd::ask_num_dialog_items()
@@ -259,11 +260,11 @@ int Cstd::ask_num_dialog_items()
     if (!m_itemList)
         return 0;
     bool picture = false;
-    int n = CountDialogItems(&picture);
+    int counted = CountDialogItems(&picture);
     if (Velkor::UIFW_options* options = ask_ui_options())
         options->SetDockPolicy(!picture);
     set_m_picturePresent(picture);
-    return n + 2;
+    return counted + 2;
 }
 
 int Cstd::GetComponentCount(int code) { return MakesComponentPerItem(code) || code == AllOtherParameters ? 1 : 0; }
@@ -611,10 +612,10 @@ void Cstd::ask_dialog_items(MT_item_s* items)
             if (!repeats.Shows(code))
                 break;
             Velkor::UICOMP** components = nullptr;
-            int n = 0;
-            GetComponents(code, i, &components, &n);
+            int componentCount = 0;
+            GetComponents(code, i, &components, &componentCount);
             if (components)
-                PlaceComponents(walk, topLevel, components, n);
+                PlaceComponents(walk, topLevel, components, componentCount);
             SM_free(components);
             break;
         }
@@ -792,7 +793,7 @@ int Cstd::on_apply()
     }
     return ApplyReportingInputValidation(__FILE__, __LINE__, [&] {
         if (m_commitBuilderOnApply) {
-            Velkor::JAM::ClassInitializer::GetJournalledInterface("Builder")->Call(1, {OM_ask_object_tag(builder)});
+            CommitBuilder(builder);
             MapDataToObject();
             return;
         }

@@ -35,6 +35,13 @@ int CloserOf(int code)
 
 std::string Translated(const char* text) { return nat110(text); }
 
+// "CAM.CAMSetup" (setup tag, count, object tags): updates the objects'
+// customisation from the template part files.
+constexpr int SetupUpdateFromTemplateOperation = 31;
+// "CAM.CAMSetup" (setup tag, target tag, source tag): copies the source's
+// customisation to the target.
+constexpr int SetupCopyCustomizationOperation = 32;
+
 int SetupOperation(int number, std::vector<JAM::Argument> arguments)
 {
     return JAM::ClassInitializer::GetJournalledInterface("CAM.CAMSetup")->Call(number, std::move(arguments));
@@ -162,7 +169,7 @@ bool UpdateObjectFromTemplate(OM::tag_t object)
     ScopedPool pool(8, "Customize - UI setup customize dialog");
     auto* tags = static_cast<OM::tag_t*>(CMEM_pool_alloc(pool.get(), sizeof(OM::tag_t)));
     tags[0] = object;
-    if (SetupOperation(31, {CurrentSetupTag(), 1, tags}) == 0)
+    if (SetupOperation(SetupUpdateFromTemplateOperation, {CurrentSetupTag(), 1, tags}) == 0)
         return true;
     Report("The object could not be updated\nfrom the template part files.");
     return false;
@@ -192,8 +199,8 @@ bool UpdateTargets(const std::vector<Target>& targets, bool fromTemplate, OM::ta
     std::vector<std::string> failures;
     for (const Target& target : targets) {
         OM::tag_t tags[1] = {target.tag};
-        const int result = fromTemplate ? SetupOperation(31, {setup, 1, tags})
-                                        : SetupOperation(32, {setup, target.tag, source});
+        const int result = fromTemplate ? SetupOperation(SetupUpdateFromTemplateOperation, {setup, 1, tags})
+                                        : SetupOperation(SetupCopyCustomizationOperation, {setup, target.tag, source});
         if (result != 0)
             failures.push_back(target.name);
     }

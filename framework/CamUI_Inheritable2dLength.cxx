@@ -15,8 +15,9 @@ constexpr const char* LengthBlockName = "Inheritable 2d Length";
 constexpr const char* LengthOptionsGroup = "Inheritable 2d Length Options";
 constexpr const char* LabelProperties[] = {"Label0", "Label1"};
 constexpr const char* LengthInterface = "CAM.Inheritable2dLength";
+constexpr int WriteSecondLengthOperation = 4;
 // The journalled operation that writes each length.
-constexpr int LengthOperations[] = {2, 4};
+constexpr int LengthOperations[] = {WriteInheritableValueOperation, WriteSecondLengthOperation};
 } // namespace
 
 void Inheritable2dLength::implement_init(Velkor::OM::MethodicObject*)

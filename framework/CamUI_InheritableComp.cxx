@@ -128,7 +128,10 @@ void InheritableComp::Journal(const char* name, int number, Velkor::JAM::Argumen
                                                                       {OM_ask_object_tag(m_builder), std::move(value)});
 }
 
-void InheritableComp::WriteInherited(bool inherited) { Journal("CAM.InheritableBuilder", 2, inherited); }
+void InheritableComp::WriteInherited(bool inherited)
+{
+    Journal(InheritableInterface, SetInheritedOperation, inherited);
+}
 
 void InheritableComp::FillItem(MT_item_s* item, Velkor::UICOMP* widget)
 {

@@ -9,6 +9,7 @@
 
 #include "CamUI_InheritableComps_SchemaRegistrant.hxx"
 #include "frameset/UICOMP.hxx"
+#include "framework/CamUI_InheritableJournal.hxx"
 #include "scribe/Journal.hxx"
 
 namespace Velkor {

@@ -50,7 +50,7 @@ void InheritableDouble::SetValue(double value) { ShowIn(m_doubleValue, value); }
 void InheritableDouble::WriteValue(double value)
 {
     if (m_linkedToJA)
-        Journal("CAM.InheritableDoubleBuilder", 2, value);
+        Journal(InheritableDoubleInterface, WriteInheritableValueOperation, value);
     else
         Builder()->SetValue(value);
 }

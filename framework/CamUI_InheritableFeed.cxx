@@ -15,6 +15,8 @@ namespace {
 constexpr const char* FeedBlockName = "Inheritable Feed";
 constexpr const char* FeedOptionsGroup = "Inheritable Feed Options";
 constexpr const char* FeedInterface = "CAM.InheritableFeedBuilder";
+// (unit): writes the feed unit.
+constexpr int WriteFeedUnitOperation = 4;
 constexpr const char* FeedMetricUnits[] = {"##140None", "mmpm", "mmpr"};
 constexpr const char* FeedInchUnits[] = {"##03none", "ipm", "ipr"};
 constexpr int FeedUnitStyleOption = 4;
@@ -78,9 +80,9 @@ void InheritableFeed::SetAttachments()
 
 void InheritableFeed::SetLabel(const char* label) { ShowLabelIn(m_doubleValue, label); }
 
-void InheritableFeed::WriteValue(double value) { Journal(FeedInterface, 2, value); }
+void InheritableFeed::WriteValue(double value) { Journal(FeedInterface, WriteInheritableValueOperation, value); }
 
-void InheritableFeed::WriteUnit(int unit) { Journal(FeedInterface, 4, unit); }
+void InheritableFeed::WriteUnit(int unit) { Journal(FeedInterface, WriteFeedUnitOperation, unit); }
 
 void InheritableFeed::ShowFromBuilder(Velkor::CamBuilder::InheritableFeedBuilder* builder)
 {

@@ -62,7 +62,10 @@ void InheritableFeedMode::SetTitles(int count, const char* const* titles)
         m_enum->set_choices(count, titles);
 }
 
-void InheritableFeedMode::WriteMode(int mode) { Journal("CAM.InheritableFeedModeBuilder", 2, mode); }
+void InheritableFeedMode::WriteMode(int mode)
+{
+    Journal("CAM.InheritableFeedModeBuilder", WriteInheritableValueOperation, mode);
+}
 
 void InheritableFeedMode::SetValue(int mode)
 {

@@ -56,14 +56,14 @@ Velkor::OM::UpdateResult InheritableInt::update()
     if (IsInheritanceEvent()) {
         WriteChoice(InheritanceSelection() != 0, [&] {
             if (int shown = m_intValue->ask_value(); shown != builder->GetValue())
-                Journal(IntValueInterface, 2, shown);
+                Journal(IntValueInterface, WriteInheritableValueOperation, shown);
         });
         SetValue(builder->GetValue());
         RefreshDialogData();
         return builder->CanInherit() ? Velkor::OM::UpdateHandled : Velkor::OM::UpdateNotHandled;
     }
     if (m_intValue->ask_event()) {
-        Journal(IntValueInterface, 2, m_intValue->ask_value());
+        Journal(IntValueInterface, WriteInheritableValueOperation, m_intValue->ask_value());
         return Velkor::OM::UpdateHandled;
     }
     return Velkor::OM::UpdateNotHandled;

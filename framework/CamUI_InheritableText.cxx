@@ -49,7 +49,7 @@ Velkor::OM::UpdateResult InheritableText::update()
     if (IsInheritanceEvent()) {
         WriteChoice(InheritanceSelection() != 0, [&] {
             if (const char* shown = m_textValue->ask_value(); std::strcmp(shown, builder->GetValue()) != 0)
-                Journal(TextInterface, 2, shown);
+                Journal(TextInterface, WriteInheritableValueOperation, shown);
         });
         m_textValue->set_value(builder->GetValue());
         RefreshDialogData();
@@ -57,7 +57,7 @@ Velkor::OM::UpdateResult InheritableText::update()
     }
     // Written, yet left for the owner to handle as well.
     if (m_textValue->ask_event())
-        Journal(TextInterface, 2, m_textValue->ask_value());
+        Journal(TextInterface, WriteInheritableValueOperation, m_textValue->ask_value());
     return Velkor::OM::UpdateNotHandled;
 }
 

@@ -14,8 +14,9 @@ constexpr const char* ToolDepOptionsGroup = "Inheritable Tool Dependent Options"
 constexpr const char* ToolDepMetricUnits[] = {"mm", "%Tool"};
 constexpr const char* ToolDepInchUnits[] = {"##13in", "%Tool"};
 constexpr int ToolDepUnitStyleOption = 4;
-constexpr const char* ToolDepValueInterface = "CAM.InheritableDoubleBuilder";
 constexpr const char* UnitInterface = "CAM.InheritableToolDepBuilder";
+// (unit): writes the unit the value is given in.
+constexpr int WriteToolDepUnitOperation = 2;
 } // namespace
 
 void InheritableToolDep::implement_init(Velkor::OM::MethodicObject*)
@@ -85,9 +86,9 @@ Velkor::OM::UpdateResult InheritableToolDep::update()
             bool inherited = InheritanceSelection() != 0;
             WriteChoice(inherited, [&] {
                 if (double shown = m_doubleValue->ask_value(); DiffersByLength(shown, builder->GetValue()))
-                    Journal(ToolDepValueInterface, 2, shown);
+                    Journal(InheritableDoubleInterface, WriteInheritableValueOperation, shown);
                 if (int unit = m_intent->ask_value(); unit != builder->GetUnit())
-                    Journal(UnitInterface, 2, unit);
+                    Journal(UnitInterface, WriteToolDepUnitOperation, unit);
             });
             ShowValue(builder->GetValue());
             if (inherited)
@@ -99,12 +100,12 @@ Velkor::OM::UpdateResult InheritableToolDep::update()
     }
     if (m_doubleValue && m_doubleValue->ask_event()) {
         if (builder)
-            Journal(ToolDepValueInterface, 2, m_doubleValue->ask_value());
+            Journal(InheritableDoubleInterface, WriteInheritableValueOperation, m_doubleValue->ask_value());
         return Velkor::OM::UpdateHandled;
     }
     if (m_intent && m_intent->ask_event()) {
         if (builder) {
-            Journal(UnitInterface, 2, m_intent->ask_value());
+            Journal(UnitInterface, WriteToolDepUnitOperation, m_intent->ask_value());
             // The builder knows whether the new unit left the value local.
             SelectStateOf(builder);
         }

@@ -237,8 +237,8 @@ void Param::ReadCycles(CycleListData* record)
         std::strcpy(record->labels[i], local);
         SM_free(local);
         SM_free(label);
-        for (int e = 0; e < extraCount; ++e)
-            SM_free(extras[e]);
+        for (int extra = 0; extra < extraCount; ++extra)
+            SM_free(extras[extra]);
         SM_free(extras);
         SM_free(names[i]);
     }

@@ -31,6 +31,9 @@ namespace {
 constexpr const char* TypeProperty = "Type";
 constexpr int NameSize = 133;
 
+// "CAM.FeedsBuilder" (feeds builder tag): sets the machining data from the table.
+constexpr int FeedsSetMachiningDataOperation = 19;
+
 // One row per parent type, in type order.
 struct ParentKind {
     const int* groupClassId;
@@ -297,7 +300,8 @@ void ParentEditCi::InitGroupEditData(UI_OPER_ci_group_edit_data_s* record)
 
 void ParentEditCi::UpdateFeedsFromTable(Velkor::OM::tag_t feedsBuilder)
 {
-    Velkor::JAM::ClassInitializer::GetJournalledInterface("CAM.FeedsBuilder")->Call(19, {feedsBuilder});
+    Velkor::JAM::ClassInitializer::GetJournalledInterface("CAM.FeedsBuilder")
+        ->Call(FeedsSetMachiningDataOperation, {feedsBuilder});
 }
 
 Velkor::OM::UpdateResult ParentEditCi::update()

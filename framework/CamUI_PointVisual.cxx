@@ -392,28 +392,28 @@ bool PointVisual::TrackCursor(const double screen[2])
     MTX3_vec_multiply_t(viewPoint, viewMatrix, absolute);
     if (!m_scsMatrix || !m_scsOrigin)
         return false;
-    double q[3];
-    double n[3];
-    VEC3_sub(absolute, m_scsOrigin, q);
-    MTX3_vec_multiply(q, m_scsMatrix, q);
-    MTX3_vec_multiply(&viewMatrix[6], m_scsMatrix, n);
+    double inScs[3];
+    double viewNormal[3];
+    VEC3_sub(absolute, m_scsOrigin, inScs);
+    MTX3_vec_multiply(inScs, m_scsMatrix, inScs);
+    MTX3_vec_multiply(&viewMatrix[6], m_scsMatrix, viewNormal);
     static constexpr int bits[3] = {4, 2, 1};
     static constexpr int coordinates[3] = {2, 1, 0};
     bool solved = false;
     for (int i = 0; i < 3; ++i) {
         if (!(m_lockMask & bits[i]))
             continue;
-        const int k = coordinates[i];
-        if (!solved && std::fabs(n[k]) > DirectionTolerance) {
-            const double along = (m_initialPosition[k] - q[k]) / n[k];
+        const int axis = coordinates[i];
+        if (!solved && std::fabs(viewNormal[axis]) > DirectionTolerance) {
+            const double along = (m_initialPosition[axis] - inScs[axis]) / viewNormal[axis];
             for (int j = 0; j < 3; ++j)
-                q[j] += along * n[j];
+                inScs[j] += along * viewNormal[j];
         }
-        q[k] = m_initialPosition[k];
+        inScs[axis] = m_initialPosition[axis];
         solved = true;
     }
     double position[3];
-    MTX3_vec_multiply_t(q, m_scsMatrix, position);
+    MTX3_vec_multiply_t(inScs, m_scsMatrix, position);
     VEC3_add(m_scsOrigin, position, position);
     AddToolOffsets(position);
     // A record of its own: the shown tool's part load and tracking offset stay with the shown one.

@@ -74,10 +74,7 @@ int CommitWithoutValidation(Velkor::JAX_BASE_BUILDER* builder, int* committed)
     if (!builder)
         return 0;
     ValidationSkipped skipped(builder);
-    const Velkor::OM::tag_t tag = OM_ask_object_tag(builder);
-    if (committed)
-        return Journalled("Builder")->Call(1, {tag, committed});
-    return Journalled("Builder")->Call(1, {tag});
+    return committed ? CommitBuilder(builder, committed) : CommitBuilder(builder);
 }
 
 } // namespace Velkor::CamUI

@@ -10,6 +10,11 @@
 
 namespace Velkor::CamUI {
 
+namespace {
+// Unjournalled "IPlane" (plane tag, out method): the method the plane was made by.
+constexpr int AskPlaneMethodQuery = 2;
+} // namespace
+
 void CamPlane::InitCreate(CamBuilder::CamPlane* planeBuilder)
 {
     if (MACH__checking_level > 0 && !planeBuilder)
@@ -29,7 +34,7 @@ void CamPlane::implement_init(OM::MethodicObject*)
     m_planeInitData->SetPlane(plane);
     int method = 1;
     if (plane != 0)
-        JAM::ClassInitializer::GetUnjournalledInterface("IPlane")->Call(2, {plane, &method});
+        JAM::ClassInitializer::GetUnjournalledInterface("IPlane")->Call(AskPlaneMethodQuery, {plane, &method});
     set_m_plane(UICOMP_planeFactory::Create("Specify Plane", m_planeInitData, method, 2));
     m_plane->SetInterpartSelection(3);
     if (MACH__checking_level > 0 && RDEBUG_ask_flag("SO"))

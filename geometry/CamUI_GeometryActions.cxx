@@ -80,21 +80,21 @@ void FreeCamGeometryList(RING_header_s* list)
 
 // The two values the geometry editors get, when the object uses them.
 struct EditorValues {
-    double a = 0.0;
-    double b = 6.0;
-    bool aUsed = false;
-    bool bUsed = false;
+    double valueA = 0.0;
+    double valueB = 6.0;
+    bool valueAUsed = false;
+    bool valueBUsed = false;
 };
 
 EditorValues ReadEditorValues(Velkor::PARAM* param)
 {
     EditorValues values;
-    values.aUsed = ParameterUsed(param, Index::EditorValueA);
-    values.bUsed = ParameterUsed(param, Index::EditorValueB);
-    if (values.aUsed)
-        values.a = PARAM_ask_double(param, Index::EditorValueA);
-    if (values.bUsed)
-        values.b = PARAM_ask_double(param, Index::EditorValueB);
+    values.valueAUsed = ParameterUsed(param, Index::EditorValueA);
+    values.valueBUsed = ParameterUsed(param, Index::EditorValueB);
+    if (values.valueAUsed)
+        values.valueA = PARAM_ask_double(param, Index::EditorValueA);
+    if (values.valueBUsed)
+        values.valueB = PARAM_ask_double(param, Index::EditorValueB);
     return values;
 }
 
@@ -148,12 +148,12 @@ int CustomOptionsEdit(GeometryBlockData& data, RING_header_s* list, int type)
             custom.blankDefinition == BlankDefinition::PartOffset)
             ReadBlockOffsets(param, custom);
     }
-    const int response =
-        UI_GEOM_edit_with_cust_options(list, edit.kind, &custom, &values.a, &values.b, 2, UpAxis, edit.classMask);
-    if (values.aUsed)
-        PARAM_set_double(param, Index::EditorValueA, values.a);
-    if (values.bUsed)
-        PARAM_set_double(param, Index::EditorValueB, values.b);
+    const int response = UI_GEOM_edit_with_cust_options(list, edit.kind, &custom, &values.valueA, &values.valueB, 2,
+                                                        UpAxis, edit.classMask);
+    if (values.valueAUsed)
+        PARAM_set_double(param, Index::EditorValueA, values.valueA);
+    if (values.valueBUsed)
+        PARAM_set_double(param, Index::EditorValueB, values.valueB);
     if (edit.kind == 3) {
         // An automatic block or a part offset is the blank; the list stays as it was.
         if (custom.blankDefinition == BlankDefinition::AutomaticBlock) {
@@ -181,7 +181,7 @@ int WallEdit(GeometryBlockData& data, RING_header_s* walls, int type)
     custom.tolerances[1] = 0.001;
     const EditorValues values = ReadEditorValues(data.param);
     const int response = UI_GEOM_edit_wall_geom(walls, ListOfType(data, Code::Part), ListOfType(data, Code::CutArea), 2,
-                                                &custom, values.a, values.b, UpAxis, nullptr);
+                                                &custom, values.valueA, values.valueB, UpAxis, nullptr);
     NCGEOM_write_camgeom_list_of_type(data.param, walls, type, nullptr, nullptr, nullptr);
     return response;
 }

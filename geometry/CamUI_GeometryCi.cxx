@@ -136,6 +136,22 @@ const MixingRule MixingRules[] = {
      "To select Wall Geometry, remove Part Boundaries."},
 };
 
+// "CAM.GeometryCiBuilder" operations, with the builder's tag first: the
+// floor plane's store takes the plane's tag, the others give the tag of a
+// geometry builder.
+constexpr int AskHubGeometryOperation = 3;
+constexpr int AskShroudGeometryOperation = 4;
+constexpr int AskBladeGeometryOperation = 5;
+constexpr int AskBladeBlendGeometryOperation = 6;
+constexpr int AskSplittersGeometryOperation = 7;
+constexpr int StoreFloorPlaneOperation = 9;
+constexpr int AskHoleBossGeometryOperation = 10;
+constexpr int AskCutVolumeGeometryOperation = 11;
+
+// "CAM.Geometry" (geometry tag, current flag): hands the geometry its
+// current flag before its group dialog edits it.
+constexpr int StoreGeometryCurrentFlagOperation = 1;
+
 // The multi-blade dialogs by the "CAM.GeometryCiBuilder" operation that gives their builder.
 struct MultiBladeDialog {
     int type;
@@ -144,11 +160,11 @@ struct MultiBladeDialog {
 };
 
 const MultiBladeDialog MultiBladeDialogs[] = {
-    {Code::Hub, 3, "Velkor::CamUI::MultiBladeHubGeometry"},
-    {Code::Shroud, 4, "Velkor::CamUI::MultiBladeShroudGeometry"},
-    {Code::Blade, 5, "Velkor::CamUI::MultiBladeBladeGeometry"},
-    {Code::BladeBlend, 6, "Velkor::CamUI::MultiBladeBladeBlendGeometry"},
-    {Code::Splitters, 7, "Velkor::CamUI::MultiBladeSplittersGeometry"},
+    {Code::Hub, AskHubGeometryOperation, "Velkor::CamUI::MultiBladeHubGeometry"},
+    {Code::Shroud, AskShroudGeometryOperation, "Velkor::CamUI::MultiBladeShroudGeometry"},
+    {Code::Blade, AskBladeGeometryOperation, "Velkor::CamUI::MultiBladeBladeGeometry"},
+    {Code::BladeBlend, AskBladeBlendGeometryOperation, "Velkor::CamUI::MultiBladeBladeBlendGeometry"},
+    {Code::Splitters, AskSplittersGeometryOperation, "Velkor::CamUI::MultiBladeSplittersGeometry"},
 };
 
 // Splitters show their own geometry and that of each splitter's parts.
@@ -665,14 +681,14 @@ void GeometryCi::EditFloorPlane()
     const Velkor::OM::tag_t plane = planeData->GetPlane();
     OM_delete_object(planeData);
     if (answer == OkResult)
-        Journalled("CAM.GeometryCiBuilder")->Call(9, {OM_ask_object_tag(m_builder), plane});
+        Journalled("CAM.GeometryCiBuilder")->Call(StoreFloorPlaneOperation, {OM_ask_object_tag(m_builder), plane});
     if (DialogShown(answer))
         UpdateSensitivity();
 }
 
 void GeometryCi::EditHoleBossGeometry()
 {
-    const Velkor::OM::tag_t holeBoss = AskGeometryCiTag(m_builder, 10);
+    const Velkor::OM::tag_t holeBoss = AskGeometryCiTag(m_builder, AskHoleBossGeometryOperation);
     if (holeBoss == 0)
         return;
     if (!DialogShown(EditNamedDialog(this, "Velkor::CamUI::HoleBossGeom", OM_ask_object_of_tag(holeBoss))))
@@ -684,7 +700,7 @@ void GeometryCi::EditHoleBossGeometry()
 
 void GeometryCi::EditCutVolume(int row)
 {
-    const Velkor::OM::tag_t cutVolume = AskGeometryCiTag(m_builder, 11);
+    const Velkor::OM::tag_t cutVolume = AskGeometryCiTag(m_builder, AskCutVolumeGeometryOperation);
     // Whatever the cut-volume dialog answered, the block shows the volume as it is now.
     const bool shown =
         cutVolume != 0 && DialogShown(EditNamedDialog(this, "Velkor::CamUI::CutVolumeGeom", OM_ask_object_of_tag(cutVolume)));
@@ -743,7 +759,8 @@ int GeometryCi::RunSelection(int row, int type)
     try {
         auto* geometry = GeometryGroupRuleHolds(type) ? static_cast<CamBuilder::Geometry*>(ParentGeometryOf(type)) : nullptr;
         if (geometry) {
-            Journalled("CAM.Geometry")->Call(1, {OM_ask_object_tag(geometry), geometry->GetCurrentFlag()});
+            Journalled("CAM.Geometry")
+                ->Call(StoreGeometryCurrentFlagOperation, {OM_ask_object_tag(geometry), geometry->GetCurrentFlag()});
             response = EditNamedDialog(this, "Velkor::CamUI::GeometryGroup", geometry);
         } else if (UI_PARAM_geom_action_t action = record->mode == 0 ? record->editAction : record->selectAction) {
             // What the user did in the host's dialog decides, not that it ran.

@@ -139,7 +139,7 @@ void HoleGeometryCi::EditRow(int row)
                               : nullptr;
     if (builder) {
         builder->SetSkipValidationOnCommit(true);
-        Journalled("Builder")->Call(1, {OM_ask_object_tag(builder)});
+        CommitBuilder(builder);
     }
     RunHoleDialog(row);
     if (operation) {

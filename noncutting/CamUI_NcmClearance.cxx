@@ -170,23 +170,24 @@ struct ComputedClearance {
 void DisplayInheritedClearance(ClearanceBuilder* builder)
 {
     ForInheritedClearance(builder, [builder](Velkor::Cam::Clrgeom* element) {
-        ComputedClearance c;
-        if (element->AskKind() == AutoPlaneElement && builder->AskAutomaticPlane(c.first, c.second)) {
+        ComputedClearance computed;
+        if (element->AskKind() == AutoPlaneElement && builder->AskAutomaticPlane(computed.first, computed.second)) {
             auto* plane = static_cast<Velkor::Cam::ClrgeomAutoPlane*>(element);
-            plane->SetDisplayOrigin(c.first);
-            plane->SetNormal(c.second);
-        } else if (element->AskKind() == AutoBoxElement && builder->AskBoundingBox(c.box, c.csys)) {
+            plane->SetDisplayOrigin(computed.first);
+            plane->SetNormal(computed.second);
+        } else if (element->AskKind() == AutoBoxElement && builder->AskBoundingBox(computed.box, computed.csys)) {
             auto* boxElement = static_cast<Velkor::Cam::ClrgeomAutoBox*>(element);
             for (int i = 0; i < 6; ++i)
-                boxElement->SetComputeBox(i, c.box[i]);
-            boxElement->SetCsys(c.csys);
-        } else if (element->AskKind() == AutoCylinderElement && builder->AskBoundingCylinder(c.first, c.second, &c.radius, c.limits)) {
+                boxElement->SetComputeBox(i, computed.box[i]);
+            boxElement->SetCsys(computed.csys);
+        } else if (element->AskKind() == AutoCylinderElement &&
+                   builder->AskBoundingCylinder(computed.first, computed.second, &computed.radius, computed.limits)) {
             auto* cylinder = static_cast<Velkor::Cam::ClrgeomAutoCylinder*>(element);
-            cylinder->SetCentre(c.first);
-            cylinder->SetAxis(c.second);
-            cylinder->SetRadius(c.radius);
-            cylinder->SetHeightLimit(0, c.limits[0]);
-            cylinder->SetHeightLimit(1, c.limits[1]);
+            cylinder->SetCentre(computed.first);
+            cylinder->SetAxis(computed.second);
+            cylinder->SetRadius(computed.radius);
+            cylinder->SetHeightLimit(0, computed.limits[0]);
+            cylinder->SetHeightLimit(1, computed.limits[1]);
         }
         element->Display();
     });
@@ -203,14 +204,15 @@ void DisplayClearanceOnce(Velkor::Cam::Clrgeom* made)
 
 Velkor::Cam::Clrgeom* MakeClearanceGeometry(ClearanceBuilder* builder, Velkor::OM::tag_t part)
 {
-    ComputedClearance c;
+    ComputedClearance computed;
     const Velkor::OM::tag_t point = builder->GetPoint();
     const double givenRadius = builder->GetRadius();
     switch (builder->GetClearanceType()) {
     case 2:
-        if (!builder->AskAutomaticPlane(c.first, c.second))
+        if (!builder->AskAutomaticPlane(computed.first, computed.second))
             return nullptr;
-        return Velkor::Cam::ClrgeomAutoPlaneFactory::CreateComputed(part, builder->GetSafeDistance(), c.first, c.second);
+        return Velkor::Cam::ClrgeomAutoPlaneFactory::CreateComputed(part, builder->GetSafeDistance(), computed.first,
+                                                                    computed.second);
     case 3:
         return builder->GetPlane() ? Velkor::Cam::ClrgeomPlaneFactory::Create(part, builder->GetPlane()) : nullptr;
     case 4:
@@ -224,16 +226,16 @@ Velkor::Cam::Clrgeom* MakeClearanceGeometry(ClearanceBuilder* builder, Velkor::O
             return nullptr;
         return Velkor::Cam::ClrgeomSphereFactory::Create(part, point, givenRadius);
     case 7: {
-        if (!builder->AskBoundingBox(c.box, c.csys))
+        if (!builder->AskBoundingBox(computed.box, computed.csys))
             return nullptr;
         const double clearances[6] = {builder->GetBoundingBoxClearance(), 0.0, 0.0, 0.0, 0.0, 0.0};
-        return Velkor::Cam::ClrgeomAutoBoxFactory::CreateComputed(part, clearances, c.box, c.csys);
+        return Velkor::Cam::ClrgeomAutoBoxFactory::CreateComputed(part, clearances, computed.box, computed.csys);
     }
     case 8:
-        if (!builder->AskBoundingCylinder(c.first, c.second, &c.radius, c.limits))
+        if (!builder->AskBoundingCylinder(computed.first, computed.second, &computed.radius, computed.limits))
             return nullptr;
-        return Velkor::Cam::ClrgeomAutoCylinderFactory::CreateComputed(part, c.first, c.second, c.radius,
-                                                                       builder->GetSafeDistance(), c.limits);
+        return Velkor::Cam::ClrgeomAutoCylinderFactory::CreateComputed(
+            part, computed.first, computed.second, computed.radius, builder->GetSafeDistance(), computed.limits);
     default:
         return nullptr;
     }

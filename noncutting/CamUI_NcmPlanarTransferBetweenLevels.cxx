@@ -52,7 +52,7 @@ const char* NcmPlanarTransferBetweenLevels::AskImageForActiveChild(Velkor::OM::O
 // The type is bound: the builder takes its value without a journalled write.
 Velkor::OM::UpdateResult NcmPlanarTransferBetweenLevels::update()
 {
-    TakeTransferType(this, BetweenLevels, m_transferType, 0);
+    TakeTransferType(this, BetweenLevels, m_transferType, BoundTransferType);
     return Velkor::OM::UpdateNotHandled;
 }
 

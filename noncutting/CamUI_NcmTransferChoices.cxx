@@ -76,7 +76,7 @@ bool TakeTransferType(NcmComp* panel, const NcmTransferTable& table, Velkor::UIC
         return false;
     Velkor::CamBuilder::NcmPlanarBuilder* builder = NcmPlanarBuilderOf(panel);
     const int choice = type->ask_value();
-    if (operation != 0 && builder && IsTransferChoice(table, choice))
+    if (operation != BoundTransferType && builder && IsTransferChoice(table, choice))
         Journalled("CAM.NcmPlanarBuilder")
             ->Call(operation, {OM_ask_object_tag(builder), table.choices[static_cast<std::size_t>(choice)].code});
     panel->UpdateVisibility();

@@ -54,9 +54,12 @@ void ShowTransferDistance(const NcmTransferTable& table, const Velkor::UICOMP_en
 const char* TransferWidgetKey(const NcmTransferTable& table, const Velkor::UICOMP_enum* type,
                               const Velkor::UICOMP* distance, const Velkor::OM::Object* child,
                               const char* distanceKey);
+// The operation of a type that is bound and writes itself.
+constexpr int BoundTransferType = 0;
+
 // When `type` reports the event being delivered: writes its code through
-// the planar builder's journalled `operation` (0: the type is bound and
-// writes itself), refreshes what `panel` shows and its picture; true then.
+// the planar builder's journalled `operation` (unless the type is bound),
+// refreshes what `panel` shows and its picture; true then.
 bool TakeTransferType(NcmComp* panel, const NcmTransferTable& table, Velkor::UICOMP_enum* type, int operation);
 
 } // namespace Velkor::CamUI

@@ -12,9 +12,11 @@
 #include "cutting/CamUI_CutPattern.hxx"
 #include "cutting/CamUI_Stepover.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_CutParametersQueries.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
 #include "framework/CamUI_ItemListWriter.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_PreviewBlock.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
 #include "frameset/PropertyFramework.hxx"
@@ -99,12 +101,7 @@ int FloorMilling::BlankType() const
 {
     if (m_ipwUsage)
         return m_ipwUsage->ask_value();
-    Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters();
-    int type = 0;
-    if (cut)
-        Velkor::JAM::ClassInitializer::GetUnjournalledInterface("CAM.CutParameters")
-            ->Call(1, {OM_ask_object_tag(cut), &type});
-    return type;
+    return AskCutParameters(GetMillCutParameters(), AskIpwTypeQuery);
 }
 
 // ---- init -------------------------------------------------------------------------------------------------------
@@ -117,10 +114,7 @@ void FloorMilling::implement_init(Velkor::OM::MethodicObject*)
         return;
     Velkor::UICOMP_enum* extendFloor = Velkor::UICOMP_enumFactory::Create("Extend Floor To", 3, ExtendFloorChoices);
     extendFloor->set_parent_builder(cut, "extend_floor_to");
-    int ipwUsage = 0;
-    Velkor::JAM::ClassInitializer::GetUnjournalledInterface("CAM.CutParameters")
-        ->Call(5, {OM_ask_object_tag(cut), &ipwUsage});
-    if (ipwUsage == 0)
+    if (AskCutParameters(cut, AskIpwUsageQuery) == 0)
         extendFloor->set_option_visibility(BlankOutlineChoice, false);
     set_m_extendFloorTo(extendFloor);
     Velkor::UICOMP_toggle* extendWalls = Velkor::UICOMP_toggleFactory::Create("Extend Walls", builder->GetExtendWalls());
@@ -340,8 +334,8 @@ void FloorMilling::DisplayPreview()
     {
         ValidationSkipped skipped(builder);
         int committed = 0;
-        Velkor::JAM::ClassInitializer::GetUnjournalledInterface("Builder")
-            ->Call(1, {OM_ask_object_tag(builder), &committed});
+        Velkor::JAM::ClassInitializer::GetUnjournalledInterface(BuilderInterface)
+            ->Call(CommitBuilderOperation, {OM_ask_object_tag(builder), &committed});
     }
     if (IsA(m_paramObject, "Velkor::PMOP_fc"))
         PMOP_fc_display_cut_regions(m_paramObject, preview);

@@ -10,6 +10,12 @@
 
 namespace Velkor::CamUI {
 
+namespace {
+// "CAM.LayoutCiBuilder" operations, with the builder's tag first.
+constexpr int SetSaveLayerSettingsOperation = 2;
+constexpr int StoreLayoutNameOperation = 4;
+} // namespace
+
 void LayoutCi::InitCreate(Velkor::PARAM* param, Velkor::CamBuilder::LayoutCiBuilder* builder)
 {
     if (!param)
@@ -48,9 +54,10 @@ Velkor::OM::UpdateResult LayoutCi::update()
         return Velkor::OM::UpdateHandled;
     const Velkor::OM::tag_t builder = OM_ask_object_tag(m_builder);
     if (m_layoutString && m_layoutString->ask_event())
-        Journalled("CAM.LayoutCiBuilder")->Call(4, {builder, m_layoutString->ask_value()});
+        Journalled("CAM.LayoutCiBuilder")->Call(StoreLayoutNameOperation, {builder, m_layoutString->ask_value()});
     else if (m_layoutSaveSettingsTog && m_layoutSaveSettingsTog->ask_event())
-        Journalled("CAM.LayoutCiBuilder")->Call(2, {builder, m_layoutSaveSettingsTog->ask_value()});
+        Journalled("CAM.LayoutCiBuilder")
+            ->Call(SetSaveLayerSettingsOperation, {builder, m_layoutSaveSettingsTog->ask_value()});
     return Velkor::OM::UpdateHandled;
 }
 

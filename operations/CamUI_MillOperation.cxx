@@ -39,6 +39,11 @@ constexpr int UseIpwParamIndex = 377;
 constexpr int LowerLimitPlaneParamIndex = 1201;
 constexpr double LowerLimitDisplaySize = 0.15;
 
+// "CAM.LowerLimit" operations, with the lower-limit builder's tag first.
+constexpr int SetLowerLimitModeOperation = 2;
+constexpr int SetLowerLimitActionOperation = 4;
+constexpr int StoreLowerLimitPlaneOperation = 6;
+
 char* MillLabel(const char* label) { return const_cast<char*>(label); }
 
 bool MillFired(const Velkor::UICOMP* widget) { return widget && const_cast<Velkor::UICOMP*>(widget)->ask_event(); }
@@ -421,11 +426,14 @@ Velkor::OM::UpdateResult MillOperation::update()
         handled = true;
     } else if (cut && MillFired(m_lowerLimitPlane)) {
         Journalled("CAM.LowerLimit")
-            ->Call(6, {OM_ask_object_tag(cut->GetLowerLimit()), m_lowerLimitPlane->AskPlaneTag()});
+            ->Call(StoreLowerLimitPlaneOperation,
+                   {OM_ask_object_tag(cut->GetLowerLimit()), m_lowerLimitPlane->AskPlaneTag()});
         SetItemSensitivity(LowerLimitItem);
         handled = true;
     } else if (cut && MillFired(m_lowerLimitMode)) {
-        Journalled("CAM.LowerLimit")->Call(2, {OM_ask_object_tag(cut->GetLowerLimit()), m_lowerLimitMode->ask_value()});
+        Journalled("CAM.LowerLimit")
+            ->Call(SetLowerLimitModeOperation,
+                   {OM_ask_object_tag(cut->GetLowerLimit()), m_lowerLimitMode->ask_value()});
         SetItemSensitivity(LowerLimitItem);
         if (m_lowerLimitMode->ask_value() == LowerLimitPlane && m_lowerLimitPlane)
             UIFW_ask_uifw()->SetFocus(m_lowerLimitPlane);
@@ -433,7 +441,8 @@ Velkor::OM::UpdateResult MillOperation::update()
         handled = true;
     } else if (cut && MillFired(m_lowerLimitActions)) {
         Journalled("CAM.LowerLimit")
-            ->Call(4, {OM_ask_object_tag(cut->GetLowerLimit()), m_lowerLimitActions->ask_value()});
+            ->Call(SetLowerLimitActionOperation,
+                   {OM_ask_object_tag(cut->GetLowerLimit()), m_lowerLimitActions->ask_value()});
         UpdateImage(m_lowerLimitActions);
         handled = true;
     } else if (MillFired(m_lowerLimitPlaneDisplayButton)) {

@@ -3,6 +3,7 @@
 #include "artisan/CutLevel.hxx"
 #include "artisan/PlanarOperationBuilder.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_CutParametersQueries.hxx"
 #include "framework/CamUI_DialogCodes.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
@@ -78,14 +79,7 @@ Cutting_item_status_s CuttingStatus(bool islandCleanup, bool wallCleanup, bool r
     return status;
 }
 
-int PlanarIpwUsage(Velkor::CamBuilder::MillCutParameters* cut)
-{
-    int usage = 0;
-    if (cut)
-        Velkor::JAM::ClassInitializer::GetUnjournalledInterface("CAM.CutParameters")
-            ->Call(5, {OM_ask_object_tag(cut), &usage});
-    return usage;
-}
+int PlanarIpwUsage(Velkor::CamBuilder::MillCutParameters* cut) { return AskCutParameters(cut, AskIpwUsageQuery); }
 
 int OpenCutLevelsByClassName(PlanarOperation& dialog)
 {
@@ -94,7 +88,8 @@ int OpenCutLevelsByClassName(PlanarOperation& dialog)
     Velkor::JAX_BUILDER* levels = builder ? builder->GetCutLevel() : nullptr;
     int editable = 0;
     if (levels)
-        Journalled("CAM.CutLevel")->Call(13, {OM_ask_object_tag(levels), &editable});
+        Journalled("CAM.CutLevel")
+            ->Call(Velkor::CamBuilder::CutLevelPrepareDefaults, {OM_ask_object_tag(levels), &editable});
     if (levels && editable)
         return EditNamedDialog(&dialog, "Velkor::CamUI::CutLevel", levels);
     static constexpr const char* lines[] = {"Boundary plane normal is not parallel to tool axis.",

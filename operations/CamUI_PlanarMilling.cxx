@@ -33,6 +33,8 @@ namespace {
 
 // "CAM.OperationCollection" operation that hands out a planar milling builder.
 constexpr int PlanarMillingBuilderOperation = 6;
+// "CAM.PlanarMillingBuilder" (builder tag, choice): sets the drive point.
+constexpr int SetDrivePointOperation = 4;
 // The help context that the "Cut Levels" sub-dialog runs with.
 constexpr const char* CutLevelsHelpContext = "UI_CAM_DEPTHCUT";
 
@@ -362,7 +364,8 @@ Velkor::OM::UpdateResult PlanarMilling::update()
 {
     Velkor::CamBuilder::PlanarMillingBuilder* builder = GetPlanarMillingBuilder();
     if (m_drivePoint && m_drivePoint->ask_event() && builder)
-        Journalled("CAM.PlanarMillingBuilder")->Call(4, {OM_ask_object_tag(builder), m_drivePoint->ask_value()});
+        Journalled("CAM.PlanarMillingBuilder")
+            ->Call(SetDrivePointOperation, {OM_ask_object_tag(builder), m_drivePoint->ask_value()});
     if (m_depthCut && m_depthCut->ask_event())
         SetDialogSensitivity();
     if (m_overlapDistance && m_overlapDistance->ask_event())

@@ -9,6 +9,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogCodes.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "framework/CamUI_SessionJournal.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
 #include "machina/Avoidance.hxx"
 #include "machina/Operation.hxx"
@@ -24,6 +25,15 @@ using CamBuilder::PostEventsCiBuilder;
 namespace {
 
 constexpr const char* EditMarkName = "Edit Path Events";
+
+// "CAM.PostEventsCiBuilder" operations, with the row builder's tag first:
+// (on) switches the row's events on or off; (out set) gives its event set.
+constexpr int SwitchEventsOperation = 2;
+constexpr int AskEventSetOperation = 3;
+// "CAM.OperationBuilder" (operation builder tag, out set): the event set of
+// the start or the end of the path.
+constexpr int AskStartEventSetOperation = 28;
+constexpr int AskEndEventSetOperation = 29;
 
 const char* const Captions[] = {"Start of Path Events", "End of Path Events", "In Path Events"};
 
@@ -134,7 +144,8 @@ OM::UpdateResult PostEventsCi::update()
         result = OM::UpdateHandled;
     }
     if (m_postEvent->ask_event()) {
-        Journalled("CAM.PostEventsCiBuilder")->Call(2, {OM_ask_object_tag(m_compBuilder), m_postEvent->ask_value()});
+        Journalled("CAM.PostEventsCiBuilder")
+            ->Call(SwitchEventsOperation, {OM_ask_object_tag(m_compBuilder), m_postEvent->ask_value()});
     } else {
         m_compBuilder->SetUdeEvents(events);
         m_compBuilder->SetUdeEventsStatus(status);
@@ -169,11 +180,11 @@ void PostEventsCi::EditEvents(OM::tag_t& events, int& status)
 {
     const bool hadNone = events == 0;
     int mark = 0;
-    Journalled("Session")->Call(1, {1, EditMarkName, &mark});
+    Journalled(SessionInterface)->Call(SetUndoMarkOperation, {UndoMarkShown, EditMarkName, &mark});
     CommitParentBuilder();
 
     OM::tag_t setTag = 0;
-    Journalled("CAM.PostEventsCiBuilder")->Call(3, {OM_ask_object_tag(m_compBuilder), &setTag});
+    Journalled("CAM.PostEventsCiBuilder")->Call(AskEventSetOperation, {OM_ask_object_tag(m_compBuilder), &setTag});
     auto* set = As<CamBuilder::UdeSet>(OM_ask_object_of_tag(setTag), "Velkor::CamBuilder::UdeSet");
     PARAM* param = m_compBuilder->GetParamObject();
     auto* parent = As<OperationBuilder>(ParentBuilder(), "Velkor::CamBuilder::OperationBuilder");
@@ -182,7 +193,8 @@ void PostEventsCi::EditEvents(OM::tag_t& events, int& status)
             CamBuilder::UdeSet::ReinitAvailableSet(set, 3, 5);
     } else if (!set && parent) {
         Journalled("CAM.OperationBuilder")
-            ->Call(m_postEventType == StartOfPath ? 28 : 29, {OM_ask_object_tag(parent), &setTag});
+            ->Call(m_postEventType == StartOfPath ? AskStartEventSetOperation : AskEndEventSetOperation,
+                   {OM_ask_object_tag(parent), &setTag});
         set = As<CamBuilder::UdeSet>(OM_ask_object_of_tag(setTag), "Velkor::CamBuilder::UdeSet");
     }
 
@@ -205,7 +217,7 @@ void PostEventsCi::EditEvents(OM::tag_t& events, int& status)
         }
         count = set->GetUdeJaList()->Size();
     }
-    Journalled("Session")->Call(7, {mark, EditMarkName});
+    Journalled(SessionInterface)->Call(RemoveUndoMarkOperation, {mark, EditMarkName});
 
     // Without an editor shown the row keeps what it had.
     if (!shown)

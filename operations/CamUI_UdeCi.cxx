@@ -17,6 +17,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_IsOneOf.hxx"
+#include "framework/CamUI_ObjectListJournal.hxx"
 #include "framework/CamUI_RememberedDialogSize.hxx"
 #include "framework/CamUI_SeparatorCi.hxx"
 #include "kernos/Environment.hxx"
@@ -65,7 +66,6 @@ constexpr int ItemChangedByUser = 3;
 
 constexpr int UdeAskParameter = 5;
 constexpr int UdeSetOutputLoadTool = 7;
-constexpr int ObjectListAskItem = 6;
 
 // Point and vector blocks follow the geometry they were picked on.
 constexpr int SmartUpdate = 2;
@@ -303,10 +303,10 @@ void UdeCi::CreateComponents()
             return;
         const bool filtered = GetLabel()[0] != '\0';
         const int count = m_eventBuilders ? m_eventBuilders->Size() : 0;
-        JAM::Interface* list = JAM::ClassInitializer::GetJournalledInterface("ObjectList");
+        JAM::Interface* list = JAM::ClassInitializer::GetJournalledInterface(ObjectListInterface);
         for (int entry = 0; entry < count; ++entry) {
             Velkor::OM::tag_t tag = 0;
-            list->Call(ObjectListAskItem, {OM_ask_object_tag(m_eventBuilders), entry, &tag});
+            list->Call(AskListEntryOperation, {OM_ask_object_tag(m_eventBuilders), entry, &tag});
             auto* event = tag ? dynamic_cast<Ude*>(TAG_ask_pointer_of_tag(tag)) : nullptr;
             if (!event || (filtered && !Equals(event->GetUdeLabel(), GetLabel())))
                 continue;

@@ -16,6 +16,7 @@
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "framework/CamUI_ObjectListJournal.hxx"
 #include "framework/CamUI_RememberedDialogSize.hxx"
 #include "kernos/Tag.hxx"
 #include "machina/Operation.hxx"
@@ -36,6 +37,9 @@ RememberedDialogSize editorSize;
 constexpr int ListRows = 10;
 constexpr int AvailableListOption = 1;
 constexpr int UsedListOption = 2;
+
+// "CAM.UdeSet" (set tag, event name, out event tag): creates an event of the set.
+constexpr int CreateSetEventOperation = 2;
 
 // Events without parameters to edit here.
 const char* const MarkerNames[] = {"Spindle_Marker",  "From_Marker",   "Start_Marker",
@@ -139,7 +143,8 @@ Ude* UdeSet::EventAt(int row) const
     if (!m_udeSetBuilder)
         return nullptr;
     OM::tag_t tag = 0;
-    Journalled("ObjectList")->Call(6, {OM_ask_object_tag(m_udeSetBuilder->GetUdeJaList()), row, &tag});
+    Journalled(ObjectListInterface)
+        ->Call(AskListEntryOperation, {OM_ask_object_tag(m_udeSetBuilder->GetUdeJaList()), row, &tag});
     return dynamic_cast<Ude*>(TAG_ask_pointer_of_tag(tag));
 }
 
@@ -223,7 +228,7 @@ void UdeSet::AddEvent(int available)
 
     const char* name = m_udeSetBuilder->GetAvailableEvent(available);
     OM::tag_t tag = 0;
-    Journalled("CAM.UdeSet")->Call(2, {OM_ask_object_tag(m_udeSetBuilder), name, &tag});
+    Journalled("CAM.UdeSet")->Call(CreateSetEventOperation, {OM_ask_object_tag(m_udeSetBuilder), name, &tag});
     auto* event = dynamic_cast<Ude*>(TAG_ask_pointer_of_tag(tag));
     if (!event)
         return;
@@ -238,9 +243,9 @@ void UdeSet::AddEvent(int available)
     m_listUsed->insert_item(position, event->GetUdeInfo().c_str());
     const OM::tag_t list = OM_ask_object_tag(m_udeSetBuilder->GetUdeJaList());
     if (position < count)
-        Journalled("ObjectList")->Call(17, {list, position, tag});
+        Journalled(ObjectListInterface)->Call(InsertIntoListOperation, {list, position, tag});
     else
-        Journalled("ObjectList")->Call(1, {list, tag});
+        Journalled(ObjectListInterface)->Call(AppendToListOperation, {list, tag});
     UpdateInfoSensitivity();
 }
 
@@ -253,7 +258,7 @@ bool UdeSet::OnDelete(UICOMP_list_box* list, const std::vector<int>& rows)
     const OM::tag_t events = OM_ask_object_tag(m_udeSetBuilder->GetUdeJaList());
     int removed = 0;
     for (int row : rows)
-        Journalled("ObjectList")->Call(9, {events, row - removed++, 0});
+        Journalled(ObjectListInterface)->Call(RemoveFromListOperation, {events, row - removed++, 0});
     if (m_udeSetBuilder->GetUdeJaList()->Size() == 0)
         m_buttonInfo->set_sensitivity(false);
     return true;

@@ -20,6 +20,8 @@ namespace {
 // "CAM.OperationCollection" operation that hands out a Z-level milling builder.
 constexpr int ZLevelMillingBuilderOperation = 8;
 constexpr int MixedCutDirection = 4;
+// Unjournalled "CAM.LevelToLevel" (level-to-level tag): answers its type.
+constexpr int AskLevelToLevelTypeQuery = 1;
 
 constexpr const char* LevelToLevelChoices[] = {"Use Transfer Method", "Direct on Part", "Ramp on Part",
                                                "Stagger Ramp on Part"};
@@ -158,8 +160,8 @@ void ZLevelMilling::OfferRampChoices()
     if (!mixed)
         return;
     Velkor::CamBuilder::LevelToLevel* levels = cut->GetLevelToLevel();
-    const int type =
-        Velkor::JAM::ClassInitializer::GetUnjournalledInterface("CAM.LevelToLevel")->Call(1, {OM_ask_object_tag(levels)});
+    const int type = Velkor::JAM::ClassInitializer::GetUnjournalledInterface("CAM.LevelToLevel")
+                         ->Call(AskLevelToLevelTypeQuery, {OM_ask_object_tag(levels)});
     if (type == 2 || type == 3)
         m_levelToLevelMethod->set_value(1);
 }

@@ -13,6 +13,14 @@ namespace {
 constexpr int SubopAdded = 0;
 constexpr int SubopNotAdded = 1;
 
+// "CAM.Operation": (operation, sub-operation) appends it; (operation,
+// reference, sub-operation) inserts it after the reference.
+constexpr int AppendSubopOperation = 1;
+constexpr int InsertSubopOperation = 2;
+// "CAM.InspectionOperation": the same, the insert with none as reference appending.
+constexpr int AppendInspectionSubopOperation = 2;
+constexpr int InsertInspectionSubopOperation = 3;
+
 // Only the host's own sub-operations go into an operation.
 Velkor::OM::tag_t SubopTag(Velkor::Cam::ISubop* subop)
 {
@@ -41,7 +49,7 @@ int SubopApi::Append(Velkor::CamBuilder::SubopRootContainer* container, Velkor::
     const Velkor::OM::tag_t added = SubopTag(subop);
     if (!operation || !added)
         return SubopNotAdded;
-    return AddThroughJournal("CAM.Operation", 1, {operation, added});
+    return AddThroughJournal("CAM.Operation", AppendSubopOperation, {operation, added});
 }
 
 int SubopApi::Insert(Velkor::CamBuilder::SubopRootContainer* container, Velkor::Cam::ISubop* newSubop,
@@ -54,7 +62,7 @@ int SubopApi::Insert(Velkor::CamBuilder::SubopRootContainer* container, Velkor::
     const Velkor::OM::tag_t after = SubopTag(reference);
     if (!operation || !added || !after)
         return SubopNotAdded;
-    return AddThroughJournal("CAM.Operation", 2, {operation, after, added});
+    return AddThroughJournal("CAM.Operation", InsertSubopOperation, {operation, after, added});
 }
 
 int InspectionPathSubopApi::Append(Velkor::CamBuilder::SubopRootContainer* container, Velkor::Cam::ISubop* subop)
@@ -63,7 +71,7 @@ int InspectionPathSubopApi::Append(Velkor::CamBuilder::SubopRootContainer* conta
     const Velkor::OM::tag_t added = SubopTag(subop);
     if (!operation || !added)
         return SubopNotAdded;
-    return AddThroughJournal("CAM.InspectionOperation", 2, {operation, added});
+    return AddThroughJournal("CAM.InspectionOperation", AppendInspectionSubopOperation, {operation, added});
 }
 
 int InspectionPathSubopApi::Insert(Velkor::CamBuilder::SubopRootContainer* container, Velkor::Cam::ISubop* newSubop,
@@ -74,7 +82,8 @@ int InspectionPathSubopApi::Insert(Velkor::CamBuilder::SubopRootContainer* conta
     if (!operation || !added)
         return SubopNotAdded;
     // No reference travels as none: the journal appends then.
-    return AddThroughJournal("CAM.InspectionOperation", 3, {operation, SubopTag(reference), added});
+    return AddThroughJournal("CAM.InspectionOperation", InsertInspectionSubopOperation,
+                             {operation, SubopTag(reference), added});
 }
 
 SubopApi* InstallSubopApi(Velkor::CamBuilder::SubopRootContainer* container)

@@ -8,6 +8,7 @@
 #include "blocks/Selection.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "framework/CamUI_SessionJournal.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
@@ -346,7 +347,7 @@ Velkor::Cam::ISubop* SubopNav::GetToolOnSubop() const { return SubopOf(m_toolOnS
 void SubopNav::SetUndoMark(const char* name)
 {
     int mark = 0;
-    Journalled("Session")->Call(1, {0, name, &mark});
+    Journalled(SessionInterface)->Call(SetUndoMarkOperation, {UndoMarkHidden, name, &mark});
 }
 
 void SubopNav::SelectNodeUnlessGone(Velkor::EASYTL_node_t node)

@@ -24,16 +24,16 @@ MillingTrackpointReader::~MillingTrackpointReader()
 
 MillingTrackpointData MillingTrackpointReader::At(int index) const
 {
-    const Velkor::CamBuilder::MillingTrackpointArrays& a = m_arrays;
-    return {a.names[index] ? a.names[index] : "",
-            a.diameters[index],
-            a.distances[index],
-            a.zOffsets[index],
-            a.zOffsetUsed[index],
-            a.adjusts[index],
-            a.adjustUsed[index],
-            a.cutcoms[index],
-            a.cutcomUsed[index]};
+    const Velkor::CamBuilder::MillingTrackpointArrays& arrays = m_arrays;
+    return {arrays.names[index] ? arrays.names[index] : "",
+            arrays.diameters[index],
+            arrays.distances[index],
+            arrays.zOffsets[index],
+            arrays.zOffsetUsed[index],
+            arrays.adjusts[index],
+            arrays.adjustUsed[index],
+            arrays.cutcoms[index],
+            arrays.cutcomUsed[index]};
 }
 
 } // namespace Velkor::CamUI
