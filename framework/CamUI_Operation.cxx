@@ -9,7 +9,9 @@
 #include "cutting/CamUI_ArcOutputTypeCi.hxx"
 #include "forma/Commands.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_CutParametersQueries.hxx"
 #include "framework/CamUI_EventItems.hxx"
+#include "framework/CamUI_EventTable.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableFeed.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
@@ -104,6 +106,25 @@ enum PathButton : int { GenerateButton = 1, ReplayButton = 2, VerifyButton = 3, 
 // Action numbers of IPathGenerator, as buttons of the action block.
 constexpr int ActionButtons[] = {GenerateButton, ReplayButton, VerifyButton, ListButton};
 
+// The builder of an operation class, made by the collection's own operation
+// for that class (setup, operation, &builder).
+constexpr const char* OperationCollectionInterface = "CAM.OperationCollection";
+// The operation builder's hole axis (builder, 3, i, j, k) and channel (builder, name).
+constexpr const char* OperationBuilderInterface = "CAM.OperationBuilder";
+constexpr int SetHoleAxisOperation = 8;
+constexpr int SetChannelOperation = 21;
+// Sets the machining data (feeds builder); answers the number of values not set.
+constexpr const char* FeedsBuilderInterface = "CAM.FeedsBuilder";
+constexpr int SetMachiningDataOperation = 19;
+// Generates (setup, count, tags) and lists (setup, count, tag) tool paths.
+constexpr const char* CamSetupInterface = "CAM.CAMSetup";
+constexpr int GeneratePathOperation = 5;
+constexpr int ListPathOperation = 7;
+// The user-defined event set of the operation's machine control (operation, &set).
+constexpr int MillMachineControlEventSet = 2;
+constexpr int LatheMachineControlEventSet = 2;
+constexpr int WedmMachineControlEventSet = 1;
+
 int MapToolDisplay(int choice)
 {
     static constexpr int modes[] = {4, 1, 2, 5, 6, 0};
@@ -132,7 +153,7 @@ bool Operation::CreateBuilder()
 bool Operation::CreateBuilderFromCollection(int operationNumber)
 {
     Velkor::OM::tag_t builderTag = 0;
-    int answer = Journalled("CAM.OperationCollection")
+    int answer = Journalled(OperationCollectionInterface)
                      ->Call(operationNumber, {TagOf(SETUP_ask_current_setup()), TagOf(m_paramObject), &builderTag});
     if (answer != 0)
         return false;
@@ -379,12 +400,7 @@ void Operation::CreatePathEditing()
 int Operation::IpwType() const
 {
     Velkor::CamBuilder::OperationBuilder* builder = GetOperationBuilder();
-    Velkor::CamBuilder::CutParameters* cut = builder ? builder->GetCutParameters() : nullptr;
-    if (!cut)
-        return 0;
-    int type = 0;
-    Velkor::JAM::ClassInitializer::GetUnjournalledInterface("CAM.CutParameters")->Call(1, {TagOf(cut), &type});
-    return type;
+    return AskCutParameters(builder ? builder->GetCutParameters() : nullptr, AskIpwTypeQuery);
 }
 
 // ---- items ---------------------------------------------------------------------------
@@ -654,9 +670,9 @@ int Operation::MceListDialog()
         int availableSet;
     };
     static constexpr MachineControl kinds[] = {
-        {1, "CAM.MillMachineControlBuilder", 2, 1, 7},
-        {2, "CAM.LatheMachineControlBuilder", 2, 2, 8},
-        {4, "CAM.WedmMachineControlBuilder", 1, 4, 9},
+        {1, "CAM.MillMachineControlBuilder", MillMachineControlEventSet, 1, 7},
+        {2, "CAM.LatheMachineControlBuilder", LatheMachineControlEventSet, 2, 8},
+        {4, "CAM.WedmMachineControlBuilder", WedmMachineControlEventSet, 4, 9},
     };
     const int machineType = OPR_ask_machine_type(m_paramObject);
     for (const MachineControl& kind : kinds) {
@@ -683,7 +699,7 @@ int Operation::MceListDialog()
 void Operation::CommitOperationBuilder()
 {
     if (Velkor::JAX_BUILDER* builder = GetBuilder())
-        Journalled("Builder")->Call(1, {TagOf(builder)});
+        CommitBuilder(builder);
 }
 
 void Operation::Resequence()
@@ -703,102 +719,157 @@ void Operation::Resequence()
 
 Velkor::OM::UpdateResult Operation::update()
 {
-    Velkor::CamBuilder::OperationBuilder* builder = GetOperationBuilder();
-    bool handled = false;
-    auto event = [](Velkor::UICOMP* component) { return component && component->ask_event(); };
+    const EventOutcome outcome = ReactToEvent();
+    if (outcome == EventOutcome::Stopped)
+        return Velkor::OM::UpdateNotHandled;
+    FollowAnimation();
+    const bool baseHandled = Param::update() == Velkor::OM::UpdateHandled;
+    return outcome == EventOutcome::Handled || baseHandled ? Velkor::OM::UpdateHandled
+                                                           : Velkor::OM::UpdateNotHandled;
+}
 
-    if (event(m_holeAxis[0]) || event(m_holeAxis[1]) || event(m_holeAxis[2])) {
-        Journalled("CAM.OperationBuilder")
-            ->Call(8, {TagOf(builder), 3, m_holeAxis[0]->ask_value(), m_holeAxis[1]->ask_value(),
-                       m_holeAxis[2]->ask_value()});
-        handled = true;
-    } else if (event(m_holeGeom)) {
-        builder->SetSkipValidationOnCommit(true);
-        RebuildDialog();
-        handled = true;
-    } else if (event(m_parentSelectGeometry)) {
-        SetDialogSensitivity();
-    } else if (event(m_pathAction)) {
-        if (!RunPathButton(m_pathAction->GetLastButtonActivated()))
-            return Velkor::OM::UpdateNotHandled;
-    } else if (event(m_ipwUsage)) {
-        SetItemSensitivity(IpwUsageItem);
-        UpdateImage(m_ipwUsage);
-        handled = true;
-    } else if (event(m_operSetMachData)) {
-        Velkor::CamBuilder::FeedsBaseBuilder* feeds = builder->GetFeedsBuilder();
-        int failures = Journalled("CAM.FeedsBuilder")->Call(19, {TagOf(feeds)});
-        if (failures > 0) {
-            OPR_report_set_mach_data_error(m_paramObject, failures);
-        } else if (failures == 0) {
-            refresh_dialog();
-            SetDialogSensitivity();
-        }
-        handled = true;
-    } else if (event(m_operEditDisplay)) {
-        CreateNamedDialog(this, "Velkor::CamUI::OperationDisplayOptions", builder->GetDisplayOptionBuilder());
-        handled = true;
-    } else if (event(m_pathParamOptions)) {
-        if (m_pathParamOptions->GetRebuildDialog()) {
-            SetCommitBuilderOnApply(false);
-            RebuildDialog();
-        }
-        handled = true;
-    } else if (event(m_operOptions)) {
-        if (EditNamedDialog(this, "Velkor::CamUI::PathOptions", builder) == -2) {
-            if (!builder->GetSkipValidationOnCommit())
-                builder->SetSkipValidationOnCommit(true);
-            SetCommitBuilderOnApply(false);
-            RebuildDialog();
-        }
-        handled = true;
-    } else if (event(m_startPostEvents) || event(m_endPostEvents)) {
-        builder->SetSkipValidationOnCommit(true);
-        RebuildDialog();
-    } else if (event(m_operFeed)) {
-        FeedrateDialog();
-        handled = true;
-    } else if (event(m_operAvoidanceGeom)) {
-        for (int type : AvoidanceTypes)
-            if (OPR_ask_type(m_paramObject) == type)
-                um3020();
-        handled = true;
-    } else if (event(m_applyReseq)) {
-        Resequence();
-    } else if (event(m_mceList)) {
-        builder->SetSkipValidationOnCommit(true);
-        MceListDialog();
-        builder->SetSkipValidationOnCommit(true);
-        RebuildDialog();
-        handled = true;
-    } else if (event(GetParamFeed())) {
-        FeedrateDialog();
-        handled = true;
-    } else if (event(m_channel)) {
-        Journalled("CAM.OperationBuilder")
-            ->Call(21, {TagOf(builder), std::string(builder->GetChannelName(m_channel->ask_value()))});
-        handled = true;
-    } else if (event(m_toolPathEditorNav)) {
-        if (m_toolPathActions)
-            m_toolPathActions->SetActionsFromNavigator();
-    } else if (event(m_toolDisplayOptions)) {
-        if (m_toolPathEditorNav)
-            m_toolPathEditorNav->SetDisplayTool(MapToolDisplay(m_toolDisplayOptions->ask_value()));
-    } else if (event(m_cutFeed)) {
-        if (Velkor::CamBuilder::FeedsBaseBuilder* feeds = builder->GetFeedsBuilder())
-            feeds->SetModified(true);
-        handled = true;
+// The widgets are asked in this order; the first whose event this is reacts.
+EventOutcome Operation::ReactToEvent()
+{
+    Velkor::CamBuilder::OperationBuilder* builder = GetOperationBuilder();
+    const EventReaction holeAxis = HandledAfter([this, builder](Velkor::UICOMP*) { StoreHoleAxis(builder); });
+    const EventReaction pathEvents =
+        UnhandledAfter([this, builder](Velkor::UICOMP*) { RebuildSkippingValidation(builder); });
+    const EventReaction feeds = HandledAfter([this](Velkor::UICOMP*) { FeedrateDialog(); });
+    return ReactToFirstEvent({
+        {m_holeAxis[0], holeAxis},
+        {m_holeAxis[1], holeAxis},
+        {m_holeAxis[2], holeAxis},
+        {m_holeGeom, HandledAfter([this, builder](Velkor::UICOMP*) { RebuildSkippingValidation(builder); })},
+        {m_parentSelectGeometry, UnhandledAfter([this](Velkor::UICOMP*) { SetDialogSensitivity(); })},
+        // Generate may end the dialog's update before its base classes see the event.
+        {m_pathAction,
+         [this](Velkor::UICOMP*) {
+             return RunPathButton(m_pathAction->GetLastButtonActivated()) ? EventOutcome::NotHandled
+                                                                          : EventOutcome::Stopped;
+         }},
+        {m_ipwUsage, HandledAfter([this](Velkor::UICOMP* fired) {
+             SetItemSensitivity(IpwUsageItem);
+             UpdateImage(fired);
+         })},
+        {m_operSetMachData, HandledAfter([this, builder](Velkor::UICOMP*) { SetMachiningData(builder); })},
+        {m_operEditDisplay, HandledAfter([this, builder](Velkor::UICOMP*) {
+             CreateNamedDialog(this, "Velkor::CamUI::OperationDisplayOptions", builder->GetDisplayOptionBuilder());
+         })},
+        {m_pathParamOptions, HandledAfter([this](Velkor::UICOMP*) { RebuildForPathOptions(); })},
+        {m_operOptions, HandledAfter([this, builder](Velkor::UICOMP*) { EditOtherOptions(builder); })},
+        {m_startPostEvents, pathEvents},
+        {m_endPostEvents, pathEvents},
+        {m_operFeed, feeds},
+        {m_operAvoidanceGeom, HandledAfter([this](Velkor::UICOMP*) { OpenAvoidanceDialog(); })},
+        {m_applyReseq, UnhandledAfter([this](Velkor::UICOMP*) { Resequence(); })},
+        {m_mceList, HandledAfter([this, builder](Velkor::UICOMP*) { EditUserDefinedEvents(builder); })},
+        {GetParamFeed(), feeds},
+        {m_channel, HandledAfter([this, builder](Velkor::UICOMP*) { StoreChannel(builder); })},
+        {m_toolPathEditorNav, UnhandledAfter([this](Velkor::UICOMP*) { TakeNavigatorSelection(); })},
+        {m_toolDisplayOptions, UnhandledAfter([this](Velkor::UICOMP*) { ShowToolDisplay(); })},
+        {m_cutFeed, HandledAfter([builder](Velkor::UICOMP*) {
+             if (Velkor::CamBuilder::FeedsBaseBuilder* feedsBuilder = builder->GetFeedsBuilder())
+                 feedsBuilder->SetModified(true);
+         })},
+    });
+}
+
+void Operation::StoreHoleAxis(Velkor::CamBuilder::OperationBuilder* builder)
+{
+    Journalled(OperationBuilderInterface)
+        ->Call(SetHoleAxisOperation, {TagOf(builder), 3, m_holeAxis[0]->ask_value(),
+                                             m_holeAxis[1]->ask_value(), m_holeAxis[2]->ask_value()});
+}
+
+void Operation::StoreChannel(Velkor::CamBuilder::OperationBuilder* builder)
+{
+    Journalled(OperationBuilderInterface)
+        ->Call(SetChannelOperation,
+               {TagOf(builder), std::string(builder->GetChannelName(m_channel->ask_value()))});
+}
+
+// A change made on the builder itself: the rebuilt dialog shows it, and the
+// next commit does not stop at the validation of what is still being edited.
+void Operation::RebuildSkippingValidation(Velkor::CamBuilder::OperationBuilder* builder)
+{
+    builder->SetSkipValidationOnCommit(true);
+    RebuildDialog();
+}
+
+// The host answers the number of values it could not set.
+void Operation::SetMachiningData(Velkor::CamBuilder::OperationBuilder* builder)
+{
+    const int failures =
+        Journalled(FeedsBuilderInterface)->Call(SetMachiningDataOperation, {TagOf(builder->GetFeedsBuilder())});
+    if (failures > 0) {
+        OPR_report_set_mach_data_error(m_paramObject, failures);
+        return;
     }
-    if (event(m_toolPathAnimation)) {
-        if (m_toolPathActions)
-            m_toolPathActions->SetActionsFromNavigator();
-    } else if (m_toolPathAnimation) {
-        // The next replay starts again from the navigator's selection.
-        if (auto* proc = dynamic_cast<ISubopAnimateProc*>(m_toolPathAnimation->GetAnimationProc()))
-            proc->DoReset(false);
+    if (failures < 0)
+        return;
+    refresh_dialog();
+    SetDialogSensitivity();
+}
+
+void Operation::RebuildForPathOptions()
+{
+    if (!m_pathParamOptions->GetRebuildDialog())
+        return;
+    SetCommitBuilderOnApply(false);
+    RebuildDialog();
+}
+
+void Operation::EditOtherOptions(Velkor::CamBuilder::OperationBuilder* builder)
+{
+    if (EditNamedDialog(this, "Velkor::CamUI::PathOptions", builder) != -2)
+        return;
+    if (!builder->GetSkipValidationOnCommit())
+        builder->SetSkipValidationOnCommit(true);
+    SetCommitBuilderOnApply(false);
+    RebuildDialog();
+}
+
+// Only some operation types have the host's avoidance dialog.
+void Operation::OpenAvoidanceDialog()
+{
+    for (int type : AvoidanceTypes)
+        if (OPR_ask_type(m_paramObject) == type)
+            um3020();
+}
+
+void Operation::EditUserDefinedEvents(Velkor::CamBuilder::OperationBuilder* builder)
+{
+    builder->SetSkipValidationOnCommit(true);
+    MceListDialog();
+    builder->SetSkipValidationOnCommit(true);
+    RebuildDialog();
+}
+
+void Operation::TakeNavigatorSelection()
+{
+    if (m_toolPathActions)
+        m_toolPathActions->SetActionsFromNavigator();
+}
+
+void Operation::ShowToolDisplay()
+{
+    if (m_toolPathEditorNav)
+        m_toolPathEditorNav->SetDisplayTool(MapToolDisplay(m_toolDisplayOptions->ask_value()));
+}
+
+// The edit actions follow the replay's own events; any other event sets the
+// next replay back to start from the navigator's selection.
+void Operation::FollowAnimation()
+{
+    if (!m_toolPathAnimation)
+        return;
+    if (WidgetFired(m_toolPathAnimation)) {
+        TakeNavigatorSelection();
+        return;
     }
-    bool baseHandled = Param::update() == Velkor::OM::UpdateHandled;
-    return handled || baseHandled ? Velkor::OM::UpdateHandled : Velkor::OM::UpdateNotHandled;
+    if (auto* proc = dynamic_cast<ISubopAnimateProc*>(m_toolPathAnimation->GetAnimationProc()))
+        proc->DoReset(false);
 }
 
 // ---- path actions ---------------------------------------------------------------------------
@@ -887,7 +958,7 @@ void Operation::GenerateToolPath()
     Velkor::OM::tag_t setup = TagOf(SETUP_ask_current_setup());
     // The word goes back to the pool however generation ends.
     try {
-        Journalled("CAM.CAMSetup")->Call(5, {setup, 1, word});
+        Journalled(CamSetupInterface)->Call(GeneratePathOperation, {setup, 1, word});
     } catch (...) {
         CMEM_pool_free(pool, word);
         throw;
@@ -993,7 +1064,7 @@ void Operation::List()
     const int savedLevel = ABORT_set_lock_level(0);
     try {
         CommitOperationBuilder();
-        Journalled("CAM.CAMSetup")->Call(7, {setup, 1, operation});
+        Journalled(CamSetupInterface)->Call(ListPathOperation, {setup, 1, operation});
     } catch (std::exception& error) {
         ReportPathActionError(error, "Tool Path Listing", savedLevel);
     }

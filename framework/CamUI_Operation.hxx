@@ -5,6 +5,7 @@
 #pragma once
 
 #include "CamUI_Operation_SchemaRegistrant.hxx"
+#include "framework/CamUI_EventTable.hxx"
 #include "framework/CamUI_IPathGenerator.hxx"
 #include "framework/CamUI_Param.hxx"
 
@@ -90,6 +91,20 @@ private:
     void ReportPathActionError(std::exception& error, const char* userAbortTitle, int savedLevel);
     void Resequence();
     void CommitOperationBuilder();
+
+    // Events: the first widget of the event table whose event this is reacts.
+    EventOutcome ReactToEvent();
+    void StoreHoleAxis(Velkor::CamBuilder::OperationBuilder* builder);
+    void StoreChannel(Velkor::CamBuilder::OperationBuilder* builder);
+    void RebuildSkippingValidation(Velkor::CamBuilder::OperationBuilder* builder);
+    void SetMachiningData(Velkor::CamBuilder::OperationBuilder* builder);
+    void RebuildForPathOptions();
+    void EditOtherOptions(Velkor::CamBuilder::OperationBuilder* builder);
+    void OpenAvoidanceDialog();
+    void EditUserDefinedEvents(Velkor::CamBuilder::OperationBuilder* builder);
+    void TakeNavigatorSelection();
+    void ShowToolDisplay();
+    void FollowAnimation();
 };
 
 } // namespace Velkor::CamUI

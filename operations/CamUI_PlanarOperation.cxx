@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -23,6 +24,7 @@
 #include "cutting/CamUI_CircularFeedComp.hxx"
 #include "cutting/CamUI_ConvexCorner.hxx"
 #include "cutting/CamUI_CutAngle.hxx"
+#include "cutting/CamUI_CutLevelJournal.hxx"
 #include "cutting/CamUI_CutPattern.hxx"
 #include "cutting/CamUI_Filleting.hxx"
 #include "cutting/CamUI_FinishPasses.hxx"
@@ -36,7 +38,9 @@
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_CutParametersQueries.hxx"
 #include "framework/CamUI_DialogCodes.hxx"
+#include "framework/CamUI_EventTable.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
 #include "framework/CamUI_IsOneOf.hxx"
@@ -44,6 +48,7 @@
 #include "framework/CamUI_LayerComponents.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
+#include "framework/CamUI_Visibility.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
 #include "framework/CamUI_ParentEditCi.hxx"
 #include "geometry/CamUI_GeometryCi.hxx"
@@ -77,9 +82,22 @@ constexpr int BoundaryGeometryType = 3003;
 constexpr int TrochoidalPattern = 9;
 constexpr int ProfilePattern = 7;
 
-char* PlanarLabel(const char* label) { return const_cast<char*>(label); }
+// The milling cut parameters' own operations: values read unjournalled, the
+// trim value written journalled (cut parameters, then the value or &value).
+constexpr const char* MillCutParametersInterface = "CAM.MillCutParameters";
+constexpr int MillCutAskCutOrder = 3;
+constexpr int MillCutAskOpenPasses = 25;
+constexpr int MillCutAskTrimBy = 27;
+constexpr int MillCutSetTrimBy = 28;
+constexpr int MillCutAskPatternDirection = 71;
+// The across-voids builder's motion type, read unjournalled (builder, &type).
+constexpr const char* AcrossVoidsInterface = "CAM.AcrossVoids";
+constexpr int AcrossVoidsAskMotionType = 1;
+// Feed on short moves (max-cut-traverse builder, on).
+constexpr const char* MaxCutTraverseInterface = "CAM.MaxCutTraverse";
+constexpr int MaxCutTraverseSetFeedOnShortMoves = 4;
 
-bool PlanarFired(const Velkor::UICOMP* widget) { return widget && const_cast<Velkor::UICOMP*>(widget)->ask_event(); }
+char* PlanarLabel(const char* label) { return const_cast<char*>(label); }
 
 const char* OnOff(const Velkor::UICOMP_toggle* toggle, const char* on, const char* off)
 {
@@ -95,21 +113,12 @@ const char* PictureOfChoice(int choice, std::initializer_list<const char*> pictu
     return "cd_no_picture";
 }
 
-int UnjournalledMillCutValue(Velkor::CamBuilder::MillCutParameters* cut, int number)
+int UnjournalledMillCutValue(Velkor::CamBuilder::MillCutParameters* cut, int operation)
 {
     int value = 0;
     if (cut)
-        Velkor::JAM::ClassInitializer::GetUnjournalledInterface("CAM.MillCutParameters")
-            ->Call(number, {OM_ask_object_tag(cut), &value});
-    return value;
-}
-
-int CutParametersGeometryUse(Velkor::CamBuilder::MillCutParameters* cut)
-{
-    int value = 0;
-    if (cut)
-        Velkor::JAM::ClassInitializer::GetUnjournalledInterface("CAM.CutParameters")
-            ->Call(5, {OM_ask_object_tag(cut), &value});
+        Velkor::JAM::ClassInitializer::GetUnjournalledInterface(MillCutParametersInterface)
+            ->Call(operation, {OM_ask_object_tag(cut), &value});
     return value;
 }
 
@@ -224,7 +233,7 @@ void PlanarOperation::CreateChoices()
     Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters();
 
     set_m_cutTraverse(MakeChoice("Open Passes", {"Maintain Cut Direction", "Alternate Cut Direction"}));
-    m_cutTraverse->set_value(UnjournalledMillCutValue(cut, 25));
+    m_cutTraverse->set_value(UnjournalledMillCutValue(cut, MillCutAskOpenPasses));
     m_cutTraverse->set_parent_builder(cut, "traverse_open_passes");
     const char* const passBitmaps[] = {"passes_maintain_cut", "passes_alternate_cut"};
     m_cutTraverse->set_bitmaps(2, passBitmaps);
@@ -255,7 +264,7 @@ void PlanarOperation::CreateChoices()
     m_simplifyShapesMethod->SetHQBitmap(false);
 
     // The milling layer's boundary widgets take their builder here.
-    m_bndPocketDir->set_value(UnjournalledMillCutValue(cut, 71));
+    m_bndPocketDir->set_value(UnjournalledMillCutValue(cut, MillCutAskPatternDirection));
     m_bndPocketDir->set_parent_builder(cut, "pattern_direction");
     m_bndAddPasses->set_parent_builder(builder, "additional_passes");
     m_bndRegionCon->set_parent_builder(builder, "region_connection");
@@ -351,11 +360,11 @@ void PlanarOperation::CreateReports()
         m_controlGeomLevel->set_label("Plunge Levels");
 
     set_m_cutOrder(MakeChoice("Cut Order", {"Level First", "Depth First", "Depth First Always"}));
-    m_cutOrder->set_value(UnjournalledMillCutValue(cut, 3));
+    m_cutOrder->set_value(UnjournalledMillCutValue(cut, MillCutAskCutOrder));
     m_cutOrder->set_parent_builder(cut, "cut_order");
     set_m_cutBelowToolContact(MakeBoundToggle("Continue Cutting Below Tool Contact", cut, "cut_below_tool_contact"));
     set_m_exteriorEdge(MakeChoice("Trim by", {"##184None", "Silhouette", "Exterior Edges"}));
-    m_exteriorEdge->set_value(UnjournalledMillCutValue(cut, 27));
+    m_exteriorEdge->set_value(UnjournalledMillCutValue(cut, MillCutAskTrimBy));
     set_m_overlapDist(
         InheritableDoubleFactory::Create(PlanarLabel("Overlap Distance"), cut->GetValleyOverlapDistance()));
 
@@ -478,7 +487,7 @@ void PlanarOperation::on_hijack()
 {
     MillOperation::on_hijack();
     if (GetPlanarOperationBuilder() && m_exteriorEdge)
-        m_exteriorEdge->set_value(UnjournalledMillCutValue(GetMillCutParameters(), 27));
+        m_exteriorEdge->set_value(UnjournalledMillCutValue(GetMillCutParameters(), MillCutAskTrimBy));
 }
 
 // ---- items -----------------------------------------------------------------------------
@@ -961,14 +970,15 @@ void PlanarOperation::UpdateGeometryRows()
     Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters();
     if (!geometry || !cut)
         return;
-    const int s327 = PARAM_ask_status(m_paramObject, TolerantMachiningParamIndex);
-    const int s351 = PARAM_ask_status(m_paramObject, IpwGeometryParamIndex);
-    const bool d = s327 != PlanarNotUsedState && cut->GetTolerantMachining() == 1;
-    const bool c = s351 != PlanarNotUsedState && CutParametersGeometryUse(cut) == 2 && d &&
-                   !Query(Velkor::CamBuilder::PlanarOperationBuilder::QueryF);
-    geometry->SetItemVisibility(BlankGeometryType, !(d && c));
-    geometry->SetItemVisibility(IpwGeometryType, d && c);
-    if (s327 != 0 || d)
+    const int tolerantState = PARAM_ask_status(m_paramObject, TolerantMachiningParamIndex);
+    const int ipwGeometryState = PARAM_ask_status(m_paramObject, IpwGeometryParamIndex);
+    const bool tolerantMachining = tolerantState != PlanarNotUsedState && cut->GetTolerantMachining() == 1;
+    // The in-process workpiece takes the blank's row.
+    const bool ipwForBlank = ipwGeometryState != PlanarNotUsedState && AskCutParameters(cut, AskIpwUsageQuery) == 2 &&
+                             tolerantMachining && !Query(Velkor::CamBuilder::PlanarOperationBuilder::QueryF);
+    geometry->SetItemVisibility(BlankGeometryType, !ipwForBlank);
+    geometry->SetItemVisibility(IpwGeometryType, ipwForBlank);
+    if (tolerantState != 0 || tolerantMachining)
         geometry->SetItemVisibility(CutAreaGeometryType, true);
 }
 
@@ -982,7 +992,7 @@ void PlanarOperation::SetPlungeGeometryRows()
         geometry->SetItemVisibility(IpwGeometryType, false);
         return;
     }
-    const bool ipw = CutParametersGeometryUse(GetMillCutParameters()) == 2;
+    const bool ipw = AskCutParameters(GetMillCutParameters(), AskIpwUsageQuery) == 2;
     geometry->SetItemVisibility(BlankGeometryType, !ipw);
     geometry->SetItemVisibility(IpwGeometryType, ipw);
 }
@@ -1005,23 +1015,17 @@ void PlanarOperation::ShowShortMoves()
     if (pattern == TrochoidalPattern)
         Show(ShortMovesItem, true);
     else if (pattern == 1 || pattern == ProfilePattern)
-        Show(ShortMovesItem, UnjournalledMillCutValue(GetMillCutParameters(), 25) == 1);
+        Show(ShortMovesItem, UnjournalledMillCutValue(GetMillCutParameters(), MillCutAskOpenPasses) == 1);
     else
         Show(ShortMovesItem, false);
 }
 
-void PlanarOperation::SetItemSensitivity(int code)
+// The items whose only rule is whether they show: the answer; nothing for
+// the other items.
+std::optional<bool> PlanarOperation::ShownByRule(int code, const RuleFacts& facts) const
 {
-    if (!IsItemPresent(code))
-        return;
-    Velkor::CamBuilder::MillCutParameters* cut = RuleCutParameters("SetItemSensitivity: planar mill operation builder does not exist!");
-    if (!cut)
-        return;
     using Builder = Velkor::CamBuilder::PlanarOperationBuilder;
-    const int cp = CutPatternCode();
-    const bool w = TolerantMachining();
-    const bool plungeProfile = cp == ProfilePattern && PMOP_is_plunge_milling(m_paramObject);
-    const bool holderCheck = cut->GetUseToolHolder();
+    const int pattern = facts.pattern;
     switch (code) {
     case CutOrderItem:
     case TrimByItem:
@@ -1029,9 +1033,59 @@ void PlanarOperation::SetItemSensitivity(int code)
     case StepoverLimitItem:
     case FinishPassesItem:
     case SmallAreaItem:
-    case ZAxisSmoothingItem: Show(code, true); break;
-    case UndercutItem: Show(code, !w); break;
-    case FollowCheckItem: Show(code, cp == 1); break;
+    case ZAxisSmoothingItem: return true;
+    case UndercutItem: return !facts.tolerant;
+    case FollowCheckItem: return pattern == 1;
+    case AcrossVoidsItem:
+    case CutAngleItem: return IsOneOf(pattern, {10, 11, 15});
+    case RefToolItem: return facts.tolerant && !Query(Builder::QueryC);
+    case CutDirectionItem: return !(pattern == TrochoidalPattern && !Query(Builder::QueryB));
+    case AdditionalPassesItem: {
+        const int type = GetPlanarOperationBuilder()->GetBndStepoverBuilder()->GetStepoverType();
+        return IsOneOf(pattern, {7, 8}) && type != 4 && type != 8;
+    }
+    case RegionConnectionItem:
+    case BoundaryApproximationItem: return IsOneOf(pattern, {1, 2, 7});
+    case WallCleanupItem: return IsOneOf(pattern, {2, 4, 10, 11});
+    case FilletingItem:
+    case SlowdownsItem: return !Query(Builder::QueryB);
+    case CornerAnglesItem: return Query(Builder::QueryB);
+    case OverlapItem: return facts.tolerant && (Query(Builder::QueryD) || Query(Builder::QueryC));
+    case OpenPassesItem: return IsOneOf(pattern, {1, 4, 7});
+    case SteepItem: return facts.tolerant;
+    case GougeCheckItem: return pattern == 6;
+    case TrochoidalWidthItem: return pattern == TrochoidalPattern;
+    case MinimumMaterialItem:
+        return facts.tolerant &&
+               (Query(Builder::QueryE) || Query(Builder::QueryD) || Query(Builder::QueryC) || facts.holderCheck) &&
+               !facts.plungeProfile;
+    case ExtendAtEdgesItem: return pattern == ProfilePattern;
+    case CutVolumeItem:
+    case ShortestToolItem: return facts.tolerant;
+    case CutWallsOnlyItem: return pattern == ProfilePattern;
+    case TrochoidalMinWidthItem:
+    case TrochoidalStepAheadItem: return Query(Builder::QueryB);
+    default: return std::nullopt;
+    }
+}
+
+void PlanarOperation::SetItemSensitivity(int code)
+{
+    if (!IsItemPresent(code))
+        return;
+    Velkor::CamBuilder::MillCutParameters* cut =
+        RuleCutParameters("SetItemSensitivity: planar mill operation builder does not exist!");
+    if (!cut)
+        return;
+    const int pattern = CutPatternCode();
+    const bool tolerant = TolerantMachining();
+    const RuleFacts facts{pattern, tolerant, pattern == ProfilePattern && PMOP_is_plunge_milling(m_paramObject),
+                          cut->GetUseToolHolder()};
+    if (const std::optional<bool> shown = ShownByRule(code, facts)) {
+        Show(code, *shown);
+        return;
+    }
+    switch (code) {
     case ToolAxisItem:
         if (m_pmopToolAxisCi)
             m_pmopToolAxisCi->SetCompSensitivity();
@@ -1040,69 +1094,29 @@ void PlanarOperation::SetItemSensitivity(int code)
         if (m_clvGlobalCutDepth)
             m_clvGlobalCutDepth->UpdateSensitivity();
         break;
-    case AcrossVoidsItem:
-    case CutAngleItem: Show(code, IsOneOf(cp, {10, 11, 15})); break;
-    case CutLevelTypeItem:
-        // An operation without cut levels has no type to hide the common depth by.
-        if (Velkor::CamBuilder::CutLevel* levels = GetPlanarOperationBuilder()->GetCutLevel();
-            levels && m_clvRangeSubdivType && m_clvGlobalCutDepth)
-            m_clvGlobalCutDepth->set_visibility(levels->GetCutLevelType() != 2);
-        break;
+    case CutLevelTypeItem: ShowCommonDepthByLevelType(); break;
     case CutcomItem:
         if (m_cutcomParams)
             m_cutcomParams->UpdateVisibility();
         break;
-    case RefToolItem: Show(code, w && !Query(Builder::QueryC)); break;
-    case CutDirectionItem: Show(code, !(cp == TrochoidalPattern && !Query(Builder::QueryB))); break;
-    case AdditionalPassesItem: {
-        const int type = GetPlanarOperationBuilder()->GetBndStepoverBuilder()->GetStepoverType();
-        Show(code, IsOneOf(cp, {7, 8}) && type != 4 && type != 8);
-        break;
-    }
-    case PocketDirectionItem:
-        if (m_bndPocketDir)
-            m_bndPocketDir->set_visibility(cp == 2 || cp == TrochoidalPattern);
-        break;
-    case RegionConnectionItem:
-    case BoundaryApproximationItem: Show(code, IsOneOf(cp, {1, 2, 7})); break;
-    case WallCleanupItem: Show(code, IsOneOf(cp, {2, 4, 10, 11})); break;
-    case IslandCleanupItem:
-        if (m_bndIslandClean)
-            m_bndIslandClean->set_visibility(cp == 2 || cp == ProfilePattern);
-        break;
-    case FilletingItem:
-    case SlowdownsItem: Show(code, !Query(Builder::QueryB)); break;
-    case CornerAnglesItem: Show(code, Query(Builder::QueryB)); break;
+    case PocketDirectionItem: ShowIfPresent(m_bndPocketDir, pattern == 2 || pattern == TrochoidalPattern); break;
+    case IslandCleanupItem: ShowIfPresent(m_bndIslandClean, pattern == 2 || pattern == ProfilePattern); break;
     case CornerLoopsItem:
         if (m_mopCornerLoops)
-            m_mopCornerLoops->set_visibility(cp == TrochoidalPattern && !Query(Builder::QueryB));
+            m_mopCornerLoops->set_visibility(pattern == TrochoidalPattern &&
+                                             !Query(Velkor::CamBuilder::PlanarOperationBuilder::QueryB));
         break;
-    case OverlapItem: Show(code, w && (Query(Builder::QueryD) || Query(Builder::QueryC))); break;
-    case OpenPassesItem: Show(code, IsOneOf(cp, {1, 4, 7})); break;
-    case SteepItem: Show(code, w); break;
     case GeometryItem: SetPlungeGeometryRows(); break;
     case UseHolderItem:
-        Show(UseHolderItem, w || PMOP_is_face_milling(m_paramObject));
-        Show(MinimumMaterialItem, holderCheck);
-        Show(CollisionCheckItem, holderCheck);
+        Show(UseHolderItem, tolerant || PMOP_is_face_milling(m_paramObject));
+        Show(MinimumMaterialItem, facts.holderCheck);
+        Show(CollisionCheckItem, facts.holderCheck);
         break;
-    case GougeCheckItem: Show(code, cp == 6); break;
     case IpwUsageItem:
         MillOperation::SetItemSensitivity(code);
-        Show(code, w && !plungeProfile);
+        Show(code, tolerant && !facts.plungeProfile);
         break;
-    case TrochoidalWidthItem: Show(code, cp == TrochoidalPattern); break;
-    case MinimumMaterialItem:
-        Show(code, w && (Query(Builder::QueryE) || Query(Builder::QueryD) || Query(Builder::QueryC) || holderCheck) &&
-                       !plungeProfile);
-        break;
-    case ExtendAtEdgesItem: Show(code, cp == ProfilePattern); break;
-    case CutVolumeItem:
-    case ShortestToolItem: Show(code, w); break;
     case ShortMovesItem: ShowShortMoves(); break;
-    case CutWallsOnlyItem: Show(code, cp == ProfilePattern); break;
-    case TrochoidalMinWidthItem:
-    case TrochoidalStepAheadItem: Show(code, Query(Builder::QueryB)); break;
     case PartBoundaryItem:
         if (m_automaticPartBoundary)
             m_automaticPartBoundary->set_visibility(GetParamGeometry() &&
@@ -1110,6 +1124,14 @@ void PlanarOperation::SetItemSensitivity(int code)
         break;
     default: MillOperation::SetItemSensitivity(code); break;
     }
+}
+
+// An operation without cut levels has no type to hide the common depth by.
+void PlanarOperation::ShowCommonDepthByLevelType()
+{
+    Velkor::CamBuilder::CutLevel* levels = GetPlanarOperationBuilder()->GetCutLevel();
+    if (levels && m_clvRangeSubdivType && m_clvGlobalCutDepth)
+        m_clvGlobalCutDepth->set_visibility(levels->GetCutLevelType() != 2);
 }
 
 void PlanarOperation::UpdateCutOrder()
@@ -1120,7 +1142,7 @@ void PlanarOperation::UpdateCutOrder()
     m_cutOrder->set_option_visibility(2, PMOP_is_zlevel_milling(m_paramObject) || PMOP_is_vazl_milling(m_paramObject));
     const bool mixed = cut->GetCutDirection()->GetValue() == BndCutDirCi::Mixed;
     m_cutOrder->set_option_sensitivity(0, !mixed);
-    if (mixed && UnjournalledMillCutValue(cut, 3) == 0)
+    if (mixed && UnjournalledMillCutValue(cut, MillCutAskCutOrder) == 0)
         m_cutOrder->set_value(1);
 }
 
@@ -1132,7 +1154,7 @@ void PlanarOperation::UpdateTrimBy()
     const bool tolerant = cut->GetTolerantMachining() != 0;
     m_exteriorEdge->set_option_visibility(2, !tolerant);
     m_exteriorEdge->set_option_visibility(1, tolerant);
-    m_exteriorEdge->set_value(UnjournalledMillCutValue(cut, 27));
+    m_exteriorEdge->set_value(UnjournalledMillCutValue(cut, MillCutAskTrimBy));
 }
 
 void PlanarOperation::UpdateBoundaryStepover()
@@ -1140,15 +1162,17 @@ void PlanarOperation::UpdateBoundaryStepover()
     if (!m_bndStepover)
         return;
     using Builder = Velkor::CamBuilder::PlanarOperationBuilder;
-    const int cp = CutPatternCode();
-    const bool a = IsOneOf(cp, {1, 2, 3, 4, 7, 8, 9});
+    const int pattern = CutPatternCode();
+    // These patterns offer the method 0x40 (all but 4 and 9), the others the method 0x2000.
+    const bool firstMethodSet = IsOneOf(pattern, {1, 2, 3, 4, 7, 8, 9});
     const bool queryA = Query(Builder::QueryA);
-    m_bndStepover->SetTypeVisibility(0x40, a && cp != 4 && cp != 9);
-    m_bndStepover->SetTypeVisibility(0x2000, !a);
+    m_bndStepover->SetTypeVisibility(0x40, firstMethodSet && pattern != 4 && pattern != 9);
+    m_bndStepover->SetTypeVisibility(0x2000, !firstMethodSet);
     m_bndStepover->SetTypeVisibility(0x200, queryA);
     m_bndStepover->SetTypeVisibility(0x2000000, queryA);
     m_bndStepover->UpdateSensitivity();
-    m_bndStepover->set_visibility(!((PMOP_is_plunge_milling(m_paramObject) && cp == ProfilePattern) || cp == 3));
+    m_bndStepover->set_visibility(
+        !((PMOP_is_plunge_milling(m_paramObject) && pattern == ProfilePattern) || pattern == 3));
 }
 
 // Show and refresh a corner panel; false for a code that is not one.
@@ -1160,13 +1184,16 @@ bool PlanarOperation::UpdateCornerPanel(int code, bool hide)
         void (*refresh)(Velkor::UICOMP*);
     };
     const Corner corners[] = {
-        {ConvexCornerItem, m_convexCorner, [](Velkor::UICOMP* p) { static_cast<ConvexCorner*>(p)->SetCompSensitivity(); }},
+        {ConvexCornerItem, m_convexCorner,
+         [](Velkor::UICOMP* panel) { static_cast<ConvexCorner*>(panel)->SetCompSensitivity(); }},
         {CircularFeedItem, m_circularFeedComp,
-         [](Velkor::UICOMP* p) { static_cast<CircularFeedComp*>(p)->UpdateVisibility(); }},
+         [](Velkor::UICOMP* panel) { static_cast<CircularFeedComp*>(panel)->UpdateVisibility(); }},
         {CornerAnglesItem, m_ciCornerControlAngles,
-         [](Velkor::UICOMP* p) { static_cast<CiCornerControlAngles*>(p)->UpdateVisibility(); }},
-        {FilletingItem, m_filleting, [](Velkor::UICOMP* p) { static_cast<Filleting*>(p)->SetCompSensitivity(); }},
-        {SlowdownsItem, m_slowdowns, [](Velkor::UICOMP* p) { static_cast<Slowdowns*>(p)->UpdateVisibility(); }},
+         [](Velkor::UICOMP* panel) { static_cast<CiCornerControlAngles*>(panel)->UpdateVisibility(); }},
+        {FilletingItem, m_filleting,
+         [](Velkor::UICOMP* panel) { static_cast<Filleting*>(panel)->SetCompSensitivity(); }},
+        {SlowdownsItem, m_slowdowns,
+         [](Velkor::UICOMP* panel) { static_cast<Slowdowns*>(panel)->UpdateVisibility(); }},
     };
     for (const Corner& corner : corners) {
         if (corner.code != code)
@@ -1184,146 +1211,104 @@ bool PlanarOperation::UpdateCornerPanel(int code, bool hide)
     return false;
 }
 
-// A corner panel whose event this is, after its item was refreshed; null for none.
-Velkor::UICOMP* PlanarOperation::FiredCornerPanel()
+// The items whose only rule is that their widget shows with the item (the
+// trochoidal fields with the trochoidal pattern only); false for the others.
+bool PlanarOperation::ShowItemWidget(int code, bool show, int pattern)
 {
-    const std::pair<Velkor::UICOMP*, int> corners[] = {{m_circularFeedComp, CircularFeedItem},
-                                                       {m_filleting, FilletingItem},
-                                                       {m_slowdowns, SlowdownsItem},
-                                                       {m_convexCorner, ConvexCornerItem},
-                                                       {m_ciCornerControlAngles, CornerAnglesItem}};
-    for (const auto& [panel, code] : corners)
-        if (PlanarFired(panel)) {
-            UpdateItemSensitivity(code, false);
-            return panel;
-        }
-    return nullptr;
+    struct ItemWidget {
+        int code;
+        Velkor::UICOMP* widget;
+        bool patternAllows;
+    };
+    const bool trochoidal = pattern == TrochoidalPattern;
+    const ItemWidget widgets[] = {
+        {FloorStockItem, m_pmopStockFloor, true},
+        {UndercutItem, m_undercutHandling, true},
+        {BlankDistanceItem, m_blankDistance, true},
+        {FollowCheckItem, m_followCheckGeom, true},
+        {OpenPassesItem, m_cutTraverse, true},
+        {CutWallsOnlyItem, m_cutWallsOnly, true},
+        {RefToolItem, m_refTool, true},
+        {CutDirectionItem, m_bndCutDir ? m_bndCutDir->GetCutDirectionComp() : nullptr, true},
+        {CutAngleItem, m_cutAngle, true},
+        {RegionConnectionItem, m_bndRegionCon, true},
+        {BoundaryApproximationItem, m_bndApprox, true},
+        {OverlapItem, m_overlapDist, true},
+        {GougeCheckItem, m_gougeChecking, true},
+        {TrochoidalStepAheadItem, m_trochoidPathStepoverDistOrPercent, true},
+        {CutBelowContactItem, m_cutBelowToolContact, true},
+        {IpwUsageItem, GetIpw3dUsageComp(), true},
+        {TrochoidalWidthItem, m_trchoidPathDistOrPercentWidth, trochoidal},
+        {TrochoidalMinWidthItem, m_trchoidPathDistOrPercentMinWidth, trochoidal},
+    };
+    for (const ItemWidget& entry : widgets) {
+        if (entry.code != code)
+            continue;
+        ShowIfPresent(entry.widget, show && entry.patternAllows);
+        return true;
+    }
+    return false;
 }
 
 void PlanarOperation::UpdateItemSensitivity(int code, bool hide)
 {
     if (!IsItemPresent(code))
         return;
-    Velkor::CamBuilder::MillCutParameters* cut = RuleCutParameters("UpdateItemSensitivity: planar mill operation builder does not exist!");
+    Velkor::CamBuilder::MillCutParameters* cut =
+        RuleCutParameters("UpdateItemSensitivity: planar mill operation builder does not exist!");
     if (!cut)
         return;
     if (UpdateCornerPanel(code, hide))
         return;
     const bool show = !hide;
-    const int cp = CutPatternCode();
-    auto showWidget = [](Velkor::UICOMP* widget, bool visible) {
-        if (widget)
-            widget->set_visibility(visible);
-    };
+    const int pattern = CutPatternCode();
+    if (ShowItemWidget(code, show, pattern))
+        return;
     switch (code) {
-    case BoundaryGeometryItem:
-        if (m_bndGeom) {
-            const bool visible = !PMOP_is_using_fbm(m_paramObject);
-            m_bndGeom->set_visibility(visible);
-            if (visible && m_bndGeom->GetGeomDisplayButton())
-                m_bndGeom->GetGeomDisplayButton()->set_sensitivity(PMOP_has_bnd_geometry(m_paramObject));
-        }
-        break;
+    case BoundaryGeometryItem: UpdateBoundaryGeometryRow(); break;
     case ControlGeometryItem:
         if (m_controlGeomLevel)
             m_controlGeomLevel->set_sensitivity(PMOP_can_edit_cut_levels(m_paramObject) ||
                                                 PMOP_has_cut_levels(m_paramObject));
         break;
     case CutOrderItem: UpdateCutOrder(); break;
-    case FloorStockItem: showWidget(m_pmopStockFloor, show); break;
-    case UndercutItem: showWidget(m_undercutHandling, show); break;
-    case BlankDistanceItem: showWidget(m_blankDistance, show); break;
-    case FollowCheckItem: showWidget(m_followCheckGeom, show); break;
-    case OpenPassesItem: showWidget(m_cutTraverse, show); break;
-    case CutWallsOnlyItem: showWidget(m_cutWallsOnly, show); break;
     case TrimByItem: UpdateTrimBy(); break;
-    case AcrossVoidsItem:
-        showWidget(m_acrossVoids, show);
-        if (m_minTraverseDist) {
-            int motion = 0;
-            Velkor::JAM::ClassInitializer::GetUnjournalledInterface("CAM.AcrossVoids")
-                ->Call(1, {OM_ask_object_tag(cut->GetAcrossVoids()), &motion});
-            m_minTraverseDist->set_visibility(show && motion == 2);
-        }
-        break;
-    case RefToolItem: showWidget(m_refTool, show); break;
+    case AcrossVoidsItem: ShowAcrossVoids(show, cut); break;
     case PartStockItem:
         if (m_pmopFloorSameAsSide && m_pmopPartFloorStock)
             m_pmopPartFloorStock->set_visibility(!m_pmopFloorSameAsSide->ask_value());
         break;
-    case CutDirectionItem:
-        if (m_bndCutDir)
-            showWidget(m_bndCutDir->GetCutDirectionComp(), show);
-        break;
     case BoundaryStepoverItem: UpdateBoundaryStepover(); break;
-    case CutAngleItem: showWidget(m_cutAngle, show); break;
-    case RegionConnectionItem: showWidget(m_bndRegionCon, show); break;
-    case BoundaryApproximationItem: showWidget(m_bndApprox, show); break;
-    case OverlapItem: showWidget(m_overlapDist, show); break;
-    case GougeCheckItem: showWidget(m_gougeChecking, show); break;
-    case TrochoidalStepAheadItem: showWidget(m_trochoidPathStepoverDistOrPercent, show); break;
-    case CutBelowContactItem: showWidget(m_cutBelowToolContact, show); break;
     case PocketDirectionItem:
         for (int item : {TrochoidalMinWidthItem, StepoverLimitItem, TrochoidalStepAheadItem, FilletingItem,
                          CornerLoopsItem, SlowdownsItem, CutDirectionItem})
             SetItemSensitivity(item);
         break;
-    case WallCleanupItem:
-        showWidget(m_bndWallClean, show);
-        if (show && m_bndWallClean && m_bndWallClean->GetWallCleanupComp())
-            m_bndWallClean->GetWallCleanupComp()->set_option_visibility(3, cp == 2);
-        break;
-    case AreaStepoverItem:
-        if (m_pmopAmStepover) {
-            m_pmopAmStepover->set_sensitivity(show);
-            m_pmopAmStepover->set_visibility(show);
-            if (show)
-                m_pmopAmStepover->UpdateSensitivity();
-        }
-        break;
+    case WallCleanupItem: ShowWallCleanup(show, pattern); break;
+    case AreaStepoverItem: ShowAreaStepover(show); break;
     case CornerLoopsItem:
-        showWidget(m_mopCornerLoops, show && cp == TrochoidalPattern);
+        ShowIfPresent(m_mopCornerLoops, show && pattern == TrochoidalPattern);
         UpdateItemSensitivity(CornerAnglesItem, false);
         break;
     case SteepItem:
-        showWidget(m_steepAngleUsage, show);
-        showWidget(m_steepAngle, show && cut->GetSteepContainment()->GetType() != 0);
+        ShowIfPresent(m_steepAngleUsage, show);
+        ShowIfPresent(m_steepAngle, show && cut->GetSteepContainment()->GetType() != 0);
         break;
     case GeometryItem:
         UpdateGeometryRows();
         MillOperation::UpdateItemSensitivity(code, hide);
         break;
-    case IpwUsageItem: showWidget(GetIpw3dUsageComp(), show); break;
-    case TrochoidalWidthItem: showWidget(m_trchoidPathDistOrPercentWidth, show && cp == TrochoidalPattern); break;
-    case TrochoidalMinWidthItem: showWidget(m_trchoidPathDistOrPercentMinWidth, show && cp == TrochoidalPattern); break;
-    case CutVolumeItem: {
-        const bool suppressed = cut->GetMinCutVolume()->GetSuppressionStatus();
-        showWidget(m_minimumVolumeStatus, show);
-        showWidget(m_minimumVolume, show && suppressed);
-        showWidget(m_minimumVolumeLabel, show && suppressed);
-        UpdateVolumeLabel();
-        break;
-    }
-    case ShortestToolItem:
-        showWidget(m_minTool, show);
-        showWidget(m_minToolLabel, show && m_minTool && m_minTool->ask_value());
-        UpdateShortestToolLabel();
-        break;
+    case CutVolumeItem: ShowCutVolume(show, cut); break;
+    case ShortestToolItem: ShowShortestTool(show); break;
     case ShortMovesItem:
-        showWidget(m_maxCutTraverseStatus, show);
-        showWidget(m_maxCutTraverseDistanceOrPercent, show && cut->GetMaxCutTraverse()->GetFeedOnShortMoves());
+        ShowIfPresent(m_maxCutTraverseStatus, show);
+        ShowIfPresent(m_maxCutTraverseDistanceOrPercent,
+                         show && cut->GetMaxCutTraverse()->GetFeedOnShortMoves());
         break;
-    case StepoverLimitItem: showWidget(m_trochoidStepoverLimit, Query(Velkor::CamBuilder::PlanarOperationBuilder::QueryB)); break;
-    case FinishPassesItem:
-        if (m_finishPasses) {
-            const bool visible = IsOneOf(cp, {1, 2, 9, 10, 11, 15});
-            m_finishPasses->set_visibility(visible);
-            if (visible) {
-                m_finishPasses->set_sensitivity(true);
-                m_finishPasses->SetCompSensitivity();
-            }
-        }
+    case StepoverLimitItem:
+        ShowIfPresent(m_trochoidStepoverLimit, Query(Velkor::CamBuilder::PlanarOperationBuilder::QueryB));
         break;
+    case FinishPassesItem: ShowFinishPasses(pattern); break;
     case SmallAreaItem:
         if (m_smallArea)
             m_smallArea->SetCompSensitivity();
@@ -1334,6 +1319,75 @@ void PlanarOperation::UpdateItemSensitivity(int code, bool hide)
         break;
     default: MillOperation::UpdateItemSensitivity(code, hide); break;
     }
+}
+
+// Feature-based machining brings its own boundary; the row's Display button
+// needs a boundary to show.
+void PlanarOperation::UpdateBoundaryGeometryRow()
+{
+    if (!m_bndGeom)
+        return;
+    const bool visible = !PMOP_is_using_fbm(m_paramObject);
+    m_bndGeom->set_visibility(visible);
+    if (visible && m_bndGeom->GetGeomDisplayButton())
+        m_bndGeom->GetGeomDisplayButton()->set_sensitivity(PMOP_has_bnd_geometry(m_paramObject));
+}
+
+// The minimum traverse distance belongs to the "Traverse" motion only.
+void PlanarOperation::ShowAcrossVoids(bool show, Velkor::CamBuilder::MillCutParameters* cut)
+{
+    ShowIfPresent(m_acrossVoids, show);
+    if (!m_minTraverseDist)
+        return;
+    int motion = 0;
+    Velkor::JAM::ClassInitializer::GetUnjournalledInterface(AcrossVoidsInterface)
+        ->Call(AcrossVoidsAskMotionType, {OM_ask_object_tag(cut->GetAcrossVoids()), &motion});
+    m_minTraverseDist->set_visibility(show && motion == 2);
+}
+
+void PlanarOperation::ShowWallCleanup(bool show, int pattern)
+{
+    ShowIfPresent(m_bndWallClean, show);
+    if (show && m_bndWallClean && m_bndWallClean->GetWallCleanupComp())
+        m_bndWallClean->GetWallCleanupComp()->set_option_visibility(3, pattern == 2);
+}
+
+void PlanarOperation::ShowAreaStepover(bool show)
+{
+    if (!m_pmopAmStepover)
+        return;
+    m_pmopAmStepover->set_sensitivity(show);
+    m_pmopAmStepover->set_visibility(show);
+    if (show)
+        m_pmopAmStepover->UpdateSensitivity();
+}
+
+void PlanarOperation::ShowCutVolume(bool show, Velkor::CamBuilder::MillCutParameters* cut)
+{
+    const bool suppressed = cut->GetMinCutVolume()->GetSuppressionStatus();
+    ShowIfPresent(m_minimumVolumeStatus, show);
+    ShowIfPresent(m_minimumVolume, show && suppressed);
+    ShowIfPresent(m_minimumVolumeLabel, show && suppressed);
+    UpdateVolumeLabel();
+}
+
+void PlanarOperation::ShowShortestTool(bool show)
+{
+    ShowIfPresent(m_minTool, show);
+    ShowIfPresent(m_minToolLabel, show && m_minTool && m_minTool->ask_value());
+    UpdateShortestToolLabel();
+}
+
+void PlanarOperation::ShowFinishPasses(int pattern)
+{
+    if (!m_finishPasses)
+        return;
+    const bool visible = IsOneOf(pattern, {1, 2, 9, 10, 11, 15});
+    m_finishPasses->set_visibility(visible);
+    if (!visible)
+        return;
+    m_finishPasses->set_sensitivity(true);
+    m_finishPasses->SetCompSensitivity();
 }
 
 // ---- events ----------------------------------------------------------------------------
@@ -1360,7 +1414,8 @@ void PlanarOperation::CheckBlankOverhang()
         UIFW_ask_uifw()->ShowError(ERROR_decode(aboveCode));
 }
 
-// A new common depth per cut: local depths are reset to it once the user agrees.
+// A new common depth per cut: local depths are reset to it once the user
+// agrees. False when the user declines or cancels.
 bool PlanarOperation::OnCommonDepthPerCut()
 {
     Velkor::CamBuilder::CutLevel* levels = GetPlanarOperationBuilder()->GetCutLevel();
@@ -1381,7 +1436,7 @@ bool PlanarOperation::OnCommonDepthPerCut()
             return false;
     }
     if (levels->GetResetFlag()) {
-        Journalled("CAM.CutLevel")->Call(Velkor::CamBuilder::CutLevelApplyDepthPerCut, {OM_ask_object_tag(levels)});
+        JournalCutLevel(levels, Velkor::CamBuilder::CutLevelApplyDepthPerCut);
         double value = 0.0;
         if (!depth->Evaluate(&value))
             UIFW_ask_uifw()->ShowError("Cut levels cannot be displayed until tool is specified.");
@@ -1389,185 +1444,208 @@ bool PlanarOperation::OnCommonDepthPerCut()
     return true;
 }
 
-void PlanarOperation::OnBoundaryGeometry(bool& handled, bool& resetResult)
+// The boundary row's buttons: select or edit (handled) and display (not).
+bool PlanarOperation::OnBoundaryGeometry()
 {
-    switch (m_bndGeom->AskButtonActivated()) {
-    case 1: {
-        CommitSkippingValidation();
-        const int result = PMOP_has_bnd_geometry(m_paramObject) ? UI_PMOP__edit_bnd_part_geom(m_paramObject)
-                                                                : UI_PMOP__reselect_bnd_part_geom(m_paramObject);
-        PMOP_notify_geom_change_of_type(m_paramObject, BoundaryGeometryType);
-        PMOP_write_all_bndml_geom(m_paramObject);
-        PMOP_set_feature_changed(m_paramObject);
-        handled = true;
-        if (result == -2)
-            RebuildAfterLegacyDialog();
-        break;
-    }
-    case 2:
+    const int button = m_bndGeom->AskButtonActivated();
+    if (button == 2)
         UI_PMOP_display_bnd_geom(UI_CAM_create_ui_obj(m_paramObject, GetMemoryPool()));
-        resetResult = true;
-        break;
-    default: break;
-    }
+    if (button != 1)
+        return false;
+    CommitSkippingValidation();
+    const int result = PMOP_has_bnd_geometry(m_paramObject) ? UI_PMOP__edit_bnd_part_geom(m_paramObject)
+                                                            : UI_PMOP__reselect_bnd_part_geom(m_paramObject);
+    PMOP_notify_geom_change_of_type(m_paramObject, BoundaryGeometryType);
+    PMOP_write_all_bndml_geom(m_paramObject);
+    PMOP_set_feature_changed(m_paramObject);
+    if (result == -2)
+        RebuildAfterLegacyDialog();
+    return true;
+}
+
+// A legacy dialog reads and stores the operation itself: the builder is
+// committed before it opens and the dialog rebuilt after it closed.
+void PlanarOperation::RunLegacyDialog(void (*open)(Velkor::PARAM* operation))
+{
+    CommitSkippingValidation();
+    open(m_paramObject);
+    RebuildAfterLegacyDialog();
+}
+
+void PlanarOperation::RunCutLevelsDialog()
+{
+    if (CutLevelsDialog() != -2)
+        return;
+    refresh_dialog();
+    SetDialogSensitivity();
+}
+
+void PlanarOperation::OnOpenPasses()
+{
+    Show(ShortMovesItem, PMOPAllowMaxTravDistBtwRoughRegions(m_paramObject) || m_cutTraverse->ask_value() == 1);
+    UpdateImage(m_cutTraverse);
+}
+
+void PlanarOperation::OnFeedOnShortMoves(Velkor::CamBuilder::MillCutParameters* cut)
+{
+    const bool feed = m_maxCutTraverseStatus->ask_value();
+    cut->GetMaxCutTraverse()->SetFeedOnShortMoves(feed);
+    Journalled(MaxCutTraverseInterface)
+        ->Call(MaxCutTraverseSetFeedOnShortMoves, {OM_ask_object_tag(cut->GetMaxCutTraverse()), feed});
+    UpdateItemSensitivity(ShortMovesItem, false);
+    UpdateImage(m_maxCutTraverseStatus);
+}
+
+void PlanarOperation::OnCornerLoops(Velkor::CamBuilder::MillCutParameters* cut)
+{
+    if (Velkor::CamBuilder::CornerControlBuilder* corner = cut->GetCornerControlBuilder())
+        corner->SetCornerLoopsStatus(m_mopCornerLoops->ask_value());
+    UpdateItemSensitivity(CornerLoopsItem, false);
+}
+
+// "Trim by" stores 1 or 2 as chosen and anything else as 0, and only a change.
+void PlanarOperation::OnTrimBy(Velkor::CamBuilder::MillCutParameters* cut)
+{
+    const int held = UnjournalledMillCutValue(cut, MillCutAskTrimBy);
+    const int choice = m_exteriorEdge->ask_value();
+    const int value = choice == 1 || choice == 2 ? choice : 0;
+    if (value != held)
+        Journalled(MillCutParametersInterface)->Call(MillCutSetTrimBy, {OM_ask_object_tag(cut), value});
+    UpdateImage(m_exteriorEdge);
+}
+
+// Only a changed tool axis is applied; false for any other event of the panel.
+bool PlanarOperation::ApplyToolAxis()
+{
+    if (m_pmopToolAxisCi->ask_event() != Velkor::UIFW_EVENT_CHANGED)
+        return false;
+    CommitSkippingValidation();
+    UI_PMOP_post_change_tool_axis(m_paramObject, nullptr, 0);
+    return true;
+}
+
+namespace {
+
+void OpenEngageRetract(Velkor::PARAM* operation)
+{
+    UI_PMOP_engage_retract_dialog(UI_CAM_create_ui_obj(operation, nullptr));
+}
+
+void OpenAvoidance(Velkor::PARAM* operation) { UI_PMOP__avoidance_dialog(UI_PMOP_create(nullptr, operation)); }
+
+void OpenControlPoints(Velkor::PARAM* operation) { UI_PMOP__control_points_main(operation, 1, 1); }
+
+} // namespace
+
+// The widgets are asked in this order; the first whose event this is reacts.
+bool PlanarOperation::ReactToEvent(Velkor::CamBuilder::MillCutParameters* cut)
+{
+    const EventReaction picture = HandledAfter([this](Velkor::UICOMP* fired) { UpdateImage(fired); });
+    const EventReaction pictureOnly = UnhandledAfter([this](Velkor::UICOMP* fired) { UpdateImage(fired); });
+    const EventReaction nothing = HandledAfter([](Velkor::UICOMP*) {});
+    const EventReaction cutLevels = UnhandledAfter([this](Velkor::UICOMP*) { RunCutLevelsDialog(); });
+    auto refresh = [this](int code) {
+        return HandledAfter([this, code](Velkor::UICOMP*) { UpdateItemSensitivity(code, false); });
+    };
+    auto refreshWithPicture = [this](int code) {
+        return HandledAfter([this, code](Velkor::UICOMP* fired) {
+            UpdateItemSensitivity(code, false);
+            UpdateImage(fired);
+        });
+    };
+    auto setSensitivity = [this](int code) {
+        return HandledAfter([this, code](Velkor::UICOMP*) { SetItemSensitivity(code); });
+    };
+    auto legacyDialog = [this](void (*open)(Velkor::PARAM*)) {
+        return HandledAfter([this, open](Velkor::UICOMP*) { RunLegacyDialog(open); });
+    };
+
+    const EventOutcome outcome = ReactToFirstEvent({
+        {m_nonCutting, UnhandledAfter([this](Velkor::UICOMP*) { OpenNonCuttingMoves(); })},
+        {m_detailMachParam[0], HandledAfter([this](Velkor::UICOMP*) { FeedrateDialog(); })},
+        {m_detailMachParam[1], HandledAfter([this](Velkor::UICOMP*) { MachineControlDialog(); })},
+        {m_detailMachParam[2], legacyDialog(&OpenEngageRetract)},
+        {m_cutButtons[0], UnhandledAfter([this](Velkor::UICOMP*) { CuttingDialog(); })},
+        {m_cutButtons[1], cutLevels},
+        {m_pmCutLevels, cutLevels},
+        {m_cutTraverse, HandledAfter([this](Velkor::UICOMP*) { OnOpenPasses(); })},
+        {m_followCheckGeom, picture},
+        {m_cutWallsOnly, picture},
+        {m_undercutHandling, HandledAfter([this](Velkor::UICOMP* fired) {
+             SetItemSensitivity(UseHolderItem);
+             UpdateImage(fired);
+         })},
+        {m_cuttingParam, UnhandledAfter([this](Velkor::UICOMP*) {
+             CuttingDialog();
+             refresh_dialog();
+         })},
+        {m_bndCutDir, picture},
+        {m_resequenceRegion, picture},
+        {m_cutOrder, picture},
+        {m_simplifyShapesMethod, picture},
+        {m_acrossVoids, refreshWithPicture(AcrossVoidsItem)},
+        {m_minTraverseDist, picture},
+        {m_minNumEng, picture},
+        {m_operAvoidanceGeom, legacyDialog(&OpenAvoidance)},
+        {m_trchoidPathDistOrPercentWidth, pictureOnly},
+        {m_trchoidPathDistOrPercentMinWidth, pictureOnly},
+        {m_trochoidStepoverLimit, pictureOnly},
+        {m_trochoidPathStepoverDistOrPercent, pictureOnly},
+        {m_maxCutTraverseStatus, UnhandledAfter([this, cut](Velkor::UICOMP*) { OnFeedOnShortMoves(cut); })},
+        {m_maxCutTraverseDistanceOrPercent, pictureOnly},
+        {m_circularFeedComp, refreshWithPicture(CircularFeedItem)},
+        {m_filleting, refreshWithPicture(FilletingItem)},
+        {m_slowdowns, refreshWithPicture(SlowdownsItem)},
+        {m_convexCorner, refreshWithPicture(ConvexCornerItem)},
+        {m_ciCornerControlAngles, refreshWithPicture(CornerAnglesItem)},
+        {m_mopCornerLoops, UnhandledAfter([this, cut](Velkor::UICOMP*) { OnCornerLoops(cut); })},
+        {m_pmopFloorSameAsSide, UnhandledAfter([this](Velkor::UICOMP* fired) {
+             UpdateItemSensitivity(PartStockItem, false);
+             UpdateImage(fired);
+         })},
+        {m_pmopCutPattern, UnhandledAfter([this](Velkor::UICOMP*) { SetDialogSensitivity(); })},
+        {GetMachineControlComponent(), HandledAfter([this](Velkor::UICOMP*) { MachineControlDialog(); })},
+        {m_trimGeomStock, picture},
+        {m_exteriorEdge, HandledAfter([this, cut](Velkor::UICOMP*) { OnTrimBy(cut); })},
+        {m_controlGeomPoint, legacyDialog(&OpenControlPoints)},
+        {m_controlGeomLevel, HandledAfter([this](Velkor::UICOMP*) {
+             CommitSkippingValidation();
+             RunCutLevelsDialog();
+         })},
+        {m_clvRangeSubdivType, setSensitivity(CutLevelTypeItem)},
+        {m_clvGlobalCutDepth, HandledIf([this](Velkor::UICOMP*) { return OnCommonDepthPerCut(); })},
+        {m_minimumVolumeStatus, refresh(CutVolumeItem)},
+        {m_minTool, refresh(ShortestToolItem)},
+        {m_steepAngleUsage, refresh(SteepItem)},
+        {m_overlapDist, picture},
+        {m_bndGeom, HandledIf([this](Velkor::UICOMP*) { return OnBoundaryGeometry(); })},
+        {m_pmopAmStepover, picture},
+        {m_tolInOut, picture},
+        {m_finishPasses, picture},
+        {m_smallArea, picture},
+        {m_pmopToolAxisCi, HandledIf([this](Velkor::UICOMP*) { return ApplyToolAxis(); })},
+        {m_cutBelowToolContact, pictureOnly},
+        {GetParamGeometry(), setSensitivity(PartBoundaryItem)},
+        {m_zAxisSmoothing, picture},
+        {m_blankOverhang, HandledAfter([this](Velkor::UICOMP*) { CheckBlankOverhang(); })},
+        {m_pmopDepthPerCut, nothing},
+        {m_pmopPartStock, nothing},
+        {m_paramStockWall, nothing},
+        {m_pmopStockFloor, nothing},
+        {m_blankSideStock, nothing},
+        {m_bndStepover, setSensitivity(AdditionalPassesItem)},
+    });
+    return outcome == EventOutcome::Handled;
 }
 
 Velkor::OM::UpdateResult PlanarOperation::update()
 {
     Velkor::CamBuilder::PlanarOperationBuilder* builder = GetPlanarOperationBuilder();
     Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters();
-    if (!builder || !cut)
-        return MillOperation::update();
-    bool handled = false;
-    bool resetResult = false;
-    auto handledWith = [&handled](bool result) { handled = handled || result; };
-    auto image = [this](Velkor::UICOMP* widget) { UpdateImage(widget); };
-
-    if (PlanarFired(m_nonCutting)) {
-        OpenNonCuttingMoves();
-    } else if (PlanarFired(m_detailMachParam[0])) {
-        FeedrateDialog();
-        handledWith(true);
-    } else if (PlanarFired(m_detailMachParam[1]) || PlanarFired(GetMachineControlComponent())) {
-        MachineControlDialog();
-        handledWith(true);
-    } else if (PlanarFired(m_detailMachParam[2])) {
-        CommitSkippingValidation();
-        UI_PMOP_engage_retract_dialog(UI_CAM_create_ui_obj(m_paramObject, nullptr));
-        RebuildAfterLegacyDialog();
-        handledWith(true);
-    } else if (PlanarFired(m_cutButtons[0])) {
-        CuttingDialog();
-    } else if (PlanarFired(m_cutButtons[1]) || PlanarFired(m_pmCutLevels)) {
-        if (CutLevelsDialog() == -2) {
-            refresh_dialog();
-            SetDialogSensitivity();
-        }
-    } else if (PlanarFired(m_cutTraverse)) {
-        Show(ShortMovesItem, PMOPAllowMaxTravDistBtwRoughRegions(m_paramObject) || m_cutTraverse->ask_value() == 1);
-        image(m_cutTraverse);
-        handledWith(true);
-    } else if (PlanarFired(m_followCheckGeom) || PlanarFired(m_cutWallsOnly)) {
-        image(PlanarFired(m_followCheckGeom) ? m_followCheckGeom : m_cutWallsOnly);
-        handledWith(true);
-    } else if (PlanarFired(m_undercutHandling)) {
-        SetItemSensitivity(UseHolderItem);
-        image(m_undercutHandling);
-        handledWith(true);
-    } else if (PlanarFired(m_cuttingParam)) {
-        CuttingDialog();
-        refresh_dialog();
-    } else if (PlanarFired(m_acrossVoids)) {
-        UpdateItemSensitivity(AcrossVoidsItem, false);
-        image(m_acrossVoids);
-        handledWith(true);
-    } else if (PlanarFired(m_operAvoidanceGeom)) {
-        CommitSkippingValidation();
-        UI_PMOP__avoidance_dialog(UI_PMOP_create(nullptr, m_paramObject));
-        RebuildAfterLegacyDialog();
-        handledWith(true);
-    } else if (PlanarFired(m_maxCutTraverseStatus)) {
-        const bool feed = m_maxCutTraverseStatus->ask_value();
-        cut->GetMaxCutTraverse()->SetFeedOnShortMoves(feed);
-        Journalled("CAM.MaxCutTraverse")->Call(4, {OM_ask_object_tag(cut->GetMaxCutTraverse()), feed});
-        UpdateItemSensitivity(ShortMovesItem, false);
-        image(m_maxCutTraverseStatus);
-    } else if (PlanarFired(m_mopCornerLoops)) {
-        if (Velkor::CamBuilder::CornerControlBuilder* corner = cut->GetCornerControlBuilder())
-            corner->SetCornerLoopsStatus(m_mopCornerLoops->ask_value());
-        UpdateItemSensitivity(CornerLoopsItem, false);
-    } else if (m_pmopFloorSameAsSide && PlanarFired(m_pmopFloorSameAsSide)) {
-        UpdateItemSensitivity(PartStockItem, false);
-        image(m_pmopFloorSameAsSide);
-    } else if (PlanarFired(m_pmopCutPattern)) {
-        SetDialogSensitivity();
-    } else if (PlanarFired(m_exteriorEdge)) {
-        const int held = UnjournalledMillCutValue(cut, 27);
-        const int choice = m_exteriorEdge->ask_value();
-        const int value = choice == 1 || choice == 2 ? choice : 0;
-        if (value != held)
-            Journalled("CAM.MillCutParameters")->Call(28, {OM_ask_object_tag(cut), value});
-        image(m_exteriorEdge);
-        handledWith(true);
-    } else if (PlanarFired(m_controlGeomPoint)) {
-        CommitSkippingValidation();
-        UI_PMOP__control_points_main(m_paramObject, 1, 1);
-        RebuildAfterLegacyDialog();
-        handledWith(true);
-    } else if (PlanarFired(m_controlGeomLevel)) {
-        CommitSkippingValidation();
-        if (CutLevelsDialog() == -2) {
-            refresh_dialog();
-            SetDialogSensitivity();
-        }
-        handledWith(true);
-    } else if (PlanarFired(m_clvGlobalCutDepth)) {
-        handledWith(OnCommonDepthPerCut());
-    } else if (PlanarFired(m_clvRangeSubdivType)) {
-        SetItemSensitivity(CutLevelTypeItem);
-        handledWith(true);
-    } else if (PlanarFired(m_minimumVolumeStatus) || PlanarFired(m_minTool) || PlanarFired(m_steepAngleUsage)) {
-        const int code = PlanarFired(m_minimumVolumeStatus) ? CutVolumeItem
-                         : PlanarFired(m_minTool)           ? ShortestToolItem
-                                                            : SteepItem;
-        UpdateItemSensitivity(code, false);
-        handledWith(true);
-    } else if (m_bndGeom && PlanarFired(m_bndGeom)) {
-        OnBoundaryGeometry(handled, resetResult);
-    } else if (m_pmopToolAxisCi && m_pmopToolAxisCi->ask_event() == Velkor::UIFW_EVENT_CHANGED) {
-        CommitSkippingValidation();
-        UI_PMOP_post_change_tool_axis(m_paramObject, nullptr, 0);
-        handledWith(true);
-    } else if (PlanarFired(GetParamGeometry())) {
-        SetItemSensitivity(PartBoundaryItem);
-        handledWith(true);
-    } else if (PlanarFired(m_blankOverhang)) {
-        CheckBlankOverhang();
-        handledWith(true);
-    } else if (PlanarFired(m_bndStepover)) {
-        SetItemSensitivity(AdditionalPassesItem);
-        handledWith(true);
-    } else if (Velkor::UICOMP* corner = FiredCornerPanel()) {
-        image(corner);
-        handledWith(true);
-    } else {
-        struct Pictured {
-            Velkor::UICOMP* widget;
-            bool handles;
-        };
-        const Pictured pictured[] = {
-            {m_bndCutDir, true},        {m_resequenceRegion, true},
-            {m_cutOrder, true},         {m_simplifyShapesMethod, true},
-            {m_minTraverseDist, true},  {m_minNumEng, true},
-            {m_trchoidPathDistOrPercentWidth, false},   {m_trchoidPathDistOrPercentMinWidth, false},
-            {m_trochoidStepoverLimit, false},           {m_trochoidPathStepoverDistOrPercent, false},
-            {m_maxCutTraverseDistanceOrPercent, false}, {m_trimGeomStock, true},
-            {m_overlapDist, true},      {m_pmopAmStepover, true},
-            {m_tolInOut, true},         {m_finishPasses, true},
-            {m_smallArea, true},        {m_cutBelowToolContact, false},
-            {m_zAxisSmoothing, true},
-        };
-        bool done = false;
-        for (const Pictured& entry : pictured)
-            if (PlanarFired(entry.widget)) {
-                image(entry.widget);
-                handledWith(entry.handles);
-                done = true;
-                break;
-            }
-        const Velkor::UICOMP* quiet[] = {m_pmopDepthPerCut, m_pmopPartStock, m_paramStockWall, m_pmopStockFloor,
-                                         m_blankSideStock};
-        for (const Velkor::UICOMP* widget : quiet)
-            if (!done && PlanarFired(widget)) {
-                handledWith(true);
-                done = true;
-            }
-    }
+    const bool handled = builder && cut && ReactToEvent(cut);
     const Velkor::OM::UpdateResult base = MillOperation::update();
     if (base != Velkor::OM::UpdateNotHandled)
         return base;
-    if (resetResult)
-        return Velkor::OM::UpdateNotHandled;
     return handled ? Velkor::OM::UpdateHandled : Velkor::OM::UpdateNotHandled;
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "CamUI_PlanarOperation_SchemaRegistrant.hxx"
 #include "framework/CamUI_LayerComponents.hxx"
@@ -16,8 +17,9 @@
 struct CAM_item_id_s;
 
 namespace Velkor {
+class PARAM;
 class PMOP;
-}
+} // namespace Velkor
 
 namespace Velkor::CamBuilder {
 class PlanarOperationBuilder;
@@ -201,6 +203,14 @@ protected:
     bool TolerantMachining() const;
 
 private:
+    // What the visibility rules read, once for each rule run.
+    struct RuleFacts {
+        int pattern;        // the cut pattern
+        bool tolerant;      // the tolerant-machining condition
+        bool plungeProfile; // the profile pattern of a plunge milling operation
+        bool holderCheck;   // the cut parameters check the tool holder
+    };
+
     LayerComponents PlanarComponents(int code) const;
     void CreateButtons();
     void CreateChoices();
@@ -214,24 +224,48 @@ private:
     void UpdateShortestToolLabel();
     // After a legacy dialog stored its own values: the dialog shows them.
     void RebuildAfterLegacyDialog();
-    void OpenNonCuttingMoves();
-    void CheckBlankOverhang();
-    void OnBoundaryGeometry(bool& handled, bool& resetResult);
-    bool OnCommonDepthPerCut();
     void CreateCutLevelType();
+
+    // Events: the first widget of the event table whose event this is reacts.
+    bool ReactToEvent(Velkor::CamBuilder::MillCutParameters* cut);
+    void OpenNonCuttingMoves();
+    void RunLegacyDialog(void (*open)(Velkor::PARAM* operation));
+    void RunCutLevelsDialog();
+    void OnOpenPasses();
+    void OnFeedOnShortMoves(Velkor::CamBuilder::MillCutParameters* cut);
+    void OnCornerLoops(Velkor::CamBuilder::MillCutParameters* cut);
+    void OnTrimBy(Velkor::CamBuilder::MillCutParameters* cut);
+    bool OnCommonDepthPerCut();
+    bool OnBoundaryGeometry();
+    bool ApplyToolAxis();
+    void CheckBlankOverhang();
+
     // The cut parameters the visibility rules read; null, with the host's
     // note, without a planar builder.
     Velkor::CamBuilder::MillCutParameters* RuleCutParameters(const char* note) const;
     bool Query(int role) const;
     void Show(int code, bool on) { UpdateItemSensitivity(code, !on); }
-    void UpdateGeometryRows();
+
+    // SetItemSensitivity's rules.
+    std::optional<bool> ShownByRule(int code, const RuleFacts& facts) const;
+    void ShowCommonDepthByLevelType();
     void SetPlungeGeometryRows();
     void ShowShortMoves();
+
+    // UpdateItemSensitivity's rules.
+    bool UpdateCornerPanel(int code, bool hide);
+    bool ShowItemWidget(int code, bool show, int pattern);
+    void UpdateBoundaryGeometryRow();
+    void UpdateGeometryRows();
     void UpdateCutOrder();
     void UpdateTrimBy();
     void UpdateBoundaryStepover();
-    bool UpdateCornerPanel(int code, bool hide);
-    Velkor::UICOMP* FiredCornerPanel();
+    void ShowAcrossVoids(bool show, Velkor::CamBuilder::MillCutParameters* cut);
+    void ShowWallCleanup(bool show, int pattern);
+    void ShowAreaStepover(bool show);
+    void ShowCutVolume(bool show, Velkor::CamBuilder::MillCutParameters* cut);
+    void ShowShortestTool(bool show);
+    void ShowFinishPasses(int pattern);
 };
 
 } // namespace Velkor::CamUI

@@ -1,5 +1,7 @@
 #include "operations/PlanarFixture.hxx"
 
+#include "Probes.hxx"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -503,6 +505,35 @@ TEST_F(PlanarOperationTest, TheBuildersQueriesDecideTheCornerAndTrochoidalItems)
         const std::vector<bool> visible = {shown(planar->GetSlowdowns()), shown(planar->GetCornerAngles()),
                                            shown(firstComponent(4187)), shown(firstComponent(4189))};
         EXPECT_EQ(visible, c.shown) << "query B " << c.queryB;
+    }
+}
+
+// The host passes on what the dialog does not handle: each widget's event
+// is handled, or passed on, as the dialog's event table says.
+TEST_F(PlanarOperationTest, EachWidgetsEventIsHandledOrPassedOnAsItsRowSays)
+{
+    struct Case {
+        const char* member;
+        OM::UpdateResult result;
+    };
+    const Case cases[] = {
+        {"m_cutTraverse", OM::UpdateHandled},          {"m_followCheckGeom", OM::UpdateHandled},
+        {"m_cutWallsOnly", OM::UpdateHandled},         {"m_undercutHandling", OM::UpdateHandled},
+        {"m_resequenceRegion", OM::UpdateHandled},     {"m_cutOrder", OM::UpdateHandled},
+        {"m_simplifyShapesMethod", OM::UpdateHandled}, {"m_acrossVoids", OM::UpdateHandled},
+        {"m_minNumEng", OM::UpdateHandled},            {"m_exteriorEdge", OM::UpdateHandled},
+        {"m_minimumVolumeStatus", OM::UpdateHandled},  {"m_minTool", OM::UpdateHandled},
+        {"m_steepAngleUsage", OM::UpdateHandled},      {"m_maxCutTraverseStatus", OM::UpdateNotHandled},
+        {"m_mopCornerLoops", OM::UpdateNotHandled},    {"m_pmopFloorSameAsSide", OM::UpdateNotHandled},
+        {"m_cutBelowToolContact", OM::UpdateNotHandled},
+    };
+    cut()->SetSeparateFloorStock(true);
+    PlanarOperation* planar =
+        open({4072, 37, 4185, 20, 39, 17, 4227, 50, 51, 31, 4180, 4181, 4079, 4183, 3028, 3000, 4234});
+    for (const Case& c : cases) {
+        auto* widget = attribute_member<UICOMP*>(planar, c.member);
+        ASSERT_NE(widget, nullptr) << c.member;
+        EXPECT_EQ(UIFW_events::Deliver(widget), c.result) << c.member;
     }
 }
 
