@@ -39,6 +39,19 @@ has_line()
     grep -qxF -- "$1" "$work/out" || fail "no line: $1"
 }
 
+# The output without the values and icons the tree shows (" = VALUE",
+# " [icon NAME]"): for checks of what a component is and how it shows.
+without_values()
+{
+    sed -E 's/ = [^[]*( \[|$)/\1/; s/ \[icon [^]]*\]//' "$work/out"
+}
+
+# shows LINE: the tree has the line, its values and icons left aside.
+shows()
+{
+    without_values | grep -qxF -- "$1" || fail "no tree line: $1"
+}
+
 stderr_mentions()
 {
     grep -qF -- "$1" "$work/err" || fail "stderr does not mention '$1'"
@@ -52,21 +65,26 @@ no_stdout()
 case "$case_name" in
 classes)
     run 0 classes
-    has_line "Velkor::CamUI::PreviewBlock${tab}Velkor::UICOMP${tab}Velkor::CamUI::PreviewBlock${tab}0x1200${tab}0x80000006${tab}6"
-    has_line "Velkor::CamUI::Cstd${tab}Velkor::UICOMP${tab}Velkor::CamUI::Cstd${tab}0x1200${tab}0x80000016${tab}19"
-    has_line "Velkor::CamUI::LabelCi${tab}Velkor::UICOMP${tab}Velkor::CamUI::Cstd${tab}0x1200${tab}0x80000017${tab}3"
-    has_line "Velkor::CamUI::SeparatorCi${tab}Velkor::UICOMP${tab}Velkor::CamUI::Cstd${tab}0x1200${tab}0x80000018${tab}0"
-    LC_ALL=C sort -c -t "$tab" -k1,1 "$work/out" 2>/dev/null || fail "classes are not sorted by name"
+    # A header, then a class a line; the last field says whether the host opens it as a dialog by its name.
+    [ "$(head -n 1 "$work/out")" = "class${tab}parent${tab}schema${tab}kind${tab}version${tab}attributes${tab}dialog" ] ||
+        fail "no header"
+    has_line "Velkor::CamUI::PreviewBlock${tab}Velkor::UICOMP${tab}Velkor::CamUI::PreviewBlock${tab}0x1200${tab}0x80000006${tab}6${tab}yes"
+    has_line "Velkor::CamUI::Cstd${tab}Velkor::UICOMP${tab}Velkor::CamUI::Cstd${tab}0x1200${tab}0x80000016${tab}19${tab}yes"
+    has_line "Velkor::CamUI::LabelCi${tab}Velkor::UICOMP${tab}Velkor::CamUI::Cstd${tab}0x1200${tab}0x80000017${tab}3${tab}yes"
+    has_line "Velkor::CamUI::SeparatorCi${tab}Velkor::UICOMP${tab}Velkor::CamUI::Cstd${tab}0x1200${tab}0x80000018${tab}0${tab}yes"
+    grep -qE "^Velkor::CamUI::ToolPathEditDialogData${tab}.*${tab}no$" "$work/out" || fail "a data object opens as a dialog"
+    tail -n +2 "$work/out" | LC_ALL=C sort -c -t "$tab" -k1,1 2>/dev/null || fail "classes are not sorted by name"
     # Host classes, even those named like library ones, are not the library's.
     grep -qE "^(Velkor::UICOMP|Velkor::OM::Object|Velkor::CamUI::CstdDataObject)${tab}" "$work/out" &&
         fail "host classes listed"
-    awk -F "$tab" 'NF != 6 { exit 1 }' "$work/out" || fail "a line without six fields"
+    awk -F "$tab" 'NF != 7 { exit 1 }' "$work/out" || fail "a line without seven fields"
     ;;
 attributes)
     run 0 attributes Velkor::CamUI::PreviewBlock
     # Owned objects first (8-byte members), then the logicals; offsets are the host's.
     sed -E "s/^([^$tab]*$tab[^$tab]*$tab[^$tab]*$tab[^$tab]*$tab)[0-9]+$tab/\\1OFFSET$tab/" "$work/out" >"$work/table"
     cat >"$work/expected" <<EOF
+attribute${tab}ordinal${tab}type${tab}flags${tab}offset${tab}references${tab}default
 m_group${tab}0x80000000${tab}0x4${tab}0x10001${tab}OFFSET${tab}Velkor::UICOMP_group${tab}0
 m_toggle${tab}0x80000001${tab}0x4${tab}0x10001${tab}OFFSET${tab}Velkor::UICOMP_toggle${tab}0
 m_button${tab}0x80000002${tab}0x4${tab}0x10001${tab}OFFSET${tab}Velkor::UICOMP_button${tab}0
@@ -76,9 +94,9 @@ m_dynamicPreviewEnabled${tab}0x80000005${tab}0x0${tab}0x1${tab}OFFSET${tab}-${ta
 EOF
     diff "$work/expected" "$work/table" >&2 || fail "attribute table of PreviewBlock"
     # Members follow one another: three pointers, then three bytes.
-    awk -F "$tab" 'NR == 1 { first = $5 } { offset[NR] = $5 }
+    tail -n +2 "$work/out" | awk -F "$tab" 'NR == 1 { first = $5 } { offset[NR] = $5 }
         END { exit !(offset[2] == first + 8 && offset[3] == first + 16 && offset[4] == first + 24 &&
-                     offset[5] == first + 25 && offset[6] == first + 26) }' "$work/out" ||
+                     offset[5] == first + 25 && offset[6] == first + 26) }' ||
         fail "member offsets of PreviewBlock"
     ;;
 unknown-class)
@@ -108,15 +126,15 @@ library-from-environment)
     stderr_mentions "$work/elsewhere/libtessaro.so"
     # The option wins over the environment.
     run 0 classes --library "$library"
-    has_line "Velkor::CamUI::PreviewBlock${tab}Velkor::UICOMP${tab}Velkor::CamUI::PreviewBlock${tab}0x1200${tab}0x80000006${tab}6"
+    has_line "Velkor::CamUI::PreviewBlock${tab}Velkor::UICOMP${tab}Velkor::CamUI::PreviewBlock${tab}0x1200${tab}0x80000006${tab}6${tab}yes"
     ;;
 open-example)
     examples=$(dirname "$0")/../../examples
     run 0 open Velkor::CamUI::Cstd --items "$examples/layout.items" --script "$examples/layout.script"
-    has_line "items: 11"
-    has_line "Velkor::UICOMP_group \"Collapsed Group\" [collapsed]"
-    has_line "    Velkor::UICOMP_group \"Outer Group\""
-    has_line "Velkor::CamUI::PreviewBlock \"\" [hidden]"
+    has_line "dialog items: 11 (the items the host made for the dialog's own layout)"
+    shows "Velkor::UICOMP_group \"Collapsed Group\" [collapsed]"
+    shows "    Velkor::UICOMP_group \"Outer Group\""
+    shows "Velkor::CamUI::PreviewBlock \"\" [hidden]"
     has_line "UIFW_options::SetDockPolicy(false)"
     has_line "CstdDataObject::SetActiveTabPage(Velkor::CamUI::CstdBuilderDataObject#103, 1)"
     has_line "JAM:Builder 1(102) -> 0"
@@ -125,9 +143,9 @@ open-example)
 open-param)
     examples=$(dirname "$0")/../../examples
     run 0 open Velkor::CamUI::Param --items "$examples/param.items" --script "$examples/param.script"
-    has_line "  Velkor::UICOMP_button \"Query\""
-    has_line "    Velkor::UICOMP_button \"Edit Parameters\""
-    has_line "  Velkor::UICOMP_group \"Start Events\""
+    shows "  Velkor::UICOMP_button \"Query\""
+    shows "    Velkor::UICOMP_button \"Edit Parameters\""
+    shows "  Velkor::UICOMP_group \"Start Events\""
     has_line "mtStatusAreaImmediate(\"Current: STAND_IN_Param\")"
     has_line "CamBuilder::SetSkipValidationOnCommit(Velkor::CamBuilder::ParamBuilder#102, true)"
     has_line "UI_PARAM_reseq_trav_dialog(Velkor::PARAM#101) -> -2"
@@ -138,7 +156,7 @@ open-cutting)
     run 0 open Velkor::CamUI::CuttingTestDialog --items "$examples/cutting.items" --host "$examples/cutting.host" \
         --script "$examples/cutting.script"
     # Zig Zag chosen; a row added, edited, moved down and (refused) not back up; a stock; the angle.
-    has_line "  Velkor::UICOMP_enum \"Cut Pattern\""
+    shows "  Velkor::UICOMP_enum \"Cut Pattern\""
     has_line "JAM:CAM.MultipleStepoverBuilder 1(105, 1, 2, 0.5, 1) -> 0"
     has_line "JAM:CAM.MultipleStepoverBuilder 5(105, 0) -> 0"
     has_line "JAM:CAM.MultipleStepoverBuilder 4(105, 1) -> 3779101"
@@ -192,7 +210,7 @@ open-cutting)
 open-operation)
     examples=$(dirname "$0")/../../examples
     run 0 open Velkor::CamUI::Operation --items "$examples/operation.items" --script "$examples/operation.script"
-    has_line "    Velkor::UICOMP_button \"Generate\""
+    shows "    Velkor::UICOMP_button \"Generate\""
     has_line "mtStatusAreaImmediate(\"Generating Tool Path\")"
     has_line "ABORT_set_lock_level(0) -> 1"
     has_line "ABORT_set_lock_level(1) -> 0"
@@ -213,7 +231,7 @@ open-customize)
     run 0 open Velkor::CamUI::CustomizeFrom --items "$examples/customize.items"
     has_line "    - Operations"
     run 0 open Velkor::CamUI::CustomizeSubopParameter --items "$examples/customize.items"
-    has_line "  Velkor::UICOMP_enum \"Dialog Item Type\""
+    shows "  Velkor::UICOMP_enum \"Dialog Item Type\""
     ;;
 open-json)
     printf '1017 Group\n1009 Flag\n1018\n' >"$work/items"
@@ -265,8 +283,8 @@ examples)
         fail "the nested dialog does not show the other items"
     run 0 open Velkor::CamUI::Operation --items "$examples/inheritable.items" \
         --host "$examples/inheritable.host" --script "$examples/inheritable.script"
-    has_line "    Velkor::CamUI::Inheritance \"icon:unlocked\" [item type 60] [picture lock]"
-    has_line "    Velkor::CamUI::Inheritance \"icon:unlocked\" [item type 60] [picture unlocked]"
+    shows "    Velkor::CamUI::Inheritance \"\" [item type 60] [picture lock]"
+    shows "    Velkor::CamUI::Inheritance \"\" [item type 60] [picture unlocked]"
     has_line "InheritableBaseBuilder::SetInherited(Velkor::CamBuilder::InheritableDoubleBuilder#103, true)"
     has_line "InheritableBaseBuilder::SetInherited(Velkor::CamBuilder::InheritableDoubleBuilder#104, false)"
     run 0 open Velkor::CamUI::CustomizeSubops --items "$examples/subops.items" --host "$examples/subops.host" \
@@ -295,7 +313,7 @@ geometry)
         fail "the cancelled selection notified a geometry change"
     [ "$(grep -c '^CamBuilder::SetSkipValidationOnCommit(.*, false)$' "$work/out")" -eq 4 ] ||
         fail "validation on commit was not restored after each selection"
-    has_line "    Velkor::UICOMP_button \"Display\" [insensitive]"
+    shows "    Velkor::UICOMP_button \"Display\" [insensitive]"
     # The part's Display icon: insensitive without geometry, sensitive once selected.
     display=$(awk '/^UICOMP_buttonFactory::ActionIcon\("Select or Edit the Part Geometry"/ { row = 1; next }
         row && /^UICOMP_buttonFactory::ActionIcon\("Display", "flashlight"\)/ { sub(/.* -> /, ""); print; exit }' \
@@ -334,7 +352,7 @@ geometry)
     # edited in the legacy dialog on the committed operation, then cancelled; Cancel.
     run 0 open Velkor::CamUI::Operation --items "$examples/hole-geometry.items" \
         --host "$examples/hole-geometry.host" --script "$examples/hole-geometry.script"
-    has_line '    Velkor::UICOMP_label "Specify Hole Depth"'
+    shows '    Velkor::UICOMP_label "Specify Hole Depth"'
     grep -qE '^UI_PARAM_display_map_objects\(Velkor::HMOP#[0-9]+, 7301\)$' "$work/out" || fail "the axis was not displayed"
     has_line 'UI_PARAM_hole_geom_dialog("Hole Depth", "4166 1000 4165 4152 1000 4168") -> -2'
     has_line 'UI_PARAM_hole_geom_dialog("Hole Depth", "4166 1000 4165 4152 1000 4168") -> -3'
@@ -672,7 +690,7 @@ milling-panels)
         --host "$examples/milling-panels.host" --script "$examples/milling-panels.script"
     has_pattern '^Inheritable2dLength::SetValue\(Velkor::CamBuilder::Inheritable2dLength#[0-9]+, 0, 0.01\)$'
     has_line "UI_PARAM_reseq_band_dialog(Velkor::PARAM#101) -> -2"
-    has_line "    Velkor::UICOMP_double \"Distance\" [hidden]"
+    shows "    Velkor::UICOMP_double \"Distance\" [hidden]"
     has_line "JAM:Builder 1(102) -> 0"
     printf 'builder Velkor::CamBuilder::PlungeMillingBuilder\n' >"$work/host"
     printf '4232 Step Up\n' >"$work/items"
@@ -704,7 +722,7 @@ planar-operation)
     examples=$(dirname "$0")/../../examples
     run 0 open Velkor::CamUI::PlanarOperation --items "$examples/planar-operation.items" \
         --host "$examples/planar-operation.host" --script "$examples/planar-operation.script"
-    has_line "  Velkor::UICOMP_button \"Cut Levels\""
+    shows "  Velkor::UICOMP_button \"Cut Levels\""
     has_pattern '^UI_CAM_run_component_dialog\("Velkor::CamUI::PlanarOperation", '
     has_line 'CMEM_private_delete_pool("PlanarOperation Cutting dialog pool")'
     # The next dialog made on the builder shows the approximation on as it binds its toggle.
@@ -771,8 +789,8 @@ noncutting)
         ncm_clearance_type_plane ncm_clearance_type_bounding_box ncm_cutcom_type_eng_ret; do
         grep -qF "TIF_vq_read_image_buffer(\"$work/images/$key.tif\")" "$work/out" || fail "picture $key not shown"
     done
-    has_line "      Velkor::CamUI::NcmPlanarEngRet \"Initial Closed Area\" [collapsed]"
-    has_line "      Velkor::UICOMP_group \"Initial and Final\" [collapsed]"
+    shows "      Velkor::CamUI::NcmPlanarEngRet \"Initial Closed Area\" [collapsed]"
+    shows "      Velkor::UICOMP_group \"Initial and Final\" [collapsed]"
     # Cancel after going through every page leaves the builder as it was: no
     # validation and nothing written.
     printf 'page "Retract"\npage "Start/Drill Points"\npage "Transfer/Rapid"\npage "Avoidance"\npage "More"\ncancel\n' \
@@ -851,7 +869,7 @@ replay)
     run 0 open Velkor::CamUI::Operation --items "$examples/replay.items" --host "$examples/replay.host" \
         --script "$examples/replay.script"
     has_line "        - RETRACT [selected]"
-    has_line "        Velkor::UICOMP_button \"Stop\" [insensitive]"
+    shows "        Velkor::UICOMP_button \"Stop\" [insensitive]"
     has_line "EVT_add_workproc(\"proc\") -> 1"
     grep -qF ', (14.3301, 2.5, 0), (0, 0, 1))' "$work/out" || fail "the half circle was not replayed"
     [ "$(grep -c '^EVT_remove_workproc' "$work/out")" -ge 4 ] || fail "the runs did not end"
@@ -907,7 +925,7 @@ tools)
     has_line "UI_CAMMAT_cutter_lib() -> 0"
     sed -n '/^UI_CAMMAT_cutter_lib() -> 0$/,/^UI_CAMMAT_cutter_lib()/p' "$work/out" | grep -q '^JAM:Builder 1' &&
         fail "a cancelled material choice committed the builder"
-    has_line "Velkor::UICOMP_button \"Material : CARBIDE\""
+    shows "Velkor::UICOMP_button \"Material : CARBIDE\""
     # The tool as a part, a cancelled export, the preview switched off and a refresh, Cancel.
     run 0 open Velkor::CamUI::MillTool --items "$examples/tool.items" --host "$examples/tool.host" \
         --script "$examples/tool-cancel.script"
@@ -922,12 +940,12 @@ tools)
     # The tool-change block of a turning operation: the turning rows and the head.
     run 0 open Velkor::CamUI::Operation --items "$examples/tool-change.items" --host "$examples/tool-change.host" \
         --script "$examples/tool-change.script"
-    has_line "        Velkor::UICOMP_double \"Angle\""
-    has_line "      Velkor::UICOMP_enum \"Head Designation\""
+    shows "        Velkor::UICOMP_double \"Angle\""
+    shows "      Velkor::UICOMP_enum \"Head Designation\""
     sed '/^log:$/q' "$work/out" | grep -qF '"Z Offset"' && fail "a turning operation shows the Z offset"
     grep -qE '^UICOMP_toggle::set_value\(Velkor::UICOMP_toggle#[0-9]+, true\)$' "$work/out" ||
         fail "typing the tool number did not switch its output on"
-    has_line "    Velkor::UICOMP_group \"Output\" [collapsed]"
+    shows "    Velkor::UICOMP_group \"Output\" [collapsed]"
     # Settings and actions that are not ones are refused with their line.
     for setting in 'tool-dimension X 3' 'trackpoint TIP 10 0 1' 'trackpoint TIP -1 0' 'tool-channels 2 LEFT RIGHT'; do
         printf 'param Velkor::CUTTER T1 MILL\n%s\n' "$setting" >"$work/host"
@@ -969,7 +987,7 @@ path-selection)
     examples=$(dirname "$0")/../../examples
     run 0 open Velkor::CamUI::Operation --items "$examples/path-selection.items" \
         --host "$examples/path-selection.host" --script "$examples/path-selection.script"
-    has_line '      Velkor::CamUI::PathSelection "Select Path Segments"'
+    shows '      Velkor::CamUI::PathSelection "Select Path Segments"'
     grep -qE '^ToolPathEditorRootContainer::SetFilter\(.*, 2\)$' "$work/out" || fail "the filter was not set"
     grep -qE '^ToolPathEditorRootContainer::AcceptSubop\(.*\) -> false$' "$work/out" || fail "no pick was refused"
     grep -qE '^GIT_set_presel_object\([1-9][0-9]*, 126\)$' "$work/out" || fail "nothing was preselected"
@@ -1092,7 +1110,7 @@ milling-tools)
     has_line "      - | 1 | 32.000000 | 40.000000 | 32.000000 | 0.000000 | 2.000000 [selected]"
     has_line "      - | 3 | 32.000000 | 20.000000 | 40.000000 | 11.309932 | 1.000000"
     grep -qE '^JAM:CAM.MillToolBuilder 2\([0-9]+, 4\) -> 0$' "$work/out" || fail "the subtype was not written"
-    has_line "  Velkor::UICOMP_double \"(D) Ball Diameter\""
+    shows "  Velkor::UICOMP_double \"(D) Ball Diameter\""
     grep -qE '^JAM:Builder 1\([0-9]+\) -> 0$' "$work/out" || fail "OK did not commit the tool"
     # A refused deletion keeps the step; the customisation warning declined
     # keeps the subtype; the "Holder" sub-dialog cancelled; Cancel.
@@ -1206,7 +1224,7 @@ navigator)
     printf '1 Move\n' >"$work/items"
     printf 'set "Motion Type" Return\ncancel\n' >"$work/script"
     run 0 open Velkor::CamUI::MoveTestPage --items "$work/items" --script "$work/script"
-    has_line 'Velkor::UICOMP_group "Motion" [collapsed]'
+    shows 'Velkor::UICOMP_group "Motion" [collapsed]'
     grep -q '^JAM:CAM.MoveBuilder' "$work/out" && fail "a page without a builder wrote to one"
     ;;
 geometry-groups)
@@ -1215,9 +1233,9 @@ geometry-groups)
     # A milling workpiece group: a part material, the part geometry, the part offset, OK.
     run 0 open Velkor::CamUI::MillGeom --items "$examples/geometry-group.items" \
         --host "$examples/geometry-group.host" --script "$examples/geometry-group.script"
-    has_line 'Velkor::UICOMP_button "Material: ALUMINUM"'
+    shows 'Velkor::UICOMP_button "Material: ALUMINUM"'
     grep -qE '^JAM:CAM.FeatureGeomBuilder 2\([0-9]+, [0-9]+\) -> 0$' "$work/out" || fail "the material was not stored"
-    has_line '  Velkor::UICOMP_double "Trim Offset"'
+    shows '  Velkor::UICOMP_double "Trim Offset"'
     sed '/^log:$/q' "$work/out" | grep -qF '"Blank Offset"' && fail "an offset the group does not have is shown"
     grep -qE '^JAM:Builder 1\([0-9]+\) -> 0$' "$work/out" || fail "OK did not commit the group"
     # A milling MCS group: OK waits for an MCS; the choices are stored, the MCS saved.
@@ -1227,8 +1245,8 @@ geometry-groups)
     grep -qE '^JAM:CAM.OrientGeomBuilder 13\([0-9]+, 1\) -> 0$' "$work/out" || fail "the tool axis was not stored"
     grep -qE '^ES_create_csys_in_wkpt\(10, 20, 30, [0-9]+\) -> [0-9]+$' "$work/out" || fail "the MCS was not saved"
     grep -qE '^JAM:CAM.MillOrientGeomBuilder 7\([0-9]+, 1\) -> 0$' "$work/out" || fail "no lower-limit plane"
-    has_line 'Velkor::UICOMP_enum "Special Output" [hidden]'
-    has_line 'Velkor::UICOMP_coord_system "Specify RCS" [hidden]'
+    shows 'Velkor::UICOMP_enum "Special Output" [hidden]'
+    shows 'Velkor::UICOMP_coord_system "Specify RCS" [hidden]'
     [ "$(grep -c '^JAM:Builder 1(' "$work/out")" -eq 1 ] || fail "OK without an MCS was not refused"
     # The bottom surface of a drilling operation: a face, then a constant ZC, shown and listed.
     run 0 open Velkor::CamUI::DrillSurface --items "$examples/drill-surface.items" \
@@ -1238,7 +1256,7 @@ geometry-groups)
     has_line 'DSS_TEMP_display_plane(-3, 3, 0, 0, -12.5, 0, 0, 1, 0.3, 0)'
     grep -qE '^PARAM_dump_point\(Velkor::PARAM#[0-9]+, "##21Point", 0, 0, -12.5\)$' "$work/out" ||
         fail "the plane was not listed"
-    has_line 'Velkor::UICOMP_group "Bottom Surface"'
+    shows 'Velkor::UICOMP_group "Bottom Surface"'
     # The block makes its own builder when the host gives none, and writes it directly.
     printf 'param Velkor::PARAM DRILLING_1 DRILLING\ndrill-surface bottom\nsurface-own-builder\n' >"$work/host"
     run 0 open Velkor::CamUI::DrillSurface --items "$examples/drill-surface.items" --host "$work/host" \
@@ -1313,7 +1331,7 @@ floor-milling)
     examples=$(dirname "$0")/../../examples
     run 0 open Velkor::CamUI::FloorMilling --items "$examples/floor-milling.items" \
         --host "$examples/floor-milling.host" --script "$examples/floor-milling.script"
-    has_line '  Velkor::UICOMP_group "Preview" [collapsed]'
+    shows '  Velkor::UICOMP_group "Preview" [collapsed]'
     has_pattern '^PMOP_fc_display_cut_regions\(Velkor::PMOP_fc#[0-9]+\)$'
     has_pattern '^ASSO_reassign_priview_body\(0, [0-9]+\) -> 0, [0-9]+$'
     has_pattern '^DSS_TEMP_display_plane\(-3, 3, 0, 0, 10, 0.25, [0-9]+\)$'
@@ -1363,8 +1381,8 @@ face-family)
     printf '57\n4235\n4287\n' >"$work/wall.items"
     printf 'cancel\n' >"$work/cancel.script"
     run 0 open Velkor::CamUI::FloorWallMilling --items "$work/wall.items" --script "$work/cancel.script"
-    has_line '  Velkor::UICOMP_double "Wall Blank Thickness"'
-    has_line 'Velkor::UICOMP_enum "Extend Floor To"'
+    shows '  Velkor::UICOMP_double "Wall Blank Thickness"'
+    shows 'Velkor::UICOMP_enum "Extend Floor To"'
     printf '5\n14\n2014\n2015\n' >"$work/feature.items"
     printf 'param Velkor::PMOP_fb HOLE_MILL_1 HOLE_MILL\nprofile-kind 2\n' >"$work/feature.host"
     printf 'set "Automatic Type" "##05Circular"\nanswer -3\npress "Engage/Retract"\npress "Cutter Compensation"\ncancel\n' \
@@ -1418,7 +1436,7 @@ planar-family-rules)
     run 1 open Velkor::CamUI::PlanarMilling --items "$work/profile.items" --host "$work/profile.host" \
         --script "$work/profile.script"
     stderr_mentions 'item 4080 is in Velkor::CamUI::InheritableToolDep "", which is hidden'
-    grep -A1 '^Velkor::CamUI::InheritableDouble "" \[hidden\]$' "$work/out" |
+    without_values | grep -A1 '^Velkor::CamUI::InheritableDouble "" \[hidden\]$' |
         grep -qxF '  Velkor::UICOMP_double "Final Floor Stock"' || fail "the floor stock shows for a profile drive point"
     # A 2D single profile shows the merge distance; a negative one is reported and kept as typed and journalled.
     sed 's/profile-drive-point/2d-single-profile/' "$work/profile.host" >"$work/single.host"
@@ -1444,11 +1462,11 @@ planar-family-rules)
     printf 'set 32 1\nset 32 0\nok\n' >"$work/cavity.script"
     run 0 open Velkor::CamUI::CavityMilling --items "$work/cavity.items" --host "$work/cavity.host" \
         --script "$work/cavity.script"
-    has_line 'Velkor::UICOMP_toggle "Allow Undercutting"'
-    has_line 'Velkor::CamUI::ParentEditCi "" [hidden]'
-    has_line '  Velkor::UICOMP_enum "Steep Containment" [hidden]'
-    has_line 'Velkor::UICOMP_enum "In Process Workpiece" [hidden]'
-    grep -A1 '^Velkor::CamUI::InheritableDouble "" \[hidden\]$' "$work/out" |
+    shows 'Velkor::UICOMP_toggle "Allow Undercutting"'
+    shows 'Velkor::CamUI::ParentEditCi "" [hidden]'
+    shows '  Velkor::UICOMP_enum "Steep Containment" [hidden]'
+    shows 'Velkor::UICOMP_enum "In Process Workpiece" [hidden]'
+    without_values | grep -A1 '^Velkor::CamUI::InheritableDouble "" \[hidden\]$' |
         grep -qxF '  Velkor::UICOMP_double "Minimum Material Removed"' || fail "the minimum material shows"
     # A changed cutter compensation applies the non-cutting and tool-change builders through the
     # journal, each with validation skipped for that commit and then as it was.
