@@ -367,6 +367,7 @@ bool read_range(const std::string& text, int& first, int& last, std::string& pro
 // What the dialog places for each code tried.
 struct CodeProbe {
     bool opens = false;
+    std::string failure; // why the dialog did not open with no items
     bool customisable = false;
     std::map<int, std::string> placed;     // the code's components, as the tree shows them
     std::map<int, std::string> untold;     // why the program cannot tell what the code placed
@@ -419,6 +420,8 @@ bool probe_codes(const OpenOptions& options, const hostprogram::Scenario& scenar
             return std::string();
         });
     }
+    if (codes.empty())
+        probe.failure = failure;
     if (codes.size() == 1 && !failure.empty())
         probe.notOpening[codes.front()] = failure;
     if (codes.size() <= 1 || (failure.empty() && found.untold.empty())) {
@@ -449,8 +452,8 @@ int list_codes(const Invocation& invocation)
     if (!probe_codes(options, scenario, {}, bare, problem))
         return refuse(problem);
     if (!bare.opens) {
-        std::fprintf(stderr, "%s: %s does not open in this host state, whatever its items\n", ProgramName,
-                     options.className.c_str());
+        std::fprintf(stderr, "%s: %s does not open in this host state, whatever its items: %s\n", ProgramName,
+                     options.className.c_str(), bare.failure.c_str());
         return Failure;
     }
     if (!bare.customisable) {

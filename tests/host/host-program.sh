@@ -233,6 +233,136 @@ open-customize)
     run 0 open Velkor::CamUI::CustomizeSubopParameter --items "$examples/customize.items"
     shows "  Velkor::UICOMP_enum \"Dialog Item Type\""
     ;;
+shown-tree)
+    # The tree as a user sees it: values, a choice by its text, a host label
+    # as shown (and by which label a script may name it too), a button's icon.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::CuttingTestDialog --items "$examples/cutting.items" --host "$examples/cutting.host" \
+        --script "$examples/cutting.script"
+    has_line "dialog items: 5 (the items the host made for the dialog's own layout)"
+    has_line "tree:"
+    has_line "  Velkor::UICOMP_enum \"Cut Pattern\" = \"Zig Zag\" (11)"
+    has_line "    Velkor::UICOMP_enum \"Stepover\" = \"Stock per Pass\" (13) [label \"##06Stepover\"]"
+    has_line "    Velkor::UICOMP_double \"Angle from XC\" = 60 [hidden]"
+    has_line "    Velkor::UICOMP_button \"Display\" [icon flashlight]"
+    has_line "    Velkor::UICOMP_toggle \"Preview\" = on"
+    has_line "    Velkor::UICOMP_vector \"Two Way Vector\" = 1.1714553645825241e-15 1 0"
+    # The host label names the widget too; JSON keeps its fields and adds what the text shows.
+    sed 's/^set "Stepover"/set "##06Stepover"/' "$examples/cutting.script" >"$work/script"
+    run 0 open Velkor::CamUI::CuttingTestDialog --items "$examples/cutting.items" --host "$examples/cutting.host" \
+        --script "$work/script" --json
+    python3 - "$work/out" <<'PY' || fail "JSON output"
+import json, sys
+result = json.load(open(sys.argv[1]))
+assert result["items"] == 5 and result["log_calls"] == len(result["log"]), result["items"]
+def walk(nodes):
+    for node in nodes:
+        yield node
+        yield from walk(node["children"])
+nodes = list(walk(result["tree"]))
+stepover = next(n for n in nodes if n["label"] == "##06Stepover")
+assert stepover["shown_label"] == "Stepover" and stepover["value"] == 13 and stepover["choice"] == "Stock per Pass", stepover
+display = next(n for n in nodes if n["label"] == "Display")
+assert display["icon"] == "flashlight" and display["value"] is None, display
+popup = next(n for n in nodes if n["class"] == "Velkor::CamUI::Inheritance")
+assert popup["label"] == "icon:unlocked" and popup["shown_label"] == "" and popup["icon"] == "unlocked", popup
+PY
+    ;;
+host-labels)
+    # Two host labels that show alike: a script names each by its own label;
+    # by what the user sees it names neither, and says so.
+    printf '1006 ##06Passes\n1006 ##07Passes\n1007 ##08Depth\n' >"$work/items"
+    printf 'set "##07Passes" 3\nset "Depth" 2.5\nset "Passes" 4\n' >"$work/script"
+    run 1 open Velkor::CamUI::Cstd --items "$work/items" --script "$work/script"
+    has_line "Velkor::UICOMP_integer \"Passes\" = 0 [label \"##06Passes\"]"
+    has_line "Velkor::UICOMP_integer \"Passes\" = 3 [label \"##07Passes\"]"
+    has_line "Velkor::UICOMP_double \"Depth\" = 2.5 [label \"##08Depth\"]"
+    stderr_mentions "$work/script:3: widget \"Passes\" is ambiguous: it is how the dialog shows \"##06Passes\" and \"##07Passes\"; name one of these"
+    # A refused choice names those offered.
+    printf 'set "Objects in" Nowhere\n' >"$work/script"
+    run 1 open Velkor::CamUI::CustomizeFrom --items "$work/items" --script "$work/script"
+    stderr_mentions 'refuses "Nowhere": it offers no such choice; it offers 1 "Work Part", 2 "Browse..."'
+    ;;
+log-choice)
+    # --log keeps all of the host log (as without it), none, or the calls of some prefixes.
+    printf '1009 Flag\n' >"$work/items"
+    printf 'set "Flag" 1\napply\n' >"$work/script"
+    run 0 open Velkor::CamUI::Cstd --items "$work/items" --script "$work/script"
+    cp "$work/out" "$work/all"
+    run 0 open Velkor::CamUI::Cstd --items "$work/items" --script "$work/script" --log all
+    cmp -s "$work/out" "$work/all" || fail "--log all differs from no --log"
+    calls=$(sed -n '/^log:$/,$p' "$work/all" | tail -n +2 | wc -l)
+    run 0 open Velkor::CamUI::Cstd --items "$work/items" --script "$work/script" --log none
+    has_line "log: $calls calls left out (--log none)"
+    [ "$(tail -n 1 "$work/out")" = "log: $calls calls left out (--log none)" ] || fail "--log none printed calls"
+    has_line "Velkor::UICOMP_toggle \"Flag\" = on"
+    run 0 open Velkor::CamUI::Cstd --items "$work/items" --script "$work/script" --log UICOMP_toggle,UIFW_dialog::Close
+    kept=$(grep -cE '^(UICOMP_toggle|UIFW_dialog::Close)' "$work/all")
+    has_line "log: $kept of $calls calls (--log UICOMP_toggle,UIFW_dialog::Close)"
+    [ "$(sed -n '/^log: /,$p' "$work/out" | tail -n +2 | grep -cvE '^(UICOMP_toggle|UIFW_dialog::Close)')" -eq 0 ] ||
+        fail "--log kept other calls"
+    run 0 open Velkor::CamUI::Cstd --items "$work/items" --script "$work/script" --log none --json
+    python3 -c 'import json, sys; r = json.load(open(sys.argv[1])); assert r["log"] == [] and r["log_calls"] > 0, r' \
+        "$work/out" || fail "--log none in JSON"
+    for choice in "" "UIFW,,JAM" ","; do
+        run 2 open Velkor::CamUI::Cstd --items "$work/items" --log "$choice"
+        no_stdout
+    done
+    stderr_mentions '--log "," has an empty call-name prefix'
+    ;;
+unhandled-codes)
+    # A code the dialog does not handle: the dialog opens as the host would, and
+    # stderr names the code with its file and line.
+    printf '1001 Label\n# a comment\n9999 Nothing\n4125 Sequence\n9999 Again\n' >"$work/items"
+    run 0 open Velkor::CamUI::Param --items "$work/items"
+    stderr_mentions "$work/items:3: item 9999 is not handled by Velkor::CamUI::Param: the dialog places nothing for it"
+    stderr_mentions "$work/items:5: item 9999 is not handled by Velkor::CamUI::Param"
+    grep -qF "item 4125" "$work/err" && fail "a handled code was reported"
+    shows "Velkor::UICOMP_label \"Label\""
+    grep -q '^ERROR_note(.*) -> Cstd item 9999 is not handled in this operation$' "$work/out" ||
+        fail "the note is not in the log"
+    ;;
+codes)
+    # Which item codes a dialog answers, with what they place and the choices of its enums.
+    run 0 codes Velkor::CamUI::Param --range 4100-4140
+    has_line "5 of the 41 item codes 4100 to 4140 place components in Velkor::CamUI::Param (tried together, and in smaller lists where they clash; the layout codes 1000 to 1020 left out)"
+    has_line "item 4125"
+    has_line "    Velkor::UICOMP_enum \"\" = \"None\" (0) [choices 0 \"None\", 1 \"Minimizing Tool Travel\", 2 \"Banding\"]"
+    has_line "    Velkor::UICOMP_button \"Edit Parameters\" [icon edit] [insensitive]"
+    has_line "item 4130"
+    grep -q "^item 4101" "$work/out" && fail "a code that places nothing is listed"
+    # Codes that place one component each (an operation's "Non Cutting Moves") are told apart.
+    run 0 codes Velkor::CamUI::Operation --range 0-2040
+    has_line "item 53"
+    has_line "item 2032"
+    has_line "item 2036"
+    has_line "  Velkor::UICOMP_enum \"Tool Display\" = \"On\" (0) [choices 0 \"On\", 1 \"Point\", 2 \"Axis\", 3 \"Solid\", 4 \"Assembly\", 5 \"None\"]"
+    grep -q "cannot tell" "$work/out" && fail "codes it could tell apart in smaller lists"
+    # With the scenario a dialog needs.
+    examples=$(dirname "$0")/../../examples
+    run 0 codes Velkor::CamUI::CuttingTestDialog --host "$examples/cutting.host" --range 3000-3010
+    has_line "item 3006"
+    grep -qE '^      Velkor::UICOMP_enum "Stepover" = .* \[label "##06Stepover"\] \[choices .*13 "Stock per Pass"' \
+        "$work/out" || fail "no stepover choices"
+    run 0 codes Velkor::CamUI::CutLevel
+    has_line "Velkor::CamUI::CutLevel places no components by item code: it is not a customisable dialog (Velkor::CamUI::Cstd)"
+    run 1 codes Velkor::CamUI::NcmSubop
+    stderr_mentions "Velkor::CamUI::NcmSubop does not open in this host state, whatever its items: "
+    while IFS='|' read -r arguments message; do
+        eval "set -- $arguments"
+        run 2 "$@"
+        no_stdout
+        stderr_mentions "$message"
+    done <<CASES
+codes Velkor::CamUI::Param --range 5-4|--range "5-4" is not FIRST-LAST
+codes Velkor::CamUI::Param --range 0-10000|at most 10000 of them
+codes Velkor::CamUI::Param --range x|--range "x" is not FIRST-LAST
+codes Velkor::CamUI::Param --items x|unexpected argument "--items"
+codes Velkor::CamUI::NoSuchDialog|unknown dialog class "Velkor::CamUI::NoSuchDialog"
+codes Velkor::CamUI::ToolPathEditDialogData|unknown dialog class
+codes|usage:
+CASES
+    ;;
 open-json)
     printf '1017 Group\n1009 Flag\n1018\n' >"$work/items"
     printf 'set 1009 true\n' >"$work/script"
@@ -457,6 +587,18 @@ CASES
     printf 'press \033]0;title\007\n' >"$work/script"
     run 1 open Velkor::CamUI::Cstd --items "$work/items" --script "$work/script" --json
     stderr_mentions 'button "\x1B]0;title\x07" is not in the dialog'
+    # A name from the script in a row list's message, a choice, a page: quoted, escaped.
+    examples=$(dirname "$0")/../../examples
+    printf 'edit "List" 1 "\033]0;x\007 \377" 4\nset "Cut Pattern" "\033[2J"\npage "\001"\nadd "\033"\n' >"$work/script"
+    run 1 open Velkor::CamUI::CuttingTestDialog --items "$examples/cutting.items" --host "$examples/cutting.host" \
+        --script "$work/script"
+    stderr_mentions 'script:1: list "List": row 1 has no field "\x1B]0;x\x07 \xFF"'
+    stderr_mentions 'script:2: Velkor::UICOMP_enum "Cut Pattern" refuses "\x1B[2J": it offers no such choice; it offers 1 "Follow Part", 2 "Follow Periphery"'
+    stderr_mentions 'script:3: page "\x01" is not in the dialog'
+    stderr_mentions 'script:4: list "\x1B" is not in the dialog'
+    if LC_ALL=C grep -q "$(printf '[\001-\010\013-\037\177]')" "$work/err"; then
+        fail "a control byte reached stderr"
+    fi
     ;;
 inputs)
     # Every refused input: the arguments, then what stderr must mention.
