@@ -156,7 +156,16 @@ open-cutting)
     run 0 open Velkor::CamUI::CuttingTestDialog --items "$examples/cutting.items" --host "$examples/cutting.host" \
         --script "$examples/cutting.script"
     # Zig Zag chosen; a row added, edited, moved down and (refused) not back up; a stock; the angle.
-    shows "  Velkor::UICOMP_enum \"Cut Pattern\""
+    # The tree as a user sees it: values, a choice by its text, a host label
+    # as shown (and by which label a script may name it too), a button's icon.
+    has_line "dialog items: 5 (the items the host made for the dialog's own layout)"
+    has_line "tree:"
+    has_line "  Velkor::UICOMP_enum \"Cut Pattern\" = \"Zig Zag\" (11)"
+    has_line "    Velkor::UICOMP_enum \"Stepover\" = \"Stock per Pass\" (13) [label \"##06Stepover\"]"
+    has_line "    Velkor::UICOMP_double \"Angle from XC\" = 60 [hidden]"
+    has_line "    Velkor::UICOMP_button \"Display\" [icon flashlight]"
+    has_line "    Velkor::UICOMP_toggle \"Preview\" = on"
+    has_line "    Velkor::UICOMP_vector \"Two Way Vector\" = 1.1714553645825241e-15 1 0"
     has_line "JAM:CAM.MultipleStepoverBuilder 1(105, 1, 2, 0.5, 1) -> 0"
     has_line "JAM:CAM.MultipleStepoverBuilder 5(105, 0) -> 0"
     has_line "JAM:CAM.MultipleStepoverBuilder 4(105, 1) -> 3779101"
@@ -234,20 +243,9 @@ open-customize)
     shows "  Velkor::UICOMP_enum \"Dialog Item Type\""
     ;;
 shown-tree)
-    # The tree as a user sees it: values, a choice by its text, a host label
-    # as shown (and by which label a script may name it too), a button's icon.
+    # The host label names the widget too (the example names it as shown);
+    # JSON keeps its fields and adds what the text shows.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::CuttingTestDialog --items "$examples/cutting.items" --host "$examples/cutting.host" \
-        --script "$examples/cutting.script"
-    has_line "dialog items: 5 (the items the host made for the dialog's own layout)"
-    has_line "tree:"
-    has_line "  Velkor::UICOMP_enum \"Cut Pattern\" = \"Zig Zag\" (11)"
-    has_line "    Velkor::UICOMP_enum \"Stepover\" = \"Stock per Pass\" (13) [label \"##06Stepover\"]"
-    has_line "    Velkor::UICOMP_double \"Angle from XC\" = 60 [hidden]"
-    has_line "    Velkor::UICOMP_button \"Display\" [icon flashlight]"
-    has_line "    Velkor::UICOMP_toggle \"Preview\" = on"
-    has_line "    Velkor::UICOMP_vector \"Two Way Vector\" = 1.1714553645825241e-15 1 0"
-    # The host label names the widget too; JSON keeps its fields and adds what the text shows.
     sed 's/^set "Stepover"/set "##06Stepover"/' "$examples/cutting.script" >"$work/script"
     run 0 open Velkor::CamUI::CuttingTestDialog --items "$examples/cutting.items" --host "$examples/cutting.host" \
         --script "$work/script" --json
@@ -304,11 +302,6 @@ log-choice)
     run 0 open Velkor::CamUI::Cstd --items "$work/items" --script "$work/script" --log none --json
     python3 -c 'import json, sys; r = json.load(open(sys.argv[1])); assert r["log"] == [] and r["log_calls"] > 0, r' \
         "$work/out" || fail "--log none in JSON"
-    for choice in "" "UIFW,,JAM" ","; do
-        run 2 open Velkor::CamUI::Cstd --items "$work/items" --log "$choice"
-        no_stdout
-    done
-    stderr_mentions '--log "," has an empty call-name prefix'
     ;;
 unhandled-codes)
     # A code the dialog does not handle: the dialog opens as the host would, and
@@ -348,20 +341,6 @@ codes)
     has_line "Velkor::CamUI::CutLevel places no components by item code: it is not a customisable dialog (Velkor::CamUI::Cstd)"
     run 1 codes Velkor::CamUI::NcmSubop
     stderr_mentions "Velkor::CamUI::NcmSubop does not open in this host state, whatever its items: "
-    while IFS='|' read -r arguments message; do
-        eval "set -- $arguments"
-        run 2 "$@"
-        no_stdout
-        stderr_mentions "$message"
-    done <<CASES
-codes Velkor::CamUI::Param --range 5-4|--range "5-4" is not FIRST-LAST
-codes Velkor::CamUI::Param --range 0-10000|at most 10000 of them
-codes Velkor::CamUI::Param --range x|--range "x" is not FIRST-LAST
-codes Velkor::CamUI::Param --items x|unexpected argument "--items"
-codes Velkor::CamUI::NoSuchDialog|unknown dialog class "Velkor::CamUI::NoSuchDialog"
-codes Velkor::CamUI::ToolPathEditDialogData|unknown dialog class
-codes|usage:
-CASES
     ;;
 open-json)
     printf '1017 Group\n1009 Flag\n1018\n' >"$work/items"
@@ -631,6 +610,17 @@ open Velkor::CamUI::Cstd --items "$work/items" --host|--host needs a file
 --library "$work/dir" classes|is not a regular file
 --library libtessaro.so classes|has no slash in its path
 open Velkor::CamUI::Cstd|usage:
+open Velkor::CamUI::Cstd --items "$work/items" --log ","|--log "," has an empty call-name prefix
+open Velkor::CamUI::Cstd --items "$work/items" --log "UIFW,,JAM"|has an empty call-name prefix
+open Velkor::CamUI::Cstd --items "$work/items" --log|--log needs all, none or call-name prefixes
+open Velkor::CamUI::Cstd --items "$work/items" --range 1-2|unexpected argument "--range"
+codes Velkor::CamUI::Param --range 5-4|--range "5-4" is not FIRST-LAST
+codes Velkor::CamUI::Param --range 0-10000|at most 10000 of them
+codes Velkor::CamUI::Param --range x|--range "x" is not FIRST-LAST
+codes Velkor::CamUI::Param --items x|unexpected argument "--items"
+codes Velkor::CamUI::NoSuchDialog|unknown dialog class "Velkor::CamUI::NoSuchDialog"
+codes Velkor::CamUI::ToolPathEditDialogData|unknown dialog class
+codes|usage:
 CASES
     ;;
 scenario-errors)
