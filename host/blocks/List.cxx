@@ -1,7 +1,10 @@
 #include "blocks/List.hxx"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
+#include "frameset/Text.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Registry.hxx"
@@ -426,16 +429,13 @@ bool UICOMP_list::user_add()
 
 namespace {
 
-// The host widget labelled `label`: `object` itself, or one it owns, depth first.
-UICOMP* labelled_value_widget(OM::Object* object, const std::string& label)
+// The host widgets of `object`: itself, then those it owns, depth first.
+void host_widgets(OM::Object* object, std::vector<UICOMP*>& widgets)
 {
-    auto* widget = OM::registry::is_a(object, "Velkor::UICOMP") ? static_cast<UICOMP*>(object) : nullptr;
-    if (widget && widget->ask_label() == label && OM::registry::find(widget->GetClassId())->hostClass)
-        return widget;
+    if (OM::registry::is_a(object, "Velkor::UICOMP") && OM::registry::find(object->GetClassId())->hostClass)
+        widgets.push_back(static_cast<UICOMP*>(object));
     for (OM::Object* child : OM::registry::owned_children(object))
-        if (UICOMP* found = labelled_value_widget(child, label))
-            return found;
-    return nullptr;
+        host_widgets(child, widgets);
 }
 
 } // namespace
@@ -447,13 +447,23 @@ bool UICOMP_list::user_edit(int index, const std::string& label, const std::stri
         problem = "the list has no row " + std::to_string(index);
         return false;
     }
-    UICOMP* widget = labelled_value_widget(row, label);
-    if (!widget) {
-        problem = "row " + std::to_string(index) + " has no field \"" + label + "\"";
+    // A field named as it is, else as the user sees it.
+    std::vector<UICOMP*> widgets;
+    host_widgets(row, widgets);
+    std::vector<std::string> labels;
+    for (const UICOMP* widget : widgets)
+        labels.push_back(widget->ask_label());
+    std::vector<std::string> ambiguous;
+    const int found = frameset::find_named(labels, label, ambiguous);
+    if (found < 0) {
+        problem = "row " + std::to_string(index) + (ambiguous.empty() ? " has no field " + frameset::quoted(label)
+                                                                      : ": the field " + frameset::quoted(label) + " " +
+                                                                            frameset::ambiguity(ambiguous));
         return false;
     }
+    UICOMP* widget = widgets[static_cast<std::size_t>(found)];
     if (!widget->is_visible() || !widget->is_sensitive()) {
-        problem = "the field \"" + label + "\" of row " + std::to_string(index) + " cannot be reached";
+        problem = "the field " + frameset::quoted(label) + " of row " + std::to_string(index) + " cannot be reached";
         return false;
     }
     if (!frameset::user_sets(widget, text, problem))

@@ -1,8 +1,6 @@
 #include "frameset/Dialog.hxx"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <map>
 #include <unordered_set>
 
@@ -29,31 +27,46 @@ bool is_host_widget(Velkor::UICOMP* component)
     return record && record->hostClass;
 }
 
-std::string value_of(Velkor::UICOMP* component)
+// The value a component shows: as JSON, as a user would enter it, and an enum's choice.
+void value_of(Velkor::UICOMP* component, frameset::Shown& shown)
 {
-    if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_toggle"))
-        return static_cast<Velkor::UICOMP_toggle*>(component)->ask_value() ? "true" : "false";
-    if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_integer"))
-        return std::to_string(static_cast<Velkor::UICOMP_integer*>(component)->ask_value());
-    if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_enum"))
-        return std::to_string(static_cast<Velkor::UICOMP_enum*>(component)->ask_value());
-    if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_double"))
-        return frameset::json_number(static_cast<Velkor::UICOMP_double*>(component)->ask_value());
-    if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_string"))
-        return frameset::json_string(static_cast<Velkor::UICOMP_string*>(component)->ask_value());
-    if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_vector")) {
+    if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_toggle")) {
+        const bool on = static_cast<Velkor::UICOMP_toggle*>(component)->ask_value();
+        shown.value = on ? "true" : "false";
+        shown.typed = on ? "on" : "off";
+    } else if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_integer")) {
+        shown.value = shown.typed = std::to_string(static_cast<Velkor::UICOMP_integer*>(component)->ask_value());
+    } else if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_enum")) {
+        const auto* choices = static_cast<Velkor::UICOMP_enum*>(component);
+        const int index = choices->ask_value();
+        const auto& texts = choices->ask_choices();
+        shown.value = std::to_string(index);
+        shown.typed = shown.value + " (no such choice)";
+        if (index >= 0 && index < static_cast<int>(texts.size())) {
+            shown.choice = frameset::json_string(frameset::shown_label(texts[static_cast<std::size_t>(index)]));
+            shown.typed = shown.choice + " (" + shown.value + ")";
+        }
+        shown.choices = frameset::offered_choices(choices, 40);
+    } else if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_double")) {
+        const double value = static_cast<Velkor::UICOMP_double*>(component)->ask_value();
+        shown.value = frameset::json_number(value);
+        shown.typed = frameset::typed_number(value);
+    } else if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_string")) {
+        shown.value = shown.typed = frameset::json_string(static_cast<Velkor::UICOMP_string*>(component)->ask_value());
+    } else if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_vector")) {
         double direction[3];
         static_cast<Velkor::UICOMP_vector*>(component)->ask_direction(direction);
-        return "[" + frameset::json_number(direction[0]) + ", " + frameset::json_number(direction[1]) + ", " +
-               frameset::json_number(direction[2]) + "]";
-    }
-    if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_multiline_string")) {
+        shown.value = "[" + frameset::json_number(direction[0]) + ", " + frameset::json_number(direction[1]) + ", " +
+                      frameset::json_number(direction[2]) + "]";
+        shown.typed = frameset::typed_number(direction[0]) + " " + frameset::typed_number(direction[1]) + " " +
+                      frameset::typed_number(direction[2]);
+    } else if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_multiline_string")) {
         std::string lines;
         for (const std::string& line : static_cast<Velkor::UICOMP_multiline_string*>(component)->ask_lines())
             lines += (lines.empty() ? "" : ", ") + frameset::json_string(line);
-        return "[" + lines + "]";
+        shown.value = "[" + lines + "]";
+        shown.typed = lines;
     }
-    return {};
 }
 
 // A row list's rows: their column texts, the selected one marked; empty places left out.
@@ -122,7 +135,11 @@ std::vector<Velkor::UICOMP*> owned_layout(Velkor::UICOMP* component)
     return widgets;
 }
 
-frameset::Shown shown_of(const frameset::Node& node)
+} // namespace
+
+namespace frameset {
+
+Shown shown(const Node& node)
 {
     Velkor::UICOMP* component = node.component;
     frameset::Shown shown;
@@ -132,16 +149,25 @@ frameset::Shown shown_of(const frameset::Node& node)
     bool ownItem = node.item && node.item->component != component;
     if (ownItem && node.item->text)
         shown.label = node.item->text;
-    if (ownItem && node.item->icon)
-        shown.label = std::string("icon:") + node.item->icon;
+    shown.shownLabel = frameset::shown_label(shown.label);
+    if (ownItem && node.item->icon) {
+        shown.icon = node.item->icon;
+        shown.label = "icon:" + shown.icon;
+        // The item shows its picture (the [picture] of the text), not its text.
+        shown.shownLabel.clear();
+    }
+    if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_button"))
+        shown.icon = static_cast<Velkor::UICOMP_button*>(component)->ask_icon();
     shown.sensitive = component->is_sensitive();
     shown.visible = component->is_visible();
     const bool hostGroup = Velkor::OM::registry::is_a(component, "Velkor::UICOMP_group");
     // A library component the host frames as a group opens and closes like
     // one, and its frame shows its title.
     shown.group = hostGroup || component->ask_with_group();
-    if (!hostGroup && shown.group && shown.label.empty())
+    if (!hostGroup && shown.group && shown.label.empty()) {
         shown.label = component->ask_title();
+        shown.shownLabel = frameset::shown_label(shown.label);
+    }
     // A host group closes by its own setting or by the framed state of any component.
     shown.expanded = hostGroup ? static_cast<Velkor::UICOMP_group*>(component)->ask_expanded() &&
                                      component->ask_group_expanded_state()
@@ -155,17 +181,32 @@ frameset::Shown shown_of(const frameset::Node& node)
     }
     if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_tabs"))
         shown.activePage = static_cast<Velkor::UICOMP_tabs*>(component)->ask_active_page();
-    shown.value = value_of(component);
+    value_of(component, shown);
     shown.rows = rows_of(component);
     for (const auto& child : node.children)
-        shown.children.push_back(shown_of(child));
+        shown.children.push_back(frameset::shown(child));
     return shown;
 }
 
-void describe(const frameset::Shown& shown, int depth, std::string& out)
+} // namespace frameset
+
+namespace {
+
+void describe(const frameset::Shown& shown, int depth, const frameset::TextOptions& options, std::string& out)
 {
     out += std::string(static_cast<std::size_t>(depth) * 2, ' ');
-    out += shown.className + " " + frameset::json_string(shown.label);
+    if (!options.asShown) {
+        out += shown.className + " " + frameset::json_string(shown.label);
+    } else {
+        out += shown.className + " " + frameset::json_string(shown.shownLabel);
+        if (!shown.typed.empty())
+            out += " = " + shown.typed;
+        // The label a script may also name it by, where the user sees another.
+        if (shown.shownLabel != shown.label && shown.icon.empty())
+            out += " [label " + frameset::json_string(shown.label) + "]";
+        if (!shown.icon.empty() && shown.picture.empty())
+            out += " [icon " + frameset::escaped(shown.icon, false) + "]";
+    }
     if (!shown.sensitive)
         out += " [insensitive]";
     if (!shown.visible)
@@ -178,20 +219,27 @@ void describe(const frameset::Shown& shown, int depth, std::string& out)
         out += " [picture " + shown.picture + "]";
     if (shown.activePage >= 0)
         out += " [active page " + std::to_string(shown.activePage) + "]";
+    if (options.choices && !shown.choices.empty())
+        out += " [choices " + shown.choices + "]";
     out += "\n";
     for (const std::string& row : shown.rows)
         out += std::string(static_cast<std::size_t>(depth + 1) * 2, ' ') + row + "\n";
     for (const auto& child : shown.children)
-        describe(child, depth + 1, out);
+        describe(child, depth + 1, options, out);
 }
 
 void to_json(const frameset::Shown& shown, std::string& out)
 {
     out += "{\"class\": " + frameset::json_string(shown.className) + ", \"label\": " + frameset::json_string(shown.label);
+    out += ", \"shown_label\": " + frameset::json_string(shown.shownLabel);
+    if (!shown.icon.empty())
+        out += ", \"icon\": " + frameset::json_string(shown.icon);
     out += std::string(", \"sensitive\": ") + (shown.sensitive ? "true" : "false");
     out += std::string(", \"visible\": ") + (shown.visible ? "true" : "false");
     out += std::string(", \"expanded\": ") + (shown.expanded ? "true" : "false");
     out += ", \"value\": " + (shown.value.empty() ? std::string("null") : shown.value);
+    if (!shown.choice.empty())
+        out += ", \"choice\": " + shown.choice;
     if (!shown.picture.empty())
         out += ", \"picture\": " + frameset::json_string(shown.picture);
     if (shown.activePage >= 0)
@@ -303,15 +351,15 @@ std::vector<Shown> Dialog::snapshot() const
 {
     std::vector<Shown> shown;
     for (const auto& node : m_tree)
-        shown.push_back(shown_of(node));
+        shown.push_back(frameset::shown(node));
     return shown;
 }
 
-std::string text(const std::vector<Shown>& shown)
+std::string text(const std::vector<Shown>& shown, const TextOptions& options)
 {
     std::string out;
     for (const auto& component : shown)
-        describe(component, 0, out);
+        describe(component, 0, options, out);
     return out;
 }
 
@@ -324,72 +372,6 @@ std::string json(const std::vector<Shown>& shown)
         to_json(shown[i], out);
     }
     return out + "]";
-}
-
-std::size_t utf8_length(const std::string& text, std::size_t at)
-{
-    auto byte = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
-    const unsigned first = byte(at);
-    const std::size_t length = first < 0x80 ? 1 : (first >> 5) == 0x6 ? 2 : (first >> 4) == 0xE ? 3 : (first >> 3) == 0x1E ? 4 : 0;
-    if (at >= text.size() || length == 0 || (length == 2 && first < 0xC2) || (length == 4 && first > 0xF4))
-        return 0;
-    for (std::size_t i = 1; i < length; ++i)
-        if ((byte(at + i) & 0xC0) != 0x80)
-            return 0;
-    // No overlong three- or four-byte forms, no surrogates, nothing past U+10FFFF.
-    const unsigned second = byte(at + 1);
-    if ((first == 0xE0 && second < 0xA0) || (first == 0xED && second >= 0xA0) || (first == 0xF0 && second < 0x90) ||
-        (first == 0xF4 && second >= 0x90))
-        return 0;
-    return length;
-}
-
-std::string json_number(double value)
-{
-    if (std::isnan(value))
-        return "\"nan\"";
-    if (std::isinf(value))
-        return value > 0 ? "\"inf\"" : "\"-inf\"";
-    return standin::arg_text(value);
-}
-
-std::string json_string(const std::string& text)
-{
-    std::string out = "\"";
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = utf8_length(text, i);
-        if (length == 0) {
-            out += "\\ufffd";
-            ++i;
-            continue;
-        }
-        if (length > 1) {
-            out.append(text, i, length);
-            i += length;
-            continue;
-        }
-        const char c = text[i++];
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
-                out += escaped;
-            } else {
-                out += c;
-            }
-        }
-    }
-    return out + "\"";
 }
 
 } // namespace frameset

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "forma/DialogItem.hxx"
+#include "frameset/Text.hxx"
 
 struct MT_dialog_s;
 
@@ -32,28 +33,40 @@ struct Node {
 // What the host shows of one component, kept after the dialog closes.
 struct Shown {
     std::string className;
-    std::string label;
+    std::string label;      // as the component holds it; "icon:NAME" for an item it fills with an icon
+    std::string shownLabel; // what a user sees of the label (shown_label), without an item's icon
+    std::string icon;       // a button's icon, or that of the item a component fills
     bool sensitive = true;
     bool visible = true;
     bool expanded = true;
     bool group = false;
     int itemType = -1;  // the type of an item the component filled itself
     std::string value;  // a JSON literal, or empty for a component without a value
+    std::string typed;  // the value as the text shows it: as a user would enter it, a choice by its text
+    std::string choice; // a JSON string of an enum's choice as a user sees it, or empty
+    std::string choices; // the choices an enum offers (offered_choices), or empty
     std::string picture; // the picture its own item shows now (a pop-up's), or empty
     int activePage = -1; // a tab control's active page
     std::vector<std::string> rows;  // a tree control's rows, indented by level
     std::vector<Shown> children;
 };
 
+// What the text of a tree tells beside each component's class, label and state.
+struct TextOptions {
+    // The label as the user sees it, the value as a user would enter it, a
+    // button's icon: CLASS "Stepover" = 2.5 [label "##06Stepover"] [flags].
+    // Else the label as the component holds it and no value: the layout.
+    bool asShown = false;
+    // The choices an enum offers (with asShown).
+    bool choices = false;
+};
+
 // One component a line, two spaces a level: class, "label", [flags].
-std::string text(const std::vector<Shown>& shown);
+std::string text(const std::vector<Shown>& shown, const TextOptions& options = {});
 std::string json(const std::vector<Shown>& shown);
-// A JSON string of `text`; bytes that are not UTF-8 become U+FFFD.
-std::string json_string(const std::string& text);
-// A JSON value of a number; one that is not finite becomes a string ("inf", "-inf", "nan").
-std::string json_number(double value);
-// The length of the UTF-8 sequence starting at `at`, or 0 when none starts there.
-std::size_t utf8_length(const std::string& text, std::size_t at);
+
+// What the host shows of a node of a dialog's tree, and of what is in it.
+Shown shown(const Node& node);
 
 class Dialog {
 public:

@@ -11,6 +11,7 @@
 #include "artisan/Builder.hxx"
 #include "blocks/Selectors.hxx"
 #include "frameset/Containers.hxx"
+#include "frameset/Text.hxx"
 #include "frameset/Validator.hxx"
 #include "kernos/Registry.hxx"
 #include "standin/Standin.hxx"
@@ -581,20 +582,22 @@ bool take_string(Velkor::UICOMP* widget, const std::string& text, std::string&)
     return true;
 }
 
-// A choice by its index, or by its text.
+// A choice by its index, or by its text (as it is, or as the user sees it).
 bool take_choice(Velkor::UICOMP* widget, const std::string& text, std::string& problem)
 {
     auto* choices = static_cast<Velkor::UICOMP_enum*>(widget);
     int index = -1;
     if (!Velkor::parse_typed(text, index)) {
-        const auto& texts = choices->ask_choices();
-        auto found = std::find(texts.begin(), texts.end(), text);
-        index = found == texts.end() ? -1 : static_cast<int>(found - texts.begin());
+        std::vector<std::string> ambiguous;
+        index = frameset::find_named(choices->ask_choices(), text, ambiguous);
+        if (!ambiguous.empty()) {
+            problem = "the choice " + frameset::quoted(text) + " " + frameset::ambiguity(ambiguous);
+            return false;
+        }
     }
     if (!choices->offers(index)) {
-        problem = "it offers no such choice (its choices are 0 to " +
-                  std::to_string(static_cast<int>(choices->ask_choices().size()) - 1) +
-                  " or their texts, less hidden or insensitive ones)";
+        const std::string offered = frameset::offered_choices(choices, 40);
+        problem = "it offers no such choice; " + (offered.empty() ? "it offers none" : "it offers " + offered);
         return false;
     }
     choices->set_value(index);
@@ -622,6 +625,24 @@ constexpr ValueRule ValueRules[] = {
 };
 
 } // namespace
+
+std::string offered_choices(const Velkor::UICOMP_enum* choices, std::size_t most)
+{
+    std::string list;
+    std::size_t listed = 0;
+    std::size_t more = 0;
+    const auto& texts = choices->ask_choices();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (!choices->offers(static_cast<int>(i)))
+            continue;
+        if (listed == most) {
+            ++more;
+            continue;
+        }
+        list += (listed++ ? ", " : "") + std::to_string(i) + " " + frameset::quoted(frameset::shown_label(texts[i]));
+    }
+    return more ? list + " and " + std::to_string(more) + " more" : list;
+}
 
 bool user_sets(Velkor::UICOMP* widget, const std::string& text, std::string& problem)
 {

@@ -1,6 +1,7 @@
 // The host's widgets and their factories.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -288,6 +289,9 @@ Velkor::OM::UpdateResult user_enters(Velkor::UICOMP* widget);
 // range, one that is not finite or below the minimum, a choice that is not
 // offered, a page that does not exist. No event is delivered.
 bool user_sets(Velkor::UICOMP* widget, const std::string& text, std::string& problem);
+// The choices an enum offers a user (not the hidden or insensitive ones), by
+// index and text as the user sees it: 0 "Zig", 2 "Zig Zag"; at most `most`.
+std::string offered_choices(const Velkor::UICOMP_enum* choices, std::size_t most);
 // The user clicks into `widget`: the component that owns the widget that had
 // the focus hears of the loss, the widget's owner of the gain; when the two
 // owners differ, the focus moves from the one to the other (focus).

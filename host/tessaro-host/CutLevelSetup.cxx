@@ -1,5 +1,6 @@
 #include "CutLevelSetup.hxx"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -95,12 +96,10 @@ std::string store_entity(Scenario& s, Args a, bool datumPlane)
         if (other.name == entity.name)
             return "an entity named " + quoted(entity.name) + " is declared already";
     if (a.has(2)) {
-        const std::vector<std::string> words = words_of(a.text(2));
-        if (words.size() != 3)
-            return "the normal is three numbers I J K";
-        for (std::size_t i = 0; i < 3; ++i)
-            if (!finite_number(words[i], entity.normal[i]))
-                return "not a finite number: " + words[i];
+        std::vector<double> normal;
+        if (!finite_numbers(a.text(2), 3, normal))
+            return "the normal is three finite numbers I J K";
+        std::copy(normal.begin(), normal.end(), entity.normal);
         if (entity.normal[0] == 0.0 && entity.normal[1] == 0.0 && entity.normal[2] == 0.0)
             return "not a normal: the zero vector";
     }
@@ -312,8 +311,9 @@ std::string play_snap(frameset::Session& session, const Action& action)
 // The selection of the block titled `title` (its own label, or its group's); `row`: that row of its list.
 Velkor::UICOMP_selection* selection_of(frameset::Session& session, const std::string& title, int row, std::string& why)
 {
-    const frameset::Node* block = reachable_match(
-        session.tree().tree(), [&](const frameset::Node& node) { return node.component->ask_label() == title; }, why);
+    const frameset::Node* block = reachable_named(
+        session.tree().tree(), [&](const frameset::Node& node) { return match_label(title, node.component->ask_label()); },
+        why);
     if (!block) {
         why = quoted(title) + " " + (why.empty() ? "is not in the dialog" : why);
         return nullptr;
@@ -360,14 +360,7 @@ std::string play_pick(frameset::Session& session, const Action& action)
 
 std::string read_numbers(const std::string& verb, const std::string& rest, std::size_t wanted, Action& action)
 {
-    const std::vector<std::string> words = words_of(rest);
-    for (const std::string& word : words) {
-        double number = 0.0;
-        if (!finite_number(word, number))
-            break;
-        action.numbers.push_back(number);
-    }
-    if (words.size() != wanted || action.numbers.size() != wanted)
+    if (!finite_numbers(rest, wanted, action.numbers))
         return verb + (wanted == 1 ? " needs a finite distance" : " needs three finite coordinates X Y Z");
     return {};
 }

@@ -63,7 +63,7 @@ std::string read_register(const std::string& word, int& value, int& used)
     if (word == "-")
         return {};
     if (!parse_int(word, value))
-        return "a register is a whole number or -: " + word;
+        return "a register is a whole number or -: " + quoted(word);
     used = 1;
     return {};
 }
@@ -78,7 +78,7 @@ std::string store_milling_trackpoint(DrillScenario& s, Args a)
         return "a tracking point's diameter cannot be negative";
     if (a.text(3) != "-") {
         if (!finite_number(a.text(3), point.zOffset))
-            return "a Z offset is a finite number or -: " + a.text(3);
+            return "a Z offset is a finite number or -: " + quoted(a.text(3));
         point.zOffsetUsed = 1;
     }
     for (std::string why : {read_register(a.text(4), point.adjust, point.adjustUsed),

@@ -105,7 +105,7 @@ const ScenarioSettings faceFamilyScenarioSettings = {
              return std::string("not a level kind (0 to 99): ") + a.text(0);
          for (std::size_t i = 1; i < 4; ++i)
              if (a.number(i) < -MaxCoordinate || a.number(i) > MaxCoordinate)
-                 return std::string("a coordinate lies within 1e9 of the origin: ") + a.text(i);
+                 return "a coordinate lies within 1e9 of the origin: " + quoted(a.text(i));
          s.part<FaceFamilyScenario>().planes[a.integer(0)].push_back({a.number(1), a.number(2), a.number(3)});
          return std::string();
      }},

@@ -258,15 +258,7 @@ std::string read_pick_new_csys(const std::string& rest, Action& action)
 {
     std::string title;
     std::string after;
-    const bool read = quoted_word(rest, title, after);
-    const std::vector<std::string> words = words_of(after);
-    for (const std::string& word : words) {
-        double coordinate = 0.0;
-        if (!finite_number(word, coordinate))
-            break;
-        action.numbers.push_back(coordinate);
-    }
-    if (!read || words.size() != 3 || action.numbers.size() != 3)
+    if (!quoted_word(rest, title, after) || !finite_numbers(after, 3, action.numbers))
         return "pick-new-csys needs a quoted field title and three finite coordinates X Y Z";
     action.target = title;
     return {};
@@ -275,11 +267,12 @@ std::string read_pick_new_csys(const std::string& rest, Action& action)
 std::string play_pick_new_csys(frameset::Session& session, const Action& action)
 {
     std::string why;
-    const frameset::Node* found = reachable_match(
+    const frameset::Node* found = reachable_named(
         session.tree().tree(),
         [&](const frameset::Node& node) {
-            return Velkor::OM::registry::is_a(node.component, "Velkor::UICOMP_coord_system") &&
-                   node.component->ask_label() == action.target;
+            return Velkor::OM::registry::is_a(node.component, "Velkor::UICOMP_coord_system")
+                       ? match_label(action.target, node.component->ask_label())
+                       : LabelMatch{};
         },
         why);
     if (!found)

@@ -8,12 +8,10 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <utility>
 
 #include "ScenarioRegistry.hxx"
-#include "frameset/Dialog.hxx"
 
 namespace hostprogram {
 
@@ -59,31 +57,6 @@ bool parse_int(const std::string& text, int& value)
     auto [stop, error] = std::from_chars(text.data(), end, value);
     return error == std::errc() && stop == end;
 }
-
-std::string escaped(const std::string& text, bool quotes)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        auto c = static_cast<unsigned char>(text[i]);
-        std::size_t length = frameset::utf8_length(text, i);
-        if (quotes && (c == '"' || c == '\\')) {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (length > 1 || (length == 1 && c >= 0x20 && c != 0x7F)) {
-            out.append(text, i, length);
-            i += length;
-            continue;
-        } else {
-            char code[8];
-            std::snprintf(code, sizeof code, "\\x%02X", c);
-            out += code;
-        }
-        ++i;
-    }
-    return out;
-}
-
-std::string quoted(const std::string& text) { return "\"" + escaped(text, true) + "\""; }
 
 bool read_lines(const std::string& path, std::vector<Line>& lines, std::string& problem)
 {
@@ -184,6 +157,19 @@ bool finite_number(const std::string& text, double& value)
     return !text.empty() && end && *end == '\0' && std::isfinite(value);
 }
 
+bool finite_numbers(const std::string& text, std::size_t count, std::vector<double>& numbers)
+{
+    const std::vector<std::string> words = words_of(text);
+    std::vector<double> read(words.size());
+    if (words.size() != count)
+        return false;
+    for (std::size_t i = 0; i < count; ++i)
+        if (!finite_number(words[i], read[i]))
+            return false;
+    numbers = std::move(read);
+    return true;
+}
+
 bool quoted_word(const std::string& text, std::string& word, std::string& rest)
 {
     if (text.size() < 2 || text.front() != '"')
@@ -197,10 +183,12 @@ bool quoted_word(const std::string& text, std::string& word, std::string& rest)
     return true;
 }
 
-bool read_items(const std::string& path, std::vector<CAM_item_id_s>& items, std::string& problem)
+bool read_items(const std::string& path, std::vector<CAM_item_id_s>& items, std::string& problem,
+                std::vector<int>* lines)
 {
     std::vector<CAM_item_id_s> read;
-    bool ok = each_line(path, MaxItems, problem, [&](const std::string& line, int) -> std::string {
+    std::vector<int> numbers;
+    bool ok = each_line(path, MaxItems, problem, [&](const std::string& line, int number) -> std::string {
         std::size_t space = line.find(' ');
         CAM_item_id_s item{};
         if (!parse_int(line.substr(0, space), item.code))
@@ -210,10 +198,13 @@ bool read_items(const std::string& path, std::vector<CAM_item_id_s>& items, std:
             return "title longer than 131 bytes";
         std::memcpy(item.title, title.data(), title.size());
         read.push_back(item);
+        numbers.push_back(number);
         return {};
     });
     if (ok)
         items = std::move(read);
+    if (ok && lines)
+        *lines = std::move(numbers);
     return ok;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frameset/Text.hxx"
 #include "navis/ItemList.hxx"
 
 namespace hostprogram {
@@ -30,20 +31,19 @@ struct Line {
 // for anything but a readable regular file within the bounds.
 bool read_lines(const std::string& path, std::vector<Line>& lines, std::string& problem);
 
-// `text` with control bytes and bytes that are not UTF-8 written as \xNN
-// (and with `quotes`, quotes and backslashes escaped), for messages.
-std::string escaped(const std::string& text, bool quotes);
-// `text` escaped between double quotes.
-std::string quoted(const std::string& text);
+// How messages write names from the input files (frameset/Text.hxx).
+using frameset::escaped;
+using frameset::quoted;
 
 // One item a line: the code, then optionally one space and the title (the
 // rest of the line, at most 131 bytes). On a malformed line `problem` names
-// it and nothing is read.
-bool read_items(const std::string& path, std::vector<CAM_item_id_s>& items, std::string& problem);
+// it and nothing is read. `lines`: the line of each item.
+bool read_items(const std::string& path, std::vector<CAM_item_id_s>& items, std::string& problem,
+                std::vector<int>* lines = nullptr);
 
 struct Action {
     // Registered: an action a subsystem registers (ScenarioRegistry.hxx), by its verb.
-    enum Kind { Set, SetLabelled, Press, Focus, Apply, Ok, Cancel, Answer, Select, AlsoSelect, Activate, Choose,
+    enum Kind : int { Set, SetLabelled, Press, Focus, Apply, Ok, Cancel, Answer, Select, AlsoSelect, Activate, Choose,
                 ChooseLabelled, FocusLabelled, Page, Idle, Registered };
     Kind kind = Apply;
     std::string verb;   // of a registered action
@@ -76,5 +76,8 @@ std::string unquoted(std::string text);
 std::vector<std::string> words_of(const std::string& text);
 // A finite decimal number, and nothing else.
 bool finite_number(const std::string& text, double& value);
+// Exactly `count` finite numbers separated by spaces (a point: X Y Z), into
+// `numbers`; false, leaving `numbers` as it was, for anything else.
+bool finite_numbers(const std::string& text, std::size_t count, std::vector<double>& numbers);
 
 } // namespace hostprogram

@@ -41,11 +41,12 @@ Velkor::PATH_entity* picked_path(frameset::Session& session)
 // The first reachable graphics selection labelled or titled `name`.
 Velkor::UICOMP_selection* selection_named(frameset::Session& session, const std::string& name, std::string& why)
 {
-    const frameset::Node* found = reachable_match(
+    const frameset::Node* found = reachable_named(
         session.tree().tree(),
         [&](const frameset::Node& node) {
-            return Velkor::OM::registry::is_a(node.component, "Velkor::UICOMP_selection") &&
-                   (node.component->ask_label() == name || node.component->ask_title() == name);
+            if (!Velkor::OM::registry::is_a(node.component, "Velkor::UICOMP_selection"))
+                return LabelMatch{};
+            return closer(match_label(name, node.component->ask_label()), match_label(name, node.component->ask_title()));
         },
         why);
     if (!found)

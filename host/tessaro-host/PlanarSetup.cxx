@@ -226,9 +226,9 @@ std::string play_press_and_set(frameset::Session& session, const Action& action)
     if (std::string why = play(session, press); !why.empty())
         return why;
     if (!problem->has_value())
-        return "\"" + action.target + "\" opened no dialog";
+        return quoted(action.target) + " opened no dialog";
     if (!(*problem)->empty())
-        return "in the dialog of \"" + action.target + "\": " + **problem;
+        return "in the dialog of " + quoted(action.target) + ": " + **problem;
     return {};
 }
 

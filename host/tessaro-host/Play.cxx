@@ -19,13 +19,13 @@ namespace {
 // The first reachable tree control titled `title`.
 const frameset::Node* tree_titled(const std::vector<frameset::Node>& tree, const std::string& title, std::string& why)
 {
-    return reachable_match(
+    return reachable_named(
         tree,
         [&](const frameset::Node& node) {
             if (!Velkor::OM::registry::is_a(node.component, "Velkor::UICOMP_tree_control"))
-                return false;
+                return LabelMatch{};
             const Velkor::EASYTL_app* app = static_cast<Velkor::UICOMP_tree_control*>(node.component)->ask_app();
-            return app && app->ask_title() == title;
+            return app ? match_label(title, app->ask_title()) : LabelMatch{};
         },
         why);
 }
@@ -103,10 +103,12 @@ Velkor::UICOMP* widget_for_code(frameset::Session& session, int code, bool value
 // The widget a script names by label, reachable or with why not.
 Velkor::UICOMP* widget_labelled(frameset::Session& session, const std::string& label, bool button, std::string& why)
 {
-    const frameset::Node* found = reachable_match(
+    const frameset::Node* found = reachable_named(
         session.tree().tree(),
         [&](const frameset::Node& node) {
-            return Velkor::OM::registry::is_a(node.component, "Velkor::UICOMP_button") == button && node.component->ask_label() == label;
+            return Velkor::OM::registry::is_a(node.component, "Velkor::UICOMP_button") == button
+                       ? match_label(label, node.component->ask_label())
+                       : LabelMatch{};
         },
         why);
     if (!found) {
@@ -117,16 +119,20 @@ Velkor::UICOMP* widget_labelled(frameset::Session& session, const std::string& l
     return found->component;
 }
 
-// The index of the page titled `title` of a tab control, or -1.
-int page_titled(const Velkor::UICOMP* component, const std::string& title)
+// The index of the page of a tab control that `title` names (as it is, else
+// as the user sees it), or -1; `match` tells how it names it.
+int page_titled(const Velkor::UICOMP* component, const std::string& title, LabelMatch* match = nullptr)
 {
     if (!Velkor::OM::registry::is_a(component, "Velkor::UICOMP_tabs"))
         return -1;
-    const auto& pages = static_cast<const Velkor::UICOMP_tabs*>(component)->ask_pages();
-    for (std::size_t i = 0; i < pages.size(); ++i)
-        if (pages[i] && pages[i]->ask_label() == title)
-            return static_cast<int>(i);
-    return -1;
+    std::vector<std::string> labels;
+    for (const Velkor::UICOMP* page : static_cast<const Velkor::UICOMP_tabs*>(component)->ask_pages())
+        labels.push_back(page ? page->ask_label() : std::string());
+    std::vector<std::string> ambiguous;
+    const int index = frameset::find_named(labels, title, ambiguous);
+    if (match && index >= 0)
+        *match = match_label(title, labels[static_cast<std::size_t>(index)]);
+    return index;
 }
 
 // Clicks the tab of the page titled `title` of the first tab control a user
@@ -134,8 +140,13 @@ int page_titled(const Velkor::UICOMP* component, const std::string& title)
 std::string turn_page(frameset::Session& session, const std::string& title)
 {
     std::string why;
-    const frameset::Node* found = reachable_match(
-        session.tree().tree(), [&](const frameset::Node& node) { return page_titled(node.component, title) >= 0; },
+    const frameset::Node* found = reachable_named(
+        session.tree().tree(),
+        [&](const frameset::Node& node) {
+            LabelMatch match;
+            page_titled(node.component, title, &match);
+            return match;
+        },
         why);
     if (!found)
         return "page " + quoted(title) + " " + (why.empty() ? "is not in the dialog" : why);
@@ -149,9 +160,11 @@ std::string turn_page(frameset::Session& session, const std::string& title)
 std::string focus_labelled(frameset::Session& session, const std::string& label)
 {
     std::string why;
-    const frameset::Node* found = reachable_match(
+    const frameset::Node* found = reachable_named(
         session.tree().tree(),
-        [&](const frameset::Node& node) { return node.children.empty() && node.component->ask_label() == label; },
+        [&](const frameset::Node& node) {
+            return node.children.empty() ? match_label(label, node.component->ask_label()) : LabelMatch{};
+        },
         why);
     if (!found)
         return "widget " + quoted(label) + " " + (why.empty() ? "is not in the dialog" : why);
@@ -258,10 +271,15 @@ std::string play(frameset::Session& session, const Action& action)
     case Action::Ok:
         session.ok();
         return {};
-    default:
+    case Action::Cancel:
         session.cancel();
         return {};
+    case Action::Answer:
+    case Action::Idle:
+        break;
     }
+    // A kind the reader makes that nobody plays here would otherwise pass unseen.
+    return "the player has no way to play action kind " + std::to_string(static_cast<int>(action.kind));
 }
 
 } // namespace hostprogram

@@ -24,16 +24,15 @@ namespace {
 Velkor::UICOMP_list* list_titled(frameset::Session& session, const std::string& title, std::string& why)
 {
     const auto& tree = session.tree().tree();
-    const frameset::Node* found = reachable_match(
+    const frameset::Node* found = reachable_named(
         tree,
         [&](const frameset::Node& node) {
             if (!Velkor::OM::registry::is_a(node.component, "Velkor::UICOMP_list"))
-                return false;
-            if (node.component->ask_label() == title)
-                return true;
-            const Path path = path_to(tree, node.component);
-            return std::any_of(path.begin(), path.end(),
-                               [&](const frameset::Node* around) { return around->component->ask_label() == title; });
+                return LabelMatch{};
+            LabelMatch match;
+            for (const frameset::Node* around : path_to(tree, node.component))
+                match = closer(match, match_label(title, around->component->ask_label()));
+            return match;
         },
         why);
     if (!found)
@@ -207,14 +206,7 @@ std::string read_turn(const std::string& rest, Action& action)
 
 std::string read_click(const std::string& rest, Action& action)
 {
-    const std::vector<std::string> words = words_of(rest);
-    for (const std::string& word : words) {
-        double coordinate = 0.0;
-        if (!finite_number(word, coordinate))
-            break;
-        action.numbers.push_back(coordinate);
-    }
-    return words.size() == 3 && action.numbers.size() == 3 ? "" : "click needs three finite coordinates X Y Z";
+    return finite_numbers(rest, 3, action.numbers) ? "" : "click needs three finite coordinates X Y Z";
 }
 
 // The actions on row lists, rotation handles and the graphics window.

@@ -195,64 +195,90 @@ std::string unreachable(const Path& path)
     return {};
 }
 
-std::vector<Velkor::UICOMP*> shown_for_item(Velkor::UICOMP* component, const std::vector<frameset::Node>& tree,
-                                            int code, std::string& why)
+ShownItems::ShownItems(Velkor::UICOMP* component, const std::vector<frameset::Node>& tree)
 {
-    if (!Velkor::OM::registry::is_a(component, "Velkor::CamUI::Cstd")) {
+    if (!Velkor::OM::registry::is_a(component, "Velkor::CamUI::Cstd"))
+        return;
+    auto& dialog = *static_cast<Velkor::CamUI::Cstd*>(component);
+    m_customisable = true;
+    StoredComponents stored(dialog);
+    const std::vector<Placement> placements = place_items(dialog, stored);
+    // The shown components of a container that no layout code made, in
+    // order; the container's items take them in turn, each as many as it has.
+    struct Slots {
+        std::vector<Velkor::UICOMP*> shown;
+        std::size_t next = 0;
+    };
+    std::map<Velkor::UICOMP*, Slots> containers;
+    auto slots_of = [&](Velkor::UICOMP* container) -> Slots* {
+        if (!container || (container != component && !node_of(tree, container)))
+            return nullptr;
+        auto [entry, made] = containers.try_emplace(container);
+        if (!made)
+            return &entry->second;
+        const std::vector<frameset::Node>& children = container == component ? tree : node_of(tree, container)->children;
+        for (const frameset::Node& child : children)
+            if (child.component != component && child.component != dialog.GetAllOtherParametersButton() &&
+                child.component != dialog.GetCamPreviewBlock() && !stored.contains(child.component))
+                entry->second.shown.push_back(child.component);
+        return &entry->second;
+    };
+    for (const Placement& placement : placements) {
+        Item item{placement.code, placement.container, {}, false, placement.made != nullptr};
+        if (is_layout(placement.code)) {
+            item.placed = placement.made && node_of(tree, placement.made);
+            if (item.placed)
+                item.shown = {placement.made};
+        } else if (Slots* slots = slots_of(placement.container)) {
+            item.placed = true;
+            const auto taken = static_cast<std::size_t>(std::max(0, dialog.GetComponentCount(placement.code)));
+            for (std::size_t i = slots->next; i < slots->next + taken && i < slots->shown.size(); ++i)
+                item.shown.push_back(slots->shown[i]);
+            slots->next += taken;
+        }
+        // A layout code names the first component made for it (the end of a run of pages, its tab control).
+        auto first = m_first.find(item.code);
+        if (first == m_first.end() || (is_layout(item.code) && !m_items[first->second].made && item.made))
+            m_first[item.code] = m_items.size();
+        m_items.push_back(std::move(item));
+    }
+    for (const auto& [container, slots] : containers)
+        if (slots.next != slots.shown.size())
+            m_uncounted[container] = {slots.shown.size(), slots.next};
+}
+
+std::vector<Velkor::UICOMP*> ShownItems::of(int code, std::string& why) const
+{
+    const std::string item = "item " + std::to_string(code);
+    if (!m_customisable) {
         why = "the dialog is not a customisable dialog with an item list; name the widget by its label";
         return {};
     }
-    auto& dialog = *static_cast<Velkor::CamUI::Cstd*>(component);
-    StoredComponents stored(dialog);
-    const std::vector<Placement> placements = place_items(dialog, stored);
-    // A layout code names the first component made for it (the end of a run of pages, its tab control).
-    auto target = std::find_if(placements.begin(), placements.end(),
-                               [&](const Placement& p) { return p.code == code && (!is_layout(code) || p.made); });
-    if (target == placements.end() && is_layout(code))
-        target = std::find_if(placements.begin(), placements.end(), [&](const Placement& p) { return p.code == code; });
-    if (target == placements.end()) {
-        why = "item " + std::to_string(code) + " is not in the dialog's item list";
+    auto first = m_first.find(code);
+    if (first == m_first.end()) {
+        why = item + " is not in the dialog's item list";
         return {};
     }
-    if (is_layout(code)) {
-        if (target->made && node_of(tree, target->made))
-            return {target->made};
-        why = "item " + std::to_string(code) + " shows nothing in the dialog";
+    const Item& found = m_items[first->second];
+    if (!found.placed) {
+        why = item + (is_layout(code) ? " shows nothing in the dialog" : " is not placed in the dialog");
         return {};
     }
-    if (!target->container || (target->container != component && !node_of(tree, target->container))) {
-        why = "item " + std::to_string(code) + " is not placed in the dialog";
+    if (auto uncounted = m_uncounted.find(found.container); !is_layout(code) && uncounted != m_uncounted.end()) {
+        why = "cannot tell which widgets show " + item + ": its container shows " +
+              std::to_string(uncounted->second.first) + " for items that count " +
+              std::to_string(uncounted->second.second) + "; name the widget by its label";
         return {};
     }
-    // The shown components of its container that no layout code made, in
-    // order; the container's items take them in turn, each as many as it has.
-    const std::vector<frameset::Node>& children =
-        target->container == component ? tree : node_of(tree, target->container)->children;
-    std::vector<Velkor::UICOMP*> slots;
-    for (const frameset::Node& child : children)
-        if (child.component != component && child.component != dialog.GetAllOtherParametersButton() &&
-            child.component != dialog.GetCamPreviewBlock() && !stored.contains(child.component))
-            slots.push_back(child.component);
-    std::vector<Velkor::UICOMP*> shown;
-    std::size_t next = 0;
-    for (const Placement& placement : placements) {
-        if (placement.container != target->container || is_layout(placement.code))
-            continue;
-        const auto taken = static_cast<std::size_t>(std::max(0, dialog.GetComponentCount(placement.code)));
-        if (&placement == &*target)
-            for (std::size_t i = next; i < next + taken && i < slots.size(); ++i)
-                shown.push_back(slots[i]);
-        next += taken;
-    }
-    if (next != slots.size()) {
-        why = "cannot tell which widgets show item " + std::to_string(code) + ": its container shows " +
-              std::to_string(slots.size()) + " for items that count " + std::to_string(next) +
-              "; name the widget by its label";
-        return {};
-    }
-    if (shown.empty())
-        why = "item " + std::to_string(code) + " shows nothing in the dialog";
-    return shown;
+    if (found.shown.empty())
+        why = item + " shows nothing in the dialog";
+    return found.shown;
+}
+
+std::vector<Velkor::UICOMP*> shown_for_item(Velkor::UICOMP* component, const std::vector<frameset::Node>& tree,
+                                            int code, std::string& why)
+{
+    return ShownItems(component, tree).of(code, why);
 }
 
 Velkor::UICOMP* value_widget(const std::vector<frameset::Node>& tree, Velkor::UICOMP* component)

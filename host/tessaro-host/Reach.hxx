@@ -3,7 +3,11 @@
 // components), and only what a user could get at there.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frameset/Dialog.hxx"
@@ -31,10 +35,56 @@ std::string unreachable(const Path& path);
 template <class Match>
 const frameset::Node* reachable_match(const std::vector<frameset::Node>& tree, Match matches, std::string& why);
 
-// The components shown for the first item of `code` in a customisable
-// dialog's item list, found from the components its layout walk stored and
-// the tree the host built; never by asking the dialog to make components.
-// Empty, with `why`, when the dialog shows none or it cannot tell which.
+// How a script's name names one shown component, and through which label.
+struct LabelMatch {
+    frameset::Naming how = frameset::Naming::None;
+    std::string label;
+};
+// How `name` names `label` (frameset::naming).
+inline LabelMatch match_label(const std::string& name, const std::string& label)
+{
+    return {frameset::naming(name, label), label};
+}
+
+// Of two ways a name names one component (its label, its title), the closer one.
+inline LabelMatch closer(LabelMatch a, LabelMatch b) { return b.how > a.how ? b : a; }
+
+// The first reachable shown component that a script's `name` names, `named`
+// telling how it names a node. A component named by its label as it is wins;
+// else one the user sees as `name`, unless reachable components of
+// different labels all show as `name`: then `why` says it is ambiguous. With
+// none reachable, `why` tells why the first one named is not.
+template <class Named>
+const frameset::Node* reachable_named(const std::vector<frameset::Node>& tree, Named named, std::string& why);
+
+// The components shown for the items of a customisable dialog's item list,
+// found from the components its layout walk stored and the tree the host
+// built; never by asking the dialog to make components. Found once for the
+// whole list, then asked for one code after another.
+class ShownItems {
+public:
+    ShownItems(Velkor::UICOMP* dialog, const std::vector<frameset::Node>& tree);
+    // Those of the first item of `code`; empty, with `why`, when the dialog
+    // shows none or it cannot tell which.
+    std::vector<Velkor::UICOMP*> of(int code, std::string& why) const;
+
+private:
+    struct Item {
+        int code = 0;
+        Velkor::UICOMP* container = nullptr;
+        std::vector<Velkor::UICOMP*> shown;
+        bool placed = false; // in a container the dialog shows; a layout code: its component is shown
+        bool made = false;   // a layout code that made a component
+    };
+    bool m_customisable = false;
+    std::vector<Item> m_items;
+    std::map<int, std::size_t> m_first;
+    // Containers whose shown components do not add up to what their items
+    // count: the shown ones, the counted ones.
+    std::map<const Velkor::UICOMP*, std::pair<std::size_t, std::size_t>> m_uncounted;
+};
+
+// The components shown for the first item of `code` (ShownItems).
 std::vector<Velkor::UICOMP*> shown_for_item(Velkor::UICOMP* dialog, const std::vector<frameset::Node>& tree, int code,
                                             std::string& why);
 
@@ -72,6 +122,41 @@ const frameset::Node* reachable_match(const std::vector<frameset::Node>& tree, M
         if (why.empty())
             why = reason;
     }
+    return nullptr;
+}
+
+template <class Named>
+const frameset::Node* reachable_named(const std::vector<frameset::Node>& tree, Named named, std::string& why)
+{
+    auto isNamed = [&](const frameset::Node& node) { return named(node).how != frameset::Naming::None; };
+    std::vector<Path> found;
+    Path path;
+    detail::collect(tree, isNamed, path, found);
+    std::vector<Path> exact;
+    std::vector<Path> shown;
+    for (Path& candidate : found)
+        (named(*candidate.back()).how == frameset::Naming::Exact ? exact : shown).push_back(std::move(candidate));
+    why.clear();
+    for (const Path& candidate : exact)
+        if (unreachable(candidate).empty())
+            return candidate.back();
+    const frameset::Node* first = nullptr;
+    std::vector<std::string> labels;
+    for (const Path& candidate : shown) {
+        if (!unreachable(candidate).empty())
+            continue;
+        first = first ? first : candidate.back();
+        const std::string label = named(*candidate.back()).label;
+        if (std::find(labels.begin(), labels.end(), label) == labels.end())
+            labels.push_back(label);
+    }
+    if (labels.size() > 1) {
+        why = frameset::ambiguity(labels);
+        return nullptr;
+    }
+    if (first)
+        return first;
+    why = !exact.empty() ? unreachable(exact.front()) : !shown.empty() ? unreachable(shown.front()) : "";
     return nullptr;
 }
 

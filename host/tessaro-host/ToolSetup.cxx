@@ -318,10 +318,11 @@ std::string play_refresh_display(frameset::Session& session, const Action&)
 template <class Block>
 Block* block_titled(frameset::Session& session, const char* className, const std::string& title, std::string& why)
 {
-    const frameset::Node* found = reachable_match(
+    const frameset::Node* found = reachable_named(
         session.tree().tree(),
         [&](const frameset::Node& node) {
-            return Velkor::OM::registry::is_a(node.component, className) && node.component->ask_label() == title;
+            return Velkor::OM::registry::is_a(node.component, className) ? match_label(title, node.component->ask_label())
+                                                                          : LabelMatch{};
         },
         why);
     if (!found)
@@ -370,14 +371,7 @@ std::string play_preview(frameset::Session& session, const Action& action)
 
 std::string read_drag_tool(const std::string& rest, Action& action)
 {
-    const std::vector<std::string> words = words_of(rest);
-    for (const std::string& word : words) {
-        double coordinate = 0.0;
-        if (!finite_number(word, coordinate))
-            break;
-        action.numbers.push_back(coordinate);
-    }
-    return words.size() == 3 && action.numbers.size() == 3 ? "" : "drag-tool needs three finite coordinates X Y Z";
+    return finite_numbers(rest, 3, action.numbers) ? "" : "drag-tool needs three finite coordinates X Y Z";
 }
 
 // A quoted field title and a positive object number.

@@ -13,8 +13,12 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +26,10 @@
 #include "HostSetup.hxx"
 #include "ItemFile.hxx"
 #include "Play.hxx"
+#include "Reach.hxx"
 #include "Scenario.hxx"
 #include "frameset/Session.hxx"
+#include "frameset/UICOMP.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Registry.hxx"
 #include "standin/Standin.hxx"
@@ -67,6 +73,13 @@ std::string hex(std::uint32_t value)
 
 // ---- commands ----------------------------------------------------------------
 
+// Whether the host opens a class as a dialog by its name (`open`, a dialog the library asks for).
+bool opens_as_dialog(const std::string& className)
+{
+    const int classId = OM_ask_class_id(className.c_str());
+    return classId && Velkor::OM::registry::is_subclass(classId, OM_ask_class_id("Velkor::UICOMP"));
+}
+
 int list_classes(const Invocation&)
 {
     std::vector<const Velkor::OM::ClassRecord*> library;
@@ -74,10 +87,11 @@ int list_classes(const Invocation&)
         if (!record->hostClass)
             library.push_back(record);
     std::sort(library.begin(), library.end(), [](const auto* a, const auto* b) { return a->name < b->name; });
+    std::printf("class\tparent\tschema\tkind\tversion\tattributes\tdialog\n");
     for (const Velkor::OM::ClassRecord* record : library)
-        std::printf("%s\t%s\t%s\t%s\t%s\t%zu\n", record->name.c_str(), record->parentName.c_str(),
+        std::printf("%s\t%s\t%s\t%s\t%s\t%zu\t%s\n", record->name.c_str(), record->parentName.c_str(),
                     record->schemaName.c_str(), hex(record->kind).c_str(), hex(record->version).c_str(),
-                    record->attributes.size());
+                    record->attributes.size(), opens_as_dialog(record->name) ? "yes" : "no");
     return 0;
 }
 
@@ -87,6 +101,7 @@ int list_attributes(const Invocation& invocation)
     const Velkor::OM::ClassRecord* record = Velkor::OM::registry::find(name);
     if (!record)
         return refuse("unknown class " + hostprogram::quoted(name));
+    std::printf("attribute\tordinal\ttype\tflags\toffset\treferences\tdefault\n");
     for (const Velkor::OM::ClassAttributeStruct* entry : record->attributes) {
         const char* referenced =
             entry->referencedClassNames && entry->referencedClassNames[0] ? entry->referencedClassNames[0] : "-";
@@ -105,64 +120,144 @@ struct OpenOptions {
     std::string available;
     std::string script;
     std::string host;
+    std::string log;   // --log: what of the host log to print (LogChoice)
+    std::string range; // --range: the item codes `codes` tries
     bool json = false;
 };
 
-bool read_open_options(const Invocation& invocation, OpenOptions& options, std::string& problem)
+// The options a command takes after its class: each given once, each but
+// --json with a value.
+bool read_open_options(const Invocation& invocation, std::initializer_list<const char*> allowed,
+                       OpenOptions& options, std::string& problem)
 {
     const auto& words = invocation.arguments;
     options.className = words[0];
-    struct FileOption {
+    struct ValueOption {
         const char* name;
         std::string OpenOptions::*field;
+        const char* value; // what it needs
     };
-    static const FileOption files[] = {{"--items", &OpenOptions::items},
-                                       {"--available", &OpenOptions::available},
-                                       {"--script", &OpenOptions::script},
-                                       {"--host", &OpenOptions::host}};
+    static const ValueOption values[] = {{"--items", &OpenOptions::items, "a file"},
+                                         {"--available", &OpenOptions::available, "a file"},
+                                         {"--script", &OpenOptions::script, "a file"},
+                                         {"--host", &OpenOptions::host, "a file"},
+                                         {"--log", &OpenOptions::log, "all, none or call-name prefixes"},
+                                         {"--range", &OpenOptions::range, "FIRST-LAST"}};
+    auto takes = [&](const std::string& word) {
+        return std::any_of(allowed.begin(), allowed.end(), [&](const char* name) { return word == name; });
+    };
     for (std::size_t i = 1; i < words.size(); ++i) {
-        if (words[i] == "--json") {
+        if (words[i] == "--json" && takes(words[i])) {
             if (options.json)
                 return (problem = "--json given twice", false);
             options.json = true;
             continue;
         }
-        const FileOption* option = nullptr;
-        for (const FileOption& file : files)
-            if (words[i] == file.name)
-                option = &file;
+        const ValueOption* option = nullptr;
+        for (const ValueOption& value : values)
+            if (words[i] == value.name && takes(words[i]))
+                option = &value;
         if (!option)
             return (problem = "unexpected argument " + hostprogram::quoted(words[i]), false);
         if (i + 1 >= words.size() || words[i + 1].empty())
-            return (problem = std::string(option->name) + " needs a file", false);
+            return (problem = std::string(option->name) + " needs " + option->value, false);
         if (!(options.*option->field).empty())
             return (problem = std::string(option->name) + " given twice", false);
         options.*option->field = words[++i];
     }
-    if (options.items.empty())
-        problem = "open needs --items FILE";
-    return problem.empty();
+    return true;
 }
 
-void print_result(int allocated, const std::vector<frameset::Shown>& tree, bool json)
+// What of the host log `open` prints: every call (all, the default), none, or
+// the calls whose name starts with one of the prefixes of a comma-separated list.
+class LogChoice {
+public:
+    bool read(const std::string& text, std::string& problem)
+    {
+        m_text = text.empty() ? "all" : text;
+        m_all = m_text == "all";
+        if (m_all || m_text == "none")
+            return true;
+        for (std::size_t at = 0; at <= m_text.size();) {
+            const std::size_t comma = std::min(m_text.find(',', at), m_text.size());
+            if (comma == at)
+                return (problem = "--log " + hostprogram::quoted(m_text) + " has an empty call-name prefix", false);
+            m_prefixes.push_back(m_text.substr(at, comma - at));
+            at = comma + 1;
+        }
+        return true;
+    }
+
+    bool keeps(const standin::LogEntry& entry) const
+    {
+        return m_all || std::any_of(m_prefixes.begin(), m_prefixes.end(),
+                                    [&](const std::string& prefix) { return entry.call.starts_with(prefix); });
+    }
+
+    // The line that heads the log: "log:" for all of it, else how many
+    // calls the host logged and how many are printed.
+    std::string heading(std::size_t kept, std::size_t all) const
+    {
+        const std::string calls = std::to_string(all) + (all == 1 ? " call" : " calls");
+        if (m_all)
+            return "log:";
+        if (m_text == "none")
+            return "log: " + calls + " left out (--log none)";
+        return "log: " + std::to_string(kept) + " of " + calls + " (--log " + hostprogram::escaped(m_text, false) + ")";
+    }
+
+private:
+    std::string m_text;
+    bool m_all = true;
+    std::vector<std::string> m_prefixes;
+};
+
+void print_result(int allocated, const std::vector<frameset::Shown>& tree, const LogChoice& logChoice, bool json)
 {
+    std::vector<const standin::LogEntry*> kept;
+    for (const standin::LogEntry& entry : standin::log())
+        if (logChoice.keeps(entry))
+            kept.push_back(&entry);
     if (json) {
         std::string out = "{\"items\": " + std::to_string(allocated) + ", \"tree\": " + frameset::json(tree) +
-                          ", \"log\": [";
+                          ", \"log_calls\": " + std::to_string(standin::log().size()) + ", \"log\": [";
         bool first = true;
-        for (const standin::LogEntry& entry : standin::log()) {
-            out += std::string(first ? "" : ", ") + "{\"call\": " + frameset::json_string(entry.call) +
-                   ", \"args\": " + frameset::json_string(entry.args) +
-                   ", \"result\": " + frameset::json_string(entry.result) + "}";
+        for (const standin::LogEntry* entry : kept) {
+            out += std::string(first ? "" : ", ") + "{\"call\": " + frameset::json_string(entry->call) +
+                   ", \"args\": " + frameset::json_string(entry->args) +
+                   ", \"result\": " + frameset::json_string(entry->result) + "}";
             first = false;
         }
         std::printf("%s]}\n", out.c_str());
         return;
     }
-    std::printf("items: %d\n%slog:\n", allocated, frameset::text(tree).c_str());
-    for (const standin::LogEntry& entry : standin::log())
-        std::printf("%s(%s)%s\n", entry.call.c_str(), entry.args.c_str(),
-                    entry.result.empty() ? "" : (" -> " + entry.result).c_str());
+    std::printf("dialog items: %d (the items the host made for the dialog's own layout)\ntree:\n%s%s\n", allocated,
+                frameset::text(tree, {.asShown = true}).c_str(), logChoice.heading(kept.size(), standin::log().size()).c_str());
+    for (const standin::LogEntry* entry : kept)
+        std::printf("%s(%s)%s\n", entry->call.c_str(), entry->args.c_str(),
+                    entry->result.empty() ? "" : (" -> " + entry->result).c_str());
+}
+
+// The item codes of the list that a dialog noted it does not handle (the
+// host logs each note), each with the lines of the item file that hold it.
+void report_unhandled_codes(const OpenOptions& options, const std::vector<CAM_item_id_s>& items,
+                            const std::vector<int>& lines)
+{
+    static const std::string before = "Cstd item ";
+    static const std::string after = " is not handled in this operation";
+    std::set<int> unhandled;
+    for (const standin::LogEntry& entry : standin::calls("ERROR_note")) {
+        const std::string& note = entry.result;
+        int code = 0;
+        if (note.size() > before.size() + after.size() && note.starts_with(before) && note.ends_with(after) &&
+            hostprogram::parse_int(note.substr(before.size(), note.size() - before.size() - after.size()), code))
+            unhandled.insert(code);
+    }
+    for (std::size_t i = 0; i < items.size() && i < lines.size(); ++i)
+        if (unhandled.contains(items[i].code))
+            std::fprintf(stderr, "%s: %s:%d: item %d is not handled by %s: the dialog places nothing for it\n",
+                         ProgramName, hostprogram::escaped(options.items, false).c_str(), lines[i], items[i].code,
+                         options.className.c_str());
 }
 
 // What went wrong in the library or the host while a step ran.
@@ -182,16 +277,22 @@ int open_dialog(const Invocation& invocation)
     OpenOptions options;
     std::string problem;
     std::vector<CAM_item_id_s> items;
+    std::vector<int> itemLines;
     std::vector<hostprogram::Action> actions;
     std::vector<CAM_item_id_s> available;
     hostprogram::Scenario scenario;
-    if (!read_open_options(invocation, options, problem) || !hostprogram::read_items(options.items, items, problem) ||
+    LogChoice logChoice;
+    if (!read_open_options(invocation, {"--items", "--available", "--script", "--host", "--log", "--json"}, options,
+                           problem))
+        return refuse(problem);
+    if (options.items.empty())
+        return refuse("open needs --items FILE");
+    if (!logChoice.read(options.log, problem) || !hostprogram::read_items(options.items, items, problem, &itemLines) ||
         (!options.available.empty() && !hostprogram::read_items(options.available, available, problem)) ||
         (!options.script.empty() && !hostprogram::read_script(options.script, actions, problem)) ||
         (!options.host.empty() && !hostprogram::read_scenario(options.host, scenario, problem)))
         return refuse(problem);
-    int classId = OM_ask_class_id(options.className.c_str());
-    if (!classId || !Velkor::OM::registry::is_subclass(classId, OM_ask_class_id("Velkor::UICOMP")))
+    if (!opens_as_dialog(options.className))
         return refuse("unknown dialog class " + hostprogram::quoted(options.className));
 
     standin::reset();
@@ -221,8 +322,9 @@ int open_dialog(const Invocation& invocation)
             tree = session->is_open() ? session->tree().snapshot() : tree;
             failure = run_step([&] { return hostprogram::play(*session, action); });
             if (!failure.empty()) {
+                // Every message quotes what it names escaped; this keeps stderr clean whatever one forgets.
                 std::fprintf(stderr, "%s: %s:%d: %s\n", ProgramName, hostprogram::escaped(options.script, false).c_str(),
-                             action.line, failure.c_str());
+                             action.line, hostprogram::escaped(failure, false).c_str());
                 status = Failure;
             }
         }
@@ -234,16 +336,164 @@ int open_dialog(const Invocation& invocation)
             session.reset();
             return std::string();
         });
-        print_result(allocated, tree, options.json);
+        report_unhandled_codes(options, items, itemLines);
+        print_result(allocated, tree, logChoice, options.json);
     }
     return status;
+}
+
+// ---- codes -------------------------------------------------------------------
+
+// The codes of the layout (groups, pages, labels, wizard fields) hold or
+// shape the items after them; `codes` tries each other code alone.
+constexpr int FirstLayoutCode = 1000;
+constexpr int LastLayoutCode = 1020;
+constexpr int MostCodes = 10000;
+
+bool read_range(const std::string& text, int& first, int& last, std::string& problem)
+{
+    first = 0;
+    last = MostCodes - 1;
+    if (text.empty())
+        return true;
+    const std::size_t dash = text.find('-');
+    if (dash == std::string::npos || !hostprogram::parse_int(text.substr(0, dash), first) ||
+        !hostprogram::parse_int(text.substr(dash + 1), last) || first < 0 || last < first ||
+        last - first >= MostCodes) {
+        problem = "--range " + hostprogram::quoted(text) + " is not FIRST-LAST: codes from 0, at most " +
+                  std::to_string(MostCodes) + " of them";
+        return false;
+    }
+    return true;
+}
+
+// What the dialog places for each code tried.
+struct CodeProbe {
+    bool opens = false;
+    std::string failure; // why the dialog did not open with no items
+    bool customisable = false;
+    std::map<int, std::string> placed;     // the code's components, as the tree shows them
+    std::map<int, std::string> untold;     // why the program cannot tell what the code placed
+    std::map<int, std::string> notOpening; // why the dialog does not open with the code in its list
+};
+
+// Opens the dialog on a list of one item of each code. Where it does not
+// open, or cannot tell which components some items placed (two codes that
+// place one component), it tries each half, down to single codes.
+bool probe_codes(const OpenOptions& options, const hostprogram::Scenario& scenario, const std::vector<int>& codes,
+                 CodeProbe& probe, std::string& problem)
+{
+    CodeProbe found;
+    std::vector<CAM_item_id_s> items(codes.size());
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        items[i].code = codes[i];
+    standin::reset();
+    struct ResetAfter {
+        ~ResetAfter() { standin::reset(); }
+    } resetAfter;
+    std::string failure;
+    {
+        hostprogram::HostSetup host;
+        if (!host.build(options.className, scenario, items, {}, problem))
+            return false;
+        std::unique_ptr<frameset::Session> session;
+        failure = run_step([&] {
+            session = std::make_unique<frameset::Session>(options.className.c_str(), host.init_data());
+            return std::string();
+        });
+        if (session && session->is_open()) {
+            probe.opens = true;
+            probe.customisable = Velkor::OM::registry::is_a(session->dialog(), "Velkor::CamUI::Cstd");
+            const std::vector<frameset::Node>& tree = session->tree().tree();
+            const hostprogram::ShownItems shownItems(session->dialog(), tree);
+            for (int code : codes) {
+                std::string why;
+                std::vector<frameset::Shown> placed;
+                for (Velkor::UICOMP* component : shownItems.of(code, why))
+                    if (const hostprogram::Path path = hostprogram::path_to(tree, component); !path.empty())
+                        placed.push_back(frameset::shown(*path.back()));
+                if (!placed.empty())
+                    found.placed[code] = frameset::text(placed, {.asShown = true, .choices = true});
+                else if (why.starts_with("cannot tell"))
+                    found.untold[code] = why;
+            }
+        }
+        run_step([&] {
+            session.reset();
+            return std::string();
+        });
+    }
+    if (codes.empty())
+        probe.failure = failure;
+    if (codes.size() == 1 && !failure.empty())
+        probe.notOpening[codes.front()] = failure;
+    if (codes.size() <= 1 || (failure.empty() && found.untold.empty())) {
+        probe.placed.merge(found.placed);
+        probe.untold.merge(found.untold);
+        return true;
+    }
+    const auto half = codes.begin() + static_cast<std::ptrdiff_t>(codes.size() / 2);
+    return probe_codes(options, scenario, std::vector<int>(codes.begin(), half), probe, problem) &&
+           probe_codes(options, scenario, std::vector<int>(half, codes.end()), probe, problem);
+}
+
+int list_codes(const Invocation& invocation)
+{
+    OpenOptions options;
+    std::string problem;
+    hostprogram::Scenario scenario;
+    int first = 0;
+    int last = 0;
+    if (!read_open_options(invocation, {"--host", "--range"}, options, problem) ||
+        !read_range(options.range, first, last, problem) ||
+        (!options.host.empty() && !hostprogram::read_scenario(options.host, scenario, problem)))
+        return refuse(problem);
+    if (!opens_as_dialog(options.className))
+        return refuse("unknown dialog class " + hostprogram::quoted(options.className));
+    // Without items first: a dialog that does not open in this host state at all is not tried code by code.
+    CodeProbe bare;
+    if (!probe_codes(options, scenario, {}, bare, problem))
+        return refuse(problem);
+    if (!bare.opens) {
+        std::fprintf(stderr, "%s: %s does not open in this host state, whatever its items: %s\n", ProgramName,
+                     options.className.c_str(), bare.failure.c_str());
+        return Failure;
+    }
+    if (!bare.customisable) {
+        std::printf("%s places no components by item code: it is not a customisable dialog (Velkor::CamUI::Cstd)\n",
+                    options.className.c_str());
+        return 0;
+    }
+    std::vector<int> codes;
+    for (int code = first; code <= last; ++code)
+        if (code < FirstLayoutCode || code > LastLayoutCode)
+            codes.push_back(code);
+    CodeProbe probe;
+    if (!probe_codes(options, scenario, codes, probe, problem))
+        return refuse(problem);
+    std::printf("%zu of the %zu item codes %d to %d place components in %s (tried together, and in smaller "
+                "lists where they clash; the layout codes %d to %d left out)\n",
+                probe.placed.size(), codes.size(), first, last, options.className.c_str(), FirstLayoutCode,
+                LastLayoutCode);
+    for (const auto& [code, placed] : probe.placed) {
+        std::printf("item %d\n", code);
+        std::istringstream lines(placed);
+        for (std::string line; std::getline(lines, line);)
+            std::printf("  %s\n", line.c_str());
+    }
+    for (const auto& [code, why] : probe.untold)
+        std::printf("item %d: %s\n", code, why.c_str());
+    for (const auto& [code, why] : probe.notOpening)
+        std::printf("item %d: the dialog does not open with it: %s\n", code, why.c_str());
+    return 0;
 }
 
 constexpr Command Commands[] = {
     {"classes", "classes", 0, 0, list_classes},
     {"attributes", "attributes CLASS", 1, 1, list_attributes},
-    {"open", "open CLASS --items FILE [--available FILE] [--host FILE] [--script FILE] [--json]", 3, 10,
-     open_dialog},
+    {"open", "open CLASS --items FILE [--available FILE] [--host FILE] [--script FILE] [--log all|none|PREFIX,...] [--json]",
+     3, 12, open_dialog},
+    {"codes", "codes CLASS [--host FILE] [--range FIRST-LAST]", 1, 5, list_codes},
 };
 
 const Command* find_command(std::string_view name)

@@ -127,3 +127,29 @@ TEST_F(RowListTest, ARowOwnedElsewhereIsRefused)
 }
 
 } // namespace Velkor
+
+namespace Velkor {
+
+// A row's field is named by its label as it is or as the user sees it; a
+// name the row lacks comes back quoted, escaped, in the message.
+TEST_F(RowListTest, EditNamesAFieldAsTheUserSeesItAndQuotesWhatItCannotFind)
+{
+    const char* titles[] = {"Passes"};
+    auto* rows = UICOMP_listFactory::Create("Rows", 1, titles);
+    UICOMP* row[] = {UICOMP_integerFactory::Create("##06Passes", 1)};
+    const char* texts[] = {"1"};
+    rows->append(1, texts, row);
+    std::string problem;
+    EXPECT_TRUE(rows->user_edit(0, "Passes", "4", problem)) << problem;
+    EXPECT_EQ(static_cast<UICOMP_integer*>(row[0])->ask_value(), 4);
+    EXPECT_TRUE(rows->user_edit(0, "##06Passes", "5", problem)) << problem;
+    EXPECT_EQ(static_cast<UICOMP_integer*>(row[0])->ask_value(), 5);
+    EXPECT_FALSE(rows->user_edit(0, "No\x1b]0;t\x07 \xff", "1", problem));
+    EXPECT_EQ(problem, "row 0 has no field \"No\\x1B]0;t\\x07 \\xFF\"");
+    row[0]->set_sensitivity(false);
+    EXPECT_FALSE(rows->user_edit(0, "Passes", "6", problem));
+    EXPECT_EQ(problem, "the field \"Passes\" of row 0 cannot be reached");
+    OM_delete_object(rows);
+}
+
+} // namespace Velkor

@@ -116,6 +116,34 @@ TEST_F(WidgetValueTest, EachWidgetTakesOnlyWhatAUserCouldEnter)
     EXPECT_EQ(problem, "it takes no value");
 }
 
+// A refused choice says which the user could take; a choice is named by its
+// text as it is, or as the user sees a host label.
+TEST_F(WidgetValueTest, ARefusedChoiceListsTheChoicesOffered)
+{
+    choice->set_option_visibility(2, false);
+    std::string problem;
+    EXPECT_FALSE(frameset::user_sets(choice, "Zag", problem));
+    EXPECT_EQ(problem, "it offers no such choice; it offers 0 \"Off\", 1 \"Zig\", 3 \"Spiral\"");
+    for (int i = 0; i < 4; ++i)
+        choice->set_option_sensitivity(i, false);
+    EXPECT_FALSE(frameset::user_sets(choice, "0", problem));
+    EXPECT_EQ(problem, "it offers no such choice; it offers none");
+
+    const char* const hostLabels[] = {"##01None", "##02Zig", "##03Zig", "Zag"};
+    auto* labelled = Velkor::UICOMP_enumFactory::Create("Kind", 4, hostLabels);
+    EXPECT_TRUE(frameset::user_sets(labelled, "None", problem)) << problem;
+    EXPECT_EQ(labelled->ask_value(), 0);
+    EXPECT_TRUE(frameset::user_sets(labelled, "##03Zig", problem)) << problem;
+    EXPECT_EQ(labelled->ask_value(), 2);
+    EXPECT_FALSE(frameset::user_sets(labelled, "Zig", problem));
+    EXPECT_EQ(problem, "the choice \"Zig\" is ambiguous: it is how the dialog shows \"##02Zig\" and \"##03Zig\"; "
+                       "name one of these");
+    EXPECT_EQ(labelled->ask_value(), 2);
+    EXPECT_FALSE(frameset::user_sets(labelled, "Nothing\x1b[2J", problem));
+    EXPECT_EQ(problem, "it offers no such choice; it offers 0 \"None\", 1 \"Zig\", 2 \"Zig\", 3 \"Zag\"");
+    OM_delete_object(labelled);
+}
+
 TEST_F(WidgetValueTest, TypedTextThatIsNoFiniteNumberLeavesTheValue)
 {
     for (const char* text : {"inf", "nan", "1e400", "12abc"}) {

@@ -18,8 +18,9 @@ kept = tempfile.mkdtemp(prefix="fuzz-host-")
 env = dict(os.environ, ASAN_OPTIONS="halt_on_error=1:detect_leaks=1", UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1",
            TESSARO_LIBRARY=library)
 
+# The first line is the header.
 classes = [line.split("\t")[0] for line in subprocess.run([program, "classes"], env=env, capture_output=True,
-                                                          text=True).stdout.splitlines()]
+                                                          text=True).stdout.splitlines()[1:]]
 CODES = list(range(1000, 1021)) * 4 + [0, 1, 7, 9, 53, 95, 4000, 4118, 4119, 4125, 4126, 4127, 4129, 4130, 4131, 4280,
         2001, 2002, 2009, 2010, 2011, 2016, 2021, 2022, 2023, 2025, 2027, 2028, 2029, 2030, 2031, 2032, 2033, 2034,
         2035, 2036, 3021, 4088, 4089, 4094, 4095, 4132, 4133, 4134, 4135, 4149, 4155, 4158, 4161, 4164, 4165, 4167,

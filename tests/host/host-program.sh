@@ -41,6 +41,19 @@ has_line()
     grep -qxF -- "$1" "$work/out" || fail "no line: $1"
 }
 
+# The output without the values and icons the tree shows (" = VALUE",
+# " [icon NAME]"): for checks of what a component is and how it shows.
+without_values()
+{
+    sed -E 's/ = [^[]*( \[|$)/\1/; s/ \[icon [^]]*\]//' "$work/out"
+}
+
+# shows LINE: the tree has the line, its values and icons left aside.
+shows()
+{
+    without_values | grep -qxF -- "$1" || fail "no tree line: $1"
+}
+
 stderr_mentions()
 {
     grep -qF -- "$1" "$work/err" || fail "stderr does not mention '$1'"
@@ -54,21 +67,26 @@ no_stdout()
 case "$case_name" in
 classes)
     run 0 classes
-    has_line "Velkor::CamUI::PreviewBlock${tab}Velkor::UICOMP${tab}Velkor::CamUI::PreviewBlock${tab}0x1200${tab}0x80000006${tab}6"
-    has_line "Velkor::CamUI::Cstd${tab}Velkor::UICOMP${tab}Velkor::CamUI::Cstd${tab}0x1200${tab}0x80000016${tab}19"
-    has_line "Velkor::CamUI::LabelCi${tab}Velkor::UICOMP${tab}Velkor::CamUI::Cstd${tab}0x1200${tab}0x80000017${tab}3"
-    has_line "Velkor::CamUI::SeparatorCi${tab}Velkor::UICOMP${tab}Velkor::CamUI::Cstd${tab}0x1200${tab}0x80000018${tab}0"
-    LC_ALL=C sort -c -t "$tab" -k1,1 "$work/out" 2>/dev/null || fail "classes are not sorted by name"
+    # A header, then a class a line; the last field says whether the host opens it as a dialog by its name.
+    [ "$(head -n 1 "$work/out")" = "class${tab}parent${tab}schema${tab}kind${tab}version${tab}attributes${tab}dialog" ] ||
+        fail "no header"
+    has_line "Velkor::CamUI::PreviewBlock${tab}Velkor::UICOMP${tab}Velkor::CamUI::PreviewBlock${tab}0x1200${tab}0x80000006${tab}6${tab}yes"
+    has_line "Velkor::CamUI::Cstd${tab}Velkor::UICOMP${tab}Velkor::CamUI::Cstd${tab}0x1200${tab}0x80000016${tab}19${tab}yes"
+    has_line "Velkor::CamUI::LabelCi${tab}Velkor::UICOMP${tab}Velkor::CamUI::Cstd${tab}0x1200${tab}0x80000017${tab}3${tab}yes"
+    has_line "Velkor::CamUI::SeparatorCi${tab}Velkor::UICOMP${tab}Velkor::CamUI::Cstd${tab}0x1200${tab}0x80000018${tab}0${tab}yes"
+    grep -qE "^Velkor::CamUI::ToolPathEditDialogData${tab}.*${tab}no$" "$work/out" || fail "a data object opens as a dialog"
+    tail -n +2 "$work/out" | LC_ALL=C sort -c -t "$tab" -k1,1 2>/dev/null || fail "classes are not sorted by name"
     # Host classes, even those named like library ones, are not the library's.
     grep -qE "^(Velkor::UICOMP|Velkor::OM::Object|Velkor::CamUI::CstdDataObject)${tab}" "$work/out" &&
         fail "host classes listed"
-    awk -F "$tab" 'NF != 6 { exit 1 }' "$work/out" || fail "a line without six fields"
+    awk -F "$tab" 'NF != 7 { exit 1 }' "$work/out" || fail "a line without seven fields"
     ;;
 attributes)
     run 0 attributes Velkor::CamUI::PreviewBlock
     # Owned objects first (8-byte members), then the logicals; offsets are the host's.
     sed -E "s/^([^$tab]*$tab[^$tab]*$tab[^$tab]*$tab[^$tab]*$tab)[0-9]+$tab/\\1OFFSET$tab/" "$work/out" >"$work/table"
     cat >"$work/expected" <<EOF
+attribute${tab}ordinal${tab}type${tab}flags${tab}offset${tab}references${tab}default
 m_group${tab}0x80000000${tab}0x4${tab}0x10001${tab}OFFSET${tab}Velkor::UICOMP_group${tab}0
 m_toggle${tab}0x80000001${tab}0x4${tab}0x10001${tab}OFFSET${tab}Velkor::UICOMP_toggle${tab}0
 m_button${tab}0x80000002${tab}0x4${tab}0x10001${tab}OFFSET${tab}Velkor::UICOMP_button${tab}0
@@ -78,9 +96,9 @@ m_dynamicPreviewEnabled${tab}0x80000005${tab}0x0${tab}0x1${tab}OFFSET${tab}-${ta
 EOF
     diff "$work/expected" "$work/table" >&2 || fail "attribute table of PreviewBlock"
     # Members follow one another: three pointers, then three bytes.
-    awk -F "$tab" 'NR == 1 { first = $5 } { offset[NR] = $5 }
+    tail -n +2 "$work/out" | awk -F "$tab" 'NR == 1 { first = $5 } { offset[NR] = $5 }
         END { exit !(offset[2] == first + 8 && offset[3] == first + 16 && offset[4] == first + 24 &&
-                     offset[5] == first + 25 && offset[6] == first + 26) }' "$work/out" ||
+                     offset[5] == first + 25 && offset[6] == first + 26) }' ||
         fail "member offsets of PreviewBlock"
     ;;
 unknown-class)
@@ -110,15 +128,15 @@ library-from-environment)
     stderr_mentions "$work/elsewhere/libtessaro.so"
     # The option wins over the environment.
     run 0 classes --library "$library"
-    has_line "Velkor::CamUI::PreviewBlock${tab}Velkor::UICOMP${tab}Velkor::CamUI::PreviewBlock${tab}0x1200${tab}0x80000006${tab}6"
+    has_line "Velkor::CamUI::PreviewBlock${tab}Velkor::UICOMP${tab}Velkor::CamUI::PreviewBlock${tab}0x1200${tab}0x80000006${tab}6${tab}yes"
     ;;
 open-example)
     examples=$(dirname "$0")/../../examples
     run 0 open Velkor::CamUI::Cstd --items "$examples/layout.items" --script "$examples/layout.script"
-    has_line "items: 11"
-    has_line "Velkor::UICOMP_group \"Collapsed Group\" [collapsed]"
-    has_line "    Velkor::UICOMP_group \"Outer Group\""
-    has_line "Velkor::CamUI::PreviewBlock \"\" [hidden]"
+    has_line "dialog items: 11 (the items the host made for the dialog's own layout)"
+    shows "Velkor::UICOMP_group \"Collapsed Group\" [collapsed]"
+    shows "    Velkor::UICOMP_group \"Outer Group\""
+    shows "Velkor::CamUI::PreviewBlock \"\" [hidden]"
     has_line "UIFW_options::SetDockPolicy(false)"
     has_line "CstdDataObject::SetActiveTabPage(Velkor::CamUI::CstdBuilderDataObject#103, 1)"
     has_line "JAM:Builder 1(102) -> 0"
@@ -127,9 +145,9 @@ open-example)
 open-param)
     examples=$(dirname "$0")/../../examples
     run 0 open Velkor::CamUI::Param --items "$examples/param.items" --script "$examples/param.script"
-    has_line "  Velkor::UICOMP_button \"Query\""
-    has_line "    Velkor::UICOMP_button \"Edit Parameters\""
-    has_line "  Velkor::UICOMP_group \"Start Events\""
+    shows "  Velkor::UICOMP_button \"Query\""
+    shows "    Velkor::UICOMP_button \"Edit Parameters\""
+    shows "  Velkor::UICOMP_group \"Start Events\""
     has_line "mtStatusAreaImmediate(\"Current: STAND_IN_Param\")"
     has_line "CamBuilder::SetSkipValidationOnCommit(Velkor::CamBuilder::ParamBuilder#102, true)"
     has_line "UI_PARAM_reseq_trav_dialog(Velkor::PARAM#101) -> -2"
@@ -193,7 +211,7 @@ open-cutting)
 open-operation)
     examples=$(dirname "$0")/../../examples
     run 0 open Velkor::CamUI::Operation --items "$examples/operation.items" --script "$examples/operation.script"
-    has_line "    Velkor::UICOMP_button \"Generate\""
+    shows "    Velkor::UICOMP_button \"Generate\""
     has_line "mtStatusAreaImmediate(\"Generating Tool Path\")"
     has_line "ABORT_set_lock_level(0) -> 1"
     has_line "ABORT_set_lock_level(1) -> 0"
@@ -214,7 +232,107 @@ open-customize)
     run 0 open Velkor::CamUI::CustomizeFrom --items "$examples/customize.items"
     has_line "    - Operations"
     run 0 open Velkor::CamUI::CustomizeSubopParameter --items "$examples/customize.items"
-    has_line "  Velkor::UICOMP_enum \"Dialog Item Type\""
+    shows "  Velkor::UICOMP_enum \"Dialog Item Type\""
+    ;;
+shown-tree)
+    # What the dialog shows names the widget too (the example names it by its
+    # host label); JSON keeps its fields and adds what the text shows.
+    examples=$(dirname "$0")/../../examples
+    sed 's/^set "##06Stepover"/set "Stepover"/' "$examples/cutting.script" >"$work/script"
+    run 0 open Velkor::CamUI::FloorMilling --items "$examples/cutting.items" --host "$examples/cutting.host" \
+        --script "$work/script" --json
+    python3 - "$work/out" <<'PY' || fail "JSON output"
+import json, sys
+result = json.load(open(sys.argv[1]))
+assert result["items"] == 5 and result["log_calls"] == len(result["log"]), result["items"]
+def walk(nodes):
+    for node in nodes:
+        yield node
+        yield from walk(node["children"])
+nodes = list(walk(result["tree"]))
+stepover = next(n for n in nodes if n["label"] == "##06Stepover")
+assert stepover["shown_label"] == "Stepover" and stepover["value"] == 4 and stepover["choice"] == "Multiple", stepover
+display = next(n for n in nodes if n["label"] == "Display")
+assert display["icon"] == "flashlight" and display["value"] is None, display
+popup = next(n for n in nodes if n["class"] == "Velkor::CamUI::Inheritance")
+assert popup["label"] == "icon:unlocked" and popup["shown_label"] == "" and popup["icon"] == "unlocked", popup
+PY
+    ;;
+host-labels)
+    # Two host labels that show alike: a script names each by its own label;
+    # by what the user sees it names neither, and says so.
+    printf '1006 ##06Passes\n1006 ##07Passes\n1007 ##08Depth\n' >"$work/items"
+    printf 'set "##07Passes" 3\nset "Depth" 2.5\nset "Passes" 4\n' >"$work/script"
+    run 1 open Velkor::CamUI::Cstd --items "$work/items" --script "$work/script"
+    has_line "Velkor::UICOMP_integer \"Passes\" = 0 [label \"##06Passes\"]"
+    has_line "Velkor::UICOMP_integer \"Passes\" = 3 [label \"##07Passes\"]"
+    has_line "Velkor::UICOMP_double \"Depth\" = 2.5 [label \"##08Depth\"]"
+    stderr_mentions "$work/script:3: widget \"Passes\" is ambiguous: it is how the dialog shows \"##06Passes\" and \"##07Passes\"; name one of these"
+    # A refused choice names those offered.
+    printf 'set "Objects in" Nowhere\n' >"$work/script"
+    run 1 open Velkor::CamUI::CustomizeFrom --items "$work/items" --script "$work/script"
+    stderr_mentions 'refuses "Nowhere": it offers no such choice; it offers 1 "Work Part", 2 "Browse..."'
+    ;;
+log-choice)
+    # --log keeps all of the host log (as without it), none, or the calls of some prefixes.
+    printf '1009 Flag\n' >"$work/items"
+    printf 'set "Flag" 1\napply\n' >"$work/script"
+    run 0 open Velkor::CamUI::Cstd --items "$work/items" --script "$work/script"
+    cp "$work/out" "$work/all"
+    run 0 open Velkor::CamUI::Cstd --items "$work/items" --script "$work/script" --log all
+    cmp -s "$work/out" "$work/all" || fail "--log all differs from no --log"
+    calls=$(sed -n '/^log:$/,$p' "$work/all" | tail -n +2 | wc -l)
+    run 0 open Velkor::CamUI::Cstd --items "$work/items" --script "$work/script" --log none
+    has_line "log: $calls calls left out (--log none)"
+    [ "$(tail -n 1 "$work/out")" = "log: $calls calls left out (--log none)" ] || fail "--log none printed calls"
+    has_line "Velkor::UICOMP_toggle \"Flag\" = on"
+    run 0 open Velkor::CamUI::Cstd --items "$work/items" --script "$work/script" --log UICOMP_toggle,UIFW_dialog::Close
+    kept=$(grep -cE '^(UICOMP_toggle|UIFW_dialog::Close)' "$work/all")
+    has_line "log: $kept of $calls calls (--log UICOMP_toggle,UIFW_dialog::Close)"
+    [ "$(sed -n '/^log: /,$p' "$work/out" | tail -n +2 | grep -cvE '^(UICOMP_toggle|UIFW_dialog::Close)')" -eq 0 ] ||
+        fail "--log kept other calls"
+    run 0 open Velkor::CamUI::Cstd --items "$work/items" --script "$work/script" --log none --json
+    python3 -c 'import json, sys; r = json.load(open(sys.argv[1])); assert r["log"] == [] and r["log_calls"] > 0, r' \
+        "$work/out" || fail "--log none in JSON"
+    ;;
+unhandled-codes)
+    # A code the dialog does not handle: the dialog opens as the host would, and
+    # stderr names the code with its file and line.
+    printf '1001 Label\n# a comment\n9999 Nothing\n4125 Sequence\n9999 Again\n' >"$work/items"
+    run 0 open Velkor::CamUI::Param --items "$work/items"
+    stderr_mentions "$work/items:3: item 9999 is not handled by Velkor::CamUI::Param: the dialog places nothing for it"
+    stderr_mentions "$work/items:5: item 9999 is not handled by Velkor::CamUI::Param"
+    grep -qF "item 4125" "$work/err" && fail "a handled code was reported"
+    shows "Velkor::UICOMP_label \"Label\""
+    grep -q '^ERROR_note(.*) -> Cstd item 9999 is not handled in this operation$' "$work/out" ||
+        fail "the note is not in the log"
+    ;;
+codes)
+    # Which item codes a dialog answers, with what they place and the choices of its enums.
+    run 0 codes Velkor::CamUI::Param --range 4100-4140
+    has_line "5 of the 41 item codes 4100 to 4140 place components in Velkor::CamUI::Param (tried together, and in smaller lists where they clash; the layout codes 1000 to 1020 left out)"
+    has_line "item 4125"
+    has_line "    Velkor::UICOMP_enum \"\" = \"None\" (0) [choices 0 \"None\", 1 \"Minimizing Tool Travel\", 2 \"Banding\"]"
+    has_line "    Velkor::UICOMP_button \"Edit Parameters\" [icon edit] [insensitive]"
+    has_line "item 4130"
+    grep -q "^item 4101" "$work/out" && fail "a code that places nothing is listed"
+    # Codes that place one component each (an operation's "Non Cutting Moves") are told apart.
+    run 0 codes Velkor::CamUI::Operation --range 0-2040
+    has_line "item 53"
+    has_line "item 2032"
+    has_line "item 2036"
+    has_line "  Velkor::UICOMP_enum \"Tool Display\" = \"On\" (0) [choices 0 \"On\", 1 \"Point\", 2 \"Axis\", 3 \"Solid\", 4 \"Assembly\", 5 \"None\"]"
+    grep -q "cannot tell" "$work/out" && fail "codes it could tell apart in smaller lists"
+    # With the scenario a dialog needs.
+    examples=$(dirname "$0")/../../examples
+    run 0 codes Velkor::CamUI::FloorMilling --host "$examples/cutting.host" --range 3000-3010
+    has_line "item 3006"
+    grep -qE '^      Velkor::UICOMP_enum "Stepover" = .* \[label "##06Stepover"\] \[choices 1 "Constant", .*15 "Exact"\]$' \
+        "$work/out" || fail "no stepover choices"
+    run 0 codes Velkor::CamUI::CutLevel
+    has_line "Velkor::CamUI::CutLevel places no components by item code: it is not a customisable dialog (Velkor::CamUI::Cstd)"
+    run 1 codes Velkor::CamUI::NcmSubop
+    stderr_mentions "Velkor::CamUI::NcmSubop does not open in this host state, whatever its items: "
     ;;
 open-json)
     printf '1017 Group\n1009 Flag\n1018\n' >"$work/items"
@@ -266,8 +384,8 @@ examples)
         fail "the nested dialog does not show the other items"
     run 0 open Velkor::CamUI::Operation --items "$examples/inheritable.items" \
         --host "$examples/inheritable.host" --script "$examples/inheritable.script"
-    has_line "    Velkor::CamUI::Inheritance \"icon:unlocked\" [item type 60] [picture lock]"
-    has_line "    Velkor::CamUI::Inheritance \"icon:unlocked\" [item type 60] [picture unlocked]"
+    shows "    Velkor::CamUI::Inheritance \"\" [item type 60] [picture lock]"
+    shows "    Velkor::CamUI::Inheritance \"\" [item type 60] [picture unlocked]"
     has_line "InheritableBaseBuilder::SetInherited(Velkor::CamBuilder::InheritableDoubleBuilder#103, true)"
     has_line "InheritableBaseBuilder::SetInherited(Velkor::CamBuilder::InheritableDoubleBuilder#104, false)"
     run 0 open Velkor::CamUI::CustomizeSubops --items "$examples/subops.items" --host "$examples/subops.host" \
@@ -296,7 +414,7 @@ geometry)
         fail "the cancelled selection notified a geometry change"
     [ "$(grep -c '^CamBuilder::SetSkipValidationOnCommit(.*, false)$' "$work/out")" -eq 4 ] ||
         fail "validation on commit was not restored after each selection"
-    has_line "    Velkor::UICOMP_button \"Display\" [insensitive]"
+    shows "    Velkor::UICOMP_button \"Display\" [insensitive]"
     # The part's Display icon: insensitive without geometry, sensitive once selected.
     display=$(awk '/^UICOMP_buttonFactory::ActionIcon\("Select or Edit the Part Geometry"/ { row = 1; next }
         row && /^UICOMP_buttonFactory::ActionIcon\("Display", "flashlight"\)/ { sub(/.* -> /, ""); print; exit }' \
@@ -335,7 +453,7 @@ geometry)
     # edited in the legacy dialog on the committed operation, then cancelled; Cancel.
     run 0 open Velkor::CamUI::Operation --items "$examples/hole-geometry.items" \
         --host "$examples/hole-geometry.host" --script "$examples/hole-geometry.script"
-    has_line '    Velkor::UICOMP_label "Specify Hole Depth"'
+    shows '    Velkor::UICOMP_label "Specify Hole Depth"'
     grep -qE '^UI_PARAM_display_map_objects\(Velkor::HMOP#[0-9]+, 7301\)$' "$work/out" || fail "the axis was not displayed"
     has_line 'UI_PARAM_hole_geom_dialog("Hole Depth", "4166 1000 4165 4152 1000 4168") -> -2'
     has_line 'UI_PARAM_hole_geom_dialog("Hole Depth", "4166 1000 4165 4152 1000 4168") -> -3'
@@ -440,6 +558,18 @@ CASES
     printf 'press \033]0;title\007\n' >"$work/script"
     run 1 open Velkor::CamUI::Cstd --items "$work/items" --script "$work/script" --json
     stderr_mentions 'button "\x1B]0;title\x07" is not in the dialog'
+    # A name from the script in a row list's message, a choice, a page: quoted, escaped.
+    examples=$(dirname "$0")/../../examples
+    printf 'set 0 "Follow Periphery"\nset "##06Stepover" Multiple\nedit "List" 1 "\033]0;x\007 \377" 4\nset "Cut Pattern" "\033[2J"\npage "\001"\nadd "\033"\n' >"$work/script"
+    run 1 open Velkor::CamUI::FloorMilling --items "$examples/cutting.items" --host "$examples/cutting.host" \
+        --script "$work/script"
+    stderr_mentions 'script:3: list "List": row 1 has no field "\x1B]0;x\x07 \xFF"'
+    stderr_mentions 'script:4: Velkor::UICOMP_enum "Cut Pattern" refuses "\x1B[2J": it offers no such choice; it offers 1 "Follow Part", 2 "Follow Periphery"'
+    stderr_mentions 'script:5: page "\x01" is not in the dialog'
+    stderr_mentions 'script:6: list "\x1B" is not in the dialog'
+    if LC_ALL=C grep -q "$(printf '[\001-\010\013-\037\177]')" "$work/err"; then
+        fail "a control byte reached stderr"
+    fi
     ;;
 inputs)
     # Every refused input: the arguments, then what stderr must mention.
@@ -479,6 +609,17 @@ open Velkor::CamUI::Cstd --items "$work/items" --host|--host needs a file
 --test-library "$work/dir" classes|cannot load the test library: "$work/dir" is not a regular file
 --test-library "$work/items" classes|cannot load the test library: $work/items
 open Velkor::CamUI::Cstd|usage:
+open Velkor::CamUI::Cstd --items "$work/items" --log ","|--log "," has an empty call-name prefix
+open Velkor::CamUI::Cstd --items "$work/items" --log "UIFW,,JAM"|has an empty call-name prefix
+open Velkor::CamUI::Cstd --items "$work/items" --log|--log needs all, none or call-name prefixes
+open Velkor::CamUI::Cstd --items "$work/items" --range 1-2|unexpected argument "--range"
+codes Velkor::CamUI::Param --range 5-4|--range "5-4" is not FIRST-LAST
+codes Velkor::CamUI::Param --range 0-10000|at most 10000 of them
+codes Velkor::CamUI::Param --range x|--range "x" is not FIRST-LAST
+codes Velkor::CamUI::Param --items x|unexpected argument "--items"
+codes Velkor::CamUI::NoSuchDialog|unknown dialog class "Velkor::CamUI::NoSuchDialog"
+codes Velkor::CamUI::ToolPathEditDialogData|unknown dialog class
+codes|usage:
 CASES
     ;;
 scenario-errors)
@@ -679,7 +820,7 @@ milling-panels)
         --host "$examples/milling-panels.host" --script "$examples/milling-panels.script"
     has_pattern '^Inheritable2dLength::SetValue\(Velkor::CamBuilder::Inheritable2dLength#[0-9]+, 0, 0.01\)$'
     has_pattern '^InheritableDoubleBuilder::SetValue\(Velkor::CamBuilder::InheritableToolDepBuilder#[0-9]+, 2\)$'
-    has_line "    Velkor::UICOMP_group \"##01Finish Passes\""
+    shows "    Velkor::UICOMP_group \"Finish Passes\" [label \"##01Finish Passes\"]"
     has_line "JAM:Builder 1(102) -> 0"
     printf '4232 Step Up\n' >"$work/items"
     printf 'set "Step Up" 2.5\n' >"$work/script"
@@ -704,9 +845,9 @@ test-library)
     grep -q "^Velkor::CamUI::CuttingTestDialog${tab}" "$work/out" && fail "the library lists the test dialog"
     grep -q "^Velkor::CamUI::MoveTestPage${tab}" "$work/out" && fail "the library lists the test move page"
     run 0 --test-library "$test_library" classes
-    has_line "Velkor::CamUI::CuttingTestDialog${tab}Velkor::CamUI::Operation${tab}Velkor::CamUI::CuttingTestDialog${tab}0x1200${tab}0x80000004${tab}4"
-    has_line "Velkor::CamUI::MoveTestPage${tab}Velkor::CamUI::Move${tab}Velkor::CamUI::MoveTestPage${tab}0x1200${tab}0x80000000${tab}0"
-    has_line "Velkor::CamUI::PreviewBlock${tab}Velkor::UICOMP${tab}Velkor::CamUI::PreviewBlock${tab}0x1200${tab}0x80000006${tab}6"
+    has_line "Velkor::CamUI::CuttingTestDialog${tab}Velkor::CamUI::Operation${tab}Velkor::CamUI::CuttingTestDialog${tab}0x1200${tab}0x80000004${tab}4${tab}yes"
+    has_line "Velkor::CamUI::MoveTestPage${tab}Velkor::CamUI::Move${tab}Velkor::CamUI::MoveTestPage${tab}0x1200${tab}0x80000000${tab}0${tab}yes"
+    has_line "Velkor::CamUI::PreviewBlock${tab}Velkor::UICOMP${tab}Velkor::CamUI::PreviewBlock${tab}0x1200${tab}0x80000006${tab}6${tab}yes"
     run 2 open Velkor::CamUI::CuttingTestDialog --items "$examples/test-dialog.items" --host "$examples/test-dialog.host"
     no_stdout
     stderr_mentions "unknown dialog class \"Velkor::CamUI::CuttingTestDialog\""
@@ -716,7 +857,7 @@ test-library)
         --host "$examples/test-dialog.host" --script "$examples/test-dialog.script"
     has_line "JAM:CAM.StockPerPassBuilder 1(106, 1, 0.25) -> 0"
     has_line "          - | 2 | 0.250000"
-    has_line "    Velkor::UICOMP_double \"Distance\" [hidden]"
+    shows "    Velkor::UICOMP_double \"Distance\" [hidden]"
     has_line "UI_PARAM_reseq_band_dialog(Velkor::PARAM#101) -> -2"
     has_line "JAM:Builder 1(102) -> 0"
     # A stock the builder refuses is reported and the row shows what it holds.
@@ -744,7 +885,7 @@ planar-operation)
     examples=$(dirname "$0")/../../examples
     run 0 open Velkor::CamUI::PlanarOperation --items "$examples/planar-operation.items" \
         --host "$examples/planar-operation.host" --script "$examples/planar-operation.script"
-    has_line "  Velkor::UICOMP_button \"Cut Levels\""
+    shows "  Velkor::UICOMP_button \"Cut Levels\""
     has_pattern '^UI_CAM_run_component_dialog\("Velkor::CamUI::PlanarOperation", '
     has_line 'CMEM_private_delete_pool("PlanarOperation Cutting dialog pool")'
     # The next dialog made on the builder shows the approximation on as it binds its toggle.
@@ -811,8 +952,8 @@ noncutting)
         ncm_clearance_type_plane ncm_clearance_type_bounding_box ncm_cutcom_type_eng_ret; do
         grep -qF "TIF_vq_read_image_buffer(\"$work/images/$key.tif\")" "$work/out" || fail "picture $key not shown"
     done
-    has_line "      Velkor::CamUI::NcmPlanarEngRet \"Initial Closed Area\" [collapsed]"
-    has_line "      Velkor::UICOMP_group \"Initial and Final\" [collapsed]"
+    shows "      Velkor::CamUI::NcmPlanarEngRet \"Initial Closed Area\" [collapsed]"
+    shows "      Velkor::UICOMP_group \"Initial and Final\" [collapsed]"
     # Cancel after going through every page leaves the builder as it was: no
     # validation and nothing written.
     printf 'page "Retract"\npage "Start/Drill Points"\npage "Transfer/Rapid"\npage "Avoidance"\npage "More"\ncancel\n' \
@@ -891,7 +1032,7 @@ replay)
     run 0 open Velkor::CamUI::Operation --items "$examples/replay.items" --host "$examples/replay.host" \
         --script "$examples/replay.script"
     has_line "        - RETRACT [selected]"
-    has_line "        Velkor::UICOMP_button \"Stop\" [insensitive]"
+    shows "        Velkor::UICOMP_button \"Stop\" [insensitive]"
     has_line "EVT_add_workproc(\"proc\") -> 1"
     grep -qF ', (14.3301, 2.5, 0), (0, 0, 1))' "$work/out" || fail "the half circle was not replayed"
     [ "$(grep -c '^EVT_remove_workproc' "$work/out")" -ge 4 ] || fail "the runs did not end"
@@ -947,7 +1088,7 @@ tools)
     has_line "UI_CAMMAT_cutter_lib() -> 0"
     sed -n '/^UI_CAMMAT_cutter_lib() -> 0$/,/^UI_CAMMAT_cutter_lib()/p' "$work/out" | grep -q '^JAM:Builder 1' &&
         fail "a cancelled material choice committed the builder"
-    has_line "Velkor::UICOMP_button \"Material : CARBIDE\""
+    shows "Velkor::UICOMP_button \"Material : CARBIDE\""
     # The tool as a part, a cancelled export, the preview switched off and a refresh, Cancel.
     run 0 open Velkor::CamUI::MillTool --items "$examples/tool.items" --host "$examples/tool.host" \
         --script "$examples/tool-cancel.script"
@@ -962,12 +1103,12 @@ tools)
     # The tool-change block of a turning operation: the turning rows and the head.
     run 0 open Velkor::CamUI::Operation --items "$examples/tool-change.items" --host "$examples/tool-change.host" \
         --script "$examples/tool-change.script"
-    has_line "        Velkor::UICOMP_double \"Angle\""
-    has_line "      Velkor::UICOMP_enum \"Head Designation\""
+    shows "        Velkor::UICOMP_double \"Angle\""
+    shows "      Velkor::UICOMP_enum \"Head Designation\""
     sed '/^log:$/q' "$work/out" | grep -qF '"Z Offset"' && fail "a turning operation shows the Z offset"
     grep -qE '^UICOMP_toggle::set_value\(Velkor::UICOMP_toggle#[0-9]+, true\)$' "$work/out" ||
         fail "typing the tool number did not switch its output on"
-    has_line "    Velkor::UICOMP_group \"Output\" [collapsed]"
+    shows "    Velkor::UICOMP_group \"Output\" [collapsed]"
     # Settings and actions that are not ones are refused with their line.
     for setting in 'tool-dimension X 3' 'trackpoint TIP 10 0 1' 'trackpoint TIP -1 0' 'tool-channels 2 LEFT RIGHT'; do
         printf 'param Velkor::CUTTER T1 MILL\n%s\n' "$setting" >"$work/host"
@@ -1009,7 +1150,7 @@ path-selection)
     examples=$(dirname "$0")/../../examples
     run 0 open Velkor::CamUI::Operation --items "$examples/path-selection.items" \
         --host "$examples/path-selection.host" --script "$examples/path-selection.script"
-    has_line '      Velkor::CamUI::PathSelection "Select Path Segments"'
+    shows '      Velkor::CamUI::PathSelection "Select Path Segments"'
     grep -qE '^ToolPathEditorRootContainer::SetFilter\(.*, 2\)$' "$work/out" || fail "the filter was not set"
     grep -qE '^ToolPathEditorRootContainer::AcceptSubop\(.*\) -> false$' "$work/out" || fail "no pick was refused"
     grep -qE '^GIT_set_presel_object\([1-9][0-9]*, 126\)$' "$work/out" || fail "nothing was preselected"
@@ -1132,7 +1273,7 @@ milling-tools)
     has_line "      - | 1 | 32.000000 | 40.000000 | 32.000000 | 0.000000 | 2.000000 [selected]"
     has_line "      - | 3 | 32.000000 | 20.000000 | 40.000000 | 11.309932 | 1.000000"
     grep -qE '^JAM:CAM.MillToolBuilder 2\([0-9]+, 4\) -> 0$' "$work/out" || fail "the subtype was not written"
-    has_line "  Velkor::UICOMP_double \"(D) Ball Diameter\""
+    shows "  Velkor::UICOMP_double \"(D) Ball Diameter\""
     grep -qE '^JAM:Builder 1\([0-9]+\) -> 0$' "$work/out" || fail "OK did not commit the tool"
     # A refused deletion keeps the step; the customisation warning declined
     # keeps the subtype; the "Holder" sub-dialog cancelled; Cancel.
@@ -1247,7 +1388,7 @@ navigator)
     printf '1 Move\n' >"$work/items"
     printf 'set "Motion Type" Return\ncancel\n' >"$work/script"
     run 0 --test-library "$test_library" open Velkor::CamUI::MoveTestPage --items "$work/items" --script "$work/script"
-    has_line 'Velkor::UICOMP_group "Motion" [collapsed]'
+    shows 'Velkor::UICOMP_group "Motion" [collapsed]'
     grep -q '^JAM:CAM.MoveBuilder' "$work/out" && fail "a page without a builder wrote to one"
     ;;
 geometry-groups)
@@ -1256,9 +1397,9 @@ geometry-groups)
     # A milling workpiece group: a part material, the part geometry, the part offset, OK.
     run 0 open Velkor::CamUI::MillGeom --items "$examples/geometry-group.items" \
         --host "$examples/geometry-group.host" --script "$examples/geometry-group.script"
-    has_line 'Velkor::UICOMP_button "Material: ALUMINUM"'
+    shows 'Velkor::UICOMP_button "Material: ALUMINUM"'
     grep -qE '^JAM:CAM.FeatureGeomBuilder 2\([0-9]+, [0-9]+\) -> 0$' "$work/out" || fail "the material was not stored"
-    has_line '  Velkor::UICOMP_double "Trim Offset"'
+    shows '  Velkor::UICOMP_double "Trim Offset"'
     sed '/^log:$/q' "$work/out" | grep -qF '"Blank Offset"' && fail "an offset the group does not have is shown"
     grep -qE '^JAM:Builder 1\([0-9]+\) -> 0$' "$work/out" || fail "OK did not commit the group"
     # A milling MCS group: OK waits for an MCS; the choices are stored, the MCS saved.
@@ -1268,8 +1409,8 @@ geometry-groups)
     grep -qE '^JAM:CAM.OrientGeomBuilder 13\([0-9]+, 1\) -> 0$' "$work/out" || fail "the tool axis was not stored"
     grep -qE '^ES_create_csys_in_wkpt\(10, 20, 30, [0-9]+\) -> [0-9]+$' "$work/out" || fail "the MCS was not saved"
     grep -qE '^JAM:CAM.MillOrientGeomBuilder 7\([0-9]+, 1\) -> 0$' "$work/out" || fail "no lower-limit plane"
-    has_line 'Velkor::UICOMP_enum "Special Output" [hidden]'
-    has_line 'Velkor::UICOMP_coord_system "Specify RCS" [hidden]'
+    shows 'Velkor::UICOMP_enum "Special Output" [hidden]'
+    shows 'Velkor::UICOMP_coord_system "Specify RCS" [hidden]'
     [ "$(grep -c '^JAM:Builder 1(' "$work/out")" -eq 1 ] || fail "OK without an MCS was not refused"
     # The bottom surface of a drilling operation: a face, then a constant ZC, shown and listed.
     run 0 open Velkor::CamUI::DrillSurface --items "$examples/drill-surface.items" \
@@ -1279,7 +1420,7 @@ geometry-groups)
     has_line 'DSS_TEMP_display_plane(-3, 3, 0, 0, -12.5, 0, 0, 1, 0.3, 0)'
     grep -qE '^PARAM_dump_point\(Velkor::PARAM#[0-9]+, "##21Point", 0, 0, -12.5\)$' "$work/out" ||
         fail "the plane was not listed"
-    has_line 'Velkor::UICOMP_group "Bottom Surface"'
+    shows 'Velkor::UICOMP_group "Bottom Surface"'
     # The block makes its own builder when the host gives none, and writes it directly.
     printf 'param Velkor::PARAM DRILLING_1 DRILLING\ndrill-surface bottom\nsurface-own-builder\n' >"$work/host"
     run 0 open Velkor::CamUI::DrillSurface --items "$examples/drill-surface.items" --host "$work/host" \
@@ -1354,7 +1495,7 @@ floor-milling)
     examples=$(dirname "$0")/../../examples
     run 0 open Velkor::CamUI::FloorMilling --items "$examples/floor-milling.items" \
         --host "$examples/floor-milling.host" --script "$examples/floor-milling.script"
-    has_line '  Velkor::UICOMP_group "Preview" [collapsed]'
+    shows '  Velkor::UICOMP_group "Preview" [collapsed]'
     has_pattern '^PMOP_fc_display_cut_regions\(Velkor::PMOP_fc#[0-9]+\)$'
     has_pattern '^ASSO_reassign_priview_body\(0, [0-9]+\) -> 0, [0-9]+$'
     has_pattern '^DSS_TEMP_display_plane\(-3, 3, 0, 0, 10, 0.25, [0-9]+\)$'
@@ -1404,8 +1545,8 @@ face-family)
     printf '57\n4235\n4287\n' >"$work/wall.items"
     printf 'cancel\n' >"$work/cancel.script"
     run 0 open Velkor::CamUI::FloorWallMilling --items "$work/wall.items" --script "$work/cancel.script"
-    has_line '  Velkor::UICOMP_double "Wall Blank Thickness"'
-    has_line 'Velkor::UICOMP_enum "Extend Floor To"'
+    shows '  Velkor::UICOMP_double "Wall Blank Thickness"'
+    shows 'Velkor::UICOMP_enum "Extend Floor To"'
     printf '5\n14\n2014\n2015\n' >"$work/feature.items"
     printf 'param Velkor::PMOP_fb HOLE_MILL_1 HOLE_MILL\nprofile-kind 2\n' >"$work/feature.host"
     printf 'set "Automatic Type" "##05Circular"\nanswer -3\npress "Engage/Retract"\npress "Cutter Compensation"\ncancel\n' \
@@ -1459,7 +1600,7 @@ planar-family-rules)
     run 1 open Velkor::CamUI::PlanarMilling --items "$work/profile.items" --host "$work/profile.host" \
         --script "$work/profile.script"
     stderr_mentions 'item 4080 is in Velkor::CamUI::InheritableToolDep "", which is hidden'
-    grep -A1 '^Velkor::CamUI::InheritableDouble "" \[hidden\]$' "$work/out" |
+    without_values | grep -A1 '^Velkor::CamUI::InheritableDouble "" \[hidden\]$' |
         grep -qxF '  Velkor::UICOMP_double "Final Floor Stock"' || fail "the floor stock shows for a profile drive point"
     # A 2D single profile shows the merge distance; a negative one is reported and kept as typed and journalled.
     sed 's/profile-drive-point/2d-single-profile/' "$work/profile.host" >"$work/single.host"
@@ -1485,11 +1626,11 @@ planar-family-rules)
     printf 'set 32 1\nset 32 0\nok\n' >"$work/cavity.script"
     run 0 open Velkor::CamUI::CavityMilling --items "$work/cavity.items" --host "$work/cavity.host" \
         --script "$work/cavity.script"
-    has_line 'Velkor::UICOMP_toggle "Allow Undercutting"'
-    has_line 'Velkor::CamUI::ParentEditCi "" [hidden]'
-    has_line '  Velkor::UICOMP_enum "Steep Containment" [hidden]'
-    has_line 'Velkor::UICOMP_enum "In Process Workpiece" [hidden]'
-    grep -A1 '^Velkor::CamUI::InheritableDouble "" \[hidden\]$' "$work/out" |
+    shows 'Velkor::UICOMP_toggle "Allow Undercutting"'
+    shows 'Velkor::CamUI::ParentEditCi "" [hidden]'
+    shows '  Velkor::UICOMP_enum "Steep Containment" [hidden]'
+    shows 'Velkor::UICOMP_enum "In Process Workpiece" [hidden]'
+    without_values | grep -A1 '^Velkor::CamUI::InheritableDouble "" \[hidden\]$' |
         grep -qxF '  Velkor::UICOMP_double "Minimum Material Removed"' || fail "the minimum material shows"
     # A changed cutter compensation applies the non-cutting and tool-change builders through the
     # journal, each with validation skipped for that commit and then as it was.
