@@ -365,6 +365,44 @@ open-malformed)
     run 2 open Velkor::CamUI::NoSuchDialog --items "$work/items"
     stderr_mentions "Velkor::CamUI::NoSuchDialog"
     ;;
+readme-examples)
+    # Every command line the README shows runs as shown, and every example
+    # has one: a newcomer copies them.
+    top=$(cd "$(dirname "$0")/../.." && pwd)
+    python3 - "$top" "$program" "$test_library" "$work" <<'PY' || fail "README examples"
+import os, re, subprocess, sys
+top, program, test_library, work = sys.argv[1:5]
+text = open(os.path.join(top, "README.md"), encoding="utf-8").read().replace("\\\n", " ")
+commands = []
+for line in text.splitlines():
+    line = line.strip()
+    if line.startswith("$ "):
+        line = line[2:]
+    if not line.startswith("build/bin/tessaro-host "):
+        continue
+    line = line.split(" #")[0]
+    if "..." in line:
+        continue
+    commands.append(line.split()[1:])
+bad = []
+for words in commands:
+    args = [test_library if w == "build/lib/libtessaro-testsupport.so" else w for w in words]
+    done = subprocess.run([program] + args, cwd=top, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
+                          errors="replace")
+    if done.returncode != 0:
+        bad.append(f"exit {done.returncode}: {' '.join(words)}: {done.stderr.strip()[:300]}")
+shown = {os.path.basename(w).rsplit(".", 1)[0] for words in commands for w in words if w.startswith("examples/")}
+examples = {name.rsplit(".", 1)[0] for name in os.listdir(os.path.join(top, "examples"))}
+missing = sorted(examples - shown)
+if missing:
+    bad.append("examples without a command line in the README: " + ", ".join(missing))
+if len(commands) < 30:
+    bad.append(f"only {len(commands)} command lines found")
+for line in bad:
+    print(line, file=sys.stderr)
+sys.exit(1 if bad else 0)
+PY
+    ;;
 examples)
     # Every shipped example that needs host state, as a user runs it, with its scenario.
     examples=$(dirname "$0")/../../examples
