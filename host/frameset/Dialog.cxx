@@ -111,7 +111,8 @@ std::vector<std::string> rows_of(Velkor::UICOMP* component)
 }
 
 // The host lays out a component that offers no dialog items of its own from
-// its owned widgets, in declaration order, leaving out those a group holds.
+// its owned widgets, in declaration order, leaving out those a group or a
+// tab control holds.
 std::vector<Velkor::UICOMP*> owned_layout(Velkor::UICOMP* component)
 {
     std::vector<Velkor::UICOMP*> widgets;
@@ -125,10 +126,14 @@ std::vector<Velkor::UICOMP*> owned_layout(Velkor::UICOMP* component)
             widgets.push_back(static_cast<Velkor::UICOMP*>(member));
     }
     std::vector<Velkor::UICOMP*> held;
-    for (Velkor::UICOMP* widget : widgets)
+    for (Velkor::UICOMP* widget : widgets) {
         if (Velkor::OM::registry::is_a(widget, "Velkor::UICOMP_group"))
             for (Velkor::UICOMP* member : static_cast<Velkor::UICOMP_group*>(widget)->ask_members())
                 held.push_back(member);
+        if (Velkor::OM::registry::is_a(widget, "Velkor::UICOMP_tabs"))
+            for (Velkor::UICOMP* page : static_cast<Velkor::UICOMP_tabs*>(widget)->ask_pages())
+                held.push_back(page);
+    }
     std::erase_if(widgets, [&](Velkor::UICOMP* widget) {
         return std::find(held.begin(), held.end(), widget) != held.end();
     });
