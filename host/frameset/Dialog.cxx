@@ -60,6 +60,17 @@ void value_of(Velkor::UICOMP* component, frameset::Shown& shown)
                       frameset::json_number(direction[2]) + "]";
         shown.typed = frameset::typed_number(direction[0]) + " " + frameset::typed_number(direction[1]) + " " +
                       frameset::typed_number(direction[2]);
+    } else if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_point")) {
+        // A block without a point shows none.
+        const auto* block = static_cast<Velkor::UICOMP_point*>(component);
+        if (block->ask_point_tag() == 0)
+            return;
+        double point[3];
+        block->ask_point(point);
+        shown.value = "[" + frameset::json_number(point[0]) + ", " + frameset::json_number(point[1]) + ", " +
+                      frameset::json_number(point[2]) + "]";
+        shown.typed = frameset::typed_number(point[0]) + " " + frameset::typed_number(point[1]) + " " +
+                      frameset::typed_number(point[2]);
     } else if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_multiline_string")) {
         std::string lines;
         for (const std::string& line : static_cast<Velkor::UICOMP_multiline_string*>(component)->ask_lines())
