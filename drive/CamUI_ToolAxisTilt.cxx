@@ -1,6 +1,7 @@
 #include "drive/CamUI_ToolAxisTilt.hxx"
 
 #include <cmath>
+#include <vector>
 
 #include "artisan/ToolAxisBuilders.hxx"
 #include "blocks/Selection.hxx"
@@ -98,17 +99,19 @@ void ToolAxisTilt::implement_init(Velkor::OM::MethodicObject* data)
     set_m_point(CreateToolAxisPoint("Point", builder->GetPoint(), builder, "point"));
     m_point->SetStepStatus(1);
 
+    // The host's list is freed at once: nothing below can leave it behind.
     int count = 0;
-    Velkor::OM::tag_t* curves = nullptr;
-    builder->GetCurves(&count, &curves);
+    Velkor::OM::tag_t* listed = nullptr;
+    builder->GetCurves(&count, &listed);
+    const std::vector<Velkor::OM::tag_t> curves(listed, listed + (listed ? count : 0));
+    SM_free(listed);
     set_m_curve(Velkor::UICOMP_selectionFactory::Create(false, "select_curve", "Select Curve"));
     m_curve->set_label("Curve");
     m_curve->SetTooltipText("Select Curve");
     m_curve->set_many(true);
     m_curve->set_parent_builder(builder, "curve");
-    for (int i = 0; i < count; ++i)
-        m_curve->insert(curves[i]);
-    SM_free(curves);
+    for (Velkor::OM::tag_t curve : curves)
+        m_curve->insert(curve);
     SEL_enable_all_wires_and_edges(m_curve->ask_filter());
 }
 
