@@ -78,6 +78,16 @@ void ToolAxisFixed::ShowVector(const double origin[3], const double direction[3]
     m_vector->set_direction_tag(DIRECTION_create(origin, direction));
 }
 
+void ToolAxisFixed::PlaceManipulatorAtVector()
+{
+    double origin[3];
+    double direction[3];
+    m_vector->ask_origin(origin);
+    m_vector->ask_direction(direction);
+    m_toolDisplay->SetManipulatorOrigin(origin);
+    m_toolDisplay->SetToolAxis(direction);
+}
+
 void ToolAxisFixed::StartDirection(const double shown[3], double direction[3]) const
 {
     Velkor::PARAM* param = FixedBuilder()->GetParamObject();
@@ -161,14 +171,8 @@ Velkor::OM::UpdateResult ToolAxisFixed::update()
         return Velkor::OM::UpdateHandled;
     }
     if (m_vector->ask_event()) {
-        if (m_toolDisplay) {
-            double origin[3];
-            double direction[3];
-            m_vector->ask_origin(origin);
-            m_vector->ask_direction(direction);
-            m_toolDisplay->SetManipulatorOrigin(origin);
-            m_toolDisplay->SetToolAxis(direction);
-        }
+        if (m_toolDisplay)
+            PlaceManipulatorAtVector();
         return Velkor::OM::UpdateHandled;
     }
     if (m_toolDisplay && m_toolDisplay->ask_event()) {
@@ -189,12 +193,7 @@ void ToolAxisFixed::dialog_post_constructor(DLG_cb_data_s* shown)
             m_toolDisplay->PrepareTool();
         }
         if (m_toolDisplay) {
-            double origin[3];
-            double direction[3];
-            m_vector->ask_origin(origin);
-            m_vector->ask_direction(direction);
-            m_toolDisplay->SetManipulatorOrigin(origin);
-            m_toolDisplay->SetToolAxis(direction);
+            PlaceManipulatorAtVector();
             m_toolDisplay->SetHideTool(!CCD_ask_tool_initial_preview_value());
             if (MachineToolPositioning* machine = FollowingMachine(m_toolDisplay))
                 machine->SetPositioningSensitivity(true);

@@ -33,6 +33,8 @@ private:
     // The direction "Dynamic" starts from after "+ZM Axis".
     void StartDirection(const double shown[3], double direction[3]) const;
     void ShowVector(const double origin[3], const double direction[3]);
+    // The manipulator at the origin and along the direction of "Specify Vector".
+    void PlaceManipulatorAtVector();
     void ShowDynamicAxis();
     void FollowManipulator();
 };
