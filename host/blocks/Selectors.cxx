@@ -43,10 +43,15 @@ void UICOMP_point::SetStepStatus(int status)
     m_stepStatus = status;
 }
 
+// A block bound to a builder's point holds a new smart point there, which
+// the host moves into the builder; an unbound block only shows the place.
 void UICOMP_point::set_point(const double point[3])
 {
     copy(m_point, point);
-    standin::record("UICOMP_point::set_point", standin::args(this) + ", " + triple(m_point));
+    if (bound_builder())
+        m_tag = blocks::make_point(m_point, 3, true);
+    standin::record("UICOMP_point::set_point", standin::args(this) + ", " + triple(m_point), standin::args(m_tag));
+    move_value_to_builder();
 }
 
 void UICOMP_point::ask_point(double point[3]) const

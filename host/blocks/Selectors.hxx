@@ -20,6 +20,7 @@ public:
     void SetAllowApparentIntersection(bool allow);
     // The block's place in the selection steps of its dialog.
     void SetStepStatus(int status);
+    // Bound to a builder, the block makes a new smart point there, whose tag the builder takes.
     void set_point(const double point[3]);
     void ask_point(double point[3]) const;
     OM::tag_t ask_point_tag() const { return m_tag; }

@@ -60,6 +60,17 @@ void value_of(Velkor::UICOMP* component, frameset::Shown& shown)
                       frameset::json_number(direction[2]) + "]";
         shown.typed = frameset::typed_number(direction[0]) + " " + frameset::typed_number(direction[1]) + " " +
                       frameset::typed_number(direction[2]);
+    } else if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_point")) {
+        // A block without a point shows none.
+        const auto* block = static_cast<Velkor::UICOMP_point*>(component);
+        if (block->ask_point_tag() == 0)
+            return;
+        double point[3];
+        block->ask_point(point);
+        shown.value = "[" + frameset::json_number(point[0]) + ", " + frameset::json_number(point[1]) + ", " +
+                      frameset::json_number(point[2]) + "]";
+        shown.typed = frameset::typed_number(point[0]) + " " + frameset::typed_number(point[1]) + " " +
+                      frameset::typed_number(point[2]);
     } else if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_multiline_string")) {
         std::string lines;
         for (const std::string& line : static_cast<Velkor::UICOMP_multiline_string*>(component)->ask_lines())
@@ -111,7 +122,8 @@ std::vector<std::string> rows_of(Velkor::UICOMP* component)
 }
 
 // The host lays out a component that offers no dialog items of its own from
-// its owned widgets, in declaration order, leaving out those a group holds.
+// its owned widgets, in declaration order, leaving out those a group or a
+// tab control holds.
 std::vector<Velkor::UICOMP*> owned_layout(Velkor::UICOMP* component)
 {
     std::vector<Velkor::UICOMP*> widgets;
@@ -125,10 +137,14 @@ std::vector<Velkor::UICOMP*> owned_layout(Velkor::UICOMP* component)
             widgets.push_back(static_cast<Velkor::UICOMP*>(member));
     }
     std::vector<Velkor::UICOMP*> held;
-    for (Velkor::UICOMP* widget : widgets)
+    for (Velkor::UICOMP* widget : widgets) {
         if (Velkor::OM::registry::is_a(widget, "Velkor::UICOMP_group"))
             for (Velkor::UICOMP* member : static_cast<Velkor::UICOMP_group*>(widget)->ask_members())
                 held.push_back(member);
+        if (Velkor::OM::registry::is_a(widget, "Velkor::UICOMP_tabs"))
+            for (Velkor::UICOMP* page : static_cast<Velkor::UICOMP_tabs*>(widget)->ask_pages())
+                held.push_back(page);
+    }
     std::erase_if(widgets, [&](Velkor::UICOMP* widget) {
         return std::find(held.begin(), held.end(), widget) != held.end();
     });

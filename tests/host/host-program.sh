@@ -1752,6 +1752,81 @@ planar-family-rules)
     run 2 open Velkor::CamUI::PlanarOperation --items "$work/ncm.items" --host "$work/usage.host"
     stderr_mentions "planar-ipw-usage: not an in-process workpiece usage (0 to 5): 6"
     ;;
+tool-axis-dialogs)
+    # The tool-axis sub-dialogs, each opened by its class name on the variable
+    # tool axis of a surface contour: its title's help, one "Tool Axis" group.
+    examples=$(dirname "$0")/../../examples
+    while IFS='|' read -r dialog code help first; do
+        printf 'param Velkor::SCOPR CONTOUR_1 VARIABLE_CONTOUR\nvariable-axis %s\n' "$code" >"$work/host"
+        run 0 open "Velkor::CamUI::$dialog" --items "$examples/tool-axis-dialog.items" --host "$work/host" --log HELP
+        has_line "HELP_push_context(\"$help\")"
+        [ "$(sed -n 3p "$work/out")" = 'Velkor::UICOMP_group "Tool Axis"' ] || fail "$dialog: no Tool Axis group first"
+        shows "$first"
+    done <<'CASES'
+ToolAxisLine|2|UI_CAM_AWAYLINETAXIS|  Velkor::UICOMP_point "Point"
+RelativeToVector|4|UI_CAM_RELVECTAXIS|  Velkor::UICOMP_double "Tilt Angle"
+RelativeToPart|6|UI_CAM_RELPARTTAXIS|  Velkor::UICOMP_double "Maximum Tilt Angle"
+ToolAxis4AxisNormal|17|UI_CAM_NORMDRVTAXIS|  Velkor::UICOMP_double "Rotation Angle"
+ToolAxis4AxisRelative|8|UI_CAM_4AXRELTAXIS|  Velkor::UICOMP_double "Rotation Angle"
+ToolAxisDual4Axis|19|UI_CAM_DUALDRIVETAXIS|    Velkor::UICOMP_group "Zag Cut"
+OptimizedToDrive|13|UI_CAM_OPTIMIZEDTAXIS|  Velkor::UICOMP_toggle "Apply Smoothing"
+CASES
+    # Without a variable tool axis to edit, a sub-dialog opens empty.
+    printf 'param Velkor::SCOPR CONTOUR_1 VARIABLE_CONTOUR\n' >"$work/host"
+    run 0 open Velkor::CamUI::RelativeToPart --items "$examples/tool-axis-dialog.items" --host "$work/host" --log none
+    [ "$(sed -n 3p "$work/out" | cut -c1-4)" = "log:" ] || fail "an empty sub-dialog showed widgets"
+    # "Toward Line": a new vector, a point of the user's own, OK.
+    run 0 open Velkor::CamUI::ToolAxisLine --items "$examples/tool-axis-dialog.items" \
+        --host "$examples/toward-line.host" --script "$examples/toward-line.script" --log HELP,UICOMP_point,UIFW_dialog
+    has_line 'HELP_push_context("UI_CAM_TOWARDLINETAXIS")'
+    has_pattern '^UICOMP_point::set_point\(Velkor::UICOMP_point#[0-9]+, 0, 0, 0\) -> [1-9][0-9]*$'
+    has_line '  Velkor::UICOMP_vector "Specify Vector" = 0 1 0'
+    has_line '  Velkor::UICOMP_point "Point" = 10 20 30'
+    # "Optimized to Drive" on a 30 mm end mill of lower radius 5 at a lead of
+    # 10 degrees: 2.66 fits, 2.67 warns once; Cancel.
+    run 0 open Velkor::CamUI::OptimizedToDrive --items "$examples/tool-axis-dialog.items" \
+        --host "$examples/optimized-to-drive.host" --script "$examples/optimized-to-drive.script"
+    [ "$(grep -c '^UIFW::ShowWarning("Minimum Heel Clearance Distance may be too large' "$work/out")" -eq 1 ] ||
+        fail "not one heel clearance warning"
+    has_pattern '^CUTTER_ask_mill_size\([0-9]+\) -> D=30 R1=5$'
+    grep -q '^JAX_BASE_BUILDER::validate' "$work/out" && fail "Cancel validated the builder"
+    # The same from the surface contour's "Edit": the warning, then Cancel leaves the choice.
+    printf 'answer -3\npress-and-set "Edit" "Minimum Heel Clearance Distance" 3\n' >"$work/script"
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/variable-axis.items" \
+        --host "$examples/optimized-to-drive.host" --script "$work/script" --log UIFW_create,UIFW::Show,UIFW_dialog
+    sed -n '/^log:/,$p' "$work/out" | grep -E '^(UIFW_create_command|UIFW::ShowWarning|UIFW_dialog::Close)' |
+        sed -E 's/[(#].*//' >"$work/order"
+    printf 'UIFW_create_command\nUIFW::ShowWarning\nUIFW_dialog::Close\nUIFW_dialog::Close\n' >"$work/expected"
+    cmp -s "$work/order" "$work/expected" || fail "Edit, warning, Cancel: $(tr '\n' ' ' <"$work/order")"
+    has_pattern '^    Velkor::UICOMP_enum "Axis" = "Optimized to Drive" \(13\)$'
+    # The tool tilt of variable-axis Z-level milling: toward a point, which is asked for; OK.
+    run 0 open Velkor::CamUI::VazlMilling --items "$examples/tool-tilt.items" --host "$examples/tool-tilt.host" \
+        --script "$examples/tool-tilt.script" --log UIFW::SetFocus,JAX
+    has_line '          Velkor::UICOMP_enum "Tool Tilt Direction" = "Toward point" (10)'
+    has_line '          Velkor::UICOMP_point "Point" = 50 0 10'
+    has_line '          Velkor::UICOMP_selection "Curve" [hidden]'
+    has_line '          Velkor::UICOMP_double "Degrees" = 15 [label "##02Degrees"]'
+    has_pattern '^UIFW::SetFocus\(Velkor::UICOMP_point#[0-9]+\)$'
+    has_pattern '^JAX_BASE_BUILDER::validate\(Velkor::CamBuilder::PlanarOperationBuilder#[0-9]+\)$'
+    # Without a tilt the collision check has nothing to check.
+    sed 's/^tool-tilt 7 1 10$/tool-tilt 0 0 0/' "$examples/tool-tilt.host" >"$work/host"
+    run 0 open Velkor::CamUI::VazlMilling --items "$examples/tool-tilt.items" --host "$work/host" --log none
+    has_line '        Velkor::UICOMP_toggle "Check for IPW Collisions" = off [insensitive]'
+    has_line '          Velkor::UICOMP_enum "Tilt Angle" = "Automatic" (0) [hidden]'
+    # What a scenario cannot say.
+    while IFS='|' read -r setting message; do
+        printf 'param Velkor::SCOPR A B\n%s\n' "$setting" >"$work/host"
+        run 2 open Velkor::CamUI::SurfaceContour --items "$examples/variable-axis.items" --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+drive-tool-size 10 6|a lower radius from 0 to half of it
+drive-tool-size 0 0|a diameter above 0
+tool-tilt 7 0 0|tool-tilt needs a Velkor::CamBuilder::PlanarOperationBuilder
+CASES
+    printf 'tool-tilt 15 0 0\n' >"$work/host"
+    run 2 open Velkor::CamUI::VazlMilling --items "$examples/tool-tilt.items" --host "$work/host"
+    stderr_mentions "not a tilt direction (0 to 14): 15"
+    ;;
 skip-validation)
     # Every action that commits a builder without validation leaves the flag
     # as it found it: each switch-off is followed by its switch-back, and OK
