@@ -158,6 +158,12 @@ void ToolDisplayDynamic::DisplayTool(const double point[3], const double axis[3]
         m_toolDisplay->Display(point, axis);
 }
 
+void ToolDisplayDynamic::PrepareTool()
+{
+    if (m_toolDisplay)
+        m_toolDisplay->PrepareAnimation();
+}
+
 void ToolDisplayDynamic::RedisplayTool()
 {
     if (m_toolDisplay)

@@ -1,0 +1,177 @@
+#include "drive/CamUI_InterpolateVector.hxx"
+
+#include <vector>
+
+#include "artisan/InterpolateBuilders.hxx"
+#include "blocks/Selectors.hxx"
+#include "drive/CamUI_InterpolateVectorList.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
+#include "kernos/System.hxx"
+#include "toolbelt/Messages.hxx"
+
+namespace Velkor::CamUI {
+
+namespace {
+
+constexpr int InterpolatePointScope = 3;
+constexpr int InterpolatePointToggles = 0xC00;
+constexpr int InterpolateVectorOption = 3;
+constexpr int RowPointChanged = 1;
+constexpr int RowVectorChanged = 2;
+
+double SquaredDistance(const double a[3], const double b[3])
+{
+    return (a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]);
+}
+
+} // namespace
+
+// A system-defined data point keeps its point; telling the user is shared with the angle rows.
+void ShowSystemPointKept()
+{
+    const char* line = "System-defined vectors cannot be moved or reordered.";
+    mtWarningDialog("Input Validation", &line, 1, 0, nullptr);
+}
+
+void InterpolateVector::implement_init(Velkor::OM::MethodicObject*) { create_tree(nullptr, true); }
+
+Velkor::CamBuilder::InterpolateVector* InterpolateVector::Builder() const
+{
+    return ObjectAs<Velkor::CamBuilder::InterpolateVector>(m_compBuilder, "Velkor::CamBuilder::InterpolateVector");
+}
+
+InterpolateList* InterpolateVector::List() const
+{
+    Velkor::UICOMP* rows = ask_parent_component();
+    return dynamic_cast<InterpolateList*>(rows ? rows->ask_parent_component() : nullptr);
+}
+
+bool InterpolateVector::IsBlock(Velkor::OM::Object* child) const
+{
+    return IsWidgetOrInside(child, m_interpolatePoint) || IsWidgetOrInside(child, m_interpolateVector);
+}
+
+void InterpolateVector::set_default_configuration()
+{
+    CamCiBaseComp::set_default_configuration();
+    if (m_interpolatePoint) {
+        m_interpolatePoint->set_label(nat110("Point"));
+        m_interpolatePoint->hide_handle(true);
+        m_interpolatePoint->set_scope(InterpolatePointScope);
+        m_interpolatePoint->set_toggle_mask(InterpolatePointToggles);
+    }
+    if (m_interpolateVector) {
+        m_interpolateVector->set_label(nat110("Specify Vector"));
+        m_interpolateVector->set_option(InterpolateVectorOption);
+    }
+}
+
+void InterpolateVector::SetDataPoint(Velkor::OM::tag_t point, Velkor::OM::tag_t vector)
+{
+    if (m_interpolatePoint)
+        m_interpolatePoint->set_point_tag(point);
+    if (m_interpolateVector)
+        m_interpolateVector->set_direction_tag(vector);
+}
+
+void InterpolateVector::AskDataPoint(Velkor::OM::tag_t* point, Velkor::OM::tag_t* vector)
+{
+    if (point)
+        *point = m_interpolatePoint ? m_interpolatePoint->ask_point_tag() : 0;
+    if (vector)
+        *vector = m_interpolateVector ? m_interpolateVector->ask_direction_tag() : 0;
+}
+
+void InterpolateVector::LoadFromBuilder()
+{
+    Velkor::CamBuilder::InterpolateVector* builder = Builder();
+    if (!builder || !m_interpolatePoint || !m_interpolateVector)
+        return;
+    const int selected = builder->GetSelectedItem();
+    if (selected < 0 || selected >= builder->GetNumberOfDataPoints())
+        return;
+    double point[3] = {0.0, 0.0, 0.0};
+    double vector[3] = {0.0, 0.0, 1.0};
+    builder->GetDataPoint(selected, point, vector);
+    double shown[3];
+    m_interpolatePoint->ask_point(shown);
+    if (SquaredDistance(shown, point) > 1e-20 || !m_interpolatePoint->ask_point_tag()) {
+        m_interpolatePoint->set_point(point);
+        builder->SetPointTag(selected, m_interpolatePoint->ask_point_tag());
+    }
+    double origin[3];
+    double direction[3];
+    m_interpolateVector->ask_origin(origin);
+    m_interpolateVector->ask_direction(direction);
+    if (SquaredDistance(direction, vector) > 1e-20 || SquaredDistance(origin, point) > 1e-20 ||
+        !m_interpolateVector->ask_direction_tag()) {
+        m_interpolateVector->set_origin(point);
+        m_interpolateVector->set_direction(vector);
+        builder->SetVectorTag(selected, m_interpolateVector->ask_direction_tag());
+    }
+    m_interpolatePoint->set_sensitivity(!builder->GetIsSystemDefined(selected));
+}
+
+Velkor::OM::UpdateResult InterpolateVector::update()
+{
+    if (m_interpolatePoint && m_interpolatePoint->ask_event()) {
+        Velkor::CamBuilder::InterpolateVector* builder = Builder();
+        InterpolateList* list = List();
+        // The row's own data point, whichever the builder has selected.
+        const int index = list && !m_newItem ? list->DataPointIndex(this) : -1;
+        if (builder && builder->GetIsSystemDefined(index)) {
+            builder->SetSelectedItem(index);
+            LoadFromBuilder();
+            set_m_eventOfComponent(0);
+            ShowSystemPointKept();
+            return Velkor::OM::UpdateNotHandled;
+        }
+        set_m_eventOfComponent(RowPointChanged);
+        return Velkor::OM::UpdateHandled;
+    }
+    if (m_interpolateVector && m_interpolateVector->ask_event()) {
+        set_m_eventOfComponent(RowVectorChanged);
+        return Velkor::OM::UpdateHandled;
+    }
+    return Velkor::OM::UpdateNotHandled;
+}
+
+int InterpolateVector::ask_num_popup_items() { return CamCiBaseComp::ask_num_popup_items() + 1; }
+
+void InterpolateVector::ask_popup_items(Velkor::UIFW_popup_item_s* items)
+{
+    if (!items)
+        return;
+    const int host = CamCiBaseComp::ask_num_popup_items();
+    CamCiBaseComp::ask_popup_items(items);
+    items[host] = {nat110("Use This Orientation"), &InterpolateVector::UseThisOrientationCallback, this};
+}
+
+void InterpolateVector::UseThisOrientationCallback(void* row)
+{
+    auto* self = static_cast<InterpolateVector*>(row);
+    auto* list = self ? dynamic_cast<InterpolateVectorList*>(self->List()) : nullptr;
+    if (!list || !self->m_interpolateVector)
+        return;
+    double direction[3];
+    self->m_interpolateVector->ask_direction(direction);
+    list->SetSelectedVector(direction);
+}
+
+void InterpolateVector::focus_notify(Velkor::OM::Object* child, bool gained)
+{
+    CamCiBaseComp::focus_notify(child, gained);
+    if (gained && IsBlock(child))
+        if (Velkor::UICOMP* parent = ask_parent_component())
+            parent->focus_notify(this, true);
+}
+
+void InterpolateVector::keyboard_focus_notify(Velkor::OM::Object* child, bool gained)
+{
+    CamCiBaseComp::keyboard_focus_notify(child, gained);
+    if (gained && IsBlock(child))
+        if (Velkor::UICOMP* parent = ask_parent_component())
+            parent->keyboard_focus_notify(this, true);
+}
+
+} // namespace Velkor::CamUI
