@@ -133,8 +133,6 @@ const int millCutPartClasses = [] {
                                                       "Velkor::CamBuilder::PanelBuilder");
     OM::registry::add_host_class_of<MinMaterialThickness>("Velkor::CamBuilder::MinMaterialThickness",
                                                           "Velkor::CamBuilder::PanelBuilder");
-    OM::registry::add_host_class_of<ToolAxisFixedBuilder>("Velkor::CamBuilder::ToolAxisFixedBuilder",
-                                                          "Velkor::JAX_BUILDER");
     InstallMillPartSetters();
     return 0;
 }();
@@ -206,7 +204,5 @@ bool MinMaterialThickness::CheckFault()
     standin::record("MinMaterialThickness::CheckFault", standin::args(this), fault ? "true" : "false");
     return fault;
 }
-
-int ToolAxisFixedBuilder::GetAxisType() const { return IntProperty(*this, "axis_type", 0); }
 
 } // namespace Velkor::CamBuilder

@@ -1,13 +1,15 @@
 // The sub-builders of the milling cut parameters that the milling and planar
 // operation dialogs edit: corner control, cut direction, extend at edges,
 // lower limit, across voids, trochoidal settings, short-move feed, minimum
-// cut volume, steep containment and the fixed tool axis. Plain values are
+// cut volume, steep containment; the fixed tool axis
+// has its own header (artisan/ToolAxisBuilders.hxx). Plain values are
 // named properties that bound widgets write; each inheritable value is a
 // sub-builder made on first use and deleted with its owner.
 #pragma once
 
 #include "artisan/MillingPanelBuilders.hxx"
 #include "artisan/OwnedParts.hxx"
+#include "artisan/ToolAxisBuilders.hxx"
 
 namespace Velkor::CamBuilder {
 
@@ -168,16 +170,6 @@ public:
 
 protected:
     using PanelBuilder::PanelBuilder;
-    friend struct OM::detail::RegistryAccess;
-};
-
-// The fixed tool axis: "axis_type" (0 +ZM, 1 specify vector, ...) and the vector.
-class ToolAxisFixedBuilder : public JAX_BUILDER {
-public:
-    int GetAxisType() const;
-
-protected:
-    using JAX_BUILDER::JAX_BUILDER;
     friend struct OM::detail::RegistryAccess;
 };
 

@@ -12,6 +12,7 @@
 #include "artisan/MillingPanelBuilders.hxx"
 #include "artisan/PlanarMillingParts.hxx"
 #include "artisan/Stepover.hxx"
+#include "artisan/ToolAxisBuilders.hxx"
 #include "kernos/Registry.hxx"
 #include "standin/Standin.hxx"
 
@@ -54,7 +55,7 @@ enum MillCutPart {
     BlankOverhangPart,
     CutAreaExtensionPart,
 };
-enum PlanarExtraPart { DepthPerCutPart = 300, ToolAxisFixedPart, CutLevelPart };
+enum PlanarExtraPart { DepthPerCutPart = 300, ToolAxisFixedPart, CutLevelPart, ToolAxisTiltPart };
 constexpr const char* DoubleClass = "Velkor::CamBuilder::InheritableDoubleBuilder";
 constexpr const char* ToolDepClass = "Velkor::CamBuilder::InheritableToolDepBuilder";
 enum MillLevelPart { LevelToLevelPart = 400, OutputUncutRegionsPart };
@@ -284,7 +285,14 @@ CutLevel* PlanarOperationBuilder::GetCutLevel()
 
 ToolAxisFixedBuilder* PlanarOperationBuilder::GetToolAxisFixed()
 {
-    return owned_part<ToolAxisFixedBuilder>(m_parts, ToolAxisFixedPart, "Velkor::CamBuilder::ToolAxisFixedBuilder");
+    auto* axis = owned_part<ToolAxisFixedBuilder>(m_parts, ToolAxisFixedPart, "Velkor::CamBuilder::ToolAxisFixedBuilder");
+    axis->SetOwningBuilder(this);
+    return axis;
+}
+
+ToolAxisTiltBuilder* MillCutParameters::GetToolAxisTilt()
+{
+    return owned_part<ToolAxisTiltBuilder>(m_parts, ToolAxisTiltPart, "Velkor::CamBuilder::ToolAxisTiltBuilder");
 }
 
 bool PlanarOperationBuilder::AskQuery(Query query, int pattern) const

@@ -25,6 +25,7 @@ class MinCutVolume;
 class MinMaterialThickness;
 class SteepContainment;
 class ToolAxisFixedBuilder;
+class ToolAxisTiltBuilder;
 class TrochoidalSettings;
 class FinishPassesBuilder;
 class LevelToLevel;
@@ -88,6 +89,8 @@ public:
     bool GetUseToolHolder() const;
     // "cut_between_levels" of Z-level milling.
     bool GetCutBetweenLevels() const;
+    // The tool tilt of the Z-level operations (artisan/ToolAxisBuilders.hxx).
+    ToolAxisTiltBuilder* GetToolAxisTilt();
 
     // Stand-in set-up.
     void HoldCornerControl();

@@ -17,6 +17,8 @@ class DmAmBuilder;
 class DmCmBuilder;
 class DmCmMultiplePassesCiBuilder;
 class InheritableDoubleBuilder;
+class ToolAxisFixedBuilder;
+class ToolAxisVariable;
 
 class SurfaceContourBuilder : public MillOperationBuilder {
 public:
@@ -28,8 +30,16 @@ public:
     void Reload();
     int reloads() const { return m_reloads; }
 
+    // The operation's tool axes (artisan/ToolAxisBuilders.cxx), which the
+    // journalled "CAM.SurfaceContourBuilder" hands out; the kind is 10 for
+    // an operation that keeps one tool axis.
+    ToolAxisFixedBuilder* GetToolAxisFixed();
+    ToolAxisVariable* GetToolAxisVariable();
+    int GetToolAxisKind() const { return m_toolAxisKind; }
+
     // Stand-in set-up.
     void SetDriveMethodType(int code) { m_driveMethodType = code; }
+    void SetToolAxisKind(int kind) { m_toolAxisKind = kind; }
 
     void cascade_destroy() override;
 
@@ -41,6 +51,7 @@ private:
     BuilderParts m_parts;
     int m_driveMethodType = 0;
     int m_reloads = 0;
+    int m_toolAxisKind = 0;
 };
 
 // A drive-method builder: it knows its operation builder, and through it the

@@ -190,7 +190,9 @@ Velkor::DPM* set_drive_method(Velkor::PARAM* operation, int code, bool withObjec
         OM_delete_object(state.object);
     state.object = nullptr;
     if (withObject)
-        state.object = host_create<Velkor::DPM>(code == 100 ? "Velkor::DPMAM" : "Velkor::DPM");
+        state.object = host_create<Velkor::DPM>(code == 100  ? "Velkor::DPMAM"
+                                                : code == 35 ? "Velkor::DPMITP"
+                                                             : "Velkor::DPM");
     return state.object;
 }
 

@@ -94,6 +94,12 @@ void ToolDisplay::SetQuickDraw(int on)
     m_quickDraw = on;
 }
 
+void ToolDisplay::CreateTool()
+{
+    standin::record("ToolDisplay::CreateTool", standin::args(this));
+    ++m_toolCreations;
+}
+
 void ToolDisplay::PrepareAnimation()
 {
     standin::record("ToolDisplay::PrepareAnimation", standin::args(this));

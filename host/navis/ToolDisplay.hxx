@@ -42,6 +42,8 @@ public:
     // Brackets a run of quick redraws; the quick drawing is switched on first.
     void SetQuickDraw(int on);
     void PrepareAnimation();
+    // Makes the tool's shape again from the tool, ready to be shown.
+    void CreateTool();
     void CleanupAnimation();
     void SetToolOffset(const double offset[3]);
     void AskToolOffset(double offset[3]);
@@ -64,6 +66,7 @@ public:
     const double* axis() const { return m_axis; }
     const double* offset() const { return m_offset; }
     int draws() const { return m_draws; }
+    int tool_creations() const { return m_toolCreations; }
     OPR* operation() const { return m_operation; }
     CUTTER* tool() const { return m_tool; }
     void SetClaimedSnapTypes(std::set<int> types) { m_claimedSnapTypes = std::move(types); }
@@ -86,6 +89,7 @@ private:
     int m_quickDraw = 0;
     bool m_highlighted = false;
     int m_draws = 0;
+    int m_toolCreations = 0;
     double m_position[3] = {};
     double m_axis[3] = {0.0, 0.0, 1.0};
     double m_offset[3] = {};
