@@ -112,7 +112,7 @@ void InterpolateAngle::LoadFromBuilder()
     double shown[3];
     m_interpolatePoint->ask_point(shown);
     if (AngleSquaredDistance(shown, point) > 1e-20 || !m_interpolatePoint->ask_point_tag())
-        m_interpolatePoint->set_point(point);
+        ShowBuilderPoint(m_interpolatePoint, builder, selected, point);
     if (m_leadAngle)
         m_leadAngle->set_value(builder->GetLeadAngle(selected));
     if (m_tiltAngle)

@@ -20,6 +20,10 @@
 #include "framework/CamUI_CamDataList.hxx"
 #include "scribe/Journal.hxx"
 
+namespace Velkor {
+class UICOMP_point;
+}
+
 namespace Velkor::CamUI {
 
 // What the rows of both families share.
@@ -51,6 +55,10 @@ struct InterpolateFamily {
 
 // "Input Validation": the point of a system-defined data point stays where it is.
 void ShowSystemPointKept();
+// The point block shows data point `index` at `point`: its point object when
+// the builder has one, and the builder takes the block's.
+void ShowBuilderPoint(Velkor::UICOMP_point* block, Velkor::CamBuilder::ToolAxisInterpolate* builder, int index,
+                      const double point[3]);
 
 class InterpolateList : public CamDataList {
     CAMUI_CLASS(InterpolateList)

@@ -33,6 +33,16 @@ void ShowSystemPointKept()
     mtWarningDialog("Input Validation", &line, 1, 0, nullptr);
 }
 
+void ShowBuilderPoint(Velkor::UICOMP_point* block, Velkor::CamBuilder::ToolAxisInterpolate* builder, int index,
+                      const double point[3])
+{
+    if (const Velkor::OM::tag_t held = builder->GetPointTag(index))
+        block->set_point_tag(held);
+    else
+        block->set_point(point);
+    builder->SetPointTag(index, block->ask_point_tag());
+}
+
 void InterpolateVector::implement_init(Velkor::OM::MethodicObject*) { create_tree(nullptr, true); }
 
 Velkor::CamBuilder::InterpolateVector* InterpolateVector::Builder() const
@@ -95,10 +105,8 @@ void InterpolateVector::LoadFromBuilder()
     builder->GetDataPoint(selected, point, vector);
     double shown[3];
     m_interpolatePoint->ask_point(shown);
-    if (SquaredDistance(shown, point) > 1e-20 || !m_interpolatePoint->ask_point_tag()) {
-        m_interpolatePoint->set_point(point);
-        builder->SetPointTag(selected, m_interpolatePoint->ask_point_tag());
-    }
+    if (SquaredDistance(shown, point) > 1e-20 || !m_interpolatePoint->ask_point_tag())
+        ShowBuilderPoint(m_interpolatePoint, builder, selected, point);
     double origin[3];
     double direction[3];
     m_interpolateVector->ask_origin(origin);

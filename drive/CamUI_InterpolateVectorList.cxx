@@ -14,6 +14,7 @@
 #include "frameset/Uifw.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/System.hxx"
+#include "machina/ToolAxisQueries.hxx"
 #include "machina/Turning.hxx"
 #include "navis/MillToolDisplay.hxx"
 #include "navis/ToolDisplay.hxx"

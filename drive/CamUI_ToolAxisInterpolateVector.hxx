@@ -7,6 +7,7 @@
 #pragma once
 
 #include "CamUI_ToolAxisInterpolateVector_SchemaRegistrant.hxx"
+#include "artisan/InterpolateBuilders.hxx"
 #include "framework/CamUI_CamCiBaseComp.hxx"
 #include "framework/CamUI_IPreview.hxx"
 

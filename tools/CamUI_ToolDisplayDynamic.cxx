@@ -161,7 +161,7 @@ void ToolDisplayDynamic::DisplayTool(const double point[3], const double axis[3]
 void ToolDisplayDynamic::PrepareTool()
 {
     if (m_toolDisplay)
-        m_toolDisplay->PrepareAnimation();
+        m_toolDisplay->CreateTool();
 }
 
 void ToolDisplayDynamic::RedisplayTool()

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "artisan/ToolAxisBuilders.hxx"
 #include "blocks/Directions.hxx"
 #include "blocks/PointConstruct.hxx"
 #include "contora/DriveMethod.hxx"
@@ -143,6 +144,21 @@ void install_family(const char* name, bool angles)
 const int interpolateJournal = [] {
     install_family("CAM.InterpolateVector", false);
     install_family("CAM.InterpolateAngle", true);
+    auto angleBuilderOf = [](InterpolateAngle* (ToolAxisVariable::*get)()) {
+        return [get](InterpolateArguments& arguments) {
+            auto* axis = scribe::object_argument<ToolAxisVariable>(arguments,
+                                                                   OM_ask_class_id("Velkor::CamBuilder::ToolAxisVariable"));
+            OM::tag_t* const* out = scribe::argument<OM::tag_t*>(arguments, 1);
+            if (!axis || !out || !*out)
+                return 1;
+            **out = OM_ask_object_tag((axis->*get)());
+            return 0;
+        };
+    };
+    scribe::set_default_handler("CAM.ToolAxisVariable", AskInterpolateAnglePartOperation,
+                                angleBuilderOf(&ToolAxisVariable::GetInterpolateAnglePartBuilder));
+    scribe::set_default_handler("CAM.ToolAxisVariable", AskInterpolateAngleDriveOperation,
+                                angleBuilderOf(&ToolAxisVariable::GetInterpolateAngleDriveBuilder));
     scribe::set_default_handler("CAM.ToolAxisInterpolate", 1, [](InterpolateArguments& arguments) {
         auto* builder = scribe::object_argument<ToolAxisInterpolate>(arguments, toolAxisInterpolateClass);
         if (!builder)
@@ -266,6 +282,16 @@ void ToolAxisInterpolateProcessor::DisplayCurveAxes(Cam::IToolAxisInterpolate::D
 }
 
 // ---- the builders ---------------------------------------------------------------
+
+namespace {
+
+// The picked point object where the point stays, else one of the builder's at the corrected place.
+OM::tag_t PointObjectAt(OM::tag_t picked, const double at[3], const double corrected[3])
+{
+    return interpolate_distance(at, corrected) == 0.0 ? picked : blocks::make_point(corrected, 3, true);
+}
+
+} // namespace
 
 void ToolAxisInterpolate::GetDataPoints(InterpolateDataPointArrays* arrays) const
 {
@@ -440,7 +466,7 @@ int ToolAxisInterpolate::Add(int index, OM::tag_t point, OM::tag_t vector, doubl
     double picked[3];
     POINT_ask_coordinates(point, picked);
     Correct(picked, data.point, &data.rail, &data.u);
-    data.pointTag = point;
+    data.pointTag = PointObjectAt(point, picked, data.point);
     copy_interpolate_triple(data.vector, m_defaultVector);
     double origin[3];
     if (vector && DIRECTION_ask_data(vector, origin, data.vector))
@@ -464,7 +490,7 @@ int ToolAxisInterpolate::Edit(int index, OM::tag_t point, OM::tag_t vector, doub
         double picked[3];
         POINT_ask_coordinates(point, picked);
         Correct(picked, data.point, &data.rail, &data.u);
-        data.pointTag = point;
+        data.pointTag = PointObjectAt(point, picked, data.point);
     }
     double origin[3];
     if (vector && DIRECTION_ask_data(vector, origin, data.vector)) {
@@ -517,6 +543,8 @@ void ToolAxisInterpolate::Reset()
 void ToolAxisInterpolate::AddDataPoint(const InterpolateDataPoint& point)
 {
     m_points.push_back(point);
+    if (!m_points.back().pointTag)
+        m_points.back().pointTag = blocks::make_point(point.point, 3, true);
     m_saved = m_points;
 }
 

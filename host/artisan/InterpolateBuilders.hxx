@@ -12,6 +12,9 @@
 //   "CAM.InterpolateAngle" the same with lead and tilt for the vector tag;
 //   "CAM.ToolAxisInterpolate" 1 (tag) resets to the system-defined points.
 //
+// A variable tool axis (artisan/ToolAxisBuilders.hxx) holds one vector and
+// two angle builders.
+//
 // A point tag or vector tag 0 keeps the data point's own. The drive of the
 // stand-in lies in the plane Z = 0: its rails run along X at Y = 0, 10, 20,
 // ...; a picked point is corrected onto the plane, takes the nearest rail,
@@ -249,6 +252,13 @@ protected:
     using ToolAxisInterpolate::ToolAxisInterpolate;
     friend struct OM::detail::RegistryAccess;
 };
+
+// The operations of the unjournalled "CAM.ToolAxisVariable" that hand out
+// the angle interpolation builders of a variable tool axis: (tool-axis
+// builder tag, out tag) for interpolating the angles to the part (11) and
+// to the drive (12), the axis codes that edit them.
+constexpr int AskInterpolateAnglePartOperation = 11;
+constexpr int AskInterpolateAngleDriveOperation = 12;
 
 // The journalled operations of "CAM.InterpolateVector" and "CAM.InterpolateAngle".
 enum InterpolateOperation : int {

@@ -52,11 +52,13 @@ void UICOMP_point::SetStepStatus(int status)
     m_stepStatus = status;
 }
 
-// The block shows the point as a point object of its own, as one the user picked.
+// A block that holds a point object shows the point as a new one of its
+// own; a block without one shows the position alone.
 void UICOMP_point::set_point(const double point[3])
 {
     copy(m_point, point);
-    m_tag = blocks::make_point(m_point, 3, true);
+    if (m_tag)
+        m_tag = blocks::make_point(m_point, 3, true);
     standin::record("UICOMP_point::set_point", standin::args(this) + ", " + triple(m_point), std::to_string(m_tag));
 }
 

@@ -60,8 +60,6 @@ struct ToolBodies {
     Velkor::OM::tag_t nextTag = 0x70000001u;
     int gouge = 186;
     int safe = 36;
-    bool machineFollows = false;
-    bool initialPreview = true;
     bool haveBodies = true;
 };
 
@@ -141,10 +139,6 @@ int CP_ask_visualize_gouge_color() { return tool_bodies().gouge; }
 
 int CP_ask_vsz_safe_tool_color() { return tool_bodies().safe; }
 
-bool CP_ask_visualize_dyn_machine_pos_tool_axis_value() { return tool_bodies().machineFollows; }
-
-bool CCD_ask_tool_initial_preview_value() { return tool_bodies().initialPreview; }
-
 namespace navis {
 
 void set_interpolation_colours(int gouge, int safe)
@@ -152,10 +146,6 @@ void set_interpolation_colours(int gouge, int safe)
     tool_bodies().gouge = gouge;
     tool_bodies().safe = safe;
 }
-
-void set_machine_follows_tool_axis(bool follows) { tool_bodies().machineFollows = follows; }
-
-void set_tool_initial_preview(bool shows) { tool_bodies().initialPreview = shows; }
 
 void set_tool_display_bodies(bool have) { tool_bodies().haveBodies = have; }
 

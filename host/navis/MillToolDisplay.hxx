@@ -1,7 +1,7 @@
 // The milling tool display that draws temporary copies of a tool along
 // interpolated tool axes, the body a tool is drawn with and its entities'
-// colour and translucency, copies of tools, and the preferences and
-// customer defaults of showing tools and gouges.
+// colour and translucency, copies of tools, and the colours of gouging and
+// safe tools. (Showing tools at all: machina/ToolAxisQueries.hxx.)
 #pragma once
 
 #include "kernos/OM.hxx"
@@ -48,17 +48,10 @@ void BASE_OBJECT_set_translucency(Velkor::OM::tag_t entity, int translucency);
 // The colours of gouging and of safe tools in a visualisation.
 int CP_ask_visualize_gouge_color();
 int CP_ask_vsz_safe_tool_color();
-// Whether the machine follows the tool axis shown in a dynamic tool display.
-bool CP_ask_visualize_dyn_machine_pos_tool_axis_value();
-// The customer default that shows tools at all where a dialog previews them.
-bool CCD_ask_tool_initial_preview_value();
 
 namespace navis {
-// Stand-in: the colours (186 gouge, 36 safe by default), the preference
-// and the customer default (off, on by default) until the next reset.
+// Stand-in: the colours (186 gouge, 36 safe by default) until the next reset.
 void set_interpolation_colours(int gouge, int safe);
-void set_machine_follows_tool_axis(bool follows);
-void set_tool_initial_preview(bool shows);
 // Whether the tools drawn from now on have display bodies (on by default).
 void set_tool_display_bodies(bool have);
 // Colour and translucency of an entity of a display body (-1: never set), and its type.
