@@ -419,6 +419,9 @@ Velkor::UICOMP* InterpolateList::ReportingRow()
     if (!m_camList)
         return nullptr;
     Velkor::UICOMP* changed = m_camList->ask_changed_row();
+    // The row the user works in is the selected one, as a click into it makes it.
+    if (changed && changed != m_camList->ask_selected_row())
+        m_camList->select_row(m_camList->ask_row_index(changed));
     return changed ? changed : m_camList->ask_selected_row();
 }
 

@@ -133,7 +133,7 @@ protected:
     void SwapRowsQuietly(int first, int second);
     void SetEventOfComponent(int event) { set_m_eventOfComponent(event); }
     // The list's row that reported the event being delivered: the one the
-    // user changed, else the selected one.
+    // user changed (which becomes the selected one), else the selected one.
     Velkor::UICOMP* ReportingRow();
 
 private:
