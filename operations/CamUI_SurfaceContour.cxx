@@ -6,6 +6,7 @@
 #include "artisan/Inheritable.hxx"
 #include "artisan/MillingPanelBuilders.hxx"
 #include "artisan/SurfaceContourBuilder.hxx"
+#include "artisan/ToolAxisBuilders.hxx"
 #include "cutting/CamUI_CutAngle.hxx"
 #include "cutting/CamUI_CutPattern.hxx"
 #include "cutting/CamUI_InOutTolerance.hxx"
@@ -22,9 +23,13 @@
 #include "drive/CamUI_DmAmSteepContainCi.hxx"
 #include "drive/CamUI_LegacyAction.hxx"
 #include "drive/CamUI_SCDriveMethodCi.hxx"
+#include "drive/CamUI_ToolAxisFixed.hxx"
+#include "drive/CamUI_ToolAxisVariable.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_IsOneOf.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "kernos/Error.hxx"
+#include "machina/Operation.hxx"
 
 namespace Velkor::CamUI {
 
@@ -40,8 +45,22 @@ constexpr int OwnSurfaceContourItems[] = {
     SurfaceContour::AreaCutRegionStartItem,   SurfaceContour::AreaSteepContainmentItem,
     SurfaceContour::AreaRegionConnectionItem, SurfaceContour::AreaFinishPassItem,
     SurfaceContour::AreaPatternCenterItem,    SurfaceContour::TolerancesItem,
-    SurfaceContour::MultiplePassesItem,
+    SurfaceContour::MultiplePassesItem,       SurfaceContour::ToolAxisItem,
 };
+
+// The fixed-axis surface-contour operation types, and the surface-contour
+// builder's tool-axis kind of an operation that keeps one axis.
+constexpr int FixedAxisOperationTypes[] = {200, 210};
+constexpr int FixedToolAxisKind = 10;
+
+// The tool-axis builder of the operation that "CAM.SurfaceContourBuilder" hands out, or null.
+template <class Builder>
+Builder* HandedOutToolAxis(Velkor::CamBuilder::SurfaceContourBuilder* builder, int operation, const char* className)
+{
+    Velkor::OM::tag_t axis = 0;
+    Journalled(Velkor::CamBuilder::SurfaceContourBuilderInterface)->Call(operation, {OM_ask_object_tag(builder), &axis});
+    return ObjectAs<Builder>(axis ? OM_ask_object_of_tag(axis) : nullptr, className);
+}
 
 // The area cut angle serves the parallel patterns (1 to 3, 7, 8).
 bool TakesAreaCutAngle(int pattern) { return CutPatternIn(pattern, 1, 3) || pattern == 7 || pattern == 8; }
@@ -66,7 +85,23 @@ void SurfaceContour::implement_init(Velkor::OM::MethodicObject*)
     CreateAreaMillingPanels(builder);
     if (IsItemPresent(MultiplePassesItem))
         set_m_multiplePasses(MultiplePassesFactory::Create(builder->GetDmCmBuilder()->GetMultiplePassesBuilder()));
+    if (IsItemPresent(ToolAxisItem))
+        CreateToolAxisPanel(builder);
     SetInitialized(true);
+}
+
+// The blade tool axis of the multi-blade drive methods comes with the
+// dialog's own issue; until then they get the variable one.
+void SurfaceContour::CreateToolAxisPanel(Velkor::CamBuilder::SurfaceContourBuilder* builder)
+{
+    if (IsOneOf(OPR_ask_type(m_paramObject), FixedAxisOperationTypes) ||
+        builder->GetToolAxisKind() == FixedToolAxisKind) {
+        set_m_toolAxisFixed(ToolAxisFixedFactory::Create(HandedOutToolAxis<Velkor::CamBuilder::ToolAxisFixedBuilder>(
+            builder, Velkor::CamBuilder::AskToolAxisFixedOperation, "Velkor::CamBuilder::ToolAxisFixedBuilder")));
+        return;
+    }
+    set_m_toolAxisVariable(ToolAxisVariableFactory::Create(HandedOutToolAxis<Velkor::CamBuilder::ToolAxisVariable>(
+        builder, Velkor::CamBuilder::AskToolAxisVariableOperation, "Velkor::CamBuilder::ToolAxisVariable")));
 }
 
 void SurfaceContour::CreateAreaMillingPanels(Velkor::CamBuilder::SurfaceContourBuilder* builder)
@@ -117,6 +152,9 @@ Velkor::UICOMP* SurfaceContour::PanelOf(int code) const
     case AreaPatternCenterItem: return m_amCutPatternCenter;
     case TolerancesItem: return m_tolInOut;
     case MultiplePassesItem: return m_multiplePasses;
+    case ToolAxisItem:
+        return m_toolAxisFixed ? static_cast<Velkor::UICOMP*>(m_toolAxisFixed)
+                               : static_cast<Velkor::UICOMP*>(m_toolAxisVariable);
     default: return nullptr;
     }
 }
@@ -181,6 +219,12 @@ void SurfaceContour::SetItemSensitivity(int code)
     case MultiplePassesItem:
         if (m_multiplePasses)
             m_multiplePasses->SetCompSensitivity();
+        break;
+    case ToolAxisItem:
+        if (m_toolAxisFixed)
+            m_toolAxisFixed->SetCompSensitivity();
+        if (m_toolAxisVariable)
+            m_toolAxisVariable->SetCompSensitivity();
         break;
     case AreaCutRegionStartItem:
     case AreaSteepContainmentItem:

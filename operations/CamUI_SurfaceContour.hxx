@@ -1,10 +1,11 @@
 // The surface-contour operation dialog, partial: so far it holds what the
 // drive-method panels rely on. It creates, places and refreshes the
 // tolerances (item 4037), the area-milling panels (items 101 to 114, without
-// the stepover 104) and the contour-profile multiple passes (item 4238) on
-// its surface-contour builder, and refreshes every item when a panel asks.
-// The drive-method choice, the other drive methods, the tool axis and the
-// dialog's own widgets come with the dialog's own issue.
+// the stepover 104), the contour-profile multiple passes (item 4238) and the
+// fixed or variable tool axis (item 59) on its surface-contour builder, and
+// refreshes every item when a panel asks. The drive-method choice, the other
+// drive methods, the blade tool axis and the dialog's own widgets come with
+// the dialog's own issue.
 #pragma once
 
 #include "CamUI_SurfaceContour_SchemaRegistrant.hxx"
@@ -31,6 +32,7 @@ public:
         AreaRegionConnectionItem = 111,
         AreaFinishPassItem = 112,
         AreaPatternCenterItem = 114,
+        ToolAxisItem = 59,
         TolerancesItem = 4037,
         MultiplePassesItem = 4238,
     };
@@ -60,9 +62,12 @@ public:
     DmAmRegionConCi* GetAreaRegionConnection() const { return m_amRegionCon; }
     DmAmProfilePassCi* GetAreaFinishPass() const { return m_amProfilePassCi; }
     MultiplePasses* GetMultiplePasses() const { return m_multiplePasses; }
+    ToolAxisFixed* GetToolAxisFixed() const { return m_toolAxisFixed; }
+    ToolAxisVariable* GetToolAxisVariable() const { return m_toolAxisVariable; }
 
 private:
     void CreateAreaMillingPanels(Velkor::CamBuilder::SurfaceContourBuilder* builder);
+    void CreateToolAxisPanel(Velkor::CamBuilder::SurfaceContourBuilder* builder);
     // The panel placed for `code`, or null when the code is not one of this level's.
     Velkor::UICOMP* PanelOf(int code) const;
     LayerComponents PanelComponents(int code) const;

@@ -51,7 +51,8 @@ public:
     virtual void SetToolAxisAndDirection(const double zAxis[3], const double direction[3]);
 
     void DisplayTool(const double point[3], const double axis[3]);
-    // Has the host tool display make the tool's shape again, ready to be shown.
+    // Has the host tool display make the tool's shape again, ready to be
+    // shown; nothing without one.
     void PrepareTool();
     void RedisplayTool();
     void GetManipulatorOrigin(double origin[3]);

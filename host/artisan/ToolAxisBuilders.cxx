@@ -75,6 +75,15 @@ OM::tag_t TagProperty(const JAX_BASE_BUILDER& builder, const char* name)
     return static_cast<OM::tag_t>(IntProperty(builder, name, 0));
 }
 
+// A number a double field wrote, or one the set-up gave as an integer.
+double NumberProperty(const JAX_BASE_BUILDER& builder, const char* name)
+{
+    const JAX_BASE_BUILDER::PropertyValue value = builder.GetProperty(name);
+    if (const double* number = std::get_if<double>(&value))
+        return *number;
+    return IntProperty(builder, name, 0);
+}
+
 } // namespace
 
 OM::tag_t ToolAxisBase::GetPoint() const { return TagProperty(*this, "point"); }
@@ -116,15 +125,7 @@ int ToolAxisVariable::GetMaximumLeadAngleType() const { return IntProperty(*this
 
 int ToolAxisVariable::GetNominalLeadAngleType() const { return IntProperty(*this, "nominal_lead_angle_type", 0); }
 
-double ToolAxisVariable::Number(const char* name, double unset) const
-{
-    const PropertyValue value = GetProperty(name);
-    if (const double* number = std::get_if<double>(&value))
-        return *number;
-    if (const int* integer = std::get_if<int>(&value))
-        return *integer;
-    return unset;
-}
+double ToolAxisVariable::Number(const char* name) const { return NumberProperty(*this, name); }
 
 void ToolAxisVariable::SetDisableCommit(bool disable)
 {
@@ -172,21 +173,9 @@ int ToolAxisTiltBuilder::GetType() const { return IntProperty(*this, "type", 0);
 
 int ToolAxisTiltBuilder::GetTiltAngleType() const { return IntProperty(*this, "tilt_angle_type", 0); }
 
-double ToolAxisTiltBuilder::GetAngle() const
-{
-    const PropertyValue value = GetProperty("angle");
-    if (const double* number = std::get_if<double>(&value))
-        return *number;
-    return IntProperty(*this, "angle", 0);
-}
+double ToolAxisTiltBuilder::GetAngle() const { return NumberProperty(*this, "angle"); }
 
-double ToolAxisTiltBuilder::GetMaxWallHeight() const
-{
-    const PropertyValue value = GetProperty("max_wall_height");
-    if (const double* number = std::get_if<double>(&value))
-        return *number;
-    return IntProperty(*this, "max_wall_height", 0);
-}
+double ToolAxisTiltBuilder::GetMaxWallHeight() const { return NumberProperty(*this, "max_wall_height"); }
 
 OM::tag_t ToolAxisTiltBuilder::GetPoint() const { return TagProperty(*this, "point"); }
 

@@ -101,25 +101,25 @@ private:
 // those of its "Axis" choices (0 away from point ... 24 swarf base UV).
 class ToolAxisVariable : public ToolAxisBase {
 public:
-    double GetLeadAngle() const { return Number("lead_angle", 0.0); }
-    double GetTiltAngle() const { return Number("tilt_angle", 0.0); }
+    double GetLeadAngle() const { return Number("lead_angle"); }
+    double GetTiltAngle() const { return Number("tilt_angle"); }
     bool GetApplySmoothing() const;
     int GetRulingType() const;
-    double GetSwarfTiltAngle() const { return Number("swarf_tilt_angle", 0.0); }
-    double GetMinimumLeadAngle() const { return Number("minimum_lead_angle", 0.0); }
-    double GetMaximumLeadAngle() const { return Number("maximum_lead_angle", 0.0); }
-    double GetMinimumTiltAngle() const { return Number("minimum_tilt_angle", 0.0); }
-    double GetMaximumTiltAngle() const { return Number("maximum_tilt_angle", 0.0); }
+    double GetSwarfTiltAngle() const { return Number("swarf_tilt_angle"); }
+    double GetMinimumLeadAngle() const { return Number("minimum_lead_angle"); }
+    double GetMaximumLeadAngle() const { return Number("maximum_lead_angle"); }
+    double GetMinimumTiltAngle() const { return Number("minimum_tilt_angle"); }
+    double GetMaximumTiltAngle() const { return Number("maximum_tilt_angle"); }
     OM::tag_t GetZigVector() const;
-    double GetRotationAngle() const { return Number("rotation_angle", 0.0); }
+    double GetRotationAngle() const { return Number("rotation_angle"); }
     OM::tag_t GetZagVector() const;
-    double GetZagLeadAngle() const { return Number("zag_lead_angle", 0.0); }
-    double GetZagTiltAngle() const { return Number("zag_tilt_angle", 0.0); }
-    double GetZagRotationAngle() const { return Number("zag_rotation_angle", 0.0); }
-    double GetMinimumHeelClearanceDistance() const { return Number("minimum_heel_clearance_distance", 0.0); }
+    double GetZagLeadAngle() const { return Number("zag_lead_angle"); }
+    double GetZagTiltAngle() const { return Number("zag_tilt_angle"); }
+    double GetZagRotationAngle() const { return Number("zag_rotation_angle"); }
+    double GetMinimumHeelClearanceDistance() const { return Number("minimum_heel_clearance_distance"); }
     int GetMaximumLeadAngleType() const;
     int GetNominalLeadAngleType() const;
-    double GetNominalLeadAngle() const { return Number("nominal_lead_angle", 0.0); }
+    double GetNominalLeadAngle() const { return Number("nominal_lead_angle"); }
 
     // While set, a commit of the owning builder leaves this builder alone.
     void SetDisableCommit(bool disable);
@@ -140,7 +140,7 @@ protected:
     friend struct OM::detail::RegistryAccess;
 
 private:
-    double Number(const char* name, double unset) const;
+    double Number(const char* name) const;
     template <class T>
     T* InterpolationPart(int part, const char* className);
 

@@ -147,6 +147,8 @@ void UICOMP_vector::set_direction_tag(OM::tag_t tag)
     m_tag = DIRECTION_ask_data(tag, origin, vector) ? tag : 0;
     copy(m_origin, origin);
     copy(m_direction, vector);
+    // A direction the library shows reaches the bound builder as the user's does.
+    move_value_to_builder();
 }
 
 void UICOMP_vector::Set2DMode(bool planar)
@@ -232,6 +234,9 @@ UICOMP_vector* UICOMP_vectorFactory::Create(const char* label, OM::tag_t tag, in
     block->assign_label(label);
     block->m_tag = tag;
     block->m_updateOption = updateOption;
+    // A block made on a direction shows it, as a point block shows its point.
+    if (tag)
+        DIRECTION_ask_data(tag, block->m_origin, block->m_direction);
     standin::record("UICOMP_vectorFactory::Create", standin::args(label, tag, updateOption), standin::describe(block));
     return block;
 }

@@ -813,6 +813,61 @@ CASES
     run 2 open Velkor::CamUI::Param --items "$examples/param.items" --host "$work/host"
     stderr_mentions "drive-method needs a Velkor::CamBuilder::SurfaceContourBuilder"
     ;;
+tool-axes)
+    # The variable tool axis of a surface contour: a smoothing warning, a line
+    # dialog opened by a change (OK) and by Edit (Cancel), validation back on.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/variable-axis.items" \
+        --host "$examples/variable-axis.host" --script "$examples/variable-axis.script"
+    has_line 'UIFW::ShowWarning("Apply Smoothing produces better result if Lead Angle is at least 10 degrees")'
+    grep -E '^JAM:CAM.ToolAxisVariable 1\(' "$work/out" | sed -E 's/\([0-9]+, /(/' >"$work/writes"
+    printf 'JAM:CAM.ToolAxisVariable 1(16) -> 0\nJAM:CAM.ToolAxisVariable 1(3) -> 0\n' >"$work/expected"
+    cmp -s "$work/writes" "$work/expected" || fail "the axis types written: $(cat "$work/writes")"
+    [ "$(grep -c '^UIFW_create_command("Velkor::CamUI::ToolAxisLine", Velkor::CamBuilder::ToolAxisVariable#[0-9]*)$' \
+        "$work/out")" -eq 2 ] || fail "the line dialog did not open twice"
+    shows '    Velkor::UICOMP_enum "Axis"'
+    has_pattern '^    Velkor::UICOMP_enum "Axis" = "Toward Line" \(3\)$'
+    skipped=$(grep -c '^CamBuilder::SetSkipValidationOnCommit(Velkor::CamBuilder::SurfaceContourBuilder#[0-9]*, true)$' "$work/out")
+    restored=$(grep -c '^CamBuilder::SetSkipValidationOnCommit(Velkor::CamBuilder::SurfaceContourBuilder#[0-9]*, false)$' "$work/out")
+    [ "$skipped" -eq 3 ] && [ "$restored" -eq 3 ] || fail "validation was skipped $skipped times, put back $restored times"
+    # A contour-profile drive method offers none of the choices the builder holds: it falls back to "Automatic".
+    sed 's/^drive-method 30$/drive-method 120/' "$examples/variable-axis.host" >"$work/host"
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/variable-axis.items" --host "$work/host"
+    has_pattern '^JAM:CAM.ToolAxisVariable 1\([0-9]+, 22\) -> 0$'
+    has_pattern '^    Velkor::UICOMP_enum "Axis" = "Automatic" \(22\)$'
+    # A refused axis type is shown and the choice goes back.
+    { cat "$examples/variable-axis.host"; printf 'axis-type-refused 3520100\n'; } >"$work/host"
+    printf 'set "Axis" "Relative to Drive"\n' >"$work/script"
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/variable-axis.items" --host "$work/host" \
+        --script "$work/script"
+    has_line 'UIFW::ReportError(3520100, "", 0)'
+    has_pattern '^    Velkor::UICOMP_enum "Axis" = "Normal to Part" \(5\)$'
+    grep -q '^UIFW::ShowWarning' "$work/out" && fail "a refused choice warned of smoothing"
+    # The fixed tool axis of planar milling: "Dynamic" from a vector, a drag that the machine follows, "+ZM Axis".
+    run 0 open Velkor::CamUI::PlanarOperation --items "$examples/fixed-axis.items" \
+        --host "$examples/fixed-axis.host" --script "$examples/fixed-axis.script"
+    grep -E '^JAM:CAM.ToolAxisFixed 1\(' "$work/out" | sed -E 's/\([0-9]+, /(/' >"$work/writes"
+    printf 'JAM:CAM.ToolAxisFixed 1(4) -> 0\nJAM:CAM.ToolAxisFixed 1(0) -> 0\n' >"$work/expected"
+    cmp -s "$work/writes" "$work/expected" || fail "the fixed axis types written: $(cat "$work/writes")"
+    has_pattern '^ToolDisplay::Display\(Velkor::CamUI::ToolDisplay#[0-9]+, \(0, 0, 0\), \(0, 1, 0\)\)$'
+    has_line 'IPositionalIsv::DragMove((10, 20, 30) z (0, 1, 0), work area 0, 0)'
+    has_pattern '^  Velkor::UICOMP_enum "Axis" = "\+ZM Axis" \(0\)$'
+    # What a scenario cannot say.
+    while IFS='|' read -r setting message; do
+        printf 'param Velkor::SCOPR A B\n%s\n' "$setting" >"$work/host"
+        run 2 open Velkor::CamUI::SurfaceContour --items "$examples/variable-axis.items" --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+variable-axis 25|not a variable axis code (0 to 24): 25
+fixed-axis 5|not a fixed axis code (0 to 4): 5
+variable-axis-value nose_angle 1|not a value of the variable tool axis
+fixed-axis-vector 0 0 0|a tool axis is not the zero vector
+axis-type-refused 0|an error code is not 0
+CASES
+    printf 'variable-axis 3\n' >"$work/host"
+    run 2 open Velkor::CamUI::Param --items "$examples/param.items" --host "$work/host"
+    stderr_mentions "variable-axis needs a Velkor::CamBuilder::SurfaceContourBuilder"
+    ;;
 milling-panels)
     # The small milling panels of planar milling and the step up of plunge milling.
     examples=$(dirname "$0")/../../examples

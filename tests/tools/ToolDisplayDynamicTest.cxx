@@ -127,6 +127,7 @@ TEST_F(ToolDisplayDynamicTest, WithoutAToolTheDisplayHasOnlyAManipulator)
     // Everything that relays to the host's display does nothing.
     const double point[3] = {0.0, 0.0, 0.0};
     empty->DisplayTool(point, point);
+    empty->PrepareTool();
     empty->HideToolAndTrackpoints();
     EXPECT_FALSE(empty->RelayToolDisplayQuery(4));
     EXPECT_EQ(empty->GetToolOccurance(), 0u);
@@ -137,6 +138,15 @@ TEST_F(ToolDisplayDynamicTest, WithoutAToolTheDisplayHasOnlyAManipulator)
         EXPECT_EQ(error.askCode(), 580203);
     }
     OM_delete_object(empty);
+}
+
+TEST_F(ToolDisplayDynamicTest, PreparingTheToolHasTheHostDisplayMakeItsShapeAgain)
+{
+    ToolDisplayDynamic* display = make();
+    ASSERT_EQ(display->GetToolDisplay()->tool_creations(), 0);
+    display->PrepareTool();
+    EXPECT_EQ(display->GetToolDisplay()->tool_creations(), 1);
+    EXPECT_EQ(standin::count("ToolDisplay::CreateTool"), 1u);
 }
 
 TEST_F(ToolDisplayDynamicTest, AToolAxisThatWasNeverSetPointsAlongZ)

@@ -1,0 +1,21 @@
+// The axis type of a tool-axis builder goes through the journal of its class,
+// so that it can be replayed and undone. A write the host refuses is shown
+// to the user, and the choice goes back to what the builder holds.
+#pragma once
+
+namespace Velkor {
+class UICOMP_enum;
+namespace CamBuilder {
+class ToolAxisBase;
+}
+} // namespace Velkor
+
+namespace Velkor::CamUI {
+
+// Writes `code` through `interfaceName`'s set-axis-type operation; on a
+// refusal reports its code and sets `choice` (when given) back to the
+// builder's axis type. Answers whether the builder took the code.
+bool WriteAxisType(const char* interfaceName, Velkor::CamBuilder::ToolAxisBase* builder, int code,
+                   Velkor::UICOMP_enum* choice);
+
+} // namespace Velkor::CamUI
