@@ -17,11 +17,6 @@ constexpr int AnglePointChanged = 1;
 constexpr int AngleLeadChanged = 2;
 constexpr int AngleTiltChanged = 3;
 
-double AngleSquaredDistance(const double a[3], const double b[3])
-{
-    return (a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]);
-}
-
 } // namespace
 
 void InterpolateAngle::implement_init(Velkor::OM::MethodicObject*) { create_tree(nullptr, true); }
@@ -29,12 +24,6 @@ void InterpolateAngle::implement_init(Velkor::OM::MethodicObject*) { create_tree
 Velkor::CamBuilder::InterpolateAngle* InterpolateAngle::Builder() const
 {
     return ObjectAs<Velkor::CamBuilder::InterpolateAngle>(m_compBuilder, "Velkor::CamBuilder::InterpolateAngle");
-}
-
-InterpolateList* InterpolateAngle::List() const
-{
-    Velkor::UICOMP* rows = ask_parent_component();
-    return dynamic_cast<InterpolateList*>(rows ? rows->ask_parent_component() : nullptr);
 }
 
 bool InterpolateAngle::IsFocusPart(Velkor::OM::Object* child) const
@@ -111,7 +100,7 @@ void InterpolateAngle::LoadFromBuilder()
     builder->GetDataPoint(selected, point, vector);
     double shown[3];
     m_interpolatePoint->ask_point(shown);
-    if (AngleSquaredDistance(shown, point) > 1e-20 || !m_interpolatePoint->ask_point_tag())
+    if (InterpolateSquaredDistance(shown, point) > SamePlaceSquared || !m_interpolatePoint->ask_point_tag())
         ShowBuilderPoint(m_interpolatePoint, builder, selected, point);
     if (m_leadAngle)
         m_leadAngle->set_value(builder->GetLeadAngle(selected));
@@ -123,15 +112,8 @@ void InterpolateAngle::LoadFromBuilder()
 Velkor::OM::UpdateResult InterpolateAngle::update()
 {
     if (m_interpolatePoint && m_interpolatePoint->ask_event()) {
-        Velkor::CamBuilder::InterpolateAngle* builder = Builder();
-        InterpolateList* list = List();
-        // The row's own data point, whichever the builder has selected.
-        const int index = list && !m_newItem ? list->DataPointIndex(this) : -1;
-        if (builder && builder->GetIsSystemDefined(index)) {
-            builder->SetSelectedItem(index);
-            LoadFromBuilder();
+        if (KeepsSystemPoint(this, Builder())) {
             set_m_eventOfComponent(0);
-            ShowSystemPointKept();
             return Velkor::OM::UpdateNotHandled;
         }
         double at[3];
@@ -157,17 +139,13 @@ Velkor::OM::UpdateResult InterpolateAngle::update()
 void InterpolateAngle::focus_notify(Velkor::OM::Object* child, bool gained)
 {
     CamCiBaseComp::focus_notify(child, gained);
-    if (gained && IsFocusPart(child))
-        if (Velkor::UICOMP* parent = ask_parent_component())
-            parent->focus_notify(this, true);
+    ForwardRowFocus(this, false, gained, IsFocusPart(child));
 }
 
 void InterpolateAngle::keyboard_focus_notify(Velkor::OM::Object* child, bool gained)
 {
     CamCiBaseComp::keyboard_focus_notify(child, gained);
-    if (gained && IsFocusPart(child))
-        if (Velkor::UICOMP* parent = ask_parent_component())
-            parent->keyboard_focus_notify(this, true);
+    ForwardRowFocus(this, true, gained, IsFocusPart(child));
 }
 
 } // namespace Velkor::CamUI

@@ -40,7 +40,6 @@ public:
 
 private:
     Velkor::CamBuilder::InterpolateAngle* Builder() const;
-    InterpolateList* List() const;
     bool IsFocusPart(Velkor::OM::Object* child) const;
 };
 

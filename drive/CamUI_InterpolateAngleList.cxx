@@ -31,11 +31,6 @@ constexpr int AngleColumnCount = 4;
 constexpr const char* AngleColumns[AngleColumnCount] = {"No.", "Vector", "##02Lead", "Tilt"};
 constexpr int AngleColumnWidths[AngleColumnCount] = {50, 50, 100, 100};
 
-double AnglePointDistance(const double a[3], const double b[3])
-{
-    return (a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]);
-}
-
 std::string AngleText(double value)
 {
     char text[64];
@@ -329,7 +324,7 @@ InterpolateAngleList::RowUpdate InterpolateAngleList::UpdateRow(InterpolateAngle
         double held[3] = {0.0, 0.0, 0.0};
         double vector[3];
         builder->GetDataPoint(index, held, vector);
-        if (moved && AnglePointDistance(corrected, held) > 1e-20) {
+        if (moved && InterpolateSquaredDistance(corrected, held) > SamePlaceSquared) {
             if (builder->GetIsSystemDefined(index)) {
                 // Moved through the list, a system-defined data point goes back silently.
                 row->GetPointBlock()->set_point(held);

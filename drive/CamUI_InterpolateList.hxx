@@ -53,8 +53,21 @@ struct InterpolateFamily {
     Velkor::UICOMP* (*makeRow)(Velkor::JAX_BASE_BUILDER* builder);
 };
 
+// The squared distance of two points; the lists take two points (or two
+// vectors) at most SamePlaceSquared apart as the same.
+double InterpolateSquaredDistance(const double a[3], const double b[3]);
+constexpr double SamePlaceSquared = 1e-20;
+
 // "Input Validation": the point of a system-defined data point stays where it is.
 void ShowSystemPointKept();
+// The list a row is in (the parent of the row's parent), or null.
+class InterpolateList;
+InterpolateList* ListOfRow(const Velkor::UICOMP* row);
+// A row whose own data point is system-defined keeps the builder's point:
+// the row shows it again and the user is told ("Input Validation"); true then.
+bool KeepsSystemPoint(Velkor::UICOMP* row, Velkor::CamBuilder::ToolAxisInterpolate* builder);
+// A row tells its parent of the focus one of its own parts gained, as focus on the row itself.
+void ForwardRowFocus(Velkor::UICOMP* row, bool keyboard, bool gained, bool ownPart);
 // The point block shows data point `index` at `point`: its point object when
 // the builder has one, and the builder takes the block's.
 void ShowBuilderPoint(Velkor::UICOMP_point* block, Velkor::CamBuilder::ToolAxisInterpolate* builder, int index,

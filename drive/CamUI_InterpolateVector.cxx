@@ -19,18 +19,48 @@ constexpr int InterpolateVectorOption = 3;
 constexpr int RowPointChanged = 1;
 constexpr int RowVectorChanged = 2;
 
-double SquaredDistance(const double a[3], const double b[3])
+} // namespace
+
+double InterpolateSquaredDistance(const double a[3], const double b[3])
 {
     return (a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]);
 }
 
-} // namespace
+InterpolateList* ListOfRow(const Velkor::UICOMP* row)
+{
+    Velkor::UICOMP* rows = row ? row->ask_parent_component() : nullptr;
+    return dynamic_cast<InterpolateList*>(rows ? rows->ask_parent_component() : nullptr);
+}
 
-// A system-defined data point keeps its point; telling the user is shared with the angle rows.
+bool KeepsSystemPoint(Velkor::UICOMP* row, Velkor::CamBuilder::ToolAxisInterpolate* builder)
+{
+    InterpolateRow* item = InterpolateList::RowOf(row);
+    InterpolateList* list = ListOfRow(row);
+    // The row's own data point, whichever the builder has selected.
+    const int index = item && list && !item->IsNewItem() ? list->DataPointIndex(row) : -1;
+    if (!builder || !builder->GetIsSystemDefined(index))
+        return false;
+    builder->SetSelectedItem(index);
+    item->LoadFromBuilder();
+    ShowSystemPointKept();
+    return true;
+}
+
 void ShowSystemPointKept()
 {
     const char* line = "System-defined vectors cannot be moved or reordered.";
     mtWarningDialog("Input Validation", &line, 1, 0, nullptr);
+}
+
+void ForwardRowFocus(Velkor::UICOMP* row, bool keyboard, bool gained, bool ownPart)
+{
+    Velkor::UICOMP* parent = row->ask_parent_component();
+    if (!gained || !ownPart || !parent)
+        return;
+    if (keyboard)
+        parent->keyboard_focus_notify(row, true);
+    else
+        parent->focus_notify(row, true);
 }
 
 void ShowBuilderPoint(Velkor::UICOMP_point* block, Velkor::CamBuilder::ToolAxisInterpolate* builder, int index,
@@ -48,12 +78,6 @@ void InterpolateVector::implement_init(Velkor::OM::MethodicObject*) { create_tre
 Velkor::CamBuilder::InterpolateVector* InterpolateVector::Builder() const
 {
     return ObjectAs<Velkor::CamBuilder::InterpolateVector>(m_compBuilder, "Velkor::CamBuilder::InterpolateVector");
-}
-
-InterpolateList* InterpolateVector::List() const
-{
-    Velkor::UICOMP* rows = ask_parent_component();
-    return dynamic_cast<InterpolateList*>(rows ? rows->ask_parent_component() : nullptr);
 }
 
 bool InterpolateVector::IsBlock(Velkor::OM::Object* child) const
@@ -105,13 +129,13 @@ void InterpolateVector::LoadFromBuilder()
     builder->GetDataPoint(selected, point, vector);
     double shown[3];
     m_interpolatePoint->ask_point(shown);
-    if (SquaredDistance(shown, point) > 1e-20 || !m_interpolatePoint->ask_point_tag())
+    if (InterpolateSquaredDistance(shown, point) > SamePlaceSquared || !m_interpolatePoint->ask_point_tag())
         ShowBuilderPoint(m_interpolatePoint, builder, selected, point);
     double origin[3];
     double direction[3];
     m_interpolateVector->ask_origin(origin);
     m_interpolateVector->ask_direction(direction);
-    if (SquaredDistance(direction, vector) > 1e-20 || SquaredDistance(origin, point) > 1e-20 ||
+    if (InterpolateSquaredDistance(direction, vector) > SamePlaceSquared || InterpolateSquaredDistance(origin, point) > SamePlaceSquared ||
         !m_interpolateVector->ask_direction_tag()) {
         m_interpolateVector->set_origin(point);
         m_interpolateVector->set_direction(vector);
@@ -123,15 +147,8 @@ void InterpolateVector::LoadFromBuilder()
 Velkor::OM::UpdateResult InterpolateVector::update()
 {
     if (m_interpolatePoint && m_interpolatePoint->ask_event()) {
-        Velkor::CamBuilder::InterpolateVector* builder = Builder();
-        InterpolateList* list = List();
-        // The row's own data point, whichever the builder has selected.
-        const int index = list && !m_newItem ? list->DataPointIndex(this) : -1;
-        if (builder && builder->GetIsSystemDefined(index)) {
-            builder->SetSelectedItem(index);
-            LoadFromBuilder();
+        if (KeepsSystemPoint(this, Builder())) {
             set_m_eventOfComponent(0);
-            ShowSystemPointKept();
             return Velkor::OM::UpdateNotHandled;
         }
         set_m_eventOfComponent(RowPointChanged);
@@ -158,7 +175,7 @@ void InterpolateVector::ask_popup_items(Velkor::UIFW_popup_item_s* items)
 void InterpolateVector::UseThisOrientationCallback(void* row)
 {
     auto* self = static_cast<InterpolateVector*>(row);
-    auto* list = self ? dynamic_cast<InterpolateVectorList*>(self->List()) : nullptr;
+    auto* list = self ? dynamic_cast<InterpolateVectorList*>(ListOfRow(self)) : nullptr;
     if (!list || !self->m_interpolateVector)
         return;
     double direction[3];
@@ -169,17 +186,13 @@ void InterpolateVector::UseThisOrientationCallback(void* row)
 void InterpolateVector::focus_notify(Velkor::OM::Object* child, bool gained)
 {
     CamCiBaseComp::focus_notify(child, gained);
-    if (gained && IsBlock(child))
-        if (Velkor::UICOMP* parent = ask_parent_component())
-            parent->focus_notify(this, true);
+    ForwardRowFocus(this, false, gained, IsBlock(child));
 }
 
 void InterpolateVector::keyboard_focus_notify(Velkor::OM::Object* child, bool gained)
 {
     CamCiBaseComp::keyboard_focus_notify(child, gained);
-    if (gained && IsBlock(child))
-        if (Velkor::UICOMP* parent = ask_parent_component())
-            parent->keyboard_focus_notify(this, true);
+    ForwardRowFocus(this, true, gained, IsBlock(child));
 }
 
 } // namespace Velkor::CamUI

@@ -38,8 +38,6 @@ public:
 
 private:
     Velkor::CamBuilder::InterpolateVector* Builder() const;
-    // The list the row is in (its parent's parent), or null.
-    InterpolateList* List() const;
     // Whether the row's widget `child` is one of its blocks.
     bool IsBlock(Velkor::OM::Object* child) const;
     static void UseThisOrientationCallback(void* row);

@@ -42,11 +42,6 @@ constexpr int ManipulatorDataPointSetting = 0;
 // A manipulator dragged no farther than this only turned the axis.
 constexpr double UnmovedDistance = 1e-10;
 
-double VectorSquaredDistance(const double a[3], const double b[3])
-{
-    return (a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]);
-}
-
 Velkor::UICOMP* MakeVectorRow(Velkor::JAX_BASE_BUILDER* builder) { return InterpolateVectorFactory::Create(builder); }
 
 std::string VectorColumnText(const char* format, double value)
@@ -371,7 +366,7 @@ InterpolateVectorList::RowUpdate InterpolateVectorList::UpdateRow(InterpolateVec
             ShowHeldDataPoint(row);
             return RowUpdate::Stop;
         }
-        if (VectorSquaredDistance(corrected, point) > 1e-20)
+        if (InterpolateSquaredDistance(corrected, point) > SamePlaceSquared)
             row->GetPointBlock()->set_point(corrected);
         const double* direction = vectorTag ? vector : axis;
         const double kept[3] = {direction[0], direction[1], direction[2]};
@@ -473,7 +468,7 @@ void InterpolateVectorList::ApplyToolPosition()
     double at[3] = {manipulator[0], manipulator[1], manipulator[2]};
     bool moved = false;
     bool turned = false;
-    if (VectorSquaredDistance(manipulator, point) > UnmovedDistance * UnmovedDistance) {
+    if (InterpolateSquaredDistance(manipulator, point) > UnmovedDistance * UnmovedDistance) {
         Velkor::OM::tag_t vectorTag = 0;
         row->AskDataPoint(nullptr, &vectorTag);
         double corrected[3];
@@ -489,14 +484,14 @@ void InterpolateVectorList::ApplyToolPosition()
         }
         for (int k = 0; k < 3; ++k)
             at[k] = corrected[k];
-        if (VectorSquaredDistance(corrected, point) > 1e-20) {
+        if (InterpolateSquaredDistance(corrected, point) > SamePlaceSquared) {
             row->GetPointBlock()->set_point(corrected);
             row->GetVectorBlock()->set_origin(corrected);
             row->GetVectorBlock()->set_direction(axis);
             DisplayToolAtDataPoint(corrected, axis);
             moved = true;
         }
-    } else if (VectorSquaredDistance(axis, direction) > 1e-20) {
+    } else if (InterpolateSquaredDistance(axis, direction) > SamePlaceSquared) {
         row->GetVectorBlock()->set_origin(manipulator);
         row->GetVectorBlock()->set_direction(axis);
         turned = true;
@@ -523,6 +518,28 @@ void InterpolateVectorList::ApplyToolPosition()
         UpdateItemColumns(row);
 }
 
+// The row's vector block takes the vector at its point and a completed row's
+// data point with it; false when the builder refused (the row shows what it holds).
+bool InterpolateVectorList::GiveRowVector(InterpolateVector* row, const double vector[3])
+{
+    double point[3];
+    row->GetPointBlock()->ask_point(point);
+    row->GetVectorBlock()->set_origin(point);
+    row->GetVectorBlock()->set_direction(vector);
+    if (!row->IsNewItem()) {
+        Velkor::OM::tag_t pointTag = 0;
+        Velkor::OM::tag_t vectorTag = 0;
+        row->AskDataPoint(&pointTag, &vectorTag);
+        if (JournalDataPoint(Family(), CB::InterpolateEdit, {DataPointIndex(row), pointTag, vectorTag})) {
+            ShowHeldDataPoint(row);
+            return false;
+        }
+    }
+    DisplayToolAtDataPoint(point, vector);
+    UpdateItemColumns(row);
+    return true;
+}
+
 void InterpolateVectorList::SetSelectedVector(const double vector[3])
 {
     CB::InterpolateVector* builder = VectorBuilder();
@@ -532,21 +549,8 @@ void InterpolateVectorList::SetSelectedVector(const double vector[3])
     auto* row = dynamic_cast<InterpolateVector*>(SelectedRow());
     if (!row || row->IsNewItem() || DataPointIndex(row) != index)
         row = dynamic_cast<InterpolateVector*>(DataPointRow(index));
-    if (!row || row->IsNewItem())
+    if (!row || row->IsNewItem() || !GiveRowVector(row, vector))
         return;
-    double point[3];
-    row->GetPointBlock()->ask_point(point);
-    row->GetVectorBlock()->set_origin(point);
-    row->GetVectorBlock()->set_direction(vector);
-    Velkor::OM::tag_t pointTag = 0;
-    Velkor::OM::tag_t vectorTag = 0;
-    row->AskDataPoint(&pointTag, &vectorTag);
-    if (JournalDataPoint(Family(), CB::InterpolateEdit, {index, pointTag, vectorTag})) {
-        ShowHeldDataPoint(row);
-        return;
-    }
-    DisplayToolAtDataPoint(point, vector);
-    UpdateItemColumns(row);
     UIFW_ask_uifw()->SetFocus(row->GetVectorBlock());
     if (Velkor::UICOMP* parent = ask_parent_component())
         parent->update();
@@ -558,25 +562,11 @@ void InterpolateVectorList::ResetSelectedItem()
     CB::InterpolateVector* builder = VectorBuilder();
     if (!row || !builder)
         return;
-    const int index = DataPointIndex(row);
     double vector[3] = {0.0, 0.0, 1.0};
     if (CB::ToolAxisInterpolateProcessor* processor = builder->GetProcessor())
-        processor->AskDefaultVector(index, vector);
-    double point[3];
-    row->GetPointBlock()->ask_point(point);
-    row->GetVectorBlock()->set_origin(point);
-    row->GetVectorBlock()->set_direction(vector);
-    if (!row->IsNewItem()) {
-        Velkor::OM::tag_t pointTag = 0;
-        Velkor::OM::tag_t vectorTag = 0;
-        row->AskDataPoint(&pointTag, &vectorTag);
-        if (JournalDataPoint(Family(), CB::InterpolateEdit, {index, pointTag, vectorTag})) {
-            ShowHeldDataPoint(row);
-            return;
-        }
-    }
-    DisplayToolAtDataPoint(point, vector);
-    UpdateItemColumns(row);
+        processor->AskDefaultVector(DataPointIndex(row), vector);
+    if (!GiveRowVector(row, vector))
+        return;
     if (Velkor::UICOMP* parent = ask_parent_component())
         parent->update();
 }
