@@ -84,6 +84,7 @@ void InterpolateAngleList::set_default_configuration()
         m_camList->SetDeleteCallback(&InterpolateAngleList::DeleteRowCallback, this);
         m_camList->set_add_button_sensitivity(true);
         m_camList->SetHasColumnTitles(true);
+        m_camList->SetAllColumnsUnsortable();
     }
     if (!m_gwif)
         CreateAngleBox();

@@ -150,6 +150,7 @@ void InterpolateVectorList::set_default_configuration()
         m_camList->SetDeleteCallback(&InterpolateVectorList::DeleteRowCallback, this);
         m_camList->set_add_button_sensitivity(true);
         m_camList->SetHasColumnTitles(true);
+        m_camList->SetAllColumnsUnsortable();
     }
     InterpolateList::set_default_configuration();
 }

@@ -253,6 +253,12 @@ void UICOMP_list::SetHasColumnTitles(bool shown)
     m_columnTitles = shown;
 }
 
+void UICOMP_list::SetAllColumnsUnsortable()
+{
+    standin::record("UICOMP_list::SetAllColumnsUnsortable", standin::args(this));
+    m_sortable = false;
+}
+
 void UICOMP_list::SetValueOnlyLayout(bool valueOnly)
 {
     standin::record("UICOMP_list::SetValueOnlyLayout", standin::args(this, valueOnly));

@@ -73,6 +73,8 @@ public:
     // callbacks and the Add button.
     void set_columns(int count, const char* const* titles);
     void SetHasColumnTitles(bool shown);
+    // The user may not sort the rows by a column.
+    void SetAllColumnsUnsortable();
     void SetValueOnlyLayout(bool valueOnly);
     void SetListSize(int width, int height);
     void SetFirstColumnWidth(int width);
@@ -140,6 +142,7 @@ public:
     int selected_index() const { return m_selected; }
     UI::Comp::IReorderObserver* reorder_observer() const { return m_observer; }
     bool has_column_titles() const { return m_columnTitles; }
+    bool columns_sortable() const { return m_sortable; }
     bool value_only_layout() const { return m_valueOnly; }
     int width() const { return m_width; }
     int height() const { return m_height; }
@@ -187,6 +190,7 @@ private:
     bool m_moveButtons = true;
     UI::Comp::IReorderObserver* m_observer = nullptr;
     bool m_columnTitles = false;
+    bool m_sortable = true;
     bool m_valueOnly = false;
     bool m_addVisible = true;
     bool m_selectNew = true;

@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -278,7 +280,11 @@ const DialogFamilies interpolateDialogFamilies = {
 const HostSetupSteps interpolateSetupSteps = {
     {SetupMoment::Builder, "interpolate",
      [](HostSetup& host, Velkor::OM::Object* builder, const Scenario& scenario) {
-         set_up_interpolate(host, builder, scenario.part<InterpolateScenario>());
+         // Without a setting of its own the host makes no interpolation builder here,
+         // but a tool axis opened on its own always belongs to an operation.
+         if (scenario.parts.count(std::type_index(typeid(InterpolateScenario))) ||
+             Velkor::OM::registry::is_a(builder, ToolAxisVariableClass))
+             set_up_interpolate(host, builder, scenario.part<InterpolateScenario>());
      }},
 };
 
