@@ -51,12 +51,6 @@ const int toolAxisBuilderClasses = [] {
         "Velkor::CamBuilder::ToolAxisFixedBuilder", "Velkor::CamBuilder::ToolAxisBase");
     toolAxisVariableClass = OM::registry::add_host_class_of<ToolAxisVariable>("Velkor::CamBuilder::ToolAxisVariable",
                                                                               "Velkor::CamBuilder::ToolAxisBase");
-    OM::registry::add_host_class("Velkor::CamBuilder::ToolAxisInterpolate", "Velkor::CamBuilder::CamBuilder",
-                                 nullptr, nullptr);
-    OM::registry::add_host_class_of<InterpolateVector>("Velkor::CamBuilder::InterpolateVector",
-                                                       "Velkor::CamBuilder::ToolAxisInterpolate");
-    OM::registry::add_host_class_of<InterpolateAngle>("Velkor::CamBuilder::InterpolateAngle",
-                                                      "Velkor::CamBuilder::ToolAxisInterpolate");
     OM::registry::add_host_class_of<ToolAxisTiltBuilder>("Velkor::CamBuilder::ToolAxisTiltBuilder",
                                                          "Velkor::CamBuilder::CamBuilder");
     return 0;
@@ -119,12 +113,6 @@ int ToolAxisBase::JournalSetAxisType(int code)
     return 0;
 }
 
-void ToolAxisInterpolate::PrepareForEdit()
-{
-    standin::record("ToolAxisInterpolate::PrepareForEdit", standin::args(this));
-    ++m_prepares;
-}
-
 bool ToolAxisVariable::GetApplySmoothing() const { return FlagProperty(*this, "apply_smoothing", false); }
 
 int ToolAxisVariable::GetRulingType() const { return IntProperty(*this, "ruling_type", 0); }
@@ -151,19 +139,28 @@ void ToolAxisVariable::ChangeAxisType(int code)
     m_axisChanges.push_back(code);
 }
 
+// The interpolation builders edit the operation this tool axis belongs to.
+template <class T>
+T* ToolAxisVariable::InterpolationPart(int part, const char* className)
+{
+    T* builder = m_parts.Get<T>(part, className);
+    builder->SetParamObject(GetParamObject());
+    return builder;
+}
+
 InterpolateVector* ToolAxisVariable::GetInterpolateVectorBuilder()
 {
-    return m_parts.Get<InterpolateVector>(InterpolateVectorPart, "Velkor::CamBuilder::InterpolateVector");
+    return InterpolationPart<InterpolateVector>(InterpolateVectorPart, "Velkor::CamBuilder::InterpolateVector");
 }
 
 InterpolateAngle* ToolAxisVariable::GetInterpolateAnglePartBuilder()
 {
-    return m_parts.Get<InterpolateAngle>(InterpolateAnglePartPart, "Velkor::CamBuilder::InterpolateAngle");
+    return InterpolationPart<InterpolateAngle>(InterpolateAnglePartPart, "Velkor::CamBuilder::InterpolateAngle");
 }
 
 InterpolateAngle* ToolAxisVariable::GetInterpolateAngleDriveBuilder()
 {
-    return m_parts.Get<InterpolateAngle>(InterpolateAngleDrivePart, "Velkor::CamBuilder::InterpolateAngle");
+    return InterpolationPart<InterpolateAngle>(InterpolateAngleDrivePart, "Velkor::CamBuilder::InterpolateAngle");
 }
 
 void ToolAxisVariable::cascade_destroy()

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "artisan/Builder.hxx"
+#include "artisan/InterpolateBuilders.hxx"
 #include "artisan/OwnedParts.hxx"
 
 namespace Velkor::CamBuilder {
@@ -93,32 +94,8 @@ private:
     bool m_firstFace = false;
 };
 
-// An interpolated tool axis: data points the host interpolates between.
-class ToolAxisInterpolate : public CamBuilder {
-public:
-    // Readies the builder's interpolation data for a dialog that edits it.
-    void PrepareForEdit();
-    int prepares() const { return m_prepares; }
-
-protected:
-    using CamBuilder::CamBuilder;
-    friend struct OM::detail::RegistryAccess;
-
-private:
-    int m_prepares = 0;
-};
-
-class InterpolateVector : public ToolAxisInterpolate {
-protected:
-    using ToolAxisInterpolate::ToolAxisInterpolate;
-    friend struct OM::detail::RegistryAccess;
-};
-
-class InterpolateAngle : public ToolAxisInterpolate {
-protected:
-    using ToolAxisInterpolate::ToolAxisInterpolate;
-    friend struct OM::detail::RegistryAccess;
-};
+// The interpolation builders (InterpolateVector, InterpolateAngle) are in
+// artisan/InterpolateBuilders.hxx.
 
 // The variable tool axis of a surface-contour operation; the axis codes are
 // those of its "Axis" choices (0 away from point ... 24 swarf base UV).
@@ -164,6 +141,8 @@ protected:
 
 private:
     double Number(const char* name) const;
+    template <class T>
+    T* InterpolationPart(int part, const char* className);
 
     bool m_disableCommit = false;
     std::vector<int> m_axisChanges;

@@ -253,6 +253,12 @@ void UICOMP_list::SetHasColumnTitles(bool shown)
     m_columnTitles = shown;
 }
 
+void UICOMP_list::SetAllColumnsUnsortable()
+{
+    standin::record("UICOMP_list::SetAllColumnsUnsortable", standin::args(this));
+    m_sortable = false;
+}
+
 void UICOMP_list::SetValueOnlyLayout(bool valueOnly)
 {
     standin::record("UICOMP_list::SetValueOnlyLayout", standin::args(this, valueOnly));
@@ -270,6 +276,19 @@ void UICOMP_list::SetFirstColumnWidth(int width)
 {
     standin::record("UICOMP_list::SetFirstColumnWidth", standin::args(this, width));
     m_firstColumnWidth = width;
+}
+
+void UICOMP_list::set_column_width(int column, int width)
+{
+    standin::record("UICOMP_list::set_column_width", standin::args(this, column, width));
+    m_columnWidths[column] = width;
+}
+
+int UICOMP_list::column_width(int column) const
+{
+    if (auto found = m_columnWidths.find(column); found != m_columnWidths.end())
+        return found->second;
+    return column == 0 && m_firstColumnWidth ? m_firstColumnWidth : m_defaultColumnWidth;
 }
 
 void UICOMP_list::SetDefaultColumnWidth(int width)
@@ -359,6 +378,14 @@ void UICOMP_list::set_row_texts(int index, const char* const* texts)
     Row& row = m_rows[static_cast<std::size_t>(index)];
     for (std::size_t column = 0; column < row.texts.size(); ++column)
         row.texts[column] = texts && texts[column] ? texts[column] : "";
+}
+
+void UICOMP_list::set_column(int index, int column, const char* text)
+{
+    standin::record("UICOMP_list::set_column", standin::args(this, index, column, text));
+    if (!is_place(index) || column < 0 || column >= static_cast<int>(m_rows[static_cast<std::size_t>(index)].texts.size()))
+        return;
+    m_rows[static_cast<std::size_t>(index)].texts[static_cast<std::size_t>(column)] = text ? text : "";
 }
 
 void UICOMP_list::select_row(int index)
@@ -477,6 +504,18 @@ bool UICOMP_list::user_edit(int index, const std::string& label, const std::stri
     }
     m_changed = -1;
     return true;
+}
+
+void UICOMP_list::focus_notify(OM::Object* child, bool gained)
+{
+    if (UICOMP* owner = ask_parent_component())
+        owner->focus_notify(child, gained);
+}
+
+void UICOMP_list::keyboard_focus_notify(OM::Object* child, bool gained)
+{
+    if (UICOMP* owner = ask_parent_component())
+        owner->keyboard_focus_notify(child, gained);
 }
 
 // The rows go with the list; the observer is not told.

@@ -2,6 +2,7 @@
 // and the observer told when the user reorders the rows.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -72,9 +73,13 @@ public:
     // callbacks and the Add button.
     void set_columns(int count, const char* const* titles);
     void SetHasColumnTitles(bool shown);
+    // The user may not sort the rows by a column.
+    void SetAllColumnsUnsortable();
     void SetValueOnlyLayout(bool valueOnly);
     void SetListSize(int width, int height);
     void SetFirstColumnWidth(int width);
+    // The width of one column (0 the first).
+    void set_column_width(int column, int width);
     void SetDefaultColumnWidth(int width);
     void SetApplicationId(const char* id);
     void SetSeedRow(UICOMP* seed);
@@ -91,6 +96,8 @@ public:
     void set_row_deletable(UICOMP* row, bool deletable);
     // The program's changes: no observer is told and no event delivered.
     void set_row_texts(int index, const char* const* texts);
+    // One column's text of the row at `index`.
+    void set_column(int index, int column, const char* text);
     // Selects the row of `index`; an empty place or none selects nothing.
     void select_row(int index);
     bool move_row(int from, int to);
@@ -135,11 +142,14 @@ public:
     int selected_index() const { return m_selected; }
     UI::Comp::IReorderObserver* reorder_observer() const { return m_observer; }
     bool has_column_titles() const { return m_columnTitles; }
+    bool columns_sortable() const { return m_sortable; }
     bool value_only_layout() const { return m_valueOnly; }
     int width() const { return m_width; }
     int height() const { return m_height; }
     int first_column_width() const { return m_firstColumnWidth; }
     int default_column_width() const { return m_defaultColumnWidth; }
+    // The width set for a column, else the first column's or the default one.
+    int column_width(int column) const;
     const std::string& application_id() const { return m_applicationId; }
     bool add_button_visible() const { return m_addVisible; }
     bool selects_new_row() const { return m_selectNew; }
@@ -148,6 +158,10 @@ public:
     bool add_is_default_action() const { return m_addDefault; }
     bool shows_move_buttons() const { return m_moveButtons; }
     bool row_is_deletable(int index) const;
+
+    // A list tells its owner of the focus its rows gain and lose.
+    void focus_notify(OM::Object* child, bool gained) override;
+    void keyboard_focus_notify(OM::Object* child, bool gained) override;
 
     void cascade_destroy() override;
 
@@ -176,6 +190,7 @@ private:
     bool m_moveButtons = true;
     UI::Comp::IReorderObserver* m_observer = nullptr;
     bool m_columnTitles = false;
+    bool m_sortable = true;
     bool m_valueOnly = false;
     bool m_addVisible = true;
     bool m_selectNew = true;
@@ -183,6 +198,7 @@ private:
     int m_height = 0;
     int m_firstColumnWidth = 0;
     int m_defaultColumnWidth = 0;
+    std::map<int, int> m_columnWidths;
     int m_changed = -1;
     std::string m_applicationId;
     UICOMP* m_seed = nullptr;

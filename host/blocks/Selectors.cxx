@@ -6,6 +6,7 @@
 #include "blocks/Directions.hxx"
 #include "blocks/PointConstruct.hxx"
 #include "kernos/Registry.hxx"
+#include "pathcalc/InterpolationDisplay.hxx"
 #include "standin/Standin.hxx"
 
 namespace Velkor {
@@ -21,6 +22,14 @@ void copy(double to[3], const double from[3])
 {
     for (int i = 0; i < 3; ++i)
         to[i] = from ? from[i] : 0.0;
+}
+
+// A block that shows no direction (a zero vector) holds no direction object.
+OM::tag_t made_direction(const double origin[3], const double direction[3])
+{
+    if (direction[0] == 0.0 && direction[1] == 0.0 && direction[2] == 0.0)
+        return 0;
+    return DIRECTION_create(origin, direction);
 }
 
 } // namespace
@@ -43,16 +52,37 @@ void UICOMP_point::SetStepStatus(int status)
     m_stepStatus = status;
 }
 
-// A block bound to a builder's point holds a new smart point there, which
-// the host moves into the builder; an unbound block only shows the place.
+// A block bound to a builder's point, or one that holds a point object,
+// holds a new smart point there (the host moves a bound one into the
+// builder); a block without either shows the position alone.
 void UICOMP_point::set_point(const double point[3])
 {
     copy(m_point, point);
-    if (bound_builder())
+    if (m_tag || bound_builder())
         m_tag = blocks::make_point(m_point, 3, true);
-    standin::record("UICOMP_point::set_point", standin::args(this) + ", " + triple(m_point), standin::args(m_tag));
+    standin::record("UICOMP_point::set_point", standin::args(this) + ", " + triple(m_point), std::to_string(m_tag));
     move_value_to_builder();
 }
+
+void UICOMP_point::hide_handle(bool hide)
+{
+    standin::record("UICOMP_point::hide_handle", standin::args(this, hide));
+    m_handleHidden = hide;
+}
+
+void UICOMP_point::set_toggle_mask(int mask)
+{
+    standin::record("UICOMP_point::set_toggle_mask", standin::args(this, mask));
+    m_toggleMask = mask;
+}
+
+void UICOMP_point::set_gwif_type(int type)
+{
+    standin::record("UICOMP_point::set_gwif_type", standin::args(this, type));
+    m_gwifType = type;
+}
+
+OM::tag_t UICOMP_point::GetMapView() const { return pathcalc::WorkViewTag; }
 
 void UICOMP_point::ask_point(double point[3]) const
 {
@@ -78,15 +108,18 @@ void UICOMP_vector::SetStepStatus(int status)
     m_stepStatus = status;
 }
 
+// The block shows what the program set as a smart direction of its own, as one the user specified.
 void UICOMP_vector::set_origin(const double origin[3])
 {
     copy(m_origin, origin);
+    m_tag = made_direction(m_origin, m_direction);
     standin::record("UICOMP_vector::set_origin", standin::args(this) + ", " + triple(m_origin));
 }
 
 void UICOMP_vector::set_direction(const double direction[3])
 {
     copy(m_direction, direction);
+    m_tag = made_direction(m_origin, m_direction);
     standin::record("UICOMP_vector::set_direction", standin::args(this) + ", " + triple(m_direction));
 }
 

@@ -27,6 +27,17 @@ public:
 
     // Stand-in: the user picks or types a point; the block makes a new smart point.
     void user_set_point(const double point[3], OM::tag_t tag);
+    // The block's own handle in the graphics window stays hidden.
+    void hide_handle(bool hide);
+    // Which of the block's toggles it shows (bits of the host's).
+    void set_toggle_mask(int mask);
+    // How the block's floating input box in the graphics window looks.
+    void set_gwif_type(int type);
+    // The view the block maps picked points in.
+    OM::tag_t GetMapView() const;
+    bool handle_hidden() const { return m_handleHidden; }
+    int toggle_mask() const { return m_toggleMask; }
+    int gwif_type() const { return m_gwifType; }
 
     // Stand-in state, read by tests.
     int scope() const { return m_scope; }
@@ -76,6 +87,9 @@ private:
     bool m_hasHandle = false;
     bool m_handleSuppressed = false;
     bool m_interpart = false;
+    bool m_handleHidden = false;
+    int m_toggleMask = 0;
+    int m_gwifType = 0;
     int m_handleNotices = 0;
     std::string m_defaultLabel;
     Options m_options;

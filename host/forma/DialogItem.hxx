@@ -18,6 +18,8 @@ using MT_pulldown_callback = void (*)(DLG_cb_data_s* callbackData, void* clientD
 // The type of an item that is a number field of its own, not a component:
 // `text` names it, `number` holds its value.
 constexpr int MT_ITEM_DOUBLE = 3;
+// A text item: `text` is what it shows.
+constexpr int MT_ITEM_LABEL = 5;
 
 // Extended attribute that attaches a callback to an item; its reason says which.
 constexpr int MT_ATTRIBUTE_CALLBACK = 5;

@@ -558,12 +558,15 @@ UIFW_gwif_dialog* UIFW_gwif_dialogFactory::Create(int kind, const MT_item_s* ite
     dialog->m_component = item ? static_cast<UICOMP*>(item->component) : nullptr;
     if (item && !dialog->m_component)
         dialog->m_itemName = item->text ? item->text : "";
-    for (int i = 0; item && i < std::max(flag, 1) && item[i].type == MT_ITEM_DOUBLE; ++i) {
+    // Text items show their text and take no input.
+    for (int i = 0; item && i < std::max(flag, 1) && (item[i].type == MT_ITEM_DOUBLE || item[i].type == MT_ITEM_LABEL);
+         ++i) {
         UIFW_gwif_dialog::NumberItem number;
         number.value = item[i].number;
         number.label = item[i].text ? item[i].text : "";
         number.callback = item[i].callback;
         number.clientData = item[i].clientData;
+        number.sensitive = item[i].type == MT_ITEM_DOUBLE;
         dialog->m_numbers.push_back(number);
     }
     floatingDialogs().push_back(OM_ask_object_tag(dialog));

@@ -27,10 +27,17 @@ std::set<std::string>& offeredDialogs()
     return names;
 }
 
+std::set<std::string>& withheldDialogs()
+{
+    static std::set<std::string> names;
+    return names;
+}
+
 const int usersReset = [] {
     standin::on_reset([] {
         users().clear();
         offeredDialogs().clear();
+        withheldDialogs().clear();
     });
     return 0;
 }();
@@ -49,6 +56,8 @@ const int offeredDialogClass =
 // The class the host makes a dialog of for `className`, 0 when it has none.
 int dialogClassOf(const char* className)
 {
+    if (className && withheldDialogs().count(className))
+        return 0;
     const int classId = OM_ask_class_id(className);
     if (Velkor::OM::registry::find(classId))
         return Velkor::OM::registry::is_subclass(classId, OM_ask_class_id("Velkor::UICOMP")) ? classId : 0;
@@ -185,5 +194,7 @@ int run_modal(const char* className, Velkor::OM::MethodicObject* data, const cha
 void drive_next_dialog(std::function<void(Session&)> user) { users().push_back(std::move(user)); }
 
 void offer_dialog(const std::string& className) { offeredDialogs().insert(className); }
+
+void withhold_dialog(const std::string& className) { withheldDialogs().insert(className); }
 
 } // namespace frameset

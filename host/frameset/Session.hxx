@@ -70,5 +70,9 @@ void drive_next_dialog(std::function<void(Session&)> user);
 // library registers none (a dialog of another library): it opens as a
 // component without items and takes the scripted answer. Cleared by a reset.
 void offer_dialog(const std::string& className);
+// Stand-in: the host has no dialog of that class name although the library
+// registers one (as without the library that has it): it opens nothing and
+// answers UIFW_no_dialog_class. Cleared by a reset.
+void withhold_dialog(const std::string& className);
 
 } // namespace frameset

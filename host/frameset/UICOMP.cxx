@@ -2,6 +2,7 @@
 
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "artisan/Builder.hxx"
 #include "blocks/CoordSystem.hxx"
@@ -113,6 +114,10 @@ int UICOMP::ask_num_dialog_items() { return 0; }
 void UICOMP::ask_dialog_items(MT_item_s*) {}
 
 void UICOMP::dialog_post_constructor(DLG_cb_data_s*) {}
+
+int UICOMP::ask_num_popup_items() { return 0; }
+
+void UICOMP::ask_popup_items(UIFW_popup_item_s*) {}
 
 void UICOMP::focus_notify(OM::Object*, bool) {}
 
@@ -508,3 +513,24 @@ OM::UpdateResult UIFW_events::Deliver(UICOMP* source)
 }
 
 } // namespace Velkor
+
+namespace frameset {
+
+bool user_chooses_popup_entry(Velkor::UICOMP* component, const std::string& label)
+{
+    const int count = component ? component->ask_num_popup_items() : 0;
+    if (count <= 0)
+        return false;
+    std::vector<Velkor::UIFW_popup_item_s> items(static_cast<std::size_t>(count), Velkor::UIFW_popup_item_s{});
+    component->ask_popup_items(items.data());
+    for (const Velkor::UIFW_popup_item_s& item : items) {
+        if (!item.label || label != item.label || !item.callback)
+            continue;
+        standin::record("UIFW_popup::choose", standin::args(component, item.label));
+        item.callback(item.clientData);
+        return true;
+    }
+    return false;
+}
+
+} // namespace frameset

@@ -47,6 +47,13 @@ private:
     bool m_centered = false;
 };
 
+// An entry a component adds to the graphics window's pop-up menu.
+struct UIFW_popup_item_s {
+    const char* label;
+    void (*callback)(void* clientData);
+    void* clientData;
+};
+
 class UICOMP : public OM::SubObject {
 public:
     virtual void init(OM::MethodicObject* data);
@@ -108,6 +115,10 @@ public:
     virtual void snap_filter(UICOMP* client, int snapType, bool* allowed);
     // The widget that has the focus when the dialog opens (null: the host's choice).
     virtual UICOMP* ask_default_focus();
+    // The entries the component adds to the graphics window's pop-up menu
+    // while it has the focus (the host adds none).
+    virtual int ask_num_popup_items();
+    virtual void ask_popup_items(UIFW_popup_item_s* items);
 
     // The options of the dialog this component heads, if the host opened it as one.
     UIFW_options* ask_ui_options();
@@ -223,3 +234,10 @@ public:
 };
 
 } // namespace Velkor
+
+namespace frameset {
+// Stand-in: the user opens the graphics window's pop-up menu while
+// `component` has the focus and chooses the entry `label`; false when the
+// component offers no such entry.
+bool user_chooses_popup_entry(Velkor::UICOMP* component, const std::string& label);
+} // namespace frameset

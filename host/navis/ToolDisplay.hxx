@@ -76,6 +76,7 @@ protected:
     ToolDisplay(int memoryType, void* owner) : OM::MethodicObject(memoryType, owner) {}
     friend struct OM::detail::RegistryAccess;
     friend struct ToolDisplayFactory;
+    friend struct MillToolDisplayFactory;
 
 private:
     void Draw(const char* call, const std::string& where);

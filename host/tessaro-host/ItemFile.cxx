@@ -208,69 +208,79 @@ bool read_items(const std::string& path, std::vector<CAM_item_id_s>& items, std:
     return ok;
 }
 
+std::string read_action(const std::string& line, int number, Action& action)
+{
+    std::size_t space = line.find(' ');
+    std::string verb = line.substr(0, space);
+    std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
+    action = Action{};
+    action.kind = Action::Apply;
+    action.line = number;
+    std::string word;
+    std::string after;
+    if ((verb == "set" || verb == "choose") && quoted_word(rest, word, after)) {
+        if (verb == "choose" && after.empty())
+            return "choose needs an entry after the label";
+        action.kind = verb == "set" ? Action::SetLabelled : Action::ChooseLabelled;
+        action.target = word;
+        action.text = unquoted(after);
+    } else if (verb == "select" || verb == "also-select" || verb == "activate") {
+        if (!quoted_word(rest, word, after) || after.empty())
+            return verb + " needs a quoted tree title and a row text";
+        action.kind = verb == "select" ? Action::Select : verb == "activate" ? Action::Activate : Action::AlsoSelect;
+        action.target = word;
+        action.text = unquoted(after);
+    } else if (verb == "set" || verb == "choose") {
+        std::size_t gap = rest.find(' ');
+        if (gap == std::string::npos || !parse_int(rest.substr(0, gap), action.code))
+            return verb + " needs an item code and a " + (verb == "set" ? "value" : "pop-up entry");
+        action.kind = verb == "set" ? Action::Set : Action::Choose;
+        action.text = unquoted(rest.substr(gap + 1));
+    } else if ((verb == "focus" || verb == "page") && !rest.empty() && rest.front() == '"') {
+        if (!quoted_word(rest, word, after) || !after.empty())
+            return verb + " needs one quoted " + (verb == "page" ? "page title" : "widget label");
+        action.kind = verb == "page" ? Action::Page : Action::FocusLabelled;
+        action.target = word;
+    } else if (verb == "page") {
+        return "page needs a quoted page title";
+    } else if (const ScriptAction* registered = find_action(verb)) {
+        action.kind = Action::Registered;
+        action.verb = verb;
+        if (std::string why = registered->read(rest, action); !why.empty())
+            return why;
+    } else if (verb == "press") {
+        if (rest.empty())
+            return "press needs a button label";
+        action.kind = Action::Press;
+        action.text = unquoted(rest);
+    } else if (verb == "focus" || verb == "answer") {
+        if (!parse_int(rest, action.code))
+            return verb + " needs a number";
+        action.kind = verb == "focus" ? Action::Focus : Action::Answer;
+    } else if (verb == "idle") {
+        if (!parse_int(rest, action.code) || action.code < 1 || action.code > MaxIdleSteps)
+            return "idle needs a number of steps from 1 to " + std::to_string(MaxIdleSteps);
+        action.kind = Action::Idle;
+    } else if ((verb == "apply" || verb == "ok" || verb == "cancel") && rest.empty()) {
+        action.kind = verb == "apply" ? Action::Apply : verb == "ok" ? Action::Ok : Action::Cancel;
+    } else {
+        return "unknown action: " + quoted(line);
+    }
+    return {};
+}
+
 bool read_script(const std::string& path, std::vector<Action>& actions, std::string& problem)
 {
     std::vector<Action> read;
     int idleSteps = 0;
     bool ok = each_line(path, MaxActions, problem, [&](const std::string& line, int number) -> std::string {
-        std::size_t space = line.find(' ');
-        std::string verb = line.substr(0, space);
-        std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
         Action action;
-        action.kind = Action::Apply;
-        action.line = number;
-        std::string word;
-        std::string after;
-        if ((verb == "set" || verb == "choose") && quoted_word(rest, word, after)) {
-            if (verb == "choose" && after.empty())
-                return "choose needs an entry after the label";
-            action.kind = verb == "set" ? Action::SetLabelled : Action::ChooseLabelled;
-            action.target = word;
-            action.text = unquoted(after);
-        } else if (verb == "select" || verb == "also-select" || verb == "activate") {
-            if (!quoted_word(rest, word, after) || after.empty())
-                return verb + " needs a quoted tree title and a row text";
-            action.kind = verb == "select" ? Action::Select : verb == "activate" ? Action::Activate : Action::AlsoSelect;
-            action.target = word;
-            action.text = unquoted(after);
-        } else if (verb == "set" || verb == "choose") {
-            std::size_t gap = rest.find(' ');
-            if (gap == std::string::npos || !parse_int(rest.substr(0, gap), action.code))
-                return verb + " needs an item code and a " + (verb == "set" ? "value" : "pop-up entry");
-            action.kind = verb == "set" ? Action::Set : Action::Choose;
-            action.text = unquoted(rest.substr(gap + 1));
-        } else if ((verb == "focus" || verb == "page") && !rest.empty() && rest.front() == '"') {
-            if (!quoted_word(rest, word, after) || !after.empty())
-                return verb + " needs one quoted " + (verb == "page" ? "page title" : "widget label");
-            action.kind = verb == "page" ? Action::Page : Action::FocusLabelled;
-            action.target = word;
-        } else if (verb == "page") {
-            return "page needs a quoted page title";
-        } else if (const ScriptAction* registered = find_action(verb)) {
-            action.kind = Action::Registered;
-            action.verb = verb;
-            if (std::string why = registered->read(rest, action); !why.empty())
-                return why;
-        } else if (verb == "press") {
-            if (rest.empty())
-                return "press needs a button label";
-            action.kind = Action::Press;
-            action.text = unquoted(rest);
-        } else if (verb == "focus" || verb == "answer") {
-            if (!parse_int(rest, action.code))
-                return verb + " needs a number";
-            action.kind = verb == "focus" ? Action::Focus : Action::Answer;
-        } else if (verb == "idle") {
-            if (!parse_int(rest, action.code) || action.code < 1 || action.code > MaxIdleSteps)
-                return "idle needs a number of steps from 1 to " + std::to_string(MaxIdleSteps);
+        if (std::string why = read_action(line, number, action); !why.empty())
+            return why;
+        if (action.kind == Action::Idle) {
             idleSteps += action.code;
             if (idleSteps > MaxScriptIdleSteps)
                 return "more than " + std::to_string(MaxScriptIdleSteps) + " idle steps in the script";
-            action.kind = Action::Idle;
-        } else if ((verb == "apply" || verb == "ok" || verb == "cancel") && rest.empty()) {
-            action.kind = verb == "apply" ? Action::Apply : verb == "ok" ? Action::Ok : Action::Cancel;
-        } else {
-            return "unknown action: " + quoted(line);
         }
         read.push_back(action);
         return {};

@@ -66,6 +66,8 @@ struct Action {
 // the host's idle time), and the actions subsystems register
 // (ScenarioRegistry.hxx; the row lists' and handles' in PlayPanels.cxx).
 bool read_script(const std::string& path, std::vector<Action>& actions, std::string& problem);
+// One line of a script as read_script reads it; answers why it is no action, or "".
+std::string read_action(const std::string& line, int number, Action& action);
 
 // Splits `text` into a leading quoted word and the rest; false without one.
 bool quoted_word(const std::string& text, std::string& word, std::string& rest);

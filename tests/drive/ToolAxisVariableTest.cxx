@@ -204,16 +204,14 @@ TEST_F(ToolAxisVariableTest, OnlyEditPreparesTheInterpolationBuildersAndOnlyOkCo
     openWith(211, 30, 5);
     Velkor::CamBuilder::InterpolateVector* vectors = axisBuilder()->GetInterpolateVectorBuilder();
     Velkor::CamBuilder::InterpolateAngle* toPart = axisBuilder()->GetInterpolateAnglePartBuilder();
-    frameset::offer_dialog("Velkor::CamUI::ToolAxisInterpolateVector");
-    frameset::offer_dialog("Velkor::CamUI::ToolAxisInterpolateAngle");
 
     chooseAxis(10);
     EXPECT_EQ(vectors->prepares(), 0) << "a change of Axis does not prepare";
-    EXPECT_EQ(vectors->commits(), 1) << "OK commits the interpolated vectors";
+    EXPECT_EQ(vectors->commits(), 2) << "OK commits the interpolated vectors: the dialog's OK, then the block";
     standin::script_answer("modal", -3);
     click(block()->GetEditButton());
     EXPECT_EQ(vectors->prepares(), 1);
-    EXPECT_EQ(vectors->commits(), 1) << "Cancel commits nothing";
+    EXPECT_EQ(vectors->commits(), 2) << "Cancel commits nothing";
 
     chooseAxis(11);
     EXPECT_EQ(toPart->prepares(), 0);
@@ -226,6 +224,7 @@ TEST_F(ToolAxisVariableTest, OnlyEditPreparesTheInterpolationBuildersAndOnlyOkCo
 TEST_F(ToolAxisVariableTest, ADialogThatDoesNotOpenCommitsNothing)
 {
     openWith(211, 30, 10);
+    frameset::withhold_dialog("Velkor::CamUI::ToolAxisInterpolateVector");
     click(block()->GetEditButton());
     EXPECT_EQ(standin::count("UIFW_dialog::NotOpened"), 1u);
     EXPECT_EQ(axisBuilder()->GetInterpolateVectorBuilder()->commits(), 0);
@@ -236,7 +235,6 @@ TEST_F(ToolAxisVariableTest, CancellingTheInterpolatedVectorsOfAStreamlineDriveR
     openWith(211, 35, 10);
     auto* streamline = static_cast<Velkor::DPMITP*>(SCOPR_ask_dpm(static_cast<Velkor::SCOPR*>(m_param)));
     ASSERT_TRUE(OM::registry::is_a(streamline, "Velkor::DPMITP"));
-    frameset::offer_dialog("Velkor::CamUI::ToolAxisInterpolateVector");
     click(block()->GetEditButton());
     EXPECT_EQ(streamline->tool_axis_resets(), 0) << "OK leaves the streamline drive alone";
     standin::script_answer("modal", -3);

@@ -906,6 +906,67 @@ CASES
     run 2 open Velkor::CamUI::Param --items "$examples/param.items" --host "$work/host"
     stderr_mentions "variable-axis needs a Velkor::CamBuilder::SurfaceContourBuilder"
     ;;
+interpolation)
+    # The interpolated tool axes of a variable-axis surface contour, opened by
+    # the "Axis" choices, and the vector dialog opened by name with its preview.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/interpolated-axes.items" \
+        --host "$examples/interpolated-axes.host" --script "$examples/interpolated-axes.script"
+    has_pattern '^UIFW_dialog::Open\("Velkor::CamUI::ToolAxisInterpolateVector", Velkor::CamBuilder::InterpolateVector#[0-9]+\)$'
+    # The new row's point goes onto the drive at the end of the data points, its vector turned.
+    has_pattern '^JAM:CAM.InterpolateVector 1\([0-9]+, 4, [0-9]+, [0-9]+, [0-9]+\) -> 0$'
+    has_pattern '^JAM:CAM.InterpolateVector 2\([0-9]+, 4, [0-9]+, [0-9]+\) -> 0$'
+    has_line 'mtErrorDialog("Interpolated Tool Axis Error ", "Default data point cannot be removed", 1, 0) -> -2'
+    grep -E '^JAM:CAM.InterpolateVector (3|5)\(' "$work/out" | sed -E 's/\([0-9]+, /(/' >"$work/moves"
+    printf 'JAM:CAM.InterpolateVector 5(1) -> 3775803\nJAM:CAM.InterpolateVector 5(1) -> 0\n' >"$work/expected"
+    cmp -s "$work/moves" "$work/expected" || fail "the deletes and moves journalled: $(cat "$work/moves")"
+    has_line 'UIFW::ReportError(3775803, "", 0)'
+    [ "$(grep -c '^mtWarningDialog("Reset Confirmation"' "$work/out")" -eq 2 ] || fail "Reset to Default did not ask twice"
+    [ "$(grep -c '^JAM:CAM.ToolAxisInterpolate 1(' "$work/out")" -eq 1 ] || fail "the cancelled reset reached the builder"
+    has_pattern '^CamBuilder::Commit\(Velkor::CamBuilder::InterpolateVector#[0-9]+, false\)$'
+    # The angle typed on screen is journalled for the selected row; Cancel commits nothing.
+    has_pattern '^JAM:CAM.InterpolateAngle 2\([0-9]+, 1, [0-9]+, 12.5, 2\) -> 0$'
+    grep -q '^CamBuilder::Commit(Velkor::CamBuilder::ToolAxisVariable' "$work/out" && fail "Cancel committed the tool axis"
+    # A step that fails inside the dialog fails the script at the line that checks it.
+    sed 's/"Specify Vector" 1 0 1/"Specify Vector" 0 0 0/' "$examples/interpolated-axes.script" >"$work/script"
+    run 1 open Velkor::CamUI::SurfaceContour --items "$examples/interpolated-axes.items" \
+        --host "$examples/interpolated-axes.host" --script "$work/script"
+    stderr_mentions "script:15: in the dialog: line 7: list \"Interpolation Vectors\": it takes no zero vector"
+    printf 'in-next-dialog add "Interpolation Vectors"\nend-next-dialog\n' >"$work/script"
+    run 1 open Velkor::CamUI::SurfaceContour --items "$examples/interpolated-axes.items" \
+        --host "$examples/interpolated-axes.host" --script "$work/script"
+    stderr_mentions "no dialog opened for the steps queued with in-next-dialog"
+    # The vector dialog by name: rail 1's three positions get temporary tools, gouging in red; off removes them.
+    run 0 open Velkor::CamUI::ToolAxisInterpolateVector --items "$examples/interpolate-vector.items" \
+        --host "$examples/interpolate-vector.host" --script "$examples/interpolate-vector.script"
+    has_line '        - | 4 | user | 1 | 0.600000 | 0.000000 | 0.500000 | 1.000000 [selected]'
+    [ "$(grep -c '^MillToolDisplayFactory::Create(' "$work/out")" -eq 3 ] || fail "not three temporary tools"
+    [ "$(grep -c '^BASE_OBJECT_set_color([0-9]*, 186)$' "$work/out")" -eq 4 ] || fail "not two gouging tools"
+    [ "$(grep -c '^ToolDisplay::Undisplay(Velkor::CamUI::MillToolDisplay#' "$work/out")" -eq 3 ] ||
+        fail "preview off left temporary tools shown"
+    # The angle dialog by name on a variable tool axis interpolating angles to the drive.
+    printf 'param Velkor::SCOPR A B\ninterpolate-drive-method 30\ninterpolate-axis 12\n' >"$work/host"
+    printf 'interpolate-angle drive sys 0 0 0 1 2\ninterpolate-angle drive user 40 0 0 3 4\n' >>"$work/host"
+    printf 'select-row "Interpolation Vectors" 1\ntype-on-screen "Tilt" 7\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::ToolAxisInterpolateAngle --items "$examples/interpolate-vector.items" \
+        --host "$work/host" --script "$work/script"
+    has_pattern '^JAM:CAM.InterpolateAngle 2\([0-9]+, 1, [0-9]+, 3, 7\) -> 0$'
+    has_pattern '^CamBuilder::Commit\(Velkor::CamBuilder::ToolAxisVariable#[0-9]+, false\)$'
+    # What a scenario cannot say.
+    while IFS='|' read -r setting message; do
+        printf 'param Velkor::SCOPR A B\n%s\n' "$setting" >"$work/host"
+        run 2 open Velkor::CamUI::ToolAxisInterpolateVector --items "$examples/interpolate-vector.items" \
+            --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+interpolate-rails 0|a drive has 1 to 10 rails: 0
+interpolate-vector odd 0 0 0 0 0 1|not a kind of data point (user, sys): "odd"
+interpolate-vector user 0 0 0 0 0 0|a tool axis is not the zero vector
+interpolate-refused vector 6 1|needs an operation 1 to 5
+interpolate-angle left sys 0 0 0 0 0|not an angle builder (part, drive): "left"
+interpolate-axis 11|interpolate-axis needs a Velkor::CamBuilder::ToolAxisVariable
+CASES
+    ;;
 milling-panels)
     # The small milling panels of planar milling and the step up of plunge milling.
     examples=$(dirname "$0")/../../examples
