@@ -23,11 +23,6 @@ constexpr int OwnRoughFinishItems[] = {
 // The finish strategies whose profile passes plunge first: down only, finish all.
 bool PlungingFinishStrategy(int strategy) { return strategy == 6 || strategy == 7; }
 
-const char* FinishPanelImage(const CamCiBaseComp* panel)
-{
-    return panel->GetActiveImage() ? panel->GetActiveImage() : "";
-}
-
 } // namespace
 
 Velkor::CamBuilder::RoughFinishTurningBuilder* RoughFinishTurning::GetRoughFinishTurningBuilder() const
@@ -42,6 +37,11 @@ Velkor::CamBuilder::TurnCutParameters* RoughFinishTurning::GetTurnCutParameters(
     return builder ? ObjectAs<Velkor::CamBuilder::TurnCutParameters>(builder->GetCutParameters(),
                                                                      "Velkor::CamBuilder::TurnCutParameters")
                    : nullptr;
+}
+
+const char* RoughFinishTurning::PanelImage(const CamCiBaseComp* panel)
+{
+    return panel->GetActiveImage() ? panel->GetActiveImage() : "";
 }
 
 int RoughFinishTurning::FinishStrategy(int otherwise) const
@@ -112,9 +112,9 @@ const char* RoughFinishTurning::AskImageForActiveChild(Velkor::OM::Object* child
 {
     if (child) {
         if (child == m_cutMethod)
-            return FinishPanelImage(m_cutMethod);
+            return PanelImage(m_cutMethod);
         if (child == m_direction)
-            return FinishPanelImage(m_direction);
+            return PanelImage(m_direction);
     }
     return TurningOperation::AskImageForActiveChild(child);
 }

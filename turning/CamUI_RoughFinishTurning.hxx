@@ -16,6 +16,8 @@ class TurnCutParameters;
 
 namespace Velkor::CamUI {
 
+class CamCiBaseComp;
+
 class RoughFinishTurning : public TurningOperation {
     CAMUI_CLASS(RoughFinishTurning)
 public:
@@ -44,6 +46,8 @@ public:
 protected:
     // The finish strategy the cutting parameters hold, `otherwise` without them.
     int FinishStrategy(int otherwise) const;
+    // A focused turning panel's picture ("" while it has none).
+    static const char* PanelImage(const CamCiBaseComp* panel);
 
 private:
     LayerComponents FinishComponents(int code) const;

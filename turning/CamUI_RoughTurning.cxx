@@ -32,11 +32,6 @@ bool RampingStrategy(int strategy) { return strategy == 2 || strategy == 3; }
 bool SequencedFinish(int finish) { return finish == 2 || finish == 3; }
 bool PlungingFinish(int finish) { return finish == 6 || finish == 7; }
 
-const char* RoughPanelImage(const CamCiBaseComp* panel)
-{
-    return panel->GetActiveImage() ? panel->GetActiveImage() : "";
-}
-
 } // namespace
 
 Velkor::CamBuilder::RoughTurningBuilder* RoughTurning::GetRoughTurningBuilder() const
@@ -144,11 +139,11 @@ const char* RoughTurning::AskImageForActiveChild(Velkor::OM::Object* child)
 {
     if (child) {
         if (child == m_rampingMode)
-            return RoughPanelImage(m_rampingMode);
+            return PanelImage(m_rampingMode);
         if (child == m_roughCutMethod)
-            return RoughPanelImage(m_roughCutMethod);
+            return PanelImage(m_roughCutMethod);
         if (child == m_roughDirection)
-            return RoughPanelImage(m_roughDirection);
+            return PanelImage(m_roughDirection);
         if (child == m_additionalProfiling)
             return m_additionalProfiling->ask_value() ? "turn_additional_profiling_on" : "turn_additional_profiling_off";
     }
