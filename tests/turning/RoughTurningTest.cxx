@@ -262,6 +262,10 @@ TEST_F(RoughTurningTest, TheFocusedPanelsShowTheirPictures)
     EXPECT_EQ(picture(), "turn_directions_forward");
     user_sets(dialog()->GetRoughDirection()->GetDirectionComp(), "Reverse");
     EXPECT_EQ(picture(), "turn_directions_backward");
+    // Only a changed direction refreshes the picture.
+    UICOMP_enum* forward = dialog()->GetFinishDirection()->GetDirectionComp();
+    EXPECT_EQ(UIFW_events::Notify(forward, 1), OM::UpdateNotHandled);
+    EXPECT_EQ(picture(), "turn_directions_backward");
 }
 
 TEST_F(RoughTurningTest, AfterAHijackTheRampingModeShowsWhatTheBuilderHolds)
