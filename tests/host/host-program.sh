@@ -905,6 +905,7 @@ CASES
     printf 'variable-axis 3\n' >"$work/host"
     run 2 open Velkor::CamUI::Param --items "$examples/param.items" --host "$work/host"
     stderr_mentions "variable-axis needs a Velkor::CamBuilder::SurfaceContourBuilder"
+    ;;
 rough-turning)
     # The rough turning dialog on a rough turning builder: each finish
     # strategy in turn (the profiling panels and pictures follow it), a plunge
