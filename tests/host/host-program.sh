@@ -967,6 +967,66 @@ interpolate-angle left sys 0 0 0 0 0|not an angle builder (part, drive): "left"
 interpolate-axis 11|interpolate-axis needs a Velkor::CamBuilder::ToolAxisVariable
 CASES
     ;;
+rough-turning)
+    # The rough turning dialog on a rough turning builder: each finish
+    # strategy in turn (the profiling panels and pictures follow it), a plunge
+    # strategy's first plunge at a specified point, OK; a refused strategy
+    # shown with the choice put back; Cancel; what a scenario cannot say.
+    examples=$(dirname "$0")/../../examples
+    VQII_CAM_AUXILIARY_DIR=$work run 0 open Velkor::CamUI::RoughTurning --items "$examples/rough-turning.items" \
+        --host "$examples/rough-turning.host" --script "$examples/rough-turning.script"
+    written=$(sed -n 's/^JAM:CAM.ProfileStrategy 1([0-9]*, \([0-7]\)) -> 0$/\1/p' "$work/out" | tr '\n' ' ')
+    [ "$written" = "6 0 1 2 3 4 5 7 " ] || fail "the finish strategies written: $written"
+    has_pattern '^JAM:CAM.CutStrategy 1\([0-9]+, 6\) -> 0$'
+    for key in turn_cut_strategies_down_only turn_cut_strategies_diameters_only turn_cut_strategies_faces_only \
+        turn_cut_strategies_diameters_then_faces turn_cut_strategies_faces_then_diameters \
+        turn_cut_strategies_towards_corner turn_cut_strategies_away_from_corner turn_cut_strategies_finish_all; do
+        grep -qF "TIF_vq_read_image_buffer(\"$work/images/$key.tif\")" "$work/out" || fail "picture $key not shown"
+    done
+    [ "$(grep -c '^JAM:Builder 1(' "$work/out")" -eq 1 ] || fail "OK did not commit the builder once"
+    # What the user sees before OK: the point of the first plunge, the
+    # profile plunge of Finish All, the sequence hidden with the faces' texts.
+    grep -v '^ok$' "$examples/rough-turning.script" >"$work/script"
+    run 0 open Velkor::CamUI::RoughTurning --items "$examples/rough-turning.items" \
+        --host "$examples/rough-turning.host" --script "$work/script" --log none
+    shows '          Velkor::CamUI::TurnRoughFirstPlunge ""'
+    shows '            Velkor::CamUI::PointVisual "Point Visual"'
+    shows '          Velkor::CamUI::InitialProfilePlunge ""'
+    shows '          Velkor::CamUI::TurnRoughFinishMachiningSequence "" [hidden]'
+    has_line '            Velkor::UICOMP_enum "Faces Sequence" = "Reversed" (1)'
+    shows '          Velkor::CamUI::TurnRoughRampingMode "" [hidden]'
+    # A builder that keeps its strategy: the refusal is shown, the choice shows
+    # what it kept, and the profile plunge stays; Cancel commits nothing.
+    { cat "$examples/rough-turning.host"; printf 'strategy-refused finish 3520017\n'; } >"$work/host"
+    printf 'set 100 "Faces Only"\n' >"$work/script"
+    run 0 open Velkor::CamUI::RoughTurning --items "$examples/rough-turning.items" --host "$work/host" \
+        --script "$work/script"
+    has_line 'UIFW::ReportError(3520017, "", 0)'
+    has_pattern '^JAM:CAM.ProfileStrategy 1\([0-9]+, 1\) -> 3520017$'
+    has_line '            Velkor::UICOMP_enum "Strategy" = "Finish All" (0)'
+    shows '          Velkor::CamUI::InitialProfilePlunge ""'
+    printf 'set 100 "Faces Only"\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::RoughTurning --items "$examples/rough-turning.items" --host "$work/host" \
+        --script "$work/script"
+    grep -q '^JAM:Builder' "$work/out" && fail "Cancel committed the builder"
+    # What a scenario cannot say.
+    while IFS='|' read -r setting message; do
+        printf 'param Velkor::TROPR A B\n%s\n' "$setting" >"$work/host"
+        run 2 open Velkor::CamUI::RoughTurning --items "$examples/rough-turning.items" --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+rough-strategy 10|not a rough strategy (0 to 9): 10
+finish-strategy 8|not a finish strategy (0 to 7): 8
+ramping-mode -1|not a ramping mode (0 to 3): -1
+first-plunge 3|not an initial plunge position (0 to 2): 3
+profile-plunge 4|not an initial profile plunge mode (0 to 3): 4
+strategy-refused sideways 5|not a strategy (rough, finish, ramping)
+strategy-refused rough 0|a refusal's code is not 0
+CASES
+    printf 'finish-strategy 6\n' >"$work/host"
+    run 2 open Velkor::CamUI::Param --items "$examples/param.items" --host "$work/host"
+    stderr_mentions "finish-strategy needs a Velkor::CamBuilder::RoughFinishTurningBuilder"
+    ;;
 milling-panels)
     # The small milling panels of planar milling and the step up of plunge milling.
     examples=$(dirname "$0")/../../examples

@@ -1,0 +1,25 @@
+#include "cutting/CamUI_TurnStrategyWrite.hxx"
+
+#include "frameset/Uifw.hxx"
+#include "frameset/Widgets.hxx"
+#include "framework/CamUI_Journalled.hxx"
+
+namespace Velkor::CamUI {
+
+namespace {
+// "CAM.CutStrategy", "CAM.ProfileStrategy", "CAM.RampingMode": (builder tag, value).
+constexpr int SetTurnStrategyOperation = 1;
+} // namespace
+
+bool WriteTurnStrategy(const char* interfaceName, Velkor::JAX_BASE_BUILDER* builder, int value,
+                       Velkor::UICOMP_enum* choice, int keptChoice)
+{
+    const int refused = Journalled(interfaceName)->Call(SetTurnStrategyOperation, {OM_ask_object_tag(builder), value});
+    if (refused == 0)
+        return true;
+    UIFW_ask_uifw()->ReportError(refused, "", 0);
+    choice->set_value(keptChoice);
+    return false;
+}
+
+} // namespace Velkor::CamUI

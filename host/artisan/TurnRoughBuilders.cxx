@@ -1,0 +1,185 @@
+#include "artisan/TurnRoughBuilders.hxx"
+
+#include <vector>
+
+#include "artisan/Inheritable.hxx"
+#include "artisan/PropertyReads.hxx"
+#include "kernos/Registry.hxx"
+#include "machina/CollectionBuilders.hxx"
+#include "scribe/Journal.hxx"
+
+namespace Velkor::CamBuilder {
+
+namespace {
+
+// The parts the turning builders hand out, by role.
+enum TurnRoughPart {
+    RoughCutMethodPart,
+    RoughDirectionPart,
+    FirstPlungePart,
+    FinishCutMethodPart,
+    FinishDirectionPart,
+    MachiningSequencePart,
+    RampingModePart,
+    InitialProfilePlungePart,
+};
+
+constexpr const char* TurnCoordinateClass = "Velkor::CamBuilder::InheritableDoubleBuilder";
+
+InheritableDoubleBuilder* TurnValuePart(BuilderParts& parts, int part, PARAM* param)
+{
+    auto* value = parts.Get<InheritableDoubleBuilder>(part, TurnCoordinateClass);
+    value->SetParentObject(param);
+    return value;
+}
+
+// The journalled write of a strategy value (builder tag, value): a builder
+// that refuses answers its code and keeps its value.
+void InstallStrategyWrite(const char* interfaceName, const char* builderClass)
+{
+    scribe::set_default_handler(interfaceName, 1, [builderClass](std::vector<JAM::Argument>& arguments) {
+        const OM::tag_t* tag = scribe::argument<OM::tag_t>(arguments, 0);
+        OM::Object* object = tag ? OM_ask_object_of_tag(*tag) : nullptr;
+        const int* value = scribe::argument<int>(arguments, 1);
+        if (!OM::registry::is_a(object, builderClass) || !value)
+            return 1;
+        auto* builder = static_cast<TurnStrategyValueBuilder*>(object);
+        if (builder->refusal() != 0)
+            return builder->refusal();
+        builder->SetValue(*value);
+        return 0;
+    });
+}
+
+const int turnRoughBuilderClasses = [] {
+    namespace R = OM::registry;
+    R::add_host_class_of<TurningOperationBuilder>("Velkor::CamBuilder::TurningOperationBuilder",
+                                                  "Velkor::CamBuilder::OperationBuilder");
+    R::add_host_class_of<RoughFinishTurningBuilder>("Velkor::CamBuilder::RoughFinishTurningBuilder",
+                                                    "Velkor::CamBuilder::TurningOperationBuilder");
+    R::add_host_class_of<RoughTurningBuilder>("Velkor::CamBuilder::RoughTurningBuilder",
+                                              "Velkor::CamBuilder::RoughFinishTurningBuilder");
+    R::add_host_class_of<TurnCutParameters>("Velkor::CamBuilder::TurnCutParameters",
+                                            "Velkor::CamBuilder::CutParameters");
+    R::add_host_class_of<TurnRoughCutMethodBuilder>("Velkor::CamBuilder::TurnRoughCutMethodBuilder",
+                                                    "Velkor::JAX_BUILDER");
+    R::add_host_class_of<TurnRoughFinishCutMethodBuilder>("Velkor::CamBuilder::TurnRoughFinishCutMethodBuilder",
+                                                          "Velkor::JAX_BUILDER");
+    R::add_host_class_of<TurnRoughRampingModeBuilder>("Velkor::CamBuilder::TurnRoughRampingModeBuilder",
+                                                      "Velkor::JAX_BUILDER");
+    R::add_host_class_of<TurnRoughFinishDirectionBuilder>("Velkor::CamBuilder::TurnRoughFinishDirectionBuilder",
+                                                          "Velkor::JAX_BUILDER");
+    R::add_host_class_of<TurnRoughFinishMachiningSequenceBuilder>(
+        "Velkor::CamBuilder::TurnRoughFinishMachiningSequenceBuilder", "Velkor::JAX_BUILDER");
+    R::add_host_class_of<TurnRoughFirstPlungeBuilder>("Velkor::CamBuilder::TurnRoughFirstPlungeBuilder",
+                                                      "Velkor::CamBuilder::CamBuilder");
+    R::add_host_class_of<InitialProfilePlunge>("Velkor::CamBuilder::InitialProfilePlunge",
+                                               "Velkor::CamBuilder::CamBuilder");
+    InstallStrategyWrite("CAM.CutStrategy", "Velkor::CamBuilder::TurnRoughCutMethodBuilder");
+    InstallStrategyWrite("CAM.ProfileStrategy", "Velkor::CamBuilder::TurnRoughFinishCutMethodBuilder");
+    InstallStrategyWrite("CAM.RampingMode", "Velkor::CamBuilder::TurnRoughRampingModeBuilder");
+    // The rough turning dialog asks the operation collection for its builder.
+    machina::set_collection_builder(22, "Velkor::CamBuilder::RoughTurningBuilder");
+    return 0;
+}();
+
+} // namespace
+
+TurnRoughCutMethodBuilder* RoughTurningBuilder::GetRoughCutMethodBuilder()
+{
+    return m_roughParts.Get<TurnRoughCutMethodBuilder>(RoughCutMethodPart,
+                                                       "Velkor::CamBuilder::TurnRoughCutMethodBuilder");
+}
+
+TurnRoughFinishDirectionBuilder* RoughTurningBuilder::GetRoughDirectionBuilder()
+{
+    return m_roughParts.Get<TurnRoughFinishDirectionBuilder>(RoughDirectionPart,
+                                                             "Velkor::CamBuilder::TurnRoughFinishDirectionBuilder");
+}
+
+TurnRoughFirstPlungeBuilder* RoughTurningBuilder::GetFirstPlungeBuilder()
+{
+    auto* plunge =
+        m_roughParts.Get<TurnRoughFirstPlungeBuilder>(FirstPlungePart, "Velkor::CamBuilder::TurnRoughFirstPlungeBuilder");
+    plunge->SetUp(GetParamObject());
+    return plunge;
+}
+
+void RoughTurningBuilder::cascade_destroy()
+{
+    m_roughParts.DeleteAll();
+    RoughFinishTurningBuilder::cascade_destroy();
+}
+
+TurnRoughFinishCutMethodBuilder* TurnCutParameters::GetTrfoperCutMethodBuilder()
+{
+    return m_turnParts.Get<TurnRoughFinishCutMethodBuilder>(FinishCutMethodPart,
+                                                            "Velkor::CamBuilder::TurnRoughFinishCutMethodBuilder");
+}
+
+TurnRoughFinishDirectionBuilder* TurnCutParameters::GetTrfoprDirectionBuilder()
+{
+    return m_turnParts.Get<TurnRoughFinishDirectionBuilder>(FinishDirectionPart,
+                                                            "Velkor::CamBuilder::TurnRoughFinishDirectionBuilder");
+}
+
+TurnRoughFinishMachiningSequenceBuilder* TurnCutParameters::GetTurnRoughFinishMachiningSequenceBuilder()
+{
+    return m_turnParts.Get<TurnRoughFinishMachiningSequenceBuilder>(
+        MachiningSequencePart, "Velkor::CamBuilder::TurnRoughFinishMachiningSequenceBuilder");
+}
+
+TurnRoughRampingModeBuilder* TurnCutParameters::GetRampingMode()
+{
+    return m_turnParts.Get<TurnRoughRampingModeBuilder>(RampingModePart,
+                                                        "Velkor::CamBuilder::TurnRoughRampingModeBuilder");
+}
+
+InitialProfilePlunge* TurnCutParameters::GetInitialProfilePlunge()
+{
+    auto* plunge =
+        m_turnParts.Get<InitialProfilePlunge>(InitialProfilePlungePart, "Velkor::CamBuilder::InitialProfilePlunge");
+    plunge->SetUp(m_param);
+    return plunge;
+}
+
+void TurnCutParameters::cascade_destroy()
+{
+    m_turnParts.DeleteAll();
+    CutParameters::cascade_destroy();
+}
+
+int TurnStrategyValueBuilder::GetValue() const { return IntProperty(*this, "value", 0); }
+void TurnStrategyValueBuilder::SetValue(int value) { SetProperty("value", value); }
+
+int TurnRoughFinishDirectionBuilder::GetType() const { return IntProperty(*this, "type", 0); }
+
+int TurnRoughFinishMachiningSequenceBuilder::GetType() const { return IntProperty(*this, "type", 0); }
+
+int TurnRoughFirstPlungeBuilder::GetPosition() const { return IntProperty(*this, "position", 0); }
+OM::tag_t TurnRoughFirstPlungeBuilder::GetPoint() const
+{
+    return static_cast<OM::tag_t>(IntProperty(*this, "point", 0));
+}
+InheritableDoubleBuilder* TurnRoughFirstPlungeBuilder::Coordinate(int part) { return TurnValuePart(m_parts, part, m_param); }
+
+void TurnRoughFirstPlungeBuilder::cascade_destroy()
+{
+    m_parts.DeleteAll();
+    CamBuilder::cascade_destroy();
+}
+
+int InitialProfilePlunge::GetMode() const { return IntProperty(*this, "mode", 0); }
+OM::tag_t InitialProfilePlunge::GetInitialProfilePlungePoint() const
+{
+    return static_cast<OM::tag_t>(IntProperty(*this, "point", 0));
+}
+InheritableDoubleBuilder* InitialProfilePlunge::Distance(int part) { return TurnValuePart(m_parts, part, m_param); }
+
+void InitialProfilePlunge::cascade_destroy()
+{
+    m_parts.DeleteAll();
+    CamBuilder::cascade_destroy();
+}
+
+} // namespace Velkor::CamBuilder

@@ -1,0 +1,186 @@
+// The builders of rough and finish turning: the operation builders, their
+// turning cut parameters and the builders of the cut strategy panels. The
+// rough strategy, finish strategy and ramping mode are plain values that only
+// their journalled interfaces write ("CAM.CutStrategy", "CAM.ProfileStrategy",
+// "CAM.RampingMode", operation 1: builder tag, value); the other values are
+// named properties that bound widgets write.
+#pragma once
+
+#include "artisan/Builder.hxx"
+#include "artisan/BuilderParts.hxx"
+
+namespace Velkor::CamBuilder {
+
+class InheritableDoubleBuilder;
+class TurnRoughCutMethodBuilder;
+class TurnRoughFinishCutMethodBuilder;
+class TurnRoughFinishDirectionBuilder;
+class TurnRoughFinishMachiningSequenceBuilder;
+class TurnRoughRampingModeBuilder;
+class TurnRoughFirstPlungeBuilder;
+class InitialProfilePlunge;
+
+class TurningOperationBuilder : public OperationBuilder {
+protected:
+    using OperationBuilder::OperationBuilder;
+    friend struct OM::detail::RegistryAccess;
+};
+
+class RoughFinishTurningBuilder : public TurningOperationBuilder {
+protected:
+    using TurningOperationBuilder::TurningOperationBuilder;
+    friend struct OM::detail::RegistryAccess;
+};
+
+// The rough strategy, the rough direction and the initial plunge position,
+// each made on first use and deleted with the builder.
+class RoughTurningBuilder : public RoughFinishTurningBuilder {
+public:
+    TurnRoughCutMethodBuilder* GetRoughCutMethodBuilder();
+    TurnRoughFinishDirectionBuilder* GetRoughDirectionBuilder();
+    TurnRoughFirstPlungeBuilder* GetFirstPlungeBuilder();
+    void cascade_destroy() override;
+
+protected:
+    using RoughFinishTurningBuilder::RoughFinishTurningBuilder;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    BuilderParts m_roughParts;
+};
+
+// The cutting parameters of rough and finish turning: "additional_profiling"
+// and the builders of the finish strategy, finish direction, faces/diameters
+// sequence, ramping mode and initial profile plunge.
+class TurnCutParameters : public CutParameters {
+public:
+    TurnRoughFinishCutMethodBuilder* GetTrfoperCutMethodBuilder();
+    TurnRoughFinishDirectionBuilder* GetTrfoprDirectionBuilder();
+    TurnRoughFinishMachiningSequenceBuilder* GetTurnRoughFinishMachiningSequenceBuilder();
+    TurnRoughRampingModeBuilder* GetRampingMode();
+    InitialProfilePlunge* GetInitialProfilePlunge();
+    PARAM* GetParamObject() const { return m_param; }
+
+    // Stand-in set-up: the operation the parameters belong to.
+    void SetParamObject(PARAM* param) { m_param = param; }
+    void cascade_destroy() override;
+
+protected:
+    using CutParameters::CutParameters;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    PARAM* m_param = nullptr;
+    BuilderParts m_turnParts;
+};
+
+// A strategy value that only its journalled interface writes. The stand-in
+// may refuse every write with a code, as a builder that keeps its value does.
+class TurnStrategyValueBuilder : public JAX_BUILDER {
+public:
+    int GetValue() const;
+    void SetValue(int value);
+
+    // Stand-in: the code a journalled write answers (0: it writes).
+    void RefuseWrites(int code) { m_refusal = code; }
+    int refusal() const { return m_refusal; }
+
+protected:
+    using JAX_BUILDER::JAX_BUILDER;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    int m_refusal = 0;
+};
+
+// 0 linear zig to 9 plunge castling.
+class TurnRoughCutMethodBuilder : public TurnStrategyValueBuilder {
+protected:
+    using TurnStrategyValueBuilder::TurnStrategyValueBuilder;
+    friend struct OM::detail::RegistryAccess;
+};
+
+// 0 diameters only, 1 faces only, 2 diameters then faces, 3 faces then
+// diameters, 4 towards corner, 5 away from corner, 6 down only, 7 finish all.
+class TurnRoughFinishCutMethodBuilder : public TurnStrategyValueBuilder {
+protected:
+    using TurnStrategyValueBuilder::TurnStrategyValueBuilder;
+    friend struct OM::detail::RegistryAccess;
+};
+
+// 0 out every other pass, 1 in every other pass, 2 out first, 3 in first.
+class TurnRoughRampingModeBuilder : public TurnStrategyValueBuilder {
+protected:
+    using TurnStrategyValueBuilder::TurnStrategyValueBuilder;
+    friend struct OM::detail::RegistryAccess;
+};
+
+// "type": 0 reverse, 1 forward.
+class TurnRoughFinishDirectionBuilder : public JAX_BUILDER {
+public:
+    int GetType() const;
+
+protected:
+    using JAX_BUILDER::JAX_BUILDER;
+    friend struct OM::detail::RegistryAccess;
+};
+
+// "type": 0 the second kind of cut runs as the first, 1 reversed.
+class TurnRoughFinishMachiningSequenceBuilder : public JAX_BUILDER {
+public:
+    int GetType() const;
+
+protected:
+    using JAX_BUILDER::JAX_BUILDER;
+    friend struct OM::detail::RegistryAccess;
+};
+
+// "position" (0 automatic, 1 axial/radial, 2 specified) and "point", with the
+// axial and radial coordinates.
+class TurnRoughFirstPlungeBuilder : public CamBuilder {
+public:
+    int GetPosition() const;
+    OM::tag_t GetPoint() const;
+    InheritableDoubleBuilder* GetAxialBuilder() { return Coordinate(0); }
+    InheritableDoubleBuilder* GetRadialBuilder() { return Coordinate(1); }
+    PARAM* GetParamObject() const { return m_param; }
+
+    void SetUp(PARAM* param) { m_param = param; }
+    void cascade_destroy() override;
+
+protected:
+    using CamBuilder::CamBuilder;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    InheritableDoubleBuilder* Coordinate(int part);
+    PARAM* m_param = nullptr;
+    BuilderParts m_parts;
+};
+
+// "mode" (0 none, 1 automatic, 2 axial/radial, 3 specify) and "point", with
+// the axial and radial distances and the extend and stop distances.
+class InitialProfilePlunge : public CamBuilder {
+public:
+    int GetMode() const;
+    OM::tag_t GetInitialProfilePlungePoint() const;
+    InheritableDoubleBuilder* GetAxialBuilder() { return Distance(0); }
+    InheritableDoubleBuilder* GetRadialBuilder() { return Distance(1); }
+    InheritableDoubleBuilder* GetExtendDistanceBuilder() { return Distance(2); }
+    InheritableDoubleBuilder* GetStopDistanceBuilder() { return Distance(3); }
+    PARAM* GetParamObject() const { return m_param; }
+
+    void SetUp(PARAM* param) { m_param = param; }
+    void cascade_destroy() override;
+
+protected:
+    using CamBuilder::CamBuilder;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    InheritableDoubleBuilder* Distance(int part);
+    PARAM* m_param = nullptr;
+    BuilderParts m_parts;
+};
+
+} // namespace Velkor::CamBuilder
