@@ -9,6 +9,7 @@
 
 #include "JournalLog.hxx"
 #include "artisan/DmSurfBuilder.hxx"
+#include "artisan/Inheritable.hxx"
 #include "artisan/Stepover.hxx"
 #include "contora/ProcessorRun.hxx"
 #include "drive/CamUI_DmSurfCutAreaCi.hxx"
