@@ -7,6 +7,8 @@
 #include "artisan/MillingPanelBuilders.hxx"
 #include "artisan/SurfaceContourBuilder.hxx"
 #include "artisan/ToolAxisBuilders.hxx"
+#include "artisan/DmSurfBuilder.hxx"
+#include "cutting/CamUI_CornerFindingOptions.hxx"
 #include "cutting/CamUI_CutAngle.hxx"
 #include "cutting/CamUI_CutPattern.hxx"
 #include "cutting/CamUI_InOutTolerance.hxx"
@@ -21,6 +23,14 @@
 #include "drive/CamUI_DmAmProfilePassCi.hxx"
 #include "drive/CamUI_DmAmRegionConCi.hxx"
 #include "drive/CamUI_DmAmSteepContainCi.hxx"
+#include "drive/CamUI_DmSurfCutAreaCi.hxx"
+#include "drive/CamUI_DmSurfCutStepCi.hxx"
+#include "drive/CamUI_DmSurfDispContactCi.hxx"
+#include "drive/CamUI_DmSurfDriveGougeCi.hxx"
+#include "drive/CamUI_DmSurfDriveStockCi.hxx"
+#include "drive/CamUI_DmSurfSelectCutDirCi.hxx"
+#include "drive/CamUI_DmSurfToolPosCi.hxx"
+#include "drive/CamUI_FlipMaterialCi.hxx"
 #include "drive/CamUI_LegacyAction.hxx"
 #include "drive/CamUI_SCDriveMethodCi.hxx"
 #include "drive/CamUI_ToolAxisFixed.hxx"
@@ -46,6 +56,11 @@ constexpr int OwnSurfaceContourItems[] = {
     SurfaceContour::AreaRegionConnectionItem, SurfaceContour::AreaFinishPassItem,
     SurfaceContour::AreaPatternCenterItem,    SurfaceContour::TolerancesItem,
     SurfaceContour::MultiplePassesItem,       SurfaceContour::ToolAxisItem,
+    SurfaceContour::SurfaceCutAreaItem,
+    SurfaceContour::SurfaceCutDirectionItem,  SurfaceContour::SurfaceOffsetItem,
+    SurfaceContour::SurfaceToolPositionItem,  SurfaceContour::SurfaceCutStepItem,
+    SurfaceContour::SurfaceGougeItem,         SurfaceContour::SurfaceContactPointsItem,
+    SurfaceContour::CornerFindingItem,
 };
 
 // The fixed-axis surface-contour operation types, and the surface-contour
@@ -83,6 +98,7 @@ void SurfaceContour::implement_init(Velkor::OM::MethodicObject*)
     Velkor::CamBuilder::CutParameters* cut = builder->GetCutParameters();
     set_m_tolInOut(InOutToleranceFactory::Create(cut ? cut->GetTolerances() : nullptr, "cd_intol", "cd_outol"));
     CreateAreaMillingPanels(builder);
+    CreateSurfaceAreaPanels(builder);
     if (IsItemPresent(MultiplePassesItem))
         set_m_multiplePasses(MultiplePassesFactory::Create(builder->GetDmCmBuilder()->GetMultiplePassesBuilder()));
     if (IsItemPresent(ToolAxisItem))
@@ -102,6 +118,31 @@ void SurfaceContour::CreateToolAxisPanel(Velkor::CamBuilder::SurfaceContourBuild
     }
     set_m_toolAxisVariable(ToolAxisVariableFactory::Create(HandedOutToolAxis<Velkor::CamBuilder::ToolAxisVariable>(
         builder, Velkor::CamBuilder::AskToolAxisVariableOperation, "Velkor::CamBuilder::ToolAxisVariable")));
+    if (IsItemPresent(CornerFindingItem))
+        set_m_flowCornerOptions(CornerFindingOptionsFactory::Create(
+            ObjectAs<Velkor::CamBuilder::MillCutParameters>(cut, "Velkor::CamBuilder::MillCutParameters")));
+    SetInitialized(true);
+}
+
+void SurfaceContour::CreateSurfaceAreaPanels(Velkor::CamBuilder::SurfaceContourBuilder* builder)
+{
+    Velkor::CamBuilder::DmSurfBuilder* surface = builder->GetDmSurfBuilder();
+    if (IsItemPresent(SurfaceOffsetItem))
+        set_m_dmSurfDriveStk(DmSurfDriveStockCiFactory::Create(m_paramObject, surface));
+    if (IsItemPresent(SurfaceToolPositionItem))
+        set_m_dmSurfToolPos(DmSurfToolPosCiFactory::Create(m_paramObject, surface));
+    if (IsItemPresent(SurfaceCutDirectionItem)) {
+        set_m_dmSurfCutDirection(DmSurfSelectCutDirCiFactory::Create(surface->GetSurfCutDirCiBuilder()));
+        set_m_flipMaterial(FlipMaterialCiFactory::Create(surface->GetFlipMaterialCiBuilder()));
+    }
+    if (IsItemPresent(SurfaceCutAreaItem))
+        set_m_dmSurfCutArea(DmSurfCutAreaCiFactory::Create(m_paramObject, surface));
+    if (IsItemPresent(SurfaceCutStepItem))
+        set_m_dmSurfCutStep(DmSurfCutStepCiFactory::Create(m_paramObject, surface));
+    if (IsItemPresent(SurfaceGougeItem))
+        set_m_dmSurfGouge(DmSurfDriveGougeCiFactory::Create(m_paramObject, surface));
+    if (IsItemPresent(SurfaceContactPointsItem))
+        set_m_dmSurfDispPt(DmSurfDispContactCiFactory::Create(m_paramObject, surface));
 }
 
 void SurfaceContour::CreateAreaMillingPanels(Velkor::CamBuilder::SurfaceContourBuilder* builder)
@@ -155,12 +196,21 @@ Velkor::UICOMP* SurfaceContour::PanelOf(int code) const
     case ToolAxisItem:
         return m_toolAxisFixed ? static_cast<Velkor::UICOMP*>(m_toolAxisFixed)
                                : static_cast<Velkor::UICOMP*>(m_toolAxisVariable);
+    case SurfaceCutAreaItem: return m_dmSurfCutArea;
+    case SurfaceOffsetItem: return m_dmSurfDriveStk;
+    case SurfaceToolPositionItem: return m_dmSurfToolPos;
+    case SurfaceCutStepItem: return m_dmSurfCutStep;
+    case SurfaceGougeItem: return m_dmSurfGouge;
+    case SurfaceContactPointsItem: return m_dmSurfDispPt;
+    case CornerFindingItem: return m_flowCornerOptions;
     default: return nullptr;
     }
 }
 
 LayerComponents SurfaceContour::PanelComponents(int code) const
 {
+    if (code == SurfaceCutDirectionItem)
+        return LayerComponents::Of({m_dmSurfCutDirection, m_flipMaterial});
     return IsOwnItem(code) ? LayerComponents::Of({PanelOf(code)}) : LayerComponents{};
 }
 
@@ -225,12 +275,24 @@ void SurfaceContour::SetItemSensitivity(int code)
             m_toolAxisFixed->SetCompSensitivity();
         if (m_toolAxisVariable)
             m_toolAxisVariable->SetCompSensitivity();
+    case SurfaceCutDirectionItem:
+        if (m_dmSurfCutDirection)
+            m_dmSurfCutDirection->SetCompSensitivity();
+        if (m_flipMaterial)
+            m_flipMaterial->SetCompSensitivity();
         break;
     case AreaCutRegionStartItem:
     case AreaSteepContainmentItem:
     case AreaRegionConnectionItem:
     case AreaFinishPassItem:
     case AreaPatternCenterItem:
+    case SurfaceCutAreaItem:
+    case SurfaceOffsetItem:
+    case SurfaceToolPositionItem:
+    case SurfaceCutStepItem:
+    case SurfaceGougeItem:
+    case SurfaceContactPointsItem:
+    case CornerFindingItem:
         if (auto* panel = static_cast<SCDriveMethodCi*>(PanelOf(code)))
             panel->SetCompSensitivity();
         break;
@@ -252,12 +314,13 @@ void SurfaceContour::SetDialogSensitivity()
     UpdateDialog();
 }
 
-// The tolerances, the area cut angle and the multiple passes show the
-// picture of their focused widget.
+// The tolerances, the area cut angle, the multiple passes and the corner
+// finding show the picture of their focused widget.
 const char* SurfaceContour::AskImageForActiveChild(Velkor::OM::Object* child)
 {
     for (CamCiBaseComp* panel : {static_cast<CamCiBaseComp*>(m_tolInOut), static_cast<CamCiBaseComp*>(m_amCutAngle),
-                                 static_cast<CamCiBaseComp*>(m_multiplePasses)})
+                                 static_cast<CamCiBaseComp*>(m_multiplePasses),
+                                 static_cast<CamCiBaseComp*>(m_flowCornerOptions)})
         if (panel && child == panel)
             return panel->GetActiveImage() ? panel->GetActiveImage() : "";
     return MillOperation::AskImageForActiveChild(child);

@@ -16,6 +16,7 @@ class CutPatternBuilder;
 class DmAmBuilder;
 class DmCmBuilder;
 class DmCmMultiplePassesCiBuilder;
+class DmSurfBuilder;
 class InheritableDoubleBuilder;
 class ToolAxisFixedBuilder;
 class ToolAxisVariable;
@@ -25,6 +26,8 @@ public:
     int GetDriveMethodType() const { return m_driveMethodType; }
     DmAmBuilder* GetDmAmBuilder();
     DmCmBuilder* GetDmCmBuilder();
+    // Surface area (artisan/DmSurfBuilder.hxx).
+    DmSurfBuilder* GetDmSurfBuilder();
     // Brings the builder up to date from its operation again, after the
     // host's own sub-dialogs wrote the operation.
     void Reload();

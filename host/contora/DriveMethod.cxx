@@ -189,10 +189,13 @@ Velkor::DPM* set_drive_method(Velkor::PARAM* operation, int code, bool withObjec
     if (state.object && Velkor::OM::registry::is_live(state.object))
         OM_delete_object(state.object);
     state.object = nullptr;
+    // Surface area and streamline run processors of their own (pathcalc/SurfaceArea.hxx).
+    const char* className = code == 100 ? "Velkor::DPMAM"
+                            : code == 30 ? "Velkor::DPMSA"
+                            : code == 35 ? "Velkor::DPMITP"
+                                         : "Velkor::DPM";
     if (withObject)
-        state.object = host_create<Velkor::DPM>(code == 100  ? "Velkor::DPMAM"
-                                                : code == 35 ? "Velkor::DPMITP"
-                                                             : "Velkor::DPM");
+        state.object = host_create<Velkor::DPM>(className);
     return state.object;
 }
 
