@@ -12,6 +12,7 @@
 #include "frameset/Handles.hxx"
 #include "frameset/Manip.hxx"
 #include "frameset/Uifw.hxx"
+#include "frameset/Widgets.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/System.hxx"
 #include "machina/ToolAxisQueries.hxx"

@@ -99,6 +99,9 @@ void SurfaceContour::implement_init(Velkor::OM::MethodicObject*)
     set_m_tolInOut(InOutToleranceFactory::Create(cut ? cut->GetTolerances() : nullptr, "cd_intol", "cd_outol"));
     CreateAreaMillingPanels(builder);
     CreateSurfaceAreaPanels(builder);
+    if (IsItemPresent(CornerFindingItem))
+        set_m_flowCornerOptions(CornerFindingOptionsFactory::Create(
+            ObjectAs<Velkor::CamBuilder::MillCutParameters>(cut, "Velkor::CamBuilder::MillCutParameters")));
     if (IsItemPresent(MultiplePassesItem))
         set_m_multiplePasses(MultiplePassesFactory::Create(builder->GetDmCmBuilder()->GetMultiplePassesBuilder()));
     if (IsItemPresent(ToolAxisItem))
@@ -118,10 +121,6 @@ void SurfaceContour::CreateToolAxisPanel(Velkor::CamBuilder::SurfaceContourBuild
     }
     set_m_toolAxisVariable(ToolAxisVariableFactory::Create(HandedOutToolAxis<Velkor::CamBuilder::ToolAxisVariable>(
         builder, Velkor::CamBuilder::AskToolAxisVariableOperation, "Velkor::CamBuilder::ToolAxisVariable")));
-    if (IsItemPresent(CornerFindingItem))
-        set_m_flowCornerOptions(CornerFindingOptionsFactory::Create(
-            ObjectAs<Velkor::CamBuilder::MillCutParameters>(cut, "Velkor::CamBuilder::MillCutParameters")));
-    SetInitialized(true);
 }
 
 void SurfaceContour::CreateSurfaceAreaPanels(Velkor::CamBuilder::SurfaceContourBuilder* builder)
@@ -275,6 +274,7 @@ void SurfaceContour::SetItemSensitivity(int code)
             m_toolAxisFixed->SetCompSensitivity();
         if (m_toolAxisVariable)
             m_toolAxisVariable->SetCompSensitivity();
+        break;
     case SurfaceCutDirectionItem:
         if (m_dmSurfCutDirection)
             m_dmSurfCutDirection->SetCompSensitivity();

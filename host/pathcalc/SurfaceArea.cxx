@@ -1,5 +1,7 @@
 #include "pathcalc/SurfaceArea.hxx"
 
+#include "contora/StreamlineDrive.hxx"
+
 #include "kernos/Error.hxx"
 #include "kernos/Registry.hxx"
 #include "navis/ScopDialogs.hxx"
@@ -10,7 +12,8 @@ namespace {
 const int surfaceAreaProcessorClasses = [] {
     Velkor::OM::registry::add_host_class("Velkor::SurfaceGridProcessor", "Velkor::DPM", nullptr, nullptr);
     Velkor::OM::registry::add_host_class_of<Velkor::DPMSA>("Velkor::DPMSA", "Velkor::SurfaceGridProcessor");
-    Velkor::OM::registry::add_host_class_of<Velkor::DPMITP>("Velkor::DPMITP", "Velkor::SurfaceGridProcessor");
+    Velkor::Cam::DPMITPClassId =
+        Velkor::OM::registry::add_host_class_of<Velkor::DPMITP>("Velkor::DPMITP", "Velkor::SurfaceGridProcessor");
     return 0;
 }();
 

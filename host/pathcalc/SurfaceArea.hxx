@@ -51,10 +51,20 @@ private:
     int m_driveDisplay = 0;
 };
 
+// The streamline drive method object (code 35).
 class DPMITP : public SurfaceGridProcessor {
+public:
+    // The streamline drive's own step after its interpolated tool axis was
+    // left with Cancel: it takes the operation's tool axis again.
+    void ResetToolAxis(PARAM* operation);
+    int tool_axis_resets() const { return m_toolAxisResets; }
+
 protected:
     DPMITP(int memoryType, void* owner) : SurfaceGridProcessor(memoryType, owner) {}
     friend struct OM::detail::RegistryAccess;
+
+private:
+    int m_toolAxisResets = 0;
 };
 
 } // namespace Velkor
