@@ -64,6 +64,8 @@ void SurfaceContour::implement_init(Velkor::OM::MethodicObject*)
     Velkor::CamBuilder::CutParameters* cut = builder->GetCutParameters();
     set_m_tolInOut(InOutToleranceFactory::Create(cut ? cut->GetTolerances() : nullptr, "cd_intol", "cd_outol"));
     CreateAreaMillingPanels(builder);
+    CreateBoundaryPanels(builder);
+    CreateFlowPanels(builder);
     if (IsItemPresent(MultiplePassesItem))
         set_m_multiplePasses(MultiplePassesFactory::Create(builder->GetDmCmBuilder()->GetMultiplePassesBuilder()));
     SetInitialized(true);
@@ -99,7 +101,10 @@ void SurfaceContour::CreateAreaMillingPanels(Velkor::CamBuilder::SurfaceContourB
         set_m_amProfilePassCi(DmAmProfilePassCiFactory::Create(areaMilling));
 }
 
-bool SurfaceContour::IsOwnItem(int code) const { return IsOneOf(code, OwnSurfaceContourItems); }
+bool SurfaceContour::IsOwnItem(int code) const
+{
+    return IsOneOf(code, OwnSurfaceContourItems) || IsBoundaryFlowItem(code);
+}
 
 Velkor::UICOMP* SurfaceContour::PanelOf(int code) const
 {
@@ -117,7 +122,7 @@ Velkor::UICOMP* SurfaceContour::PanelOf(int code) const
     case AreaPatternCenterItem: return m_amCutPatternCenter;
     case TolerancesItem: return m_tolInOut;
     case MultiplePassesItem: return m_multiplePasses;
-    default: return nullptr;
+    default: return BoundaryFlowPanelOf(code);
     }
 }
 
@@ -190,8 +195,13 @@ void SurfaceContour::SetItemSensitivity(int code)
         if (auto* panel = static_cast<SCDriveMethodCi*>(PanelOf(code)))
             panel->SetCompSensitivity();
         break;
+    case TolerancesItem:
+    case AreaMoreParametersItem:
+    case AreaCutRegionsItem:
+        // Nothing to refresh.
+        break;
     default:
-        // The tolerances, "More Drive Parameters" and "Cut Regions" have nothing to refresh.
+        SetBoundaryFlowItemSensitivity(code);
         break;
     }
 }
@@ -212,6 +222,8 @@ void SurfaceContour::SetDialogSensitivity()
 // picture of their focused widget.
 const char* SurfaceContour::AskImageForActiveChild(Velkor::OM::Object* child)
 {
+    if (const char* image = BoundaryFlowImage(child))
+        return image;
     for (CamCiBaseComp* panel : {static_cast<CamCiBaseComp*>(m_tolInOut), static_cast<CamCiBaseComp*>(m_amCutAngle),
                                  static_cast<CamCiBaseComp*>(m_multiplePasses)})
         if (panel && child == panel)
@@ -231,6 +243,8 @@ Velkor::OM::UpdateResult SurfaceContour::update()
         UpdateImage(m_amCutAngle);
         handled = true;
         refresh = false;
+    } else if (UpdateBoundaryFlow(refresh)) {
+        handled = true;
     }
     if (MillOperation::update() == Velkor::OM::UpdateHandled)
         handled = true;

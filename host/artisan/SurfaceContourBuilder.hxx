@@ -14,7 +14,9 @@ namespace Velkor::CamBuilder {
 class CutAngle;
 class CutPatternBuilder;
 class DmAmBuilder;
+class DmBndBuilder;
 class DmCmBuilder;
+class FlowBuilder;
 class DmCmMultiplePassesCiBuilder;
 class InheritableDoubleBuilder;
 
@@ -23,6 +25,9 @@ public:
     int GetDriveMethodType() const { return m_driveMethodType; }
     DmAmBuilder* GetDmAmBuilder();
     DmCmBuilder* GetDmCmBuilder();
+    // Boundary driving and flow cut (artisan/BoundaryFlowBuilders.hxx).
+    DmBndBuilder* GetDmBndBuilder();
+    FlowBuilder* GetFlowBuilder();
     // Brings the builder up to date from its operation again, after the
     // host's own sub-dialogs wrote the operation.
     void Reload();
