@@ -2,11 +2,12 @@
 
 #include "artisan/BoundaryFlowBuilders.hxx"
 #include "drive/CamUI_FlowCut.hxx"
-#include "drive/CamUI_LegacyAction.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_ScopedPool.hxx"
+#include "navis/Wizard.hxx"
 
 namespace Velkor::CamUI {
 
@@ -31,13 +32,19 @@ void FlowOutputTypeCi::implement_init(Velkor::OM::MethodicObject* data)
         m_flowOutputTypeToolEndBoundary->set_visibility(false);
 }
 
-// Shown while the host can make the operation's legacy UI object.
+// Shown while the host can make a legacy UI object of the operation; the
+// one made to find out lives in a pool of its own and goes with it.
 void FlowOutputTypeCi::SetCompSensitivity()
 {
     Velkor::CamBuilder::FlowBuilder* builder = FlowBuilderOf(this);
     if (!builder || !m_flowOutputTypeLabel)
         return;
-    const bool shown = builder->GetParamObject() && LegacyUiObject(builder->GetParamObject());
+    Velkor::PARAM* param = builder->GetParamObject();
+    bool shown = false;
+    if (param) {
+        ScopedPool pool(8, "FlowOutputTypeCi - legacy UI object");
+        shown = UI_CAM_create_ui_obj(param, pool.get()) != nullptr;
+    }
     m_flowOutputTypeLabel->set_visibility(shown);
     m_flowOutputTypeContactBoundary->set_visibility(shown);
     m_flowOutputTypeToolEndBoundary->set_visibility(shown);
