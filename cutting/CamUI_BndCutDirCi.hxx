@@ -24,6 +24,9 @@ public:
 
     // Makes the direction enum: the four directions, no label.
     virtual void CiInit();
+
+    int ask_num_dialog_items() override;
+    void ask_dialog_items(MT_item_s* items) override;
 };
 
 } // namespace Velkor::CamUI

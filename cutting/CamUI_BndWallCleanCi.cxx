@@ -1,26 +1,55 @@
 #include "cutting/CamUI_BndWallCleanCi.hxx"
 
-#include "artisan/Builder.hxx"
+#include "artisan/MillOperationBuilder.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
-#include "framework/CamUI_DialogItems.hxx"
+#include "machina/Param.hxx"
 
 namespace Velkor::CamUI {
 
-void BndWallCleanCi::InitCreate(Velkor::CamBuilder::ParamBuilder* builder) { InitCreateOnCompBuilder(this, builder); }
+namespace {
 
-void BndWallCleanCi::implement_init(Velkor::OM::MethodicObject*)
+Velkor::CamBuilder::MillOperationBuilder* WallCleanupBuilder(const CamCiBaseComp& panel)
 {
-    Velkor::JAX_BASE_BUILDER* builder = GetCompBuilder();
+    return ObjectAs<Velkor::CamBuilder::MillOperationBuilder>(panel.GetCompBuilder(),
+                                                             "Velkor::CamBuilder::MillOperationBuilder");
+}
+
+} // namespace
+
+void BndWallCleanCi::InitCreate(Velkor::CamBuilder::ParamBuilder* builder)
+{
     if (!builder)
         return;
-    const char* const cleanups[] = {"##62None", "At Start", "At End", "Automatic"};
-    set_m_bndWallClean(Velkor::UICOMP_enumFactory::Create("Wall Cleanup", 4, cleanups));
-    m_bndWallClean->set_parent_builder(builder, "wall_cleanup");
+    SetCompBuilder(builder);
+    init(builder->GetParamObject());
+    post_init();
+}
+
+// Without a parameter object (a builder of none) the panel makes no widget.
+void BndWallCleanCi::implement_init(Velkor::OM::MethodicObject* data)
+{
+    if (!IsA(data, "Velkor::PARAM"))
+        return;
+    const char* const cleanups[] = {"##110None", "At Start", "At End", "Automatic"};
+    const int offered = IsA(data, "Velkor::PMOP") ? 4 : 3;
+    set_m_bndWallClean(Velkor::UICOMP_enumFactory::Create("Wall Cleanup", offered, cleanups));
+    if (Velkor::CamBuilder::MillOperationBuilder* builder = WallCleanupBuilder(*this))
+        m_bndWallClean->set_value(builder->GetCutWallCleanupStatus());
 }
 
 int BndWallCleanCi::AskWallCleanup() const { return m_bndWallClean ? m_bndWallClean->ask_value() : -1; }
 
-Velkor::OM::UpdateResult BndWallCleanCi::update() { return UpdateOnFirstWidget(m_bndWallClean); }
+void BndWallCleanCi::SetCompSensitivity() {}
+
+Velkor::OM::UpdateResult BndWallCleanCi::update()
+{
+    if (!m_bndWallClean || !m_bndWallClean->ask_event())
+        return Velkor::OM::UpdateNotHandled;
+    if (Velkor::CamBuilder::MillOperationBuilder* builder = WallCleanupBuilder(*this))
+        builder->SetCutWallCleanupStatus(m_bndWallClean->ask_value());
+    return Velkor::OM::UpdateHandled;
+}
 
 } // namespace Velkor::CamUI

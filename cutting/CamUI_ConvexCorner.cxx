@@ -4,7 +4,6 @@
 #include "cutting/CamUI_CornerPanelSupport.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
-#include "framework/CamUI_DialogItems.hxx"
 
 namespace Velkor::CamUI {
 
@@ -21,18 +20,33 @@ void ConvexCorner::implement_init(Velkor::OM::MethodicObject* data)
     if (!builder)
         return;
     SetCompBuilder(builder);
-    const char* const options[] = {"Roll Around", "Extend and Trim", "Extend"};
-    set_m_convexCorner(Velkor::UICOMP_enumFactory::Create("Convex Corner", 3, options));
-    m_convexCorner->set_value(builder->GetConvexCornerOption());
-    m_convexCorner->set_parent_builder(builder, "convex_corner_option");
+    const char* const methods[] = {"Roll Around", "Extend and Trim", "Extend"};
+    set_m_convexCorner(Velkor::UICOMP_enumFactory::Create("Convex Corners", 3, methods));
+    m_convexCorner->set_value(builder->GetConvexCornerMethod());
+    m_convexCorner->set_parent_builder(builder, "corner_control_method");
 }
 
-void ConvexCorner::SetCompSensitivity()
+void ConvexCorner::SetCompSensitivity() {}
+
+Velkor::OM::UpdateResult ConvexCorner::update()
 {
-    if (m_convexCorner)
-        m_convexCorner->set_visibility(true);
+    if (!m_convexCorner || m_convexCorner->ask_event() != Velkor::UIFW_EVENT_CHANGED)
+        return Velkor::OM::UpdateNotHandled;
+    SetCompSensitivity();
+    // The picture follows the new method.
+    keyboard_focus_notify(m_convexCorner, true);
+    return Velkor::OM::UpdateHandled;
 }
 
-Velkor::OM::UpdateResult ConvexCorner::update() { return UpdateOnFirstWidget(m_convexCorner); }
+void ConvexCorner::implement_keyboard_focus_notify(Velkor::OM::Object* child, bool gained)
+{
+    static constexpr const char* methodPictures[] = {"corner_control_method_roll_around",
+                                                     "corner_control_method_extend_trim",
+                                                     "corner_control_method_extend"};
+    Velkor::CamBuilder::CornerControlBuilder* builder = Builder();
+    const int method = builder ? builder->GetConvexCornerMethod() : -1;
+    const char* picture = method >= 0 && method < 3 ? methodPictures[method] : nullptr;
+    NotifyCornerPanelFocus(*this, child, gained, {{picture ? m_convexCorner : nullptr, picture}});
+}
 
 } // namespace Velkor::CamUI

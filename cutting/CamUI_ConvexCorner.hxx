@@ -1,4 +1,5 @@
-// How convex corners are cut, on the corner control builder.
+// "Convex Corners": how the tool moves around a convex corner, on the corner
+// control builder, with a picture of the method the builder holds.
 #pragma once
 
 #include "CamUI_ConvexCorner_SchemaRegistrant.hxx"
@@ -11,10 +12,12 @@ class ConvexCorner : public CamCiBaseComp {
 public:
     void InitCreate(Velkor::CamBuilder::CornerControlBuilder* builder, int unused, int alsoUnused);
 
-    // Recomputes which of the panel's widgets show.
+    // Nothing of the panel depends on other values.
     virtual void SetCompSensitivity();
 
     Velkor::OM::UpdateResult update() override;
+
+    Velkor::UICOMP_enum* GetConvexCornerComp() const { return m_convexCorner; }
 
 private:
     Velkor::CamBuilder::CornerControlBuilder* Builder() const;

@@ -6,6 +6,8 @@
 #include "artisan/Inheritable.hxx"
 #include "artisan/MillingPanelBuilders.hxx"
 #include "artisan/SurfaceContourBuilder.hxx"
+#include "artisan/DmSurfBuilder.hxx"
+#include "cutting/CamUI_CornerFindingOptions.hxx"
 #include "cutting/CamUI_CutAngle.hxx"
 #include "cutting/CamUI_CutPattern.hxx"
 #include "cutting/CamUI_InOutTolerance.hxx"
@@ -20,6 +22,14 @@
 #include "drive/CamUI_DmAmProfilePassCi.hxx"
 #include "drive/CamUI_DmAmRegionConCi.hxx"
 #include "drive/CamUI_DmAmSteepContainCi.hxx"
+#include "drive/CamUI_DmSurfCutAreaCi.hxx"
+#include "drive/CamUI_DmSurfCutStepCi.hxx"
+#include "drive/CamUI_DmSurfDispContactCi.hxx"
+#include "drive/CamUI_DmSurfDriveGougeCi.hxx"
+#include "drive/CamUI_DmSurfDriveStockCi.hxx"
+#include "drive/CamUI_DmSurfSelectCutDirCi.hxx"
+#include "drive/CamUI_DmSurfToolPosCi.hxx"
+#include "drive/CamUI_FlipMaterialCi.hxx"
 #include "drive/CamUI_LegacyAction.hxx"
 #include "drive/CamUI_SCDriveMethodCi.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
@@ -40,7 +50,11 @@ constexpr int OwnSurfaceContourItems[] = {
     SurfaceContour::AreaCutRegionStartItem,   SurfaceContour::AreaSteepContainmentItem,
     SurfaceContour::AreaRegionConnectionItem, SurfaceContour::AreaFinishPassItem,
     SurfaceContour::AreaPatternCenterItem,    SurfaceContour::TolerancesItem,
-    SurfaceContour::MultiplePassesItem,
+    SurfaceContour::MultiplePassesItem,       SurfaceContour::SurfaceCutAreaItem,
+    SurfaceContour::SurfaceCutDirectionItem,  SurfaceContour::SurfaceOffsetItem,
+    SurfaceContour::SurfaceToolPositionItem,  SurfaceContour::SurfaceCutStepItem,
+    SurfaceContour::SurfaceGougeItem,         SurfaceContour::SurfaceContactPointsItem,
+    SurfaceContour::CornerFindingItem,
 };
 
 // The area cut angle serves the parallel patterns (1 to 3, 7, 8).
@@ -64,11 +78,36 @@ void SurfaceContour::implement_init(Velkor::OM::MethodicObject*)
     Velkor::CamBuilder::CutParameters* cut = builder->GetCutParameters();
     set_m_tolInOut(InOutToleranceFactory::Create(cut ? cut->GetTolerances() : nullptr, "cd_intol", "cd_outol"));
     CreateAreaMillingPanels(builder);
+    CreateSurfaceAreaPanels(builder);
     CreateBoundaryPanels(builder);
     CreateFlowPanels(builder);
     if (IsItemPresent(MultiplePassesItem))
         set_m_multiplePasses(MultiplePassesFactory::Create(builder->GetDmCmBuilder()->GetMultiplePassesBuilder()));
+    if (IsItemPresent(CornerFindingItem))
+        set_m_flowCornerOptions(CornerFindingOptionsFactory::Create(
+            ObjectAs<Velkor::CamBuilder::MillCutParameters>(cut, "Velkor::CamBuilder::MillCutParameters")));
     SetInitialized(true);
+}
+
+void SurfaceContour::CreateSurfaceAreaPanels(Velkor::CamBuilder::SurfaceContourBuilder* builder)
+{
+    Velkor::CamBuilder::DmSurfBuilder* surface = builder->GetDmSurfBuilder();
+    if (IsItemPresent(SurfaceOffsetItem))
+        set_m_dmSurfDriveStk(DmSurfDriveStockCiFactory::Create(m_paramObject, surface));
+    if (IsItemPresent(SurfaceToolPositionItem))
+        set_m_dmSurfToolPos(DmSurfToolPosCiFactory::Create(m_paramObject, surface));
+    if (IsItemPresent(SurfaceCutDirectionItem)) {
+        set_m_dmSurfCutDirection(DmSurfSelectCutDirCiFactory::Create(surface->GetSurfCutDirCiBuilder()));
+        set_m_flipMaterial(FlipMaterialCiFactory::Create(surface->GetFlipMaterialCiBuilder()));
+    }
+    if (IsItemPresent(SurfaceCutAreaItem))
+        set_m_dmSurfCutArea(DmSurfCutAreaCiFactory::Create(m_paramObject, surface));
+    if (IsItemPresent(SurfaceCutStepItem))
+        set_m_dmSurfCutStep(DmSurfCutStepCiFactory::Create(m_paramObject, surface));
+    if (IsItemPresent(SurfaceGougeItem))
+        set_m_dmSurfGouge(DmSurfDriveGougeCiFactory::Create(m_paramObject, surface));
+    if (IsItemPresent(SurfaceContactPointsItem))
+        set_m_dmSurfDispPt(DmSurfDispContactCiFactory::Create(m_paramObject, surface));
 }
 
 void SurfaceContour::CreateAreaMillingPanels(Velkor::CamBuilder::SurfaceContourBuilder* builder)
@@ -122,12 +161,21 @@ Velkor::UICOMP* SurfaceContour::PanelOf(int code) const
     case AreaPatternCenterItem: return m_amCutPatternCenter;
     case TolerancesItem: return m_tolInOut;
     case MultiplePassesItem: return m_multiplePasses;
+    case SurfaceCutAreaItem: return m_dmSurfCutArea;
+    case SurfaceOffsetItem: return m_dmSurfDriveStk;
+    case SurfaceToolPositionItem: return m_dmSurfToolPos;
+    case SurfaceCutStepItem: return m_dmSurfCutStep;
+    case SurfaceGougeItem: return m_dmSurfGouge;
+    case SurfaceContactPointsItem: return m_dmSurfDispPt;
+    case CornerFindingItem: return m_flowCornerOptions;
     default: return BoundaryFlowPanelOf(code);
     }
 }
 
 LayerComponents SurfaceContour::PanelComponents(int code) const
 {
+    if (code == SurfaceCutDirectionItem)
+        return LayerComponents::Of({m_dmSurfCutDirection, m_flipMaterial});
     return IsOwnItem(code) ? LayerComponents::Of({PanelOf(code)}) : LayerComponents{};
 }
 
@@ -187,11 +235,24 @@ void SurfaceContour::SetItemSensitivity(int code)
         if (m_multiplePasses)
             m_multiplePasses->SetCompSensitivity();
         break;
+    case SurfaceCutDirectionItem:
+        if (m_dmSurfCutDirection)
+            m_dmSurfCutDirection->SetCompSensitivity();
+        if (m_flipMaterial)
+            m_flipMaterial->SetCompSensitivity();
+        break;
     case AreaCutRegionStartItem:
     case AreaSteepContainmentItem:
     case AreaRegionConnectionItem:
     case AreaFinishPassItem:
     case AreaPatternCenterItem:
+    case SurfaceCutAreaItem:
+    case SurfaceOffsetItem:
+    case SurfaceToolPositionItem:
+    case SurfaceCutStepItem:
+    case SurfaceGougeItem:
+    case SurfaceContactPointsItem:
+    case CornerFindingItem:
         if (auto* panel = static_cast<SCDriveMethodCi*>(PanelOf(code)))
             panel->SetCompSensitivity();
         break;
@@ -218,14 +279,15 @@ void SurfaceContour::SetDialogSensitivity()
     UpdateDialog();
 }
 
-// The tolerances, the area cut angle and the multiple passes show the
-// picture of their focused widget.
+// The tolerances, the area cut angle, the multiple passes and the corner
+// finding show the picture of their focused widget.
 const char* SurfaceContour::AskImageForActiveChild(Velkor::OM::Object* child)
 {
     if (const char* image = BoundaryFlowImage(child))
         return image;
     for (CamCiBaseComp* panel : {static_cast<CamCiBaseComp*>(m_tolInOut), static_cast<CamCiBaseComp*>(m_amCutAngle),
-                                 static_cast<CamCiBaseComp*>(m_multiplePasses)})
+                                 static_cast<CamCiBaseComp*>(m_multiplePasses),
+                                 static_cast<CamCiBaseComp*>(m_flowCornerOptions)})
         if (panel && child == panel)
             return panel->GetActiveImage() ? panel->GetActiveImage() : "";
     return MillOperation::AskImageForActiveChild(child);

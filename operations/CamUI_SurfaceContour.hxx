@@ -1,10 +1,12 @@
 // The surface-contour operation dialog, partial: so far it holds what the
 // drive-method panels rely on. It creates, places and refreshes the
 // tolerances (item 4037), the area-milling panels (items 101 to 114, without
-// the stepover 104) and the contour-profile multiple passes (item 4238) on
-// its surface-contour builder, the boundary drive's panels (items 15 to 34,
-// 82) and the flow cut's (items 50 to 58, 78, 79, 92, 116 to 118, 184 to
-// 190), and refreshes every item when a panel asks.
+// the stepover 104), the surface-area panels (35 to 44, without the cut
+// pattern and the stepover), the contour-profile multiple passes (item 4238)
+// and the flow cut's corner finding (4277), the boundary drive's panels
+// (items 15 to 34, 82) and the flow cut's (items 50 to 58, 78, 79, 92, 116
+// to 118, 184 to 190) on its surface-contour builder, and refreshes every
+// item when a panel asks.
 // The drive-method choice, the other drive methods, the tool axis and the
 // dialog's own widgets come with the dialog's own issue.
 #pragma once
@@ -33,6 +35,14 @@ public:
         AreaRegionConnectionItem = 111,
         AreaFinishPassItem = 112,
         AreaPatternCenterItem = 114,
+        SurfaceCutAreaItem = 35,
+        SurfaceCutDirectionItem = 36, // the cut direction and "Flip Material"
+        SurfaceOffsetItem = 38,
+        SurfaceToolPositionItem = 39,
+        SurfaceCutStepItem = 41,
+        SurfaceGougeItem = 43,
+        SurfaceContactPointsItem = 44,
+        CornerFindingItem = 4277,
         TolerancesItem = 4037,
         MultiplePassesItem = 4238,
     };
@@ -62,6 +72,15 @@ public:
     DmAmRegionConCi* GetAreaRegionConnection() const { return m_amRegionCon; }
     DmAmProfilePassCi* GetAreaFinishPass() const { return m_amProfilePassCi; }
     MultiplePasses* GetMultiplePasses() const { return m_multiplePasses; }
+    DmSurfCutAreaCi* GetSurfaceCutArea() const { return m_dmSurfCutArea; }
+    DmSurfSelectCutDirCi* GetSurfaceCutDirection() const { return m_dmSurfCutDirection; }
+    FlipMaterialCi* GetFlipMaterial() const { return m_flipMaterial; }
+    DmSurfDriveStockCi* GetSurfaceOffset() const { return m_dmSurfDriveStk; }
+    DmSurfToolPosCi* GetSurfaceToolPosition() const { return m_dmSurfToolPos; }
+    DmSurfCutStepCi* GetSurfaceCutStep() const { return m_dmSurfCutStep; }
+    DmSurfDriveGougeCi* GetSurfaceGouge() const { return m_dmSurfGouge; }
+    DmSurfDispContactCi* GetSurfaceContactPoints() const { return m_dmSurfDispPt; }
+    CornerFindingOptions* GetCornerFinding() const { return m_flowCornerOptions; }
 
     // Boundary driving and flow cut (CamUI_SurfaceContourBoundaryFlow.cxx).
     enum BoundaryFlowItem : int {
@@ -129,6 +148,7 @@ public:
 
 private:
     void CreateAreaMillingPanels(Velkor::CamBuilder::SurfaceContourBuilder* builder);
+    void CreateSurfaceAreaPanels(Velkor::CamBuilder::SurfaceContourBuilder* builder);
     // The panel placed for `code`, or null when the code is not one of this level's.
     Velkor::UICOMP* PanelOf(int code) const;
     LayerComponents PanelComponents(int code) const;

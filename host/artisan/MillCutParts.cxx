@@ -149,8 +149,9 @@ int CornerControlBuilder::GetNumberOfSteps() const { return IntProperty(*this, "
 int CornerControlBuilder::GetAdjustFeedRateOption() const { return IntProperty(*this, "adjust_feed_rate_option", 0); }
 int CornerControlBuilder::GetSlowdownStatus() const { return IntProperty(*this, "slowdown_status", 0); }
 int CornerControlBuilder::GetFurtherCornerOption() const { return IntProperty(*this, "further_corner_option", 0); }
-int CornerControlBuilder::GetFilletOption() const { return IntProperty(*this, "fillet_option", 0); }
-int CornerControlBuilder::GetConvexCornerOption() const { return IntProperty(*this, "convex_corner_option", 0); }
+int CornerControlBuilder::GetSmoothingOption() const { return IntProperty(*this, "smoothing_option", 0); }
+int CornerControlBuilder::GetConvexCornerMethod() const { return IntProperty(*this, "corner_control_method", 0); }
+bool CornerControlBuilder::GetCornerFilletFlag() const { return FlagProperty(*this, "corner_fillet_flag", true); }
 bool CornerControlBuilder::GetCornerLoopsStatus() const { return FlagProperty(*this, "corner_loops_status", false); }
 
 void CornerControlBuilder::SetCornerLoopsStatus(bool status)

@@ -12,11 +12,14 @@
 namespace Velkor::CamBuilder {
 
 class CamPlane;
+class MillCutParameters;
 
 // "slowdown_distance_option" (0 none, 1 current tool, 2 previous tool),
 // "number_of_steps", "adjust_feed_rate_option" (0 none, 1 on all arcs), the
-// slowdown status, a further corner option, the corner-loop status and the
-// inheritable corner values.
+// slowdown status, a further corner option, the corner-loop status, the
+// inheritable corner values, "corner_control_method" (convex corners: 0 roll
+// around, 1 extend and trim, 2 extend), "smoothing_option" (0 none, 1 all
+// passes) and the fillet flag that offers smoothing at all.
 class CornerControlBuilder : public PanelBuilder {
 public:
     int GetSlowdownDistanceOption() const;
@@ -34,18 +37,26 @@ public:
     InheritableDoubleBuilder* GetMaxCompFactorBuilder() { return DoublePart(4); }
     InheritableDoubleBuilder* GetCornerMinAngleBuilder() { return DoublePart(5); }
     InheritableDoubleBuilder* GetCornerMaxAngleBuilder() { return DoublePart(6); }
-    // Filleting and convex-corner values ("fillet_option", "convex_corner_option").
-    int GetFilletOption() const;
-    int GetConvexCornerOption() const;
-    InheritableToolDepBuilder* GetFilletRadiusBuilder() { return ToolDepPart(7); }
+    int GetSmoothingOption() const;
+    int GetConvexCornerMethod() const;
+    // The one-byte flag that offers smoothing (set unless the stand-in clears it).
+    bool GetCornerFilletFlag() const;
+    InheritableToolDepBuilder* GetCornerFilletPathRadiusBuilder() { return ToolDepPart(7); }
+    // The cut parameters that hold this builder.
+    MillCutParameters* GetCutParameters() const { return m_cutParameters; }
 
     // Stand-in set-up.
     void SetSlowdownStatus(int status) { SetProperty("slowdown_status", status); }
     void SetFurtherCornerOption(int option) { SetProperty("further_corner_option", option); }
+    void SetCornerFilletFlag(bool flag) { SetProperty("corner_fillet_flag", flag); }
+    void SetCutParameters(MillCutParameters* cut) { m_cutParameters = cut; }
 
 protected:
     using PanelBuilder::PanelBuilder;
     friend struct OM::detail::RegistryAccess;
+
+private:
+    MillCutParameters* m_cutParameters = nullptr;
 };
 
 // The boundary cut direction: "cut_direction", 0 climb to 4 mixed.

@@ -1,7 +1,9 @@
 #include "artisan/MillOperationBuilder.hxx"
 
 #include "artisan/Inheritable.hxx"
+#include "artisan/PropertyReads.hxx"
 #include "kernos/Registry.hxx"
+#include "standin/Standin.hxx"
 
 namespace {
 const int millOperationBuilderClass [[maybe_unused]] =
@@ -14,6 +16,14 @@ namespace Velkor::CamBuilder {
 InheritableToolDepBuilder* MillOperationBuilder::GetMinCutLengthBuilder()
 {
     return m_millParts.Get<InheritableToolDepBuilder>(0, "Velkor::CamBuilder::InheritableToolDepBuilder");
+}
+
+int MillOperationBuilder::GetCutWallCleanupStatus() const { return Velkor::CamBuilder::IntProperty(*this, "cut_wall_cleanup", 0); }
+
+void MillOperationBuilder::SetCutWallCleanupStatus(int status)
+{
+    standin::record("MillOperationBuilder::SetCutWallCleanupStatus", standin::args(this, status));
+    SetProperty("cut_wall_cleanup", status);
 }
 
 JAX_BUILDER* MillOperationBuilder::GetNonCuttingBuilder() const

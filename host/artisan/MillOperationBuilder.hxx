@@ -13,6 +13,9 @@ public:
     InheritableToolDepBuilder* GetMinCutLengthBuilder();
     // The non-cutting moves builder, or null while the operation has none.
     JAX_BUILDER* GetNonCuttingBuilder() const;
+    // The wall cleanup of the boundary patterns (0 none, 1 at start, 2 at end, 3 automatic).
+    int GetCutWallCleanupStatus() const;
+    void SetCutWallCleanupStatus(int status);
 
     // Stand-in set-up: the builder takes `builder` as its non-cutting builder and deletes it with itself.
     void HoldNonCuttingBuilder(JAX_BUILDER* builder);

@@ -113,6 +113,8 @@ MultiplePassesBuilder* PlanarMillingBuilder::GetMultiplePassesBuilder()
     return m_own.Get<MultiplePassesBuilder>(0, "Velkor::CamBuilder::MultiplePassesBuilder");
 }
 
+bool PlanarMillingBuilder::GetFinishPassFlag() const { return FlagProperty(*this, "bnd_profile_pass", false); }
+
 void PlanarMillingBuilder::cascade_destroy()
 {
     m_own.DeleteAll();

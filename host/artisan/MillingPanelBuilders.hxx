@@ -206,6 +206,8 @@ public:
     int GetSingleProfileType() const { return m_singleProfileType; }
     double GetZdepthOffset() const;
     CutLevelPlanar* GetCutLevelPlanar();
+    // Whether the boundary patterns end with a finish pass ("bnd_profile_pass").
+    bool GetFinishPassFlag() const;
     // Stand-in set-up.
     void SetDrivePoints(std::vector<std::string> names) { m_drivePoints = std::move(names); }
     void SetSingleProfileType(int type) { m_singleProfileType = type; }

@@ -230,8 +230,19 @@ CornerControlBuilder* MillCutParameters::GetCornerControlBuilder() const
 
 void MillCutParameters::HoldCornerControl()
 {
-    owned_part<CornerControlBuilder>(m_parts, CornerControlPart, "Velkor::CamBuilder::CornerControlBuilder");
+    owned_part<CornerControlBuilder>(m_parts, CornerControlPart, "Velkor::CamBuilder::CornerControlBuilder")
+        ->SetCutParameters(this);
 }
+
+bool PlanarOperationBuilder::GetCutIslandCleanup() const { return FlagProperty(*this, "cut_island_cleanup", false); }
+
+void PlanarOperationBuilder::SetCutIslandCleanup(bool cleanup)
+{
+    standin::record("PlanarOperationBuilder::SetCutIslandCleanup", standin::args(this, cleanup));
+    SetProperty("cut_island_cleanup", cleanup);
+}
+
+int MillCutParameters::GetCornerFindingOption() const { return IntProperty(*this, "corner_finding_options", 0); }
 
 int MillCutParameters::GetTolerantMachining() const { return IntProperty(*this, "tolerant_machining", 0); }
 

@@ -88,10 +88,15 @@ public:
     bool GetUseToolHolder() const;
     // "cut_between_levels" of Z-level milling.
     bool GetCutBetweenLevels() const;
+    // Where the flow cut looks for corners: "corner_finding_options" (0 within the cut area, 1 with adjacent part).
+    int GetCornerFindingOption() const;
+    // The operation the cut parameters belong to, or null.
+    PARAM* GetParamObject() const { return m_paramObject; }
 
     // Stand-in set-up.
     void HoldCornerControl();
     void SetSeparateFloorStock(bool separate) { m_separateFloorStock = separate; }
+    void SetParamObject(PARAM* param) { m_paramObject = param; }
 
     void cascade_destroy() override;
 
@@ -102,6 +107,7 @@ protected:
 private:
     std::map<int, OM::Object*> m_parts;
     bool m_separateFloorStock = false;
+    PARAM* m_paramObject = nullptr;
 };
 
 class PlanarOperationBuilder : public MillOperationBuilder {
@@ -122,6 +128,9 @@ public:
     bool AskQuery(Query query, int pattern = 0) const;
     // The operation's own values that the dialogs report.
     double GetMinimumToolLength() const { return m_minimumToolLength; }
+    // The island cleanup of the boundary patterns.
+    bool GetCutIslandCleanup() const;
+    void SetCutIslandCleanup(bool cleanup);
 
     // Stand-in set-up: the patterns the test answers yes for (none by default).
     void SetQueryAnswer(Query query, bool answer) { m_queries[query] = answer; }

@@ -2,6 +2,7 @@
 
 #include "artisan/CutAngle.hxx"
 #include "artisan/CutPattern.hxx"
+#include "artisan/DmSurfBuilder.hxx"
 #include "artisan/Inheritable.hxx"
 #include "artisan/MillingPanelBuilders.hxx"
 #include "artisan/PropertyReads.hxx"
@@ -23,7 +24,7 @@ const int surfaceContourBuilderClasses = [] {
     return 0;
 }();
 
-enum SurfaceContourPart { ScAreaMillingPart, ScContourProfilePart };
+enum SurfaceContourPart { ScAreaMillingPart, ScContourProfilePart, ScSurfaceAreaPart };
 enum DrivePart { DmCutPatternPart, DmCutAnglePart, DmSteepAnglePart, DmMultiplePassesPart };
 
 template <class T>
@@ -46,6 +47,11 @@ DmAmBuilder* SurfaceContourBuilder::GetDmAmBuilder()
 DmCmBuilder* SurfaceContourBuilder::GetDmCmBuilder()
 {
     return drive_method_part<DmCmBuilder>(m_parts, ScContourProfilePart, "Velkor::CamBuilder::DmCmBuilder", this);
+}
+
+DmSurfBuilder* SurfaceContourBuilder::GetDmSurfBuilder()
+{
+    return drive_method_part<DmSurfBuilder>(m_parts, ScSurfaceAreaPart, "Velkor::CamBuilder::DmSurfBuilder", this);
 }
 
 void SurfaceContourBuilder::Reload()

@@ -18,6 +18,7 @@ class DmBndBuilder;
 class DmCmBuilder;
 class FlowBuilder;
 class DmCmMultiplePassesCiBuilder;
+class DmSurfBuilder;
 class InheritableDoubleBuilder;
 
 class SurfaceContourBuilder : public MillOperationBuilder {
@@ -28,6 +29,8 @@ public:
     // Boundary driving and flow cut (artisan/BoundaryFlowBuilders.hxx).
     DmBndBuilder* GetDmBndBuilder();
     FlowBuilder* GetFlowBuilder();
+    // Surface area (artisan/DmSurfBuilder.hxx).
+    DmSurfBuilder* GetDmSurfBuilder();
     // Brings the builder up to date from its operation again, after the
     // host's own sub-dialogs wrote the operation.
     void Reload();

@@ -88,9 +88,9 @@ const std::vector<Velkor::OM::tag_t>* DPMAM_ask_part(Velkor::DPMAM* driveMethod)
 namespace contora {
 
 // Stand-in: the operation's drive method: its code and, with `withObject`,
-// a drive-method object (a DPMAM for code 100, a DPMBD for boundary 40,
-// contora/BoundaryDrive.hxx), which the host keeps until
-// the reset. Answers the object, or null.
+// a drive-method object (a DPMAM for code 100, a DPMSA for 30, a DPMITP for
+// 35, a DPMBD for 40), which the host keeps until the reset. Answers the
+// object, or null.
 Velkor::DPM* set_drive_method(Velkor::PARAM* operation, int code, bool withObject);
 // The next call of the drive-method operation `call` ("DPM::DisplayCutRegions",
 // "DPMAM::AddStartPoint", ...) raises host error `code`.

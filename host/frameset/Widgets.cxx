@@ -303,6 +303,12 @@ void UICOMP_enum::set_value(int value)
     move_value_to_builder();
 }
 
+void UICOMP_enum::SetUpdateAlways(bool always)
+{
+    standin::record("UICOMP_enum::SetUpdateAlways", standin::args(this, always));
+    m_updateAlways = always;
+}
+
 void UICOMP_enum::set_option_visibility(int index, bool visible)
 {
     standin::record("UICOMP_enum::set_option_visibility", standin::args(this, index, visible));

@@ -201,10 +201,14 @@ public:
     const std::vector<std::string>& ask_bitmaps() const { return m_bitmaps; }
     void SetHQBitmap(bool highQuality);
     bool ask_hq_bitmap() const { return m_hqBitmap; }
+    // Whether choosing the entry that is already chosen is an event too.
+    void SetUpdateAlways(bool always);
+    bool ask_update_always() const { return m_updateAlways; }
 
 private:
     int m_value = 0;
     bool m_hqBitmap = true;
+    bool m_updateAlways = false;
     std::vector<std::string> m_bitmaps;
     int m_styleOption = 0;
     bool m_translated = true;

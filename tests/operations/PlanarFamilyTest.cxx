@@ -450,7 +450,7 @@ TEST_F(PlanarFamilyMembersTest, ValuesTheDialogsSetThemselvesReachTheBuilder)
              typed(static_cast<InheritableInt*>(block->GetValue(ToolChangeCi::NumberRow))->GetIntValue(), "7");
          },
          [](Builder* b) { return b->GetToolChangeBuilder()->GetNumberToggle() ? 1 : 0; }, 1},
-        {"a mixed cut direction moves Level First to Depth First", PlanarMillingMember, {3004, 17}, mixed,
+        {"a mixed cut direction moves Level First to Depth First", ZLevelMember, {3004, 17}, mixed,
          [](Builder* b) { return CamBuilder::IntProperty(*b->GetMillCutParameters(), "cut_order", -1); }, 1},
         {"a mixed cut direction replaces a stored ramp by Direct on Part", ZLevelMember, {3004, 4156, 13},
          [this, mixed](UICOMP* dialog) {

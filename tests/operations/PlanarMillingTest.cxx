@@ -119,7 +119,8 @@ TEST_F(PlanarMillingTest, TheDrivePointIsChosenThroughTheJournal)
 
 // A 2D single profile offers the mixed cut direction only with cut level
 // types that allow it; where it does not, and for a profile drive point, a
-// stored mixed direction becomes climb.
+// stored mixed direction becomes climb. Planar milling that is no profile
+// never offers it, but keeps what the builder holds.
 TEST_F(PlanarMillingTest, ProfilesWithdrawTheMixedCutDirectionWhereTheirCutLevelsForbidIt)
 {
     struct Case {
@@ -129,7 +130,7 @@ TEST_F(PlanarMillingTest, ProfilesWithdrawTheMixedCutDirectionWhereTheirCutLevel
         bool kept;
     };
     for (const Case& c : {Case{2, 0, true, true}, Case{2, 1, false, false}, Case{2, 2, false, false},
-                          Case{1, 0, true, false}, Case{0, 1, true, true}}) {
+                          Case{1, 0, false, false}, Case{0, 1, false, true}}) {
         SCOPED_TRACE(std::to_string(c.profile) + "/" + std::to_string(c.cutLevelType));
         m_session.reset();
         machina::set_planar_profile(m_param, c.profile);

@@ -21,6 +21,7 @@
 #include "geometry/CamUI_GeometryItems.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
+#include "machina/FeatureMillingQueries.hxx"
 #include "noncutting/CamUI_NcmPlanar.hxx"
 #include "noncutting/CamUI_NcmPlanarCutcom.hxx"
 
@@ -155,6 +156,8 @@ TEST_F(PlanarOperationTest, FeedOnShortMovesShowsItsDistanceAndIsJournalled)
 
 TEST_F(PlanarOperationTest, AMixedCutDirectionMovesLevelFirstToDepthFirst)
 {
+    // A 2D single profile offers the mixed direction.
+    machina::set_planar_profile(m_param, 2);
     PlanarOperation* planar = open({3004, 17});
     EXPECT_EQ(planar->GetCutOrder()->ask_value(), 0);
     userSets(planar->GetBndCutDir()->GetCutDirectionComp(), "##09Mixed");

@@ -1,0 +1,20 @@
+// What the boundary panels share: binding a widget to the panel's builder,
+// which a checking host first checks to be a methodic object.
+#pragma once
+
+#include "frameset/UICOMP.hxx"
+#include "framework/CamUI_CamCiBaseComp.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
+#include "kernos/Error.hxx"
+
+namespace Velkor::CamUI {
+
+inline void BindToPanelBuilder(Velkor::UICOMP* widget, const CamCiBaseComp& panel, const char* property)
+{
+    Velkor::JAX_BASE_BUILDER* builder = panel.GetCompBuilder();
+    if (MACH__checking_level > 0)
+        PointerIsOfClass(builder, "Velkor::OM::MethodicObject");
+    widget->set_parent_builder(builder, property);
+}
+
+} // namespace Velkor::CamUI

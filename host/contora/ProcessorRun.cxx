@@ -1,0 +1,37 @@
+#include "contora/ProcessorRun.hxx"
+
+#include <string>
+
+#include "machina/Geometry.hxx"
+#include "standin/Standin.hxx"
+
+namespace {
+
+bool& processorErrorsAbsorbed()
+{
+    static bool absorbed = false;
+    return absorbed;
+}
+
+const int ProcessorRunAbsorbResetHook = [] {
+    standin::on_reset([] { processorErrorsAbsorbed() = false; });
+    return 0;
+}();
+
+} // namespace
+
+void SCOPR_prepare_processing(Velkor::SCOPR* operation, CMEM_pool_s* pool)
+{
+    standin::record("SCOPR_prepare_processing", standin::args(operation, pool != nullptr));
+}
+
+bool SCOPR_absorbs_processor_error(Velkor::SCOPR* operation, int code)
+{
+    const bool absorbed = processorErrorsAbsorbed();
+    standin::record("SCOPR_absorbs_processor_error", standin::args(operation, code), absorbed ? "true" : "false");
+    return absorbed;
+}
+
+namespace contora {
+void absorb_processor_errors(bool absorbed) { processorErrorsAbsorbed() = absorbed; }
+} // namespace contora
