@@ -5,8 +5,6 @@
 #include "drive/CamUI_LegacyAction.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
-#include "framework/CamUI_Cstd.hxx"
-#include "navis/ScopDialogs.hxx"
 
 namespace Velkor::CamUI {
 
@@ -39,11 +37,7 @@ Velkor::OM::UpdateResult DmBndCornerCtrlCi::update()
     Velkor::CamBuilder::DmBndBuilder* builder = BoundaryBuilder(this);
     if (!builder || !m_bndCornerControl || !m_bndCornerControl->ask_event())
         return Velkor::OM::UpdateNotHandled;
-    LegacyAction action(builder->GetOperationBuilder());
-    UI_SCOP__menu_corner_control(LegacyUiObject(builder->GetParamObject()));
-    action.Reload();
-    if (Cstd* dialog = OwningDialog(this))
-        dialog->RebuildDialog();
+    RunCornerControlMenu(this, builder->GetOperationBuilder(), builder->GetParamObject());
     return Velkor::OM::UpdateHandled;
 }
 

@@ -6,6 +6,10 @@
 #include "CamUI_DmBndCornerCtrlCi_SchemaRegistrant.hxx"
 #include "drive/CamUI_SCDriveMethodCi.hxx"
 
+namespace Velkor::CamBuilder {
+class DmBndBuilder;
+}
+
 namespace Velkor::CamUI {
 
 class DmBndCornerCtrlCi : public SCDriveMethodCi {

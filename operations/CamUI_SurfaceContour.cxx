@@ -81,6 +81,7 @@ void SurfaceContour::implement_init(Velkor::OM::MethodicObject*)
     CreateSurfaceAreaPanels(builder);
     CreateBoundaryPanels(builder);
     CreateFlowPanels(builder);
+    CreateBoundaryCornerControl(builder);
     if (IsItemPresent(MultiplePassesItem))
         set_m_multiplePasses(MultiplePassesFactory::Create(builder->GetDmCmBuilder()->GetMultiplePassesBuilder()));
     if (IsItemPresent(CornerFindingItem))

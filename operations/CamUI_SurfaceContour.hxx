@@ -91,6 +91,11 @@ public:
         BoundaryPocketDirectionItem = 21,
         BoundaryAdditionalPassesItem = 24,
         BoundaryMoreParametersItem = 25,
+        BoundaryRegionConnectionItem = 26,
+        BoundaryApproximationItem = 27,
+        BoundaryWallCleanupItem = 28,
+        BoundaryFinishPassItem = 30,
+        BoundaryCornerControlItem = 31,
         BoundaryCutRegionsItem = 32,
         BoundaryCutRegionStartItem = 33,
         BoundaryCutRegionDisplayItem = 34,
@@ -122,6 +127,11 @@ public:
     DmBndPocketDirCi* GetBoundaryPocketDirection() const { return m_bndPocketDirection; }
     DmBndCutPatternCenterCi* GetBoundaryPatternCenter() const { return m_cutPatternCenter; }
     DmBndMoreParmsCi* GetBoundaryMoreParameters() const { return m_bndMoreParam; }
+    DmBndRegionConCi* GetBoundaryRegionConnection() const { return m_scopBoundaryRegionCon; }
+    DmBndApproxCi* GetBoundaryApproximation() const { return m_scopBoundaryApprox; }
+    DmBndWallCleanCi* GetBoundaryWallCleanup() const { return m_scopBoundaryWallClean; }
+    DmBndProfilePassCi* GetBoundaryFinishPass() const { return m_scopBoundaryProfilePass; }
+    DmBndCornerCtrl* GetBoundaryCornerControl() const { return m_dmBndCornerCtrl; }
     DmBndCutRegionParmsCi* GetBoundaryCutRegions() const { return m_bndCutRegionParam; }
     DmBndCutRegionStartCi* GetBoundaryCutRegionStart() const { return m_bndCutRegionStart; }
     DmBndCutRegionDispCi* GetBoundaryCutRegionDisplay() const { return m_bndCutRegionDisplay; }
@@ -158,6 +168,7 @@ private:
     // Boundary driving and flow cut (CamUI_SurfaceContourBoundaryFlow.cxx).
     void CreateBoundaryPanels(Velkor::CamBuilder::SurfaceContourBuilder* builder);
     void CreateFlowPanels(Velkor::CamBuilder::SurfaceContourBuilder* builder);
+    void CreateBoundaryCornerControl(Velkor::CamBuilder::SurfaceContourBuilder* builder);
     static bool IsBoundaryFlowItem(int code);
     Velkor::UICOMP* BoundaryFlowPanelOf(int code) const;
     void SetBoundaryFlowItemSensitivity(int code);

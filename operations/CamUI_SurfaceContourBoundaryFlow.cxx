@@ -7,7 +7,11 @@
 #include "artisan/BoundaryFlowBuilders.hxx"
 #include "artisan/CutPattern.hxx"
 #include "cutting/CamUI_CutPattern.hxx"
+#include "artisan/MillCutParts.hxx"
+#include "artisan/PlanarOperationBuilder.hxx"
 #include "drive/CamUI_DmBndAddPassesCi.hxx"
+#include "drive/CamUI_DmBndApproxCi.hxx"
+#include "drive/CamUI_DmBndCornerCtrl.hxx"
 #include "drive/CamUI_DmBndCutPatternCenterCi.hxx"
 #include "drive/CamUI_DmBndCutRegionDispCi.hxx"
 #include "drive/CamUI_DmBndCutRegionParmsCi.hxx"
@@ -16,8 +20,13 @@
 #include "drive/CamUI_DmBndMoreParmsCi.hxx"
 #include "drive/CamUI_DmBndOutolCi.hxx"
 #include "drive/CamUI_DmBndPocketDirCi.hxx"
+#include "drive/CamUI_DmBndProfilePassCi.hxx"
+#include "drive/CamUI_DmBndRegionConCi.hxx"
 #include "drive/CamUI_DmBndStockCi.hxx"
 #include "drive/CamUI_DmBndUsePartCi.hxx"
+#include "drive/CamUI_DmBndWallCleanCi.hxx"
+#include "drive/CamUI_BoundaryDrive.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "drive/CamUI_FlowCut.hxx"
 #include "drive/CamUI_FlowCutDirectionCi.hxx"
 #include "drive/CamUI_FlowCutPocketDirection.hxx"
@@ -44,6 +53,9 @@ constexpr int BoundaryFlowItems[] = {
     SurfaceContour::BoundaryStockItem,          SurfaceContour::BoundaryPartContainmentItem,
     SurfaceContour::BoundaryPocketDirectionItem, SurfaceContour::BoundaryAdditionalPassesItem,
     SurfaceContour::BoundaryMoreParametersItem, SurfaceContour::BoundaryCutRegionsItem,
+    SurfaceContour::BoundaryRegionConnectionItem, SurfaceContour::BoundaryApproximationItem,
+    SurfaceContour::BoundaryWallCleanupItem,    SurfaceContour::BoundaryFinishPassItem,
+    SurfaceContour::BoundaryCornerControlItem,
     SurfaceContour::BoundaryCutRegionStartItem, SurfaceContour::BoundaryCutRegionDisplayItem,
     SurfaceContour::BoundaryPatternCenterItem,  SurfaceContour::FlowMaxConcavityItem,
     SurfaceContour::FlowCutPatternItem,         SurfaceContour::FlowNumPassItem,
@@ -96,6 +108,14 @@ void SurfaceContour::CreateBoundaryPanels(Velkor::CamBuilder::SurfaceContourBuil
         set_m_cutPatternCenter(DmBndCutPatternCenterCiFactory::Create(boundary));
     if (IsItemPresent(BoundaryMoreParametersItem))
         set_m_bndMoreParam(DmBndMoreParmsCiFactory::Create(boundary));
+    if (IsItemPresent(BoundaryRegionConnectionItem))
+        set_m_scopBoundaryRegionCon(DmBndRegionConCiFactory::Create(boundary));
+    if (IsItemPresent(BoundaryApproximationItem))
+        set_m_scopBoundaryApprox(DmBndApproxCiFactory::Create(boundary));
+    if (IsItemPresent(BoundaryWallCleanupItem))
+        set_m_scopBoundaryWallClean(DmBndWallCleanCiFactory::Create(boundary));
+    if (IsItemPresent(BoundaryFinishPassItem))
+        set_m_scopBoundaryProfilePass(DmBndProfilePassCiFactory::Create(boundary));
     if (IsItemPresent(BoundaryCutRegionsItem))
         set_m_bndCutRegionParam(DmBndCutRegionParmsCiFactory::Create(boundary));
     if (IsItemPresent(BoundaryCutRegionStartItem))
@@ -153,6 +173,16 @@ void SurfaceContour::CreateFlowPanels(Velkor::CamBuilder::SurfaceContourBuilder*
         set_m_flowEdit(FlowEditCiFactory::Create(flow));
 }
 
+// Only when the cut parameters hold a corner control.
+void SurfaceContour::CreateBoundaryCornerControl(Velkor::CamBuilder::SurfaceContourBuilder* builder)
+{
+    auto* cut = ObjectAs<Velkor::CamBuilder::MillCutParameters>(builder->GetCutParameters(),
+                                                                "Velkor::CamBuilder::MillCutParameters");
+    Velkor::CamBuilder::CornerControlBuilder* corner = cut ? cut->GetCornerControlBuilder() : nullptr;
+    if (corner && IsItemPresent(BoundaryCornerControlItem))
+        set_m_dmBndCornerCtrl(DmBndCornerCtrlFactory::Create(corner, 0, 0));
+}
+
 bool SurfaceContour::IsBoundaryFlowItem(int code) { return IsOneOf(code, BoundaryFlowItems); }
 
 Velkor::UICOMP* SurfaceContour::BoundaryFlowPanelOf(int code) const
@@ -165,6 +195,11 @@ Velkor::UICOMP* SurfaceContour::BoundaryFlowPanelOf(int code) const
     case BoundaryPocketDirectionItem: return m_bndPocketDirection;
     case BoundaryAdditionalPassesItem: return m_bndAdditionalPasses;
     case BoundaryMoreParametersItem: return m_bndMoreParam;
+    case BoundaryRegionConnectionItem: return m_scopBoundaryRegionCon;
+    case BoundaryApproximationItem: return m_scopBoundaryApprox;
+    case BoundaryWallCleanupItem: return m_scopBoundaryWallClean;
+    case BoundaryFinishPassItem: return m_scopBoundaryProfilePass;
+    case BoundaryCornerControlItem: return m_dmBndCornerCtrl;
     case BoundaryCutRegionsItem: return m_bndCutRegionParam;
     case BoundaryCutRegionStartItem: return m_bndCutRegionStart;
     case BoundaryCutRegionDisplayItem: return m_bndCutRegionDisplay;
@@ -211,6 +246,19 @@ void SurfaceContour::SetBoundaryFlowItemSensitivity(int code)
     case FlowSteepCutPatternItem:
         OfferFlowCutPatterns(code);
         break;
+    case BoundaryFinishPassItem:
+        if (m_scopBoundaryProfilePass)
+            m_scopBoundaryProfilePass->SetCompSensitivity();
+        break;
+    case BoundaryCornerControlItem: {
+        if (!m_dmBndCornerCtrl)
+            break;
+        const bool boundaryDriving = GetSurfaceContourBuilder()->GetDriveMethodType() == BoundaryDriveMethod;
+        m_dmBndCornerCtrl->set_visibility(boundaryDriving);
+        if (boundaryDriving)
+            m_dmBndCornerCtrl->SetCompSensitivity();
+        break;
+    }
     case BoundaryPartContainmentItem:
     case BoundaryCutRegionStartItem:
     case BoundaryPatternCenterItem:
@@ -232,8 +280,9 @@ void SurfaceContour::SetBoundaryFlowItemSensitivity(int code)
             panel->SetCompSensitivity();
         break;
     default:
-        // The tolerances, the offset, "More Drive Parameters", "Cut Regions"
-        // and their display options have nothing to refresh.
+        // The tolerances, the offset, "More Drive Parameters", region
+        // connection, approximation, wall cleanup, "Cut Regions" and their
+        // display options have nothing to refresh.
         break;
     }
 }
@@ -293,7 +342,8 @@ bool SurfaceContour::UpdateBoundaryFlow(bool& refresh)
 const char* SurfaceContour::BoundaryFlowImage(Velkor::OM::Object* child)
 {
     for (CamCiBaseComp* panel :
-         {static_cast<CamCiBaseComp*>(m_flowCutDirection), static_cast<CamCiBaseComp*>(m_flowSteepCutDirection)})
+         {static_cast<CamCiBaseComp*>(m_flowCutDirection), static_cast<CamCiBaseComp*>(m_flowSteepCutDirection),
+          static_cast<CamCiBaseComp*>(m_dmBndCornerCtrl)})
         if (panel && child == panel)
             return panel->GetActiveImage() ? panel->GetActiveImage() : "";
     return nullptr;

@@ -5,6 +5,8 @@
 
 #include "artisan/CutPattern.hxx"
 #include "artisan/Inheritable.hxx"
+#include "artisan/MillCutParts.hxx"
+#include "artisan/PlanarOperationBuilder.hxx"
 #include "artisan/PropertyReads.hxx"
 #include "artisan/Stepover.hxx"
 #include "kernos/Registry.hxx"
@@ -95,6 +97,16 @@ FlowBuilder* SurfaceContourBuilder::GetFlowBuilder()
 }
 
 // ---- boundary -------------------------------------------------------------------
+
+bool MillCutParameters::GetBoundaryApproximation() const { return FlagProperty(*this, "boundary_approximation", false); }
+
+void MillCutParameters::SetBoundaryApproximation(bool approximate)
+{
+    standin::record("MillCutParameters::SetBoundaryApproximation", standin::args(this, approximate));
+    SetProperty("boundary_approximation", approximate);
+}
+
+int CornerControlBuilder::GetSmoothCornersAt() const { return IntProperty(*this, "smooth_corners_at", 0); }
 
 int DmBndBuilder::GetCutPattern() { return GetCutPatternBuilder()->GetCutPattern(); }
 

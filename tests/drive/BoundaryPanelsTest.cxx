@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "artisan/MillCutParts.hxx"
+#include "artisan/PlanarOperationBuilder.hxx"
 #include "drive/CamUI_DmBndAddPassesCi.hxx"
+#include "drive/CamUI_DmBndApproxCi.hxx"
+#include "drive/CamUI_DmBndCornerCtrl.hxx"
 #include "drive/CamUI_DmBndCornerCtrlCi.hxx"
 #include "drive/CamUI_DmBndCutPatternCenterCi.hxx"
 #include "drive/CamUI_DmBndCutRegionDispCi.hxx"
@@ -14,8 +18,11 @@
 #include "drive/CamUI_DmBndMoreParmsCi.hxx"
 #include "drive/CamUI_DmBndOutolCi.hxx"
 #include "drive/CamUI_DmBndPocketDirCi.hxx"
+#include "drive/CamUI_DmBndProfilePassCi.hxx"
+#include "drive/CamUI_DmBndRegionConCi.hxx"
 #include "drive/CamUI_DmBndStockCi.hxx"
 #include "drive/CamUI_DmBndUsePartCi.hxx"
+#include "drive/CamUI_DmBndWallCleanCi.hxx"
 #include "kernos/Error.hxx"
 #include "machina/Operation.hxx"
 #include "machina/ParamValues.hxx"
@@ -25,7 +32,7 @@ namespace Velkor::CamUI {
 
 class BoundaryPanelsTest : public BoundaryFlowTest {
 protected:
-    SurfaceContour* openAll() { return open({15, 16, 17, 18, 82, 21, 24, 25, 32, 33, 34}); }
+    SurfaceContour* openAll() { return open({15, 16, 17, 18, 82, 21, 24, 25, 26, 27, 28, 30, 31, 32, 33, 34}); }
     DmBndUsePartCi* containmentPanel() const { return dialog()->GetBoundaryPartContainment(); }
     std::vector<std::string> warnings() const
     {
@@ -40,14 +47,15 @@ TEST_F(BoundaryPanelsTest, TheCutPatternDecidesWhichBoundaryFieldsShow)
 {
     const struct {
         int pattern;
-        bool centre, pocket, addedPasses;
+        bool centre, pocket, addedPasses, finishPass;
     } cases[] = {
-        {19, false, false, false}, {4, false, true, false},  {5, false, false, true},
-        {6, false, false, true},   {11, true, true, false},  {18, true, true, false},
-        {1, false, false, false},
+        {19, false, false, false, true}, {4, false, true, false, true},  {5, false, false, true, false},
+        {6, false, false, true, false},  {11, true, true, false, true},  {18, true, true, false, true},
+        {1, false, false, false, true},
     };
     driveBoundary(0);
     openAll();
+    EXPECT_FALSE(dialog()->GetBoundaryFinishPass()->GetFinishStockComp()->is_visible()) << "no finish pass, no stock";
     for (const auto& c : cases) {
         boundary()->GetCutPatternBuilder()->SetCutPattern(c.pattern);
         dialog()->UpdateDialog();
@@ -56,6 +64,7 @@ TEST_F(BoundaryPanelsTest, TheCutPatternDecidesWhichBoundaryFieldsShow)
             << c.pattern;
         EXPECT_EQ(dialog()->GetBoundaryAdditionalPasses()->GetAdditionalPassesComp()->is_visible(), c.addedPasses)
             << c.pattern;
+        EXPECT_EQ(dialog()->GetBoundaryFinishPass()->GetGroupComp()->is_visible(), c.finishPass) << c.pattern;
     }
 }
 
@@ -313,6 +322,70 @@ TEST_F(BoundaryPanelsTest, TheOffsetAndTheDisplayOptionsAreBound)
     EXPECT_TRUE(boundary()->GetDispToolEndProj());
     user_sets(dialog()->GetBoundaryStock()->GetStockComp(), "2.5");
     EXPECT_DOUBLE_EQ(boundary()->GetBoundaryStock(), 2.5);
+}
+
+TEST_F(BoundaryPanelsTest, TheFinishStockShowsWithTheFinishPass)
+{
+    driveBoundary(1);
+    openAll();
+    DmBndProfilePassCi* panel = dialog()->GetBoundaryFinishPass();
+    user_sets(panel->GetFinishPassComp(), "1");
+    EXPECT_TRUE(boundary()->GetProfilePass());
+    EXPECT_TRUE(panel->GetFinishStockComp()->is_visible());
+    user_sets(panel->GetFinishStockComp(), "0.2");
+    EXPECT_EQ(boundary()->GetProperty("bnd_profile_pass_stock"), Velkor::JAX_BASE_BUILDER::PropertyValue(0.2));
+}
+
+// Approximation lives on the operation builder and reaches the cut
+// parameters only while boundary driving is active.
+TEST_F(BoundaryPanelsTest, BoundaryApproximationIsTheOperationBuildersAndReachesTheCutParameters)
+{
+    for (bool active : {true, false}) {
+        driveBoundary(1, active);
+        openAll();
+        user_sets(dialog()->GetBoundaryApproximation()->GetApproximationComp(), "1");
+        EXPECT_EQ(m_contour->GetProperty("bnd_approx_toggle"), Velkor::JAX_BASE_BUILDER::PropertyValue(true));
+        EXPECT_EQ(m_cut->GetBoundaryApproximation(), active) << active;
+    }
+}
+
+TEST_F(BoundaryPanelsTest, WallCleanupShowsAndWritesTheOperationBuildersStatus)
+{
+    driveBoundary(1);
+    m_contour->SetCutWallCleanupStatus(2);
+    openAll();
+    UICOMP_enum* cleanup = dialog()->GetBoundaryWallCleanup()->GetWallCleanupComp();
+    EXPECT_EQ(cleanup->ask_value(), 2);
+    EXPECT_FALSE(cleanup->offers(3)) << "\"Automatic\" is for planar milling";
+    user_sets(cleanup, "At Start");
+    EXPECT_EQ(m_contour->GetCutWallCleanupStatus(), 1);
+    user_sets(dialog()->GetBoundaryRegionConnection()->GetRegionConnectionComp(), "1");
+    EXPECT_EQ(boundary()->GetProperty("region_connection"), Velkor::JAX_BASE_BUILDER::PropertyValue(true));
+}
+
+TEST_F(BoundaryPanelsTest, SmoothCornersAtShowsOnTheBoundaryDriveWhileCornersAreSmoothed)
+{
+    m_cut->HoldCornerControl();
+    Velkor::CamBuilder::CornerControlBuilder* corner = m_cut->GetCornerControlBuilder();
+    corner->SetProperty("smooth_corners_at", 2);
+    m_contour->SetDriveMethodType(100);
+    openAll();
+    DmBndCornerCtrl* panel = dialog()->GetBoundaryCornerControl();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->is_visible()) << "only on the boundary drive method";
+    driveBoundary(1);
+    dialog()->UpdateDialog();
+    EXPECT_TRUE(panel->is_visible());
+    EXPECT_FALSE(panel->GetSmoothCornersComp()->is_visible()) << "no smoothing";
+    corner->SetProperty("smoothing_option", 1);
+    dialog()->UpdateDialog();
+    EXPECT_TRUE(panel->GetSmoothCornersComp()->is_visible());
+    EXPECT_EQ(panel->GetSmoothCornersComp()->ask_value(), 2);
+    frameset::user_focuses(panel->GetSmoothCornersComp());
+    EXPECT_STREQ(dialog()->AskImageForActiveChild(panel), "corner_control_smooth_corners_boundary_surface");
+    user_sets(panel->GetSmoothCornersComp(), "Boundary");
+    EXPECT_EQ(corner->GetSmoothCornersAt(), 0);
+    EXPECT_STREQ(dialog()->AskImageForActiveChild(panel), "corner_control_smooth_corners_boundary");
 }
 
 TEST_F(BoundaryPanelsTest, TheUnplacedCornerPanelShowsAddFilletsAtByTheBuildersSetting)
