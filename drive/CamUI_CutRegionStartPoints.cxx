@@ -17,8 +17,9 @@ void AttachStartPointButtons(Velkor::UICOMP_enum* choice, const StartPointButton
 void ShowStartPointButtons(const StartPointButtons& buttons, bool active, bool custom, bool points)
 {
     const bool shown = active && custom;
-    for (Velkor::UICOMP* button : {static_cast<Velkor::UICOMP*>(buttons.add), static_cast<Velkor::UICOMP*>(buttons.select),
-                                   static_cast<Velkor::UICOMP*>(buttons.display)})
+    for (Velkor::UICOMP* button :
+         {static_cast<Velkor::UICOMP*>(buttons.add), static_cast<Velkor::UICOMP*>(buttons.select),
+          static_cast<Velkor::UICOMP*>(buttons.display)})
         button->set_visibility(shown);
     if (!active)
         return;

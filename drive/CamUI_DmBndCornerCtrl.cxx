@@ -24,7 +24,8 @@ void DmBndCornerCtrl::InitCreate(Velkor::CamBuilder::CornerControlBuilder* build
 
 void DmBndCornerCtrl::implement_init(Velkor::OM::MethodicObject* data)
 {
-    auto* builder = ObjectAs<Velkor::CamBuilder::CornerControlBuilder>(data, "Velkor::CamBuilder::CornerControlBuilder");
+    auto* builder =
+        ObjectAs<Velkor::CamBuilder::CornerControlBuilder>(data, "Velkor::CamBuilder::CornerControlBuilder");
     if (!builder)
         return;
     SetCompBuilder(builder);

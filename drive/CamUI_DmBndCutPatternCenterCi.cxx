@@ -5,6 +5,7 @@
 #include "drive/CamUI_AreaMilling.hxx"
 #include "drive/CamUI_BoundaryDrive.hxx"
 #include "drive/CamUI_DmAmCutPatternCenterCi.hxx"
+#include "drive/CamUI_LegacyAction.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_CreationBodies.hxx"

@@ -18,7 +18,7 @@ namespace Velkor::CamUI {
 namespace {
 
 constexpr StartPointDrive<Velkor::DPMBD> BoundaryStartPoints = {BoundaryDriveMethod, "Velkor::DPMBD",
-                                                               &DPMBD_ask_start_list};
+                                                                &DPMBD_ask_start_list};
 
 // The drive-method object while the operation builder drives the boundary.
 Velkor::DPMBD* BoundaryStartObject(Velkor::CamBuilder::DmBndBuilder* builder)

@@ -2,6 +2,7 @@
 
 #include "artisan/BoundaryFlowBuilders.hxx"
 #include "drive/CamUI_BoundaryDrive.hxx"
+#include "drive/CamUI_LegacyAction.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 

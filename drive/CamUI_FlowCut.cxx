@@ -16,7 +16,7 @@ Velkor::CamBuilder::FlowCutSteepContainment* FlowContainment(const CamCiBaseComp
 {
     Velkor::JAX_BASE_BUILDER* builder = panel ? panel->GetCompBuilder() : nullptr;
     return ObjectAs<Velkor::CamBuilder::FlowCutSteepContainment>(builder,
-                                                                  "Velkor::CamBuilder::FlowCutSteepContainment");
+                                                                 "Velkor::CamBuilder::FlowCutSteepContainment");
 }
 
 } // namespace Velkor::CamUI

@@ -8,10 +8,7 @@
 
 namespace Velkor::CamUI {
 
-void FlowMaxConcavCi::InitCreate(Velkor::CamBuilder::FlowBuilder* builder)
-{
-    InitCreateOnBuilderParam(this, builder);
-}
+void FlowMaxConcavCi::InitCreate(Velkor::CamBuilder::FlowBuilder* builder) { InitCreateOnBuilderParam(this, builder); }
 
 void FlowMaxConcavCi::implement_init(Velkor::OM::MethodicObject* data)
 {

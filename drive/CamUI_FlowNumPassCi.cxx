@@ -13,7 +13,10 @@ namespace Velkor::CamUI {
 
 namespace {
 
-bool MakesPassesPerSide(int flowCutType) { return flowCutType != FlowSinglePass && flowCutType != FlowReferenceToolOffsets; }
+bool MakesPassesPerSide(int flowCutType)
+{
+    return flowCutType != FlowSinglePass && flowCutType != FlowReferenceToolOffsets;
+}
 
 } // namespace
 

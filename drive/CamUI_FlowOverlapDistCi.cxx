@@ -8,7 +8,10 @@
 
 namespace Velkor::CamUI {
 
-void FlowOverlapDistCi::InitCreate(Velkor::CamBuilder::FlowBuilder* builder) { InitCreateOnBuilderParam(this, builder); }
+void FlowOverlapDistCi::InitCreate(Velkor::CamBuilder::FlowBuilder* builder)
+{
+    InitCreateOnBuilderParam(this, builder);
+}
 
 void FlowOverlapDistCi::implement_init(Velkor::OM::MethodicObject* data)
 {

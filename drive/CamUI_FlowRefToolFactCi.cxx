@@ -26,7 +26,10 @@ bool FlowCutUsesTrueReferenceTool(Velkor::PARAM* param)
     return **trueReferenceToolAnswer;
 }
 
-void FlowRefToolFactCi::InitCreate(Velkor::CamBuilder::FlowBuilder* builder) { InitCreateOnBuilderParam(this, builder); }
+void FlowRefToolFactCi::InitCreate(Velkor::CamBuilder::FlowBuilder* builder)
+{
+    InitCreateOnBuilderParam(this, builder);
+}
 
 void FlowRefToolFactCi::implement_init(Velkor::OM::MethodicObject* data)
 {

@@ -5,6 +5,10 @@
 #include "CamUI_FlowRefToolFactCi_SchemaRegistrant.hxx"
 #include "drive/CamUI_SCDriveMethodCi.hxx"
 
+namespace Velkor {
+class PARAM;
+}
+
 namespace Velkor::CamUI {
 
 class FlowRefToolFactCi : public SCDriveMethodCi {

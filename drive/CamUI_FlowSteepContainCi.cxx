@@ -9,7 +9,10 @@
 
 namespace Velkor::CamUI {
 
-void FlowSteepContainCi::InitCreate(Velkor::CamBuilder::FlowBuilder* builder) { InitCreateOnBuilderParam(this, builder); }
+void FlowSteepContainCi::InitCreate(Velkor::CamBuilder::FlowBuilder* builder)
+{
+    InitCreateOnBuilderParam(this, builder);
+}
 
 // The containment choice only carries the builder's value: it stays hidden.
 void FlowSteepContainCi::implement_init(Velkor::OM::MethodicObject* data)

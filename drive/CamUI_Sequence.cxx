@@ -6,6 +6,7 @@
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "kernos/Error.hxx"
+#include "machina/Param.hxx"
 
 namespace Velkor::CamUI {
 
@@ -24,10 +25,10 @@ void Sequence::InitCreate(Velkor::CamBuilder::Sequence* builder)
 {
     if (!builder || !builder->GetParamObject())
         return;
-    const char* const orders[SequencingCount] = {"Inside-Out", "Outside-In", "Steep Last", "Steep First",
-                                                 "Inside-Out Alternate", "Outside-In Alternate"};
-    const char* const pictures[SequencingCount] = {"inside_out", "outside_in", "bottom_up", "top_down",
-                                                   "inside_out_alternate", "outside_in_alternate"};
+    const char* const orders[SequencingCount] = {"Inside-Out",  "Outside-In",           "Steep Last",
+                                                 "Steep First", "Inside-Out Alternate", "Outside-In Alternate"};
+    const char* const pictures[SequencingCount] = {"inside_out", "outside_in",           "bottom_up",
+                                                   "top_down",   "inside_out_alternate", "outside_in_alternate"};
     Velkor::UICOMP_enum* sequencing = Velkor::UICOMP_enumFactory::Create("Sequencing", SequencingCount, orders);
     sequencing->set_bitmaps(SequencingCount, pictures);
     sequencing->set_value(builder->GetSequencing());

@@ -6,9 +6,10 @@
 
 #include "artisan/BoundaryFlowBuilders.hxx"
 #include "artisan/CutPattern.hxx"
-#include "cutting/CamUI_CutPattern.hxx"
 #include "artisan/MillCutParts.hxx"
 #include "artisan/PlanarOperationBuilder.hxx"
+#include "cutting/CamUI_CutPattern.hxx"
+#include "drive/CamUI_BoundaryDrive.hxx"
 #include "drive/CamUI_DmBndAddPassesCi.hxx"
 #include "drive/CamUI_DmBndApproxCi.hxx"
 #include "drive/CamUI_DmBndCornerCtrl.hxx"
@@ -25,8 +26,6 @@
 #include "drive/CamUI_DmBndStockCi.hxx"
 #include "drive/CamUI_DmBndUsePartCi.hxx"
 #include "drive/CamUI_DmBndWallCleanCi.hxx"
-#include "drive/CamUI_BoundaryDrive.hxx"
-#include "framework/CamUI_ClassChecks.hxx"
 #include "drive/CamUI_FlowCut.hxx"
 #include "drive/CamUI_FlowCutDirectionCi.hxx"
 #include "drive/CamUI_FlowCutPocketDirection.hxx"
@@ -40,6 +39,7 @@
 #include "drive/CamUI_FlowSequenceCi.hxx"
 #include "drive/CamUI_FlowSteepContainCi.hxx"
 #include "drive/CamUI_FlowSteepCutDirectCi.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_IsOneOf.hxx"
 #include "kernos/Memory.hxx"
 #include "operations/CamUI_SurfaceContour.hxx"
@@ -49,23 +49,39 @@ namespace Velkor::CamUI {
 namespace {
 
 constexpr int BoundaryFlowItems[] = {
-    SurfaceContour::BoundaryIntolItem,          SurfaceContour::BoundaryOutolItem,
-    SurfaceContour::BoundaryStockItem,          SurfaceContour::BoundaryPartContainmentItem,
-    SurfaceContour::BoundaryPocketDirectionItem, SurfaceContour::BoundaryAdditionalPassesItem,
-    SurfaceContour::BoundaryMoreParametersItem, SurfaceContour::BoundaryCutRegionsItem,
-    SurfaceContour::BoundaryRegionConnectionItem, SurfaceContour::BoundaryApproximationItem,
-    SurfaceContour::BoundaryWallCleanupItem,    SurfaceContour::BoundaryFinishPassItem,
+    SurfaceContour::BoundaryIntolItem,
+    SurfaceContour::BoundaryOutolItem,
+    SurfaceContour::BoundaryStockItem,
+    SurfaceContour::BoundaryPartContainmentItem,
+    SurfaceContour::BoundaryPocketDirectionItem,
+    SurfaceContour::BoundaryAdditionalPassesItem,
+    SurfaceContour::BoundaryMoreParametersItem,
+    SurfaceContour::BoundaryCutRegionsItem,
+    SurfaceContour::BoundaryRegionConnectionItem,
+    SurfaceContour::BoundaryApproximationItem,
+    SurfaceContour::BoundaryWallCleanupItem,
+    SurfaceContour::BoundaryFinishPassItem,
     SurfaceContour::BoundaryCornerControlItem,
-    SurfaceContour::BoundaryCutRegionStartItem, SurfaceContour::BoundaryCutRegionDisplayItem,
-    SurfaceContour::BoundaryPatternCenterItem,  SurfaceContour::FlowMaxConcavityItem,
-    SurfaceContour::FlowCutPatternItem,         SurfaceContour::FlowNumPassItem,
-    SurfaceContour::FlowSequenceItem,           SurfaceContour::FlowOffsetModeItem,
-    SurfaceContour::FlowOutputTypeItem,         SurfaceContour::FlowReferenceToolItem,
-    SurfaceContour::FlowOverlapItem,            SurfaceContour::FlowCutOrderItem,
-    SurfaceContour::FlowCutDirectionItem,       SurfaceContour::FlowSteepContainmentItem,
-    SurfaceContour::FlowSteepCutDirectItem,     SurfaceContour::FlowPocketDirectionItem,
-    SurfaceContour::FlowSteepCutPatternItem,    SurfaceContour::FlowSteepNumPassItem,
-    SurfaceContour::FlowSteepCutDirectionItem,  SurfaceContour::FlowSteepSequenceItem,
+    SurfaceContour::BoundaryCutRegionStartItem,
+    SurfaceContour::BoundaryCutRegionDisplayItem,
+    SurfaceContour::BoundaryPatternCenterItem,
+    SurfaceContour::FlowMaxConcavityItem,
+    SurfaceContour::FlowCutPatternItem,
+    SurfaceContour::FlowNumPassItem,
+    SurfaceContour::FlowSequenceItem,
+    SurfaceContour::FlowOffsetModeItem,
+    SurfaceContour::FlowOutputTypeItem,
+    SurfaceContour::FlowReferenceToolItem,
+    SurfaceContour::FlowOverlapItem,
+    SurfaceContour::FlowCutOrderItem,
+    SurfaceContour::FlowCutDirectionItem,
+    SurfaceContour::FlowSteepContainmentItem,
+    SurfaceContour::FlowSteepCutDirectItem,
+    SurfaceContour::FlowPocketDirectionItem,
+    SurfaceContour::FlowSteepCutPatternItem,
+    SurfaceContour::FlowSteepNumPassItem,
+    SurfaceContour::FlowSteepCutDirectionItem,
+    SurfaceContour::FlowSteepSequenceItem,
     SurfaceContour::FlowSteepPocketDirectionItem,
 };
 
@@ -188,41 +204,76 @@ bool SurfaceContour::IsBoundaryFlowItem(int code) { return IsOneOf(code, Boundar
 Velkor::UICOMP* SurfaceContour::BoundaryFlowPanelOf(int code) const
 {
     switch (code) {
-    case BoundaryIntolItem: return m_scopBoundaryIntol;
-    case BoundaryOutolItem: return m_scopBoundaryOutol;
-    case BoundaryStockItem: return m_scopBoundaryStock;
-    case BoundaryPartContainmentItem: return m_bndUsePartEnum;
-    case BoundaryPocketDirectionItem: return m_bndPocketDirection;
-    case BoundaryAdditionalPassesItem: return m_bndAdditionalPasses;
-    case BoundaryMoreParametersItem: return m_bndMoreParam;
-    case BoundaryRegionConnectionItem: return m_scopBoundaryRegionCon;
-    case BoundaryApproximationItem: return m_scopBoundaryApprox;
-    case BoundaryWallCleanupItem: return m_scopBoundaryWallClean;
-    case BoundaryFinishPassItem: return m_scopBoundaryProfilePass;
-    case BoundaryCornerControlItem: return m_dmBndCornerCtrl;
-    case BoundaryCutRegionsItem: return m_bndCutRegionParam;
-    case BoundaryCutRegionStartItem: return m_bndCutRegionStart;
-    case BoundaryCutRegionDisplayItem: return m_bndCutRegionDisplay;
-    case BoundaryPatternCenterItem: return m_cutPatternCenter;
-    case FlowMaxConcavityItem: return m_flowMaxConcav;
-    case FlowCutPatternItem: return m_flowCutPattern;
-    case FlowNumPassItem: return m_flowNumPass;
-    case FlowSequenceItem: return m_flowSequence;
-    case FlowOffsetModeItem: return m_flowOffsetMode;
-    case FlowOutputTypeItem: return m_flowOutputType;
-    case FlowReferenceToolItem: return m_flowRefToolFact;
-    case FlowOverlapItem: return m_flowOverlapDist;
-    case FlowCutOrderItem: return m_flowEdit;
-    case FlowCutDirectionItem: return m_flowCutDirection;
-    case FlowSteepContainmentItem: return m_flowSteepContain;
-    case FlowSteepCutDirectItem: return m_flowSteepCutDirect;
-    case FlowPocketDirectionItem: return m_flowPocketDirection;
-    case FlowSteepCutPatternItem: return m_flowSteepCutMethod;
-    case FlowSteepNumPassItem: return m_flowSteepNumPass;
-    case FlowSteepCutDirectionItem: return m_flowSteepCutDirection;
-    case FlowSteepSequenceItem: return m_flowSteepSequence;
-    case FlowSteepPocketDirectionItem: return m_flowSteepPocketDirection;
-    default: return nullptr;
+    case BoundaryIntolItem:
+        return m_scopBoundaryIntol;
+    case BoundaryOutolItem:
+        return m_scopBoundaryOutol;
+    case BoundaryStockItem:
+        return m_scopBoundaryStock;
+    case BoundaryPartContainmentItem:
+        return m_bndUsePartEnum;
+    case BoundaryPocketDirectionItem:
+        return m_bndPocketDirection;
+    case BoundaryAdditionalPassesItem:
+        return m_bndAdditionalPasses;
+    case BoundaryMoreParametersItem:
+        return m_bndMoreParam;
+    case BoundaryRegionConnectionItem:
+        return m_scopBoundaryRegionCon;
+    case BoundaryApproximationItem:
+        return m_scopBoundaryApprox;
+    case BoundaryWallCleanupItem:
+        return m_scopBoundaryWallClean;
+    case BoundaryFinishPassItem:
+        return m_scopBoundaryProfilePass;
+    case BoundaryCornerControlItem:
+        return m_dmBndCornerCtrl;
+    case BoundaryCutRegionsItem:
+        return m_bndCutRegionParam;
+    case BoundaryCutRegionStartItem:
+        return m_bndCutRegionStart;
+    case BoundaryCutRegionDisplayItem:
+        return m_bndCutRegionDisplay;
+    case BoundaryPatternCenterItem:
+        return m_cutPatternCenter;
+    case FlowMaxConcavityItem:
+        return m_flowMaxConcav;
+    case FlowCutPatternItem:
+        return m_flowCutPattern;
+    case FlowNumPassItem:
+        return m_flowNumPass;
+    case FlowSequenceItem:
+        return m_flowSequence;
+    case FlowOffsetModeItem:
+        return m_flowOffsetMode;
+    case FlowOutputTypeItem:
+        return m_flowOutputType;
+    case FlowReferenceToolItem:
+        return m_flowRefToolFact;
+    case FlowOverlapItem:
+        return m_flowOverlapDist;
+    case FlowCutOrderItem:
+        return m_flowEdit;
+    case FlowCutDirectionItem:
+        return m_flowCutDirection;
+    case FlowSteepContainmentItem:
+        return m_flowSteepContain;
+    case FlowSteepCutDirectItem:
+        return m_flowSteepCutDirect;
+    case FlowPocketDirectionItem:
+        return m_flowPocketDirection;
+    case FlowSteepCutPatternItem:
+        return m_flowSteepCutMethod;
+    case FlowSteepNumPassItem:
+        return m_flowSteepNumPass;
+    case FlowSteepCutDirectionItem:
+        return m_flowSteepCutDirection;
+    case FlowSteepSequenceItem:
+        return m_flowSteepSequence;
+    case FlowSteepPocketDirectionItem:
+        return m_flowSteepPocketDirection;
+    default:
+        return nullptr;
     }
 }
 
@@ -319,9 +370,9 @@ void SurfaceContour::OfferFlowCutPatterns(int code)
 
 bool SurfaceContour::UpdateBoundaryFlow(bool& refresh)
 {
-    for (Velkor::UICOMP* value : {static_cast<Velkor::UICOMP*>(m_scopBoundaryIntol),
-                                  static_cast<Velkor::UICOMP*>(m_scopBoundaryOutol),
-                                  static_cast<Velkor::UICOMP*>(m_scopBoundaryStock)})
+    for (Velkor::UICOMP* value :
+         {static_cast<Velkor::UICOMP*>(m_scopBoundaryIntol), static_cast<Velkor::UICOMP*>(m_scopBoundaryOutol),
+          static_cast<Velkor::UICOMP*>(m_scopBoundaryStock)})
         if (Fired(value)) {
             UpdateImage(value);
             refresh = false;

@@ -17,9 +17,8 @@ namespace Velkor::CamBuilder {
 
 namespace {
 
-const int dmBndBuilderClass =
-    OM::registry::add_host_class_of<DmBndBuilder>("Velkor::CamBuilder::DmBndBuilder",
-                                                  "Velkor::CamBuilder::DriveMethodBuilder");
+const int dmBndBuilderClass = OM::registry::add_host_class_of<DmBndBuilder>("Velkor::CamBuilder::DmBndBuilder",
+                                                                            "Velkor::CamBuilder::DriveMethodBuilder");
 const int flowBuilderClasses = [] {
     OM::registry::add_host_class_of<FlowBuilder>("Velkor::CamBuilder::FlowBuilder",
                                                  "Velkor::CamBuilder::DriveMethodBuilder");
@@ -33,7 +32,12 @@ const int flowContainmentClass = OM::registry::add_host_class_of<FlowCutSteepCon
 // those SurfaceContourBuilder.cxx numbers from 0.
 enum BoundaryFlowPart { ScBoundaryPart = 1040, ScFlowPart = 1010 };
 enum FlowPart { FlowNonSteepPart, FlowSteepPart, FlowConcavityPart, FlowOverlapPart, FlowSteepAnglePart };
-enum ContainmentPart { ContainmentCutPatternPart, ContainmentStepoverPart, ContainmentOffsetsPart, ContainmentSequencePart };
+enum ContainmentPart {
+    ContainmentCutPatternPart,
+    ContainmentStepoverPart,
+    ContainmentOffsetsPart,
+    ContainmentSequencePart
+};
 enum BoundaryPart { BoundaryCutPatternPart = 100 };
 
 // "CAM.DmBndBuilder" operation 1: (tag, 2, inside, outside).
@@ -98,7 +102,10 @@ FlowBuilder* SurfaceContourBuilder::GetFlowBuilder()
 
 // ---- boundary -------------------------------------------------------------------
 
-bool MillCutParameters::GetBoundaryApproximation() const { return FlagProperty(*this, "boundary_approximation", false); }
+bool MillCutParameters::GetBoundaryApproximation() const
+{
+    return FlagProperty(*this, "boundary_approximation", false);
+}
 
 void MillCutParameters::SetBoundaryApproximation(bool approximate)
 {
@@ -207,8 +214,7 @@ InheritableDoubleBuilder* FlowBuilder::GetSteepAngleBuilder()
 FlowCutSteepContainment* FlowBuilder::Containment(int role, bool steep)
 {
     const bool made = Parts().Find<FlowCutSteepContainment>(role) != nullptr;
-    auto* containment =
-        Parts().Get<FlowCutSteepContainment>(role, "Velkor::CamBuilder::FlowCutSteepContainment");
+    auto* containment = Parts().Get<FlowCutSteepContainment>(role, "Velkor::CamBuilder::FlowCutSteepContainment");
     if (!made)
         containment->SetOwner(this, steep);
     return containment;

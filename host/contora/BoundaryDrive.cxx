@@ -31,8 +31,7 @@ struct CUTTER_shape_s {
 
 namespace {
 
-const int boundaryDriveClass =
-    Velkor::OM::registry::add_host_class_of<Velkor::DPMBD>("Velkor::DPMBD", "Velkor::DPM");
+const int boundaryDriveClass = Velkor::OM::registry::add_host_class_of<Velkor::DPMBD>("Velkor::DPMBD", "Velkor::DPM");
 
 struct OperationBoundary {
     contora::PartKind part = contora::PartKind::None;
@@ -90,8 +89,9 @@ void raise_boundary_scripted(const char* call)
 Velkor::DPMBD* boundary_object(Velkor::SCOPR* operation)
 {
     Velkor::DPM* driveMethod = operation ? SCOPR_ask_dpm(operation) : nullptr;
-    return driveMethod && Velkor::OM::registry::is_a(driveMethod, "Velkor::DPMBD") ? static_cast<Velkor::DPMBD*>(driveMethod)
-                                                                                  : nullptr;
+    return driveMethod && Velkor::OM::registry::is_a(driveMethod, "Velkor::DPMBD")
+               ? static_cast<Velkor::DPMBD*>(driveMethod)
+               : nullptr;
 }
 
 std::string loops_text(const CNTE_list_s* loops)
@@ -184,15 +184,12 @@ CNTE_list_s* CNTE_list_create(SCOPR_part_s* part, double tolerance, const double
             found = &at->second;
     }
     CNTE_list_s* loops = found && found->loops >= 0 ? new_loops(found->loops, found->firstEmpty) : nullptr;
-    standin::record("CNTE_list_create",
-                    standin::args(part != nullptr, tolerance, fixedAxis != nullptr, entirePart), loops_text(loops));
+    standin::record("CNTE_list_create", standin::args(part != nullptr, tolerance, fixedAxis != nullptr, entirePart),
+                    loops_text(loops));
     return loops;
 }
 
-int CNTE_list_ask_count(const CNTE_list_s* loops)
-{
-    return loops ? static_cast<int>(loops->withData.size()) : 0;
-}
+int CNTE_list_ask_count(const CNTE_list_s* loops) { return loops ? static_cast<int>(loops->withData.size()) : 0; }
 
 const void* CNTE_list_ask_data(const CNTE_list_s* loops, int index)
 {

@@ -25,7 +25,7 @@ struct BoundaryFlowScenario {
     std::optional<std::pair<double, double>> tolerances;
     std::vector<Value> boundaryValues;
     std::optional<int> toleranceRefusal;
-    std::optional<int> part; // contora::PartKind
+    std::optional<int> part;                       // contora::PartKind
     std::optional<std::pair<int, bool>> partLoops; // count, first without data
     std::optional<int> entirePart;
     std::optional<int> containmentLoops;
@@ -33,7 +33,7 @@ struct BoundaryFlowScenario {
     std::optional<std::vector<double>> fixedAxis;
     std::vector<std::pair<std::string, int>> errors; // the host call, the code
     std::optional<int> flowType;
-    std::optional<int> cutPattern[2];  // non-steep, steep
+    std::optional<int> cutPattern[2]; // non-steep, steep
     std::optional<int> sequencing[2];
     std::optional<int> steepCutDirection;
     std::optional<int> steepCutDirectionRefusal;

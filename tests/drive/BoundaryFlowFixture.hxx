@@ -18,10 +18,7 @@ protected:
         return static_cast<Velkor::DPMBD*>(contora::set_drive_method(m_param, 40, withObject));
     }
 
-    Velkor::DPMBD* boundaryObject() const
-    {
-        return static_cast<Velkor::DPMBD*>(contora::drive_method_object(m_param));
-    }
+    Velkor::DPMBD* boundaryObject() const { return static_cast<Velkor::DPMBD*>(contora::drive_method_object(m_param)); }
 
     Velkor::CamBuilder::DmBndBuilder* boundary() const { return m_contour->GetDmBndBuilder(); }
     Velkor::CamBuilder::FlowBuilder* flow() const { return m_contour->GetFlowBuilder(); }

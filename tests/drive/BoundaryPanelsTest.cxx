@@ -49,8 +49,8 @@ TEST_F(BoundaryPanelsTest, TheCutPatternDecidesWhichBoundaryFieldsShow)
         int pattern;
         bool centre, pocket, addedPasses, finishPass;
     } cases[] = {
-        {19, false, false, false, true}, {4, false, true, false, true},  {5, false, false, true, false},
-        {6, false, false, true, false},  {11, true, true, false, true},  {18, true, true, false, true},
+        {19, false, false, false, true}, {4, false, true, false, true}, {5, false, false, true, false},
+        {6, false, false, true, false},  {11, true, true, false, true}, {18, true, true, false, true},
         {1, false, false, false, true},
     };
     driveBoundary(0);

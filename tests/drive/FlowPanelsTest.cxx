@@ -91,9 +91,15 @@ TEST_F(FlowPanelsTest, CutDirectionFollowsPatternAndSequencing)
         int sequencing;
         bool shown;
     } cases[] = {
-        {false, 11, InsideOut, false}, {false, 11, InsideOutAlternate, true}, {false, 14, OutsideInAlternate, true},
-        {false, 10, InsideOut, true},  {false, 2, InsideOut, true},           {false, 27, InsideOut, false},
-        {true, 2, InsideOut, true},    {true, 26, InsideOut, true},           {true, 10, InsideOut, false},
+        {false, 11, InsideOut, false},
+        {false, 11, InsideOutAlternate, true},
+        {false, 14, OutsideInAlternate, true},
+        {false, 10, InsideOut, true},
+        {false, 2, InsideOut, true},
+        {false, 27, InsideOut, false},
+        {true, 2, InsideOut, true},
+        {true, 26, InsideOut, true},
+        {true, 10, InsideOut, false},
         {true, 11, InsideOutAlternate, false},
     };
     // Without the cut patterns' items nothing takes Follow Periphery away.
