@@ -2,6 +2,7 @@
 // which a checking host first checks to be a methodic object.
 #pragma once
 
+#include "artisan/Builder.hxx"
 #include "frameset/UICOMP.hxx"
 #include "framework/CamUI_CamCiBaseComp.hxx"
 #include "framework/CamUI_ClassChecks.hxx"

@@ -19,16 +19,25 @@ struct DmSurfJournal {
                                                                                 : nullptr;
     }
 
-    static void Install()
+    // An operation (builder tag, int) that `apply` carries out.
+    static void InstallIntSetter(int operation, void (*apply)(DmSurfBuilder&, int))
     {
-        scribe::set_default_handler("CAM.DmSurfBuilder", DmSurfSetCutArea, [](std::vector<JAM::Argument>& arguments) {
+        scribe::set_default_handler("CAM.DmSurfBuilder", operation, [apply](std::vector<JAM::Argument>& arguments) {
             DmSurfBuilder* surf = Builder(arguments);
             const int* value = scribe::argument<int>(arguments, 1);
             if (!surf || !value)
                 return 1;
-            surf->m_cutArea = *value;
+            apply(*surf, *value);
             return 0;
         });
+    }
+
+    static void Install()
+    {
+        InstallIntSetter(DmSurfSetCutArea, [](DmSurfBuilder& surf, int value) { surf.m_cutArea = value; });
+        InstallIntSetter(DmSurfSetToolPosition,
+                         [](DmSurfBuilder& surf, int value) { surf.SetProperty("dm_surf_tool_pos", value); });
+        InstallIntSetter(DmSurfSetCutDirection, [](DmSurfBuilder& surf, int value) { surf.m_cutDirection = value; });
         for (int operation = DmSurfSetStartFirst; operation <= DmSurfSetEndStep; ++operation)
             scribe::set_default_handler(
                 "CAM.DmSurfBuilder", operation, [operation](std::vector<JAM::Argument>& arguments) {
@@ -39,24 +48,6 @@ struct DmSurfJournal {
                     surf->m_percentages[static_cast<std::size_t>(operation - DmSurfSetStartFirst)] = *value;
                     return 0;
                 });
-        scribe::set_default_handler(
-            "CAM.DmSurfBuilder", DmSurfSetToolPosition, [](std::vector<JAM::Argument>& arguments) {
-                DmSurfBuilder* surf = Builder(arguments);
-                const int* value = scribe::argument<int>(arguments, 1);
-                if (!surf || !value)
-                    return 1;
-                surf->SetProperty("dm_surf_tool_pos", *value);
-                return 0;
-            });
-        scribe::set_default_handler(
-            "CAM.DmSurfBuilder", DmSurfSetCutDirection, [](std::vector<JAM::Argument>& arguments) {
-                DmSurfBuilder* surf = Builder(arguments);
-                const int* value = scribe::argument<int>(arguments, 1);
-                if (!surf || !value)
-                    return 1;
-                surf->m_cutDirection = *value;
-                return 0;
-            });
         scribe::set_default_handler("CAM.DmSurfBuilder", DmSurfFlipMaterial,
                                     [](std::vector<JAM::Argument>& arguments) {
                                         DmSurfBuilder* surf = Builder(arguments);

@@ -5,8 +5,11 @@
 
 #include "cutting/CamUI_CiCornerControlAngles.hxx"
 #include "cutting/CamUI_CircularFeedComp.hxx"
+#include "cutting/CamUI_ConvexCorner.hxx"
+#include "cutting/CamUI_Filleting.hxx"
 #include "cutting/CamUI_Slowdowns.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
+#include "framework/CamUI_InheritableToolDep.hxx"
 
 namespace Velkor::CamUI {
 
@@ -106,6 +109,70 @@ TEST_F(CornerPanelsTest, TheCornerAnglesFollowTheSlowdownStatusAndTheFurtherOpti
         EXPECT_EQ(panel->GetMaxAngle()->is_visible(), c.maximum) << c.slowdown << c.further;
         EXPECT_STREQ(focusPicture(panel->GetMinAngle(), panel), "corner_control_min_angle");
     }
+}
+
+TEST_F(CornerPanelsTest, SmoothingIsOfferedOnlyWhereTheBuilderFilletsCorners)
+{
+    struct Case {
+        bool fillet;
+        int smoothing;
+        std::vector<bool> shown; // smoothing, radius, stepover limit
+    };
+    const Case cases[] = {
+        {true, 0, {true, false, false}},
+        {true, 1, {true, true, true}},
+        {false, 0, {false, false, false}},
+        {false, 1, {false, false, false}},
+    };
+    for (const Case& c : cases) {
+        m_corner->SetCornerFilletFlag(c.fillet);
+        m_corner->SetProperty("smoothing_option", c.smoothing);
+        Filleting* panel = open({3018})->GetFilleting();
+        ASSERT_NE(panel, nullptr);
+        const std::vector<bool> shown = {panel->GetSmoothingComp()->is_visible(), panel->GetRadius()->is_visible(),
+                                         panel->GetStepoverLimit()->is_visible()};
+        EXPECT_EQ(shown, c.shown) << c.fillet << " " << c.smoothing;
+    }
+}
+
+TEST_F(CornerPanelsTest, AllPassesShowsTheRadiusAndTheStepoverLimitAndTheirPictures)
+{
+    Filleting* panel = open({3018})->GetFilleting();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_STREQ(panel->GetSmoothingComp()->ask_label(), "Smoothing");
+    userSets(panel->GetSmoothingComp(), "All Passes");
+    EXPECT_EQ(m_corner->GetSmoothingOption(), 1) << "the choice is bound";
+    EXPECT_TRUE(panel->GetRadius()->is_visible());
+    EXPECT_TRUE(panel->GetStepoverLimit()->is_visible());
+    EXPECT_STREQ(dialog()->AskImageForActiveChild(panel), "corner_control_all_passes");
+    EXPECT_STREQ(focusPicture(panel->GetRadius(), panel), "corner_control_fillet_radius");
+    EXPECT_STREQ(focusPicture(panel->GetStepoverLimit(), panel), "corner_control_fillet_stepover_limit");
+    userSets(panel->GetStepoverLimit()->GetDoubleValue(), "40");
+    EXPECT_DOUBLE_EQ(cut()->GetStepoverLimit()->GetValue(), 40) << "the cut parameters' stepover limit";
+    EXPECT_STREQ(dialog()->AskImageForActiveChild(panel), "corner_control_fillet_stepover_limit");
+    userSets(panel->GetSmoothingComp(), "##132None");
+    EXPECT_FALSE(panel->GetRadius()->is_visible());
+    EXPECT_FALSE(panel->GetStepoverLimit()->is_visible());
+    EXPECT_STREQ(dialog()->AskImageForActiveChild(panel), "corner_control_fillet_none");
+}
+
+TEST_F(CornerPanelsTest, TheConvexCornerPictureIsThatOfTheStoredMethod)
+{
+    ConvexCorner* panel = open({3016})->GetConvexCorner();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_STREQ(panel->GetConvexCornerComp()->ask_label(), "Convex Corners");
+    userSets(panel->GetConvexCornerComp(), "Extend");
+    EXPECT_EQ(m_corner->GetConvexCornerMethod(), 2);
+    EXPECT_STREQ(dialog()->AskImageForActiveChild(panel), "corner_control_method_extend");
+    EXPECT_STREQ(focusPicture(panel->GetConvexCornerComp(), panel), "corner_control_method_extend");
+
+    // A method outside the three keeps the picture; so does a focus loss.
+    m_corner->SetProperty("corner_control_method", 7);
+    EXPECT_STREQ(focusPicture(panel->GetConvexCornerComp(), panel), "corner_control_method_extend");
+    m_corner->SetProperty("corner_control_method", 0);
+    panel->keyboard_focus_notify(panel->GetConvexCornerComp(), false);
+    EXPECT_STREQ(panel->GetActiveImage(), "corner_control_method_extend");
+    EXPECT_STREQ(focusPicture(panel->GetConvexCornerComp(), panel), "corner_control_method_roll_around");
 }
 
 } // namespace Velkor::CamUI

@@ -1826,6 +1826,106 @@ Velkor::CamUI::SurfaceContour|@surface-contour|@surface-contour|press More Drive
 Velkor::CamUI::Operation|@geometry|@geometry|press Select or Edit the Part Geometry
 ROWS
     ;;
+surface-area)
+    # The surface-area drive panels: the percentage form with OK, then
+    # Cancel, the cut direction, the flip, "On" refused with scallop, the
+    # contact points; a failing contact run, absorbed or passed on.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/surface-area.items" \
+        --host "$examples/surface-area.host" --script "$examples/surface-area.script"
+    surface=$(sed -n 's/^JAM:CAM.DmSurfBuilder 1(\([0-9]*\), 0) -> 0$/\1/p' "$work/out" | head -n 1)
+    [ -n "$surface" ] || fail "the cut area was not written"
+    has_line 'mtDialogExtended("Please enter surface percentages", "Surface Percentage Method", 4, "10 90 0 100") -> -2'
+    has_line 'mtDialogExtended("Please enter surface percentages", "Surface Percentage Method", 4, "25 75 0 50") -> -3'
+    # OK writes the six percentages once, the last pair as the first; Cancel nothing.
+    [ "$(grep -c "^JAM:CAM.DmSurfBuilder 2(" "$work/out")" -eq 1 ] || fail "Cancel wrote the percentages"
+    [ "$(grep -c "^JAM:CAM.DmSurfBuilder 1(" "$work/out")" -eq 1 ] || fail "Cancel wrote the cut area"
+    has_pattern "^DmSurfBuilder::SetSurfacePercentages\(Velkor::CamBuilder::DmSurfBuilder#$surface, 10, 90, 10, 90, 0, 100\)$"
+    grep -q "^DmSurfBuilder::SetSurfacePercentages(.*, 25, 75" "$work/out" && fail "the cancelled entry reached the builder"
+    skipped=$(grep -c "^CamBuilder::SetSkipValidationOnCommit(.*, true)$" "$work/out")
+    restored=$(grep -c "^CamBuilder::SetSkipValidationOnCommit(.*, false)$" "$work/out")
+    [ "$skipped" -eq 2 ] && [ "$restored" -eq 2 ] || fail "the cut area left validation switched off"
+    has_line "JAM:CAM.DmSurfBuilder 9($surface, 3) -> 0"
+    has_line "JAM:CAM.DmSurfBuilder 10($surface) -> 0"
+    has_line 'UI_SCOP_dm_surf_flip_mside("2") -> -1'
+    has_line 'UIFW::ShowWarning("Tool Position must be TANTO in order to use Scallop Height as Stepover method.")'
+    has_line "JAM:CAM.DmSurfBuilder 8($surface, 1) -> 0"
+    has_line '    Velkor::UICOMP_enum "Tool Position" = "Tanto" (1)'
+    shows '    Velkor::UICOMP_integer "Last Cut"'
+    has_pattern '^DPM_run_processor\(Velkor::DPMSA#[0-9]+, true\) -> 1$'
+    has_pattern '^DPMSA_set_drive_display\(Velkor::DPMSA#[0-9]+, 0\)$'
+    # A contact run that fails: shown; absorbed it is given up, else the step fails.
+    printf 'press "Display Contact Points"\ncancel\n' >"$work/script"
+    for absorbed in on off; do
+        { cat "$examples/surface-area.host"; printf 'contact-run-error 3520007\ncontact-error-absorbed %s\n' "$absorbed"; } \
+            >"$work/host"
+        if [ "$absorbed" = on ]; then expected=0; else expected=1; fi
+        run "$expected" open Velkor::CamUI::SurfaceContour --items "$examples/surface-area.items" --host "$work/host" \
+            --script "$work/script"
+        has_pattern '^mtErrorDialog\("Processor Error", '
+        has_pattern '^DPMSA_set_drive_display\(Velkor::DPMSA#[0-9]+, 0\)$'
+        [ "$absorbed" = on ] || stderr_mentions ":1: host error 3520007"
+    done
+    # Without drive surfaces the cut area, the cut direction and the flip hide.
+    grep -v '^drive-surfaces' "$examples/surface-area.host" >"$work/host"
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/surface-area.items" --host "$work/host"
+    shows '    Velkor::UICOMP_enum "Cut Area" [hidden]'
+    shows '    Velkor::UICOMP_button "Cut Direction" [hidden]'
+    shows '    Velkor::UICOMP_button "Flip Material" [hidden]'
+    # What a scenario cannot say.
+    while IFS='|' read -r setting message; do
+        printf 'param Velkor::SCOPR A B\n%s\n' "$setting" >"$work/host"
+        run 2 open Velkor::CamUI::SurfaceContour --items "$examples/surface-area.items" --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+percent-entry 1 2 3|percent-entry takes 4 or 6 finite numbers
+surface-percentages 0 100 0 100 0 101|a percentage lies between 0 and 100: 101
+surface-area everything 1|not a surface-area value
+surface-area gouge 4|gouge takes 0 to 3: 4
+drive-surfaces 101|the drive surfaces are 0 to 100: 101
+cut-direction-refused 0|a refusal is not 0
+CASES
+    printf 'corner-fillet off\n' >"$work/host"
+    run 2 open Velkor::CamUI::SurfaceContour --items "$examples/surface-area.items" --host "$work/host"
+    stderr_mentions "corner-fillet needs a Velkor::CamBuilder::PlanarOperationBuilder"
+    ;;
+boundary-corners)
+    # The boundary and corner panels of planar milling with their pictures;
+    # the cut directions each operation kind offers; a refused cut direction.
+    examples=$(dirname "$0")/../../examples
+    VQII_CAM_AUXILIARY_DIR=$work run 0 open Velkor::CamUI::PlanarMilling --items "$examples/boundary-corners.items" \
+        --host "$examples/boundary-corners.host" --script "$examples/boundary-corners.script"
+    has_pattern '^JAM:CAM.CutDirection 1\([0-9]+, 2\) -> 0$'
+    has_pattern '^MillOperationBuilder::SetCutWallCleanupStatus\(Velkor::CamBuilder::PlanarMillingBuilder#[0-9]+, 3\)$'
+    has_pattern '^PlanarOperationBuilder::SetCutIslandCleanup\(Velkor::CamBuilder::PlanarMillingBuilder#[0-9]+, true\)$'
+    shows '              Velkor::UICOMP_double "Finish Stock"'
+    shows '            Velkor::UICOMP_enum "Convex Corners"'
+    shows '              Velkor::UICOMP_double "Stepover Limit"'
+    for key in corner_control_method_extend corner_control_all_passes corner_control_fillet_radius \
+        corner_control_fillet_stepover_limit; do
+        grep -qF "TIF_vq_read_image_buffer(\"$work/images/$key.tif\")" "$work/out" || fail "picture $key not shown"
+    done
+    # Without the builder's fillet flag smoothing is not offered.
+    { cat "$examples/boundary-corners.host"; printf 'corner-fillet off\n'; } >"$work/host"
+    run 0 open Velkor::CamUI::PlanarMilling --items "$examples/boundary-corners.items" --host "$work/host"
+    shows '            Velkor::UICOMP_enum "Smoothing" [hidden]'
+    # Z-level milling offers the mixed direction, planar milling follows or reverses the boundary.
+    run 0 open Velkor::CamUI::ZLevelMilling --items "$examples/zlevel-cut-direction.items" \
+        --host "$examples/zlevel-cut-direction.host" --script "$examples/zlevel-cut-direction.script"
+    has_pattern '^JAM:CAM.CutDirection 1\([0-9]+, 4\) -> 0$'
+    has_line '  Velkor::UICOMP_enum "Cut Order" = "Depth First" (1)'
+    run 0 codes Velkor::CamUI::ZLevelMilling --host "$examples/zlevel-cut-direction.host" --range 3004-3004
+    has_line '    Velkor::UICOMP_enum "Cut Direction" = "Climb Cut" (0) [choices 0 "Climb Cut", 1 "Conventional Cut", 4 "Mixed"]'
+    run 0 codes Velkor::CamUI::PlanarMilling --host "$examples/boundary-corners.host" --range 3004-3004
+    has_line '    Velkor::UICOMP_enum "Cut Direction" = "Climb Cut" (0) [choices 0 "Climb Cut", 1 "Conventional Cut", 2 "Follow Boundary", 3 "Reverse Boundary"]'
+    # A direction the builder refuses is reported, and the choice goes back.
+    { cat "$examples/zlevel-cut-direction.host"; printf 'cut-direction-refused 3520011\n'; } >"$work/host"
+    run 0 open Velkor::CamUI::ZLevelMilling --items "$examples/zlevel-cut-direction.items" --host "$work/host" \
+        --script "$examples/zlevel-cut-direction.script"
+    has_line 'UIFW::ReportError(3520011, "", 0)'
+    has_line '    Velkor::UICOMP_enum "Cut Direction" = "Climb Cut" (0)'
+    has_line '  Velkor::UICOMP_enum "Cut Order" = "Level First" (0)'
+    ;;
 *)
     fail "unknown case $case_name"
     ;;
