@@ -30,7 +30,7 @@
 
 namespace Velkor::CamUI {
 
-class BoundaryPanelsTest : public BoundaryFlowTest {
+class BoundaryDrivePanelsTest : public BoundaryFlowTest {
 protected:
     SurfaceContour* openAll() { return open({15, 16, 17, 18, 82, 21, 24, 25, 26, 27, 28, 30, 31, 32, 33, 34}); }
     DmBndUsePartCi* containmentPanel() const { return dialog()->GetBoundaryPartContainment(); }
@@ -43,7 +43,7 @@ protected:
     }
 };
 
-TEST_F(BoundaryPanelsTest, TheCutPatternDecidesWhichBoundaryFieldsShow)
+TEST_F(BoundaryDrivePanelsTest, TheCutPatternDecidesWhichBoundaryFieldsShow)
 {
     const struct {
         int pattern;
@@ -68,7 +68,7 @@ TEST_F(BoundaryPanelsTest, TheCutPatternDecidesWhichBoundaryFieldsShow)
     }
 }
 
-TEST_F(BoundaryPanelsTest, WithoutBoundaryDrivingTheDriveMethodFieldsHide)
+TEST_F(BoundaryDrivePanelsTest, WithoutBoundaryDrivingTheDriveMethodFieldsHide)
 {
     const struct {
         const char* why;
@@ -92,7 +92,7 @@ TEST_F(BoundaryPanelsTest, WithoutBoundaryDrivingTheDriveMethodFieldsHide)
     }
 }
 
-TEST_F(BoundaryPanelsTest, ATolerancePastTheLengthToleranceIsWrittenThroughTheJournal)
+TEST_F(BoundaryDrivePanelsTest, ATolerancePastTheLengthToleranceIsWrittenThroughTheJournal)
 {
     driveBoundary(1);
     boundary()->SetBoundaryTolerances(0.03, 0.05);
@@ -111,7 +111,7 @@ TEST_F(BoundaryPanelsTest, ATolerancePastTheLengthToleranceIsWrittenThroughTheJo
     EXPECT_DOUBLE_EQ(tolerances[1], 0.08);
 }
 
-TEST_F(BoundaryPanelsTest, ARefusedToleranceIsShownAndTheBuilderValueComesBack)
+TEST_F(BoundaryDrivePanelsTest, ARefusedToleranceIsShownAndTheBuilderValueComesBack)
 {
     driveBoundary(1);
     boundary()->SetBoundaryTolerances(0.03, 0.05);
@@ -124,7 +124,7 @@ TEST_F(BoundaryPanelsTest, ARefusedToleranceIsShownAndTheBuilderValueComesBack)
     EXPECT_DOUBLE_EQ(dialog()->GetBoundaryIntol()->GetToleranceComp()->ask_value(), 0.03);
 }
 
-TEST_F(BoundaryPanelsTest, PartContainmentIsNotOfferedForTheVariableAxisType)
+TEST_F(BoundaryDrivePanelsTest, PartContainmentIsNotOfferedForTheVariableAxisType)
 {
     driveBoundary(1);
     machina::set_operation_type(m_param, DmBndUsePartCi::VariableAxisOperationType);
@@ -143,7 +143,7 @@ TEST_F(BoundaryPanelsTest, PartContainmentIsNotOfferedForTheVariableAxisType)
     EXPECT_EQ(standin::count("UIFW_framework::RebuildDialog"), 1u);
 }
 
-TEST_F(BoundaryPanelsTest, EditAndDisplayOfPartContainmentRefuseAMissingOrFacetedPart)
+TEST_F(BoundaryDrivePanelsTest, EditAndDisplayOfPartContainmentRefuseAMissingOrFacetedPart)
 {
     const struct {
         contora::PartKind part;
@@ -171,7 +171,7 @@ TEST_F(BoundaryPanelsTest, EditAndDisplayOfPartContainmentRefuseAMissingOrFacete
     }
 }
 
-TEST_F(BoundaryPanelsTest, EditBuildsThePartLoopsAndRunsTheEditorDisplayShowsThem)
+TEST_F(BoundaryDrivePanelsTest, EditBuildsThePartLoopsAndRunsTheEditorDisplayShowsThem)
 {
     driveBoundary(1);
     boundary()->SetProperty("use_part", 2);
@@ -196,7 +196,7 @@ TEST_F(BoundaryPanelsTest, EditBuildsThePartLoopsAndRunsTheEditorDisplayShowsThe
     EXPECT_EQ(warnings(), std::vector<std::string>{"\"Warning\", \"No part loop exists!\", 1, 0"});
 }
 
-TEST_F(BoundaryPanelsTest, MoreDriveParametersOffersTheBoundaryPanels)
+TEST_F(BoundaryDrivePanelsTest, MoreDriveParametersOffersTheBoundaryPanels)
 {
     driveBoundary(1);
     openAll();
@@ -207,7 +207,7 @@ TEST_F(BoundaryPanelsTest, MoreDriveParametersOffersTheBoundaryPanels)
     EXPECT_EQ(standin::count("UIFW_framework::RebuildDialog"), 1u);
 }
 
-TEST_F(BoundaryPanelsTest, CutRegionOptionsTakeTheOperationsChoicesIntoTheBuilder)
+TEST_F(BoundaryDrivePanelsTest, CutRegionOptionsTakeTheOperationsChoicesIntoTheBuilder)
 {
     driveBoundary(1);
     openAll();
@@ -223,7 +223,7 @@ TEST_F(BoundaryPanelsTest, CutRegionOptionsTakeTheOperationsChoicesIntoTheBuilde
     EXPECT_EQ(m_contour->reloads(), 0) << "the options do not reload the builder";
 }
 
-TEST_F(BoundaryPanelsTest, CutRegionsShowWithAToolAndAHostErrorIsShownAsACutRegionFailure)
+TEST_F(BoundaryDrivePanelsTest, CutRegionsShowWithAToolAndAHostErrorIsShownAsACutRegionFailure)
 {
     Velkor::DPMBD* object = driveBoundary(1);
     openAll();
@@ -243,7 +243,7 @@ TEST_F(BoundaryPanelsTest, CutRegionsShowWithAToolAndAHostErrorIsShownAsACutRegi
     EXPECT_EQ(failures[0].args.rfind("\"Cut Region Failure\"", 0), 0u) << failures[0].args;
 }
 
-TEST_F(BoundaryPanelsTest, CustomStartPointsArePickedIntoTheBoundaryDriveMethod)
+TEST_F(BoundaryDrivePanelsTest, CustomStartPointsArePickedIntoTheBoundaryDriveMethod)
 {
     driveBoundary(1);
     boundary()->SetProperty("bnd_custom_start", 0);
@@ -260,7 +260,7 @@ TEST_F(BoundaryPanelsTest, CustomStartPointsArePickedIntoTheBoundaryDriveMethod)
 // Every action that commits the operation builder without validation puts
 // validation back when it ends: after OK, after Cancel, and when the host
 // raises on the way, so that a later Apply validates the builder again.
-TEST_F(BoundaryPanelsTest, EveryActionLeavesValidationOnCommitAsItFoundIt)
+TEST_F(BoundaryDrivePanelsTest, EveryActionLeavesValidationOnCommitAsItFoundIt)
 {
     const struct {
         const char* action;
@@ -310,7 +310,7 @@ TEST_F(BoundaryPanelsTest, EveryActionLeavesValidationOnCommitAsItFoundIt)
         }
 }
 
-TEST_F(BoundaryPanelsTest, TheOffsetAndTheDisplayOptionsAreBound)
+TEST_F(BoundaryDrivePanelsTest, TheOffsetAndTheDisplayOptionsAreBound)
 {
     driveBoundary(1);
     boundary()->SetProperty("dm_bnd_stock", 1.5);
@@ -324,7 +324,7 @@ TEST_F(BoundaryPanelsTest, TheOffsetAndTheDisplayOptionsAreBound)
     EXPECT_DOUBLE_EQ(boundary()->GetBoundaryStock(), 2.5);
 }
 
-TEST_F(BoundaryPanelsTest, TheFinishStockShowsWithTheFinishPass)
+TEST_F(BoundaryDrivePanelsTest, TheFinishStockShowsWithTheFinishPass)
 {
     driveBoundary(1);
     openAll();
@@ -338,7 +338,7 @@ TEST_F(BoundaryPanelsTest, TheFinishStockShowsWithTheFinishPass)
 
 // Approximation lives on the operation builder and reaches the cut
 // parameters only while boundary driving is active.
-TEST_F(BoundaryPanelsTest, BoundaryApproximationIsTheOperationBuildersAndReachesTheCutParameters)
+TEST_F(BoundaryDrivePanelsTest, BoundaryApproximationIsTheOperationBuildersAndReachesTheCutParameters)
 {
     for (bool active : {true, false}) {
         driveBoundary(1, active);
@@ -349,7 +349,7 @@ TEST_F(BoundaryPanelsTest, BoundaryApproximationIsTheOperationBuildersAndReaches
     }
 }
 
-TEST_F(BoundaryPanelsTest, WallCleanupShowsAndWritesTheOperationBuildersStatus)
+TEST_F(BoundaryDrivePanelsTest, WallCleanupShowsAndWritesTheOperationBuildersStatus)
 {
     driveBoundary(1);
     m_contour->SetCutWallCleanupStatus(2);
@@ -363,7 +363,7 @@ TEST_F(BoundaryPanelsTest, WallCleanupShowsAndWritesTheOperationBuildersStatus)
     EXPECT_EQ(boundary()->GetProperty("region_connection"), Velkor::JAX_BASE_BUILDER::PropertyValue(true));
 }
 
-TEST_F(BoundaryPanelsTest, SmoothCornersAtShowsOnTheBoundaryDriveWhileCornersAreSmoothed)
+TEST_F(BoundaryDrivePanelsTest, SmoothCornersAtShowsOnTheBoundaryDriveWhileCornersAreSmoothed)
 {
     m_cut->HoldCornerControl();
     Velkor::CamBuilder::CornerControlBuilder* corner = m_cut->GetCornerControlBuilder();
@@ -388,7 +388,7 @@ TEST_F(BoundaryPanelsTest, SmoothCornersAtShowsOnTheBoundaryDriveWhileCornersAre
     EXPECT_STREQ(dialog()->AskImageForActiveChild(panel), "corner_control_smooth_corners_boundary");
 }
 
-TEST_F(BoundaryPanelsTest, TheUnplacedCornerPanelShowsAddFilletsAtByTheBuildersSetting)
+TEST_F(BoundaryDrivePanelsTest, TheUnplacedCornerPanelShowsAddFilletsAtByTheBuildersSetting)
 {
     driveBoundary(1);
     auto* corners = create<DmBndCornerCtrlCi>("Velkor::CamUI::DmBndCornerCtrlCi");
