@@ -5,9 +5,7 @@
 #include "drive/CamUI_LegacyAction.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
-#include "framework/CamUI_Cstd.hxx"
 #include "framework/CamUI_DialogItems.hxx"
-#include "navis/ScopDialogs.hxx"
 
 namespace Velkor::CamUI {
 
@@ -24,11 +22,7 @@ Velkor::OM::UpdateResult DmAmCornerCtrlCi::update()
     Velkor::CamBuilder::DmAmBuilder* builder = AreaMillingBuilder(this);
     if (!builder || !m_amCornerCtrl || !m_amCornerCtrl->ask_event())
         return Velkor::OM::UpdateNotHandled;
-    LegacyAction action(builder->GetOperationBuilder());
-    UI_SCOP__menu_corner_control(LegacyUiObject(builder->GetParamObject()));
-    action.Reload();
-    if (Cstd* dialog = OwningDialog(this))
-        dialog->RebuildDialog();
+    RunCornerControlMenu(this, builder->GetOperationBuilder(), builder->GetParamObject());
     return Velkor::OM::UpdateHandled;
 }
 

@@ -5,6 +5,7 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_Cstd.hxx"
 #include "machina/Geometry.hxx"
+#include "navis/ScopDialogs.hxx"
 #include "navis/Wizard.hxx"
 
 namespace Velkor::CamUI {
@@ -39,5 +40,15 @@ void LegacyAction::Reload()
 }
 
 void LegacyAction::RestoreValidation() { m_skipped.Restore(); }
+
+void RunCornerControlMenu(const Velkor::UICOMP* panel, Velkor::CamBuilder::SurfaceContourBuilder* operation,
+                          Velkor::PARAM* param)
+{
+    LegacyAction action(operation);
+    UI_SCOP__menu_corner_control(LegacyUiObject(param));
+    action.Reload();
+    if (Cstd* dialog = OwningDialog(panel))
+        dialog->RebuildDialog();
+}
 
 } // namespace Velkor::CamUI

@@ -53,4 +53,9 @@ private:
     ValidationSkipped m_skipped;
 };
 
+// "Corners" of a drive-method panel: the host's corner-control menu on the
+// operation, as a legacy action; the dialog that holds `panel` is rebuilt.
+void RunCornerControlMenu(const Velkor::UICOMP* panel, Velkor::CamBuilder::SurfaceContourBuilder* operation,
+                          Velkor::PARAM* param);
+
 } // namespace Velkor::CamUI

@@ -99,6 +99,9 @@ void SurfaceContour::implement_init(Velkor::OM::MethodicObject*)
     set_m_tolInOut(InOutToleranceFactory::Create(cut ? cut->GetTolerances() : nullptr, "cd_intol", "cd_outol"));
     CreateAreaMillingPanels(builder);
     CreateSurfaceAreaPanels(builder);
+    CreateBoundaryPanels(builder);
+    CreateFlowPanels(builder);
+    CreateBoundaryCornerControl(builder);
     if (IsItemPresent(CornerFindingItem))
         set_m_flowCornerOptions(CornerFindingOptionsFactory::Create(
             ObjectAs<Velkor::CamBuilder::MillCutParameters>(cut, "Velkor::CamBuilder::MillCutParameters")));
@@ -174,7 +177,10 @@ void SurfaceContour::CreateAreaMillingPanels(Velkor::CamBuilder::SurfaceContourB
         set_m_amProfilePassCi(DmAmProfilePassCiFactory::Create(areaMilling));
 }
 
-bool SurfaceContour::IsOwnItem(int code) const { return IsOneOf(code, OwnSurfaceContourItems); }
+bool SurfaceContour::IsOwnItem(int code) const
+{
+    return IsOneOf(code, OwnSurfaceContourItems) || IsBoundaryFlowItem(code);
+}
 
 Velkor::UICOMP* SurfaceContour::PanelOf(int code) const
 {
@@ -202,7 +208,7 @@ Velkor::UICOMP* SurfaceContour::PanelOf(int code) const
     case SurfaceGougeItem: return m_dmSurfGouge;
     case SurfaceContactPointsItem: return m_dmSurfDispPt;
     case CornerFindingItem: return m_flowCornerOptions;
-    default: return nullptr;
+    default: return BoundaryFlowPanelOf(code);
     }
 }
 
@@ -296,8 +302,13 @@ void SurfaceContour::SetItemSensitivity(int code)
         if (auto* panel = static_cast<SCDriveMethodCi*>(PanelOf(code)))
             panel->SetCompSensitivity();
         break;
+    case TolerancesItem:
+    case AreaMoreParametersItem:
+    case AreaCutRegionsItem:
+        // Nothing to refresh.
+        break;
     default:
-        // The tolerances, "More Drive Parameters" and "Cut Regions" have nothing to refresh.
+        SetBoundaryFlowItemSensitivity(code);
         break;
     }
 }
@@ -318,6 +329,8 @@ void SurfaceContour::SetDialogSensitivity()
 // finding show the picture of their focused widget.
 const char* SurfaceContour::AskImageForActiveChild(Velkor::OM::Object* child)
 {
+    if (const char* image = BoundaryFlowImage(child))
+        return image;
     for (CamCiBaseComp* panel : {static_cast<CamCiBaseComp*>(m_tolInOut), static_cast<CamCiBaseComp*>(m_amCutAngle),
                                  static_cast<CamCiBaseComp*>(m_multiplePasses),
                                  static_cast<CamCiBaseComp*>(m_flowCornerOptions)})
@@ -338,6 +351,8 @@ Velkor::OM::UpdateResult SurfaceContour::update()
         UpdateImage(m_amCutAngle);
         handled = true;
         refresh = false;
+    } else if (UpdateBoundaryFlow(refresh)) {
+        handled = true;
     }
     if (MillOperation::update() == Velkor::OM::UpdateHandled)
         handled = true;

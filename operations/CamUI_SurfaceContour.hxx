@@ -3,10 +3,12 @@
 // tolerances (item 4037), the area-milling panels (items 101 to 114, without
 // the stepover 104), the surface-area panels (35 to 44, without the cut
 // pattern and the stepover), the contour-profile multiple passes (item 4238),
-// the flow cut's corner finding (4277) and the fixed or variable tool axis
-// (item 59) on its surface-contour builder, and refreshes every item when a
-// panel asks. The drive-method choice, the other drive methods, the blade
-// tool axis and the dialog's own widgets come with the dialog's own issue.
+// the flow cut's corner finding (4277), the fixed or variable tool axis
+// (item 59), the boundary drive's panels (items 15 to 34, 82) and the flow
+// cut's (items 50 to 58, 78, 79, 92, 116 to 118, 184 to 190) on its
+// surface-contour builder, and refreshes every item when a panel asks.
+// The drive-method choice, the other drive methods, the blade tool axis and
+// the dialog's own widgets come with the dialog's own issue.
 #pragma once
 
 #include "CamUI_SurfaceContour_SchemaRegistrant.hxx"
@@ -84,6 +86,80 @@ public:
     DmSurfDispContactCi* GetSurfaceContactPoints() const { return m_dmSurfDispPt; }
     CornerFindingOptions* GetCornerFinding() const { return m_flowCornerOptions; }
 
+    // Boundary driving and flow cut (CamUI_SurfaceContourBoundaryFlow.cxx).
+    enum BoundaryFlowItem : int {
+        BoundaryIntolItem = 15,
+        BoundaryOutolItem = 16,
+        BoundaryStockItem = 17,
+        BoundaryPartContainmentItem = 18,
+        BoundaryPocketDirectionItem = 21,
+        BoundaryAdditionalPassesItem = 24,
+        BoundaryMoreParametersItem = 25,
+        BoundaryRegionConnectionItem = 26,
+        BoundaryApproximationItem = 27,
+        BoundaryWallCleanupItem = 28,
+        BoundaryFinishPassItem = 30,
+        BoundaryCornerControlItem = 31,
+        BoundaryCutRegionsItem = 32,
+        BoundaryCutRegionStartItem = 33,
+        BoundaryCutRegionDisplayItem = 34,
+        BoundaryPatternCenterItem = 82,
+        FlowMaxConcavityItem = 50,
+        FlowCutPatternItem = 53,
+        FlowNumPassItem = 55,
+        FlowSequenceItem = 56,
+        FlowOffsetModeItem = 57,
+        FlowOutputTypeItem = 58,
+        FlowReferenceToolItem = 78,
+        FlowOverlapItem = 79,
+        FlowCutOrderItem = 92,
+        FlowCutDirectionItem = 116,
+        FlowSteepContainmentItem = 117,
+        FlowSteepCutDirectItem = 118,
+        FlowPocketDirectionItem = 184,
+        FlowSteepCutPatternItem = 185,
+        FlowSteepNumPassItem = 187,
+        FlowSteepCutDirectionItem = 188,
+        FlowSteepSequenceItem = 189,
+        FlowSteepPocketDirectionItem = 190,
+    };
+    DmBndIntolCi* GetBoundaryIntol() const { return m_scopBoundaryIntol; }
+    DmBndOutolCi* GetBoundaryOutol() const { return m_scopBoundaryOutol; }
+    DmBndStockCi* GetBoundaryStock() const { return m_scopBoundaryStock; }
+    DmBndUsePartCi* GetBoundaryPartContainment() const { return m_bndUsePartEnum; }
+    DmBndAddPassesCi* GetBoundaryAdditionalPasses() const { return m_bndAdditionalPasses; }
+    DmBndPocketDirCi* GetBoundaryPocketDirection() const { return m_bndPocketDirection; }
+    DmBndCutPatternCenterCi* GetBoundaryPatternCenter() const { return m_cutPatternCenter; }
+    DmBndMoreParmsCi* GetBoundaryMoreParameters() const { return m_bndMoreParam; }
+    DmBndRegionConCi* GetBoundaryRegionConnection() const { return m_scopBoundaryRegionCon; }
+    DmBndApproxCi* GetBoundaryApproximation() const { return m_scopBoundaryApprox; }
+    DmBndWallCleanCi* GetBoundaryWallCleanup() const { return m_scopBoundaryWallClean; }
+    DmBndProfilePassCi* GetBoundaryFinishPass() const { return m_scopBoundaryProfilePass; }
+    DmBndCornerCtrl* GetBoundaryCornerControl() const { return m_dmBndCornerCtrl; }
+    DmBndCutRegionParmsCi* GetBoundaryCutRegions() const { return m_bndCutRegionParam; }
+    DmBndCutRegionStartCi* GetBoundaryCutRegionStart() const { return m_bndCutRegionStart; }
+    DmBndCutRegionDispCi* GetBoundaryCutRegionDisplay() const { return m_bndCutRegionDisplay; }
+    FlowMaxConcavCi* GetFlowMaxConcavity() const { return m_flowMaxConcav; }
+    CutPattern* GetFlowCutPattern() const { return m_flowCutPattern; }
+    CutPattern* GetFlowSteepCutPattern() const { return m_flowSteepCutMethod; }
+    FlowNumPassCi* GetFlowNumPass(bool steep) const { return steep ? m_flowSteepNumPass : m_flowNumPass; }
+    FlowSequenceCi* GetFlowSequence(bool steep) const { return steep ? m_flowSteepSequence : m_flowSequence; }
+    FlowOffsetModeCi* GetFlowOffsetMode() const { return m_flowOffsetMode; }
+    FlowCutDirectionCi* GetFlowCutDirection(bool steep) const
+    {
+        return steep ? m_flowSteepCutDirection : m_flowCutDirection;
+    }
+    FlowOutputTypeCi* GetFlowOutputType() const { return m_flowOutputType; }
+    FlowRefToolFactCi* GetFlowReferenceTool() const { return m_flowRefToolFact; }
+    FlowOverlapDistCi* GetFlowOverlap() const { return m_flowOverlapDist; }
+    FlowEditCi* GetFlowCutOrder() const { return m_flowEdit; }
+    FlowSteepContainCi* GetFlowSteepContainment() const { return m_flowSteepContain; }
+    FlowSteepCutDirectCi* GetFlowSteepCutDirect() const { return m_flowSteepCutDirect; }
+    FlowCutPocketDirection* GetFlowPocketDirection(bool steep) const
+    {
+        return steep ? m_flowSteepPocketDirection : m_flowPocketDirection;
+    }
+
 private:
     void CreateAreaMillingPanels(Velkor::CamBuilder::SurfaceContourBuilder* builder);
     void CreateToolAxisPanel(Velkor::CamBuilder::SurfaceContourBuilder* builder);
@@ -93,6 +169,21 @@ private:
     LayerComponents PanelComponents(int code) const;
     bool IsOwnItem(int code) const;
     void ShowAreaCutAngle();
+
+    // Boundary driving and flow cut (CamUI_SurfaceContourBoundaryFlow.cxx).
+    void CreateBoundaryPanels(Velkor::CamBuilder::SurfaceContourBuilder* builder);
+    void CreateFlowPanels(Velkor::CamBuilder::SurfaceContourBuilder* builder);
+    void CreateBoundaryCornerControl(Velkor::CamBuilder::SurfaceContourBuilder* builder);
+    static bool IsBoundaryFlowItem(int code);
+    Velkor::UICOMP* BoundaryFlowPanelOf(int code) const;
+    void SetBoundaryFlowItemSensitivity(int code);
+    // The flow cut patterns a containment offers by the flow-cut type.
+    void OfferFlowCutPatterns(int code);
+    // Whether the event was one of these panels'; `refresh` goes off for
+    // those after which the other items stay as they are.
+    bool UpdateBoundaryFlow(bool& refresh);
+    // The picture of a focused panel of these that has one of its own, or null.
+    const char* BoundaryFlowImage(Velkor::OM::Object* child);
 };
 
 } // namespace Velkor::CamUI

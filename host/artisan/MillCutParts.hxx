@@ -40,6 +40,9 @@ public:
     InheritableDoubleBuilder* GetCornerMinAngleBuilder() { return DoublePart(5); }
     InheritableDoubleBuilder* GetCornerMaxAngleBuilder() { return DoublePart(6); }
     int GetSmoothingOption() const;
+    // Where corners are smoothed, "smooth_corners_at" (0 boundary, 1 part
+    // surface, 2 both; artisan/BoundaryFlowBuilders.cxx).
+    int GetSmoothCornersAt() const;
     int GetConvexCornerMethod() const;
     // The one-byte flag that offers smoothing (set unless the stand-in clears it).
     bool GetCornerFilletFlag() const;

@@ -82,6 +82,9 @@ public:
     InheritableToolDepBuilder* GetCutAreaExtensionDistance();
     // The corner control builder, or null while the cut parameters hold none.
     CornerControlBuilder* GetCornerControlBuilder() const;
+    // Whether the boundary is approximated (artisan/BoundaryFlowBuilders.cxx).
+    bool GetBoundaryApproximation() const;
+    void SetBoundaryApproximation(bool approximate);
     // Whether the part stock has a floor stock of its own.
     bool HasSeparateFloorStock() const { return m_separateFloorStock; }
     // "tolerant_machining" (0 or 1) and "use_tool_holder".

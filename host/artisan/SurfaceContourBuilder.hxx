@@ -14,7 +14,9 @@ namespace Velkor::CamBuilder {
 class CutAngle;
 class CutPatternBuilder;
 class DmAmBuilder;
+class DmBndBuilder;
 class DmCmBuilder;
+class FlowBuilder;
 class DmCmMultiplePassesCiBuilder;
 class DmSurfBuilder;
 class InheritableDoubleBuilder;
@@ -26,6 +28,9 @@ public:
     int GetDriveMethodType() const { return m_driveMethodType; }
     DmAmBuilder* GetDmAmBuilder();
     DmCmBuilder* GetDmCmBuilder();
+    // Boundary driving and flow cut (artisan/BoundaryFlowBuilders.hxx).
+    DmBndBuilder* GetDmBndBuilder();
+    FlowBuilder* GetFlowBuilder();
     // Surface area (artisan/DmSurfBuilder.hxx).
     DmSurfBuilder* GetDmSurfBuilder();
     // Brings the builder up to date from its operation again, after the

@@ -189,10 +189,12 @@ Velkor::DPM* set_drive_method(Velkor::PARAM* operation, int code, bool withObjec
     if (state.object && Velkor::OM::registry::is_live(state.object))
         OM_delete_object(state.object);
     state.object = nullptr;
-    // Surface area and streamline run processors of their own (pathcalc/SurfaceArea.hxx).
+    // Surface area and streamline run processors of their own (pathcalc/SurfaceArea.hxx);
+    // boundary driving keeps its start points and containment (contora/BoundaryDrive.hxx).
     const char* className = code == 100 ? "Velkor::DPMAM"
                             : code == 30 ? "Velkor::DPMSA"
                             : code == 35 ? "Velkor::DPMITP"
+                            : code == 40 ? "Velkor::DPMBD"
                                          : "Velkor::DPM";
     if (withObject)
         state.object = host_create<Velkor::DPM>(className);
@@ -200,5 +202,11 @@ Velkor::DPM* set_drive_method(Velkor::PARAM* operation, int code, bool withObjec
 }
 
 void script_error(const std::string& call, int code) { contoraState().errors[call] = code; }
+
+Velkor::DPM* drive_method_object(Velkor::PARAM* operation)
+{
+    const OperationDriveMethod* found = drive_method_of(operation);
+    return found ? found->object : nullptr;
+}
 
 } // namespace contora

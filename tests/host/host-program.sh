@@ -1027,6 +1027,92 @@ CASES
     run 2 open Velkor::CamUI::Param --items "$examples/param.items" --host "$work/host"
     stderr_mentions "finish-strategy needs a Velkor::CamBuilder::RoughFinishTurningBuilder"
     ;;
+boundary-flow)
+    # The surface contour on the boundary drive method: tolerances (one within
+    # the length tolerance), the host's sub-dialogs, the cut regions, part
+    # containment, then Apply; every action switches validation back on. A
+    # faceted part, a refused tolerance, a host error in the containment
+    # editor. On flow cut: the flowcut type and the steep cut direction, then
+    # Cancel; a refused steep cut direction.
+    examples=$(dirname "$0")/../../examples
+    items="$examples/boundary-drive.items"
+    run 0 open Velkor::CamUI::SurfaceContour --items "$items" --host "$examples/boundary-drive.host" \
+        --script "$examples/boundary-drive.script"
+    builder="Velkor::CamBuilder::SurfaceContourBuilder#102"
+    [ "$(grep -c '^JAM:CAM.DmBndBuilder 1(' "$work/out")" -eq 1 ] || fail "the tolerance within the length tolerance was written"
+    has_pattern '^JAM:CAM\.DmBndBuilder 1\([0-9]+, 2, 0\.03, 0\.08\) -> 0$'
+    has_line 'UI_SCOP__run_sub_dialog(false, "[26 27 29 28 30]", 5, false, "More Drive Parameters", "Specify More Drive Parameters") -> -2'
+    has_line 'UI_SCOP__run_sub_dialog(true, "[33 1000 34]", 3, false, "Cut Region Options", "Specify Cut Region Options") -> -2'
+    has_pattern '^DPM::DisplayCutRegions\(Velkor::DPMBD#[0-9]+\)$'
+    has_line 'UI_SCOP__edit_part_cont_dialog(false) -> -2'
+    has_line 'CNTE_list_display("2 loops", 0)'
+    has_pattern '^ +Velkor::UICOMP_enum "Part Containment" = "All Loops" \(2\)$'
+    skipped=$(grep -c "^CamBuilder::SetSkipValidationOnCommit($builder, true)$" "$work/out")
+    restored=$(grep -c "^CamBuilder::SetSkipValidationOnCommit($builder, false)$" "$work/out")
+    [ "$skipped" -eq 6 ] && [ "$restored" -eq 6 ] || fail "an action left validation switched off ($skipped, $restored)"
+    has_line "JAX_BASE_BUILDER::validate($builder)"
+    # A faceted part: Edit warns and contains nothing.
+    sed 's/^boundary-part solid$/boundary-part faceted/' "$examples/boundary-drive.host" >"$work/host"
+    printf 'set "Part Containment" "All Loops"\npress "Edit"\napply\n' >"$work/script"
+    run 0 open Velkor::CamUI::SurfaceContour --items "$items" --host "$work/host" --script "$work/script"
+    has_line 'mtWarningDialog("Warning", "Facet Bodies can not be used with part containment.", 1, 0) -> -2'
+    has_pattern '^SCOPR_set_entire_part\(Velkor::SCOPR#[0-9]+, 0\)$'
+    # A refused tolerance: shown, and the field shows the builder's value again.
+    { cat "$examples/boundary-drive.host"; printf 'boundary-refused 3770112\n'; } >"$work/host"
+    printf 'set "Boundary Outtol" 0.08\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::SurfaceContour --items "$items" --host "$work/host" --script "$work/script"
+    has_line 'UIFW::ReportError(3770112, "", 0)'
+    has_pattern '^ +Velkor::UICOMP_double "Boundary Outtol" = 0\.05$'
+    # A host error in the containment editor: the step fails, Apply validates again.
+    { cat "$examples/boundary-drive.host"; printf 'boundary-error edit-containment 3520001\n'; } >"$work/host"
+    printf 'set "Part Containment" "All Loops"\npress "Edit"\napply\n' >"$work/script"
+    run 1 open Velkor::CamUI::SurfaceContour --items "$items" --host "$work/host" --script "$work/script"
+    stderr_mentions ":2: host error 3520001"
+    skipped=$(grep -c "^CamBuilder::SetSkipValidationOnCommit($builder, true)$" "$work/out")
+    restored=$(grep -c "^CamBuilder::SetSkipValidationOnCommit($builder, false)$" "$work/out")
+    [ "$skipped" -eq 2 ] && [ "$restored" -eq 2 ] || fail "the host error left validation switched off"
+    has_line "JAX_BASE_BUILDER::validate($builder)"
+    # Flow cut: reference tool offsets offer the crosscut patterns; the steep
+    # cut direction goes through the journal; Cancel commits nothing.
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/flow-cut.items" --host "$examples/flow-cut.host" \
+        --script "$examples/flow-cut.script"
+    has_pattern '^JAM:CAM\.FlowCutSteepContainment 1\([0-9]+, 1\) -> 0$'
+    has_pattern '^ +Velkor::UICOMP_double "Overlap Distance" = 0$'
+    has_pattern '^ +Velkor::UICOMP_double "Reference Tool Diameter" = 0$'
+    has_pattern '^ +Velkor::UICOMP_enum "Steep Cut Direction" = "High to Low" \(1\)$'
+    grep -q '^JAM:Builder 1(' "$work/out" && fail "Cancel committed the builder"
+    printf 'set "Non-steep Cut Pattern" 27\n' >"$work/script"
+    run 1 open Velkor::CamUI::SurfaceContour --items "$examples/flow-cut.items" --host "$examples/flow-cut.host" \
+        --script "$work/script"
+    stderr_mentions "it offers no such choice"
+    printf 'set "Flowcut Type" 2\nset "Non-steep Cut Pattern" 27\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/flow-cut.items" --host "$examples/flow-cut.host" \
+        --script "$work/script"
+    { cat "$examples/flow-cut.host"; printf 'flow-steep-cut-direction-refused 3770113\n'; } >"$work/host"
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/flow-cut.items" --host "$work/host" \
+        --script "$examples/flow-cut.script"
+    has_line 'UIFW::ReportError(3770113, "", 0)'
+    has_pattern '^ +Velkor::UICOMP_enum "Steep Cut Direction" = "Mixed" \(0\)$'
+    # What a scenario cannot say.
+    while IFS='|' read -r setting message; do
+        printf 'param Velkor::SCOPR A B\n%s\n' "$setting" >"$work/host"
+        run 2 open Velkor::CamUI::SurfaceContour --items "$items" --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+boundary everything 1|not a boundary value
+boundary use-part 3|use-part takes 0 to 2: 3
+boundary-part glass|not a part (none, solid, faceted)
+boundary-part-loops 2 second-empty|not a loop option (first-empty)
+boundary-error nowhere 5|not a boundary drive call
+boundary-refused 0|a refusal is a code that is not 0
+flow-type 3|a flow-cut type is 0 to 2: 3
+flow-cut-pattern middle 10|not a containment (non-steep, steep)
+flow-sequencing steep 6|not a sequencing (0 to 5): 6
+CASES
+    printf 'flow-type 1\n' >"$work/host"
+    run 2 open Velkor::CamUI::Param --items "$examples/param.items" --host "$work/host"
+    stderr_mentions "flow-type needs a Velkor::CamBuilder::SurfaceContourBuilder"
+    ;;
 milling-panels)
     # The small milling panels of planar milling and the step up of plunge milling.
     examples=$(dirname "$0")/../../examples
