@@ -4,6 +4,7 @@
 #include "artisan/CutPattern.hxx"
 #include "artisan/Inheritable.hxx"
 #include "artisan/MillingPanelBuilders.hxx"
+#include "artisan/ProfileCurveBuilders.hxx"
 #include "artisan/PropertyReads.hxx"
 #include "kernos/Registry.hxx"
 #include "standin/Standin.hxx"
@@ -36,6 +37,9 @@ T* drive_method_part(BuilderParts& parts, int role, const char* className, Surfa
     return part;
 }
 
+// The curve, spiral and radial-cut drive methods, beside the others.
+enum ProfileCurvePart { ScCurvePart = 700, ScSpiralPart, ScRadialPart };
+
 } // namespace
 
 DmAmBuilder* SurfaceContourBuilder::GetDmAmBuilder()
@@ -46,6 +50,21 @@ DmAmBuilder* SurfaceContourBuilder::GetDmAmBuilder()
 DmCmBuilder* SurfaceContourBuilder::GetDmCmBuilder()
 {
     return drive_method_part<DmCmBuilder>(m_parts, ScContourProfilePart, "Velkor::CamBuilder::DmCmBuilder", this);
+}
+
+DmCurveBuilder* SurfaceContourBuilder::GetDmCurveBuilder()
+{
+    return drive_method_part<DmCurveBuilder>(m_parts, ScCurvePart, "Velkor::CamBuilder::DmCurveBuilder", this);
+}
+
+DmSpiralBuilder* SurfaceContourBuilder::GetDmSpiralBuilder()
+{
+    return drive_method_part<DmSpiralBuilder>(m_parts, ScSpiralPart, "Velkor::CamBuilder::DmSpiralBuilder", this);
+}
+
+DmRadBuilder* SurfaceContourBuilder::GetDmRadBuilder()
+{
+    return drive_method_part<DmRadBuilder>(m_parts, ScRadialPart, "Velkor::CamBuilder::DmRadBuilder", this);
 }
 
 void SurfaceContourBuilder::Reload()

@@ -190,10 +190,21 @@ Velkor::DPM* set_drive_method(Velkor::PARAM* operation, int code, bool withObjec
         OM_delete_object(state.object);
     state.object = nullptr;
     if (withObject)
-        state.object = host_create<Velkor::DPM>(code == 100 ? "Velkor::DPMAM" : "Velkor::DPM");
+        state.object = host_create<Velkor::DPM>(code == 100   ? "Velkor::DPMAM"
+                                                : code == 120 ? "Velkor::DPMCM"
+                                                : code == 70  ? "Velkor::DPMSP"
+                                                              : "Velkor::DPM");
     return state.object;
 }
 
 void script_error(const std::string& call, int code) { contoraState().errors[call] = code; }
+
+Velkor::DPM* drive_method_object(Velkor::PARAM* operation)
+{
+    const OperationDriveMethod* found = drive_method_of(operation);
+    return found ? found->object : nullptr;
+}
+
+void raise_if_scripted(const char* call) { raise_scripted(call); }
 
 } // namespace contora
