@@ -63,18 +63,6 @@ void PickStartPoints(Velkor::PARAM* param)
     }
 }
 
-// A coded host error goes on to the dialog; one without a code ends the action quietly.
-template <class Action>
-void RunStartPointAction(Action action)
-{
-    try {
-        action();
-    } catch (const Velkor::Error::Exception& error) {
-        if (error.askCode() != 0)
-            throw;
-    }
-}
-
 } // namespace
 
 void DmAmCutRegionStartCi::InitCreate(Velkor::CamBuilder::DmAmBuilder* builder)
@@ -182,11 +170,11 @@ Velkor::OM::UpdateResult DmAmCutRegionStartCi::update()
     if (m_amCutRegionStartEnum->ask_event())
         SetCompSensitivity();
     else if (m_amCutRegionStartAdd->ask_event())
-        RunStartPointAction([&] { Add(builder); });
+        DropUncodedHostError([&] { Add(builder); });
     else if (m_amCutRegionStartSelect->ask_event())
-        RunStartPointAction([&] { Select(builder); });
+        DropUncodedHostError([&] { Select(builder); });
     else if (m_amCutRegionStartDisplay->ask_event())
-        RunStartPointAction([&] { Display(builder); });
+        DropUncodedHostError([&] { Display(builder); });
     else
         return Velkor::OM::UpdateNotHandled;
     return Velkor::OM::UpdateHandled;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "framework/CamUI_ValidationSkipped.hxx"
+#include "kernos/Error.hxx"
 
 namespace Velkor {
 class DPM;
@@ -52,5 +53,18 @@ private:
     Velkor::CamBuilder::SurfaceContourBuilder* m_operation;
     ValidationSkipped m_skipped;
 };
+
+// Runs a legacy action whose host errors go on to the dialog, except one
+// without a code, which ends the action quietly.
+template <class Action>
+void DropUncodedHostError(Action action)
+{
+    try {
+        action();
+    } catch (const Velkor::Error::Exception& error) {
+        if (error.askCode() != 0)
+            throw;
+    }
+}
 
 } // namespace Velkor::CamUI
