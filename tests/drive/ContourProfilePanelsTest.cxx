@@ -43,7 +43,7 @@ struct CutEndPanel {
 };
 
 // The text of the last host call of that name, or "".
-std::string last_args(const char* call)
+std::string last_contour_call_args(const char* call)
 {
     const auto calls = standin::calls(call);
     return calls.empty() ? std::string() : calls.back().args;
@@ -63,7 +63,6 @@ protected:
     SurfaceContour* openAll() { return open({121, 123, 124, 127, 128}); }
     CutEndPanel start() const { return CutEndPanel::Of(dialog()->GetContourStart()); }
     CutEndPanel end() const { return CutEndPanel::Of(dialog()->GetContourEnd()); }
-    std::string builder() const { return standin::describe(m_contour); }
 };
 
 TEST_F(ContourProfilePanelsTest, EachPanelIsPlacedAtItsItemWithItsWidgetsAsItems)
@@ -185,10 +184,10 @@ TEST_F(ContourProfilePanelsTest, AnExtensionTellsOfMultipleWallRegions)
         user_sets(start().extend, "1");
         EXPECT_EQ(standin::count("mtInformationDialog"), told + (c.told ? 1 : 0));
         if (c.told) {
-            EXPECT_EQ(last_args("mtInformationDialog"),
+            EXPECT_EQ(last_contour_call_args("mtInformationDialog"),
                       "\"Multiple Wall Regions\", \"Multiple Wall Regions have been encountered.\nBeginning "
                       "extension will only be applied to the first region.\", 1, 0");
-            EXPECT_EQ(last_args("DPMCM_ask_wall_regions"), "true, 99");
+            EXPECT_EQ(last_contour_call_args("DPMCM_ask_wall_regions"), "true, 99");
             // The list is there now: a second extension does not build it again.
             user_sets(start().extend, "2");
             EXPECT_EQ(standin::count("DPMCM_build_geom_lists"), built + 1);
@@ -422,7 +421,7 @@ TEST_F(ContourProfilePanelsTest, ARefusedWriteIsReportedAndShowsTheBuildersValue
     contour()->RefuseWrites(3520010);
     openAll();
     user_sets(start().extend, "Tool Diameter");
-    EXPECT_EQ(last_args("UIFW::ReportError"), "3520010, \"\", 0");
+    EXPECT_EQ(last_contour_call_args("UIFW::ReportError"), "3520010, \"\", 0");
     EXPECT_EQ(contour()->GetStartExtOption(), 1);
     EXPECT_EQ(start().extend->ask_value(), 1);
     EXPECT_DOUBLE_EQ(start().value->GetDoubleValue()->ask_value(), 3.0);
@@ -521,7 +520,7 @@ TEST_F(ContourProfilePanelsTest, DisplayStartAndEndSaysWhatIsMissing)
         EXPECT_EQ(standin::count("UI_SCOP_display_start_end_pts"), shown + (c.shown ? 1 : 0));
         EXPECT_EQ(standin::count("mtWarningDialog"), warned + (c.warning ? 1 : 0));
         if (c.warning) {
-            EXPECT_EQ(last_args("mtWarningDialog"),
+            EXPECT_EQ(last_contour_call_args("mtWarningDialog"),
                       "\"Operation Parameter Error\", \"" + std::string(c.warning) + "\", 1, 0");
         }
     }
@@ -537,7 +536,7 @@ TEST_F(ContourProfilePanelsTest, ADriveMethodThatNeedsAToolShapeGetsOneOfTheOper
     openAll();
     click(dialog()->GetContourDisplay()->GetDisplayButton());
     EXPECT_NE(walls->tool(), 0u);
-    EXPECT_EQ(last_args("DPM_set_tool"), standin::describe(walls) + ", " + std::to_string(walls->tool()));
+    EXPECT_EQ(last_contour_call_args("DPM_set_tool"), standin::describe(walls) + ", " + std::to_string(walls->tool()));
     EXPECT_EQ(standin::count("UI_SCOP_display_start_end_pts"), 1u);
     EXPECT_EQ(standin::count("mtWarningDialog"), 0u);
     m_session.reset();

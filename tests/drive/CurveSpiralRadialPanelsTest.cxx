@@ -30,7 +30,6 @@ protected:
     }
     DPMSP* spiral() { return static_cast<DPMSP*>(driveBy(70)); }
     SurfaceContour* openAll() { return open({10, 11, 12, 14, 45, 49}); }
-    std::string builder() const { return standin::describe(m_contour); }
 };
 
 TEST_F(CurveSpiralRadialPanelsTest, EachPanelIsPlacedAtItsItemOnItsDriveMethodsBuilder)
