@@ -117,16 +117,4 @@ int ConfirmStartPointReplacement(bool active, DriveObject* object, const StartPo
     return answer;
 }
 
-// A coded host error goes on to the dialog; one without a code ends the action quietly.
-template <class Action>
-void RunStartPointAction(Action action)
-{
-    try {
-        action();
-    } catch (const Velkor::Error::Exception& error) {
-        if (error.askCode() != 0)
-            throw;
-    }
-}
-
 } // namespace Velkor::CamUI

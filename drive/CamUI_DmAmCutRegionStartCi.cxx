@@ -97,11 +97,11 @@ Velkor::OM::UpdateResult DmAmCutRegionStartCi::update()
     if (m_amCutRegionStartEnum->ask_event())
         SetCompSensitivity();
     else if (m_amCutRegionStartAdd->ask_event())
-        RunStartPointAction([&] { Add(builder); });
+        DropUncodedHostError([&] { Add(builder); });
     else if (m_amCutRegionStartSelect->ask_event())
-        RunStartPointAction([&] { Select(builder); });
+        DropUncodedHostError([&] { Select(builder); });
     else if (m_amCutRegionStartDisplay->ask_event())
-        RunStartPointAction([&] { Display(builder); });
+        DropUncodedHostError([&] { Display(builder); });
     else
         return Velkor::OM::UpdateNotHandled;
     return Velkor::OM::UpdateHandled;

@@ -107,11 +107,11 @@ Velkor::OM::UpdateResult DmBndCutRegionStartCi::update()
     if (m_bndCutRegionStartEnum->ask_event())
         SetCompSensitivity();
     else if (m_bndCutRegionStartAdd->ask_event())
-        RunStartPointAction([&] { Add(builder); });
+        DropUncodedHostError([&] { Add(builder); });
     else if (m_bndCutRegionStartSelect->ask_event())
-        RunStartPointAction([&] { Select(builder); });
+        DropUncodedHostError([&] { Select(builder); });
     else if (m_bndCutRegionStartDisplay->ask_event())
-        RunStartPointAction([&] { Display(builder); });
+        DropUncodedHostError([&] { Display(builder); });
     else
         return Velkor::OM::UpdateNotHandled;
     return Velkor::OM::UpdateHandled;

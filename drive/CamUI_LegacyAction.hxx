@@ -5,6 +5,7 @@
 #pragma once
 
 #include "framework/CamUI_ValidationSkipped.hxx"
+#include "kernos/Error.hxx"
 
 namespace Velkor {
 class DPM;
@@ -57,5 +58,17 @@ private:
 // operation, as a legacy action; the dialog that holds `panel` is rebuilt.
 void RunCornerControlMenu(const Velkor::UICOMP* panel, Velkor::CamBuilder::SurfaceContourBuilder* operation,
                           Velkor::PARAM* param);
+// Runs a legacy action whose host errors go on to the dialog, except one
+// without a code, which ends the action quietly.
+template <class Action>
+void DropUncodedHostError(Action action)
+{
+    try {
+        action();
+    } catch (const Velkor::Error::Exception& error) {
+        if (error.askCode() != 0)
+            throw;
+    }
+}
 
 } // namespace Velkor::CamUI

@@ -5,6 +5,7 @@
 #include "artisan/Builder.hxx"
 #include "artisan/Inheritable.hxx"
 #include "artisan/MillingPanelBuilders.hxx"
+#include "artisan/ProfileCurveBuilders.hxx"
 #include "artisan/SurfaceContourBuilder.hxx"
 #include "artisan/ToolAxisBuilders.hxx"
 #include "artisan/DmSurfBuilder.hxx"
@@ -31,6 +32,17 @@
 #include "drive/CamUI_DmSurfSelectCutDirCi.hxx"
 #include "drive/CamUI_DmSurfToolPosCi.hxx"
 #include "drive/CamUI_FlipMaterialCi.hxx"
+#include "drive/CamUI_DmCmDisplayPreviewCi.hxx"
+#include "drive/CamUI_DmCmEndCutCi.hxx"
+#include "drive/CamUI_DmCmFloorWallStockCi.hxx"
+#include "drive/CamUI_DmCmFollowWallBottomCi.hxx"
+#include "drive/CamUI_DmCmStartCutCi.hxx"
+#include "drive/CamUI_DmCurveCutRangeCi.hxx"
+#include "drive/CamUI_DmCurveCutStepCi.hxx"
+#include "drive/CamUI_DmRadBandCi.hxx"
+#include "drive/CamUI_DmRadTraverseDirCi.hxx"
+#include "drive/CamUI_DmSpiralCenterCi.hxx"
+#include "drive/CamUI_DmSpiralLimitCi.hxx"
 #include "drive/CamUI_LegacyAction.hxx"
 #include "drive/CamUI_SCDriveMethodCi.hxx"
 #include "drive/CamUI_ToolAxisFixed.hxx"
@@ -38,6 +50,7 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_IsOneOf.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "framework/CamUI_PreviewBlock.hxx"
 #include "kernos/Error.hxx"
 #include "machina/Operation.hxx"
 
@@ -77,6 +90,13 @@ Builder* HandedOutToolAxis(Velkor::CamBuilder::SurfaceContourBuilder* builder, i
     return ObjectAs<Builder>(axis ? OM_ask_object_of_tag(axis) : nullptr, className);
 }
 
+constexpr int ProfileCurveItems[] = {
+    SurfaceContour::CurveCutRangeItem, SurfaceContour::CurveCutStepItem,  SurfaceContour::SpiralCenterItem,
+    SurfaceContour::SpiralLimitItem,   SurfaceContour::RadialBandItem,    SurfaceContour::RadialDirectionItem,
+    SurfaceContour::ContourStartItem,  SurfaceContour::ContourEndItem,    SurfaceContour::ContourStockItem,
+    SurfaceContour::ContourDisplayItem, SurfaceContour::ContourWallBottomItem,
+};
+
 // The area cut angle serves the parallel patterns (1 to 3, 7, 8).
 bool TakesAreaCutAngle(int pattern) { return CutPatternIn(pattern, 1, 3) || pattern == 7 || pattern == 8; }
 
@@ -99,6 +119,7 @@ void SurfaceContour::implement_init(Velkor::OM::MethodicObject*)
     set_m_tolInOut(InOutToleranceFactory::Create(cut ? cut->GetTolerances() : nullptr, "cd_intol", "cd_outol"));
     CreateAreaMillingPanels(builder);
     CreateSurfaceAreaPanels(builder);
+    CreateProfileCurvePanels(builder);
     CreateBoundaryPanels(builder);
     CreateFlowPanels(builder);
     CreateBoundaryCornerControl(builder);
@@ -179,7 +200,7 @@ void SurfaceContour::CreateAreaMillingPanels(Velkor::CamBuilder::SurfaceContourB
 
 bool SurfaceContour::IsOwnItem(int code) const
 {
-    return IsOneOf(code, OwnSurfaceContourItems) || IsBoundaryFlowItem(code);
+    return IsOneOf(code, OwnSurfaceContourItems) || IsOneOf(code, ProfileCurveItems) || IsBoundaryFlowItem(code);
 }
 
 Velkor::UICOMP* SurfaceContour::PanelOf(int code) const
@@ -208,7 +229,10 @@ Velkor::UICOMP* SurfaceContour::PanelOf(int code) const
     case SurfaceGougeItem: return m_dmSurfGouge;
     case SurfaceContactPointsItem: return m_dmSurfDispPt;
     case CornerFindingItem: return m_flowCornerOptions;
-    default: return BoundaryFlowPanelOf(code);
+    default:
+        if (Velkor::UICOMP* panel = BoundaryFlowPanelOf(code))
+            return panel;
+        return ProfileCurvePanelOf(code);
     }
 }
 
@@ -227,6 +251,8 @@ int SurfaceContour::GetComponentCount(int code)
 
 void SurfaceContour::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
+    if (code == ContourDisplayItem && m_dmCmDisplayPreview)
+        ShowContourPreviewBlock();
     if (!AnswerLayer(PanelComponents(code), components, count))
         MillOperation::GetComponents(code, itemIndex, components, count);
 }
@@ -287,6 +313,15 @@ void SurfaceContour::SetItemSensitivity(int code)
         if (m_flipMaterial)
             m_flipMaterial->SetCompSensitivity();
         break;
+    case CurveCutRangeItem:
+    case CurveCutStepItem:
+    case RadialBandItem:
+    case RadialDirectionItem:
+    case ContourStartItem:
+    case ContourEndItem:
+    case ContourStockItem:
+    case ContourDisplayItem:
+    case ContourWallBottomItem:
     case AreaCutRegionStartItem:
     case AreaSteepContainmentItem:
     case AreaRegionConnectionItem:
@@ -308,6 +343,7 @@ void SurfaceContour::SetItemSensitivity(int code)
         // Nothing to refresh.
         break;
     default:
+        // The spiral panels have nothing to refresh.
         SetBoundaryFlowItemSensitivity(code);
         break;
     }
@@ -325,15 +361,17 @@ void SurfaceContour::SetDialogSensitivity()
     UpdateDialog();
 }
 
-// The tolerances, the area cut angle, the multiple passes and the corner
-// finding show the picture of their focused widget.
+// The tolerances, the area cut angle, the multiple passes, the corner
+// finding and the contour-profile stock show the picture of their focused
+// widget.
 const char* SurfaceContour::AskImageForActiveChild(Velkor::OM::Object* child)
 {
     if (const char* image = BoundaryFlowImage(child))
         return image;
     for (CamCiBaseComp* panel : {static_cast<CamCiBaseComp*>(m_tolInOut), static_cast<CamCiBaseComp*>(m_amCutAngle),
                                  static_cast<CamCiBaseComp*>(m_multiplePasses),
-                                 static_cast<CamCiBaseComp*>(m_flowCornerOptions)})
+                                 static_cast<CamCiBaseComp*>(m_flowCornerOptions),
+                                 static_cast<CamCiBaseComp*>(m_dmCmFloorWallStock)})
         if (panel && child == panel)
             return panel->GetActiveImage() ? panel->GetActiveImage() : "";
     return MillOperation::AskImageForActiveChild(child);
@@ -359,6 +397,64 @@ Velkor::OM::UpdateResult SurfaceContour::update()
     if (handled && refresh)
         UpdateDialog();
     return handled ? Velkor::OM::UpdateHandled : Velkor::OM::UpdateNotHandled;
+}
+
+// ---- the curve, spiral, radial-cut and contour-profile panels ----------------------------
+
+void SurfaceContour::CreateProfileCurvePanels(Velkor::CamBuilder::SurfaceContourBuilder* builder)
+{
+    Velkor::CamBuilder::DmCurveBuilder* curve = builder->GetDmCurveBuilder();
+    if (IsItemPresent(CurveCutRangeItem))
+        set_m_curveCutRange(DmCurveCutRangeCiFactory::Create(curve));
+    if (IsItemPresent(CurveCutStepItem))
+        set_m_curveCutStep(DmCurveCutStepCiFactory::Create(curve));
+    Velkor::CamBuilder::DmSpiralBuilder* spiral = builder->GetDmSpiralBuilder();
+    if (IsItemPresent(SpiralCenterItem))
+        set_m_dmSpiralCenter(DmSpiralCenterCiFactory::Create(spiral));
+    if (IsItemPresent(SpiralLimitItem))
+        set_m_dmSpiralLimit(DmSpiralLimitCiFactory::Create(spiral));
+    Velkor::CamBuilder::DmCmBuilder* contour = builder->GetDmCmBuilder();
+    if (IsItemPresent(ContourStartItem))
+        set_m_dmCmStartCut(DmCmStartCutCiFactory::Create(m_paramObject, contour));
+    if (IsItemPresent(ContourEndItem))
+        set_m_dmCmEndCut(DmCmEndCutCiFactory::Create(m_paramObject, contour));
+    if (IsItemPresent(ContourDisplayItem))
+        set_m_dmCmDisplayPreview(DmCmDisplayPreviewCiFactory::Create(m_paramObject, contour));
+    if (IsItemPresent(ContourWallBottomItem))
+        set_m_followWallBottom(DmCmFollowWallBottomCiFactory::Create(m_paramObject, contour));
+    if (IsItemPresent(ContourStockItem))
+        set_m_dmCmFloorWallStock(DmCmFloorWallStockCiFactory::Create(m_paramObject, contour));
+    Velkor::CamBuilder::DmRadBuilder* radial = builder->GetDmRadBuilder();
+    if (IsItemPresent(RadialBandItem))
+        set_m_radBand(DmRadBandCiFactory::Create(radial));
+    if (IsItemPresent(RadialDirectionItem))
+        set_m_radTraverseDir(DmRadTraverseDirCiFactory::Create(radial));
+}
+
+Velkor::UICOMP* SurfaceContour::ProfileCurvePanelOf(int code) const
+{
+    switch (code) {
+    case CurveCutRangeItem: return m_curveCutRange;
+    case CurveCutStepItem: return m_curveCutStep;
+    case SpiralCenterItem: return m_dmSpiralCenter;
+    case SpiralLimitItem: return m_dmSpiralLimit;
+    case RadialBandItem: return m_radBand;
+    case RadialDirectionItem: return m_radTraverseDir;
+    case ContourStartItem: return m_dmCmStartCut;
+    case ContourEndItem: return m_dmCmEndCut;
+    case ContourStockItem: return m_dmCmFloorWallStock;
+    case ContourDisplayItem: return m_dmCmDisplayPreview;
+    case ContourWallBottomItem: return m_followWallBottom;
+    default: return nullptr;
+    }
+}
+
+void SurfaceContour::ShowContourPreviewBlock()
+{
+    if (!m_camPreviewBlock)
+        return;
+    m_camPreviewBlock->set_visibility(true);
+    m_camPreviewBlock->SetDynamicVisibility(false);
 }
 
 } // namespace Velkor::CamUI

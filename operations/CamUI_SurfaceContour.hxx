@@ -4,9 +4,10 @@
 // the stepover 104), the surface-area panels (35 to 44, without the cut
 // pattern and the stepover), the contour-profile multiple passes (item 4238),
 // the flow cut's corner finding (4277), the fixed or variable tool axis
-// (item 59), the boundary drive's panels (items 15 to 34, 82) and the flow
-// cut's (items 50 to 58, 78, 79, 92, 116 to 118, 184 to 190) on its
-// surface-contour builder, and refreshes every item when a panel asks.
+// (item 59), the boundary drive's panels (items 15 to 34, 82), the flow
+// cut's (items 50 to 58, 78, 79, 92, 116 to 118, 184 to 190) and the curve,
+// spiral, radial-cut and contour-profile panels on its surface-contour
+// builder, and refreshes every item when a panel asks.
 // The drive-method choice, the other drive methods, the blade tool axis and
 // the dialog's own widgets come with the dialog's own issue.
 #pragma once
@@ -46,6 +47,20 @@ public:
         CornerFindingItem = 4277,
         TolerancesItem = 4037,
         MultiplePassesItem = 4238,
+    };
+    // The curve, spiral, radial-cut and contour-profile items.
+    enum ProfileCurveItem : int {
+        CurveCutRangeItem = 10,
+        CurveCutStepItem = 11,
+        SpiralCenterItem = 12,
+        SpiralLimitItem = 14,
+        RadialBandItem = 45,
+        RadialDirectionItem = 49,
+        ContourStartItem = 121,
+        ContourEndItem = 123,
+        ContourStockItem = 124,
+        ContourDisplayItem = 127,
+        ContourWallBottomItem = 128,
     };
 
     // Refreshes every item of the dialog item list, in list order.
@@ -160,6 +175,18 @@ public:
         return steep ? m_flowSteepPocketDirection : m_flowPocketDirection;
     }
 
+    DmCurveCutRangeCi* GetCurveCutRange() const { return m_curveCutRange; }
+    DmCurveCutStepCi* GetCurveCutStep() const { return m_curveCutStep; }
+    DmSpiralCenterCi* GetSpiralCenter() const { return m_dmSpiralCenter; }
+    DmSpiralLimitCi* GetSpiralLimit() const { return m_dmSpiralLimit; }
+    DmRadBandCi* GetRadialBand() const { return m_radBand; }
+    DmRadTraverseDirCi* GetRadialDirection() const { return m_radTraverseDir; }
+    DmCmStartCutCi* GetContourStart() const { return m_dmCmStartCut; }
+    DmCmEndCutCi* GetContourEnd() const { return m_dmCmEndCut; }
+    DmCmFloorWallStockCi* GetContourStock() const { return m_dmCmFloorWallStock; }
+    DmCmDisplayPreviewCi* GetContourDisplay() const { return m_dmCmDisplayPreview; }
+    DmCmFollowWallBottomCi* GetContourWallBottom() const { return m_followWallBottom; }
+
 private:
     void CreateAreaMillingPanels(Velkor::CamBuilder::SurfaceContourBuilder* builder);
     void CreateToolAxisPanel(Velkor::CamBuilder::SurfaceContourBuilder* builder);
@@ -184,6 +211,10 @@ private:
     bool UpdateBoundaryFlow(bool& refresh);
     // The picture of a focused panel of these that has one of its own, or null.
     const char* BoundaryFlowImage(Velkor::OM::Object* child);
+    void CreateProfileCurvePanels(Velkor::CamBuilder::SurfaceContourBuilder* builder);
+    Velkor::UICOMP* ProfileCurvePanelOf(int code) const;
+    // The contour-profile display shows the dialog's preview block, without its dynamic part.
+    void ShowContourPreviewBlock();
 };
 
 } // namespace Velkor::CamUI

@@ -14,8 +14,6 @@ namespace {
 const int operationBuilderClasses = [] {
     OM::registry::add_host_class_of<FeedsBaseBuilder>("Velkor::CamBuilder::FeedsBaseBuilder",
                                                       "Velkor::CamBuilder::CamBuilder");
-    OM::registry::add_host_class_of<ArcOutputTypeCiBuilder>("Velkor::CamBuilder::ArcOutputTypeCiBuilder",
-                                                            "Velkor::JAX_BUILDER");
     OM::registry::add_host_class_of<DisplayOptionBuilder>("Velkor::CamBuilder::DisplayOptionBuilder",
                                                           "Velkor::JAX_BUILDER");
     return 0;

@@ -12,6 +12,7 @@
 namespace Velkor::CamBuilder {
 
 class AnalyzeToolBuilder;
+class ArcOutputTypeCiBuilder;
 class Geometry;
 class GeometryCiBuilder;
 class InheritableDoubleBuilder;
@@ -49,7 +50,6 @@ private:
         friend struct OM::detail::RegistryAccess;                                                                   \
     };
 
-ARTISAN_PANEL_BUILDER(ArcOutputTypeCiBuilder)
 ARTISAN_PANEL_BUILDER(DisplayOptionBuilder)
 
 #undef ARTISAN_PANEL_BUILDER

@@ -24,4 +24,14 @@ inline bool FlagProperty(const JAX_BASE_BUILDER& builder, const std::string& nam
     return IntProperty(builder, name, unset ? 1 : 0) != 0;
 }
 
+inline double DoubleProperty(const JAX_BASE_BUILDER& builder, const std::string& name, double unset)
+{
+    const JAX_BASE_BUILDER::PropertyValue value = builder.GetProperty(name);
+    if (const double* number = std::get_if<double>(&value))
+        return *number;
+    if (const int* integer = std::get_if<int>(&value))
+        return *integer;
+    return unset;
+}
+
 } // namespace Velkor::CamBuilder

@@ -5,6 +5,7 @@
 #include "artisan/DmSurfBuilder.hxx"
 #include "artisan/Inheritable.hxx"
 #include "artisan/MillingPanelBuilders.hxx"
+#include "artisan/ProfileCurveBuilders.hxx"
 #include "artisan/PropertyReads.hxx"
 #include "kernos/Registry.hxx"
 #include "standin/Standin.hxx"
@@ -37,6 +38,9 @@ T* drive_method_part(BuilderParts& parts, int role, const char* className, Surfa
     return part;
 }
 
+// The curve, spiral and radial-cut drive methods, beside the others.
+enum ProfileCurvePart { ScCurvePart = 700, ScSpiralPart, ScRadialPart };
+
 } // namespace
 
 DmAmBuilder* SurfaceContourBuilder::GetDmAmBuilder()
@@ -52,6 +56,19 @@ DmCmBuilder* SurfaceContourBuilder::GetDmCmBuilder()
 DmSurfBuilder* SurfaceContourBuilder::GetDmSurfBuilder()
 {
     return drive_method_part<DmSurfBuilder>(m_parts, ScSurfaceAreaPart, "Velkor::CamBuilder::DmSurfBuilder", this);
+DmCurveBuilder* SurfaceContourBuilder::GetDmCurveBuilder()
+{
+    return drive_method_part<DmCurveBuilder>(m_parts, ScCurvePart, "Velkor::CamBuilder::DmCurveBuilder", this);
+}
+
+DmSpiralBuilder* SurfaceContourBuilder::GetDmSpiralBuilder()
+{
+    return drive_method_part<DmSpiralBuilder>(m_parts, ScSpiralPart, "Velkor::CamBuilder::DmSpiralBuilder", this);
+}
+
+DmRadBuilder* SurfaceContourBuilder::GetDmRadBuilder()
+{
+    return drive_method_part<DmRadBuilder>(m_parts, ScRadialPart, "Velkor::CamBuilder::DmRadBuilder", this);
 }
 
 void SurfaceContourBuilder::Reload()

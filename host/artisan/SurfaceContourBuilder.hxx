@@ -19,6 +19,9 @@ class DmCmBuilder;
 class FlowBuilder;
 class DmCmMultiplePassesCiBuilder;
 class DmSurfBuilder;
+class DmCurveBuilder;
+class DmRadBuilder;
+class DmSpiralBuilder;
 class InheritableDoubleBuilder;
 class ToolAxisFixedBuilder;
 class ToolAxisVariable;
@@ -33,6 +36,10 @@ public:
     FlowBuilder* GetFlowBuilder();
     // Surface area (artisan/DmSurfBuilder.hxx).
     DmSurfBuilder* GetDmSurfBuilder();
+    // The curve, spiral and radial-cut drive methods (artisan/ProfileCurveBuilders.hxx).
+    DmCurveBuilder* GetDmCurveBuilder();
+    DmSpiralBuilder* GetDmSpiralBuilder();
+    DmRadBuilder* GetDmRadBuilder();
     // Brings the builder up to date from its operation again, after the
     // host's own sub-dialogs wrote the operation.
     void Reload();
@@ -109,14 +116,73 @@ protected:
     friend struct OM::detail::RegistryAccess;
 };
 
-// Contour profile.
+// Contour profile (artisan/ProfileCurveBuilders.cxx). Bound properties: the
+// point option of each end "dm_cm_start_cut_radio", "dm_cm_end_cut_radio" (0
+// user defined, 1 automatic), its tool axis
+// "dm_cm_start_cut_tool_axis_guide_vector",
+// "dm_cm_end_cut_tool_axis_guide_vector" (0 automatic, 1 guided), and
+// "dm_cm_floor_wall_stock_same" (1: the floor takes the wall stock). The
+// extension option of each end (0 none, 1 a distance, 2 percent of the tool
+// diameter) and the follow-wall-bottom flag are written through the
+// journalled "CAM.DmCmBuilder": operations 1 and 2 (builder tag, option) the
+// start and end extension, 3 (builder tag, flag) following the wall bottom.
 class DmCmBuilder : public DriveMethodBuilder {
 public:
+    static constexpr const char* Interface = "CAM.DmCmBuilder";
+    enum Operation : int { SetStartExtensionOperation = 1, SetEndExtensionOperation = 2, SetFollowWallBottomOperation = 3 };
+    // A reference point of one end of the cut: the face it lies on and the point.
+    struct Reference {
+        OM::tag_t face = 0;
+        OM::tag_t point = 0;
+    };
+
     DmCmMultiplePassesCiBuilder* GetMultiplePassesBuilder();
+    int GetStartPointOption() const;
+    int GetEndPointOption() const;
+    int GetStartExtOption() const { return m_startExtension; }
+    int GetEndExtOption() const { return m_endExtension; }
+    InheritableDoubleBuilder* GetStartExtDistSpecValueBuilder();
+    InheritableDoubleBuilder* GetEndExtDistSpecValueBuilder();
+    int GetStartToolAxisOption() const;
+    int GetEndToolAxisOption() const;
+    OM::tag_t GetStartCutFace() const { return m_start.face; }
+    OM::tag_t GetEndCutFace() const { return m_end.face; }
+    void SetStartCutFace(OM::tag_t face);
+    void SetEndCutFace(OM::tag_t face);
+    const Reference& GetStartReference() const { return m_start; }
+    const Reference& GetEndReference() const { return m_end; }
+    void SetStartReference(const Reference& reference);
+    void SetEndReference(const Reference& reference);
+    int GetFloorWallStockSame() const;
+    InheritableDoubleBuilder* GetStockWallBuilder();
+    InheritableDoubleBuilder* GetStockFloorBuilder();
+    bool GetFollowWallBottom() const { return m_followWallBottom; }
+    InheritableDoubleBuilder* GetToolPositionOffsetBuilder();
+    // Brings the builder up to date from the drive method's data.
+    void Refresh();
+
+    // What the journal's operations do.
+    void SetStartExtOption(int option) { m_startExtension = option; }
+    void SetEndExtOption(int option) { m_endExtension = option; }
+    void SetFollowWallBottom(bool follow) { m_followWallBottom = follow; }
+
+    // Stand-in: every journalled write answers `code` (0: accepted).
+    void RefuseWrites(int code) { m_refusal = code; }
+    int Refusal() const { return m_refusal; }
+    int refreshes() const { return m_refreshes; }
 
 protected:
     using DriveMethodBuilder::DriveMethodBuilder;
     friend struct OM::detail::RegistryAccess;
+
+private:
+    int m_startExtension = 0;
+    int m_endExtension = 0;
+    bool m_followWallBottom = false;
+    Reference m_start;
+    Reference m_end;
+    int m_refusal = 0;
+    int m_refreshes = 0;
 };
 
 } // namespace Velkor::CamBuilder

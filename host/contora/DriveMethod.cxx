@@ -195,6 +195,8 @@ Velkor::DPM* set_drive_method(Velkor::PARAM* operation, int code, bool withObjec
                             : code == 30 ? "Velkor::DPMSA"
                             : code == 35 ? "Velkor::DPMITP"
                             : code == 40 ? "Velkor::DPMBD"
+                            : code == 120 ? "Velkor::DPMCM"
+                            : code == 70 ? "Velkor::DPMSP"
                                          : "Velkor::DPM";
     if (withObject)
         state.object = host_create<Velkor::DPM>(className);
@@ -208,5 +210,7 @@ Velkor::DPM* drive_method_object(Velkor::PARAM* operation)
     const OperationDriveMethod* found = drive_method_of(operation);
     return found ? found->object : nullptr;
 }
+
+void raise_if_scripted(const char* call) { raise_scripted(call); }
 
 } // namespace contora

@@ -89,14 +89,17 @@ namespace contora {
 
 // Stand-in: the operation's drive method: its code and, with `withObject`,
 // a drive-method object (a DPMAM for code 100, a DPMSA for 30, a DPMITP for
-// 35, a DPMBD for 40), which the host keeps until the reset. Answers the
-// object, or null.
+// 35, a DPMBD for 40, a DPMCM for 120, a DPMSP for 70), which the host keeps
+// until the reset. Answers the object, or null.
 Velkor::DPM* set_drive_method(Velkor::PARAM* operation, int code, bool withObject);
 // The next call of the drive-method operation `call` ("DPM::DisplayCutRegions",
 // "DPMAM::AddStartPoint", ...) raises host error `code`.
 void script_error(const std::string& call, int code);
-// Stand-in set-up: the operation's drive-method object, as SCOPR_ask_dpm
-// answers it but without a log entry, or null.
+// The operation's drive-method object as SCOPR_ask_dpm answers it, for the
+// host's own use (not logged).
 Velkor::DPM* drive_method_object(Velkor::PARAM* operation);
+// Raises the error scripted for `call`, once (the host's drive-method
+// operations of other files call it first).
+void raise_if_scripted(const char* call);
 
 } // namespace contora

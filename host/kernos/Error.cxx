@@ -17,9 +17,17 @@ std::map<int, std::string>& failMessages()
     return messages;
 }
 
+// The message of the last error raised, which the host keeps for its error displays.
+std::string& lastErrorMessage()
+{
+    static std::string message;
+    return message;
+}
+
 const int errorResetHook = [] {
     standin::on_reset([] {
         failMessages().clear();
+        lastErrorMessage().clear();
         MACH__checking_level = 0;
     });
     return 0;
@@ -64,6 +72,12 @@ Exception Severe::Convert(const std::exception& error)
 
 } // namespace Velkor::Error
 
+const char* ERROR_ask_last_error()
+{
+    standin::record("ERROR_ask_last_error", {}, lastErrorMessage());
+    return lastErrorMessage().c_str();
+}
+
 namespace kernos {
 void set_fail_message(int code, const std::string& message) { failMessages()[code] = message; }
 } // namespace kernos
@@ -75,6 +89,7 @@ void ERROR_raise(const char* path, int line, int code, const char* format, ...)
     std::string message = format_text(format, args);
     va_end(args);
     standin::record("ERROR_raise", standin::args(code, format), message);
+    lastErrorMessage() = message;
     Velkor::Error::Exception error(code, message);
     error.AddLocation(path, line);
     throw error;

@@ -57,3 +57,5 @@ void ERROR_lprintf(const char* format, ...) __attribute__((format(printf, 1, 2))
 int ERROR_ask_base(int code);
 const char* ERROR_ask_fail_message(int code);
 const char* ERROR_decode(int code);
+// The message of the last error raised ("" when none was).
+const char* ERROR_ask_last_error();

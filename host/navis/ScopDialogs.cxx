@@ -93,6 +93,17 @@ void script_points(std::vector<std::vector<double>> points)
             scopState().points.push_back(std::move(point));
 }
 
+bool take_scripted_point(double point[3])
+{
+    std::deque<std::vector<double>>& queued = scopState().points;
+    if (queued.empty())
+        return false;
+    for (int i = 0; i < 3; ++i)
+        point[i] = queued.front()[static_cast<std::size_t>(i)];
+    queued.pop_front();
+    return true;
+}
+
 void script_scop_error(int code) { scopState().error = code; }
 
 const std::vector<std::vector<int>>& scop_sub_dialog_items() { return scopState().subDialogItems; }

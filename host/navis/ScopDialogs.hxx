@@ -30,6 +30,9 @@ void UI_OPER_disp_message(int flag, const UI_OPER_message_s* messages);
 namespace navis {
 // Stand-in: the points the user picks in the next point prompts, in order.
 void script_points(std::vector<std::vector<double>> points);
+// Stand-in: the next scripted point, taken by a host selection that picks
+// one itself; false when none is queued.
+bool take_scripted_point(double point[3]);
 // The next run of a host dialog of this file raises host error `code`.
 void script_scop_error(int code);
 // The item codes of each sub-dialog run since the reset.

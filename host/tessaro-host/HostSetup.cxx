@@ -4,6 +4,7 @@
 #include <map>
 
 #include "ItemFile.hxx"
+#include "artisan/ArcOutputTypeCiBuilder.hxx"
 #include "artisan/Builder.hxx"
 #include "artisan/CustomizeBuilder.hxx"
 #include "artisan/CustomizeSubopParameterBuilder.hxx"

@@ -1113,6 +1113,127 @@ CASES
     run 2 open Velkor::CamUI::Param --items "$examples/param.items" --host "$work/host"
     stderr_mentions "flow-type needs a Velkor::CamBuilder::SurfaceContourBuilder"
     ;;
+contour-profile)
+    # The contour-profile panels as a user goes through them: an extension
+    # tells of the two wall regions (the wall list built once); the guide
+    # vector goes to the drive method and takes the focus; the reference
+    # point is selected on the operation committed without validation, and
+    # validation is on again for Apply; the start and end points show after
+    # the tool shape. Then the builder's refusals, reported, and Cancel.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/contour-profile.items" \
+        --host "$examples/contour-profile.host" --script "$examples/contour-profile.script"
+    builder="Velkor::CamBuilder::SurfaceContourBuilder#102"
+    [ "$(grep -c '^mtInformationDialog("Multiple Wall Regions", "Multiple Wall Regions have been encountered.$' "$work/out")" -eq 2 ] ||
+        fail "the wall regions were not told of twice"
+    [ "$(grep -c '^DPMCM_build_geom_lists(' "$work/out")" -eq 1 ] || fail "the wall list was not built once"
+    grep -oE '^JAM:CAM\.DmCmBuilder 1\([0-9]+, [0-9]\) -> 0$' "$work/out" | sed -E 's/\([0-9]+, /(/' >"$work/steps"
+    printf 'JAM:CAM.DmCmBuilder 1(1) -> 0\nJAM:CAM.DmCmBuilder 1(2) -> 0\nJAM:CAM.DmCmBuilder 1(0) -> 0\n' >"$work/expected"
+    cmp -s "$work/steps" "$work/expected" || fail "the extensions written: $(cat "$work/steps")"
+    has_line '      Velkor::UICOMP_double "Percent" = 50'
+    has_line '    Velkor::UICOMP_enum "Tool Axis" = "Guided" (1)'
+    has_line '    Velkor::UICOMP_vector "Specify Vector" = 0 0.6 0.8'
+    has_pattern '^UIFW::SetFocus\(Velkor::UICOMP_vector#[0-9]+\)$'
+    has_pattern '^DPM_set_tag_parameter\(Velkor::DPMCM#[0-9]+, 3028, [1-9][0-9]*\)$'
+    grep -E '^(CamBuilder::SetSkipValidationOnCommit|CamBuilder::Commit|UI_SCOP_select_custom_start_pts|DmCmBuilder::Refresh|JAX_BASE_BUILDER::validate)' \
+        "$work/out" | sed -E 's/#[0-9]+//g' >"$work/steps"
+    {
+        echo "CamBuilder::SetSkipValidationOnCommit(Velkor::CamBuilder::SurfaceContourBuilder, true)"
+        echo "CamBuilder::Commit(Velkor::CamBuilder::SurfaceContourBuilder, true)"
+        echo "UI_SCOP_select_custom_start_pts(Velkor::SCOPR) -> 10, 20, 0"
+        echo "DmCmBuilder::Refresh(Velkor::CamBuilder::DmCmBuilder)"
+        echo "CamBuilder::SetSkipValidationOnCommit(Velkor::CamBuilder::SurfaceContourBuilder, false)"
+        echo "JAX_BASE_BUILDER::validate(Velkor::CamBuilder::SurfaceContourBuilder)"
+    } >"$work/expected"
+    cmp -s "$work/steps" "$work/expected" || fail "the reference point's steps: $(cat "$work/steps")"
+    has_pattern '^DPM_set_tool\(Velkor::DPMCM#[0-9]+, [1-9][0-9]*\)$'
+    has_line "UI_SCOP_display_start_end_pts(false)"
+    grep -q 'UICOMP_button "Preview Path"' "$work/out" && fail "Preview Path is placed"
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/contour-profile.items" \
+        --host "$examples/contour-profile-refused.host" --script "$examples/contour-profile-refused.script"
+    [ "$(grep -c '^UIFW::ReportError(3520010, "", 0)$' "$work/out")" -eq 2 ] || fail "the refusals were not reported"
+    has_line '    Velkor::UICOMP_enum "Extend" = "Specify" (1)'
+    has_line '    Velkor::UICOMP_toggle "Follow Wall Bottom" = off'
+    grep -q '^JAM:Builder 1(' "$work/out" && fail "Cancel committed the builder"
+    # What a scenario cannot say.
+    while IFS='|' read -r setting message; do
+        printf 'param Velkor::SCOPR A B\n%s\n' "$setting" >"$work/host"
+        run 2 open Velkor::CamUI::SurfaceContour --items "$examples/contour-profile.items" --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+profile everything 1|not a contour-profile value
+profile start-extend 3|start-extend takes 0 to 2: 3
+profile-refuse 0|a refusal is a code that is not 0
+profile-wall-regions 101|the walls lie in 0 to 100 regions: 101
+profile-guide middle 0 0 1|not an end of the cut
+profile-preview maybe|not a path preview
+profile-error nowhere 5|not a contour-profile or spiral operation
+CASES
+    printf 'profile-part 2\n' >"$work/host"
+    run 2 open Velkor::CamUI::Param --items "$examples/param.items" --host "$work/host"
+    stderr_mentions "profile-part needs a Velkor::CamBuilder::SurfaceContourBuilder"
+    ;;
+spiral-curve-radial)
+    # The spiral's centre and radius with OK (committed) and with Cancel (not);
+    # its "Select" and "Display" are not items, so no script reaches them. The
+    # curve and radial-cut panels: the number of segments shows for "Number".
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/spiral.items" \
+        --host "$examples/spiral.host" --script "$examples/spiral.script"
+    shows '    Velkor::UICOMP_point "Spiral Center Point"'
+    has_pattern '^JAM:CAM\.InheritableDoubleBuilder 2\([0-9]+, 40\) -> 0$'
+    has_pattern '^JAM:Builder 1\('
+    grep -q 'UICOMP_button "Select"' "$work/out" && fail "the spiral centre's Select is placed"
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/spiral.items" \
+        --host "$examples/spiral.host" --script "$examples/spiral-cancel.script"
+    grep -q '^JAM:Builder 1(' "$work/out" && fail "Cancel committed the builder"
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/curve-radial.items" \
+        --host "$examples/curve-radial.host" --script "$examples/curve-radial.script"
+    has_line '    Velkor::UICOMP_enum "Cut Step" = "Number" (1) [label "##01Cut Step"]'
+    grep -A1 '^    Velkor::CamUI::InheritableDouble "" \[hidden\]$' "$work/out" |
+        grep -qxF '      Velkor::UICOMP_double "Tolerance" = 0' || fail "the step tolerance shows for Number"
+    has_line '    Velkor::UICOMP_enum "Path Direction" = "Reverse Boundary" (1)'
+    printf 'param Velkor::SCOPR A B\nspiral-center 1 2\n' >"$work/host"
+    run 2 open Velkor::CamUI::SurfaceContour --items "$examples/spiral.items" --host "$work/host"
+    stderr_mentions "spiral-center"
+    ;;
+motion-output)
+    # The motion output of planar milling: a NURBS tolerance below its least
+    # and a spline percent above 200 are clamped with a message each and
+    # written through the builder's journal, then OK; a refused write is
+    # reported and the field shows the builder's value; a type the builder
+    # does not offer is hidden; Cancel.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::PlanarMilling --items "$examples/motion-output.items" \
+        --host "$examples/motion-output.host" --script "$examples/motion-output.script"
+    has_line 'UIFW::ReportError(-1, "Nurbs Fitting Tolerance must be between 0.000100 and 1.000000.'
+    has_line 'It will be set to 0.000100 automatically.", 0)'
+    has_line 'UIFW::ReportError(-1, "Spline Fitting Tolerance Percent must be between 10 and 200.'
+    has_line 'It will be set to 200 automatically.", 0)'
+    has_pattern '^JAM:CAM\.ArcOutputTypeCiBuilder 2\([0-9]+, 0\.0001\) -> 0$'
+    has_pattern '^JAM:CAM\.ArcOutputTypeCiBuilder 1\([0-9]+, 200\) -> 0$'
+    has_line '    Velkor::UICOMP_double "Percent of Intol and Outtol" = 200'
+    has_pattern '^JAM:Builder 1\('
+    run 0 open Velkor::CamUI::PlanarMilling --items "$examples/motion-output.items" \
+        --host "$examples/motion-output-refused.host" --script "$examples/motion-output-refused.script"
+    has_pattern '^JAM:CAM\.ArcOutputTypeCiBuilder 1\([0-9]+, 200\) -> 3520011$'
+    has_line 'UIFW::ReportError(3520011, "", 0)'
+    has_line '    Velkor::UICOMP_double "Percent of Intol and Outtol" = 100'
+    has_pattern '^ArcOutputTypeCiBuilder::IsTypeValid\(Velkor::CamBuilder::ArcOutputTypeCiBuilder#[0-9]+, 2\) -> false$'
+    grep -q '^JAM:Builder 1(' "$work/out" && fail "Cancel committed the builder"
+    while IFS='|' read -r setting message; do
+        printf 'param Velkor::PMOP_pm A B\narc-output\n%s\n' "$setting" >"$work/host"
+        run 2 open Velkor::CamUI::PlanarMilling --items "$examples/motion-output.items" --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+arc-output-type 5|an output type is 0 to 4: 5
+arc-output-invalid 1 7|an output type is 0 to 4: 7
+arc-output-limits nurbs 2 1|the least limit is above the greatest
+arc-output-limits angle 0 1|not a tolerance with limits
+arc-output-spline-kind 2|a spline tolerance kind is 0 (percent) or 1 (part units)
+arc-output-refuse 0|a refusal is a code that is not 0
+CASES
+    ;;
 milling-panels)
     # The small milling panels of planar milling and the step up of plunge milling.
     examples=$(dirname "$0")/../../examples
