@@ -63,6 +63,7 @@ void SurfaceContour::implement_init(Velkor::OM::MethodicObject*)
         return;
     Velkor::CamBuilder::CutParameters* cut = builder->GetCutParameters();
     set_m_tolInOut(InOutToleranceFactory::Create(cut ? cut->GetTolerances() : nullptr, "cd_intol", "cd_outol"));
+    CreateDrivePanels(builder);
     CreateAreaMillingPanels(builder);
     if (IsItemPresent(MultiplePassesItem))
         set_m_multiplePasses(MultiplePassesFactory::Create(builder->GetDmCmBuilder()->GetMultiplePassesBuilder()));
@@ -123,6 +124,8 @@ Velkor::UICOMP* SurfaceContour::PanelOf(int code) const
 
 LayerComponents SurfaceContour::PanelComponents(int code) const
 {
+    if (IsDrivePanelItem(code))
+        return DrivePanelComponents(code);
     return IsOwnItem(code) ? LayerComponents::Of({PanelOf(code)}) : LayerComponents{};
 }
 
@@ -134,6 +137,8 @@ int SurfaceContour::GetComponentCount(int code)
 
 void SurfaceContour::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
+    if (code == DriveGeometryItem)
+        ShowDriveGeometryIcon();
     if (!AnswerLayer(PanelComponents(code), components, count))
         MillOperation::GetComponents(code, itemIndex, components, count);
 }
@@ -151,7 +156,7 @@ void SurfaceContour::ShowAreaCutAngle()
 
 void SurfaceContour::SetItemSensitivity(int code)
 {
-    if (!IsOwnItem(code)) {
+    if (!IsOwnItem(code) && !IsDrivePanelItem(code)) {
         MillOperation::SetItemSensitivity(code);
         return;
     }
@@ -162,6 +167,8 @@ void SurfaceContour::SetItemSensitivity(int code)
             ERROR_note(__FILE__, __LINE__, "SetItemSensitivity: Surface Contour builder does not exist!");
         return;
     }
+    if (SetDrivePanelSensitivity(code))
+        return;
     switch (code) {
     case AreaCutPatternItem:
         if (m_amCutPattern)
@@ -232,6 +239,8 @@ Velkor::OM::UpdateResult SurfaceContour::update()
         handled = true;
         refresh = false;
     }
+    if (UpdateDrivePanels(refresh))
+        handled = true;
     if (MillOperation::update() == Velkor::OM::UpdateHandled)
         handled = true;
     if (handled && refresh)

@@ -89,9 +89,16 @@ public:
     // "cut_between_levels" of Z-level milling.
     bool GetCutBetweenLevels() const;
 
+    // The parameter object of the operation they belong to, where the host
+    // set it up; "cut_order" of blade finishing (0 level first, 1 depth
+    // first; artisan/BladeBuilders.cxx).
+    PARAM* GetParamObject() const { return m_paramObject; }
+    int GetCutOrder() const;
+
     // Stand-in set-up.
     void HoldCornerControl();
     void SetSeparateFloorStock(bool separate) { m_separateFloorStock = separate; }
+    void SetParamObject(PARAM* param) { m_paramObject = param; }
 
     void cascade_destroy() override;
 
@@ -102,6 +109,7 @@ protected:
 private:
     std::map<int, OM::Object*> m_parts;
     bool m_separateFloorStock = false;
+    PARAM* m_paramObject = nullptr;
 };
 
 class PlanarOperationBuilder : public MillOperationBuilder {

@@ -20,10 +20,12 @@ const int surfaceContourBuilderClasses = [] {
                                                  "Velkor::CamBuilder::DriveMethodBuilder");
     OM::registry::add_host_class_of<DmCmBuilder>("Velkor::CamBuilder::DmCmBuilder",
                                                  "Velkor::CamBuilder::DriveMethodBuilder");
+    OM::registry::add_host_class_of<DmCurveBuilder>("Velkor::CamBuilder::DmCurveBuilder",
+                                                    "Velkor::CamBuilder::DriveMethodBuilder");
     return 0;
 }();
 
-enum SurfaceContourPart { ScAreaMillingPart, ScContourProfilePart };
+enum SurfaceContourPart { ScAreaMillingPart, ScContourProfilePart, ScCurvePart };
 enum DrivePart { DmCutPatternPart, DmCutAnglePart, DmSteepAnglePart, DmMultiplePassesPart };
 
 template <class T>
@@ -46,6 +48,11 @@ DmAmBuilder* SurfaceContourBuilder::GetDmAmBuilder()
 DmCmBuilder* SurfaceContourBuilder::GetDmCmBuilder()
 {
     return drive_method_part<DmCmBuilder>(m_parts, ScContourProfilePart, "Velkor::CamBuilder::DmCmBuilder", this);
+}
+
+DmCurveBuilder* SurfaceContourBuilder::GetDmCurveBuilder()
+{
+    return drive_method_part<DmCurveBuilder>(m_parts, ScCurvePart, "Velkor::CamBuilder::DmCurveBuilder", this);
 }
 
 void SurfaceContourBuilder::Reload()
