@@ -441,7 +441,8 @@ bool UICOMP_list::user_add()
     columns.resize(m_titles.size(), nullptr);
     m_rows.insert(m_rows.begin() + index, make_row(columns.data(), row));
     // The new row's entry, appended last, moves to the row's place.
-    if (m_jaList && OM::registry::is_live(m_jaList) && m_jaList->Size() == live_index(place_count()))
+    if (m_jaList && OM::registry::is_live(m_jaList) && m_jaList->Size() == live_index(place_count()) &&
+        live_index(index) != m_jaList->Size() - 1)
         m_jaList->Move(m_jaList->Size() - 1, live_index(index));
     if (m_selectNew || m_selected >= index)
         m_selected = m_selectNew ? index : m_selected + 1;
