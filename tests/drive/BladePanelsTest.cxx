@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "artisan/BladeBuilders.hxx"
+#include "cutting/CamUI_CutPattern.hxx"
 #include "drive/CamUI_BladeCutDirectionCi.hxx"
 #include "drive/CamUI_BladeEdgeCi.hxx"
 #include "drive/CamUI_BladeFinishCutOrderCi.hxx"

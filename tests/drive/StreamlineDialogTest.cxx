@@ -7,6 +7,7 @@
 #include "artisan/StreamlineBuilder.hxx"
 #include "blocks/Section.hxx"
 #include "contora/DriveMethod.hxx"
+#include "cutting/CamUI_Stepover.hxx"
 #include "drive/CamUI_DPMItp.hxx"
 #include "framework/CamUI_PreviewBlock.hxx"
 #include "kernos/Error.hxx"
