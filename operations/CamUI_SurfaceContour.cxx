@@ -117,6 +117,7 @@ void SurfaceContour::implement_init(Velkor::OM::MethodicObject*)
         return;
     Velkor::CamBuilder::CutParameters* cut = builder->GetCutParameters();
     set_m_tolInOut(InOutToleranceFactory::Create(cut ? cut->GetTolerances() : nullptr, "cd_intol", "cd_outol"));
+    CreateDrivePanels(builder);
     CreateAreaMillingPanels(builder);
     CreateSurfaceAreaPanels(builder);
     CreateProfileCurvePanels(builder);
@@ -240,6 +241,8 @@ LayerComponents SurfaceContour::PanelComponents(int code) const
 {
     if (code == SurfaceCutDirectionItem)
         return LayerComponents::Of({m_dmSurfCutDirection, m_flipMaterial});
+    if (IsDrivePanelItem(code))
+        return DrivePanelComponents(code);
     return IsOwnItem(code) ? LayerComponents::Of({PanelOf(code)}) : LayerComponents{};
 }
 
@@ -253,6 +256,8 @@ void SurfaceContour::GetComponents(int code, int itemIndex, Velkor::UICOMP*** co
 {
     if (code == ContourDisplayItem && m_dmCmDisplayPreview)
         ShowContourPreviewBlock();
+    if (code == DriveGeometryItem)
+        ShowDriveGeometryIcon();
     if (!AnswerLayer(PanelComponents(code), components, count))
         MillOperation::GetComponents(code, itemIndex, components, count);
 }
@@ -270,7 +275,7 @@ void SurfaceContour::ShowAreaCutAngle()
 
 void SurfaceContour::SetItemSensitivity(int code)
 {
-    if (!IsOwnItem(code)) {
+    if (!IsOwnItem(code) && !IsDrivePanelItem(code)) {
         MillOperation::SetItemSensitivity(code);
         return;
     }
@@ -281,6 +286,8 @@ void SurfaceContour::SetItemSensitivity(int code)
             ERROR_note(__FILE__, __LINE__, "SetItemSensitivity: Surface Contour builder does not exist!");
         return;
     }
+    if (SetDrivePanelSensitivity(code))
+        return;
     switch (code) {
     case AreaCutPatternItem:
         if (m_amCutPattern)
@@ -392,6 +399,8 @@ Velkor::OM::UpdateResult SurfaceContour::update()
     } else if (UpdateBoundaryFlow(refresh)) {
         handled = true;
     }
+    if (UpdateDrivePanels(refresh))
+        handled = true;
     if (MillOperation::update() == Velkor::OM::UpdateHandled)
         handled = true;
     if (handled && refresh)

@@ -70,16 +70,6 @@ const int boundaryFlowJournal = [] {
     return 0;
 }();
 
-double DoubleProperty(const JAX_BASE_BUILDER& builder, const std::string& name, double unset)
-{
-    const JAX_BASE_BUILDER::PropertyValue value = builder.GetProperty(name);
-    if (const double* number = std::get_if<double>(&value))
-        return *number;
-    if (const int* integer = std::get_if<int>(&value))
-        return *integer;
-    return unset;
-}
-
 } // namespace
 
 DmBndBuilder* SurfaceContourBuilder::GetDmBndBuilder()

@@ -98,6 +98,9 @@ public:
     int GetCornerFindingOption() const;
     // The operation the cut parameters belong to, or null.
     PARAM* GetParamObject() const { return m_paramObject; }
+    // "cut_order" of blade finishing (0 level first, 1 depth first;
+    // artisan/BladeBuilders.cxx).
+    int GetCutOrder() const;
 
     // Stand-in set-up.
     void HoldCornerControl();

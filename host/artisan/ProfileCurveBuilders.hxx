@@ -18,10 +18,18 @@ public:
     int GetStepType() const;
     InheritableDoubleBuilder* GetDpmcvStepTolBuilder();
     InheritableIntBuilder* GetDpmcvNumSegsBuilder();
+    // The journalled list of its drive chain's item builders
+    // (artisan/DriveChainBuilders.hxx), made with the builder.
+    UICOMPJA_list* GetCurveJaList();
+
+    void cascade_destroy() override;
 
 protected:
     using DriveMethodBuilder::DriveMethodBuilder;
     friend struct OM::detail::RegistryAccess;
+
+private:
+    UICOMPJA_list* m_curves = nullptr;
 };
 
 // Spiral driving. Bound property: "pattern_center_point" (a point tag).

@@ -56,6 +56,8 @@ DmCmBuilder* SurfaceContourBuilder::GetDmCmBuilder()
 DmSurfBuilder* SurfaceContourBuilder::GetDmSurfBuilder()
 {
     return drive_method_part<DmSurfBuilder>(m_parts, ScSurfaceAreaPart, "Velkor::CamBuilder::DmSurfBuilder", this);
+}
+
 DmCurveBuilder* SurfaceContourBuilder::GetDmCurveBuilder()
 {
     return drive_method_part<DmCurveBuilder>(m_parts, ScCurvePart, "Velkor::CamBuilder::DmCurveBuilder", this);

@@ -9,8 +9,15 @@
 #include "artisan/BuilderParts.hxx"
 #include "artisan/MillOperationBuilder.hxx"
 
+namespace Velkor {
+class UICOMPJA_list;
+}
+
 namespace Velkor::CamBuilder {
 
+class Blade;
+class BladeFinish;
+class BlendFinish;
 class CutAngle;
 class CutPatternBuilder;
 class DmAmBuilder;
@@ -25,6 +32,8 @@ class DmSpiralBuilder;
 class InheritableDoubleBuilder;
 class ToolAxisFixedBuilder;
 class ToolAxisVariable;
+class ProjVecCiBuilder;
+class SurfaceDriveGeometryBuilder;
 
 class SurfaceContourBuilder : public MillOperationBuilder {
 public:
@@ -40,6 +49,28 @@ public:
     DmCurveBuilder* GetDmCurveBuilder();
     DmSpiralBuilder* GetDmSpiralBuilder();
     DmRadBuilder* GetDmRadBuilder();
+
+    // The drive geometry and projection vector (artisan/DriveGeometryBuilders.hxx).
+    ProjVecCiBuilder* GetProjVecBuilder();
+    // The builder of the new-style drive geometry selection, or null while
+    // the builder offers none (the host's older dialogs then select).
+    SurfaceDriveGeometryBuilder* GetDriveGeometryBuilder();
+    // The multi-blade builders (artisan/BladeBuilders.hxx): each only while
+    // the drive method is its own (130 blade rough, 140 hub finish, 150
+    // blade finish, 160 blend finish), else null.
+    Blade* GetBladeRough();
+    Blade* GetHubFinish();
+    BladeFinish* GetBladeFinish();
+    BlendFinish* GetBlendFinish();
+    // The drive method as its place in the dialog's "Method" list (0
+    // "Undefined" to 17 "Edge Finish"; artisan/DriveGeometryBuilders.cxx):
+    // the place of the drive-method code unless set up (flow cut, 10, has no code).
+    int GetDriveMethodIndex() const;
+    // Stand-in set-up: whether the builder offers the drive-geometry builder
+    // (off by default); the drive-method index (-1: the code's place).
+    void OfferDriveGeometryBuilder(bool offer) { m_offersDriveGeometry = offer; }
+    void SetDriveMethodIndex(int index) { m_driveMethodIndex = index; }
+
     // Brings the builder up to date from its operation again, after the
     // host's own sub-dialogs wrote the operation.
     void Reload();
@@ -67,6 +98,8 @@ private:
     int m_driveMethodType = 0;
     int m_reloads = 0;
     int m_toolAxisKind = 0;
+    bool m_offersDriveGeometry = false;
+    int m_driveMethodIndex = -1;
 };
 
 // A drive-method builder: it knows its operation builder, and through it the

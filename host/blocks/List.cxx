@@ -1,5 +1,7 @@
 #include "blocks/List.hxx"
 
+#include "artisan/ObjectList.hxx"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -144,6 +146,21 @@ void UICOMP_list::SetReorderObserver(UI::Comp::IReorderObserver* observer)
     m_observer = observer;
 }
 
+void UICOMP_list::set_ja_list(UICOMPJA_list* list)
+{
+    standin::record("UICOMP_list::set_ja_list", standin::args(this, list));
+    m_jaList = list;
+}
+
+int UICOMP_list::live_index(int index) const
+{
+    int live = 0;
+    for (int place = 0; place < index && place < static_cast<int>(m_rows.size()); ++place)
+        if (component_at(place))
+            ++live;
+    return live;
+}
+
 const std::vector<std::string>& UICOMP_list::row_texts(int index) const
 {
     static const std::vector<std::string> none;
@@ -186,6 +203,8 @@ bool UICOMP_list::user_delete(int index)
         m_selected = wasSelected ? index : m_selected;
         return true;
     }
+    if (m_jaList && OM::registry::is_live(m_jaList))
+        m_jaList->Remove(live_index(index));
     m_rows[static_cast<std::size_t>(index)] = Row{nullptr, std::vector<std::string>(m_titles.size())};
     // Deleted before the observer hears of it: only the place remains.
     delete_if_owned(row);
@@ -214,6 +233,8 @@ bool UICOMP_list::user_move(int from, int to)
     UICOMP* row = component_at(from);
     if (!m_moveButtons || !row || !is_place(to) || from == to)
         return false;
+    if (m_jaList && OM::registry::is_live(m_jaList))
+        m_jaList->Move(live_index(from), live_index(to));
     place_moved(from, to);
     if (m_observer)
         m_observer->OnMove(this, row, from, to);
@@ -446,6 +467,10 @@ bool UICOMP_list::user_add()
         columns.push_back(text.c_str());
     columns.resize(m_titles.size(), nullptr);
     m_rows.insert(m_rows.begin() + index, make_row(columns.data(), row));
+    // The new row's entry, appended last, moves to the row's place.
+    if (m_jaList && OM::registry::is_live(m_jaList) && m_jaList->Size() == live_index(place_count()) &&
+        live_index(index) != m_jaList->Size() - 1)
+        m_jaList->Move(m_jaList->Size() - 1, live_index(index));
     if (m_selectNew || m_selected >= index)
         m_selected = m_selectNew ? index : m_selected + 1;
     if (m_observer)

@@ -11,6 +11,7 @@
 namespace Velkor {
 
 class UICOMP_list;
+class UICOMPJA_list;
 
 namespace UI::Comp {
 
@@ -67,6 +68,12 @@ public:
     void set_add_button_sensitivity_with_default_action(bool sensitive, bool defaultAction);
     bool ask_add_button_sensitivity();
     void SetReorderObserver(UI::Comp::IReorderObserver* observer);
+    // The journalled list of the rows' builders: the list keeps its entries in
+    // the order of its rows when the user deletes or moves a row, and puts
+    // the entry of a row the user adds (appended by whoever made the row) at
+    // the row's place. Null: no such list.
+    void set_ja_list(UICOMPJA_list* list);
+    UICOMPJA_list* ask_ja_list() const { return m_jaList; }
 
     // Set-up: columns (titles replace the ones made with the list), layout,
     // the seed row (owned; it shows the values of the row to be added), the
@@ -181,6 +188,8 @@ private:
     // The place of `row`, or -1 (not a call of the library).
     int place_of(const UICOMP* row) const;
     bool is_place(int index) const { return index >= 0 && index < static_cast<int>(m_rows.size()); }
+    // The number of live rows before the place `index`.
+    int live_index(int index) const;
 
     std::vector<std::string> m_titles;
     std::vector<Row> m_rows;
@@ -202,6 +211,7 @@ private:
     int m_changed = -1;
     std::string m_applicationId;
     UICOMP* m_seed = nullptr;
+    UICOMPJA_list* m_jaList = nullptr;
     UICOMP_list_create_cb m_create = nullptr;
     void* m_createData = nullptr;
     UICOMP_list_delete_cb m_delete = nullptr;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "contora/DriveMethod.hxx"
+#include "contora/ProcessorRun.hxx"
 
 struct CMEM_pool_s;
 struct UI_PARAM_s;
@@ -105,8 +106,6 @@ Velkor::OM::tag_t DIRR_create_doubles(Velkor::OM::tag_t object, int updateOption
 // The operation's tool (null: none), and a milling tool shape of a tool made in a pool.
 Velkor::CUTTER* SCOPR_ask_cutter(Velkor::SCOPR* operation);
 Velkor::OM::tag_t CUTTER_create_mill_tool_shape(Velkor::CUTTER* tool, CMEM_pool_s* pool);
-// The operation prepares its processing in its pool: 1 ready, -1 it has no walls to cut.
-int SCOPR_prepare_processing(Velkor::SCOPR* operation, CMEM_pool_s* pool);
 
 // The host's own actions of the contour profile: on the operation's legacy
 // UI object, its preparation and the display of the start and end points;

@@ -20,11 +20,6 @@ const int ProcessorRunAbsorbResetHook = [] {
 
 } // namespace
 
-void SCOPR_prepare_processing(Velkor::SCOPR* operation, CMEM_pool_s* pool)
-{
-    standin::record("SCOPR_prepare_processing", standin::args(operation, pool != nullptr));
-}
-
 bool SCOPR_absorbs_processor_error(Velkor::SCOPR* operation, int code)
 {
     const bool absorbed = processorErrorsAbsorbed();

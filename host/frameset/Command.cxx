@@ -10,6 +10,7 @@ namespace {
 struct CommandState {
     std::map<const Velkor::UIFW_framework*, Velkor::UIFW_command> commands;
     Velkor::UICOMP* defaultAction = nullptr;
+    double tolerances[3] = {0.0, 0.0, 0.0};
 };
 
 CommandState& commandState()
@@ -33,6 +34,14 @@ void UIFW_command::SetDefaultLocked(bool locked)
     m_defaultLocked = locked;
 }
 
+void UIFW_command::AskTolerances(double tolerances[3]) const
+{
+    for (int i = 0; i < 3; ++i)
+        tolerances[i] = commandState().tolerances[i];
+    standin::record("UIFW_command::AskTolerances", {},
+                    standin::args(tolerances[0], tolerances[1], tolerances[2]));
+}
+
 UIFW_command* UIFW_ask_command(UICOMP* component)
 {
     UIFW_framework* framework = component ? component->ask_framework() : nullptr;
@@ -51,4 +60,11 @@ void UIFW_set_default_action(UICOMP* button)
 
 namespace frameset {
 Velkor::UICOMP* default_action() { return commandState().defaultAction; }
+
+void set_command_tolerances(double distance, double chaining, double angle)
+{
+    commandState().tolerances[0] = distance;
+    commandState().tolerances[1] = chaining;
+    commandState().tolerances[2] = angle;
+}
 } // namespace frameset

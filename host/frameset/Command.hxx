@@ -12,6 +12,9 @@ public:
     // Locks the command on its default action, so that Enter keeps running it.
     void SetDefaultLocked(bool locked);
     bool default_locked() const { return m_defaultLocked; }
+    // The tolerances the command's new curve sections take: distance,
+    // chaining, angle (0 where the command sets none).
+    void AskTolerances(double tolerances[3]) const;
 
 private:
     bool m_defaultLocked = false;
@@ -27,4 +30,6 @@ void UIFW_set_default_action(UICOMP* button);
 namespace frameset {
 // Stand-in: the button made the default action last, null after a reset.
 Velkor::UICOMP* default_action();
+// Stand-in: the tolerances every command gives its sections until the next reset.
+void set_command_tolerances(double distance, double chaining, double angle);
 } // namespace frameset

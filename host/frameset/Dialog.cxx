@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "blocks/List.hxx"
+#include "blocks/Section.hxx"
 #include "blocks/Selectors.hxx"
 #include "forma/ItemDialog.hxx"
 #include "frameset/Containers.hxx"
@@ -71,6 +72,10 @@ void value_of(Velkor::UICOMP* component, frameset::Shown& shown)
                       frameset::json_number(point[2]) + "]";
         shown.typed = frameset::typed_number(point[0]) + " " + frameset::typed_number(point[1]) + " " +
                       frameset::typed_number(point[2]);
+    } else if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_section")) {
+        const std::string curves = blocks::section_curve_names(static_cast<Velkor::UICOMP_section*>(component));
+        shown.value = frameset::json_string(curves);
+        shown.typed = curves.empty() ? "none" : curves;
     } else if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_multiline_string")) {
         std::string lines;
         for (const std::string& line : static_cast<Velkor::UICOMP_multiline_string*>(component)->ask_lines())

@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "artisan/Builder.hxx"
+#include "blocks/Section.hxx"
 #include "blocks/Selectors.hxx"
 #include "frameset/Containers.hxx"
 #include "frameset/Text.hxx"
@@ -628,6 +629,7 @@ constexpr ValueRule ValueRules[] = {
     {"Velkor::UICOMP_double", take_double}, {"Velkor::UICOMP_string", take_string},
     {"Velkor::UICOMP_enum", take_choice},   {"Velkor::UICOMP_tabs", take_page},
     {"Velkor::UICOMP_point", blocks::user_sets_point}, {"Velkor::UICOMP_vector", blocks::user_sets_vector},
+    {"Velkor::UICOMP_section", blocks::user_sets_section},
 };
 
 } // namespace

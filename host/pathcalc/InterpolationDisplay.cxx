@@ -10,8 +10,9 @@
 namespace {
 
 struct DriveDisplay {
-    TAXDS_data_s data{nullptr, 0};
+    TAXDS_data_s data{nullptr, 0, 0};
     int mode = 0;
+    bool holdsNone = false;
 };
 
 struct DriveDisplayState {
@@ -33,8 +34,10 @@ const int driveDisplayReset = [] {
 
 TAXDS_data_s* tool_axis_data(const char* call, Velkor::DPM* drive)
 {
-    standin::record(call, standin::args(drive));
-    return drive ? &drive_display_state().drives[drive].data : nullptr;
+    DriveDisplay* display = drive ? &drive_display_state().drives[drive] : nullptr;
+    TAXDS_data_s* data = display && !display->holdsNone ? &display->data : nullptr;
+    standin::record(call, standin::args(drive), data ? std::to_string(data->type) : "null");
+    return data;
 }
 
 void set_drive_display_mode(const char* call, Velkor::DPM* drive, int mode)
@@ -113,6 +116,13 @@ const TAXDS_data_s* tool_axis_display(Velkor::DPM* drive)
 {
     auto found = drive_display_state().drives.find(drive);
     return found == drive_display_state().drives.end() ? nullptr : &found->second.data;
+}
+
+void set_tool_axis_data(Velkor::DPM* drive, std::optional<int> type)
+{
+    DriveDisplay& display = drive_display_state().drives[drive];
+    display.holdsNone = !type;
+    display.data.type = type.value_or(0);
 }
 
 } // namespace pathcalc

@@ -4,6 +4,8 @@
 // the drive path and its two drawing steps.
 #pragma once
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -18,14 +20,16 @@ class DPM;
 class SCOPR;
 } // namespace Velkor
 
-// The tool-axis display data of a drive processor: the interpolation
-// record it draws and a display value.
+// The tool-axis data of a drive processor: the interpolation record it
+// draws, a display value and the tool-axis type.
 struct TAXDS_data_s {
     TAXDS_intp_s* interpolation;
     int displayValue;
+    int type;
 };
 
-// The tool-axis display data of a curve drive (20) and of a surface-area drive (30, 35).
+// The tool-axis data of a curve drive (20) and of a surface-area drive (30,
+// 35); null without a drive or when set up to hold none.
 TAXDS_data_s* DPMCV_ask_taxds(Velkor::DPM* drive);
 TAXDS_data_s* DPMSA_ask_taxds(Velkor::DPM* drive);
 // Switches the drive path display: 0 off; 2, 3 a curve drive's; 3, 4 a surface-area drive's.
@@ -60,4 +64,7 @@ void script_drive_generated(int answer);
 // The drive display mode and the tool-axis display data of a drive now.
 int drive_display_mode(Velkor::DPM* drive);
 const TAXDS_data_s* tool_axis_display(Velkor::DPM* drive);
+// Stand-in set-up until the next reset: the drive's tool-axis type, or
+// (nullopt) that it holds no tool-axis data.
+void set_tool_axis_data(Velkor::DPM* drive, std::optional<int> type);
 } // namespace pathcalc

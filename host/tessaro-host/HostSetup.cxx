@@ -409,6 +409,12 @@ void HostSetup::set_up_host(const Scenario& scenario)
         machina::set_shops_active(*scenario.shops);
 }
 
+CAM_items_list_s* HostSetup::item_list()
+{
+    m_list = CAM_items_list_s{m_items.data(), static_cast<std::int32_t>(m_items.size())};
+    return &m_list;
+}
+
 void HostSetup::set_up_data_object(Velkor::OM::Object* builder, const std::string& title, const Scenario& scenario)
 {
     auto* data = Velkor::CamUI::CstdBuilderDataObjectFactory::Create(static_cast<Velkor::JAX_BUILDER*>(builder));

@@ -59,6 +59,8 @@ public:
     Velkor::PARAM* param() const { return m_param; }
     // For a family whose init gets no data object of the core: a step hands the dialog's own (the setup keeps it).
     void set_init_data(Velkor::OM::MethodicObject* data) { m_initData = data; }
+    // The dialog's item list, for a step that makes the dialog's own data object.
+    CAM_items_list_s* item_list();
 
 private:
     void run_steps(SetupMoment moment, Velkor::OM::Object* builder, const Scenario& scenario);

@@ -1234,6 +1234,115 @@ arc-output-spline-kind 2|a spline tolerance kind is 0 (percent) or 1 (part units
 arc-output-refuse 0|a refusal is a code that is not 0
 CASES
     ;;
+drive-panels)
+    # The surface-contour dialog's drive geometry, projection vector, drive
+    # chain and multi-blade panels, and the streamline dialog opened by name.
+    examples=$(dirname "$0")/../../examples
+    builder="Velkor::CamBuilder::SurfaceContourBuilder#102"
+    # Every projection type of a surface-area drive: each stored through the
+    # journal; the line types open the line dialog, which takes OK.
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/projection-vector.items" \
+        --host "$examples/projection-vector.host" --script "$examples/projection-vector.script"
+    for type in 0 2 3 4 5 6 7 8 1; do
+        grep -qE "^JAM:CAM.ProjVecCiBuilder 1\([0-9]+, $type\) -> 0$" "$work/out" || fail "type $type was not stored"
+    done
+    [ "$(grep -c '^UIFW_create_command("Velkor::CamUI::ProjectVectorLine"' "$work/out")" -eq 3 ] ||
+        fail "the line dialog did not open for both line types and Edit parameters"
+    has_pattern '^UIFW_dialog::Close\(Velkor::CamUI::ProjectVectorLine#[0-9]+\)$'
+    has_line "ui_scop__reselect_drive_geom(true) -> -2"
+    has_line "CamBuilder::SetSkipValidationOnCommit($builder, false)"
+    has_pattern '^UIFW_framework::RebuildDialog\(Velkor::CamUI::SurfaceContour#[0-9]+\)$'
+    # The rebuilt dialog validates on OK and commits nothing more.
+    has_line "JAX_BASE_BUILDER::validate($builder)"
+    [ "$(grep -c '^JAM:Builder 1(' "$work/out")" -eq 1 ] || fail "OK after the pick committed the builder"
+    shows '      Velkor::UICOMP_enum "Vector"'
+    # Cancel in the line dialog and in the host's selection: nothing rebuilt.
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/projection-vector.items" \
+        --host "$examples/projection-vector.host" --script "$examples/projection-vector-cancel.script"
+    has_line "ui_scop__reselect_drive_geom(true) -> -3"
+    grep -q '^UIFW_framework::RebuildDialog' "$work/out" && fail "a cancelled selection rebuilt the dialog"
+    # A user-defined drive: the user exit's variable is not defined, then another failure is reported.
+    printf 'param Velkor::SCOPR CONTOUR_USER_1 CONTOUR_USER\ndrive-method 90\n' >"$work/host"
+    printf '8\n' >"$work/items"
+    printf 'set "Vector" "User Defined"\n' >"$work/script"
+    run 0 open Velkor::CamUI::SurfaceContour --items "$work/items" --host "$work/host" --script "$work/script"
+    grep -qF 'mtErrorDialog("User Defined Drive Method", "The environment variable ' "$work/out" ||
+        fail "the undefined user exit was not told"
+    printf 'user-exit-error 1350099\n' >>"$work/host"
+    run 0 open Velkor::CamUI::SurfaceContour --items "$work/items" --host "$work/host" --script "$work/script"
+    has_line "UIFW::ReportError(1350099, null, 0)"
+    # A drive method that offers no "User Defined": choosing it is refused.
+    run 1 open Velkor::CamUI::SurfaceContour --items "$examples/projection-vector.items" \
+        --host "$examples/projection-vector.host" --script "$work/script"
+    stderr_mentions "it offers no such choice"
+
+    # The streamline dialog asks the collection for its builder; automatic
+    # selection without a cut area keeps the curves; two flips; a percentage; Cancel.
+    run 0 open Velkor::CamUI::DPMItp --items "$examples/streamline.items" --host "$examples/streamline.host" \
+        --script "$examples/streamline.script"
+    has_pattern '^JAM:CAM.OperationCollection 35\([0-9]+, [0-9]+, out\) -> 0$'
+    grep -qF 'mtErrorDialog("Automatic Selection", "No Cut Area has been selected. ' "$work/out" ||
+        fail "automatic selection without a cut area was not told"
+    has_line "    - | ##01Flow 2: FLOW_B FLOW_C"
+    has_line '  Velkor::UICOMP_enum "Selection Method" = "Specify" (1)'
+    has_pattern '^DPMItpBuilder::SetMaterialSide\(Velkor::CamBuilder::DPMItpBuilder#[0-9]+, 1\)$'
+    has_pattern '^DPMItpBuilder::SetMaterialSide\(Velkor::CamBuilder::DPMItpBuilder#[0-9]+, 0\)$'
+    has_pattern '^DPMItpBuilder::SetPercentages\(Velkor::CamBuilder::DPMItpBuilder#[0-9]+, 0, 90, 0, 100\)$'
+    has_pattern '^ItpEdit::Revert\(Velkor::CamBuilder::ItpEdit#[0-9]+\)$'
+    # Found curves replace those chosen, named by their prefixes.
+    { cat "$examples/streamline.host"; printf 'streamline-auto-flow AUTO_1 AUTO_2\nstreamline-auto-cross AUTO_3\n'; } |
+        grep -v '^streamline-auto-status' >"$work/host"
+    printf 'set "Selection Method" Automatic\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::DPMItp --items "$examples/streamline.items" --host "$work/host" --script "$work/script"
+    has_line "    - | ##02Flow  2: AUTO_2"
+    has_line "    - | ##04Cross  1: AUTO_3"
+    # Without a builder from the collection the dialog does not open.
+    printf 'answer "operation collection" 1\n' >"$work/host"
+    run 1 open Velkor::CamUI::DPMItp --items "$examples/streamline.items" --host "$work/host"
+    stderr_mentions "Failed to create a builder object."
+
+    # The drive chain: two sets added, one moved, one deleted; the list's names.
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/drive-chain.items" \
+        --host "$examples/drive-chain.host" --script "$examples/drive-chain.script"
+    [ "$(grep -c '^JAM:CAM.DmCurveBuilder 1(' "$work/out")" -eq 2 ] || fail "the chain did not make two item builders"
+    has_pattern '^UICOMPJA_list::Move\(Velkor::UICOMPJA_list#[0-9]+, 1, 0\)$'
+    has_line "      - | Drive Set  1 [selected]"
+    [ "$(grep -c '^      - |' "$work/out")" -eq 1 ] || fail "the chain does not hold one set"
+    # A refused section makes no row and tells the user; the next add makes one.
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/drive-chain.items" \
+        --host "$examples/drive-chain-refused.host" --script "$examples/drive-chain-refused.script"
+    has_line 'UIFW::ReportError(7, "", 0)'
+    [ "$(grep -c '^JAM:CAM.DmCurveBuilder 1(' "$work/out")" -eq 1 ] || fail "a refused section made an item builder"
+
+    # Blade roughing: "Specify Start" shows start 3, takes start 2 through the
+    # journal, and the cut directions follow.
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/blade-rough.items" \
+        --host "$examples/blade-rough.host" --script "$examples/blade-rough.script"
+    has_line 'UI_VEC_select_one("Select Cut Direction", 6, 3) -> 3 2'
+    has_pattern '^JAM:CAM.BladeCutStart 1\([0-9]+, 2\) -> 0$'
+    has_line '    Velkor::UICOMP_enum "Cut Direction" = "Climb" (0)'
+    shows '    Velkor::CamUI::InheritableToolDep "" [hidden]'
+    # Without a blade the start cannot be picked.
+    grep -v '^blades' "$examples/blade-rough.host" >"$work/host"
+    printf 'press "Specify Start"\n' >"$work/script"
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/blade-rough.items" --host "$work/host" \
+        --script "$work/script"
+    has_line 'UIFW::ShowError("No blade has been selected.")'
+    grep -q '^UI_VEC_select_one' "$work/out" && fail "a start was picked without a blade"
+    # What a scenario cannot say.
+    while IFS='|' read -r setting message; do
+        printf 'param Velkor::SCOPR A B\n%s\n' "$setting" >"$work/host"
+        run 2 open Velkor::CamUI::SurfaceContour --items "$examples/drive-chain.items" --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+projection-type 10|projection-type takes 0 to 9: 10
+blade-pick 7|blade-pick takes 1 to 6: 7
+blade-edge-point middle 1|not a blade edge
+user-exit-error 0|an error code is not 0
+streamline-grid 1 4|streamline-grid needs a Velkor::CamBuilder::DPMItpBuilder
+blade-sides 8|blade-sides takes 0 to 7: 8
+CASES
+    ;;
 milling-panels)
     # The small milling panels of planar milling and the step up of plunge milling.
     examples=$(dirname "$0")/../../examples
@@ -2195,6 +2304,7 @@ Velkor::CamUI::FeatureMilling|5;14|param Velkor::PMOP_fb FEATURE_MILL_1 FEATURE_
 Velkor::CamUI::FeatureMilling|2014;2015|param Velkor::PMOP_fb FEATURE_MILL_1 FEATURE_MILL|press Cutter Compensation
 Velkor::CamUI::FloorMilling|@floor-milling|@floor-milling|set "Extend Walls" 1
 Velkor::CamUI::SurfaceContour|@surface-contour|@surface-contour|press More Drive Parameters
+Velkor::CamUI::SurfaceContour|7|param Velkor::SCOPR A B;drive-method 30|press Select or Edit the drive geometry
 Velkor::CamUI::Operation|@geometry|@geometry|press Select or Edit the Part Geometry
 ROWS
     ;;
