@@ -13,6 +13,7 @@
 #include "frameset/Handles.hxx"
 #include "frameset/Manip.hxx"
 #include "frameset/Session.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_PositionLock.hxx"
 #include "framework/CamUI_PositionLockDouble.hxx"
 #include "geometry/CamUI_BossPositionList.hxx"
