@@ -32,10 +32,13 @@ void PositionLockDouble::implement_keyboard_focus_notify(Velkor::OM::Object* chi
         parent->keyboard_focus_notify(child, gained);
 }
 
+// The value field is what the user reads the label on.
 void PositionLockDouble::SetLabel(const char* label)
 {
-    if (m_doubleValue)
-        m_doubleValue->set_title(label);
+    if (!m_doubleValue)
+        return;
+    m_doubleValue->set_title(label);
+    m_doubleValue->set_label(label);
 }
 
 void PositionLockDouble::SetValue(double value)

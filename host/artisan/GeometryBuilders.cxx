@@ -13,7 +13,6 @@ namespace {
 
 const int geometryBuilderClasses = [] {
     OM::registry::add_host_class_of<Geometry>("Velkor::CamBuilder::Geometry", "Velkor::JAX_BUILDER");
-    OM::registry::add_host_class_of<HoleBossGeom>("Velkor::CamBuilder::HoleBossGeom", "Velkor::CamBuilder::CamBuilder");
     OM::registry::add_host_class_of<CutVolumeGeometry>("Velkor::CamBuilder::CutVolumeGeometry",
                                                        "Velkor::CamBuilder::CamBuilder");
     OM::registry::add_host_class_of<GeometryCiBuilder>("Velkor::CamBuilder::GeometryCiBuilder", "Velkor::JAX_BUILDER");
@@ -104,14 +103,6 @@ bool Geometry::HasGeometry() const
     standin::record("Geometry::HasGeometry", standin::args(this), standin::arg_text(m_has));
     return m_has;
 }
-
-int HoleBossGeom::GetSetCount() const
-{
-    standin::record("HoleBossGeom::GetSetCount", standin::args(this), std::to_string(m_sets));
-    return m_sets;
-}
-
-void HoleBossGeom::Display() { standin::record("HoleBossGeom::Display", standin::args(this)); }
 
 int CutVolumeGeometry::GetItemCount() const
 {

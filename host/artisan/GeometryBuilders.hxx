@@ -9,6 +9,7 @@
 
 #include "artisan/Builder.hxx"
 #include "artisan/BuilderParts.hxx"
+#include "artisan/HoleBoss.hxx"
 
 namespace Velkor::CamBuilder {
 
@@ -32,22 +33,6 @@ protected:
 private:
     bool m_has = false;
     int m_flag = 0;
-};
-
-// The hole and boss geometry of an operation: its sets of positions.
-class HoleBossGeom : public CamBuilder {
-public:
-    int GetSetCount() const;
-    void Display();
-    // Stand-in: how many sets it holds.
-    void SetSetCount(int count) { m_sets = count; }
-
-protected:
-    using CamBuilder::CamBuilder;
-    friend struct OM::detail::RegistryAccess;
-
-private:
-    int m_sets = 0;
 };
 
 // The cut volume of an operation: its volume items.

@@ -172,12 +172,19 @@ bool UICOMP_list::user_select(int index)
     UICOMP* row = component_at(index);
     if (!row)
         return false;
-    if (index == m_selected)
+    if (index == m_selected && m_alsoSelected.empty())
         return true;
     const int previous = m_selected;
+    // A click leaves only its row selected: the other selected rows are let go.
+    std::vector<UICOMP*> others;
+    others.swap(m_alsoSelected);
     m_selected = index;
-    if (UICOMP* old = component_at(previous); old && m_observer)
+    for (UICOMP* other : others)
+        if (const int place = place_of(other); place >= 0 && place != index && m_observer)
+            m_observer->OnDeSelect(this, other, place);
+    if (UICOMP* old = component_at(previous); old && previous != index && m_observer)
         m_observer->OnDeSelect(this, old, previous);
+    // The clicked row is selected anew, also when it was the selected one of several.
     if (m_observer)
         m_observer->OnSelect(this, row, index);
     UIFW_events::Deliver(this);
@@ -413,6 +420,7 @@ void UICOMP_list::select_row(int index)
 {
     standin::record("UICOMP_list::select_row", standin::args(this, index));
     m_selected = component_at(index) ? index : -1;
+    m_alsoSelected.clear();
 }
 
 bool UICOMP_list::move_row(int from, int to)
@@ -431,6 +439,7 @@ void UICOMP_list::clear()
     std::vector<Row> rows;
     rows.swap(m_rows);
     m_selected = -1;
+    m_alsoSelected.clear();
     for (const Row& row : rows)
         delete_if_owned(row.component);
 }
@@ -450,14 +459,20 @@ bool UICOMP_list::user_add()
 {
     if (!m_addSensitive || !m_addVisible || !m_create)
         return false;
+    create_through_callback(true);
+    return true;
+}
+
+UICOMP* UICOMP_list::create_through_callback(bool byUser)
+{
     std::vector<std::string> texts;
     const std::size_t placesBefore = m_rows.size();
     UICOMP* row = m_create(m_createData, &texts);
     // An owner that put the new row in itself answers null: the list changed all the same.
-    if (!row && m_rows.size() != placesBefore)
+    if (!row && m_rows.size() != placesBefore && byUser)
         UIFW_events::Deliver(this);
     if (!row)
-        return true;
+        return nullptr;
     if (row->GetOwner() && row->GetOwner() != this)
         ERROR_raise(__FILE__, __LINE__, 580007, "object is owned by another object");
     const int index = component_at(m_selected) ? m_selected + 1 : static_cast<int>(m_rows.size());
@@ -473,10 +488,14 @@ bool UICOMP_list::user_add()
         m_jaList->Move(m_jaList->Size() - 1, live_index(index));
     if (m_selectNew || m_selected >= index)
         m_selected = m_selectNew ? index : m_selected + 1;
+    if (m_selectNew)
+        m_alsoSelected.clear();
+    if (!byUser)
+        return row;
     if (m_observer)
         m_observer->OnInsert(this, row, index);
     UIFW_events::Deliver(this);
-    return true;
+    return row;
 }
 
 namespace {
@@ -549,6 +568,7 @@ void UICOMP_list::cascade_destroy()
     std::vector<Row> rows;
     rows.swap(m_rows);
     m_selected = -1;
+    m_alsoSelected.clear();
     m_observer = nullptr;
     for (const Row& row : rows)
         delete_if_owned(row.component);

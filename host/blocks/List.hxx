@@ -140,6 +140,21 @@ public:
     // delivered. False, with why, when it could not be done.
     bool user_edit(int index, const std::string& label, const std::string& text, std::string& problem);
 
+    // (ListSelection.cxx) Several selected rows, for lists whose rows are
+    // edited together. The selected row is the one selected last; the others
+    // follow in the order they were selected, the selected row last.
+    std::vector<UICOMP*> ask_selected_rows();
+    // The program selects these rows (the last one becomes the selected row);
+    // no observer is told.
+    void select_rows(const std::vector<UICOMP*>& rows);
+    // The program's creation of a row through the create callback, as Add
+    // would make it, whether or not the list shows Add; the row is returned.
+    // No observer is told and no event delivered.
+    UICOMP* initiate_creation();
+    // Stand-in: the user ctrl-clicks the row of `index` into the selection;
+    // refused for an empty place.
+    bool user_also_select(int index);
+
     // Stand-in state, read by the host program and tests.
     const std::vector<std::string>& column_titles() const { return m_titles; }
     const std::vector<std::string>& row_texts(int index) const;
@@ -180,6 +195,9 @@ private:
     };
 
     Row make_row(const char* const* texts, UICOMP* component);
+    // The create callback's row put in after the selected row; null when it
+    // made none. The user's Add tells the observer and delivers the event.
+    UICOMP* create_through_callback(bool byUser);
     void place_moved(int from, int to);
     void adopt(UICOMP* component);
     void delete_if_owned(UICOMP* component);
@@ -194,6 +212,8 @@ private:
     std::vector<std::string> m_titles;
     std::vector<Row> m_rows;
     int m_selected = -1;
+    // Rows selected besides the selected one, in selection order.
+    std::vector<UICOMP*> m_alsoSelected;
     bool m_addSensitive = true;
     bool m_addDefault = false;
     bool m_moveButtons = true;

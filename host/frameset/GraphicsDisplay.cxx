@@ -76,6 +76,12 @@ void DSS_HILT_highlight_object(Velkor::OM::tag_t object)
     graphicsDisplay().highlighted.insert(object);
 }
 
+void DSS_HILT_unhighlight_object(Velkor::OM::tag_t object)
+{
+    standin::record("DSS_HILT_unhighlight_object", standin::args(object));
+    graphicsDisplay().highlighted.erase(object);
+}
+
 void DISP_OBJ_set_object_attr(int displayObject, int attribute, int value)
 {
     standin::record("DISP_OBJ_set_object_attr", standin::args(displayObject, attribute, value));

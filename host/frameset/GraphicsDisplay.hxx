@@ -25,6 +25,7 @@ void DSS_TEMP_end_label();
 // The font the next primitives are drawn in.
 void DSS_PRIM_set_line_font(int font);
 void DSS_HILT_highlight_object(Velkor::OM::tag_t object);
+void DSS_HILT_unhighlight_object(Velkor::OM::tag_t object);
 
 // The geometry of a display object: `count` points of kind `kind` (4: a polyline).
 struct DISP_OBJ_geometry_s {

@@ -10,6 +10,7 @@ namespace {
 struct PartEntity {
     std::string name;
     int type = 0;
+    int subtype = 0;
     double zc = 0.0;
     double normal[3] = {0.0, 0.0, 1.0};
 };
@@ -58,7 +59,7 @@ void RM_ask_entity_type_and_subtype(Velkor::OM::tag_t entity, int* type, int* su
     if (type)
         *type = found ? found->type : 0;
     if (subtype)
-        *subtype = 0;
+        *subtype = found ? found->subtype : 0;
     standin::record("RM_ask_entity_type_and_subtype", standin::args(entity), std::to_string(found ? found->type : 0));
 }
 
@@ -112,6 +113,15 @@ bool entity_plane(Velkor::OM::tag_t entity, double* zc, double normal[3])
     for (int i = 0; normal && i < 3; ++i)
         normal[i] = found->normal[i];
     return true;
+}
+
+
+Velkor::OM::tag_t make_entity(const std::string& name, int type, int subtype)
+{
+    const double up[3] = {0.0, 0.0, 1.0};
+    const Velkor::OM::tag_t tag = make_part_entity(name, type, 0.0, up);
+    partEntityState().entities[tag].subtype = subtype;
+    return tag;
 }
 
 } // namespace vellum

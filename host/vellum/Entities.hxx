@@ -45,6 +45,8 @@ namespace vellum {
 // with `normal`; until the next reset. Answers its tag.
 Velkor::OM::tag_t make_face(const std::string& name, double zc, const double normal[3]);
 Velkor::OM::tag_t make_datum_plane(const std::string& name, double zc, const double normal[3]);
+// Any other entity of the part, of an entity type and subtype.
+Velkor::OM::tag_t make_entity(const std::string& name, int type, int subtype);
 // The entity of a name (0: none) and the name of an entity ("" for none).
 Velkor::OM::tag_t entity_named(const std::string& name);
 std::string entity_name(Velkor::OM::tag_t entity);

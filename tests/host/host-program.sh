@@ -2408,6 +2408,43 @@ boundary-corners)
     has_line '    Velkor::UICOMP_enum "Cut Direction" = "Climb Cut" (0)'
     has_line '  Velkor::UICOMP_enum "Cut Order" = "Level First" (0)'
     ;;
+hole-positions)
+    # Until the hole/boss geometry dialog stands, the test dialog shows the
+    # position list of its builder's type: two arcs picked at once become rows
+    # 1 and 2 in place of "New", a diameter typed with both rows selected goes
+    # to both sets, the manipulator turned gives the set a new tool axis and
+    # deletes only the one it replaced, turned over it reverses the set, and a
+    # deleted row takes its set with it. Cancel commits nothing.
+    examples=$(dirname "$0")/../../examples
+    run 0 --test-library "$test_library" open Velkor::CamUI::HoleBossTestDialog \
+        --items "$examples/hole-positions.items" --host "$examples/hole-positions.host" \
+        --script "$examples/hole-positions.script"
+    [ "$(grep -c '^JAM:CAM.HoleBossGeom 20(' "$work/out")" -eq 2 ] || fail "the two arcs did not make two sets"
+    has_pattern '^JAM:ObjectList 17\([0-9]+, 0, [0-9]+\) -> 0$'
+    has_pattern '^JAM:ObjectList 17\([0-9]+, 1, [0-9]+\) -> 0$'
+    [ "$(grep -c '^JAM:CAM.InferredDouble 4([0-9]*, 12) -> 0$' "$work/out")" -eq 2 ] ||
+        fail "the diameter did not go to both selected sets"
+    has_pattern '^JAM:CAM.HoleBossSet 4\([0-9]+, [0-9]+\) -> 0$'
+    axis=$(sed -nE 's/^JAM:CAM.HoleBossSet 4\([0-9]+, ([0-9]+)\) -> 0$/\1/p' "$work/out")
+    [ "$(grep -c '^UPDATE_log_entity_to_delete(' "$work/out")" -eq 1 ] || fail "not one tool axis was deleted"
+    grep -qxF "UPDATE_log_entity_to_delete($axis)" "$work/out" && fail "the new tool axis was deleted"
+    has_pattern '^JAM:CAM.HoleBossSet 21\([0-9]+\) -> 0$'
+    has_pattern '^JAM:ObjectList 9\([0-9]+, 0, 1\) -> 0$'
+    has_line '    - |    1 |  12.0000 |   0.0000 [selected]'
+    grep -q '^JAM:Builder 1(' "$work/out" && fail "Cancel committed the builder"
+    # The filter takes no boss for a hole list; a list the journal withholds stays empty, and says so.
+    printf 'position-type hole\nposition-entity b1 arc 1 0 0 boss\n' >"$work/host"
+    printf 'pick-positions "b1"\n' >"$work/script"
+    run 1 --test-library "$test_library" open Velkor::CamUI::HoleBossTestDialog \
+        --items "$examples/hole-positions.items" --host "$work/host" --script "$work/script"
+    stderr_mentions 'the selection does not take "b1"'
+    printf 'position-list-withheld on\nposition-entity a1 arc 1 0 0\n' >"$work/host"
+    printf 'pick-positions "a1"\ncancel\n' >"$work/script"
+    run 0 --test-library "$test_library" open Velkor::CamUI::HoleBossTestDialog \
+        --items "$examples/hole-positions.items" --host "$work/host" --script "$work/script"
+    has_pattern '^ERROR_note\(.*Builder\(UICOMPJA_list\)needs to be provided for list creation'
+    grep -q '^JAM:CAM.HoleBossGeom 20(' "$work/out" && fail "a list without its journalled list made a set"
+    ;;
 *)
     fail "unknown case $case_name"
     ;;

@@ -1,0 +1,38 @@
+// The journalled interfaces and operations the hole and boss position rows
+// and lists use, and what a position-lock field reports.
+#pragma once
+
+namespace Velkor::CamUI::HolePositionJournal {
+
+constexpr const char* HoleBossGeom = "CAM.HoleBossGeom";
+// (builder, &list): the journalled lists of threaded holes, holes, bosses.
+constexpr int ThreadedHoleList = 14;
+constexpr int HoleList = 18;
+constexpr int BossList = 19;
+// (builder, 1, entity, diameter, depth, 0, ..., &set): a new set.
+constexpr int NewThreadedHoleSet = 16;
+constexpr int NewPlainSet = 20;
+
+constexpr const char* HoleBossSet = "CAM.HoleBossSet";
+constexpr int SetToolAxis = 4;
+constexpr int SetLength = 12;
+constexpr int SetSize = 14;
+constexpr int AddEntity = 18;
+constexpr int ReverseDirection = 21;
+
+constexpr const char* ThreadedHoleSet = "CAM.ThreadedHoleSet";
+constexpr int SetTapDrill = 2;
+constexpr int SetRadialEngage = 4;
+constexpr int SetStandard = 6;
+
+constexpr const char* InferredDouble = "CAM.InferredDouble";
+constexpr int SetInferredLock = 2;
+constexpr int SetInferredValue = 4;
+
+// What a position-lock field reports after the user typed a value or changed its lock.
+constexpr int FieldValueTyped = 1;
+constexpr int FieldLockChanged = 2;
+// Values closer than this are the same.
+constexpr double SameValue = 1e-10;
+
+} // namespace Velkor::CamUI::HolePositionJournal

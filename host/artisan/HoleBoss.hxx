@@ -1,0 +1,253 @@
+// The hole and boss geometry of an operation: the builder with its type, its
+// form-and-pitch source and four journalled lists of sets (holes, bosses,
+// threaded holes, threaded bosses), and the sets: one position each, with
+// the entities that define it, inferred diameter, depth and thread length,
+// a depth limit and a tool-axis coordinate system.
+//
+// Journalled operations, each with the edited builder's tag first:
+//   "CAM.HoleBossGeom" 14, 18, 19 (builder, &list): the journalled list of
+//     threaded holes, holes, bosses (a list the scenario withholds: tag 0, 1);
+//     20 (builder, 1, entity, diameter, depth, 0, depth limit, &set): a new
+//     hole or boss set of the builder's type, not yet in a list;
+//     16 (builder, 1, entity, diameter, depth, 0, major, minor, length, size,
+//     radial engage, pitch, rotation, form, user form, standard, depth limit,
+//     &set): a new threaded hole set.
+//   "CAM.HoleBossSet" 4 (set, csys): the tool axis; 12 (set, length); 14
+//     (set, size name); 18 (set, entity): one more entity; 21 (set): the
+//     direction reversed.
+//   "CAM.ThreadedHoleSet" 2 (set, tap drill); 4 (set, radial engage); 6
+//     (set, standard).
+// Each answers 0 when done, 1 for a wrong builder or argument.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "artisan/Builder.hxx"
+#include "artisan/OwnedParts.hxx"
+
+namespace Velkor {
+class UICOMPJA_list;
+}
+
+namespace Velkor::CamBuilder {
+
+class InferredDouble;
+class HoleBossSet;
+
+namespace HoleBossKind {
+constexpr int Hole = 0;
+constexpr int Boss = 1;
+constexpr int ThreadedHole = 2;
+constexpr int ThreadedBoss = 3;
+} // namespace HoleBossKind
+
+namespace FormPitchSource {
+constexpr int Specify = 0;
+constexpr int FromTable = 1;
+constexpr int FromTool = 2;
+constexpr int FromModel = 3;
+} // namespace FormPitchSource
+
+class HoleBossGeom : public CamBuilder {
+public:
+    int GetSetCount() const;
+    void Display();
+    int GetType() const;
+    int GetFormPitchSource() const;
+    // The sets of the builder's type, in list order.
+    std::vector<HoleBossSet*> GetSets() const;
+    // The part that holds the geometry (the work part unless set up).
+    OM::tag_t GetPart() const;
+
+    // Thread form and pitch of the threaded types.
+    double GetPitch() const { return m_pitch; }
+    void SetPitch(double pitch);
+    int GetRotation() const { return m_rotation; }
+    int GetForm() const { return m_form; }
+    const char* GetFormUserDefined() const { return m_userForm.c_str(); }
+    // The name of a hole form index ("" for one it does not know).
+    std::string GetFormName(int form) const;
+    bool GetPitchChanged() const { return m_pitchChanged; }
+    bool GetRotationChanged() const { return m_rotationChanged; }
+    bool GetFormChanged() const { return m_formChanged; }
+    void SetPitchChanged(bool changed) { m_pitchChanged = changed; }
+    void SetRotationChanged(bool changed) { m_rotationChanged = changed; }
+    void SetFormChanged(bool changed) { m_formChanged = changed; }
+
+    // The hole sizes and radial engagements the rows choose from.
+    void SetNumHoleSize(int count);
+    void SetNthHoleSize(int index, const char* size);
+    int GetNumHoleSize() const { return static_cast<int>(m_sizes.size()); }
+    const char* GetNthHoleSize(int index) const;
+    // The place of a size name among the hole sizes, -1 for none.
+    int GetHoleSizeIndex(const char* size) const;
+    void SetNumHoleRadialEngage(int count);
+    void SetNthHoleRadialEngage(int index, const char* engage);
+    int GetNumHoleRadialEngage() const { return static_cast<int>(m_engages.size()); }
+    const char* GetNthHoleRadialEngage(int index) const;
+    // The standards provider: the standard names of a thread form.
+    std::vector<std::string> GetStandardsOfForm(const std::string& form) const;
+
+    // Stand-in set-up.
+    void SetSetCount(int count) { m_sets = count; }
+    void SetType(int type) { m_type = type; }
+    void SetFormPitchSource(int source) { m_source = source; }
+    void SetPart(OM::tag_t part) { m_part = part; }
+    void SetRotation(int rotation) { m_rotation = rotation; }
+    void SetForm(int form, const std::string& name);
+    void SetFormUserDefined(const std::string& name) { m_userForm = name; }
+    void SetStandardsOfForm(const std::string& form, const std::vector<std::string>& standards);
+    // A journalled list the journal does not hand out (operations 14, 18, 19 answer none).
+    void WithholdList(int type) { m_withheld[type] = true; }
+    // The journalled list of a type, made on first use; null when withheld.
+    UICOMPJA_list* List(int type);
+    // A set of this builder in the list of `type` (stand-in: as if it had been saved).
+    HoleBossSet* AddSet(int type, OM::tag_t entity, double diameter, double depth);
+    // A set the journal made, owned by this builder until it is deleted.
+    HoleBossSet* MakeSet(int type);
+
+    void cascade_destroy() override;
+
+protected:
+    using CamBuilder::CamBuilder;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    int m_sets = 0;
+    int m_type = HoleBossKind::Hole;
+    int m_source = FormPitchSource::Specify;
+    OM::tag_t m_part = 0;
+    double m_pitch = 0.0;
+    int m_rotation = 0;
+    int m_form = 0;
+    std::string m_userForm;
+    std::map<int, std::string> m_formNames;
+    bool m_pitchChanged = false;
+    bool m_rotationChanged = false;
+    bool m_formChanged = false;
+    std::vector<std::string> m_sizes{"None"};
+    std::vector<std::string> m_engages{"None"};
+    std::map<std::string, std::vector<std::string>> m_standards;
+    std::map<int, bool> m_withheld;
+    OwnedParts m_lists;
+    std::vector<OM::tag_t> m_made;
+};
+
+// One position. A hole set's depth is a boss set's height.
+class HoleBossSet : public JAX_BUILDER {
+public:
+    HoleBossGeom* GetGeometry() const;
+    InferredDouble* GetDiameterInferred();
+    InferredDouble* GetDepthInferred();
+    InferredDouble* GetLengthInferred();
+    double GetDiameter();
+    double GetDepth();
+    double GetHeight() { return GetDepth(); }
+    int GetDepthLimit() const;
+    const std::vector<OM::tag_t>& GetEntities() const { return m_entities; }
+    // The tool-axis coordinate system (0: none) and its frame (origin, then
+    // rows X, Y, Z); false without one.
+    OM::tag_t GetToolAxis() const { return m_toolAxis; }
+    bool AskToolAxisFrame(double origin[3], double axes[9]) const;
+    // A new coordinate system at `origin` with those X and Y axes; not yet the set's.
+    OM::tag_t CreateCoordinateSystem(const double origin[3], const double xAxis[3], const double yAxis[3]);
+    bool GetFixedDirection() const { return m_fixedDirection; }
+    int reversals() const { return m_reversals; }
+
+    // Thread data.
+    const char* GetSize() const { return m_size.c_str(); }
+    int GetSizeIndex() const { return m_sizeIndex; }
+    void SetSizeIndex(int index) { m_sizeIndex = index; }
+    void SetTempDepth(double depth) { m_tempDepth = depth; }
+    double GetTempDepth() const { return m_tempDepth; }
+    double GetPitch() const { return m_pitch; }
+    void SetPitch(double pitch) { m_pitch = pitch; }
+    int GetRotation() const { return m_rotation; }
+    void SetRotation(int rotation) { m_rotation = rotation; }
+    int GetForm() const { return m_form; }
+    void SetForm(int form) { m_form = form; }
+    void SetFormUserDefined(const char* form) { m_userForm = form ? form : ""; }
+    void SetFormIsTapered(bool tapered) { m_tapered = tapered; }
+    double GetThreadLength();
+    double GetMajorDiameter() const;
+    double GetMinorDiameter() const;
+    double GetTapDrill() { return GetDiameter(); }
+    // The table's values (host set operation).
+    void SetThreadValues(double pitch, double tapDrill, double major, double minor);
+
+    // Stand-in set-up.
+    void SetGeometry(HoleBossGeom* geometry);
+    void AddEntity(OM::tag_t entity);
+    void SetToolAxis(OM::tag_t csys) { m_toolAxis = csys; }
+    void SetFixedDirection(bool fixed) { m_fixedDirection = fixed; }
+    void SetSize(const std::string& size) { m_size = size; }
+
+    void cascade_destroy() override;
+
+protected:
+    using JAX_BUILDER::JAX_BUILDER;
+    friend struct OM::detail::RegistryAccess;
+    friend struct HoleBossJournal;
+
+private:
+    OM::tag_t m_geometry = 0;
+    std::vector<OM::tag_t> m_entities;
+    OM::tag_t m_toolAxis = 0;
+    bool m_fixedDirection = false;
+    int m_reversals = 0;
+    std::string m_size;
+    int m_sizeIndex = 0;
+    double m_tempDepth = 0.0;
+    double m_pitch = 0.0;
+    int m_rotation = 0;
+    int m_form = 0;
+    std::string m_userForm;
+    bool m_tapered = false;
+    OwnedParts m_parts;
+};
+
+class HoleSet : public HoleBossSet {
+protected:
+    using HoleBossSet::HoleBossSet;
+    friend struct OM::detail::RegistryAccess;
+};
+
+class BossSet : public HoleBossSet {
+protected:
+    using HoleBossSet::HoleBossSet;
+    friend struct OM::detail::RegistryAccess;
+};
+
+class ThreadedHoleSet : public HoleSet {
+public:
+    const char* GetThreadTableStandard() const { return m_standard.c_str(); }
+    const char* GetRadialEngage() const { return m_engage.c_str(); }
+    const char* GetTempRadialEngage() const { return m_tempEngage.c_str(); }
+    void SetTempRadialEngage(const char* engage) { m_tempEngage = engage ? engage : ""; }
+
+    // Stand-in set-up.
+    void SetThreadTableStandard(const std::string& standard) { m_standard = standard; }
+    void SetRadialEngage(const std::string& engage) { m_engage = engage; }
+
+protected:
+    using HoleSet::HoleSet;
+    friend struct OM::detail::RegistryAccess;
+    friend struct HoleBossJournal;
+
+private:
+    std::string m_standard;
+    std::string m_engage;
+    std::string m_tempEngage;
+};
+
+} // namespace Velkor::CamBuilder
+
+// The tool-axis coordinate systems of the sets: objects of the part.
+namespace holeboss {
+// A coordinate system at `origin` with `axes` (rows X, Y, Z); its tag.
+Velkor::OM::tag_t make_csys(const double origin[3], const double axes[9]);
+// The frame of a coordinate system; false for a tag that is none.
+bool csys_frame(Velkor::OM::tag_t csys, double origin[3], double axes[9]);
+} // namespace holeboss

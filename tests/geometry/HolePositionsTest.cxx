@@ -1,0 +1,474 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "DialogFixture.hxx"
+#include "JournalLog.hxx"
+#include "artisan/HoleBoss.hxx"
+#include "artisan/InferredDouble.hxx"
+#include "artisan/ObjectList.hxx"
+#include "blocks/HolePositions.hxx"
+#include "blocks/List.hxx"
+#include "blocks/Selection.hxx"
+#include "frameset/Handles.hxx"
+#include "frameset/Manip.hxx"
+#include "frameset/Session.hxx"
+#include "frameset/Widgets.hxx"
+#include "framework/CamUI_PositionLock.hxx"
+#include "framework/CamUI_PositionLockDouble.hxx"
+#include "geometry/CamUI_BossPositionList.hxx"
+#include "geometry/CamUI_HolePosition.hxx"
+#include "geometry/CamUI_HolePositionList.hxx"
+#include "geometry/CamUI_ThreadedHolePosition.hxx"
+#include "geometry/CamUI_ThreadedHolePositionList.hxx"
+#include "vellum/Part.hxx"
+#include "testsupport/CamUI_HoleBossTestDialog.hxx"
+
+namespace Velkor::CamUI {
+
+namespace {
+
+using journal_log::journal;
+
+class HolePositionsTest : public DialogTest {
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        OM_delete_object(m_data);
+        OM_delete_object(m_builder);
+        m_geometry = host_create<CamBuilder::HoleBossGeom>("Velkor::CamBuilder::HoleBossGeom");
+        m_builder = m_geometry;
+        m_data = CstdBuilderDataObjectFactory::Create(m_builder);
+        m_data->SetTitle("Hole Positions");
+    }
+
+    OM::tag_t entity(const char* name, int type, int subtype, int geometry, double x, int boss = -1)
+    {
+        holeboss::EntitySpec spec;
+        spec.name = name;
+        spec.type = type;
+        spec.subtype = subtype;
+        spec.geometryType = geometry;
+        spec.boss = boss;
+        spec.origin[0] = x;
+        return holeboss::make_entity(spec);
+    }
+    OM::tag_t arc(const char* name, double x, int boss = -1) { return entity(name, 5, 0, 1, x, boss); }
+
+    BasePositionList* openList()
+    {
+        open(m_items, "Velkor::CamUI::HoleBossTestDialog");
+        return static_cast<HoleBossTestDialog*>(m_session->dialog())->GetActivePositionList();
+    }
+
+    // The user picks the entities at once.
+    void pick(BasePositionList* list, std::initializer_list<OM::tag_t> entities)
+    {
+        for (OM::tag_t picked : entities)
+            list->GetSelector()->insert(picked);
+        m_session->deliver(list->GetSelector());
+    }
+
+    std::vector<CamBuilder::HoleBossSet*> sets() const { return m_geometry->GetSets(); }
+
+    // Column 0 of each shown row, numbers without their padding.
+    static std::vector<std::string> numbers(BasePositionList* list)
+    {
+        std::vector<std::string> shown;
+        UICOMP_list* rows = list->GetListBlock();
+        for (int place = 0; place < rows->place_count(); ++place)
+            if (rows->place_component(place)) {
+                std::string text = rows->row_texts(place).at(0);
+                text.erase(0, text.find_first_not_of(' '));
+                shown.push_back(text);
+            }
+        return shown;
+    }
+
+    // The number each shown row's label in the graphics window shows.
+    static std::vector<std::string> labels(BasePositionList* list)
+    {
+        std::vector<std::string> shown;
+        for (int index = 0; BasePosition* row = list->GetRow(index); ++index)
+            shown.push_back(row->GetNumberLabel() ? row->GetNumberLabel()->item_name() : "-");
+        return shown;
+    }
+
+    int placeOfRow(BasePositionList* list, int index) { return list->GetListBlock()->ask_row_index(list->GetRow(index)); }
+
+    CamBuilder::HoleBossGeom* m_geometry = nullptr;
+    ItemList m_items{{HoleBossTestDialog::PositionListItem, ""}};
+};
+
+TEST_F(HolePositionsTest, TwoArcsReplaceTheNewRowAndBecomeSetsInOrder)
+{
+    const OM::tag_t first = arc("A1", 10.0);
+    const OM::tag_t second = arc("A2", 20.0);
+    BasePositionList* list = openList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->HasOnlyNewRow());
+    EXPECT_EQ(list->GetListBlock()->row_texts(0).at(0), "##14New");
+
+    pick(list, {first, second});
+
+    EXPECT_FALSE(list->HasOnlyNewRow());
+    EXPECT_EQ(numbers(list), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(labels(list), (std::vector<std::string>{"1", "2"}));
+    ASSERT_EQ(sets().size(), 2u);
+    EXPECT_EQ(sets()[0]->GetEntities(), std::vector<OM::tag_t>{first});
+    EXPECT_EQ(sets()[1]->GetEntities(), std::vector<OM::tag_t>{second});
+    EXPECT_EQ(list->GetListBlock()->ask_selected_row(), list->GetRow(1));
+    EXPECT_EQ(list->GetRow(1)->GetSet(), sets()[1]);
+    // The label stands at its position.
+    EXPECT_DOUBLE_EQ(list->GetRow(1)->GetNumberLabel()->position().x, 20.0);
+    // The filter keeps to arcs from now on.
+    ASSERT_EQ(list->GetSelector()->filter_triples().size(), 1u);
+    EXPECT_EQ(list->GetSelector()->filter_triples()[0].type, 5);
+}
+
+TEST_F(HolePositionsTest, PicksOfMixedKindsKeepTheFaceAndDropWhatFollows)
+{
+    const OM::tag_t point = entity("P", 2, 0, 2, 1.0);
+    const OM::tag_t face = entity("F", 70, 2, 4, 2.0);
+    const OM::tag_t later = arc("A", 3.0);
+    BasePositionList* list = openList();
+    pick(list, {point, face, later});
+    ASSERT_EQ(sets().size(), 1u);
+    EXPECT_EQ(sets()[0]->GetEntities(), std::vector<OM::tag_t>{face});
+}
+
+TEST_F(HolePositionsTest, PickingHeldEntitiesSelectsTheirRowsAndMakesNothing)
+{
+    const OM::tag_t a = arc("A", 1.0);
+    const OM::tag_t b = arc("B", 2.0);
+    const OM::tag_t c = arc("C", 3.0);
+    m_geometry->AddSet(CamBuilder::HoleBossKind::Hole, a, 5.0, 1.0);
+    m_geometry->AddSet(CamBuilder::HoleBossKind::Hole, b, 5.0, 1.0);
+    m_geometry->AddSet(CamBuilder::HoleBossKind::Hole, c, 5.0, 1.0);
+    BasePositionList* list = openList();
+    EXPECT_EQ(numbers(list), (std::vector<std::string>{"1", "2", "3"}));
+
+    pick(list, {c});
+    EXPECT_EQ(sets().size(), 3u);
+    EXPECT_EQ(list->GetListBlock()->ask_selected_row(), list->GetRow(2));
+
+    pick(list, {a, b});
+    EXPECT_EQ(sets().size(), 3u);
+    const std::vector<UICOMP*> selected = list->GetListBlock()->ask_selected_rows();
+    EXPECT_EQ(selected, (std::vector<UICOMP*>{list->GetRow(0), list->GetRow(1)}));
+}
+
+TEST_F(HolePositionsTest, RowsAreRenumberedAfterInsertMoveAndDelete)
+{
+    std::vector<OM::tag_t> arcs;
+    for (int i = 0; i < 3; ++i)
+        arcs.push_back(arc(("A" + std::to_string(i)).c_str(), i));
+    for (OM::tag_t held : arcs)
+        m_geometry->AddSet(CamBuilder::HoleBossKind::Hole, held, 5.0, 1.0);
+    BasePositionList* list = openList();
+    UICOMP_list* rows = list->GetListBlock();
+    CamBuilder::HoleBossSet* oldThird = sets()[2];
+
+    // Insert: with row 2 selected a new entity becomes row 3, the old row 3 row 4.
+    rows->user_select(placeOfRow(list, 1));
+    pick(list, {arc("N", 9.0)});
+    EXPECT_EQ(numbers(list), (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(labels(list), (std::vector<std::string>{"1", "2", "3", "4"}));
+    ASSERT_EQ(sets().size(), 4u);
+    EXPECT_EQ(sets()[3], oldThird);
+    EXPECT_EQ(list->GetRow(3)->GetSet(), oldThird);
+
+    // Move: row 4 up to row 3; the builder's order follows.
+    ASSERT_TRUE(rows->user_move(placeOfRow(list, 3), placeOfRow(list, 2)));
+    EXPECT_EQ(numbers(list), (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(labels(list), (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(sets()[2], oldThird);
+    EXPECT_EQ(list->GetRow(2)->GetSet(), oldThird);
+    EXPECT_EQ(rows->ask_selected_row(), list->GetRow(2));
+
+    // Delete: row 2 of 4 goes with its set; the rest are 1, 2, 3.
+    CamBuilder::HoleBossSet* second = sets()[1];
+    const OM::tag_t secondTag = OM_ask_object_tag(second);
+    ASSERT_TRUE(rows->user_delete(placeOfRow(list, 1)));
+    EXPECT_EQ(numbers(list), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(labels(list), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(sets().size(), 3u);
+    EXPECT_EQ(OM_ask_object_of_tag(secondTag), nullptr);
+}
+
+TEST_F(HolePositionsTest, ATypedDiameterGoesToEverySelectedSetThatDiffers)
+{
+    std::vector<CamBuilder::HoleBossSet*> made;
+    const double diameters[] = {5.0, 8.0, 12.0};
+    for (int i = 0; i < 3; ++i)
+        made.push_back(m_geometry->AddSet(CamBuilder::HoleBossKind::Hole, arc(("A" + std::to_string(i)).c_str(), i),
+                                          diameters[i], 1.0));
+    BasePositionList* list = openList();
+    UICOMP_list* rows = list->GetListBlock();
+
+    // One row selected: nothing spreads.
+    rows->user_select(placeOfRow(list, 0));
+    std::string problem;
+    ASSERT_TRUE(rows->user_edit(placeOfRow(list, 0), "Diameter", "7", problem)) << problem;
+    EXPECT_DOUBLE_EQ(made[0]->GetDiameter(), 7.0);
+    EXPECT_DOUBLE_EQ(made[1]->GetDiameter(), 8.0);
+
+    // Three selected: the others take 12 but the one that holds it is not written.
+    rows->user_also_select(placeOfRow(list, 1));
+    rows->user_also_select(placeOfRow(list, 2));
+    const std::size_t written = journal("CAM.InferredDouble 4").size();
+    ASSERT_TRUE(rows->user_edit(placeOfRow(list, 0), "Diameter", "12", problem)) << problem;
+    for (CamBuilder::HoleBossSet* set : made)
+        EXPECT_DOUBLE_EQ(set->GetDiameter(), 12.0);
+    // Its own and the set that held 8; not the one that held 12.
+    EXPECT_EQ(journal("CAM.InferredDouble 4").size(), written + 2);
+    // The column shows it.
+    EXPECT_NE(rows->row_texts(placeOfRow(list, 1)).at(1).find("12.0000"), std::string::npos);
+}
+
+TEST_F(HolePositionsTest, ALockTurnedOnOneSelectedRowTurnsOnTheOthers)
+{
+    std::vector<CamBuilder::HoleBossSet*> made;
+    for (int i = 0; i < 2; ++i)
+        made.push_back(m_geometry->AddSet(CamBuilder::HoleBossKind::Hole, arc(("A" + std::to_string(i)).c_str(), i),
+                                          5.0, 1.0));
+    BasePositionList* list = openList();
+    UICOMP_list* rows = list->GetListBlock();
+    rows->user_select(placeOfRow(list, 0));
+    rows->user_also_select(placeOfRow(list, 1));
+
+    list->GetRow(0)->GetDepthField()->GetPositionLock()->SetSelection(1);
+
+    EXPECT_TRUE(made[0]->GetDepthInferred()->IsLocked());
+    EXPECT_TRUE(made[1]->GetDepthInferred()->IsLocked());
+    EXPECT_FALSE(made[1]->GetDiameterInferred()->IsLocked());
+    EXPECT_EQ(list->GetRow(0)->GetEvent(), PositionEvent::Depth);
+}
+
+TEST_F(HolePositionsTest, TurningTheManipulatorDeletesOnlyTheReplacedToolAxis)
+{
+    CamBuilder::HoleBossSet* set = m_geometry->AddSet(CamBuilder::HoleBossKind::Hole, arc("A", 4.0), 5.0, 1.0);
+    BasePositionList* list = openList();
+    const OM::tag_t replaced = set->GetToolAxis();
+    UICOMP_manip* manip = list->GetLocationCsys();
+    const double origin[3] = {4.0, 0.0, 0.0};
+    const double turned[9] = {1, 0, 0, 0, 0, 1, 0, -1, 0};
+    frameset::user_drags_manip(manip, origin, turned, true);
+
+    const OM::tag_t kept = set->GetToolAxis();
+    EXPECT_NE(kept, replaced);
+    EXPECT_EQ(OM_ask_object_of_tag(replaced), nullptr);
+    double frame[3];
+    double axes[9];
+    ASSERT_TRUE(set->AskToolAxisFrame(frame, axes));
+    EXPECT_DOUBLE_EQ(axes[7], -1.0);
+    EXPECT_EQ(holeboss::logged_for_deletion(), std::vector<OM::tag_t>{replaced});
+}
+
+TEST_F(HolePositionsTest, AManipulatorTurnedOverReversesTheSetAndAMovedOneGoesBack)
+{
+    CamBuilder::HoleBossSet* set = m_geometry->AddSet(CamBuilder::HoleBossKind::Hole, arc("A", 4.0), 5.0, 1.0);
+    BasePositionList* list = openList();
+    const OM::tag_t axis = set->GetToolAxis();
+    UICOMP_manip* manip = list->GetLocationCsys();
+    const double origin[3] = {4.0, 0.0, 0.0};
+    const double flipped[9] = {1, 0, 0, 0, -1, 0, 0, 0, -1};
+    frameset::user_drags_manip(manip, origin, flipped, true);
+    EXPECT_EQ(set->reversals(), 1);
+    EXPECT_EQ(set->GetToolAxis(), axis);
+
+    const double away[3] = {9.0, 0.0, 0.0};
+    const double same[9] = {1, 0, 0, 0, -1, 0, 0, 0, -1};
+    frameset::user_drags_manip(manip, away, same, true);
+    EXPECT_DOUBLE_EQ(manip->origin()[0], 4.0);
+    EXPECT_EQ(set->GetToolAxis(), axis);
+    EXPECT_TRUE(holeboss::logged_for_deletion().empty());
+}
+
+TEST_F(HolePositionsTest, AListWithoutAJournalledListStaysEmptyAndSaysSo)
+{
+    m_geometry->WithholdList(CamBuilder::HoleBossKind::Hole);
+    const OM::tag_t a = arc("A", 1.0);
+    BasePositionList* list = openList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(standin::count("ERROR_note"), 1u);
+    EXPECT_EQ(list->GetListBlock()->ask_row_count(), 0);
+    pick(list, {a});
+    EXPECT_EQ(list->GetListBlock()->ask_row_count(), 0);
+    EXPECT_EQ(m_geometry->GetSetCount(), 0);
+
+    // Made by class name, as the host may: the same.
+    auto* byName = create<HolePositionList>("Velkor::CamUI::HolePositionList");
+    byName->init(nullptr);
+    byName->post_init();
+    EXPECT_EQ(standin::count("ERROR_note"), 2u);
+    EXPECT_EQ(byName->GetListBlock()->ask_row_count(), 0);
+    OM_delete_object(byName);
+}
+
+TEST_F(HolePositionsTest, TheFilterTakesWhatTheActiveListTakes)
+{
+    const OM::tag_t boss = arc("B", 1.0, 1);
+    const OM::tag_t hole = arc("H", 2.0, 0);
+    const OM::tag_t unknown = arc("U", 3.0);
+    BasePositionList* list = openList();
+    EXPECT_FALSE(list->AcceptsEntity(boss));
+    EXPECT_TRUE(list->AcceptsEntity(hole));
+    EXPECT_TRUE(list->AcceptsEntity(unknown));
+    auto* bosses = BossPositionListFactory::Create(m_geometry);
+    EXPECT_TRUE(bosses->IsAllowedGeometry(boss));
+    EXPECT_FALSE(bosses->IsAllowedGeometry(hole));
+    EXPECT_TRUE(bosses->IsAllowedGeometry(unknown));
+    // Outside a dialog that shows position lists nothing is taken.
+    EXPECT_FALSE(bosses->AcceptsEntity(boss));
+    OM_delete_object(bosses);
+}
+
+TEST_F(HolePositionsTest, BossRowsNeverShowTheDepthLimitAndNewRowsNeverReverse)
+{
+    m_geometry->SetType(CamBuilder::HoleBossKind::Boss);
+    CamBuilder::HoleBossSet* set = m_geometry->AddSet(CamBuilder::HoleBossKind::Boss, arc("A", 1.0), 5.0, 2.0);
+    BasePositionList* list = openList();
+    ASSERT_NE(dynamic_cast<BossPositionList*>(list), nullptr);
+    BasePosition* row = list->GetRow(0);
+    ASSERT_EQ(row->GetSet(), set);
+    EXPECT_FALSE(row->GetDepthLimit()->is_visible());
+    EXPECT_TRUE(row->GetReverseDirection()->is_visible());
+    EXPECT_EQ(std::string(row->GetDepthField()->GetDoubleValue()->ask_label()), "Height");
+    auto* seed = dynamic_cast<BasePosition*>(list->GetListBlock()->ask_seed_row());
+    ASSERT_NE(seed, nullptr);
+    EXPECT_FALSE(seed->GetReverseDirection()->is_visible());
+
+    m_session->deliver(row->GetReverseDirection());
+    EXPECT_EQ(set->reversals(), 1);
+}
+
+class ThreadedPositionsTest : public HolePositionsTest {
+protected:
+    void SetUp() override
+    {
+        HolePositionsTest::SetUp();
+        m_geometry->SetType(CamBuilder::HoleBossKind::ThreadedHole);
+        m_geometry->SetForm(3, "Metric");
+        m_geometry->SetStandardsOfForm("Metric", {"ISO", "DIN"});
+        holeboss::set_thread_table("ISO", 1, {{"M6", "Normal", 1.0, 6.0, 5.0, 5.1}, {"M8", "Normal", 1.25, 8.0, 6.6, 6.8}});
+    }
+
+    CamBuilder::ThreadedHoleSet* threadedSet(double length)
+    {
+        auto* set = static_cast<CamBuilder::ThreadedHoleSet*>(
+            m_geometry->AddSet(CamBuilder::HoleBossKind::ThreadedHole, arc("T", 1.0), 5.0, 10.0));
+        set->SetThreadTableStandard("ISO");
+        set->SetSize("M6");
+        set->SetRadialEngage("Normal");
+        set->SetProperty("length", length);
+        set->GetLengthInferred()->SetUserValue(length);
+        return set;
+    }
+
+    ThreadedHolePosition* openRow()
+    {
+        BasePositionList* list = openList();
+        return dynamic_cast<ThreadedHolePosition*>(list->GetRow(0));
+    }
+};
+
+// Which fields a threaded row shows for each form-and-pitch source.
+TEST_F(ThreadedPositionsTest, TheRowShowsTheFieldsOfItsSource)
+{
+    struct Case {
+        int source;
+        // standard, size, radial engage, tap drill locked, plain, depth locked, plain, length locked, plain
+        bool shown[9];
+    };
+    const Case cases[] = {
+        {CamBuilder::FormPitchSource::Specify, {false, false, false, false, true, false, true, false, true}},
+        {CamBuilder::FormPitchSource::FromTable, {true, true, true, true, false, true, false, false, true}},
+        {CamBuilder::FormPitchSource::FromTool, {false, false, false, false, true, false, true, false, true}},
+        {CamBuilder::FormPitchSource::FromModel, {false, true, false, true, false, true, false, true, false}},
+    };
+    threadedSet(4.0);
+    for (const Case& c : cases) {
+        m_geometry->SetFormPitchSource(c.source);
+        auto* row = ThreadedHolePositionFactory::Create(sets()[0]);
+        UICOMP* fields[] = {row->GetStandard(),      row->GetSizeOptions(), row->GetRadialEngage(),
+                            row->GetDiameterField(), row->GetDiameterValue(), row->GetDepthField(),
+                            row->GetDepthValue(),    row->GetLengthField(),  row->GetLengthValue()};
+        for (int i = 0; i < 9; ++i)
+            EXPECT_EQ(fields[i]->is_visible(), c.shown[i]) << "source " << c.source << ", field " << i;
+        EXPECT_TRUE(row->GetDepthLimit()->is_visible());
+        OM_delete_object(row);
+    }
+}
+
+TEST_F(ThreadedPositionsTest, ALengthOfZeroIsReportedAndThePreviousLengthComesBack)
+{
+    CamBuilder::ThreadedHoleSet* set = threadedSet(4.0);
+    ThreadedHolePosition* row = openRow();
+    ASSERT_NE(row, nullptr);
+    row->GetLengthValue()->set_value(0.0);
+    m_session->deliver(row->GetLengthValue());
+    ASSERT_EQ(standin::count("UIFW::ReportError"), 1u);
+    EXPECT_NE(standin::calls("UIFW::ReportError")[0].args.find("Length must be greater than zero."), std::string::npos);
+    EXPECT_DOUBLE_EQ(row->GetLengthValue()->ask_value(), 4.0);
+    EXPECT_DOUBLE_EQ(set->GetThreadLength(), 4.0);
+
+    // A length above 0 stays, and is what a later refusal goes back to.
+    row->GetLengthValue()->set_value(6.0);
+    m_session->deliver(row->GetLengthValue());
+    row->GetLengthValue()->set_value(-1.0);
+    m_session->deliver(row->GetLengthValue());
+    EXPECT_DOUBLE_EQ(set->GetThreadLength(), 6.0);
+}
+
+// The table's metric values on an inch part, inch values on a metric part;
+// codes that differ leave the values as they are.
+TEST_F(ThreadedPositionsTest, TableValuesAreConvertedWhenTheUnitCodesAreEqual)
+{
+    struct Case {
+        int standardUnit;
+        int partUnit;
+        double scale;
+    };
+    const Case cases[] = {{1, vellum::Inch, 0.0393700787401575}, {0, vellum::Metric, 25.4}, {1, vellum::Metric, 1.0},
+                          {0, vellum::Inch, 1.0}};
+    m_geometry->SetFormPitchSource(CamBuilder::FormPitchSource::FromTable);
+    CamBuilder::ThreadedHoleSet* set = threadedSet(4.0);
+    for (const Case& c : cases) {
+        holeboss::set_thread_table("ISO", c.standardUnit, {{"M6", "Normal", 1.0, 6.0, 5.0, 5.1}});
+        vellum::set_work_part_units(c.partUnit);
+        auto* row = ThreadedHolePositionFactory::Create(set);
+        row->UpdateFromThreadTable();
+        EXPECT_DOUBLE_EQ(set->GetPitch(), 1.0 * c.scale) << c.standardUnit << " " << c.partUnit;
+        EXPECT_DOUBLE_EQ(set->GetMajorDiameter(), 6.0 * c.scale);
+        EXPECT_DOUBLE_EQ(set->GetMinorDiameter(), 5.0 * c.scale);
+        EXPECT_DOUBLE_EQ(set->GetTapDrill(), 5.1 * c.scale);
+        OM_delete_object(row);
+    }
+}
+
+TEST_F(ThreadedPositionsTest, AStandardChosenOnOneSelectedRowGoesToTheOthers)
+{
+    m_geometry->SetFormPitchSource(CamBuilder::FormPitchSource::FromTable);
+    holeboss::set_thread_table("DIN", 0, {{"M6", "Normal", 1.0, 6.0, 5.0, 5.1}});
+    CamBuilder::ThreadedHoleSet* first = threadedSet(4.0);
+    CamBuilder::ThreadedHoleSet* second = threadedSet(4.0);
+    BasePositionList* list = openList();
+    UICOMP_list* rows = list->GetListBlock();
+    rows->user_select(placeOfRow(list, 0));
+    rows->user_also_select(placeOfRow(list, 1));
+    auto* row = dynamic_cast<ThreadedHolePosition*>(list->GetRow(0));
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->GetStandard()->ask_choices(), (std::vector<std::string>{"ISO", "DIN"}));
+    row->GetStandard()->set_value(1);
+    m_session->deliver(row->GetStandard());
+    EXPECT_EQ(std::string(first->GetThreadTableStandard()), "DIN");
+    EXPECT_EQ(std::string(second->GetThreadTableStandard()), "DIN");
+    EXPECT_DOUBLE_EQ(second->GetMajorDiameter(), 6.0 * 25.4);
+    EXPECT_EQ(static_cast<ThreadedHolePositionList*>(list)->GetEvent(), 1);
+}
+
+} // namespace
+
+} // namespace Velkor::CamUI
