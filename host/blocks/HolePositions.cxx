@@ -20,7 +20,6 @@ struct ThreadTable {
 struct HolePositionState {
     std::map<Velkor::OM::tag_t, holeboss::EntitySpec> entities;
     std::map<const Velkor::UICOMP_manip*, holeboss::ManipOptions> manips;
-    std::vector<Velkor::OM::tag_t> deleted;
     std::map<std::string, ThreadTable> standards;
 };
 
@@ -216,14 +215,6 @@ void DSS_TEMP_display_coordinate_system(const double origin[3], const double axe
                     standin::args(origin[0], origin[1], origin[2], axes[6], axes[7], axes[8], style));
 }
 
-void UPDATE_log_entity_to_delete(Velkor::OM::tag_t entity)
-{
-    standin::record("UPDATE_log_entity_to_delete", standin::args(entity));
-    holePositionState().deleted.push_back(entity);
-    if (Velkor::OM::Object* object = entity ? OM_ask_object_of_tag(entity) : nullptr)
-        OM_delete_object(object);
-}
-
 namespace holeboss {
 
 Velkor::OM::tag_t make_entity(const EntitySpec& spec)
@@ -259,6 +250,6 @@ ManipOptions manip_options(const Velkor::UICOMP_manip* manip)
     return found == holePositionState().manips.end() ? ManipOptions{} : found->second;
 }
 
-const std::vector<Velkor::OM::tag_t>& logged_for_deletion() { return holePositionState().deleted; }
+const std::vector<Velkor::OM::tag_t>& logged_for_deletion() { return undo::entities_logged_for_deletion(); }
 
 } // namespace holeboss

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kernos/OM.hxx"
+#include "register/Undo.hxx"
 
 namespace Velkor {
 
@@ -78,8 +79,6 @@ Velkor::HoleStandardQuery* HolePackageGetThreadHoleTable();
 int CCD_ask_hole_boss_geo_col();
 // A temporary coordinate system at `origin` with `axes` (rows X, Y, Z).
 void DSS_TEMP_display_coordinate_system(const double origin[3], const double axes[9], int style);
-// The entity is deleted when the current update ends (stand-in: at once).
-void UPDATE_log_entity_to_delete(Velkor::OM::tag_t entity);
 
 namespace holeboss {
 

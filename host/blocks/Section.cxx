@@ -391,13 +391,6 @@ Velkor::OM::tag_t OCC_ask_prototype_of_occ(Velkor::OM::tag_t occurrence)
     return occurrence;
 }
 
-void UPDATE_log_entity_to_delete(Velkor::OM::tag_t tag)
-{
-    standin::record("UPDATE_log_entity_to_delete", standin::args(tag));
-    if (Velkor::OM::Object* object = OM_ask_object_of_tag(tag))
-        UPDATE_log_object_to_delete(object);
-}
-
 int OM_count_referencing_top_objects(Velkor::OM::Object* object, int classId)
 {
     const int count = object && Velkor::sectionState().referenced.count(OM_ask_object_tag(object)) ? 1 : 0;

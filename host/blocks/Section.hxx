@@ -8,6 +8,7 @@
 
 #include "blocks/List.hxx"
 #include "frameset/Widgets.hxx"
+#include "register/Undo.hxx"
 
 namespace Velkor {
 
@@ -182,8 +183,6 @@ constexpr int SectionCollectionCreateSection = 1;
 void UI_SC_ask_toolbar_method(int* wireframeMethod, int* faceMethod);
 // The prototype of an occurrence (the stand-in's entities are their own prototypes).
 Velkor::OM::tag_t OCC_ask_prototype_of_occ(Velkor::OM::tag_t occurrence);
-// Logs the object of `tag` for deletion at the next update.
-void UPDATE_log_entity_to_delete(Velkor::OM::tag_t tag);
 // How many top objects of class `classId` refer to `object` (the stand-in:
 // those the host was told refer to it).
 int OM_count_referencing_top_objects(Velkor::OM::Object* object, int classId);

@@ -23,6 +23,7 @@ struct UndoState {
     std::vector<Mark> marks;
     std::vector<std::function<void()>> changes;
     std::vector<OM::tag_t> toDelete;
+    std::vector<OM::tag_t> entitiesLogged;
     UNDO_mark_t next = 1;
     int undone = 0;
 };
@@ -114,6 +115,15 @@ void UPDATE_log_object_to_delete(Velkor::OM::Object* object)
         undoState().toDelete.push_back(OM_ask_object_tag(object));
 }
 
+void UPDATE_log_entity_to_delete(OM::tag_t entity)
+{
+    standin::record("UPDATE_log_entity_to_delete", standin::args(entity));
+    undoState().entitiesLogged.push_back(entity);
+    // The stand-in's updates end with the step that logs, so the entity goes at once.
+    if (OM::Object* object = entity ? OM_ask_object_of_tag(entity) : nullptr)
+        OM_delete_object(object);
+}
+
 int UPDATE_do_update()
 {
     standin::record("UPDATE_do_update");
@@ -126,6 +136,8 @@ int UPDATE_do_update()
 }
 
 namespace undo {
+
+const std::vector<OM::tag_t>& entities_logged_for_deletion() { return undoState().entitiesLogged; }
 
 void log_change(std::function<void()> revert)
 {

@@ -7,10 +7,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
-namespace Velkor::OM {
-class Object;
-}
+#include "kernos/OM.hxx"
 
 using UNDO_mark_t = int;
 
@@ -23,6 +22,9 @@ int UNDO_VQ_delete_to_mark(UNDO_mark_t mark, const char* name);
 
 // Logs an object for deletion at the next update.
 void UPDATE_log_object_to_delete(Velkor::OM::Object* object);
+// Logs the object of an entity tag for deletion when the update ends
+// (stand-in: at once).
+void UPDATE_log_entity_to_delete(Velkor::OM::tag_t entity);
 // Deletes the objects logged for deletion.
 int UPDATE_do_update();
 
@@ -36,6 +38,8 @@ int mark_count();
 const char* mark_name(UNDO_mark_t mark);
 // How many times the session has undone to a mark.
 int undone_count();
+// Every entity tag logged for deletion since the reset.
+const std::vector<Velkor::OM::tag_t>& entities_logged_for_deletion();
 // The latest mark of that name, 0 when there is none.
 UNDO_mark_t last_mark_named(const std::string& name);
 } // namespace undo

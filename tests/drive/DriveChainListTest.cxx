@@ -188,12 +188,12 @@ TEST_F(DriveChainListTest, ClosingTheDialogDisposesOfTheChainsOwnBuilders)
     pick(0, "CURVE_A");
     add();
     Velkor::CamBuilder::DriveChainListBuilder* listBuilder = chain()->GetListBuilder();
-    Velkor::SC_section* empty = rows()[1]->GetItemBuilder()->GetScSection();
+    const Velkor::OM::tag_t empty = OM_ask_object_tag(rows()[1]->GetItemBuilder()->GetScSection());
     Velkor::CamBuilder::DriveChainItemBuilder* seed = chain()->GetSeedItem()->GetItemBuilder();
     m_session->cancel();
     EXPECT_FALSE(Velkor::OM::registry::is_live(listBuilder));
     EXPECT_FALSE(Velkor::OM::registry::is_live(seed));
-    EXPECT_EQ(standin::calls("UPDATE_log_entity_to_delete").back().args, std::to_string(OM_ask_object_tag(empty)));
+    EXPECT_EQ(standin::calls("UPDATE_log_entity_to_delete").back().args, std::to_string(empty));
     EXPECT_EQ(journalled().size(), 2u) << "the rows' builders stay with the curve drive";
 }
 
