@@ -11,6 +11,7 @@
 
 #include "ItemFile.hxx"
 #include "Play.hxx"
+#include "Reach.hxx"
 #include "Scenario.hxx"
 #include "ScenarioRegistry.hxx"
 #include "artisan/NcmHoleMachiningBuilders.hxx"
@@ -86,12 +87,9 @@ void set_up_sc(Velkor::OM::Object* object, const NcmScScenario& scenario)
         &CB::NcmScBuilder::GetRetractAgainstCheckBuilder, &CB::NcmScBuilder::GetRetractFinalBuilder};
     for (const auto& [move, type] : scenario.engageTypes)
         (sc->*moves[move])()->SetType(type);
-    using Transfer = CB::NcmTransferBuilder* (CB::NcmScBuilder::*)();
-    static constexpr Transfer transfers[] = {&CB::NcmScBuilder::GetTransferBetweenRegionsBuilder,
-                                             &CB::NcmScBuilder::GetTransferWithinRegionsBuilder,
-                                             &CB::NcmScBuilder::GetTransferInitialFinalBuilder};
-    for (int i = 0; i < 3; ++i)
-        set_up_sc_transfer((sc->*transfers[i])(), scenario.transfers[i], scenario);
+    set_up_sc_transfer(sc->GetTransferBetweenRegionsBuilder(), scenario.transfers[0], scenario);
+    set_up_sc_transfer(sc->GetTransferWithinRegionsBuilder(), scenario.transfers[1], scenario);
+    set_up_sc_transfer(sc->GetTransferInitialFinalBuilder(), scenario.transfers[2], scenario);
     if (scenario.toolAxisChange)
         sc->SetAppliesToolAxisChange(*scenario.toolAxisChange);
 }
@@ -310,8 +308,55 @@ std::string play_press_and_add_event(frameset::Session& session, const Action& a
     return {};
 }
 
+// set-in "PANEL" "FIELD" VALUE: gives the widget titled FIELD inside the
+// panel titled PANEL the value, as `set "FIELD" VALUE` does; for panels
+// whose widgets share their labels (the engage and retract types).
+std::string read_set_in(const std::string& rest, Action& action)
+{
+    std::string afterPanel;
+    std::string value;
+    if (!quoted_word(rest, action.target, afterPanel) || !quoted_word(afterPanel, action.field, value) ||
+        value.find_first_not_of(" \t") == std::string::npos)
+        return "set-in needs a quoted panel title, a quoted field label and a value";
+    action.text = unquoted(value.substr(value.find_first_not_of(" \t")));
+    return {};
+}
+
+const frameset::Node* node_titled(const std::vector<frameset::Node>& nodes, const std::string& title)
+{
+    for (const frameset::Node& node : nodes) {
+        if (match_label(title, node.component->ask_title()).how != frameset::Naming::None)
+            return &node;
+        if (const frameset::Node* found = node_titled(node.children, title))
+            return found;
+    }
+    return nullptr;
+}
+
+std::string play_set_in(frameset::Session& session, const Action& action)
+{
+    const auto& tree = session.tree().tree();
+    const frameset::Node* panel = node_titled(tree, action.target);
+    if (!panel)
+        return "panel " + frameset::quoted(action.target) + " is not in the dialog";
+    std::string why;
+    const frameset::Node* found = reachable_named(
+        panel->children, [&](const frameset::Node& node) { return match_label(action.field, node.component->ask_label()); },
+        why);
+    if (!found)
+        return "widget " + frameset::quoted(action.field) + " of " + frameset::quoted(action.target) + " " +
+               (why.empty() ? "is not in the panel" : why);
+    if (std::string hidden = unreachable(path_to(tree, found->component)); !hidden.empty())
+        return "widget " + frameset::quoted(action.field) + " of " + frameset::quoted(action.target) + " " + hidden;
+    if (!frameset::user_sets(found->component, action.text, why))
+        return "widget " + frameset::quoted(action.field) + " refuses " + frameset::quoted(action.text) + ": " + why;
+    session.deliver(found->component);
+    return {};
+}
+
 const ScriptActions ncmScScriptActions = {
     {"press-and-add-event", read_press_and_add_event, play_press_and_add_event},
+    {"set-in", read_set_in, play_set_in},
 };
 
 } // namespace
