@@ -370,15 +370,7 @@ Velkor::OM::UpdateResult NcmScEngRet::update()
     ScEngRetBuilder* builder = Builder();
     const Velkor::OM::tag_t tag = OM_ask_object_tag(builder);
     if (m_points && m_points->ask_event()) {
-        int count = 0;
-        Velkor::OM::tag_t* points = nullptr;
-        m_points->GetPoints(&count, &points);
-        std::vector<Velkor::JAM::Argument> arguments = {tag, count};
-        for (int i = 0; i < count; ++i)
-            arguments.emplace_back(points[i]);
-        SM_free(points);
-        if (builder)
-            Journalled(ScEngRetInterface)->Call(SetScPointsOperation, std::move(arguments));
+        WritePointSet(m_points, builder, ScEngRetInterface, SetScPointsOperation);
         return Velkor::OM::UpdateNotHandled;
     }
     if (m_useEffectDist && m_useEffectDist->ask_event()) {
