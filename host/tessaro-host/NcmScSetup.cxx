@@ -21,6 +21,7 @@
 #include "frameset/ListBox.hxx"
 #include "frameset/Session.hxx"
 #include "frameset/Text.hxx"
+#include "frameset/Widgets.hxx"
 #include "kernos/Registry.hxx"
 
 namespace hostprogram {

@@ -24,6 +24,7 @@
 #include "frameset/Uifw.hxx"
 #include "geometry/CamUI_CamPlane.hxx"
 #include "noncutting/CamUI_NcmApproach.hxx"
+#include "noncutting/CamUI_NcmAvoidancePoint.hxx"
 #include "noncutting/CamUI_NcmDeparture.hxx"
 #include "noncutting/CamUI_NcmMaxToolAxisChange.hxx"
 #include "noncutting/CamUI_NcmSc.hxx"
