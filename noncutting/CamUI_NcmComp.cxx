@@ -2,9 +2,12 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "artisan/Builder.hxx"
 #include "artisan/NcmBuilders.hxx"
+#include "cutting/CamUI_PointSet.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "forma/DialogItem.hxx"
 #include "framework/CamUI_DialogItems.hxx"
@@ -93,6 +96,20 @@ Velkor::CamBuilder::NcmPlanarBuilder* NcmPlanarBuilderOf(const NcmComp* panel)
     Velkor::JAX_BASE_BUILDER* builder = panel ? panel->GetCompBuilder() : nullptr;
     return IsA(builder, "Velkor::CamBuilder::NcmPlanarBuilder") ? static_cast<Velkor::CamBuilder::NcmPlanarBuilder*>(builder)
                                                                 : nullptr;
+}
+
+void WritePointSet(PointSet* set, Velkor::JAX_BASE_BUILDER* builder, const char* journal, int operation)
+{
+    if (!set || !builder)
+        return;
+    int count = 0;
+    Velkor::OM::tag_t* points = nullptr;
+    set->GetPoints(&count, &points);
+    std::vector<Velkor::JAM::Argument> arguments = {OM_ask_object_tag(builder), count};
+    for (int i = 0; i < count; ++i)
+        arguments.emplace_back(points[i]);
+    SM_free(points);
+    Journalled(journal)->Call(operation, std::move(arguments));
 }
 
 CMEM_pool_s* CreateKeyPool(const char* className, int line, const char* file)

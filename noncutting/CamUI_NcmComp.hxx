@@ -23,6 +23,7 @@ class NcmPlanarBuilder;
 namespace Velkor::CamUI {
 
 class InheritableToolDep;
+class PointSet;
 
 // The key of no particular picture: every page starts with it, and every
 // panel answers it for a widget it does not know.
@@ -61,6 +62,10 @@ protected:
 
 // The panel's builder when it is the non-cutting builder of a planar operation, else null.
 Velkor::CamBuilder::NcmPlanarBuilder* NcmPlanarBuilderOf(const NcmComp* panel);
+
+// The points of `set` replace the builder's through the journalled `operation`
+// of `journal`: (builder tag, count, point tags). Nothing without a builder.
+void WritePointSet(PointSet* set, Velkor::JAX_BASE_BUILDER* builder, const char* journal, int operation);
 
 // The key pool of a panel class: "CamUI::<class> - For image name compilation".
 CMEM_pool_s* CreateKeyPool(const char* className, int line, const char* file);

@@ -437,15 +437,7 @@ Velkor::OM::UpdateResult NcmPlanarEngRet::update()
     EngRetBuilder* builder = Builder();
     const Velkor::OM::tag_t tag = OM_ask_object_tag(builder);
     if (m_points && m_points->ask_event()) {
-        int count = 0;
-        Velkor::OM::tag_t* points = nullptr;
-        m_points->GetPoints(&count, &points);
-        std::vector<Velkor::JAM::Argument> arguments = {tag, count};
-        for (int i = 0; i < count; ++i)
-            arguments.emplace_back(points[i]);
-        SM_free(points);
-        if (builder)
-            Journalled(EngRetInterface)->Call(SetEngRetPointsOperation, std::move(arguments));
+        WritePointSet(m_points, builder, EngRetInterface, SetEngRetPointsOperation);
         return Velkor::OM::UpdateNotHandled;
     }
     if (m_engRetType && m_engRetType->ask_event()) {

@@ -57,20 +57,6 @@ Velkor::UICOMP_group* MakeClosedGroup(const char* title, std::vector<Velkor::UIC
     return group;
 }
 
-// The points of `set` replace the builder's through journalled `operation`.
-void WriteStartPoints(PlanarBuilder* builder, int operation, PointSet* set)
-{
-    int count = 0;
-    Velkor::OM::tag_t* points = nullptr;
-    set->GetPoints(&count, &points);
-    std::vector<Velkor::JAM::Argument> arguments = {OM_ask_object_tag(builder), count};
-    for (int i = 0; i < count; ++i)
-        arguments.emplace_back(points[i]);
-    SM_free(points);
-    if (builder)
-        Journalled("CAM.NcmPlanarBuilder")->Call(operation, std::move(arguments));
-}
-
 bool OptionIsSet(OptionalInput* option) { return option && option->GetValue(); }
 
 } // namespace
@@ -125,9 +111,9 @@ Velkor::OM::UpdateResult NcmPlanarStartPoints::update()
 {
     PlanarBuilder* builder = NcmPlanarBuilderOf(this);
     if (m_regionStartPoints && m_regionStartPoints->ask_event()) {
-        WriteStartPoints(builder, SetRegionStartPointsOperation, m_regionStartPoints);
+        WritePointSet(m_regionStartPoints, builder, "CAM.NcmPlanarBuilder", SetRegionStartPointsOperation);
     } else if (m_predrillPoints && m_predrillPoints->ask_event()) {
-        WriteStartPoints(builder, SetPredrillPointsOperation, m_predrillPoints);
+        WritePointSet(m_predrillPoints, builder, "CAM.NcmPlanarBuilder", SetPredrillPointsOperation);
     } else if (m_defaultRegionStartType && m_defaultRegionStartType->ask_event()) {
         keyboard_focus_notify(m_defaultRegionStartType, true);
     } else {

@@ -202,6 +202,12 @@ OM::Object* NcmBuilder::Part(int slot, const char* className)
     return part;
 }
 
+bool NcmBuilder::HasPart(int slot) const
+{
+    const auto found = m_parts.find(slot);
+    return found != m_parts.end() && OM_ask_object_of_tag(found->second);
+}
+
 void NcmBuilder::cascade_destroy()
 {
     std::map<int, OM::tag_t> parts;

@@ -34,6 +34,8 @@ protected:
     friend struct OM::detail::RegistryAccess;
     // The sub-builder of `slot`, made of `className` the first time it is asked for.
     OM::Object* Part(int slot, const char* className);
+    // Whether the sub-builder of `slot` has been made and is there.
+    bool HasPart(int slot) const;
     double Real(const char* property, double fallback) const;
     bool Logical(const char* property) const;
     int Integer(const char* property, int fallback) const;

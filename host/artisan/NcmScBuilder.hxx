@@ -7,6 +7,9 @@
 
 namespace Velkor::CamBuilder {
 
+class NcmScEngRetBuilder;
+class NcmTransferBuilder;
+
 class NcmScBuilder : public NcmSubopBuilder {
 public:
     bool GetOutputContactData() const { return Logical("output_contact_data"); }
@@ -16,9 +19,32 @@ public:
     InheritableToolDepBuilder* GetTransferRegionDistanceBuilder();
     InheritableToolDepBuilder* GetSmoothingRadiusBuilder();
 
+    // The engage and retract moves, the transfers, the common clearance and
+    // the avoidance points (artisan/NcmScParts.cxx).
+    NcmScEngRetBuilder* GetEngageOpenAreaBuilder();
+    NcmScEngRetBuilder* GetEngageAgainstCheckBuilder();
+    NcmScEngRetBuilder* GetEngageInitialBuilder();
+    NcmScEngRetBuilder* GetRetractOpenAreaBuilder();
+    NcmScEngRetBuilder* GetRetractAgainstCheckBuilder();
+    NcmScEngRetBuilder* GetRetractFinalBuilder();
+    NcmClearanceBuilder* GetTransferCommonClearanceBuilder();
+    NcmTransferBuilder* GetTransferBetweenRegionsBuilder();
+    NcmTransferBuilder* GetTransferWithinRegionsBuilder();
+    NcmTransferBuilder* GetTransferInitialFinalBuilder();
+    NcmAvoidancePointBuilder* GetTransferAvoidanceFromBuilder();
+    NcmAvoidancePointBuilder* GetTransferAvoidanceStartBuilder();
+    NcmAvoidancePointBuilder* GetTransferAvoidanceReturnBuilder();
+    NcmAvoidancePointBuilder* GetTransferAvoidanceGohomeBuilder();
+    // Whether the maximum tool-axis change applies (data of the builder).
+    bool AppliesToolAxisChange() const { return m_toolAxisChange; }
+    void SetAppliesToolAxisChange(bool applies) { m_toolAxisChange = applies; }
+
 protected:
     using NcmSubopBuilder::NcmSubopBuilder;
     friend struct OM::detail::RegistryAccess;
+
+private:
+    bool m_toolAxisChange = false;
 };
 
 } // namespace Velkor::CamBuilder

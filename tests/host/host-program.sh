@@ -1537,6 +1537,69 @@ CASES
     run 2 open Velkor::CamUI::Param --items "$examples/param.items" --host "$work/host"
     stderr_mentions "clearance-kind needs a Velkor::CamBuilder::NcmPlanarBuilder"
     ;;
+noncutting-sc)
+    # The surface-contour "Non Cutting Moves" dialog: an engage type written
+    # through its builder's journal, an approach method, an event added in
+    # the events editor that "End of Move Events" opens, kept by the move,
+    # the pictures of the changes; a refused event set opens nothing.
+    examples=$(dirname "$0")/../../examples
+    VQII_CAM_AUXILIARY_DIR=$work run 0 open Velkor::CamUI::NcmSc --items "$examples/ncm-sc.items" \
+        --host "$examples/ncm-sc.host" --script "$examples/ncm-sc.script"
+    has_line "JAM:CAM.NcmScEngRetBuilder 2(103, 8) -> 0"
+    has_pattern '^JAM:CAM.NcmTransferBuilder 34\([0-9]+, out\) -> 0$'
+    has_pattern '^UIFW_edit_command\("Velkor::CamUI::UdeSet", Velkor::CamBuilder::UdeSet#[0-9]+\)$'
+    has_pattern '^JAM:CAM.UdeSet 2\([0-9]+, "Coolant_On", out\) -> 0$'
+    has_pattern '^NcmTransferBuilder::SetApproachPostCommands\(Velkor::CamBuilder::NcmTransferBuilder#[0-9]+, [1-9][0-9]*\)$'
+    has_pattern '^NcmSubopBuilder::Validate\(Velkor::CamBuilder::NcmScBuilder#[0-9]+\) -> 0$'
+    shows '          Velkor::UICOMP_enum "Approach Method"'
+    shows '        Velkor::UICOMP_enum "Engage Type"'
+    for key in ncm_sc_engage_open_area_type_arc_norm_to_part ncm_between_regions_approach_type_along_vector; do
+        grep -qF "TIF_vq_read_image_buffer(\"$work/images/$key.tif\")" "$work/out" || fail "picture $key not shown"
+    done
+    # The initial and final transfer has no traverse.
+    grep -A40 'NcmTransfer "Initial and Final"' "$work/out" | grep -m1 'NcmTraverse\|NcmScRegion\|NcmMaxTool' |
+        grep -q NcmTraverse && fail "the initial and final transfer shows a traverse"
+    # A refused event set is reported; the editor does not open.
+    cp "$examples/ncm-sc.host" "$work/host"
+    printf 'sc-events-refuse between-regions approach 3520034\n' >>"$work/host"
+    run 1 open Velkor::CamUI::NcmSc --items "$examples/ncm-sc.items" --host "$work/host" \
+        --script "$examples/ncm-sc.script"
+    stderr_mentions '"End of Move Events" opened no dialog'
+    has_line 'UIFW::ReportError(3520034, "", 0)'
+    grep -q '^UIFW_edit_command("Velkor::CamUI::UdeSet"' "$work/out" && fail "a refused event set opened the editor"
+    grep -q '^NcmTransferBuilder::SetApproachPostCommands' "$work/out" && fail "a refused event set was stored"
+    # A between-regions approach without "Same as" on method 0 shows and keeps "None".
+    printf 'sc-transfer-method between-regions approach 0\nsc-transfer-method between-regions traverse 2\nsc-transfer-allow between-regions tool-axis on\n' >"$work/host"
+    printf 'page "Transfer/Rapid"\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::NcmSc --items "$examples/ncm-sc.items" --host "$work/host" --script "$work/script"
+    grep -m1 '"Approach Method"' "$work/out" | grep -qF '= "None" (1)' || fail "method 0 without Same as does not show None"
+    grep -m1 '"Traverse Type"' "$work/out" | grep -qF '= "Direct" (3)' || fail "Lowest Safe Z with tool axes does not show Direct"
+    printf 'sc-transfer-parts nowhere approach\n' >"$work/host"
+    run 2 open Velkor::CamUI::NcmSc --items "$examples/ncm-sc.items" --host "$work/host"
+    stderr_mentions 'not a transfer (between-regions, within-regions, initial-final): "nowhere"'
+    ;;
+noncutting-hole)
+    # The hole-machining "Non Cutting Moves" dialog of cylinder milling: the
+    # final retract made circular through its own panel, the overlap along
+    # the cut; Cancel validates nothing.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::NcmHoleMachining --items "$examples/ncm-hole.items" \
+        --host "$examples/ncm-hole.host" --script "$examples/ncm-hole.script"
+    has_pattern '^JAM:CAM.NcmHoleMachiningEngRet 2\([0-9]+, 4\) -> 0$'
+    [ "$(grep -c '^JAM:CAM.NcmHoleMachiningEngRet 2(' "$work/out")" -eq 1 ] || fail "more than the final retract was written"
+    shows '          Velkor::UICOMP_enum "Measurement"'
+    grep -qF 'Velkor::UICOMP_enum "Measurement" = "Along Cut" (1)' "$work/out" || fail "the overlap is not along the cut"
+    grep -q '^NcmSubopBuilder::Validate' "$work/out" && fail "Cancel validated the builder"
+    # Thread milling measures axially or along the cut, never as an angle.
+    printf 'builder Velkor::CamBuilder::NcmHoleMachining\n' >"$work/host"
+    printf 'page "Overlap"\nset "Measurement" "Angle"\n' >"$work/script"
+    run 1 open Velkor::CamUI::NcmHoleMachining --items "$examples/ncm-hole.items" --host "$work/host" \
+        --script "$work/script"
+    stderr_mentions 'it offers 0 "Axial", 1 "Along Cut"'
+    printf 'page "Retract"\nset-in "Nowhere" "Retract Type" 4\n' >"$work/script"
+    run 1 open Velkor::CamUI::NcmHoleMachining --items "$examples/ncm-hole.items" --script "$work/script"
+    stderr_mentions 'panel "Nowhere" is not in the dialog'
+    ;;
 pictures-and-pages)
     # The JSON tree carries each pop-up's own picture and a tab control's page.
     examples=$(dirname "$0")/../../examples

@@ -1,0 +1,187 @@
+// The hole-machining "Non Cutting Moves" dialog, opened by class name on the
+// non-cutting builder of a cylinder or thread milling operation: its pages,
+// the engage and retract types each context offers, the overlap, and the
+// initial and final transfer codes.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "HostFixture.hxx"
+#include "JournalLog.hxx"
+#include "NcmFixture.hxx"
+#include "artisan/NcmHoleMachiningBuilders.hxx"
+#include "framework/CamUI_InheritableToolDep.hxx"
+#include "noncutting/CamUI_NcmAvoidancePoint.hxx"
+#include "noncutting/CamUI_NcmHoleMachining.hxx"
+#include "noncutting/CamUI_NcmHoleMachiningCutcom.hxx"
+#include "noncutting/CamUI_NcmHoleMachiningEngRet.hxx"
+#include "noncutting/CamUI_NcmHoleMachiningStartPoints.hxx"
+#include "noncutting/CamUI_NcmHoleMachiningTransferTypes.hxx"
+
+namespace Velkor::CamUI {
+
+class NcmHoleMachiningTest : public HostTest {
+protected:
+    void TearDown() override
+    {
+        m_session.reset();
+        OM_delete_object(m_builder);
+        HostTest::TearDown();
+    }
+
+    // The dialog on a cylinder-milling builder, or a thread-milling one.
+    NcmHoleMachining* open(bool cylinder = true)
+    {
+        if (!m_builder)
+            make(cylinder);
+        m_session = std::make_unique<frameset::Session>("Velkor::CamUI::NcmHoleMachining", m_builder);
+        return static_cast<NcmHoleMachining*>(m_session->dialog());
+    }
+
+    void make(bool cylinder)
+    {
+        m_builder = host_create<CamBuilder::NcmHoleMachining>(cylinder ? "Velkor::CamBuilder::NcmCylinderMachining"
+                                                                       : "Velkor::CamBuilder::NcmHoleMachining");
+    }
+
+    NcmHoleMachining* dialog() const { return static_cast<NcmHoleMachining*>(m_session->dialog()); }
+
+    bool userSets(Velkor::UICOMP* widget, const std::string& text)
+    {
+        std::string problem;
+        const hostprogram::Path path = hostprogram::path_to(m_session->tree().tree(), widget);
+        if (path.empty() || !hostprogram::unreachable(path).empty() || !frameset::user_sets(widget, text, problem))
+            return false;
+        m_session->deliver(widget);
+        return true;
+    }
+
+    bool turnTo(int page) { return userSets(dialog()->GetTabsComponent(), std::to_string(page)); }
+
+    CamBuilder::NcmHoleMachining* m_builder = nullptr;
+    std::unique_ptr<frameset::Session> m_session;
+};
+
+TEST_F(NcmHoleMachiningTest, SixPagesFilledAtOnceTheThirdHoldingTheOverlap)
+{
+    NcmHoleMachining* ncm = open();
+    ASSERT_NE(ncm, nullptr);
+    std::vector<std::string> titles;
+    for (const NcmTabPage& page : ncm->Pages()) {
+        titles.push_back(page.page->ask_label());
+        EXPECT_EQ(page.page->ask_members().size(), 2u) << page.page->ask_label();
+    }
+    EXPECT_EQ(titles,
+              (std::vector<std::string>{"Engage", "Retract", "Overlap", "Transfer/Rapid", "Avoidance", "More"}));
+    EXPECT_EQ(ncm->Pages()[2].page->ask_members()[0], ncm->GetStartPoints());
+    EXPECT_STREQ(ncm->ask_help_context(), "UI_CAM_NON_CUTTING_HOLE_MACHINING");
+    EXPECT_STREQ(ncm->GetClearance()->ask_title(), "##08Clearance");
+    EXPECT_STREQ(ncm->GetAvoidanceFrom()->ask_title(), "##05From Point");
+    EXPECT_TRUE(turnTo(4));
+    EXPECT_EQ(ncm->update(), Velkor::OM::UpdateNotHandled);
+    EXPECT_EQ(standin::count("UIFW_framework::ReconstructDialog"), 0u);
+}
+
+TEST_F(NcmHoleMachiningTest, EachEngageAndRetractOffersItsTypes)
+{
+    struct Case {
+        int move;
+        bool circular, none;
+        std::vector<std::string> offered;
+    };
+    const Case cases[] = {
+        {0, true, true, {"##05Helical", "Linear", "Circular", "None"}},
+        {1, true, false, {"Same as Engage", "##05Helical", "Linear", "Circular"}},
+        {2, false, true, {"Same as Engage", "##05Helical", "Linear", "None"}},
+        {3, true, true, {"Same as Retract", "Same as Engage", "##05Helical", "Linear", "Circular", "None"}},
+    };
+    make(true);
+    CamBuilder::NcmHoleMachiningEngRet* const builders[] = {m_builder->GetEngage(), m_builder->GetInitialEngage(),
+                                                             m_builder->GetRetract(), m_builder->GetFinalRetract()};
+    for (const Case& c : cases)
+        builders[c.move]->SetAllows(c.circular, c.none);
+    NcmHoleMachining* ncm = open();
+    NcmHoleMachiningEngRet* const panels[] = {ncm->GetEngage(), ncm->GetEngageInitial(), ncm->GetRetract(),
+                                              ncm->GetRetractFinal()};
+    for (const Case& c : cases)
+        EXPECT_EQ(offered_choices(panels[c.move]->GetEngRetType()), c.offered) << "move " << c.move;
+}
+
+// The Part keeps the builder's type until the user chooses one.
+TEST_F(NcmHoleMachiningTest, AWithdrawnTypeShowsTheFirstOfferedWithoutWritingIt)
+{
+    make(true);
+    m_builder->GetEngage()->SetType(0);
+    NcmHoleMachining* ncm = open();
+    EXPECT_EQ(ncm->GetEngage()->GetEngRetType()->ask_value(), 2);
+    EXPECT_EQ(m_builder->GetEngage()->GetType(), 0);
+    ASSERT_TRUE(userSets(ncm->GetEngage()->GetEngRetType(), "Circular"));
+    EXPECT_EQ(m_builder->GetEngage()->GetType(), 4);
+    EXPECT_EQ(journal_log::journal("CAM.NcmHoleMachiningEngRet 2"),
+              std::vector<std::string>{"CAM.NcmHoleMachiningEngRet 2 (" + journal_log::tag(m_builder->GetEngage()) +
+                                       ", 4)"});
+    EXPECT_TRUE(ncm->GetEngage()->GetStartFromCenter()->is_visible());
+    EXPECT_TRUE(ncm->GetEngage()->GetMinClearance()->is_visible());
+    EXPECT_FALSE(ncm->GetEngage()->GetHeight()->is_visible());
+}
+
+TEST_F(NcmHoleMachiningTest, TransferCodesBothWays)
+{
+    struct Case {
+        int context, code, choice, written;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0}, {0, 1, 1, 1}, {0, 3, 2, 3}, {0, 2, 3, 2}, {0, 7, 3, 2},
+        {1, 0, 0, 0}, {1, 1, 1, 1}, {1, 2, 3, 2}, {1, 3, 3, 2},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NcmHoleMachiningTransferTypes::ChoiceOfCode(c.context, c.code), c.choice) << c.context << " " << c.code;
+        EXPECT_EQ(NcmHoleMachiningTransferTypes::CodeOfChoice(c.context, c.choice), c.written) << c.context;
+    }
+    make(true);
+    m_builder->SetFinalTransferType(2);
+    m_builder->SetInitialTransferType(3);
+    NcmHoleMachining* ncm = open();
+    EXPECT_EQ(ncm->GetTransferFinal()->GetTransferType()->ask_value(), 3);
+    EXPECT_FALSE(ncm->GetTransferFinal()->GetTransferType()->offers(2));
+    EXPECT_EQ(ncm->GetTransferInitial()->GetTransferType()->ask_value(), 2);
+    ASSERT_TRUE(turnTo(3));
+    ASSERT_TRUE(userSets(ncm->GetTransferInitial()->GetTransferType(), "##166None"));
+    EXPECT_EQ(m_builder->GetInitialTransferType(), 2);
+    ASSERT_TRUE(userSets(ncm->GetTransferFinal()->GetTransferType(), "Relative Plane"));
+    EXPECT_EQ(m_builder->GetFinalTransferType(), 1);
+    EXPECT_TRUE(ncm->GetTransferFinal()->GetSafeDistance()->is_visible());
+}
+
+TEST_F(NcmHoleMachiningTest, CylinderAndThreadMillingOfferTheirOverlaps)
+{
+    EXPECT_EQ(offered_choices(open(true)->GetStartPoints()->GetOverlapType()),
+              (std::vector<std::string>{"Along Cut", "Angle"}));
+    m_session.reset();
+    OM_delete_object(m_builder);
+    m_builder = nullptr;
+    NcmHoleMachining* thread = open(false);
+    EXPECT_EQ(offered_choices(thread->GetStartPoints()->GetOverlapType()),
+              (std::vector<std::string>{"Axial", "Along Cut"}));
+    EXPECT_TRUE(turnTo(2));
+    ASSERT_TRUE(userSets(thread->GetStartPoints()->GetOverlapType(), "Along Cut"));
+    EXPECT_EQ(m_builder->GetOverlapType(), 1);
+    EXPECT_TRUE(thread->GetStartPoints()->GetDistance()->is_visible());
+    EXPECT_FALSE(thread->GetStartPoints()->GetNumberOfThreads()->is_visible());
+    const char* image = thread->Pages()[2].picture->GetImage();
+    EXPECT_STREQ(image, "ncm_start_drill_overlap_distance_along_cut_tm");
+}
+
+TEST_F(NcmHoleMachiningTest, AFocusedAvoidancePointShowsInTheAvoidancePicture)
+{
+    NcmHoleMachining* ncm = open();
+    ASSERT_TRUE(turnTo(4));
+    NcmAvoidancePoint* from = ncm->GetAvoidanceFrom();
+    frameset::user_focuses(from->GetPointStatus());
+    m_session->idle();
+    const std::string shown = ncm->Pages()[4].picture->GetImage();
+    EXPECT_EQ(shown, from->AskImageForActiveChild(from->GetPointStatus()));
+    EXPECT_STREQ(ncm->Pages()[0].picture->GetImage(), "ncm_no_picture");
+}
+
+} // namespace Velkor::CamUI
