@@ -185,6 +185,11 @@ void set_up_feeds(HostSetup& setup, Velkor::OM::Object* builder, const FeedsScen
             machina::set_feedrate_type(index, PARAM_FEEDRATE_TYPE_NON_CUTTING);
         for (int index : {18, 19})
             machina::set_feedrate_type(index, PARAM_FEEDRATE_TYPE_CUTTING);
+        const std::pair<int, const char*> labels[] = {{10, "Rapid"},    {11, "Approach"}, {12, "Engage"},
+                                                      {13, "First Cut"}, {14, "Stepover"}, {15, "Retract"},
+                                                      {16, "Return"},    {18, "Traversal"}, {19, "Departure"}};
+        for (const auto& [index, label] : labels)
+            machina::set_param_label(index, label);
         auto* feeds = static_cast<FSB::FeedsBuilder*>(builder);
         set_up_feeds_builder(feeds, setup.param(), scenario);
         set_up_limits(feeds->GetFeedsOptimizationData(), scenario);

@@ -2107,7 +2107,7 @@ feeds)
     has_pattern '^JAM:CAM.FeedsOptimizationData 8\([0-9]+, 80\) -> 0$'
     grep -qE '^JAM:CAM.FeedsOptimizationData 8\([0-9]+, 200\)' "$work/out" && fail "a refused limit was written"
     has_pattern '^OPR_set_path_status\(Velkor::PMOP#[0-9]+, 2\)$'
-    shows '        Velkor::UICOMP_double "Lower Limit %"'
+    shows '  Velkor::UICOMP_double "Lower Limit %"'
     # "Feeds" on a milling method: the feed rates alone, no calculator.
     printf 'param Velkor::MILL_mthd MILL_METHOD MILL_METHOD\n' >"$work/host"
     printf 'set "Cut" 700\nok\n' >"$work/script"

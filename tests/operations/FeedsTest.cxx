@@ -40,6 +40,13 @@ TEST_F(FeedsDialogTest, OpensOnAnOperationWithItsThreeGroups)
     }
 }
 
+TEST_F(FeedsDialogTest, TheMemoryTokenIsCutAt255Characters)
+{
+    m_param->SetTypeName(std::string(300, 'T').c_str());
+    Feeds* feeds = open();
+    EXPECT_EQ(std::string(feeds->ask_memory_token()), std::string(255, 'T'));
+}
+
 TEST_F(FeedsDialogTest, AMethodHasOnlyTheFeedRatesAndNeverCalculates)
 {
     Feeds* feeds = reopen("Velkor::MILL_mthd");
