@@ -312,11 +312,19 @@ class FeedsLimitTest : public FeedsDialogTest {
 protected:
     Velkor::CamBuilder::FeedsOptimizationData* data() const { return m_builder->GetFeedsOptimizationData(); }
 
+    // The dialog again on new feeds whose optimisation is on, after `before` set them up.
+    template <class Before>
+    void optimize(Before before)
+    {
+        drop();
+        make("Velkor::PMOP");
+        m_builder->SetProperty(Velkor::CamBuilder::FeedsBuilder::OptimizeProperty, true);
+        before();
+        open();
+    }
     void optimize()
     {
-        m_builder->SetProperty(Velkor::CamBuilder::FeedsBuilder::OptimizeProperty, true);
-        reopen("Velkor::PMOP");
-        m_builder->SetProperty(Velkor::CamBuilder::FeedsBuilder::OptimizeProperty, true);
+        optimize([] {});
     }
 };
 
@@ -381,8 +389,7 @@ TEST_F(FeedsLimitTest, EachLimitIsCheckedAgainstItsPartner)
 
 TEST_F(FeedsLimitTest, AnInconsistentPairOfTheOtherRangeRefusesNothing)
 {
-    data()->SetConstantLowerLimit(3000.0);
-    optimize();
+    optimize([this] { data()->SetConstantLowerLimit(3000.0); });
     set(widget("Lower Limit %"), "70");
     EXPECT_EQ(data()->GetPercentLowerLimit(), 70.0);
     set(widget("Nominal Depth per Cut"), "4");
