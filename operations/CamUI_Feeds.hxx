@@ -11,6 +11,12 @@
 
 struct PARAM_feedrate_opts_s;
 
+namespace Velkor {
+class PARAM;
+class UICOMP_button;
+class UICOMP_group;
+}
+
 namespace Velkor::CamBuilder {
 class FeedsBuilder;
 class FeedsOptimizationData;
