@@ -31,6 +31,9 @@ public:
     bool IsModified() const { return m_modified; }
     // The cut feed, made on first use and deleted with the feeds.
     InheritableFeedBuilder* GetCutFeedBuilder();
+    // The operation, method or group whose feeds these are (null: none).
+    PARAM* GetParamObject() const { return m_paramObject; }
+    void SetParamObject(PARAM* param) { m_paramObject = param; }
     void cascade_destroy() override;
 
 protected:
@@ -41,6 +44,7 @@ private:
     bool m_fromUi = false;
     bool m_modified = false;
     OM::tag_t m_cutFeed = 0;
+    PARAM* m_paramObject = nullptr;
 };
 
 #define ARTISAN_PANEL_BUILDER(Class)                                                                                \

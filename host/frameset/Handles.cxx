@@ -580,8 +580,12 @@ namespace UI::FW {
 void SetStringProperty(UICOMP* component, const char* name, const char* value)
 {
     standin::record("UI::FW::SetStringProperty", standin::args(component, name, value));
-    if (component && name && std::strcmp(name, "Title") == 0)
+    if (component && name && std::strcmp(name, "Title") == 0) {
         component->set_title(value);
+        // A widget inside a dialog shows its title as its label.
+        if (component->ask_parent_component())
+            component->set_label(value);
+    }
 }
 
 void SetDoubleProperty(UICOMP* component, const char* name, double value)

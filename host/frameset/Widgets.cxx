@@ -573,6 +573,11 @@ bool take_double(Velkor::UICOMP* widget, const std::string& text, std::string& p
         problem = "it takes no number below " + standin::arg_text(field->ask_minimum());
         return false;
     }
+    // A field whose minimum is not inclusive refuses the minimum itself.
+    if (field->has_minimum() && value == field->ask_minimum() && !field->ask_logical_property("MinInclusive", true)) {
+        problem = "it takes only numbers above " + standin::arg_text(field->ask_minimum());
+        return false;
+    }
     if (field->has_maximum() && value > field->ask_maximum()) {
         problem = "it takes no number above " + standin::arg_text(field->ask_maximum());
         return false;

@@ -2508,6 +2508,44 @@ hole-positions)
     has_pattern '^ERROR_note\(.*Builder\(UICOMPJA_list\)needs to be provided for list creation'
     grep -q '^JAM:CAM.HoleBossGeom 20(' "$work/out" && fail "a list without its journalled list made a set"
     ;;
+feeds)
+    # "Feeds and Speeds" on a cavity-milling operation's feeds builder: two
+    # values changed wait for a calculator (the message, OK refused), the
+    # feed-per-tooth calculator, the cut units, a library miss, a refused
+    # optimisation limit, OK.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::Feeds --items "$examples/feeds.items" --host "$examples/feeds.host" \
+        --script "$examples/feeds.script"
+    has_pattern '^UIFW::ReportError\(-1, "Feeds and Speeds must be updated by choosing one of the calculator buttons.", 0\)$'
+    has_pattern '^JAM:CAM.FeedsBuilder 26\([0-9]+, 0\) -> 0$'
+    has_pattern '^JAM:CAM.FeedsBuilder 26\([0-9]+, 3\) -> 0$'
+    has_pattern '^mtInformationDialog\(" Feeds Speeds Error", "Unable to find an entry in the Feeds and'
+    has_line 'UIFW::ReportError(0, "The Lower Limit must be less than Upper Limit.", 0)'
+    has_pattern '^JAM:CAM.FeedsOptimizationData 8\([0-9]+, 80\) -> 0$'
+    grep -qE '^JAM:CAM.FeedsOptimizationData 8\([0-9]+, 200\)' "$work/out" && fail "a refused limit was written"
+    has_pattern '^OPR_set_path_status\(Velkor::PMOP#[0-9]+, 2\)$'
+    shows '  Velkor::UICOMP_double "Lower Limit %"'
+    # "Feeds" on a milling method: the feed rates alone, no calculator.
+    printf 'param Velkor::MILL_mthd MILL_METHOD MILL_METHOD\n' >"$work/host"
+    printf 'set "Cut" 700\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::Feeds --items "$examples/feeds.items" --host "$work/host" --script "$work/script"
+    has_pattern '^UICOMP::set_title\(Velkor::CamUI::Feeds#[0-9]+, "Feeds"\)$'
+    grep -qF 'Surface Speed' "$work/out" && fail "a method's feeds show the automatic settings"
+    grep -qF 'JAM:CAM.FeedsBuilder 26' "$work/out" && fail "a method's feeds calculated"
+    # "Feed Rate Optimize" on an operation of an inch part: a refused upper
+    # limit, the constant limits, Cancel.
+    run 0 open Velkor::CamUI::FeedsOptimize --items "$examples/feeds.items" \
+        --host "$examples/feed-rate-optimize.host" --script "$examples/feed-rate-optimize.script"
+    has_pattern '^JAM:CAM.CAMSetup 43\([0-9]+, [0-9]+, out\) -> 0$'
+    has_line 'UIFW::ReportError(0, "The Upper Limit must be greater than Lower Limit.", 0)'
+    has_pattern '^JAM:CAM.FeedsOptimizationData 12\([0-9]+, 40\) -> 0$'
+    has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::FeedsOptimize#[0-9]+\)$'
+    # A lower limit not above 0 is refused by the field itself.
+    printf 'set "Lower Limit %%" 0\n' >"$work/script"
+    run 1 open Velkor::CamUI::FeedsOptimize --items "$examples/feeds.items" \
+        --host "$examples/feed-rate-optimize.host" --script "$work/script"
+    stderr_mentions "it takes only numbers above 0"
+    ;;
 *)
     fail "unknown case $case_name"
     ;;
