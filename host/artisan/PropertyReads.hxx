@@ -24,6 +24,12 @@ inline bool FlagProperty(const JAX_BASE_BUILDER& builder, const std::string& nam
     return IntProperty(builder, name, unset ? 1 : 0) != 0;
 }
 
+// An object tag a builder holds, 0 when unset.
+inline OM::tag_t TagProperty(const JAX_BASE_BUILDER& builder, const std::string& name)
+{
+    return static_cast<OM::tag_t>(IntProperty(builder, name, 0));
+}
+
 inline double DoubleProperty(const JAX_BASE_BUILDER& builder, const std::string& name, double unset)
 {
     const JAX_BASE_BUILDER::PropertyValue value = builder.GetProperty(name);

@@ -70,11 +70,6 @@ const int toolAxisJournal = [] {
 enum SurfaceContourToolAxisPart { ScToolAxisFixedPart = 900, ScToolAxisVariablePart };
 enum VariableAxisPart { InterpolateVectorPart, InterpolateAnglePartPart, InterpolateAngleDrivePart };
 
-OM::tag_t TagProperty(const JAX_BASE_BUILDER& builder, const char* name)
-{
-    return static_cast<OM::tag_t>(IntProperty(builder, name, 0));
-}
-
 // A number a double field wrote, or one the set-up gave as an integer.
 double NumberProperty(const JAX_BASE_BUILDER& builder, const char* name)
 {

@@ -22,11 +22,6 @@ const int turnFeatureBuilderClasses = [] {
     return 0;
 }();
 
-OM::tag_t TagProperty(const JAX_BASE_BUILDER& builder, const char* name)
-{
-    return static_cast<OM::tag_t>(IntProperty(builder, name, 0));
-}
-
 InheritableDoubleBuilder* ValuePart(BuilderParts& parts, int part, PARAM* param)
 {
     auto* value = parts.Get<InheritableDoubleBuilder>(part, "Velkor::CamBuilder::InheritableDoubleBuilder");
