@@ -39,12 +39,6 @@ void SetPathPointEvents(PostEventsCi* row, int status, Velkor::OM::tag_t events)
     row->SetCompSensitivity();
 }
 
-void DeletePathPointEvents(PostEventsCi* row)
-{
-    if (TAB::PostEventsCiBuilder* builder = row ? row->GetCompBuilder() : nullptr)
-        OM_delete_object(builder);
-}
-
 template <int N>
 const char* PathPointKeyOf(const char* const (&keys)[N], int index)
 {
@@ -123,10 +117,9 @@ void TurnAvoidancePathPoints::implement_init(Velkor::OM::MethodicObject*)
     ShowCustomFeedrate();
 }
 
+// The events rows delete their own builders.
 void TurnAvoidancePathPoints::implement_destroy()
 {
-    DeletePathPointEvents(m_startPathEvents);
-    DeletePathPointEvents(m_endPathEvents);
     if (m_memoryPool)
         CMEM_private_delete_pool(m_memoryPool);
     set_m_memoryPool(nullptr);

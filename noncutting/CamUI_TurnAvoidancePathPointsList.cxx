@@ -99,7 +99,12 @@ void TurnAvoidancePathPointsList::set_default_configuration()
     m_camList->SetSeedRow(TurnAvoidancePathPointsFactory::Create(GetListBuilder()));
     m_camList->SetDeleteCallback(&TurnAvoidancePathPointsList::DeletePathPointRow, this);
     m_camList->SetCreateCallback(&TurnAvoidancePathPointsList::CreatePathPointRow, this);
-    m_camList->set_add_button_sensitivity(true);
+    // A new row listed already waits for its point before another is added.
+    bool waiting = false;
+    for (Velkor::UICOMP* place : m_camList->ask_rows())
+        if (TurnAvoidancePathPoints* listed = RowOf(place); listed && listed->IsNewItem())
+            waiting = true;
+    m_camList->set_add_button_sensitivity(!waiting);
     m_camList->ShowMoveUpDownButtons(true);
     m_camList->SetHasColumnTitles(true);
 }
@@ -384,8 +389,11 @@ Velkor::OM::UpdateResult TurnAvoidancePathPointsList::update()
 {
     if (!m_camList)
         return Velkor::OM::UpdateNotHandled;
-    Velkor::UICOMP* changed = m_camList->ask_changed_row();
     // The row the user works in is the selected one, as a click into it makes it.
+    Velkor::UICOMP* changed = nullptr;
+    for (Velkor::UICOMP* place : m_camList->ask_rows())
+        if (place && place->ask_event() != 0)
+            changed = place;
     if (changed && changed != m_camList->ask_selected_row())
         m_camList->select_row(m_camList->ask_row_index(changed));
     TurnAvoidancePathPoints* row = RowOf(changed ? changed : m_camList->ask_selected_row());

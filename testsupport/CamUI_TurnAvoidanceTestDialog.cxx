@@ -3,6 +3,14 @@
 #include "artisan/TurnAvoidanceBuilders.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_IsOneOf.hxx"
+#include "noncutting/CamUI_TurnAvoidanceApproach.hxx"
+#include "noncutting/CamUI_TurnAvoidanceClearance.hxx"
+#include "noncutting/CamUI_TurnAvoidanceDeparture.hxx"
+#include "noncutting/CamUI_TurnAvoidanceFrom.hxx"
+#include "noncutting/CamUI_TurnAvoidanceGohome.hxx"
+#include "noncutting/CamUI_TurnAvoidanceReturn.hxx"
+#include "noncutting/CamUI_TurnAvoidanceStart.hxx"
+#include "noncutting/CamUI_TurnAvoidanceStartOfEngage.hxx"
 
 namespace Velkor::CamUI {
 

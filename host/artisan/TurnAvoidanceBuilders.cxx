@@ -158,7 +158,7 @@ int TurnAvoidancePathPointsBuilder::InsertPoint(int after, const TurnAvoidancePa
         return code;
     if (after < -1 || after >= GetNumberOfPoints())
         return 1;
-    m_points.insert(m_points.begin() + after + 1, values);
+    m_points.insert(m_points.begin() + (after + 1), values);
     m_selected = after + 1;
     return 0;
 }

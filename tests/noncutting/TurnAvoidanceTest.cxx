@@ -14,6 +14,7 @@
 #include "framework/CamUI_PointVisual.hxx"
 #include "frameset/GraphicsDisplay.hxx"
 #include "frameset/StatusLine.hxx"
+#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "machina/Operation.hxx"
 #include "machina/Turning.hxx"
