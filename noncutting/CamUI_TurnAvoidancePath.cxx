@@ -1,5 +1,6 @@
 #include "noncutting/CamUI_TurnAvoidancePath.hxx"
 
+#include "artisan/TurnAvoidanceBuilders.hxx"
 #include "blocks/List.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "frameset/Widgets.hxx"
