@@ -2,6 +2,7 @@
 
 #include "artisan/TurnAvoidanceBuilders.hxx"
 #include "blocks/List.hxx"
+#include "forma/DialogItem.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "frameset/Widgets.hxx"
 #include "noncutting/CamUI_TurnAvoidancePathPoints.hxx"

@@ -11,6 +11,7 @@
 #include "frameset/Widgets.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/System.hxx"
+#include "machina/Param.hxx"
 #include "operations/CamUI_PostEventsCi.hxx"
 #include "scribe/Journal.hxx"
 #include "tools/CamUI_ListBuilderEdits.hxx"

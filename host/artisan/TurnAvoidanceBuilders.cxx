@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "kernos/Registry.hxx"
+#include "machina/Param.hxx"
 #include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
 
