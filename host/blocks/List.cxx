@@ -500,10 +500,12 @@ UICOMP* UICOMP_list::create_through_callback(bool byUser)
 
 namespace {
 
-// The host widgets of `object`: itself, then those it owns, depth first.
+// The host widgets of `object` (a library's point field is a host point
+// block too): itself, then those it owns, depth first.
 void host_widgets(OM::Object* object, std::vector<UICOMP*>& widgets)
 {
-    if (OM::registry::is_a(object, "Velkor::UICOMP") && OM::registry::find(object->GetClassId())->hostClass)
+    if (OM::registry::is_a(object, "Velkor::UICOMP") &&
+        (OM::registry::find(object->GetClassId())->hostClass || OM::registry::is_a(object, "Velkor::UICOMP_point")))
         widgets.push_back(static_cast<UICOMP*>(object));
     for (OM::Object* child : OM::registry::owned_children(object))
         host_widgets(child, widgets);

@@ -60,6 +60,15 @@ void ES_ask_csys_origin(Velkor::OM::tag_t csys, double origin[3])
                     standin::args(origin[0], origin[1], origin[2]));
 }
 
+void ES_ask_csys_axes(Velkor::OM::tag_t csys, double axes[9])
+{
+    const CsysEntity* entity = csys_of(csys);
+    const CsysEntity plain;
+    for (int i = 0; i < 9; ++i)
+        axes[i] = entity ? entity->axes[i] : plain.axes[i];
+    standin::record("ES_ask_csys_axes", standin::args(csys));
+}
+
 Velkor::OM::tag_t ES_ask_matrix_tag_of_entity(Velkor::OM::tag_t csys)
 {
     standin::record("ES_ask_matrix_tag_of_entity", standin::args(csys), standin::args(csys));

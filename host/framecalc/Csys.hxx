@@ -16,6 +16,8 @@ void RCS_default_display();
 
 // The origin of a coordinate system (zeros for one the host does not know).
 void ES_ask_csys_origin(Velkor::OM::tag_t csys, double origin[3]);
+// The axes of a coordinate system, rows X, Y, Z (the identity for one the host does not know).
+void ES_ask_csys_axes(Velkor::OM::tag_t csys, double axes[9]);
 // The orientation matrix of a coordinate system, by tag.
 Velkor::OM::tag_t ES_ask_matrix_tag_of_entity(Velkor::OM::tag_t csys);
 // A new coordinate system of the work part at the origin with the matrix's orientation.

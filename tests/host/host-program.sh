@@ -967,6 +967,44 @@ interpolate-angle left sys 0 0 0 0 0|not an angle builder (part, drive): "left"
 interpolate-axis 11|interpolate-axis needs a Velkor::CamBuilder::ToolAxisVariable
 CASES
     ;;
+turn-avoidance)
+    # The turning avoidance panels in the test dialog: two approach path
+    # points, each inserted once its point is picked; a move the builder
+    # refuses (4104) is shown in the status line and the rows go back, the
+    # same move then goes; the return clears radially without point fields;
+    # OK commits. Cancel after a picked point commits nothing.
+    examples=$(dirname "$0")/../../examples
+    run 0 --test-library "$test_library" open Velkor::CamUI::TurnAvoidanceTestDialog \
+        --items "$examples/turn-avoidance.items" --host "$examples/turn-avoidance.host" \
+        --script "$examples/turn-avoidance.script"
+    [ "$(grep -cE '^JAM:CAM.TurnAvoidancePathPointsBuilder 7\([0-9]+, (-1|0), [0-9]+, 1, 0, 0, 0, 1, 0, 0, 0, 0\) -> 0$' "$work/out")" -eq 2 ] ||
+        fail "the two path points were not inserted"
+    has_pattern '^JAM:CAM.TurnAvoidancePathPointsBuilder 12\([0-9]+, 0\) -> 4104$'
+    has_line 'UIFW_set_status_message(true, 4104, "")'
+    has_pattern '^JAM:CAM.TurnAvoidancePathPointsBuilder 12\([0-9]+, 0\) -> 0$'
+    has_line '        - | 1 | 20.0000 |  6.0000 |   | Direct | ##06Rapid |   | Active [selected]'
+    has_line '        - | 2 | 10.0000 |  5.0000 |   | Direct | ##06Rapid |   | Active'
+    has_line '  Velkor::UICOMP_enum "Motion Type" = "Clear Radial" (7)'
+    shows '  Velkor::UICOMP_enum "Point Option" [hidden]'
+    has_line '  Velkor::UICOMP_double "Radius" = 0'
+    [ "$(grep -c '^JAM:Builder 1(' "$work/out")" -eq 1 ] || fail "OK did not commit the builder once"
+    run 0 --test-library "$test_library" open Velkor::CamUI::TurnAvoidanceTestDialog \
+        --items "$examples/turn-avoidance.items" --host "$examples/turn-avoidance.host" \
+        --script "$examples/turn-avoidance-cancel.script"
+    has_pattern '^JAM:CAM.TurnAvoidancePathPointsBuilder 7\('
+    grep -q '^JAM:Builder 1(' "$work/out" && fail "Cancel committed the builder"
+    # What a scenario cannot say.
+    while IFS='|' read -r line message; do
+        printf '%s\n' "$line" >"$work/host"
+        run 2 --test-library "$test_library" open Velkor::CamUI::TurnAvoidanceTestDialog \
+            --items "$examples/turn-avoidance.items" --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+path-point sideways 1 2 3|not a path-point list (approach, departure): "sideways"
+path-point-refused approach 8 1|not a path-point operation (2, 7, 9 to 12): 8
+path-point-refused departure 7 0|a refusal's code is not 0
+CASES
+    ;;
 rough-turning)
     # The rough turning dialog on a rough turning builder: each finish
     # strategy in turn (the profiling panels and pictures follow it), a plunge

@@ -1,0 +1,20 @@
+// What the turning avoidance panels draw in the graphics window: labels at
+// path points, and the temporary markers, lines and texts of the clearance
+// limits.
+#pragma once
+
+#include "kernos/OM.hxx"
+
+struct DSS_view_spec_s;
+
+// A label at a point entity.
+void UI_TOPR__display_smart_point(Velkor::OM::tag_t point, const char* label);
+// `count` markers at `points` (three numbers each) under `label`, in the host's style.
+void DSS_TEMP_display_markers(const DSS_view_spec_s* view, int label, int count, const double* points, int style,
+                              int color, int size);
+// A polyline of `count` points, in the host's style.
+void DSS_TEMP_display_polyline(const DSS_view_spec_s* view, int kind, int count, const double* points, int style,
+                               int color, int width);
+// A text at a screen point (three numbers), in the host's style.
+void DisplayTemporaryStandardText(int view, int color, int font, const char* text, const double screenPoint[3],
+                                  int placement);

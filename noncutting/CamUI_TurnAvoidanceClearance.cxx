@@ -1,0 +1,176 @@
+#include "noncutting/CamUI_TurnAvoidanceClearance.hxx"
+
+#include "artisan/TurnAvoidanceBuilders.hxx"
+#include "blocks/Selectors.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_PointVisual.hxx"
+#include "frameset/GraphicsDisplay.hxx"
+#include "frameset/Widgets.hxx"
+#include "lathedlg/AvoidanceDisplay.hxx"
+#include "machina/Operation.hxx"
+#include "machina/Turning.hxx"
+#include "noncutting/CamUI_TurnAvoidancePointFields.hxx"
+
+namespace Velkor::CamUI {
+
+namespace {
+
+constexpr double ClearanceLineReach = 10000.0;
+// The label stands 5/72 above its reference point.
+constexpr double ClearanceLabelRaise = 0.0694444;
+
+bool ClearanceChangeEvent(Velkor::UICOMP* widget) { return widget && widget->ask_event() == 2; }
+
+void ShowClearanceLimit(Velkor::UICOMP_enum* mode, Velkor::UICOMP* point, Velkor::UICOMP* value)
+{
+    if (!mode)
+        return;
+    point->set_visibility(mode->ask_value() == TurnAvoidanceClearance::PointLimit);
+    value->set_visibility(mode->ask_value() == TurnAvoidanceClearance::DistanceLimit);
+}
+
+// One limit: a line along `along` at `coordinate` on `across`, and its text.
+void DrawClearanceLimit(const DSS_view_spec_s* view, const double origin[3], const double along[3],
+                        const double across[3], double coordinate, const char* text)
+{
+    double line[6];
+    double reference[3];
+    for (int i = 0; i < 3; ++i) {
+        reference[i] = origin[i] + coordinate * across[i];
+        line[i] = reference[i] - ClearanceLineReach * along[i];
+        line[3 + i] = reference[i] + ClearanceLineReach * along[i];
+    }
+    DSS_TEMP_display_polyline(view, 4, 2, line, 0, 5, 2);
+    double screen[3] = {reference[0], reference[1] + ClearanceLabelRaise, reference[2]};
+    DisplayTemporaryStandardText(0, 4, 0, text, screen, 1);
+}
+
+// The limit's coordinate along `across`: the point's or the value; false
+// when the option draws nothing.
+bool ClearanceCoordinate(const DSS_view_spec_s* view, Velkor::UICOMP_enum* mode, PointVisual* point,
+                         Velkor::UICOMP_double* value, const double origin[3], const double across[3],
+                         double* coordinate)
+{
+    if (!mode || mode->ask_value() == 0)
+        return false;
+    if (mode->ask_value() == TurnAvoidanceClearance::DistanceLimit) {
+        *coordinate = value->ask_value();
+        return true;
+    }
+    if (!point->ask_point_tag())
+        return false;
+    double position[3];
+    point->ask_point(position);
+    DSS_TEMP_display_markers(view, -1, 1, position, 0, 4, 1);
+    *coordinate = 0.0;
+    for (int i = 0; i < 3; ++i)
+        *coordinate += (position[i] - origin[i]) * across[i];
+    return true;
+}
+
+} // namespace
+
+void TurnAvoidanceClearance::implement_init(Velkor::OM::MethodicObject*)
+{
+    if (!m_compBuilder || m_radialPlaneMode)
+        return;
+    const char* const radialModes[] = {"##230None", "##47Point", "Distance"};
+    set_m_radialPlaneMode(AvoidanceChoiceField(m_compBuilder, "Radial Limit Option", 3, radialModes,
+                                               "radial_plane_mode", nullptr));
+    set_m_radialPlanePoint(AvoidancePointField(m_compBuilder, "radial_plane_point", "Specify Radial Position",
+                                               "Radial Clearance Point"));
+    set_m_radialPlaneValue(AvoidanceValueField(m_compBuilder, "Radius", "radial_plane_value"));
+    const char* const axialModes[] = {"##231None", "##48Point", "Distance"};
+    set_m_axialPlaneMode(
+        AvoidanceChoiceField(m_compBuilder, "Axial Limit Option", 3, axialModes, "axial_plane_mode", nullptr));
+    set_m_axialPlanePoint(AvoidancePointField(m_compBuilder, "axial_plane_point", "Specify Axial Position",
+                                              "Axial Clearance Point"));
+    set_m_axialPlaneValue(AvoidanceValueField(m_compBuilder, "Axial ZM/XM", "axial_plane_value"));
+    SetCompSensitivity();
+}
+
+void TurnAvoidanceClearance::SetCompSensitivity()
+{
+    ShowClearanceLimit(m_radialPlaneMode, m_radialPlanePoint, m_radialPlaneValue);
+    ShowClearanceLimit(m_axialPlaneMode, m_axialPlanePoint, m_axialPlaneValue);
+}
+
+Velkor::OM::UpdateResult TurnAvoidanceClearance::update()
+{
+    Velkor::UICOMP* last = nullptr;
+    if (ClearanceChangeEvent(m_radialPlaneMode)) {
+        SetCompSensitivity();
+        if (m_radialPlaneMode->ask_value() == PointLimit)
+            FocusAvoidanceField(m_radialPlanePoint);
+        last = m_radialPlaneMode;
+    }
+    if (ClearanceChangeEvent(m_radialPlanePoint)) {
+        SetCompSensitivity();
+        last = m_radialPlanePoint;
+    }
+    if (ClearanceChangeEvent(m_axialPlanePoint)) {
+        SetCompSensitivity();
+        last = m_axialPlanePoint;
+    }
+    if (ClearanceChangeEvent(m_axialPlaneMode)) {
+        SetCompSensitivity();
+        if (m_axialPlaneMode->ask_value() == PointLimit)
+            FocusAvoidanceField(m_axialPlanePoint);
+        last = m_axialPlaneMode;
+    }
+    if (!last)
+        return Velkor::OM::UpdateNotHandled;
+    keyboard_focus_notify(last, true);
+    return Velkor::OM::UpdateHandled;
+}
+
+void TurnAvoidanceClearance::implement_keyboard_focus_notify(Velkor::OM::Object* child, bool gained)
+{
+    static const char* const radialPictures[] = {"turn_avoidance_radial_plane_none", "turn_avoidance_radial_plane_point",
+                                                 "turn_avoidance_radial_plane_distance"};
+    static const char* const axialPictures[] = {"turn_avoidance_axial_plane_none", "turn_avoidance_axial_plane_point",
+                                                "turn_avoidance_axial_plane_distance"};
+    if (child && m_radialPlaneMode &&
+        (child == m_radialPlaneMode || child == m_radialPlanePoint || child == m_radialPlaneValue)) {
+        OM__log(this);
+        SetActiveImage(AvoidancePictureOf(radialPictures, m_radialPlaneMode->ask_value()));
+    } else if (child && m_axialPlaneMode &&
+               (child == m_axialPlaneMode || child == m_axialPlanePoint || child == m_axialPlaneValue)) {
+        OM__log(this);
+        SetActiveImage(AvoidancePictureOf(axialPictures, m_axialPlaneMode->ask_value()));
+    }
+    TellAvoidanceOwner(this, gained);
+}
+
+void TurnAvoidanceClearance::DisplayClearancePlanes()
+{
+    auto* builder = ObjectAs<Velkor::CamBuilder::TurnAvoidancePartBuilder>(
+        m_compBuilder, "Velkor::CamBuilder::TurnAvoidancePartBuilder");
+    Velkor::PARAM* param = builder ? builder->GetParamObject() : nullptr;
+    // The spindle of an operation; a group has none of its own.
+    if (!IsA(param, "Velkor::OPR") || !m_radialPlaneMode)
+        return;
+    DSS_view_spec_s view;
+    DSS_TEMP_get_view_spec_from_opt(-1, &view);
+    const auto* operation = static_cast<const Velkor::OPR*>(param);
+    double spindle[9];
+    double origin[3];
+    TURN_ask_spindleCS_matrix(operation, spindle);
+    TURN_ask_spindleCS_origin(operation, origin);
+    const double* axial = spindle;
+    const double* radial = spindle + 3;
+    double coordinate = 0.0;
+    if (ClearanceCoordinate(&view, m_radialPlaneMode, m_radialPlanePoint, m_radialPlaneValue, origin, radial,
+                            &coordinate))
+        DrawClearanceLimit(&view, origin, axial, radial, coordinate, " Radial Clear");
+    if (ClearanceCoordinate(&view, m_axialPlaneMode, m_axialPlanePoint, m_axialPlaneValue, origin, axial, &coordinate))
+        DrawClearanceLimit(&view, origin, radial, axial, coordinate, " Axial Clear");
+}
+
+void TurnAvoidanceClearance::UpdateDisplay()
+{
+    if (m_axialPlanePoint)
+        m_axialPlanePoint->UpdateDisplay();
+}
+
+} // namespace Velkor::CamUI
