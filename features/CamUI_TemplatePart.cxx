@@ -53,12 +53,12 @@ void ShowTemplateError(const char* const* lines, int count)
     mtErrorDialog(TemplatePartErrorTitle, lines, count, 1, nullptr);
 }
 
-void ShowRetrievalError(const char* fileSpec)
+void ShowRetrievalError(const char* fileName)
 {
     const char* format = nat110("Error while retrieving template part %s");
-    int size = std::snprintf(nullptr, 0, format, fileSpec ? fileSpec : "");
+    int size = std::snprintf(nullptr, 0, format, fileName ? fileName : "");
     std::string text(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-    std::snprintf(text.data(), text.size() + 1, format, fileSpec ? fileSpec : "");
+    std::snprintf(text.data(), text.size() + 1, format, fileName ? fileName : "");
     const char* line = text.c_str();
     mtErrorDialog(TemplatePartErrorTitle, &line, 1, 0, nullptr);
 }
@@ -72,7 +72,7 @@ int LoadTemplatePart(const std::string& directory, const char* name, int flag)
     return manager->Load(directory.c_str(), name, flag);
 }
 
-bool AcceptTemplateCode(int code, const char* fileSpec)
+bool AcceptTemplateCode(int code, const char* fileName)
 {
     switch (code) {
     case TemplateLoaded:
@@ -85,7 +85,7 @@ bool AcceptTemplateCode(int code, const char* fileSpec)
     }
     case TemplateToCheck: {
         int index = Velkor::Cam::CAM_ask_template_manager()->AskLoadedCount() - 1;
-        if (TemplateHasFeatureGeometry(index, fileSpec))
+        if (TemplateHasFeatureGeometry(index, fileName))
             return true;
         const char* line = "Template file does not contain any feature process templates.";
         ShowTemplateError(&line, 1);
@@ -102,7 +102,7 @@ bool AcceptTemplateCode(int code, const char* fileSpec)
         return false;
     }
     default:
-        ShowRetrievalError(fileSpec);
+        ShowRetrievalError(fileName);
         return false;
     }
 }
@@ -116,22 +116,22 @@ void FreeHostStrings(char** names, int count)
 
 } // namespace
 
-bool ValidateTemplatePart(const char* fileSpec, std::string& templateName, int flag)
+bool ValidateTemplatePart(const char* fileName, std::string& templateName, int flag)
 {
     char* directory = nullptr;
     char* leaf = nullptr;
     char* name = nullptr;
     bool valid = false;
     try {
-        if (PART_get_leaf(fileSpec, &directory, &leaf) == 0) {
+        if (PART_get_leaf(fileName, &directory, &leaf) == 0) {
             // Callers register whatever name a valid part gives: without one,
             // the part is refused like any other that cannot be retrieved.
             if (CFI_remove_extension(leaf, true, &name) != 0 || !name || !*name) {
-                ShowRetrievalError(fileSpec);
+                ShowRetrievalError(fileName);
             } else {
                 std::string where = directory && *directory ? directory
                                                             : TemplatePartDirectory(PART_ask_units(CONTEXT_ask_work_part()));
-                valid = AcceptTemplateCode(LoadTemplatePart(where, name, flag), fileSpec);
+                valid = AcceptTemplateCode(LoadTemplatePart(where, name, flag), fileName);
                 if (valid)
                     templateName = name;
             }
@@ -140,7 +140,7 @@ bool ValidateTemplatePart(const char* fileSpec, std::string& templateName, int f
         error.AddLocation(__FILE__, __LINE__);
         ERROR_note(__FILE__, __LINE__, "%s", error.what());
         valid = false;
-        ShowRetrievalError(fileSpec);
+        ShowRetrievalError(fileName);
     }
     SM_free(directory);
     SM_free(leaf);
@@ -148,18 +148,18 @@ bool ValidateTemplatePart(const char* fileSpec, std::string& templateName, int f
     return valid;
 }
 
-bool TemplateHasFeatureGeometry(int partIndex, const char* fileSpec)
+bool TemplateHasFeatureGeometry(int partIndex, const char* fileName)
 {
     const int geometryClass = UI_PARAM_ask_nc_geometry_class();
     int count = 0;
     char** names = nullptr;
     UI_PARAM_get_subtype_names(geometryClass, partIndex, &count, &names);
-    // The part is named by the spec's leaf without its extensions.
+    // The part is named by the file's leaf without its extensions.
     char* directory = nullptr;
     char* leaf = nullptr;
     char* partName = nullptr;
     bool found = false;
-    if (PART_get_leaf(fileSpec, &directory, &leaf) == 0 && CFI_remove_extension(leaf, true, &partName) == 0) {
+    if (PART_get_leaf(fileName, &directory, &leaf) == 0 && CFI_remove_extension(leaf, true, &partName) == 0) {
         Velkor::Cam::TemplateManager* manager = Velkor::Cam::CAM_ask_template_manager();
         for (int i = 0; i < count && !found; ++i) {
             Velkor::OM::Object* object = OM_ask_object_of_tag(manager->AskObject(partName, names[i], geometryClass));

@@ -9,9 +9,9 @@ namespace Velkor::CamUI {
 
 // The browse button loads with flag 1, the customer default with 0. Valid
 // only with a template name in `templateName`.
-bool ValidateTemplatePart(const char* fileSpec, std::string& templateName, int flag);
+bool ValidateTemplatePart(const char* fileName, std::string& templateName, int flag);
 // Whether the loaded template part of `partIndex` holds a feature-based
 // machining geometry object that is no feature process geometry.
-bool TemplateHasFeatureGeometry(int partIndex, const char* fileSpec);
+bool TemplateHasFeatureGeometry(int partIndex, const char* fileName);
 
 } // namespace Velkor::CamUI

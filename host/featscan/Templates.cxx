@@ -75,14 +75,14 @@ Velkor::FBM_geom* geometryOf(Velkor::OM::tag_t tag)
 void enterLoaded(const featscan::TemplatePart& part)
 {
     LoadedPart loaded{part, {}};
-    for (const featscan::TemplateObject& spec : part.objects) {
-        auto* object = host_create<Velkor::PARAM>(spec.className.c_str());
+    for (const featscan::TemplateObject& entry : part.objects) {
+        auto* object = host_create<Velkor::PARAM>(entry.className.c_str());
         if (!object)
             continue;
-        object->SetName(spec.name.c_str());
+        object->SetName(entry.name.c_str());
         if (Velkor::FBM_geom* geometry = geometryOf(OM_ask_object_tag(object))) {
-            geometry->set_skip(spec.skip);
-            geometry->set_alternatives(spec.alternatives);
+            geometry->set_skip(entry.skip);
+            geometry->set_alternatives(entry.alternatives);
         }
         templates().made.push_back(object);
         loaded.tags.push_back(OM_ask_object_tag(object));
@@ -135,16 +135,16 @@ int UI_PARAM_get_subtype_names(int classId, int partIndex, int* count, char*** n
     return 0;
 }
 
-int PART_get_leaf(const char* spec, char** directory, char** leaf)
+int PART_get_leaf(const char* file, char** directory, char** leaf)
 {
-    std::string text = spec ? spec : "";
+    std::string text = file ? file : "";
     std::size_t slash = text.find_last_of('/');
     int status = text.empty() || (slash != std::string::npos && slash + 1 == text.size()) ? 1 : 0;
     std::string dir = slash == std::string::npos ? "" : text.substr(0, slash);
     std::string name = slash == std::string::npos ? text : text.substr(slash + 1);
     *directory = hostCopy(status ? "" : dir);
     *leaf = hostCopy(status ? "" : name);
-    standin::record("PART_get_leaf", standin::args(spec), std::to_string(status));
+    standin::record("PART_get_leaf", standin::args(file), std::to_string(status));
     return status;
 }
 
@@ -159,14 +159,14 @@ int CFI_remove_extension(const char* leaf, bool all, char** name)
     return status;
 }
 
-int CFI_ask_file_exist(const char* spec)
+int CFI_ask_file_exist(const char* file)
 {
-    std::string text = spec ? spec : "";
+    std::string text = file ? file : "";
     int answer = 1;
     for (const auto& [key, part] : templates().offered)
         if (key == text || part.name + ".prt" == text || key + ".prt" == text)
             answer = 0;
-    standin::record("CFI_ask_file_exist", standin::args(spec), std::to_string(answer));
+    standin::record("CFI_ask_file_exist", standin::args(file), std::to_string(answer));
     return answer;
 }
 

@@ -42,14 +42,14 @@ int UI_PARAM_ask_nc_geometry_class();
 // index `partIndex`; `names` is host memory. Answers 0.
 int UI_PARAM_get_subtype_names(int classId, int partIndex, int* count, char*** names);
 
-// Splits a file spec into its directory ("" for none) and leaf; host memory
-// (SM_free). Answers 0, or non-zero for a spec it cannot split.
-int PART_get_leaf(const char* spec, char** directory, char** leaf);
+// Splits a file name into its directory ("" for none) and leaf; host memory
+// (SM_free). Answers 0, or non-zero for a file it cannot split.
+int PART_get_leaf(const char* file, char** directory, char** leaf);
 // The leaf without its extensions (`all`) or its last; host memory. Answers 0,
 // non-zero when nothing is left.
 int CFI_remove_extension(const char* leaf, bool all, char** name);
 // Whether a file exists: 0 it does.
-int CFI_ask_file_exist(const char* spec);
+int CFI_ask_file_exist(const char* file);
 
 namespace Velkor::Cam {
 

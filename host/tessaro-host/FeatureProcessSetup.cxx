@@ -24,7 +24,7 @@ namespace hostprogram {
 namespace {
 
 struct FeatureProcessScenario {
-    // Template part files by their spec (DIRECTORY/NAME), in the order declared.
+    // Template part files by their name (DIRECTORY/NAME), in the order declared.
     std::vector<std::string> partOrder;
     std::map<std::string, featscan::TemplatePart> parts;
     std::vector<std::string> loaded;
@@ -37,30 +37,30 @@ const char* const TemplateObjectKinds[] = {"Velkor::FBM_geom", "Velkor::FeatureP
 
 std::string read_template_part(Scenario& s, Args a)
 {
-    const std::string& spec = a.text(0);
-    std::size_t slash = spec.find_last_of('/');
-    if (slash == std::string::npos || slash == 0 || slash + 1 == spec.size())
-        return "not a template part file DIRECTORY/NAME: " + quoted(spec);
+    const std::string& file = a.text(0);
+    std::size_t slash = file.find_last_of('/');
+    if (slash == std::string::npos || slash == 0 || slash + 1 == file.size())
+        return "not a template part file DIRECTORY/NAME: " + quoted(file);
     auto& scenario = s.part<FeatureProcessScenario>();
-    if (scenario.parts.count(spec))
-        return "a template part declared twice: " + quoted(spec);
+    if (scenario.parts.count(file))
+        return "a template part declared twice: " + quoted(file);
     featscan::TemplatePart part;
-    part.directory = spec.substr(0, slash);
-    part.name = spec.substr(slash + 1);
+    part.directory = file.substr(0, slash);
+    part.name = file.substr(slash + 1);
     if (a.has(1)) {
         if (a.integer(1) < 1981000 || a.integer(1) > 1981099)
             return "not a template manager code (1981000 to 1981099): " + a.text(1);
         part.loadCode = a.integer(1);
     }
-    scenario.partOrder.push_back(spec);
-    scenario.parts[spec] = part;
+    scenario.partOrder.push_back(file);
+    scenario.parts[file] = part;
     return "";
 }
 
-featscan::TemplatePart* declared_part(Scenario& s, const std::string& spec)
+featscan::TemplatePart* declared_part(Scenario& s, const std::string& file)
 {
     auto& parts = s.part<FeatureProcessScenario>().parts;
-    auto found = parts.find(spec);
+    auto found = parts.find(file);
     return found == parts.end() ? nullptr : &found->second;
 }
 
@@ -129,11 +129,11 @@ const HostSetupSteps featureProcessSetupSteps = {
     {SetupMoment::Host, "feature-process",
      [](HostSetup&, Velkor::OM::Object*, const Scenario& scenario) {
          const auto& feature = scenario.part<FeatureProcessScenario>();
-         for (const std::string& spec : feature.partOrder) {
-             const featscan::TemplatePart& part = feature.parts.at(spec);
+         for (const std::string& file : feature.partOrder) {
+             const featscan::TemplatePart& part = feature.parts.at(file);
              featscan::offer_template_part(part);
              for (const std::string& loaded : feature.loaded)
-                 if (loaded == spec)
+                 if (loaded == file)
                      featscan::load_template_part(part);
          }
          if (feature.dataManager)

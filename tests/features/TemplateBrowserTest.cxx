@@ -134,7 +134,7 @@ TEST_F(TemplatePartTest, AFileWithoutATemplateNameIsInvalidWithAMessage)
     EXPECT_EQ(standin::count("Cam::TemplateManager::Load"), 0u);
 }
 
-TEST_F(TemplatePartTest, AFileSpecThatCannotBeSplitFailsWithoutAMessage)
+TEST_F(TemplatePartTest, AFileNameThatCannotBeSplitFailsWithoutAMessage)
 {
     std::string name;
     EXPECT_FALSE(ValidateTemplatePart("/templates/", name, 1));
