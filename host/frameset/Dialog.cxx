@@ -117,6 +117,7 @@ std::vector<std::string> rows_of(Velkor::UICOMP* component)
         std::string row = std::string(depth * 2, ' ') + "- " + app->AskText(node);
         for (int column = 1; column < app->AskColumnCount(); ++column)
             row += " | " + app->AskColumnText(node, column);
+        row += app->AskRowFlags(node);
         if (app->IsSelected(node))
             row += " [selected]";
         if (!app->AskChildren(node).empty() && !app->IsExpanded(node))

@@ -76,6 +76,9 @@ public:
     EASYTL_node_t AskFirstNode() const;
     EASYTL_node_t AskNextNode(EASYTL_node_t node) const;
     int AskNodeCount() const { return static_cast<int>(m_nodes.size()); }
+    // Stand-in: what the host shows after a row's text beyond selection and
+    // expansion (a check box's state), as " [flag]"; "" for none.
+    virtual std::string AskRowFlags(EASYTL_node_t) const { return {}; }
 
     // Columns after the first (the row's text), each with a title and a width.
     void AddColumn(const char* title, int width);

@@ -1701,6 +1701,29 @@ replay)
         stderr_mentions "idle"
     done
     ;;
+feature-process)
+    # The template browse button: a template part that serves feature
+    # processes becomes its value; one of other units and a plain part are
+    # refused with their messages; with the data manager active the
+    # data-management browser shows and takes a file unchecked.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::TemplateFileBrowser --items "$examples/template-browser.items" \
+        --host "$examples/template-browser.host" --script "$examples/template-browser.script"
+    has_pattern '^Cam::TemplateManager::Load\("/templates", "HOLES", 1\) -> 1981004$'
+    has_pattern '^NativeFileBrowser::SetValue\(Velkor::CamUI::NativeTemplateBrowser#[0-9]+, "HOLES"\)$'
+    has_pattern '^Velkor::CamUI::KestrumTemplateBrowser "" \[hidden\]$'
+    run 0 open Velkor::CamUI::TemplateFileBrowser --items "$examples/template-browser.items" \
+        --host "$examples/template-browser.host" --script "$examples/template-browser-cancel.script"
+    has_line 'mtErrorDialog("Template part error", "Template units incompatible with current part.", 1, 1) -> -2'
+    has_line 'mtErrorDialog("Template part error", "Part has no manufacturing environment - | cannot serve as a template.", 2, 1) -> -2'
+    grep -q '^NativeFileBrowser::SetValue(' "$work/out" && fail "a refused template became the value"
+    { cat "$examples/template-browser.host"; echo 'data-manager on'; } >"$work/host"
+    run 0 open Velkor::CamUI::TemplateFileBrowser --items "$examples/template-browser.items" \
+        --host "$work/host" --script "$examples/template-browser-cancel.script"
+    has_pattern '^Velkor::CamUI::NativeTemplateBrowser "" \[hidden\]$'
+    grep -q '^Cam::TemplateManager::' "$work/out" && fail "the data-management browser validated a template"
+    has_pattern '^JQMgrFileBrowser::IsSelectionValid\(.*"/templates/INCH.prt", 0\) -> 0$'
+    ;;
 tools)
     # A milling tool's dialog on a milling tool builder: the previewed tool
     # follows the diameter, a drag of the manipulator, another edit; a

@@ -1,0 +1,102 @@
+// The CAM session's operation templates: the template parts loaded into the
+// session, the feature-based machining geometry objects they hold, and the
+// template manager that loads them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "kernos/OM.hxx"
+#include "machina/Param.hxx"
+
+namespace Velkor {
+
+// A feature-based machining geometry object of a template part; its name is
+// the feature type it serves, and it may serve alternative types too.
+class FBM_geom : public PARAM {
+public:
+    bool ask_skip() const { return m_skip; }
+    const std::vector<std::string>& ask_alternatives() const { return m_alternatives; }
+    void set_skip(bool skip) { m_skip = skip; }
+    void set_alternatives(std::vector<std::string> alternatives) { m_alternatives = std::move(alternatives); }
+
+protected:
+    FBM_geom(int memoryType, void* owner) : PARAM(memoryType, owner) {}
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    bool m_skip = false;
+    std::vector<std::string> m_alternatives;
+};
+
+} // namespace Velkor
+
+// The host's logical skip query of a feature-based machining geometry.
+bool FBM_geom_ask_skip(Velkor::OM::tag_t geometry);
+// The alternative feature types of a geometry; `names` is host memory (SM_free each, then the array).
+void FBM_geom_ask_multiple_types(Velkor::OM::tag_t geometry, int* count, char*** names);
+
+// The class id of the NC geometry class, under which template parts hold their geometry.
+int UI_PARAM_ask_nc_geometry_class();
+// The subtype names of class `classId` defined in the loaded template part of
+// index `partIndex`; `names` is host memory. Answers 0.
+int UI_PARAM_get_subtype_names(int classId, int partIndex, int* count, char*** names);
+
+// Splits a file name into its directory ("" for none) and leaf; host memory
+// (SM_free). Answers 0, or non-zero for a file it cannot split.
+int PART_get_leaf(const char* file, char** directory, char** leaf);
+// The leaf without its extensions (`all`) or its last; host memory. Answers 0,
+// non-zero when nothing is left.
+int CFI_remove_extension(const char* leaf, bool all, char** name);
+// Whether a file exists: 0 it does.
+int CFI_ask_file_exist(const char* file);
+
+namespace Velkor::Cam {
+
+// The template manager of the current CAM session.
+class TemplateManager {
+public:
+    // 1981001 when the part (directory, name) is loaded, else 0.
+    int IsLoaded(const char* directory, const char* name);
+    // Loads the part: the browse button's variant (1) or the customer default's (0).
+    int Load(const char* directory, const char* name, int variant);
+    int AskLoadedCount();
+    // The object of that name in the loaded template part, 0 when none.
+    OM::tag_t AskObject(const char* partName, const char* objectName, int classId);
+};
+
+TemplateManager* CAM_ask_template_manager();
+
+} // namespace Velkor::Cam
+
+namespace featscan {
+
+// Stand-in: a geometry object of a template part.
+struct TemplateObject {
+    std::string name;
+    // "Velkor::FBM_geom", "Velkor::FeatureProcessGeometry" or another host class ("Velkor::PARAM").
+    std::string className = "Velkor::FBM_geom";
+    bool skip = false;
+    std::vector<std::string> alternatives;
+};
+
+// Stand-in: a template part file the host can load.
+struct TemplatePart {
+    std::string directory;
+    std::string name;
+    std::vector<TemplateObject> objects;
+    // What loading it answers (1981004 a fresh part to check for feature geometry).
+    int loadCode = 1981004;
+    // The part's units (0 metric, 1 inch): of other units than the work part it
+    // loads as 1981014; -1 fits any.
+    int units = -1;
+};
+
+// A part file on disk that the manager can load.
+void offer_template_part(const TemplatePart& part);
+// A part loaded into the session from the start.
+void load_template_part(const TemplatePart& part);
+// The directory a template part file was found in ("" none).
+std::vector<std::string> loaded_part_names();
+
+} // namespace featscan
