@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "artisan/BladeToolAxisBuilders.hxx"
 #include "artisan/Builder.hxx"
 #include "artisan/Inheritable.hxx"
 #include "artisan/MillingPanelBuilders.hxx"
@@ -45,6 +46,7 @@
 #include "drive/CamUI_DmSpiralLimitCi.hxx"
 #include "drive/CamUI_LegacyAction.hxx"
 #include "drive/CamUI_SCDriveMethodCi.hxx"
+#include "drive/CamUI_ToolAxisAdvancedCi.hxx"
 #include "drive/CamUI_ToolAxisFixed.hxx"
 #include "drive/CamUI_ToolAxisVariable.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
@@ -118,6 +120,7 @@ void SurfaceContour::implement_init(Velkor::OM::MethodicObject*)
     Velkor::CamBuilder::CutParameters* cut = builder->GetCutParameters();
     set_m_tolInOut(InOutToleranceFactory::Create(cut ? cut->GetTolerances() : nullptr, "cd_intol", "cd_outol"));
     CreateDrivePanels(builder);
+    CreateBladePanels(builder);
     CreateAreaMillingPanels(builder);
     CreateSurfaceAreaPanels(builder);
     CreateProfileCurvePanels(builder);
@@ -134,14 +137,18 @@ void SurfaceContour::implement_init(Velkor::OM::MethodicObject*)
     SetInitialized(true);
 }
 
-// The blade tool axis of the multi-blade drive methods comes with the
-// dialog's own issue; until then they get the variable one.
+// A multi-blade drive method has the blade tool axis.
 void SurfaceContour::CreateToolAxisPanel(Velkor::CamBuilder::SurfaceContourBuilder* builder)
 {
     if (IsOneOf(OPR_ask_type(m_paramObject), FixedAxisOperationTypes) ||
         builder->GetToolAxisKind() == FixedToolAxisKind) {
         set_m_toolAxisFixed(ToolAxisFixedFactory::Create(HandedOutToolAxis<Velkor::CamBuilder::ToolAxisFixedBuilder>(
             builder, Velkor::CamBuilder::AskToolAxisFixedOperation, "Velkor::CamBuilder::ToolAxisFixedBuilder")));
+        return;
+    }
+    if (Velkor::SCOPR* operation = SurfaceContourOperation(m_paramObject);
+        operation && SCOPR_uses_blade_tool_axis(operation)) {
+        set_m_toolAxisAdvanced(ToolAxisAdvancedCiFactory::Create(builder->GetToolAxisAdvanced()));
         return;
     }
     set_m_toolAxisVariable(ToolAxisVariableFactory::Create(HandedOutToolAxis<Velkor::CamBuilder::ToolAxisVariable>(
@@ -221,6 +228,8 @@ Velkor::UICOMP* SurfaceContour::PanelOf(int code) const
     case TolerancesItem: return m_tolInOut;
     case MultiplePassesItem: return m_multiplePasses;
     case ToolAxisItem:
+        if (m_toolAxisAdvanced)
+            return m_toolAxisAdvanced;
         return m_toolAxisFixed ? static_cast<Velkor::UICOMP*>(m_toolAxisFixed)
                                : static_cast<Velkor::UICOMP*>(m_toolAxisVariable);
     case SurfaceCutAreaItem: return m_dmSurfCutArea;
@@ -243,6 +252,8 @@ LayerComponents SurfaceContour::PanelComponents(int code) const
         return LayerComponents::Of({m_dmSurfCutDirection, m_flipMaterial});
     if (IsDrivePanelItem(code))
         return DrivePanelComponents(code);
+    if (IsBladeItem(code))
+        return LayerComponents::Of({BladePanelOf(code)});
     return IsOwnItem(code) ? LayerComponents::Of({PanelOf(code)}) : LayerComponents{};
 }
 
@@ -275,7 +286,7 @@ void SurfaceContour::ShowAreaCutAngle()
 
 void SurfaceContour::SetItemSensitivity(int code)
 {
-    if (!IsOwnItem(code) && !IsDrivePanelItem(code)) {
+    if (!IsOwnItem(code) && !IsDrivePanelItem(code) && !IsBladeItem(code)) {
         MillOperation::SetItemSensitivity(code);
         return;
     }
@@ -288,6 +299,10 @@ void SurfaceContour::SetItemSensitivity(int code)
     }
     if (SetDrivePanelSensitivity(code))
         return;
+    if (IsBladeItem(code)) {
+        SetBladeItemSensitivity(code);
+        return;
+    }
     switch (code) {
     case AreaCutPatternItem:
         if (m_amCutPattern)
@@ -313,6 +328,8 @@ void SurfaceContour::SetItemSensitivity(int code)
             m_toolAxisFixed->SetCompSensitivity();
         if (m_toolAxisVariable)
             m_toolAxisVariable->SetCompSensitivity();
+        if (m_toolAxisAdvanced)
+            m_toolAxisAdvanced->SetCompSensitivity();
         break;
     case SurfaceCutDirectionItem:
         if (m_dmSurfCutDirection)
@@ -400,6 +417,8 @@ Velkor::OM::UpdateResult SurfaceContour::update()
         handled = true;
     }
     if (UpdateDrivePanels(refresh))
+        handled = true;
+    if (UpdateBladePanels(refresh))
         handled = true;
     if (MillOperation::update() == Velkor::OM::UpdateHandled)
         handled = true;

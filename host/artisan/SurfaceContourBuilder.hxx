@@ -18,6 +18,7 @@ namespace Velkor::CamBuilder {
 class Blade;
 class BladeFinish;
 class BlendFinish;
+class BladeCutLevels;
 class CutAngle;
 class CutPatternBuilder;
 class DmAmBuilder;
@@ -30,6 +31,7 @@ class DmCurveBuilder;
 class DmRadBuilder;
 class DmSpiralBuilder;
 class InheritableDoubleBuilder;
+class ToolAxisAdvanced;
 class ToolAxisFixedBuilder;
 class ToolAxisVariable;
 class ProjVecCiBuilder;
@@ -82,6 +84,11 @@ public:
     ToolAxisFixedBuilder* GetToolAxisFixed();
     ToolAxisVariable* GetToolAxisVariable();
     int GetToolAxisKind() const { return m_toolAxisKind; }
+
+    // The blade tool axis and the blade cut levels of the multi-blade drive
+    // methods (artisan/BladeToolAxisBuilders.hxx), made on first use.
+    ToolAxisAdvanced* GetToolAxisAdvanced();
+    BladeCutLevels* GetCutLevels();
 
     // Stand-in set-up.
     void SetDriveMethodType(int code) { m_driveMethodType = code; }
