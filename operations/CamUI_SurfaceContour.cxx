@@ -9,6 +9,7 @@
 #include "artisan/ProfileCurveBuilders.hxx"
 #include "artisan/SurfaceContourBuilder.hxx"
 #include "artisan/ToolAxisBuilders.hxx"
+#include "artisan/UserExitBuilders.hxx"
 #include "artisan/DmSurfBuilder.hxx"
 #include "cutting/CamUI_CornerFindingOptions.hxx"
 #include "cutting/CamUI_CutAngle.hxx"
@@ -41,6 +42,8 @@
 #include "drive/CamUI_DmCurveCutRangeCi.hxx"
 #include "drive/CamUI_DmCurveCutStepCi.hxx"
 #include "drive/CamUI_DmRadBandCi.hxx"
+#include "drive/CamUI_DmUserExitCi.hxx"
+#include "drive/CamUI_DmUserParmsCi.hxx"
 #include "drive/CamUI_DmRadTraverseDirCi.hxx"
 #include "drive/CamUI_DmSpiralCenterCi.hxx"
 #include "drive/CamUI_DmSpiralLimitCi.hxx"
@@ -96,7 +99,8 @@ constexpr int ProfileCurveItems[] = {
     SurfaceContour::CurveCutRangeItem, SurfaceContour::CurveCutStepItem,  SurfaceContour::SpiralCenterItem,
     SurfaceContour::SpiralLimitItem,   SurfaceContour::RadialBandItem,    SurfaceContour::RadialDirectionItem,
     SurfaceContour::ContourStartItem,  SurfaceContour::ContourEndItem,    SurfaceContour::ContourStockItem,
-    SurfaceContour::ContourDisplayItem, SurfaceContour::ContourWallBottomItem,
+    SurfaceContour::ContourDisplayItem, SurfaceContour::ContourWallBottomItem, SurfaceContour::UserExitItem,
+    SurfaceContour::UserParmsItem,
 };
 
 // The area cut angle serves the parallel patterns (1 to 3, 7, 8).
@@ -457,6 +461,10 @@ void SurfaceContour::CreateProfileCurvePanels(Velkor::CamBuilder::SurfaceContour
         set_m_radBand(DmRadBandCiFactory::Create(radial));
     if (IsItemPresent(RadialDirectionItem))
         set_m_radTraverseDir(DmRadTraverseDirCiFactory::Create(radial));
+    if (IsItemPresent(UserExitItem))
+        set_m_dmUserExit(DmUserExitCiFactory::Create(builder->GetDmUserExitCiBuilder()));
+    if (IsItemPresent(UserParmsItem))
+        set_m_dmUserParmsCi(DmUserParmsCiFactory::Create(builder->GetDmUserParmsCiBuilder()));
 }
 
 Velkor::UICOMP* SurfaceContour::ProfileCurvePanelOf(int code) const
@@ -473,6 +481,8 @@ Velkor::UICOMP* SurfaceContour::ProfileCurvePanelOf(int code) const
     case ContourStockItem: return m_dmCmFloorWallStock;
     case ContourDisplayItem: return m_dmCmDisplayPreview;
     case ContourWallBottomItem: return m_followWallBottom;
+    case UserExitItem: return m_dmUserExit;
+    case UserParmsItem: return m_dmUserParmsCi;
     default: return nullptr;
     }
 }

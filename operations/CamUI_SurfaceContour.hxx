@@ -64,6 +64,8 @@ public:
         ContourStockItem = 124,
         ContourDisplayItem = 127,
         ContourWallBottomItem = 128,
+        UserExitItem = 80,
+        UserParmsItem = 81,
     };
 
     // The drive geometry, projection vector, drive chain and multi-blade items
@@ -223,6 +225,8 @@ public:
     DmCmFloorWallStockCi* GetContourStock() const { return m_dmCmFloorWallStock; }
     DmCmDisplayPreviewCi* GetContourDisplay() const { return m_dmCmDisplayPreview; }
     DmCmFollowWallBottomCi* GetContourWallBottom() const { return m_followWallBottom; }
+    DmUserExitCi* GetUserExit() const { return m_dmUserExit; }
+    DmUserParmsCi* GetUserParms() const { return m_dmUserParmsCi; }
 
     // The drive geometry, projection vector, drive chain and multi-blade panels.
     DriveGeometryCi* GetDriveGeometry() const { return m_driveGeomCi; }

@@ -35,6 +35,8 @@ class ToolAxisAdvanced;
 class ToolAxisFixedBuilder;
 class ToolAxisVariable;
 class ProjVecCiBuilder;
+class DmUserExitCiBuilder;
+class DmUserParmsCiBuilder;
 class SurfaceDriveGeometryBuilder;
 
 class SurfaceContourBuilder : public MillOperationBuilder {
@@ -57,6 +59,9 @@ public:
     // The builder of the new-style drive geometry selection, or null while
     // the builder offers none (the host's older dialogs then select).
     SurfaceDriveGeometryBuilder* GetDriveGeometryBuilder();
+    // The user-defined drive method's builders (artisan/UserExitBuilders.hxx).
+    DmUserExitCiBuilder* GetDmUserExitCiBuilder();
+    DmUserParmsCiBuilder* GetDmUserParmsCiBuilder();
     // The multi-blade builders (artisan/BladeBuilders.hxx): each only while
     // the drive method is its own (130 blade rough, 140 hub finish, 150
     // blade finish, 160 blend finish), else null.

@@ -1275,6 +1275,19 @@ drive-panels)
     run 1 open Velkor::CamUI::SurfaceContour --items "$examples/projection-vector.items" \
         --host "$examples/projection-vector.host" --script "$work/script"
     stderr_mentions "it offers no such choice"
+    # The user-defined drive's own panels: the exit's name shown, and "User
+    # Parameters" telling the undefined variable, then another failure.
+    printf 'param Velkor::SCOPR CONTOUR_USER_1 CONTOUR_USER\ndrive-method 90\n' >"$work/host"
+    printf '80\n81\n' >"$work/items"
+    printf 'press "User Parameters"\n' >"$work/script"
+    run 0 open Velkor::CamUI::SurfaceContour --items "$work/items" --host "$work/host" --script "$work/script"
+    grep -qF 'Velkor::UICOMP_string "CAM Exit Name" = "USER_EXIT_DRIVE"' "$work/out" || fail "no exit name shown"
+    has_pattern '^DPMUD_user_exit_parms\('
+    grep -qF 'mtErrorDialog("User Defined Drive Method", "The environment variable ' "$work/out" ||
+        fail "User Parameters did not tell the undefined user exit"
+    printf 'user-exit-error 1350099\n' >>"$work/host"
+    run 0 open Velkor::CamUI::SurfaceContour --items "$work/items" --host "$work/host" --script "$work/script"
+    has_line "UIFW::ReportError(1350099, null, 0)"
 
     # The streamline dialog asks the collection for its builder; automatic
     # selection without a cut area keeps the curves; two flips; a percentage; Cancel.
