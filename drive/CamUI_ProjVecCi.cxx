@@ -8,6 +8,7 @@
 #include "contora/DriveProcessor.hxx"
 #include "pathcalc/InterpolationDisplay.hxx"
 #include "drive/CamUI_LegacyAction.hxx"
+#include "drive/CamUI_UserExitFailure.hxx"
 #include "forma/Commands.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
@@ -26,7 +27,6 @@ namespace {
 // The type's journalled setter: (builder tag, type).
 constexpr const char* ProjVecInterface = "CAM.ProjVecCiBuilder";
 constexpr int SetProjVecTypeOperation = 1;
-constexpr int UserExitUndefined = 1350001;
 constexpr int UserDefinedDriveMethod = 90;
 constexpr int ProjectionAnswerOk = -2;
 
@@ -49,22 +49,6 @@ struct ProjectionVectorRecord : Velkor::UIFW_modal_record {
     int type = 0;
     Velkor::CamBuilder::ProjVecCiBuilder* builder = nullptr;
 };
-
-void ReportUserExitFailure(const Velkor::Error::Exception& error, Velkor::DPM* processor)
-{
-    if (error.askCode() != UserExitUndefined) {
-        // Any other failure of the user exit is shown too, by its code.
-        UIFW_ask_uifw()->ReportError(error.askCode(), nullptr, 0);
-        return;
-    }
-    char variable[133];
-    CAM_EXIT_create_prefix_env_var(DPMUD_ask_env_var_name(processor), variable, sizeof variable);
-    char message[134];
-    std::snprintf(message, sizeof message, nat110("The environment variable \n\n%s\n\n is not defined."), variable);
-    const char* lines[] = {message};
-    const char buttons[2] = {1, 0};
-    mtErrorDialog("User Defined Drive Method", lines, 1, 1, buttons);
-}
 
 // Types above "Toward Point" act through the operation's processor: the
 // line types open the line dialog, "User Defined" runs the user exit.

@@ -2,12 +2,14 @@
 
 #include <initializer_list>
 
+#include "artisan/BladeToolAxisBuilders.hxx"
 #include "artisan/Builder.hxx"
 #include "artisan/Inheritable.hxx"
 #include "artisan/MillingPanelBuilders.hxx"
 #include "artisan/ProfileCurveBuilders.hxx"
 #include "artisan/SurfaceContourBuilder.hxx"
 #include "artisan/ToolAxisBuilders.hxx"
+#include "artisan/UserExitBuilders.hxx"
 #include "artisan/DmSurfBuilder.hxx"
 #include "cutting/CamUI_CornerFindingOptions.hxx"
 #include "cutting/CamUI_CutAngle.hxx"
@@ -40,11 +42,14 @@
 #include "drive/CamUI_DmCurveCutRangeCi.hxx"
 #include "drive/CamUI_DmCurveCutStepCi.hxx"
 #include "drive/CamUI_DmRadBandCi.hxx"
+#include "drive/CamUI_DmUserExitCi.hxx"
+#include "drive/CamUI_DmUserParmsCi.hxx"
 #include "drive/CamUI_DmRadTraverseDirCi.hxx"
 #include "drive/CamUI_DmSpiralCenterCi.hxx"
 #include "drive/CamUI_DmSpiralLimitCi.hxx"
 #include "drive/CamUI_LegacyAction.hxx"
 #include "drive/CamUI_SCDriveMethodCi.hxx"
+#include "drive/CamUI_ToolAxisAdvancedCi.hxx"
 #include "drive/CamUI_ToolAxisFixed.hxx"
 #include "drive/CamUI_ToolAxisVariable.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
@@ -94,7 +99,8 @@ constexpr int ProfileCurveItems[] = {
     SurfaceContour::CurveCutRangeItem, SurfaceContour::CurveCutStepItem,  SurfaceContour::SpiralCenterItem,
     SurfaceContour::SpiralLimitItem,   SurfaceContour::RadialBandItem,    SurfaceContour::RadialDirectionItem,
     SurfaceContour::ContourStartItem,  SurfaceContour::ContourEndItem,    SurfaceContour::ContourStockItem,
-    SurfaceContour::ContourDisplayItem, SurfaceContour::ContourWallBottomItem,
+    SurfaceContour::ContourDisplayItem, SurfaceContour::ContourWallBottomItem, SurfaceContour::UserExitItem,
+    SurfaceContour::UserParmsItem,
 };
 
 // The area cut angle serves the parallel patterns (1 to 3, 7, 8).
@@ -118,6 +124,7 @@ void SurfaceContour::implement_init(Velkor::OM::MethodicObject*)
     Velkor::CamBuilder::CutParameters* cut = builder->GetCutParameters();
     set_m_tolInOut(InOutToleranceFactory::Create(cut ? cut->GetTolerances() : nullptr, "cd_intol", "cd_outol"));
     CreateDrivePanels(builder);
+    CreateBladePanels(builder);
     CreateAreaMillingPanels(builder);
     CreateSurfaceAreaPanels(builder);
     CreateProfileCurvePanels(builder);
@@ -134,14 +141,18 @@ void SurfaceContour::implement_init(Velkor::OM::MethodicObject*)
     SetInitialized(true);
 }
 
-// The blade tool axis of the multi-blade drive methods comes with the
-// dialog's own issue; until then they get the variable one.
+// A multi-blade drive method has the blade tool axis.
 void SurfaceContour::CreateToolAxisPanel(Velkor::CamBuilder::SurfaceContourBuilder* builder)
 {
     if (IsOneOf(OPR_ask_type(m_paramObject), FixedAxisOperationTypes) ||
         builder->GetToolAxisKind() == FixedToolAxisKind) {
         set_m_toolAxisFixed(ToolAxisFixedFactory::Create(HandedOutToolAxis<Velkor::CamBuilder::ToolAxisFixedBuilder>(
             builder, Velkor::CamBuilder::AskToolAxisFixedOperation, "Velkor::CamBuilder::ToolAxisFixedBuilder")));
+        return;
+    }
+    if (Velkor::SCOPR* operation = SurfaceContourOperation(m_paramObject);
+        operation && SCOPR_uses_blade_tool_axis(operation)) {
+        set_m_toolAxisAdvanced(ToolAxisAdvancedCiFactory::Create(builder->GetToolAxisAdvanced()));
         return;
     }
     set_m_toolAxisVariable(ToolAxisVariableFactory::Create(HandedOutToolAxis<Velkor::CamBuilder::ToolAxisVariable>(
@@ -221,6 +232,8 @@ Velkor::UICOMP* SurfaceContour::PanelOf(int code) const
     case TolerancesItem: return m_tolInOut;
     case MultiplePassesItem: return m_multiplePasses;
     case ToolAxisItem:
+        if (m_toolAxisAdvanced)
+            return m_toolAxisAdvanced;
         return m_toolAxisFixed ? static_cast<Velkor::UICOMP*>(m_toolAxisFixed)
                                : static_cast<Velkor::UICOMP*>(m_toolAxisVariable);
     case SurfaceCutAreaItem: return m_dmSurfCutArea;
@@ -243,6 +256,8 @@ LayerComponents SurfaceContour::PanelComponents(int code) const
         return LayerComponents::Of({m_dmSurfCutDirection, m_flipMaterial});
     if (IsDrivePanelItem(code))
         return DrivePanelComponents(code);
+    if (IsBladeItem(code))
+        return LayerComponents::Of({BladePanelOf(code)});
     return IsOwnItem(code) ? LayerComponents::Of({PanelOf(code)}) : LayerComponents{};
 }
 
@@ -275,7 +290,7 @@ void SurfaceContour::ShowAreaCutAngle()
 
 void SurfaceContour::SetItemSensitivity(int code)
 {
-    if (!IsOwnItem(code) && !IsDrivePanelItem(code)) {
+    if (!IsOwnItem(code) && !IsDrivePanelItem(code) && !IsBladeItem(code)) {
         MillOperation::SetItemSensitivity(code);
         return;
     }
@@ -288,6 +303,10 @@ void SurfaceContour::SetItemSensitivity(int code)
     }
     if (SetDrivePanelSensitivity(code))
         return;
+    if (IsBladeItem(code)) {
+        SetBladeItemSensitivity(code);
+        return;
+    }
     switch (code) {
     case AreaCutPatternItem:
         if (m_amCutPattern)
@@ -313,6 +332,8 @@ void SurfaceContour::SetItemSensitivity(int code)
             m_toolAxisFixed->SetCompSensitivity();
         if (m_toolAxisVariable)
             m_toolAxisVariable->SetCompSensitivity();
+        if (m_toolAxisAdvanced)
+            m_toolAxisAdvanced->SetCompSensitivity();
         break;
     case SurfaceCutDirectionItem:
         if (m_dmSurfCutDirection)
@@ -401,6 +422,8 @@ Velkor::OM::UpdateResult SurfaceContour::update()
     }
     if (UpdateDrivePanels(refresh))
         handled = true;
+    if (UpdateBladePanels(refresh))
+        handled = true;
     if (MillOperation::update() == Velkor::OM::UpdateHandled)
         handled = true;
     if (handled && refresh)
@@ -438,6 +461,10 @@ void SurfaceContour::CreateProfileCurvePanels(Velkor::CamBuilder::SurfaceContour
         set_m_radBand(DmRadBandCiFactory::Create(radial));
     if (IsItemPresent(RadialDirectionItem))
         set_m_radTraverseDir(DmRadTraverseDirCiFactory::Create(radial));
+    if (IsItemPresent(UserExitItem))
+        set_m_dmUserExit(DmUserExitCiFactory::Create(builder->GetDmUserExitCiBuilder()));
+    if (IsItemPresent(UserParmsItem))
+        set_m_dmUserParmsCi(DmUserParmsCiFactory::Create(builder->GetDmUserParmsCiBuilder()));
 }
 
 Velkor::UICOMP* SurfaceContour::ProfileCurvePanelOf(int code) const
@@ -454,6 +481,8 @@ Velkor::UICOMP* SurfaceContour::ProfileCurvePanelOf(int code) const
     case ContourStockItem: return m_dmCmFloorWallStock;
     case ContourDisplayItem: return m_dmCmDisplayPreview;
     case ContourWallBottomItem: return m_followWallBottom;
+    case UserExitItem: return m_dmUserExit;
+    case UserParmsItem: return m_dmUserParmsCi;
     default: return nullptr;
     }
 }

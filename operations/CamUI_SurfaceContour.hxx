@@ -8,8 +8,8 @@
 // cut's (items 50 to 58, 78, 79, 92, 116 to 118, 184 to 190) and the curve,
 // spiral, radial-cut and contour-profile panels on its surface-contour
 // builder, and refreshes every item when a panel asks.
-// The drive-method choice, the other drive methods, the blade tool axis and
-// the dialog's own widgets come with the dialog's own issue.
+// The drive-method choice, the other drive methods and the dialog's own
+// widgets come with the dialog's own issue.
 #pragma once
 
 #include "CamUI_SurfaceContour_SchemaRegistrant.hxx"
@@ -64,6 +64,8 @@ public:
         ContourStockItem = 124,
         ContourDisplayItem = 127,
         ContourWallBottomItem = 128,
+        UserExitItem = 80,
+        UserParmsItem = 81,
     };
 
     // The drive geometry, projection vector, drive chain and multi-blade items
@@ -223,6 +225,8 @@ public:
     DmCmFloorWallStockCi* GetContourStock() const { return m_dmCmFloorWallStock; }
     DmCmDisplayPreviewCi* GetContourDisplay() const { return m_dmCmDisplayPreview; }
     DmCmFollowWallBottomCi* GetContourWallBottom() const { return m_followWallBottom; }
+    DmUserExitCi* GetUserExit() const { return m_dmUserExit; }
+    DmUserParmsCi* GetUserParms() const { return m_dmUserParmsCi; }
 
     // The drive geometry, projection vector, drive chain and multi-blade panels.
     DriveGeometryCi* GetDriveGeometry() const { return m_driveGeomCi; }
@@ -254,6 +258,19 @@ public:
     BladeFinishGeomCi* GetBlendFinishGeometry() const { return m_blendFinishGeometry; }
     BladeEdgeCi* GetBlendFinishLeadingEdge() const { return m_blendFinishLeadingEdge; }
     BladeEdgeCi* GetBlendFinishTrailingEdge() const { return m_blendFinishTrailingEdge; }
+
+    // The blade tool axis (item 59 of a multi-blade drive method), the blend
+    // finish's drive mode and sequencing and the blade "Cut Levels"
+    // (CamUI_SurfaceContourBlade.cxx).
+    enum BladeItem : int {
+        BladeCutLevelsItem = 167,
+        BlendFinishDriveModeItem = 192,
+        BlendFinishSequenceItem = 194,
+    };
+    ToolAxisAdvancedCi* GetToolAxisAdvanced() const { return m_toolAxisAdvanced; }
+    DriveMode* GetBlendFinishDriveMode() const { return m_driveMode; }
+    Sequence* GetBlendFinishSequence() const { return m_blendFinishSequence; }
+    Velkor::UICOMP_button* GetBladeCutLevelsButton() const { return m_bladeCutLevels; }
 
 private:
     void CreateAreaMillingPanels(Velkor::CamBuilder::SurfaceContourBuilder* builder);
@@ -303,6 +320,17 @@ private:
     void HideCutPatternsBySides(CutPattern* pattern, bool blend);
     void FollowLeadingEdge(BladeEdgeCi* leading, BladeEdgeCi* trailing, bool setOptions);
     void RefreshStartPoint(BladeStartPoint* start, CutSides* sides, BladeCutDirectionCi* direction);
+    // The blade tool axis, drive mode, sequencing and cut levels (CamUI_SurfaceContourBlade.cxx).
+    void CreateBladePanels(Velkor::CamBuilder::SurfaceContourBuilder* builder);
+    static bool IsBladeItem(int code);
+    Velkor::UICOMP* BladePanelOf(int code) const;
+    void SetBladeItemSensitivity(int code);
+    // Offers the inside-out orders of the blend sequencing by the blend cut pattern.
+    void RefreshBlendSequenceOrders();
+    // Whether the event was one of these; `refresh` as for the drive panels.
+    bool UpdateBladePanels(bool& refresh);
+    // "Cut Levels": the blade cut levels dialog on the builder's cut levels.
+    void OpenBladeCutLevels();
 };
 
 } // namespace Velkor::CamUI

@@ -440,6 +440,7 @@ bool SurfaceContour::SetDrivePanelSensitivity(int code)
         break;
     case BlendFinishCutPatternItem:
         HideCutPatternsBySides(m_blendFinishCutPattern, true);
+        RefreshBlendSequenceOrders();
         break;
     case BladeFinishCutDirectionItem:
         RefreshCutDirection(m_bldFinishCutDirection);

@@ -1,5 +1,6 @@
 #include "artisan/BladeBuilders.hxx"
 
+#include "artisan/BoundaryFlowBuilders.hxx"
 #include "artisan/CutPattern.hxx"
 #include "artisan/DriveGeometryBuilders.hxx"
 #include "artisan/Inheritable.hxx"
@@ -53,6 +54,9 @@ enum BladePart : int {
     EdgeRadialPart,
     BandBottomDistancePart,
     BandTopDistancePart,
+    DriveModeFloorOverlapPart,
+    DriveModeWallOverlapPart,
+    BlendSequencePart,
 };
 
 // A multi-blade sub-builder of `owner`, tied to the owner's operation builder.
@@ -210,6 +214,30 @@ CutBand* BlendFinish::GetCutBand()
 DriveModeBuilder* BlendFinish::GetDriveMode()
 {
     return blade_part<DriveModeBuilder>(Parts(), BladeDriveModePart, "Velkor::CamBuilder::DriveModeBuilder", this);
+}
+
+double DriveModeBuilder::GetReferenceToolDiameter() const
+{
+    return DoubleProperty(*this, "reference_tool_diameter", 0.0);
+}
+
+InheritableDoubleBuilder* DriveModeBuilder::GetFloorOverlap()
+{
+    return Parts().Get<InheritableDoubleBuilder>(DriveModeFloorOverlapPart,
+                                                 "Velkor::CamBuilder::InheritableDoubleBuilder");
+}
+
+InheritableDoubleBuilder* DriveModeBuilder::GetWallOverlap()
+{
+    return Parts().Get<InheritableDoubleBuilder>(DriveModeWallOverlapPart,
+                                                 "Velkor::CamBuilder::InheritableDoubleBuilder");
+}
+
+Sequence* BlendFinish::GetSequence()
+{
+    auto* sequence = Parts().Get<Sequence>(BlendSequencePart, "Velkor::CamBuilder::Sequence");
+    sequence->SetParamObject(GetParamObject());
+    return sequence;
 }
 
 // The surface-contour builder's multi-blade builders.

@@ -13,6 +13,7 @@ namespace Velkor::CamBuilder {
 class CutPatternBuilder;
 class InheritableDoubleBuilder;
 class InheritableToolDepBuilder;
+class Sequence;
 
 // The start of blade roughing that "Specify Start" picks: 1 to 6 ("cut_start",
 // 1 until set). The journalled "CAM.BladeCutStart" operation 1 (builder tag,
@@ -62,7 +63,7 @@ private:
 
 // An enumerated value of a multi-blade builder, bound to one property:
 // "type" (the geometry to finish, the start point, the cut band), "side"
-// (the sides to cut), "drive_mode" (the blend drive mode).
+// (the sides to cut), "mode" (the blend drive mode).
 class BladeChoiceBuilder : public DriveMethodBuilder {
 public:
     int GetValue() const;
@@ -122,15 +123,20 @@ protected:
     const char* ValueProperty() const override { return "type"; }
 };
 
-// The drive mode of blend finishing (1 "Reference Tool").
+// The drive mode of blend finishing ("mode": 0 "Lower Blend Edge", 1
+// "Reference Tool"), the reference tool's diameter
+// ("reference_tool_diameter") and its overlaps on hub and blade.
 class DriveModeBuilder : public BladeChoiceBuilder {
 public:
     int GetDriveMode() const { return GetValue(); }
+    double GetReferenceToolDiameter() const;
+    InheritableDoubleBuilder* GetFloorOverlap();
+    InheritableDoubleBuilder* GetWallOverlap();
 
 protected:
     using BladeChoiceBuilder::BladeChoiceBuilder;
     friend struct OM::detail::RegistryAccess;
-    const char* ValueProperty() const override { return "drive_mode"; }
+    const char* ValueProperty() const override { return "mode"; }
 };
 
 // Blade rough and hub finish. The blade's cut direction ("cut_direction",
@@ -176,6 +182,8 @@ class BlendFinish : public BladeFinish {
 public:
     CutBand* GetCutBand();
     DriveModeBuilder* GetDriveMode();
+    // The sequencing of the cut regions (artisan/BoundaryFlowBuilders.hxx).
+    Sequence* GetSequence();
 
 protected:
     using BladeFinish::BladeFinish;

@@ -74,6 +74,12 @@ public:
     // Operations 3 to 7: the multi-blade builder `which` (0 hub ... 4 splitters).
     void SetMultiBladeBuilder(int which, JAX_BUILDER* builder);
     OM::tag_t MultiBladeBuilder(int which) const;
+    // The selected hub, blade and shroud bodies of a multi-blade operation.
+    const std::vector<OM::tag_t>& GetHubGeometry() const { return m_bladeBodies[0]; }
+    const std::vector<OM::tag_t>& GetBladeGeometry() const { return m_bladeBodies[1]; }
+    const std::vector<OM::tag_t>& GetShroudGeometry() const { return m_bladeBodies[2]; }
+    // Stand-in set-up: `which` 0 hub, 1 blade, 2 shroud.
+    void SetBladeBodies(int which, std::vector<OM::tag_t> bodies) { m_bladeBodies[which] = std::move(bodies); }
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;
@@ -84,6 +90,7 @@ private:
     OM::tag_t m_holeBoss = 0;
     OM::tag_t m_cutVolume = 0;
     OM::tag_t m_multiBlade[5] = {};
+    std::vector<OM::tag_t> m_bladeBodies[3];
 };
 
 // The builder of a geometry group dialog.

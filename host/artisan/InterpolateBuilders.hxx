@@ -238,9 +238,26 @@ public:
     int GetRail(int index) const;
     double GetUParameter(int index) const;
 
+    // The blade tool axis's interpolation (artisan/BladeToolAxisBuilders.cxx):
+    // the data the builder computes when asked, its activity flag, and
+    // whether the tool then reaches the whole cut area.
+    bool HasInterpolationData() const { return m_interpolationData; }
+    void AskInterpolationData();
+    void SetInterpolationActive(bool active);
+    bool IsCutAreaUnreachable() const { return m_interpolationData && m_unreachable; }
+    // Stand-in set-up and state.
+    void SetUnreachableCutArea(bool unreachable) { m_unreachable = unreachable; }
+    void SetInterpolationData(bool has) { m_interpolationData = has; }
+    bool interpolation_active() const { return m_interpolationActive; }
+
 protected:
     using ToolAxisInterpolate::ToolAxisInterpolate;
     friend struct OM::detail::RegistryAccess;
+
+private:
+    bool m_interpolationData = false;
+    bool m_interpolationActive = false;
+    bool m_unreachable = false;
 };
 
 class InterpolateAngle : public ToolAxisInterpolate {

@@ -18,6 +18,7 @@ namespace Velkor::CamBuilder {
 class Blade;
 class BladeFinish;
 class BlendFinish;
+class BladeCutLevels;
 class CutAngle;
 class CutPatternBuilder;
 class DmAmBuilder;
@@ -30,9 +31,12 @@ class DmCurveBuilder;
 class DmRadBuilder;
 class DmSpiralBuilder;
 class InheritableDoubleBuilder;
+class ToolAxisAdvanced;
 class ToolAxisFixedBuilder;
 class ToolAxisVariable;
 class ProjVecCiBuilder;
+class DmUserExitCiBuilder;
+class DmUserParmsCiBuilder;
 class SurfaceDriveGeometryBuilder;
 
 class SurfaceContourBuilder : public MillOperationBuilder {
@@ -55,6 +59,9 @@ public:
     // The builder of the new-style drive geometry selection, or null while
     // the builder offers none (the host's older dialogs then select).
     SurfaceDriveGeometryBuilder* GetDriveGeometryBuilder();
+    // The user-defined drive method's builders (artisan/UserExitBuilders.hxx).
+    DmUserExitCiBuilder* GetDmUserExitCiBuilder();
+    DmUserParmsCiBuilder* GetDmUserParmsCiBuilder();
     // The multi-blade builders (artisan/BladeBuilders.hxx): each only while
     // the drive method is its own (130 blade rough, 140 hub finish, 150
     // blade finish, 160 blend finish), else null.
@@ -82,6 +89,11 @@ public:
     ToolAxisFixedBuilder* GetToolAxisFixed();
     ToolAxisVariable* GetToolAxisVariable();
     int GetToolAxisKind() const { return m_toolAxisKind; }
+
+    // The blade tool axis and the blade cut levels of the multi-blade drive
+    // methods (artisan/BladeToolAxisBuilders.hxx), made on first use.
+    ToolAxisAdvanced* GetToolAxisAdvanced();
+    BladeCutLevels* GetCutLevels();
 
     // Stand-in set-up.
     void SetDriveMethodType(int code) { m_driveMethodType = code; }

@@ -85,17 +85,34 @@ bool SCOPR_is_fixed_taxis(Velkor::SCOPR* operation)
     return fixed;
 }
 
-void DPMUD_user_exit_proj_vec(Velkor::DPM* processor, Velkor::SCOPR* operation)
+namespace {
+
+// A user exit runs only while its environment variable is defined; a
+// scripted failure comes first.
+void RunUserExit(Velkor::DPM* processor, const char* what)
 {
-    standin::record("DPMUD_user_exit_proj_vec", standin::args(processor, operation));
     if (const int code = driveProcessorState().userExitError) {
         driveProcessorState().userExitError = 0;
-        ERROR_raise(__FILE__, __LINE__, code, "the user exit's projection vector failed");
+        ERROR_raise(__FILE__, __LINE__, code, "the user exit's %s failed", what);
     }
     char name[133];
     CAM_EXIT_create_prefix_env_var(DPMUD_ask_env_var_name(processor), name, sizeof name);
     if (!ENV_translate_variable(name))
         ERROR_raise(__FILE__, __LINE__, UserExitVariableUndefined, "%s is not defined", name);
+}
+
+} // namespace
+
+void DPMUD_user_exit_proj_vec(Velkor::DPM* processor, Velkor::SCOPR* operation)
+{
+    standin::record("DPMUD_user_exit_proj_vec", standin::args(processor, operation));
+    RunUserExit(processor, "projection vector");
+}
+
+void DPMUD_user_exit_parms(Velkor::DPM* processor, Velkor::SCOPR* operation)
+{
+    standin::record("DPMUD_user_exit_parms", standin::args(processor, operation));
+    RunUserExit(processor, "parameter entry");
 }
 
 const char* DPMUD_ask_env_var_name(Velkor::DPM* processor)

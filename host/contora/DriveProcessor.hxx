@@ -27,6 +27,8 @@ bool SCOPR_is_fixed_taxis(Velkor::SCOPR* operation);
 // The user exit's projection vector of the operation; raises host error
 // 1350001 when the user exit's environment variable is not defined.
 void DPMUD_user_exit_proj_vec(Velkor::DPM* processor, Velkor::SCOPR* operation);
+// The user exit's parameter entry for the operation; fails as the projection vector does.
+void DPMUD_user_exit_parms(Velkor::DPM* processor, Velkor::SCOPR* operation);
 // The name of the user exit's environment variable, without the host's prefix.
 const char* DPMUD_ask_env_var_name(Velkor::DPM* processor);
 // The full name of a user exit's environment variable (the host's prefix,
@@ -49,6 +51,6 @@ void set_drive_geometry(Velkor::DPM* processor, bool holds);
 // The operation's tool axis is fixed unless set otherwise.
 void set_fixed_tool_axis(Velkor::PARAM* operation, bool fixed);
 void set_user_exit_variable(Velkor::DPM* processor, const std::string& name);
-// The next user exit's projection vector raises host error `code`.
+// The next user exit (projection vector or parameter entry) raises host error `code`.
 void script_user_exit_error(int code);
 } // namespace contora

@@ -12,6 +12,14 @@ namespace {
 struct BladeGeometry {
     std::vector<Velkor::OM::tag_t> blades;
     std::vector<Velkor::OM::tag_t> hubs;
+    std::vector<std::vector<Velkor::OM::tag_t>> splitters;
+};
+
+struct CutLevelSpan {
+    double range = 10.0;
+    double shroud[3] = {0.0, 0.0, 10.0};
+    double hub[3] = {0.0, 0.0, 0.0};
+    double normal[3] = {0.0, 0.0, 1.0};
 };
 
 struct BladeToolKitState {
@@ -19,6 +27,9 @@ struct BladeToolKitState {
     int toolkitOutcome = 0;
     int vectorPick = 0;
     pathcalc::ToolKitInputs inputs;
+    double hubEndOffset = 0.0;
+    double shroudEndOffset = 0.0;
+    CutLevelSpan span;
 };
 
 BladeToolKitState& bladeToolKitState()
@@ -51,7 +62,10 @@ OprGeom::OprGeom(PARAM* operation)
         return;
     m_blades = found->second.blades;
     m_hubs = found->second.hubs;
+    m_splitters = found->second.splitters;
     m_distance = 2.0;
+    m_hubEndOffset = bladeToolKitState().hubEndOffset;
+    m_shroudEndOffset = bladeToolKitState().shroudEndOffset;
 }
 
 void OprGeom::GetRotaryAxis(double axis[3]) const
@@ -96,6 +110,26 @@ bool BladeRotaryToolKit::GetRoughingCutDir(double points[6][3], double vectors[6
         vectors[i][0] = -Directions[i][1];
         vectors[i][1] = Directions[i][0];
         vectors[i][2] = 0.0;
+    }
+    return true;
+}
+
+bool BladeRotaryToolKit::GetCutLevelDisplayPointAndNormal(double* range, double shroudPoint[3], double hubPoint[3],
+                                                          double normal[3])
+{
+    const int outcome = bladeToolKitState().toolkitOutcome;
+    bladeToolKitState().toolkitOutcome = 0;
+    standin::record("BladeRotaryToolKit::GetCutLevelDisplayPointAndNormal", {}, std::to_string(outcome));
+    if (outcome != 0 && outcome != 1)
+        ERROR_raise(__FILE__, __LINE__, outcome, "the blade geometry gives no span");
+    if (outcome == 1 || m_blades == 0)
+        return false;
+    const CutLevelSpan& span = bladeToolKitState().span;
+    *range = span.range;
+    for (int i = 0; i < 3; ++i) {
+        shroudPoint[i] = span.shroud[i];
+        hubPoint[i] = span.hub[i];
+        normal[i] = span.normal[i];
     }
     return true;
 }
@@ -149,6 +183,36 @@ void set_blade_geometry(Velkor::PARAM* operation, const std::vector<std::string>
 }
 
 void script_blade_toolkit(int outcome) { bladeToolKitState().toolkitOutcome = outcome; }
+
+void set_blade_splitters(Velkor::PARAM* operation, const std::vector<std::vector<std::string>>& splitters)
+{
+    if (!operation)
+        return;
+    BladeGeometry& geometry = bladeToolKitState().operations[OM_ask_object_tag(operation)];
+    geometry.splitters.clear();
+    for (const auto& splitter : splitters) {
+        geometry.splitters.emplace_back();
+        for (const std::string& name : splitter)
+            geometry.splitters.back().push_back(machina::geometry_item(name));
+    }
+}
+
+void set_cut_level_offsets(double hubEnd, double shroudEnd)
+{
+    bladeToolKitState().hubEndOffset = hubEnd;
+    bladeToolKitState().shroudEndOffset = shroudEnd;
+}
+
+void set_cut_level_span(double range, const double shroudPoint[3], const double hubPoint[3], const double normal[3])
+{
+    CutLevelSpan& span = bladeToolKitState().span;
+    span.range = range;
+    for (int i = 0; i < 3; ++i) {
+        span.shroud[i] = shroudPoint[i];
+        span.hub[i] = hubPoint[i];
+        span.normal[i] = normal[i];
+    }
+}
 
 void script_vector_pick(int choice) { bladeToolKitState().vectorPick = choice; }
 

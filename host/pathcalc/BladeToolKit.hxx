@@ -27,10 +27,18 @@ public:
     void GetRotaryPoint(double point[3]) const;
     // The distance of the blade geometry the tool kit works at.
     double GetBladeDistance() const { return m_distance; }
+    // The selected splitters, one list a splitter (blade cut levels).
+    const std::vector<std::vector<OM::tag_t>>& GetSplitterList() const { return m_splitters; }
+    // The offsets of the cut levels' span at the hub end and at the shroud end.
+    double GetHubEndOffset() const { return m_hubEndOffset; }
+    double GetShroudEndOffset() const { return m_shroudEndOffset; }
 
 private:
     std::vector<OM::tag_t> m_blades;
     std::vector<OM::tag_t> m_hubs;
+    std::vector<std::vector<OM::tag_t>> m_splitters;
+    double m_hubEndOffset = 0.0;
+    double m_shroudEndOffset = 0.0;
     double m_axis[3] = {0.0, 0.0, 1.0};
     double m_point[3] = {0.0, 0.0, 0.0};
     double m_distance = 0.0;
@@ -43,6 +51,11 @@ public:
     // The six directions roughing may start in, at six points; false when
     // the blade geometry gives none. Raises what the host scripted.
     bool GetRoughingCutDir(double points[6][3], double vectors[6][3]);
+    // The span of the blade between hub and shroud for the cut levels:
+    // its length, a shroud-side point, a hub-side point and the normal from
+    // hub to shroud; false when the geometry gives none. Raises what the
+    // host scripted (the same outcome as the roughing directions).
+    bool GetCutLevelDisplayPointAndNormal(double* range, double shroudPoint[3], double hubPoint[3], double normal[3]);
 
 private:
     std::size_t m_blades;
@@ -74,6 +87,12 @@ void set_blade_geometry(Velkor::PARAM* operation, const std::vector<std::string>
 // The tool kit's next answer: 0 the six directions, 1 none (false), any
 // other code a host error it raises.
 void script_blade_toolkit(int outcome);
+// Stand-in set-up until the next reset: the operation's splitters (geometry
+// items of those names, one list a splitter), the span's offsets at the hub
+// and shroud ends, and the span the tool kit finds (10 along +Z from the origin).
+void set_blade_splitters(Velkor::PARAM* operation, const std::vector<std::vector<std::string>>& splitters);
+void set_cut_level_offsets(double hubEnd, double shroudEnd);
+void set_cut_level_span(double range, const double shroudPoint[3], const double hubPoint[3], const double normal[3]);
 // The vector the user picks in the next UI_VEC_select_one (1 to 6).
 void script_vector_pick(int choice);
 // What the last tool kit was built with: the count, tolerance, tool diameter.

@@ -242,7 +242,7 @@ void set_up_blade(DPB::SurfaceContourBuilder* builder, const DrivePanelsScenario
         finish->SetSplitterCount(*drive.bladeSplitters);
     auto* blend = dynamic_cast<DPB::BlendFinish*>(blade);
     if (blend && drive.blendDriveMode)
-        blend->GetDriveMode()->SetProperty("drive_mode", *drive.blendDriveMode);
+        blend->GetDriveMode()->SetProperty("mode", *drive.blendDriveMode);
     if (blend && drive.cutBand)
         blend->GetCutBand()->SetProperty("type", *drive.cutBand);
 }

@@ -373,7 +373,7 @@ TEST_F(BladePanelsTest, TheCutBandShowsOffsetsOrStepoversAndLosesItsDistancesWit
     EXPECT_FALSE(band->GetTopDistance()->is_visible());
     EXPECT_FALSE(band->GetTopNumber()->is_visible());
 
-    m_contour->GetBlendFinish()->GetDriveMode()->SetProperty("drive_mode", 1);
+    m_contour->GetBlendFinish()->GetDriveMode()->SetProperty("mode", 1);
     open({193});
     EXPECT_FALSE(dialog()->GetBlendFinishCutBand()->IsOffsetCompsAvailable());
     EXPECT_FALSE(dialog()->GetBlendFinishCutBand()->GetBottomDistance()->is_visible());

@@ -1313,6 +1313,19 @@ drive-panels)
     run 1 open Velkor::CamUI::SurfaceContour --items "$examples/projection-vector.items" \
         --host "$examples/projection-vector.host" --script "$work/script"
     stderr_mentions "it offers no such choice"
+    # The user-defined drive's own panels: the exit's name shown, and "User
+    # Parameters" telling the undefined variable, then another failure.
+    printf 'param Velkor::SCOPR CONTOUR_USER_1 CONTOUR_USER\ndrive-method 90\n' >"$work/host"
+    printf '80\n81\n' >"$work/items"
+    printf 'press "User Parameters"\n' >"$work/script"
+    run 0 open Velkor::CamUI::SurfaceContour --items "$work/items" --host "$work/host" --script "$work/script"
+    grep -qF 'Velkor::UICOMP_string "CAM Exit Name" = "USER_EXIT_DRIVE"' "$work/out" || fail "no exit name shown"
+    has_pattern '^DPMUD_user_exit_parms\('
+    grep -qF 'mtErrorDialog("User Defined Drive Method", "The environment variable ' "$work/out" ||
+        fail "User Parameters did not tell the undefined user exit"
+    printf 'user-exit-error 1350099\n' >>"$work/host"
+    run 0 open Velkor::CamUI::SurfaceContour --items "$work/items" --host "$work/host" --script "$work/script"
+    has_line "UIFW::ReportError(1350099, null, 0)"
 
     # The streamline dialog asks the collection for its builder; automatic
     # selection without a cut area keeps the curves; two flips; a percentage; Cancel.
@@ -2606,6 +2619,48 @@ feeds)
     run 1 open Velkor::CamUI::FeedsOptimize --items "$examples/feeds.items" \
         --host "$examples/feed-rate-optimize.host" --script "$work/script"
     stderr_mentions "it takes only numbers above 0"
+    ;;
+blade-tool-axis)
+    # The blade tool axis of the multi-blade drive methods, the blade cut levels and the blend drive mode.
+    examples=$(dirname "$0")/../../examples
+    # Blade finish without a shroud: "Interpolate Vector" is refused, nothing is journalled.
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/blade-tool-axis.items" \
+        --host "$examples/blade-finish-axis.host" --script "$examples/blade-finish-axis.script"
+    has_line 'mtErrorDialog("Input Validation", "Hub, blade, and shroud geometry must be '
+    has_line '    Velkor::UICOMP_enum "Axis" = "Automatic" (0)'
+    grep -q '^JAM:CAM.ToolAxisAdvanced' "$work/out" && fail "a refused axis was journalled"
+    # Blade rough: the declined warning keeps "Interpolate Vector" journalled and opens nothing;
+    # "Automatic" opens the blade axis dialog, whose "Display" shows the axes; "Cut Levels"
+    # draws four levels from the shroud to 60 %.
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/blade-tool-axis.items" \
+        --host "$examples/blade-rough-axis.host" --script "$examples/blade-rough-axis.script"
+    grep -E '^JAM:CAM.ToolAxisAdvanced 1\(' "$work/out" | sed -E 's/\([0-9]+, /(/' >"$work/writes"
+    printf 'JAM:CAM.ToolAxisAdvanced 1(1) -> 0\nJAM:CAM.ToolAxisAdvanced 1(0) -> 0\n' >"$work/expected"
+    cmp -s "$work/writes" "$work/expected" || fail "the blade axis types written: $(cat "$work/writes")"
+    has_pattern '^mtWarningDialog\("Interpolate Vector", "Interpolate Vector cannot be used for the Tool Axis'
+    [ "$(grep -c '^UIFW_create_command("Velkor::CamUI::ToolAxisAdvanced"' "$work/out")" -eq 2 ] ||
+        fail "the blade axis dialog did not open twice"
+    grep -q '^UIFW_create_command("Velkor::CamUI::ToolAxisInterpolateVector"' "$work/out" &&
+        fail "the declined warning opened the interpolated vectors"
+    has_pattern '^SCOPR__displayToolAxis\(Velkor::SCOPR#[0-9]+\)$'
+    has_line 'UI_CLV_display_all_levels(0, 0, 0, 10) -> 10 8.5 7 5.5 4'
+    has_pattern '^SCOPR_unload_Geometry_OnCancel\(Velkor::SCOPR#[0-9]+\)$'
+    # Blend finish: a reference tool of 12 with sequencing; the band in stepovers keeps Zig.
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/blend-drive-mode.items" \
+        --host "$examples/blend-drive-mode.host" --script "$examples/blend-drive-mode.script"
+    has_line '    Velkor::UICOMP_double "Reference Tool Diameter" = 12'
+    has_line '    Velkor::UICOMP_enum "Sequencing" = "Inside-Out" (0)'
+    has_pattern '^JAM:CAM.CutPatternBuilder 1\([0-9]+, 10\) -> 0$'
+    # What a scenario cannot say.
+    while IFS='|' read -r setting message; do
+        printf 'param Velkor::SCOPR A B\ndrive-method 130\n%s\n' "$setting" >"$work/host"
+        run 2 open Velkor::CamUI::SurfaceContour --items "$examples/blade-tool-axis.items" --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+blade-tool-axis 4|a blade tool axis is 0 to 3: 4
+blade-bodies 1 11 1|a count of bodies is 0 to 10: 11
+blade-axis-refused 0|an error code is not 0
+CASES
     ;;
 *)
     fail "unknown case $case_name"
