@@ -14,6 +14,9 @@ namespace Velkor::CamBuilder {
 
 class InheritableDoubleBuilder;
 class LayoutCiBuilder;
+class GeometrySet;
+struct GeometryOptions;
+struct GeometrySetsState;
 
 // One geometry object of an operation or group (part, blank, check ...).
 class Geometry : public JAX_BUILDER {
@@ -25,6 +28,23 @@ public:
     // Stand-in: whether geometry is defined.
     void SetHasGeometry(bool has) { m_has = has; }
 
+    // (GeometrySetBuilder.cxx) As a new-style geometry: its options and its
+    // ordered sets; the set holding a stored entity id, or null; a set's
+    // index (-1: not listed); the selection categories (1 entities, 2
+    // features), feature word and allowed-entity word.
+    GeometryOptions* GetOptions();
+    const std::vector<GeometrySet*>& GetSets();
+    GeometrySet* FindGeometrySet(OM::tag_t entity);
+    int IndexOf(const GeometrySet* set);
+    int GetCategories();
+    int GetFeatures();
+    int GetAllowedEntities();
+    // Stand-in: a new set of this geometry (listed or not) and the entities a set holds.
+    GeometrySet* NewSet(bool listed = true);
+    void HoldEntity(GeometrySet* set, OM::tag_t entity);
+    const std::vector<OM::tag_t>& HeldBy(const GeometrySet* set);
+    void cascade_destroy() override;
+
 protected:
     using JAX_BUILDER::JAX_BUILDER;
     friend struct OM::detail::RegistryAccess;
@@ -32,6 +52,7 @@ protected:
 private:
     bool m_has = false;
     int m_flag = 0;
+    GeometrySetsState* m_setsState = nullptr;
 };
 
 // The hole and boss geometry of an operation: its sets of positions.

@@ -2091,6 +2091,47 @@ boundary-corners)
     has_line '    Velkor::UICOMP_enum "Cut Direction" = "Climb Cut" (0)'
     has_line '  Velkor::UICOMP_enum "Cut Order" = "Level First" (0)'
     ;;
+geometry-set)
+    # The row of a geometry set on a geometry of two sets: a rectangle over
+    # two components keeps the set's component and parks the other's face;
+    # a fine custom tolerance reaches the set; the material side reverses;
+    # "Specify" asks for the loops dialog at once. Another set's face is not
+    # added (Cancel). A direct pick the set cannot store is unselected and
+    # the user is told.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::GeometrySet --items "$examples/geometry-set.items" \
+        --host "$examples/geometry-set.host" --script "$examples/geometry-set.script"
+    [ "$(grep -c '^SC_collector::add_member(' "$work/out")" -eq 2 ] || fail "the set did not collect two faces"
+    has_pattern '^SEL_remove_object_from_list\(Velkor::CamUI::GeometrySelection#[0-9]+, [0-9]+\)$'
+    has_line '    Velkor::UICOMP_double "Intol" = 8e-05'
+    has_pattern '^Property::Framework::SetEnum\(Velkor::CamBuilder::GeometrySet#[0-9]+, "material_side", 2\)$'
+    has_line '  Velkor::UICOMP_button "Specify Loops to Ignore" [icon mw_tools_surfpatch]'
+    has_pattern '^UIFW_dialog::NotOpened\("Velkor::CamUI::CustomLoops"'
+    run 0 open Velkor::CamUI::GeometrySet --items "$examples/geometry-set.items" \
+        --host "$examples/geometry-set-cancel.host" --script "$examples/geometry-set-cancel.script"
+    has_pattern '^CamBuilder::Geometry::FindGeometrySet\(Velkor::CamBuilder::Geometry#[0-9]+, [0-9]+\) -> Velkor::CamBuilder::GeometrySet#[0-9]+$'
+    grep -q '^SC_collector::add_member(' "$work/out" && fail "another set's face was added"
+    { grep -v '^held-by-other-set' "$examples/geometry-set-cancel.host"; printf 'set-direct-only on\nassembly-entity sheet 111 A\n'; } >"$work/host"
+    printf 'gesture 1 sheet\n' >"$work/script"
+    run 0 open Velkor::CamUI::GeometrySet --items "$examples/geometry-set.items" --host "$work/host" \
+        --script "$work/script"
+    has_line 'UIFW::ReportError(0, "The selected object cannot be stored in this geometry set.", 0)'
+    has_pattern '^SEL_unhighlight_single\([0-9]+\)$'
+    # What a scenario cannot say.
+    while IFS='|' read -r setting message; do
+        printf '%s\n' "$setting" >"$work/host"
+        run 2 open Velkor::CamUI::GeometrySet --items "$examples/geometry-set.items" --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+geometry-sets 0|a number of sets from 1 to 20
+assembly-face f p Z|no component named on an earlier line: "Z"
+set-valid -1 0|the valid-item and valid-stock words, not negative
+CASES
+    printf 'gesture 1 nothing\n' >"$work/script"
+    run 1 open Velkor::CamUI::GeometrySet --items "$examples/geometry-set.items" \
+        --host "$examples/geometry-set.host" --script "$work/script"
+    stderr_mentions "no entity of that name"
+    ;;
 *)
     fail "unknown case $case_name"
     ;;

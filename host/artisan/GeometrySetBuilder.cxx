@@ -1,0 +1,357 @@
+#include "artisan/GeometrySetBuilder.hxx"
+
+#include <string>
+#include <variant>
+
+#include <algorithm>
+
+#include "blocks/ScSelection.hxx"
+#include "kernos/Memory.hxx"
+#include "kernos/Registry.hxx"
+#include "machina/ToolDisplay.hxx"
+#include "standin/Standin.hxx"
+
+namespace Velkor::CamBuilder {
+
+namespace {
+
+const int geometrySetBuilderClass =
+    OM::registry::add_host_class_of<GeometrySet>("Velkor::CamBuilder::GeometrySet", "Velkor::JAX_BUILDER");
+
+bool set_flag(const JAX_BASE_BUILDER* builder, const char* name)
+{
+    const JAX_BASE_BUILDER::PropertyValue held = builder->GetProperty(name);
+    const bool* flag = std::get_if<bool>(&held);
+    return flag && *flag;
+}
+
+double set_number(const JAX_BASE_BUILDER* builder, const char* name)
+{
+    const JAX_BASE_BUILDER::PropertyValue held = builder->GetProperty(name);
+    if (const double* number = std::get_if<double>(&held))
+        return *number;
+    if (const int* integer = std::get_if<int>(&held))
+        return *integer;
+    return 0.0;
+}
+
+} // namespace
+
+ICustomData::~ICustomData() = default;
+
+bool GEOMETRY__IsShowSetNumberGwif()
+{
+    const bool show = standin::next_answer("show set numbers", 1) != 0;
+    standin::record("CamBuilder::GEOMETRY__IsShowSetNumberGwif", {}, standin::arg_text(show));
+    return show;
+}
+
+void GeometrySet::GetPartOffset(bool* on, double* value)
+{
+    *on = set_flag(this, "custom_part_offset");
+    *value = set_number(this, "part_offset");
+    standin::record("CamBuilder::GeometrySet::GetPartOffset", standin::args(this), standin::args(*on, *value));
+}
+
+void GeometrySet::GetTolerances(bool* on, double* inner, double* outer)
+{
+    *on = set_flag(this, "custom_tolerance");
+    *inner = set_number(this, "intol");
+    *outer = set_number(this, "outtol");
+    standin::record("CamBuilder::GeometrySet::GetTolerances", standin::args(this),
+                    standin::args(*on, *inner, *outer));
+}
+
+void GeometrySet::GetStocks(bool* on, double* values)
+{
+    *on = set_flag(this, "custom_stock");
+    const char* names[] = {"initial_stock", "final_stock", "check_stock", "drive_stock", "safe_clearance"};
+    std::string text = standin::arg_text(*on);
+    for (int index = 0; index < 5; ++index) {
+        values[index] = set_number(this, names[index]);
+        text += ", " + standin::arg_text(values[index]);
+    }
+    standin::record("CamBuilder::GeometrySet::GetStocks", standin::args(this), text);
+}
+
+void GeometrySet::GetFeed(bool* on, double* value, int* unit)
+{
+    *on = set_flag(this, "custom_feed");
+    *value = set_number(this, "feed_value");
+    *unit = static_cast<int>(set_number(this, "feed_unit"));
+    standin::record("CamBuilder::GeometrySet::GetFeed", standin::args(this), standin::args(*on, *value, *unit));
+}
+
+int GeometrySet::GetValidItems()
+{
+    standin::record("CamBuilder::GeometrySet::GetValidItems", standin::args(this), standin::arg_text(m_validItems));
+    return m_validItems;
+}
+
+int GeometrySet::GetValidStock()
+{
+    standin::record("CamBuilder::GeometrySet::GetValidStock", standin::args(this), standin::arg_text(m_validStock));
+    return m_validStock;
+}
+
+bool GeometrySet::HasMaterialSide()
+{
+    const bool has = !m_origins.empty();
+    standin::record("CamBuilder::GeometrySet::HasMaterialSide", standin::args(this), standin::arg_text(has));
+    return has;
+}
+
+int GeometrySet::GetMaterialSideArrows(std::vector<Point3>* origins, std::vector<Vector3>* directions)
+{
+    *origins = m_origins;
+    *directions = m_directions;
+    const int count = static_cast<int>(m_origins.size());
+    standin::record("CamBuilder::GeometrySet::GetMaterialSideArrows", standin::args(this), standin::arg_text(count));
+    return count;
+}
+
+void GeometrySet::SetMaterialSideArrows(std::vector<Point3> origins, std::vector<Vector3> directions)
+{
+    directions.resize(origins.size(), Vector3{1.0, 0.0, 0.0});
+    m_origins = std::move(origins);
+    m_directions = std::move(directions);
+}
+
+void GeometrySet::FlipArrows()
+{
+    for (Vector3& direction : m_directions)
+        direction = Vector3{-direction.x, -direction.y, -direction.z};
+}
+
+} // namespace Velkor::CamBuilder
+
+namespace Velkor::CamBuilder {
+
+namespace {
+
+
+// The stored id of an entity a collector took (an occurrence is stored as its
+// prototype in the context of its part occurrence).
+OM::tag_t stored_id_of_member(OM::tag_t member)
+{
+    if (!OCC_is_occurrence(member))
+        return member;
+    const OM::tag_t context =
+        XFORM_assy_context_parms_create(ASSY_ask_work_occurrence(), OCC_ask_part_occurrence(member), 3);
+    return GEOMETRY__AskStoredEntityId(OCC_ask_prototype(member), context);
+}
+
+} // namespace
+
+struct GeometrySetsState {
+    GeometryOptions options;
+    std::vector<GeometrySet*> sets;
+    std::vector<GeometrySet*> unlisted;
+    std::map<const GeometrySet*, std::vector<OM::tag_t>> held;
+};
+
+SelectObjectList* GeometrySet::GetSelection()
+{
+    if (!m_list) {
+        m_list = SelectObjectListFactory::Create();
+        if (m_useCollector) {
+            m_collector = SC_collectorFactory::Create();
+            m_list->add(OM_ask_object_tag(m_collector));
+        }
+    }
+    standin::record("CamBuilder::GeometrySet::GetSelection", standin::args(this), standin::describe(m_list));
+    return m_list;
+}
+
+void GeometrySet::UseCollector(bool collector) { m_useCollector = collector; }
+
+OM::tag_t GeometrySet::GetSc()
+{
+    SelectObjectList* list = m_list;
+    OM::tag_t collector = 0;
+    if (list)
+        for (int index = 0; index < list->ask_count() && collector == 0; ++index)
+            if (GEOMETRY__IsCollectorTag(list->ask_object(index)))
+                collector = list->ask_object(index);
+    standin::record("CamBuilder::GeometrySet::GetSc", standin::args(this), standin::arg_text(collector));
+    return collector;
+}
+
+void GeometrySet::GetSelectionArrayTags(OM::tag_t** tags, int* count)
+{
+    SelectObjectList* list = GetSelection();
+    *count = list->ask_count();
+    *tags = static_cast<OM::tag_t*>(SM_alloc(sizeof(OM::tag_t) * static_cast<std::size_t>(*count > 0 ? *count : 1)));
+    for (int index = 0; index < *count; ++index)
+        (*tags)[index] = list->ask_object(index);
+    standin::record("CamBuilder::GeometrySet::GetSelectionArrayTags", standin::args(this), standin::arg_text(*count));
+}
+
+GeometrySetSettings* GeometrySet::GetDialogSettings()
+{
+    standin::record("CamBuilder::GeometrySet::GetDialogSettings", standin::args(this));
+    return &m_settings;
+}
+
+CustomLoops* GeometrySet::GetCustomLoops()
+{
+    standin::record("CamBuilder::GeometrySet::GetCustomLoops", standin::args(this));
+    return m_customLoops;
+}
+
+void GeometrySet::SetDeleteCollectorInDestroy(bool remove)
+{
+    standin::record("CamBuilder::GeometrySet::SetDeleteCollectorInDestroy", standin::args(this, remove));
+    m_deleteCollector = remove;
+}
+
+bool GeometrySet::IsEmpty()
+{
+    bool empty = true;
+    if (m_list)
+        for (int index = 0; index < m_list->ask_count() && empty; ++index) {
+            auto* collector = dynamic_cast<SC_collector*>(OM_ask_object_of_tag(m_list->ask_object(index)));
+            empty = collector ? collector->ask_is_empty() : m_list->ask_object(index) == 0;
+        }
+    if (m_geometry && !m_geometry->HeldBy(this).empty())
+        empty = false;
+    standin::record("CamBuilder::GeometrySet::IsEmpty", standin::args(this), standin::arg_text(empty));
+    return empty;
+}
+
+bool GeometrySet::CanAddEntity(OM::tag_t entity)
+{
+    const bool can = std::find(m_refused.begin(), m_refused.end(), entity) == m_refused.end();
+    standin::record("CamBuilder::GeometrySet::CanAddEntity", standin::args(this, entity), standin::arg_text(can));
+    return can;
+}
+
+bool GeometrySet::HasDraftAngle()
+{
+    standin::record("CamBuilder::GeometrySet::HasDraftAngle", standin::args(this), standin::arg_text(m_draftAngle));
+    return m_draftAngle;
+}
+
+bool GeometrySet::HasLoopsToIgnore()
+{
+    standin::record("CamBuilder::GeometrySet::HasLoopsToIgnore", standin::args(this), standin::arg_text(m_loops));
+    return m_loops;
+}
+
+int GeometrySet::GetAllowedEntities()
+{
+    standin::record("CamBuilder::GeometrySet::GetAllowedEntities", standin::args(this), standin::arg_text(m_allowed));
+    return m_allowed;
+}
+
+const char* GeometrySet::WidgetProperty(const char* attributeName) const
+{
+    const std::string name = attributeName ? attributeName : "";
+    if (name == "m_toolPosition")
+        return "tool_position";
+    if (name == "m_draftAngle")
+        return "draft_angle";
+    if (name == "m_ignoreLoopsStatus")
+        return "loops_status";
+    return nullptr;
+}
+
+void GeometrySet::cascade_destroy()
+{
+    if (m_list)
+        OM_delete_object(m_list);
+    if (m_collector)
+        OM_delete_object(m_collector);
+    m_list = nullptr;
+    m_collector = nullptr;
+    JAX_BUILDER::cascade_destroy();
+}
+
+GeometryOptions* Geometry::GetOptions()
+{
+    if (!m_setsState)
+        m_setsState = new GeometrySetsState;
+    return &m_setsState->options;
+}
+
+const std::vector<GeometrySet*>& Geometry::GetSets()
+{
+    GetOptions();
+    return m_setsState->sets;
+}
+
+int Geometry::GetCategories() { return GetOptions()->categories; }
+int Geometry::GetFeatures() { return GetOptions()->features; }
+int Geometry::GetAllowedEntities() { return GetOptions()->allowedEntities; }
+
+GeometrySet* Geometry::NewSet(bool listed)
+{
+    GeometryOptions* options = GetOptions();
+    auto* set = static_cast<GeometrySet*>(OM::registry::create(geometrySetBuilderClass, 1, nullptr));
+    set->SetGeometry(this);
+    set->SetValidWords(options->validItems, options->validStock);
+    set->SetAllowedEntities(options->allowedEntities);
+    (listed ? m_setsState->sets : m_setsState->unlisted).push_back(set);
+    return set;
+}
+
+void Geometry::HoldEntity(GeometrySet* set, OM::tag_t entity)
+{
+    GetOptions();
+    m_setsState->held[set].push_back(entity);
+}
+
+const std::vector<OM::tag_t>& Geometry::HeldBy(const GeometrySet* set)
+{
+    static const std::vector<OM::tag_t> none;
+    GetOptions();
+    const auto found = m_setsState->held.find(set);
+    return found == m_setsState->held.end() ? none : found->second;
+}
+
+GeometrySet* Geometry::FindGeometrySet(OM::tag_t entity)
+{
+    GeometrySet* holder = nullptr;
+    for (GeometrySet* set : GetSets()) {
+        const std::vector<OM::tag_t>& held = HeldBy(set);
+        bool holds = std::find(held.begin(), held.end(), entity) != held.end();
+        SelectObjectList* list = set->GetSelection();
+        for (int index = 0; index < list->ask_count() && !holds; ++index) {
+            const OM::tag_t object = list->ask_object(index);
+            if (auto* collector = dynamic_cast<SC_collector*>(OM_ask_object_of_tag(object))) {
+                for (OM::tag_t member : collector->members())
+                    holds = holds || stored_id_of_member(member) == entity;
+            } else {
+                holds = object == entity;
+            }
+        }
+        if (holds) {
+            holder = set;
+            break;
+        }
+    }
+    standin::record("CamBuilder::Geometry::FindGeometrySet", standin::args(this, entity), standin::describe(holder));
+    return holder;
+}
+
+int Geometry::IndexOf(const GeometrySet* set)
+{
+    const std::vector<GeometrySet*>& sets = GetSets();
+    const auto found = std::find(sets.begin(), sets.end(), set);
+    return found == sets.end() ? -1 : static_cast<int>(found - sets.begin());
+}
+
+void Geometry::cascade_destroy()
+{
+    if (m_setsState) {
+        for (GeometrySet* set : m_setsState->sets)
+            OM_delete_object(set);
+        for (GeometrySet* set : m_setsState->unlisted)
+            OM_delete_object(set);
+        delete m_setsState;
+        m_setsState = nullptr;
+    }
+    JAX_BUILDER::cascade_destroy();
+}
+
+} // namespace Velkor::CamBuilder
