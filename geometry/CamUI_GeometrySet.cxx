@@ -514,7 +514,7 @@ bool GeometrySet::SpecifyLoopsToIgnore()
     CB::GeometrySet* set = GetSetBuilder();
     if (!set)
         return false;
-    auto* loops = reinterpret_cast<Velkor::OM::Object*>(set->GetCustomLoops());
+    Velkor::OM::Object* loops = set->GetCustomLoops();
     if (EditNamedDialog(this, CustomLoopsDialog, loops) != -2)
         return false;
     set_m_updateType(OptionsChanged);

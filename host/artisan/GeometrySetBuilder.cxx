@@ -130,6 +130,22 @@ namespace Velkor::CamBuilder {
 namespace {
 
 
+const int customLoopSetClass =
+    OM::registry::add_host_class_of<CustomLoopSet>("Velkor::CamBuilder::CustomLoopSet", "Velkor::JAX_BUILDER");
+const int customLoopsClass =
+    OM::registry::add_host_class_of<CustomLoops>("Velkor::CamBuilder::CustomLoops", "Velkor::JAX_BUILDER");
+
+std::map<OM::tag_t, std::vector<std::vector<OM::tag_t>>>& face_loops()
+{
+    static std::map<OM::tag_t, std::vector<std::vector<OM::tag_t>>> loops;
+    return loops;
+}
+
+const bool faceLoopsResetHook = [] {
+    standin::on_reset([] { face_loops().clear(); });
+    return true;
+}();
+
 // The stored id of an entity a collector took (an occurrence is stored as its
 // prototype in the context of its part occurrence).
 OM::tag_t stored_id_of_member(OM::tag_t member)
@@ -195,7 +211,9 @@ GeometrySetSettings* GeometrySet::GetDialogSettings()
 
 CustomLoops* GeometrySet::GetCustomLoops()
 {
-    standin::record("CamBuilder::GeometrySet::GetCustomLoops", standin::args(this));
+    if (!m_customLoops)
+        m_customLoops = static_cast<CustomLoops*>(OM::registry::create(customLoopsClass, 1, nullptr));
+    standin::record("CamBuilder::GeometrySet::GetCustomLoops", standin::args(this), standin::describe(m_customLoops));
     return m_customLoops;
 }
 
@@ -258,6 +276,9 @@ const char* GeometrySet::WidgetProperty(const char* attributeName) const
 
 void GeometrySet::cascade_destroy()
 {
+    if (m_customLoops)
+        OM_delete_object(m_customLoops);
+    m_customLoops = nullptr;
     if (m_list)
         OM_delete_object(m_list);
     if (m_collector)
@@ -352,6 +373,66 @@ void Geometry::cascade_destroy()
         m_setsState = nullptr;
     }
     JAX_BUILDER::cascade_destroy();
+}
+
+} // namespace Velkor::CamBuilder
+
+namespace Velkor::CamBuilder {
+
+bool CustomLoopSet::IsIgnored() const
+{
+    const JAX_BASE_BUILDER::PropertyValue held = GetProperty("ignore");
+    const bool* flag = std::get_if<bool>(&held);
+    return flag && *flag;
+}
+
+const char* CustomLoopSet::WidgetProperty(const char* attributeName) const
+{
+    return attributeName && std::string(attributeName) == "m_ignored" ? "ignore" : nullptr;
+}
+
+void CustomLoopSet::SetLoop(OM::tag_t face, OM::tag_t edge, const std::string& name)
+{
+    m_face = face;
+    m_edge = edge;
+    m_name = name;
+}
+
+CustomLoopSet* CustomLoops::AddLoop(OM::tag_t face, const std::vector<OM::tag_t>& edges, const std::string& name)
+{
+    auto* loop = static_cast<CustomLoopSet*>(OM::registry::create(customLoopSetClass, 1, nullptr));
+    loop->SetLoop(face, edges.empty() ? 0 : edges.front(), name);
+    face_loops()[face].push_back(edges);
+    m_loops.push_back(loop);
+    return loop;
+}
+
+void CustomLoops::cascade_destroy()
+{
+    for (CustomLoopSet* loop : m_loops)
+        OM_delete_object(loop);
+    m_loops.clear();
+    JAX_BUILDER::cascade_destroy();
+}
+
+std::vector<std::vector<OM::tag_t>> PX_face_ask_hole_loops(OM::tag_t face)
+{
+    const auto found = face_loops().find(face);
+    std::vector<std::vector<OM::tag_t>> loops = found == face_loops().end() ? decltype(loops){} : found->second;
+    standin::record("PX_face_ask_hole_loops", standin::args(face), standin::arg_text(static_cast<int>(loops.size())));
+    return loops;
+}
+
+void DSS_HILT_highlight_object(OM::tag_t object)
+{
+    standin::record("DSS_HILT_highlight_object", standin::args(object));
+    blocks::set_highlighted(object, true);
+}
+
+void DSS_HILT_unhighlight_object(OM::tag_t object)
+{
+    standin::record("DSS_HILT_unhighlight_object", standin::args(object));
+    blocks::set_highlighted(object, false);
 }
 
 } // namespace Velkor::CamBuilder

@@ -123,6 +123,7 @@ private:
     OM::Object* m_collector = nullptr;
     GeometrySetSettings m_settings;
     CustomLoops* m_customLoops = nullptr;
+    friend class CustomLoops;
     bool m_deleteCollector = false;
     bool m_useCollector = true;
     int m_allowed = 1;
@@ -153,6 +154,50 @@ struct GeometryOptions {
     std::string cue = "Select geometry";
     std::string helpContext;
 };
+
+// One hole loop of a face of a set: the face, one edge of the loop, a name
+// and the ignore flag ("ignore", which the row's "Ignore" toggle is bound to).
+class CustomLoopSet : public JAX_BUILDER {
+public:
+    OM::tag_t GetFace() const { return m_face; }
+    OM::tag_t GetEdge() const { return m_edge; }
+    const char* GetName() const { return m_name.c_str(); }
+    bool IsIgnored() const;
+    const char* WidgetProperty(const char* attributeName) const override;
+    // Stand-in: what the loop is.
+    void SetLoop(OM::tag_t face, OM::tag_t edge, const std::string& name);
+
+protected:
+    using JAX_BUILDER::JAX_BUILDER;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    OM::tag_t m_face = 0;
+    OM::tag_t m_edge = 0;
+    std::string m_name;
+};
+
+// The loops to ignore of a set: its list of loop sets, which it owns.
+class CustomLoops : public JAX_BUILDER {
+public:
+    const std::vector<CustomLoopSet*>& GetLoopSets() const { return m_loops; }
+    // Stand-in: a loop of `face` whose edges are `edges`; its first edge stands for it.
+    CustomLoopSet* AddLoop(OM::tag_t face, const std::vector<OM::tag_t>& edges, const std::string& name);
+    void cascade_destroy() override;
+
+protected:
+    using JAX_BUILDER::JAX_BUILDER;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    std::vector<CustomLoopSet*> m_loops;
+};
+
+// The hole loops of a face, each its edges in order.
+std::vector<std::vector<OM::tag_t>> PX_face_ask_hole_loops(OM::tag_t face);
+// Highlights an object in the graphics window, or takes the highlight away.
+void DSS_HILT_highlight_object(OM::tag_t object);
+void DSS_HILT_unhighlight_object(OM::tag_t object);
 
 // Whether geometry sets show their numbers in the graphics window (scripted
 // `answer "show set numbers" 0` turns it off).

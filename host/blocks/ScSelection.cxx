@@ -45,6 +45,12 @@ struct Assembly {
     std::map<std::pair<tag_t, tag_t>, tag_t> transforms;
     std::set<tag_t> highlighted;
     std::map<tag_t, Velkor::OM::Object*> recordParms;
+    struct PickDefaults {
+        SEL_filter_cb filter = nullptr;
+        SEL_pick_cb pick = nullptr;
+        void* clientData = nullptr;
+    };
+    std::map<const Velkor::UICOMP*, PickDefaults> pickDefaults;
     tag_t next = 0x5A000001u;
 };
 
@@ -396,6 +402,13 @@ int UI_SC_collector_ask_suggested_type(Velkor::OM::tag_t collector)
     return type;
 }
 
+void SEL_set_defaults(Velkor::UICOMP* dialog, int setting, int options, SEL_filter_cb filter, SEL_pick_cb pick,
+                      void* clientData)
+{
+    standin::record("SEL_set_defaults", standin::args(dialog, setting, options));
+    assembly().pickDefaults[dialog] = {filter, pick, clientData};
+}
+
 void SEL_remove_object_from_list(Velkor::UICOMP_selection* selection, Velkor::OM::tag_t object)
 {
     standin::record("SEL_remove_object_from_list", standin::args(selection, object));
@@ -527,5 +540,26 @@ std::string assembly_name(Velkor::OM::tag_t entity)
 }
 
 bool is_highlighted(Velkor::OM::tag_t object) { return assembly().highlighted.count(object) != 0; }
+
+void set_highlighted(Velkor::OM::tag_t object, bool on)
+{
+    if (on)
+        assembly().highlighted.insert(object);
+    else
+        assembly().highlighted.erase(object);
+}
+
+Velkor::OM::tag_t make_edge(const std::string& name) { return name_entity(name); }
+
+bool user_picks_in_graphics(Velkor::UICOMP* dialog, Velkor::OM::tag_t object)
+{
+    const auto found = assembly().pickDefaults.find(dialog);
+    if (found == assembly().pickDefaults.end() || !found->second.pick)
+        return false;
+    standin::record("user picks", standin::args(dialog, object));
+    assembly().highlighted.insert(object);
+    found->second.pick({object}, found->second.clientData);
+    return true;
+}
 
 } // namespace blocks

@@ -176,6 +176,20 @@ int UI_SC_getAllWireMethodMask();
 // The kind of entity a collector mostly holds (2 curves, 3 the (70, 36) triple, else faces).
 int UI_SC_collector_ask_suggested_type(Velkor::OM::tag_t collector);
 
+// The selection defaults of a dialog's graphics interaction: what it picks
+// (all edges), a filter asked for each candidate, and what a pick does.
+using SEL_filter_cb = bool (*)(Velkor::OM::tag_t object, void* clientData);
+using SEL_pick_cb = int (*)(const std::vector<Velkor::OM::tag_t>& picked, void* clientData);
+void SEL_set_defaults(Velkor::UICOMP* dialog, int setting, int options, SEL_filter_cb filter, SEL_pick_cb pick,
+                      void* clientData);
+namespace blocks {
+// Stand-in user action: picks an object in the graphics window for the
+// dialog whose selection defaults are set; the filter decides only what the
+// pick callback hears first (a refused object is still picked, as the host
+// lets a dialog judge the pick). False without such a dialog.
+bool user_picks_in_graphics(Velkor::UICOMP* dialog, Velkor::OM::tag_t object);
+} // namespace blocks
+
 // Takes an object out of a selection's interaction list; unhighlights one.
 void SEL_remove_object_from_list(Velkor::UICOMP_selection* selection, Velkor::OM::tag_t object);
 void SEL_unhighlight_single(Velkor::OM::tag_t object);
@@ -219,4 +233,7 @@ Velkor::OM::tag_t assembly_entity(const std::string& name);
 std::string assembly_name(Velkor::OM::tag_t entity);
 // Whether an object is highlighted in the graphics window now.
 bool is_highlighted(Velkor::OM::tag_t object);
+void set_highlighted(Velkor::OM::tag_t object, bool on);
+// Stand-in: an edge of the assembly, by name.
+Velkor::OM::tag_t make_edge(const std::string& name);
 } // namespace blocks

@@ -28,6 +28,7 @@ namespace {
 namespace CB = Velkor::CamBuilder;
 
 constexpr const char* SetGeometryClass = "Velkor::CamBuilder::Geometry";
+constexpr const char* LoopsClass = "Velkor::CamBuilder::CustomLoops";
 
 struct GeometrySetScenario {
     int sets = 1;
@@ -47,7 +48,27 @@ struct GeometrySetScenario {
     };
     std::vector<Entity> entities;
     std::vector<std::string> heldByOther;
+    struct Loop {
+        std::string name;
+        int edges = 1;
+        bool ignored = false;
+    };
+    std::vector<Loop> loopList;
 };
+
+// Each loop lies in a face of its own; its edges are NAME-1, NAME-2, ...
+void AddLoops(CB::CustomLoops* loops, const GeometrySetScenario& sets)
+{
+    for (const GeometrySetScenario::Loop& loop : sets.loopList) {
+        const Velkor::OM::tag_t face = blocks::make_edge(loop.name + "-face");
+        std::vector<Velkor::OM::tag_t> edges;
+        for (int index = 1; index <= loop.edges; ++index)
+            edges.push_back(blocks::make_edge(loop.name + "-" + std::to_string(index)));
+        CB::CustomLoopSet* set = loops->AddLoop(face, edges, loop.name);
+        if (loop.ignored)
+            set->SetProperty("ignore", true);
+    }
+}
 
 std::string known_component(const GeometrySetScenario& scenario, const std::string& name)
 {
@@ -59,13 +80,17 @@ std::string known_component(const GeometrySetScenario& scenario, const std::stri
 
 void SetUpGeometrySets(HostSetup& host, Velkor::OM::Object* builder, const Scenario& scenario)
 {
+    const bool declared = scenario.parts.count(std::type_index(typeid(GeometrySetScenario))) != 0;
+    if (Velkor::OM::registry::is_a(builder, LoopsClass)) {
+        if (declared)
+            AddLoops(static_cast<CB::CustomLoops*>(builder), scenario.part<GeometrySetScenario>());
+        return;
+    }
     if (!Velkor::OM::registry::is_a(builder, SetGeometryClass))
         return;
     auto* geometry = static_cast<CB::Geometry*>(builder);
     const GeometrySetScenario plain;
-    const GeometrySetScenario& sets = scenario.parts.count(std::type_index(typeid(GeometrySetScenario)))
-                                          ? scenario.part<GeometrySetScenario>()
-                                          : plain;
+    const GeometrySetScenario& sets = declared ? scenario.part<GeometrySetScenario>() : plain;
     geometry->GetOptions()->validItems = sets.validWords.first;
     geometry->GetOptions()->validStock = sets.validWords.second;
     std::vector<CB::GeometrySet*> made;
@@ -118,6 +143,7 @@ void SetUpGeometrySets(HostSetup& host, Velkor::OM::Object* builder, const Scena
         geometry->HoldEntity(made.size() > 1 ? made[1] : first,
                              CB::GEOMETRY__AskStoredEntityId(OCC_ask_prototype(entity), context));
     }
+    AddLoops(first->GetCustomLoops(), sets);
     host.set_init_data(first);
 }
 
@@ -202,6 +228,13 @@ const ScenarioSettings geometrySetScenarioSettings = {
     {"assembly-face", "w w w", false, SetGeometryClass, [](Scenario& s, Args a, int) { return read_entity(s, a, true); }},
     {"assembly-entity", "w i w", false, SetGeometryClass,
      [](Scenario& s, Args a, int) { return read_entity(s, a, false); }},
+    {"set-loop", "w i b", false, nullptr,
+     [](Scenario& s, Args a, int) {
+         if (a.integer(1) < 1 || a.integer(1) > 100)
+             return std::string("a loop of 1 to 100 edges");
+         s.part<GeometrySetScenario>().loopList.push_back({a.text(0), a.integer(1), a.flag(2)});
+         return std::string();
+     }},
     {"held-by-other-set", "w", false, SetGeometryClass,
      [](Scenario& s, Args a, int) {
          s.part<GeometrySetScenario>().heldByOther.push_back(a.text(0));
@@ -211,6 +244,7 @@ const ScenarioSettings geometrySetScenarioSettings = {
 
 const DialogFamilies geometrySetDialogFamilies = {
     {"Velkor::CamUI::GeometrySet", SetGeometryClass, SetGeometryClass, false},
+    {"Velkor::CamUI::CustomLoops", LoopsClass, LoopsClass, false},
 };
 
 const HostSetupSteps geometrySetSetupSteps = {
@@ -259,7 +293,28 @@ std::string play_gesture(frameset::Session& session, const Action& action)
     return {};
 }
 
+std::string read_pick_edge(const std::string& rest, Action& action)
+{
+    const std::vector<std::string> words = words_of(rest);
+    if (words.size() != 1)
+        return "pick-edge needs the name of one edge";
+    action.text = words[0];
+    return {};
+}
+
+std::string play_pick_edge(frameset::Session& session, const Action& action)
+{
+    const Velkor::OM::tag_t edge = blocks::assembly_entity(action.text);
+    if (edge == 0)
+        return "no edge of that name: " + frameset::quoted(action.text);
+    if (!blocks::user_picks_in_graphics(session.dialog(), edge))
+        return "the dialog picks nothing in the graphics window";
+    session.idle();
+    return {};
+}
+
 const ScriptActions geometrySetScriptActions = {
+    {"pick-edge", read_pick_edge, play_pick_edge},
     {"gesture", read_gesture, play_gesture},
 };
 

@@ -1,6 +1,7 @@
 // Geometry sets of the new-style geometry: a set's row with its selection,
 // material side, custom data and loops to ignore, opened as the host opens
 // it on a set of a geometry, events delivered as the host delivers them.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +14,10 @@
 #include "frameset/PropertyFramework.hxx"
 #include "frameset/Session.hxx"
 #include "frameset/Widgets.hxx"
+#include "blocks/List.hxx"
 #include "geometry/CamUI_CustomData.hxx"
+#include "geometry/CamUI_CustomLoopSet.hxx"
+#include "geometry/CamUI_CustomLoops.hxx"
 #include "geometry/CamUI_GeometrySelection.hxx"
 #include "geometry/CamUI_GeometrySet.hxx"
 #include "geometry/CamUI_MaterialSide.hxx"
@@ -282,6 +286,101 @@ TEST_F(GeometrySetTest, IgnoreLoopsShowsSpecifyOnlyForSpecifyAndOpensTheDialogAt
     EXPECT_TRUE(row->GetIgnoreSpecifyButton()->is_visible());
     EXPECT_GT(standin::count("UIFW_dialog::Open"), opened) << "the loops dialog opens at once";
     EXPECT_EQ(row->GetUpdateType(), GeometrySet::OptionsChanged) << "cancelling still leaves the status change";
+}
+
+
+// ---- "Specify Loops to Ignore" -----------------------------------------------------------
+
+class CustomLoopsTest : public HostTest {
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        m_loops = host_create<CB::CustomLoops>("Velkor::CamBuilder::CustomLoops");
+        for (const char* name : {"boss", "pocket"}) {
+            std::vector<OM::tag_t> edges;
+            for (int index = 1; index <= 3; ++index)
+                edges.push_back(blocks::make_edge(std::string(name) + std::to_string(index)));
+            m_edges.push_back(edges);
+            m_loops->AddLoop(blocks::make_edge(std::string(name) + "-face"), edges, name);
+        }
+        m_loops->GetLoopSets()[1]->SetProperty("ignore", true);
+        m_session = std::make_unique<frameset::Session>("Velkor::CamUI::CustomLoops", m_loops);
+        m_dialog = static_cast<CustomLoops*>(m_session->dialog());
+    }
+
+    void TearDown() override
+    {
+        m_session.reset();
+        OM_delete_object(m_loops);
+        HostTest::TearDown();
+    }
+
+    bool loopHighlighted(int loop) const
+    {
+        const std::vector<OM::tag_t>& edges = m_edges[static_cast<std::size_t>(loop)];
+        return std::all_of(edges.begin(), edges.end(), [](OM::tag_t edge) { return blocks::is_highlighted(edge); });
+    }
+    bool loopDark(int loop) const
+    {
+        const std::vector<OM::tag_t>& edges = m_edges[static_cast<std::size_t>(loop)];
+        return std::none_of(edges.begin(), edges.end(), [](OM::tag_t edge) { return blocks::is_highlighted(edge); });
+    }
+
+    CB::CustomLoops* m_loops = nullptr;
+    std::vector<std::vector<OM::tag_t>> m_edges;
+    std::unique_ptr<frameset::Session> m_session;
+    CustomLoops* m_dialog = nullptr;
+};
+
+TEST_F(CustomLoopsTest, ListsEveryLoopNumberedWithItsNameAndStatus)
+{
+    UICOMP_list* list = m_dialog->GetLoops();
+    ASSERT_EQ(list->ask_row_count(), 2);
+    EXPECT_EQ(list->column_titles(), (std::vector<std::string>{"Set", "Loop", "Status"}));
+    EXPECT_EQ(list->row_texts(0), (std::vector<std::string>{"1", "boss", ""}));
+    EXPECT_EQ(list->row_texts(1), (std::vector<std::string>{"2", "pocket", "Ignore"}));
+    EXPECT_FALSE(list->add_button_visible());
+    EXPECT_EQ(list->application_id(), "CustomLoops::loopList");
+    EXPECT_EQ(list->column_width(0), 50);
+}
+
+TEST_F(CustomLoopsTest, TickingIgnoreOnTheSelectedRowShowsItsStatusAtOnce)
+{
+    UICOMP_list* list = m_dialog->GetLoops();
+    ASSERT_TRUE(list->user_select(0));
+    std::string problem;
+    ASSERT_TRUE(list->user_edit(0, "Ignore", "true", problem)) << problem;
+    EXPECT_TRUE(m_loops->GetLoopSets()[0]->IsIgnored()) << "the toggle is bound to the loop";
+    EXPECT_EQ(list->row_texts(0)[2], "Ignore");
+    ASSERT_TRUE(list->user_edit(0, "Ignore", "false", problem)) << problem;
+    EXPECT_EQ(list->row_texts(0)[2], "");
+}
+
+TEST_F(CustomLoopsTest, SelectedRowsHaveTheirLoopsHighlightedAndClosingLeavesNone)
+{
+    UICOMP_list* list = m_dialog->GetLoops();
+    ASSERT_TRUE(list->user_select(0));
+    // The user's click gives the row the focus, and the dialog hears of it.
+    m_session->focus(list->ask_row(0));
+    EXPECT_TRUE(loopHighlighted(0));
+    ASSERT_TRUE(list->user_select(1));
+    EXPECT_TRUE(loopDark(0)) << "the row left the selection";
+    EXPECT_TRUE(loopHighlighted(1));
+    m_session.reset();
+    EXPECT_TRUE(loopDark(1)) << "nothing stays highlighted";
+}
+
+TEST_F(CustomLoopsTest, PickingAnEdgeSelectsItsLoopsRowOrIsRefused)
+{
+    ASSERT_TRUE(blocks::user_picks_in_graphics(m_dialog, m_edges[1][0]));
+    EXPECT_EQ(m_dialog->GetLoops()->selected_index(), 1);
+    const OM::tag_t stray = blocks::make_edge("stray");
+    ASSERT_TRUE(blocks::user_picks_in_graphics(m_dialog, stray));
+    EXPECT_EQ(m_dialog->GetLoops()->selected_index(), 1) << "the selection stays";
+    EXPECT_FALSE(blocks::is_highlighted(stray));
+    ASSERT_EQ(standin::count("UIFW::ShowError"), 1u);
+    EXPECT_NE(standin::calls("UIFW::ShowError").back().args.find("Not a valid loop in face!"), std::string::npos);
 }
 
 } // namespace

@@ -2106,7 +2106,7 @@ geometry-set)
     has_line '    Velkor::UICOMP_double "Intol" = 8e-05'
     has_pattern '^Property::Framework::SetEnum\(Velkor::CamBuilder::GeometrySet#[0-9]+, "material_side", 2\)$'
     has_line '  Velkor::UICOMP_button "Specify Loops to Ignore" [icon mw_tools_surfpatch]'
-    has_pattern '^UIFW_dialog::NotOpened\("Velkor::CamUI::CustomLoops"'
+    has_pattern '^UIFW_dialog::Open\("Velkor::CamUI::CustomLoops", Velkor::CamBuilder::CustomLoops#[0-9]+\)$'
     run 0 open Velkor::CamUI::GeometrySet --items "$examples/geometry-set.items" \
         --host "$examples/geometry-set-cancel.host" --script "$examples/geometry-set-cancel.script"
     has_pattern '^CamBuilder::Geometry::FindGeometrySet\(Velkor::CamBuilder::Geometry#[0-9]+, [0-9]+\) -> Velkor::CamBuilder::GeometrySet#[0-9]+$'
@@ -2127,6 +2127,16 @@ geometry-sets 0|a number of sets from 1 to 20
 assembly-face f p Z|no component named on an earlier line: "Z"
 set-valid -1 0|the valid-item and valid-stock words, not negative
 CASES
+    # "Specify Loops to Ignore" on its own: a tick shows at once, a picked
+    # loop edge selects its row, another edge is refused; Cancel.
+    run 0 open Velkor::CamUI::CustomLoops --items "$examples/custom-loops.items" \
+        --host "$examples/custom-loops.host" --script "$examples/custom-loops.script"
+    has_line '  - | 1 | boss-hole | Ignore'
+    has_line '  - | 2 | pocket-hole | Ignore [selected]'
+    has_line 'UIFW::ShowError("Not a valid loop in face!")'
+    run 0 open Velkor::CamUI::CustomLoops --items "$examples/custom-loops.items" \
+        --host "$examples/custom-loops.host" --script "$examples/custom-loops-cancel.script"
+    has_line '  - | 1 | boss-hole | '
     printf 'gesture 1 nothing\n' >"$work/script"
     run 1 open Velkor::CamUI::GeometrySet --items "$examples/geometry-set.items" \
         --host "$examples/geometry-set.host" --script "$work/script"
