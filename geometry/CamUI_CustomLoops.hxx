@@ -3,9 +3,17 @@
 // picking an edge of a listed loop selects its row.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "CamUI_CustomLoops_SchemaRegistrant.hxx"
 #include "blocks/List.hxx"
 #include "frameset/UICOMP.hxx"
+
+namespace Velkor::CamBuilder {
+class CustomLoops;
+class CustomLoopSet;
+} // namespace Velkor::CamBuilder
 
 namespace Velkor::CamUI {
 
