@@ -42,6 +42,17 @@ public:
     // Stand-in: a new set of this geometry (listed or not) and the entities a set holds.
     GeometrySet* NewSet(bool listed = true);
     void HoldEntity(GeometrySet* set, OM::tag_t entity);
+    // The journalled changes of the set list ("CAM.Geometry" 3, 4, 6, 7): a
+    // set put in after `after` (at the end without one), a set taken out
+    // and deleted, a set that holds several entities split into one set
+    // each, and the preselected geometry (its code, "preselect" answers it).
+    GeometrySet* InsertSet(GeometrySet* after);
+    void DeleteSet(GeometrySet* set);
+    void ExpandSet(GeometrySet* set);
+    int Preselect();
+    // The topology the editor's "Topology" button edits, or null when the
+    // options offer none (the stand-in makes it on first use and owns it).
+    JAX_BUILDER* GetTopology();
     const std::vector<OM::tag_t>& HeldBy(const GeometrySet* set);
     void cascade_destroy() override;
 
@@ -53,6 +64,7 @@ private:
     bool m_has = false;
     int m_flag = 0;
     GeometrySetsState* m_setsState = nullptr;
+    JAX_BUILDER* m_topology = nullptr;
 };
 
 // The hole and boss geometry of an operation: its sets of positions.

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "blocks/ScSelection.hxx"
+#include "scribe/Journal.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/ToolDisplay.hxx"
@@ -156,6 +157,76 @@ OM::tag_t stored_id_of_member(OM::tag_t member)
         XFORM_assy_context_parms_create(ASSY_ask_work_occurrence(), OCC_ask_part_occurrence(member), 3);
     return GEOMETRY__AskStoredEntityId(OCC_ask_prototype(member), context);
 }
+
+} // namespace
+
+namespace {
+
+// What a geometry's topology is to the editor: an object the topology dialog opens on.
+class GeometryTopology : public JAX_BUILDER {
+protected:
+    using JAX_BUILDER::JAX_BUILDER;
+    friend struct OM::detail::RegistryAccess;
+};
+
+const int geometryTopologyClass =
+    OM::registry::add_host_class_of<GeometryTopology>("Velkor::CamBuilder::GeometryTopology", "Velkor::JAX_BUILDER");
+
+Geometry* JournalledGeometry(std::vector<JAM::Argument>& arguments)
+{
+    return scribe::object_argument<Geometry>(arguments, OM::registry::find("Velkor::CamBuilder::Geometry")->id);
+}
+
+GeometrySet* SetOfTag(const std::vector<JAM::Argument>& arguments, std::size_t at)
+{
+    const OM::tag_t* tag = scribe::argument<OM::tag_t>(arguments, at);
+    return tag ? dynamic_cast<GeometrySet*>(OM_ask_object_of_tag(*tag)) : nullptr;
+}
+
+int AnswerNewSet(std::vector<JAM::Argument>& arguments, std::size_t at, GeometrySet* set)
+{
+    OM::tag_t* const* out = scribe::argument<OM::tag_t*>(arguments, at);
+    if (out && *out)
+        **out = set ? OM_ask_object_tag(set) : 0;
+    return 0;
+}
+
+// "CAM.Geometry": 3 a new set at the end; 4 a new set after the reference
+// set holding the given entities (`answer "set from entities" 0` makes
+// none); 6 the sets of the given tags expanded; 7 preselect.
+const int geometrySetsJournal = [] {
+    scribe::set_default_handler("CAM.Geometry", 3, [](std::vector<JAM::Argument>& arguments) {
+        Geometry* geometry = JournalledGeometry(arguments);
+        return AnswerNewSet(arguments, 1, geometry ? geometry->InsertSet(nullptr) : nullptr);
+    });
+    scribe::set_default_handler("CAM.Geometry", 4, [](std::vector<JAM::Argument>& arguments) {
+        Geometry* geometry = JournalledGeometry(arguments);
+        const int* count = scribe::argument<int>(arguments, 2);
+        OM::tag_t* const* ids = scribe::argument<OM::tag_t*>(arguments, 3);
+        if (!geometry || !count || !ids || standin::next_answer("set from entities", 1) == 0)
+            return AnswerNewSet(arguments, 4, nullptr);
+        GeometrySet* set = geometry->InsertSet(SetOfTag(arguments, 1));
+        for (int index = 0; index < *count; ++index)
+            geometry->HoldEntity(set, (*ids)[index]);
+        return AnswerNewSet(arguments, 4, set);
+    });
+    scribe::set_default_handler("CAM.Geometry", 6, [](std::vector<JAM::Argument>& arguments) {
+        Geometry* geometry = JournalledGeometry(arguments);
+        const int* count = scribe::argument<int>(arguments, 1);
+        OM::tag_t* const* tags = scribe::argument<OM::tag_t*>(arguments, 2);
+        if (!geometry || !count || !tags)
+            return 1;
+        for (int index = 0; index < *count; ++index)
+            if (auto* set = dynamic_cast<GeometrySet*>(OM_ask_object_of_tag((*tags)[index])))
+                geometry->ExpandSet(set);
+        return 0;
+    });
+    scribe::set_default_handler("CAM.Geometry", 7, [](std::vector<JAM::Argument>& arguments) {
+        Geometry* geometry = JournalledGeometry(arguments);
+        return geometry ? geometry->Preselect() : 1;
+    });
+    return 0;
+}();
 
 } // namespace
 
@@ -362,8 +433,69 @@ int Geometry::IndexOf(const GeometrySet* set)
     return found == sets.end() ? -1 : static_cast<int>(found - sets.begin());
 }
 
+GeometrySet* Geometry::InsertSet(GeometrySet* after)
+{
+    GeometrySet* set = NewSet(false);
+    std::vector<GeometrySet*>& unlisted = m_setsState->unlisted;
+    unlisted.erase(std::find(unlisted.begin(), unlisted.end(), set));
+    std::vector<GeometrySet*>& sets = m_setsState->sets;
+    const auto place = std::find(sets.begin(), sets.end(), after);
+    sets.insert(place == sets.end() ? sets.end() : place + 1, set);
+    if (!sets.empty() && sets.front() != set)
+        set->SetSettings(*sets.front()->GetDialogSettings());
+    return set;
+}
+
+void Geometry::DeleteSet(GeometrySet* set)
+{
+    GetOptions();
+    for (std::vector<GeometrySet*>* list : {&m_setsState->sets, &m_setsState->unlisted}) {
+        const auto found = std::find(list->begin(), list->end(), set);
+        if (found == list->end())
+            continue;
+        list->erase(found);
+        m_setsState->held.erase(set);
+        OM_delete_object(set);
+        return;
+    }
+}
+
+void Geometry::ExpandSet(GeometrySet* set)
+{
+    GetOptions();
+    std::vector<OM::tag_t> held = HeldBy(set);
+    if (held.size() < 2)
+        return;
+    m_setsState->held[set] = {held.front()};
+    GeometrySet* after = set;
+    for (std::size_t index = 1; index < held.size(); ++index) {
+        after = InsertSet(after);
+        HoldEntity(after, held[index]);
+    }
+}
+
+int Geometry::Preselect()
+{
+    const int code = standin::next_answer("preselect", 0);
+    if (code == 0)
+        HoldEntity(InsertSet(nullptr), OM::tag_t{0x7e000000u} + static_cast<OM::tag_t>(GetSets().size()));
+    return code;
+}
+
+JAX_BUILDER* Geometry::GetTopology()
+{
+    if (!GetOptions()->topology)
+        return nullptr;
+    if (!m_topology)
+        m_topology = static_cast<JAX_BUILDER*>(OM::registry::create(geometryTopologyClass, 1, nullptr));
+    return m_topology;
+}
+
 void Geometry::cascade_destroy()
 {
+    if (m_topology)
+        OM_delete_object(m_topology);
+    m_topology = nullptr;
     if (m_setsState) {
         for (GeometrySet* set : m_setsState->sets)
             OM_delete_object(set);

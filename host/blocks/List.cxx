@@ -425,7 +425,15 @@ UICOMP* UICOMP_list::ask_changed_row()
     return component_at(m_changed);
 }
 
-bool UICOMP_list::user_add()
+bool UICOMP_list::InitiateCreation()
+{
+    standin::record("UICOMP_list::InitiateCreation", standin::args(this));
+    return add_created(false);
+}
+
+bool UICOMP_list::user_add() { return add_created(true); }
+
+bool UICOMP_list::add_created(bool userAction)
 {
     if (!m_addSensitive || !m_addVisible || !m_create)
         return false;
@@ -433,7 +441,7 @@ bool UICOMP_list::user_add()
     const std::size_t placesBefore = m_rows.size();
     UICOMP* row = m_create(m_createData, &texts);
     // An owner that put the new row in itself answers null: the list changed all the same.
-    if (!row && m_rows.size() != placesBefore)
+    if (!row && m_rows.size() != placesBefore && userAction)
         UIFW_events::Deliver(this);
     if (!row)
         return true;
@@ -448,6 +456,8 @@ bool UICOMP_list::user_add()
     m_rows.insert(m_rows.begin() + index, make_row(columns.data(), row));
     if (m_selectNew || m_selected >= index)
         m_selected = m_selectNew ? index : m_selected + 1;
+    if (!userAction)
+        return true;
     if (m_observer)
         m_observer->OnInsert(this, row, index);
     UIFW_events::Deliver(this);

@@ -128,6 +128,9 @@ public:
     // one that put the row in itself answers null, and the list's event is
     // delivered all the same.
     bool user_add();
+    // The program starts adding a row as the Add button does (no observer
+    // told, no event delivered); false where the button could not.
+    bool InitiateCreation();
     // The user gives the value widget labelled `label` of row `index` the
     // value `text` (as frameset::user_sets takes it); the row's change is
     // delivered. False, with why, when it could not be done.
@@ -173,6 +176,7 @@ private:
     };
 
     Row make_row(const char* const* texts, UICOMP* component);
+    bool add_created(bool userAction);
     void place_moved(int from, int to);
     void adopt(UICOMP* component);
     void delete_if_owned(UICOMP* component);
