@@ -15,6 +15,7 @@
 #include "Scenario.hxx"
 #include "ScenarioRegistry.hxx"
 #include "artisan/GeometrySetBuilder.hxx"
+#include "blocks/List.hxx"
 #include "blocks/ScSelection.hxx"
 #include "machina/ToolDisplay.hxx"
 #include "frameset/Session.hxx"
@@ -29,6 +30,7 @@ namespace CB = Velkor::CamBuilder;
 
 constexpr const char* SetGeometryClass = "Velkor::CamBuilder::Geometry";
 constexpr const char* LoopsClass = "Velkor::CamBuilder::CustomLoops";
+constexpr const char* EditorClass = "Velkor::CamUI::Geometry";
 
 struct GeometrySetScenario {
     int sets = 1;
@@ -144,7 +146,9 @@ void SetUpGeometrySets(HostSetup& host, Velkor::OM::Object* builder, const Scena
                              CB::GEOMETRY__AskStoredEntityId(OCC_ask_prototype(entity), context));
     }
     AddLoops(first->GetCustomLoops(), sets);
-    host.set_init_data(first);
+    // The set's row opens on its set, the editor on the geometry.
+    if (host.dialog_class() != EditorClass)
+        host.set_init_data(first);
 }
 
 std::string read_entity(Scenario& s, Args a, bool occurrence)
@@ -242,8 +246,11 @@ const ScenarioSettings geometrySetScenarioSettings = {
      }},
 };
 
+const ScenarioAnswerNames geometrySetAnswerNames = {"show set numbers", "set from entities", "preselect"};
+
 const DialogFamilies geometrySetDialogFamilies = {
     {"Velkor::CamUI::GeometrySet", SetGeometryClass, SetGeometryClass, false},
+    {EditorClass, SetGeometryClass, SetGeometryClass, false},
     {"Velkor::CamUI::CustomLoops", LoopsClass, LoopsClass, false},
 };
 
@@ -254,12 +261,28 @@ const HostSetupSteps geometrySetSetupSteps = {
      }},
 };
 
-// The set's selection: the first smart-collector selection the dialog shows.
+// The first smart-collector selection among `object` and what it owns.
+Velkor::UICOMP_sc_selection* OwnedScSelection(Velkor::OM::Object* object)
+{
+    if (auto* selection = dynamic_cast<Velkor::UICOMP_sc_selection*>(object))
+        return selection;
+    for (Velkor::OM::Object* child : Velkor::OM::registry::owned_children(object))
+        if (Velkor::UICOMP_sc_selection* inner = OwnedScSelection(child))
+            return inner;
+    return nullptr;
+}
+
+// The set's selection: the first smart-collector selection the dialog shows,
+// or that of the selected row of a list of sets.
 Velkor::UICOMP_sc_selection* FindScSelection(const std::vector<frameset::Node>& nodes)
 {
     for (const frameset::Node& node : nodes) {
         if (auto* selection = dynamic_cast<Velkor::UICOMP_sc_selection*>(node.component))
             return selection;
+        if (auto* list = dynamic_cast<Velkor::UICOMP_list*>(node.component))
+            if (Velkor::UICOMP* row = list->ask_selected_row())
+                if (Velkor::UICOMP_sc_selection* selection = OwnedScSelection(row))
+                    return selection;
         if (Velkor::UICOMP_sc_selection* inner = FindScSelection(node.children))
             return inner;
     }

@@ -2117,6 +2117,20 @@ geometry-set)
         --script "$work/script"
     has_line 'UIFW::ReportError(0, "The selected object cannot be stored in this geometry set.", 0)'
     has_pattern '^SEL_unhighlight_single\([0-9]+\)$'
+    # The editor on a geometry of two sets: a rectangle over two components
+    # makes B's face a set of its own after the first and says why; "Preselect"
+    # adds a set. A component the host makes no set of is reported; Cancel.
+    run 0 open Velkor::CamUI::Geometry --items "$examples/geometry-editor.items" \
+        --host "$examples/geometry-editor.host" --script "$examples/geometry-editor.script"
+    has_pattern '^JAM:CAM\.Geometry 4\([0-9]+, [0-9]+, 1, out, out\) -> 0$'
+    has_line 'UIFW::ReportError(0, "Multiple geometry sets were created because sets can only contain geometry from one component.", 0)'
+    has_pattern '^JAM:CAM\.Geometry 7\([0-9]+\) -> 0$'
+    has_line '    - | 4 | 0 | No'
+    { cat "$examples/geometry-editor.host"; printf 'answer "set from entities" 0\n'; } >"$work/host"
+    run 0 open Velkor::CamUI::Geometry --items "$examples/geometry-editor.items" --host "$work/host" \
+        --script "$examples/geometry-editor-cancel.script"
+    has_line 'UIFW::ReportError(0, "Geometry picked from a component could not be made into a set and was not added.", 0)'
+    grep -q 'Multiple geometry sets' "$work/out" && fail "a message of sets no set was made of"
     # What a scenario cannot say.
     while IFS='|' read -r setting message; do
         printf '%s\n' "$setting" >"$work/host"
