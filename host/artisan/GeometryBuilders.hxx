@@ -15,6 +15,9 @@ namespace Velkor::CamBuilder {
 
 class InheritableDoubleBuilder;
 class LayoutCiBuilder;
+class GeometrySet;
+struct GeometryOptions;
+struct GeometrySetsState;
 
 // One geometry object of an operation or group (part, blank, check ...).
 class Geometry : public JAX_BUILDER {
@@ -26,6 +29,34 @@ public:
     // Stand-in: whether geometry is defined.
     void SetHasGeometry(bool has) { m_has = has; }
 
+    // (GeometrySetBuilder.cxx) As a new-style geometry: its options and its
+    // ordered sets; the set holding a stored entity id, or null; a set's
+    // index (-1: not listed); the selection categories (1 entities, 2
+    // features), feature word and allowed-entity word.
+    GeometryOptions* GetOptions();
+    const std::vector<GeometrySet*>& GetSets();
+    GeometrySet* FindGeometrySet(OM::tag_t entity);
+    int IndexOf(const GeometrySet* set);
+    int GetCategories();
+    int GetFeatures();
+    int GetAllowedEntities();
+    // Stand-in: a new set of this geometry (listed or not) and the entities a set holds.
+    GeometrySet* NewSet(bool listed = true);
+    void HoldEntity(GeometrySet* set, OM::tag_t entity);
+    // The journalled changes of the set list ("CAM.Geometry" 3, 4, 6, 7): a
+    // set put in after `after` (at the end without one), a set taken out
+    // and deleted, a set that holds several entities split into one set
+    // each, and the preselected geometry (its code, "preselect" answers it).
+    GeometrySet* InsertSet(GeometrySet* after);
+    void DeleteSet(GeometrySet* set);
+    void ExpandSet(GeometrySet* set);
+    int Preselect();
+    // The topology the editor's "Topology" button edits, or null when the
+    // options offer none (the stand-in makes it on first use and owns it).
+    JAX_BUILDER* GetTopology();
+    const std::vector<OM::tag_t>& HeldBy(const GeometrySet* set);
+    void cascade_destroy() override;
+
 protected:
     using JAX_BUILDER::JAX_BUILDER;
     friend struct OM::detail::RegistryAccess;
@@ -33,6 +64,8 @@ protected:
 private:
     bool m_has = false;
     int m_flag = 0;
+    GeometrySetsState* m_setsState = nullptr;
+    JAX_BUILDER* m_topology = nullptr;
 };
 
 // The cut volume of an operation: its volume items.

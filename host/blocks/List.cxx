@@ -455,11 +455,19 @@ UICOMP* UICOMP_list::ask_changed_row()
     return component_at(m_changed);
 }
 
-bool UICOMP_list::user_add()
+bool UICOMP_list::InitiateCreation()
+{
+    standin::record("UICOMP_list::InitiateCreation", standin::args(this));
+    return add_created(false);
+}
+
+bool UICOMP_list::user_add() { return add_created(true); }
+
+bool UICOMP_list::add_created(bool userAction)
 {
     if (!m_addSensitive || !m_addVisible || !m_create)
         return false;
-    create_through_callback(true);
+    create_through_callback(userAction);
     return true;
 }
 

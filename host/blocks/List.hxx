@@ -135,6 +135,9 @@ public:
     // one that put the row in itself answers null, and the list's event is
     // delivered all the same.
     bool user_add();
+    // The program starts adding a row as the Add button does (no observer
+    // told, no event delivered); false where the button could not.
+    bool InitiateCreation();
     // The user gives the value widget labelled `label` of row `index` the
     // value `text` (as frameset::user_sets takes it); the row's change is
     // delivered. False, with why, when it could not be done.
@@ -198,6 +201,8 @@ private:
     // The create callback's row put in after the selected row; null when it
     // made none. The user's Add tells the observer and delivers the event.
     UICOMP* create_through_callback(bool byUser);
+    // Add, by the user or the program, where the button allows it.
+    bool add_created(bool userAction);
     void place_moved(int from, int to);
     void adopt(UICOMP* component);
     void delete_if_owned(UICOMP* component);

@@ -19,6 +19,12 @@
 struct SEL_filter_s {
     bool allFaces = false;
     std::set<int> types;
+    // (ScSelection.hxx) What a smart-collector selection's filter adds.
+    bool allBodies = false;
+    bool allWires = false;
+    bool allEdges = false;
+    int solidFeatures = 0;
+    std::set<std::pair<int, int>> triples;
 };
 
 void SEL_enable_all_faces(SEL_filter_s* filter);

@@ -111,10 +111,17 @@ public:
     void SetDirection(const Vector3* direction);
     void AskOrigin(Point3* origin) const { *origin = m_origin; }
     void AskDirection(Vector3* direction) const { *direction = m_direction; }
+    // Whether the user may flip the arrow, and the host's display setting of it.
+    void SetReversable(bool reversable);
+    void SetHandleSetting(int setting);
+    bool is_reversable() const { return m_reversable; }
+    int handle_setting() const { return m_setting; }
 
 private:
     Point3 m_origin;
     Vector3 m_direction;
+    bool m_reversable = false;
+    int m_setting = -1;
 };
 
 // A handle that turns about an axis through its origin: the angle in degrees
@@ -336,6 +343,11 @@ bool user_turns(Velkor::UIFW_angular_handle* handle, double angle, bool finished
 bool user_drags_point(Velkor::UIFW_point_handle* handle, const Velkor::Point3& to, bool finished);
 // The user enters a number into a shown floating number dialog; false when it is hidden.
 bool user_enters_floating(Velkor::UIFW_gwif_dialog* dialog, double value);
+// The user double-clicks a shown arrow of `owner` (the graphics window's
+// default action, which the owner answers); false when the arrow is hidden.
+bool user_double_clicks_arrow(Velkor::UICOMP* owner, Velkor::UIFW_vector_handle* handle);
+// The user flips a shown arrow; false when it is hidden or may not be flipped.
+bool user_flips_arrow(Velkor::UIFW_vector_handle* handle);
 // The same into number item `index`; false when the dialog or the item is
 // hidden or the item insensitive.
 bool user_enters_floating_item(Velkor::UIFW_gwif_dialog* dialog, int index, double value);

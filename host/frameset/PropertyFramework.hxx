@@ -15,6 +15,10 @@ public:
     static void SetInteger(JAX_BASE_BUILDER* builder, const char* name, int value);
     // 0 when the property is unset or holds no integer.
     static int GetInteger(JAX_BASE_BUILDER* builder, const char* name);
+    // (GeometryProperties.cxx) A number and an enum's code; a write that the
+    // builder refuses (scripted, `answer "property NAME" CODE`) raises CODE.
+    static void SetDouble(JAX_BASE_BUILDER* builder, const char* name, double value);
+    static void SetEnum(JAX_BASE_BUILDER* builder, const char* name, int value);
 };
 
 } // namespace Velkor::Property

@@ -318,6 +318,8 @@ void UICOMP::refresh_dialog()
 
 void UICOMP::gesture(int code) { standin::record("UICOMP::gesture", standin::args(this, code)); }
 
+void UICOMP::default_action() { standin::record("UICOMP::default_action", standin::args(this)); }
+
 namespace {
 
 // A widget created on a builder is bound to the property the builder names

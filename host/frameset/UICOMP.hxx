@@ -101,6 +101,9 @@ public:
     // A gesture over the graphics window, for a component that asked for
     // gestures (GIT_add_gesture_bits): 1 a plain click, 12 the cursor moved.
     virtual void gesture(int code);
+    // The graphics window's default action on the component's handles (a
+    // double click); the host does nothing of its own.
+    virtual void default_action();
     // The graphic handles of the component's points, vectors or planes:
     // shown or not, and active (the user may drag them) or not.
     virtual void set_handle_visibility(bool visible, bool active);

@@ -2662,6 +2662,71 @@ blade-bodies 1 11 1|a count of bodies is 0 to 10: 11
 blade-axis-refused 0|an error code is not 0
 CASES
     ;;
+geometry-set)
+    # The row of a geometry set on a geometry of two sets: a rectangle over
+    # two components keeps the set's component and parks the other's face;
+    # a fine custom tolerance reaches the set; the material side reverses;
+    # "Specify" asks for the loops dialog at once. Another set's face is not
+    # added (Cancel). A direct pick the set cannot store is unselected and
+    # the user is told.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::GeometrySet --items "$examples/geometry-set.items" \
+        --host "$examples/geometry-set.host" --script "$examples/geometry-set.script"
+    [ "$(grep -c '^SC_collector::add_member(' "$work/out")" -eq 2 ] || fail "the set did not collect two faces"
+    has_pattern '^SEL_remove_object_from_list\(Velkor::CamUI::GeometrySelection#[0-9]+, [0-9]+\)$'
+    has_line '    Velkor::UICOMP_double "Intol" = 8e-05'
+    has_pattern '^Property::Framework::SetEnum\(Velkor::CamBuilder::GeometrySet#[0-9]+, "material_side", 2\)$'
+    has_line '  Velkor::UICOMP_button "Specify Loops to Ignore" [icon mw_tools_surfpatch]'
+    has_pattern '^UIFW_dialog::Open\("Velkor::CamUI::CustomLoops", Velkor::CamBuilder::CustomLoops#[0-9]+\)$'
+    run 0 open Velkor::CamUI::GeometrySet --items "$examples/geometry-set.items" \
+        --host "$examples/geometry-set-cancel.host" --script "$examples/geometry-set-cancel.script"
+    has_pattern '^CamBuilder::Geometry::FindGeometrySet\(Velkor::CamBuilder::Geometry#[0-9]+, [0-9]+\) -> Velkor::CamBuilder::GeometrySet#[0-9]+$'
+    grep -q '^SC_collector::add_member(' "$work/out" && fail "another set's face was added"
+    { grep -v '^held-by-other-set' "$examples/geometry-set-cancel.host"; printf 'set-direct-only on\nassembly-entity sheet 111 A\n'; } >"$work/host"
+    printf 'gesture 1 sheet\n' >"$work/script"
+    run 0 open Velkor::CamUI::GeometrySet --items "$examples/geometry-set.items" --host "$work/host" \
+        --script "$work/script"
+    has_line 'UIFW::ReportError(0, "The selected object cannot be stored in this geometry set.", 0)'
+    has_pattern '^SEL_unhighlight_single\([0-9]+\)$'
+    # The editor on a geometry of two sets: a rectangle over two components
+    # makes B's face a set of its own after the first and says why; "Preselect"
+    # adds a set. A component the host makes no set of is reported; Cancel.
+    run 0 open Velkor::CamUI::Geometry --items "$examples/geometry-editor.items" \
+        --host "$examples/geometry-editor.host" --script "$examples/geometry-editor.script"
+    has_pattern '^JAM:CAM\.Geometry 4\([0-9]+, [0-9]+, 1, out, out\) -> 0$'
+    has_line 'UIFW::ReportError(0, "Multiple geometry sets were created because sets can only contain geometry from one component.", 0)'
+    has_pattern '^JAM:CAM\.Geometry 7\([0-9]+\) -> 0$'
+    has_line '    - | 4 | 0 | No'
+    { cat "$examples/geometry-editor.host"; printf 'answer "set from entities" 0\n'; } >"$work/host"
+    run 0 open Velkor::CamUI::Geometry --items "$examples/geometry-editor.items" --host "$work/host" \
+        --script "$examples/geometry-editor-cancel.script"
+    has_line 'UIFW::ReportError(0, "Geometry picked from a component could not be made into a set and was not added.", 0)'
+    grep -q 'Multiple geometry sets' "$work/out" && fail "a message of sets no set was made of"
+    # What a scenario cannot say.
+    while IFS='|' read -r setting message; do
+        printf '%s\n' "$setting" >"$work/host"
+        run 2 open Velkor::CamUI::GeometrySet --items "$examples/geometry-set.items" --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+geometry-sets 0|a number of sets from 1 to 20
+assembly-face f p Z|no component named on an earlier line: "Z"
+set-valid -1 0|the valid-item and valid-stock words, not negative
+CASES
+    # "Specify Loops to Ignore" on its own: a tick shows at once, a picked
+    # loop edge selects its row, another edge is refused; Cancel.
+    run 0 open Velkor::CamUI::CustomLoops --items "$examples/custom-loops.items" \
+        --host "$examples/custom-loops.host" --script "$examples/custom-loops.script"
+    has_line '  - | 1 | boss-hole | Ignore'
+    has_line '  - | 2 | pocket-hole | Ignore [selected]'
+    has_line 'UIFW::ShowError("Not a valid loop in face!")'
+    run 0 open Velkor::CamUI::CustomLoops --items "$examples/custom-loops.items" \
+        --host "$examples/custom-loops.host" --script "$examples/custom-loops-cancel.script"
+    has_line '  - | 1 | boss-hole | '
+    printf 'gesture 1 nothing\n' >"$work/script"
+    run 1 open Velkor::CamUI::GeometrySet --items "$examples/geometry-set.items" \
+        --host "$examples/geometry-set.host" --script "$work/script"
+    stderr_mentions "no entity of that name"
+    ;;
 *)
     fail "unknown case $case_name"
     ;;
