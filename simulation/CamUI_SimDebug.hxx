@@ -1,0 +1,35 @@
+// The "Debug" block of machine simulation, shown only while the host's
+// simulation debugging is on: every change goes through the debug builder's
+// journalled interface, so that a recorded journal repeats it.
+#pragma once
+
+#include "CamUI_SimDebug_SchemaRegistrant.hxx"
+#include <vector>
+
+#include "frameset/UICOMP.hxx"
+#include "scribe/Journal.hxx"
+
+namespace Velkor::CamUI {
+
+class SimDebug : public Velkor::UICOMP {
+    CAMUI_CLASS(SimDebug)
+public:
+    void InitCreate(Velkor::CamBuilder::SimDebugBuilder* builder);
+
+    void set_default_configuration() override;
+    Velkor::OM::UpdateResult update() override;
+    const char* AskBlockName() override;
+    int ask_num_dialog_items() override;
+    void ask_dialog_items(MT_item_s* items) override;
+
+private:
+    // A toggle of the block and the index its flag is journalled with.
+    struct Toggle;
+    static const std::vector<Toggle>& OptionToggles();
+    static const std::vector<Toggle>& TraceToggles();
+    void Journal(int operation, std::vector<Velkor::JAM::Argument> arguments);
+    // Journals `name` as the output file and shows it.
+    void AcceptOutputFile(const char* name);
+};
+
+} // namespace Velkor::CamUI
