@@ -9,6 +9,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "kernos/SessionFiles.hxx"
+#include "scribe/Journal.hxx"
 #include "simulation/CamUI_IsvBlocks.hxx"
 #include "toolbelt/Messages.hxx"
 
@@ -189,16 +190,17 @@ void SimDebug::set_default_configuration()
     m_displayKinematicModel->ask_dialog_layout().AttachTo(Velkor::Side::Right, nullptr);
 }
 
-void SimDebug::Journal(int operation, std::vector<Velkor::JAM::Argument> arguments)
+template <class... Values>
+void SimDebug::Journal(int operation, Values... values)
 {
-    arguments.insert(arguments.begin(), OM_ask_object_tag(GetBuilder()));
-    Velkor::JAM::ClassInitializer::GetJournalledInterface("SIM.SimDebugBuilder")->Call(operation, std::move(arguments));
+    Velkor::JAM::ClassInitializer::GetJournalledInterface("SIM.SimDebugBuilder")
+        ->Call(operation, {OM_ask_object_tag(GetBuilder()), values...});
 }
 
 void SimDebug::AcceptOutputFile(const char* name)
 {
     m_dumpToFileString->set_value(name);
-    Journal(SetOutputFileOperation, {std::string(name)});
+    Journal(SetOutputFileOperation, std::string(name));
 }
 
 Velkor::OM::UpdateResult SimDebug::update()
@@ -207,18 +209,18 @@ Velkor::OM::UpdateResult SimDebug::update()
     if (!builder || !m_debug)
         return Velkor::OM::UpdateNotHandled;
     if (m_driverType->ask_event()) {
-        Journal(SetDriverTypeOperation, {m_driverType->ask_value()});
+        Journal(SetDriverTypeOperation, m_driverType->ask_value());
         m_showPartAndTipJunctions->set_visibility(m_driverType->ask_value() == MachineToolDriver);
         return Velkor::OM::UpdateHandled;
     }
     for (const Toggle& toggle : OptionToggles())
         if ((this->*toggle.member)->ask_event()) {
-            Journal(SetOptionFlagOperation, {toggle.index, (this->*toggle.member)->ask_value()});
+            Journal(SetOptionFlagOperation, toggle.index, (this->*toggle.member)->ask_value());
             return Velkor::OM::UpdateHandled;
         }
     for (const Toggle& toggle : TraceToggles())
         if ((this->*toggle.member)->ask_event()) {
-            Journal(SetTraceFlagOperation, {toggle.index, (this->*toggle.member)->ask_value()});
+            Journal(SetTraceFlagOperation, toggle.index, (this->*toggle.member)->ask_value());
             return Velkor::OM::UpdateHandled;
         }
     if (m_dump->ask_event()) {
@@ -256,11 +258,11 @@ Velkor::OM::UpdateResult SimDebug::update()
         return Velkor::OM::UpdateHandled;
     }
     if (m_kinematicModelType->ask_event()) {
-        Journal(SetKinematicModelTypeOperation, {m_kinematicModelType->ask_value()});
+        Journal(SetKinematicModelTypeOperation, m_kinematicModelType->ask_value());
         return Velkor::OM::UpdateHandled;
     }
     if (m_displayKinematicModel->ask_event()) {
-        Journal(ShowKinematicModelStateOperation, {});
+        Journal(ShowKinematicModelStateOperation);
         return Velkor::OM::UpdateHandled;
     }
     return Velkor::OM::UpdateNotHandled;

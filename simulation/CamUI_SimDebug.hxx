@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "frameset/UICOMP.hxx"
-#include "scribe/Journal.hxx"
 
 namespace Velkor::CamUI {
 
@@ -27,7 +26,9 @@ private:
     struct Toggle;
     static const std::vector<Toggle>& OptionToggles();
     static const std::vector<Toggle>& TraceToggles();
-    void Journal(int operation, std::vector<Velkor::JAM::Argument> arguments);
+    // An operation of the debug builder's journalled interface, after the builder's tag.
+    template <class... Values>
+    void Journal(int operation, Values... values);
     // Journals `name` as the output file and shows it.
     void AcceptOutputFile(const char* name);
 };

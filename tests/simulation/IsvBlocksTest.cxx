@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <ostream>
 #include <array>
 #include <string>
 #include <tuple>
@@ -270,6 +271,8 @@ struct UserItemsCase {
     std::vector<ItemExpectation> items;
     std::vector<std::string> notes;
 };
+
+void PrintTo(const UserItemsCase& c, std::ostream* os) { *os << c.name; }
 
 class UserItemsTableTest : public IsvBlocksTest, public ::testing::WithParamInterface<UserItemsCase> {};
 
