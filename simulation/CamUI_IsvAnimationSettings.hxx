@@ -18,6 +18,8 @@ void ApplyToolPartCollisionRules(Velkor::Sim::SimVcr* vcr, int runKind);
 
 class IsvAnimationSettings : public Velkor::UICOMP {
     CAMUI_CLASS(IsvAnimationSettings)
+    // The panel switches the block's controls while a run goes on.
+    friend class IsvControlPanel;
 public:
     // The widget used last (m_lastUserAction).
     enum UserAction : int { NoAction, ShowIpwAction, ShowToolPathAction, AnalyzeAction, ThicknessAction, OptionsAction, SingleStepAction };

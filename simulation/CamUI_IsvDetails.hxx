@@ -10,6 +10,8 @@ namespace Velkor::CamUI {
 
 class IsvDetails : public Velkor::UICOMP {
     CAMUI_CLASS(IsvDetails)
+    // The panel switches the block's controls while a run goes on.
+    friend class IsvControlPanel;
 public:
     void InitCreate(Velkor::CamBuilder::IsvControlPanelBuilder* builder);
 

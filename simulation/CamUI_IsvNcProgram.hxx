@@ -14,6 +14,8 @@ namespace Velkor::CamUI {
 
 class IsvNcProgram : public Velkor::UICOMP {
     CAMUI_CLASS(IsvNcProgram)
+    // The panel switches the block's controls while a run goes on.
+    friend class IsvControlPanel;
 public:
     void InitCreate(Velkor::CamBuilder::IsvControlPanelBuilder* builder);
 

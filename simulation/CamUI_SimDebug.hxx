@@ -12,6 +12,8 @@ namespace Velkor::CamUI {
 
 class SimDebug : public Velkor::UICOMP {
     CAMUI_CLASS(SimDebug)
+    // The panel switches the block's controls while a run goes on.
+    friend class IsvControlPanel;
 public:
     void InitCreate(Velkor::CamBuilder::SimDebugBuilder* builder);
 

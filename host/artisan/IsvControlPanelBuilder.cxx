@@ -8,6 +8,8 @@
 #include "simulo/SimPanel.hxx"
 #include "simulo/Simulation.hxx"
 #include "standin/Standin.hxx"
+#include <functional>
+#include <string>
 
 namespace Velkor::CamBuilder {
 
@@ -168,3 +170,115 @@ Velkor::Sim::ZEP_POST* IsvControlPanelBuilder::DriverVariables()
 }
 
 } // namespace Velkor::CamBuilder
+
+namespace {
+
+struct ControlPanelRunState {
+    std::function<void(Velkor::CamBuilder::IsvControlPanelBuilder*)> setUp;
+};
+
+ControlPanelRunState& controlPanelRun()
+{
+    static ControlPanelRunState state;
+    return state;
+}
+
+const int controlPanelRunResetHook = [] {
+    standin::on_reset([] { controlPanelRun() = ControlPanelRunState{}; });
+    return 0;
+}();
+
+} // namespace
+
+namespace Velkor::CamBuilder {
+
+void IsvControlPanelBuilder::run_request(const std::string& request)
+{
+    standin::record("IsvControlPanelBuilder::" + request);
+    m_runRequests.push_back(request);
+}
+
+void IsvControlPanelBuilder::UpdateAnimationSpeed(int speed)
+{
+    m_speed = speed;
+    run_request("speed " + std::to_string(speed));
+}
+
+void IsvControlPanelBuilder::SetDriverType(int type)
+{
+    m_visualizationType = type;
+    run_request("driver type " + std::to_string(type));
+}
+
+void IsvControlPanelBuilder::CreateSimManager(int type)
+{
+    run_request("create manager " + std::to_string(type));
+    Velkor::Sim::SimVcr* old = m_manager ? m_manager->GetVcr() : nullptr;
+    Velkor::SV_KIM* model = old ? old->GetKinematicModel() : m_machineModel;
+    const double time = old ? old->GetCurrentTime() : m_machineTime;
+    const int visualization = m_visualizationType;
+    SetUp(type, m_runKind, m_filename.c_str());
+    m_visualizationType = visualization;
+    m_manager->GetVcr()->set_kinematic_model(model);
+    m_manager->GetVcr()->set_current_time(time);
+}
+
+void IsvControlPanelBuilder::DeleteSimManager()
+{
+    run_request("delete manager");
+    if (!m_manager)
+        return;
+    m_machineModel = m_manager->GetVcr()->GetKinematicModel();
+    m_machineTime = m_manager->GetVcr()->GetCurrentTime();
+    simulo::set_zep_object(m_manager, nullptr);
+    delete m_manager;
+    m_manager = nullptr;
+}
+
+void IsvControlPanelBuilder::Play(int direction)
+{
+    run_request("play " + std::to_string(direction));
+    if (m_manager)
+        m_manager->Play(direction);
+}
+
+void IsvControlPanelBuilder::SingleStep(int direction)
+{
+    run_request("single step " + std::to_string(direction));
+    if (m_manager)
+        m_manager->SingleStep(direction);
+}
+
+void IsvControlPanelBuilder::StepNextOperation(int direction) { run_request("next operation " + std::to_string(direction)); }
+void IsvControlPanelBuilder::NcReset() { run_request("NC reset"); }
+void IsvControlPanelBuilder::NcPartReset() { run_request("NC part reset"); }
+void IsvControlPanelBuilder::NcFastReset() { run_request("NC fast reset"); }
+
+IsvControlPanelBuilder* IsvControlPanelBuilderFactory::Create(Velkor::OM::tag_t part, int type, int count,
+                                                              const Velkor::OM::tag_t*, int kind, const char* filename)
+{
+    auto* builder = host_create<IsvControlPanelBuilder>("Velkor::CamBuilder::IsvControlPanelBuilder");
+    if (controlPanelRun().setUp)
+        controlPanelRun().setUp(builder);
+    standin::record("IsvControlPanelBuilderFactory::Create", standin::args(part, type, count, kind, filename));
+    if (builder->GetSimManager()) {
+        // A builder the host set up keeps its machine and run; it takes what the panel asks.
+        builder->m_visualizationType = type;
+        builder->m_runKind = kind;
+        builder->m_filename = filename ? filename : "";
+    } else {
+        builder->SetUp(type, kind, filename);
+    }
+    return builder;
+}
+
+} // namespace Velkor::CamBuilder
+
+namespace artisan {
+
+void set_up_control_panel_builders(std::function<void(Velkor::CamBuilder::IsvControlPanelBuilder*)> setUp)
+{
+    controlPanelRun().setUp = std::move(setUp);
+}
+
+} // namespace artisan

@@ -2,11 +2,16 @@
 // the simulation manager it owns while the panel is up.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "artisan/Builder.hxx"
+
+namespace Velkor {
+class SV_KIM;
+}
 
 namespace Velkor::Sim {
 class SimManager;
@@ -84,6 +89,29 @@ public:
     Velkor::Sim::ZEP_POST* DriverVariables();
     const std::vector<double>& jumps() const { return m_jumps; }
 
+    // The run the panel drives (host/artisan/IsvControlPanelBuilder.cxx);
+    // directions 1 forward, 2 backward.
+    bool IsTRXLMode() const { return m_trxl; }
+    int GetAnimationSpeed() const { return m_speed; }
+    bool GetShowCoordinates() const { return m_showBlocks[0]; }
+    bool GetShowNcProgram() const { return m_showBlocks[1]; }
+    bool GetShowDetails() const { return m_showBlocks[2]; }
+    void UpdateAnimationSpeed(int speed);
+    void SetDriverType(int type);
+    // A new simulation manager on the same machine and the same run.
+    void CreateSimManager(int type);
+    void DeleteSimManager();
+    void Play(int direction);
+    void SingleStep(int direction);
+    void StepNextOperation(int direction);
+    void NcReset();
+    void NcPartReset();
+    void NcFastReset();
+    void set_trxl_mode(bool on) { m_trxl = on; }
+    void set_show_block(int block, bool show) { m_showBlocks.at(block) = show; }
+    // The run's requests, in order ("play 1", "driver type 2", ...).
+    const std::vector<std::string>& run_requests() const { return m_runRequests; }
+
     ~IsvControlPanelBuilder() override;
 
 protected:
@@ -105,6 +133,27 @@ private:
     int m_optionsApplied = 0;
     SimulationOptionsBuilder* m_optionsBuilder = nullptr;
     SimDebugBuilder* m_debugBuilder = nullptr;
+    bool m_trxl = false;
+    int m_speed = 5;
+    std::vector<bool> m_showBlocks = std::vector<bool>(3, true);
+    std::vector<std::string> m_runRequests;
+    Velkor::SV_KIM* m_machineModel = nullptr;
+    double m_machineTime = 0.0;
+    void run_request(const std::string& request);
+    friend struct IsvControlPanelBuilderFactory;
+};
+
+// How the simulation control panel makes its builder: on the part, for
+// `count` operations, or for an NC program file.
+struct IsvControlPanelBuilderFactory {
+    static IsvControlPanelBuilder* Create(Velkor::OM::tag_t part, int type, int count, const Velkor::OM::tag_t* operations,
+                                          int kind, const char* filename);
 };
 
 } // namespace Velkor::CamBuilder
+
+namespace artisan {
+// Stand-in: what the host does to every control-panel builder the factory makes, before the panel asks.
+void set_up_control_panel_builders(std::function<void(Velkor::CamBuilder::IsvControlPanelBuilder*)> setUp);
+
+} // namespace artisan

@@ -7,6 +7,8 @@
 #include "kernos/SessionFiles.hxx"
 #include "simulo/Simulation.hxx"
 #include "standin/Standin.hxx"
+#include "simulo/ControlPanel.hxx"
+#include "kernos/Registry.hxx"
 
 namespace {
 
@@ -171,6 +173,12 @@ bool SimManager::IsIpwAvailable()
     return simPanelState().ipwAvailable;
 }
 
+bool SimManager::MayNcProgramBeSaved()
+{
+    standin::record("SimManager::MayNcProgramBeSaved", "", "true");
+    return true;
+}
+
 bool SimManager::HasToolPathQuery()
 {
     standin::record("SimManager::HasToolPathQuery", "", standin::args(simPanelState().toolPathQuery));
@@ -217,7 +225,15 @@ void IpwCore::SetDisplayOnOff(bool on)
 }
 
 void IpwCore::SetQuality(bool fine) { standin::record("IpwCore::SetQuality", standin::args(fine)); }
-void IpwCore::SetSaveAsComponent(bool save) { standin::record("IpwCore::SetSaveAsComponent", standin::args(save)); }
+void IpwCore::SetSaveAsComponent(bool save)
+{
+    standin::record("IpwCore::SetSaveAsComponent", standin::args(save));
+    m_saveAsComponent = save;
+}
+
+void IpwCore::SaveActiveIpw() { standin::record("IpwCore::SaveActiveIpw"); }
+
+void IpwCore::SaveAsComponent(const char* name) { standin::record("IpwCore::SaveAsComponent", standin::args(name)); }
 void IpwCore::SetCheckHolder(bool check) { standin::record("IpwCore::SetCheckHolder", standin::args(check)); }
 int IpwCore::GetColor() { return m_color; }
 double IpwCore::GetTranslucency() { return m_translucency; }
@@ -431,3 +447,235 @@ void SimVcr::set_tool(const double position[3], const double axis[3])
 }
 
 } // namespace Velkor::Sim
+
+namespace {
+
+struct ControlPanelHostState {
+    std::vector<Velkor::OM::tag_t> selected;
+    bool trxlControl = false;
+    std::vector<std::string> warnings;
+    UI_ONT_node_s* highlighted = nullptr;
+};
+
+ControlPanelHostState& controlPanelHost()
+{
+    static ControlPanelHostState state;
+    return state;
+}
+
+const int controlPanelHostResetHook = [] {
+    standin::on_reset([] { controlPanelHost() = ControlPanelHostState{}; });
+    return 0;
+}();
+
+const int simulationDataClass = Velkor::OM::registry::add_host_class_of<Velkor::CamSim::SimulationData>(
+    "Velkor::CamSim::SimulationData", "Velkor::OM::MethodicObject");
+
+} // namespace
+
+namespace Velkor::Sim {
+
+IStatusSetter::~IStatusSetter() = default;
+IMessageAdder::~IMessageAdder() = default;
+IUpdateDisplayListener::~IUpdateDisplayListener() = default;
+INcProgramViewer::~INcProgramViewer() = default;
+IProgramMenuStack::~IProgramMenuStack() = default;
+IUserItemSetter::~IUserItemSetter() = default;
+IOntNodeHighlighter::~IOntNodeHighlighter() = default;
+TempBlankInfo::~TempBlankInfo() = default;
+
+void SimVcr::RegisterDisplayUpdateListener(IUpdateDisplayListener* listener)
+{
+    standin::record("SimVcr::RegisterDisplayUpdateListener", standin::args(listener));
+    if (listener && std::find(m_displayListeners.begin(), m_displayListeners.end(), listener) == m_displayListeners.end())
+        m_displayListeners.push_back(listener);
+}
+
+void SimVcr::UnregisterDisplayUpdateListener(IUpdateDisplayListener* listener)
+{
+    standin::record("SimVcr::UnregisterDisplayUpdateListener", standin::args(listener));
+    std::erase(m_displayListeners, listener);
+}
+
+void SimVcr::Redraw() { standin::record("SimVcr::Redraw"); }
+
+void SimVcr::tick()
+{
+    const std::vector<IUpdateDisplayListener*> listeners = m_displayListeners;
+    for (IUpdateDisplayListener* listener : listeners)
+        listener->OnUpdateDisplay();
+}
+
+void SimManager::SetStatusSetter(IStatusSetter* setter)
+{
+    standin::record("SimManager::SetStatusSetter", standin::args(setter));
+    m_panelListeners.status = setter;
+}
+
+void SimManager::SetMessageAdder(IMessageAdder* adder)
+{
+    standin::record("SimManager::SetMessageAdder", standin::args(adder));
+    m_panelListeners.messages = adder;
+}
+
+void SimManager::SetNcProgramViewer(INcProgramViewer* viewer)
+{
+    standin::record("SimManager::SetNcProgramViewer", standin::args(viewer));
+    m_panelListeners.program = viewer;
+}
+
+void SimManager::SetProgramMenuStack(IProgramMenuStack* stack)
+{
+    standin::record("SimManager::SetProgramMenuStack", standin::args(stack));
+    m_panelListeners.stack = stack;
+}
+
+void SimManager::SetOntNodeHighlighter(IOntNodeHighlighter* highlighter)
+{
+    standin::record("SimManager::SetOntNodeHighlighter", standin::args(highlighter));
+    m_panelListeners.highlighter = highlighter;
+}
+
+void SimManager::SetUserItemSetter(IUserItemSetter* setter)
+{
+    standin::record("SimManager::SetUserItemSetter", standin::args(setter));
+    m_panelListeners.userItems = setter;
+}
+
+void SimManager::ActivateListeners()
+{
+    standin::record("SimManager::ActivateListeners");
+    m_panelListeners.active = true;
+}
+
+} // namespace Velkor::Sim
+
+namespace Velkor::UiSim {
+
+int TempBlankDlg::AcquireInfo(const OM::tag_t*, int count)
+{
+    standin::record("TempBlankDlg::AcquireInfo", standin::args(count), "0");
+    return 0;
+}
+
+int TempBlankDlg::AcquireInfo(OM::tag_t operation)
+{
+    standin::record("TempBlankDlg::AcquireInfo", standin::args(operation), "0");
+    return 0;
+}
+
+void TempBlankDlg::Cancel() { standin::record("TempBlankDlg::Cancel"); }
+
+void Warner::EnableUI(bool on) { standin::record("Warner::EnableUI", standin::args(on)); }
+
+void Warner::Show(const char* text)
+{
+    standin::record("Warner::Show", standin::args(text));
+    controlPanelHost().warnings.emplace_back(text ? text : "");
+}
+
+} // namespace Velkor::UiSim
+
+namespace Velkor::CamSim {
+
+void SimulationData::SetFilename(const char* name)
+{
+    standin::record("SimulationData::SetFilename", standin::args(name));
+    m_filename = name ? name : "";
+    m_hasFilename = true;
+}
+
+} // namespace Velkor::CamSim
+
+std::vector<Velkor::OM::tag_t> UI_ONT_ask_selected_operations(UI_ONT_navigator_s* navigator)
+{
+    standin::record("UI_ONT_ask_selected_operations", standin::args(static_cast<const void*>(navigator)),
+                    standin::args(static_cast<int>(controlPanelHost().selected.size())));
+    return navigator ? controlPanelHost().selected : std::vector<Velkor::OM::tag_t>{};
+}
+
+void UI_ONT_highlight_node(UI_ONT_navigator_s*, UI_ONT_node_s* node)
+{
+    standin::record("UI_ONT_highlight_node", standin::args(static_cast<const void*>(node)));
+    controlPanelHost().highlighted = node;
+}
+
+void UI_ONT_dehighlight_node(UI_ONT_navigator_s*, UI_ONT_node_s* node)
+{
+    standin::record("UI_ONT_dehighlight_node", standin::args(static_cast<const void*>(node)));
+    if (controlPanelHost().highlighted == node)
+        controlPanelHost().highlighted = nullptr;
+}
+
+void UI_SIMD_ValidateSimulation(Velkor::SV_KIM*, Velkor::Sim::SIM_sim_opt_data_t*)
+{
+    standin::record("UI_SIMD_ValidateSimulation");
+}
+
+bool CCD_ask_isv_trxl_control_mode()
+{
+    standin::record("CCD_ask_isv_trxl_control_mode", "", standin::args(controlPanelHost().trxlControl));
+    return controlPanelHost().trxlControl;
+}
+
+bool CCD_ask_isv_show_3d()
+{
+    standin::record("CCD_ask_isv_show_3d", "", "false");
+    return false;
+}
+
+bool CCD_ask_isv_show_toolpath()
+{
+    standin::record("CCD_ask_isv_show_toolpath", "", "false");
+    return false;
+}
+
+int CCD_ask_isv_single_step()
+{
+    standin::record("CCD_ask_isv_single_step", "", "0");
+    return 0;
+}
+
+int pp02(const char* path)
+{
+    const int found = path && CFI_file_exists(path) ? 0 : 1;
+    standin::record("pp02", standin::args(path), standin::args(found));
+    return found;
+}
+
+namespace simulo {
+
+void set_selected_operations(const std::vector<Velkor::OM::tag_t>& operations)
+{
+    controlPanelHost().selected = operations;
+}
+
+void set_trxl_control_mode(bool on) { controlPanelHost().trxlControl = on; }
+
+const std::vector<std::string>& warnings() { return controlPanelHost().warnings; }
+
+UI_ONT_node_s* highlighted_node() { return controlPanelHost().highlighted; }
+
+} // namespace simulo
+
+int CFI_get_simple_name(const char* path, int length, char* name)
+{
+    const std::string whole(path ? path : "", path ? static_cast<std::size_t>(std::max(length, 0)) : 0);
+    const std::size_t slash = whole.find_last_of('/');
+    const std::string simple = slash == std::string::npos ? whole : whole.substr(slash + 1);
+    const int error = simple.empty() || !name ? 1 : 0;
+    if (!error)
+        std::memcpy(name, simple.c_str(), simple.size() + 1);
+    standin::record("CFI_get_simple_name", standin::args(path), standin::args(error));
+    return error;
+}
+
+int CFI_remove_extension(char* name)
+{
+    if (!name)
+        return 1;
+    if (char* dot = std::strrchr(name, '.'))
+        *dot = '\0';
+    standin::record("CFI_remove_extension", "", standin::args(name));
+    return 0;
+}

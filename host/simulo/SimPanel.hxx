@@ -50,6 +50,10 @@ public:
     void SetDisplayOnOff(bool on);
     void SetQuality(bool fine);
     void SetSaveAsComponent(bool save);
+    bool IsSaveAsComponent() const { return m_saveAsComponent; }
+    void SaveActiveIpw();
+    // Null: the component takes the IPW's own name.
+    void SaveAsComponent(const char* name);
     void SetCheckHolder(bool check);
     int GetColor();
     double GetTranslucency();
@@ -64,6 +68,7 @@ public:
 private:
     bool m_hasIpw = false;
     bool m_displayOn = true;
+    bool m_saveAsComponent = false;
     int m_color = 0;
     double m_translucency = 0.0;
 };

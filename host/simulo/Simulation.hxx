@@ -75,6 +75,13 @@ struct SIM_sim_opt_data_t {
 
 class IpwCore;
 class CollisionFinder;
+class IStatusSetter;
+class IMessageAdder;
+class IUpdateDisplayListener;
+class INcProgramViewer;
+class IProgramMenuStack;
+class IUserItemSetter;
+class IOntNodeHighlighter;
 
 // The tool path shown while the tool path drives the simulation.
 class ShowToolpath {
@@ -122,8 +129,16 @@ public:
     void set_current_time(double seconds) { m_time = seconds; }
     void set_kinematic_model(SV_KIM* model) { m_model = model; }
     void set_tool(const double position[3], const double axis[3]);
+    // The display-update listeners and a redraw (host/simulo/SimPanel.cxx).
+    void RegisterDisplayUpdateListener(IUpdateDisplayListener* listener);
+    void UnregisterDisplayUpdateListener(IUpdateDisplayListener* listener);
+    void Redraw();
+    const std::vector<IUpdateDisplayListener*>& display_listeners() const { return m_displayListeners; }
+    // A tick of the run: every display-update listener hears of it.
+    void tick();
 
 private:
+    std::vector<IUpdateDisplayListener*> m_displayListeners;
     double m_time = 0.0;
     bool m_stopped = true;
     bool m_generatesIpw = true;
@@ -181,17 +196,40 @@ public:
     bool IsIpwAvailable();
     // Whether the run shows its tool path; whether its NC program may be saved.
     bool HasToolPathQuery();
+    bool MayNcProgramBeSaved();
     void ChangeStackLevel(int level);
     void GoToNcLine(int level, int line);
     int SaveNcProgram(const char* path);
     const char* GetContextName();
     bool FindCseVariable(const char* context, const char* name, int scope, std::string& value, std::string& type);
 
+    // The control panel's listeners, used once they are activated (host/simulo/SimPanel.cxx).
+    void SetStatusSetter(IStatusSetter* setter);
+    void SetMessageAdder(IMessageAdder* adder);
+    void SetNcProgramViewer(INcProgramViewer* viewer);
+    void SetProgramMenuStack(IProgramMenuStack* stack);
+    void SetOntNodeHighlighter(IOntNodeHighlighter* highlighter);
+    void SetUserItemSetter(IUserItemSetter* setter);
+    void ActivateListeners();
+    // -3 after the temporary-blank dialog was cancelled.
+    int m_state = 0;
+    struct PanelListeners {
+        IStatusSetter* status = nullptr;
+        IMessageAdder* messages = nullptr;
+        INcProgramViewer* program = nullptr;
+        IProgramMenuStack* stack = nullptr;
+        IOntNodeHighlighter* highlighter = nullptr;
+        IUserItemSetter* userItems = nullptr;
+        bool active = false;
+    };
+    const PanelListeners& panel_listeners() const { return m_panelListeners; }
+
 private:
     SimManager() = default;
     void run(const char* request, int direction);
 
     SimVcr m_vcr;
+    PanelListeners m_panelListeners;
     ShowToolpath m_showToolpath;
     std::vector<OM::tag_t> m_operations;
     SIM_sim_opt_data_t m_options;
