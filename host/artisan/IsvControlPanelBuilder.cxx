@@ -9,6 +9,7 @@
 #include "simulo/Simulation.hxx"
 #include "standin/Standin.hxx"
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace Velkor::CamBuilder {
@@ -192,27 +193,27 @@ const int controlPanelRunResetHook = [] {
 
 namespace Velkor::CamBuilder {
 
-void IsvControlPanelBuilder::run_request(const std::string& request)
+void IsvControlPanelBuilder::run_request(const std::string& call, std::optional<int> value)
 {
-    standin::record("IsvControlPanelBuilder::" + request);
-    m_runRequests.push_back(request);
+    standin::record("IsvControlPanelBuilder::" + call, value ? standin::args(*value) : std::string());
+    m_runRequests.push_back(value ? call + " " + std::to_string(*value) : call);
 }
 
 void IsvControlPanelBuilder::UpdateAnimationSpeed(int speed)
 {
     m_speed = speed;
-    run_request("speed " + std::to_string(speed));
+    run_request("UpdateAnimationSpeed", speed);
 }
 
 void IsvControlPanelBuilder::SetDriverType(int type)
 {
     m_visualizationType = type;
-    run_request("driver type " + std::to_string(type));
+    run_request("SetDriverType", type);
 }
 
 void IsvControlPanelBuilder::CreateSimManager(int type)
 {
-    run_request("create manager " + std::to_string(type));
+    run_request("CreateSimManager", type);
     Velkor::Sim::SimVcr* old = m_manager ? m_manager->GetVcr() : nullptr;
     Velkor::SV_KIM* model = old ? old->GetKinematicModel() : m_machineModel;
     const double time = old ? old->GetCurrentTime() : m_machineTime;
@@ -225,7 +226,7 @@ void IsvControlPanelBuilder::CreateSimManager(int type)
 
 void IsvControlPanelBuilder::DeleteSimManager()
 {
-    run_request("delete manager");
+    run_request("DeleteSimManager");
     if (!m_manager)
         return;
     m_machineModel = m_manager->GetVcr()->GetKinematicModel();
@@ -237,22 +238,22 @@ void IsvControlPanelBuilder::DeleteSimManager()
 
 void IsvControlPanelBuilder::Play(int direction)
 {
-    run_request("play " + std::to_string(direction));
+    run_request("Play", direction);
     if (m_manager)
         m_manager->Play(direction);
 }
 
 void IsvControlPanelBuilder::SingleStep(int direction)
 {
-    run_request("single step " + std::to_string(direction));
+    run_request("SingleStep", direction);
     if (m_manager)
         m_manager->SingleStep(direction);
 }
 
-void IsvControlPanelBuilder::StepNextOperation(int direction) { run_request("next operation " + std::to_string(direction)); }
-void IsvControlPanelBuilder::NcReset() { run_request("NC reset"); }
-void IsvControlPanelBuilder::NcPartReset() { run_request("NC part reset"); }
-void IsvControlPanelBuilder::NcFastReset() { run_request("NC fast reset"); }
+void IsvControlPanelBuilder::StepNextOperation(int direction) { run_request("StepNextOperation", direction); }
+void IsvControlPanelBuilder::NcReset() { run_request("NcReset"); }
+void IsvControlPanelBuilder::NcPartReset() { run_request("NcPartReset"); }
+void IsvControlPanelBuilder::NcFastReset() { run_request("NcFastReset"); }
 
 IsvControlPanelBuilder* IsvControlPanelBuilderFactory::Create(Velkor::OM::tag_t part, int type, int count,
                                                               const Velkor::OM::tag_t*, int kind, const char* filename)

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,7 +110,7 @@ public:
     void NcFastReset();
     void set_trxl_mode(bool on) { m_trxl = on; }
     void set_show_block(int block, bool show) { m_showBlocks.at(block) = show; }
-    // The run's requests, in order ("play 1", "driver type 2", ...).
+    // The run's requests, in order ("Play 1", "SetDriverType 2", ...).
     const std::vector<std::string>& run_requests() const { return m_runRequests; }
 
     ~IsvControlPanelBuilder() override;
@@ -139,7 +140,7 @@ private:
     std::vector<std::string> m_runRequests;
     Velkor::SV_KIM* m_machineModel = nullptr;
     double m_machineTime = 0.0;
-    void run_request(const std::string& request);
+    void run_request(const std::string& call, std::optional<int> value = std::nullopt);
     friend struct IsvControlPanelBuilderFactory;
 };
 

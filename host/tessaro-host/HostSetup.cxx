@@ -120,6 +120,7 @@ HostSetup::~HostSetup()
 bool HostSetup::build(const std::string& dialogClass, const Scenario& scenario, const std::vector<CAM_item_id_s>& items,
                       const std::vector<CAM_item_id_s>& available, std::string& problem)
 {
+    m_dialogClass = dialogClass;
     const DialogFamily* family = family_of(dialogClass);
     if (!family) {
         problem = "no host builder for " + dialogClass;

@@ -45,6 +45,8 @@ public:
                const std::vector<CAM_item_id_s>& available, std::string& problem);
     // What the dialog's init gets.
     Velkor::OM::MethodicObject* init_data() const { return m_initData; }
+    // The dialog being built for.
+    const std::string& dialog_class() const { return m_dialogClass; }
 
     // For the setup steps: a host object made by class name that the setup
     // owns, and the parameter object.
@@ -72,6 +74,7 @@ private:
 
     std::vector<Velkor::OM::Object*> m_objects;
     Velkor::OM::MethodicObject* m_initData = nullptr;
+    std::string m_dialogClass;
     Velkor::PARAM* m_param = nullptr;
     std::vector<CAM_item_id_s> m_items;
     std::vector<CAM_item_id_s> m_available;

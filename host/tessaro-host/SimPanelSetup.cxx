@@ -5,6 +5,7 @@
 #include <array>
 #include <numbers>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@
 #include "kernos/Registry.hxx"
 #include "kernos/SessionFiles.hxx"
 #include "kinema/Kinematics.hxx"
+#include "frameset/Session.hxx"
+#include "navis/Navigation.hxx"
+#include "simulo/ControlPanel.hxx"
 #include "simulo/SimPanel.hxx"
 #include "simulo/Simulation.hxx"
 
@@ -47,13 +51,29 @@ struct SimPanelScenario {
     std::optional<bool> ipwRefused;
     std::optional<bool> toolPathQuery;
     std::optional<bool> ipwAvailable;
+    std::optional<std::vector<int>> operations;
+    std::optional<bool> machineForIsv;
+    std::optional<int> defaultVisualization;
 };
 
 SimPanelScenario& sim_panel_of(Scenario& scenario) { return scenario.part<SimPanelScenario>(); }
 
 constexpr const char* ControlPanelBuilder = "Velkor::CamBuilder::IsvControlPanelBuilder";
 
-void set_up_sim_panel(HostSetup& host, Velkor::OM::Object* object, const SimPanelScenario& scenario)
+void set_up_sim_panel_host(const SimPanelScenario& scenario);
+void set_up_sim_panel_builder(HostSetup& host, Velkor::OM::Object* object, const SimPanelScenario& scenario);
+
+void set_up_sim_panel(HostSetup& host, Velkor::OM::Object* object, const SimPanelScenario& scenario,
+                      bool hostPart = true)
+{
+    if (hostPart)
+        set_up_sim_panel_host(scenario);
+    if (!Velkor::OM::registry::is_a(object, ControlPanelBuilder))
+        return;
+    set_up_sim_panel_builder(host, object, scenario);
+}
+
+void set_up_sim_panel_host(const SimPanelScenario& scenario)
 {
     if (scenario.debug)
         simulo::set_debug_active(*scenario.debug);
@@ -67,8 +87,10 @@ void set_up_sim_panel(HostSetup& host, Velkor::OM::Object* object, const SimPane
         simulo::set_tool_path_query(*scenario.toolPathQuery);
     if (scenario.ipwAvailable)
         simulo::set_ipw_available(*scenario.ipwAvailable);
-    if (!Velkor::OM::registry::is_a(object, ControlPanelBuilder))
-        return;
+}
+
+void set_up_sim_panel_builder(HostSetup& host, Velkor::OM::Object* object, const SimPanelScenario& scenario)
+{
     auto* builder = static_cast<Velkor::CamBuilder::IsvControlPanelBuilder*>(object);
     builder->SetUp(scenario.visualization.value_or(2), scenario.runKind.value_or(0), "");
     builder->set_ipw_refused(scenario.ipwRefused.value_or(false));
@@ -194,6 +216,31 @@ const ScenarioSettings simPanelScenarioSettings = {
          sim_panel_of(s).ipwAvailable = a.flag(0);
          return std::string();
      }},
+    {"sim-operations", "t", true, nullptr,
+     [](Scenario& s, Args a, int) {
+         std::vector<int> operations;
+         std::istringstream words(a.text(0));
+         std::string word;
+         while (words >> word) {
+             if (word.find_first_not_of("0123456789") != std::string::npos)
+                 return "not an operation tag: " + word;
+             operations.push_back(std::stoi(word));
+         }
+         sim_panel_of(s).operations = operations;
+         return std::string();
+     }},
+    {"sim-machine", "b", true, nullptr,
+     [](Scenario& s, Args a, int) {
+         sim_panel_of(s).machineForIsv = a.flag(0);
+         return std::string();
+     }},
+    {"sim-default-visualization", "i", true, nullptr,
+     [](Scenario& s, Args a, int) {
+         if (a.integer(0) != 1 && a.integer(0) != 2)
+             return "not a visualization choice (1 tool path, 2 machine code): " + a.text(0);
+         sim_panel_of(s).defaultVisualization = a.integer(0);
+         return std::string();
+     }},
     {"sim-debug", "b", true, nullptr,
      [](Scenario& s, Args a, int) {
          sim_panel_of(s).debug = a.flag(0);
@@ -201,15 +248,72 @@ const ScenarioSettings simPanelScenarioSettings = {
      }},
 };
 
-// The panel's blocks open on a control-panel builder.
+// The panel's blocks open on a control-panel builder; the panel itself on
+// the run's simulation data, making its own builder, which the scenario sets up.
 const DialogFamilies simPanelDialogFamilies = {
     {"Velkor::CamUI::SimPanelTestDialog", ControlPanelBuilder, ControlPanelBuilder, false},
+    {"Velkor::CamUI::IsvControlPanel", ControlPanelBuilder, ControlPanelBuilder, false},
+};
+
+void set_up_control_panel_run(HostSetup& host, const SimPanelScenario& scenario)
+{
+    auto* data = host.make<Velkor::CamSim::SimulationData>("Velkor::CamSim::SimulationData");
+    if (scenario.operations) {
+        navis::set_navigator_shown(true);
+        data->set_navigator(UI_CAM_ask_navigation());
+        simulo::set_selected_operations({scenario.operations->begin(), scenario.operations->end()});
+    }
+    if (scenario.machineForIsv)
+        simulo::set_machine_for_isv(*scenario.machineForIsv);
+    if (scenario.defaultVisualization)
+        simulo::set_anim_visualization(*scenario.defaultVisualization);
+    set_up_sim_panel_host(scenario);
+    host.set_init_data(data);
+    artisan::set_up_control_panel_builders([&host, &scenario](Velkor::CamBuilder::IsvControlPanelBuilder* builder) {
+        set_up_sim_panel(host, builder, scenario, false);
+    });
+}
+
+// One tick of the running simulation: the machine moves a second on, the
+// driver reports its tool, a message and a line of its program.
+std::string play_sim_tick(frameset::Session& session, const Action&)
+{
+    auto* builder = dynamic_cast<Velkor::CamBuilder::IsvControlPanelBuilder*>(session.dialog()->GetBuilder());
+    Velkor::Sim::SimManager* manager = builder ? builder->GetSimManager() : nullptr;
+    if (!manager || !manager->panel_listeners().active)
+        return "no running simulation of a control panel";
+    static int ticks = 0;
+    ++ticks;
+    Velkor::Sim::SimVcr* vcr = manager->GetVcr();
+    vcr->set_current_time(vcr->GetCurrentTime() + 1.0);
+    const Velkor::Sim::SimManager::PanelListeners& listeners = manager->panel_listeners();
+    const std::string n = std::to_string(ticks);
+    if (listeners.status)
+        listeners.status->SetStatus("SYS_ACTIVE_TOOL_ITEM", ("T" + n).c_str());
+    if (listeners.messages)
+        listeners.messages->AddMessage("Tick " + n);
+    if (listeners.program)
+        listeners.program->AddLine(("N" + n + "0 G1 X" + n).c_str());
+    vcr->tick();
+    session.idle();
+    return std::string();
+}
+
+const ScriptActions simPanelScriptActions = {
+    {"sim-tick",
+     [](const std::string& rest, Action&) {
+         return rest.find_first_not_of(" \t") == std::string::npos ? std::string() : "sim-tick takes no argument";
+     },
+     play_sim_tick},
 };
 
 const HostSetupSteps simPanelSetupSteps = {
     {SetupMoment::Builder, "simulation control panel",
      [](HostSetup& host, Velkor::OM::Object* builder, const Scenario& scenario) {
-         set_up_sim_panel(host, builder, scenario.part<SimPanelScenario>());
+         if (Velkor::OM::registry::is_a(builder, ControlPanelBuilder) && host.dialog_class() == "Velkor::CamUI::IsvControlPanel")
+             set_up_control_panel_run(host, scenario.part<SimPanelScenario>());
+         else
+             set_up_sim_panel(host, builder, scenario.part<SimPanelScenario>());
      }},
 };
 

@@ -124,12 +124,12 @@ TEST_F(IsvControlPanelTest, EachVcrButtonOfTheStandardBlockIsABuilderRequest)
         int lastAction;
     };
     const Case cases[] = {
-        {"m_stepPreviousOperation", "next operation 2", 0},
-        {"m_stepBack", "single step 2", 1},
-        {"m_playBack", "play 2", 2},
-        {"m_play", "play 1", 3},
-        {"m_step", "single step 1", 4},
-        {"m_stepNextOperation", "next operation 1", 5},
+        {"m_stepPreviousOperation", "StepNextOperation 2", 0},
+        {"m_stepBack", "SingleStep 2", 1},
+        {"m_playBack", "Play 2", 2},
+        {"m_play", "Play 1", 3},
+        {"m_step", "SingleStep 1", 4},
+        {"m_stepNextOperation", "StepNextOperation 1", 5},
     };
     on_operations();
     IsvControlPanel* panel = open();
@@ -220,7 +220,7 @@ TEST_F(IsvControlPanelTest, ResetMachineOfAnNcProgramRunRebuildsTheManagerWithou
     Velkor::UIFW_events::Deliver(attribute_member<Velkor::UICOMP*>(panel->GetAnimation(), "m_resetMachine"));
     const std::vector<std::string>& requests = builder_of(panel)->run_requests();
     ASSERT_GE(requests.size(), 2u);
-    EXPECT_NE(std::find(requests.begin(), requests.end(), "delete manager"), requests.end());
+    EXPECT_NE(std::find(requests.begin(), requests.end(), "DeleteSimManager"), requests.end());
     EXPECT_TRUE(builder_of(panel)->GetSimManager()->panel_listeners().active);
     EXPECT_TRUE(standin::calls("UI_ONT_ask_selected_operations").empty());
 }
