@@ -36,6 +36,21 @@ void UICOMP_list_box::insert_item(int index, const char* text)
             ++row;
 }
 
+void UICOMP_list_box::delete_items(int index, int count)
+{
+    standin::record("UICOMP_list_box::delete_items", standin::args(this, index, count));
+    index = std::clamp(index, 0, ask_num_items());
+    const int end = count < 0 ? ask_num_items() : std::min(ask_num_items(), index + count);
+    m_items.erase(m_items.begin() + index, m_items.begin() + end);
+    std::vector<int> kept;
+    for (int row : m_selected)
+        if (row < index)
+            kept.push_back(row);
+        else if (row >= end)
+            kept.push_back(row - (end - index));
+    m_selected = kept;
+}
+
 void UICOMP_list_box::replace_item(int index, const char* text)
 {
     standin::record("UICOMP_list_box::replace_item", standin::args(this, index, text));

@@ -55,6 +55,8 @@ public:
     void set_selected(const std::vector<int>& rows);
     void insert_item(int index, const char* text);
     void replace_item(int index, const char* text);
+    // Removes the rows from `index` on, `count` of them (-1: all after it).
+    void delete_items(int index, int count);
     // The code of the event being delivered (0 outside one).
     int ask_event_code() const { return m_eventCode; }
 

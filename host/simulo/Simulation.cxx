@@ -56,6 +56,9 @@ SIM_sim_opt_data_t::SIM_sim_opt_data_t()
     afterTolerance[0] = afterTolerance[1] = applicationKind = -7;
     stopOnFullHistory = displayByTime = closing = false;
     maxLengthIncrement = maxAngularIncrement = maxTimeIncrement = chordalTolerance = -7.0;
+    collisionCheck = ipw = pendingIpw = toolPartCollision = false;
+    ipwTranslucency = 0.0;
+    coordinateDisplayMode = ipwColor = ipwQuality = saveAsComponent = checkHolder = machineRoot = 0;
 }
 
 void ShowToolpath::Init(void* vcrObject, PARAM* operation, OM::tag_t stationary)

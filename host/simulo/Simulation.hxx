@@ -11,6 +11,7 @@
 namespace Velkor {
 class NCMCT;
 class PARAM;
+class SV_KIM;
 namespace UiSim {
 class EvtTickerFactory;
 }
@@ -58,7 +59,29 @@ struct SIM_sim_opt_data_t {
     int afterTolerance[2];
     int applicationKind;
     bool closing;
+    // What the simulation control panel reads and writes.
+    bool collisionCheck;
+    bool ipw;
+    bool pendingIpw;
+    bool toolPartCollision;
+    double ipwTranslucency;
+    int coordinateDisplayMode;
+    int ipwColor;
+    int ipwQuality;
+    int saveAsComponent;
+    int checkHolder;
+    int machineRoot;
 };
+
+class IpwCore;
+class CollisionFinder;
+class IStatusSetter;
+class IMessageAdder;
+class IUpdateDisplayListener;
+class INcProgramViewer;
+class IProgramMenuStack;
+class IUserItemSetter;
+class IOntNodeHighlighter;
 
 // The tool path shown while the tool path drives the simulation.
 class ShowToolpath {
@@ -87,7 +110,42 @@ public:
     UiSim::EvtTickerFactory* ticker() const { return m_ticker; }
     void notify(void (IStopGoListener::*what)());
 
+    // The simulation time now, in seconds, the options of the run, the
+    // machine's kinematic model and where the tool is (host/simulo/SimPanel.cxx).
+    double GetCurrentTime();
+    SIM_sim_opt_data_t* GetOptions();
+    SV_KIM* GetKinematicModel();
+    bool IsStopped();
+    void set_stopped(bool stopped) { m_stopped = stopped; }
+    // The in-process workpiece of the run, whether the run generates one, the
+    // collision finder (null without collision checking), the controller's cycle time.
+    IpwCore* GetIpwCore();
+    bool GeneratesIpw();
+    CollisionFinder* GetCollisionFinder();
+    double GetCycleTime();
+    void set_generates_ipw(bool generates) { m_generatesIpw = generates; }
+    void GetToolPosition(double position[3]);
+    void GetToolAxis(double axis[3]);
+    void set_current_time(double seconds) { m_time = seconds; }
+    void set_kinematic_model(SV_KIM* model) { m_model = model; }
+    void set_tool(const double position[3], const double axis[3]);
+    // The display-update listeners and a redraw (host/simulo/SimPanel.cxx).
+    void RegisterDisplayUpdateListener(IUpdateDisplayListener* listener);
+    void UnregisterDisplayUpdateListener(IUpdateDisplayListener* listener);
+    void Redraw();
+    const std::vector<IUpdateDisplayListener*>& display_listeners() const { return m_displayListeners; }
+    // A tick of the run: every display-update listener hears of it.
+    void tick();
+
 private:
+    std::vector<IUpdateDisplayListener*> m_displayListeners;
+    double m_time = 0.0;
+    bool m_stopped = true;
+    bool m_generatesIpw = true;
+    SIM_sim_opt_data_t m_panelOptions;
+    SV_KIM* m_model = nullptr;
+    double m_toolPosition[3] = {};
+    double m_toolAxis[3] = {0.0, 0.0, 1.0};
     std::vector<IStopGoListener*> m_listeners;
     UiSim::EvtTickerFactory* m_ticker = nullptr;
 };
@@ -127,11 +185,51 @@ public:
     // The run ends by itself: the listeners hear that it finished.
     void finish();
 
+    // Whether the driver shows a dialog of its own, which stands for the
+    // control panel's user items (host/simulo/SimPanel.cxx).
+    bool HasDriverDialog();
+    void set_driver_dialog(bool own) { m_driverDialog = own; }
+
+    // The NC program of the run (host/simulo/SimPanel.cxx): the level of the
+    // program stack shown, a line to go to, saving the generated program (0:
+    // saved), and the controller's variables by scope.
+    bool IsIpwAvailable();
+    // Whether the run shows its tool path; whether its NC program may be saved.
+    bool HasToolPathQuery();
+    bool MayNcProgramBeSaved();
+    void ChangeStackLevel(int level);
+    void GoToNcLine(int level, int line);
+    int SaveNcProgram(const char* path);
+    const char* GetContextName();
+    bool FindCseVariable(const char* context, const char* name, int scope, std::string& value, std::string& type);
+
+    // The control panel's listeners, used once they are activated (host/simulo/SimPanel.cxx).
+    void SetStatusSetter(IStatusSetter* setter);
+    void SetMessageAdder(IMessageAdder* adder);
+    void SetNcProgramViewer(INcProgramViewer* viewer);
+    void SetProgramMenuStack(IProgramMenuStack* stack);
+    void SetOntNodeHighlighter(IOntNodeHighlighter* highlighter);
+    void SetUserItemSetter(IUserItemSetter* setter);
+    void ActivateListeners();
+    // -3 after the temporary-blank dialog was cancelled.
+    int m_state = 0;
+    struct PanelListeners {
+        IStatusSetter* status = nullptr;
+        IMessageAdder* messages = nullptr;
+        INcProgramViewer* program = nullptr;
+        IProgramMenuStack* stack = nullptr;
+        IOntNodeHighlighter* highlighter = nullptr;
+        IUserItemSetter* userItems = nullptr;
+        bool active = false;
+    };
+    const PanelListeners& panel_listeners() const { return m_panelListeners; }
+
 private:
     SimManager() = default;
     void run(const char* request, int direction);
 
     SimVcr m_vcr;
+    PanelListeners m_panelListeners;
     ShowToolpath m_showToolpath;
     std::vector<OM::tag_t> m_operations;
     SIM_sim_opt_data_t m_options;
@@ -140,6 +238,7 @@ private:
     bool m_running = false;
     bool m_enabled = false;
     bool m_started = false;
+    bool m_driverDialog = false;
 };
 
 } // namespace Velkor::Sim

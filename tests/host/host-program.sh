@@ -1418,6 +1418,67 @@ milling-panels)
     run 1 open Velkor::CamUI::PlanarMilling --items "$work/items" --script "$work/script"
     stderr_mentions "button with the icon \"edit\" is not in the dialog"
     ;;
+sim-panel-blocks)
+    # The blocks of the simulation control panel in the test support
+    # library's dialog: a five-axis machine whose driver declares user items.
+    examples=$(dirname "$0")/../../examples
+    run 0 --test-library "$test_library" open Velkor::CamUI::SimPanelTestDialog --items "$examples/sim-panel.items" \
+        --host "$examples/sim-panel.host" --script "$examples/sim-panel.script"
+    has_line '  Velkor::UICOMP_group "Machine Coordinates"'
+    has_line '        Velkor::UICOMP_label "B 30.000"'
+    has_line '        Velkor::UICOMP_label "C 90.000"'
+    has_line '  Velkor::UICOMP_group "Machine Options"'
+    has_line '    Velkor::UICOMP_toggle "Flood Coolant" = on'
+    has_line 'ZEP_POST::SetText("user_item_values(coolant)", "1")'
+    has_line 'IsvControlPanelBuilder::UpdateSingleStep(2)'
+    # The cancelled options dialog applies nothing.
+    has_pattern '^UIFW_dialog::Open\("Velkor::CamUI::SimulationOptions"'
+    grep -q '^IsvControlPanelBuilder::ApplySimulationOptions' "$work/out" && fail "a cancelled Options applied"
+    # A declined debug output file is never the one journalled.
+    run 0 --test-library "$test_library" open Velkor::CamUI::SimPanelTestDialog --items "$examples/sim-panel.items" \
+        --host "$examples/sim-debug.host" --script "$examples/sim-debug.script"
+    has_pattern '^JAM:SIM.SimDebugBuilder 4\([0-9]+, ""\) -> 0$'
+    grep -q '^JAM:SIM.SimDebugBuilder 4(.*sim-debug.log' "$work/out" && fail "the declined output file was journalled"
+    # Driver attributes over their limit stop the block: the dialog does not open.
+    printf 'sim-visualization 1\nsim-driver-attributes %s\nsim-driver-item SYS_LAST_ITEM\n' \
+        "$(printf '%1100s' '' | tr ' ' a)" >"$work/host"
+    run 1 --test-library "$test_library" open Velkor::CamUI::SimPanelTestDialog --items "$examples/sim-panel.items" \
+        --host "$work/host"
+    stderr_mentions "host error 3220037"
+    # A table without its terminator ends with the driver's array.
+    printf 'sim-visualization 1\nsim-driver-item USR_LABEL_ITEM a LABEL=A>\n' >"$work/host"
+    run 0 --test-library "$test_library" open Velkor::CamUI::SimPanelTestDialog --items "$examples/sim-panel.items" \
+        --host "$work/host"
+    has_line '    Velkor::UICOMP_label "A"'
+    ;;
+sim-control-panel)
+    # The simulation control panel on two selected operations of a five-axis
+    # machine: it plays, ticks fill the blocks, it stops, shows the machine
+    # axes, switches a user item and the mode, and cancels "Options".
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::IsvControlPanel --items "$examples/sim-panel.items" \
+        --host "$examples/sim-control-panel.host" --script "$examples/sim-control-panel.script"
+    has_line 'IsvControlPanelBuilderFactory::Create(0, 1, 2, 0, null)'
+    has_line 'IsvControlPanelBuilder::Play(1)'
+    has_pattern '^UICOMP::set_label\(Velkor::UICOMP_label#[0-9]+, "T2"\)$'
+    has_pattern '^UICOMP_list_box::insert_item\(Velkor::UICOMP_list_box#[0-9]+, 1, "Tick 2"\)$'
+    has_line 'SimManager::Stop()'
+    has_line '        Velkor::UICOMP_label "B 30.000"'
+    has_line 'ZEP_POST::SetText("user_item_values(coolant)", "1")'
+    has_line 'IsvControlPanelBuilder::SetDriverType(2)'
+    has_line '    Velkor::UICOMP_enum "Visualization" = "Tool Path Simulate" (0)'
+    grep -q '^IsvControlPanelBuilder::ApplySimulationOptions' "$work/out" && fail "a cancelled Options applied"
+    # Closing deletes the ticker and every listener, whatever the run did.
+    has_line 'EvtTickerFactory::~EvtTickerFactory()'
+    # An NC program run: a missing file is refused and the box opens again.
+    run 0 open Velkor::CamUI::IsvControlPanel --items "$examples/sim-panel.items" --host "$examples/sim-nc-program.host"
+    has_pattern '^mtErrorDialog\("Open NC Program", .*Cannot find NC program file /work/programs/missing.ptp'
+    has_line 'SimulationData::SetFilename("/work/programs/part.ptp")'
+    # Its file box cancelled, the panel does not open.
+    printf 'sim-file-box cancel\n' >"$work/host"
+    run 1 open Velkor::CamUI::IsvControlPanel --items "$examples/sim-panel.items" --host "$work/host"
+    stderr_mentions "host error 690029"
+    ;;
 test-library)
     # The test support library's classes are not the library's: the program
     # knows them only when it loads that library too.

@@ -1,0 +1,160 @@
+// The builder of the simulation control panel: what is simulated, how, and
+// the simulation manager it owns while the panel is up.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "artisan/Builder.hxx"
+
+namespace Velkor {
+class SV_KIM;
+}
+
+namespace Velkor::Sim {
+class SimManager;
+class ZEP_POST;
+} // namespace Velkor::Sim
+
+namespace Velkor::CamBuilder {
+
+class SimDebugBuilder;
+
+// The simulation options the "Options" dialog edits.
+class SimulationOptionsBuilder : public JAX_BUILDER {
+public:
+    void SetMinSimulationTime(double seconds);
+    double GetMinSimulationTime() const { return m_minTime; }
+
+protected:
+    using JAX_BUILDER::JAX_BUILDER;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    double m_minTime = 0.0;
+};
+
+// "SIM.IsvControlPanelBuilder", each operation after the builder's tag:
+// 20 jumps to the time of a details line (line index), 21 shows the IPW
+// (bool; answers as ShowIpw), 22 shows the tool path (bool), 23 the single
+// step (code: 0 to 2 block, move, event; 3 to 5 step out, step in, display),
+// 24 applies the simulation options, 25 answers the options builder's tag
+// (tag_t*), 26 the debug builder's tag (tag_t*).
+class IsvControlPanelBuilder : public JAX_BUILDER {
+public:
+    // The status rows in their fixed order.
+    enum StatusRow : int {
+        MachineTimeRow,
+        ActiveToolRow,
+        SpeedRow,
+        FeedRow,
+        SurfaceSpeedRow,
+        MaxSpindleSpeedRow,
+        CoolantRow,
+        RadialCutcomRow,
+        StatusRowCount
+    };
+
+    Velkor::Sim::SimManager* GetSimManager() const { return m_manager; }
+    // 0 machine code with the controller emulation, 1 machine code, 2 tool path.
+    int GetVisualizationType() const { return m_visualizationType; }
+    // 0 a machining run, 3 an inspection program.
+    int GetRunKind() const { return m_runKind; }
+    bool GetStatusItemFlag(StatusRow row) const;
+    bool GetShowIpw() const { return m_showIpw; }
+    bool GetShowToolPath() const { return m_showToolPath; }
+    int GetSingleStep() const { return m_singleStep; }
+    // -3 when the in-process workpiece cannot be shown, else 0.
+    int ShowIpw(bool show);
+    void ShowToolPath(bool show);
+    void UpdateSingleStep(int choice);
+    SimulationOptionsBuilder* GetSimulationOptionsBuilder();
+    SimDebugBuilder* GetDebugBuilder();
+    void ApplySimulationOptions();
+    const char* GetFilename() const { return m_filename.c_str(); }
+    void JumpToTime(double time);
+
+    // Stand-in set-up: a new simulation manager of the visualization type.
+    void SetUp(int visualizationType, int runKind, const char* filename);
+    void SetStatusItemFlag(StatusRow row, bool on) { m_statusRows.at(row) = on; }
+    void SetShowIpw(bool show) { m_showIpw = show; }
+    void SetShowToolPath(bool show) { m_showToolPath = show; }
+    void SetSingleStep(int choice) { m_singleStep = choice; }
+    // ShowIpw answers -3.
+    void set_ipw_refused(bool refused) { m_ipwRefused = refused; }
+    int options_applied() const { return m_optionsApplied; }
+    // The machine driver's variables of the manager, made on first use.
+    Velkor::Sim::ZEP_POST* DriverVariables();
+    const std::vector<double>& jumps() const { return m_jumps; }
+
+    // The run the panel drives (host/artisan/IsvControlPanelBuilder.cxx);
+    // directions 1 forward, 2 backward.
+    bool IsTRXLMode() const { return m_trxl; }
+    int GetAnimationSpeed() const { return m_speed; }
+    bool GetShowCoordinates() const { return m_showBlocks[0]; }
+    bool GetShowNcProgram() const { return m_showBlocks[1]; }
+    bool GetShowDetails() const { return m_showBlocks[2]; }
+    void UpdateAnimationSpeed(int speed);
+    void SetDriverType(int type);
+    // A new simulation manager on the same machine and the same run.
+    void CreateSimManager(int type);
+    void DeleteSimManager();
+    void Play(int direction);
+    void SingleStep(int direction);
+    void StepNextOperation(int direction);
+    void NcReset();
+    void NcPartReset();
+    void NcFastReset();
+    void set_trxl_mode(bool on) { m_trxl = on; }
+    void set_show_block(int block, bool show) { m_showBlocks.at(block) = show; }
+    // The run's requests, in order ("Play 1", "SetDriverType 2", ...).
+    const std::vector<std::string>& run_requests() const { return m_runRequests; }
+
+    ~IsvControlPanelBuilder() override;
+
+protected:
+    using JAX_BUILDER::JAX_BUILDER;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    Velkor::Sim::SimManager* m_manager = nullptr;
+    int m_visualizationType = 2;
+    int m_runKind = 0;
+    std::string m_filename;
+    std::vector<bool> m_statusRows = std::vector<bool>(StatusRowCount, true);
+    std::vector<double> m_jumps;
+    std::unique_ptr<Velkor::Sim::ZEP_POST> m_driverVariables;
+    bool m_showIpw = false;
+    bool m_showToolPath = false;
+    int m_singleStep = 0;
+    bool m_ipwRefused = false;
+    int m_optionsApplied = 0;
+    SimulationOptionsBuilder* m_optionsBuilder = nullptr;
+    SimDebugBuilder* m_debugBuilder = nullptr;
+    bool m_trxl = false;
+    int m_speed = 5;
+    std::vector<bool> m_showBlocks = std::vector<bool>(3, true);
+    std::vector<std::string> m_runRequests;
+    Velkor::SV_KIM* m_machineModel = nullptr;
+    double m_machineTime = 0.0;
+    void run_request(const std::string& call, std::optional<int> value = std::nullopt);
+    friend struct IsvControlPanelBuilderFactory;
+};
+
+// How the simulation control panel makes its builder: on the part, for
+// `count` operations, or for an NC program file.
+struct IsvControlPanelBuilderFactory {
+    static IsvControlPanelBuilder* Create(Velkor::OM::tag_t part, int type, int count, const Velkor::OM::tag_t* operations,
+                                          int kind, const char* filename);
+};
+
+} // namespace Velkor::CamBuilder
+
+namespace artisan {
+// Stand-in: what the host does to every control-panel builder the factory makes, before the panel asks.
+void set_up_control_panel_builders(std::function<void(Velkor::CamBuilder::IsvControlPanelBuilder*)> setUp);
+
+} // namespace artisan

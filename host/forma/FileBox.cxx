@@ -1,0 +1,43 @@
+#include "forma/FileBox.hxx"
+
+#include <cstring>
+#include <deque>
+#include <utility>
+
+#include "standin/Standin.hxx"
+
+namespace {
+
+std::deque<std::pair<bool, std::string>>& fileBoxAnswers()
+{
+    static std::deque<std::pair<bool, std::string>> answers;
+    return answers;
+}
+
+const int fileBoxResetHook = [] {
+    standin::on_reset([] { fileBoxAnswers().clear(); });
+    return 0;
+}();
+
+} // namespace
+
+int BUI_create_filebox(int type, const char* prompt, const char* title, char* path, int size)
+{
+    std::pair<bool, std::string> answer{false, ""};
+    if (!fileBoxAnswers().empty()) {
+        answer = fileBoxAnswers().front();
+        fileBoxAnswers().pop_front();
+    }
+    if (answer.first && path && size > 0) {
+        std::strncpy(path, answer.second.c_str(), static_cast<std::size_t>(size) - 1);
+        path[size - 1] = '\0';
+    }
+    standin::record("BUI_create_filebox", standin::args(type, prompt, title), answer.first ? "OK" : "Cancel");
+    return answer.first ? 0 : 1;
+}
+
+namespace forma {
+
+void script_filebox(bool ok, const std::string& path) { fileBoxAnswers().emplace_back(ok, path); }
+
+} // namespace forma

@@ -1,0 +1,14 @@
+// The host's file selection box by file type: the path it starts from and
+// the one the user chose share one buffer.
+#pragma once
+
+#include <string>
+
+// 0 when the user chose OK (the path is in `path`, at most size - 1
+// characters), else 1; a Cancel leaves the buffer as it was.
+int BUI_create_filebox(int type, const char* prompt, const char* title, char* path, int size);
+
+namespace forma {
+// Stand-in: the next answers of the box, in order (plain default: Cancel).
+void script_filebox(bool ok, const std::string& path);
+} // namespace forma
