@@ -29,7 +29,7 @@ constexpr int ToolPathChoice = 1;
 constexpr int MachineCodeChoice = 2;
 constexpr int ToolPathMode = 0;
 constexpr int MachineCodeMode = 1;
-constexpr int ReplayMode = 2;
+constexpr int PanelReplayMode = 2;
 constexpr int Forward = 1;
 constexpr int Backward = 2;
 constexpr int PanelNcFileType = 35;
@@ -792,7 +792,7 @@ void IsvControlPanel::set_default_configuration()
     if (m_details)
         m_details->set_visibility(builder->GetShowDetails());
     if (m_animation && m_simulationData && m_simulationData->GetNavigator()) {
-        m_animation->SetModeVisibility(ReplayMode, false);
+        m_animation->SetModeVisibility(PanelReplayMode, false);
         m_animation->SetModeVisibility(MachineCodeMode, m_machineCodeSimulationVisibility);
         m_animation->SetModeValue(builder->GetVisualizationType() == ToolPathType ? ToolPathMode : MachineCodeMode);
     }

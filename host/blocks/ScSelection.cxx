@@ -449,11 +449,6 @@ Velkor::OM::Object* FREC_ask_parms_of_frec(Velkor::OM::tag_t record)
     return parms;
 }
 
-void UPDATE_log_entity_to_delete(Velkor::OM::tag_t entity)
-{
-    standin::record("UPDATE_log_entity_to_delete", standin::args(entity));
-}
-
 Velkor::OM::tag_t XFORM_assy_context_parms_create(Velkor::OM::tag_t workOccurrence, Velkor::OM::tag_t partOccurrence,
                                                   int option)
 {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "blocks/Selection.hxx"
+#include "register/Undo.hxx"
 
 namespace Velkor {
 
@@ -202,8 +203,6 @@ Velkor::OM::tag_t OBJ_ask_owning_part(Velkor::OM::tag_t entity);
 Velkor::OM::tag_t XFORM_assy_context_parms_create(Velkor::OM::tag_t workOccurrence, Velkor::OM::tag_t partOccurrence,
                                                   int option);
 Velkor::OM::tag_t ASSY_ask_work_occurrence();
-// Undo deletes a transform the selection made with the selection.
-void UPDATE_log_entity_to_delete(Velkor::OM::tag_t entity);
 
 namespace Velkor::CamBuilder {
 // Entities a geometry stores directly, not through a collector: types 15, 111, 139 and 205.
