@@ -82,8 +82,8 @@ bool holeboss_number_of(const std::vector<JAM::Argument>& arguments, std::size_t
 // The position's frame at an entity: its origin, Z up.
 void holeboss_place_at_entity(HoleBossSet* set, OM::tag_t entity)
 {
-    const holeboss::EntitySpec* spec = holeboss::entity_spec(entity);
-    const double origin[3] = {spec ? spec->origin[0] : 0.0, spec ? spec->origin[1] : 0.0, spec ? spec->origin[2] : 0.0};
+    const holeboss::EntityFacts* facts = holeboss::entity_facts(entity);
+    const double origin[3] = {facts ? facts->origin[0] : 0.0, facts ? facts->origin[1] : 0.0, facts ? facts->origin[2] : 0.0};
     const double axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     set->SetToolAxis(holeboss::make_csys(origin, axes));
 }

@@ -18,7 +18,7 @@ struct ThreadTable {
 };
 
 struct HolePositionState {
-    std::map<Velkor::OM::tag_t, holeboss::EntitySpec> entities;
+    std::map<Velkor::OM::tag_t, holeboss::EntityFacts> entities;
     std::map<const Velkor::UICOMP_manip*, holeboss::ManipOptions> manips;
     std::map<std::string, ThreadTable> standards;
 };
@@ -34,7 +34,7 @@ const int holePositionResetHook = [] {
     return 0;
 }();
 
-const holeboss::EntitySpec* interrogated(Velkor::OM::tag_t entity) { return holeboss::entity_spec(entity); }
+const holeboss::EntityFacts* interrogated(Velkor::OM::tag_t entity) { return holeboss::entity_facts(entity); }
 
 const ThreadTable* thread_table(const char* standard)
 {
@@ -50,42 +50,42 @@ namespace Velkor {
 
 bool IEntityInterrogator::GetGeometryTypeOfEntity(int* type)
 {
-    const holeboss::EntitySpec* spec = interrogated(m_entity);
-    if (spec && type)
-        *type = spec->geometryType;
+    const holeboss::EntityFacts* facts = interrogated(m_entity);
+    if (facts && type)
+        *type = facts->geometryType;
     standin::record("IEntityInterrogator::GetGeometryTypeOfEntity", standin::args(m_entity),
-                    spec ? std::to_string(spec->geometryType) : "failed");
-    return spec != nullptr;
+                    facts ? std::to_string(facts->geometryType) : "failed");
+    return facts != nullptr;
 }
 
 bool IEntityInterrogator::IsBoss(bool* boss)
 {
-    const holeboss::EntitySpec* spec = interrogated(m_entity);
-    const bool known = spec && spec->boss >= 0;
+    const holeboss::EntityFacts* facts = interrogated(m_entity);
+    const bool known = facts && facts->boss >= 0;
     if (known && boss)
-        *boss = spec->boss == 1;
+        *boss = facts->boss == 1;
     standin::record("IEntityInterrogator::IsBoss", standin::args(m_entity),
-                    known ? standin::arg_text(spec->boss == 1) : "failed");
+                    known ? standin::arg_text(facts->boss == 1) : "failed");
     return known;
 }
 
 bool IEntityInterrogator::IsModelFeature()
 {
-    const holeboss::EntitySpec* spec = interrogated(m_entity);
-    const bool model = spec && spec->modelFeature;
+    const holeboss::EntityFacts* facts = interrogated(m_entity);
+    const bool model = facts && facts->modelFeature;
     standin::record("IEntityInterrogator::IsModelFeature", standin::args(m_entity), standin::arg_text(model));
     return model;
 }
 
 bool IEntityInterrogator::GetFeaturePair(OM::tag_t* first, OM::tag_t* second)
 {
-    const holeboss::EntitySpec* spec = interrogated(m_entity);
-    const bool paired = spec && spec->pairFirst;
+    const holeboss::EntityFacts* facts = interrogated(m_entity);
+    const bool paired = facts && facts->pairFirst;
     if (paired) {
         if (first)
-            *first = spec->pairFirst;
+            *first = facts->pairFirst;
         if (second)
-            *second = spec->pairSecond;
+            *second = facts->pairSecond;
     }
     standin::record("IEntityInterrogator::GetFeaturePair", standin::args(m_entity), paired ? "ok" : "failed");
     return paired;
@@ -93,12 +93,12 @@ bool IEntityInterrogator::GetFeaturePair(OM::tag_t* first, OM::tag_t* second)
 
 bool IEntityInterrogator::GetThreadStarts(int* starts)
 {
-    const holeboss::EntitySpec* spec = interrogated(m_entity);
-    const bool threaded = spec && spec->threadStarts > 0;
+    const holeboss::EntityFacts* facts = interrogated(m_entity);
+    const bool threaded = facts && facts->threadStarts > 0;
     if (threaded && starts)
-        *starts = spec->threadStarts;
+        *starts = facts->threadStarts;
     standin::record("IEntityInterrogator::GetThreadStarts", standin::args(m_entity),
-                    threaded ? std::to_string(spec->threadStarts) : "failed");
+                    threaded ? std::to_string(facts->threadStarts) : "failed");
     return threaded;
 }
 
@@ -217,15 +217,15 @@ void DSS_TEMP_display_coordinate_system(const double origin[3], const double axe
 
 namespace holeboss {
 
-Velkor::OM::tag_t make_entity(const EntitySpec& spec)
+Velkor::OM::tag_t make_entity(const EntityFacts& facts)
 {
-    const Velkor::OM::tag_t tag = vellum::make_entity(spec.name, spec.type, spec.subtype);
-    vellum::set_entity_type(tag, spec.type);
-    holePositionState().entities[tag] = spec;
+    const Velkor::OM::tag_t tag = vellum::make_entity(facts.name, facts.type, facts.subtype);
+    vellum::set_entity_type(tag, facts.type);
+    holePositionState().entities[tag] = facts;
     return tag;
 }
 
-const EntitySpec* entity_spec(Velkor::OM::tag_t entity)
+const EntityFacts* entity_facts(Velkor::OM::tag_t entity)
 {
     auto found = holePositionState().entities.find(entity);
     return found == holePositionState().entities.end() ? nullptr : &found->second;
@@ -233,8 +233,8 @@ const EntitySpec* entity_spec(Velkor::OM::tag_t entity)
 
 Velkor::OM::tag_t entity_named(const std::string& name)
 {
-    for (const auto& [tag, spec] : holePositionState().entities)
-        if (spec.name == name)
+    for (const auto& [tag, facts] : holePositionState().entities)
+        if (facts.name == name)
             return tag;
     return 0;
 }

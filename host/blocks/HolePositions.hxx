@@ -83,7 +83,7 @@ void DSS_TEMP_display_coordinate_system(const double origin[3], const double axe
 namespace holeboss {
 
 // An entity of the part that a position may be made from; until the next reset.
-struct EntitySpec {
+struct EntityFacts {
     std::string name;
     int type = 5;          // RM entity type: 2 point, 5 arc, 16, 70 edge or face
     int subtype = 0;       // of type 70: 3 a circular edge, 2 a cylindrical face
@@ -95,8 +95,8 @@ struct EntitySpec {
     Velkor::OM::tag_t pairSecond = 0;
     int threadStarts = 0;  // 0: no thread data
 };
-Velkor::OM::tag_t make_entity(const EntitySpec& spec);
-const EntitySpec* entity_spec(Velkor::OM::tag_t entity);
+Velkor::OM::tag_t make_entity(const EntityFacts& facts);
+const EntityFacts* entity_facts(Velkor::OM::tag_t entity);
 // The entity of a name, 0 for none.
 Velkor::OM::tag_t entity_named(const std::string& name);
 

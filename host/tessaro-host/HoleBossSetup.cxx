@@ -31,7 +31,7 @@ namespace CB = Velkor::CamBuilder;
 struct HoleBossScenario {
     std::optional<int> type;
     std::optional<int> source;
-    std::vector<holeboss::EntitySpec> entities;
+    std::vector<holeboss::EntityFacts> entities;
     struct Set {
         std::string entity;
         double diameter = 0.0;
@@ -45,29 +45,29 @@ constexpr const char* HoleBossBuilder = "Velkor::CamBuilder::HoleBossGeom";
 
 std::string read_position_entity(Scenario& scenario, Args a)
 {
-    holeboss::EntitySpec spec;
-    spec.name = a.text(0);
+    holeboss::EntityFacts facts;
+    facts.name = a.text(0);
     const int kind = word_index(a.text(1), {"point", "arc", "edge", "face", "type16"});
     static constexpr int types[] = {2, 5, 70, 70, 16};
     static constexpr int subtypes[] = {0, 0, 3, 2, 0};
     static constexpr int geometries[] = {2, 1, 1, 4, 1};
     if (kind < 0)
         return not_one_of("entity kind (point, arc, edge, face, type16)", a.text(1));
-    spec.type = types[kind];
-    spec.subtype = subtypes[kind];
-    spec.geometryType = geometries[kind];
+    facts.type = types[kind];
+    facts.subtype = subtypes[kind];
+    facts.geometryType = geometries[kind];
     for (int i = 0; i < 3; ++i)
-        spec.origin[i] = a.number(2 + static_cast<std::size_t>(i));
+        facts.origin[i] = a.number(2 + static_cast<std::size_t>(i));
     if (a.has(5)) {
         const int boss = word_index(a.text(5), {"hole", "boss"});
         if (boss < 0)
             return not_one_of("classification (hole, boss)", a.text(5));
-        spec.boss = boss;
+        facts.boss = boss;
     }
-    for (const holeboss::EntitySpec& known : scenario.part<HoleBossScenario>().entities)
-        if (known.name == spec.name)
-            return "an entity of that name is declared already: " + frameset::quoted(spec.name);
-    scenario.part<HoleBossScenario>().entities.push_back(spec);
+    for (const holeboss::EntityFacts& known : scenario.part<HoleBossScenario>().entities)
+        if (known.name == facts.name)
+            return "an entity of that name is declared already: " + frameset::quoted(facts.name);
+    scenario.part<HoleBossScenario>().entities.push_back(facts);
     return {};
 }
 
@@ -94,7 +94,7 @@ const ScenarioSettings holeBossScenarioSettings = {
      [](Scenario& s, Args a, int) {
          HoleBossScenario& holeBoss = s.part<HoleBossScenario>();
          bool known = false;
-         for (const holeboss::EntitySpec& entity : holeBoss.entities)
+         for (const holeboss::EntityFacts& entity : holeBoss.entities)
              known = known || entity.name == a.text(0);
          if (!known)
              return "no entity of that name is declared (position-entity): " + frameset::quoted(a.text(0));
@@ -110,7 +110,7 @@ const ScenarioSettings holeBossScenarioSettings = {
 
 void set_up_hole_boss(Velkor::OM::Object* builder, const HoleBossScenario& holeBoss)
 {
-    for (const holeboss::EntitySpec& entity : holeBoss.entities)
+    for (const holeboss::EntityFacts& entity : holeBoss.entities)
         holeboss::make_entity(entity);
     if (!Velkor::OM::registry::is_a(builder, HoleBossBuilder))
         return;

@@ -45,14 +45,14 @@ protected:
 
     OM::tag_t entity(const char* name, int type, int subtype, int geometry, double x, int boss = -1)
     {
-        holeboss::EntitySpec spec;
-        spec.name = name;
-        spec.type = type;
-        spec.subtype = subtype;
-        spec.geometryType = geometry;
-        spec.boss = boss;
-        spec.origin[0] = x;
-        return holeboss::make_entity(spec);
+        holeboss::EntityFacts facts;
+        facts.name = name;
+        facts.type = type;
+        facts.subtype = subtype;
+        facts.geometryType = geometry;
+        facts.boss = boss;
+        facts.origin[0] = x;
+        return holeboss::make_entity(facts);
     }
     OM::tag_t arc(const char* name, double x, int boss = -1) { return entity(name, 5, 0, 1, x, boss); }
 
