@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "DialogFixture.hxx"
+#include "GroupFixture.hxx"
 #include "JournalLog.hxx"
 #include "artisan/HoleBoss.hxx"
 #include "artisan/InferredDouble.hxx"
@@ -14,9 +15,11 @@
 #include "framework/CamUI_PositionLockDouble.hxx"
 #include "geometry/CamUI_HoleBossFormPitch.hxx"
 #include "geometry/CamUI_HoleBossGeom.hxx"
+#include "geometry/CamUI_HoleBossGeometry.hxx"
 #include "geometry/CamUI_HoleBossPosition.hxx"
 #include "geometry/CamUI_HoleBossSequence.hxx"
 #include "geometry/CamUI_HoleBossType.hxx"
+#include "geometry/CamUI_HolePositionList.hxx"
 #include "geometry/CamUI_ThreadedBossPosition.hxx"
 #include "geometry/CamUI_ThreadedBossPositionList.hxx"
 #include "geometry/CamUI_ThreadedHolePositionList.hxx"
@@ -359,6 +362,77 @@ TEST_F(HoleBossGeomTest, ABuilderWithoutOwnerGetsNoBlocksAndOkAccepts)
     EXPECT_EQ(dialog->GetHoleBossType(), nullptr);
     EXPECT_EQ(dialog->GetActivePositionList(), nullptr);
     EXPECT_STREQ(dialog->ask_help_context(), "UI_CAM_HOLE_BOSS_GEOM");
+}
+
+} // namespace
+
+} // namespace Velkor::CamUI
+
+namespace Velkor::CamUI {
+
+namespace {
+
+class HoleBossGroupTest : public GroupDialogTest {
+protected:
+    HoleBossGeometry* openOwnGroup(ItemList& items)
+    {
+        useGroup<CamBuilder::FeatureGeomBuilder>("Velkor::CamBuilder::FeatureGeomBuilder", "Velkor::PARAM", "HOLE_BOSS_GEOM");
+        withoutBuilder();
+        return openGroup<HoleBossGeometry>(items, "Velkor::CamUI::HoleBossGeometry");
+    }
+};
+
+// The group makes the blocks of its items only, and wires those it has.
+TEST_F(HoleBossGroupTest, OnlyTheBlocksOfItsItemsAreMadeAndWired)
+{
+    struct Case {
+        std::vector<int> codes;
+        bool made[4]; // type, form and pitch, position, sequence
+    };
+    const Case cases[] = {{{4276}, {false, false, true, false}},
+                          {{4273, 4276, 4291}, {true, false, true, true}},
+                          {{4273, 4274, 4276, 4291}, {true, true, true, true}}};
+    for (const Case& c : cases) {
+        ItemList items{};
+        for (int code : c.codes)
+            items.add(code);
+        HoleBossGeometry* dialog = openOwnGroup(items);
+        ASSERT_NE(dialog, nullptr);
+        SCOPED_TRACE(c.codes.size());
+        EXPECT_EQ(dialog->GetHoleBossType() != nullptr, c.made[0]);
+        EXPECT_EQ(dialog->GetFormPitch() != nullptr, c.made[1]);
+        EXPECT_EQ(dialog->GetHoleBossPosition() != nullptr, c.made[2]);
+        EXPECT_EQ(dialog->GetSequence() != nullptr, c.made[3]);
+        HoleBossPosition* position = dialog->GetHoleBossPosition();
+        EXPECT_EQ(position->GetDisplayListener(0), static_cast<UICOMP*>(dialog->GetFormPitch()));
+        if (HoleBossType* type = dialog->GetHoleBossType()) {
+            EXPECT_EQ(type->GetDisplayListener(0), position);
+            EXPECT_EQ(type->GetDisplayListener(1), static_cast<UICOMP*>(dialog->GetFormPitch()));
+        }
+        if (HoleBossSequence* sequence = dialog->GetSequence()) {
+            EXPECT_EQ(sequence->GetDisplayListener(0), position);
+        }
+        // The group's position lists filter through the group.
+        EXPECT_EQ(dialog->GetActivePositionList(), position->GetHolePositionList());
+        EXPECT_EQ(dialog->GetComponentCount(4276), 1);
+        // The group shows the form and pitch block also for holes.
+        if (HoleBossFormPitch* formPitch = dialog->GetFormPitch()) {
+            EXPECT_TRUE(formPitch->is_visible());
+        }
+        m_session.reset();
+    }
+}
+
+TEST_F(HoleBossGroupTest, ReorderRefreshesTheGroupAndAFailedBuilderOpensNothing)
+{
+    ItemList items{{4276, ""}, {4291, ""}};
+    HoleBossGeometry* dialog = openOwnGroup(items);
+    m_session->deliver(dialog->GetSequence()->GetReorderList());
+    EXPECT_EQ(journal("CAM.HoleBossGeom 21").size(), 1u);
+    m_session.reset();
+
+    standin::script_answer("group collection", 1);
+    EXPECT_NE(openingError(items, "Velkor::CamUI::HoleBossGeometry"), 0);
 }
 
 } // namespace
