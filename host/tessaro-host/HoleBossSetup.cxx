@@ -25,10 +25,8 @@
 #include "frameset/Session.hxx"
 #include "frameset/Text.hxx"
 #include "frameset/Widgets.hxx"
+#include "frameset/Dialog.hxx"
 #include "geometry/CamUI_BasePositionList.hxx"
-#include "geometry/CamUI_HoleBossGeom.hxx"
-#include "geometry/CamUI_HoleBossGeometry.hxx"
-#include "geometry/CamUI_HoleBossType.hxx"
 #include "kernos/Registry.hxx"
 
 namespace hostprogram {
@@ -382,16 +380,27 @@ std::string drag_position(frameset::Session& session, double angle, const std::v
     return {};
 }
 
+// The type block shown in the dialog's tree, or null.
+const frameset::Node* shown_type_block(const std::vector<frameset::Node>& nodes)
+{
+    for (const frameset::Node& node : nodes) {
+        if (Velkor::OM::registry::is_a(node.component, "Velkor::CamUI::HoleBossType"))
+            return &node;
+        if (const frameset::Node* found = shown_type_block(node.children))
+            return found;
+    }
+    return nullptr;
+}
+
 // The type menu has no label of its own: the user picks from it by its choice.
 std::string play_choose_type(frameset::Session& session, const Action& action)
 {
-    Velkor::CamUI::HoleBossType* block = nullptr;
-    if (auto* dialog = dynamic_cast<Velkor::CamUI::HoleBossGeom*>(session.dialog()))
-        block = dialog->GetHoleBossType();
-    else if (auto* group = dynamic_cast<Velkor::CamUI::HoleBossGeometry*>(session.dialog()))
-        block = group->GetHoleBossType();
-    Velkor::UICOMP_enum* menu = block ? block->GetTypeMenu() : nullptr;
-    if (!menu || !block->is_visible() || !menu->is_visible() || !menu->is_sensitive())
+    const frameset::Node* block = shown_type_block(session.tree().tree());
+    Velkor::UICOMP* menu = nullptr;
+    for (std::size_t i = 0; block && !menu && i < block->children.size(); ++i)
+        if (Velkor::OM::registry::is_a(block->children[i].component, "Velkor::UICOMP_enum"))
+            menu = block->children[i].component;
+    if (!menu || !block->component->is_visible() || !menu->is_visible() || !menu->is_sensitive())
         return "the dialog shows no hole/boss type menu";
     std::string problem;
     if (!frameset::user_sets(menu, action.text, problem))
