@@ -3,6 +3,7 @@
 #include "artisan/HoleBoss.hxx"
 #include "blocks/List.hxx"
 #include "blocks/Selection.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "geometry/CamUI_BossPositionList.hxx"
 #include "geometry/CamUI_HoleBossListeners.hxx"

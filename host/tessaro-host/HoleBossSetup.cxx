@@ -28,6 +28,7 @@
 #include "frameset/Dialog.hxx"
 #include "geometry/CamUI_BasePositionList.hxx"
 #include "kernos/Registry.hxx"
+#include "machina/Param.hxx"
 
 namespace hostprogram {
 
