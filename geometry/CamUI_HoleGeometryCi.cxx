@@ -9,6 +9,7 @@
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_Operation.hxx"
+#include "framework/CamUI_ValidationSkipped.hxx"
 #include "frameset/Widgets.hxx"
 #include "geometry/CamUI_GeometryItems.hxx"
 #include "kernos/Memory.hxx"
@@ -128,24 +129,21 @@ Velkor::OM::UpdateResult HoleGeometryCi::update()
 }
 
 // The legacy dialog reads the operation, so the operation's builder is
-// committed first, without validation since the user is not done; the
-// operation dialog then must not commit it again on apply, and shows what
-// the dialog changed.
+// committed first, without validation since the user is not done (the
+// builder validates again afterwards). The operation dialog keeps committing
+// on apply: nothing else would commit what the user edits after the legacy
+// dialog. It shows what that dialog changed.
 void HoleGeometryCi::EditRow(int row)
 {
     auto* operation = ObjectAs<Operation>(ask_parent_component(), "Velkor::CamUI::Operation");
     auto* builder = operation ? ObjectAs<Velkor::CamBuilder::OperationBuilder>(
                                     operation->GetBuilder(), "Velkor::CamBuilder::OperationBuilder")
                               : nullptr;
-    if (builder) {
-        builder->SetSkipValidationOnCommit(true);
-        CommitBuilder(builder);
-    }
+    if (builder)
+        CommitWithoutValidation(builder);
     RunHoleDialog(row);
-    if (operation) {
-        operation->SetCommitBuilderOnApply(false);
+    if (operation)
         operation->RebuildDialog();
-    }
 }
 
 int HoleGeometryCi::RunHoleDialog(int row)

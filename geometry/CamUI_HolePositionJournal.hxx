@@ -5,13 +5,22 @@
 namespace Velkor::CamUI::HolePositionJournal {
 
 constexpr const char* HoleBossGeom = "CAM.HoleBossGeom";
-// (builder, &list): the journalled lists of threaded holes, holes, bosses.
+// (builder, &list): the journalled lists of threaded holes, threaded bosses, holes, bosses.
 constexpr int ThreadedHoleList = 14;
+constexpr int ThreadedBossList = 15;
 constexpr int HoleList = 18;
 constexpr int BossList = 19;
 // (builder, 1, entity, diameter, depth, 0, ..., &set): a new set.
 constexpr int NewThreadedHoleSet = 16;
+constexpr int NewThreadedBossSet = 17;
 constexpr int NewPlainSet = 20;
+
+// (builder, type); (builder, form-and-pitch source); (builder, form, user
+// form name); (builder): the positions reordered by the optimisation.
+constexpr int SetType = 2;
+constexpr int SetFormPitchSource = 4;
+constexpr int SetForm = 6;
+constexpr int Reorder = 21;
 
 constexpr const char* HoleBossSet = "CAM.HoleBossSet";
 constexpr int SetToolAxis = 4;

@@ -473,23 +473,27 @@ void ThreadedHolePosition::set_default_configuration()
     m_lastLength = m_compBuilder ? m_compBuilder->GetThreadLength() : 0.0;
 }
 
-bool ThreadedHolePosition::RefusedLength(Velkor::UICOMP* field)
+bool RefuseThreadLength(PositionLockDouble* locked, Velkor::UICOMP_double* plain, bool lockedTyped, double& last)
 {
-    const bool locked = field == m_length;
-    const double value = locked ? m_length->GetValue() : m_lengthValue->ask_value();
+    const double value = lockedTyped ? locked->GetValue() : plain->ask_value();
     if (value >= HPJ::SameValue) {
-        m_lastLength = value;
+        last = value;
         return false;
     }
     UIFW_ask_uifw()->ReportError(-1, "Length must be greater than zero.", 0);
-    if (locked) {
-        m_length->SetValue(m_lastLength);
-        if (CB::InferredDouble* inferred = m_length->GetCompBuilder())
-            Journalled(HPJ::InferredDouble)->Call(HPJ::SetInferredValue, {OM_ask_object_tag(inferred), m_lastLength});
+    if (lockedTyped) {
+        locked->SetValue(last);
+        if (CB::InferredDouble* inferred = locked->GetCompBuilder())
+            Journalled(HPJ::InferredDouble)->Call(HPJ::SetInferredValue, {OM_ask_object_tag(inferred), last});
     } else {
-        m_lengthValue->set_value(m_lastLength);
+        plain->set_value(last);
     }
     return true;
+}
+
+bool ThreadedHolePosition::RefusedLength(Velkor::UICOMP* field)
+{
+    return RefuseThreadLength(m_length, m_lengthValue, field == m_length, m_lastLength);
 }
 
 Velkor::OM::UpdateResult ThreadedHolePosition::update()

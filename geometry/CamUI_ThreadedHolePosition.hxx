@@ -54,6 +54,11 @@ private:
     double m_lastLength = 0.0;
 };
 
+// A thread length typed into `typed` (the lock field or the plain field) of
+// 0 or below: reported, and `last` shown again (through the lock field's
+// inferred double too); otherwise `last` becomes the typed length.
+bool RefuseThreadLength(PositionLockDouble* locked, Velkor::UICOMP_double* plain, bool lockedTyped, double& last);
+
 // The seed row of a list: it knows the geometry builder but has no set.
 void InitCreateThreadedSeed(ThreadedHolePosition* row, Velkor::CamBuilder::HoleBossGeom* geometry);
 

@@ -40,6 +40,8 @@ const int bossSetClass =
     OM::registry::add_host_class_of<BossSet>("Velkor::CamBuilder::BossSet", "Velkor::CamBuilder::HoleBossSet");
 const int threadedHoleSetClass = OM::registry::add_host_class_of<ThreadedHoleSet>(
     "Velkor::CamBuilder::ThreadedHoleSet", "Velkor::CamBuilder::HoleSet");
+const int threadedBossSetClass = OM::registry::add_host_class_of<ThreadedBossSet>(
+    "Velkor::CamBuilder::ThreadedBossSet", "Velkor::CamBuilder::BossSet");
 const int holeBossCsysClass = OM::registry::add_host_class_of<HoleBossCsys>("Velkor::CSYS", "Velkor::OM::TaggedObject");
 
 constexpr int SetDiameterPart = 0;
@@ -60,6 +62,8 @@ const char* holeboss_set_class_of(int type)
         return "Velkor::CamBuilder::BossSet";
     case HoleBossKind::ThreadedHole:
         return "Velkor::CamBuilder::ThreadedHoleSet";
+    case HoleBossKind::ThreadedBoss:
+        return "Velkor::CamBuilder::ThreadedBossSet";
     case HoleBossKind::Hole:
         return "Velkor::CamBuilder::HoleSet";
     default:
@@ -121,7 +125,7 @@ HoleBossSet* holeboss_new_set(std::vector<JAM::Argument>& arguments, int type, i
     holeboss_place_at_entity(set, *entity);
     set->GetDiameterInferred()->SetUserValue(diameter);
     set->GetDepthInferred()->SetUserValue(depth);
-    if (const int* limit = scribe::argument<int>(arguments, static_cast<std::size_t>(depthLimitAt)))
+    if (const int* limit = depthLimitAt < 0 ? nullptr : scribe::argument<int>(arguments, static_cast<std::size_t>(depthLimitAt)))
         set->SetProperty("depth_limit", *limit);
     holeboss_answer_tag(arguments, arguments.size() - 1, OM_ask_object_tag(set));
     return set;
@@ -183,6 +187,68 @@ struct HoleBossJournal {
                 set->m_userForm = form;
             if (const char* standard = scribe::text_argument(arguments, 15))
                 set->m_standard = standard;
+            return 0;
+        });
+        scribe::set_default_handler("CAM.HoleBossGeom", 15, [](std::vector<JAM::Argument>& arguments) {
+            return holeboss_answer_list(arguments, HoleBossKind::ThreadedBoss);
+        });
+        scribe::set_default_handler("CAM.HoleBossGeom", 17, [](std::vector<JAM::Argument>& arguments) {
+            HoleBossSet* set = holeboss_new_set(arguments, HoleBossKind::ThreadedBoss, -1);
+            if (!set)
+                return 1;
+            double value = 0.0;
+            if (holeboss_number_of(arguments, 6, &value))
+                set->SetProperty("major_diameter", value);
+            if (holeboss_number_of(arguments, 7, &value))
+                set->SetProperty("minor_diameter", value);
+            if (holeboss_number_of(arguments, 8, &value)) {
+                set->SetProperty("length", value);
+                set->GetLengthInferred()->SetUserValue(value);
+            }
+            if (const char* size = scribe::text_argument(arguments, 9))
+                set->m_size = size;
+            if (holeboss_number_of(arguments, 10, &value))
+                set->m_pitch = value;
+            if (const int* rotation = scribe::argument<int>(arguments, 11))
+                set->m_rotation = *rotation;
+            if (const int* form = scribe::argument<int>(arguments, 12))
+                set->m_form = *form;
+            if (const char* form = scribe::text_argument(arguments, 13))
+                set->m_userForm = form;
+            return 0;
+        });
+        scribe::set_default_handler("CAM.HoleBossGeom", 2, [](std::vector<JAM::Argument>& arguments) {
+            auto* builder = scribe::object_argument<HoleBossGeom>(arguments, holeBossGeomClass);
+            const int* type = scribe::argument<int>(arguments, 1);
+            if (!builder || !type)
+                return 1;
+            builder->m_type = *type;
+            return 0;
+        });
+        scribe::set_default_handler("CAM.HoleBossGeom", 4, [](std::vector<JAM::Argument>& arguments) {
+            auto* builder = scribe::object_argument<HoleBossGeom>(arguments, holeBossGeomClass);
+            const int* source = scribe::argument<int>(arguments, 1);
+            if (!builder || !source)
+                return 1;
+            builder->m_source = *source;
+            return 0;
+        });
+        scribe::set_default_handler("CAM.HoleBossGeom", 6, [](std::vector<JAM::Argument>& arguments) {
+            auto* builder = scribe::object_argument<HoleBossGeom>(arguments, holeBossGeomClass);
+            const int* form = scribe::argument<int>(arguments, 1);
+            const char* name = scribe::text_argument(arguments, 2);
+            if (!builder || !form || !name)
+                return 1;
+            builder->m_form = *form;
+            builder->m_userForm = name;
+            builder->m_formChanged = true;
+            return 0;
+        });
+        scribe::set_default_handler("CAM.HoleBossGeom", 21, [](std::vector<JAM::Argument>& arguments) {
+            auto* builder = scribe::object_argument<HoleBossGeom>(arguments, holeBossGeomClass);
+            if (!builder)
+                return 1;
+            ++builder->m_reorders;
             return 0;
         });
         scribe::set_default_handler("CAM.HoleBossSet", 4, [](std::vector<JAM::Argument>& arguments) {
@@ -307,12 +373,121 @@ void HoleBossGeom::SetPitch(double pitch)
 {
     standin::record("HoleBossGeom::SetPitch", standin::args(this, pitch));
     m_pitch = pitch;
+    SetProperty("pitch", pitch);
+}
+
+double HoleBossGeom::GetPitch() const
+{
+    const PropertyValue value = GetProperty("pitch");
+    return std::holds_alternative<double>(value) ? std::get<double>(value) : m_pitch;
+}
+
+int HoleBossGeom::GetRotation() const
+{
+    const PropertyValue value = GetProperty("rotation");
+    return std::holds_alternative<int>(value) ? std::get<int>(value) : m_rotation;
+}
+
+void HoleBossGeom::SetCurrentForm(int form)
+{
+    standin::record("HoleBossGeom::SetCurrentForm", standin::args(this, form));
+    m_form = form;
 }
 
 std::string HoleBossGeom::GetFormName(int form) const
 {
+    if (form >= 0 && form < GetNumHoleForm())
+        return m_holeForms[static_cast<std::size_t>(form)];
     auto found = m_formNames.find(form);
     return found == m_formNames.end() ? std::string() : found->second;
+}
+
+namespace {
+
+void holeboss_resize_names(std::vector<std::string>& names, int count)
+{
+    names.resize(static_cast<std::size_t>(std::max(count, 0)));
+}
+
+void holeboss_set_name(std::vector<std::string>& names, int index, const char* name)
+{
+    if (index >= 0 && index < static_cast<int>(names.size()))
+        names[static_cast<std::size_t>(index)] = name ? name : "";
+}
+
+const char* holeboss_name_at(const std::vector<std::string>& names, int index)
+{
+    return index >= 0 && index < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(index)].c_str() : "";
+}
+
+} // namespace
+
+void HoleBossGeom::SetNumHoleForm(int count)
+{
+    standin::record("HoleBossGeom::SetNumHoleForm", standin::args(this, count));
+    holeboss_resize_names(m_holeForms, count);
+}
+
+void HoleBossGeom::SetNthHoleForm(int index, const char* form) { holeboss_set_name(m_holeForms, index, form); }
+
+const char* HoleBossGeom::GetNthHoleForm(int index) const { return holeboss_name_at(m_holeForms, index); }
+
+void HoleBossGeom::SetNumBossForm(int count)
+{
+    standin::record("HoleBossGeom::SetNumBossForm", standin::args(this, count));
+    holeboss_resize_names(m_bossForms, count);
+}
+
+void HoleBossGeom::SetNthBossForm(int index, const char* form) { holeboss_set_name(m_bossForms, index, form); }
+
+const char* HoleBossGeom::GetNthBossForm(int index) const { return holeboss_name_at(m_bossForms, index); }
+
+// The stand-in's identifiers: 100 on from the form index.
+int HoleBossGeom::GetFormIdentifier(int form) const { return 100 + form; }
+
+bool HoleBossGeom::AskThreadTableForms(std::vector<int>* identifiers, std::vector<std::string>* userForms) const
+{
+    auto found = m_tableForms.find(m_type);
+    const bool any = found != m_tableForms.end() && (!found->second.first.empty() || !found->second.second.empty());
+    standin::record("HoleBossGeom::AskThreadTableForms", standin::args(this, m_type),
+                    any ? std::to_string(found->second.first.size()) + " " + std::to_string(found->second.second.size())
+                        : "none");
+    if (!any)
+        return false;
+    *identifiers = found->second.first;
+    *userForms = found->second.second;
+    return true;
+}
+
+void HoleBossGeom::SetThreadTableForms(int type, const std::vector<int>& identifiers,
+                                       const std::vector<std::string>& userForms)
+{
+    m_tableForms[type] = {identifiers, userForms};
+}
+
+OM::Object* HoleBossGeom::GetOwner() const
+{
+    OM::Object* owner = m_owner ? OM_ask_object_of_tag(m_owner) : nullptr;
+    standin::record("HoleBossGeom::GetOwner", standin::args(this), standin::arg_text(m_owner));
+    return owner;
+}
+
+void HoleBossGeom::SetNumBossSize(int count)
+{
+    standin::record("HoleBossGeom::SetNumBossSize", standin::args(this, count));
+    holeboss_resize_names(m_bossSizes, count);
+}
+
+void HoleBossGeom::SetNthBossSize(int index, const char* size) { holeboss_set_name(m_bossSizes, index, size); }
+
+const char* HoleBossGeom::GetNthBossSize(int index) const { return holeboss_name_at(m_bossSizes, index); }
+
+int HoleBossGeom::GetBossSizeIndex(const char* size) const
+{
+    auto found = std::find(m_bossSizes.begin(), m_bossSizes.end(), std::string(size ? size : ""));
+    const int index = found == m_bossSizes.end() ? -1 : static_cast<int>(found - m_bossSizes.begin());
+    standin::record("HoleBossGeom::GetBossSizeIndex", standin::args(this, size), std::to_string(index));
+    return index;
 }
 
 void HoleBossGeom::SetForm(int form, const std::string& name)

@@ -11,7 +11,12 @@
 //     hole or boss set of the builder's type, not yet in a list;
 //     16 (builder, 1, entity, diameter, depth, 0, major, minor, length, size,
 //     radial engage, pitch, rotation, form, user form, standard, depth limit,
-//     &set): a new threaded hole set.
+//     &set): a new threaded hole set; 15 (builder, &list): the journalled
+//     list of threaded bosses; 17 (builder, 1, entity, diameter, height, 0,
+//     major, minor, length, size, pitch, rotation, form, user form, &set): a
+//     new threaded boss set; 2 (builder, type); 4 (builder, form-and-pitch
+//     source); 6 (builder, form, user form name): the current form, noted as
+//     changed; 21 (builder): the positions reordered.
 //   "CAM.HoleBossSet" 4 (set, csys): the tool axis; 12 (set, length); 14
 //     (set, size name); 18 (set, entity): one more entity; 21 (set): the
 //     direction reversed.
@@ -61,14 +66,34 @@ public:
     // The part that holds the geometry (the work part unless set up).
     OM::tag_t GetPart() const;
 
-    // Thread form and pitch of the threaded types.
-    double GetPitch() const { return m_pitch; }
+    // Thread form and pitch of the threaded types ("pitch" and "rotation"
+    // are also the properties widgets bind to).
+    double GetPitch() const;
     void SetPitch(double pitch);
-    int GetRotation() const { return m_rotation; }
+    int GetRotation() const;
     int GetForm() const { return m_form; }
+    // The current form, set by the host (not journalled).
+    void SetCurrentForm(int form);
     const char* GetFormUserDefined() const { return m_userForm.c_str(); }
     // The name of a hole form index ("" for one it does not know).
     std::string GetFormName(int form) const;
+    // The form lists of holes and bosses.
+    void SetNumHoleForm(int count);
+    void SetNthHoleForm(int index, const char* form);
+    int GetNumHoleForm() const { return static_cast<int>(m_holeForms.size()); }
+    const char* GetNthHoleForm(int index) const;
+    void SetNumBossForm(int count);
+    void SetNthBossForm(int index, const char* form);
+    int GetNumBossForm() const { return static_cast<int>(m_bossForms.size()); }
+    const char* GetNthBossForm(int index) const;
+    // The identifier the thread table knows form index `form` by.
+    int GetFormIdentifier(int form) const;
+    // For the current type, the form identifiers the thread table offers and
+    // the names of its own user-defined forms; false when it yields nothing.
+    bool AskThreadTableForms(std::vector<int>* identifiers, std::vector<std::string>* userForms) const;
+    // The owner whose hole/boss geometry this is (null: none).
+    OM::Object* GetOwner() const;
+    int reorders() const { return m_reorders; }
     bool GetPitchChanged() const { return m_pitchChanged; }
     bool GetRotationChanged() const { return m_rotationChanged; }
     bool GetFormChanged() const { return m_formChanged; }
@@ -87,6 +112,12 @@ public:
     void SetNthHoleRadialEngage(int index, const char* engage);
     int GetNumHoleRadialEngage() const { return static_cast<int>(m_engages.size()); }
     const char* GetNthHoleRadialEngage(int index) const;
+    // The boss sizes the threaded boss rows choose from.
+    void SetNumBossSize(int count);
+    void SetNthBossSize(int index, const char* size);
+    int GetNumBossSize() const { return static_cast<int>(m_bossSizes.size()); }
+    const char* GetNthBossSize(int index) const;
+    int GetBossSizeIndex(const char* size) const;
     // The standards provider: the standard names of a thread form.
     std::vector<std::string> GetStandardsOfForm(const std::string& form) const;
 
@@ -99,6 +130,10 @@ public:
     void SetForm(int form, const std::string& name);
     void SetFormUserDefined(const std::string& name) { m_userForm = name; }
     void SetStandardsOfForm(const std::string& form, const std::vector<std::string>& standards);
+    void SetOwner(OM::Object* owner) { m_owner = owner ? OM_ask_object_tag(owner) : 0; }
+    // What the thread table offers for a type (identifiers, user-defined
+    // form names); a type not set up yields nothing.
+    void SetThreadTableForms(int type, const std::vector<int>& identifiers, const std::vector<std::string>& userForms);
     // A journalled list the journal does not hand out (operations 14, 18, 19 answer none).
     void WithholdList(int type) { m_withheld[type] = true; }
     // The journalled list of a type, made on first use; null when withheld.
@@ -130,9 +165,16 @@ private:
     std::vector<std::string> m_sizes{"None"};
     std::vector<std::string> m_engages{"None"};
     std::map<std::string, std::vector<std::string>> m_standards;
+    std::vector<std::string> m_holeForms;
+    std::vector<std::string> m_bossForms;
+    std::vector<std::string> m_bossSizes{"None"};
+    std::map<int, std::pair<std::vector<int>, std::vector<std::string>>> m_tableForms;
+    OM::tag_t m_owner = 0;
+    int m_reorders = 0;
     std::map<int, bool> m_withheld;
     OwnedParts m_lists;
     std::vector<OM::tag_t> m_made;
+    friend struct HoleBossJournal;
 };
 
 // One position. A hole set's depth is a boss set's height.
@@ -240,6 +282,12 @@ private:
     std::string m_standard;
     std::string m_engage;
     std::string m_tempEngage;
+};
+
+class ThreadedBossSet : public BossSet {
+protected:
+    using BossSet::BossSet;
+    friend struct OM::detail::RegistryAccess;
 };
 
 } // namespace Velkor::CamBuilder

@@ -1,9 +1,11 @@
-// The host state of the hole and boss position lists: the hole/boss geometry
-// builder's type and form-and-pitch source, the part's entities a user picks
-// for positions, the sets the builder already holds; the test dialog's
-// family; and the script actions that pick entities, ctrl-click a row and
-// drag the position's manipulator.
+// The host state of the hole/boss geometry dialog and its position lists: the
+// hole/boss geometry builder's owner, type, form-and-pitch source and form,
+// the thread tables, the part's entities a user picks for positions, the sets
+// the builder already holds; the dialog's family; and the script actions that
+// pick entities, ctrl-click a row and drag the position's manipulator. The
+// builder is the dialog's own, or the one of an operation's geometry block.
 #include <cmath>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,15 +14,21 @@
 #include "ItemFile.hxx"
 #include "Scenario.hxx"
 #include "ScenarioRegistry.hxx"
+#include "artisan/GeometryBuilders.hxx"
 #include "artisan/HoleBoss.hxx"
+#include "artisan/OperationBuilder.hxx"
 #include "blocks/HolePositions.hxx"
+#include "blocks/ThreadCallout.hxx"
 #include "blocks/List.hxx"
 #include "blocks/Selection.hxx"
 #include "frameset/Manip.hxx"
 #include "frameset/Session.hxx"
 #include "frameset/Text.hxx"
+#include "frameset/Widgets.hxx"
+#include "frameset/Dialog.hxx"
 #include "geometry/CamUI_BasePositionList.hxx"
 #include "kernos/Registry.hxx"
+#include "machina/Param.hxx"
 
 namespace hostprogram {
 
@@ -39,7 +47,22 @@ struct HoleBossScenario {
     };
     std::vector<Set> sets;
     bool listWithheld = false;
+    // The owner's class; "" for none; unset: the parameter object, else a milling operation.
+    std::optional<std::string> ownerClass;
+    std::optional<std::pair<int, std::string>> form;
+    std::vector<std::pair<std::string, std::vector<std::string>>> standards;
+    std::vector<std::pair<std::string, holeboss::ThreadRow>> holeRows;
+    std::map<std::string, int> holeUnits;
+    std::vector<std::pair<std::string, threadcallout::Row>> bossRows;
+    std::map<int, std::vector<int>> offeredForms;
+    std::map<int, std::vector<std::string>> tableUserForms;
 };
+
+int read_threaded_type(const std::string& word)
+{
+    const int type = word_index(word, {"threaded-hole", "threaded-boss"});
+    return type < 0 ? -1 : type + 2;
+}
 
 constexpr const char* HoleBossBuilder = "Velkor::CamBuilder::HoleBossGeom";
 
@@ -72,7 +95,7 @@ std::string read_position_entity(Scenario& scenario, Args a)
 }
 
 const ScenarioSettings holeBossScenarioSettings = {
-    {"position-type", "w", true, HoleBossBuilder,
+    {"position-type", "w", true, nullptr,
      [](Scenario& s, Args a, int) {
          const int type = word_index(a.text(0), {"hole", "boss", "threaded-hole", "threaded-boss"});
          if (type < 0)
@@ -80,7 +103,7 @@ const ScenarioSettings holeBossScenarioSettings = {
          s.part<HoleBossScenario>().type = type;
          return std::string();
      }},
-    {"position-source", "w", true, HoleBossBuilder,
+    {"position-source", "w", true, nullptr,
      [](Scenario& s, Args a, int) {
          const int source = word_index(a.text(0), {"specify", "table", "tool", "model"});
          if (source < 0)
@@ -90,7 +113,7 @@ const ScenarioSettings holeBossScenarioSettings = {
      }},
     {"position-entity", "w w n n n w?", false, nullptr,
      [](Scenario& s, Args a, int) { return read_position_entity(s, a); }},
-    {"position-set", "w n n", false, HoleBossBuilder,
+    {"position-set", "w n n", false, nullptr,
      [](Scenario& s, Args a, int) {
          HoleBossScenario& holeBoss = s.part<HoleBossScenario>();
          bool known = false;
@@ -101,20 +124,130 @@ const ScenarioSettings holeBossScenarioSettings = {
          holeBoss.sets.push_back({a.text(0), a.number(1), a.number(2)});
          return std::string();
      }},
-    {"position-list-withheld", "b", true, HoleBossBuilder,
+    {"position-list-withheld", "b", true, nullptr,
      [](Scenario& s, Args a, int) {
          s.part<HoleBossScenario>().listWithheld = a.flag(0);
          return std::string();
      }},
+    {"position-owner", "w", true, nullptr,
+     [](Scenario& s, Args a, int) {
+         static const char* const classes[] = {"Velkor::Cam::ThreadMilling", "Velkor::Cam::CylinderMilling",
+                                               "Velkor::PMOP", ""};
+         const int owner = word_index(a.text(0), {"thread-milling", "cylinder-milling", "milling", "none"});
+         if (owner < 0)
+             return not_one_of("owner (thread-milling, cylinder-milling, milling, none)", a.text(0));
+         s.part<HoleBossScenario>().ownerClass = classes[owner];
+         return std::string();
+     }},
+    {"position-form", "i w?", true, nullptr,
+     [](Scenario& s, Args a, int) {
+         if (a.integer(0) < 0 || a.integer(0) > 17)
+             return std::string("a thread form is 0 to 17");
+         s.part<HoleBossScenario>().form = std::make_pair(a.integer(0), a.has(1) ? a.text(1) : std::string());
+         return std::string();
+     }},
+    {"position-standards", "w W", false, nullptr,
+     [](Scenario& s, Args a, int) {
+         std::vector<std::string> names;
+         for (std::size_t i = 1; i < a.size(); ++i)
+             names.push_back(a.text(i));
+         s.part<HoleBossScenario>().standards.emplace_back(a.text(0), names);
+         return std::string();
+     }},
+    {"thread-hole-size", "w i w w n n n n", false, nullptr,
+     [](Scenario& s, Args a, int) {
+         if (a.integer(1) != 0 && a.integer(1) != 1)
+             return std::string("a standard's unit code is 0 or 1");
+         HoleBossScenario& holeBoss = s.part<HoleBossScenario>();
+         holeBoss.holeUnits[a.text(0)] = a.integer(1);
+         holeBoss.holeRows.emplace_back(
+             a.text(0), holeboss::ThreadRow{a.text(2), a.text(3), a.number(4), a.number(5), a.number(6), a.number(7)});
+         return std::string();
+     }},
+    {"thread-boss-size", "w w n n n n", false, nullptr,
+     [](Scenario& s, Args a, int) {
+         s.part<HoleBossScenario>().bossRows.emplace_back(
+             a.text(0), threadcallout::Row{a.text(1), a.number(2), a.number(3), a.number(4), a.number(5)});
+         return std::string();
+     }},
+    {"thread-forms-offered", "w I", false, nullptr,
+     [](Scenario& s, Args a, int) {
+         const int type = read_threaded_type(a.text(0));
+         if (type < 0)
+             return not_one_of("threaded type (threaded-hole, threaded-boss)", a.text(0));
+         for (std::size_t i = 1; i < a.size(); ++i) {
+             if (a.integer(i) < 0 || a.integer(i) > 17)
+                 return std::string("a thread form is 0 to 17");
+             s.part<HoleBossScenario>().offeredForms[type].push_back(a.integer(i));
+         }
+         return std::string();
+     }},
+    {"thread-table-form", "w w", false, nullptr,
+     [](Scenario& s, Args a, int) {
+         const int type = read_threaded_type(a.text(0));
+         if (type < 0)
+             return not_one_of("threaded type (threaded-hole, threaded-boss)", a.text(0));
+         s.part<HoleBossScenario>().tableUserForms[type].push_back(a.text(1));
+         return std::string();
+     }},
 };
 
-void set_up_hole_boss(Velkor::OM::Object* builder, const HoleBossScenario& holeBoss)
+// The hole/boss builder the scenario is about: the dialog's own, or the one
+// of an operation's geometry block.
+CB::HoleBossGeom* hole_boss_builder_of(Velkor::OM::Object* builder)
+{
+    if (Velkor::OM::registry::is_a(builder, HoleBossBuilder))
+        return static_cast<CB::HoleBossGeom*>(builder);
+    if (!Velkor::OM::registry::is_a(builder, "Velkor::CamBuilder::OperationBuilder"))
+        return nullptr;
+    CB::GeometryCiBuilder* geometry = static_cast<CB::OperationBuilder*>(builder)->GetGeometryCiBuilder();
+    return geometry ? geometry->GetHoleBossGeom() : nullptr;
+}
+
+void set_up_thread_tables(const HoleBossScenario& holeBoss)
+{
+    std::map<std::string, std::vector<holeboss::ThreadRow>> holeTables;
+    for (const auto& [standard, row] : holeBoss.holeRows)
+        holeTables[standard].push_back(row);
+    for (const auto& [standard, rows] : holeTables)
+        holeboss::set_thread_table(standard, holeBoss.holeUnits.at(standard), rows);
+    std::map<std::string, std::vector<threadcallout::Row>> bossForms;
+    for (const auto& [form, row] : holeBoss.bossRows)
+        bossForms[form].push_back(row);
+    for (const auto& [form, rows] : bossForms)
+        threadcallout::set_form_sizes(form, rows);
+}
+
+void set_up_hole_boss(HostSetup& host, Velkor::OM::Object* builder, const HoleBossScenario& holeBoss)
 {
     for (const holeboss::EntityFacts& entity : holeBoss.entities)
         holeboss::make_entity(entity);
-    if (!Velkor::OM::registry::is_a(builder, HoleBossBuilder))
+    set_up_thread_tables(holeBoss);
+    CB::HoleBossGeom* geometry = hole_boss_builder_of(builder);
+    if (!geometry)
         return;
-    auto* geometry = static_cast<CB::HoleBossGeom*>(builder);
+    if (!holeBoss.ownerClass)
+        geometry->SetOwner(host.param() ? static_cast<Velkor::OM::Object*>(host.param())
+                                        : host.make<Velkor::PARAM>("Velkor::PMOP"));
+    else if (!holeBoss.ownerClass->empty())
+        geometry->SetOwner(host.make<Velkor::PARAM>(holeBoss.ownerClass->c_str()));
+    if (holeBoss.form) {
+        geometry->SetForm(holeBoss.form->first, "");
+        geometry->SetFormUserDefined(holeBoss.form->second);
+    }
+    for (const auto& [form, names] : holeBoss.standards)
+        geometry->SetStandardsOfForm(form, names);
+    for (int type : {CB::HoleBossKind::ThreadedHole, CB::HoleBossKind::ThreadedBoss}) {
+        auto offered = holeBoss.offeredForms.find(type);
+        auto own = holeBoss.tableUserForms.find(type);
+        std::vector<int> identifiers;
+        if (offered != holeBoss.offeredForms.end())
+            for (int form : offered->second)
+                identifiers.push_back(geometry->GetFormIdentifier(form));
+        if (offered != holeBoss.offeredForms.end() || own != holeBoss.tableUserForms.end())
+            geometry->SetThreadTableForms(type, identifiers,
+                                          own == holeBoss.tableUserForms.end() ? std::vector<std::string>{} : own->second);
+    }
     if (holeBoss.type)
         geometry->SetType(*holeBoss.type);
     if (holeBoss.source)
@@ -126,15 +259,16 @@ void set_up_hole_boss(Velkor::OM::Object* builder, const HoleBossScenario& holeB
         geometry->AddSet(geometry->GetType(), holeboss::entity_named(set.entity), set.diameter, set.depth);
 }
 
-// The test dialog of the test support library opens on a hole/boss geometry builder.
+// "Hole or Boss Geometry" opens on a hole/boss geometry builder itself.
 const DialogFamilies holeBossDialogFamilies = {
-    {"Velkor::CamUI::HoleBossTestDialog", HoleBossBuilder, HoleBossBuilder, true},
+    {"Velkor::CamUI::HoleBossGeom", HoleBossBuilder, HoleBossBuilder, false},
 };
 
+// After the geometry groups' step, which gives an operation's geometry block its hole/boss builder.
 const HostSetupSteps holeBossSetupSteps = {
-    {SetupMoment::Builder, "hole-boss",
-     [](HostSetup&, Velkor::OM::Object* builder, const Scenario& scenario) {
-         set_up_hole_boss(builder, scenario.part<HoleBossScenario>());
+    {SetupMoment::Host, "hole-boss",
+     [](HostSetup& host, Velkor::OM::Object* builder, const Scenario& scenario) {
+         set_up_hole_boss(host, builder, scenario.part<HoleBossScenario>());
      }},
 };
 
@@ -247,7 +381,45 @@ std::string drag_position(frameset::Session& session, double angle, const std::v
     return {};
 }
 
+// The type block shown in the dialog's tree, or null.
+const frameset::Node* shown_type_block(const std::vector<frameset::Node>& nodes)
+{
+    for (const frameset::Node& node : nodes) {
+        if (Velkor::OM::registry::is_a(node.component, "Velkor::CamUI::HoleBossType"))
+            return &node;
+        if (const frameset::Node* found = shown_type_block(node.children))
+            return found;
+    }
+    return nullptr;
+}
+
+// The type menu has no label of its own: the user picks from it by its choice.
+std::string play_choose_type(frameset::Session& session, const Action& action)
+{
+    const frameset::Node* block = shown_type_block(session.tree().tree());
+    Velkor::UICOMP* menu = nullptr;
+    for (std::size_t i = 0; block && !menu && i < block->children.size(); ++i)
+        if (Velkor::OM::registry::is_a(block->children[i].component, "Velkor::UICOMP_enum"))
+            menu = block->children[i].component;
+    if (!menu || !block->component->is_visible() || !menu->is_visible() || !menu->is_sensitive())
+        return "the dialog shows no hole/boss type menu";
+    std::string problem;
+    if (!frameset::user_sets(menu, action.text, problem))
+        return "the type menu refuses " + frameset::quoted(action.text) + ": " + problem;
+    Velkor::UIFW_events::Deliver(menu);
+    session.idle();
+    return {};
+}
+
 const ScriptActions holeBossScriptActions = {
+    {"choose-type",
+     [](const std::string& rest, Action& action) {
+         std::string after;
+         return quoted_word(rest, action.text, after) && words_of(after).empty()
+                    ? std::string()
+                    : std::string("choose-type needs one quoted type");
+     },
+     play_choose_type},
     {"pick-positions", read_pick_positions, play_pick_positions},
     {"also-select-row",
      [](const std::string& rest, Action& action) {

@@ -460,6 +460,27 @@ TEST_F(GeometryBlockTest, FloorPlaneDialogStoresThePlaneTheUserAccepted)
     EXPECT_EQ(calls("UIFW::PrepareNestedDialog"), 2u);
 }
 
+// "Specify Hole or Boss" opens "Hole or Boss Geometry" on the block's
+// hole/boss builder; what its blocks change shows when it closes.
+TEST_F(GeometryBlockTest, HoleBossOpensTheHoleBossDialogOnTheBlocksBuilder)
+{
+    useOperation("Velkor::Cam::ThreadMilling");
+    auto* holes = make<CamBuilder::HoleBossGeom>("Velkor::CamBuilder::HoleBossGeom");
+    holes->SetOwner(m_param);
+    m_geometry->SetHoleBossGeom(holes);
+    openBlock({7});
+    pressSelect(0);
+    std::size_t opened = 0;
+    for (const auto& call : standin::calls("UIFW_dialog::Open"))
+        opened += call.args == "\"Velkor::CamUI::HoleBossGeom\", " + standin::describe(holes) ? 1 : 0;
+    EXPECT_EQ(opened, 1u);
+    // Its type block ran on the builder: thread milling machines threaded holes.
+    EXPECT_EQ(holes->GetType(), CamBuilder::HoleBossKind::ThreadedHole);
+    EXPECT_EQ(journal("CAM.HoleBossGeom 2").size(), 1u);
+    EXPECT_EQ(calls("UIFW_dialog::NotOpened"), 0u);
+    EXPECT_EQ(calls("UIFW_framework::RebuildDialog"), 1u);
+}
+
 // Hole/boss and cut-volume geometry are edited in their own dialogs on the builders the block's builder gives.
 TEST_F(GeometryBlockTest, HoleBossAndCutVolumeOpenTheirDialogs)
 {
@@ -528,6 +549,7 @@ TEST_F(GeometryBlockTest, DialogsTheHostCannotOpenChangeNothing)
     for (int index : {0, 1}) {
         SCOPED_TRACE(index);
         standin::reset();
+        frameset::withhold_dialog("Velkor::CamUI::HoleBossGeom");
         pressSelect(index);
         EXPECT_EQ(calls("UIFW_dialog::NotOpened"), 1u);
         EXPECT_EQ(calls("UICOMP::refresh_dialog"), 0u);
@@ -535,8 +557,8 @@ TEST_F(GeometryBlockTest, DialogsTheHostCannotOpenChangeNothing)
         EXPECT_EQ(calls("NCGEOM_is_inherited_geom_type"), 0u) << "no sensitivity update";
     }
 
-    // The dialog the host offers is rebuilt after it.
-    frameset::offer_dialog("Velkor::CamUI::HoleBossGeom");
+    // The dialog the host has is rebuilt after it.
+    standin::reset();
     pressSelect(0);
     EXPECT_EQ(calls("UIFW_dialog::Open"), 2u) << "the hole/boss dialog, then the holding dialog again";
 }

@@ -95,9 +95,10 @@ TEST_F(HoleGeometryTest, DisplayFollowsTheGeometryTheFeaturesHold)
               standin::args(m_param, UI_PARAM_ask_param_map_index(1)));
 }
 
-// Select or edit commits the operation's builder without validation, runs
-// the legacy dialog of the row, then the operation dialog no longer commits
-// on apply and is rebuilt. Hole depth offers more to a hole-making operation.
+// Select or edit commits the operation's builder without validation (only
+// that commit), runs the legacy dialog of the row, then the operation
+// dialog, which still commits on apply, is rebuilt. Hole depth offers more
+// to a hole-making operation.
 TEST_F(HoleGeometryTest, SelectRunsTheRowsLegacyDialogOnTheCommittedOperation)
 {
     struct Case {
@@ -131,9 +132,16 @@ TEST_F(HoleGeometryTest, SelectRunsTheRowsLegacyDialogOnTheCommittedOperation)
             last = log[i].call == "UI_PARAM_hole_geom_dialog" ? i : last;
         EXPECT_EQ(log.at(last - 1).call + "(" + log.at(last - 1).args + ")",
                   "UI_CAM_create_ui_obj(" + standin::describe(m_param) + ")");
-        EXPECT_TRUE(m_operationBuilder->GetSkipValidationOnCommit());
+        // The commit skipped validation, and the legacy dialog ran with it back on.
+        std::vector<std::string> skips;
+        for (std::size_t i = 0; i < last; ++i)
+            if (log[i].call == "CamBuilder::SetSkipValidationOnCommit")
+                skips.push_back(log[i].args.substr(log[i].args.rfind(' ') + 1));
+        ASSERT_GE(skips.size(), 2u);
+        EXPECT_EQ(skips[skips.size() - 2], "true");
+        EXPECT_EQ(skips.back(), "false");
         EXPECT_EQ(journal_log::journal("Builder 1").size(), commits + 1);
-        EXPECT_FALSE(m_data->GetCommitBuilderOnApply());
+        EXPECT_TRUE(m_data->GetCommitBuilderOnApply());
         EXPECT_GT(standin::count("UIFW_dialog::Close"), closes) << "rebuilt";
     }
 }

@@ -17,12 +17,12 @@
 #include "framework/CamUI_PositionLock.hxx"
 #include "framework/CamUI_PositionLockDouble.hxx"
 #include "geometry/CamUI_BossPositionList.hxx"
+#include "geometry/CamUI_HoleBossGeom.hxx"
 #include "geometry/CamUI_HolePosition.hxx"
 #include "geometry/CamUI_HolePositionList.hxx"
 #include "geometry/CamUI_ThreadedHolePosition.hxx"
 #include "geometry/CamUI_ThreadedHolePositionList.hxx"
 #include "vellum/Part.hxx"
-#include "testsupport/CamUI_HoleBossTestDialog.hxx"
 
 namespace Velkor::CamUI {
 
@@ -41,6 +41,15 @@ protected:
         m_builder = m_geometry;
         m_data = CstdBuilderDataObjectFactory::Create(m_builder);
         m_data->SetTitle("Hole Positions");
+        m_owner = host_create<PARAM>("Velkor::PMOP");
+        m_geometry->SetOwner(m_owner);
+    }
+
+    void TearDown() override
+    {
+        m_session.reset();
+        OM_delete_object(m_owner);
+        DialogTest::TearDown();
     }
 
     OM::tag_t entity(const char* name, int type, int subtype, int geometry, double x, int boss = -1)
@@ -56,11 +65,13 @@ protected:
     }
     OM::tag_t arc(const char* name, double x, int boss = -1) { return entity(name, 5, 0, 1, x, boss); }
 
-    BasePositionList* openList()
+    HoleBossGeom* openDialog()
     {
-        open(m_items, "Velkor::CamUI::HoleBossTestDialog");
-        return static_cast<HoleBossTestDialog*>(m_session->dialog())->GetActivePositionList();
+        m_session = std::make_unique<frameset::Session>("Velkor::CamUI::HoleBossGeom", m_geometry);
+        return dynamic_cast<HoleBossGeom*>(m_session->dialog());
     }
+
+    BasePositionList* openList() { return openDialog()->GetActivePositionList(); }
 
     // The user picks the entities at once.
     void pick(BasePositionList* list, std::initializer_list<OM::tag_t> entities)
@@ -98,7 +109,7 @@ protected:
     int placeOfRow(BasePositionList* list, int index) { return list->GetListBlock()->ask_row_index(list->GetRow(index)); }
 
     CamBuilder::HoleBossGeom* m_geometry = nullptr;
-    ItemList m_items{{HoleBossTestDialog::PositionListItem, ""}};
+    PARAM* m_owner = nullptr;
 };
 
 TEST_F(HolePositionsTest, TwoArcsReplaceTheNewRowAndBecomeSetsInOrder)
@@ -350,7 +361,7 @@ protected:
     {
         HolePositionsTest::SetUp();
         m_geometry->SetType(CamBuilder::HoleBossKind::ThreadedHole);
-        m_geometry->SetForm(3, "Metric");
+        m_geometry->SetForm(1, "Metric");
         m_geometry->SetStandardsOfForm("Metric", {"ISO", "DIN"});
         holeboss::set_thread_table("ISO", 1, {{"M6", "Normal", 1.0, 6.0, 5.0, 5.1}, {"M8", "Normal", 1.25, 8.0, 6.6, 6.8}});
     }
@@ -466,7 +477,9 @@ TEST_F(ThreadedPositionsTest, AStandardChosenOnOneSelectedRowGoesToTheOthers)
     EXPECT_EQ(std::string(first->GetThreadTableStandard()), "DIN");
     EXPECT_EQ(std::string(second->GetThreadTableStandard()), "DIN");
     EXPECT_DOUBLE_EQ(second->GetMajorDiameter(), 6.0 * 25.4);
-    EXPECT_EQ(static_cast<ThreadedHolePositionList*>(list)->GetEvent(), 1);
+    // The list told the position block of the change (1), which read it and set it back.
+    EXPECT_EQ(static_cast<ThreadedHolePositionList*>(list)->GetEvent(), 0);
+    EXPECT_FALSE(journal("CAM.ThreadedHoleSet 6").empty());
 }
 
 } // namespace

@@ -476,17 +476,17 @@ geometry)
     [ "$(grep -c '^mtWarningDialog("Geometry Warning"' "$work/out")" -eq 1 ] || fail "not only the boundaries were refused"
     grep -qF 'To select Part Boundaries, remove Part Geometry.' "$work/out" || fail "the boundaries were not refused"
     grep -q '^UI_PARAM_select_bnd_dialog(' "$work/out" && fail "the refused boundaries were selected"
-    # "Specify Hole or Boss" without sets displays the cylindrical geometry; its dialog, which
-    # the library does not have yet, opens nothing and rebuilds nothing.
+    # "Specify Hole or Boss" without sets displays the cylindrical geometry; its dialog opens
+    # on the block's hole/boss builder, and the operation is rebuilt afterwards.
     printf '4088 Geometry\n4090\n7 Hole or Boss\n4089\n' >"$work/items"
     printf 'param Velkor::PARAM MILL_1 MILL\ngeometry\nhole-boss-sets 0\ncylindrical-geometry\n' >"$work/host"
     printf 'press Display\npress Select or Edit the Hole or Boss Geometry\nok\n' >"$work/script"
     run 0 open Velkor::CamUI::Operation --items "$work/items" --host "$work/host" --script "$work/script"
     grep -qE '^UICAM_display_cylindrical_geometry\(Velkor::CamBuilder::Geometry#[0-9]+, 2\)$' "$work/out" ||
         fail "the cylindrical geometry was not displayed"
-    grep -q '^UIFW_dialog::NotOpened("Velkor::CamUI::HoleBossGeom", ' "$work/out" ||
-        fail "the hole/boss dialog the host does not have was taken as opened"
-    grep -q '^UIFW_framework::RebuildDialog(' "$work/out" && fail "a dialog that did not open rebuilt the operation"
+    grep -qE '^UIFW_dialog::Open\("Velkor::CamUI::HoleBossGeom", Velkor::CamBuilder::HoleBossGeom#[0-9]+\)$' "$work/out" ||
+        fail "the hole/boss dialog did not open on the block's builder"
+    grep -q '^UIFW_framework::RebuildDialog(' "$work/out" || fail "the operation was not rebuilt after the hole/boss dialog"
     # The hole geometry rows of a drilling operation: the axis displayed, the depth
     # edited in the legacy dialog on the committed operation, then cancelled; Cancel.
     run 0 open Velkor::CamUI::Operation --items "$examples/hole-geometry.items" \
@@ -2607,14 +2607,14 @@ boundary-corners)
     has_line '  Velkor::UICOMP_enum "Cut Order" = "Level First" (0)'
     ;;
 hole-positions)
-    # Until the hole/boss geometry dialog stands, the test dialog shows the
-    # position list of its builder's type: two arcs picked at once become rows
+    # "Hole or Boss Geometry" shows the position list of its builder's type
+    # (hole, on a milling operation): two arcs picked at once become rows
     # 1 and 2 in place of "New", a diameter typed with both rows selected goes
     # to both sets, the manipulator turned gives the set a new tool axis and
     # deletes only the one it replaced, turned over it reverses the set, and a
     # deleted row takes its set with it. Cancel commits nothing.
     examples=$(dirname "$0")/../../examples
-    run 0 --test-library "$test_library" open Velkor::CamUI::HoleBossTestDialog \
+    run 0 open Velkor::CamUI::HoleBossGeom \
         --items "$examples/hole-positions.items" --host "$examples/hole-positions.host" \
         --script "$examples/hole-positions.script"
     [ "$(grep -c '^JAM:CAM.HoleBossGeom 20(' "$work/out")" -eq 2 ] || fail "the two arcs did not make two sets"
@@ -2628,20 +2628,50 @@ hole-positions)
     grep -qxF "UPDATE_log_entity_to_delete($axis)" "$work/out" && fail "the new tool axis was deleted"
     has_pattern '^JAM:CAM.HoleBossSet 21\([0-9]+\) -> 0$'
     has_pattern '^JAM:ObjectList 9\([0-9]+, 0, 1\) -> 0$'
-    has_line '    - |    1 |  12.0000 |   0.0000 [selected]'
+    has_line '      - |    1 |  12.0000 |   0.0000 [selected]'
     grep -q '^JAM:Builder 1(' "$work/out" && fail "Cancel committed the builder"
     # The filter takes no boss for a hole list; a list the journal withholds stays empty, and says so.
     printf 'position-type hole\nposition-entity b1 arc 1 0 0 boss\n' >"$work/host"
     printf 'pick-positions "b1"\n' >"$work/script"
-    run 1 --test-library "$test_library" open Velkor::CamUI::HoleBossTestDialog \
+    run 1 open Velkor::CamUI::HoleBossGeom \
         --items "$examples/hole-positions.items" --host "$work/host" --script "$work/script"
     stderr_mentions 'the selection does not take "b1"'
     printf 'position-list-withheld on\nposition-entity a1 arc 1 0 0\n' >"$work/host"
     printf 'pick-positions "a1"\ncancel\n' >"$work/script"
-    run 0 --test-library "$test_library" open Velkor::CamUI::HoleBossTestDialog \
+    run 0 open Velkor::CamUI::HoleBossGeom \
         --items "$examples/hole-positions.items" --host "$work/host" --script "$work/script"
     has_pattern '^ERROR_note\(.*Builder\(UICOMPJA_list\)needs to be provided for list creation'
     grep -q '^JAM:CAM.HoleBossGeom 20(' "$work/out" && fail "a list without its journalled list made a set"
+    # A builder without an owner: the dialog shows no blocks, and a pick has nothing to take it.
+    printf 'position-owner none\nposition-entity a1 arc 1 0 0\n' >"$work/host"
+    printf 'pick-positions "a1"\n' >"$work/script"
+    run 1 open Velkor::CamUI::HoleBossGeom \
+        --items "$examples/hole-positions.items" --host "$work/host" --script "$work/script"
+    stderr_mentions 'the dialog shows no position list'
+    ;;
+hole-boss)
+    # "Hole or Boss Geometry" on a thread milling operation's builder: "Hole"
+    # and "Boss" are not offered; the change to "Threaded Boss" is declined
+    # and the threaded hole stays; "From Table" is agreed to and the list
+    # starts again; the form, a standard and a size of its table give the
+    # builder the table's pitch; OK.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::HoleBossGeom --items "$examples/hole-boss.items" \
+        --host "$examples/hole-boss.host" --script "$examples/hole-boss.script"
+    has_pattern '^MT_user_controlled_message\("Manufacturing_ThreadMilling_HoleBossTypeChange", '
+    has_line 'Do you want to proceed?", 1, 1) -> -3'
+    grep -q '^JAM:CAM.HoleBossGeom 2(' "$work/out" && fail "the declined type was journalled"
+    has_pattern '^JAM:CAM.HoleBossGeom 4\([0-9]+, 1\) -> 0$'
+    has_pattern '^JAM:CAM.HoleBossGeom 6\([0-9]+, 1, ""\) -> 0$'
+    has_line 'HoleStandardQuery::GetThreadHoleParameters("DIN", "ThreadForm", "ThreadType", "M10", "Normal") -> ok'
+    has_pattern '^HoleBossGeom::SetPitch\(Velkor::CamBuilder::HoleBossGeom#[0-9]+, 1.5\)$'
+    has_line '  Velkor::UICOMP_enum "" = "Threaded Hole" (2)'
+    has_line '  Velkor::UICOMP_double "Pitch" = 1.5 [label "##02Pitch"] [insensitive]'
+    # A type the thread milling operation does not machine is refused.
+    printf 'choose-type "Hole"\n' >"$work/script"
+    run 1 open Velkor::CamUI::HoleBossGeom --items "$examples/hole-boss.items" \
+        --host "$examples/hole-boss.host" --script "$work/script"
+    stderr_mentions 'the type menu refuses "Hole"'
     ;;
 feeds)
     # "Feeds and Speeds" on a cavity-milling operation's feeds builder: two

@@ -1,0 +1,61 @@
+// The position list of the hole/boss geometry for the type Threaded Boss:
+// one ThreadedBossPosition row per set of the builder's threaded boss list,
+// with the columns "Geometry", "Diameter", "Length", "Pitch", "Form" and
+// "Rotation"; the rows of the sets the builder holds are made at creation.
+// m_event is 2 after rows were added, 1 after the active row's size
+// changed; the hole/boss position block reads and resets it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "CamUI_ThreadedBossPositionList_SchemaRegistrant.hxx"
+#include "geometry/CamUI_BasePositionList.hxx"
+
+namespace Velkor::CamUI {
+
+class ThreadedBossPosition;
+
+class ThreadedBossPositionList : public BasePositionList {
+    CAMUI_CLASS(ThreadedBossPositionList)
+public:
+    void InitCreate(Velkor::CamBuilder::HoleBossGeom* builder);
+
+    BasePosition* CreateSeed(Velkor::CamBuilder::HoleBossSet* set) override;
+    int GetColumnNumber() override;
+    bool IsAllowedGeometry(Velkor::OM::tag_t entity) override;
+    bool IsEntityInList(Velkor::OM::tag_t entity) override;
+    bool CollectNewEntities(std::vector<Velkor::OM::tag_t>& entities) override;
+    void HarmonizeLocks() override;
+    void SetColumnsSortable() override;
+    BasePosition* AddNewEmptyRow() override;
+    void UpdateSelectedRowSize() override;
+    void ApplyFormPitchChanges() override;
+    void UpdateSelectedRows() override;
+    void ApplyListChanges() override;
+    void UpdateRowColumns(BasePosition* row) override;
+    void PopulateList() override;
+    void OnMove(Velkor::UICOMP* list, Velkor::UICOMP* row, int from, int to) override;
+    void set_default_configuration() override;
+    Velkor::OM::UpdateResult update() override;
+    void focus_notify(Velkor::OM::Object* child, bool gained) override;
+
+    int GetEvent() const { return m_event; }
+    void SetEvent(int event) { set_m_event(event); }
+
+protected:
+    std::vector<std::string> ValueColumns(Velkor::CamBuilder::HoleBossSet* set) override;
+    bool IsOwnRow(BasePosition* row) const override;
+
+private:
+    static Velkor::UICOMP* CreateRowCallback(void* list, std::vector<std::string>* texts);
+    Velkor::CamBuilder::HoleBossSet* NewThreadedBossSet(ThreadedBossPosition* reference);
+    // The builder's boss form of a set; unless the source is "From Tool", a
+    // set (and the builder) past the end of the boss forms go back to form 0 first.
+    std::string CorrectedFormName(Velkor::CamBuilder::HoleBossSet* set);
+    // Columns 1 to 5 of a row: diameter and length as its fields show them
+    // (`fromFields`) or as its set holds them.
+    void RewriteRowColumns(ThreadedBossPosition* row, bool fromFields);
+};
+
+} // namespace Velkor::CamUI
