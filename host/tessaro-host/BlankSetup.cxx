@@ -15,9 +15,11 @@
 #include "artisan/BlankIpwBuilder.hxx"
 #include "artisan/GeometrySetBuilder.hxx"
 #include "artisan/OperationBuilder.hxx"
+#include "frameset/Dialog.hxx"
 #include "frameset/Session.hxx"
 #include "frameset/Text.hxx"
 #include "frameset/TypeBlock.hxx"
+#include "frameset/Widgets.hxx"
 #include "kernos/Registry.hxx"
 
 namespace hostprogram {
@@ -166,6 +168,24 @@ const HostSetupSteps blankSetupSteps = {
      }},
 };
 
+// The first value widget of the group titled `title` a user can reach.
+Velkor::UICOMP* FirstValueOfGroup(const std::vector<frameset::Node>& nodes, const std::string& title)
+{
+    for (const frameset::Node& node : nodes) {
+        if (!node.component->is_visible())
+            continue;
+        if (dynamic_cast<Velkor::UICOMP_group*>(node.component) && title == node.component->ask_label()) {
+            for (const frameset::Node& member : node.children)
+                if (member.component->is_visible() && member.children.empty() &&
+                    !dynamic_cast<Velkor::UICOMP_button*>(member.component))
+                    return member.component;
+        }
+        if (Velkor::UICOMP* inner = FirstValueOfGroup(node.children, title))
+            return inner;
+    }
+    return nullptr;
+}
+
 const ScriptActions blankScriptActions = {
     {"choose-type",
      [](const std::string& rest, Action& action) {
@@ -178,6 +198,27 @@ const ScriptActions blankScriptActions = {
      [](frameset::Session& session, const Action& action) {
          if (!frameset::user_chooses_type(session.dialog(), action.text))
              return "the dialog's type list offers no type " + frameset::quoted(action.text);
+         session.idle();
+         return std::string();
+     }},
+    // Where a group and its first widget share a title.
+    {"set-group",
+     [](const std::string& rest, Action& action) {
+         std::string value;
+         if (!quoted_word(rest, action.target, value) || unquoted(value).empty())
+             return std::string("set-group needs the quoted title of a group and a value");
+         action.text = unquoted(value);
+         return std::string();
+     },
+     [](frameset::Session& session, const Action& action) {
+         Velkor::UICOMP* widget = FirstValueOfGroup(session.tree().tree(), action.target);
+         if (!widget)
+             return "no group " + frameset::quoted(action.target) + " with a value widget is shown";
+         std::string problem;
+         if (!frameset::user_sets(widget, action.text, problem))
+             return "the first widget of " + frameset::quoted(action.target) + " refuses " +
+                    frameset::quoted(action.text) + ": " + problem;
+         session.deliver(widget);
          session.idle();
          return std::string();
      }},
