@@ -97,7 +97,7 @@ std::string read_type(Scenario& s, Args a, int low, int high, std::optional<int>
 }
 
 const ScenarioSettings blankScenarioSettings = {
-    {"group-type", "i", true, BlankGroupClass,
+    {"group-type", "i", true, nullptr,
      [](Scenario& s, Args a, int) { return read_type(s, a, 0, 6, s.part<BlankScenario>().groupType); }},
     {"group-blank-types", "b", true, nullptr,
      [](Scenario& s, Args a, int) {
