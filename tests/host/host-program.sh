@@ -2788,21 +2788,21 @@ CASES
         --host "$examples/geometry-set.host" --script "$work/script"
     stderr_mentions "no entity of that name"
     ;;
-geometry-group)
+blank-group)
     examples=$(dirname "$0")/../../examples
     # A bounding-block group: +X offset 5 moves the +X face and its handle,
     # "Part Outline" along a vector of its own, the in-process workpiece
     # whose local update does not find its source; OK applies the group.
-    run 0 open Velkor::CamUI::GeometryGroup --items "$examples/geometry-group.items" \
-        --host "$examples/geometry-group.host" --script "$examples/geometry-group.script"
+    run 0 open Velkor::CamUI::GeometryGroup --items "$examples/blank-group.items" \
+        --host "$examples/blank-group.host" --script "$examples/blank-group.script"
     has_pattern '^UICOMP_display_plane::SetDisplayData\(Velkor::CamUI::AutoBlockPlane#[0-9]+, 105, 25, 10\)$'
     has_pattern '^JAM:CAM\.GeometryGroup 2\([0-9]+, 5\) -> 0$'
     has_pattern '^PartOffsetGeometry::Recompute\('
     has_pattern '^UIFW::ReportError\(-1, "The source for the IPW cannot be found\. $'
     has_line '    Velkor::UICOMP_label "Status: Unable to Update"'
     has_pattern '^Geometry::Apply\(Velkor::CamBuilder::GeometryGroup#[0-9]+\) -> 0$'
-    run 0 open Velkor::CamUI::GeometryGroup --items "$examples/geometry-group.items" \
-        --host "$examples/geometry-group.host" --script "$examples/geometry-group-cancel.script"
+    run 0 open Velkor::CamUI::GeometryGroup --items "$examples/blank-group.items" \
+        --host "$examples/blank-group.host" --script "$examples/blank-group-cancel.script"
     has_pattern '^JAM:CAM\.GeometryGroup 2\([0-9]+, 1\) -> 0$'
     grep -q '^Geometry::Apply(' "$work/out" && fail "Cancel applied the group"
     # "Blank Geometry" opens on the part outline; the bounding block; Cancel.
@@ -2817,12 +2817,12 @@ geometry-group)
     has_pattern '^UIFW_dialog::Open\("Velkor::CamUI::GeometryGroup", Velkor::CamBuilder::GeometryGroup#[0-9]+\)$'
     has_pattern '^BoundingBlockGeometry::AskBox\('
     printf 'choose-type "Nothing"\n' >"$work/script"
-    run 1 open Velkor::CamUI::GeometryGroup --items "$examples/geometry-group.items" \
-        --host "$examples/geometry-group.host" --script "$work/script"
+    run 1 open Velkor::CamUI::GeometryGroup --items "$examples/blank-group.items" \
+        --host "$examples/blank-group.host" --script "$work/script"
     stderr_mentions 'offers no type "Nothing"'
     while IFS='|' read -r setting message; do
         printf '%s\n' "$setting" >"$work/host"
-        run 2 open Velkor::CamUI::GeometryGroup --items "$examples/geometry-group.items" --host "$work/host"
+        run 2 open Velkor::CamUI::GeometryGroup --items "$examples/blank-group.items" --host "$work/host"
         stderr_mentions "$message"
     done <<'CASES'
 group-type 7|a type from 0 to 6
