@@ -63,7 +63,7 @@ void OffsetWithHandle::SetLabel(const char* label)
 {
     for (Velkor::UICOMP_double* field : {m_offset, m_offsetGwif})
         if (field)
-            field->set_title(label);
+            Velkor::UI::FW::SetStringProperty(field, "Title", label);
 }
 
 void OffsetWithHandle::SetValue(double value)

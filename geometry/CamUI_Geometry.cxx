@@ -581,12 +581,17 @@ void Geometry::set_visibility(bool visible)
         UpdateMaterialSides();
 }
 
-const char* Geometry::ask_help_context()
+const char* GeometryHelpContext(CB::Geometry* geometry)
 {
-    CB::Geometry* geometry = GetGeometry();
     if (geometry && !geometry->GetOptions()->helpContext.empty())
         return geometry->GetOptions()->helpContext.c_str();
-    return UICOMP::ask_help_context();
+    return nullptr;
+}
+
+const char* Geometry::ask_help_context()
+{
+    const char* context = GeometryHelpContext(GetGeometry());
+    return context ? context : UICOMP::ask_help_context();
 }
 
 void Geometry::focus(bool on)

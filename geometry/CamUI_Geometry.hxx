@@ -18,6 +18,9 @@ namespace Velkor::CamUI {
 
 class GeometrySet;
 
+// The help context a geometry's options give, or null when they give none.
+const char* GeometryHelpContext(Velkor::CamBuilder::Geometry* geometry);
+
 class Geometry : public Velkor::UICOMP, public Velkor::UI::Comp::IReorderObserver {
     CAMUI_CLASS(Geometry)
 public:

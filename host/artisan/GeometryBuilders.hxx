@@ -55,6 +55,8 @@ public:
     // options offer none (the stand-in makes it on first use and owns it).
     JAX_BUILDER* GetTopology();
     const std::vector<OM::tag_t>& HeldBy(const GeometrySet* set);
+    // (BlankBuilders.cxx) Applies the geometry; 0 or an error code (`answer "geometry apply" N`).
+    int Apply();
     void cascade_destroy() override;
 
 protected:

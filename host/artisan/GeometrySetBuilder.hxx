@@ -153,6 +153,8 @@ struct GeometryOptions {
     std::string title = "Geometry";
     std::string cue = "Select geometry";
     std::string helpContext;
+    // Whether the geometry may also be given as a blank (the geometry group's blank types).
+    bool blankTypes = false;
 };
 
 // One hole loop of a face of a set: the face, one edge of the loop, a name

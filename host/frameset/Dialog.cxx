@@ -10,6 +10,7 @@
 #include "forma/ItemDialog.hxx"
 #include "frameset/Containers.hxx"
 #include "frameset/TreeList.hxx"
+#include "frameset/TypeBlock.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Registry.hxx"
 #include "standin/Standin.hxx"
@@ -354,6 +355,8 @@ std::vector<Node> Dialog::show(Velkor::UICOMP* component, bool root)
     component->dialog_post_constructor(first);
     for (std::size_t i = 1; i < own.size(); ++i)
         component->dialog_post_constructor(own[i]);
+    if (root)
+        announce_initial_type(component);
     if (root || (nodes.size() == 1 && nodes[0].component == component))
         return nodes;
     return {Node{component, nullptr, std::move(nodes)}};

@@ -55,6 +55,12 @@ void UICOMP_display_plane::AskHandleOrigin(double origin[3]) const
         origin[i] = m_handleOrigin[i];
 }
 
+void UICOMP_display_plane::set_color(int colour)
+{
+    standin::record("UICOMP_display_plane::set_color", standin::args(this, colour));
+    m_colour = colour;
+}
+
 void UICOMP_display_plane::Preview()
 {
     standin::record("UICOMP_display_plane::Preview", standin::args(this));

@@ -34,6 +34,9 @@ public:
     void AskHandleOrigin(double origin[3]) const;
     // Draws the plane; from then on it has its graphic.
     void Preview();
+    // The colour the plane is drawn in (-1: the host's).
+    void set_color(int colour);
+    int ask_color() const { return m_colour; }
     // The plane's graphic, null until it is previewed.
     UIFW_plane_graphic* ask_plane_graphic() const { return m_graphic.get(); }
 
@@ -42,6 +45,7 @@ private:
     double m_point[3] = {0.0, 0.0, 0.0};
     double m_rectangle[12] = {};
     double m_handleOrigin[3] = {0.0, 0.0, 0.0};
+    int m_colour = -1;
     std::unique_ptr<UIFW_plane_graphic> m_graphic;
 };
 

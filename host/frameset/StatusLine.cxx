@@ -7,6 +7,7 @@ namespace {
 struct StatusLineState {
     int code = 0;
     std::string text;
+    std::string prompt;
 };
 
 StatusLineState& status_line()
@@ -29,7 +30,14 @@ void UIFW_set_status_message(Velkor::UIFW* uifw, int code, const char* text)
     status_line().text = text ? text : "";
 }
 
+void mtPromptArea(const char* prompt)
+{
+    standin::record("mtPromptArea", standin::args(prompt ? prompt : ""));
+    status_line().prompt = prompt ? prompt : "";
+}
+
 namespace frameset {
 int status_code() { return status_line().code; }
 const std::string& status_text() { return status_line().text; }
+const std::string& prompt_text() { return status_line().prompt; }
 } // namespace frameset

@@ -11,8 +11,13 @@ class UIFW;
 // Shows `code` with `text` in the status line; code 0 with an empty text clears it.
 void UIFW_set_status_message(Velkor::UIFW* uifw, int code, const char* text);
 
+// Shows `prompt` in the prompt area of the main window.
+void mtPromptArea(const char* prompt);
+
 namespace frameset {
 // Stand-in: the code and text the status line shows now (0 and "" after a reset).
 int status_code();
 const std::string& status_text();
+// The prompt the prompt area shows ("" after a reset).
+const std::string& prompt_text();
 } // namespace frameset

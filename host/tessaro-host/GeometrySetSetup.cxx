@@ -146,8 +146,8 @@ void SetUpGeometrySets(HostSetup& host, Velkor::OM::Object* builder, const Scena
                              CB::GEOMETRY__AskStoredEntityId(OCC_ask_prototype(entity), context));
     }
     AddLoops(first->GetCustomLoops(), sets);
-    // The set's row opens on its set, the editor on the geometry.
-    if (host.dialog_class() != EditorClass)
+    // The set's row opens on its set; the editor and the group dialog on the geometry.
+    if (host.dialog_class() == "Velkor::CamUI::GeometrySet")
         host.set_init_data(first);
 }
 

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "artisan/BlankBuilders.hxx"
 #include "artisan/DerivedBlank.hxx"
+#include "artisan/GeometrySetBuilder.hxx"
 #include "artisan/DrillBuilders.hxx"
 #include "blocks/Plane.hxx"
 #include "forma/Commands.hxx"
@@ -647,5 +649,33 @@ TEST_F(GeometryBlockTest, AutomaticWallsAsksBeforeRemovingSelectedWalls)
     EXPECT_EQ(calls("UI_PMFC__act_on_reselect"), 1u);
     EXPECT_FALSE(selectSensitive(1)) << "the operation finds its walls itself";
 }
+
+} // namespace Velkor::CamUI
+
+namespace Velkor::CamUI {
+
+namespace {
+
+// A geometry object that is a geometry group with blank types opens the
+// group dialog itself: the dialog draws the group's bounding block and OK
+// applies the group's geometry.
+TEST_F(GeometryBlockTest, AGeometryGroupOpensTheGroupDialogOnItsBlank)
+{
+    useOperation("Velkor::PMOP_cv");
+    auto* group = make<CamBuilder::GeometryGroup>("Velkor::CamBuilder::GeometryGroup");
+    group->GetOptions()->blankTypes = true;
+    group->HoldType(2);
+    m_operation->SetGeometry(3000, group);
+    openBlock({4090, 4091});
+    pressSelect(0);
+    ASSERT_EQ(calls("UIFW_edit_command"), 1u);
+    EXPECT_EQ(calls("BoundingBlockGeometry::AskBox"), 1u);
+    EXPECT_EQ(calls("UIFW_type_block::select"), 1u);
+    EXPECT_EQ(calls("Geometry::Apply"), 1u);
+    EXPECT_EQ(group->GetType(), 2) << "opened and closed on its own type";
+    m_session.reset();
+}
+
+} // namespace
 
 } // namespace Velkor::CamUI

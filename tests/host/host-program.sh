@@ -2818,6 +2818,48 @@ CASES
         --host "$examples/geometry-set.host" --script "$work/script"
     stderr_mentions "no entity of that name"
     ;;
+blank-group)
+    examples=$(dirname "$0")/../../examples
+    # A bounding-block group: +X offset 5 moves the +X face and its handle,
+    # "Part Outline" along a vector of its own, the in-process workpiece
+    # whose local update does not find its source; OK applies the group.
+    run 0 open Velkor::CamUI::GeometryGroup --items "$examples/blank-group.items" \
+        --host "$examples/blank-group.host" --script "$examples/blank-group.script"
+    has_pattern '^UICOMP_display_plane::SetDisplayData\(Velkor::CamUI::AutoBlockPlane#[0-9]+, 105, 25, 10\)$'
+    has_pattern '^JAM:CAM\.GeometryGroup 2\([0-9]+, 5\) -> 0$'
+    has_pattern '^PartOffsetGeometry::Recompute\('
+    has_pattern '^UIFW::ReportError\(-1, "The source for the IPW cannot be found\. $'
+    has_line '    Velkor::UICOMP_label "Status: Unable to Update"'
+    has_pattern '^Geometry::Apply\(Velkor::CamBuilder::GeometryGroup#[0-9]+\) -> 0$'
+    run 0 open Velkor::CamUI::GeometryGroup --items "$examples/blank-group.items" \
+        --host "$examples/blank-group.host" --script "$examples/blank-group-cancel.script"
+    has_pattern '^JAM:CAM\.GeometryGroup 2\([0-9]+, 1\) -> 0$'
+    grep -q '^Geometry::Apply(' "$work/out" && fail "Cancel applied the group"
+    # "Blank Geometry" opens on the part outline; the bounding block; Cancel.
+    run 0 open Velkor::CamUI::ParametricBlank --items "$examples/blank-geometry.items" \
+        --host "$examples/blank-geometry.host" --script "$examples/blank-geometry.script"
+    has_line 'UIFW_type_block::announce(3)'
+    has_line 'mtPromptArea("Choose blank type and specify parameters or drag block sides")'
+    has_pattern '^ParametricBlank::SetBlankDefinitionType\(Velkor::CamBuilder::ParametricBlank#[0-9]+, 2\)$'
+    # A cavity milling operation's part row opens the group dialog on its group.
+    run 0 open Velkor::CamUI::Operation --items "$examples/group-geometry.items" \
+        --host "$examples/group-geometry.host" --script "$examples/group-geometry.script"
+    has_pattern '^UIFW_dialog::Open\("Velkor::CamUI::GeometryGroup", Velkor::CamBuilder::GeometryGroup#[0-9]+\)$'
+    has_pattern '^BoundingBlockGeometry::AskBox\('
+    printf 'choose-type "Nothing"\n' >"$work/script"
+    run 1 open Velkor::CamUI::GeometryGroup --items "$examples/blank-group.items" \
+        --host "$examples/blank-group.host" --script "$work/script"
+    stderr_mentions 'offers no type "Nothing"'
+    while IFS='|' read -r setting message; do
+        printf '%s\n' "$setting" >"$work/host"
+        run 2 open Velkor::CamUI::GeometryGroup --items "$examples/blank-group.items" --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+group-type 7|a type from 0 to 6
+block-extent 5 1 0 1 0 1|each minimum at most its maximum
+blank-vector 0 0 0|a direction that is not zero
+CASES
+    ;;
 *)
     fail "unknown case $case_name"
     ;;

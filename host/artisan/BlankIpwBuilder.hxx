@@ -1,0 +1,49 @@
+// The in-process workpiece of a blank: where it is copied from (a part and
+// an operation or geometry group in it), the state of the local copy, and
+// the parts the user may copy it from.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "artisan/Builder.hxx"
+
+namespace Velkor::CamBuilder {
+
+class BlankIpwBuilder : public JAX_BUILDER {
+public:
+    const char* GetSourcePartName() const { return m_sourcePart.c_str(); }
+    const char* GetSourceObjectName() const { return m_sourceObject.c_str(); }
+    // The state of the local copy: 1 highlighted after an update, 3 to 7 an
+    // update that failed (the source part does not load, references another
+    // part component, is not found, or cannot make its IPW).
+    int GetState() const { return m_state; }
+    // The status shown for a state: 0 up to date, 1 out of date, 2 unable to
+    // update, 3 none, 4 unknown; states it does not know stay as they are.
+    static int MapStatus(int state);
+    bool CanUpdateLocal() const { return m_canUpdate; }
+    // The facet body of the local IPW (0: none).
+    OM::tag_t GetFacetBody() const { return m_facetBody; }
+    // "CAM.BlankIpw" 4: the local copy is updated; its new state is scripted
+    // (`answer "update local ipw" STATE`, else 1).
+    void UpdateLocal();
+
+    // Stand-in: the source, the state and whether the local copy can be updated.
+    void SetSource(const std::string& part, const std::string& object);
+    void SetState(int state) { m_state = state; }
+    void SetCanUpdateLocal(bool can) { m_canUpdate = can; }
+    void SetFacetBody(OM::tag_t body) { m_facetBody = body; }
+
+protected:
+    using JAX_BUILDER::JAX_BUILDER;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    std::string m_sourcePart;
+    std::string m_sourceObject;
+    int m_state = 0;
+    bool m_canUpdate = false;
+    OM::tag_t m_facetBody = 0;
+};
+
+} // namespace Velkor::CamBuilder

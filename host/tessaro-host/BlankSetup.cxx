@@ -1,0 +1,229 @@
+// The host state of the geometry group dialog and of "Blank Geometry": the
+// group's type and its blank builders (the part's extent, the box error,
+// the blank direction), the in-process workpiece's source and state, and a
+// milling operation whose geometry objects are such groups. Its action:
+// choosing a type in the dialog's type list.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "HostSetup.hxx"
+#include "ItemFile.hxx"
+#include "Scenario.hxx"
+#include "ScenarioRegistry.hxx"
+#include "artisan/BlankBuilders.hxx"
+#include "artisan/BlankIpwBuilder.hxx"
+#include "artisan/GeometrySetBuilder.hxx"
+#include "artisan/OperationBuilder.hxx"
+#include "frameset/Dialog.hxx"
+#include "frameset/Session.hxx"
+#include "frameset/Text.hxx"
+#include "frameset/TypeBlock.hxx"
+#include "frameset/Widgets.hxx"
+#include "kernos/Registry.hxx"
+
+namespace hostprogram {
+
+namespace {
+
+namespace BB = Velkor::CamBuilder;
+
+constexpr const char* BlankGroupClass = "Velkor::CamBuilder::GeometryGroup";
+constexpr const char* ParametricClass = "Velkor::CamBuilder::ParametricBlank";
+
+struct BlankScenario {
+    std::optional<int> groupType;
+    bool blankTypes = true;
+    std::optional<int> definition;
+    std::vector<double> extent;
+    int boxError = 0;
+    std::optional<Velkor::Vector3> vectorDirection;
+    std::string ipwPart;
+    std::string ipwObject;
+    int ipwState = 0;
+    bool ipwUpdate = false;
+    std::vector<int> operationGroups;
+};
+
+void SetUpBlockAndOffset(BB::BoundingBlockGeometry* block, BB::PartOffsetGeometry* derived, const BlankScenario& blank)
+{
+    if (blank.extent.size() == 6)
+        block->SetPartExtent(blank.extent.data());
+    block->SetBoxError(blank.boxError);
+    if (blank.vectorDirection)
+        derived->SetVectorDirection(*blank.vectorDirection);
+}
+
+void SetUpGroup(BB::GeometryGroup* group, const BlankScenario& blank)
+{
+    group->GetOptions()->blankTypes = blank.blankTypes;
+    group->HoldType(blank.groupType.value_or(2));
+    SetUpBlockAndOffset(group->GetBoundingBlock(), group->GetDerivedBlank(), blank);
+    BB::BlankIpwBuilder* ipw = group->GetBlankIpw();
+    ipw->SetSource(blank.ipwPart, blank.ipwObject);
+    ipw->SetState(blank.ipwState);
+    ipw->SetCanUpdateLocal(blank.ipwUpdate);
+}
+
+void SetUpBlanks(HostSetup& host, Velkor::OM::Object* builder, const Scenario& scenario)
+{
+    const BlankScenario plain;
+    const bool declared = scenario.parts.count(std::type_index(typeid(BlankScenario))) != 0;
+    const BlankScenario& blank = declared ? scenario.part<BlankScenario>() : plain;
+    if (Velkor::OM::registry::is_a(builder, BlankGroupClass)) {
+        SetUpGroup(static_cast<BB::GeometryGroup*>(builder), blank);
+    } else if (Velkor::OM::registry::is_a(builder, ParametricClass)) {
+        auto* parametric = static_cast<BB::ParametricBlank*>(builder);
+        if (blank.definition)
+            parametric->SetBlankDefinitionType(*blank.definition);
+        SetUpBlockAndOffset(parametric->GetBoundingBlock(), parametric->GetDerivedBlank(), blank);
+    } else if (Velkor::OM::registry::is_a(builder, "Velkor::CamBuilder::OperationBuilder")) {
+        auto* operation = static_cast<BB::OperationBuilder*>(builder);
+        for (int type : blank.operationGroups) {
+            auto* group = host.make<BB::GeometryGroup>(BlankGroupClass);
+            SetUpGroup(group, blank);
+            operation->SetGeometry(type, group);
+        }
+    }
+}
+
+std::string read_type(Scenario& s, Args a, int low, int high, std::optional<int>& into)
+{
+    if (a.integer(0) < low || a.integer(0) > high)
+        return "a type from " + std::to_string(low) + " to " + std::to_string(high);
+    into = a.integer(0);
+    (void)s;
+    return {};
+}
+
+const ScenarioSettings blankScenarioSettings = {
+    {"group-type", "i", true, nullptr,
+     [](Scenario& s, Args a, int) { return read_type(s, a, 0, 6, s.part<BlankScenario>().groupType); }},
+    {"group-blank-types", "b", true, nullptr,
+     [](Scenario& s, Args a, int) {
+         s.part<BlankScenario>().blankTypes = a.flag(0);
+         return std::string();
+     }},
+    {"blank-definition", "i", true, ParametricClass,
+     [](Scenario& s, Args a, int) { return read_type(s, a, 1, 6, s.part<BlankScenario>().definition); }},
+    {"block-extent", "n n n n n n", true, nullptr,
+     [](Scenario& s, Args a, int) {
+         std::vector<double> extent;
+         for (std::size_t i = 0; i < 6; ++i)
+             extent.push_back(a.number(i));
+         if (extent[0] > extent[1] || extent[2] > extent[3] || extent[4] > extent[5])
+             return std::string("each minimum at most its maximum (x, y, z)");
+         s.part<BlankScenario>().extent = extent;
+         return std::string();
+     }},
+    {"block-box-error", "i", true, nullptr,
+     [](Scenario& s, Args a, int) {
+         s.part<BlankScenario>().boxError = a.integer(0);
+         return std::string();
+     }},
+    {"blank-vector", "n n n", true, nullptr,
+     [](Scenario& s, Args a, int) {
+         const Velkor::Vector3 v{a.number(0), a.number(1), a.number(2)};
+         if (v.x == 0.0 && v.y == 0.0 && v.z == 0.0)
+             return std::string("a direction that is not zero");
+         s.part<BlankScenario>().vectorDirection = v;
+         return std::string();
+     }},
+    {"ipw-source", "w w", true, nullptr,
+     [](Scenario& s, Args a, int) {
+         s.part<BlankScenario>().ipwPart = a.text(0);
+         s.part<BlankScenario>().ipwObject = a.text(1);
+         return std::string();
+     }},
+    {"ipw-state", "i", true, nullptr,
+     [](Scenario& s, Args a, int) {
+         s.part<BlankScenario>().ipwState = a.integer(0);
+         return std::string();
+     }},
+    {"ipw-update", "b", true, nullptr,
+     [](Scenario& s, Args a, int) {
+         s.part<BlankScenario>().ipwUpdate = a.flag(0);
+         return std::string();
+     }},
+    {"group-geometry", "i", false, "Velkor::CamBuilder::OperationBuilder",
+     [](Scenario& s, Args a, int) {
+         if (s.part<BlankScenario>().operationGroups.size() >= 100)
+             return std::string("at most 100 group-geometry lines");
+         s.part<BlankScenario>().operationGroups.push_back(a.integer(0));
+         return std::string();
+     }},
+};
+
+const ScenarioAnswerNames blankAnswerNames = {"group preview", "block bodies", "geometry apply", "update local ipw"};
+
+const DialogFamilies blankDialogFamilies = {
+    {"Velkor::CamUI::GeometryGroup", BlankGroupClass, "Velkor::CamBuilder::Geometry", false},
+    {"Velkor::CamUI::ParametricBlank", ParametricClass, ParametricClass, false},
+};
+
+const HostSetupSteps blankSetupSteps = {
+    {SetupMoment::Host, "blanks",
+     [](HostSetup& host, Velkor::OM::Object* builder, const Scenario& scenario) {
+         SetUpBlanks(host, builder, scenario);
+     }},
+};
+
+// The first value widget of the group titled `title` a user can reach.
+Velkor::UICOMP* FirstValueOfGroup(const std::vector<frameset::Node>& nodes, const std::string& title)
+{
+    for (const frameset::Node& node : nodes) {
+        if (!node.component->is_visible())
+            continue;
+        if (dynamic_cast<Velkor::UICOMP_group*>(node.component) && title == node.component->ask_label()) {
+            for (const frameset::Node& member : node.children)
+                if (member.component->is_visible() && member.children.empty() &&
+                    !dynamic_cast<Velkor::UICOMP_button*>(member.component))
+                    return member.component;
+        }
+        if (Velkor::UICOMP* inner = FirstValueOfGroup(node.children, title))
+            return inner;
+    }
+    return nullptr;
+}
+
+const ScriptActions blankScriptActions = {
+    {"choose-type",
+     [](const std::string& rest, Action& action) {
+         const std::string title = unquoted(rest);
+         if (title.empty() || title.size() > 200)
+             return std::string("choose-type needs the quoted title of a type");
+         action.text = title;
+         return std::string();
+     },
+     [](frameset::Session& session, const Action& action) {
+         if (!frameset::user_chooses_type(session.dialog(), action.text))
+             return "the dialog's type list offers no type " + frameset::quoted(action.text);
+         session.idle();
+         return std::string();
+     }},
+    // Where a group and its first widget share a title.
+    {"set-group",
+     [](const std::string& rest, Action& action) {
+         std::string value;
+         if (!quoted_word(rest, action.target, value) || unquoted(value).empty())
+             return std::string("set-group needs the quoted title of a group and a value");
+         action.text = unquoted(value);
+         return std::string();
+     },
+     [](frameset::Session& session, const Action& action) {
+         Velkor::UICOMP* widget = FirstValueOfGroup(session.tree().tree(), action.target);
+         if (!widget)
+             return "no group " + frameset::quoted(action.target) + " with a value widget is shown";
+         std::string problem;
+         if (!frameset::user_sets(widget, action.text, problem))
+             return "the first widget of " + frameset::quoted(action.target) + " refuses " +
+                    frameset::quoted(action.text) + ": " + problem;
+         session.deliver(widget);
+         session.idle();
+         return std::string();
+     }},
+};
+
+} // namespace
+
+} // namespace hostprogram
