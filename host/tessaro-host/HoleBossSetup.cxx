@@ -412,12 +412,12 @@ std::string play_choose_type(frameset::Session& session, const Action& action)
 }
 
 const ScriptActions holeBossScriptActions = {
-    {"choose-type",
+    {"choose-hole-boss-type",
      [](const std::string& rest, Action& action) {
          std::string after;
          return quoted_word(rest, action.text, after) && words_of(after).empty()
                     ? std::string()
-                    : std::string("choose-type needs one quoted type");
+                    : std::string("choose-hole-boss-type needs one quoted type");
      },
      play_choose_type},
     {"pick-positions", read_pick_positions, play_pick_positions},

@@ -2668,7 +2668,7 @@ hole-boss)
     has_line '  Velkor::UICOMP_enum "" = "Threaded Hole" (2)'
     has_line '  Velkor::UICOMP_double "Pitch" = 1.5 [label "##02Pitch"] [insensitive]'
     # A type the thread milling operation does not machine is refused.
-    printf 'choose-type "Hole"\n' >"$work/script"
+    printf 'choose-hole-boss-type "Hole"\n' >"$work/script"
     run 1 open Velkor::CamUI::HoleBossGeom --items "$examples/hole-boss.items" \
         --host "$examples/hole-boss.host" --script "$work/script"
     stderr_mentions 'the type menu refuses "Hole"'
