@@ -14,6 +14,7 @@
 #include "artisan/GeometryBuilders.hxx"
 #include "artisan/MultiBladeBuilders.hxx"
 #include "artisan/OperationBuilder.hxx"
+#include "blocks/List.hxx"
 #include "blocks/SelectObject.hxx"
 #include "frameset/Session.hxx"
 #include "frameset/Text.hxx"
@@ -154,8 +155,28 @@ Velkor::UICOMP_select_object* selection_in(const frameset::Node& node)
     return nullptr;
 }
 
+// A face selection titled `title` in the selected row of a row list the user reaches.
+Velkor::UICOMP_select_object* selection_in_selected_row(const std::vector<frameset::Node>& tree,
+                                                        const std::string& title)
+{
+    for (const frameset::Node& node : tree) {
+        if (!node.component->is_visible() || !node.component->is_sensitive())
+            continue;
+        if (Velkor::OM::registry::is_a(node.component, "Velkor::UICOMP_list"))
+            if (Velkor::UICOMP* row = static_cast<Velkor::UICOMP_list*>(node.component)->ask_selected_row())
+                for (Velkor::OM::Object* child : Velkor::OM::registry::owned_children(row))
+                    if (Velkor::OM::registry::is_a(child, "Velkor::UICOMP_select_object") &&
+                        match_label(title, static_cast<Velkor::UICOMP*>(child)->ask_label()).how != frameset::Naming::None)
+                        return static_cast<Velkor::UICOMP_select_object*>(child);
+        if (Velkor::UICOMP_select_object* found = selection_in_selected_row(node.children, title))
+            return found;
+    }
+    return nullptr;
+}
+
 // pick-faces "TITLE" NAME..., unpick-faces "TITLE" NAME...: one gesture in
-// the face selection titled TITLE (its own title or its group's).
+// the face selection titled TITLE (its own title or its group's), or in
+// the field of that title of a row list's selected row.
 std::string read_faces(const char* verb, const std::string& rest, Action& action)
 {
     std::string title;
@@ -176,7 +197,8 @@ std::string play_faces(frameset::Session& session, const Action& action, bool pi
             return selection_in(node) ? match_label(action.target, node.component->ask_label()) : LabelMatch{};
         },
         why);
-    Velkor::UICOMP_select_object* selection = found ? selection_in(*found) : nullptr;
+    Velkor::UICOMP_select_object* selection =
+        found ? selection_in(*found) : selection_in_selected_row(session.tree().tree(), action.target);
     if (!selection)
         return quoted(action.target) + " " + (why.empty() ? "is no face selection of the dialog" : why);
     std::vector<Velkor::OM::tag_t> faces;
