@@ -320,7 +320,14 @@ void SplitterList::set_default_configuration()
 void SplitterList::dialog_post_constructor(DLG_cb_data_s* shown)
 {
     CamDataList::dialog_post_constructor(shown);
-    if (m_camList && GetItemCount() > MaxSplitters - 1)
+    if (!m_camList)
+        return;
+    // A new, empty splitter blocks Add as five splitters do.
+    bool newRow = false;
+    for (Velkor::UICOMP* row : m_camList->ask_rows())
+        newRow = newRow || (Velkor::OM::registry::is_a(row, "Velkor::CamUI::Splitter") &&
+                            static_cast<Splitter*>(row)->IsNewComponentStatus());
+    if (newRow || GetItemCount() > MaxSplitters - 1)
         m_camList->set_add_button_sensitivity(false);
 }
 

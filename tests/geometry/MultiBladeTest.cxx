@@ -11,6 +11,10 @@
 #include "geometry/CamUI_GeometryItems.hxx"
 #include "geometry/CamUI_MultiBladeBaseGeometry.hxx"
 #include "geometry/CamUI_MultiBladeGeom.hxx"
+#include "geometry/CamUI_MultiBladeSplittersGeometry.hxx"
+#include "geometry/CamUI_Splitter.hxx"
+#include "geometry/CamUI_SplitterList.hxx"
+#include "blocks/List.hxx"
 #include "vellum/Entities.hxx"
 
 namespace Velkor::CamUI {
@@ -300,6 +304,154 @@ TEST_F(MultiBladeGeomTest, AbstractKeywordOfTheBaseRaises)
         EXPECT_EQ(error.askCode(), 580203);
         EXPECT_NE(std::string(error.what()).find("MultiBladeBaseGeometry::AskTitleKeyWords"), std::string::npos);
     }
+}
+
+} // namespace Velkor::CamUI
+
+namespace Velkor::CamUI {
+
+namespace {
+
+class SplittersTest : public MultiBladeGeomTest {
+protected:
+    CamBuilder::MultiBladeSplittersGeometry* splitters(int count)
+    {
+        auto* builder =
+            host_create<CamBuilder::MultiBladeSplittersGeometry>("Velkor::CamBuilder::MultiBladeSplittersGeometry");
+        builder->SetParamObject(m_param);
+        for (int i = 0; i < count; ++i)
+            builder->AddSplitter({MultiBladeFace(("WALL_" + std::to_string(i + 1)).c_str())});
+        m_members.push_back(builder);
+        return builder;
+    }
+
+    MultiBladeSplittersGeometry* openSplitters(CamBuilder::MultiBladeSplittersGeometry* builder)
+    {
+        m_panel = std::make_unique<frameset::Session>("Velkor::CamUI::MultiBladeSplittersGeometry", builder);
+        return static_cast<MultiBladeSplittersGeometry*>(m_panel->dialog());
+    }
+
+    static UICOMP_list* list(MultiBladeSplittersGeometry* panel) { return panel->GetSplitterList()->GetCamList(); }
+
+    // The first column of every row the list shows.
+    static std::vector<std::string> numbers(MultiBladeSplittersGeometry* panel)
+    {
+        std::vector<std::string> shown;
+        for (int place = 0; place < list(panel)->ask_row_count(); ++place)
+            if (list(panel)->ask_row(place))
+                shown.push_back(list(panel)->row_texts(place).at(0));
+        return shown;
+    }
+
+    static Splitter* row(MultiBladeSplittersGeometry* panel, int place)
+    {
+        return static_cast<Splitter*>(list(panel)->ask_row(place));
+    }
+
+    void walls(Splitter* splitter, std::vector<OM::tag_t> added, std::vector<OM::tag_t> removed)
+    {
+        std::string why;
+        ASSERT_TRUE(splitter->GetWallFaces()->user_change(added, removed, why)) << why;
+        m_panel->idle();
+    }
+};
+
+} // namespace
+
+TEST_F(SplittersTest, RowsAndTheAddButtonFollowTheSplittersHeld)
+{
+    const struct {
+        int splitters;
+        std::vector<std::string> numbers;
+        bool add;
+    } cases[] = {
+        {0, {"##27New"}, false},
+        {3, {"1", "2", "3"}, true},
+        {4, {"1", "2", "3", "4"}, true},
+        {5, {"1", "2", "3", "4", "5"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.splitters);
+        MultiBladeSplittersGeometry* panel = openSplitters(splitters(c.splitters));
+        EXPECT_EQ(numbers(panel), c.numbers);
+        EXPECT_EQ(list(panel)->ask_add_button_sensitivity(), c.add);
+        if (c.splitters > 0) {
+            EXPECT_EQ(list(panel)->row_texts(0).at(1), "Splitter");
+        }
+        m_panel->cancel();
+    }
+}
+
+// With five splitters, deleting one leaves four: Add may make a fifth again.
+TEST_F(SplittersTest, DeletingOneOfFiveSplittersMakesAddSensitive)
+{
+    CamBuilder::MultiBladeSplittersGeometry* builder = splitters(5);
+    MultiBladeSplittersGeometry* panel = openSplitters(builder);
+    ASSERT_FALSE(list(panel)->ask_add_button_sensitivity());
+    ASSERT_TRUE(list(panel)->user_delete(1));
+    EXPECT_TRUE(list(panel)->ask_add_button_sensitivity());
+    EXPECT_EQ(builder->Splitters().size(), 4u);
+    EXPECT_EQ(numbers(panel), (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(panel->GetSplitterList()->GetUpdateType(), SplitterList::RowDeleted);
+}
+
+TEST_F(SplittersTest, TheOnlyNewSplitterIsNotDeleted)
+{
+    CamBuilder::MultiBladeSplittersGeometry* builder = splitters(0);
+    MultiBladeSplittersGeometry* panel = openSplitters(builder);
+    list(panel)->user_delete(0);
+    EXPECT_TRUE(row(panel, 0));
+    EXPECT_EQ(builder->Splitters().size(), 1u);
+}
+
+// A new row becomes a numbered splitter with its first wall face, and new
+// again without any; Add follows, and the rows are renumbered without it.
+TEST_F(SplittersTest, WallFacesMakeANewRowASplitterAndTheirRemovalMakesItNewAgain)
+{
+    CamBuilder::MultiBladeSplittersGeometry* builder = splitters(2);
+    MultiBladeSplittersGeometry* panel = openSplitters(builder);
+    ASSERT_TRUE(list(panel)->user_add());
+    Splitter* added = row(panel, 2);
+    ASSERT_TRUE(added);
+    EXPECT_TRUE(added->IsNewComponentStatus());
+    EXPECT_TRUE(added->GetSplitterBuilder()->IsNewCreated());
+    EXPECT_FALSE(list(panel)->ask_add_button_sensitivity());
+    EXPECT_EQ(builder->Splitters().size(), 3u);
+
+    const OM::tag_t wall = MultiBladeFace("WALL_NEW");
+    walls(added, {wall}, {});
+    EXPECT_EQ(added->GetSplitterBuilder()->GetWallFaces(), (std::vector<OM::tag_t>{wall}));
+    EXPECT_FALSE(added->IsNewComponentStatus());
+    EXPECT_TRUE(list(panel)->ask_add_button_sensitivity());
+    EXPECT_EQ(numbers(panel), (std::vector<std::string>{"1", "2", "3"}));
+
+    ASSERT_TRUE(list(panel)->user_select(0));
+    Splitter* first = row(panel, 0);
+    walls(first, {}, first->GetSplitterBuilder()->GetWallFaces());
+    EXPECT_TRUE(first->IsNewComponentStatus());
+    EXPECT_FALSE(list(panel)->ask_add_button_sensitivity());
+    EXPECT_EQ(list(panel)->row_texts(0), (std::vector<std::string>{"##26New", ""}));
+    EXPECT_EQ(numbers(panel), (std::vector<std::string>{"##26New", "1", "2"}));
+    EXPECT_TRUE(m_panel->ok());
+    EXPECT_EQ(builder->commits(), 1);
+}
+
+TEST_F(SplittersTest, PreselectProposesBlendsOfTheSelectedSplitterOnly)
+{
+    CamBuilder::MultiBladeSplittersGeometry* builder = splitters(1);
+    const OM::tag_t held = MultiBladeFace("BLEND_H");
+    const OM::tag_t proposed = MultiBladeFace("BLEND_P");
+    builder->Splitters().at(0)->SetBlendFaces({held});
+    builder->Splitters().at(0)->SetProposedBlendFaces({held, proposed});
+    MultiBladeSplittersGeometry* panel = openSplitters(builder);
+    const std::size_t before = standin::count("mtStatusAreaImmediate");
+    m_panel->deliver(panel->GetPreselectButton());
+    EXPECT_EQ(standin::count("mtStatusAreaImmediate"), before);
+
+    ASSERT_TRUE(list(panel)->user_select(0));
+    m_panel->deliver(panel->GetPreselectButton());
+    EXPECT_EQ(LastArgs("mtStatusAreaImmediate"), standin::args("2 objects selected, 1 objects appended"));
+    EXPECT_EQ(row(panel, 0)->GetBlendFaces()->selected_tags(), (std::vector<OM::tag_t>{held, proposed}));
 }
 
 } // namespace Velkor::CamUI
