@@ -2,11 +2,13 @@
 
 #include <memory>
 
+#include "artisan/Inheritable.hxx"
 #include "artisan/MultiBladeBuilders.hxx"
+#include "blocks/List.hxx"
 #include "blocks/SelectObject.hxx"
 #include "blocks/Selectors.hxx"
-#include "framework/CamUI_InheritableInt.hxx"
 #include "frameset/Session.hxx"
+#include "framework/CamUI_InheritableInt.hxx"
 #include "geometry/CamUI_GeometryCi.hxx"
 #include "geometry/CamUI_GeometryItems.hxx"
 #include "geometry/CamUI_MultiBladeBaseGeometry.hxx"
@@ -14,7 +16,6 @@
 #include "geometry/CamUI_MultiBladeSplittersGeometry.hxx"
 #include "geometry/CamUI_Splitter.hxx"
 #include "geometry/CamUI_SplitterList.hxx"
-#include "blocks/List.hxx"
 #include "vellum/Entities.hxx"
 
 namespace Velkor::CamUI {
