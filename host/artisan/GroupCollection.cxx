@@ -27,6 +27,7 @@ constexpr GroupBuilderKind GroupBuilderKinds[] = {
     {31, "Velkor::CamBuilder::FeatureGeomBuilder"},    {32, "Velkor::CamBuilder::FeatureGeomBuilder"},
     {33, "Velkor::CamBuilder::FeatureGeomBuilder"},    {34, "Velkor::CamBuilder::FeatureGeomBuilder"},
     {35, "Velkor::CamBuilder::FeatureGeomBuilder"},    {36, "Velkor::CamBuilder::TurnFeatureGeomBuilder"},
+    {67, "Velkor::CamBuilder::MultiBladeGeomBuilder"},
 };
 
 PARAM* GroupOfTag(const OM::tag_t* tag)

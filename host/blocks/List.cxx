@@ -146,6 +146,12 @@ void UICOMP_list::SetReorderObserver(UI::Comp::IReorderObserver* observer)
     m_observer = observer;
 }
 
+void UICOMP_list::set_list_expanded_state(bool expanded)
+{
+    standin::record("UICOMP_list::set_list_expanded_state", standin::args(this, expanded));
+    m_listExpanded = expanded;
+}
+
 void UICOMP_list::set_ja_list(UICOMPJA_list* list)
 {
     standin::record("UICOMP_list::set_ja_list", standin::args(this, list));

@@ -138,6 +138,9 @@ public:
     // The program starts adding a row as the Add button does (no observer
     // told, no event delivered); false where the button could not.
     bool InitiateCreation();
+    // Whether the list shows its rows or only its title.
+    void set_list_expanded_state(bool expanded);
+    bool ask_list_expanded_state() const { return m_listExpanded; }
     // The user gives the value widget labelled `label` of row `index` the
     // value `text` (as frameset::user_sets takes it); the row's change is
     // delivered. False, with why, when it could not be done.
@@ -237,6 +240,7 @@ private:
     std::string m_applicationId;
     UICOMP* m_seed = nullptr;
     UICOMPJA_list* m_jaList = nullptr;
+    bool m_listExpanded = true;
     UICOMP_list_create_cb m_create = nullptr;
     void* m_createData = nullptr;
     UICOMP_list_delete_cb m_delete = nullptr;

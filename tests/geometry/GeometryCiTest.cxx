@@ -552,6 +552,8 @@ TEST_F(GeometryBlockTest, DialogsTheHostCannotOpenChangeNothing)
         SCOPED_TRACE(index);
         standin::reset();
         frameset::withhold_dialog("Velkor::CamUI::HoleBossGeom");
+        // The library has the hub panel; a host without it opens none.
+        frameset::withhold_dialog("Velkor::CamUI::MultiBladeHubGeometry");
         pressSelect(index);
         EXPECT_EQ(calls("UIFW_dialog::NotOpened"), 1u);
         EXPECT_EQ(calls("UICOMP::refresh_dialog"), 0u);

@@ -2860,6 +2860,25 @@ block-extent 5 1 0 1 0 1|each minimum at most its maximum
 blank-vector 0 0 0|a direction that is not zero
 CASES
     ;;
+multi-blade)
+    # A multi-blade group's geometry block opens the member panels for real.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::MultiBladeGeom --items "$examples/multi-blade.items" \
+        --host "$examples/multi-blade.host" --script "$examples/multi-blade.script"
+    shows 'Velkor::UICOMP_group "Axis"'
+    grep -qE '^UIFW_create_command\("Velkor::CamUI::MultiBladeBladeBlendGeometry", Velkor::CamBuilder::MultiBladeBaseGeometry#[0-9]+\)$' \
+        "$work/out" || fail "the blade blend row opened no panel"
+    grep -qE '^JAM:CAM.MultiBladeBaseGeometry 2\([0-9]+, 1, out\) -> 0$' "$work/out" || fail "the picked blend face was not appended"
+    has_line 'mtStatusAreaImmediate("2 objects selected, 1 objects appended")'
+    grep -qE '^JAM:CAM.Splitter 2\([0-9]+, 1, out\) -> 0$' "$work/out" || fail "the new splitter got no wall face"
+    grep -qE '^CamBuilder::Commit\(Velkor::CamBuilder::MultiBladeSplittersGeometry#[0-9]+, false\)$' "$work/out" ||
+        fail "OK did not commit the splitters"
+    # Cancel in both panels commits neither.
+    run 0 open Velkor::CamUI::MultiBladeGeom --items "$examples/multi-blade.items" \
+        --host "$examples/multi-blade.host" --script "$examples/multi-blade-cancel.script"
+    grep -qE '^JAM:CAM.MultiBladeBaseGeometry 3\([0-9]+, 1, out\) -> 0$' "$work/out" || fail "the hub face was not removed"
+    grep -q '^CamBuilder::Commit(Velkor::CamBuilder::MultiBlade' "$work/out" && fail "a cancelled panel committed"
+    ;;
 *)
     fail "unknown case $case_name"
     ;;

@@ -1,0 +1,4 @@
+// The BladeBlend panel of a multi-blade geometry group.
+#pragma once
+
+#include "geometry/CamUI_MultiBladeBaseGeometry.hxx"

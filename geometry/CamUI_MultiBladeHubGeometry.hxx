@@ -1,0 +1,4 @@
+// The Hub panel of a multi-blade geometry group.
+#pragma once
+
+#include "geometry/CamUI_MultiBladeBaseGeometry.hxx"
