@@ -49,6 +49,7 @@ public:
     const char* AskBlockName() override;
 
     Velkor::UICOMP_enum* GetStepoverTypeComp() const { return m_stepoverType; }
+    Velkor::UICOMP_integer* GetNumberComp() const { return m_number; }
     Velkor::UICOMP_group* GetGroup() const { return m_group; }
     MultipleStepoverList* GetMultipleList() const { return m_multiple; }
     StockPerPassList* GetStockPerPassList() const { return m_stockPerPass; }

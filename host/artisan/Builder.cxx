@@ -4,6 +4,7 @@
 #include "kernos/Error.hxx"
 #include "kernos/Control.hxx"
 #include "kernos/Registry.hxx"
+#include "machina/CollectionBuilders.hxx"
 #include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
 
@@ -22,6 +23,9 @@ const int camBuilderClass [[maybe_unused]] =
 const int paramBuilderClass [[maybe_unused]] = OM::registry::add_host_class_of<CamBuilder::ParamBuilder>(
     "Velkor::CamBuilder::ParamBuilder", "Velkor::CamBuilder::CamBuilder");
 
+// The "CAM.OperationCollection" operation that makes a milling machine-control builder.
+constexpr int MillMachineControlCollectionOperation = 17;
+
 const int eventBuilderClasses = [] {
     using namespace CamBuilder;
     OM::registry::add_host_class_of<CutParameters>("Velkor::CamBuilder::CutParameters", "Velkor::JAX_BUILDER");
@@ -30,7 +34,9 @@ const int eventBuilderClasses = [] {
     OM::registry::add_host_class_of<NCGroupBuilder>("Velkor::CamBuilder::NCGroupBuilder",
                                                     "Velkor::CamBuilder::ParamBuilder");
     OM::registry::add_host_class_of<MillMachineControlBuilder>("Velkor::CamBuilder::MillMachineControlBuilder",
-                                                               "Velkor::CamBuilder::ParamBuilder");
+                                                               "Velkor::CamBuilder::OperationBuilder");
+    machina::set_collection_builder(MillMachineControlCollectionOperation,
+                                    "Velkor::CamBuilder::MillMachineControlBuilder");
     OM::registry::add_host_class_of<LatheMachineControlBuilder>("Velkor::CamBuilder::LatheMachineControlBuilder",
                                                                 "Velkor::CamBuilder::ParamBuilder");
     OM::registry::add_host_class_of<WedmMachineControlBuilder>("Velkor::CamBuilder::WedmMachineControlBuilder",

@@ -181,7 +181,6 @@ private:
     };
 
 ARTISAN_EVENT_BUILDER(NCGroupBuilder)
-ARTISAN_EVENT_BUILDER(MillMachineControlBuilder)
 ARTISAN_EVENT_BUILDER(LatheMachineControlBuilder)
 ARTISAN_EVENT_BUILDER(WedmMachineControlBuilder)
 

@@ -152,6 +152,14 @@ private:
     bool m_predrillPoints = false;
 };
 
+// A milling machine-control operation: an operation without cutting that
+// carries start events and a few machine settings.
+class MillMachineControlBuilder : public OperationBuilder {
+protected:
+    using OperationBuilder::OperationBuilder;
+    friend struct OM::detail::RegistryAccess;
+};
+
 struct OperationBuilderFactory {
     // A new builder on the operation; its creator deletes it.
     static OperationBuilder* Create(PARAM* operation);

@@ -37,7 +37,7 @@ const int paramClasses = [] {
     using namespace Velkor;
     OM::registry::add_host_class_of<HMOP>("Velkor::HMOP", "Velkor::PARAM");
     OM::registry::add_host_class_of<PMOP_fb>("Velkor::PMOP_fb", "Velkor::PMOP");
-    OM::registry::add_host_class_of<PMOP_vazl>("Velkor::PMOP_vazl", "Velkor::PARAM");
+    OM::registry::add_host_class_of<PMOP_vazl>("Velkor::PMOP_vazl", "Velkor::PMOP");
     OM::registry::add_host_class_of<PMOP_pm>("Velkor::PMOP_pm", "Velkor::PMOP");
     OM::registry::add_host_class_of<NCOPTIM_trav>("Velkor::NCOPTIM_trav", "Velkor::PARAM");
     return 0;

@@ -17,9 +17,8 @@ namespace Velkor {
         friend struct OM::detail::RegistryAccess;                                                                   \
     };
 
-// Hole making, variable-axis Z-level and travel optimisation objects.
+// Hole making and travel optimisation objects.
 MACHINA_PARAM_CLASS(HMOP)
-MACHINA_PARAM_CLASS(PMOP_vazl)
 MACHINA_PARAM_CLASS(NCOPTIM_trav)
 
 #undef MACHINA_PARAM_CLASS
@@ -28,6 +27,13 @@ MACHINA_PARAM_CLASS(NCOPTIM_trav)
 class PMOP_pm : public PMOP {
 protected:
     PMOP_pm(int memoryType, void* owner) : PMOP(memoryType, owner) {}
+    friend struct OM::detail::RegistryAccess;
+};
+
+// Variable-axis Z-level milling: a planar operation like the others of PMOP.
+class PMOP_vazl : public PMOP {
+protected:
+    PMOP_vazl(int memoryType, void* owner) : PMOP(memoryType, owner) {}
     friend struct OM::detail::RegistryAccess;
 };
 

@@ -37,6 +37,12 @@ void CstdDataObject::SetRebuildDialog(bool rebuild)
     m_rebuildDialog = rebuild;
 }
 
+void CstdDataObject::SetUserExitPending(bool pending)
+{
+    standin::record("CstdDataObject::SetUserExitPending", standin::args(this, pending));
+    m_userExitPending = pending;
+}
+
 void CstdDataObject::SetCustomData(void* data)
 {
     standin::record("CstdDataObject::SetCustomData", standin::args(this, data != nullptr));

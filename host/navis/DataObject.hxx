@@ -38,6 +38,9 @@ public:
     void SetActiveTabPage(int page);
     void SetHelpContext(const char* context);
     void SetRebuildDialog(bool rebuild);
+    // Set when the dialog hands control to a user-defined operation's exit, which the host runs on reopening.
+    bool GetUserExitPending() const { return m_userExitPending; }
+    void SetUserExitPending(bool pending);
     void SetUnloadStatus(int status);
 
     // Set-up by the host that opens the dialog.
@@ -68,6 +71,7 @@ private:
     bool m_previewBlocked = false;
     int m_activeTabPage = 0;
     bool m_rebuildDialog = false;
+    bool m_userExitPending = false;
     int m_unloadStatus = 0;
     int m_dialogMode = 0;
     void* m_customData = nullptr;

@@ -94,7 +94,11 @@ Velkor::UICOMP* widget_for_code(frameset::Session& session, int code, bool value
     std::vector<Velkor::UICOMP*> shown = shown_for_item(session.dialog(), tree, code, why);
     if (shown.empty())
         return nullptr;
-    Velkor::UICOMP* widget = value ? value_widget(tree, shown.front()) : shown.front();
+    // An item that places a label and its field takes the value in the field.
+    const bool labelFirst =
+        value && shown.size() > 1 && Velkor::OM::registry::is_a(shown.front(), "Velkor::UICOMP_label");
+    Velkor::UICOMP* placed = shown[labelFirst ? 1 : 0];
+    Velkor::UICOMP* widget = value ? value_widget(tree, placed) : placed;
     if (std::string reason = unreachable(path_to(tree, widget)); !reason.empty())
         return (why = "item " + std::to_string(code) + " " + reason, nullptr);
     return widget;

@@ -78,7 +78,7 @@ TEST_F(BoundaryPanelsTest, EachOperationKindIsOfferedItsBoundaryChoices)
     const Case cases[] = {
         {"planar milling follows or reverses the boundary", "Velkor::PMOP_pm", 0, {0, 1, 2, 3}, 4},
         {"Z-level milling mixes", "Velkor::PMOP_zl", 0, {0, 1, 4}, 4},
-        {"variable-axis Z-level milling mixes, and is no planar operation", "Velkor::PMOP_vazl", 0, {0, 1, 4}, 3},
+        {"variable-axis Z-level milling mixes, and is a planar operation", "Velkor::PMOP_vazl", 0, {0, 1, 4}, 4},
         {"a 2D single profile mixes", "Velkor::PMOP", 2, {0, 1, 4}, 4},
         {"a 3D curve profile mixes", "Velkor::PMOP", 3, {0, 1, 4}, 4},
         {"cavity milling climbs or cuts conventionally", "Velkor::PMOP_cv", 0, {0, 1}, 4},

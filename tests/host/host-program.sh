@@ -2462,6 +2462,58 @@ CASES
     run 2 open Velkor::CamUI::VazlMilling --items "$examples/tool-tilt.items" --host "$work/host"
     stderr_mentions "not a tilt direction (0 to 14): 15"
     ;;
+hole-operations)
+    examples=$(dirname "$0")/../../examples
+    # Cylinder milling: each cut pattern in turn, "Cutting Parameters"
+    # opened and left with Cancel, then Cancel.
+    run 0 open Velkor::CamUI::CylinderMilling --items "$examples/cylinder-milling.items" \
+        --host "$examples/cylinder-milling.host" --script "$examples/cylinder-milling.script" --log UIFW_dialog
+    has_pattern '^ *Velkor::UICOMP_enum "Cut Pattern" = "Spiral" \(0\)'
+    has_pattern '^ *Velkor::UICOMP_enum "Blank Diameter" = "Diameter" \(0\)$'
+    has_pattern '^ *Velkor::UICOMP_enum "Diameter for Helix" = "Helix Diameter" \(0\) \[hidden\]$'
+    has_pattern '^ *Velkor::UICOMP_enum "Depth per Revolution" = "Distance" \(0\) \[hidden\]$'
+    has_pattern '^ *Velkor::UICOMP_toggle "Start from Center" = off$'
+    [ "$(grep -c '^UIFW_dialog::Open' "$work/out")" -eq 2 ] || fail "the cutting parameters did not open once"
+    grep -q '^CamBuilder::Commit\|^JAM:Builder 1' "$work/out" && fail "Cancel committed the builder"
+    # Without non-cutting moves item 6 places nothing.
+    { cat "$examples/cylinder-milling.host"; printf 'hole-non-cutting off\n'; } >"$work/host"
+    run 0 open Velkor::CamUI::CylinderMilling --items "$examples/cylinder-milling.items" --host "$work/host" --log none
+    grep -q '"Start from Center"' "$work/out" && fail "Start from Center placed without non-cutting moves"
+    # Hole making: a fixed axis shows its vector; the query stores into the
+    # operation, and OK then validates without committing over it.
+    run 0 open Velkor::CamUI::HoleMaking --items "$examples/hole-making.items" \
+        --host "$examples/hole-making.host" --script "$examples/hole-making.script" \
+        --log UI_HMOP,JAM:Builder,CamBuilder::Commit,UIFW::SetFocus
+    has_pattern '^UI_HMOP_query_dialog\(Velkor::HMOP#[0-9]+, "DRILLING_TOOL"\) -> 0$'
+    has_pattern '^UIFW::SetFocus\(Velkor::UICOMP_vector#[0-9]+\)$'
+    [ "$(grep -c '^JAM:Builder 1' "$work/out")" -eq 1 ] || fail "the query did not commit once through the journal"
+    grep -q '^CamBuilder::Commit' "$work/out" && fail "OK committed the builder over the query"
+    # Without a tool class the query says so.
+    sed '/^tool-class/d' "$examples/hole-making.host" >"$work/host"
+    printf 'press "Query"\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::HoleMaking --items "$examples/hole-making.items" --host "$work/host" \
+        --script "$work/script" --log mtErrorDialog
+    has_pattern '^mtErrorDialog\("Query Error", "No Class has been specified"'
+    # A user-defined operation: a name that is no variable's is refused, a
+    # good one taken; "User Parameters" commits through the journal and
+    # marks the exit.
+    run 0 open Velkor::CamUI::MillUserDefined --items "$examples/user-defined.items" \
+        --host "$examples/user-defined.host" --script "$examples/user-defined.script" \
+        --log JAM:Builder,CamBuilder::Commit,CstdDataObject::SetUserExitPending
+    has_pattern '^ *Velkor::UICOMP_string "" = "MY_EXIT"$'
+    has_pattern '^JAM:Builder 1\([0-9]+\) -> 0$'
+    has_pattern '^CstdDataObject::SetUserExitPending\(.*, true\)$'
+    grep -q '^CamBuilder::Commit' "$work/out" && fail "the builder was committed outside the journal"
+    printf 'set 1 "rm -rf /"\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::MillUserDefined --items "$examples/user-defined.items" \
+        --host "$examples/user-defined.host" --script "$work/script" --log none
+    has_pattern '^ *Velkor::UICOMP_string "" = "UDOP_EXIT"$'
+    # Machine control places the start events of its channel.
+    printf '0 Use Selected Tool\n1 User Defined Events\n2 Feeds\n4118 Start Events\n' >"$work/items"
+    run 0 open Velkor::CamUI::MillMachineControl --items "$work/items" --log none
+    has_pattern '^ *Velkor::UICOMP_toggle "Use Selected Tool"'
+    has_pattern '^ *Velkor::UICOMP_button "Feeds and Speeds"'
+    ;;
 skip-validation)
     # Every action that commits a builder without validation leaves the flag
     # as it found it: each switch-off is followed by its switch-back, and OK
@@ -2504,6 +2556,8 @@ Velkor::CamUI::FloorMilling|@floor-milling|@floor-milling|set "Extend Walls" 1
 Velkor::CamUI::SurfaceContour|@surface-contour|@surface-contour|press More Drive Parameters
 Velkor::CamUI::SurfaceContour|7|param Velkor::SCOPR A B;drive-method 30|press Select or Edit the drive geometry
 Velkor::CamUI::Operation|@geometry|@geometry|press Select or Edit the Part Geometry
+Velkor::CamUI::HoleMaking|4130|param Velkor::HMOP HOLE_MAKING_1 HOLE_MAKING;tool-class DRILLING_TOOL|press Query
+Velkor::CamUI::MillUserDefined|3|param Velkor::UDOP USER_DEFINED_1 MILL_USER|press User Parameters
 ROWS
     ;;
 surface-area)

@@ -1,0 +1,67 @@
+// The operation builders of cylinder and thread milling: milling operation
+// builders (with the non-cutting builder of hole machining) whose stepovers
+// and inheritable distances are sub-builders made on first use and deleted
+// with them. Plain values are the properties their widgets are bound to.
+#pragma once
+
+#include "artisan/BuilderParts.hxx"
+#include "artisan/MillOperationBuilder.hxx"
+
+namespace Velkor::CamBuilder {
+
+class InheritableDoubleBuilder;
+class InheritableToolDepBuilder;
+class StepoverBuilder;
+
+// Both operations' stepovers: axial and radial.
+class HoleMillingBuilder : public MillOperationBuilder {
+public:
+    StepoverBuilder* GetAxialStepover();
+    StepoverBuilder* GetRadialStepover();
+    void cascade_destroy() override;
+
+protected:
+    using MillOperationBuilder::MillOperationBuilder;
+    friend struct OM::detail::RegistryAccess;
+    InheritableToolDepBuilder* ToolDepPart(int role);
+    InheritableDoubleBuilder* DoublePart(int role);
+
+private:
+    BuilderParts m_parts;
+};
+
+// "cut_pattern" (0 spiral, 1 helical, 2 helical/spiral), "blank_diameter",
+// "diameter_for_helix", "depth_per_revolution", "opposite_direction",
+// "cleanup_passes".
+class CylinderMillingBuilder : public HoleMillingBuilder {
+public:
+    int GetCutPattern() const;
+    int GetBlankDiameter() const;
+    int GetDiameterForHelix() const;
+    int GetDepthPerRevolution() const;
+    bool GetOppositeDirection() const;
+    bool GetCleanupPasses() const;
+    InheritableToolDepBuilder* GetStartDiameter() { return ToolDepPart(10); }
+    InheritableToolDepBuilder* GetBlankDistance() { return ToolDepPart(11); }
+    InheritableToolDepBuilder* GetSpiralThickness() { return ToolDepPart(12); }
+    InheritableToolDepBuilder* GetHelixDiameter() { return ToolDepPart(13); }
+    InheritableToolDepBuilder* GetAxialDistance() { return ToolDepPart(14); }
+    InheritableToolDepBuilder* GetMinimumHelixDiameter() { return ToolDepPart(15); }
+    InheritableDoubleBuilder* GetRampAngle() { return DoublePart(16); }
+
+protected:
+    using HoleMillingBuilder::HoleMillingBuilder;
+    friend struct OM::detail::RegistryAccess;
+};
+
+// "spring_passes".
+class ThreadMillingBuilder : public HoleMillingBuilder {
+public:
+    int GetSpringPasses() const;
+
+protected:
+    using HoleMillingBuilder::HoleMillingBuilder;
+    friend struct OM::detail::RegistryAccess;
+};
+
+} // namespace Velkor::CamBuilder

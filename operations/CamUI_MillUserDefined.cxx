@@ -1,0 +1,27 @@
+#include "operations/CamUI_MillUserDefined.hxx"
+
+namespace Velkor::CamUI {
+
+namespace {
+// "CAM.OperationCollection" operation that hands out a milling user-defined operation's builder.
+constexpr int MillUserDefinedBuilderOperation = 13;
+} // namespace
+
+void MillUserDefined::implement_init(Velkor::OM::MethodicObject*) { SetInitialized(true); }
+
+bool MillUserDefined::CreateBuilder() { return CreateBuilderFromCollection(MillUserDefinedBuilderOperation); }
+
+int MillUserDefined::GetComponentCount(int code)
+{
+    return code == NoComponentItem ? 0 : UserDefinedOpr::GetComponentCount(code);
+}
+
+void MillUserDefined::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
+{
+    if (!AnswerLayer(LayerComponents::Placeholder(code, NoComponentItem), components, count))
+        UserDefinedOpr::GetComponents(code, itemIndex, components, count);
+}
+
+Velkor::OM::UpdateResult MillUserDefined::update() { return UserDefinedOpr::update(); }
+
+} // namespace Velkor::CamUI
