@@ -37,6 +37,7 @@
 #include "operations/CamUI_UdeCi.hxx"
 #include "artisan/SubopRootContainer.hxx"
 #include "pathedit/CamUI_EditActions.hxx"
+#include "artisan/ToolPathEditor.hxx"
 #include "pathedit/CamUI_SubopNav.hxx"
 #include "pathedit/CamUI_SubopNavFactory.hxx"
 #include "scribe/Journal.hxx"
@@ -394,7 +395,7 @@ void Operation::CreatePathEditing()
     }
     if (IsItemPresent(EditActionsItem))
         set_m_toolPathActions(EditActionsFactory::Create(
-            m_toolPathEditorNav ? m_toolPathEditorNav->GetRootSubop() : nullptr, m_toolPathEditorNav));
+            Velkor::CamBuilder::ToolPath::Of(builder->GetRootContainer()), m_toolPathEditorNav));
 }
 
 int Operation::IpwType() const
