@@ -87,6 +87,7 @@ void EditActions::InitCreate(Velkor::OM::MethodicObject* toolPath, ISubopNavigat
 
 void EditActions::implement_init(Velkor::OM::MethodicObject* data)
 {
+    set_m_selEvents(nullptr);
     auto* toolPath = dynamic_cast<Velkor::CamBuilder::ToolPath*>(data);
     if (!toolPath)
         ERROR_internal(__FILE__, __LINE__, "Bad Tool Path Object");
