@@ -18,6 +18,7 @@
 #include "machina/Operation.hxx"
 #include "machina/ToolPath.hxx"
 #include "navis/Navigation.hxx"
+#include "navis/SubopTree.hxx"
 #include "navis/Wizard.hxx"
 #include "pathedit/CamUI_ISubopNavigation.hxx"
 #include "pathedit/CamUI_SubopNav.hxx"
@@ -73,6 +74,13 @@ Velkor::PATH_event* MotionAtOrBefore(Velkor::PATH_entity* path, Velkor::PATH_eve
     if (Velkor::PATH_event* own = PATH_ask_nearest_event_of_type(path, event, Velkor::PATH_MOTION_EVENT, 0))
         return own;
     return PATH_ask_nearest_event_of_type(path, event, Velkor::PATH_MOTION_EVENT, -1);
+}
+
+// The root container of the navigator's tree, when it is the editor's.
+Velkor::CamBuilder::ToolPathEditorRootContainer* ReversedContainer(SubopNav* navigator)
+{
+    auto* tree = dynamic_cast<ISubopTree*>(navigator->GetRootSubop());
+    return tree ? dynamic_cast<Velkor::CamBuilder::ToolPathEditorRootContainer*>(tree->GetRootObject()) : nullptr;
 }
 
 } // namespace
@@ -353,7 +361,7 @@ bool EditActions::Reverse(int)
         return false;
     auto* navigator = dynamic_cast<SubopNav*>(m_subopNavigation);
     if (navigator && m_selEvents && m_selEvents->Size() > 0)
-        if (auto* container = dynamic_cast<Velkor::CamBuilder::ToolPathEditorRootContainer*>(navigator->GetRoot()))
+        if (auto* container = ReversedContainer(navigator))
             container->SetReversedStart(m_selEvents->GetASubop(0), TrimSubopFlag, point);
     return true;
 }
