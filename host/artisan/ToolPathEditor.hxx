@@ -178,4 +178,6 @@ namespace pathedit {
 void set_motion_type(Velkor::PATH_event* motion, int type);
 void set_extendable(Velkor::PATH_event* event, bool extendable);
 void set_cut_pattern(Velkor::DPM* driveMethod, int pattern);
+// The next editor builder made takes this scripted failure (ScriptFailure).
+void script_editor_failure(int number, int code, bool raise);
 } // namespace pathedit

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
 
 #include "artisan/ToolPathEditor.hxx"
 #include "blocks/PointConstruct.hxx"
@@ -29,6 +30,8 @@ struct PathEditFacts {
     std::map<const PATH_event*, int> motionTypes;
     std::map<const PATH_event*, bool> extendable;
     std::map<const DPM*, int> cutPatterns;
+    // For the next editor builder: operation, code, raised.
+    std::vector<std::tuple<int, int, bool>> pendingFailures;
 };
 
 PathEditFacts& pathEditFacts()
@@ -145,6 +148,9 @@ ToolPathEditorBuilder* ToolPathEditorBuilder::Make(SubopRootContainer* container
 {
     auto* builder = host_create<ToolPathEditorBuilder>("Velkor::CamBuilder::ToolPathEditorBuilder");
     builder->m_container = container;
+    for (const auto& [number, code, raise] : pathEditFacts().pendingFailures)
+        builder->ScriptFailure(number, code, raise);
+    pathEditFacts().pendingFailures.clear();
     return builder;
 }
 
@@ -333,6 +339,11 @@ int ToolPathEditorBuilder::Reverse()
 namespace pathedit {
 
 void set_motion_type(Velkor::PATH_event* motion, int type) { Velkor::CamBuilder::pathEditFacts().motionTypes[motion] = type; }
+
+void script_editor_failure(int number, int code, bool raise)
+{
+    Velkor::CamBuilder::pathEditFacts().pendingFailures.emplace_back(number, code, raise);
+}
 
 void set_extendable(Velkor::PATH_event* event, bool extendable)
 {
