@@ -10,7 +10,9 @@
 #include "contora/DriveMethod.hxx"
 #include "forma/Commands.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_IsOneOf.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "framework/CamUI_SessionJournal.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
@@ -35,11 +37,6 @@ constexpr const char* OperationInterface = "CAM.Operation";
 constexpr int EditorBuilderOperation = 4;
 constexpr const char* PointCollectionInterface = "PointCollection";
 constexpr int CreatePointOperation = 1;
-constexpr const char* SessionInterface = "Session";
-constexpr int SetMarkOperation = 1;
-constexpr int UndoToMarkOperation = 6;
-constexpr int DeleteMarkOperation = 8;
-constexpr int HiddenMark = 0;
 constexpr int EditorConfirmed = -2;
 constexpr int TrimSubopFlag = 1;
 
@@ -47,15 +44,10 @@ constexpr int TrimSubopFlag = 1;
 bool IsHelicalClass(int motionClass) { return motionClass == 5 || motionClass == 6; }
 constexpr int EndOfCutEventType = 406;
 
-bool IsOneOfCodes(int value, std::initializer_list<int> codes)
-{
-    return std::find(codes.begin(), codes.end(), value) != codes.end();
-}
-
 int SetEditMark(const char* name)
 {
     int mark = 0;
-    Journalled(SessionInterface)->Call(SetMarkOperation, {HiddenMark, name, &mark});
+    Journalled(SessionInterface)->Call(SetUndoMarkOperation, {UndoMarkHidden, name, &mark});
     return mark;
 }
 
@@ -65,7 +57,7 @@ void ReturnToEditMark(int mark)
     if (!UNDO_VQ_ask_mark_exist(mark))
         return;
     Journalled(SessionInterface)->Call(UndoToMarkOperation, {mark});
-    Journalled(SessionInterface)->Call(DeleteMarkOperation, {mark});
+    Journalled(SessionInterface)->Call(DeleteUndoMarkOperation, {mark});
 }
 
 // The event itself when it is a motion, else the motion before it (null: none).
@@ -203,13 +195,13 @@ bool EditActions::ExtendAllowed() const
     if (events.empty())
         return false;
     Velkor::OPR* operation = EditedOperation();
-    if (!IsOneOfCodes(OPR_ask_type(operation), {210, 211}))
+    if (!IsOneOf(OPR_ask_type(operation), {210, 211}))
         return false;
     Velkor::DPM* driveMethod =
         Velkor::OM::registry::is_a(operation, "Velkor::SCOPR") ? SCOPR_ask_dpm(static_cast<Velkor::SCOPR*>(operation))
                                                                 : nullptr;
     if (!driveMethod ||
-        !IsOneOfCodes(DPM_ask_cut_pattern(driveMethod), {1, 2, 3, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18}))
+        !IsOneOf(DPM_ask_cut_pattern(driveMethod), {1, 2, 3, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18}))
         return false;
     Velkor::PATH_entity* path = CurrentPath();
     for (Velkor::PATH_event* event : events) {
@@ -222,7 +214,7 @@ bool EditActions::ExtendAllowed() const
 
 bool EditActions::ReverseAllowed() const
 {
-    if (!IsOneOfCodes(OPR_ask_type(EditedOperation()),
+    if (!IsOneOf(OPR_ask_type(EditedOperation()),
                       {110, 210, 211, 220, 230, 240, 250, 260, 261, 262, 263, 266}))
         return false;
     Velkor::PATH_entity* path = CurrentPath();
@@ -246,13 +238,13 @@ bool EditActions::ExtendDirectionNeeded() const
         Velkor::PATH_event* previous = PATH_ask_adjacent_motion(path, event, -1);
         const int previousType = previous ? PATH_ask_motion_type(path, previous) : -1;
         const bool before =
-            (previous && IsOneOfCodes(previousType, {1, 2, 6, 7, 10, 12, 15})) ||
+            (previous && IsOneOf(previousType, {1, 2, 6, 7, 10, 12, 15})) ||
             (own && previous && PATH_ask_motion_type(path, own) == 5 && previousType != 3 && previousType != 5);
         if (!before)
             continue;
         Velkor::PATH_event* next = PATH_ask_adjacent_motion(path, event, 1);
         Velkor::PATH_event* nextEvent = PATH_ask_adjacent_event(path, event, 1);
-        const bool after = !next || IsOneOfCodes(PATH_ask_motion_type(path, next), {1, 4, 7, 8, 9, 10, 13, 15}) ||
+        const bool after = !next || IsOneOf(PATH_ask_motion_type(path, next), {1, 4, 7, 8, 9, 10, 13, 15}) ||
                            (nextEvent && PATH_ask_event_type(path, nextEvent) != Velkor::PATH_MOTION_EVENT &&
                             PATH_ask_event_type(path, nextEvent) == EndOfCutEventType);
         if (after)

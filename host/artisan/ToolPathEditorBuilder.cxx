@@ -112,7 +112,7 @@ const int editorJournal = [] {
     return 0;
 }();
 
-double length(const double v[3]) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
+double edit_vector_length(const double v[3]) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
 
 } // namespace
 
@@ -320,7 +320,7 @@ int ToolPathEditorBuilder::Extend()
             double direction[3];
             for (int i = 0; i < 3; ++i)
                 direction[i] = motion.endPoint[i] - motion.startPoint[i];
-            const double size = length(direction);
+            const double size = edit_vector_length(direction);
             for (int i = 0; size > 0.0 && i < 3; ++i)
                 motion.endPoint[i] += extension * direction[i] / size;
         }

@@ -38,12 +38,12 @@ namespace CB = Velkor::CamBuilder;
 
 // A path of one event a sub-operation: a rapid down to the start, three
 // cutting lines, a rapid up.
-struct PathStep {
+struct EditActionsStep {
     const char* name;
     double x, y, z;
     bool rapid;
 };
-const PathStep EditedPath[] = {
+const EditActionsStep EditActionsPath[] = {
     {"GOTO", 0, 0, 10, true}, {"DOWN", 0, 0, 0, false}, {"CUT1", 10, 0, 0, false},
     {"CUT2", 10, 10, 0, false}, {"UP", 10, 10, 10, true},
 };
@@ -58,7 +58,7 @@ protected:
         m_container = make<CB::ToolPathEditorRootContainer>("Velkor::CamBuilder::ToolPathEditorRootContainer");
         m_operation = make<Velkor::SCOPR>("Velkor::SCOPR");
         m_container->SetOperation(m_operation);
-        for (const PathStep& step : EditedPath) {
+        for (const EditActionsStep& step : EditActionsPath) {
             m_container->AddSubop(step.name);
             Velkor::CEVENT_motion_s motion{};
             motion.endPoint[0] = step.x;
@@ -137,7 +137,7 @@ protected:
     EditActions* m_actions = nullptr;
 };
 
-const std::vector<std::string> StartEnds = {"0,0,10", "0,0,0", "10,0,0", "10,10,0", "10,10,10"};
+const std::vector<std::string> EditActionsStartEnds = {"0,0,10", "0,0,0", "10,0,0", "10,10,0", "10,10,10"};
 
 // ---- rules ----------------------------------------------------------------------------
 
@@ -251,7 +251,7 @@ TEST_F(EditActionsTest, MovePreviewTranslatesTheWholeChainWithMoveStartPoint)
     ASSERT_EQ(previewed.size(), 2u);
     EXPECT_EQ(previewed[0], (std::vector<double>{0, 2, 0, 10, 2, 0}));
     EXPECT_EQ(previewed[1], (std::vector<double>{10, 2, 0, 10, 12, 0}));
-    EXPECT_EQ(ends(), StartEnds) << "Cancel: the path as it was at the mark";
+    EXPECT_EQ(ends(), EditActionsStartEnds) << "Cancel: the path as it was at the mark";
     EXPECT_TRUE(marks_left().empty());
 }
 
@@ -295,7 +295,7 @@ TEST_F(EditActionsTest, AFailingMoveIsReportedTheDialogStaysOpenAndCancelReturns
     ASSERT_TRUE(press("Move"));
     EXPECT_TRUE(stayed) << "OK of a failed move keeps the dialog open";
     EXPECT_EQ(standin::count("mtErrorDialog"), 1u) << "the failure is shown";
-    EXPECT_EQ(ends(), StartEnds);
+    EXPECT_EQ(ends(), EditActionsStartEnds);
     EXPECT_TRUE(marks_left().empty());
     EXPECT_EQ(standin::count("ToolPath::CompleteEdit"), 0u);
 }
@@ -355,7 +355,7 @@ TEST_F(EditActionsTest, ExtendRefusesANegativeValueOfItsMethodAndCancelReturnsTo
     ASSERT_TRUE(press("Extend"));
     for (std::size_t i = 0; i < std::size(checks); ++i)
         EXPECT_EQ(accepted.at(i), checks[i].accepted) << "check " << i;
-    EXPECT_EQ(ends(), StartEnds);
+    EXPECT_EQ(ends(), EditActionsStartEnds);
     EXPECT_TRUE(marks_left().empty()) << "Cancel: back to the mark, which goes";
 }
 
@@ -418,7 +418,7 @@ TEST_F(EditActionsTest, AFailingExtendKeepsItsDialogOpenAndThePathAsItWas)
     ASSERT_TRUE(press("Extend"));
     EXPECT_TRUE(stayed);
     EXPECT_EQ(standin::count("mtErrorDialog"), 1u);
-    EXPECT_EQ(ends(), StartEnds);
+    EXPECT_EQ(ends(), EditActionsStartEnds);
     EXPECT_TRUE(marks_left().empty());
 }
 
