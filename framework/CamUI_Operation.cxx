@@ -393,9 +393,10 @@ void Operation::CreatePathEditing()
             SUBOP_NAV_FACTORY_make_tool_replay_animation_proc(builder->GetRootContainer(), m_toolPathEditorNav);
         set_m_toolPathAnimation(AnimationFactory::CreateWithProcAndVcrFlags(2, 0, 478, proc));
     }
-    if (IsItemPresent(EditActionsItem))
-        set_m_toolPathActions(EditActionsFactory::Create(
-            Velkor::CamBuilder::ToolPath::Of(builder->GetRootContainer()), m_toolPathEditorNav));
+    // The actions edit the operation's tool path: without one there is nothing to act on.
+    Velkor::CamBuilder::ToolPath* toolPath = Velkor::CamBuilder::ToolPath::Of(builder->GetRootContainer());
+    if (IsItemPresent(EditActionsItem) && toolPath && toolPath->GetOperation())
+        set_m_toolPathActions(EditActionsFactory::Create(toolPath, m_toolPathEditorNav));
 }
 
 int Operation::IpwType() const
