@@ -37,6 +37,7 @@
 #include "operations/CamUI_UdeCi.hxx"
 #include "artisan/SubopRootContainer.hxx"
 #include "pathedit/CamUI_EditActions.hxx"
+#include "artisan/ToolPathEditor.hxx"
 #include "pathedit/CamUI_SubopNav.hxx"
 #include "pathedit/CamUI_SubopNavFactory.hxx"
 #include "scribe/Journal.hxx"
@@ -392,9 +393,10 @@ void Operation::CreatePathEditing()
             SUBOP_NAV_FACTORY_make_tool_replay_animation_proc(builder->GetRootContainer(), m_toolPathEditorNav);
         set_m_toolPathAnimation(AnimationFactory::CreateWithProcAndVcrFlags(2, 0, 478, proc));
     }
-    if (IsItemPresent(EditActionsItem))
-        set_m_toolPathActions(EditActionsFactory::Create(
-            m_toolPathEditorNav ? m_toolPathEditorNav->GetRootSubop() : nullptr, m_toolPathEditorNav));
+    // The actions edit the operation's tool path: without one there is nothing to act on.
+    Velkor::CamBuilder::ToolPath* toolPath = Velkor::CamBuilder::ToolPath::Of(builder->GetRootContainer());
+    if (IsItemPresent(EditActionsItem) && toolPath && toolPath->GetOperation())
+        set_m_toolPathActions(EditActionsFactory::Create(toolPath, m_toolPathEditorNav));
 }
 
 int Operation::IpwType() const

@@ -74,6 +74,14 @@ bool ToolPathEditorRootContainer::AcceptSubop(Cam::ISubop* subop)
     return accepted;
 }
 
+void ToolPathEditorRootContainer::SetReversedStart(Cam::ISubop* subop, int flag, const double point[3])
+{
+    auto* known = dynamic_cast<Cam::Subop*>(subop);
+    standin::record("ToolPathEditorRootContainer::SetReversedStart",
+                    standin::args(this, known, flag) + ", " + standin::arg_text(point[0]) + " " +
+                        standin::arg_text(point[1]) + " " + standin::arg_text(point[2]));
+}
+
 void ToolPathEditorRootContainer::SetEdited(Cam::Subop* subop) { m_edited.push_back(subop); }
 
 void ToolPathEditorRootContainer::RecordTouchedSubops(int count, Cam::SubopList* subops, const int* indices)

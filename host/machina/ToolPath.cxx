@@ -79,6 +79,12 @@ void PATH_entity::SetRapid(PATH_event* event, bool rapid)
         event->m_rapid = rapid;
 }
 
+void PATH_entity::SetMotion(PATH_event* event, const CEVENT_motion_s& motion)
+{
+    if (index_of(event) >= 0 && event->m_type == PATH_MOTION_EVENT)
+        event->m_motion = motion;
+}
+
 PATH_event* PATH_entity::CopyEvent(const PATH_event* event, Cam::Subop* subop)
 {
     PATH_event* copy = Make(event->m_type, subop);

@@ -89,6 +89,8 @@ public:
     PATH_event* AddMotion(const CEVENT_motion_s& motion, Cam::Subop* subop);
     PATH_event* AddTrackingChange(int type, const double offset[3], Cam::Subop* subop);
     void SetRapid(PATH_event* event, bool rapid);
+    // The motion an edit of the path leaves at the event (a motion of the path).
+    void SetMotion(PATH_event* event, const CEVENT_motion_s& motion);
     // A copy of an event for `subop`, off the path.
     PATH_event* CopyEvent(const PATH_event* event, Cam::Subop* subop);
     // A motion of `subop`, off the path until the path is laid out again.

@@ -248,6 +248,8 @@ TEST_F(OperationEventsTest, AResequenceFailureWarnsAndPassesOnUnlessReported)
 TEST_F(OperationEventsTest, AnyOtherEventResetsTheReplayProcessorAndTheNavigatorUpdatesTheEditActions)
 {
     auto* container = make<CB::SubopRootContainer>("Velkor::CamBuilder::SubopRootContainer");
+    // The edit actions work on the operation's tool path.
+    container->SetOperation(make<Velkor::OPR>("Velkor::OPR"));
     container->SetCurrentSubop(container->AddSubop("GOTO"));
     Velkor::CEVENT_motion_s motion{};
     motion.endPoint[0] = 10.0;

@@ -1908,6 +1908,29 @@ path-selection)
     grep -q '^CamBuilder::Commit' "$work/out" && fail "the refused OK committed"
     grep -q '^UIFW_dialog::Close' "$work/out" || fail "Cancel did not close the dialog"
     ;;
+edit-actions)
+    # The edit actions beside the navigator: a move with its preview
+    # confirmed, an extension refused and cancelled back to its mark, a
+    # reverse; then a failed move kept open and cancelled, and a failed reverse.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::Operation --items "$examples/edit-actions.items" \
+        --host "$examples/edit-actions.host" --script "$examples/edit-actions.script"
+    has_line '    Velkor::UICOMP_button "Gouge Check" [icon gouge_check]'
+    [ "$(grep -c '^DISP_OBJ_create_object(.*) -> [1-9]' "$work/out")" -eq 2 ] || fail "no preview of the two cuts"
+    has_pattern '^JAM:CAM.ToolPathEditorBuilder 17\([0-9]+\) -> 0$'
+    grep -q '^JAM:CAM.ToolPathEditorBuilder 30' "$work/out" && fail "the refused extension was applied"
+    has_pattern '^JAM:Session 6\(2\) -> 0$'
+    has_pattern '^JAM:CAM.ToolPathEditorBuilder 43\([0-9]+\) -> 0$'
+    has_pattern '^ToolPathEditorRootContainer::SetReversedStart\('
+    run 0 open Velkor::CamUI::Operation --items "$examples/edit-actions.items" \
+        --host "$examples/edit-actions-failed.host" --script "$examples/edit-actions-failed.script"
+    has_pattern '^JAM:CAM.ToolPathEditorBuilder 17\([0-9]+\) -> raised$'
+    has_pattern '^mtErrorDialog\("Move", "Error 1234", 1, 0\)'
+    has_pattern '^JAM:Session 6\(1\) -> 0$'
+    has_pattern '^JAM:CAM.ToolPathEditorBuilder 43\([0-9]+\) -> 5$'
+    has_pattern '^JAM:Session 6\(2\) -> 0$'
+    grep -q '^ToolPath::CompleteEdit' "$work/out" && fail "a failed action was completed"
+    ;;
 drill-tools)
     # The step drill: a step added after the selected one, edited, moved
     # first (the moved step is the selected one), and OK commits the builder

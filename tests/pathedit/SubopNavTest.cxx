@@ -175,7 +175,8 @@ protected:
     bool edit_actions_offered() const
     {
         auto* actions = attribute_member<EditActions*>(m_session->dialog(), "m_toolPathActions");
-        return attribute_member<Velkor::UICOMP_group*>(actions, "m_editGroup")->is_sensitive();
+        // "Trim" is offered whenever the navigator is active.
+        return attribute_member<Velkor::UICOMP_button*>(actions, "m_trimButton")->is_sensitive();
     }
 
     std::vector<std::string> marks() const
@@ -249,7 +250,7 @@ TEST_F(SubopNavTest, AddPutsTheNewMoveAfterTheSelectedOneThroughTheInstalledInte
     ASSERT_TRUE(press("Add"));
     const Outline added = {"GOTO", "MOVE_1", "PASS", "  CUT1", "  CUT2", "RETRACT"};
     EXPECT_EQ(m_container->outline(), added);
-    EXPECT_EQ(journal_log::journal("CAM.Operation").size(), 1u) << "through the journal";
+    EXPECT_EQ(journal_log::journal("CAM.Operation 2 ").size(), 1u) << "through the journal";
     ASSERT_EQ(tree()->AskSelectedNodes().size(), 1u);
     EXPECT_EQ(tree()->AskText(tree()->AskSelectedNodes().front()), "MOVE_1");
     // Edit asks the host's move dialog about the selected move.
