@@ -37,6 +37,7 @@ class ToolAxisVariable;
 class ProjVecCiBuilder;
 class DmUserExitCiBuilder;
 class DmUserParmsCiBuilder;
+class DmTpBuilder;
 class SurfaceDriveGeometryBuilder;
 
 class SurfaceContourBuilder : public MillOperationBuilder {
@@ -62,6 +63,8 @@ public:
     // The user-defined drive method's builders (artisan/UserExitBuilders.hxx).
     DmUserExitCiBuilder* GetDmUserExitCiBuilder();
     DmUserParmsCiBuilder* GetDmUserParmsCiBuilder();
+    // The tool-path drive method's builder (artisan/DmTpBuilder.hxx).
+    DmTpBuilder* GetDmTpBuilder();
     // The multi-blade builders (artisan/BladeBuilders.hxx): each only while
     // the drive method is its own (130 blade rough, 140 hub finish, 150
     // blade finish, 160 blend finish), else null.
