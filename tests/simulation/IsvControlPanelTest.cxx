@@ -17,6 +17,7 @@
 #include "navis/Navigation.hxx"
 #include "simpanel/Ticker.hxx"
 #include "simulation/CamUI_IsvControlPanel.hxx"
+#include "simulation/CamUI_Vcr.hxx"
 #include "simulo/ControlPanel.hxx"
 #include "simulo/SimPanel.hxx"
 #include "simulo/Simulation.hxx"
