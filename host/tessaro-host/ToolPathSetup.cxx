@@ -3,6 +3,8 @@
 // motions, the chosen path and feeds, the legacy listing's answers), the
 // list-box action that picks its entries, and the lines on which the
 // tool-path panels and the blade dialogs open on their own.
+#include <cmath>
+#include <exception>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,6 +18,10 @@
 #include "artisan/BladeToolAxisBuilders.hxx"
 #include "artisan/DmTpBuilder.hxx"
 #include "artisan/SurfaceContourBuilder.hxx"
+#include "cutting/CamUI_UICOMP_auto_floor.hxx"
+#include "framecalc/FloorBox.hxx"
+#include "frameset/Handles.hxx"
+#include "machina/ParamValues.hxx"
 #include "frameset/ListBox.hxx"
 #include "frameset/Session.hxx"
 #include "kernos/Registry.hxx"
@@ -35,20 +41,30 @@ struct ToolPathScenario {
     std::optional<int> position;
     std::optional<std::vector<float>> feeds;
     std::optional<std::pair<int, int>> listing;
+    std::optional<std::vector<double>> floorBox;
+    std::optional<std::vector<double>> floorDirection;
+    std::optional<int> floorMode;
 };
 
 std::string read_feeds(Args a, std::size_t from, std::vector<float>& feeds)
 {
     for (std::size_t i = from; a.has(i); ++i) {
-        if (a.number(i) < 0.0)
-            return "a feed rate is not below 0: " + a.text(i);
-        feeds.push_back(static_cast<float>(a.number(i)));
+        std::size_t used = 0;
+        double feed = -1.0;
+        try {
+            feed = std::stod(a.text(i), &used);
+        } catch (const std::exception&) {
+            used = 0;
+        }
+        if (used != a.text(i).size() || !std::isfinite(feed) || feed < 0.0)
+            return "a feed rate is a number not below 0: " + a.text(i);
+        feeds.push_back(static_cast<float>(feed));
     }
     return {};
 }
 
 const ScenarioSettings toolPathScenarioSettings = {
-    {"tool-path", "w n?", false, ToolPathContourClass,
+    {"tool-path", "W", false, ToolPathContourClass,
      [](Scenario& s, Args a, int) {
          std::vector<float> feeds;
          if (std::string problem = read_feeds(a, 1, feeds); !problem.empty())
@@ -67,12 +83,28 @@ const ScenarioSettings toolPathScenarioSettings = {
              }
          return "no tool-path " + a.text(0) + " declared before";
      }},
-    {"tool-path-feeds", "n", true, ToolPathContourClass,
+    {"tool-path-feeds", "W", true, ToolPathContourClass,
      [](Scenario& s, Args a, int) {
          std::vector<float> feeds;
          if (std::string problem = read_feeds(a, 0, feeds); !problem.empty())
              return problem;
          s.part<ToolPathScenario>().feeds = feeds;
+         return std::string();
+     }},
+    {"floor-box", "n n n n n n", true, nullptr,
+     [](Scenario& s, Args a, int) {
+         std::vector<double> box;
+         for (std::size_t i = 0; i < 6; ++i)
+             box.push_back(a.number(i));
+         if (box[0] > box[3] || box[1] > box[4] || box[2] > box[5])
+             return std::string("a box goes from its low corner to its high one");
+         s.part<ToolPathScenario>().floorBox = box;
+         return std::string();
+     }},
+    {"floor-direction", "n n n i", true, nullptr,
+     [](Scenario& s, Args a, int) {
+         s.part<ToolPathScenario>().floorDirection = std::vector<double>{a.number(0), a.number(1), a.number(2)};
+         s.part<ToolPathScenario>().floorMode = a.integer(3);
          return std::string();
      }},
     {"motion-listing", "i i", true, nullptr,
@@ -108,12 +140,30 @@ Velkor::OM::MethodicObject* own_init_data(TPS::SurfaceContourBuilder* builder, c
     return nullptr;
 }
 
+// The floor's box, and its direction on the builder and on the operation.
+void set_up_floor(HostSetup& host, TPS::SurfaceContourBuilder* builder, const ToolPathScenario& tp)
+{
+    if (tp.floorBox)
+        framecalc::set_part_box(tp.floorBox->data(), tp.floorBox->data() + 3);
+    if (!tp.floorDirection)
+        return;
+    if (builder) {
+        builder->SetAutoAuxFloorDirection(tp.floorDirection->data());
+        builder->SetAutoAuxFloorDirectionMode(*tp.floorMode);
+    }
+    if (Velkor::PARAM* param = host.param()) {
+        PARAM_set_doubles(param, 3025, 3, tp.floorDirection->data());
+        machina::set_param_int(param, 3026, *tp.floorMode);
+    }
+}
+
 const DialogFamilies toolPathDialogFamilies = {
     {"Velkor::CamUI::ToolAxisAdvanced", ToolPathContourClass, ToolPathContourClass, false},
     {"Velkor::CamUI::ToolAxisSwarfBlade", ToolPathContourClass, ToolPathContourClass, false},
     {"Velkor::CamUI::BladeCutLevels", ToolPathContourClass, ToolPathContourClass, false},
     {"Velkor::CamUI::DmTpToolpathCi", ToolPathContourClass, ToolPathContourClass, false},
     {"Velkor::CamUI::DmTpMotionTypeCi", ToolPathContourClass, ToolPathContourClass, false},
+    {"Velkor::UICOMP_auto_floor", ToolPathContourClass, ToolPathContourClass, false},
 };
 
 const HostSetupSteps toolPathSetupSteps = {
@@ -122,12 +172,17 @@ const HostSetupSteps toolPathSetupSteps = {
          const ToolPathScenario& tp = scenario.part<ToolPathScenario>();
          if (tp.listing)
              pathcalc::script_motion_listing(tp.listing->first, tp.listing->second);
-         if (!Velkor::OM::registry::is_a(builder, ToolPathContourClass))
+         const bool contourBuilder = Velkor::OM::registry::is_a(builder, ToolPathContourClass);
+         set_up_floor(host, contourBuilder ? static_cast<TPS::SurfaceContourBuilder*>(builder) : nullptr, tp);
+         if (!contourBuilder)
              return;
          auto* contour = static_cast<TPS::SurfaceContourBuilder*>(builder);
          set_up_tool_path(contour, tp);
          if (Velkor::OM::MethodicObject* data = own_init_data(contour, host.dialog_class()))
              host.set_init_data(data);
+         // The floor opened on its own edits the operation's parameters.
+         if (host.dialog_class() == "Velkor::UICOMP_auto_floor" && host.param())
+             host.set_init_data(host.param());
      }},
 };
 
@@ -182,8 +237,74 @@ std::string play_select_entries(frameset::Session& session, const Action& action
     return {};
 }
 
+// The floor of the dialog: the dialog itself, or the first one it holds.
+Velkor::UICOMP_auto_floor* floor_of(const std::vector<frameset::Node>& nodes)
+{
+    for (const frameset::Node& node : nodes) {
+        if (Velkor::OM::registry::is_a(node.component, "Velkor::UICOMP_auto_floor"))
+            return static_cast<Velkor::UICOMP_auto_floor*>(node.component);
+        if (Velkor::UICOMP_auto_floor* found = floor_of(node.children))
+            return found;
+    }
+    return nullptr;
+}
+
+Velkor::UICOMP_auto_floor* shown_floor(frameset::Session& session, std::string& why)
+{
+    Velkor::UICOMP* dialog = session.dialog();
+    Velkor::UICOMP_auto_floor* floor = Velkor::OM::registry::is_a(dialog, "Velkor::UICOMP_auto_floor")
+                                           ? static_cast<Velkor::UICOMP_auto_floor*>(dialog)
+                                           : floor_of(session.tree().tree());
+    if (!floor || !floor->GetInputBox())
+        why = "the dialog shows no automatic auxiliary floor";
+    else if (!floor->GetInputBox()->is_visible())
+        why = "the automatic auxiliary floor is hidden";
+    return why.empty() ? floor : nullptr;
+}
+
+// drag-floor DISTANCE, type-floor X: drags the floor's handle by DISTANCE and
+// lets go; types X into its box in the graphics window.
+std::string read_floor_number(const std::string& rest, Action& action)
+{
+    std::size_t used = 0;
+    double value = 0.0;
+    try {
+        value = std::stod(rest, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used == 0 || rest.find_first_not_of(" \t", used) != std::string::npos || !std::isfinite(value))
+        return "a floor action takes one finite number";
+    action.numbers = {value};
+    return {};
+}
+
+std::string play_drag_floor(frameset::Session& session, const Action& action)
+{
+    std::string why;
+    Velkor::UICOMP_auto_floor* floor = shown_floor(session, why);
+    if (!floor)
+        return why;
+    frameset::user_drags(floor->GetDistanceHandle(), action.numbers.front(), true);
+    session.idle();
+    return {};
+}
+
+std::string play_type_floor(frameset::Session& session, const Action& action)
+{
+    std::string why;
+    Velkor::UICOMP_auto_floor* floor = shown_floor(session, why);
+    if (!floor)
+        return why;
+    frameset::user_enters_floating(floor->GetInputBox(), action.numbers.front());
+    session.idle();
+    return {};
+}
+
 const ScriptActions toolPathScriptActions = {
     {"select-entries", read_select_entries, play_select_entries},
+    {"drag-floor", read_floor_number, play_drag_floor},
+    {"type-floor", read_floor_number, play_type_floor},
 };
 
 } // namespace
