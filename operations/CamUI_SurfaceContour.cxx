@@ -257,7 +257,7 @@ LayerComponents SurfaceContour::PanelComponents(int code) const
     if (IsDrivePanelItem(code))
         return DrivePanelComponents(code);
     if (IsBladeItem(code))
-        return LayerComponents::Of({BladePanelOf(code)});
+        return BladeComponents(code);
     return IsOwnItem(code) ? LayerComponents::Of({PanelOf(code)}) : LayerComponents{};
 }
 

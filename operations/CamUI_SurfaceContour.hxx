@@ -271,6 +271,19 @@ public:
     DriveMode* GetBlendFinishDriveMode() const { return m_driveMode; }
     Sequence* GetBlendFinishSequence() const { return m_blendFinishSequence; }
     Velkor::UICOMP_button* GetBladeCutLevelsButton() const { return m_bladeCutLevels; }
+    // The tool-path drive method's panels and the automatic auxiliary floor
+    // (CamUI_SurfaceContourToolPath.cxx).
+    enum ToolPathItem : int {
+        ToolPathsItem = 76,
+        MotionTypesItem = 77,
+        AutoFloorItem = 4199,
+    };
+    DmTpToolpathCi* GetToolPaths() const { return m_dmTpToolPath; }
+    DmTpMotionTypeCi* GetMotionTypes() const { return m_tpMotionType; }
+    Velkor::UICOMP_toggle* GetAutoFloorToggle() const { return m_autoAuxFloorToggle; }
+    Velkor::UICOMP_auto_floor* GetAutoFloor() const { return m_autoAuxFloorDistance; }
+    // Deactivating the dialog deactivates the floor too.
+    void deactivate() override;
 
 private:
     void CreateAreaMillingPanels(Velkor::CamBuilder::SurfaceContourBuilder* builder);
@@ -331,6 +344,17 @@ private:
     bool UpdateBladePanels(bool& refresh);
     // "Cut Levels": the blade cut levels dialog on the builder's cut levels.
     void OpenBladeCutLevels();
+    // The placement of a blade item: one panel, or what the items of
+    // CamUI_SurfaceContourToolPath.cxx place.
+    LayerComponents BladeComponents(int code) const;
+    // The tool-path panels and the floor (CamUI_SurfaceContourToolPath.cxx),
+    // reached through the blade items' hooks.
+    void CreateToolPathPanels(Velkor::CamBuilder::SurfaceContourBuilder* builder);
+    static bool IsToolPathItem(int code);
+    LayerComponents ToolPathComponents(int code) const;
+    void SetToolPathItemSensitivity(int code);
+    void ShowAutoFloor();
+    bool UpdateToolPathPanels(bool& refresh);
 };
 
 } // namespace Velkor::CamUI

@@ -55,9 +55,15 @@ void SurfaceContour::CreateBladePanels(Velkor::CamBuilder::SurfaceContourBuilder
     }
     if (IsItemPresent(BladeCutLevelsItem))
         set_m_bladeCutLevels(Velkor::UICOMP_buttonFactory::ActionIcon("Cut Levels", "levels_none"));
+    CreateToolPathPanels(builder);
 }
 
-bool SurfaceContour::IsBladeItem(int code) { return IsOneOf(code, SurfaceContourBladeItems); }
+bool SurfaceContour::IsBladeItem(int code) { return IsOneOf(code, SurfaceContourBladeItems) || IsToolPathItem(code); }
+
+LayerComponents SurfaceContour::BladeComponents(int code) const
+{
+    return IsToolPathItem(code) ? ToolPathComponents(code) : LayerComponents::Of({BladePanelOf(code)});
+}
 
 Velkor::UICOMP* SurfaceContour::BladePanelOf(int code) const
 {
@@ -75,6 +81,10 @@ Velkor::UICOMP* SurfaceContour::BladePanelOf(int code) const
 
 void SurfaceContour::SetBladeItemSensitivity(int code)
 {
+    if (IsToolPathItem(code)) {
+        SetToolPathItemSensitivity(code);
+        return;
+    }
     SCBL::BlendFinish* blend = GetSurfaceContourBuilder()->GetBlendFinish();
     if (code == BlendFinishDriveModeItem && m_driveMode) {
         m_driveMode->SetCompSensitivity();
@@ -129,7 +139,7 @@ bool SurfaceContour::UpdateBladePanels(bool& refresh)
         refresh = false;
         return true;
     }
-    return false;
+    return UpdateToolPathPanels(refresh);
 }
 
 } // namespace Velkor::CamUI

@@ -37,6 +37,7 @@ class ToolAxisVariable;
 class ProjVecCiBuilder;
 class DmUserExitCiBuilder;
 class DmUserParmsCiBuilder;
+class DmTpBuilder;
 class SurfaceDriveGeometryBuilder;
 
 class SurfaceContourBuilder : public MillOperationBuilder {
@@ -62,6 +63,8 @@ public:
     // The user-defined drive method's builders (artisan/UserExitBuilders.hxx).
     DmUserExitCiBuilder* GetDmUserExitCiBuilder();
     DmUserParmsCiBuilder* GetDmUserParmsCiBuilder();
+    // The tool-path drive method's builder (artisan/DmTpBuilder.hxx).
+    DmTpBuilder* GetDmTpBuilder();
     // The multi-blade builders (artisan/BladeBuilders.hxx): each only while
     // the drive method is its own (130 blade rough, 140 hub finish, 150
     // blade finish, 160 blend finish), else null.
@@ -95,6 +98,19 @@ public:
     ToolAxisAdvanced* GetToolAxisAdvanced();
     BladeCutLevels* GetCutLevels();
 
+    // The automatic auxiliary floor (artisan/AutoFloorBuilder.cxx): the
+    // flag (property "automatic_auxiliary_floor"), the floor direction and
+    // its mode, and the distance, which the journalled
+    // "CAM.SurfaceContourBuilder" operation 42 (builder tag, distance) writes.
+    static constexpr int SetAutoAuxFloorDistanceOperation = 42;
+    bool GetAutomaticAuxiliaryFloor() const;
+    void GetAutoAuxFloorDirection(double direction[3]) const;
+    void SetAutoAuxFloorDirection(const double direction[3]);
+    int GetAutoAuxFloorDirectionMode() const { return m_autoFloorMode; }
+    double GetAutoAuxFloorDistance() const { return m_autoFloorDistance; }
+    void SetAutoAuxFloorDistance(double distance) { m_autoFloorDistance = distance; }
+    void SetAutoAuxFloorDirectionMode(int mode) { m_autoFloorMode = mode; }
+
     // Stand-in set-up.
     void SetDriveMethodType(int code) { m_driveMethodType = code; }
     void SetToolAxisKind(int kind) { m_toolAxisKind = kind; }
@@ -112,6 +128,9 @@ private:
     int m_toolAxisKind = 0;
     bool m_offersDriveGeometry = false;
     int m_driveMethodIndex = -1;
+    double m_autoFloorDirection[3] = {0.0, 0.0, 0.0};
+    int m_autoFloorMode = 0;
+    double m_autoFloorDistance = 0.0;
 };
 
 // A drive-method builder: it knows its operation builder, and through it the

@@ -9,6 +9,7 @@
 #include "blocks/Selectors.hxx"
 #include "forma/ItemDialog.hxx"
 #include "frameset/Containers.hxx"
+#include "frameset/ListBox.hxx"
 #include "frameset/TreeList.hxx"
 #include "frameset/TypeBlock.hxx"
 #include "frameset/Widgets.hxx"
@@ -108,6 +109,15 @@ std::vector<std::string> rows_of(Velkor::UICOMP* component)
     std::vector<std::string> rows;
     if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_list"))
         return list_rows_of(static_cast<Velkor::UICOMP_list*>(component));
+    if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_list_box")) {
+        // A list box's entries, the selected ones marked.
+        const auto* box = static_cast<Velkor::UICOMP_list_box*>(component);
+        const std::vector<int>& selected = box->ask_selected();
+        for (int i = 0; i < box->ask_num_items(); ++i)
+            rows.push_back("- " + box->ask_items()[static_cast<std::size_t>(i)] +
+                           (std::find(selected.begin(), selected.end(), i) != selected.end() ? " [selected]" : ""));
+        return rows;
+    }
     if (!Velkor::OM::registry::is_a(component, "Velkor::UICOMP_tree_control"))
         return rows;
     const Velkor::EASYTL_app* app = static_cast<Velkor::UICOMP_tree_control*>(component)->ask_app();

@@ -2830,6 +2830,59 @@ blade-bodies 1 11 1|a count of bodies is 0 to 10: 11
 blade-axis-refused 0|an error code is not 0
 CASES
     ;;
+tool-path-floor)
+    # The tool-path drive method, the automatic auxiliary floor and the blade dialogs on their own.
+    examples=$(dirname "$0")/../../examples
+    # Reopened on FINISH, the path after the operation's own (place 2): it is the one selected.
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/tool-path.items" \
+        --host "$examples/tool-path.host" --script "$examples/tool-path.script"
+    has_line '      - ROUGH [selected]'
+    has_line 'UI_CLSF_display_path("", "FINISH")'
+    has_pattern '^DmTpBuilder::SetSelPosition\(Velkor::CamBuilder::DmTpBuilder#[0-9]+, 0\)$'
+    has_pattern '^JAM:CAM.DmTpBuilder 2\([0-9]+, "ROUGH"\) -> 0$'
+    has_pattern '^DmTpBuilder::Refresh\(Velkor::CamBuilder::DmTpBuilder#[0-9]+\) -> 250 0.0005$'
+    grep -q 'CONTOUR_TP_1$' "$work/out" && fail "the operation's own path is listed"
+    run 0 open Velkor::CamUI::DmTpToolpathCi --items "$examples/blade-dialogs.items" --host "$examples/tool-path.host"
+    has_line '    - FINISH [selected]'
+    # Every feed deselected clears the choice; a declined listing; Cancel.
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/motion-types.items" \
+        --host "$examples/tool-path.host" --script "$examples/tool-path-cancel.script"
+    has_pattern '^DmTpBuilder::ClearSelectedFeeds\('
+    has_line 'g510(1) -> 2'
+    has_line 'um2012(1, "FINISH")'
+    # Contour profile shows the floor over the part's box and drags it.
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/auto-floor.items" \
+        --host "$examples/auto-floor.host" --script "$examples/auto-floor.script"
+    has_line 'DSS_TEMP_display_polyline(false, 0, 5, "0 0 0 10 0 0 10 20 0 0 20 0 0 0 0", 4, 78, 1)'
+    for distance in 2.5 4 1.5; do
+        has_pattern "^JAM:CAM.SurfaceContourBuilder 42\\([0-9]+, $distance\\) -> 0\$"
+    done
+    has_line '  Velkor::UICOMP_double "Distance" = 1.5'
+    run 0 open Velkor::UICOMP_auto_floor --items "$examples/blade-dialogs.items" \
+        --host "$examples/auto-floor.host" --script "$examples/auto-floor-own.script"
+    has_pattern '^PARAM_set_double\(Velkor::SCOPR#[0-9]+, 3023, 3\)$'
+    # The blade dialogs open on the builders the surface-contour dialog hands them.
+    run 0 open Velkor::CamUI::ToolAxisAdvanced --items "$examples/blade-dialogs.items" \
+        --host "$examples/blade-dialogs.host" --script "$examples/blade-axis-own.script"
+    has_pattern '^UIFW_dialog::Open\("Velkor::CamUI::ToolAxisAdvanced", Velkor::CamBuilder::ToolAxisAdvanced#[0-9]+\)$'
+    has_line '  Velkor::UICOMP_double "Lead/Lag at Leading Edge" = 5'
+    run 0 open Velkor::CamUI::ToolAxisSwarfBlade --items "$examples/blade-dialogs.items" \
+        --host "$examples/blade-dialogs.host" --script "$examples/swarf-blade-own.script"
+    has_pattern '^SCOPR_unload_Geometry_OnCancel\(Velkor::SCOPR#[0-9]+\)$'
+    run 0 open Velkor::CamUI::BladeCutLevels --items "$examples/blade-dialogs.items" \
+        --host "$examples/blade-dialogs.host" --script "$examples/blade-cut-levels-own.script"
+    has_line '  Velkor::UICOMP_enum "Depth Mode" = "Interpolate from Shroud to Hub" (3)'
+    # What a scenario cannot say.
+    while IFS='|' read -r setting message; do
+        printf 'param Velkor::SCOPR A B\ndrive-method 50\n%s\n' "$setting" >"$work/host"
+        run 2 open Velkor::CamUI::SurfaceContour --items "$examples/tool-path.items" --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+tool-path P -3|a feed rate is a number not below 0: -3
+tool-path-chosen Q 0|no tool-path Q declared before
+floor-box 1 0 0 0 0 0|a box goes from its low corner to its high one
+CASES
+    ;;
 geometry-set)
     # The row of a geometry set on a geometry of two sets: a rectangle over
     # two components keeps the set's component and parks the other's face;
