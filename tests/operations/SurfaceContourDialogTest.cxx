@@ -18,6 +18,7 @@
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableInt.hxx"
 #include "framework/CamUI_PreviewBlock.hxx"
+#include "kernos/Memory.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/Operation.hxx"
 #include "machina/PlanarQueries.hxx"
