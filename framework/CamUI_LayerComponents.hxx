@@ -1,6 +1,6 @@
 // What one layer of a dialog places for an item code: every class answers
 // GetComponentCount and GetComponents from one of these, so that the count
-// and the placement cannot disagree. At most five components, in order, some
+// and the placement cannot disagree. At most seven components, in order, some
 // of which may not exist (not made for this builder or list).
 #pragma once
 
@@ -13,7 +13,7 @@ class UICOMP;
 namespace Velkor::CamUI {
 
 struct LayerComponents {
-    static constexpr int Max = 5;
+    static constexpr int Max = 7;
     Velkor::UICOMP* found[Max] = {};
     // False for a code the layer leaves to its base.
     bool own = false;

@@ -26,6 +26,8 @@ public:
 
     bool IsDynamicPreviewEnabled() const { return m_dynamicPreviewEnabled; }
     void SetDynamicPreviewEnabled(bool enabled) { set_m_dynamicPreviewEnabled(enabled); }
+    // The dynamic toggle, which keeps its value while the dynamics are hidden.
+    Velkor::UICOMP_toggle* GetDynamicToggle() const { return m_toggle; }
 
 private:
     void CreateComponent();

@@ -81,10 +81,10 @@ constexpr int OwnSurfaceContourItems[] = {
     SurfaceContour::CornerFindingItem,
 };
 
-// The fixed-axis surface-contour operation types, and the surface-contour
-// builder's tool-axis kind of an operation that keeps one axis.
+// The fixed-axis surface-contour operation types; a flow-cut operation
+// (flow-cut code 10) keeps one tool axis too.
 constexpr int FixedAxisOperationTypes[] = {200, 210};
-constexpr int FixedToolAxisKind = 10;
+constexpr int FlowCutCode = 10;
 
 // The tool-axis builder of the operation that "CAM.SurfaceContourBuilder" hands out, or null.
 template <class Builder>
@@ -123,9 +123,12 @@ void SurfaceContour::implement_init(Velkor::OM::MethodicObject*)
         return;
     Velkor::CamBuilder::CutParameters* cut = builder->GetCutParameters();
     set_m_tolInOut(InOutToleranceFactory::Create(cut ? cut->GetTolerances() : nullptr, "cd_intol", "cd_outol"));
+    CreateOwnWidgets(builder);
     CreateDrivePanels(builder);
     CreateBladePanels(builder);
     CreateAreaMillingPanels(builder);
+    CreateStepoversAndPatterns(builder);
+    CreateCutWidgets(builder);
     CreateSurfaceAreaPanels(builder);
     CreateProfileCurvePanels(builder);
     CreateBoundaryPanels(builder);
@@ -144,8 +147,7 @@ void SurfaceContour::implement_init(Velkor::OM::MethodicObject*)
 // A multi-blade drive method has the blade tool axis.
 void SurfaceContour::CreateToolAxisPanel(Velkor::CamBuilder::SurfaceContourBuilder* builder)
 {
-    if (IsOneOf(OPR_ask_type(m_paramObject), FixedAxisOperationTypes) ||
-        builder->GetToolAxisKind() == FixedToolAxisKind) {
+    if (IsOneOf(OPR_ask_type(m_paramObject), FixedAxisOperationTypes) || builder->GetFlowCutCode() == FlowCutCode) {
         set_m_toolAxisFixed(ToolAxisFixedFactory::Create(HandedOutToolAxis<Velkor::CamBuilder::ToolAxisFixedBuilder>(
             builder, Velkor::CamBuilder::AskToolAxisFixedOperation, "Velkor::CamBuilder::ToolAxisFixedBuilder")));
         return;
@@ -263,16 +265,28 @@ LayerComponents SurfaceContour::PanelComponents(int code) const
 
 int SurfaceContour::GetComponentCount(int code)
 {
-    const LayerComponents layer = PanelComponents(code);
+    if (const int base = BaseItemOf(code))
+        return MillOperation::GetComponentCount(base);
+    LayerComponents layer = OwnComponents(code);
+    if (!layer.own)
+        layer = PanelComponents(code);
     return layer.own ? layer.Count() : MillOperation::GetComponentCount(code);
 }
 
 void SurfaceContour::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
+    if (const int base = BaseItemOf(code)) {
+        MillOperation::GetComponents(base, itemIndex, components, count);
+        return;
+    }
     if (code == ContourDisplayItem && m_dmCmDisplayPreview)
         ShowContourPreviewBlock();
     if (code == DriveGeometryItem)
         ShowDriveGeometryIcon();
+    if (code == DrivePathItem)
+        SetUpPreviewBlock();
+    if (AnswerLayer(OwnComponents(code), components, count))
+        return;
     if (!AnswerLayer(PanelComponents(code), components, count))
         MillOperation::GetComponents(code, itemIndex, components, count);
 }
@@ -290,7 +304,7 @@ void SurfaceContour::ShowAreaCutAngle()
 
 void SurfaceContour::SetItemSensitivity(int code)
 {
-    if (!IsOwnItem(code) && !IsDrivePanelItem(code) && !IsBladeItem(code)) {
+    if (!IsOwnItem(code) && !IsDrivePanelItem(code) && !IsBladeItem(code) && !HasOwnRule(code)) {
         MillOperation::SetItemSensitivity(code);
         return;
     }
@@ -301,6 +315,8 @@ void SurfaceContour::SetItemSensitivity(int code)
             ERROR_note(__FILE__, __LINE__, "SetItemSensitivity: Surface Contour builder does not exist!");
         return;
     }
+    if (SetOwnItemSensitivity(code))
+        return;
     if (SetDrivePanelSensitivity(code))
         return;
     if (IsBladeItem(code)) {
@@ -394,6 +410,8 @@ void SurfaceContour::SetDialogSensitivity()
 // widget.
 const char* SurfaceContour::AskImageForActiveChild(Velkor::OM::Object* child)
 {
+    if (const char* image = OwnImage(child))
+        return image;
     if (const char* image = BoundaryFlowImage(child))
         return image;
     for (CamCiBaseComp* panel : {static_cast<CamCiBaseComp*>(m_tolInOut), static_cast<CamCiBaseComp*>(m_amCutAngle),

@@ -1,15 +1,8 @@
-// The surface-contour operation dialog, partial: so far it holds what the
-// drive-method panels rely on. It creates, places and refreshes the
-// tolerances (item 4037), the area-milling panels (items 101 to 114, without
-// the stepover 104), the surface-area panels (35 to 44, without the cut
-// pattern and the stepover), the contour-profile multiple passes (item 4238),
-// the flow cut's corner finding (4277), the fixed or variable tool axis
-// (item 59), the boundary drive's panels (items 15 to 34, 82), the flow
-// cut's (items 50 to 58, 78, 79, 92, 116 to 118, 184 to 190) and the curve,
-// spiral, radial-cut and contour-profile panels on its surface-contour
-// builder, and refreshes every item when a panel asks.
-// The drive-method choice, the other drive methods and the dialog's own
-// widgets come with the dialog's own issue.
+// The surface-contour operation dialog: its own widgets (stocks,
+// tolerances, clearances, multiple depths, tool-axis change, ramping,
+// cleanup, smoothing, blade stocks, access vector), the drive-method choice,
+// every drive-method and tool-axis panel on its surface-contour builder, the
+// item table, the rules by which items show and hide, and the pictures.
 #pragma once
 
 #include "CamUI_SurfaceContour_SchemaRegistrant.hxx"
@@ -102,6 +95,80 @@ public:
         DriveChainListItem = 4236,
     };
 
+    // The dialog's own widgets and the drive-method choice (CamUI_SurfaceContourWidgets.cxx).
+    enum OwnItem : int {
+        PartStockItem = 4,
+        DriveMethodItem = 6,
+        DrivePathItem = 9,
+        SpiralStepoverItem = 13,
+        BoundaryCutPatternItem = 19,
+        BoundaryCutAngleItem = 20,
+        BoundaryStepoverItem = 23,
+        IslandCleanupOwnItem = 29,
+        SurfaceCutPatternItem = 40,
+        SurfaceStepoverItem = 42,
+        RadialCutPatternItem = 46,
+        RadialStepoverItem = 47,
+        FlowStepoverItem = 54,
+        ToolPathItem = 76,
+        MotionTypeItem = 77,
+        CheckSafeClearanceItem = 62,
+        MachiningParametersItem = 63,
+        PartStockOffsetItem = 64,
+        MultiDepthItem = 65,
+        MaxStepItem = 66,
+        RampingItem = 67,
+        RollOverEdgesItem = 70,
+        CutItem = 71,
+        NonCutItem = 72,
+        WhenGougingItem = 83,
+        CutDirectionItem = 84,
+        ToolAxisChangeItem = 85,
+        CleanupGeometryItem = 86,
+        CleanupSettingsItem = 87,
+        CleanupOutputItem = 88,
+        AutoSaveCleanupItem = 89,
+        MachiningLabelItem = 93,
+        CuttingButtonItem = 94,
+        TrimIntolItem = 98,
+        TrimOutolItem = 99,
+        TrimStockItem = 100,
+        AreaStepoverItem = 104,
+        BladeRoughStepoverItem = 154,
+        StartClosestItem = 156,
+        MaterialListItem = 157,
+        BlankStockItem = 158,
+        HubStockItem = 159,
+        ShroudStockItem = 160,
+        BladeStockItem = 161,
+        BlendStockItem = 162,
+        PathSmoothingItem = 163,
+        AxisSmoothingItem = 164,
+        FromLeadingEdgeItem = 165,
+        FromTrailingEdgeItem = 166,
+        MaxBladeRollItem = 168,
+        OutputContactItem = 169,
+        HubFinishStepoverItem = 172,
+        FlowSteepStepoverItem = 186,
+        BlendFinishStepoverItem = 197,
+        MinimizeNonCutItem = 203,
+        ApplyLastPassItem = 204,
+        IncludeBodiesItem = 205,
+        MaxAngleFromAxisItem = 206,
+        MinAngleFromAxisItem = 207,
+        CircularFeedItem = 3017,
+        FilletingItem = 3018,
+        SlowdownsItem = 3019,
+        CornerAnglesItem = 3020,
+        GeometryBlockItem = 4089,
+        IpwUsageItem = 4149,
+        AutoFloorItem = 4199,
+        AccessVectorItem = 4200,
+        NumberOfBladesItem = 4244,
+        FromCurvesItem = 4278,
+        OffsetDirectionItem = 4279,
+    };
+
     // Refreshes every item of the dialog item list, in list order.
     virtual void UpdateDialog();
 
@@ -111,9 +178,70 @@ public:
     void SetItemSensitivity(int code) override;
     void SetDialogSensitivity() override;
     const char* AskImageForActiveChild(Velkor::OM::Object* child) override;
+    void UpdateItemSensitivity(int code, bool hide) override;
     Velkor::OM::UpdateResult update() override;
+    void dialog_post_constructor(DLG_cb_data_s* shown) override;
 
     Velkor::CamBuilder::SurfaceContourBuilder* GetSurfaceContourBuilder() const;
+
+    // The dialog's own widgets, by their labels' names.
+    Velkor::UICOMP_enum* GetDriveMethodEnum() const { return m_driveMethodEnum; }
+    Velkor::UICOMP_button* GetDriveMethodEditButton() const { return m_driveMethodEditButton; }
+    Velkor::UICOMP_group* GetDriveMethodGroup() const { return m_driveMethodGrp; }
+    Velkor::UICOMP_button* GetDrivePathButton() const { return m_dispDrivePath; }
+    Stepover* GetStepoverOf(int code) const;
+    CutPattern* GetBoundaryCutPattern() const { return m_bndCutPattern; }
+    CutAngle* GetBoundaryCutAngle() const { return m_bndCutAngle; }
+    CutPattern* GetSurfaceCutPattern() const { return m_dmSurfCutPattern; }
+    CutPattern* GetRadialCutPattern() const { return m_radCutPattern; }
+    Velkor::UICOMP_toggle* GetStartClosestToggle() const { return m_startClosestToPreRet; }
+    Velkor::UI::Comp::SectionList* GetFromCurves() const { return m_amFromCurves; }
+    Velkor::UICOMP_enum* GetOffsetDirection() const { return m_amOffsetDirection; }
+    InheritableDouble* GetPartStock() const { return m_stockPart; }
+    Velkor::UICOMP_toggle* GetMultiDepthToggle() const { return m_multiDepthCutToggle; }
+    Velkor::UICOMP_enum* GetMultiDepthStepMethod() const { return m_multiDepthCutEnum; }
+    InheritableDouble* GetMultiDepthIncrement() const { return m_multiDepthCutIncrement; }
+    InheritableInt* GetMultiDepthPasses() const { return m_multiDepthCutPass; }
+    Velkor::UICOMP_toggle* GetRampApply() const { return m_rampAngleApply; }
+    Velkor::UICOMP_toggle* GetRampOptimize() const { return m_rampAngleOptimize; }
+    Velkor::UICOMP_toggle* GetRampExtend() const { return m_rampAngleExtend; }
+    InheritableDouble* GetRampUp() const { return m_rampAngleUp; }
+    InheritableDouble* GetRampDown() const { return m_rampAngleDown; }
+    Velkor::UICOMP_group* GetTiltExtendGroup() const { return m_maxAngleChangeExtendgroup; }
+    Velkor::UICOMP_group* GetTiltMethodGroup() const { return m_maxAngleChangeMethodgroup; }
+    Velkor::UICOMP_toggle* GetExtendAtConvexCorner() const { return m_maxAngleChangeExtend; }
+    InheritableDouble* GetMaxCornerAngle() const { return m_maxAngleChangeExtendAngle; }
+    InheritableDouble* GetMaxToolAxisChange() const { return m_maxAngleChangeMaxAngle; }
+    Velkor::UICOMP_enum* GetToolAxisChangeMethod() const { return m_maxAngleChangeMehtod; }
+    Velkor::UICOMP_toggle* GetLiftAtConvexCorner() const { return m_maxAngleChangeLift; }
+    InheritableDouble* GetMinToolAxisChange() const { return m_maxAngleChangeLiftAngle; }
+    InheritableDouble* GetTiltAngle() const { return m_maxAngleChangeTiltAngle; }
+    Velkor::UICOMP_enum* GetCutDirectionEnum() const { return m_cutDirection; }
+    Velkor::UICOMP_button* GetCleanupButton() const { return m_cleanup; }
+    Velkor::UICOMP_toggle* GetValleys() const { return m_cleanupSettingValleys; }
+    Velkor::UICOMP_toggle* GetExtraCrossDrive() const { return m_cleanupSettingExtraCrossDrive; }
+    Velkor::UICOMP_toggle* GetSteepAreas() const { return m_cleanupSettingSteepAreas; }
+    Velkor::UICOMP_toggle* GetDirectional() const { return m_cleanupSettingDirectional; }
+    InheritableDouble* GetSteepAngle() const { return m_cleanupSettingSteepAngle; }
+    Velkor::UICOMP_button* GetAnalyze() const { return m_cleanupSettingAnalyze; }
+    InheritableDouble* GetValleyOverlap() const { return m_cleanupOutputValleyOverlap; }
+    InheritableDouble* GetValleyMerge() const { return m_cleanupOutputValleyMerge; }
+    InheritableDouble* GetSteepOverlap() const { return m_cleanupOutputSteepOverlap; }
+    InheritableDouble* GetSteepMerge() const { return m_cleanupOutputSteepMerge; }
+    Velkor::UICOMP_enum* GetOutputType() const { return m_cleanupOutputType; }
+    Velkor::UICOMP_toggle* GetAutoSaveCleanup() const { return m_cleanupSave; }
+    Velkor::UICOMP_toggle* GetRollOverEdges() const { return m_removeEdgeTrace; }
+    Velkor::UICOMP_integer* GetPathSmoothing() const { return m_toolpathSmoothing; }
+    Velkor::UICOMP_integer* GetAxisSmoothing() const { return m_toolAxisSmoothing; }
+    Velkor::UICOMP_enum* GetWhenGouging() const { return m_checkGouge; }
+    Velkor::UICOMP_enum* GetAccessVector() const { return m_accessVectorEnum; }
+    Velkor::UICOMP_button* GetAccessVectorEdit() const { return m_accessVectorButton; }
+    Velkor::UICOMP_button* GetMachiningCutting() const { return m_machParmsCutting; }
+    Velkor::UICOMP_button* GetMachiningNonCutting() const { return m_machParmsNoncutting; }
+    Velkor::UICOMP_label* GetMachiningLabel() const { return m_labelMachParams; }
+    Velkor::UICOMP_button* GetCuttingButton() const { return m_cutting; }
+    Velkor::UICOMP_toggle* GetMinimizeNonCut() const { return m_globalOpt; }
+    Velkor::UICOMP_toggle* GetApplyLastPass() const { return m_applyLastPass; }
     InOutTolerance* GetTolerances() const { return m_tolInOut; }
     CutPattern* GetAreaCutPattern() const { return m_amCutPattern; }
     CutAngle* GetAreaCutAngle() const { return m_amCutAngle; }
@@ -273,11 +401,6 @@ public:
     Velkor::UICOMP_button* GetBladeCutLevelsButton() const { return m_bladeCutLevels; }
     // The tool-path drive method's panels and the automatic auxiliary floor
     // (CamUI_SurfaceContourToolPath.cxx).
-    enum ToolPathItem : int {
-        ToolPathsItem = 76,
-        MotionTypesItem = 77,
-        AutoFloorItem = 4199,
-    };
     DmTpToolpathCi* GetToolPaths() const { return m_dmTpToolPath; }
     DmTpMotionTypeCi* GetMotionTypes() const { return m_tpMotionType; }
     Velkor::UICOMP_toggle* GetAutoFloorToggle() const { return m_autoAuxFloorToggle; }
@@ -286,6 +409,39 @@ public:
     void deactivate() override;
 
 private:
+    // The dialog's own widgets and the panels of the drive-method choice
+    // (CamUI_SurfaceContourWidgets.cxx).
+    void CreateOwnWidgets(Velkor::CamBuilder::SurfaceContourBuilder* builder);
+    void CreateDriveMethodGroup(Velkor::CamBuilder::SurfaceContourBuilder* builder);
+    void CreateStepoversAndPatterns(Velkor::CamBuilder::SurfaceContourBuilder* builder);
+    void CreateCutWidgets(Velkor::CamBuilder::SurfaceContourBuilder* builder);
+    void CreateCleanupWidgets(Velkor::CamBuilder::SurfaceContourBuilder* builder);
+    void ReplaceIslandCleanup(Velkor::CamBuilder::SurfaceContourBuilder* builder);
+    // Own items and what they place; not own for a code of another layer.
+    LayerComponents OwnComponents(int code) const;
+    // The code of the base's item that a code stands for, or 0.
+    static int BaseItemOf(int code);
+    // Applies the rule of an own item; false for another item.
+    bool SetOwnItemSensitivity(int code);
+    // Whether this layer has a rule for a code that it does not place.
+    bool HasOwnRule(int code) const;
+    void ShowDriveMethodChoices();
+    void SetUpPreviewBlock();
+    void ShowMultiDepth();
+    void ShowRamping();
+    void ShowToolAxisChange();
+    void ShowCleanupSettings();
+    void ShowCleanupOutput();
+    void OfferStepoverMethods(int code);
+    void OfferAreaCutPatterns();
+    const char* OwnImage(Velkor::OM::Object* child);
+    // The drive-method type code (0 for an operation that is not a surface contour).
+    int TypeCode() const;
+    int Subtype() const;
+    bool IsMultiBlade() const;
+    // The area-milling stepover applies on part.
+    bool AreaAppliedOnPart() const;
+
     void CreateAreaMillingPanels(Velkor::CamBuilder::SurfaceContourBuilder* builder);
     void CreateToolAxisPanel(Velkor::CamBuilder::SurfaceContourBuilder* builder);
     void CreateSurfaceAreaPanels(Velkor::CamBuilder::SurfaceContourBuilder* builder);

@@ -15,8 +15,8 @@ namespace Velkor::CamUI {
 namespace {
 
 constexpr int SurfaceContourToolPathItems[] = {
-    SurfaceContour::ToolPathsItem,
-    SurfaceContour::MotionTypesItem,
+    SurfaceContour::ToolPathItem,
+    SurfaceContour::MotionTypeItem,
     SurfaceContour::AutoFloorItem,
 };
 constexpr int FloorDriveMethod = 120;
@@ -25,9 +25,9 @@ constexpr int FloorDriveMethod = 120;
 
 void SurfaceContour::CreateToolPathPanels(Velkor::CamBuilder::SurfaceContourBuilder* builder)
 {
-    if (IsItemPresent(ToolPathsItem))
+    if (IsItemPresent(ToolPathItem))
         set_m_dmTpToolPath(DmTpToolpathCiFactory::Create(builder->GetDmTpBuilder()));
-    if (IsItemPresent(MotionTypesItem))
+    if (IsItemPresent(MotionTypeItem))
         set_m_tpMotionType(DmTpMotionTypeCiFactory::Create(builder->GetDmTpBuilder()));
     if (IsItemPresent(AutoFloorItem)) {
         set_m_autoAuxFloorToggle(
@@ -43,15 +43,15 @@ LayerComponents SurfaceContour::ToolPathComponents(int code) const
 {
     if (code == AutoFloorItem)
         return LayerComponents::Of({m_autoAuxFloorToggle, m_autoAuxFloorDistance});
-    return LayerComponents::Of({code == ToolPathsItem ? static_cast<Velkor::UICOMP*>(m_dmTpToolPath)
+    return LayerComponents::Of({code == ToolPathItem ? static_cast<Velkor::UICOMP*>(m_dmTpToolPath)
                                                       : static_cast<Velkor::UICOMP*>(m_tpMotionType)});
 }
 
 void SurfaceContour::SetToolPathItemSensitivity(int code)
 {
-    if (code == ToolPathsItem && m_dmTpToolPath)
+    if (code == ToolPathItem && m_dmTpToolPath)
         m_dmTpToolPath->SetCompSensitivity();
-    else if (code == MotionTypesItem && m_tpMotionType)
+    else if (code == MotionTypeItem && m_tpMotionType)
         m_tpMotionType->SetCompSensitivity();
     else if (code == AutoFloorItem)
         ShowAutoFloor();

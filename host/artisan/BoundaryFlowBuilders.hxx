@@ -12,6 +12,7 @@
 
 namespace Velkor::CamBuilder {
 
+class CutAngle;
 class FlowBuilder;
 class InheritableDoubleBuilder;
 class InheritableIntBuilder;
@@ -35,6 +36,8 @@ class DmBndBuilder : public DriveMethodBuilder {
 public:
     int GetCutPattern();
     CutPatternBuilder* GetCutPatternBuilder();
+    // The boundary cut angle (artisan/SurfaceContourCut.cxx).
+    CutAngle* GetCutAngBuilder();
     // Inside tolerance first, outside second.
     void GetBoundaryTolerances(double tolerances[2]) const;
     double GetBoundaryStock() const;

@@ -27,6 +27,11 @@ class SteepContainment;
 class ToolAxisFixedBuilder;
 class ToolAxisTiltBuilder;
 class TrochoidalSettings;
+class MultiDepthCut;
+class ToolAxisChange;
+class UpDownCutting;
+class CleanupSettings;
+class CleanupOutput;
 class FinishPassesBuilder;
 class LevelToLevel;
 class OutputUncutRegions;
@@ -85,6 +90,21 @@ public:
     // Whether the boundary is approximated (artisan/BoundaryFlowBuilders.cxx).
     bool GetBoundaryApproximation() const;
     void SetBoundaryApproximation(bool approximate);
+    // The surface-contour values (artisan/SurfaceContourCut.hxx).
+    InheritableDoubleBuilder* GetShroudStock();
+    InheritableDoubleBuilder* GetBladeStock();
+    InheritableDoubleBuilder* GetHubStock();
+    InheritableDoubleBuilder* GetBlendStock();
+    InheritableDoubleBuilder* GetPartStockOffset();
+    InheritableToolDepBuilder* GetCheckSafeClearance();
+    InheritableToolDepBuilder* GetMaxCutStep();
+    InheritableToolDepBuilder* GetFromLeadingEdge();
+    InheritableToolDepBuilder* GetFromTrailingEdge();
+    MultiDepthCut* GetMultiDepthCut();
+    ToolAxisChange* GetToolAxisChange();
+    UpDownCutting* GetUpDownCutting();
+    CleanupSettings* GetCleanupSettings();
+    CleanupOutput* GetCleanupOutput();
     // Whether the part stock has a floor stock of its own.
     bool HasSeparateFloorStock() const { return m_separateFloorStock; }
     // "tolerant_machining" (0 or 1) and "use_tool_holder".

@@ -122,6 +122,10 @@ public:
 
     // The method chosen (the property "stepover_type"; 0 while unset).
     int GetStepoverType() const;
+    // Where the stepover applies, "apply_on" (0 on plane, 1 on part;
+    // artisan/SurfaceContourCut.cxx).
+    int GetAppliedOption() const;
+    void SetAppliedOption(int option);
 
     void cascade_destroy() override;
 

@@ -31,6 +31,8 @@ class DmCurveBuilder;
 class DmRadBuilder;
 class DmSpiralBuilder;
 class InheritableDoubleBuilder;
+class InheritableIntBuilder;
+class StepoverBuilder;
 class ToolAxisAdvanced;
 class ToolAxisFixedBuilder;
 class ToolAxisVariable;
@@ -110,6 +112,22 @@ public:
     double GetAutoAuxFloorDistance() const { return m_autoFloorDistance; }
     void SetAutoAuxFloorDistance(double distance) { m_autoFloorDistance = distance; }
     void SetAutoAuxFloorDirectionMode(int mode) { m_autoFloorMode = mode; }
+    // The flow-cut code: 10 for a flow-cut operation (which keeps one tool
+    // axis), else 0; the stand-in keeps it as the tool-axis kind.
+    int GetFlowCutCode() const { return m_toolAxisKind; }
+    // The dialog's own values (artisan/SurfaceContourCut.cxx): the cut
+    // direction type (1 climb, 2 conventional), the cleanup type (0 none,
+    // 1 valleys, 2 steep areas, 3 both, 4 flow-cut valleys),
+    // "access_vector_method" (0 +ZM, 1 -ZM, 2
+    // specify), the number of blades, and the cut pattern of the drive
+    // method's own builder (area milling, boundary, surface area; else 0).
+    int GetCutDirType() const;
+    void SetCutDirType(int type);
+    int GetCleanupType() const;
+    void SetCleanupType(int type);
+    int GetAccessVectorMethod() const;
+    InheritableIntBuilder* GetNumberOfBlades();
+    int GetDriveMethodCutPattern();
 
     // Stand-in set-up.
     void SetDriveMethodType(int code) { m_driveMethodType = code; }
@@ -142,6 +160,11 @@ public:
     int GetDriveMethodType() const;
 
     void SetOperationBuilder(SurfaceContourBuilder* operation) { m_operation = operation; }
+    // Every drive method's own stepover and cut pattern builders
+    // (artisan/SurfaceContourCut.cxx); a drive method with builders of its
+    // own for these hides them.
+    StepoverBuilder* GetStepoverBuilder();
+    CutPatternBuilder* GetCutPatternBuilder();
     void cascade_destroy() override;
 
 protected:
@@ -165,6 +188,10 @@ public:
     int GetCutPattern();
     CutPatternBuilder* GetCutPatternBuilder();
     CutAngle* GetCutAngleBuilder();
+    // The "From Curves" sections and "offset_direction" (0 away, 1 towards;
+    // artisan/SurfaceContourCut.cxx).
+    UICOMPJA_list* GetFromCurveList();
+    int GetOffsetDirectionType() const;
     bool GetAutomaticPatternCenter() const;
     OM::tag_t GetPatternCenterPoint() const;
     bool GetCustomStartPoints() const;

@@ -23,6 +23,7 @@ struct SCOPR_part_s {
 
 struct TAXPS_s {
     double fixedAxis[3] = {0.0, 0.0, 1.0};
+    int type = 0;
 };
 
 struct CUTTER_shape_s {
@@ -295,6 +296,13 @@ TAXPS_s* SCOPR_ask_taxps(Velkor::SCOPR* operation)
     return toolAxis;
 }
 
+int TAXPS_ask_type(TAXPS_s* toolAxis)
+{
+    const int type = toolAxis ? toolAxis->type : 0;
+    standin::record("TAXPS_ask_type", standin::args(toolAxis != nullptr), std::to_string(type));
+    return type;
+}
+
 const double* TAXPS_ask_fixed_axis(TAXPS_s* toolAxis)
 {
     standin::record("TAXPS_ask_fixed_axis", standin::args(toolAxis != nullptr));
@@ -367,6 +375,14 @@ void set_fixed_tool_axis(Velkor::PARAM* operation, const double axis[3])
     boundary.toolAxis = std::make_unique<TAXPS_s>();
     for (int i = 0; i < 3; ++i)
         boundary.toolAxis->fixedAxis[i] = axis[i];
+}
+
+void set_tool_axis_type(Velkor::PARAM* operation, int type)
+{
+    OperationBoundary& boundary = boundary_of(operation);
+    if (!boundary.toolAxis)
+        boundary.toolAxis = std::make_unique<TAXPS_s>();
+    boundary.toolAxis->type = type;
 }
 
 int entire_part_set(Velkor::PARAM* operation) { return boundary_of(operation).entirePartSet; }

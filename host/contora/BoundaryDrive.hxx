@@ -116,6 +116,9 @@ void SCOPR_ask_feed(Velkor::SCOPR* operation, int kind, SCOPR_feed_s* feed);
 TAXPS_s* SCOPR_ask_taxps(Velkor::SCOPR* operation);
 // The fixed tool axis of tool-axis parameters, or null when the axis is not fixed.
 const double* TAXPS_ask_fixed_axis(TAXPS_s* toolAxis);
+// The kind of the tool-axis parameters (the surface-contour cleanup offers
+// steep areas for kinds 1 and 2).
+int TAXPS_ask_type(TAXPS_s* toolAxis);
 void* SCOPR_ask_contain_bnd(Velkor::SCOPR* operation);
 CNTE_list_s* SCOPR_ask_contain_ext_loop(Velkor::SCOPR* operation);
 int SCOPR_ask_cut_flag(Velkor::SCOPR* operation);
@@ -142,6 +145,8 @@ void set_part(Velkor::PARAM* operation, PartKind kind);
 void set_part_loops(Velkor::PARAM* operation, int count, bool firstEmpty);
 // The operation's tool axis is fixed along `axis`.
 void set_fixed_tool_axis(Velkor::PARAM* operation, const double axis[3]);
+// The kind of the operation's tool-axis parameters (they are made when missing).
+void set_tool_axis_type(Velkor::PARAM* operation, int type);
 // The entire-part mode the operation last set, -1 when it set none.
 int entire_part_set(Velkor::PARAM* operation);
 // The next call of `call` ("DPMBD::AddStartPoint", "CNTE_list_display",

@@ -3009,6 +3009,49 @@ multi-blade)
     grep -qE '^JAM:CAM.MultiBladeBaseGeometry 3\([0-9]+, 1, out\) -> 0$' "$work/out" || fail "the hub face was not removed"
     grep -q '^CamBuilder::Commit(Velkor::CamBuilder::MultiBlade' "$work/out" && fail "a cancelled panel committed"
     ;;
+surface-contour-dialog)
+    # The surface-contour dialog's own widgets: a helical area pattern cannot
+    # apply its stepover on the part, so "Area Milling Warning" shows once;
+    # focused fields show their pictures; OK commits, Cancel does not. The
+    # same items on a flow cut (one fixed tool axis) and a blade rough (the
+    # one method button, and the blade tool axis).
+    examples=$(dirname "$0")/../../examples
+    VQII_CAM_AUXILIARY_DIR=$work run 0 open Velkor::CamUI::SurfaceContour \
+        --items "$examples/surface-contour-dialog.items" --host "$examples/surface-contour-dialog.host" \
+        --script "$examples/surface-contour-dialog.script"
+    [ "$(grep -c '^mtWarningDialog("Area Milling Warning", "Apply On Part is not supported for this Cut Pattern.$' \
+        "$work/out")" -eq 1 ] || fail "the area-milling warning did not show once"
+    for key in cd_cut_direction_0 cd_part_multi_passes_cut_flag_0 cd_edge_trace_removal_flag_1; do
+        grep -qF "TIF_vq_read_image_buffer(\"$work/images/$key.tif\")" "$work/out" || fail "picture $key not shown"
+    done
+    shows '            Velkor::UICOMP_enum "Method"'
+    shows '          Velkor::CamUI::ToolAxisFixed "Tool Axis" [collapsed]'
+    has_line "JAM:Builder 1(102) -> 0"
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/surface-contour-dialog.items" \
+        --host "$examples/surface-contour-dialog.host" --script "$examples/surface-contour-dialog-cancel.script"
+    grep -q '^mtWarningDialog("Area Milling Warning"' "$work/out" || fail "Cancel: no warning"
+    grep -q '^JAM:Builder 1(' "$work/out" && fail "Cancel committed the builder"
+    { cat "$examples/flow-cut.host"; printf 'tool-axis-kind 10\ntool-axis-parameters 1\n'; } >"$work/host"
+    printf 'ok\n' >"$work/script"
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/surface-contour-dialog.items" --host "$work/host" \
+        --script "$work/script"
+    shows '          Velkor::CamUI::ToolAxisFixed "Tool Axis" [collapsed]'
+    shows '          Velkor::UICOMP_toggle "Steep Areas" [hidden]'
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/surface-contour-dialog.items" \
+        --host "$examples/blade-rough.host" --script "$work/script"
+    shows '            Velkor::UICOMP_button "Blade Rough"'
+    shows '          Velkor::CamUI::ToolAxisAdvancedCi "Tool Axis" [collapsed]'
+    # What a scenario cannot say.
+    while IFS='|' read -r setting message; do
+        printf 'param Velkor::SCOPR A B\n%s\n' "$setting" >"$work/host"
+        run 2 open Velkor::CamUI::SurfaceContour --items "$examples/surface-contour-dialog.items" --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+area-stepover-applied 2|area-stepover-applied takes 0 to 1: 2
+cleanup-type 7|cleanup-type takes 0 to 6: 7
+tool-axis-parameters -1|tool-axis-parameters takes 0 to 10: -1
+CASES
+    ;;
 *)
     fail "unknown case $case_name"
     ;;

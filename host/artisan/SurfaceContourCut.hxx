@@ -1,0 +1,94 @@
+// The surface-contour values of the milling cut parameters: multiple depths,
+// tool-axis change, ramping and cleanup. Plain values are named properties
+// that bound widgets write; each inheritable value is a sub-builder made on
+// first use. The cut parameters make these builders (their getters are
+// declared in artisan/PlanarOperationBuilder.hxx and defined in
+// artisan/SurfaceContourCut.cxx).
+#pragma once
+
+#include "artisan/MillingPanelBuilders.hxx"
+
+namespace Velkor::CamBuilder {
+
+// "toggle", "step_method" (0 increment, 1 passes; unjournalled
+// "CAM.MultiDepthCut" operation 3 reads it), the increment and the passes.
+class MultiDepthCut : public PanelBuilder {
+public:
+    static constexpr const char* Interface = "CAM.MultiDepthCut";
+    static constexpr int AskStepMethodOperation = 3;
+    bool GetToggle() const;
+    int GetStepMethod() const;
+    InheritableDoubleBuilder* GetCutMultiDepthIncrBuilder() { return DoublePart(0); }
+    InheritableIntBuilder* GetCutMultiDepthPassesBuilder() { return IntPart(1); }
+
+protected:
+    using PanelBuilder::PanelBuilder;
+    friend struct OM::detail::RegistryAccess;
+};
+
+// "extend_at_convex_corner", "method" (0 per step, 1 per minute; unjournalled
+// "CAM.ToolAxisChange" operation 5 reads it), "lift_at_convex_corner" and
+// the four angles.
+class ToolAxisChange : public PanelBuilder {
+public:
+    static constexpr const char* Interface = "CAM.ToolAxisChange";
+    static constexpr int AskMethodOperation = 5;
+    int GetMethod() const;
+    InheritableDoubleBuilder* GetMaxCornerAngle() { return DoublePart(0); }
+    InheritableDoubleBuilder* GetMaxToolAxisChange() { return DoublePart(1); }
+    InheritableDoubleBuilder* GetMinToolAxisChange() { return DoublePart(2); }
+    InheritableDoubleBuilder* GetTiltAngle() { return DoublePart(3); }
+
+protected:
+    using PanelBuilder::PanelBuilder;
+    friend struct OM::detail::RegistryAccess;
+};
+
+// "apply_at_stepover", "optimize_path", "extend_to_boundary" and the two ramp angles.
+class UpDownCutting : public PanelBuilder {
+public:
+    InheritableDoubleBuilder* GetRampUpAngle() { return DoublePart(0); }
+    InheritableDoubleBuilder* GetRampDownAngle() { return DoublePart(1); }
+
+protected:
+    using PanelBuilder::PanelBuilder;
+    friend struct OM::detail::RegistryAccess;
+};
+
+// "valleys", "steep_areas", "auto_save", the extra-cross-drive flag and the
+// directional value, which the dialog writes itself, and the steep angle.
+class CleanupSettings : public PanelBuilder {
+public:
+    bool GetValleys() const;
+    bool GetSteepAreas() const;
+    void SetSteepAreas(bool steep);
+    bool GetExtraCrossDrive() const;
+    void SetExtraCrossDrive(bool extra);
+    int GetDirectional() const;
+    void SetDirectional(int directional);
+    InheritableDoubleBuilder* GetValleySteepAngleBuilder() { return DoublePart(0); }
+
+protected:
+    using PanelBuilder::PanelBuilder;
+    friend struct OM::detail::RegistryAccess;
+};
+
+// The output type (0 points, 1 boundaries; unjournalled "CAM.CleanupOutput"
+// operation 5 reads it) and the four distances.
+class CleanupOutput : public PanelBuilder {
+public:
+    static constexpr const char* Interface = "CAM.CleanupOutput";
+    static constexpr int AskTypeOperation = 5;
+    int GetType() const;
+    void SetType(int type);
+    InheritableDoubleBuilder* GetValleyOverlapDistBuilder() { return DoublePart(0); }
+    InheritableDoubleBuilder* GetValleyMergeDistBuilder() { return DoublePart(1); }
+    InheritableDoubleBuilder* GetSteepOverlapDistBuilder() { return DoublePart(2); }
+    InheritableDoubleBuilder* GetSteepMergeDistBuilder() { return DoublePart(3); }
+
+protected:
+    using PanelBuilder::PanelBuilder;
+    friend struct OM::detail::RegistryAccess;
+};
+
+} // namespace Velkor::CamBuilder
