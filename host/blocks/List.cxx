@@ -521,12 +521,12 @@ void host_widgets(OM::Object* object, std::vector<UICOMP*>& widgets)
 
 } // namespace
 
-bool UICOMP_list::user_edit(int index, const std::string& label, const std::string& text, std::string& problem)
+UICOMP* UICOMP_list::reachable_row_widget(int index, const std::string& label, std::string& problem)
 {
     UICOMP* row = component_at(index);
     if (!row) {
         problem = "the list has no row " + std::to_string(index);
-        return false;
+        return nullptr;
     }
     // A field named as it is, else as the user sees it.
     std::vector<UICOMP*> widgets;
@@ -540,15 +540,43 @@ bool UICOMP_list::user_edit(int index, const std::string& label, const std::stri
         problem = "row " + std::to_string(index) + (ambiguous.empty() ? " has no field " + frameset::quoted(label)
                                                                       : ": the field " + frameset::quoted(label) + " " +
                                                                             frameset::ambiguity(ambiguous));
-        return false;
+        return nullptr;
     }
     UICOMP* widget = widgets[static_cast<std::size_t>(found)];
     if (!widget->is_visible() || !widget->is_sensitive()) {
         problem = "the field " + frameset::quoted(label) + " of row " + std::to_string(index) + " cannot be reached";
-        return false;
+        return nullptr;
     }
+    return widget;
+}
+
+bool UICOMP_list::user_edit(int index, const std::string& label, const std::string& text, std::string& problem)
+{
+    UICOMP* widget = reachable_row_widget(index, label, problem);
+    if (!widget)
+        return false;
     if (!frameset::user_sets(widget, text, problem))
         return false;
+    m_changed = index;
+    try {
+        UIFW_events::Deliver(widget);
+    } catch (...) {
+        m_changed = -1;
+        throw;
+    }
+    m_changed = -1;
+    return true;
+}
+
+bool UICOMP_list::user_press(int index, const std::string& label, std::string& problem)
+{
+    UICOMP* widget = reachable_row_widget(index, label, problem);
+    if (!widget)
+        return false;
+    if (!dynamic_cast<UICOMP_button*>(widget)) {
+        problem = "the field " + frameset::quoted(label) + " of row " + std::to_string(index) + " is no button";
+        return false;
+    }
     m_changed = index;
     try {
         UIFW_events::Deliver(widget);
