@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "artisan/StreamlineBuilder.hxx"
@@ -41,6 +42,22 @@ bool ChoiceShowsEdgeClass(int choice, int edgeClass)
     if (choice < 0 || choice >= EdgeChoiceCount)
         return false;
     return std::find(classes[choice].begin(), classes[choice].end(), edgeClass) != classes[choice].end();
+}
+
+// Offers the choices that count something; the first of them from 1 on (0
+// when none does) becomes the current choice.
+void ShowCountedChoices(Velkor::UICOMP_enum* choices, int count, const std::function<int(int)>& counted)
+{
+    if (!choices)
+        return;
+    int current = 0;
+    for (int choice = 0; choice < count; ++choice) {
+        const bool has = counted(choice) > 0;
+        choices->set_option_visibility(choice, has);
+        if (current == 0 && choice > 0 && has)
+            current = choice;
+    }
+    choices->set_value(current);
 }
 
 void ClearTopologyHighlights()
@@ -142,26 +159,8 @@ void TopologyShellSet::UpdateShellSetOptions()
         m_unifyAll->set_sensitivity(!consistent);
     if (m_reverseAll)
         m_reverseAll->set_sensitivity(consistent);
-    if (m_faces) {
-        int current = 0;
-        for (int choice = 0; choice < FaceChoiceCount; ++choice) {
-            const bool has = set->GetFaceCount(choice) > 0;
-            m_faces->set_option_visibility(choice, has);
-            if (current == 0 && choice > 0 && has)
-                current = choice;
-        }
-        m_faces->set_value(current);
-    }
-    if (m_edges) {
-        int current = 0;
-        for (int choice = 0; choice < EdgeChoiceCount; ++choice) {
-            const bool has = set->GetEdgeCount(choice) > 0;
-            m_edges->set_option_visibility(choice, has);
-            if (current == 0 && choice > 0 && has)
-                current = choice;
-        }
-        m_edges->set_value(current);
-    }
+    ShowCountedChoices(m_faces, FaceChoiceCount, [set](int choice) { return set->GetFaceCount(choice); });
+    ShowCountedChoices(m_edges, EdgeChoiceCount, [set](int choice) { return set->GetEdgeCount(choice); });
 }
 
 void TopologyShellSet::MarkDirection(Velkor::OM::tag_t object, int type, const double range[4], int sense)

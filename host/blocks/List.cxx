@@ -519,6 +519,20 @@ void host_widgets(OM::Object* object, std::vector<UICOMP*>& widgets)
         host_widgets(child, widgets);
 }
 
+// The user's change of a widget of row `index`, delivered while the list
+// names that row as the changed one (`changed`).
+void deliver_row_change(int& changed, int index, UICOMP* widget)
+{
+    changed = index;
+    try {
+        UIFW_events::Deliver(widget);
+    } catch (...) {
+        changed = -1;
+        throw;
+    }
+    changed = -1;
+}
+
 } // namespace
 
 UICOMP* UICOMP_list::reachable_row_widget(int index, const std::string& label, std::string& problem)
@@ -557,14 +571,7 @@ bool UICOMP_list::user_edit(int index, const std::string& label, const std::stri
         return false;
     if (!frameset::user_sets(widget, text, problem))
         return false;
-    m_changed = index;
-    try {
-        UIFW_events::Deliver(widget);
-    } catch (...) {
-        m_changed = -1;
-        throw;
-    }
-    m_changed = -1;
+    deliver_row_change(m_changed, index, widget);
     return true;
 }
 
@@ -577,14 +584,7 @@ bool UICOMP_list::user_press(int index, const std::string& label, std::string& p
         problem = "the field " + frameset::quoted(label) + " of row " + std::to_string(index) + " is no button";
         return false;
     }
-    m_changed = index;
-    try {
-        UIFW_events::Deliver(widget);
-    } catch (...) {
-        m_changed = -1;
-        throw;
-    }
-    m_changed = -1;
+    deliver_row_change(m_changed, index, widget);
     return true;
 }
 
