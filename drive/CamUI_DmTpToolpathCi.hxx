@@ -5,6 +5,7 @@
 
 #include "CamUI_DmTpToolpathCi_SchemaRegistrant.hxx"
 #include "drive/CamUI_SCDriveMethodCi.hxx"
+#include "pathcalc/Clsf.hxx"
 
 namespace Velkor::CamUI {
 

@@ -162,16 +162,6 @@ OM::tag_t stored_id_of_member(OM::tag_t member)
 
 namespace {
 
-// What a geometry's topology is to the editor: an object the topology dialog opens on.
-class GeometryTopology : public JAX_BUILDER {
-protected:
-    using JAX_BUILDER::JAX_BUILDER;
-    friend struct OM::detail::RegistryAccess;
-};
-
-const int geometryTopologyClass =
-    OM::registry::add_host_class_of<GeometryTopology>("Velkor::CamBuilder::GeometryTopology", "Velkor::JAX_BUILDER");
-
 Geometry* JournalledGeometry(std::vector<JAM::Argument>& arguments)
 {
     return scribe::object_argument<Geometry>(arguments, OM::registry::find("Velkor::CamBuilder::Geometry")->id);
@@ -487,7 +477,7 @@ JAX_BUILDER* Geometry::GetTopology()
     if (!GetOptions()->topology)
         return nullptr;
     if (!m_topology)
-        m_topology = static_cast<JAX_BUILDER*>(OM::registry::create(geometryTopologyClass, 1, nullptr));
+        m_topology = host_create<JAX_BUILDER>("Velkor::CamBuilder::Topology");
     return m_topology;
 }
 

@@ -525,14 +525,28 @@ void host_widgets(OM::Object* object, std::vector<UICOMP*>& widgets)
         host_widgets(child, widgets);
 }
 
+// The user's change of a widget of row `index`, delivered while the list
+// names that row as the changed one (`changed`).
+void deliver_row_change(int& changed, int index, UICOMP* widget)
+{
+    changed = index;
+    try {
+        UIFW_events::Deliver(widget);
+    } catch (...) {
+        changed = -1;
+        throw;
+    }
+    changed = -1;
+}
+
 } // namespace
 
-bool UICOMP_list::user_edit(int index, const std::string& label, const std::string& text, std::string& problem)
+UICOMP* UICOMP_list::reachable_row_widget(int index, const std::string& label, std::string& problem)
 {
     UICOMP* row = component_at(index);
     if (!row) {
         problem = "the list has no row " + std::to_string(index);
-        return false;
+        return nullptr;
     }
     // A field named as it is, else as the user sees it.
     std::vector<UICOMP*> widgets;
@@ -546,23 +560,37 @@ bool UICOMP_list::user_edit(int index, const std::string& label, const std::stri
         problem = "row " + std::to_string(index) + (ambiguous.empty() ? " has no field " + frameset::quoted(label)
                                                                       : ": the field " + frameset::quoted(label) + " " +
                                                                             frameset::ambiguity(ambiguous));
-        return false;
+        return nullptr;
     }
     UICOMP* widget = widgets[static_cast<std::size_t>(found)];
     if (!widget->is_visible() || !widget->is_sensitive()) {
         problem = "the field " + frameset::quoted(label) + " of row " + std::to_string(index) + " cannot be reached";
-        return false;
+        return nullptr;
     }
+    return widget;
+}
+
+bool UICOMP_list::user_edit(int index, const std::string& label, const std::string& text, std::string& problem)
+{
+    UICOMP* widget = reachable_row_widget(index, label, problem);
+    if (!widget)
+        return false;
     if (!frameset::user_sets(widget, text, problem))
         return false;
-    m_changed = index;
-    try {
-        UIFW_events::Deliver(widget);
-    } catch (...) {
-        m_changed = -1;
-        throw;
+    deliver_row_change(m_changed, index, widget);
+    return true;
+}
+
+bool UICOMP_list::user_press(int index, const std::string& label, std::string& problem)
+{
+    UICOMP* widget = reachable_row_widget(index, label, problem);
+    if (!widget)
+        return false;
+    if (!dynamic_cast<UICOMP_button*>(widget)) {
+        problem = "the field " + frameset::quoted(label) + " of row " + std::to_string(index) + " is no button";
+        return false;
     }
-    m_changed = -1;
+    deliver_row_change(m_changed, index, widget);
     return true;
 }
 

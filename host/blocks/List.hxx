@@ -145,6 +145,9 @@ public:
     // value `text` (as frameset::user_sets takes it); the row's change is
     // delivered. False, with why, when it could not be done.
     bool user_edit(int index, const std::string& label, const std::string& text, std::string& problem);
+    // The user presses the button labelled `label` of row `index`; the row's
+    // change is delivered. False, with why, when it could not be done.
+    bool user_press(int index, const std::string& label, std::string& problem);
 
     // (ListSelection.cxx) Several selected rows, for lists whose rows are
     // edited together. The selected row is the one selected last; the others
@@ -201,6 +204,8 @@ private:
     };
 
     Row make_row(const char* const* texts, UICOMP* component);
+    // The visible, sensitive widget labelled `label` of row `index`, or null with why.
+    UICOMP* reachable_row_widget(int index, const std::string& label, std::string& problem);
     // The create callback's row put in after the selected row; null when it
     // made none. The user's Add tells the observer and delivers the event.
     UICOMP* create_through_callback(bool byUser);

@@ -511,6 +511,9 @@ OM::UpdateResult UIFW_events::Deliver(UICOMP* source)
     standin::record("UIFW_events::Deliver", standin::args(source));
     // The host moves a bound widget's value into its builder before anyone updates.
     source->move_value_to_builder();
+    // A button's host callback runs on the press, before its event.
+    if (auto* button = dynamic_cast<UICOMP_button*>(source))
+        button->run_press_callback();
     return deliver(source, UIFW_EVENT_CHANGED);
 }
 

@@ -260,6 +260,21 @@ void UICOMP_button::set_icon(const char* icon)
     m_icon = icon ? icon : "";
 }
 
+void UICOMP_button::SetBuilderCallback(OM::Object* builder, int (*callback)(OM::tag_t builder))
+{
+    standin::record("UICOMP_button::SetBuilderCallback", standin::args(this, builder, callback != nullptr));
+    m_callbackObject = builder;
+    m_callback = callback;
+}
+
+void UICOMP_button::run_press_callback()
+{
+    if (!m_callback || !m_callbackObject || !OM::registry::is_live(m_callbackObject))
+        return;
+    const int answer = m_callback(OM_ask_object_tag(m_callbackObject));
+    standin::record("UICOMP_button press callback", standin::args(this, m_callbackObject), std::to_string(answer));
+}
+
 void UICOMP_button::set_option(bool option)
 {
     standin::record("UICOMP_button::set_option", standin::args(this, option));

@@ -78,10 +78,18 @@ public:
     bool ask_option() const { return m_option; }
     // The host's mouse activation: a click on the button, delivered as the user's.
     OM::UpdateResult mouse_activate(int modifiers);
+    // The object the button acts on and the host callback a press runs with
+    // its tag before the button's event is delivered.
+    void SetBuilderCallback(OM::Object* builder, int (*callback)(OM::tag_t builder));
+    // Runs the callback of a press, if there is one and its object lives.
+    void run_press_callback();
+    OM::Object* ask_callback_object() const { return m_callbackObject; }
 
 private:
     std::string m_icon;
     bool m_option = false;
+    OM::Object* m_callbackObject = nullptr;
+    int (*m_callback)(OM::tag_t) = nullptr;
 };
 
 class UICOMP_toggle : public UICOMP {

@@ -120,6 +120,14 @@ std::string play_edit_row(frameset::Session& session, const Action& action)
     });
 }
 
+std::string play_press_row(frameset::Session& session, const Action& action)
+{
+    return play_on_row_list(session, action, true, [&](Velkor::UICOMP_list* list, const std::string& name, int place) {
+        std::string problem;
+        return list->user_press(place, action.field, problem) ? std::string() : name + ": " + problem;
+    });
+}
+
 std::string play_turn(frameset::Session& session, const Action& action)
 {
     std::string why;
@@ -194,6 +202,21 @@ std::string read_edit_row(const std::string& rest, Action& action)
     return {};
 }
 
+std::string read_press_row(const std::string& rest, Action& action)
+{
+    std::string after;
+    if (std::string why = read_list_title("press-row", rest, action, after); !why.empty())
+        return why;
+    const std::size_t gap = after.find(' ');
+    std::string button;
+    std::string more;
+    if (gap == std::string::npos || !parse_int(after.substr(0, gap), action.code) ||
+        !quoted_word(after.substr(gap + 1), button, more) || !more.empty())
+        return "press-row needs a list title, a row and a quoted button title";
+    action.field = button;
+    return {};
+}
+
 std::string read_turn(const std::string& rest, Action& action)
 {
     const std::vector<std::string> words = words_of(rest);
@@ -220,6 +243,7 @@ const ScriptActions panelScriptActions = {
      [](const std::string& rest, Action& action) { return read_row_places("select-row", rest, action, 1); },
      play_select_row},
     {"edit", read_edit_row, play_edit_row},
+    {"press-row", read_press_row, play_press_row},
     {"turn", read_turn, play_turn},
     {"click", read_click, play_click},
 };

@@ -3052,6 +3052,38 @@ cleanup-type 7|cleanup-type takes 0 to 6: 7
 tool-axis-parameters -1|tool-axis-parameters takes 0 to 10: -1
 CASES
     ;;
+topology)
+    # "Topology" on three shell sets: "Unify All" of the inconsistent set
+    # unifies it ("CAM.Topology" 7) and turns it consistent; its concave
+    # edge shows with the material side's arrow; the set with selection
+    # intent stays after "No" and goes once ("CAM.Topology" 9) after "Yes".
+    # A rebuild runs the button's callback (6) before the dialog's update.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::Topology --items "$examples/topology.items" \
+        --host "$examples/topology.host" --script "$examples/topology.script" --log JAM:,mtWarning,DSS_TEMP,UIFW_dialog
+    has_pattern '^JAM:CAM\.Topology 7\([0-9]+, 1\) -> 0$'
+    has_pattern '^DSS_TEMP_display_polyline\(true, 4, 2, "5 2\.5 0 4\.425 2\.4 0", 1, 0, 0\)$'
+    [ "$(grep -c '^JAM:CAM.Topology 9(' "$work/out")" -eq 1 ] || fail "the set was not deleted exactly once"
+    has_pattern '^JAM:CAM\.Topology 9\([0-9]+, 2\) -> 0$'
+    [ "$(grep -c '^mtWarningDialog("Topology", "Selection Intent will be removed. $' "$work/out")" -eq 2 ] ||
+        fail "the warning was not asked twice"
+    has_line '    - | 1 | 2'
+    has_line '    - | 2 | 2 [selected]'
+    has_line '  Velkor::UICOMP_toggle "Display Material Side" = on'
+    run 0 open Velkor::CamUI::Topology --items "$examples/topology.items" \
+        --host "$examples/topology.host" --script "$examples/topology-cancel.script" --log JAM:,UIFW_dialog
+    has_pattern '^JAM:CAM\.Topology 6\([0-9]+\) -> 0$'
+    has_line '    - | 3 | 1 [selected]'
+    # A set of the stand-in's own three when the scenario declares none.
+    printf 'shell-sets-deletable off\n' >"$work/host"
+    printf 'delete "Shell" 0\n' >"$work/script"
+    run 1 open Velkor::CamUI::Topology --items "$examples/topology.items" --host "$work/host" --script "$work/script"
+    stderr_mentions 'cannot delete row 0'
+    has_line '    - | 3 | 1 [selected]'
+    printf 'shell-face X same\n' >"$work/host"
+    run 2 open Velkor::CamUI::Topology --items "$examples/topology.items" --host "$work/host"
+    stderr_mentions 'shell-face needs a shell-set line before it'
+    ;;
 *)
     fail "unknown case $case_name"
     ;;
