@@ -12,6 +12,7 @@
 #include "artisan/ToolPathEditor.hxx"
 #include "contora/DriveMethod.hxx"
 #include "kernos/Registry.hxx"
+#include "machina/Param.hxx"
 
 namespace hostprogram {
 

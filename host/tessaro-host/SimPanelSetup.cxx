@@ -19,6 +19,7 @@
 #include "kernos/SessionFiles.hxx"
 #include "kinema/Kinematics.hxx"
 #include "frameset/Session.hxx"
+#include "frameset/UICOMP.hxx"
 #include "navis/Navigation.hxx"
 #include "simulo/ControlPanel.hxx"
 #include "simulo/SimPanel.hxx"
