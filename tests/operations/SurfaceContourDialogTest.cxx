@@ -406,9 +406,10 @@ TEST_F(SurfaceContourDialogTest, EveryItemCountsWhatItPlaces)
             EXPECT_NE(components[i], nullptr) << code;
         SM_free(components);
     }
-    // The tool-path panels and the auxiliary floor come from their own units.
-    EXPECT_EQ(shown->GetComponentCount(76), 0);
-    EXPECT_EQ(shown->GetComponentCount(4199), 0);
+    // The tool-path panels, and the auxiliary floor's toggle with its floor.
+    EXPECT_EQ(shown->GetComponentCount(76), 1);
+    EXPECT_EQ(shown->GetComponentCount(77), 1);
+    EXPECT_EQ(shown->GetComponentCount(4199), 2);
     EXPECT_EQ(shown->GetComponentCount(4200), 2);
     EXPECT_EQ(shown->GetComponentCount(67), 5);
     EXPECT_EQ(shown->GetComponentCount(85), 5);
