@@ -5,6 +5,7 @@
 #include "artisan/OperationBuilder.hxx"
 #include "blocks/EntityQueries.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_ItemListWriter.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
 #include "frameset/Widgets.hxx"
@@ -98,6 +99,15 @@ Velkor::CamBuilder::PointToPointBuilder* PointToPoint::GetPointToPointBuilder() 
 }
 
 int PointToPoint::FeedrateDialog() { return MillOperation::FeedrateDialog(); }
+
+int PointToPoint::MachineControlDialog()
+{
+    ItemListWriter list;
+    for (int code : {3021, 2009, 2010, 2025})
+        list.Add(code);
+    return list.RunSubDialog(*this, "Point To Point Machine Control pool", "Machine Control",
+                             "Specify machine control parameters", "UI_CAM_PTPOP_MACHINE_CONTROL");
+}
 
 void PointToPoint::implement_init(Velkor::OM::MethodicObject*)
 {
@@ -402,6 +412,8 @@ Velkor::OM::UpdateResult PointToPoint::update()
         if (SpecifyToolAxisVector(builder->GetToolAxisType()) == -2)
             RebuildDialog();
     }
+    if (PtpFired(GetMachineControlComponent()))
+        MachineControlDialog();
     if (PtpFired(m_ptpopAvoidance))
         um1020(m_paramObject);
     if (PtpFired(m_ptpopEngret)) {

@@ -36,6 +36,7 @@ public:
 
     bool CreateBuilder() override;
     int FeedrateDialog() override;
+    int MachineControlDialog() override;
     int GetComponentCount(int code) override;
     void GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count) override;
     void UpdateItemSensitivity(int code, bool hide) override;

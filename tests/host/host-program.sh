@@ -2562,6 +2562,11 @@ point-to-point)
     has_pattern '^ *Velkor::UICOMP_enum "Cycle" = "No Cycle" \(0\)$'
     has_pattern '^ *Velkor::UICOMP_enum "Material Side" = "Specify Vector" \(1\)$'
     has_pattern '^JAM:CAM.PointToPointBuilder 20\([0-9]+, 1\) -> 0$'
+    # "Machine" opens the machine-control sub-dialog once.
+    printf 'press "Machine"\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::PointToPoint --items "$examples/point-to-point.items" \
+        --host "$examples/point-to-point.host" --script "$work/script" --log UIFW_dialog::Open
+    [ "$(grep -c '^UIFW_dialog::Open' "$work/out")" -eq 2 ] || fail "Machine did not open its sub-dialog once"
     ;;
 skip-validation)
     # Every action that commits a builder without validation leaves the flag
