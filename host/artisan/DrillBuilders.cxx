@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "blocks/Plane.hxx"
+#include "artisan/PropertyReads.hxx"
 #include "kernos/Registry.hxx"
+#include "machina/CollectionBuilders.hxx"
 #include "machina/Geometry.hxx"
 #include "machina/Param.hxx"
 #include "machina/ParamValues.hxx"
@@ -15,6 +17,9 @@ namespace Velkor::CamBuilder {
 
 namespace {
 
+// The "CAM.OperationCollection" operation that makes a point-to-point builder.
+constexpr int PointToPointCollectionOperation = 19;
+
 const int drillBuilderClasses = [] {
     OM::registry::add_host_class_of<DrillGeomBuilder>("Velkor::CamBuilder::DrillGeomBuilder",
                                                       "Velkor::CamBuilder::FeatureGeomBuilder");
@@ -22,6 +27,7 @@ const int drillBuilderClasses = [] {
                                                          "Velkor::CamBuilder::CamBuilder");
     OM::registry::add_host_class_of<PointToPointBuilder>("Velkor::CamBuilder::PointToPointBuilder",
                                                          "Velkor::CamBuilder::OperationBuilder");
+    machina::set_collection_builder(PointToPointCollectionOperation, "Velkor::CamBuilder::PointToPointBuilder");
     return 0;
 }();
 
@@ -34,6 +40,7 @@ B* DrillBuilderOf(std::vector<JAM::Argument>& arguments, const char* className)
 
 constexpr const char* DrillGeomClass = "Velkor::CamBuilder::DrillGeomBuilder";
 constexpr const char* DrillSurfaceClass = "Velkor::CamBuilder::DrillSurfaceBuilder";
+constexpr const char* PointToPointClass = "Velkor::CamBuilder::PointToPointBuilder";
 
 // An ask that answers through its out argument, and a set of the value given.
 template <class Value>
@@ -72,6 +79,9 @@ const int drillJournal = [] {
     DrillSet<int>("CAM.DrillSurfaceBuilder", DrillSurfaceClass, 2, &DrillSurfaceBuilder::SetSurfaceOption);
     DrillSet<OM::tag_t>("CAM.DrillSurfaceBuilder", DrillSurfaceClass, 4, &DrillSurfaceBuilder::SetSurfaceEntity);
     DrillSet<double>("CAM.DrillSurfaceBuilder", DrillSurfaceClass, 6, &DrillSurfaceBuilder::SetZcConstant);
+    DrillSet<int>("CAM.PointToPointBuilder", PointToPointClass, 14, &PointToPointBuilder::SetToolAxisType);
+    DrillSet<int>("CAM.PointToPointBuilder", PointToPointClass, 18, &PointToPointBuilder::SetProjectionVectorMode);
+    DrillSet<int>("CAM.PointToPointBuilder", PointToPointClass, 20, &PointToPointBuilder::SetMaterialSideMode);
     return 0;
 }();
 
@@ -90,6 +100,22 @@ void DrillGeomBuilder::cascade_destroy()
     m_surfaces.DeleteAll();
     FeatureGeomBuilder::cascade_destroy();
 }
+
+int PointToPointBuilder::GetCycleType() const { return Velkor::CamBuilder::IntProperty(*this, "cycle_type", 0); }
+
+bool PointToPointBuilder::GetAllowOversizeTool() const { return Velkor::CamBuilder::FlagProperty(*this, "allow_oversize_tool", false); }
+
+int PointToPointBuilder::GetToolAxisType() const { return Velkor::CamBuilder::IntProperty(*this, "tool_axis_type", 0); }
+
+void PointToPointBuilder::SetToolAxisType(int type) { SetProperty("tool_axis_type", type); }
+
+int PointToPointBuilder::GetProjectionVectorMode() const { return Velkor::CamBuilder::IntProperty(*this, "projection_vector_mode", 0); }
+
+void PointToPointBuilder::SetProjectionVectorMode(int mode) { SetProperty("projection_vector_mode", mode); }
+
+int PointToPointBuilder::GetMaterialSideMode() const { return Velkor::CamBuilder::IntProperty(*this, "material_side_mode", 0); }
+
+void PointToPointBuilder::SetMaterialSideMode(int mode) { SetProperty("material_side_mode", mode); }
 
 void PointToPointBuilder::cascade_destroy()
 {

@@ -53,9 +53,23 @@ private:
 };
 
 // A point-to-point (drilling) operation: an operation builder with a top
-// and a bottom surface.
+// and a bottom surface. Its values are the properties the dialog binds
+// ("cycle_type", "allow_oversize_tool", ...) and the modes
+// "CAM.PointToPointBuilder" (builder, value) sets: 14 the tool-axis type,
+// 18 the projection-vector mode, 20 the material-side mode.
 class PointToPointBuilder : public OperationBuilder {
 public:
+    int GetCycleType() const;
+    bool GetAllowOversizeTool() const;
+    // 0 +ZM, 1 a vector, 2 normal to the part surface.
+    int GetToolAxisType() const;
+    void SetToolAxisType(int type);
+    // 0 none, 1 a vector, 2 the tool axis.
+    int GetProjectionVectorMode() const;
+    void SetProjectionVectorMode(int mode);
+    int GetMaterialSideMode() const;
+    void SetMaterialSideMode(int mode);
+
     DrillSurfaceBuilder* GetTopSurfaceBuilder() { return m_surfaces.Top(GetParamObject()); }
     DrillSurfaceBuilder* GetBottomSurfaceBuilder() { return m_surfaces.Bottom(GetParamObject()); }
 

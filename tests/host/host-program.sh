@@ -2537,6 +2537,37 @@ hole-operations)
     has_pattern '^ *Velkor::UICOMP_toggle "Use Selected Tool"'
     has_pattern '^ *Velkor::UICOMP_button "Feeds and Speeds"'
     ;;
+point-to-point)
+    examples=$(dirname "$0")/../../examples
+    # A cycle picked through the older cycle dialog; "Specify Vector" commits
+    # the builder through the journal with validation skipped for that
+    # commit only; the cancelled vector dialog changes no mode; OK validates.
+    run 0 open Velkor::CamUI::PointToPoint --items "$examples/point-to-point.items" \
+        --host "$examples/point-to-point.host" --script "$examples/point-to-point.script" \
+        --log pti010,JAM:,CamBuilder::,UI_CAM_get_smart_vector,JAX_BASE_BUILDER::validate
+    has_pattern '^ *Velkor::UICOMP_enum "Cycle" = "Peck Drill..." \(1\)$'
+    has_pattern '^ *Velkor::UICOMP_enum "Vector" = "None" \(0\)$'
+    has_pattern '^ *Velkor::UICOMP_button "Machine" \[icon machine_control\]$'
+    has_pattern '^pti010\(0, 1\) -> 0$'
+    has_pattern '^UI_CAM_get_smart_vector\(Velkor::PMOP#[0-9]+, 1213\) -> Cancel$'
+    grep -q '^CamBuilder::Commit' "$work/out" && fail "the builder was committed outside the journal"
+    grep -q '^JAM:CAM.PointToPointBuilder' "$work/out" && fail "a cancelled vector changed a mode"
+    [ "$(grep -c 'SetSkipValidationOnCommit(.*, true)$' "$work/out")" -eq 1 ] || fail "validation not skipped once"
+    tail -n 3 "$work/out" | grep -q '^JAX_BASE_BUILDER::validate' || fail "OK did not validate"
+    # A cancelled cycle dialog keeps "No Cycle"; the material side takes a vector.
+    { cat "$examples/point-to-point.host"; printf 'answer pti010 1\n'; } >"$work/host"
+    printf 'set "Cycle" "Break Chip..."\nset "Material Side" "Specify Vector"\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::PointToPoint --items "$examples/point-to-point.items" --host "$work/host" \
+        --script "$work/script" --log JAM:CAM.PointToPointBuilder,pti010
+    has_pattern '^ *Velkor::UICOMP_enum "Cycle" = "No Cycle" \(0\)$'
+    has_pattern '^ *Velkor::UICOMP_enum "Material Side" = "Specify Vector" \(1\)$'
+    has_pattern '^JAM:CAM.PointToPointBuilder 20\([0-9]+, 1\) -> 0$'
+    # "Machine" opens the machine-control sub-dialog once.
+    printf 'press "Machine"\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::PointToPoint --items "$examples/point-to-point.items" \
+        --host "$examples/point-to-point.host" --script "$work/script" --log UIFW_dialog::Open
+    [ "$(grep -c '^UIFW_dialog::Open' "$work/out")" -eq 2 ] || fail "Machine did not open its sub-dialog once"
+    ;;
 skip-validation)
     # Every action that commits a builder without validation leaves the flag
     # as it found it: each switch-off is followed by its switch-back, and OK
