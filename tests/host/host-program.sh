@@ -2781,6 +2781,37 @@ hole-boss)
         --host "$examples/hole-boss.host" --script "$work/script"
     stderr_mentions 'the type menu refuses "Hole"'
     ;;
+manual-hole)
+    # "Manual Hole" on a geometry with one manual hole: two arcs picked at once
+    # become holes, the first hole and one new one deselected go again, a point
+    # picked becomes one; the status line counts them. Cancel keeps a picked
+    # hole: each gesture changed the geometry at once.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::ManualHolemakingGeometry \
+        --items "$examples/manual-hole.items" --host "$examples/manual-hole.host" \
+        --script "$examples/manual-hole.script"
+    [ "$(grep -c '^FBM_geom_add_manual_hole(' "$work/out")" -eq 3 ] || fail "not three holes were added"
+    [ "$(grep -c '^FBM_geom_remove_nc_feature(' "$work/out")" -eq 2 ] || fail "not two holes were removed"
+    has_pattern '^UIFW_set_status_message\(.*3 holes selected'
+    has_pattern '^UIFW_set_status_message\(.*1 holes selected'
+    has_pattern '^UIFW_set_status_message\(.*2 holes selected'
+    has_pattern '^UI_FBM_geom_highlight_manual_hole\(true\)'
+    has_pattern '^DSS_REFRSH_refresh_display'
+    run 0 open Velkor::CamUI::ManualHolemakingGeometry \
+        --items "$examples/manual-hole.items" --host "$examples/manual-hole.host" \
+        --script "$examples/manual-hole-cancel.script"
+    [ "$(grep -c '^FBM_geom_add_manual_hole(' "$work/out")" -eq 1 ] || fail "the pick made no hole"
+    grep -q '^FBM_geom_remove_nc_feature(' "$work/out" && fail "Cancel removed a hole"
+    # The host refuses e5 as a hole; an arc that is no manual hole cannot be deselected.
+    printf 'select-holes "e5"\n' >"$work/script"
+    run 1 open Velkor::CamUI::ManualHolemakingGeometry \
+        --items "$examples/manual-hole.items" --host "$examples/manual-hole.host" --script "$work/script"
+    stderr_mentions 'the hole selection takes none of them'
+    printf 'deselect-holes "a2"\n' >"$work/script"
+    run 1 open Velkor::CamUI::ManualHolemakingGeometry \
+        --items "$examples/manual-hole.items" --host "$examples/manual-hole.host" --script "$work/script"
+    stderr_mentions 'none of them is a manual hole to deselect'
+    ;;
 feeds)
     # "Feeds and Speeds" on a cavity-milling operation's feeds builder: two
     # values changed wait for a calculator (the message, OK refused), the
