@@ -8,6 +8,7 @@
 #include "JournalLog.hxx"
 #include "artisan/BlankBuilders.hxx"
 #include "artisan/BlankIpwBuilder.hxx"
+#include "artisan/GeometrySetBuilder.hxx"
 #include "frameset/Session.hxx"
 #include "frameset/TreeList.hxx"
 #include "frameset/Widgets.hxx"
