@@ -1,6 +1,12 @@
 #include "artisan/BlankIpwBuilder.hxx"
 
+#include <algorithm>
+
 #include "kernos/Registry.hxx"
+#include "machina/Param.hxx"
+#include "machina/Setup.hxx"
+#include "machina/SetupViews.hxx"
+#include "vellum/Part.hxx"
 #include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
 
@@ -20,6 +26,25 @@ const int blankIpwJournal = [] {
         builder->UpdateLocal();
         if (int* const* result = scribe::argument<int*>(arguments, 1); result && *result)
             **result = 0;
+        return 0;
+    });
+    // 1 (builder, source part name, flag, source object) sets the source.
+    scribe::set_default_handler("CAM.BlankIpw", 1, [](std::vector<JAM::Argument>& arguments) {
+        auto* builder = scribe::object_argument<BlankIpwBuilder>(arguments, blankIpwBuilderClass);
+        const char* name = scribe::text_argument(arguments, 1);
+        const bool* flag = scribe::argument<bool>(arguments, 2);
+        const OM::tag_t* object = scribe::argument<OM::tag_t>(arguments, 3);
+        return builder && name ? builder->SetSourceObject(name, object ? *object : 0, flag && *flag) : 1;
+    });
+    // 2 (builder, part tag out, object tag out) answers the current source.
+    scribe::set_default_handler("CAM.BlankIpw", 2, [](std::vector<JAM::Argument>& arguments) {
+        auto* builder = scribe::object_argument<BlankIpwBuilder>(arguments, blankIpwBuilderClass);
+        if (!builder)
+            return 1;
+        if (OM::tag_t* const* part = scribe::argument<OM::tag_t*>(arguments, 1); part && *part)
+            **part = builder->GetSourcePartTag();
+        if (OM::tag_t* const* object = scribe::argument<OM::tag_t*>(arguments, 2); object && *object)
+            **object = builder->GetSourceObjectTag();
         return 0;
     });
     return 0;
@@ -54,6 +79,73 @@ void BlankIpwBuilder::UpdateLocal()
     m_state = standin::next_answer("update local ipw", 1);
     standin::record("BlankIpwBuilder::UpdateLocal", standin::args(this), std::to_string(m_state));
 }
+
+std::vector<std::string> BlankIpwBuilder::GetSourcePartNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& [name, part] : m_parts)
+        names.push_back(name);
+    standin::record("BlankIpwBuilder::GetSourcePartNames", standin::args(this), std::to_string(names.size()));
+    return names;
+}
+
+OM::tag_t BlankIpwBuilder::GetWorkPart() const { return CONTEXT_ask_work_part(); }
+
+OM::tag_t BlankIpwBuilder::FindPart(const std::string& name) const
+{
+    OM::tag_t found = 0;
+    for (const auto& [partName, part] : m_parts)
+        if (partName == name)
+            found = part;
+    standin::record("BlankIpwBuilder::FindPart", standin::args(this, name), std::to_string(found));
+    return found;
+}
+
+std::string BlankIpwBuilder::GetPartFileName(OM::tag_t part) const
+{
+    std::string name = part == CONTEXT_ask_work_part() ? "work.prt" : "";
+    for (const auto& [partName, tag] : m_parts)
+        if (tag == part)
+            name = partName;
+    return name;
+}
+
+OM::Object* BlankIpwBuilder::GetSetupRoot(OM::tag_t part) const
+{
+    // Only the work part's setup is loaded in the stand-in.
+    OM::Object* root =
+        part != 0 && part == CONTEXT_ask_work_part() ? SETUP_ask_view_root(SETUP_ask_current_setup(), SETUP_geometry_view)
+                                                     : nullptr;
+    standin::record("BlankIpwBuilder::GetSetupRoot", standin::args(this, part), standin::describe(root));
+    return root;
+}
+
+bool BlankIpwBuilder::IsValidSource(OM::tag_t object) const
+{
+    const OM::Object* found = OM_ask_object_of_tag(object);
+    const bool valid = found && (OM::registry::is_a(found, "Velkor::OPR") || OM::registry::is_a(found, "Velkor::NCGEOM")) &&
+                       std::find(m_invalid.begin(), m_invalid.end(), object) == m_invalid.end();
+    standin::record("BlankIpwBuilder::IsValidSource", standin::args(this, object), valid ? "true" : "false");
+    return valid;
+}
+
+int BlankIpwBuilder::SetSourceObject(const std::string& partName, OM::tag_t object, bool flag)
+{
+    const int error = standin::next_answer("ipw source", 0);
+    standin::record("BlankIpwBuilder::SetSourceObject", standin::args(this, partName, object, flag),
+                    std::to_string(error));
+    if (error != 0)
+        return error;
+    m_sourcePartTag = partName == "work.prt" ? CONTEXT_ask_work_part() : FindPart(partName);
+    m_sourceObjectTag = object;
+    const OM::Object* found = OM_ask_object_of_tag(object);
+    m_sourcePart = partName;
+    m_sourceObject =
+        found && OM::registry::is_a(found, "Velkor::PARAM") ? static_cast<const PARAM*>(found)->AskName() : "";
+    return 0;
+}
+
+void BlankIpwBuilder::AddSourcePart(const std::string& name, OM::tag_t part) { m_parts.emplace_back(name, part); }
 
 void BlankIpwBuilder::SetSource(const std::string& part, const std::string& object)
 {

@@ -28,8 +28,29 @@ public:
     // (`answer "update local ipw" STATE`, else 1).
     void UpdateLocal();
 
+    // The parts a source may be copied from besides the work part, by name.
+    std::vector<std::string> GetSourcePartNames() const;
+    bool AllowsBrowse() const { return false; }
+    OM::tag_t GetWorkPart() const;
+    // The part of a name the builder lists (0: none) and a part's file name.
+    OM::tag_t FindPart(const std::string& name) const;
+    std::string GetPartFileName(OM::tag_t part) const;
+    // The root of a part's manufacturing setup (null: none).
+    OM::Object* GetSetupRoot(OM::tag_t part) const;
+    // Whether an object can be the source of the IPW: an operation or a
+    // geometry group the stand-in was not told otherwise of.
+    bool IsValidSource(OM::tag_t object) const;
+    // "CAM.BlankIpw" 2: the current source's part and object (0: none).
+    OM::tag_t GetSourcePartTag() const { return m_sourcePartTag; }
+    OM::tag_t GetSourceObjectTag() const { return m_sourceObjectTag; }
+    // "CAM.BlankIpw" 1: the source becomes the object of the part named;
+    // refused (source unchanged) with `answer "ipw source" N`.
+    int SetSourceObject(const std::string& partName, OM::tag_t object, bool flag);
+
     // Stand-in: the source, the state and whether the local copy can be updated.
     void SetSource(const std::string& part, const std::string& object);
+    void AddSourcePart(const std::string& name, OM::tag_t part);
+    void SetInvalidSource(OM::tag_t object) { m_invalid.push_back(object); }
     void SetState(int state) { m_state = state; }
     void SetCanUpdateLocal(bool can) { m_canUpdate = can; }
     void SetFacetBody(OM::tag_t body) { m_facetBody = body; }
@@ -44,6 +65,10 @@ private:
     int m_state = 0;
     bool m_canUpdate = false;
     OM::tag_t m_facetBody = 0;
+    OM::tag_t m_sourcePartTag = 0;
+    OM::tag_t m_sourceObjectTag = 0;
+    std::vector<std::pair<std::string, OM::tag_t>> m_parts;
+    std::vector<OM::tag_t> m_invalid;
 };
 
 } // namespace Velkor::CamBuilder

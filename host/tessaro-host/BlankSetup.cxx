@@ -30,6 +30,7 @@ namespace BB = Velkor::CamBuilder;
 
 constexpr const char* BlankGroupClass = "Velkor::CamBuilder::GeometryGroup";
 constexpr const char* ParametricClass = "Velkor::CamBuilder::ParametricBlank";
+constexpr const char* IpwSourceClass = "Velkor::CamBuilder::BlankIpwBuilder";
 
 struct BlankScenario {
     std::optional<int> groupType;
@@ -43,6 +44,7 @@ struct BlankScenario {
     int ipwState = 0;
     bool ipwUpdate = false;
     std::vector<int> operationGroups;
+    std::vector<std::string> ipwParts;
 };
 
 void SetUpBlockAndOffset(BB::BoundingBlockGeometry* block, BB::PartOffsetGeometry* derived, const BlankScenario& blank)
@@ -77,6 +79,11 @@ void SetUpBlanks(HostSetup& host, Velkor::OM::Object* builder, const Scenario& s
         if (blank.definition)
             parametric->SetBlankDefinitionType(*blank.definition);
         SetUpBlockAndOffset(parametric->GetBoundingBlock(), parametric->GetDerivedBlank(), blank);
+    } else if (Velkor::OM::registry::is_a(builder, IpwSourceClass)) {
+        auto* ipw = static_cast<BB::BlankIpwBuilder*>(builder);
+        ipw->SetState(blank.ipwState);
+        for (std::size_t i = 0; i < blank.ipwParts.size(); ++i)
+            ipw->AddSourcePart(blank.ipwParts[i], static_cast<Velkor::OM::tag_t>(0x7E000100u + i));
     } else if (Velkor::OM::registry::is_a(builder, "Velkor::CamBuilder::OperationBuilder")) {
         auto* operation = static_cast<BB::OperationBuilder*>(builder);
         for (int type : blank.operationGroups) {
@@ -145,6 +152,13 @@ const ScenarioSettings blankScenarioSettings = {
          s.part<BlankScenario>().ipwUpdate = a.flag(0);
          return std::string();
      }},
+    {"ipw-part", "w", false, IpwSourceClass,
+     [](Scenario& s, Args a, int) {
+         if (s.part<BlankScenario>().ipwParts.size() >= 100)
+             return std::string("at most 100 ipw-part lines");
+         s.part<BlankScenario>().ipwParts.push_back(a.text(0));
+         return std::string();
+     }},
     {"group-geometry", "i", false, "Velkor::CamBuilder::OperationBuilder",
      [](Scenario& s, Args a, int) {
          if (s.part<BlankScenario>().operationGroups.size() >= 100)
@@ -154,11 +168,12 @@ const ScenarioSettings blankScenarioSettings = {
      }},
 };
 
-const ScenarioAnswerNames blankAnswerNames = {"group preview", "block bodies", "geometry apply", "update local ipw"};
+const ScenarioAnswerNames blankAnswerNames = {"group preview", "block bodies", "geometry apply", "update local ipw", "ipw source"};
 
 const DialogFamilies blankDialogFamilies = {
     {"Velkor::CamUI::GeometryGroup", BlankGroupClass, "Velkor::CamBuilder::Geometry", false},
     {"Velkor::CamUI::ParametricBlank", ParametricClass, ParametricClass, false},
+    {"Velkor::CamUI::SelectIpwSource", IpwSourceClass, IpwSourceClass, false},
 };
 
 const HostSetupSteps blankSetupSteps = {

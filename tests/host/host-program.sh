@@ -3052,6 +3052,23 @@ block-extent 5 1 0 1 0 1|each minimum at most its maximum
 blank-vector 0 0 0|a direction that is not zero
 CASES
     ;;
+ipw-source)
+    examples=$(dirname "$0")/../../examples
+    # "IPW Source": the work part's tree; the roughing operation becomes the source.
+    run 0 open Velkor::CamUI::SelectIpwSource --items "$examples/ipw-source.items" \
+        --host "$examples/ipw-source.host" --script "$examples/ipw-source.script"
+    has_line '  Velkor::UICOMP_enum "Copy IPW from" = "Work Part" (0)'
+    has_line '        - ROUGH_MILL [selected]'
+    has_pattern '^JAM:CAM\.BlankIpw 1\([0-9]+, "work\.prt", true, [0-9]+\) -> 0$'
+    # OK without a pick does nothing; the refused source is reported and the
+    # dialog stays open until Cancel.
+    run 0 open Velkor::CamUI::SelectIpwSource --items "$examples/ipw-source.items" \
+        --host "$examples/ipw-source-refused.host" --script "$examples/ipw-source-refused.script"
+    [ "$(grep -c '^JAM:CAM\.BlankIpw 1(' "$work/out")" = 1 ] || fail "OK without a pick set a source"
+    has_pattern '^JAM:CAM\.BlankIpw 1\([0-9]+, "work\.prt", true, [0-9]+\) -> 1$'
+    grep -A1 '^UIFW::ReportError(1, null, 0)$' "$work/out" | grep -q '^UICOMP::on_cancel(' ||
+        fail "the refused source was not reported, or the dialog closed before Cancel"
+    ;;
 multi-blade)
     # A multi-blade group's geometry block opens the member panels for real.
     examples=$(dirname "$0")/../../examples

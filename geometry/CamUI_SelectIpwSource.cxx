@@ -1,0 +1,266 @@
+#include "geometry/CamUI_SelectIpwSource.hxx"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "artisan/BlankIpwBuilder.hxx"
+#include "framework/CamUI_Journalled.hxx"
+#include "frameset/TreeList.hxx"
+#include "frameset/Uifw.hxx"
+#include "frameset/Widgets.hxx"
+#include "kernos/Memory.hxx"
+#include "kernos/NameString.hxx"
+#include "kernos/Registry.hxx"
+#include "kernos/System.hxx"
+#include "machina/Param.hxx"
+#include "machina/Setup.hxx"
+#include "machina/SetupViews.hxx"
+#include "navis/NavigatorIcons.hxx"
+
+namespace Velkor::CamUI {
+
+namespace {
+
+constexpr const char* SourceBuilderClass = "Velkor::CamBuilder::BlankIpwBuilder";
+constexpr const char* WorkPartOption = "Work Part";
+constexpr const char* BrowseOption = "Browse...";
+constexpr int SetSourceOperation = 1;
+constexpr int AskSourceOperation = 2;
+
+char* SourceOptionCopy(const std::string& text)
+{
+    auto* copy = static_cast<char*>(SM_alloc(text.size() + 1));
+    std::memcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
+}
+
+// The builder's current source: its part and object (0: none).
+void AskCurrentIpwSource(Velkor::CamBuilder::BlankIpwBuilder* builder, Velkor::OM::tag_t* part,
+                         Velkor::OM::tag_t* object)
+{
+    *part = 0;
+    *object = 0;
+    Velkor::JAM::ClassInitializer::GetUnjournalledInterface("CAM.BlankIpw")
+        ->Call(AskSourceOperation, {OM_ask_object_tag(builder), part, object});
+}
+
+// The part an option of the menu names (0: none, or "Browse...").
+Velkor::OM::tag_t OptionPart(Velkor::CamBuilder::BlankIpwBuilder* builder, const Velkor::UICOMP_enum* menu, int option)
+{
+    const std::vector<std::string>& choices = menu->ask_choices();
+    if (option < 0 || option >= static_cast<int>(choices.size()))
+        return 0;
+    if (choices[option] == nat110(WorkPartOption))
+        return builder->GetWorkPart();
+    return choices[option] == nat110(BrowseOption) ? 0 : builder->FindPart(choices[option]);
+}
+
+} // namespace
+
+void SelectIpwSource::implement_init(Velkor::OM::MethodicObject* data)
+{
+    if (Velkor::OM::registry::is_a(data, SourceBuilderClass)) {
+        // The builder is the blank's, which outlives this dialog.
+        SetBuilder(static_cast<Velkor::CamBuilder::BlankIpwBuilder*>(data));
+        set_delete_builder_on_destroy(false);
+    }
+    create_tree(data, data != nullptr);
+}
+
+Velkor::CamBuilder::BlankIpwBuilder* SelectIpwSource::IpwBuilder() const
+{
+    Velkor::JAX_BUILDER* builder = GetBuilder();
+    return Velkor::OM::registry::is_a(builder, SourceBuilderClass)
+               ? static_cast<Velkor::CamBuilder::BlankIpwBuilder*>(builder)
+               : nullptr;
+}
+
+void SelectIpwSource::set_default_configuration()
+{
+    UICOMP::set_default_configuration();
+    set_title("IPW Source");
+    if (m_sourceFrom) {
+        m_sourceFrom->set_label(nat110("Copy IPW from"));
+        FillSourceOptions();
+    }
+    if (m_ipwGroup) {
+        m_ipwGroup->set_label("IPW");
+        UICOMP* members[] = {m_sourceFrom, m_sourceList};
+        m_ipwGroup->set_members(2, members);
+    }
+    if (m_sourceList)
+        m_sourceList->SetHeight(200);
+}
+
+void SelectIpwSource::AskSourceOptions(int* count, char*** texts)
+{
+    std::vector<std::string> options = {nat110(WorkPartOption)};
+    if (Velkor::CamBuilder::BlankIpwBuilder* builder = IpwBuilder()) {
+        for (const std::string& name : builder->GetSourcePartNames())
+            options.push_back(name);
+        if (builder->AllowsBrowse())
+            options.push_back(nat110(BrowseOption));
+    }
+    *count = static_cast<int>(options.size());
+    *texts = static_cast<char**>(SM_alloc(options.size() * sizeof(char*)));
+    for (std::size_t i = 0; i < options.size(); ++i)
+        (*texts)[i] = SourceOptionCopy(options[i]);
+}
+
+void SelectIpwSource::FillSourceOptions()
+{
+    int count = 0;
+    char** texts = nullptr;
+    AskSourceOptions(&count, &texts);
+    m_sourceFrom->set_choices(count, texts);
+    for (int i = 0; i < count; ++i)
+        SM_free(texts[i]);
+    SM_free(texts);
+}
+
+bool SelectIpwSource::SelectSourceOption(Velkor::OM::tag_t part)
+{
+    Velkor::CamBuilder::BlankIpwBuilder* builder = IpwBuilder();
+    if (!builder || !m_sourceFrom)
+        return false;
+    const std::string text = part == builder->GetWorkPart() ? nat110(WorkPartOption) : builder->GetPartFileName(part);
+    const std::vector<std::string>& choices = m_sourceFrom->ask_choices();
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (choices[i] == text) {
+            m_sourceFrom->set_value(static_cast<int>(i));
+            return true;
+        }
+    }
+    return false;
+}
+
+void SelectIpwSource::SourceOptionChanged()
+{
+    Velkor::CamBuilder::BlankIpwBuilder* builder = IpwBuilder();
+    if (!builder || !m_sourceFrom)
+        return;
+    const int option = m_sourceFrom->ask_value();
+    const Velkor::OM::tag_t part = OptionPart(builder, m_sourceFrom, option);
+    set_m_previousOption(option);
+    if (part != 0) {
+        FillTree(builder->GetSetupRoot(part));
+        SelectCurrentSource(part);
+    }
+}
+
+bool SelectIpwSource::IsValidSource(Velkor::OM::tag_t object)
+{
+    Velkor::CamBuilder::BlankIpwBuilder* builder = IpwBuilder();
+    return object == 0 || !builder || builder->IsValidSource(object);
+}
+
+void SelectIpwSource::FillTree(Velkor::OM::Object* root)
+{
+    if (!m_treeApp)
+        return;
+    m_treeApp->Clear();
+    if (!root)
+        return;
+    bool hasValid = false;
+    AddTreeNode(root, 0, &hasValid);
+    if (!hasValid)
+        m_treeApp->Clear();
+}
+
+void SelectIpwSource::AddTreeNode(Velkor::OM::Object* object, Velkor::EASYTL_node_t parent, bool* hasValid)
+{
+    *hasValid = false;
+    if (Velkor::OM::registry::is_a(object, "Velkor::OPR")) {
+        AddParamNode(object, parent, hasValid);
+    } else if (Velkor::OM::registry::is_a(object, "Velkor::NCGEOM")) {
+        bool valid = false;
+        AddParamNode(object, parent, &valid);
+        *hasValid = valid;
+        const Velkor::EASYTL_node_t node = OM_ask_object_tag(object);
+        for (Velkor::OM::Object* member :
+             SETUP_ask_view_children(SETUP_ask_current_setup(), SETUP_geometry_view, object)) {
+            bool memberValid = false;
+            AddTreeNode(member, node, &memberValid);
+            *hasValid = *hasValid || memberValid;
+        }
+    }
+}
+
+void SelectIpwSource::AddParamNode(Velkor::OM::Object* object, Velkor::EASYTL_node_t parent, bool* valid)
+{
+    const Velkor::OM::tag_t tag = OM_ask_object_tag(object);
+    const std::string name = Velkor::TemporaryNameString(static_cast<Velkor::PARAM*>(object)->AskName()).GetText();
+    m_treeApp->AddNode(parent, tag, name.c_str(), UI_CAM_session_ask_default_icon(object));
+    *valid = IsValidSource(tag);
+}
+
+void SelectIpwSource::SelectCurrentSource(Velkor::OM::tag_t part)
+{
+    Velkor::CamBuilder::BlankIpwBuilder* builder = IpwBuilder();
+    if (!builder || !m_treeApp || !m_treeApp->AskSelectedNodes().empty())
+        return;
+    Velkor::OM::tag_t sourcePart = 0;
+    Velkor::OM::tag_t sourceObject = 0;
+    AskCurrentIpwSource(builder, &sourcePart, &sourceObject);
+    if (sourcePart == part && sourceObject != 0 && m_treeApp->HasNode(sourceObject)) {
+        m_treeApp->SelectNodes({sourceObject});
+        m_treeApp->ScrollIntoView(sourceObject);
+    }
+}
+
+void SelectIpwSource::dialog_post_constructor(DLG_cb_data_s* shown)
+{
+    Velkor::EASYTL_app_options options;
+    options.multipleSelection = false;
+    set_m_treeApp(
+        Velkor::EASYTL_appFactory::Create(m_sourceList->ask_tree_list(), "IPW Source", nullptr, this, options));
+    if (Velkor::CamBuilder::BlankIpwBuilder* builder = IpwBuilder()) {
+        Velkor::OM::tag_t part = 0;
+        Velkor::OM::tag_t object = 0;
+        AskCurrentIpwSource(builder, &part, &object);
+        if (part != 0)
+            SelectSourceOption(part);
+    }
+    SourceOptionChanged();
+    UICOMP::dialog_post_constructor(shown);
+}
+
+Velkor::OM::UpdateResult SelectIpwSource::update()
+{
+    if (m_sourceFrom && m_sourceFrom->ask_event()) {
+        SourceOptionChanged();
+        return Velkor::OM::UpdateHandled;
+    }
+    return Velkor::OM::UpdateNotHandled;
+}
+
+bool SelectIpwSource::okay()
+{
+    return UICOMP::okay() && m_treeApp && !m_treeApp->AskSelectedNodes().empty();
+}
+
+int SelectIpwSource::on_apply()
+{
+    Velkor::CamBuilder::BlankIpwBuilder* builder = IpwBuilder();
+    if (!builder || !m_treeApp || m_treeApp->AskSelectedNodes().empty())
+        return 0;
+    const Velkor::OM::tag_t object = m_treeApp->AskSelectedNodes().front();
+    // The tree shows the part of the option chosen last.
+    const Velkor::OM::tag_t objectPart = m_sourceFrom ? OptionPart(builder, m_sourceFrom, m_previousOption) : 0;
+    Velkor::OM::tag_t sourcePart = 0;
+    Velkor::OM::tag_t sourceObject = 0;
+    AskCurrentIpwSource(builder, &sourcePart, &sourceObject);
+    if (sourcePart == objectPart && sourceObject == object)
+        return 0;
+    const std::string name = builder->GetPartFileName(objectPart);
+    const bool flag = IsValidSource(object);
+    const int error = Journalled("CAM.BlankIpw")
+                          ->Call(SetSourceOperation, {OM_ask_object_tag(builder), name.c_str(), flag, object});
+    // A refused source keeps the dialog open on the choice, and says why.
+    if (error != 0)
+        UIFW_ask_uifw()->ReportError(error, nullptr, 0);
+    return error;
+}
+
+} // namespace Velkor::CamUI

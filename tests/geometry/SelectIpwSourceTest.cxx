@@ -1,0 +1,166 @@
+// "IPW Source" on the blank's IPW builder: the parts it offers, the tree of
+// the work part's operations and groups, and what OK hands the builder.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "HostFixture.hxx"
+#include "JournalLog.hxx"
+#include "artisan/BlankBuilders.hxx"
+#include "artisan/BlankIpwBuilder.hxx"
+#include "artisan/GeometrySetBuilder.hxx"
+#include "frameset/Session.hxx"
+#include "frameset/TreeList.hxx"
+#include "frameset/Widgets.hxx"
+#include "geometry/CamUI_BlankIpw.hxx"
+#include "geometry/CamUI_GeometryGroup.hxx"
+#include "geometry/CamUI_SelectIpwSource.hxx"
+#include "kernos/Registry.hxx"
+#include "machina/Setup.hxx"
+#include "machina/SetupViews.hxx"
+#include "standin/Standin.hxx"
+#include "vellum/Part.hxx"
+
+namespace Velkor::CamUI {
+
+namespace {
+
+class SelectIpwSourceTest : public HostTest {
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        m_builder = host_create<Velkor::CamBuilder::BlankIpwBuilder>("Velkor::CamBuilder::BlankIpwBuilder");
+        Velkor::SETUP* setup = SETUP_ask_current_setup();
+        Velkor::OM::Object* root = SETUP_ask_view_root(setup, SETUP_geometry_view);
+        Velkor::PARAM* workpiece = machina::make_object("Velkor::NCGEOM", "WORKPIECE");
+        machina::add_to_view(setup, SETUP_geometry_view, root, workpiece);
+        for (const char* name : {"ROUGH_MILL", "FINISH_MILL"}) {
+            Velkor::PARAM* operation = machina::make_object("Velkor::OPR", name);
+            machina::add_to_view(setup, SETUP_geometry_view, workpiece, operation);
+            m_operations.push_back(OM_ask_object_tag(operation));
+        }
+    }
+
+    void TearDown() override
+    {
+        m_session.reset();
+        OM_delete_object(m_builder);
+        HostTest::TearDown();
+    }
+
+    SelectIpwSource* open()
+    {
+        m_session = std::make_unique<frameset::Session>("Velkor::CamUI::SelectIpwSource", m_builder);
+        return static_cast<SelectIpwSource*>(m_session->dialog());
+    }
+
+    std::vector<std::string> rows(SelectIpwSource* dialog) const
+    {
+        std::vector<std::string> texts;
+        Velkor::EASYTL_app* app = dialog->GetTreeApp();
+        for (Velkor::EASYTL_node_t row = app->AskFirstNode(); row; row = app->AskNextNode(row))
+            texts.push_back(app->AskText(row));
+        return texts;
+    }
+
+    Velkor::CamBuilder::BlankIpwBuilder* m_builder = nullptr;
+    std::vector<Velkor::OM::tag_t> m_operations;
+    std::unique_ptr<frameset::Session> m_session;
+};
+
+// The menu offers the work part, then the builder's parts; the tree shows
+// the work part's groups with their operations below them.
+TEST_F(SelectIpwSourceTest, OffersThePartsAndTheWorkPartsTree)
+{
+    m_builder->AddSourcePart("other.prt", 0x7E000100u);
+    SelectIpwSource* dialog = open();
+    EXPECT_EQ(dialog->GetSourceFrom()->ask_choices(), (std::vector<std::string>{"Work Part", "other.prt"}));
+    EXPECT_EQ(dialog->GetSourceFrom()->ask_value(), 0);
+    EXPECT_EQ(rows(dialog), (std::vector<std::string>{"GEOMETRY", "WORKPIECE", "ROUGH_MILL", "FINISH_MILL"}));
+    EXPECT_EQ(dialog->GetSourceList()->ask_height(), 200);
+    EXPECT_STREQ(dialog->GetSourceFrom()->ask_label(), "Copy IPW from");
+}
+
+// OK without a picked object is refused; with one, the builder's source is
+// the work part's file and that object, set through the journal.
+TEST_F(SelectIpwSourceTest, OkNeedsAPickedObjectAndSetsTheSource)
+{
+    SelectIpwSource* dialog = open();
+    EXPECT_FALSE(m_session->ok());
+    EXPECT_TRUE(m_session->is_open());
+    EXPECT_TRUE(journal_log::journal("CAM.BlankIpw 1").empty());
+    dialog->GetTreeApp()->user_click(m_operations[0]);
+    EXPECT_TRUE(m_session->ok());
+    EXPECT_FALSE(m_session->is_open());
+    EXPECT_EQ(journal_log::journal("CAM.BlankIpw 1").size(), 1u);
+    EXPECT_EQ(m_builder->GetSourceObjectTag(), m_operations[0]);
+    EXPECT_STREQ(m_builder->GetSourcePartName(), "work.prt");
+    EXPECT_STREQ(m_builder->GetSourceObjectName(), "ROUGH_MILL");
+}
+
+// The current source is picked when the dialog opens; OK on it changes nothing.
+TEST_F(SelectIpwSourceTest, TheCurrentSourceIsPickedAndKeptAsItIs)
+{
+    ASSERT_EQ(m_builder->SetSourceObject("work.prt", m_operations[1], true), 0);
+    SelectIpwSource* dialog = open();
+    EXPECT_EQ(dialog->GetTreeApp()->AskSelectedNodes(), (std::vector<Velkor::EASYTL_node_t>{m_operations[1]}));
+    const std::size_t before = journal_log::journal("CAM.BlankIpw 1").size();
+    EXPECT_TRUE(m_session->ok());
+    EXPECT_EQ(journal_log::journal("CAM.BlankIpw 1").size(), before);
+}
+
+// A source the builder refuses is reported and keeps the dialog open on the
+// choice; the builder keeps its source.
+TEST_F(SelectIpwSourceTest, ARefusedSourceIsReportedAndKeepsTheDialogOpen)
+{
+    SelectIpwSource* dialog = open();
+    dialog->GetTreeApp()->user_click(m_operations[0]);
+    standin::script_answer("ipw source", 7);
+    EXPECT_FALSE(m_session->ok());
+    EXPECT_TRUE(m_session->is_open());
+    ASSERT_EQ(standin::count("UIFW::ReportError"), 1u);
+    EXPECT_EQ(standin::calls("UIFW::ReportError")[0].args.rfind("7,", 0), 0u) << standin::calls("UIFW::ReportError")[0].args;
+    EXPECT_EQ(m_builder->GetSourceObjectTag(), 0u);
+    // Picked again, the source is taken.
+    EXPECT_TRUE(m_session->ok());
+    EXPECT_EQ(m_builder->GetSourceObjectTag(), m_operations[0]);
+}
+
+// Another part whose setup is not loaded shows no tree.
+TEST_F(SelectIpwSourceTest, APartWithoutASetupShowsNoTree)
+{
+    m_builder->AddSourcePart("other.prt", 0x7E000100u);
+    SelectIpwSource* dialog = open();
+    std::string problem;
+    ASSERT_TRUE(frameset::user_sets(dialog->GetSourceFrom(), "other.prt", problem)) << problem;
+    m_session->deliver(dialog->GetSourceFrom());
+    EXPECT_TRUE(rows(dialog).empty());
+    EXPECT_FALSE(m_session->ok());
+}
+
+// "Select Source for IPW" in the geometry group dialog runs "IPW Source" on
+// the group's IPW builder; its OK shows the new source in the panel.
+TEST_F(SelectIpwSourceTest, TheBlankPanelShowsTheSourceChosen)
+{
+    auto* group = host_create<Velkor::CamBuilder::GeometryGroup>("Velkor::CamBuilder::GeometryGroup");
+    group->GetOptions()->blankTypes = true;
+    group->HoldType(3);
+    {
+        frameset::Session session("Velkor::CamUI::GeometryGroup", group);
+        auto* dialog = static_cast<GeometryGroup*>(session.dialog());
+        const Velkor::OM::tag_t operation = m_operations[1];
+        frameset::drive_next_dialog([operation](frameset::Session& source) {
+            static_cast<SelectIpwSource*>(source.dialog())->GetTreeApp()->user_click(operation);
+        });
+        session.deliver(dialog->GetBlankIpw()->GetSourceSelect());
+        EXPECT_EQ(group->GetBlankIpw()->GetSourceObjectTag(), operation);
+        EXPECT_STREQ(dialog->GetBlankIpw()->GetIpwSource()->ask_label(), "Geometry Group: FINISH_MILL");
+        EXPECT_STREQ(dialog->GetBlankIpw()->GetSourcePart()->ask_label(), "Source Part: work.prt");
+    }
+    OM_delete_object(group);
+}
+
+} // namespace
+
+} // namespace Velkor::CamUI
