@@ -13,14 +13,21 @@ constexpr int AskIpwTypeQuery = 1;
 // How the in-process workpiece is used as geometry.
 constexpr int AskIpwUsageQuery = 5;
 
+// The int answer of the unjournalled `interface` operation about `object`
+// (its tag and an out value); 0 without the object.
+inline int AskUnjournalledInt(const char* interface, int operation, const Velkor::OM::Object* object)
+{
+    int value = 0;
+    if (object)
+        Velkor::JAM::ClassInitializer::GetUnjournalledInterface(interface)->Call(
+            operation, {OM_ask_object_tag(object), &value});
+    return value;
+}
+
 // The answer of `query` about `cut`; 0 without cut parameters.
 inline int AskCutParameters(const Velkor::OM::Object* cut, int query)
 {
-    int value = 0;
-    if (cut)
-        Velkor::JAM::ClassInitializer::GetUnjournalledInterface(CutParametersQueries)
-            ->Call(query, {OM_ask_object_tag(cut), &value});
-    return value;
+    return AskUnjournalledInt(CutParametersQueries, query, cut);
 }
 
 } // namespace Velkor::CamUI

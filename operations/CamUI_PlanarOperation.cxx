@@ -115,11 +115,7 @@ const char* PictureOfChoice(int choice, std::initializer_list<const char*> pictu
 
 int UnjournalledMillCutValue(Velkor::CamBuilder::MillCutParameters* cut, int operation)
 {
-    int value = 0;
-    if (cut)
-        Velkor::JAM::ClassInitializer::GetUnjournalledInterface(MillCutParametersInterface)
-            ->Call(operation, {OM_ask_object_tag(cut), &value});
-    return value;
+    return AskUnjournalledInt(MillCutParametersInterface, operation, cut);
 }
 
 Velkor::UICOMP_enum* MakeChoice(const char* label, std::initializer_list<const char*> choices)

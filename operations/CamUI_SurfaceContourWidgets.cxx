@@ -129,15 +129,6 @@ Velkor::UICOMP_enum* MakeScChoice(const char* label, std::initializer_list<const
 
 char* ScLabel(const char* label) { return const_cast<char*>(nat110(label)); }
 
-int AskScUnjournalled(const char* interface, int operation, const Velkor::OM::Object* builder)
-{
-    int value = 0;
-    if (builder)
-        Velkor::JAM::ClassInitializer::GetUnjournalledInterface(interface)->Call(
-            operation, {OM_ask_object_tag(builder), &value});
-    return value;
-}
-
 const char* ScOnOff(const Velkor::UICOMP_toggle* toggle, const char* on, const char* off)
 {
     return toggle && toggle->ask_value() ? on : off;
@@ -378,7 +369,7 @@ void SurfaceContour::CreateCutWidgets(Velkor::CamBuilder::SurfaceContourBuilder*
     if (IsItemPresent(WhenGougingItem)) {
         set_m_checkGouge(MakeScChoice("When Gouging", {"Warning", "Skip", "Retract", "Tilt"}));
         m_checkGouge->set_option_visibility(3, false);
-        m_checkGouge->set_value(AskScUnjournalled("CAM.MillCutParameters", 53, cut));
+        m_checkGouge->set_value(AskUnjournalledInt("CAM.MillCutParameters", 53, cut));
         m_checkGouge->set_visibility(!flowCut);
         m_checkGouge->set_parent_builder(cut, "action_when_gouging");
     }
@@ -416,7 +407,7 @@ void SurfaceContour::CreateCutWidgets(Velkor::CamBuilder::SurfaceContourBuilder*
         m_multiDepthCutToggle->set_parent_builder(depth, "toggle");
         set_m_multiDepthCutEnum(MakeScChoice("Step Method", {"Increment", "Passes"}));
         m_multiDepthCutEnum->set_value(
-            AskScUnjournalled(SCW::MultiDepthCut::Interface, SCW::MultiDepthCut::AskStepMethodOperation, depth));
+            AskUnjournalledInt(SCW::MultiDepthCut::Interface, SCW::MultiDepthCut::AskStepMethodOperation, depth));
         m_multiDepthCutEnum->set_parent_builder(depth, "step_method");
         set_m_multiDepthCutIncrement(
             InheritableDoubleFactory::Create(ScLabel("Increment"), depth->GetCutMultiDepthIncrBuilder()));
@@ -438,7 +429,7 @@ void SurfaceContour::CreateCutWidgets(Velkor::CamBuilder::SurfaceContourBuilder*
             InheritableDoubleFactory::Create(ScLabel("Max Tool Axis Change"), change->GetMaxToolAxisChange()));
         set_m_maxAngleChangeMehtod(MakeScChoice("Method  ", {"Per Step", "Per Minute"}));
         m_maxAngleChangeMehtod->set_value(
-            AskScUnjournalled(SCW::ToolAxisChange::Interface, SCW::ToolAxisChange::AskMethodOperation, change));
+            AskUnjournalledInt(SCW::ToolAxisChange::Interface, SCW::ToolAxisChange::AskMethodOperation, change));
         m_maxAngleChangeMehtod->set_parent_builder(change, "method");
         Velkor::UICOMP* method[] = {m_maxAngleChangeMaxAngle, m_maxAngleChangeMehtod};
         set_m_maxAngleChangeMethodgroup(Velkor::UICOMP_groupFactory::Create("", 2, method));
@@ -598,7 +589,7 @@ void SurfaceContour::CreateCleanupWidgets(Velkor::CamBuilder::SurfaceContourBuil
             InheritableDoubleFactory::Create(ScLabel("Steep Merge"), output->GetSteepMergeDistBuilder()));
         set_m_cleanupOutputType(MakeScChoice("Output Type", {"Points", "Boundaries"}));
         m_cleanupOutputType->set_value(
-            AskScUnjournalled(SCW::CleanupOutput::Interface, SCW::CleanupOutput::AskTypeOperation, output));
+            AskUnjournalledInt(SCW::CleanupOutput::Interface, SCW::CleanupOutput::AskTypeOperation, output));
     }
 }
 
@@ -763,7 +754,7 @@ void SurfaceContour::ShowMultiDepth()
     SCW::MultiDepthCut* depth = cut->GetMultiDepthCut();
     const bool on = depth->GetToggle();
     const int method =
-        AskScUnjournalled(SCW::MultiDepthCut::Interface, SCW::MultiDepthCut::AskStepMethodOperation, depth);
+        AskUnjournalledInt(SCW::MultiDepthCut::Interface, SCW::MultiDepthCut::AskStepMethodOperation, depth);
     const bool offered = !(TypeCode() == AreaMillingType && AreaAppliedOnPart());
     ShowIf(m_multiDepthCutToggle, offered);
     ShowIf(m_multiDepthCutEnum, offered && on);

@@ -29,6 +29,8 @@ constexpr int ToFileOutput = 3;
 constexpr int MachineToolDriver = 1;
 constexpr int DebugFileType = 35;
 constexpr int DebugPathSize = 1024;
+// The title of the output file's questions and of its file box.
+constexpr const char* DebugOutputTitle = "Debug Output Specification";
 constexpr int FirstButton = -2;
 
 
@@ -49,12 +51,12 @@ Velkor::UICOMP_enum* MakeChoice(const char* title, int count, const char* const*
 bool SimDebugMayOverwrite(const char* path)
 {
     const char* const ask = "File already exists.\nDo you want to overwrite it?";
-    if (mtInformationDialog("Debug Output Specification", &ask, 1, 0, nullptr) != FirstButton)
+    if (mtInformationDialog(DebugOutputTitle, &ask, 1, 0, nullptr) != FirstButton)
         return false;
     if (CFI_file_writable(path))
         return true;
     const char* const readOnly = "File is Read-Only.";
-    mtInformationDialog("Debug Output Specification", &readOnly, 1, 0, nullptr);
+    mtInformationDialog(DebugOutputTitle, &readOnly, 1, 0, nullptr);
     return false;
 }
 
@@ -245,7 +247,7 @@ Velkor::OM::UpdateResult SimDebug::update()
     if (m_dumpToFileButton->ask_event()) {
         char path[DebugPathSize] = "";
         for (;;) {
-            if (BUI_create_filebox(DebugFileType, "Specify Debug Output file name", "Debug Output Specification", path,
+            if (BUI_create_filebox(DebugFileType, "Specify Debug Output file name", DebugOutputTitle, path,
                                    DebugPathSize) != 0) {
                 // A name declined before the Cancel is not the output file.
                 path[0] = '\0';
