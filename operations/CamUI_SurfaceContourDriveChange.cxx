@@ -2,6 +2,7 @@
 // drive methods (a second dialog of this class on the same builder, the
 // streamline dialog, the tool-path file box) and the display of the drive path.
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 
 #include "artisan/SurfaceContourBuilder.hxx"

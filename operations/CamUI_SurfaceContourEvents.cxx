@@ -9,6 +9,7 @@
 #include "artisan/SurfaceContourBuilder.hxx"
 #include "artisan/SurfaceContourCut.hxx"
 #include "contora/BoundaryDrive.hxx"
+#include "contora/ContourProfileDrive.hxx"
 #include "contora/SurfaceContourCalls.hxx"
 #include "cutting/CamUI_CiCornerControlAngles.hxx"
 #include "cutting/CamUI_CircularFeedComp.hxx"

@@ -1,6 +1,8 @@
 // The surface-contour dialog's sub-dialogs: "Cutting Parameters", "Machine
 // Control" and "Cleanup Geometry" (item lists of this class on the same
 // builder), the non-cutting moves, and the operation's generation callback.
+#include <initializer_list>
+
 #include "artisan/GeometryBuilders.hxx"
 #include "artisan/SurfaceContourBuilder.hxx"
 #include "contora/DriveMethod.hxx"

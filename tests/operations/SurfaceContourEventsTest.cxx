@@ -256,8 +256,9 @@ TEST_F(SurfaceContourEventsTest, TheToolPathMethodAsksForAFileFirst)
         EXPECT_EQ(journalled("CAM.DmTpBuilder 1"), chosen ? 1u : 0u);
         EXPECT_EQ(standin::count("CLSF_close"), chosen ? 1u : 0u);
         EXPECT_EQ(seen->size(), chosen ? 1u : 0u);
-        if (chosen)
+        if (chosen) {
             EXPECT_EQ(seen->front().codes, (std::vector<int>{76, 77, 9}));
+        }
         EXPECT_FALSE(m_contour->GetSkipValidationOnCommit());
         m_session.reset();
         standin::reset();
@@ -306,7 +307,7 @@ TEST_F(SurfaceContourEventsTest, TheCleanupTypeFollowsValleysSteepAreasAndFlowCu
         m_contour->SetCleanupType(6);
         SurfaceContour* shown = open({87});
         m_cut->GetCleanupSettings()->SetSteepAreas(c.steep);
-        user_sets(shown->GetValleys(), c.valleys ? "on" : "off");
+        user_sets(shown->GetValleys(), c.valleys ? "true" : "false");
         EXPECT_EQ(m_contour->GetCleanupType(), c.type) << c.flowCut << c.valleys << c.steep;
         m_session.reset();
         standin::reset();
@@ -318,11 +319,11 @@ TEST_F(SurfaceContourEventsTest, DirectionalAndExtraCrossDriveWriteTheSettings)
     driveWith(100);
     contora::set_tool_axis_type(m_param, 1);
     SurfaceContour* shown = open({87});
-    user_sets(shown->GetSteepAreas(), "on");
-    user_sets(shown->GetDirectional(), "on");
+    user_sets(shown->GetSteepAreas(), "true");
+    user_sets(shown->GetDirectional(), "true");
     EXPECT_EQ(m_cut->GetCleanupSettings()->GetDirectional(), 1);
-    user_sets(shown->GetValleys(), "on");
-    user_sets(shown->GetExtraCrossDrive(), "on");
+    user_sets(shown->GetValleys(), "true");
+    user_sets(shown->GetExtraCrossDrive(), "true");
     EXPECT_TRUE(m_cut->GetCleanupSettings()->GetExtraCrossDrive());
     EXPECT_EQ(journalled("CAM.SurfaceContourBuilder 29"), 4u);
     EXPECT_EQ(m_contour->GetCleanupType(), 3);
@@ -397,8 +398,8 @@ TEST_F(SurfaceContourEventsTest, ARefusedAngleFromThePartAxisIsPutBack)
 {
     driveWith(40, 211);
     SurfaceContour* shown = open({206, 207});
-    user_sets(shown->GetMinAngleFromAxis(), "10");
     user_sets(shown->GetMaxAngleFromAxis(), "90");
+    user_sets(dialog()->GetMinAngleFromAxis(), "10");
     EXPECT_EQ(standin::count("UIFW::ReportError"), 0u);
     user_sets(dialog()->GetMaxAngleFromAxis(), "5");
     ASSERT_EQ(standin::calls("UIFW::ReportError").size(), 1u);
