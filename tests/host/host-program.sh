@@ -3155,8 +3155,8 @@ drive-method-change)
     grep -qxF '  Velkor::UICOMP_double "Max Angle From Part Axis" = 90' "$work/out" || fail "the refused maximum stayed"
     grep '^CamBuilder::SetSkipValidationOnCommit(.*#102, ' "$work/out" | tail -n 1 | grep -q 'false)$' ||
         fail "a commit left validation skipped"
-    [ "$(grep -c '^JAM:Builder 1(102) -> 0' "$work/out")" -eq 4 ] ||
-        fail "not committed by the change, the access vector, the rebuilt nested dialog's Specify and OK"
+    [ "$(grep -c '^JAM:Builder 1(102) -> 0' "$work/out")" -eq 3 ] ||
+        fail "not committed by the change, the access vector and OK"
     # Declined, then the boundary's own dialog cancelled: nothing written, the dialog rebuilt.
     run 0 open Velkor::CamUI::SurfaceContour --items "$examples/drive-method-change.items" \
         --host "$examples/drive-method-change.host" --script "$examples/drive-method-change-cancel.script"
