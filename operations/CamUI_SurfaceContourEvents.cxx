@@ -153,6 +153,10 @@ Velkor::OM::UpdateResult SurfaceContour::update()
     }
     if (EvFiredOf({m_radCutPattern, m_bndCutPattern}))
         handled = true;
+    if (builder && WidgetFired(m_amOffsetDirection)) {
+        Velkor::CamBuilder::SetOffsetDirType(builder->GetDmAmBuilder(), m_amOffsetDirection->ask_value());
+        handled = true;
+    }
     if (WidgetFired(m_dmAmStepover)) {
         for (int code : {int(AreaCutPatternItem), int(FromCurvesItem), int(OffsetDirectionItem)})
             SetItemSensitivity(code);

@@ -313,6 +313,12 @@ void SetAccessVectorMethod(SurfaceContourBuilder* builder, int method)
     builder->SetProperty("access_vector_method", method);
 }
 
+void SetOffsetDirType(DmAmBuilder* builder, int type)
+{
+    standin::record("DmAmBuilder::SetOffsetDirType", standin::args(builder, type));
+    builder->SetProperty("offset_direction", type);
+}
+
 } // namespace Velkor::CamBuilder
 
 namespace contora {

@@ -21,8 +21,9 @@ class JAX_BUILDER;
 class PARAM;
 class SCOPR;
 namespace CamBuilder {
+class DmAmBuilder;
 class SurfaceContourBuilder;
-}
+} // namespace CamBuilder
 } // namespace Velkor
 
 // The class of the dialog that edits what `builder` edits (a surface-contour
@@ -86,6 +87,8 @@ void PostDriveDisplay(SurfaceContourBuilder* builder);
 void GetAccessVector(SurfaceContourBuilder* builder, double vector[3]);
 void SetAccessVector(SurfaceContourBuilder* builder, const double vector[3]);
 void SetAccessVectorMethod(SurfaceContourBuilder* builder, int method);
+// Area milling's offset direction from curves (0 away, 1 towards), "offset_direction".
+void SetOffsetDirType(DmAmBuilder* builder, int type);
 } // namespace Velkor::CamBuilder
 
 namespace contora {

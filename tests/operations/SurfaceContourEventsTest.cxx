@@ -7,6 +7,7 @@
 
 #include "JournalLog.hxx"
 #include "artisan/NcmScBuilder.hxx"
+#include "artisan/Stepover.hxx"
 #include "artisan/SurfaceContourCut.hxx"
 #include "contora/BoundaryDrive.hxx"
 #include "contora/SurfaceContourCalls.hxx"
@@ -423,6 +424,19 @@ TEST_F(SurfaceContourEventsTest, MachineControlAndCleanupGeometryRunTheirItemLis
     EXPECT_EQ((*seen)[0].codes, (std::vector<int>{3021, 2009, 2010, 169, 2025}));
     EXPECT_EQ((*seen)[1].title, "Cleanup Geometry");
     EXPECT_EQ((*seen)[1].codes, (std::vector<int>{87, 1000, 88, 1000, 89}));
+}
+
+// "Offset Direction" is bound to nothing: the dialog writes it.
+TEST_F(SurfaceContourEventsTest, TheOffsetDirectionReachesTheAreaMillingBuilder)
+{
+    millAreas(24);
+    areaMilling()->GetStepoverBuilder()->SetAppliedOption(1);
+    SurfaceContour* shown = open({4279});
+    ASSERT_NE(shown->GetOffsetDirection(), nullptr);
+    user_sets(shown->GetOffsetDirection(), "Offset Towards");
+    EXPECT_EQ(areaMilling()->GetOffsetDirectionType(), 1);
+    user_sets(dialog()->GetOffsetDirection(), "Offset Away");
+    EXPECT_EQ(areaMilling()->GetOffsetDirectionType(), 0);
 }
 
 TEST_F(SurfaceContourEventsTest, TheGenerationCallbackRunsTheSurfaceContourGenerator)
