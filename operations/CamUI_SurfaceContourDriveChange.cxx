@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "artisan/SurfaceContourBuilder.hxx"
+#include "artisan/ToolAxisBuilders.hxx"
 #include "artisan/DmTpBuilder.hxx"
 #include "contora/DriveMethod.hxx"
 #include "contora/SurfaceContourCalls.hxx"
@@ -18,6 +19,7 @@
 #include "framework/CamUI_ScopedPool.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
 #include "frameset/Uifw.hxx"
+#include "frameset/Widgets.hxx"
 #include "frameset/UICOMP.hxx"
 #include "kernos/Error.hxx"
 #include "machenv/CamEnvironment.hxx"

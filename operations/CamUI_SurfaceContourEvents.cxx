@@ -7,6 +7,7 @@
 
 #include "artisan/PlanarOperationBuilder.hxx"
 #include "artisan/SurfaceContourBuilder.hxx"
+#include "artisan/ToolAxisBuilders.hxx"
 #include "artisan/SurfaceContourCut.hxx"
 #include "contora/BoundaryDrive.hxx"
 #include "contora/ContourProfileDrive.hxx"
@@ -30,6 +31,7 @@
 #include "blocks/Directions.hxx"
 #include "blocks/EntityQueries.hxx"
 #include "frameset/Uifw.hxx"
+#include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
 #include "machina/ParamValues.hxx"
 #include "navis/Navigation.hxx"

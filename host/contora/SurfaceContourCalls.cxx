@@ -13,6 +13,7 @@
 #include "blocks/Directions.hxx"
 #include "contora/DriveMethod.hxx"
 #include "kernos/Registry.hxx"
+#include "machina/Geometry.hxx"
 #include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
 
