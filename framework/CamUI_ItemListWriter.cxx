@@ -55,19 +55,27 @@ std::vector<int> ItemListWriter::Codes() const
     return codes;
 }
 
-int ItemListWriter::RunSubDialog(Param& dialog, const char* poolName, const char* title, const char* cue,
-                                 const char* helpContext) const
+CAM_items_list_s* ItemListWriter::CopyInto(CMEM_pool_s* pool) const
 {
-    ScopedPool pool(ItemListPoolSizeClass, poolName);
-    auto* list = static_cast<CAM_items_list_s*>(CMEM_pool_alloc(pool.get(), sizeof(CAM_items_list_s)));
+    auto* list = static_cast<CAM_items_list_s*>(CMEM_pool_alloc(pool, sizeof(CAM_items_list_s)));
     const std::size_t count = m_items.size();
-    auto* records = static_cast<CAM_item_id_s*>(CMEM_pool_alloc(pool.get(), (count ? count : 1) * sizeof(CAM_item_id_s)));
+    auto* records = static_cast<CAM_item_id_s*>(CMEM_pool_alloc(pool, (count ? count : 1) * sizeof(CAM_item_id_s)));
     if (!list || !records)
-        return -3;
+        return nullptr;
     if (count)
         std::memcpy(records, m_items.data(), count * sizeof(CAM_item_id_s));
     list->items = records;
     list->count = static_cast<std::int32_t>(count);
+    return list;
+}
+
+int ItemListWriter::RunSubDialog(Param& dialog, const char* poolName, const char* title, const char* cue,
+                                 const char* helpContext) const
+{
+    ScopedPool pool(ItemListPoolSizeClass, poolName);
+    CAM_items_list_s* list = CopyInto(pool.get());
+    if (!list)
+        return -3;
     return dialog.RunSubDialog(list, title, cue, helpContext);
 }
 

@@ -9,6 +9,8 @@
 
 #include "navis/ItemList.hxx"
 
+struct CMEM_pool_s;
+
 namespace Velkor::CamUI {
 
 class Param;
@@ -30,6 +32,8 @@ public:
     // them afterwards; returns the sub-dialog's result.
     int RunSubDialog(Param& dialog, const char* poolName, const char* title, const char* cue,
                      const char* helpContext) const;
+    // The list as host records allocated in `pool` (null when the pool has no room).
+    CAM_items_list_s* CopyInto(CMEM_pool_s* pool) const;
 
 private:
     std::vector<CAM_item_id_s> m_items;

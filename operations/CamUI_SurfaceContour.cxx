@@ -141,6 +141,7 @@ void SurfaceContour::implement_init(Velkor::OM::MethodicObject*)
         set_m_multiplePasses(MultiplePassesFactory::Create(builder->GetDmCmBuilder()->GetMultiplePassesBuilder()));
     if (IsItemPresent(ToolAxisItem))
         CreateToolAxisPanel(builder);
+    TakeAcceptedAngles();
     SetInitialized(true);
 }
 
@@ -421,32 +422,6 @@ const char* SurfaceContour::AskImageForActiveChild(Velkor::OM::Object* child)
         if (panel && child == panel)
             return panel->GetActiveImage() ? panel->GetActiveImage() : "";
     return MillOperation::AskImageForActiveChild(child);
-}
-
-// A new area cut pattern changes what the other area-milling items offer:
-// every item is refreshed. The cut angle only shows its picture.
-Velkor::OM::UpdateResult SurfaceContour::update()
-{
-    bool handled = false;
-    bool refresh = true;
-    if (m_amCutPattern && m_amCutPattern->ask_event()) {
-        handled = true;
-    } else if (m_amCutAngle && m_amCutAngle->ask_event()) {
-        UpdateImage(m_amCutAngle);
-        handled = true;
-        refresh = false;
-    } else if (UpdateBoundaryFlow(refresh)) {
-        handled = true;
-    }
-    if (UpdateDrivePanels(refresh))
-        handled = true;
-    if (UpdateBladePanels(refresh))
-        handled = true;
-    if (MillOperation::update() == Velkor::OM::UpdateHandled)
-        handled = true;
-    if (handled && refresh)
-        UpdateDialog();
-    return handled ? Velkor::OM::UpdateHandled : Velkor::OM::UpdateNotHandled;
 }
 
 // ---- the curve, spiral, radial-cut and contour-profile panels ----------------------------

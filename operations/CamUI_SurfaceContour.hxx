@@ -6,6 +6,7 @@
 #pragma once
 
 #include "CamUI_SurfaceContour_SchemaRegistrant.hxx"
+#include "framework/CamUI_ItemListWriter.hxx"
 #include "operations/CamUI_MillOperation.hxx"
 
 namespace Velkor::CamBuilder {
@@ -511,6 +512,68 @@ private:
     void SetToolPathItemSensitivity(int code);
     void ShowAutoFloor();
     bool UpdateToolPathPanels(bool& refresh);
+
+    // ---- drive-method change, sub-dialogs and events
+    // (CamUI_SurfaceContourDriveChange.cxx, CamUI_SurfaceContourSubDialogs.cxx,
+    // CamUI_SurfaceContourEvents.cxx) ----
+public:
+    // What the "Cutting Parameters" list is made from: the drive-method type
+    // code, the flow-cut code, the operation subtype, the drive method (when
+    // there is one: whether it is multi-blade, its cut pattern) and the host's answers.
+    struct CuttingListFacts {
+        int typeCode = 0;
+        int flowCut = 0;
+        int subtype = 0;
+        bool hasDriveMethod = false;
+        bool multiBlade = false;
+        int cutPattern = 0;
+        bool checkGeometry = false;
+        bool shankNeckClearance = false;
+        bool blankActive = false;
+    };
+    // The records of the "Cutting Parameters" list, and their most.
+    static constexpr int MaxCuttingItems = 100;
+    static void WriteCuttingList(const CuttingListFacts& facts, ItemListWriter& list);
+    // The item list of the dialog of drive method `index` ("Method" list);
+    // false for a method without one of this class (0, 6 and 17).
+    static bool WriteDriveMethodList(int index, bool curveOffsets, bool trueReferenceTool, ItemListWriter& list);
+
+    int CuttingDialog() override;
+    int MachineControlDialog() override;
+    void* GetGenerateCallback(GenerateCallback* out) override;
+    void DisplayPreview() override;
+
+    Velkor::UICOMP_double* GetMinAngleFromAxis() const { return m_rotaryMinAngleLimit; }
+    Velkor::UICOMP_double* GetMaxAngleFromAxis() const { return m_rotaryMaxAngleLimit; }
+    Velkor::UICOMP_double* GetTrimIntol() const { return m_trimIntol; }
+
+private:
+    CuttingListFacts AskCuttingListFacts() const;
+    // The change of drive method from the "Method" list or its edit button;
+    // `listStays` when the list's event stands (no refresh after it).
+    bool ChangeDriveMethod(bool& listStays);
+    int RunDriveMethodDialog(int index);
+    int RunStreamlineDialog(int index);
+    int RunToolPathDriveDialog(int index);
+    void AfterDriveMethodDialog(int index, int result);
+    // "Display Drive Path" and the preview's Display: 1 when it ran, 0
+    // without a drive method.
+    int ShowDrivePath();
+    void OpenCleanupGeometry();
+    void OpenNonCuttingMoves();
+    void EditAccessVector(int method, double vector[3]);
+    // The cleanup toggles and "Analyze"; true when one was the event's.
+    bool UpdateCleanup(bool& handled);
+    // The angles from the part axis: a refused value goes back to the last accepted one.
+    bool CheckPartAxisAngles();
+    // Takes the angles the dialog opens with as accepted.
+    void TakeAcceptedAngles();
+    // Steps of `update` that only show a picture or refresh a rule.
+    bool UpdateImagesAndRules(bool& refresh);
+
+    // The last angles from the part axis the dialog accepted.
+    double m_acceptedMinAngle = 0.0;
+    double m_acceptedMaxAngle = 180.0;
 };
 
 } // namespace Velkor::CamUI

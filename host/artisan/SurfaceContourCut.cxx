@@ -16,6 +16,7 @@
 #include "artisan/SurfaceContourBuilder.hxx"
 #include "kernos/Registry.hxx"
 #include "scribe/Journal.hxx"
+#include "standin/Standin.hxx"
 
 namespace Velkor::CamBuilder {
 
@@ -197,7 +198,11 @@ int StepoverBuilder::GetAppliedOption() const { return IntProperty(*this, "apply
 void StepoverBuilder::SetAppliedOption(int option) { SetProperty("apply_on", option); }
 
 int SurfaceContourBuilder::GetCutDirType() const { return Velkor::CamBuilder::IntProperty(*this, "cut_dir_type", 1); }
-void SurfaceContourBuilder::SetCutDirType(int type) { SetProperty("cut_dir_type", type); }
+void SurfaceContourBuilder::SetCutDirType(int type)
+{
+    standin::record("SurfaceContourBuilder::SetCutDirType", standin::args(this, type));
+    SetProperty("cut_dir_type", type);
+}
 int SurfaceContourBuilder::GetCleanupType() const { return Velkor::CamBuilder::IntProperty(*this, "cleanup_type", 0); }
 void SurfaceContourBuilder::SetCleanupType(int type) { SetProperty("cleanup_type", type); }
 int SurfaceContourBuilder::GetAccessVectorMethod() const { return Velkor::CamBuilder::IntProperty(*this, "access_vector_method", 0); }

@@ -3131,6 +3131,49 @@ cleanup-type 7|cleanup-type takes 0 to 6: 7
 tool-axis-parameters -1|tool-axis-parameters takes 0 to 10: -1
 CASES
     ;;
+drive-method-change)
+    # A boundary drive becomes "Contour Profile": confirmed, committed
+    # without validation, written (3), the cleanup type reset (29); the
+    # drive method's dialog opens on the same builder, where "Specify" takes
+    # the vector dialog's answer and rebuilds it, so it runs again; "Cut
+    # Direction" of "Cutting Parameters" writes the cut direction type; a
+    # maximum angle below the minimum is reported and goes back; OK commits.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/drive-method-change.items" \
+        --host "$examples/drive-method-change.host" --script "$examples/drive-method-change.script"
+    grep -q '^MT_user_controlled_message("Manufacturing_SurfaceContour_DriveMethodChange", 2, "Drive Method"' \
+        "$work/out" || fail "the change was not confirmed"
+    has_line 'JAM:CAM.SurfaceContourBuilder 3(102, 9) -> 0'
+    has_line 'JAM:CAM.SurfaceContourBuilder 29(102, 0) -> 0'
+    [ "$(grep -c '^UIFW_edit_command("Velkor::CamUI::SurfaceContour"' "$work/out")" -eq 2 ] ||
+        fail "the drive method's dialog did not run again after its rebuild"
+    has_pattern '^SurfaceContourBuilder::SetAccessVector\(.*#102, 0, 0.6, 0.8\)$'
+    has_pattern '^SurfaceContourBuilder::SetCutDirType\(.*#102, 2\)$'
+    has_line 'UIFW::ReportError(3779231, null, 0)'
+    shows '  Velkor::UICOMP_enum "Method"'
+    grep -qxF '  Velkor::UICOMP_enum "Method" = "Contour Profile" (9)' "$work/out" || fail "the method is not Contour Profile"
+    grep -qxF '  Velkor::UICOMP_double "Max Angle From Part Axis" = 90' "$work/out" || fail "the refused maximum stayed"
+    grep '^CamBuilder::SetSkipValidationOnCommit(.*#102, ' "$work/out" | tail -n 1 | grep -q 'false)$' ||
+        fail "a commit left validation skipped"
+    [ "$(grep -c '^JAM:Builder 1(102) -> 0' "$work/out")" -eq 3 ] ||
+        fail "not committed by the change, the access vector and OK"
+    # Declined, then the boundary's own dialog cancelled: nothing written, the dialog rebuilt.
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/drive-method-change.items" \
+        --host "$examples/drive-method-change.host" --script "$examples/drive-method-change-cancel.script"
+    grep -q '^JAM:CAM.SurfaceContourBuilder 3(' "$work/out" && fail "a declined change was written"
+    grep -qxF '  Velkor::UICOMP_enum "Method" = "Boundary" (3)' "$work/out" || fail "the method left Boundary"
+    has_pattern '^UIFW_edit_command\("Velkor::CamUI::SurfaceContour"'
+    has_pattern '^UIFW_framework::RebuildDialog\('
+    # What a scenario cannot say.
+    while IFS='|' read -r setting message; do
+        printf 'param Velkor::SCOPR A B\n%s\n' "$setting" >"$work/host"
+        run 2 open Velkor::CamUI::SurfaceContour --items "$examples/drive-method-change.items" --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+sc-drive-path 2|sc-drive-path takes -1, 0 or 1: 2
+sc-host-error DPM_nothing 5|sc-host-error names one of
+CASES
+    ;;
 topology)
     # "Topology" on three shell sets: "Unify All" of the inconsistent set
     # unifies it ("CAM.Topology" 7) and turns it consistent; its concave
