@@ -11,6 +11,7 @@
 #include "drive/CamUI_DmAmPocketDirCi.hxx"
 #include "drive/CamUI_DmBndPocketDirCi.hxx"
 #include "drive/CamUI_FlowRefToolFactCi.hxx"
+#include "drive/CamUI_LegacyAction.hxx"
 #include "drive/CamUI_ToolAxisAdvanced.hxx"
 #include "frameset/StatusLine.hxx"
 #include "frameset/Uifw.hxx"
