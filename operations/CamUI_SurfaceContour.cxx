@@ -413,6 +413,8 @@ const char* SurfaceContour::AskImageForActiveChild(Velkor::OM::Object* child)
 {
     if (const char* image = OwnImage(child))
         return image;
+    if (const char* image = LifecycleImage(child))
+        return image;
     if (const char* image = BoundaryFlowImage(child))
         return image;
     for (CamCiBaseComp* panel : {static_cast<CamCiBaseComp*>(m_tolInOut), static_cast<CamCiBaseComp*>(m_amCutAngle),

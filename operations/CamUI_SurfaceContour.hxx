@@ -574,6 +574,25 @@ private:
     // The last angles from the part axis the dialog accepted.
     double m_acceptedMinAngle = 0.0;
     double m_acceptedMaxAngle = 180.0;
+
+    // Cancel, hijack, the "From Curves" rows' focus and selection, and the
+    // rules and pictures of the base's items (CamUI_SurfaceContourLifecycle.cxx).
+public:
+    // Cancelling lets go of the geometry the operation loaded for the dialog.
+    void on_cancel() override;
+    // Back from the host, the cleanup widgets the dialog writes show the builder again.
+    void on_hijack() override;
+    bool filter(Velkor::UICOMP* field, Velkor::OM::tag_t* candidate) override;
+    Velkor::UICOMP* ask_default_focus() override;
+    InheritableDouble* GetPartStockOffset() const { return m_partCast; }
+    ParentEditCi* GetReferenceTool() const { return m_refTool; }
+
+private:
+    // The rules of the base's reference tool (2026) and IPW usage (4149).
+    void ShowReferenceTool();
+    void ShowIpwUsage();
+    // The pocket-direction panels' and the base toggles' pictures, or null.
+    const char* LifecycleImage(Velkor::OM::Object* child);
 };
 
 } // namespace Velkor::CamUI

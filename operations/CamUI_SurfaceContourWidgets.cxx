@@ -221,6 +221,14 @@ void SurfaceContour::CreateDriveMethodGroup(Velkor::CamBuilder::SurfaceContourBu
         m_driveMethodEnum->set_option_visibility(i, false);
     set_m_driveMethodEditButton(Velkor::UICOMP_buttonFactory::ActionIcon(nat110("Edit"), "edit"));
     m_driveMethodEditButton->set_option(true);
+    // The list stands left of its button, on one line.
+    Velkor::UIFW_layout& list = m_driveMethodEnum->ask_dialog_layout();
+    list.ClearAttachment(Velkor::Side::Top);
+    list.ClearAttachment(Velkor::Side::Left);
+    list.AttachTo(Velkor::Side::Right, m_driveMethodEditButton);
+    Velkor::UIFW_layout& button = m_driveMethodEditButton->ask_dialog_layout();
+    button.ClearAttachment(Velkor::Side::Top);
+    button.ClearAttachment(Velkor::Side::Right);
     Velkor::UICOMP* members[] = {m_driveMethodEnum, m_driveMethodEditButton};
     set_m_driveMethodGrp(Velkor::UICOMP_groupFactory::Create(nat110("Drive Method"), 2, members));
 }
@@ -291,6 +299,7 @@ void SurfaceContour::CreateStepoversAndPatterns(Velkor::CamBuilder::SurfaceConto
             list->SetSetting(setting);
         list->set_label(nat110("From Curves"));
         list->SetSectionPrefix(nat110("##03From "));
+        list->SetStatusText(nat110("Selected From Curves"));
         set_m_amFromCurves(list);
     }
     if (IsItemPresent(OffsetDirectionItem)) {
@@ -400,6 +409,7 @@ void SurfaceContour::CreateCutWidgets(Velkor::CamBuilder::SurfaceContourBuilder*
                             : type == HubFinishType ? "Hub Stock Offset"
                                                     : "Part Stock Offset";
         set_m_partCast(InheritableDoubleFactory::Create(ScLabel(label), cut->GetPartStockOffset()));
+        m_partCast->set_parent_builder(cut, "part_stock_offset");
     }
     if (IsItemPresent(MultiDepthItem)) {
         SCW::MultiDepthCut* depth = cut->GetMultiDepthCut();
@@ -1062,6 +1072,8 @@ bool SurfaceContour::SetOwnItemSensitivity(int code)
         return true;
     }
     case AccessVectorItem: ShowIf(m_accessVectorButton, builder->GetAccessVectorMethod() == 2); return true;
+    case RefToolItem: ShowReferenceTool(); return true;
+    case IpwUsageItem: ShowIpwUsage(); return true;
     case FromCurvesItem:
     case OffsetDirectionItem: {
         const int pattern = builder->GetDmAmBuilder()->GetCutPattern();
@@ -1094,7 +1106,7 @@ bool SurfaceContour::SetOwnItemSensitivity(int code)
 bool SurfaceContour::HasOwnRule(int code) const
 {
     return OwnComponents(code).own || BaseItemOf(code) || IsOneOf(code, NonSurfaceContourHidden) ||
-           code == ShankClearanceItem || code == NeckClearanceItem;
+           code == ShankClearanceItem || code == NeckClearanceItem || code == RefToolItem || code == IpwUsageItem;
 }
 
 // Blade rough cuts by the cut parameters' use of the in-process workpiece:

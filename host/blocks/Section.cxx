@@ -324,6 +324,12 @@ void SectionList::ResetList()
     m_current = 0;
 }
 
+void SectionList::SetStatusText(const char* text)
+{
+    standin::record("SectionList::SetStatusText", standin::args(this, text));
+    m_status = text ? text : "";
+}
+
 void SectionList::TakeSectionState(OM::Object* row)
 {
     standin::record("SectionList::TakeSectionState", standin::args(this, row));

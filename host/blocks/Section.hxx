@@ -142,6 +142,7 @@ public:
     void ResetList();
     // The text the list shows in the cue line while one of its rows is edited.
     const char* AskStatusText() const { return m_status.c_str(); }
+    void SetStatusText(const char* text);
     // The list takes over the section state of one of its rows.
     void TakeSectionState(OM::Object* row);
     // The row the list holds as current (from 1; 0 none).

@@ -3130,6 +3130,39 @@ area-stepover-applied 2|area-stepover-applied takes 0 to 1: 2
 cleanup-type 7|cleanup-type takes 0 to 6: 7
 tool-axis-parameters -1|tool-axis-parameters takes 0 to 10: -1
 CASES
+    # The life cycle: a click into a "From Curves" row shows the list's
+    # status text; the row it leaves becomes the list's current row, which
+    # the new row is given. The IPW used as the whole part hides what merges
+    # and skips; the pocket direction, part stock offset and the base's
+    # checks show their pictures; Cancel unloads the operation's geometry.
+    VQII_CAM_AUXILIARY_DIR=$work run 0 open Velkor::CamUI::SurfaceContour \
+        --items "$examples/surface-contour-lifecycle.items" --host "$examples/surface-contour-lifecycle.host" \
+        --script "$examples/surface-contour-lifecycle.script"
+    [ "$(grep -c '^UIFW_set_status_message(true, 0, "Selected From Curves")$' "$work/out")" -eq 2 ] ||
+        fail "the rows did not show the status text"
+    has_pattern '^SectionList::TakeSectionState\(Velkor::UI::Comp::SectionList#[0-9]+, Velkor::UICOMP_section#[0-9]+\)$'
+    has_pattern '^UICOMP_section::SetCurrentValue\(Velkor::UICOMP_section#[0-9]+, 1\)$'
+    [ "$(grep -c '^mtWarningDialog("Area Milling Warning"' "$work/out")" -eq 1 ] || fail "lifecycle: not one warning"
+    for key in cd_pocket_direction_arcs_0 cd_part_stock_offset cd_use_tool_holder_0 cd_collision_check_0; do
+        grep -qF "TIF_vq_read_image_buffer(\"$work/images/$key.tif\")" "$work/out" || fail "picture $key not shown"
+    done
+    shows '          Velkor::CamUI::InheritableToolDep "Hookup Distance" [hidden]'
+    shows '          Velkor::UICOMP_toggle "Minimize Non Cutting Moves" [hidden]'
+    shows '          Velkor::UICOMP_toggle "Apply To Last Pass" [hidden]'
+    shows '          Velkor::CamUI::ParentEditCi "" [hidden]'
+    has_pattern '^UICOMP::deactivate\(Velkor::CamUI::SurfaceContour#[0-9]+\)$'
+    grep -q '^SCOPR_unload_Geometry_OnCancel' "$work/out" && fail "OK unloaded the geometry"
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/surface-contour-lifecycle.items" \
+        --host "$examples/surface-contour-lifecycle.host" --script "$examples/surface-contour-lifecycle-cancel.script"
+    [ "$(grep -c '^SCOPR_unload_Geometry_OnCancel(Velkor::SCOPR#' "$work/out")" -eq 1 ] ||
+        fail "Cancel did not unload the geometry once"
+    printf 'param Velkor::SCOPR A B\nipw-geometry-usage 4\n' >"$work/host"
+    run 2 open Velkor::CamUI::SurfaceContour --items "$examples/surface-contour-lifecycle.items" --host "$work/host"
+    stderr_mentions "ipw-geometry-usage takes 0 to 3: 4"
+    printf 'focus-row "From Curves" 4\n' >"$work/script"
+    run 1 open Velkor::CamUI::SurfaceContour --items "$examples/surface-contour-lifecycle.items" \
+        --host "$examples/surface-contour-lifecycle.host" --script "$work/script"
+    stderr_mentions '"From Curves" has 3 rows, no row 4'
     ;;
 drive-method-change)
     # A boundary drive becomes "Contour Profile": confirmed, committed
