@@ -8,6 +8,7 @@
 #include <set>
 
 #include "kernos/SessionFiles.hxx"
+#include "machina/Param.hxx"
 #include "navis/Rings.hxx"
 #include "simulo/Simulation.hxx"
 #include "standin/Standin.hxx"

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "kernos/OM.hxx"
+
 namespace Velkor {
 class PARAM;
 class SV_KIM;
