@@ -1,5 +1,6 @@
 #include "simulation/CamUI_IsvAnimationSettings.hxx"
 
+#include <algorithm>
 #include <vector>
 
 #include "artisan/IsvControlPanelBuilder.hxx"
@@ -8,13 +9,18 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "machina/Param.hxx"
+#include "machina/ParamValues.hxx"
+#include "machina/Turning.hxx"
 #include "register/Undo.hxx"
 #include "scribe/Journal.hxx"
 #include "simulation/CamUI_IsvBlocks.hxx"
+#include "simulo/FringePlot.hxx"
 #include "simulo/Positional.hxx"
 #include "simulo/SimPanel.hxx"
 #include "simulo/Simulation.hxx"
 #include "toolbelt/Status.hxx"
+#include "vellum/Part.hxx"
 
 namespace Velkor::CamUI {
 
@@ -32,6 +38,9 @@ constexpr int ShowToolPathOperation = 22;
 constexpr int SingleStepOperation = 23;
 constexpr int ApplyOptionsOperation = 24;
 constexpr int OptionsBuilderOperation = 25;
+// The machine model's part geometry of an operation; the operation's thickness parameter.
+constexpr int PartGeometryType = 3000;
+constexpr int ThicknessParameter = 109;
 
 Velkor::JAM::Interface* PanelJournal()
 {
@@ -154,6 +163,7 @@ Velkor::OM::UpdateResult IsvAnimationSettings::update()
     }
     if (m_fringePlot->ask_event()) {
         set_m_lastUserAction(ThicknessAction);
+        ShowThickness();
         return Velkor::OM::UpdateHandled;
     }
     if (m_options->ask_event()) {
@@ -256,6 +266,53 @@ void IsvAnimationSettings::Analyze()
     if (core->HasIpw()) {
         core->SetDisplayOnOff(true);
         core->RemoveIpwBodiesFromKim();
+        UPDATE_do_update();
+    }
+}
+
+void IsvAnimationSettings::ShowThickness()
+{
+    auto* builder = dynamic_cast<SettingsBuilder*>(GetBuilder());
+    Velkor::Sim::SimVcr* vcr = SettingsVcr(builder);
+    Velkor::Sim::IpwCore* core = vcr ? vcr->GetIpwCore() : nullptr;
+    if (!core)
+        return;
+    Velkor::Sim::Ipw* ipw = core->GetActiveIpw();
+    Velkor::PARAM* operation = core->GetActiveOpr();
+    if (operation && OM_check_ptr_class(operation, Velkor::TOPRClassId))
+        return;
+    Velkor::Cam::FringePlotInput input;
+    static constexpr double identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    std::copy_n(identity, 16, input.transformation);
+    if (ipw) {
+        Velkor::SV_KIM* model = vcr->GetKinematicModel();
+        input.facetedBody = ipw->facetedBody;
+        const Velkor::OM::tag_t component =
+            operation ? SIM_KIM_find_component_by_geo(
+                            model, SIM_KIM_find_geometry_of_operation(model, ipw->operation, PartGeometryType))
+                      : ipw->component;
+        input.faceIds = SIM_KIM_ask_component_faces(model, component);
+        double transformation[16];
+        if (DISP_OBJ_ask_transformation(ipw->facetedBody, transformation))
+            std::copy_n(transformation, 16, input.transformation);
+    }
+    if (operation) {
+        input.operationName = operation->AskName();
+        PARAM_ask_doubles(operation, ThicknessParameter, 2, input.thickness);
+    }
+    // Thinner than the plot can tell: a tenth of a millimetre in the part's units.
+    const double least = PART_ask_units(CONTEXT_ask_work_part()) == vellum::Inch ? 0.1 * 0.03937007874015748 : 0.1;
+    for (double& thickness : input.thickness)
+        if (thickness < 1e-10)
+            thickness = least;
+    core->SetDisplayOnOff(false);
+    UPDATE_do_update();
+    Velkor::Cam::FringePlot* plot = Velkor::Cam::FringePlot_Factory::Create(input);
+    if (plot->Accepts(operation, input.transformation))
+        plot->Display();
+    plot->Release();
+    if (core->HasIpw()) {
+        core->SetDisplayOnOff(true);
         UPDATE_do_update();
     }
 }

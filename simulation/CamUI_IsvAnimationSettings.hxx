@@ -33,6 +33,7 @@ public:
 private:
     Velkor::OM::UpdateResult EditOptions();
     void Analyze();
+    void ShowThickness();
 };
 
 } // namespace Velkor::CamUI

@@ -1,6 +1,8 @@
 #include "simulation/CamUI_IsvControlPanel.hxx"
 
 #include <cstdio>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,10 +13,13 @@
 #include "framework/CamUI_DialogItems.hxx"
 #include "kernos/Error.hxx"
 #include "navis/DisplayRefresh.hxx"
+#include "navis/Navigation.hxx"
+#include "scribe/Journal.hxx"
 #include "simulation/CamUI_IsvBlocks.hxx"
 #include "simulo/SimPanel.hxx"
 #include "simulo/Simulation.hxx"
 #include "toolbelt/Messages.hxx"
+#include "vellum/Part.hxx"
 
 namespace Velkor::CamUI {
 
@@ -35,6 +40,22 @@ constexpr int Backward = 2;
 constexpr int PanelNcFileType = 35;
 constexpr int PanelPathSize = 512;
 constexpr int ControlPanelItemCount = 9;
+// "Part": the journal object of a part (the part's tag, then the answer).
+constexpr int PartJournalObjectOperation = 1;
+// The operations of "SIM.IsvControlPanelBuilder" the panel journals while
+// simulation debugging is on (the builder's tag first).
+constexpr int PanelDriverTypeOperation = 1;
+constexpr int PanelRebuildOperation = 2;
+constexpr int PanelSpeedOperation = 3;
+constexpr int PanelNcResetOperation = 4;
+constexpr int PanelNcPartResetOperation = 5;
+constexpr int PanelNcFastResetOperation = 6;
+constexpr int PanelStopTimeOperation = 7;
+constexpr int PanelPlayedToEndOperation = 8;
+// Rewind, step backward, reverse play, step, forward: 10 to 14.
+constexpr int PanelFirstVcrActionOperation = 10;
+// "SIM.SimDebugBuilder": the driver of machine-code simulation.
+constexpr int DebugDriverTypeOperation = 1;
 
 // Process-wide: the kind of simulation the last panel ran.
 int rememberedPanelVisualization = -1;
@@ -45,6 +66,13 @@ int rememberedPanelVisualization = -1;
 }
 
 } // namespace
+
+template <class... Values>
+int IsvControlPanel::Journal(int operation, Values... values)
+{
+    return Velkor::JAM::ClassInitializer::GetJournalledInterface("SIM.IsvControlPanelBuilder")
+        ->Call(operation, {OM_ask_object_tag(PanelBuilder()), values...});
+}
 
 // The simulation runs, pauses and ends.
 class IsvStopGoListener final : public Velkor::Sim::IStopGoListener {
@@ -228,6 +256,8 @@ void IsvStopGoListener::Stopped()
         if (m_panel->TrxlControl())
             m_panel->m_machineControlAnimation->SetButtonSensitivity(true, ANIMATION_RESET_PART);
     }
+    if (IsSimulationDebugActive())
+        m_panel->JournalLastVcrAction();
     m_panel->set_m_lastVcrAction(-1);
 }
 
@@ -246,6 +276,8 @@ void IsvStopGoListener::Running()
 void IsvStopGoListener::Finished()
 {
     m_panel->SetControlsEnabled(true);
+    if (IsSimulationDebugActive())
+        m_panel->Journal(PanelPlayedToEndOperation);
     Velkor::Sim::SimManager* manager = m_panel->Manager();
     if (!manager || m_panel->IsInspectionRun())
         return;
@@ -340,8 +372,13 @@ bool IsvControlPanel::OpenNcProgramFile(char* path, int size)
 void IsvControlPanel::implement_init(Velkor::OM::MethodicObject* data)
 {
     set_m_simulationData(dynamic_cast<Velkor::CamSim::SimulationData*>(data));
+    // The builder is made on the work part's journal object, so that a journal replays it.
+    Velkor::OM::tag_t partObject = 0;
+    if (Velkor::JAM::ClassInitializer::GetJournalledInterface("Part")
+            ->Call(PartJournalObjectOperation, {CONTEXT_ask_work_part(), &partObject}) != 0)
+        RaisePanelNotCreated(__LINE__);
     Velkor::UiSim::Warner::EnableUI(true);
-    CreateBuilder();
+    CreateBuilder(partObject);
     ControlBuilder* builder = PanelBuilder();
     if (!builder || !builder->GetSimManager())
         RaisePanelNotCreated(__LINE__);
@@ -352,9 +389,10 @@ void IsvControlPanel::implement_init(Velkor::OM::MethodicObject* data)
     UI_SIMD_ValidateSimulation(vcr->GetKinematicModel(), vcr->GetOptions());
     create_tree(builder, true);
     DSS_REFRSH_register_callback(&IsvControlPanel::OnDisplayRefresh, this);
+    UICOMP_set_reset_resetter(this, this);
 }
 
-void IsvControlPanel::CreateBuilder()
+void IsvControlPanel::CreateBuilder(Velkor::OM::tag_t part)
 {
     Velkor::CamSim::SimulationData* data = m_simulationData;
     if (!data)
@@ -366,15 +404,16 @@ void IsvControlPanel::CreateBuilder()
             return;
         if (!*file)
             RaisePanelNotCreated(__LINE__);
-        builder = Velkor::CamBuilder::IsvControlPanelBuilderFactory::Create(0, 1, 0, nullptr, InspectionProgram, file);
+        builder = Velkor::CamBuilder::IsvControlPanelBuilderFactory::Create(part, 1, 0, nullptr, InspectionProgram, file);
     } else if (UI_ONT_navigator_s* navigator = data->GetNavigator()) {
+        SaveNavigatorSelection();
         const std::vector<Velkor::OM::tag_t> operations = UI_ONT_ask_selected_operations(navigator);
         if (operations.empty()) {
             Velkor::UiSim::Warner::Show("No operations selected for simulation");
             return;
         }
         builder = Velkor::CamBuilder::IsvControlPanelBuilderFactory::Create(
-            0, ChooseVisualizationType(), static_cast<int>(operations.size()), operations.data(), 0, nullptr);
+            part, ChooseVisualizationType(), static_cast<int>(operations.size()), operations.data(), 0, nullptr);
     } else {
         std::string file = data->GetFilename() ? data->GetFilename() : "";
         if (file.empty()) {
@@ -385,7 +424,7 @@ void IsvControlPanel::CreateBuilder()
         }
         if (file.empty())
             RaisePanelNotCreated(__LINE__);
-        builder = Velkor::CamBuilder::IsvControlPanelBuilderFactory::Create(0, ChooseVisualizationType(), 0, nullptr, 0,
+        builder = Velkor::CamBuilder::IsvControlPanelBuilderFactory::Create(part, ChooseVisualizationType(), 0, nullptr, 0,
                                                                            file.c_str());
     }
     if (!builder)
@@ -626,17 +665,94 @@ void IsvControlPanel::FallBackToToolPath()
     m_animation->SetModeVisibility(MachineCodeMode, false);
 }
 
-void IsvControlPanel::RebuildManager(bool machineCode)
+void IsvControlPanel::RequestDriverType(int type)
 {
+    if (IsSimulationDebugActive())
+        Journal(PanelDriverTypeOperation, type);
+    else
+        PanelBuilder()->SetDriverType(type);
+}
+
+void IsvControlPanel::RequestRebuild()
+{
+    if (IsSimulationDebugActive()) {
+        Journal(PanelRebuildOperation);
+        return;
+    }
     ControlBuilder* builder = PanelBuilder();
-    if (Velkor::Sim::SimManager* manager = Manager())
-        manager->GetVcr()->Halt();
-    if (machineCode)
-        builder->SetDriverType(MachineCodeType());
     builder->DeleteSimManager();
     builder->CreateSimManager(builder->GetVisualizationType());
+}
+
+void IsvControlPanel::RequestSpeed(int speed)
+{
+    if (IsSimulationDebugActive())
+        Journal(PanelSpeedOperation, speed);
+    else
+        PanelBuilder()->UpdateAnimationSpeed(speed);
+}
+
+void IsvControlPanel::RequestNcReset(int operation)
+{
+    if (IsSimulationDebugActive()) {
+        Journal(operation);
+        return;
+    }
+    ControlBuilder* builder = PanelBuilder();
+    if (operation == PanelNcResetOperation)
+        builder->NcReset();
+    else if (operation == PanelNcPartResetOperation)
+        builder->NcPartReset();
+    else
+        builder->NcFastReset();
+}
+
+void IsvControlPanel::JournalStopTime(const char* button)
+{
+    Velkor::Sim::ButtonListener::Print(button);
+    std::ostringstream time;
+    Velkor::Sim::SimVcr::FormatTime(time, Manager()->GetVcr()->GetCurrentTime());
+    Journal(PanelStopTimeOperation, time.str());
+}
+
+void IsvControlPanel::JournalLastVcrAction()
+{
+    // Play has no record of its own: the stop time tells where it ended.
+    switch (m_lastVcrAction) {
+    case VCR_REWIND:
+    case VCR_STEP_BACKWARD:
+    case VCR_REVERSE_PLAY: Journal(PanelFirstVcrActionOperation + m_lastVcrAction); break;
+    case VCR_STEP:
+    case VCR_FORWARD: Journal(PanelFirstVcrActionOperation + m_lastVcrAction - 1); break;
+    default: break;
+    }
+}
+
+void IsvControlPanel::RebuildManager(std::optional<int> type)
+{
+    Velkor::Sim::SimManager* manager = Manager();
+    if (type)
+        RequestDriverType(*type);
+    if (manager)
+        manager->GetVcr()->Halt();
+    RequestRebuild();
     RefreshStatusItems();
     ConnectToSimManager();
+}
+
+void IsvControlPanel::ShowDebugDriverType(bool machineCode)
+{
+    if (!m_debug || !IsSimulationDebugActive())
+        return;
+    if (m_debug->m_driverType) {
+        m_debug->m_driverType->set_visibility(machineCode && !PanelBuilder()->IsTRXLMode());
+        if (machineCode && !PanelBuilder()->IsTRXLMode())
+            m_debug->m_driverType->set_value(SV_dbg_is_token_active("cse") && m_isIsvBasedOnCse ? 0 : 1);
+    }
+    if (m_debug->m_displayZepEvent)
+        m_debug->m_displayZepEvent->set_visibility(!machineCode);
+    if (m_debug->m_showPartAndTipJunctions)
+        m_debug->m_showPartAndTipJunctions->set_visibility(!machineCode);
 }
 
 bool IsvControlPanel::ShowsIpw() const
@@ -663,17 +779,25 @@ Velkor::OM::UpdateResult IsvControlPanel::UpdateStandardBlock()
         case VCR_STEP: builder->SingleStep(Forward); break;
         case VCR_FORWARD: builder->StepNextOperation(Forward); break;
         case VCR_STOP:
+            if (IsSimulationDebugActive())
+                JournalStopTime("Stop");
             Manager()->Stop();
             m_animation->SetDefaultAction(VCR_PLAY);
             break;
-        case VCR_SPEED_CHANGED: builder->UpdateAnimationSpeed(m_animation->GetSpeedControlValue()); break;
+        case VCR_SPEED_CHANGED: RequestSpeed(m_animation->GetSpeedControlValue()); break;
         default: break;
         }
         return Velkor::OM::UpdateHandled;
     }
     if (action == ANIMATION_RESET_MACHINE) {
+        RestoreNavigatorSelection();
         const bool machineCode = m_animation->GetModeValue() == MachineCodeMode;
-        RebuildManager(machineCode);
+        std::optional<int> type;
+        if (machineCode && IsSimulationDebugActive())
+            type = SV_dbg_is_token_active("cse") ? 0 : 1;
+        else if (machineCode)
+            type = m_isIsvBasedOnCse ? 0 : 1;
+        RebuildManager(type);
         if (machineCode && !m_machineCodeSimulationVisibility)
             FallBackToToolPath();
         if (ShowsIpw())
@@ -683,13 +807,16 @@ Velkor::OM::UpdateResult IsvControlPanel::UpdateStandardBlock()
     if (action == ANIMATION_MODE_CHANGED) {
         const bool machineCode = m_animation->GetModeValue() == MachineCodeMode;
         const int type = machineCode ? MachineCodeType() : ToolPathType;
+        if (machineCode && IsSimulationDebugActive() && m_debug && m_debug->GetBuilder())
+            Velkor::JAM::ClassInitializer::GetJournalledInterface("SIM.SimDebugBuilder")
+                ->Call(DebugDriverTypeOperation, {OM_ask_object_tag(m_debug->GetBuilder()), type});
         if (type == builder->GetVisualizationType())
             return Velkor::OM::UpdateNotHandled;
+        RestoreNavigatorSelection();
         if (Velkor::Sim::SimManager* manager = Manager())
             manager->GetVcr()->Halt();
-        builder->SetDriverType(type);
-        builder->DeleteSimManager();
-        builder->CreateSimManager(type);
+        RequestDriverType(type);
+        RequestRebuild();
         RefreshStatusItems();
         ConnectToSimManager();
         if (machineCode && !m_machineCodeSimulationVisibility) {
@@ -698,6 +825,7 @@ Velkor::OM::UpdateResult IsvControlPanel::UpdateStandardBlock()
             m_animation->set_visibility(false);
             m_machineControlAnimation->set_visibility(true);
         }
+        ShowDebugDriverType(machineCode);
         if (ShowsIpw())
             ReportIpwTranslucency();
         return Velkor::OM::UpdateHandled;
@@ -707,35 +835,37 @@ Velkor::OM::UpdateResult IsvControlPanel::UpdateStandardBlock()
 
 Velkor::OM::UpdateResult IsvControlPanel::UpdateMachineControlBlock()
 {
-    ControlBuilder* builder = PanelBuilder();
     const ANIMATION_dialog_items_e action = m_machineControlAnimation->GetLastUserAction();
     if (action == ANIMATION_VCR_ACTION) {
         const VCR_dialog_items_e code = m_machineControlAnimation->GetLastVcrUserAction();
         set_m_lastVcrAction(code);
         if (code == VCR_SPEED_CHANGED) {
-            builder->UpdateAnimationSpeed(m_machineControlAnimation->GetSpeedControlValue());
+            RequestSpeed(m_machineControlAnimation->GetSpeedControlValue());
         } else if (code == VCR_NC_START) {
-            builder->Play(Forward);
+            PanelBuilder()->Play(Forward);
             m_machineControlAnimation->SetDefaultAction(VCR_NC_STOP);
         } else if (code == VCR_NC_RESET) {
-            builder->NcReset();
+            RequestNcReset(PanelNcResetOperation);
             ResetNcProgram();
         } else if (code == VCR_NC_STOP) {
+            if (IsSimulationDebugActive())
+                JournalStopTime("NC Stop");
             Manager()->Stop();
             m_machineControlAnimation->SetDefaultAction(VCR_NC_START);
         }
         return Velkor::OM::UpdateHandled;
     }
     if (action == ANIMATION_RESET_MACHINE) {
+        RestoreNavigatorSelection();
         Manager()->GetVcr()->Halt();
-        builder->NcFastReset();
+        RequestNcReset(PanelNcFastResetOperation);
         RefreshStatusItems();
         SyncWithSimulationOptions();
         if (ShowsIpw())
             ReportIpwTranslucency();
     } else if (action == ANIMATION_RESET_PART) {
         Manager()->GetVcr()->Halt();
-        builder->NcPartReset();
+        RequestNcReset(PanelNcPartResetOperation);
     }
     return Velkor::OM::UpdateHandled;
 }
@@ -796,12 +926,26 @@ void IsvControlPanel::set_default_configuration()
         m_animation->SetModeVisibility(MachineCodeMode, m_machineCodeSimulationVisibility);
         m_animation->SetModeValue(builder->GetVisualizationType() == ToolPathType ? ToolPathMode : MachineCodeMode);
     }
-    if (m_debug)
-        m_debug->set_visibility(IsSimulationDebugActive());
+    if (!m_debug)
+        return;
+    m_debug->set_visibility(IsSimulationDebugActive());
+    if (!IsSimulationDebugActive())
+        return;
+    const int type = builder->GetVisualizationType();
+    if (m_debug->m_driverType) {
+        m_debug->m_driverType->set_visibility(!builder->IsTRXLMode() && type != ToolPathType);
+        if (!builder->IsTRXLMode() && type != ToolPathType)
+            m_debug->m_driverType->set_value(type == 0 ? 0 : 1);
+    }
+    if (m_debug->m_displayZepEvent)
+        m_debug->m_displayZepEvent->set_visibility(type == ToolPathType);
+    if (m_debug->m_showPartAndTipJunctions)
+        m_debug->m_showPartAndTipJunctions->set_visibility(type != 0);
 }
 
 bool IsvControlPanel::ResetToDefaults()
 {
+    UICOMP_reset_memory_properties(this);
     ApplyCustomerDefaults();
     refresh_dialog();
     return true;
@@ -863,8 +1007,33 @@ void IsvControlPanel::Disconnect()
     set_m_ontNodeHighlighter(nullptr);
     if (builder)
         rememberedPanelVisualization = builder->GetVisualizationType() == ToolPathType ? ToolPathChoice : MachineCodeChoice;
+    RING_delete(m_lastSelectedNodes);
+    set_m_lastSelectedNodes(nullptr);
     Velkor::UiSim::Warner::EnableUI(false);
     DSS_REFRSH_unregister_callback(&IsvControlPanel::OnDisplayRefresh, this);
+}
+
+void IsvControlPanel::SaveNavigatorSelection()
+{
+    UI_ONT_navigator_s* navigator = m_simulationData ? m_simulationData->GetNavigator() : nullptr;
+    const std::vector<UI_ONT_node_s*> selected = UI_ONT_ask_selected_nodes(navigator);
+    if (selected.empty())
+        return;
+    RING_delete(m_lastSelectedNodes);
+    // The nodes stay the navigator's: the copy only refers to them.
+    RING_s* copy = RING_create_private(nullptr);
+    for (UI_ONT_node_s* node : selected)
+        RING_insert_after(copy, node);
+    set_m_lastSelectedNodes(copy);
+}
+
+void IsvControlPanel::RestoreNavigatorSelection()
+{
+    // An NC program run has no navigator to select in.
+    UI_ONT_navigator_s* navigator = m_simulationData ? m_simulationData->GetNavigator() : nullptr;
+    if (!navigator || !m_lastSelectedNodes || !UI_ONT_ask_selected_nodes(navigator).empty())
+        return;
+    UI_ONT_select_nodes(navigator, m_lastSelectedNodes);
 }
 
 void IsvControlPanel::implement_destroy() { Disconnect(); }

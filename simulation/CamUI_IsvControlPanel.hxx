@@ -3,6 +3,8 @@
 // The simulation writes into the blocks through the panel's listeners.
 #pragma once
 
+#include <optional>
+
 #include "navis/Navigation.hxx"
 #include "simpanel/Ticker.hxx"
 #include "simulo/ControlPanel.hxx"
@@ -15,6 +17,7 @@ class SimManager;
 }
 
 #include "CamUI_IsvControlPanel_SchemaRegistrant.hxx"
+#include "frameset/Resetter.hxx"
 #include "frameset/UICOMP.hxx"
 #include "simulation/CamUI_Animation.hxx"
 #include "simulation/CamUI_IsvAnimationSettings.hxx"
@@ -37,7 +40,7 @@ class UserItemSetter;
 class CancelableTempBlankDlg;
 class OntNodeHighlighter;
 
-class IsvControlPanel : public Velkor::UICOMP {
+class IsvControlPanel : public Velkor::UICOMP, public Velkor::UI::FW::IResetter {
     CAMUI_CLASS(IsvControlPanel)
 public:
     // The visualization choice all panels share: -1 until a panel is known.
@@ -55,8 +58,8 @@ public:
     SimDebug* GetDebug() const { return m_debug; }
     int GetLastVcrAction() const { return m_lastVcrAction; }
 
-    // The IResetter part: the dialog's Reset.
-    bool ResetToDefaults();
+    // The dialog's Reset.
+    bool ResetToDefaults() override;
 
     Velkor::OM::UpdateResult update() override;
     int ask_num_dialog_items() override;
@@ -77,7 +80,7 @@ private:
     int ChooseVisualizationType();
     int MachineCodeType() const;
     bool OpenNcProgramFile(char* path, int size);
-    void CreateBuilder();
+    void CreateBuilder(Velkor::OM::tag_t part);
     void CreateBlocks();
     void CreateListeners();
     void ConnectToSimManager();
@@ -87,7 +90,20 @@ private:
     void ReportIpwTranslucency();
     void ApplyCustomerDefaults();
     void Disconnect();
-    void RebuildManager(bool machineCode);
+    // The manager rebuilt, its driver type changed first when one is given.
+    void RebuildManager(std::optional<int> type);
+    // In simulation debugging, the panel's requests go through the journal.
+    template <class... Values>
+    int Journal(int operation, Values... values);
+    void RequestDriverType(int type);
+    void RequestRebuild();
+    void RequestSpeed(int speed);
+    void RequestNcReset(int operation);
+    void JournalStopTime(const char* button);
+    void JournalLastVcrAction();
+    void ShowDebugDriverType(bool machineCode);
+    void SaveNavigatorSelection();
+    void RestoreNavigatorSelection();
     void FallBackToToolPath();
     bool ShowsIpw() const;
     void SetDefaultVcrButton(bool playing);

@@ -8,6 +8,7 @@
 #include "forma/FileBox.hxx"
 #include "frameset/ListBox.hxx"
 #include "frameset/TreeList.hxx"
+#include "frameset/TreeMenu.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
@@ -44,8 +45,32 @@ Velkor::Sim::SimManager* ManagerOf(const Velkor::UICOMP* block)
     return builder ? builder->GetSimManager() : nullptr;
 }
 
-// The variable tree's row of a variable line.
+// The variable tree's row of a variable line, and back.
 Velkor::EASYTL_node_t NodeOfLine(int line) { return static_cast<Velkor::EASYTL_node_t>(line + 1); }
+int LineOfNode(Velkor::EASYTL_node_t node) { return static_cast<int>(node) - 1; }
+
+constexpr int DeleteVariableEntry = 0;
+constexpr int RenameVariableEntry = 1;
+
+std::vector<std::string> CseVariableMenu(Velkor::EASYTL_menu_app*, Velkor::EASYTL_node_t, void*)
+{
+    return {"Delete", "Rename"};
+}
+
+// A deleted line keeps its number: the lines after it are not renumbered, and
+// the refresh passes over the rows that are gone.
+void CseVariableMenuEvent(Velkor::EASYTL_menu_app* app, Velkor::EASYTL_node_t node, int entry, void*)
+{
+    if (entry == DeleteVariableEntry)
+        app->DeleteNode(node);
+    else if (entry == RenameVariableEntry)
+        app->EditNode(node);
+}
+
+void CseVariableRenamed(Velkor::EASYTL_menu_app*, Velkor::EASYTL_node_t node, const char* name, void* block)
+{
+    static_cast<IsvNcProgram*>(block)->EvaluateVariable(LineOfNode(node), name);
+}
 
 } // namespace
 
@@ -111,7 +136,12 @@ void IsvNcProgram::dialog_post_constructor(DLG_cb_data_s* shown)
     Velkor::EASYTL_tree_list* list = m_treeControlCseVariable ? m_treeControlCseVariable->ask_tree_list() : nullptr;
     if (!list)
         return;
-    Velkor::EASYTL_app* app = Velkor::EASYTL_appFactory::Create(list, "Name", nullptr, this, Velkor::EASYTL_app_options{});
+    Velkor::EASYTL_menu_callbacks callbacks;
+    callbacks.menu = CseVariableMenu;
+    callbacks.menuEvent = CseVariableMenuEvent;
+    callbacks.nameEdited = CseVariableRenamed;
+    Velkor::EASYTL_menu_app* app =
+        Velkor::EASYTL_menu_appFactory::Create(list, "Name", this, callbacks, Velkor::EASYTL_app_options{});
     app->AddColumn("Value", 100);
     app->AddColumn("##102Type", 0);
     app->SetColumnWidth(0, 100);
@@ -258,7 +288,7 @@ void IsvNcProgram::UpdateLayout()
 
 void IsvNcProgram::RefreshVariables()
 {
-    auto* app = static_cast<Velkor::EASYTL_app*>(m_treeApp);
+    auto* app = static_cast<Velkor::EASYTL_menu_app*>(m_treeApp);
     if (!app)
         return;
     for (int line = 0; line < m_maxTreeNode; ++line)
@@ -268,7 +298,7 @@ void IsvNcProgram::RefreshVariables()
 
 void IsvNcProgram::EvaluateVariable(int line, const char* name)
 {
-    auto* app = static_cast<Velkor::EASYTL_app*>(m_treeApp);
+    auto* app = static_cast<Velkor::EASYTL_menu_app*>(m_treeApp);
     Velkor::Sim::SimManager* manager = ManagerOf(this);
     if (!app || !manager)
         return;
@@ -342,8 +372,10 @@ Velkor::OM::UpdateResult IsvNcProgram::update()
         return Velkor::OM::UpdateHandled;
     }
     if (m_addButtonCseVariable && m_addButtonCseVariable->ask_event()) {
-        if (auto* app = static_cast<Velkor::EASYTL_app*>(m_treeApp))
+        if (auto* app = static_cast<Velkor::EASYTL_menu_app*>(m_treeApp)) {
             app->AddNode(0, NodeOfLine(m_maxTreeNode), "NEW_VARIABLE", "");
+            app->EditNode(NodeOfLine(m_maxTreeNode));
+        }
         set_m_maxTreeNode(m_maxTreeNode + 1);
         RefreshVariables();
         return Velkor::OM::UpdateHandled;

@@ -40,6 +40,31 @@ const int isvControlPanelJournal = [] {
         builder->JumpToTime(Velkor::Sim::Details::GetTime(*line));
         return 0;
     });
+    install_control_panel_operation(1, [](IsvControlPanelBuilder* b, std::vector<JAM::Argument>& a) {
+        const int* type = scribe::argument<int>(a, 1);
+        return type ? (b->SetDriverType(*type), 0) : 1;
+    });
+    install_control_panel_operation(2, [](IsvControlPanelBuilder* b, std::vector<JAM::Argument>&) {
+        b->DeleteSimManager();
+        b->CreateSimManager(b->GetVisualizationType());
+        return 0;
+    });
+    install_control_panel_operation(3, [](IsvControlPanelBuilder* b, std::vector<JAM::Argument>& a) {
+        const int* speed = scribe::argument<int>(a, 1);
+        return speed ? (b->UpdateAnimationSpeed(*speed), 0) : 1;
+    });
+    install_control_panel_operation(4, [](IsvControlPanelBuilder* b, std::vector<JAM::Argument>&) {
+        b->NcReset();
+        return 0;
+    });
+    install_control_panel_operation(5, [](IsvControlPanelBuilder* b, std::vector<JAM::Argument>&) {
+        b->NcPartReset();
+        return 0;
+    });
+    install_control_panel_operation(6, [](IsvControlPanelBuilder* b, std::vector<JAM::Argument>&) {
+        b->NcFastReset();
+        return 0;
+    });
     install_control_panel_operation(21, [](IsvControlPanelBuilder* b, std::vector<JAM::Argument>& a) {
         const bool* show = scribe::argument<bool>(a, 1);
         return show ? b->ShowIpw(*show) : 1;

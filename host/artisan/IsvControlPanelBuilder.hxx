@@ -38,7 +38,11 @@ private:
 };
 
 // "SIM.IsvControlPanelBuilder", each operation after the builder's tag:
-// 20 jumps to the time of a details line (line index), 21 shows the IPW
+// 1 the driver type (int), 2 rebuilds the simulation manager for the
+// visualization type, 3 the animation speed (int), 4 the NC reset, 5 the NC
+// part reset, 6 the NC fast reset, 7 a stop at a time (text), 8 the run
+// played to its end, 10 to 14 the VCR action the run stopped after (rewind,
+// step backward, reverse play, step, forward); 20 jumps to the time of a details line (line index), 21 shows the IPW
 // (bool; answers as ShowIpw), 22 shows the tool path (bool), 23 the single
 // step (code: 0 to 2 block, move, event; 3 to 5 step out, step in, display),
 // 24 applies the simulation options, 25 answers the options builder's tag

@@ -8,6 +8,7 @@
 #include "machina/Param.hxx"
 #include "machina/Setup.hxx"
 #include "navis/DisplayRefresh.hxx"
+#include "navis/Rings.hxx"
 #include "standin/Standin.hxx"
 
 struct UI_ONT_navigator_s {
@@ -85,6 +86,13 @@ void RING_delete(RING_s* ring)
             ring->nodeDelete(object);
     --navigationState().rings;
     delete ring;
+}
+
+int RING_count(const RING_s* ring) { return ring ? static_cast<int>(ring->objects.size()) : 0; }
+
+void* RING_ask_nth(const RING_s* ring, int index)
+{
+    return ring && index >= 0 && index < RING_count(ring) ? ring->objects[static_cast<std::size_t>(index)] : nullptr;
 }
 
 int UI_OPER_confirm_edit_toolpath(RING_s* ring, int mode)

@@ -11,6 +11,7 @@
 
 struct UI_ONT_navigator_s;
 struct UI_ONT_node_s;
+struct RING_s;
 
 namespace Velkor {
 class SV_KIM;
@@ -142,6 +143,10 @@ private:
 
 // The operations under the navigator's selected nodes, in navigator order.
 std::vector<Velkor::OM::tag_t> UI_ONT_ask_selected_operations(UI_ONT_navigator_s* navigator);
+// The navigator's selected nodes, in the order they were selected.
+std::vector<UI_ONT_node_s*> UI_ONT_ask_selected_nodes(UI_ONT_navigator_s* navigator);
+// Selects the nodes of a ring, and only those.
+void UI_ONT_select_nodes(UI_ONT_navigator_s* navigator, RING_s* nodes);
 void UI_ONT_highlight_node(UI_ONT_navigator_s* navigator, UI_ONT_node_s* node);
 void UI_ONT_dehighlight_node(UI_ONT_navigator_s* navigator, UI_ONT_node_s* node);
 // The simulation's set-up checked against the machine.
@@ -160,6 +165,10 @@ namespace simulo {
 // Stand-in state, until the next reset.
 void set_selected_operations(const std::vector<Velkor::OM::tag_t>& operations);
 void set_trxl_control_mode(bool on);
+// The user clears the navigator's selection.
+void clear_navigator_selection();
+// The operations of the nodes selected now.
+std::vector<Velkor::OM::tag_t> selected_operations();
 // What the warner showed, in order.
 const std::vector<std::string>& warnings();
 // Highlighted node now (null for none).

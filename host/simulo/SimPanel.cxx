@@ -1,10 +1,15 @@
 #include "simulo/SimPanel.hxx"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <memory>
+#include <ostream>
 #include <set>
 
 #include "kernos/SessionFiles.hxx"
+#include "machina/Param.hxx"
+#include "navis/Rings.hxx"
 #include "simulo/Simulation.hxx"
 #include "standin/Standin.hxx"
 #include "simulo/ControlPanel.hxx"
@@ -132,6 +137,16 @@ double SimVcr::GetCurrentTime()
     return m_time;
 }
 
+void SimVcr::FormatTime(std::ostream& out, double seconds)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3f", seconds);
+    standin::record("SimVcr::FormatTime", standin::args(seconds), standin::args(text));
+    out << text;
+}
+
+void ButtonListener::Print(const char* button) { standin::record("ButtonListener::Print", standin::args(button)); }
+
 void SimManager::ChangeStackLevel(int level) { standin::record("SimManager::ChangeStackLevel", standin::args(level)); }
 
 void SimManager::GoToNcLine(int level, int line)
@@ -213,6 +228,18 @@ bool IpwCore::HasIpw()
 {
     standin::record("IpwCore::HasIpw", "", standin::args(m_hasIpw));
     return m_hasIpw;
+}
+
+Ipw* IpwCore::GetActiveIpw()
+{
+    standin::record("IpwCore::GetActiveIpw", "", m_hasActiveIpw ? standin::args(m_activeIpw.facetedBody) : "null");
+    return m_hasActiveIpw ? &m_activeIpw : nullptr;
+}
+
+PARAM* IpwCore::GetActiveOpr()
+{
+    standin::record("IpwCore::GetActiveOpr", "", standin::args(m_activeOperation));
+    return m_activeOperation;
 }
 
 void IpwCore::AddIpwBodiesToKim() { standin::record("IpwCore::AddIpwBodiesToKim"); }
@@ -450,8 +477,18 @@ void SimVcr::set_tool(const double position[3], const double axis[3])
 
 namespace {
 
+} // namespace
+
+// A node of the operation navigator: the operation it shows.
+struct UI_ONT_node_s {
+    Velkor::OM::tag_t operation;
+};
+
+namespace {
+
 struct ControlPanelHostState {
-    std::vector<Velkor::OM::tag_t> selected;
+    std::vector<std::unique_ptr<UI_ONT_node_s>> nodes;
+    std::vector<UI_ONT_node_s*> selected;
     bool trxlControl = false;
     std::vector<std::string> warnings;
     UI_ONT_node_s* highlighted = nullptr;
@@ -591,7 +628,25 @@ std::vector<Velkor::OM::tag_t> UI_ONT_ask_selected_operations(UI_ONT_navigator_s
 {
     standin::record("UI_ONT_ask_selected_operations", standin::args(static_cast<const void*>(navigator)),
                     standin::args(static_cast<int>(controlPanelHost().selected.size())));
-    return navigator ? controlPanelHost().selected : std::vector<Velkor::OM::tag_t>{};
+    return navigator ? simulo::selected_operations() : std::vector<Velkor::OM::tag_t>{};
+}
+
+std::vector<UI_ONT_node_s*> UI_ONT_ask_selected_nodes(UI_ONT_navigator_s* navigator)
+{
+    standin::record("UI_ONT_ask_selected_nodes", standin::args(static_cast<const void*>(navigator)),
+                    standin::args(static_cast<int>(controlPanelHost().selected.size())));
+    return navigator ? controlPanelHost().selected : std::vector<UI_ONT_node_s*>{};
+}
+
+void UI_ONT_select_nodes(UI_ONT_navigator_s* navigator, RING_s* nodes)
+{
+    standin::record("UI_ONT_select_nodes", standin::args(static_cast<const void*>(navigator), RING_count(nodes)));
+    if (!navigator)
+        return;
+    std::vector<UI_ONT_node_s*> selected;
+    for (int i = 0; i < RING_count(nodes); ++i)
+        selected.push_back(static_cast<UI_ONT_node_s*>(RING_ask_nth(nodes, i)));
+    controlPanelHost().selected = selected;
 }
 
 void UI_ONT_highlight_node(UI_ONT_navigator_s*, UI_ONT_node_s* node)
@@ -647,7 +702,22 @@ namespace simulo {
 
 void set_selected_operations(const std::vector<Velkor::OM::tag_t>& operations)
 {
-    controlPanelHost().selected = operations;
+    ControlPanelHostState& host = controlPanelHost();
+    host.selected.clear();
+    for (Velkor::OM::tag_t operation : operations) {
+        host.nodes.push_back(std::make_unique<UI_ONT_node_s>(UI_ONT_node_s{operation}));
+        host.selected.push_back(host.nodes.back().get());
+    }
+}
+
+void clear_navigator_selection() { controlPanelHost().selected.clear(); }
+
+std::vector<Velkor::OM::tag_t> selected_operations()
+{
+    std::vector<Velkor::OM::tag_t> operations;
+    for (const UI_ONT_node_s* node : controlPanelHost().selected)
+        operations.push_back(node->operation);
+    return operations;
 }
 
 void set_trxl_control_mode(bool on) { controlPanelHost().trxlControl = on; }

@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "kernos/OM.hxx"
+
 namespace Velkor {
+class PARAM;
 class SV_KIM;
-}
+} // namespace Velkor
 
 namespace Velkor::Sim {
 
@@ -41,10 +44,21 @@ private:
     std::map<std::string, std::vector<int>> m_unreadable;
 };
 
+// An in-process workpiece: its faceted body, the machine component that
+// holds it and the operation that cut it last (tags).
+struct Ipw {
+    OM::tag_t facetedBody = 0;
+    OM::tag_t component = 0;
+    OM::tag_t operation = 0;
+};
+
 // The in-process workpiece of a run.
 class IpwCore {
 public:
     bool HasIpw();
+    // The workpiece shown now and the operation the run is in (null: none).
+    Ipw* GetActiveIpw();
+    PARAM* GetActiveOpr();
     void AddIpwBodiesToKim();
     void RemoveIpwBodiesFromKim();
     void SetDisplayOnOff(bool on);
@@ -64,8 +78,17 @@ public:
     // Stand-in state.
     void set_has_ipw(bool has) { m_hasIpw = has; }
     bool display_on() const { return m_displayOn; }
+    void set_active_ipw(const Ipw& ipw)
+    {
+        m_activeIpw = ipw;
+        m_hasActiveIpw = true;
+    }
+    void set_active_operation(PARAM* operation) { m_activeOperation = operation; }
 
 private:
+    Ipw m_activeIpw;
+    bool m_hasActiveIpw = false;
+    PARAM* m_activeOperation = nullptr;
     bool m_hasIpw = false;
     bool m_displayOn = true;
     bool m_saveAsComponent = false;
@@ -109,6 +132,11 @@ struct Details {
 class SimDebug {
 public:
     bool IsDebugActive();
+};
+
+// Prints, while debugging, which VCR button the user pressed.
+struct ButtonListener {
+    static void Print(const char* button);
 };
 
 } // namespace Velkor::Sim

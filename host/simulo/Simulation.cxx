@@ -181,6 +181,14 @@ void SimManager::finish()
     m_vcr.notify(&IStopGoListener::Finished);
 }
 
+void SimManager::pause()
+{
+    if (!m_running)
+        return;
+    m_running = false;
+    m_vcr.notify(&IStopGoListener::Stopped);
+}
+
 void SimManager::Play(int direction) { run("Play", direction); }
 void SimManager::SingleStep(int direction) { run("SingleStep", direction); }
 void SimManager::RunToEnd(int direction) { run("RunToEnd", direction); }

@@ -3,6 +3,7 @@
 // the machine of the setup and the customer defaults of simulation.
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,8 @@ public:
     // The simulation time now, in seconds, the options of the run, the
     // machine's kinematic model and where the tool is (host/simulo/SimPanel.cxx).
     double GetCurrentTime();
+    // Writes a simulation time as the journal records it.
+    static void FormatTime(std::ostream& out, double seconds);
     SIM_sim_opt_data_t* GetOptions();
     SV_KIM* GetKinematicModel();
     bool IsStopped();
@@ -184,6 +187,8 @@ public:
     const std::string& last_request() const { return m_lastRequest; }
     // The run ends by itself: the listeners hear that it finished.
     void finish();
+    // The run pauses by itself (a step done): the listeners hear that it stopped.
+    void pause();
 
     // Whether the driver shows a dialog of its own, which stands for the
     // control panel's user items (host/simulo/SimPanel.cxx).

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "HostSetup.hxx"
+#include "ItemFile.hxx"
+#include "Reach.hxx"
 #include "Scenario.hxx"
 #include "ScenarioRegistry.hxx"
 
@@ -18,9 +20,12 @@
 #include "kernos/Registry.hxx"
 #include "kernos/SessionFiles.hxx"
 #include "kinema/Kinematics.hxx"
+#include "frameset/Resetter.hxx"
 #include "frameset/Session.hxx"
+#include "frameset/TreeMenu.hxx"
 #include "frameset/UICOMP.hxx"
 #include "navis/Navigation.hxx"
+#include "scribe/Journal.hxx"
 #include "simulo/ControlPanel.hxx"
 #include "simulo/SimPanel.hxx"
 #include "simulo/Simulation.hxx"
@@ -55,6 +60,17 @@ struct SimPanelScenario {
     std::optional<std::vector<int>> operations;
     std::optional<bool> machineForIsv;
     std::optional<int> defaultVisualization;
+    bool partRefused = false;
+    std::optional<bool> basedOnCse;
+    std::vector<std::string> debugTokens;
+    struct CseVariable {
+        int scope = 0;
+        std::string name;
+        std::string value;
+        std::string type;
+    };
+    std::vector<CseVariable> cseVariables;
+    std::optional<std::pair<int, int>> ipw;
 };
 
 SimPanelScenario& sim_panel_of(Scenario& scenario) { return scenario.part<SimPanelScenario>(); }
@@ -88,6 +104,14 @@ void set_up_sim_panel_host(const SimPanelScenario& scenario)
         simulo::set_tool_path_query(*scenario.toolPathQuery);
     if (scenario.ipwAvailable)
         simulo::set_ipw_available(*scenario.ipwAvailable);
+    if (scenario.partRefused)
+        scribe::set_handler("Part", 1, [](std::vector<Velkor::JAM::Argument>&) { return 1; });
+    if (scenario.basedOnCse)
+        simulo::set_based_on_cse(*scenario.basedOnCse);
+    for (const std::string& token : scenario.debugTokens)
+        simulo::set_debug_token(token, true);
+    for (const SimPanelScenario::CseVariable& variable : scenario.cseVariables)
+        simulo::set_cse_variable(variable.scope, variable.name, variable.value, variable.type);
 }
 
 void set_up_sim_panel_builder(HostSetup& host, Velkor::OM::Object* object, const SimPanelScenario& scenario)
@@ -109,6 +133,12 @@ void set_up_sim_panel_builder(HostSetup& host, Velkor::OM::Object* object, const
         builder->SetStatusItemFlag(static_cast<Velkor::CamBuilder::IsvControlPanelBuilder::StatusRow>(row), on);
     if (scenario.time)
         builder->GetSimManager()->GetVcr()->set_current_time(*scenario.time);
+    if (scenario.ipw) {
+        Velkor::Sim::IpwCore* core = vcr->GetIpwCore();
+        core->set_active_ipw({static_cast<Velkor::OM::tag_t>(scenario.ipw->first),
+                              static_cast<Velkor::OM::tag_t>(scenario.ipw->second), 0});
+        core->set_has_ipw(true);
+    }
     if (!scenario.driverVariables)
         return;
     Velkor::Sim::ZEP_POST* post = builder->DriverVariables();
@@ -247,6 +277,35 @@ const ScenarioSettings simPanelScenarioSettings = {
          sim_panel_of(s).debug = a.flag(0);
          return std::string();
      }},
+    {"sim-debug-token", "w", false, nullptr,
+     [](Scenario& s, Args a, int) {
+         sim_panel_of(s).debugTokens.push_back(a.text(0));
+         return std::string();
+     }},
+    {"sim-part-refused", "b", true, nullptr,
+     [](Scenario& s, Args a, int) {
+         sim_panel_of(s).partRefused = a.flag(0);
+         return std::string();
+     }},
+    {"sim-based-on-cse", "b", true, nullptr,
+     [](Scenario& s, Args a, int) {
+         sim_panel_of(s).basedOnCse = a.flag(0);
+         return std::string();
+     }},
+    {"sim-cse-variable", "i w w w", false, nullptr,
+     [](Scenario& s, Args a, int) {
+         if (a.integer(0) < 0 || a.integer(0) > 2)
+             return "not a scope (0, 1, 2): " + a.text(0);
+         sim_panel_of(s).cseVariables.push_back({a.integer(0), a.text(1), a.text(2), a.text(3)});
+         return std::string();
+     }},
+    {"sim-ipw", "i i", true, ControlPanelBuilder,
+     [](Scenario& s, Args a, int) {
+         if (a.integer(0) <= 0 || a.integer(1) <= 0)
+             return std::string("an IPW needs a body and a component tag above 0");
+         sim_panel_of(s).ipw = std::make_pair(a.integer(0), a.integer(1));
+         return std::string();
+     }},
 };
 
 // The panel's blocks open on a control-panel builder; the panel itself on
@@ -300,12 +359,114 @@ std::string play_sim_tick(frameset::Session& session, const Action&)
     return std::string();
 }
 
+// The running simulation pauses (a step done) or reaches its end by itself.
+std::string end_sim_run(frameset::Session& session, bool end)
+{
+    auto* builder = dynamic_cast<Velkor::CamBuilder::IsvControlPanelBuilder*>(session.dialog()->GetBuilder());
+    Velkor::Sim::SimManager* manager = builder ? builder->GetSimManager() : nullptr;
+    if (!manager || !manager->running())
+        return std::string("no running simulation of a control panel");
+    if (end)
+        manager->finish();
+    else
+        manager->pause();
+    session.idle();
+    return std::string();
+}
+
+std::string read_no_argument(const std::string& verb, const std::string& rest)
+{
+    return rest.find_first_not_of(" \t") == std::string::npos ? std::string() : verb + " takes no argument";
+}
+
+// The tree whose rows have a pop-up menu, by its title (that of its first column).
+Velkor::EASYTL_menu_app* menu_tree_titled(frameset::Session& session, const std::string& title, std::string& why)
+{
+    const frameset::Node* found = reachable_named(
+        session.tree().tree(),
+        [&](const frameset::Node& node) {
+            if (!Velkor::OM::registry::is_a(node.component, "Velkor::UICOMP_tree_control"))
+                return LabelMatch{};
+            auto* app = dynamic_cast<Velkor::EASYTL_menu_app*>(
+                static_cast<Velkor::UICOMP_tree_control*>(node.component)->ask_app());
+            return app ? match_label(title, app->ask_title()) : LabelMatch{};
+        },
+        why);
+    if (!found) {
+        why = "tree " + quoted(title) + " with row menus " + (why.empty() ? "is not in the dialog" : why);
+        return nullptr;
+    }
+    return dynamic_cast<Velkor::EASYTL_menu_app*>(static_cast<Velkor::UICOMP_tree_control*>(found->component)->ask_app());
+}
+
+std::string read_tree_menu(const std::string& rest, Action& action)
+{
+    std::string after;
+    std::string last;
+    if (!quoted_word(rest, action.target, after) || !quoted_word(after, action.text, last) ||
+        !quoted_word(last, action.field, after) || after.find_first_not_of(" \t") != std::string::npos)
+        return "tree-menu needs a quoted tree title, row and menu entry";
+    return {};
+}
+
+std::string play_tree_menu(frameset::Session& session, const Action& action)
+{
+    std::string why;
+    Velkor::EASYTL_menu_app* app = menu_tree_titled(session, action.target, why);
+    if (!app)
+        return why;
+    Velkor::EASYTL_node_t row = app->AskFirstNode();
+    while (row && app->AskText(row) != action.text)
+        row = app->AskNextNode(row);
+    if (!row)
+        return "no row " + quoted(action.text) + " in " + quoted(action.target);
+    if (!app->user_choose_menu_entry(row, action.field))
+        return "the menu of row " + quoted(action.text) + " has no entry " + quoted(action.field);
+    session.idle();
+    return {};
+}
+
+std::string read_tree_rename(const std::string& rest, Action& action)
+{
+    std::string after;
+    if (!quoted_word(rest, action.target, after) || after.find_first_not_of(" \t") == std::string::npos)
+        return "tree-rename needs a quoted tree title and the new name";
+    action.text = unquoted(after.substr(after.find_first_not_of(" \t")));
+    return {};
+}
+
+std::string play_tree_rename(frameset::Session& session, const Action& action)
+{
+    std::string why;
+    Velkor::EASYTL_menu_app* app = menu_tree_titled(session, action.target, why);
+    if (!app)
+        return why;
+    if (!app->user_finish_edit(action.text.c_str()))
+        return "no row of " + quoted(action.target) + " is being renamed";
+    session.idle();
+    return {};
+}
+
 const ScriptActions simPanelScriptActions = {
-    {"sim-tick",
-     [](const std::string& rest, Action&) {
-         return rest.find_first_not_of(" \t") == std::string::npos ? std::string() : "sim-tick takes no argument";
-     },
-     play_sim_tick},
+    {"sim-tick", [](const std::string& rest, Action&) { return read_no_argument("sim-tick", rest); }, play_sim_tick},
+    {"sim-pause", [](const std::string& rest, Action&) { return read_no_argument("sim-pause", rest); },
+     [](frameset::Session& session, const Action&) { return end_sim_run(session, false); }},
+    {"sim-end", [](const std::string& rest, Action&) { return read_no_argument("sim-end", rest); },
+     [](frameset::Session& session, const Action&) { return end_sim_run(session, true); }},
+    {"sim-deselect", [](const std::string& rest, Action&) { return read_no_argument("sim-deselect", rest); },
+     [](frameset::Session&, const Action&) {
+         simulo::clear_navigator_selection();
+         return std::string();
+     }},
+    {"reset", [](const std::string& rest, Action&) { return read_no_argument("reset", rest); },
+     [](frameset::Session& session, const Action&) {
+         if (!session.dialog() || !UICOMP_ask_reset_resetter(session.dialog()))
+             return std::string("the dialog has no Reset of its own, and the host's is not played");
+         frameset::user_resets(session);
+         return std::string();
+     }},
+    {"tree-menu", read_tree_menu, play_tree_menu},
+    {"tree-rename", read_tree_rename, play_tree_rename},
 };
 
 const HostSetupSteps simPanelSetupSteps = {

@@ -2,7 +2,9 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
+#include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
 
 namespace {
@@ -20,6 +22,20 @@ Parts& parts()
 
 const int partResetHook = [] {
     standin::on_reset([] { parts() = Parts{}; });
+    return 0;
+}();
+
+// "Part" 1 (a part's tag, where the answer goes): the part's journal object,
+// which here is the part itself; no part, no object.
+const int partJournalHook = [] {
+    scribe::set_default_handler("Part", 1, [](std::vector<Velkor::JAM::Argument>& arguments) {
+        const Velkor::OM::tag_t* part = scribe::argument<Velkor::OM::tag_t>(arguments, 0);
+        Velkor::OM::tag_t* const* out = scribe::argument<Velkor::OM::tag_t*>(arguments, 1);
+        if (!part || *part == 0 || !out || !*out)
+            return 1;
+        **out = *part;
+        return 0;
+    });
     return 0;
 }();
 

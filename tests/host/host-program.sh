@@ -1458,7 +1458,8 @@ sim-control-panel)
     examples=$(dirname "$0")/../../examples
     run 0 open Velkor::CamUI::IsvControlPanel --items "$examples/sim-panel.items" \
         --host "$examples/sim-control-panel.host" --script "$examples/sim-control-panel.script"
-    has_line 'IsvControlPanelBuilderFactory::Create(0, 1, 2, 0, null)'
+    # The builder is made on the work part's journal object.
+    has_line 'IsvControlPanelBuilderFactory::Create(2113929217, 1, 2, 0, null)'
     has_line 'IsvControlPanelBuilder::Play(1)'
     has_pattern '^UICOMP::set_label\(Velkor::UICOMP_label#[0-9]+, "T2"\)$'
     has_pattern '^UICOMP_list_box::insert_item\(Velkor::UICOMP_list_box#[0-9]+, 1, "Tick 2"\)$'
@@ -1478,6 +1479,28 @@ sim-control-panel)
     printf 'sim-file-box cancel\n' >"$work/host"
     run 1 open Velkor::CamUI::IsvControlPanel --items "$examples/sim-panel.items" --host "$work/host"
     stderr_mentions "host error 690029"
+    # A part without journal object: no builder, the same error.
+    printf 'sim-operations 11 12\nsim-part-refused on\n' >"$work/host"
+    run 1 open Velkor::CamUI::IsvControlPanel --items "$examples/sim-panel.items" --host "$work/host"
+    stderr_mentions "host error 690029"
+    grep -q '^IsvControlPanelBuilderFactory::Create' "$work/out" && fail "a builder was made without the part's journal object"
+    # Simulation debugging: the panel's own requests go through the journal.
+    run 0 open Velkor::CamUI::IsvControlPanel --items "$examples/sim-panel.items" \
+        --host "$examples/sim-control-panel-debug.host" --script "$examples/sim-control-panel-debug.script"
+    has_pattern '^FringePlot_Factory::Create\(501, "71 72 73", "", 0.1, 0.1\)$'
+    has_pattern '^UIFW_dialog::NotOpened\("Velkor::CamUI::IpwAnalysis"'
+    has_line 'ButtonListener::Print("Stop")'
+    has_pattern '^JAM:SIM.IsvControlPanelBuilder 7\([0-9]+, "1.000"\) -> 0$'
+    has_pattern '^JAM:SIM.IsvControlPanelBuilder 13\([0-9]+\) -> 0$'
+    has_pattern '^JAM:SIM.IsvControlPanelBuilder 8\([0-9]+\) -> 0$'
+    has_pattern '^JAM:SIM.IsvControlPanelBuilder 3\([0-9]+, 8\) -> 0$'
+    has_pattern '^JAM:SIM.IsvControlPanelBuilder 2\([0-9]+\) -> 0$'
+    grep -q '^IsvControlPanelBuilder::UpdateAnimationSpeed(8)' "$work/out" || fail "the journalled speed was not replayed"
+    has_pattern '^EASYTL_app::SetColumnText\("Name", 2, 1, "1.5"\)$'
+    has_pattern '^EASYTL_menu_app::user_choose_menu_entry\("Name", 1, "Delete"\)$'
+    has_pattern '^UI_ONT_select_nodes\(ptr, 2\)$'
+    has_pattern '^UICOMP::reset_memory_properties\(Velkor::CamUI::IsvControlPanel#[0-9]+\)$'
+    has_pattern '^UIFW_dialog::Reset\(Velkor::CamUI::IsvControlPanel#[0-9]+\) -> true$'
     ;;
 test-library)
     # The test support library's classes are not the library's: the program

@@ -27,7 +27,12 @@
 #include "forma/FileBox.hxx"
 #include "frameset/Dialog.hxx"
 #include "frameset/TreeList.hxx"
+#include "frameset/TreeMenu.hxx"
 #include "kernos/SessionFiles.hxx"
+#include "machina/Param.hxx"
+#include "machina/ParamValues.hxx"
+#include "simulo/FringePlot.hxx"
+#include "vellum/Part.hxx"
 #include "simulation/CamUI_IsvAnimationSettings.hxx"
 #include "simulation/CamUI_IsvDetails.hxx"
 #include "simulation/CamUI_IsvNcProgram.hxx"
@@ -565,7 +570,106 @@ TEST_F(IsvBlocksTest, AnAddedVariableThatNoScopeKnowsIsUndefined)
     EXPECT_EQ(app->AskColumnText(1, 1), "12.5");
 }
 
+TEST_F(IsvBlocksTest, AVariableRenamedThroughItsMenuIsLookedUpAloneAndADeletedOneStaysGone)
+{
+    m_builder->SetUp(0, 0, "");
+    IsvNcProgram* block = open()->GetNcProgram();
+    auto* add = attribute_member<Velkor::UICOMP_button*>(block, "m_addButtonCseVariable");
+    add->mouse_activate(0);
+    add->mouse_activate(0);
+    auto* app = dynamic_cast<Velkor::EASYTL_menu_app*>(
+        attribute_member<Velkor::UICOMP_tree_control*>(block, "m_treeControlCseVariable")->ask_app());
+    ASSERT_NE(app, nullptr);
+    // The new line's name is open for the user to type.
+    EXPECT_EQ(app->AskEditedNode(), 2u);
+    simulo::set_cse_variable(2, "$P_TOOL", "3", "INT");
+    ASSERT_TRUE(app->user_finish_edit("$P_TOOL"));
+    EXPECT_EQ(app->AskColumnText(2, 1), "3");
+    EXPECT_EQ(app->AskColumnText(1, 1), "Undefined");
+    simulo::set_cse_variable(0, "$AC_TIME", "1.5", "REAL");
+    const std::size_t lookups = standin::count("SimManager::FindCseVariable");
+    ASSERT_TRUE(app->user_choose_menu_entry(1, "Rename"));
+    ASSERT_TRUE(app->user_finish_edit("$AC_TIME"));
+    EXPECT_EQ(app->AskText(1), "$AC_TIME");
+    EXPECT_EQ(app->AskColumnText(1, 1), "1.5");
+    EXPECT_EQ(app->AskColumnText(1, 2), "REAL");
+    // Scope 0 knows it: one lookup, and the other line is not looked up again.
+    EXPECT_EQ(standin::count("SimManager::FindCseVariable"), lookups + 1);
+    ASSERT_TRUE(app->user_choose_menu_entry(1, "Delete"));
+    EXPECT_FALSE(app->HasNode(1));
+    add->mouse_activate(0);
+    EXPECT_FALSE(app->HasNode(1));
+    EXPECT_EQ(app->AskColumnText(2, 1), "3");
+    EXPECT_EQ(app->AskText(3), "NEW_VARIABLE");
+    EXPECT_FALSE(app->user_choose_menu_entry(3, "Copy"));
+}
+
 // ---- simulation settings -------------------------------------------------------------
+
+TEST_F(IsvBlocksTest, ThicknessByColorPlotsTheActiveIpwOnTheFacesOfItsPart)
+{
+    Velkor::PARAM* milling = host_create<Velkor::PARAM>("Velkor::PMOP");
+    milling->SetName("CAVITY_MILL");
+    machina::set_param_doubles(milling, 109, {0.0, 0.25});
+    Velkor::PARAM* turning = host_create<Velkor::PARAM>("Velkor::TOPR");
+    const Velkor::OM::tag_t millingTag = OM_ask_object_tag(milling);
+    struct Case {
+        const char* name;
+        bool ipw;
+        Velkor::PARAM* operation;
+        int units;
+        const char* created; // the plot's input as the host logs it; null: no plot
+    };
+    const std::string millingFaces = std::to_string((millingTag + 3000) * 10 + 1) + " " +
+                                     std::to_string((millingTag + 3000) * 10 + 2) + " " +
+                                     std::to_string((millingTag + 3000) * 10 + 3);
+    const std::string inMillimetres = "501, \"" + millingFaces + "\", \"CAVITY_MILL\", 0.1, 0.25";
+    const std::string inInches = "501, \"" + millingFaces + "\", \"CAVITY_MILL\", 0.00393701, 0.25";
+    // In this order: the first has no active IPW, the others the same one.
+    const Case cases[] = {
+        {"no IPW", false, milling, vellum::Metric, "0, \"\", \"CAVITY_MILL\", 0.1, 0.25"},
+        {"milling, metric", true, milling, vellum::Metric, inMillimetres.c_str()},
+        {"milling, inches", true, milling, vellum::Inch, inInches.c_str()},
+        {"no operation: the IPW's own component", true, nullptr, vellum::Metric, "501, \"71 72 73\", \"\", 0.1, 0.1"},
+        {"turning", true, turning, vellum::Metric, nullptr},
+    };
+    const auto since = [](const char* call, std::size_t from) {
+        std::vector<standin::LogEntry> found;
+        for (std::size_t at = from; at < standin::log().size(); ++at)
+            if (standin::log()[at].call == call)
+                found.push_back(standin::log()[at]);
+        return found;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vellum::set_work_part_units(c.units);
+        Velkor::Sim::IpwCore* core = m_builder->GetSimManager()->GetVcr()->GetIpwCore();
+        if (c.ipw)
+            core->set_active_ipw({501, 7, millingTag});
+        core->set_active_operation(c.operation);
+        core->set_has_ipw(c.ipw);
+        IsvAnimationSettings* block = open()->GetSettings();
+        const std::size_t from = standin::log().size();
+        m_session->deliver(attribute_member<Velkor::UICOMP*>(block, "m_fringePlot"));
+        const std::vector<standin::LogEntry> made = since("FringePlot_Factory::Create", from);
+        if (!c.created) {
+            EXPECT_TRUE(made.empty());
+            EXPECT_TRUE(core->display_on());
+        } else {
+            ASSERT_EQ(made.size(), 1u);
+            EXPECT_EQ(made[0].args, c.created);
+            // The host shows the plot in its own dialog, which no dialog of the library is yet.
+            EXPECT_EQ(since("UIFW_dialog::NotOpened", from).size(), 1u);
+            EXPECT_EQ(core->display_on(), c.ipw);
+        }
+        EXPECT_EQ(simulo::live_fringe_plots(), 0);
+        EXPECT_EQ(attribute_member<int>(block, "m_lastUserAction"), IsvAnimationSettings::ThicknessAction);
+        m_session.reset();
+    }
+    OM_delete_object(milling);
+    OM_delete_object(turning);
+}
+
 
 TEST_F(IsvBlocksTest, CancellingOptionsChangesNothing)
 {

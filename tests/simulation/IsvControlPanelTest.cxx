@@ -11,10 +11,12 @@
 #include "artisan/IsvControlPanelBuilder.hxx"
 #include "forma/FileBox.hxx"
 #include "frameset/ListBox.hxx"
+#include "frameset/Resetter.hxx"
 #include "frameset/Session.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
 #include "navis/Navigation.hxx"
+#include "scribe/Journal.hxx"
 #include "simpanel/Ticker.hxx"
 #include "simulation/CamUI_IsvControlPanel.hxx"
 #include "simulation/CamUI_Vcr.hxx"
@@ -62,6 +64,28 @@ protected:
     void press_vcr(Animation* block, const char* attribute)
     {
         Velkor::UIFW_events::Deliver(attribute_member<Velkor::UICOMP*>(block->GetVcr(), attribute));
+    }
+
+    static void press(Velkor::UICOMP* block, const char* attribute)
+    {
+        Velkor::UIFW_events::Deliver(attribute_member<Velkor::UICOMP*>(block, attribute));
+    }
+
+    // The calls of the log from entry `from` on that are named in `names`, with their arguments.
+    static std::vector<std::string> calls_among(const std::vector<std::string>& names, std::size_t from = 0)
+    {
+        std::vector<std::string> seen;
+        const std::vector<standin::LogEntry>& log = standin::log();
+        for (std::size_t at = from; at < log.size(); ++at)
+            for (const std::string& name : names)
+                if (const standin::LogEntry& entry = log[at]; entry.call == name)
+                    seen.push_back(entry.args.empty() ? entry.call : entry.call + "(" + entry.args + ")");
+        return seen;
+    }
+
+    static std::string panel_journal(int operation)
+    {
+        return "JAM:SIM.IsvControlPanelBuilder " + std::to_string(operation);
     }
 
     Velkor::CamSim::SimulationData* m_data = nullptr;
@@ -244,6 +268,205 @@ TEST_F(IsvControlPanelTest, NoSelectedOperationIsWarnedAndEndsInTheError)
     on_operations();
     EXPECT_THROW(open(), Velkor::Error::Exception);
     EXPECT_EQ(simulo::warnings(), std::vector<std::string>{"No operations selected for simulation"});
+}
+
+TEST_F(IsvControlPanelTest, ThePanelsOwnRequestsAreJournalledOnlyInDebugMode)
+{
+    struct Case {
+        const char* name;
+        bool machineControl;
+        const char* attribute; // of the VCR, else of the animation block
+        bool onVcr;
+        int operation;            // journalled in debug mode
+        const char* request;      // made of the builder otherwise
+    };
+    const Case cases[] = {
+        {"NC reset", true, "m_ncReset", true, 4, "NcReset"},
+        {"reset part", true, "m_ncResetPart", false, 5, "NcPartReset"},
+        {"machine reset", true, "m_ncResetMachine", false, 6, "NcFastReset"},
+        {"reset machine", false, "m_resetMachine", false, 2, "CreateSimManager 2"},
+    };
+    on_operations();
+    for (const bool debug : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (debug ? " in debug mode" : ""));
+            simulo::set_debug_active(debug);
+            IsvControlPanel* panel = open();
+            Animation* block = c.machineControl ? panel->GetMachineControlAnimation() : panel->GetAnimation();
+            const std::size_t before = builder_of(panel)->run_requests().size();
+            const std::size_t journalled = standin::count(panel_journal(c.operation));
+            if (c.onVcr)
+                press_vcr(block, c.attribute);
+            else
+                press(block, c.attribute);
+            EXPECT_EQ(standin::count(panel_journal(c.operation)), journalled + (debug ? 1 : 0));
+            // In debug mode the journal's replay makes the request; the builder is asked either way.
+            const std::vector<std::string>& requests = builder_of(panel)->run_requests();
+            EXPECT_NE(std::find(requests.begin() + static_cast<std::ptrdiff_t>(before), requests.end(), c.request),
+                      requests.end());
+            m_session.reset();
+        }
+    }
+}
+
+TEST_F(IsvControlPanelTest, SpeedAndStopsOfBothBlocksAreJournalledInDebugMode)
+{
+    simulo::set_debug_active(true);
+    on_operations();
+    IsvControlPanel* panel = open();
+    builder_of(panel)->GetSimManager()->GetVcr()->set_current_time(62.5);
+    const std::string tag = std::to_string(OM_ask_object_tag(builder_of(panel)));
+    // The speed is the machine-control block's last action, never the standard block's.
+    for (Animation* block : {panel->GetAnimation(), panel->GetMachineControlAnimation()}) {
+        auto* speed = attribute_member<Velkor::UICOMP_integer*>(block->GetVcr(), "m_speedControl");
+        std::string why;
+        ASSERT_TRUE(frameset::user_sets(speed, "7", why)) << why;
+        Velkor::UIFW_events::Deliver(speed);
+        EXPECT_EQ(standin::calls(panel_journal(3)).back().args, tag + ", 7");
+        EXPECT_EQ(panel->GetLastVcrAction(), block == panel->GetAnimation() ? -1 : VCR_SPEED_CHANGED);
+    }
+    EXPECT_EQ(standin::calls(panel_journal(3)).size(), 2u);
+    builder_of(panel)->GetSimManager()->Play(1);
+    press_vcr(panel->GetAnimation(), "m_stop");
+    builder_of(panel)->GetSimManager()->Play(1);
+    press_vcr(panel->GetMachineControlAnimation(), "m_ncStop");
+    const std::vector<std::string> seen =
+        calls_among({"ButtonListener::Print", panel_journal(7), "SimManager::Stop"});
+    EXPECT_EQ(seen, (std::vector<std::string>{"ButtonListener::Print(\"Stop\")", panel_journal(7) + "(" + tag + ", \"62.500\")",
+                                              "SimManager::Stop", "ButtonListener::Print(\"NC Stop\")",
+                                              panel_journal(7) + "(" + tag + ", \"62.500\")", "SimManager::Stop"}));
+}
+
+TEST_F(IsvControlPanelTest, AStoppedRunJournalsTheActionItStoppedAfterAndTheEnd)
+{
+    struct Case {
+        const char* button;
+        int operation; // 0: nothing journalled
+    };
+    const Case cases[] = {
+        {"m_stepPreviousOperation", 10}, {"m_stepBack", 11}, {"m_playBack", 12},
+        {"m_play", 0},                   {"m_step", 13},     {"m_stepNextOperation", 14},
+    };
+    on_operations();
+    for (const bool debug : {false, true}) {
+        simulo::set_debug_active(debug);
+        IsvControlPanel* panel = open();
+        Velkor::Sim::SimManager* manager = builder_of(panel)->GetSimManager();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.button) + (debug ? " in debug mode" : ""));
+            std::size_t before[15] = {};
+            for (int operation = 10; operation <= 14; ++operation)
+                before[operation] = standin::count(panel_journal(operation));
+            press_vcr(panel->GetAnimation(), c.button);
+            manager->GetVcr()->notify(&Velkor::Sim::IStopGoListener::Stopped);
+            for (int operation = 10; operation <= 14; ++operation)
+                EXPECT_EQ(standin::count(panel_journal(operation)),
+                          before[operation] + (debug && operation == c.operation ? 1 : 0));
+            EXPECT_EQ(panel->GetLastVcrAction(), -1);
+        }
+        const std::size_t ended = standin::count(panel_journal(8));
+        manager->finish();
+        EXPECT_EQ(standin::count(panel_journal(8)), ended + (debug ? 1 : 0));
+        m_session.reset();
+    }
+}
+
+TEST_F(IsvControlPanelTest, ModeChangeAndResetInDebugModeJournalTheDriverTypeThenTheRebuild)
+{
+    simulo::set_debug_active(true);
+    simulo::set_machine_for_isv(true);
+    simulo::set_anim_visualization(1);
+    on_operations();
+    IsvControlPanel* panel = open();
+    ASSERT_EQ(builder_of(panel)->GetVisualizationType(), 2);
+    std::string why;
+    auto* mode = attribute_member<Velkor::UICOMP_enum*>(panel->GetAnimation(), "m_animationMode");
+    ASSERT_TRUE(frameset::user_sets(mode, "Machine Code Simulate", why)) << why;
+    Velkor::UIFW_events::Deliver(mode);
+    const std::string tag = std::to_string(OM_ask_object_tag(builder_of(panel)));
+    EXPECT_EQ(calls_among({panel_journal(1), panel_journal(2)}),
+              (std::vector<std::string>{panel_journal(1) + "(" + tag + ", 1)", panel_journal(2) + "(" + tag + ")"}));
+    EXPECT_EQ(standin::count("JAM:SIM.SimDebugBuilder 1"), 1u);
+    EXPECT_EQ(builder_of(panel)->GetVisualizationType(), 1);
+    EXPECT_TRUE(builder_of(panel)->GetSimManager()->panel_listeners().active);
+    // The debug block offers the driver of machine-code simulation, not the tool-path toggles.
+    EXPECT_TRUE(attribute_member<Velkor::UICOMP*>(panel->GetDebug(), "m_driverType")->is_visible());
+    EXPECT_FALSE(attribute_member<Velkor::UICOMP*>(panel->GetDebug(), "m_displayZepEvent")->is_visible());
+}
+
+TEST_F(IsvControlPanelTest, ResetRestoresTheSavedNavigatorSelectionOnlyWhenNoneIsLeft)
+{
+    on_operations();
+    IsvControlPanel* panel = open();
+    press(panel->GetAnimation(), "m_resetMachine");
+    EXPECT_EQ(standin::count("UI_ONT_select_nodes"), 0u);
+    simulo::clear_navigator_selection();
+    press(panel->GetAnimation(), "m_resetMachine");
+    EXPECT_EQ(simulo::selected_operations(), (std::vector<Velkor::OM::tag_t>{11, 12}));
+    simulo::clear_navigator_selection();
+    auto* mode = attribute_member<Velkor::UICOMP_enum*>(panel->GetAnimation(), "m_animationMode");
+    simulo::set_machine_for_isv(true);
+    std::string why;
+    ASSERT_TRUE(frameset::user_sets(mode, "0", why)) << why;
+    Velkor::UIFW_events::Deliver(mode); // the mode it has: nothing happens
+    EXPECT_TRUE(simulo::selected_operations().empty());
+    // The copy of the selection goes with the panel.
+    m_session.reset();
+    EXPECT_EQ(navis::live_rings(), 0);
+}
+
+TEST_F(IsvControlPanelTest, AnNcProgramRunResetsWithoutAskingANavigator)
+{
+    m_data->SetFilename("/work/programs/part.ptp");
+    IsvControlPanel* panel = open();
+    press(panel->GetAnimation(), "m_resetMachine");
+    press(panel->GetMachineControlAnimation(), "m_ncResetMachine");
+    EXPECT_EQ(standin::count("UI_ONT_ask_selected_nodes"), 0u);
+    EXPECT_EQ(standin::count("UI_ONT_select_nodes"), 0u);
+}
+
+TEST_F(IsvControlPanelTest, APartWithoutJournalObjectEndsInTheErrorBeforeAnyBuilder)
+{
+    on_operations();
+    scribe::set_handler("Part", 1, [](std::vector<Velkor::JAM::Argument>&) { return 1; });
+    try {
+        open();
+        FAIL() << "the panel opened";
+    } catch (const Velkor::Error::Exception& error) {
+        EXPECT_EQ(error.askCode(), 690029);
+    }
+    EXPECT_EQ(standin::count("IsvControlPanelBuilderFactory::Create"), 0u);
+}
+
+TEST_F(IsvControlPanelTest, TheBuilderIsMadeOnThePartsJournalObject)
+{
+    on_operations();
+    scribe::set_handler("Part", 1, [](std::vector<Velkor::JAM::Argument>& arguments) {
+        **scribe::argument<Velkor::OM::tag_t*>(arguments, 1) = 4242;
+        return 0;
+    });
+    open();
+    ASSERT_EQ(standin::calls("IsvControlPanelBuilderFactory::Create").size(), 1u);
+    EXPECT_EQ(standin::calls("IsvControlPanelBuilderFactory::Create")[0].args.rfind("4242, ", 0), 0u);
+}
+
+TEST_F(IsvControlPanelTest, TheDialogsResetForgetsRememberedPropertiesThenAppliesTheDefaults)
+{
+    on_operations();
+    IsvControlPanel* panel = open();
+    builder_of(panel)->SetShowToolPath(true);
+    builder_of(panel)->SetSingleStep(2);
+    const std::size_t from = standin::log().size();
+    EXPECT_TRUE(frameset::user_resets(*m_session));
+    EXPECT_FALSE(builder_of(panel)->GetShowToolPath());
+    EXPECT_EQ(builder_of(panel)->GetSingleStep(), 0);
+    const std::vector<std::string> seen =
+        calls_among({"UICOMP::reset_memory_properties", "CCD_ask_isv_show_3d", "UICOMP::refresh_dialog"}, from);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0], "UICOMP::reset_memory_properties(" + standin::describe(panel) + ")");
+    EXPECT_EQ(seen[1], "CCD_ask_isv_show_3d");
+    EXPECT_EQ(seen[2].rfind("UICOMP::refresh_dialog", 0), 0u);
+    EXPECT_EQ(standin::calls("UIFW_dialog::Reset").back().result, "true");
 }
 
 } // namespace Velkor::CamUI

@@ -1,0 +1,36 @@
+// A dialog's Reset button: the dialog may install a resetter of its own,
+// which the button calls instead of the host's reset, and may forget the
+// widget properties the host remembered of it.
+#pragma once
+
+namespace Velkor {
+class UICOMP;
+}
+
+namespace frameset {
+class Session;
+}
+
+namespace Velkor::UI::FW {
+
+class IResetter {
+public:
+    // True when the dialog was reset.
+    virtual bool ResetToDefaults() = 0;
+    virtual ~IResetter();
+};
+
+} // namespace Velkor::UI::FW
+
+// The component's operations UICOMP::set_reset_resetter (null: the host's
+// own reset) and UICOMP::reset_memory_properties, kept beside the component.
+void UICOMP_set_reset_resetter(Velkor::UICOMP* component, Velkor::UI::FW::IResetter* resetter);
+void UICOMP_reset_memory_properties(Velkor::UICOMP* component);
+Velkor::UI::FW::IResetter* UICOMP_ask_reset_resetter(const Velkor::UICOMP* component);
+
+namespace frameset {
+// Stand-in: the user presses the dialog's Reset button; answers what the
+// dialog's resetter answered (false without one, when the host's reset,
+// which the stand-in does not play, would run).
+bool user_resets(Session& session);
+} // namespace frameset
