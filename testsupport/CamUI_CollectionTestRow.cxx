@@ -29,14 +29,15 @@ void CollectionTestRow::GetColumnLabels(std::vector<std::string>& labels)
 
 std::string CollectionTestRow::GetColumnValue(int row, int column)
 {
+    Velkor::CamBuilder::GeometrySeed* builder = GetSeedBuilder();
+    const std::vector<Velkor::OM::tag_t> none;
+    const std::vector<Velkor::OM::tag_t>& entities = builder ? builder->GetEntities() : none;
     if (column == 0) {
-        std::vector<Velkor::OM::tag_t> entities;
-        GetSelectedEntities(entities);
         const std::string object = entities.empty() ? "New" : vellum::entity_name(entities.front());
         return std::to_string(row) + " " + (object.empty() ? "?" : object);
     }
     if (column == 1)
-        return std::to_string(GetNumberOfItems());
+        return std::to_string(entities.size());
     return {};
 }
 

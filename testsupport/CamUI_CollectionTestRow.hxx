@@ -1,5 +1,6 @@
-// A row of the test geometry collections: it takes faces, and shows two columns, "Object" (the row's
-// place as the collection gives it, and its first object) and "Items".
+// A row of the test geometry collections: it takes faces, and shows what its
+// builder holds in two columns, "Object" (the row's place as the collection
+// gives it, and its first object) and "Items" (how many it holds).
 #pragma once
 
 #include "CamUI_CollectionTestRow_SchemaRegistrant.hxx"

@@ -28,8 +28,10 @@ public:
     // Whether deleting the builder deletes its selection's collector too.
     void SetDeleteCollectorInDestroy(bool remove);
 
+    // The entities the row holds, in the order added.
+    const std::vector<OM::tag_t>& GetEntities() const { return m_entities; }
+
     // Stand-in state.
-    const std::vector<OM::tag_t>& entities() const { return m_entities; }
     bool deletes_collector() const { return m_deleteCollector; }
 
     void cascade_destroy() override;

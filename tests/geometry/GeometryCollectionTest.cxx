@@ -144,7 +144,7 @@ TEST_F(GeometryCollectionTest, PickInTheLastRowMakesANewRowOnlyForSingleObjects)
         CollectionTestDialog* dialog = open(c.dialog);
         pick(row(dialog, 0), m_faces[0]);
         Velkor::UICOMP_list* list = dialog->Rows();
-        EXPECT_EQ(rowBuilder(0)->entities(), std::vector<Velkor::OM::tag_t>{m_faces[0]});
+        EXPECT_EQ(rowBuilder(0)->GetEntities(), std::vector<Velkor::OM::tag_t>{m_faces[0]});
         EXPECT_EQ(list->row_texts(0), (std::vector<std::string>{"0 F1", "1"}));
         ASSERT_EQ(list->place_count(), c.places);
         EXPECT_EQ(m_builder->GetGeometry()->Size(), c.places) << "the list and its builders in step";
@@ -194,7 +194,7 @@ TEST_F(GeometryCollectionTest, DeletingARowLetsItsCollectorGo)
     EXPECT_FALSE(second->deletes_collector());
     ASSERT_EQ(m_builder->GetGeometry()->Size(), 2);
     EXPECT_EQ(rowBuilder(0), second);
-    EXPECT_TRUE(rowBuilder(1)->entities().empty());
+    EXPECT_TRUE(rowBuilder(1)->GetEntities().empty());
     EXPECT_EQ(dialog->Rows()->place_component(0), nullptr);
     EXPECT_EQ(row(dialog, 2)->GetBuilder(), rowBuilder(1));
 }
