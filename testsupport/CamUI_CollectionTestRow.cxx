@@ -1,5 +1,6 @@
 #include "testsupport/CamUI_CollectionTestRow.hxx"
 
+#include "artisan/GeometryCollectionBuilders.hxx"
 #include "blocks/ScSelection.hxx"
 #include "blocks/Selection.hxx"
 #include "geometry/CamUI_GeometrySelection.hxx"
