@@ -3092,6 +3092,31 @@ ipw-source)
     grep -A1 '^UIFW::ReportError(1, null, 0)$' "$work/out" | grep -q '^UICOMP::on_cancel(' ||
         fail "the refused source was not reported, or the dialog closed before Cancel"
     ;;
+geometry-collection)
+    examples=$(dirname "$0")/../../examples
+    # The test geometry collection: the listed row holds F3, focus makes an
+    # empty row, and each pick makes the next one; the picks join the row
+    # builders, whose list takes each new row's builder.
+    run 0 --test-library "$test_library" open Velkor::CamUI::CollectionTestDialog \
+        --items "$examples/geometry-collection.items" --host "$examples/geometry-collection.host" \
+        --script "$examples/geometry-collection.script" --log GeometrySeed,JAM:,UIFW_dialog
+    has_line '  Velkor::UICOMP_list "Rows"'
+    has_line '    - | 0 F3 | 1'
+    has_line '    - | 1 F1 | 1'
+    has_line '    - | 2 F2 | 1'
+    has_line '    - | 0 New | 0 [selected]'
+    [ "$(grep -c '^JAM:ObjectList 1(' "$work/out")" = 3 ] || fail "the new rows' builders did not join the list"
+    has_pattern '^GeometrySeed::AddToSelection\(Velkor::CamBuilder::GeometrySeed#[0-9]+, [0-9]+\)$'
+    has_pattern '^UIFW_dialog::Close\(Velkor::CamUI::CollectionTestDialog#[0-9]+\)$'
+    # Rows that take many: no row holds anything, OK is refused and the
+    # dialog stays open until Cancel.
+    run 0 --test-library "$test_library" open Velkor::CamUI::CollectionManyTestDialog \
+        --items "$examples/geometry-collection.items" --host "$examples/geometry-collection-empty.host" \
+        --script "$examples/geometry-collection-refused.script" --log UICOMP::on_cancel,UIFW_dialog::Close
+    has_line '    - | 0 New | 0 [selected]'
+    grep -A1 '^UICOMP::on_cancel(' "$work/out" | grep -q '^UIFW_dialog::Close(' ||
+        fail "OK closed the dialog with no row holding anything"
+    ;;
 multi-blade)
     # A multi-blade group's geometry block opens the member panels for real.
     examples=$(dirname "$0")/../../examples
