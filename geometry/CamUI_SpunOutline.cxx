@@ -6,6 +6,7 @@
 
 #include "artisan/SpunOutlineBuilders.hxx"
 #include "blocks/List.hxx"
+#include "forma/DialogItem.hxx"
 #include "framecalc/FloorBox.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
@@ -381,8 +382,13 @@ int SpunOutline::on_apply()
     const Velkor::OM::tag_t geometryTag = OM_ask_object_tag(geometry);
     const bool atAngles = m_outline->GetType() == OutlinePlanesAtAngles;
     std::vector<Velkor::JAM::Argument> arguments{geometryTag, count};
-    for (int i = 0; i < count; ++i)
-        arguments.emplace_back(atAngles ? Velkor::JAM::Argument(starts[i]) : Velkor::JAM::Argument(points[i]));
+    arguments.reserve(2 + 3 * static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        if (atAngles)
+            arguments.emplace_back(starts[i]);
+        else
+            arguments.emplace_back(points[i]);
+    }
     for (int i = 0; i < count; ++i)
         arguments.emplace_back(increments[i]);
     for (int i = 0; i < count; ++i)

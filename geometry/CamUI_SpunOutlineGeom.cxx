@@ -1,6 +1,7 @@
 #include "geometry/CamUI_SpunOutlineGeom.hxx"
 
 #include "artisan/SpunOutlineBuilders.hxx"
+#include "forma/DialogItem.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogCodes.hxx"
