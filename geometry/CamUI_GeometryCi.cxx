@@ -5,6 +5,7 @@
 #include "artisan/DerivedBlank.hxx"
 #include "artisan/GeometryBuilders.hxx"
 #include "artisan/OperationBuilder.hxx"
+#include "artisan/SpunOutlineBuilders.hxx"
 #include "blocks/Plane.hxx"
 #include "forma/DialogItem.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
@@ -20,7 +21,7 @@
 #include "geometry/CamUI_GeometryActions.hxx"
 #include "geometry/CamUI_GeometryItems.hxx"
 #include "geometry/CamUI_GeometryTypes.hxx"
-#include "geometry/CamUI_SpunOutlineRow.hxx"
+#include "geometry/CamUI_SpunOutlineGeom.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Format.hxx"
 #include "kernos/Memory.hxx"
@@ -359,9 +360,8 @@ void GeometryCi::CreateGeomComp()
         const GeometryType* entry = GeometryTypeOf(type);
         GeometryItems* item = nullptr;
         if (type == Code::PartSpunOutline || type == Code::BlankSpunOutline) {
-            item = CreateSpunOutlineRow(type == Code::PartSpunOutline ? m_builder->GetSpunOutlineGeomPart()
-                                                                      : m_builder->GetSpunOutlineGeomBlank(),
-                                        type);
+            item = SpunOutlineGeomFactory::Create(type == Code::PartSpunOutline ? m_builder->GetSpunOutlineGeomPart()
+                                                                                : m_builder->GetSpunOutlineGeomBlank());
         } else {
             const char* label = entry->label;
             const char* icon = entry->icon;
@@ -420,11 +420,11 @@ void GeometryCi::dialog_post_constructor(DLG_cb_data_s* shown)
     if (UI_PARAM_ci_geometry_data_s* record = Record())
         record->parentBuilder = m_parentBuilder;
     if (m_builder)
-        for (Velkor::JAX_BUILDER* outline : {m_builder->GetSpunOutlineGeomPart(), m_builder->GetSpunOutlineGeomBlank()})
+        for (CamBuilder::SpunOutlineGeom* outline : {m_builder->GetSpunOutlineGeomPart(), m_builder->GetSpunOutlineGeomBlank()})
             if (outline)
-                UpdateSpunOutline(outline);
+                outline->UpdateOutline();
     for (int row = 0; row < m_geomItems.length; ++row)
-        if (GeometryItems* item = m_geomItems[row]; item && IsSpunOutlineRow(item)) {
+        if (GeometryItems* item = m_geomItems[row]; item && IsA(item, "Velkor::CamUI::SpunOutlineGeom")) {
             item->refresh_dialog();
             item->SetRowVisibility(true);
         }
@@ -626,7 +626,7 @@ OM::UpdateResult GeometryCi::update()
             PressDisplay(row, record->types[row]);
             break;
         }
-        if (IsSpunOutlineRow(item) && item->ask_event())
+        if (IsA(item, "Velkor::CamUI::SpunOutlineGeom") && item->ask_event())
             SpunOutlineChanged(record->types[row]);
     }
     if (m_geomWall && m_geomWall->ask_event()) {
@@ -823,7 +823,14 @@ void GeometryCi::SpunOutlineChanged(int type)
 {
     if (!m_builder)
         return;
-    CommitSpunOutline(m_builder->GetSpunOutlineGeomPart(), m_builder->GetSpunOutlineGeomBlank(), type);
+    CamBuilder::SpunOutlineGeom* part = m_builder->GetSpunOutlineGeomPart();
+    CamBuilder::SpunOutlineGeom* blank = m_builder->GetSpunOutlineGeomBlank();
+    if (CamBuilder::SpunOutlineGeom* changed = type == Code::PartSpunOutline ? part : blank)
+        changed->Commit();
+    // A blank that is the part's outline follows the part.
+    if (type == Code::PartSpunOutline && blank &&
+        SpunOutlineGeom::GenerationTypeOf(blank->GetOption()) == SpunOutlineGeom::GenerationTypeOf(SpunOutlineGeom::SameAsPart))
+        blank->Commit();
     UI_PARAM_ci_geometry_data_s* record = Record();
     // The boundaries follow the outlines: the first part and blank boundary rows read theirs again.
     for (int boundary : {Code::PartBoundaries, Code::BlankBoundaries}) {

@@ -16,6 +16,7 @@ namespace Velkor::CamBuilder {
 class InheritableDoubleBuilder;
 class LayoutCiBuilder;
 class GeometrySet;
+class SpunOutlineGeom;
 struct GeometryOptions;
 struct GeometrySetsState;
 
@@ -96,9 +97,9 @@ public:
     OM::tag_t GetFloorPlane() const;
     // The widget bound to "auto_wall_selection" writes it.
     bool GetAutoWallSelection() const;
-    // The spun-outline builders of part and blank (null: none).
-    JAX_BUILDER* GetSpunOutlineGeomPart() const { return nullptr; }
-    JAX_BUILDER* GetSpunOutlineGeomBlank() const { return nullptr; }
+    // (SpunOutlineBuilders.cxx) The spun-outline builders of part and blank (null: none).
+    SpunOutlineGeom* GetSpunOutlineGeomPart() const;
+    SpunOutlineGeom* GetSpunOutlineGeomBlank() const;
     HoleBossGeom* GetHoleBossGeom() const;
     CutVolumeGeometry* GetCutVolumeGeom() const;
 
@@ -106,6 +107,7 @@ public:
     void SetFloorPlane(OM::tag_t plane) { m_floorPlane = plane; }
     void SetHoleBossGeom(HoleBossGeom* geometry);
     void SetCutVolumeGeom(CutVolumeGeometry* geometry);
+    void SetSpunOutlineGeom(bool part, SpunOutlineGeom* outline);
     // Operations 3 to 7: the multi-blade builder `which` (0 hub ... 4 splitters).
     void SetMultiBladeBuilder(int which, JAX_BUILDER* builder);
     OM::tag_t MultiBladeBuilder(int which) const;
@@ -124,6 +126,7 @@ private:
     OM::tag_t m_floorPlane = 0;
     OM::tag_t m_holeBoss = 0;
     OM::tag_t m_cutVolume = 0;
+    OM::tag_t m_spunOutline[2] = {};
     OM::tag_t m_multiBlade[5] = {};
     std::vector<OM::tag_t> m_bladeBodies[3];
 };

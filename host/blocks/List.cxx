@@ -293,6 +293,12 @@ void UICOMP_list::SetAllColumnsUnsortable()
     m_sortable = false;
 }
 
+void UICOMP_list::SetMultipleEdit(bool multiple)
+{
+    standin::record("UICOMP_list::SetMultipleEdit", standin::args(this, multiple));
+    m_multipleEdit = multiple;
+}
+
 void UICOMP_list::SetValueOnlyLayout(bool valueOnly)
 {
     standin::record("UICOMP_list::SetValueOnlyLayout", standin::args(this, valueOnly));

@@ -82,6 +82,9 @@ public:
     void SetHasColumnTitles(bool shown);
     // The user may not sort the rows by a column.
     void SetAllColumnsUnsortable();
+    // Whether the user may edit the values of several selected rows at once.
+    void SetMultipleEdit(bool multiple);
+    bool multiple_edit() const { return m_multipleEdit; }
     void SetValueOnlyLayout(bool valueOnly);
     void SetListSize(int width, int height);
     void SetFirstColumnWidth(int width);
@@ -234,6 +237,7 @@ private:
     bool m_columnTitles = false;
     bool m_sortable = true;
     bool m_valueOnly = false;
+    bool m_multipleEdit = false;
     bool m_addVisible = true;
     bool m_selectNew = true;
     int m_width = 0;

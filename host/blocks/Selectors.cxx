@@ -46,6 +46,12 @@ void UICOMP_point::SetAllowApparentIntersection(bool allow)
     m_apparentIntersection = allow;
 }
 
+void UICOMP_point::SetEnableFacetSelection(bool enable)
+{
+    standin::record("UICOMP_point::SetEnableFacetSelection", standin::args(this, enable));
+    m_facetSelection = enable;
+}
+
 void UICOMP_point::SetStepStatus(int status)
 {
     standin::record("UICOMP_point::SetStepStatus", standin::args(this, status));

@@ -18,6 +18,8 @@ public:
     // Which objects the block may pick from.
     void set_scope(int scope);
     void SetAllowApparentIntersection(bool allow);
+    // Whether the block may pick points on facets.
+    void SetEnableFacetSelection(bool enable);
     // The block's place in the selection steps of its dialog.
     void SetStepStatus(int status);
     // Bound to a builder, the block makes a new smart point there, whose tag the builder takes.
@@ -42,6 +44,7 @@ public:
     // Stand-in state, read by tests.
     int scope() const { return m_scope; }
     bool allows_apparent_intersection() const { return m_apparentIntersection; }
+    bool allows_facet_selection() const { return m_facetSelection; }
     int step_status() override { return m_stepStatus; }
     int update_option() const { return m_updateOption; }
 
@@ -83,6 +86,7 @@ private:
     int m_scope = 0;
     int m_stepStatus = 0;
     bool m_apparentIntersection = false;
+    bool m_facetSelection = false;
     bool m_hasFocus = false;
     bool m_hasHandle = false;
     bool m_handleSuppressed = false;

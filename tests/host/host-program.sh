@@ -3136,6 +3136,31 @@ multi-blade)
     grep -qE '^JAM:CAM.MultiBladeBaseGeometry 3\([0-9]+, 1, out\) -> 0$' "$work/out" || fail "the hub face was not removed"
     grep -q '^CamBuilder::Commit(Velkor::CamBuilder::MultiBlade' "$work/out" && fail "a cancelled panel committed"
     ;;
+spun-outline)
+    # A turning group's spun-outline rows: a failed automatic outline switches
+    # to planes at angles, whose section planes the user edits before OK;
+    # Cancel in the section planes stores nothing.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::TurnGeom --items "$examples/spun-outline.items" \
+        --host "$examples/spun-outline.host" --script "$examples/spun-outline.script"
+    has_pattern '^MT_user_controlled_message\("Manufacturing_SpunOutline_AutoGenerateChange", 1, "Part Spun Outline", '
+    has_pattern '^UIFW::ShowError\("Part Boundary cannot be generated using the specified Spun Outline\.'
+    has_pattern '^UIFW_edit_command\("Velkor::CamUI::SpunOutline", Velkor::CamBuilder::SpunOutline#[0-9]+\)'
+    grep -qE '^JAM:CAM.SpunOutlineGeom 3\([0-9]+, 1, 0, 45, 4\) -> 0$' "$work/out" || fail "the edited set was not stored"
+    grep -qE '^SpunOutlineGeom::Generate\(Velkor::CamBuilder::SpunOutlineGeom#[0-9]+, 2\) -> true$' "$work/out" ||
+        fail "the stored planes made no outline"
+    grep -E '^JAM:CAM.SpunOutlineGeom 2\(' "$work/out" | sed -E 's/\([0-9]+, /(/' >"$work/options"
+    printf 'JAM:CAM.SpunOutlineGeom 2(1) -> 0\nJAM:CAM.SpunOutlineGeom 2(1) -> 0\n' >"$work/expected"
+    cmp -s "$work/options" "$work/expected" || fail "the options stored: $(cat "$work/options")"
+    has_pattern '^UPDATE_log_object_to_delete\(Velkor::CamBuilder::SpunOutline#[0-9]+\)'
+    has_line '    Velkor::UICOMP_enum "Part Spun Outline" = "Planes at Angles" (1)'
+    # Cancel: the set was edited, nothing stored; the menu shows "None" again.
+    run 0 open Velkor::CamUI::TurnGeom --items "$examples/spun-outline.items" \
+        --host "$examples/spun-outline.host" --script "$examples/spun-outline-cancel.script"
+    has_pattern '^SpunOutlineSet::SetNumber\(Velkor::CamBuilder::SpunOutlineSet#[0-9]+, 6\)'
+    grep -q '^JAM:CAM.SpunOutlineGeom' "$work/out" && fail "a cancelled section-plane dialog stored something"
+    has_line '    Velkor::UICOMP_enum "Part Spun Outline" = "None" (4)'
+    ;;
 surface-contour-dialog)
     # The surface-contour dialog's own widgets: a helical area pattern cannot
     # apply its stepover on the part, so "Area Milling Warning" shows once;

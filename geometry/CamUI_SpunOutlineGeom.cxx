@@ -1,0 +1,269 @@
+#include "geometry/CamUI_SpunOutlineGeom.hxx"
+
+#include "artisan/SpunOutlineBuilders.hxx"
+#include "forma/DialogItem.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_CreationBodies.hxx"
+#include "framework/CamUI_DialogCodes.hxx"
+#include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_Journalled.hxx"
+#include "framework/CamUI_NestedDialog.hxx"
+#include "framework/CamUI_Visibility.hxx"
+#include "frameset/Uifw.hxx"
+#include "frameset/Widgets.hxx"
+#include "kernos/System.hxx"
+#include "machenv/FloorMillingSwitches.hxx"
+#include "register/Undo.hxx"
+
+namespace Velkor::CamUI {
+
+namespace {
+
+namespace SOB = Velkor::CamBuilder;
+
+constexpr const char* SpunOutlineGeomInterface = "CAM.SpunOutlineGeom";
+constexpr int StoreOptionOperation = 2;
+constexpr const char* SpunOutlineOptionChoices[] = {"Automatic", "Planes at Angles", "Planes through Points",
+                                                    "Same as Part", "##218None"};
+constexpr int SpunOutlineOptionCount = 5;
+// The generation types of the options, in menu order.
+constexpr int SpunOutlineGenerationTypes[] = {1, 2, 3, 4, 0};
+constexpr int ChangedByProgram = 2;
+
+const char* OutlineTitle(bool part) { return part ? "Part Spun Outline" : "Blank Spun Outline"; }
+
+} // namespace
+
+int SpunOutlineGeom::GenerationTypeOf(int option)
+{
+    return option >= 0 && option < SpunOutlineOptionCount ? SpunOutlineGenerationTypes[option] : 0;
+}
+
+void SpunOutlineGeom::InitCreate(Velkor::CamBuilder::SpunOutlineGeom* builder) { InitCreateOnBuilder(this, builder); }
+
+void SpunOutlineGeom::implement_init(Velkor::OM::MethodicObject* data)
+{
+    // The block's builder owns the outline builder.
+    if (IsA(data, "Velkor::CamBuilder::SpunOutlineGeom")) {
+        SetBuilder(static_cast<SOB::SpunOutlineGeom*>(static_cast<Velkor::OM::Object*>(data)));
+        set_delete_builder_on_destroy(false);
+    }
+    create_tree(nullptr, true);
+    ShowBuilderOption();
+}
+
+SOB::SpunOutlineGeom* SpunOutlineGeom::GetOutlineBuilder() const
+{
+    Velkor::JAX_BUILDER* builder = GetBuilder();
+    return IsA(builder, "Velkor::CamBuilder::SpunOutlineGeom") ? static_cast<SOB::SpunOutlineGeom*>(builder) : nullptr;
+}
+
+bool SpunOutlineGeom::IsPartOutline() const
+{
+    SOB::SpunOutlineGeom* builder = GetOutlineBuilder();
+    return builder && builder->IsPart();
+}
+
+void SpunOutlineGeom::ShowBuilderOption()
+{
+    if (SOB::SpunOutlineGeom* builder = GetOutlineBuilder(); builder && m_spunOutlineOption)
+        m_spunOutlineOption->set_value(builder->GetOption());
+}
+
+void SpunOutlineGeom::StoreOption(int option)
+{
+    if (SOB::SpunOutlineGeom* builder = GetOutlineBuilder())
+        Journalled(SpunOutlineGeomInterface)->Call(StoreOptionOperation, {OM_ask_object_tag(builder), option});
+}
+
+int SpunOutlineGeom::AskButtonActivated() { return 0; }
+
+void SpunOutlineGeom::set_default_configuration()
+{
+    GeometryItems::set_default_configuration();
+    if (m_spunOutlineOption) {
+        m_spunOutlineOption->set_label(OutlineTitle(IsPartOutline()));
+        const char* choices[SpunOutlineOptionCount];
+        for (int i = 0; i < SpunOutlineOptionCount; ++i)
+            choices[i] = nat110(SpunOutlineOptionChoices[i]);
+        m_spunOutlineOption->set_choices(SpunOutlineOptionCount, choices);
+        ShowBuilderOption();
+    }
+    if (m_spunOutlineEdit) {
+        m_spunOutlineEdit->set_label("Edit");
+        m_spunOutlineEdit->set_icon("edit");
+        m_spunOutlineEdit->set_option(true);
+    }
+    ShowIfPresent({GetGeomLabel(), GetGeomSelectButton(), GetGeomDisplayButton()}, false);
+}
+
+void SpunOutlineGeom::SetAttachments()
+{
+    if (!m_spunOutlineOption || !m_spunOutlineEdit)
+        return;
+    UIFW_layout& option = m_spunOutlineOption->ask_dialog_layout();
+    option.AttachTo(Side::Top, nullptr, 4);
+    option.ClearAttachment(Side::Left);
+    option.AttachTo(Side::Right, m_spunOutlineEdit);
+    UIFW_layout& edit = m_spunOutlineEdit->ask_dialog_layout();
+    edit.ClearAttachment(Side::Top);
+    edit.ClearAttachment(Side::Right);
+}
+
+int SpunOutlineGeom::ask_num_dialog_items() { return 2; }
+
+void SpunOutlineGeom::ask_dialog_items(MT_item_s* items)
+{
+    FillSingleChildItem(items, m_spunOutlineOption);
+    FillSingleChildItem(items + 1, m_spunOutlineEdit);
+    SetAttachments();
+}
+
+void SpunOutlineGeom::SetRowVisibility(bool visible)
+{
+    ShowIfPresent({m_spunOutlineOption, m_spunOutlineEdit}, visible);
+    if (!m_spunOutlineOption)
+        return;
+    if (visible && IsPartOutline()) {
+        // The part's own outline cannot be the part's.
+        m_spunOutlineOption->set_option_visibility(SameAsPart, false);
+        if (m_spunOutlineOption->ask_value() == SameAsPart) {
+            StoreOption(PlanesAtAngles);
+            m_spunOutlineOption->set_value(PlanesAtAngles);
+        }
+    }
+    if (m_spunOutlineEdit) {
+        const int option = m_spunOutlineOption->ask_value();
+        m_spunOutlineEdit->set_sensitivity(option == PlanesAtAngles || option == PlanesThroughPoints);
+    }
+}
+
+void SpunOutlineGeom::dialog_post_constructor(DLG_cb_data_s* shown)
+{
+    SetRowVisibility(true);
+    GeometryItems::dialog_post_constructor(shown);
+}
+
+void SpunOutlineGeom::on_hijack()
+{
+    GeometryItems::on_hijack();
+    ShowBuilderOption();
+}
+
+Velkor::OM::UpdateResult SpunOutlineGeom::update()
+{
+    const bool optionEvent = m_spunOutlineOption && m_spunOutlineOption->ask_event();
+    const bool editEvent = m_spunOutlineEdit && m_spunOutlineEdit->ask_event();
+    if (!optionEvent && !editEvent)
+        return Velkor::OM::UpdateNotHandled;
+    int option = m_spunOutlineOption->ask_value();
+    const int answer = ApplyOption(option);
+    m_spunOutlineOption->set_value(option);
+    refresh_dialog();
+    if (m_spunOutlineEdit && m_spunOutlineEdit->is_visible())
+        SetRowVisibility(true);
+    return answer == OkResult ? Velkor::OM::UpdateHandled : Velkor::OM::UpdateNotHandled;
+}
+
+int SpunOutlineGeom::ApplyOption(int& option)
+{
+    SOB::SpunOutlineGeom* builder = GetOutlineBuilder();
+    if (!builder)
+        return Cancelled;
+    switch (option) {
+    case Automatic: {
+        if (builder->Generate(GenerationTypeOf(Automatic))) {
+            StoreOption(Automatic);
+            builder->SetGeneratedFailure(false);
+            return OkResult;
+        }
+        const int answer = OfferPlanesAtAngles();
+        option = builder->GetOption();
+        if (answer != OkResult)
+            builder->SetGeneratedFailure(true);
+        return answer;
+    }
+    case PlanesAtAngles:
+    case PlanesThroughPoints: {
+        SOB::SpunOutline* outline = SOB::SpunOutlineFactory::Create(builder, GenerationTypeOf(option));
+        if (!outline) {
+            option = builder->GetOption();
+            return OkResult;
+        }
+        const int answer = EditNamedDialog(this, "Velkor::CamUI::SpunOutline", outline);
+        UPDATE_log_object_to_delete(outline);
+        UPDATE_do_update();
+        // The dialog stores the planes; the option and whether it made an
+        // outline are the row's to store. Accepted, the planes made one
+        // (the dialog stays open on planes that make none).
+        if (answer == OkResult) {
+            StoreOption(option);
+            builder->SetGeneratedFailure(false);
+        } else {
+            option = builder->GetOption();
+        }
+        return answer;
+    }
+    case SameAsPart: {
+        if (builder->Generate(GenerationTypeOf(SameAsPart))) {
+            StoreOption(SameAsPart);
+            builder->SetGeneratedFailure(false);
+            return OkResult;
+        }
+        int answer = Cancelled;
+        if (builder->GetReusedOutlineType() == GenerationTypeOf(Automatic)) {
+            answer = OfferPlanesAtAngles();
+            option = builder->GetOption();
+        }
+        if (answer != OkResult)
+            builder->SetGeneratedFailure(true);
+        return answer;
+    }
+    default:
+        builder->SetGeneratedFailure(false);
+        StoreOption(NoOutline);
+        return OkResult;
+    }
+}
+
+int SpunOutlineGeom::OfferPlanesAtAngles()
+{
+    if (!GetOutlineBuilder())
+        return Cancelled;
+    const bool part = IsPartOutline();
+    const char* text = part ? "Part Boundary cannot be generated using Automatic Spun Outline.\n"
+                              "The system will change the option and attempt to generate\n"
+                              "a Spun Outline using Planes at Angles."
+                            : "Blank Boundary cannot be generated using Automatic Spun Outline.\n"
+                              "The system will change the option and attempt to generate\n"
+                              "a Spun Outline using Planes at Angles.";
+    const int answer =
+        MT_user_controlled_message("Manufacturing_SpunOutline_AutoGenerateChange", 1, OutlineTitle(part), text, 1, 0);
+    if (answer != OkResult)
+        return answer;
+    StoreOption(PlanesAtAngles);
+    if (m_spunOutlineOption)
+        m_spunOutlineOption->set_value(PlanesAtAngles);
+    if (!GenerateOutline(PlanesAtAngles))
+        return Cancelled;
+    Velkor::UIFW_events::Notify(this, ChangedByProgram);
+    return OkResult;
+}
+
+bool SpunOutlineGeom::GenerateOutline(int option)
+{
+    SOB::SpunOutlineGeom* builder = GetOutlineBuilder();
+    if (!builder)
+        return false;
+    const int type = GenerationTypeOf(option);
+    const bool generated = builder->Generate(type);
+    if (!generated && (type == 2 || type == 3))
+        UIFW_ask_uifw()->ShowError(
+            IsPartOutline() ? "Part Boundary cannot be generated using the specified Spun Outline.\n"
+                              "Use Specify Part Boundaries to define the part geometry."
+                            : "Blank Boundary cannot be generated using the specified Spun Outline.\n"
+                              "Use Specify Blank Boundaries to define the blank geometry.");
+    return generated;
+}
+
+} // namespace Velkor::CamUI
