@@ -21,6 +21,12 @@ void UICOMP_face_select::SetSelectionOptions(int scope, const SEL_filter_s* filt
     m_mode = mode;
 }
 
+void UICOMP_face_select::set_face_method(int rule, int mask, int bits)
+{
+    standin::record("UICOMP_face_select::set_face_method", standin::args(this, rule, mask, bits));
+    m_faceRule = rule;
+}
+
 UICOMP_face_select* UICOMP_face_selectFactory::Create(const char* label, const char* cue)
 {
     auto* block = static_cast<UICOMP_face_select*>(OM::registry::create(faceSelectClass, 1, nullptr));

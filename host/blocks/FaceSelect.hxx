@@ -19,6 +19,9 @@ public:
                              int fourth);
     const SEL_filter_s& ask_filter() const { return m_filter; }
     int ask_selection_mode() const { return m_mode; }
+    // The face rule the block picks by (rule, mask of rules offered, type bits).
+    void set_face_method(int rule, int mask, int bits);
+    int face_rule() const { return m_faceRule; }
 
 protected:
     using UICOMP_selection::UICOMP_selection;
@@ -28,6 +31,7 @@ protected:
 private:
     SEL_filter_s m_filter;
     int m_mode = 0;
+    int m_faceRule = 0;
 };
 
 struct UICOMP_face_selectFactory {

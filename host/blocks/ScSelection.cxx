@@ -124,6 +124,8 @@ void SelectObjectList::add(OM::tag_t tag)
         m_objects.push_back(tag);
 }
 
+void SelectObjectList::remove(OM::tag_t tag) { std::erase(m_objects, tag); }
+
 SelectObjectList* SelectObjectListFactory::Create()
 {
     return static_cast<SelectObjectList*>(OM::registry::create(selectObjectListClass, 1, nullptr));

@@ -53,6 +53,9 @@ public:
     bool contains(OM::tag_t tag) const;
     // Stand-in: an object the list holds.
     void add(OM::tag_t tag);
+    // What "SelectObjectList" 10 and 12 do: one object out, all out.
+    void remove(OM::tag_t tag);
+    void clear() { m_objects.clear(); }
 
 protected:
     SelectObjectList(int memoryType, void* owner) : OM::TaggedObject(memoryType, owner) {}

@@ -106,7 +106,13 @@ void UICOMP_selection::advance_to_next()
     ++m_advances;
 }
 
-const char* UICOMP_selection::ask_icon() { return ""; }
+const char* UICOMP_selection::ask_icon() { return m_icon.c_str(); }
+
+void UICOMP_selection::set_selection_icon(const char* icon)
+{
+    standin::record("UICOMP_selection::set_selection_icon", standin::args(this, icon));
+    m_icon = icon ? icon : "";
+}
 
 void UICOMP_selection::filter(OM::tag_t tag, bool* accept)
 {
@@ -134,6 +140,8 @@ std::vector<OM::tag_t> UICOMP_selection::selected_tags() const
 
 void UICOMP_selection::cascade_destroy()
 {
+    m_lastSelected.clear();
+    m_lastDeselected.clear();
     m_selected.clear();
     m_removed.clear();
     m_preselected = SEL_object_s{};
@@ -212,9 +220,58 @@ bool UICOMP_selection::user_pick_object(OM::tag_t tag)
         m_selected.clear();
     if (std::none_of(m_selected.begin(), m_selected.end(), [tag](const SEL_object_s& object) { return object.tag == tag; }))
         insert(tag);
+    m_lastSelected.assign(1, m_selected.back());
+    m_lastSelected.back().tag = tag;
+    m_lastDeselected.clear();
     gesture(SEL_reason_pick);
     UIFW_events::Deliver(this);
     return true;
+}
+
+bool UICOMP_selection::user_unpick_object(OM::tag_t tag)
+{
+    auto picked = std::find_if(m_selected.begin(), m_selected.end(),
+                               [tag](const SEL_object_s& object) { return object.tag == tag; });
+    if (!is_visible() || !is_sensitive() || picked == m_selected.end())
+        return false;
+    m_lastDeselected.assign(1, *picked);
+    m_lastSelected.clear();
+    m_selected.erase(picked);
+    gesture(SEL_reason_unpick);
+    UIFW_events::Deliver(this);
+    return true;
+}
+
+std::vector<OM::tag_t> UICOMP_selection::flatten() const
+{
+    standin::record("UICOMP_selection::flatten", standin::args(this), std::to_string(m_selected.size()));
+    return selected_tags();
+}
+
+void UICOMP_selection::ask_last_selected(std::vector<SEL_object_s>* selected,
+                                         std::vector<SEL_object_s>* deselected) const
+{
+    if (selected)
+        *selected = m_lastSelected;
+    if (deselected)
+        *deselected = m_lastDeselected;
+}
+
+void UICOMP_selection::allow_rectangle_select(bool allow)
+{
+    standin::record("UICOMP_selection::allow_rectangle_select", standin::args(this, allow));
+    m_rectangle = allow;
+}
+
+void UICOMP_selection::SetShowInactiveString(bool show)
+{
+    standin::record("UICOMP_selection::SetShowInactiveString", standin::args(this, show));
+    m_inactiveString = show;
+}
+
+void UICOMP_selection::SetShowSecondary(bool colour, bool string)
+{
+    standin::record("UICOMP_selection::SetShowSecondary", standin::args(this, colour, string));
 }
 
 void UICOMP_selection::SetUpdateOption(int option)

@@ -87,6 +87,7 @@ public:
     void advance_to_next();
     // The picture of the block's selection icon.
     virtual const char* ask_icon();
+    void set_selection_icon(const char* icon);
     // Whether the block may pick the object of `tag`: the host's own test
     // clears `accept` for an entity type the block's filter triples leave out.
     virtual void filter(OM::tag_t tag, bool* accept);
@@ -110,6 +111,16 @@ public:
     int ask_count() const { return static_cast<int>(m_selected.size()); }
     // The tag of the selected object at `index`, 0 outside.
     OM::tag_t ask_object(int index) const;
+    // The tags of every selected object, in order.
+    std::vector<OM::tag_t> flatten() const;
+    // The records the user's last gesture selected and deselected.
+    void ask_last_selected(std::vector<SEL_object_s>* selected, std::vector<SEL_object_s>* deselected) const;
+    // Whether a rectangle drawn in the graphics window picks what it encloses.
+    void allow_rectangle_select(bool allow);
+    // How the block shows itself while it is not the active step: its
+    // inactive string, and its secondary colour and string.
+    void SetShowInactiveString(bool show);
+    void SetShowSecondary(bool colour, bool string);
 
     // Stand-in user actions on the graphics window; false when the user
     // could not have done them: the block is hidden or insensitive, the
@@ -128,6 +139,8 @@ public:
     // may take another object in its place); the pick is delivered as the
     // block's change.
     bool user_pick_object(OM::tag_t tag);
+    // The user unpicks a selected object; its removal is delivered as the block's change.
+    bool user_unpick_object(OM::tag_t tag);
     // The user picks a face or datum plane that the entity filter takes (a
     // block of one object holds only it) or, with 0, clears the block; the
     // block's change is delivered. False, with why, when it could not be done.
@@ -135,6 +148,8 @@ public:
 
     // Stand-in state.
     bool confirms() const { return m_confirm; }
+    bool rectangle_select() const { return m_rectangle; }
+    bool shows_inactive_string() const { return m_inactiveString; }
     int mask() const { return m_mask; }
     const std::vector<SEL_filter_triple_s>& filter_triples() const { return m_triples; }
     int advances() const { return m_advances; }
@@ -175,6 +190,11 @@ private:
     std::vector<SEL_object_s> m_selected;
     std::vector<SEL_object_s> m_removed;
     SEL_object_s m_preselected;
+    std::vector<SEL_object_s> m_lastSelected;
+    std::vector<SEL_object_s> m_lastDeselected;
+    bool m_rectangle = false;
+    std::string m_icon;
+    bool m_inactiveString = true;
 };
 
 struct UICOMP_selectionFactory {

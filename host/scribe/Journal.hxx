@@ -13,7 +13,8 @@
 namespace Velkor::JAM {
 
 // One argument of a journalled operation; pointers carry outputs.
-using Argument = std::variant<int, OM::tag_t, double, bool, OM::tag_t*, int*, const char*, std::string, std::string*>;
+using Argument =
+    std::variant<int, OM::tag_t, double, bool, OM::tag_t*, int*, const char*, std::string, std::string*, double*>;
 
 class Interface {
 public:

@@ -156,7 +156,7 @@ bool HostSetup::build(const std::string& dialogClass, const Scenario& scenario, 
     run_steps(SetupMoment::Host, builder, scenario);
     if (family->onDataObject)
         set_up_data_object(builder, title, scenario);
-    else if (!m_initData)
+    else if (!m_initData && !m_noInitData)
         m_initData = builder;
     return true;
 }

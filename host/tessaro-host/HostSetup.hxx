@@ -61,6 +61,8 @@ public:
     Velkor::PARAM* param() const { return m_param; }
     // For a family whose init gets no data object of the core: a step hands the dialog's own (the setup keeps it).
     void set_init_data(Velkor::OM::MethodicObject* data) { m_initData = data; }
+    // For a dialog whose init gets nothing (it makes its own builder).
+    void set_no_init_data() { m_noInitData = true; }
     // The dialog's item list, for a step that makes the dialog's own data object.
     CAM_items_list_s* item_list();
 
@@ -76,6 +78,7 @@ private:
 
     std::vector<Velkor::OM::Object*> m_objects;
     Velkor::OM::MethodicObject* m_initData = nullptr;
+    bool m_noInitData = false;
     Velkor::PARAM* m_param = nullptr;
     std::string m_dialogClass;
     std::vector<CAM_item_id_s> m_items;

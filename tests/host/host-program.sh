@@ -3280,6 +3280,60 @@ sc-drive-path 2|sc-drive-path takes -1, 0 or 1: 2
 sc-host-error DPM_nothing 5|sc-host-error names one of
 CASES
     ;;
+cam-faceting)
+    # "CAM Faceting" on the setup's builder ("CAM.CAMSetup" 23): a picked
+    # body becomes a representation ("CAM.PreprocessGeometryBuilder" 5) with
+    # the selected row's tolerance; a finer tolerance makes it out of date,
+    # "Update Facets" regenerates it with that tolerance; "Information"
+    # lists its tool axis. The dialog leaves the builder to the setup.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::PreprocessGeometry --items "$examples/cam-faceting.items" \
+        --host "$examples/cam-faceting.host" --script "$examples/cam-faceting.script" \
+        --log JAM:,PreprocessGeometryBuilder::Regenerate,base_ListWin,UIFW_dialog,OM_delete_object
+    has_pattern '^JAM:CAM\.PreprocessGeometryBuilder 5\([0-9]+, [0-9]+, 0\.01, [0-9]+\) -> 0$'
+    has_pattern '^PreprocessGeometryBuilder::RegenerateFacets\(.*, 0\.005, [0-9]+\)$'
+    has_pattern '^base_ListWin_OutputPrintf\("K = 1'
+    has_line '    - | Body | 0.005000 | ##04Current [selected]'
+    run 0 open Velkor::CamUI::PreprocessGeometry --items "$examples/cam-faceting.items" \
+        --host "$examples/cam-faceting.host" --script "$examples/cam-faceting-cancel.script" --log UIFW::ShowError
+    has_pattern '^UIFW::ShowError\("Triangle Tolerance must be greater than zero"\)$'
+    has_line '    - | Body | 0.010000 | Out of Date [selected]'
+    printf 'facet-axis 0 0 1\n' >"$work/host"
+    run 2 open Velkor::CamUI::PreprocessGeometry --items "$examples/cam-faceting.items" --host "$work/host"
+    stderr_mentions 'facet-axis needs a facet-representation line before it'
+    ;;
+surface-regions)
+    # "Surface Regions" makes its builder through "CAM.CAMSetup" 24: OK is
+    # refused until a seed face is picked ("CAM.SurfaceRegions" 4), then the
+    # dialog closes and destroys the builder once ("Builder" 2). With
+    # "Adjacent Faces" a picked face brings its neighbours into the builder's
+    # face list ("SelectObjectList" 6).
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::SurfaceRegions --items "$examples/surface-regions.items" \
+        --host "$examples/surface-regions.host" --script "$examples/surface-regions.script" --log JAM:,UIFW_dialog
+    has_pattern '^JAM:CAM\.CAMSetup 24\([0-9]+, 0, out\) -> 0$'
+    [ "$(grep -n 'JAM:CAM.SurfaceRegions 4(' "$work/out" | cut -d: -f1)" -lt \
+        "$(grep -n 'UIFW_dialog::Close' "$work/out" | cut -d: -f1)" ] || fail "OK closed the dialog before the seed face"
+    [ "$(grep -c '^JAM:Builder 2(' "$work/out")" -eq 1 ] || fail "the builder was not destroyed once"
+    run 0 open Velkor::CamUI::SurfaceRegions --items "$examples/surface-regions.items" \
+        --host "$examples/surface-regions.host" --script "$examples/surface-regions-cancel.script" --log JAM:
+    [ "$(grep -c '^JAM:SelectObjectList 6(' "$work/out")" -eq 3 ] || fail "the face and its two neighbours were not listed"
+    has_pattern '^JAM:Builder 2\([0-9]+\) -> 0$'
+    # The filter: a seed face on another body than the boundary faces is refused.
+    printf 'set-member "Type" "Region of Faces"\npick-entity "Boundary Faces" Bottom\npick-entity "Seed Face" PinTop\ncancel\n' \
+        >"$work/script"
+    run 1 open Velkor::CamUI::SurfaceRegions --items "$examples/surface-regions.items" --script "$work/script"
+    stderr_mentions '"Seed Face" does not take "PinTop"'
+    # A failed destruction is reported once the dialog is gone.
+    printf 'region-delete-fails 3775077\n' >"$work/host"
+    printf 'cancel\n' >"$work/script"
+    run 1 open Velkor::CamUI::SurfaceRegions --items "$examples/surface-regions.items" --host "$work/host" \
+        --script "$work/script" --log UIFW_dialog
+    stderr_mentions 'Surface Region delete builder failed'
+    printf 'region-edge E9 Nowhere\n' >"$work/host"
+    run 2 open Velkor::CamUI::SurfaceRegions --items "$examples/surface-regions.items" --host "$work/host"
+    stderr_mentions 'no region face "Nowhere" declared before'
+    ;;
 topology)
     # "Topology" on three shell sets: "Unify All" of the inconsistent set
     # unifies it ("CAM.Topology" 7) and turns it consistent; its concave
