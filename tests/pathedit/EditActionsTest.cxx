@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "artisan/ToolPathEditor.hxx"
+#include "blocks/Plane.hxx"
 #include "blocks/PointConstruct.hxx"
 #include "contora/DriveMethod.hxx"
 #include "frameset/Direction.hxx"
@@ -24,11 +25,14 @@
 #include "machina/ToolPath.hxx"
 #include "numera/WorkCsys.hxx"
 #include "pathedit/CamUI_EditActions.hxx"
+#include "pathedit/CamUI_ISubopSelection.hxx"
 #include "pathedit/CamUI_SubopNav.hxx"
 #include "pathedit/CamUI_TpeExtend.hxx"
+#include "pathedit/CamUI_TpeGougeCheck.hxx"
 #include "pathedit/CamUI_TpeMove.hxx"
 #include "register/Undo.hxx"
 #include "standin/Standin.hxx"
+#include "toolbelt/Status.hxx"
 
 namespace Velkor::CamUI {
 
@@ -445,18 +449,203 @@ TEST_F(EditActionsTest, ReverseReversesTheSelectionAndReturnsToTheMarkWhenItFail
     EXPECT_EQ(undo::mark_count(), 1);
 }
 
-TEST_F(EditActionsTest, TrimAndGougeCheckWithoutTheirDialogsFailAndCleanUp)
+TEST_F(EditActionsTest, TrimAndGougeCheckCancelledReturnToTheMarkAndCleanUp)
 {
     open_editor();
     select({"CUT1"});
+    standin::script_answer("modal", -3);
     ASSERT_TRUE(press("Trim"));
     EXPECT_EQ(builder()->GetUiParam(), nullptr) << "the legacy object is taken back";
     ASSERT_EQ(standin::calls("MILL_bndFactory::object").size(), 1u);
     EXPECT_TRUE(marks_left().empty());
+    standin::script_answer("modal", -3);
     ASSERT_TRUE(press("Gouge Check"));
     EXPECT_EQ(standin::count("vqUIbeginSpecial"), standin::count("vqUIendSpecial"));
+    EXPECT_EQ(standin::count("UIFW_edit_command"), 2u) << "both dialogs ran";
     EXPECT_TRUE(marks_left().empty());
     EXPECT_EQ(standin::count("ToolPath::CompleteEdit"), 0u);
+}
+
+// ---- Gouge Check ----------------------------------------------------------------------
+
+// What the gouge-check dialog offers the user: its removal controls, "-" in front when insensitive.
+std::string GougeControls(frameset::Session& check)
+{
+    std::string text;
+    for (const char* member : {"m_selectAll", "m_selectGroup", "m_moveToPlane"}) {
+        auto* widget = attribute_member<Velkor::UICOMP*>(check.dialog(), member);
+        text += std::string(text.empty() ? "" : " ") + (widget->is_sensitive() ? "+" : "-");
+    }
+    return text;
+}
+
+// The user clicks a widget of the gouge-check dialog.
+void GougeClick(frameset::Session& check, const char* member)
+{
+    check.deliver(attribute_member<Velkor::UICOMP*>(check.dialog(), member));
+}
+
+TEST_F(EditActionsTest, GougeCheckStepsThroughTheGougesAndMovesThemOntoTheOperationsPlane)
+{
+    open_editor();
+    const double origin[3] = {0, 0, 20};
+    const double normal[3] = {0, 0, 1};
+    builder()->SetOperationClearancePlane(origin, normal);
+    builder()->ScriptGouges({m_container->path()->events()[2], m_container->path()->events()[3]});
+    select({"CUT1"});
+    std::vector<std::string> controls;
+    std::vector<std::string> shown;
+    std::string status;
+    bool enumShown = false;
+    int leftSelected = -1;
+    frameset::drive_next_dialog([&](frameset::Session& check) {
+        auto* dialog = static_cast<TpeGougeCheck*>(check.dialog());
+        enumShown = attribute_member<Velkor::UICOMP*>(dialog, "m_planeSource")->ask_visibility();
+        controls.push_back(GougeControls(check));
+        auto* picked = dynamic_cast<ISubopSelection*>(attribute_member<Velkor::UICOMP*>(m_navigator, "m_selection"));
+        ASSERT_NE(picked, nullptr);
+        Velkor::Cam::SubopList selected;
+        Velkor::Cam::SubopList* rows = m_navigator->GetSelectedSubops();
+        picked->AppendObjects(rows);
+        delete rows;
+        GougeClick(check, "m_gougeCheck");
+        status = toolbelt::status_text();
+        picked->GetSelectedObjects(&selected);
+        leftSelected = selected.Size();
+        // Specify without a plane: nothing to move to yet.
+        controls.push_back(GougeControls(check));
+        auto* source = attribute_member<Velkor::UICOMP_enum*>(dialog, "m_planeSource");
+        source->set_value(TpeGougeCheck::UseOperation);
+        check.deliver(source);
+        controls.push_back(GougeControls(check));
+        for (const char* step : {"m_selectNext", "m_selectNext", "m_selectPrev"}) {
+            const std::size_t before = standin::count("GEDITGCK__display_gouge");
+            GougeClick(check, step);
+            shown.push_back(standin::calls("GEDITGCK__display_gouge").back().result + "/" +
+                            std::to_string(standin::count("GEDITGCK__display_gouge") - before));
+        }
+        // The current gouge (CUT1) goes up; CUT2 is left.
+        GougeClick(check, "m_moveToPlane");
+        controls.push_back(GougeControls(check));
+        GougeClick(check, "m_selectAll");
+        GougeClick(check, "m_moveToPlane");
+        controls.push_back(GougeControls(check));
+        EXPECT_FALSE(dialog->GougesFound());
+    });
+    ASSERT_TRUE(press("Gouge Check"));
+    EXPECT_TRUE(enumShown) << "the operation has its own clearance plane";
+    EXPECT_EQ(journal_log::journal("CAM.ToolPathEditorBuilder 34").size(), 1u);
+    EXPECT_EQ(status, "2 gouges found");
+    EXPECT_EQ(leftSelected, 0) << "the check empties the navigator's selection";
+    EXPECT_EQ(controls, (std::vector<std::string>{"- - -", "+ + -", "+ + +", "+ + +", "- - -"}));
+    const std::string cut1 = std::to_string(OM_ask_object_tag(m_container->path()->events()[2]));
+    const std::string cut2 = std::to_string(OM_ask_object_tag(m_container->path()->events()[3]));
+    EXPECT_EQ(shown, (std::vector<std::string>{cut1 + "/1", cut2 + "/1", cut1 + "/1"})) << "one gouge at a time";
+    EXPECT_EQ(ends(), (std::vector<std::string>{"0,0,10", "0,0,0", "10,0,20", "10,10,20", "10,10,10"}));
+    EXPECT_TRUE(marks_left() == std::vector<std::string>{"Gouge Check Action"}) << "OK keeps the moves";
+    EXPECT_EQ(standin::count("ToolPath::CompleteEdit"), 1u);
+}
+
+TEST_F(EditActionsTest, GougeCheckCancelledReturnsThePathToTheMarkAndANewDialogStartsWithoutGouges)
+{
+    open_editor();
+    const double origin[3] = {0, 0, 20};
+    const double normal[3] = {0, 0, 1};
+    builder()->SetOperationClearancePlane(origin, normal);
+    builder()->SetProperty("GougeCheckClearanceMethod", 1);
+    builder()->ScriptGouges({m_container->path()->events()[2], m_container->path()->events()[3]});
+    std::string moved;
+    frameset::drive_next_dialog([&](frameset::Session& check) {
+        GougeClick(check, "m_gougeCheck");
+        GougeClick(check, "m_selectNext");
+        GougeClick(check, "m_moveToPlane");
+        moved = ends()[2];
+        standin::script_answer("modal", -3);
+    });
+    ASSERT_TRUE(press("Gouge Check"));
+    EXPECT_EQ(moved, "10,0,20");
+    EXPECT_EQ(ends(), EditActionsStartEnds) << "Cancel: the path as it was at the mark";
+    EXPECT_TRUE(marks_left().empty());
+
+    // The next dialog has found nothing yet, although one gouge was left: nothing to move.
+    std::vector<std::string> controls;
+    frameset::drive_next_dialog([&](frameset::Session& check) {
+        auto* source = attribute_member<Velkor::UICOMP_enum*>(check.dialog(), "m_planeSource");
+        source->set_value(TpeGougeCheck::Specify);
+        check.deliver(source);
+        source->set_value(TpeGougeCheck::UseOperation);
+        check.deliver(source);
+        controls.push_back(GougeControls(check));
+        standin::script_answer("modal", -3);
+    });
+    ASSERT_TRUE(press("Gouge Check"));
+    EXPECT_EQ(controls, (std::vector<std::string>{"- - -"}));
+}
+
+TEST_F(EditActionsTest, GougeCheckWithSpecifyMovesOnlyOnceAPlaneIsPickedAndTellsWhatItFound)
+{
+    open_editor();
+    // No plane of its own: only Specify.
+    struct Found {
+        std::vector<int> places;
+        bool abort;
+        const char* status;
+    };
+    const Found founds[] = {{{}, false, "No gouges found"}, {{2}, true, "Gouge Check Aborted"}, {{2}, false, "1 gouges found"}};
+    std::vector<std::string> statuses;
+    std::vector<std::string> controls;
+    bool enumShown = true;
+    for (const Found& found : founds) {
+        std::vector<Velkor::PATH_event*> motions;
+        for (int place : found.places)
+            motions.push_back(m_container->path()->events()[static_cast<std::size_t>(place)]);
+        builder()->ScriptGouges(motions);
+        builder()->ScriptGougeAbort(found.abort);
+        frameset::drive_next_dialog([&](frameset::Session& check) {
+            enumShown = enumShown && attribute_member<Velkor::UICOMP*>(check.dialog(), "m_planeSource")->ask_visibility();
+            GougeClick(check, "m_gougeCheck");
+            statuses.push_back(toolbelt::status_text());
+            controls.push_back(GougeControls(check));
+            if (found.places.empty() || found.abort)
+                return;
+            const double point[3] = {0, 0, 5};
+            const double up[3] = {0, 0, 1};
+            auto* plane = attribute_member<Velkor::UICOMP_plane*>(check.dialog(), "m_plane");
+            plane->user_picks(blocks::make_plane(point, up, 1));
+            check.deliver(plane);
+            controls.push_back(GougeControls(check));
+            GougeClick(check, "m_moveToPlane");
+        });
+        ASSERT_TRUE(press("Gouge Check"));
+    }
+    EXPECT_FALSE(enumShown);
+    EXPECT_EQ(statuses, (std::vector<std::string>{"No gouges found", "Gouge Check Aborted", "1 gouges found"}));
+    EXPECT_EQ(controls, (std::vector<std::string>{"- - -", "- - -", "+ + -", "+ + +"}));
+    EXPECT_EQ(builder()->GetGchkClearancePlane() != 0, true) << "the picked plane reaches the builder";
+    EXPECT_EQ(ends()[2], "10,0,5");
+}
+
+TEST_F(EditActionsTest, DisplayingTheOperationsClearancePlaneBuildsItsAxesFromTheNormal)
+{
+    struct Case {
+        double normal[3];
+        const char* axes;
+    };
+    const Case cases[] = {
+        {{0, 0, 1}, "1 0 0, 0 1 0"},
+        {{1, 0, 0}, "0 0 1, 0 1 0"},
+        {{0, 1, 0}, "1 0 0, 0 0 -1"},
+    };
+    for (const Case& c : cases) {
+        const std::size_t shown = standin::count("Clrgeom::Display");
+        const double origin[3] = {1, 2, 3};
+        DisplayOperationClearancePlane(origin, c.normal);
+        const standin::LogEntry made = standin::calls("XFORM_create_doubles").back();
+        EXPECT_NE(made.args.find("1 2 3, " + std::string(c.axes) + ", 1"), std::string::npos) << made.args;
+        EXPECT_EQ(standin::count("Clrgeom::Display"), shown + 1);
+        EXPECT_EQ(undo::entities_logged_for_deletion().back(), static_cast<Velkor::OM::tag_t>(std::stoul(made.result)))
+            << "the transformation goes with the next update";
+    }
 }
 
 TEST_F(EditActionsTest, ADataObjectThatIsNoToolPathIsAnInternalError)
@@ -468,9 +657,9 @@ TEST_F(EditActionsTest, ADataObjectThatIsNoToolPathIsAnInternalError)
 
 // ---- the dialogs opened alone ---------------------------------------------------------
 
-TEST_F(EditActionsTest, MoveAndExtendOnAnotherDataObjectOpenWithoutABuilder)
+TEST_F(EditActionsTest, TheEditorDialogsOnAnotherDataObjectOpenWithoutABuilder)
 {
-    for (const char* className : {"Velkor::CamUI::TpeMove", "Velkor::CamUI::TpeExtend"}) {
+    for (const char* className : {"Velkor::CamUI::TpeMove", "Velkor::CamUI::TpeExtend", "Velkor::CamUI::TpeGougeCheck"}) {
         SCOPED_TRACE(className);
         frameset::Session session(className, m_operationBuilder);
         ASSERT_TRUE(session.is_open());
