@@ -6,10 +6,12 @@
 #include "Probes.hxx"
 #include "framework/OperationFixture.hxx"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "artisan/ToolPathEditor.hxx"
+#include "blocks/Lines.hxx"
 #include "blocks/Plane.hxx"
 #include "blocks/PointConstruct.hxx"
 #include "contora/DriveMethod.hxx"
@@ -21,6 +23,7 @@
 #include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
 #include "machina/Geometry.hxx"
+#include "navis/GeometryUi.hxx"
 #include "machina/Operation.hxx"
 #include "machina/ToolPath.hxx"
 #include "numera/WorkCsys.hxx"
@@ -30,6 +33,7 @@
 #include "pathedit/CamUI_TpeExtend.hxx"
 #include "pathedit/CamUI_TpeGougeCheck.hxx"
 #include "pathedit/CamUI_TpeMove.hxx"
+#include "pathedit/CamUI_TrimToolPath.hxx"
 #include "register/Undo.hxx"
 #include "standin/Standin.hxx"
 #include "toolbelt/Status.hxx"
@@ -648,6 +652,199 @@ TEST_F(EditActionsTest, DisplayingTheOperationsClearancePlaneBuildsItsAxesFromTh
     }
 }
 
+// ---- Trim -----------------------------------------------------------------------------
+
+// The user picks a plane of the work part in a plane block of the trim dialog.
+void TrimPickPlane(frameset::Session& trim, const char* member, const double point[3], const double normal[3])
+{
+    auto* block = attribute_member<Velkor::UICOMP_plane*>(trim.dialog(), member);
+    block->user_picks(blocks::make_plane(point, normal, 1));
+    trim.deliver(block);
+}
+
+void TrimChoose(frameset::Session& trim, const char* member, int value)
+{
+    auto* choice = attribute_member<Velkor::UICOMP_enum*>(trim.dialog(), member);
+    choice->set_value(value);
+    trim.deliver(choice);
+}
+
+TEST_F(EditActionsTest, TrimOnAPlaneCutsTheSelectedMotionsBackToItOnOk)
+{
+    open_editor();
+    select({"CUT1", "CUT2"});
+    std::vector<bool> accepted;
+    double arrow[3] = {};
+    frameset::drive_next_dialog([&](frameset::Session& trim) {
+        auto* dialog = static_cast<TrimToolPath*>(trim.dialog());
+        accepted.push_back(dialog->okay());
+        const double point[3] = {5, 0, 0};
+        const double normal[3] = {1, 0, 0};
+        TrimPickPlane(trim, "m_trimPlane", point, normal);
+        accepted.push_back(dialog->okay());
+        TrimChoose(trim, "m_connMethod", TrimToolPath::Direct);
+        accepted.push_back(dialog->okay());
+        attribute_member<Velkor::UICOMP_direction*>(dialog, "m_rvsDir")->ask_direction(arrow);
+    });
+    ASSERT_TRUE(press("Trim"));
+    EXPECT_EQ(accepted, (std::vector<bool>{false, false, true})) << "a plane, and a clearance plane unless Direct";
+    EXPECT_EQ(std::vector<double>(arrow, arrow + 3), (std::vector<double>{1, 0, 0})) << "the arrow is the plane's normal";
+    EXPECT_EQ(journal_log::journal("CAM.ToolPathEditorBuilder 55").size(), 1u) << "the trim axis";
+    EXPECT_EQ(ends(), (std::vector<std::string>{"0,0,10", "0,0,0", "5,0,0", "5,10,0", "10,10,10"}));
+    EXPECT_TRUE(marks_left() == std::vector<std::string>{"Trim Action"});
+    EXPECT_EQ(standin::count("ToolPath::CompleteEdit"), 1u);
+    EXPECT_EQ(builder()->GetUiParam(), nullptr);
+}
+
+TEST_F(EditActionsTest, AFailingTrimIsReportedTheDialogStaysOpenAndCancelReturnsToTheMark)
+{
+    open_editor();
+    select({"CUT1"});
+    builder()->ScriptFailure(62, 1234, true);
+    bool stayed = false;
+    frameset::drive_next_dialog([&](frameset::Session& trim) {
+        const double point[3] = {5, 0, 0};
+        const double normal[3] = {1, 0, 0};
+        TrimPickPlane(trim, "m_trimPlane", point, normal);
+        TrimChoose(trim, "m_connMethod", TrimToolPath::Direct);
+        stayed = !trim.ok() && trim.is_open();
+        standin::script_answer("modal", -3);
+    });
+    ASSERT_TRUE(press("Trim"));
+    EXPECT_TRUE(stayed) << "OK of a failed trim keeps the dialog open";
+    EXPECT_EQ(standin::count("mtErrorDialog"), 1u) << "the failure is shown";
+    EXPECT_EQ(ends(), EditActionsStartEnds);
+    EXPECT_TRUE(marks_left().empty());
+    EXPECT_EQ(standin::count("ToolPath::CompleteEdit"), 0u);
+}
+
+TEST_F(EditActionsTest, TrimOkayNeedsTheGeometryOfItsTypeAndAClearancePlaneWhenSpecified)
+{
+    const double here[3] = {0, 0, 0};
+    const double up[3] = {0, 0, 1};
+    open_editor();
+    select({"CUT1"});
+    struct Case {
+        int type;
+        bool geometry;
+        int transfer;
+        bool clearancePlane;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {TrimToolPath::Plane, true, TrimToolPath::Direct, false, true},
+        {TrimToolPath::Plane, false, TrimToolPath::Direct, false, false},
+        {TrimToolPath::LineInView, true, TrimToolPath::Direct, false, true},
+        {TrimToolPath::LineInView, false, TrimToolPath::Direct, false, false},
+        {TrimToolPath::Boundary, false, TrimToolPath::Direct, false, false},
+        {TrimToolPath::PermanentBoundary, true, TrimToolPath::Direct, false, true},
+        {TrimToolPath::PermanentBoundary, false, TrimToolPath::Direct, false, false},
+        {TrimToolPath::Plane, true, TrimToolPath::ClearancePlane, false, false},
+        {TrimToolPath::Plane, true, TrimToolPath::ClearancePlane, true, true},
+    };
+    std::vector<bool> accepted;
+    frameset::drive_next_dialog([&](frameset::Session& trim) {
+        auto* dialog = static_cast<TrimToolPath*>(trim.dialog());
+        for (const Case& c : cases) {
+            builder()->SetTrimPlane(c.geometry ? blocks::make_plane(here, up, 1) : 0);
+            builder()->SetTrimLine(c.geometry ? blocks::make_line(here, up) : 0);
+            builder()->SetPermanentBoundary(c.geometry ? 77 : 0);
+            builder()->SetClearancePlane(c.clearancePlane ? blocks::make_plane(up, up, 1) : 0);
+            TrimChoose(trim, "m_trimType", c.type);
+            TrimChoose(trim, "m_connMethod", c.transfer);
+            accepted.push_back(dialog->okay());
+        }
+        standin::script_answer("modal", -3);
+    });
+    ASSERT_TRUE(press("Trim"));
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(accepted.at(i), cases[i].accepted) << "case " << i;
+}
+
+TEST_F(EditActionsTest, TrimBoundariesAreAskedForAgainUntilOneIsAcceptedOrTheUserBacksOut)
+{
+    open_editor();
+    select({"CUT1"});
+    std::vector<bool> kept;
+    std::vector<bool> displayable;
+    frameset::drive_next_dialog([&](frameset::Session& trim) {
+        auto* dialog = static_cast<TrimToolPath*>(trim.dialog());
+        TrimChoose(trim, "m_trimType", TrimToolPath::Boundary);
+        auto* specify = attribute_member<Velkor::UICOMP*>(dialog, "m_tempBnd");
+        auto* display = attribute_member<Velkor::UICOMP*>(dialog, "m_tempBndDisp");
+        displayable.push_back(display->is_sensitive());
+        // OK with nothing, then OK with a boundary.
+        navis::script_picks({});
+        navis::script_picks({"BOUNDARY_1"});
+        trim.deliver(specify);
+        kept.push_back(builder()->GetTempBnd() != nullptr);
+        displayable.push_back(display->is_sensitive());
+        EXPECT_TRUE(dialog->okay() == false) << "a clearance plane is still missing";
+        TrimChoose(trim, "m_connMethod", TrimToolPath::Direct);
+        EXPECT_TRUE(dialog->okay());
+        // Back: no boundaries.
+        standin::script_answer("geometry selection", -3);
+        trim.deliver(specify);
+        kept.push_back(builder()->GetTempBnd() != nullptr);
+        EXPECT_FALSE(dialog->okay());
+        standin::script_answer("modal", -3);
+    });
+    ASSERT_TRUE(press("Trim"));
+    EXPECT_EQ(kept, (std::vector<bool>{true, false}));
+    EXPECT_EQ(displayable, (std::vector<bool>{false, true}));
+    ASSERT_EQ(standin::count("mtWarningBox"), 1u);
+    EXPECT_NE(standin::calls("mtWarningBox")[0].args.find("No Boundary has been selected."), std::string::npos);
+    EXPECT_EQ(standin::count("UI_GM_select_dialog"), 3u) << "asked again after the warning";
+}
+
+TEST_F(EditActionsTest, TrimLineInViewIsProjectedIntoTheViewAndKeptWhenTheLineDialogIsCancelled)
+{
+    open_editor();
+    select({"CUT1"});
+    const double start[3] = {0, 0, 0};
+    const double end[3] = {10, 0, 10};
+    blocks::script_line_dialog(start, end);
+    Velkor::OM::tag_t line = 0;
+    std::vector<std::string> lineStates;
+    double origin[3] = {};
+    double arrow[3] = {};
+    double along[3] = {};
+    frameset::drive_next_dialog([&](frameset::Session& trim) {
+        auto* dialog = static_cast<TrimToolPath*>(trim.dialog());
+        auto state = [&] {
+            lineStates.push_back(std::string(blocks::is_blanked(line) ? "blanked" : "shown") +
+                                 (blocks::is_highlighted_object(line) ? "+lit" : ""));
+        };
+        TrimChoose(trim, "m_trimType", TrimToolPath::LineInView);
+        trim.deliver(attribute_member<Velkor::UICOMP*>(dialog, "m_line"));
+        line = builder()->GetTrimLine();
+        state();
+        auto* direction = attribute_member<Velkor::UICOMP_direction*>(dialog, "m_rvsDir");
+        direction->ask_origin(origin);
+        direction->ask_direction(arrow);
+        builder()->AskDirOfTrimLine(along);
+        TrimChoose(trim, "m_trimType", TrimToolPath::Plane);
+        state();
+        TrimChoose(trim, "m_trimType", TrimToolPath::LineInView);
+        state();
+        // The user cancels the next line dialog: the line stays.
+        standin::script_answer("modal", -3);
+        trim.deliver(attribute_member<Velkor::UICOMP*>(dialog, "m_line"));
+        state();
+        standin::script_answer("modal", -3);
+    });
+    ASSERT_TRUE(press("Trim"));
+    ASSERT_NE(line, 0u);
+    EXPECT_EQ(builder()->GetTrimLine(), line);
+    EXPECT_EQ(lineStates, (std::vector<std::string>{"shown+lit", "blanked", "shown+lit", "shown+lit"}));
+    EXPECT_EQ(standin::count("LineDataFactory::Create"), 2u) << "switching back shows the same line";
+    EXPECT_EQ(std::vector<double>(origin, origin + 3), (std::vector<double>{5, 0, 5})) << "the line's middle";
+    EXPECT_NEAR(along[0], std::sqrt(0.5), 1e-12);
+    EXPECT_NEAR(along[2], 0.0, 1e-12) << "the part along the view direction goes";
+    EXPECT_NEAR(arrow[1], -std::sqrt(0.5), 1e-12) << "across the line in the view";
+    EXPECT_EQ(blocks::associative_option(), 1) << "associativity comes back after the dialog";
+}
+
 TEST_F(EditActionsTest, ADataObjectThatIsNoToolPathIsAnInternalError)
 {
     auto* actions = create<EditActions>("Velkor::CamUI::EditActions");
@@ -659,7 +856,8 @@ TEST_F(EditActionsTest, ADataObjectThatIsNoToolPathIsAnInternalError)
 
 TEST_F(EditActionsTest, TheEditorDialogsOnAnotherDataObjectOpenWithoutABuilder)
 {
-    for (const char* className : {"Velkor::CamUI::TpeMove", "Velkor::CamUI::TpeExtend", "Velkor::CamUI::TpeGougeCheck"}) {
+    for (const char* className : {"Velkor::CamUI::TpeMove", "Velkor::CamUI::TpeExtend", "Velkor::CamUI::TpeGougeCheck",
+                                  "Velkor::CamUI::TrimToolPath"}) {
         SCOPED_TRACE(className);
         frameset::Session session(className, m_operationBuilder);
         ASSERT_TRUE(session.is_open());
