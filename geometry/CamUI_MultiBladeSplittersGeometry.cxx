@@ -8,6 +8,7 @@
 #include "artisan/ObjectList.hxx"
 #include "blocks/List.hxx"
 #include "blocks/SelectObject.hxx"
+#include "framework/CamUI_ObjectListJournal.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ObjectListJournal.hxx"

@@ -11,6 +11,49 @@
 #include "machina/ToolPath.hxx"
 
 struct RING_list_s;
+struct RING_header_s;
+struct CMEM_pool_s;
+
+namespace Velkor::CamBuilder {
+class ToolPathEditorBuilder;
+}
+
+namespace Velkor::Cam {
+
+// A gouge a check of the tool path found: the motion that gouges.
+struct ToolPathGouge {
+    PATH_event* motion = nullptr;
+};
+
+// What the tool-path editor keeps while it edits: the gouges of the last
+// check (none: no list), the one the user stepped to, whether the user
+// aborted the check, the operation, and a memory pool for the dialogs.
+class ToolPathEdit {
+public:
+    ToolPathEdit() = default;
+    ToolPathEdit(const ToolPathEdit&) = delete;
+    ToolPathEdit& operator=(const ToolPathEdit&) = delete;
+    ~ToolPathEdit();
+    // The gouges of the last check that found any; null before, or after one that found none.
+    std::vector<ToolPathGouge>* GetGougeList() { return m_hasList ? &m_gouges : nullptr; }
+    ToolPathGouge* GetCurrentGougeNode();
+    // Null clears it: no gouge is the current one.
+    void SetCurrentGougeNode(ToolPathGouge* node);
+    bool IsAborted() const { return m_aborted; }
+    OPR* GetOperation() const { return m_operation; }
+    CMEM_pool_s* GetMemoryPool();
+
+private:
+    friend class CamBuilder::ToolPathEditorBuilder;
+    std::vector<ToolPathGouge> m_gouges;
+    bool m_hasList = false;
+    int m_current = -1;
+    bool m_aborted = false;
+    OPR* m_operation = nullptr;
+    CMEM_pool_s* m_pool = nullptr;
+};
+
+} // namespace Velkor::Cam
 
 namespace Velkor::CamBuilder {
 
@@ -83,9 +126,21 @@ private:
 // (move); "ExtendMethod", "FirstLinearDistance", "ArcAngle", "ArcRadius",
 // "SecondLinearDistance" (extend).
 //
+// "HolderCheck", "GougeCheckClearanceMethod", "GougeCheckClearancePlane" (a
+// plane tag) (gouge check); "TrimSide", "TrimConnectionMethod",
+// "TrimClearanceMethod" (trim).
+//
 // Journalled "CAM.ToolPathEditorBuilder" (builder, ...): 17 moves the
-// selected motions, 30 extends them, 43 reverses their order. Each changes
-// the path (undone with the session's undo) and answers 0; a scripted
+// selected motions, 30 extends them, 43 reverses their order; 34 (1) takes
+// the operation's clearance plane for the gouge check, 37 checks the path
+// for gouges, 38 selects all, 39 the previous, 40 the next gouge, 41 moves
+// the selected gouges (the current one, else all) onto the clearance plane;
+// 45 (type), 47, 51, 53, 55 (tag) set the trim type, permanent boundary,
+// plane, line and axis, 59 (1) takes the operation's clearance plane for
+// the trim, 61 (tag) sets the trim's clearance plane, 62 trims the path:
+// the motions that end on the side the trim axis points to end on the trim
+// plane (a plane, or the line and the view direction). Each change of the
+// path is undone with the session's undo; each answers 0; a scripted
 // failure raises its host error, or answers its code without raising.
 // Journalled "CAM.Operation" 4 (operation, &builder tag): a new editor
 // builder on the operation's container; 1 without one.
@@ -111,16 +166,68 @@ public:
     void SetUiParam(void* uiParam);
     void* GetUiParam() const { return m_uiParam; }
 
+    // The builder's own preparation before a gouge check or a trim.
+    void PrepareToolPathEdit();
+    Cam::ToolPathEdit* GetToolPathEdit() { return &m_edit; }
+    // The operation's own clearance plane (m_oprClrPlaneOrigin, m_oprClrPlaneNormal).
+    bool HasOperationClearancePlane() const { return m_hasOprClrPlane; }
+    void AskOprClrPlane(double origin[3], double normal[3]) const;
+    bool GetHolderCheck() const;
+    // m_gchkClearanceMethod: 0 specify, 1 use the operation's.
+    int GetGchkClearanceMethod() const;
+    OM::tag_t GetGchkClearancePlane() const;
+    // The trim: type (0 plane, 1 line in view, 2 boundary, 3 permanent
+    // boundary) and geometry; the connection and clearance methods.
+    int GetTrimType() const { return m_trimType; }
+    OM::tag_t GetPermanentBoundary() const { return m_permBoundary; }
+    OM::tag_t GetTrimPlane() const { return m_trimPlane; }
+    OM::tag_t GetTrimLine() const { return m_trimLine; }
+    OM::tag_t GetTrimAxis() const { return m_trimAxis; }
+    OM::tag_t GetClearancePlane() const { return m_clearancePlane; }
+    int GetTrimConnectionMethod() const;
+    int GetTrimClearanceMethod() const;
+    int GetTrimSide() const;
+    // The temporary trim boundaries, a geometry list in the edit data's pool (null: none).
+    void SetTempBnd(RING_header_s* boundaries);
+    RING_header_s* GetTempBnd() const { return m_tempBnd; }
+    // m_trimPlaneOrigin, m_dirOfTrimLine, m_viewNormal.
+    void SetTrimPlaneOrigin(const double origin[3]);
+    void SetDirOfTrimLine(const double direction[3]);
+    void SetViewNormal(const double normal[3]);
+    void AskTrimPlaneOrigin(double origin[3]) const;
+    void AskDirOfTrimLine(double direction[3]) const;
+    void AskViewNormal(double normal[3]) const;
+
     // What the journalled operations do.
     int Move();
     int Extend();
     int Reverse();
+    int UseOperationClearancePlane(int use);
+    int GougeCheck();
+    int SelectAllGouges();
+    int SelectPreviousGouge();
+    int SelectNextGouge();
+    int MoveGougesToClearancePlane();
+    int SetTrimType(int type);
+    int SetPermanentBoundary(OM::tag_t boundary);
+    int SetTrimPlane(OM::tag_t plane);
+    int SetTrimLine(OM::tag_t line);
+    int SetTrimAxis(OM::tag_t axis);
+    int UseOperationClearanceForTrim(int use);
+    int SetClearancePlane(OM::tag_t plane);
+    int Trim();
 
     // Stand-in set-up and state.
     static ToolPathEditorBuilder* Make(SubopRootContainer* container);
     // The next call of journalled operation `number` fails: with `raise`
     // it raises host error `code`, else it answers `code`.
     void ScriptFailure(int number, int code, bool raise);
+    // The operation has its own clearance plane.
+    void SetOperationClearancePlane(const double origin[3], const double normal[3]);
+    // What the next gouge checks find: these motions (none: no gouges), or the user aborts.
+    void ScriptGouges(std::vector<PATH_event*> motions) { m_gougeMotions = std::move(motions); }
+    void ScriptGougeAbort(bool abort) { m_abortGougeCheck = abort; }
+    bool uses_operation_clearance() const { return m_useOprClearance; }
     const std::vector<PATH_event*>& selected_events() const { return m_selected; }
     bool TakeScriptedFailure(int number, int& answer);
 
@@ -139,6 +246,23 @@ private:
     double m_extendOrigins[6] = {};
     int m_currentIndex = 0;
     void* m_uiParam = nullptr;
+    Cam::ToolPathEdit m_edit;
+    bool m_hasOprClrPlane = false;
+    double m_oprClrPlaneOrigin[3] = {};
+    double m_oprClrPlaneNormal[3] = {0.0, 0.0, 1.0};
+    bool m_useOprClearance = false;
+    std::vector<PATH_event*> m_gougeMotions;
+    bool m_abortGougeCheck = false;
+    int m_trimType = 0;
+    OM::tag_t m_permBoundary = 0;
+    OM::tag_t m_trimPlane = 0;
+    OM::tag_t m_trimLine = 0;
+    OM::tag_t m_trimAxis = 0;
+    OM::tag_t m_clearancePlane = 0;
+    RING_header_s* m_tempBnd = nullptr;
+    double m_trimPlaneOrigin[3] = {};
+    double m_dirOfTrimLine[3] = {};
+    double m_viewNormal[3] = {0.0, 0.0, 1.0};
     struct Failure {
         int number;
         int code;
@@ -180,4 +304,17 @@ void set_extendable(Velkor::PATH_event* event, bool extendable);
 void set_cut_pattern(Velkor::DPM* driveMethod, int pattern);
 // The next editor builder made takes this scripted failure (ScriptFailure).
 void script_editor_failure(int number, int code, bool raise);
+// The next editor builder made: the operation's own clearance plane; the
+// places on the path of the motions its gouge checks find; the user aborts them.
+void set_operation_clearance_plane(const double origin[3], const double normal[3]);
+void script_gouges(std::vector<int> places);
+void script_gouge_abort(bool abort);
+// An axis of the work part ("AxisCollection" 1 makes one, "Axis" 9 turns it).
+bool ask_axis(Velkor::OM::tag_t axis, double point[3], double direction[3]);
 } // namespace pathedit
+
+// The editor's clearance and gouge displays.
+Velkor::OM::tag_t XFORM_create_doubles(Velkor::OM::tag_t part, const double origin[3], const double xAxis[3],
+                                       const double yAxis[3], double scale);
+int CCD_ask_ged_clz_lct_col();
+void GEDITGCK__display_gouge(Velkor::OPR* operation, Velkor::Cam::ToolPathGouge* gouge, int colour);

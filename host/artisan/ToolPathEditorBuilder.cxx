@@ -1,9 +1,13 @@
 #include <algorithm>
 #include <cmath>
+#include <array>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "artisan/ToolPathEditor.hxx"
+#include "blocks/Directions.hxx"
+#include "blocks/Plane.hxx"
 #include "blocks/PointConstruct.hxx"
 #include "contora/DriveMethod.hxx"
 #include "kernos/Error.hxx"
@@ -32,6 +36,13 @@ struct PathEditFacts {
     std::map<const DPM*, int> cutPatterns;
     // For the next editor builder: operation, code, raised.
     std::vector<std::tuple<int, int, bool>> pendingFailures;
+    // For the next editor builder: the operation's clearance plane, the gouges, an abort.
+    std::optional<std::array<double, 6>> oprClearancePlane;
+    std::vector<int> gougePlaces;
+    bool gougeAbort = false;
+    // Axes of the work part: point, direction.
+    std::map<OM::tag_t, std::array<double, 6>> axes;
+    OM::tag_t nextAxis = 0x7E300001u;
 };
 
 PathEditFacts& pathEditFacts()
@@ -57,7 +68,7 @@ ToolPathEditorBuilder* editor_argument(std::vector<JAM::Argument>& arguments)
 }
 
 // An editor operation: a scripted failure first, else what the builder does.
-void add_editor_operation(int number, int (ToolPathEditorBuilder::*operation)())
+void add_editor_operation(int number, std::function<int(ToolPathEditorBuilder*, std::vector<JAM::Argument>&)> operation)
 {
     scribe::set_default_handler("CAM.ToolPathEditorBuilder", number,
                                 [number, operation](std::vector<JAM::Argument>& arguments) {
@@ -67,14 +78,76 @@ void add_editor_operation(int number, int (ToolPathEditorBuilder::*operation)())
                                     int answer = 0;
                                     if (builder->TakeScriptedFailure(number, answer))
                                         return answer;
-                                    return (builder->*operation)();
+                                    return operation(builder, arguments);
                                 });
+}
+
+void add_editor_operation(int number, int (ToolPathEditorBuilder::*operation)())
+{
+    add_editor_operation(number, [operation](ToolPathEditorBuilder* builder, std::vector<JAM::Argument>&) {
+        return (builder->*operation)();
+    });
+}
+
+// An editor operation of one more argument, a value or a tag (either passes).
+template <class Value>
+void add_editor_setter(int number, int (ToolPathEditorBuilder::*operation)(Value))
+{
+    add_editor_operation(number, [operation](ToolPathEditorBuilder* builder, std::vector<JAM::Argument>& arguments) {
+        if (const int* value = scribe::argument<int>(arguments, 1))
+            return (builder->*operation)(static_cast<Value>(*value));
+        if (const OM::tag_t* tag = scribe::argument<OM::tag_t>(arguments, 1))
+            return (builder->*operation)(static_cast<Value>(*tag));
+        return 1;
+    });
 }
 
 const int editorJournal = [] {
     add_editor_operation(17, &ToolPathEditorBuilder::Move);
     add_editor_operation(30, &ToolPathEditorBuilder::Extend);
     add_editor_operation(43, &ToolPathEditorBuilder::Reverse);
+    add_editor_setter(34, &ToolPathEditorBuilder::UseOperationClearancePlane);
+    add_editor_operation(37, &ToolPathEditorBuilder::GougeCheck);
+    add_editor_operation(38, &ToolPathEditorBuilder::SelectAllGouges);
+    add_editor_operation(39, &ToolPathEditorBuilder::SelectPreviousGouge);
+    add_editor_operation(40, &ToolPathEditorBuilder::SelectNextGouge);
+    add_editor_operation(41, &ToolPathEditorBuilder::MoveGougesToClearancePlane);
+    add_editor_setter(45, &ToolPathEditorBuilder::SetTrimType);
+    add_editor_setter(47, &ToolPathEditorBuilder::SetPermanentBoundary);
+    add_editor_setter(51, &ToolPathEditorBuilder::SetTrimPlane);
+    add_editor_setter(53, &ToolPathEditorBuilder::SetTrimLine);
+    add_editor_setter(55, &ToolPathEditorBuilder::SetTrimAxis);
+    add_editor_setter(59, &ToolPathEditorBuilder::UseOperationClearanceForTrim);
+    add_editor_setter(61, &ToolPathEditorBuilder::SetClearancePlane);
+    add_editor_operation(62, &ToolPathEditorBuilder::Trim);
+    // "AxisCollection" 1 (part, point, direction, kind, &axis): a new axis.
+    scribe::set_default_handler("AxisCollection", 1, [](std::vector<JAM::Argument>& arguments) {
+        const OM::tag_t* point = scribe::argument<OM::tag_t>(arguments, 1);
+        const OM::tag_t* direction = scribe::argument<OM::tag_t>(arguments, 2);
+        OM::tag_t* const* out = scribe::argument<OM::tag_t*>(arguments, 4);
+        if (!point || !direction || !out || !*out)
+            return 1;
+        std::array<double, 6> axis{};
+        double origin[3];
+        POINT_ask_coordinates(*point, axis.data());
+        if (!DIRECTION_ask_data(*direction, origin, axis.data() + 3))
+            return 1;
+        const OM::tag_t made = pathEditFacts().nextAxis++;
+        pathEditFacts().axes[made] = axis;
+        **out = made;
+        return 0;
+    });
+    // "Axis" 9 (axis, direction): the axis points that way.
+    scribe::set_default_handler("Axis", 9, [](std::vector<JAM::Argument>& arguments) {
+        const OM::tag_t* axis = scribe::argument<OM::tag_t>(arguments, 0);
+        const OM::tag_t* direction = scribe::argument<OM::tag_t>(arguments, 1);
+        auto found = axis ? pathEditFacts().axes.find(*axis) : pathEditFacts().axes.end();
+        double origin[3];
+        if (found == pathEditFacts().axes.end() || !direction ||
+            !DIRECTION_ask_data(*direction, origin, found->second.data() + 3))
+            return 1;
+        return 0;
+    });
     scribe::set_default_handler("CAM.Operation", 4, [](std::vector<JAM::Argument>& arguments) {
         const OM::tag_t* operationTag = scribe::argument<OM::tag_t>(arguments, 0);
         OM::tag_t* const* out = scribe::argument<OM::tag_t*>(arguments, 1);
@@ -151,6 +224,14 @@ ToolPathEditorBuilder* ToolPathEditorBuilder::Make(SubopRootContainer* container
     for (const auto& [number, code, raise] : pathEditFacts().pendingFailures)
         builder->ScriptFailure(number, code, raise);
     pathEditFacts().pendingFailures.clear();
+    builder->m_edit.m_operation = container ? container->GetOperation() : nullptr;
+    if (const auto& plane = pathEditFacts().oprClearancePlane)
+        builder->SetOperationClearancePlane(plane->data(), plane->data() + 3);
+    PATH_entity* path = builder->GetToolPath();
+    for (int place : pathEditFacts().gougePlaces)
+        if (path && place >= 0 && static_cast<std::size_t>(place) < path->events().size())
+            builder->m_gougeMotions.push_back(path->events()[static_cast<std::size_t>(place)]);
+    builder->m_abortGougeCheck = pathEditFacts().gougeAbort;
     return builder;
 }
 
@@ -343,6 +424,27 @@ void set_motion_type(Velkor::PATH_event* motion, int type) { Velkor::CamBuilder:
 void script_editor_failure(int number, int code, bool raise)
 {
     Velkor::CamBuilder::pathEditFacts().pendingFailures.emplace_back(number, code, raise);
+}
+
+void set_operation_clearance_plane(const double origin[3], const double normal[3])
+{
+    Velkor::CamBuilder::pathEditFacts().oprClearancePlane =
+        std::array<double, 6>{origin[0], origin[1], origin[2], normal[0], normal[1], normal[2]};
+}
+
+void script_gouges(std::vector<int> places) { Velkor::CamBuilder::pathEditFacts().gougePlaces = std::move(places); }
+
+void script_gouge_abort(bool abort) { Velkor::CamBuilder::pathEditFacts().gougeAbort = abort; }
+
+bool ask_axis(Velkor::OM::tag_t axis, double point[3], double direction[3])
+{
+    const auto& axes = Velkor::CamBuilder::pathEditFacts().axes;
+    auto found = axes.find(axis);
+    if (found == axes.end())
+        return false;
+    std::copy(found->second.begin(), found->second.begin() + 3, point);
+    std::copy(found->second.begin() + 3, found->second.end(), direction);
+    return true;
 }
 
 void set_extendable(Velkor::PATH_event* event, bool extendable)

@@ -6,6 +6,7 @@
 
 #include "artisan/Builder.hxx"
 #include "blocks/CoordSystem.hxx"
+#include "blocks/Plane.hxx"
 #include "blocks/Selectors.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Registry.hxx"
@@ -155,6 +156,8 @@ JAX_BASE_BUILDER::PropertyValue widget_value(UICOMP* widget)
         return static_cast<int>(static_cast<UICOMP_vector*>(widget)->ask_direction_tag());
     if (OM::registry::is_a(widget, "Velkor::UICOMP_coord_system"))
         return static_cast<int>(static_cast<UICOMP_coord_system*>(widget)->ask_csys_tag());
+    if (OM::registry::is_a(widget, "Velkor::UICOMP_plane"))
+        return static_cast<int>(static_cast<UICOMP_plane*>(widget)->ask_plane_tag());
     return {};
 }
 
@@ -188,6 +191,8 @@ void show_held_value(UICOMP* widget)
         static_cast<UICOMP_double*>(widget)->set_value(number ? *number : *integer);
     else if (text && OM::registry::is_a(widget, "Velkor::UICOMP_string"))
         static_cast<UICOMP_string*>(widget)->set_value(text->c_str());
+    else if (integer && OM::registry::is_a(widget, "Velkor::UICOMP_plane"))
+        static_cast<UICOMP_plane*>(widget)->user_picks(static_cast<OM::tag_t>(*integer));
     --showingHeldValues;
 }
 

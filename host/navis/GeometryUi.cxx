@@ -369,6 +369,14 @@ int UI_GM_select_dialog(const UI_GM_item_s* items, int count, int kind, RING_hea
     return picked.answer;
 }
 
+void UI_GM_select_bnd_gm_items(UI_PARAM_s* ui, RING_header_s* list, int type)
+{
+    standin::record("UI_GM_select_bnd_gm_items", rowArgs(ui, 0, type));
+    if (Velkor::PARAM* param = paramOf(ui))
+        for (Velkor::OM::tag_t item : machina::geometry(param, type))
+            machina::add_to_list(list, item);
+}
+
 int GM_ask_list_first_value(RING_header_s* list) { return list ? list->kind : 0; }
 
 void SEL_push_default_scope(int scope)

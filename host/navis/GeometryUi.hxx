@@ -145,6 +145,8 @@ void UI_GM_init_default_data(int kind, int option, UI_GM_default_data_s* data);
 int UI_GM_select_dialog(const UI_GM_item_s* items, int count, int kind, RING_header_s* list, int colour,
                         GM_APP_machine_data_s* machineData, GM_APP_machine_data_s* cornerData, int mode,
                         const char* name, UI_GM_default_data_s* defaults);
+// Fills the list with the boundaries of `type` that the legacy object's parameter object holds.
+void UI_GM_select_bnd_gm_items(UI_PARAM_s* ui, RING_header_s* list, int type);
 // The list's first value (the boundary dialog offers item 11 only when it is 1).
 int GM_ask_list_first_value(RING_header_s* list);
 

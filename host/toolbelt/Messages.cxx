@@ -28,6 +28,11 @@ int mtWarningDialog(const char* title, const char* const* lines, int count, int 
     return message("mtWarningDialog", title, lines, count, flag);
 }
 
+int mtWarningBox(const char* title, const char* const* lines, int count)
+{
+    return message("mtWarningBox", title, lines, count, 0);
+}
+
 int mtInformationDialog(const char* title, const char* const* lines, int count, int flag, const char*)
 {
     return message("mtInformationDialog", title, lines, count, flag);

@@ -3,4 +3,6 @@
 
 int mtErrorDialog(const char* title, const char* const* lines, int count, int flag, const char* buttons);
 int mtWarningDialog(const char* title, const char* const* lines, int count, int flag, const char* buttons);
+// A warning box of `count` lines with its one button.
+int mtWarningBox(const char* title, const char* const* lines, int count);
 int mtInformationDialog(const char* title, const char* const* lines, int count, int flag, const char* buttons);

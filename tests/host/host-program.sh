@@ -1953,6 +1953,20 @@ edit-actions)
     has_pattern '^JAM:CAM.ToolPathEditorBuilder 43\([0-9]+\) -> 5$'
     has_pattern '^JAM:Session 6\(2\) -> 0$'
     grep -q '^ToolPath::CompleteEdit' "$work/out" && fail "a failed action was completed"
+    # Gouge check, trim and extension with its arrow turned round, each
+    # confirmed; a trim and a gouge check cancelled back to their marks.
+    run 0 open Velkor::CamUI::Operation --items "$examples/edit-actions.items" \
+        --host "$examples/edit-actions-checks.host" --script "$examples/edit-actions-checks.script"
+    has_line 'mtStatusAreaImmediate("2 gouges found")'
+    has_pattern '^ToolPathEditorBuilder::MoveGougesToClearancePlane\(Velkor::CamBuilder::ToolPathEditorBuilder#[0-9]+\) -> 2$'
+    has_pattern '^ToolPathEditorBuilder::Trim\(Velkor::CamBuilder::ToolPathEditorBuilder#[0-9]+, 0\) -> 2 4$'
+    has_pattern '^ToolPathEditorBuilder::SetCurrentIndex\(Velkor::CamBuilder::ToolPathEditorBuilder#[0-9]+, 1\)$'
+    [ "$(grep -c '^ToolPath::CompleteEdit' "$work/out")" -eq 3 ] || fail "not three confirmed edits"
+    has_pattern '^JAM:CAM.ToolPathEditorBuilder 53\([0-9]+, [0-9]+\) -> 0$'
+    has_pattern '^JAM:Axis 9\([0-9]+, [0-9]+\) -> 0$'
+    has_line 'UI_ABC_set_associative_option(1) -> 0'
+    has_pattern '^JAM:Session 6\(3\) -> 0$'
+    has_pattern '^JAM:Session 6\(5\) -> 0$'
     ;;
 drill-tools)
     # The step drill: a step added after the selected one, edited, moved

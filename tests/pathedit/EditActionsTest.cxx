@@ -6,10 +6,13 @@
 #include "Probes.hxx"
 #include "framework/OperationFixture.hxx"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "artisan/ToolPathEditor.hxx"
+#include "blocks/Lines.hxx"
+#include "blocks/Plane.hxx"
 #include "blocks/PointConstruct.hxx"
 #include "contora/DriveMethod.hxx"
 #include "frameset/Direction.hxx"
@@ -20,15 +23,20 @@
 #include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
 #include "machina/Geometry.hxx"
+#include "navis/GeometryUi.hxx"
 #include "machina/Operation.hxx"
 #include "machina/ToolPath.hxx"
 #include "numera/WorkCsys.hxx"
 #include "pathedit/CamUI_EditActions.hxx"
+#include "pathedit/CamUI_ISubopSelection.hxx"
 #include "pathedit/CamUI_SubopNav.hxx"
 #include "pathedit/CamUI_TpeExtend.hxx"
+#include "pathedit/CamUI_TpeGougeCheck.hxx"
 #include "pathedit/CamUI_TpeMove.hxx"
+#include "pathedit/CamUI_TrimToolPath.hxx"
 #include "register/Undo.hxx"
 #include "standin/Standin.hxx"
+#include "toolbelt/Status.hxx"
 
 namespace Velkor::CamUI {
 
@@ -445,18 +453,396 @@ TEST_F(EditActionsTest, ReverseReversesTheSelectionAndReturnsToTheMarkWhenItFail
     EXPECT_EQ(undo::mark_count(), 1);
 }
 
-TEST_F(EditActionsTest, TrimAndGougeCheckWithoutTheirDialogsFailAndCleanUp)
+TEST_F(EditActionsTest, TrimAndGougeCheckCancelledReturnToTheMarkAndCleanUp)
 {
     open_editor();
     select({"CUT1"});
+    standin::script_answer("modal", -3);
     ASSERT_TRUE(press("Trim"));
     EXPECT_EQ(builder()->GetUiParam(), nullptr) << "the legacy object is taken back";
     ASSERT_EQ(standin::calls("MILL_bndFactory::object").size(), 1u);
     EXPECT_TRUE(marks_left().empty());
+    standin::script_answer("modal", -3);
     ASSERT_TRUE(press("Gouge Check"));
     EXPECT_EQ(standin::count("vqUIbeginSpecial"), standin::count("vqUIendSpecial"));
+    EXPECT_EQ(standin::count("UIFW_edit_command"), 2u) << "both dialogs ran";
     EXPECT_TRUE(marks_left().empty());
     EXPECT_EQ(standin::count("ToolPath::CompleteEdit"), 0u);
+}
+
+// ---- Gouge Check ----------------------------------------------------------------------
+
+// What the gouge-check dialog offers the user: its removal controls, "-" in front when insensitive.
+std::string GougeControls(frameset::Session& check)
+{
+    std::string text;
+    for (const char* member : {"m_selectAll", "m_selectGroup", "m_moveToPlane"}) {
+        auto* widget = attribute_member<Velkor::UICOMP*>(check.dialog(), member);
+        text += std::string(text.empty() ? "" : " ") + (widget->is_sensitive() ? "+" : "-");
+    }
+    return text;
+}
+
+// The user clicks a widget of the gouge-check dialog.
+void GougeClick(frameset::Session& check, const char* member)
+{
+    check.deliver(attribute_member<Velkor::UICOMP*>(check.dialog(), member));
+}
+
+TEST_F(EditActionsTest, GougeCheckStepsThroughTheGougesAndMovesThemOntoTheOperationsPlane)
+{
+    open_editor();
+    const double origin[3] = {0, 0, 20};
+    const double normal[3] = {0, 0, 1};
+    builder()->SetOperationClearancePlane(origin, normal);
+    builder()->ScriptGouges({m_container->path()->events()[2], m_container->path()->events()[3]});
+    select({"CUT1"});
+    std::vector<std::string> controls;
+    std::vector<std::string> shown;
+    std::string status;
+    bool enumShown = false;
+    int leftSelected = -1;
+    frameset::drive_next_dialog([&](frameset::Session& check) {
+        auto* dialog = static_cast<TpeGougeCheck*>(check.dialog());
+        enumShown = attribute_member<Velkor::UICOMP*>(dialog, "m_planeSource")->ask_visibility();
+        controls.push_back(GougeControls(check));
+        auto* picked = dynamic_cast<ISubopSelection*>(attribute_member<Velkor::UICOMP*>(m_navigator, "m_selection"));
+        ASSERT_NE(picked, nullptr);
+        Velkor::Cam::SubopList selected;
+        Velkor::Cam::SubopList* rows = m_navigator->GetSelectedSubops();
+        picked->AppendObjects(rows);
+        delete rows;
+        GougeClick(check, "m_gougeCheck");
+        status = toolbelt::status_text();
+        picked->GetSelectedObjects(&selected);
+        leftSelected = selected.Size();
+        // Specify without a plane: nothing to move to yet.
+        controls.push_back(GougeControls(check));
+        auto* source = attribute_member<Velkor::UICOMP_enum*>(dialog, "m_planeSource");
+        source->set_value(TpeGougeCheck::UseOperation);
+        check.deliver(source);
+        controls.push_back(GougeControls(check));
+        for (const char* step : {"m_selectNext", "m_selectNext", "m_selectPrev"}) {
+            const std::size_t before = standin::count("GEDITGCK__display_gouge");
+            GougeClick(check, step);
+            shown.push_back(standin::calls("GEDITGCK__display_gouge").back().result + "/" +
+                            std::to_string(standin::count("GEDITGCK__display_gouge") - before));
+        }
+        // The current gouge (CUT1) goes up; CUT2 is left.
+        GougeClick(check, "m_moveToPlane");
+        controls.push_back(GougeControls(check));
+        GougeClick(check, "m_selectAll");
+        GougeClick(check, "m_moveToPlane");
+        controls.push_back(GougeControls(check));
+        EXPECT_FALSE(dialog->GougesFound());
+    });
+    ASSERT_TRUE(press("Gouge Check"));
+    EXPECT_TRUE(enumShown) << "the operation has its own clearance plane";
+    EXPECT_EQ(journal_log::journal("CAM.ToolPathEditorBuilder 34").size(), 1u);
+    EXPECT_EQ(status, "2 gouges found");
+    EXPECT_EQ(leftSelected, 0) << "the check empties the navigator's selection";
+    EXPECT_EQ(controls, (std::vector<std::string>{"- - -", "+ + -", "+ + +", "+ + +", "- - -"}));
+    const std::string cut1 = std::to_string(OM_ask_object_tag(m_container->path()->events()[2]));
+    const std::string cut2 = std::to_string(OM_ask_object_tag(m_container->path()->events()[3]));
+    EXPECT_EQ(shown, (std::vector<std::string>{cut1 + "/1", cut2 + "/1", cut1 + "/1"})) << "one gouge at a time";
+    EXPECT_EQ(ends(), (std::vector<std::string>{"0,0,10", "0,0,0", "10,0,20", "10,10,20", "10,10,10"}));
+    EXPECT_TRUE(marks_left() == std::vector<std::string>{"Gouge Check Action"}) << "OK keeps the moves";
+    EXPECT_EQ(standin::count("ToolPath::CompleteEdit"), 1u);
+}
+
+TEST_F(EditActionsTest, GougeCheckCancelledReturnsThePathToTheMarkAndANewDialogStartsWithoutGouges)
+{
+    open_editor();
+    const double origin[3] = {0, 0, 20};
+    const double normal[3] = {0, 0, 1};
+    builder()->SetOperationClearancePlane(origin, normal);
+    builder()->SetProperty("GougeCheckClearanceMethod", 1);
+    builder()->ScriptGouges({m_container->path()->events()[2], m_container->path()->events()[3]});
+    std::string moved;
+    frameset::drive_next_dialog([&](frameset::Session& check) {
+        GougeClick(check, "m_gougeCheck");
+        GougeClick(check, "m_selectNext");
+        GougeClick(check, "m_moveToPlane");
+        moved = ends()[2];
+        standin::script_answer("modal", -3);
+    });
+    ASSERT_TRUE(press("Gouge Check"));
+    EXPECT_EQ(moved, "10,0,20");
+    EXPECT_EQ(ends(), EditActionsStartEnds) << "Cancel: the path as it was at the mark";
+    EXPECT_TRUE(marks_left().empty());
+
+    // The next dialog has found nothing yet, although one gouge was left: nothing to move.
+    std::vector<std::string> controls;
+    frameset::drive_next_dialog([&](frameset::Session& check) {
+        auto* source = attribute_member<Velkor::UICOMP_enum*>(check.dialog(), "m_planeSource");
+        source->set_value(TpeGougeCheck::Specify);
+        check.deliver(source);
+        source->set_value(TpeGougeCheck::UseOperation);
+        check.deliver(source);
+        controls.push_back(GougeControls(check));
+        standin::script_answer("modal", -3);
+    });
+    ASSERT_TRUE(press("Gouge Check"));
+    EXPECT_EQ(controls, (std::vector<std::string>{"- - -"}));
+}
+
+TEST_F(EditActionsTest, GougeCheckWithSpecifyMovesOnlyOnceAPlaneIsPickedAndTellsWhatItFound)
+{
+    open_editor();
+    // No plane of its own: only Specify.
+    struct Found {
+        std::vector<int> places;
+        bool abort;
+        const char* status;
+    };
+    const Found founds[] = {{{}, false, "No gouges found"}, {{2}, true, "Gouge Check Aborted"}, {{2}, false, "1 gouges found"}};
+    std::vector<std::string> statuses;
+    std::vector<std::string> controls;
+    bool enumShown = true;
+    for (const Found& found : founds) {
+        std::vector<Velkor::PATH_event*> motions;
+        for (int place : found.places)
+            motions.push_back(m_container->path()->events()[static_cast<std::size_t>(place)]);
+        builder()->ScriptGouges(motions);
+        builder()->ScriptGougeAbort(found.abort);
+        frameset::drive_next_dialog([&](frameset::Session& check) {
+            enumShown = enumShown && attribute_member<Velkor::UICOMP*>(check.dialog(), "m_planeSource")->ask_visibility();
+            GougeClick(check, "m_gougeCheck");
+            statuses.push_back(toolbelt::status_text());
+            controls.push_back(GougeControls(check));
+            if (found.places.empty() || found.abort)
+                return;
+            const double point[3] = {0, 0, 5};
+            const double up[3] = {0, 0, 1};
+            auto* plane = attribute_member<Velkor::UICOMP_plane*>(check.dialog(), "m_plane");
+            plane->user_picks(blocks::make_plane(point, up, 1));
+            check.deliver(plane);
+            controls.push_back(GougeControls(check));
+            GougeClick(check, "m_moveToPlane");
+        });
+        ASSERT_TRUE(press("Gouge Check"));
+    }
+    EXPECT_FALSE(enumShown);
+    EXPECT_EQ(statuses, (std::vector<std::string>{"No gouges found", "Gouge Check Aborted", "1 gouges found"}));
+    EXPECT_EQ(controls, (std::vector<std::string>{"- - -", "- - -", "+ + -", "+ + +"}));
+    EXPECT_EQ(builder()->GetGchkClearancePlane() != 0, true) << "the picked plane reaches the builder";
+    EXPECT_EQ(ends()[2], "10,0,5");
+}
+
+TEST_F(EditActionsTest, DisplayingTheOperationsClearancePlaneBuildsItsAxesFromTheNormal)
+{
+    struct Case {
+        double normal[3];
+        const char* axes;
+    };
+    const Case cases[] = {
+        {{0, 0, 1}, "1 0 0, 0 1 0"},
+        {{1, 0, 0}, "0 0 1, 0 1 0"},
+        {{0, 1, 0}, "1 0 0, 0 0 -1"},
+    };
+    for (const Case& c : cases) {
+        const std::size_t shown = standin::count("Clrgeom::Display");
+        const double origin[3] = {1, 2, 3};
+        DisplayOperationClearancePlane(origin, c.normal);
+        const standin::LogEntry made = standin::calls("XFORM_create_doubles").back();
+        EXPECT_NE(made.args.find("1 2 3, " + std::string(c.axes) + ", 1"), std::string::npos) << made.args;
+        EXPECT_EQ(standin::count("Clrgeom::Display"), shown + 1);
+        EXPECT_EQ(undo::entities_logged_for_deletion().back(), static_cast<Velkor::OM::tag_t>(std::stoul(made.result)))
+            << "the transformation goes with the next update";
+    }
+}
+
+// ---- Trim -----------------------------------------------------------------------------
+
+// The user picks a plane of the work part in a plane block of the trim dialog.
+void TrimPickPlane(frameset::Session& trim, const char* member, const double point[3], const double normal[3])
+{
+    auto* block = attribute_member<Velkor::UICOMP_plane*>(trim.dialog(), member);
+    block->user_picks(blocks::make_plane(point, normal, 1));
+    trim.deliver(block);
+}
+
+void TrimChoose(frameset::Session& trim, const char* member, int value)
+{
+    auto* choice = attribute_member<Velkor::UICOMP_enum*>(trim.dialog(), member);
+    choice->set_value(value);
+    trim.deliver(choice);
+}
+
+TEST_F(EditActionsTest, TrimOnAPlaneCutsTheSelectedMotionsBackToItOnOk)
+{
+    open_editor();
+    select({"CUT1", "CUT2"});
+    std::vector<bool> accepted;
+    double arrow[3] = {};
+    frameset::drive_next_dialog([&](frameset::Session& trim) {
+        auto* dialog = static_cast<TrimToolPath*>(trim.dialog());
+        accepted.push_back(dialog->okay());
+        const double point[3] = {5, 0, 0};
+        const double normal[3] = {1, 0, 0};
+        TrimPickPlane(trim, "m_trimPlane", point, normal);
+        accepted.push_back(dialog->okay());
+        TrimChoose(trim, "m_connMethod", TrimToolPath::Direct);
+        accepted.push_back(dialog->okay());
+        attribute_member<Velkor::UICOMP_direction*>(dialog, "m_rvsDir")->ask_direction(arrow);
+    });
+    ASSERT_TRUE(press("Trim"));
+    EXPECT_EQ(accepted, (std::vector<bool>{false, false, true})) << "a plane, and a clearance plane unless Direct";
+    EXPECT_EQ(std::vector<double>(arrow, arrow + 3), (std::vector<double>{1, 0, 0})) << "the arrow is the plane's normal";
+    EXPECT_EQ(journal_log::journal("CAM.ToolPathEditorBuilder 55").size(), 1u) << "the trim axis";
+    EXPECT_EQ(ends(), (std::vector<std::string>{"0,0,10", "0,0,0", "5,0,0", "5,10,0", "10,10,10"}));
+    EXPECT_TRUE(marks_left() == std::vector<std::string>{"Trim Action"});
+    EXPECT_EQ(standin::count("ToolPath::CompleteEdit"), 1u);
+    EXPECT_EQ(builder()->GetUiParam(), nullptr);
+}
+
+TEST_F(EditActionsTest, AFailingTrimIsReportedTheDialogStaysOpenAndCancelReturnsToTheMark)
+{
+    open_editor();
+    select({"CUT1"});
+    builder()->ScriptFailure(62, 1234, true);
+    bool stayed = false;
+    frameset::drive_next_dialog([&](frameset::Session& trim) {
+        const double point[3] = {5, 0, 0};
+        const double normal[3] = {1, 0, 0};
+        TrimPickPlane(trim, "m_trimPlane", point, normal);
+        TrimChoose(trim, "m_connMethod", TrimToolPath::Direct);
+        stayed = !trim.ok() && trim.is_open();
+        standin::script_answer("modal", -3);
+    });
+    ASSERT_TRUE(press("Trim"));
+    EXPECT_TRUE(stayed) << "OK of a failed trim keeps the dialog open";
+    EXPECT_EQ(standin::count("mtErrorDialog"), 1u) << "the failure is shown";
+    EXPECT_EQ(ends(), EditActionsStartEnds);
+    EXPECT_TRUE(marks_left().empty());
+    EXPECT_EQ(standin::count("ToolPath::CompleteEdit"), 0u);
+}
+
+TEST_F(EditActionsTest, TrimOkayNeedsTheGeometryOfItsTypeAndAClearancePlaneWhenSpecified)
+{
+    const double here[3] = {0, 0, 0};
+    const double up[3] = {0, 0, 1};
+    open_editor();
+    select({"CUT1"});
+    struct Case {
+        int type;
+        bool geometry;
+        int transfer;
+        bool clearancePlane;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {TrimToolPath::Plane, true, TrimToolPath::Direct, false, true},
+        {TrimToolPath::Plane, false, TrimToolPath::Direct, false, false},
+        {TrimToolPath::LineInView, true, TrimToolPath::Direct, false, true},
+        {TrimToolPath::LineInView, false, TrimToolPath::Direct, false, false},
+        {TrimToolPath::Boundary, false, TrimToolPath::Direct, false, false},
+        {TrimToolPath::PermanentBoundary, true, TrimToolPath::Direct, false, true},
+        {TrimToolPath::PermanentBoundary, false, TrimToolPath::Direct, false, false},
+        {TrimToolPath::Plane, true, TrimToolPath::ClearancePlane, false, false},
+        {TrimToolPath::Plane, true, TrimToolPath::ClearancePlane, true, true},
+    };
+    std::vector<bool> accepted;
+    frameset::drive_next_dialog([&](frameset::Session& trim) {
+        auto* dialog = static_cast<TrimToolPath*>(trim.dialog());
+        for (const Case& c : cases) {
+            builder()->SetTrimPlane(c.geometry ? blocks::make_plane(here, up, 1) : 0);
+            builder()->SetTrimLine(c.geometry ? blocks::make_line(here, up) : 0);
+            builder()->SetPermanentBoundary(c.geometry ? 77 : 0);
+            builder()->SetClearancePlane(c.clearancePlane ? blocks::make_plane(up, up, 1) : 0);
+            TrimChoose(trim, "m_trimType", c.type);
+            TrimChoose(trim, "m_connMethod", c.transfer);
+            accepted.push_back(dialog->okay());
+        }
+        standin::script_answer("modal", -3);
+    });
+    ASSERT_TRUE(press("Trim"));
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(accepted.at(i), cases[i].accepted) << "case " << i;
+}
+
+TEST_F(EditActionsTest, TrimBoundariesAreAskedForAgainUntilOneIsAcceptedOrTheUserBacksOut)
+{
+    open_editor();
+    select({"CUT1"});
+    std::vector<bool> kept;
+    std::vector<bool> displayable;
+    frameset::drive_next_dialog([&](frameset::Session& trim) {
+        auto* dialog = static_cast<TrimToolPath*>(trim.dialog());
+        TrimChoose(trim, "m_trimType", TrimToolPath::Boundary);
+        auto* specify = attribute_member<Velkor::UICOMP*>(dialog, "m_tempBnd");
+        auto* display = attribute_member<Velkor::UICOMP*>(dialog, "m_tempBndDisp");
+        displayable.push_back(display->is_sensitive());
+        // OK with nothing, then OK with a boundary.
+        navis::script_picks({});
+        navis::script_picks({"BOUNDARY_1"});
+        trim.deliver(specify);
+        kept.push_back(builder()->GetTempBnd() != nullptr);
+        displayable.push_back(display->is_sensitive());
+        EXPECT_TRUE(dialog->okay() == false) << "a clearance plane is still missing";
+        TrimChoose(trim, "m_connMethod", TrimToolPath::Direct);
+        EXPECT_TRUE(dialog->okay());
+        // Back: no boundaries.
+        standin::script_answer("geometry selection", -3);
+        trim.deliver(specify);
+        kept.push_back(builder()->GetTempBnd() != nullptr);
+        EXPECT_FALSE(dialog->okay());
+        standin::script_answer("modal", -3);
+    });
+    ASSERT_TRUE(press("Trim"));
+    EXPECT_EQ(kept, (std::vector<bool>{true, false}));
+    EXPECT_EQ(displayable, (std::vector<bool>{false, true}));
+    ASSERT_EQ(standin::count("mtWarningBox"), 1u);
+    EXPECT_NE(standin::calls("mtWarningBox")[0].args.find("No Boundary has been selected."), std::string::npos);
+    EXPECT_EQ(standin::count("UI_GM_select_dialog"), 3u) << "asked again after the warning";
+}
+
+TEST_F(EditActionsTest, TrimLineInViewIsProjectedIntoTheViewAndKeptWhenTheLineDialogIsCancelled)
+{
+    open_editor();
+    select({"CUT1"});
+    const double start[3] = {0, 0, 0};
+    const double end[3] = {10, 0, 10};
+    blocks::script_line_dialog(start, end);
+    Velkor::OM::tag_t line = 0;
+    std::vector<std::string> lineStates;
+    double origin[3] = {};
+    double arrow[3] = {};
+    double along[3] = {};
+    frameset::drive_next_dialog([&](frameset::Session& trim) {
+        auto* dialog = static_cast<TrimToolPath*>(trim.dialog());
+        auto state = [&] {
+            lineStates.push_back(std::string(blocks::is_blanked(line) ? "blanked" : "shown") +
+                                 (blocks::is_highlighted_object(line) ? "+lit" : ""));
+        };
+        TrimChoose(trim, "m_trimType", TrimToolPath::LineInView);
+        trim.deliver(attribute_member<Velkor::UICOMP*>(dialog, "m_line"));
+        line = builder()->GetTrimLine();
+        state();
+        auto* direction = attribute_member<Velkor::UICOMP_direction*>(dialog, "m_rvsDir");
+        direction->ask_origin(origin);
+        direction->ask_direction(arrow);
+        builder()->AskDirOfTrimLine(along);
+        TrimChoose(trim, "m_trimType", TrimToolPath::Plane);
+        state();
+        TrimChoose(trim, "m_trimType", TrimToolPath::LineInView);
+        state();
+        // The user cancels the next line dialog: the line stays.
+        standin::script_answer("modal", -3);
+        trim.deliver(attribute_member<Velkor::UICOMP*>(dialog, "m_line"));
+        state();
+        standin::script_answer("modal", -3);
+    });
+    ASSERT_TRUE(press("Trim"));
+    ASSERT_NE(line, 0u);
+    EXPECT_EQ(builder()->GetTrimLine(), line);
+    EXPECT_EQ(lineStates, (std::vector<std::string>{"shown+lit", "blanked", "shown+lit", "shown+lit"}));
+    EXPECT_EQ(standin::count("LineDataFactory::Create"), 2u) << "switching back shows the same line";
+    EXPECT_EQ(std::vector<double>(origin, origin + 3), (std::vector<double>{5, 0, 5})) << "the line's middle";
+    EXPECT_NEAR(along[0], std::sqrt(0.5), 1e-12);
+    EXPECT_NEAR(along[2], 0.0, 1e-12) << "the part along the view direction goes";
+    EXPECT_NEAR(arrow[1], -std::sqrt(0.5), 1e-12) << "across the line in the view";
+    EXPECT_EQ(blocks::associative_option(), 1) << "associativity comes back after the dialog";
 }
 
 TEST_F(EditActionsTest, ADataObjectThatIsNoToolPathIsAnInternalError)
@@ -468,9 +854,10 @@ TEST_F(EditActionsTest, ADataObjectThatIsNoToolPathIsAnInternalError)
 
 // ---- the dialogs opened alone ---------------------------------------------------------
 
-TEST_F(EditActionsTest, MoveAndExtendOnAnotherDataObjectOpenWithoutABuilder)
+TEST_F(EditActionsTest, TheEditorDialogsOnAnotherDataObjectOpenWithoutABuilder)
 {
-    for (const char* className : {"Velkor::CamUI::TpeMove", "Velkor::CamUI::TpeExtend"}) {
+    for (const char* className : {"Velkor::CamUI::TpeMove", "Velkor::CamUI::TpeExtend", "Velkor::CamUI::TpeGougeCheck",
+                                  "Velkor::CamUI::TrimToolPath"}) {
         SCOPED_TRACE(className);
         frameset::Session session(className, m_operationBuilder);
         ASSERT_TRUE(session.is_open());
