@@ -19,6 +19,7 @@
 #include "pathcalc/InterpolationDisplay.hxx"
 #include "pathedit/CamUI_EditorApply.hxx"
 #include "pathedit/CamUI_TpeGougeCheck.hxx"
+#include "register/Undo.hxx"
 #include "scribe/Journal.hxx"
 #include "toolbelt/Messages.hxx"
 #include "vellum/Part.hxx"
