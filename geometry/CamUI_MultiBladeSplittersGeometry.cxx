@@ -10,6 +10,7 @@
 #include "blocks/SelectObject.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "framework/CamUI_ObjectListJournal.hxx"
 #include "frameset/Framework.hxx"
 #include "frameset/Widgets.hxx"
 #include "geometry/CamUI_MultiBladeBaseGeometry.hxx"
@@ -30,7 +31,6 @@ constexpr int AddWallFacesOperation = 2;
 constexpr int RemoveWallFacesOperation = 3;
 constexpr int AddBlendFacesOperation = 5;
 constexpr int RemoveBlendFacesOperation = 6;
-constexpr const char* ObjectListInterface = "ObjectList";
 constexpr int AppendEntryOperation = 1;
 constexpr int CountEntriesOperation = 3;
 constexpr int EntryAtOperation = 6;
