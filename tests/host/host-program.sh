@@ -3163,6 +3163,38 @@ topology)
     run 2 open Velkor::CamUI::Topology --items "$examples/topology.items" --host "$work/host"
     stderr_mentions 'shell-face needs a shell-set line before it'
     ;;
+swarf-direction)
+    # The swarf-drive direction on its own: the arrows stand on the middle
+    # cell of the drive grid, turned by its side code; the second arrow
+    # picked hands the grid direction (0, 1) to the drive, then Cancel.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::ToolAxisSwarfDirection --items "$examples/blade-dialogs.items" \
+        --host "$examples/swarf-direction.host" --script "$examples/swarf-direction-own.script"
+    has_pattern '^UIFW_dialog::Open\("Velkor::CamUI::ToolAxisSwarfDirection", Velkor::CamBuilder::ToolAxisVariable#[0-9]+\)$'
+    has_line 'CAMGEOM_eval_surface(SURFACE_5, 3, 2) -> 3, 2, 0'
+    has_pattern '^UIFW_vector_handle::SetDirection\(Velkor::UIFW_vector_handle#[0-9]+, 1, 0, 0\)$'
+    has_line 'TAXDS_set_swarf_direction(true, 0, 1)'
+    [ "$(grep -c '^Velkor::CamUI::VectorHandle ""$' "$work/out")" -eq 4 ] || fail "the dialog does not hold four arrows"
+    # From the variable tool axis of the surface-contour dialog: the third arrow, OK.
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/variable-axis.items" \
+        --host "$examples/swarf-direction.host" --script "$examples/swarf-direction.script"
+    has_pattern '^UIFW_create_command\("Velkor::CamUI::ToolAxisSwarfDirection", Velkor::CamBuilder::ToolAxisVariable#[0-9]+\)'
+    has_line 'TAXDS_set_swarf_direction(true, -1, 0)'
+    # Another drive method has no grid: the arrows stay at the origin and a pick hands nothing on.
+    printf 'param Velkor::SCOPR A B\noperation-type 211\ndrive-method 100\nvariable-axis 15\n' >"$work/host"
+    run 0 open Velkor::CamUI::ToolAxisSwarfDirection --items "$examples/blade-dialogs.items" \
+        --host "$work/host" --script "$examples/swarf-direction-own.script"
+    grep -q '^TAXDS_set_swarf_direction' "$work/out" && fail "a pick without a grid drive reached the drive"
+    has_pattern '^UIFW_vector_handle::Pick\(Velkor::UIFW_vector_handle#[0-9]+\)$'
+    # What a scenario or a script cannot say.
+    printf 'param Velkor::SCOPR A B\ndrive-method 30\ndrive-grid 0 2 1 1\n' >"$work/host"
+    run 2 open Velkor::CamUI::ToolAxisSwarfDirection --items "$examples/blade-dialogs.items" --host "$work/host"
+    stderr_mentions 'a drive grid has 1 to 10 rows and columns'
+    printf 'pick-arrow 5\n' >"$work/script"
+    run 1 open Velkor::CamUI::ToolAxisSwarfDirection --items "$examples/blade-dialogs.items" \
+        --host "$examples/swarf-direction.host" --script "$work/script"
+    stderr_mentions 'the dialog shows 4 arrows to pick, not 5'
+    ;;
 *)
     fail "unknown case $case_name"
     ;;
