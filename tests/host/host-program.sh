@@ -2567,6 +2567,21 @@ point-to-point)
     run 0 open Velkor::CamUI::PointToPoint --items "$examples/point-to-point.items" \
         --host "$examples/point-to-point.host" --script "$work/script" --log UIFW_dialog::Open
     [ "$(grep -c '^UIFW_dialog::Open' "$work/out")" -eq 2 ] || fail "Machine did not open its sub-dialog once"
+    # The older dialogs' aftermath: the cycle's feed goes to the cut feed and
+    # marks the three entries; "Machine" takes the ring away while its dialog
+    # runs and loads it again from the operation's geometry; the avoidance
+    # dialog's "none" (226: 2) takes no plane; engage/retract marks again.
+    run 0 open Velkor::CamUI::PointToPoint --items "$examples/point-to-point.items" \
+        --host "$examples/point-to-point-legacy.host" --script "$examples/point-to-point-legacy.script" \
+        --log PARAM_set_feed,PARAM_set_entry_state,pti001,PTP_,RING_,PTPOP_load_geom,CamPlane::SetPlane,um1020
+    has_pattern '^PARAM_set_feed\(Velkor::PMOP#[0-9]+, 17, 250, 1\)$'
+    [ "$(grep -c '^PARAM_set_entry_state(.*, 2)$' "$work/out")" -eq 9 ] || fail "the entries were not marked three times"
+    has_line 'pti001(1)'
+    has_line 'PTP_set_current_geom_ring(null)'
+    has_line 'RING_recycle(ring 1)'
+    has_pattern '^PTPOP_load_geom\(Velkor::PMOP#[0-9]+, ring 1\)$'
+    has_line 'PTP_set_current_geom_ring(ring 1)'
+    has_pattern '^CamPlane::SetPlane\(Velkor::CamBuilder::CamPlane#[0-9]+, 0\)$'
     ;;
 skip-validation)
     # Every action that commits a builder without validation leaves the flag
