@@ -1,13 +1,16 @@
 #include "operations/CamUI_PointToPoint.hxx"
 
 #include "artisan/DrillBuilders.hxx"
+#include "artisan/GeometryBuilders.hxx"
 #include "artisan/Inheritable.hxx"
+#include "artisan/MillCutParts.hxx"
 #include "artisan/OperationBuilder.hxx"
 #include "blocks/EntityQueries.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_ItemListWriter.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
+#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Help.hxx"
@@ -16,6 +19,7 @@
 #include "machina/LegacyGlobals.hxx"
 #include "machina/ParamValues.hxx"
 #include "machina/PointToPointLegacy.hxx"
+#include "machina/PointToPointState.hxx"
 
 namespace Velkor::CamUI {
 
@@ -34,6 +38,23 @@ constexpr int ProjectionVectorIndex = 1213;
 constexpr int MaterialSideVectorIndex = 1214;
 constexpr int ToolAxisVectorSetIndex = 280;
 constexpr int PointToPointGeometryIndex = 3010;
+// What the older avoidance dialog leaves for the lower limit (1 its plane,
+// index 1201; 2 none), and the lower-limit modes that follow from it.
+constexpr int PtpAvoidanceLimitIndex = 226;
+constexpr int PtpAvoidanceLimitPlaneIndex = 1201;
+constexpr int PtpAvoidancePlane = 1;
+constexpr int PtpAvoidanceNoPlane = 2;
+constexpr int PtpLowerLimitNone = 1;
+constexpr int PtpLowerLimitPlane = 2;
+// The operation's cut feed, which the cycle dialog's feed goes to.
+constexpr int PtpCutFeedIndex = 17;
+// The state that marks the operation's entries for the legacy routines to take up.
+constexpr int PtpEntryChanged = 2;
+// The machine-control dialog's answers: accepted, and the one after which
+// the machine-control routine runs again.
+constexpr int PtpMachineAccepted = -2;
+constexpr int PtpMachineAgain = 4;
+constexpr int PtpEngageRetractAccepted = 3;
 constexpr int NoCycle = 0;
 constexpr int CountersinkCycle = 5;
 constexpr int LastCycle = 13;
@@ -54,6 +75,73 @@ constexpr const char* const PtpCycleChoices[] = {
     "Standard Bore,Back...",
     "Standard Bore,Manual...",
 };
+
+// The framework runs the older cycle dialog from the current cycle to the chosen one.
+struct PtpCycleRecord : Velkor::UIFW_modal_record {
+    int before = 0;
+    int chosen = 0;
+    int status = 0;
+};
+
+void PtpRunCycleDialog(Velkor::UIFW_modal_record* modal)
+{
+    auto* record = static_cast<PtpCycleRecord*>(modal);
+    pti010(record->before, record->chosen, &record->status);
+}
+
+void PtpMarkEntries(Velkor::PARAM* param)
+{
+    const int count = PARAM_ask_num_entries(param);
+    for (int entry = 1; entry <= count; ++entry)
+        PARAM_set_entry_state(param, entry, PtpEntryChanged);
+}
+
+// The cut feed takes the cycle's feed; an inherited one is copied first so
+// that its source keeps its own.
+void PtpTakeCycleFeed(Velkor::PARAM* param)
+{
+    bool inherited = false;
+    PARAM_feed_s* feed = PARAM_ask_feed(param, PtpCutFeedIndex, &inherited);
+    if (!feed)
+        return;
+    if (inherited)
+        feed = FEED_duplicate(feed);
+    feed->value = pt2ptp.cycleFeedValue;
+    feed->unit = pt2ptp.cycleFeedUnit;
+    PARAM_set_feed(param, PtpCutFeedIndex, feed);
+}
+
+// After the machine-control dialog the geometry ring taken from the
+// point-to-point routines is loaded again from the operation, or emptied
+// when the operation holds no geometry, and handed back.
+void PtpRestoreGeometryRing(Velkor::PARAM* param, PTP_ring_s* ring, int result)
+{
+    if (result == PtpMachineAccepted)
+        PtpMarkEntries(param);
+    if (PARAM_ask_tag(param, PointToPointGeometryIndex) != 0) {
+        if (ring)
+            RING_recycle(ring);
+        else
+            ring = RING_create_in_pool_private(PTP_ask_ptp_pool());
+        PTPOP_load_geom(param, ring);
+    } else if (ring) {
+        RING_recycle(ring);
+    }
+    PTP_set_current_geom_ring(ring);
+    if (result == PtpMachineAgain)
+        pti001(2);
+}
+
+// The cut parameters' lower limit follows what the avoidance dialog stored.
+void PtpTakeAvoidanceLowerLimit(Velkor::PARAM* param, Velkor::CamBuilder::MillCutParameters* cut)
+{
+    const int limit = PARAM_ask_int(param, PtpAvoidanceLimitIndex);
+    if (!cut || (limit != PtpAvoidancePlane && limit != PtpAvoidanceNoPlane))
+        return;
+    Velkor::CamBuilder::LowerLimit* lower = cut->GetLowerLimit();
+    lower->GetPlaneBuilder()->SetPlane(PARAM_ask_tag(param, PtpAvoidanceLimitPlaneIndex));
+    lower->SetMode(limit == PtpAvoidancePlane ? PtpLowerLimitPlane : PtpLowerLimitNone);
+}
 
 bool PtpFired(const Velkor::UICOMP* widget) { return widget && const_cast<Velkor::UICOMP*>(widget)->ask_event(); }
 
@@ -263,9 +351,16 @@ void PointToPoint::EditCycle()
         return;
     PTPPS_map_to_commons(data);
     const int before = data->cycleType;
-    int status = 0;
-    pti010(before, chosen, &status);
+    PtpCycleRecord record;
+    record.before = before;
+    record.chosen = chosen;
+    UIFW_ask_uifw()->RunModally(&PtpRunCycleDialog, &record);
+    const int status = record.status;
     m_cycleType->set_value(status != 0 ? before : chosen);
+    if (status == 0) {
+        PtpTakeCycleFeed(m_paramObject);
+        PtpMarkEntries(m_paramObject);
+    }
     data->cycleType = m_cycleType->ask_value();
     if (data->cycleType == CountersinkCycle)
         data->cycleValues[0] = data->cycleValues[1] = 0.0;
@@ -412,14 +507,24 @@ Velkor::OM::UpdateResult PointToPoint::update()
         if (SpecifyToolAxisVector(builder->GetToolAxisType()) == -2)
             RebuildDialog();
     }
-    if (PtpFired(GetMachineControlComponent()))
-        MachineControlDialog();
-    if (PtpFired(m_ptpopAvoidance))
+    if (PtpFired(GetMachineControlComponent())) {
+        pti001(1);
+        PTP_ring_s* ring = PTP_ask_current_geom_ring();
+        PTP_set_current_geom_ring(nullptr);
+        PtpRestoreGeometryRing(m_paramObject, ring, MachineControlDialog());
+    }
+    if (PtpFired(m_ptpopAvoidance)) {
         um1020(m_paramObject);
+        auto* cut = ObjectAs<Velkor::CamBuilder::MillCutParameters>(builder->GetCutParameters(),
+                                                                    "Velkor::CamBuilder::MillCutParameters");
+        PtpTakeAvoidanceLowerLimit(m_paramObject, cut);
+    }
     if (PtpFired(m_ptpopEngret)) {
         PTPPS_map_to_commons(PTPOP_ask_ptpps(m_paramObject));
         int status = 0;
         pti060(&status);
+        if (status == PtpEngageRetractAccepted)
+            PtpMarkEntries(m_paramObject);
     }
     if (PtpFired(m_projVec))
         ChangeProjectionVector();

@@ -69,6 +69,9 @@ public:
     int ask_handle() const { return m_displayObject; }
     // While the handle tells its owner of a change, the kind of that change; else 0.
     int ask_event() const { return m_event; }
+    // Whether a pick of the handle gives the component owning it the focus.
+    void set_focus_notification(bool on);
+    bool notifies_focus() const { return m_focusNotification; }
     // Tells the component owning the handle that the handle changed: its
     // update runs while ask_event answers `reason`.
     OM::UpdateResult notify_owner(int reason);
@@ -81,6 +84,7 @@ private:
     bool m_highlighted = false;
     int m_displayObject = 0;
     int m_event = 0;
+    bool m_focusNotification = false;
 };
 
 // A handle dragged along its direction from its origin.
@@ -348,6 +352,11 @@ bool user_enters_floating(Velkor::UIFW_gwif_dialog* dialog, double value);
 bool user_double_clicks_arrow(Velkor::UICOMP* owner, Velkor::UIFW_vector_handle* handle);
 // The user flips a shown arrow; false when it is hidden or may not be flipped.
 bool user_flips_arrow(Velkor::UIFW_vector_handle* handle);
+// The user picks an arrow in the graphics window: the component owning it
+// gains the focus (its owner's focus_notify), the arrow picked before loses
+// it; false, and nothing told, when the arrow notifies no focus or its
+// component is hidden.
+bool user_picks_arrow(Velkor::UIFW_vector_handle* handle);
 // The same into number item `index`; false when the dialog or the item is
 // hidden or the item insensitive.
 bool user_enters_floating_item(Velkor::UIFW_gwif_dialog* dialog, int index, double value);

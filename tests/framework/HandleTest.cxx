@@ -6,7 +6,7 @@
 #include "frameset/Session.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_OffsetWithHandle.hxx"
-#include "framework/CamUI_VectorHandle.hxx"
+#include "pathedit/CamUI_VectorHandle.hxx"
 
 using Velkor::CamUI::OffsetWithHandle;
 
@@ -169,26 +169,26 @@ TEST_F(HandleTest, TheHandleLengthFollowsTheView)
 
 class VectorHandleTest : public HostTest {};
 
-TEST_F(VectorHandleTest, TheFactoryShowsAHandleAtThePointAndDirection)
+TEST_F(VectorHandleTest, TheFactoryMakesAnArrowAtThePointAndDirectionThatTellsOfItsPick)
 {
     Velkor::Point3 origin{1.0, 2.0, 3.0};
     Velkor::Vector3 direction{0.0, 1.0, 0.0};
     auto* handle = Velkor::CamUI::VectorHandleFactory::Create(&origin, &direction);
     ASSERT_NE(handle, nullptr);
     ASSERT_NE(handle->GetHandle(), nullptr);
-    EXPECT_TRUE(handle->GetHandle()->is_shown());
-    Velkor::Point3 askedOrigin;
-    EXPECT_EQ(handle->GetOrigin(&askedOrigin), &askedOrigin);
-    EXPECT_DOUBLE_EQ(askedOrigin.z, 3.0);
+    EXPECT_TRUE(handle->GetHandle()->notifies_focus());
+    EXPECT_DOUBLE_EQ(handle->GetOrigin().z, 3.0);
+    EXPECT_DOUBLE_EQ(handle->GetDirection().y, 1.0);
 
     const Velkor::Point3 moved{4.0, 5.0, 6.0};
     const Velkor::Vector3 turned{1.0, 0.0, 0.0};
     handle->SetOrigin(&moved);
     handle->SetDirection(&turned);
-    Velkor::Vector3 askedDirection;
-    EXPECT_EQ(handle->GetDirection(&askedDirection), &askedDirection);
-    EXPECT_DOUBLE_EQ(askedDirection.x, 1.0);
-    EXPECT_DOUBLE_EQ(handle->GetOrigin(&askedOrigin)->y, 5.0);
+    EXPECT_DOUBLE_EQ(handle->GetDirection().x, 1.0);
+    EXPECT_DOUBLE_EQ(handle->GetOrigin().y, 5.0);
+    Velkor::Point3 held;
+    handle->GetHandle()->AskOrigin(&held);
+    EXPECT_DOUBLE_EQ(held.x, 4.0);
     OM_delete_object(handle);
 }
 

@@ -2604,6 +2604,21 @@ point-to-point)
     run 0 open Velkor::CamUI::PointToPoint --items "$examples/point-to-point.items" \
         --host "$examples/point-to-point.host" --script "$work/script" --log UIFW_dialog::Open
     [ "$(grep -c '^UIFW_dialog::Open' "$work/out")" -eq 2 ] || fail "Machine did not open its sub-dialog once"
+    # The older dialogs' aftermath: the cycle's feed goes to the cut feed and
+    # marks the three entries; "Machine" takes the ring away while its dialog
+    # runs and loads it again from the operation's geometry; the avoidance
+    # dialog's "none" (226: 2) takes no plane; engage/retract marks again.
+    run 0 open Velkor::CamUI::PointToPoint --items "$examples/point-to-point.items" \
+        --host "$examples/point-to-point-legacy.host" --script "$examples/point-to-point-legacy.script" \
+        --log PARAM_set_feed,PARAM_set_entry_state,pti001,PTP_,RING_,PTPOP_load_geom,CamPlane::SetPlane,um1020
+    has_pattern '^PARAM_set_feed\(Velkor::PMOP#[0-9]+, 17, 250, 1\)$'
+    [ "$(grep -c '^PARAM_set_entry_state(.*, 2)$' "$work/out")" -eq 9 ] || fail "the entries were not marked three times"
+    has_line 'pti001(1)'
+    has_line 'PTP_set_current_geom_ring(null)'
+    has_line 'RING_recycle(ring 1)'
+    has_pattern '^PTPOP_load_geom\(Velkor::PMOP#[0-9]+, ring 1\)$'
+    has_line 'PTP_set_current_geom_ring(ring 1)'
+    has_pattern '^CamPlane::SetPlane\(Velkor::CamBuilder::CamPlane#[0-9]+, 0\)$'
     ;;
 skip-validation)
     # Every action that commits a builder without validation leaves the flag
@@ -3379,6 +3394,38 @@ topology)
     printf 'shell-face X same\n' >"$work/host"
     run 2 open Velkor::CamUI::Topology --items "$examples/topology.items" --host "$work/host"
     stderr_mentions 'shell-face needs a shell-set line before it'
+    ;;
+swarf-direction)
+    # The swarf-drive direction on its own: the arrows stand on the middle
+    # cell of the drive grid, turned by its side code; the second arrow
+    # picked hands the grid direction (0, 1) to the drive, then Cancel.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::ToolAxisSwarfDirection --items "$examples/blade-dialogs.items" \
+        --host "$examples/swarf-direction.host" --script "$examples/swarf-direction-own.script"
+    has_pattern '^UIFW_dialog::Open\("Velkor::CamUI::ToolAxisSwarfDirection", Velkor::CamBuilder::ToolAxisVariable#[0-9]+\)$'
+    has_line 'CAMGEOM_eval_surface(SURFACE_5, 3, 2) -> 3, 2, 0'
+    has_pattern '^UIFW_vector_handle::SetDirection\(Velkor::UIFW_vector_handle#[0-9]+, 1, 0, 0\)$'
+    has_line 'TAXDS_set_swarf_direction(true, 0, 1)'
+    [ "$(grep -c '^Velkor::CamUI::VectorHandle ""$' "$work/out")" -eq 4 ] || fail "the dialog does not hold four arrows"
+    # From the variable tool axis of the surface-contour dialog: the third arrow, OK.
+    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/variable-axis.items" \
+        --host "$examples/swarf-direction.host" --script "$examples/swarf-direction.script"
+    has_pattern '^UIFW_create_command\("Velkor::CamUI::ToolAxisSwarfDirection", Velkor::CamBuilder::ToolAxisVariable#[0-9]+\)'
+    has_line 'TAXDS_set_swarf_direction(true, -1, 0)'
+    # Another drive method has no grid: the arrows stay at the origin and a pick hands nothing on.
+    printf 'param Velkor::SCOPR A B\noperation-type 211\ndrive-method 100\nvariable-axis 15\n' >"$work/host"
+    run 0 open Velkor::CamUI::ToolAxisSwarfDirection --items "$examples/blade-dialogs.items" \
+        --host "$work/host" --script "$examples/swarf-direction-own.script"
+    grep -q '^TAXDS_set_swarf_direction' "$work/out" && fail "a pick without a grid drive reached the drive"
+    has_pattern '^UIFW_vector_handle::Pick\(Velkor::UIFW_vector_handle#[0-9]+\)$'
+    # What a scenario or a script cannot say.
+    printf 'param Velkor::SCOPR A B\ndrive-method 30\ndrive-grid 0 2 1 1\n' >"$work/host"
+    run 2 open Velkor::CamUI::ToolAxisSwarfDirection --items "$examples/blade-dialogs.items" --host "$work/host"
+    stderr_mentions 'a drive grid has 1 to 10 rows and columns'
+    printf 'pick-arrow 5\n' >"$work/script"
+    run 1 open Velkor::CamUI::ToolAxisSwarfDirection --items "$examples/blade-dialogs.items" \
+        --host "$examples/swarf-direction.host" --script "$work/script"
+    stderr_mentions 'the dialog shows 4 arrows to pick, not 5'
     ;;
 *)
     fail "unknown case $case_name"

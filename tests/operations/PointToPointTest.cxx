@@ -6,11 +6,16 @@
 
 #include "JournalLog.hxx"
 #include "artisan/DrillBuilders.hxx"
+#include "artisan/GeometryBuilders.hxx"
+#include "artisan/MillCutParts.hxx"
 #include "artisan/PropertyReads.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Memory.hxx"
+#include "machina/Geometry.hxx"
 #include "machina/LegacyGlobals.hxx"
+#include "machina/ParamValues.hxx"
 #include "machina/PointToPointLegacy.hxx"
+#include "machina/PointToPointState.hxx"
 #include "operations/CamUI_PointToPoint.hxx"
 
 namespace Velkor::CamUI {
@@ -177,6 +182,141 @@ TEST_F(PointToPointTest, VectorChoicesCommitThroughTheJournalAndPutValidationBac
             EXPECT_EQ(written.size(), modes) << "a cancelled vector changes no mode";
         }
         m_session.reset();
+    }
+}
+
+// The avoidance dialog leaves 226 (1 a plane at 1201, 2 none); the cut
+// parameters' lower limit follows it, and any other value leaves it alone.
+TEST_F(PointToPointTest, AvoidanceHandsItsLowerLimitToTheCutParameters)
+{
+    struct Case {
+        int avoidance;
+        int mode;
+        bool plane;
+    };
+    const Case cases[] = {{1, 2, true}, {2, 1, true}, {0, 0, false}, {3, 0, false}};
+    const Velkor::OM::tag_t plane = machina::geometry_item("PLANE_1");
+    auto* lower = static_cast<CamBuilder::MillCutParameters*>(m_cut)->GetLowerLimit();
+    openPtp({7});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.avoidance);
+        lower->SetMode(0);
+        lower->GetPlaneBuilder()->SetPlane(0);
+        PARAM_set_int(m_param, 226, c.avoidance);
+        PARAM_set_tag(m_param, 1201, plane);
+        UICOMP* avoidance = widget("Avoidance");
+        ASSERT_NE(avoidance, nullptr);
+        m_session->deliver(avoidance);
+        EXPECT_EQ(lower->GetMode(), c.mode);
+        EXPECT_EQ(lower->GetPlaneBuilder()->GetPlane(), c.plane ? plane : 0);
+    }
+    EXPECT_EQ(standin::count("um1020"), 4u);
+}
+
+// An accepted cycle dialog hands its feed to the operation's cut feed (a
+// copy of an inherited one, whose source keeps its own) and marks every
+// entry; a cancelled one changes neither. The dialog runs through the framework.
+TEST_F(PointToPointTest, AnAcceptedCycleTakesItsFeedAndMarksTheEntries)
+{
+    struct Case {
+        bool inherited;
+        int status;
+    };
+    const Case cases[] = {{false, 0}, {true, 0}, {false, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.inherited) + " " + std::to_string(c.status));
+        m_session.reset();
+        m_ptp->SetProperty("cycle_type", 0);
+        auto* parent = host_create<Velkor::PARAM>("Velkor::PARAM");
+        machina::set_feed(c.inherited ? parent : m_param, 17, 100.0, 0);
+        m_param->SetInheritedFrom(17, c.inherited ? parent : nullptr);
+        machina::set_num_entries(m_param, 3);
+        for (int entry = 1; entry <= 3; ++entry)
+            PARAM_set_entry_state(m_param, entry, 0);
+        pt2ptp.cycleFeedValue = 250.0;
+        pt2ptp.cycleFeedUnit = 1;
+        openPtp({1});
+        const std::size_t runs = standin::count("UIFW::RunModally");
+        standin::script_answer("pti010", c.status);
+        userSets("Cycle", "Peck Drill...");
+        EXPECT_EQ(standin::count("UIFW::RunModally"), runs + 1);
+        const PARAM_feed_s* own = machina::own_feed(m_param, 17);
+        const bool taken = c.status == 0;
+        if (taken || !c.inherited) {
+            ASSERT_NE(own, nullptr);
+            EXPECT_EQ(own->value, taken ? 250.0 : 100.0);
+            EXPECT_EQ(own->unit, taken ? 1 : 0);
+        }
+        if (c.inherited) {
+            EXPECT_EQ(machina::own_feed(parent, 17)->value, 100.0);
+        }
+        for (int entry = 1; entry <= 3; ++entry)
+            EXPECT_EQ(machina::entry_state(m_param, entry), taken ? 2 : 0) << entry;
+        m_session.reset();
+        m_param->SetInheritedFrom(17, nullptr);
+        OM_delete_object(parent);
+    }
+}
+
+// "Machine" takes the point-to-point routines' geometry ring while its
+// dialog runs, loads it again from the operation's geometry (a new one in
+// their pool when there was none) or empties it without geometry, and
+// hands it back; an accepted dialog marks the entries.
+TEST_F(PointToPointTest, MachineTakesTheGeometryRingAndHandsItBackLoaded)
+{
+    struct Case {
+        bool ring;
+        bool geometry;
+        int answer;
+        bool created;
+        bool recycled;
+        int marked;
+    };
+    const Case cases[] = {
+        {true, true, -2, false, true, 2},  {false, true, -3, true, false, 0},
+        {true, false, -3, false, true, 0}, {false, false, -2, false, false, 2},
+    };
+    openPtp({2002});
+    machina::set_num_entries(m_param, 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ring) + " " + std::to_string(c.geometry) + " " + std::to_string(c.answer));
+        machina::set_current_geom_ring(c.ring);
+        PTP_ring_s* before = c.ring ? PTP_ask_current_geom_ring() : nullptr;
+        PARAM_set_tag(m_param, 3010, c.geometry ? machina::geometry_item("POINTS_1") : 0);
+        PARAM_set_entry_state(m_param, 1, 0);
+        const std::size_t creates = standin::count("RING_create_in_pool_private");
+        const std::size_t recycles = standin::count("RING_recycle");
+        const std::size_t routines = standin::count("pti001");
+        PTP_ring_s* during = reinterpret_cast<PTP_ring_s*>(1);
+        frameset::drive_next_dialog([&during](frameset::Session&) { during = PTP_ask_current_geom_ring(); });
+        standin::script_answer("modal", c.answer);
+        m_session->deliver(widget("Machine"));
+        EXPECT_EQ(during, nullptr) << "the ring is taken while the dialog runs";
+        EXPECT_EQ(standin::count("RING_create_in_pool_private") - creates, c.created ? 1u : 0u);
+        EXPECT_EQ(standin::count("RING_recycle") - recycles, c.recycled ? 1u : 0u);
+        PTP_ring_s* after = PTP_ask_current_geom_ring();
+        if (c.ring) {
+            EXPECT_EQ(after, before);
+        }
+        EXPECT_EQ(machina::ring_loads(after), c.geometry ? 1 : 0);
+        EXPECT_EQ(after != nullptr, c.ring || c.geometry);
+        EXPECT_EQ(machina::entry_state(m_param, 1), c.marked);
+        const auto calls = standin::calls("pti001");
+        ASSERT_EQ(calls.size() - routines, 1u);
+        EXPECT_EQ(calls[routines].args, "1");
+    }
+}
+
+TEST_F(PointToPointTest, AnAcceptedEngageRetractMarksTheEntries)
+{
+    openPtp({6});
+    machina::set_num_entries(m_param, 2);
+    for (int status : {1, 3}) {
+        SCOPED_TRACE(status);
+        PARAM_set_entry_state(m_param, 2, 0);
+        standin::script_answer("pti060", status);
+        m_session->deliver(widget("Engage/Retract"));
+        EXPECT_EQ(machina::entry_state(m_param, 2), status == 3 ? 2 : 0);
     }
 }
 

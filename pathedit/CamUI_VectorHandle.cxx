@@ -1,4 +1,4 @@
-#include "framework/CamUI_VectorHandle.hxx"
+#include "pathedit/CamUI_VectorHandle.hxx"
 
 #include "frameset/Handles.hxx"
 
@@ -7,7 +7,7 @@ namespace Velkor::CamUI {
 void VectorHandle::InitCreate(Velkor::Point3* origin, Velkor::Vector3* direction)
 {
     set_m_handle(Velkor::UIFW_vector_handleFactory::Create(origin, direction));
-    m_handle->set_handle_visibility(1, true);
+    m_handle->set_focus_notification(true);
 }
 
 void VectorHandle::SetOrigin(const Velkor::Point3* origin)
@@ -16,11 +16,12 @@ void VectorHandle::SetOrigin(const Velkor::Point3* origin)
         m_handle->SetOrigin(origin);
 }
 
-Velkor::Point3* VectorHandle::GetOrigin(Velkor::Point3* out)
+Velkor::Point3 VectorHandle::GetOrigin()
 {
-    if (m_handle && out)
-        m_handle->AskOrigin(out);
-    return out;
+    Velkor::Point3 origin;
+    if (m_handle)
+        m_handle->AskOrigin(&origin);
+    return origin;
 }
 
 void VectorHandle::SetDirection(const Velkor::Vector3* direction)
@@ -29,11 +30,12 @@ void VectorHandle::SetDirection(const Velkor::Vector3* direction)
         m_handle->SetDirection(direction);
 }
 
-Velkor::Vector3* VectorHandle::GetDirection(Velkor::Vector3* out)
+Velkor::Vector3 VectorHandle::GetDirection()
 {
-    if (m_handle && out)
-        m_handle->AskDirection(out);
-    return out;
+    Velkor::Vector3 direction;
+    if (m_handle)
+        m_handle->AskDirection(&direction);
+    return direction;
 }
 
 } // namespace Velkor::CamUI
