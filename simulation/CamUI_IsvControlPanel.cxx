@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "artisan/IsvControlPanelBuilder.hxx"
+#include "artisan/SimDebugBuilder.hxx"
 #include "forma/FileBox.hxx"
 #include "frameset/ListBox.hxx"
 #include "frameset/Widgets.hxx"
@@ -54,6 +55,13 @@ constexpr int PanelStopTimeOperation = 7;
 constexpr int PanelPlayedToEndOperation = 8;
 // Rewind, step backward, reverse play, step, forward: 10 to 14.
 constexpr int PanelFirstVcrActionOperation = 10;
+// The debug builder's tag (the answer).
+constexpr int PanelDebugBuilderOperation = 26;
+// "SIM.KinematicConfigurator": a control-panel builder of operations (part,
+// type, count, each operation's tag, the answer), or of an NC program file
+// (part, type, file name, the answer).
+constexpr int ConfiguratorOperationsBuilder = 1;
+constexpr int ConfiguratorFileBuilder = 2;
 // "SIM.SimDebugBuilder": the driver of machine-code simulation.
 constexpr int DebugDriverTypeOperation = 1;
 
@@ -63,6 +71,24 @@ int rememberedPanelVisualization = -1;
 [[noreturn]] void RaisePanelNotCreated(int line)
 {
     ERROR_raise("CamUI_IsvControlPanel", line, PanelNotCreated, "%s", ERROR_decode(PanelNotCreated));
+}
+
+// Simulation debugging makes the builder through the journal, so that a recorded session makes it again.
+ControlBuilder* ConfiguratorBuilder(int operation, std::vector<Velkor::JAM::Argument> arguments)
+{
+    Velkor::OM::tag_t tag = 0;
+    arguments.emplace_back(&tag);
+    if (Velkor::JAM::ClassInitializer::GetJournalledInterface("SIM.KinematicConfigurator")
+            ->Call(operation, std::move(arguments)) != 0)
+        return nullptr;
+    return dynamic_cast<ControlBuilder*>(OM_ask_object_of_tag(tag));
+}
+
+ControlBuilder* CreateFileBuilder(Velkor::OM::tag_t part, int type, int kind, const char* file)
+{
+    if (IsSimulationDebugActive())
+        return ConfiguratorBuilder(ConfiguratorFileBuilder, {part, type, file});
+    return Velkor::CamBuilder::IsvControlPanelBuilderFactory::Create(part, type, 0, nullptr, kind, file);
 }
 
 } // namespace
@@ -404,7 +430,7 @@ void IsvControlPanel::CreateBuilder(Velkor::OM::tag_t part)
             return;
         if (!*file)
             RaisePanelNotCreated(__LINE__);
-        builder = Velkor::CamBuilder::IsvControlPanelBuilderFactory::Create(part, 1, 0, nullptr, InspectionProgram, file);
+        builder = CreateFileBuilder(part, 1, InspectionProgram, file);
     } else if (UI_ONT_navigator_s* navigator = data->GetNavigator()) {
         SaveNavigatorSelection();
         const std::vector<Velkor::OM::tag_t> operations = UI_ONT_ask_selected_operations(navigator);
@@ -412,8 +438,16 @@ void IsvControlPanel::CreateBuilder(Velkor::OM::tag_t part)
             Velkor::UiSim::Warner::Show("No operations selected for simulation");
             return;
         }
-        builder = Velkor::CamBuilder::IsvControlPanelBuilderFactory::Create(
-            part, ChooseVisualizationType(), static_cast<int>(operations.size()), operations.data(), 0, nullptr);
+        const int type = ChooseVisualizationType();
+        const int count = static_cast<int>(operations.size());
+        if (IsSimulationDebugActive()) {
+            std::vector<Velkor::JAM::Argument> arguments = {part, type, count};
+            arguments.insert(arguments.end(), operations.begin(), operations.end());
+            builder = ConfiguratorBuilder(ConfiguratorOperationsBuilder, std::move(arguments));
+        } else {
+            builder = Velkor::CamBuilder::IsvControlPanelBuilderFactory::Create(part, type, count, operations.data(), 0,
+                                                                                nullptr);
+        }
     } else {
         std::string file = data->GetFilename() ? data->GetFilename() : "";
         if (file.empty()) {
@@ -424,8 +458,7 @@ void IsvControlPanel::CreateBuilder(Velkor::OM::tag_t part)
         }
         if (file.empty())
             RaisePanelNotCreated(__LINE__);
-        builder = Velkor::CamBuilder::IsvControlPanelBuilderFactory::Create(part, ChooseVisualizationType(), 0, nullptr, 0,
-                                                                           file.c_str());
+        builder = CreateFileBuilder(part, ChooseVisualizationType(), 0, file.c_str());
     }
     if (!builder)
         return;
@@ -446,7 +479,16 @@ void IsvControlPanel::CreateBlocks()
     // Over-long driver definitions raise here; the panel then ends with what it has.
     set_m_userItems(IsvUserItemsFactory::Create(builder, builder->GetVisualizationType() == 1));
     set_m_animationSettings(IsvAnimationSettingsFactory::Create(builder));
-    set_m_debug(SimDebugFactory::Create(builder->GetDebugBuilder()));
+    Velkor::CamBuilder::SimDebugBuilder* debugBuilder = nullptr;
+    if (IsSimulationDebugActive()) {
+        // A recorded session binds the debug block to the debug builder it names.
+        Velkor::OM::tag_t debugTag = 0;
+        if (Journal(PanelDebugBuilderOperation, &debugTag) == 0)
+            debugBuilder = dynamic_cast<Velkor::CamBuilder::SimDebugBuilder*>(OM_ask_object_of_tag(debugTag));
+    } else {
+        debugBuilder = builder->GetDebugBuilder();
+    }
+    set_m_debug(SimDebugFactory::Create(debugBuilder));
     if (m_simulationData && m_simulationData->GetNavigator())
         set_m_animation(AnimationFactory::CreateWithVcrFlags(2, AnimationModeFlag | AnimationResetMachineFlag, 0x1FF));
     else
@@ -934,7 +976,7 @@ void IsvControlPanel::set_default_configuration()
     const int type = builder->GetVisualizationType();
     if (m_debug->m_driverType) {
         m_debug->m_driverType->set_visibility(!builder->IsTRXLMode() && type != ToolPathType);
-        if (!builder->IsTRXLMode() && type != ToolPathType)
+        if (!builder->IsTRXLMode())
             m_debug->m_driverType->set_value(type == 0 ? 0 : 1);
     }
     if (m_debug->m_displayZepEvent)

@@ -95,6 +95,40 @@ const int isvControlPanelJournal = [] {
         **out = OM_ask_object_tag(b->GetDebugBuilder());
         return 0;
     });
+    // "SIM.KinematicConfigurator" makes the builder in simulation debugging: 1 of operations (part,
+    // type, count, each operation's tag, tag_t* answer), 2 of an NC program file (part, type, file
+    // name, tag_t* answer).
+    scribe::set_default_handler("SIM.KinematicConfigurator", 1, [](std::vector<JAM::Argument>& a) {
+        const OM::tag_t* part = scribe::argument<OM::tag_t>(a, 0);
+        const int* type = scribe::argument<int>(a, 1);
+        const int* count = scribe::argument<int>(a, 2);
+        if (!part || !type || !count || *count < 0)
+            return 1;
+        std::vector<OM::tag_t> operations;
+        for (std::size_t at = 3; at < 3 + static_cast<std::size_t>(*count); ++at) {
+            const OM::tag_t* operation = scribe::argument<OM::tag_t>(a, at);
+            if (!operation)
+                return 1;
+            operations.push_back(*operation);
+        }
+        OM::tag_t* const* out = scribe::argument<OM::tag_t*>(a, 3 + operations.size());
+        if (!out || !*out)
+            return 1;
+        **out = OM_ask_object_tag(
+            IsvControlPanelBuilderFactory::Create(*part, *type, *count, operations.data(), 0, nullptr));
+        return 0;
+    });
+    // The file's run kind is the configurator's business: the stand-in makes a machining run.
+    scribe::set_default_handler("SIM.KinematicConfigurator", 2, [](std::vector<JAM::Argument>& a) {
+        const OM::tag_t* part = scribe::argument<OM::tag_t>(a, 0);
+        const int* type = scribe::argument<int>(a, 1);
+        const char* file = scribe::text_argument(a, 2);
+        OM::tag_t* const* out = scribe::argument<OM::tag_t*>(a, 3);
+        if (!part || !type || !file || !out || !*out)
+            return 1;
+        **out = OM_ask_object_tag(IsvControlPanelBuilderFactory::Create(*part, *type, 0, nullptr, 0, file));
+        return 0;
+    });
     return 0;
 }();
 

@@ -1501,6 +1501,21 @@ sim-control-panel)
     has_pattern '^UI_ONT_select_nodes\(ptr, 2\)$'
     has_pattern '^UICOMP::reset_memory_properties\(Velkor::CamUI::IsvControlPanel#[0-9]+\)$'
     has_pattern '^UIFW_dialog::Reset\(Velkor::CamUI::IsvControlPanel#[0-9]+\) -> true$'
+    # The builder and the debug block's builder come through the journal; the
+    # debug block starts on the controller's driver, without the tool-path toggles.
+    has_line 'JAM:SIM.KinematicConfigurator 1(2113929217, 0, 2, 11, 12, out) -> 0'
+    has_pattern '^JAM:SIM.IsvControlPanelBuilder 26\([0-9]+, out\) -> 0$'
+    has_line '      Velkor::UICOMP_enum "Driver Type" = "CSE" (0)'
+    has_line '      Velkor::UICOMP_toggle "Display ZEP Event" = off [hidden]'
+    has_line '      Velkor::UICOMP_toggle "Show Part And Tip Junctions" = off [hidden]'
+    # Tool-path simulation of an NC program file in debug mode: the file-based
+    # configurator; the driver choice hidden, both tool-path toggles shown.
+    printf 'sim-debug on\nsim-machine on\nsim-default-visualization 1\nsim-file /work/programs/part.ptp\nsim-file-box ok /work/programs/part.ptp\n' >"$work/host"
+    run 0 open Velkor::CamUI::IsvControlPanel --items "$examples/sim-panel.items" --host "$work/host"
+    has_line 'JAM:SIM.KinematicConfigurator 2(2113929217, 2, "/work/programs/part.ptp", out) -> 0'
+    has_line '      Velkor::UICOMP_enum "Driver Type" = "MTD" (1) [hidden]'
+    has_line '      Velkor::UICOMP_toggle "Display ZEP Event" = off'
+    has_line '      Velkor::UICOMP_toggle "Show Part And Tip Junctions" = off'
     ;;
 test-library)
     # The test support library's classes are not the library's: the program

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "artisan/IsvControlPanelBuilder.hxx"
+#include "artisan/SimDebugBuilder.hxx"
 #include "forma/FileBox.hxx"
 #include "frameset/ListBox.hxx"
 #include "frameset/Resetter.hxx"
@@ -392,6 +393,133 @@ TEST_F(IsvControlPanelTest, ModeChangeAndResetInDebugModeJournalTheDriverTypeThe
     // The debug block offers the driver of machine-code simulation, not the tool-path toggles.
     EXPECT_TRUE(attribute_member<Velkor::UICOMP*>(panel->GetDebug(), "m_driverType")->is_visible());
     EXPECT_FALSE(attribute_member<Velkor::UICOMP*>(panel->GetDebug(), "m_displayZepEvent")->is_visible());
+}
+
+TEST_F(IsvControlPanelTest, InDebugModeTheConfiguratorMakesTheBuilderThroughTheJournal)
+{
+    struct Case {
+        const char* name;
+        int kind;
+        bool operations;  // else an NC program file
+        const char* made; // the configurator's call in debug mode
+    };
+    const Case cases[] = {
+        {"operations", 0, true, "JAM:SIM.KinematicConfigurator 1(4242, 2, 2, 11, 12, out)"},
+        {"NC program file", 0, false, "JAM:SIM.KinematicConfigurator 2(4242, 2, \"/work/programs/part.ptp\", out)"},
+        {"inspection program", 3, false, "JAM:SIM.KinematicConfigurator 2(4242, 1, \"/work/programs/part.ptp\", out)"},
+    };
+    simulo::set_anim_visualization(1);
+    scribe::set_handler("Part", 1, [](std::vector<Velkor::JAM::Argument>& arguments) {
+        **scribe::argument<Velkor::OM::tag_t*>(arguments, 1) = 4242;
+        return 0;
+    });
+    for (const bool debug : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (debug ? " in debug mode" : ""));
+            simulo::set_debug_active(debug);
+            m_data->set_kind(c.kind);
+            m_data->set_navigator(c.operations ? UI_CAM_ask_navigation() : nullptr);
+            m_data->SetFilename(c.operations ? "" : "/work/programs/part.ptp");
+            const std::size_t from = standin::log().size();
+            IsvControlPanel* panel = open();
+            EXPECT_EQ(calls_among({"JAM:SIM.KinematicConfigurator 1", "JAM:SIM.KinematicConfigurator 2"}, from),
+                      debug ? std::vector<std::string>{c.made} : std::vector<std::string>{});
+            // The panel works on the one builder that was made, either way.
+            EXPECT_EQ(calls_among({"IsvControlPanelBuilderFactory::Create"}, from).size(), 1u);
+            ASSERT_TRUE(builder_of(panel));
+            EXPECT_TRUE(builder_of(panel)->GetSimManager()->panel_listeners().active);
+            m_session.reset();
+        }
+    }
+}
+
+TEST_F(IsvControlPanelTest, AConfiguratorThatMakesNoBuilderEndsInTheError)
+{
+    simulo::set_debug_active(true);
+    on_operations();
+    scribe::set_handler("SIM.KinematicConfigurator", 1, [](std::vector<Velkor::JAM::Argument>&) { return 1; });
+    try {
+        open();
+        FAIL() << "the panel opened";
+    } catch (const Velkor::Error::Exception& error) {
+        EXPECT_EQ(error.askCode(), 690029);
+    }
+    EXPECT_EQ(standin::count("IsvControlPanelBuilderFactory::Create"), 0u);
+}
+
+TEST_F(IsvControlPanelTest, InDebugModeTheDebugBlockEditsTheDebugBuilderTheJournalNames)
+{
+    on_operations();
+    IsvControlPanel* panel = open();
+    EXPECT_EQ(panel->GetDebug()->GetBuilder(), builder_of(panel)->GetDebugBuilder());
+    EXPECT_EQ(standin::count(panel_journal(26)), 0u);
+    m_session.reset();
+    // A recorded session names its own debug builder: the block edits that one.
+    simulo::set_debug_active(true);
+    auto* recorded = host_create<Velkor::CamBuilder::SimDebugBuilder>("Velkor::CamBuilder::SimDebugBuilder");
+    const Velkor::OM::tag_t recordedTag = OM_ask_object_tag(recorded);
+    scribe::set_handler("SIM.IsvControlPanelBuilder", 26, [recordedTag](std::vector<Velkor::JAM::Argument>& arguments) {
+        **scribe::argument<Velkor::OM::tag_t*>(arguments, 1) = recordedTag;
+        return 0;
+    });
+    panel = open();
+    const std::string tag = std::to_string(OM_ask_object_tag(builder_of(panel)));
+    ASSERT_EQ(standin::calls(panel_journal(26)).size(), 1u);
+    EXPECT_EQ(standin::calls(panel_journal(26))[0].args, tag + ", out");
+    EXPECT_EQ(panel->GetDebug()->GetBuilder(), recorded);
+    m_session.reset();
+    OM_delete_object(recorded);
+}
+
+TEST_F(IsvControlPanelTest, TheDebugBlockStartsShowingWhatTheVisualizationTypeOffers)
+{
+    struct Case {
+        const char* name;
+        bool debug;
+        int customerDefault; // 1 tool path, 2 machine code
+        bool cse;
+        bool trxl;
+        int type;
+        bool driverShown;
+        int driver; // of the choice; -1: left as the debug builder has it
+        bool zepShown;
+        bool junctionsShown;
+        int builderDriver; // the debug builder's own, before the panel starts
+    };
+    const Case cases[] = {
+        {"through the controller", true, 2, true, false, 0, true, 0, false, false, 1},
+        {"machine code", true, 2, false, false, 1, true, 1, false, true, 0},
+        {"tool path", true, 1, false, false, 2, false, 1, true, true, 0},
+        {"machine code in TRXL mode", true, 2, false, true, 1, false, -1, false, true, 0},
+    };
+    simulo::set_machine_for_isv(true);
+    on_operations();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IsvControlPanel::ForgetVisualization();
+        simulo::set_debug_active(c.debug);
+        simulo::set_anim_visualization(c.customerDefault);
+        simulo::set_based_on_cse(c.cse);
+        simulo::set_debug_token("cse", c.cse);
+        artisan::set_up_control_panel_builders([c](Velkor::CamBuilder::IsvControlPanelBuilder* builder) {
+            builder->set_trxl_mode(c.trxl);
+            builder->GetDebugBuilder()->SetDriverType(c.builderDriver);
+        });
+        IsvControlPanel* panel = open();
+        ASSERT_EQ(builder_of(panel)->GetVisualizationType(), c.type);
+        SimDebug* debug = panel->GetDebug();
+        EXPECT_TRUE(debug->is_visible());
+        auto* driver = attribute_member<Velkor::UICOMP_enum*>(debug, "m_driverType");
+        EXPECT_EQ(driver->is_visible(), c.driverShown);
+        EXPECT_EQ(driver->ask_value(), c.driver < 0 ? c.builderDriver : c.driver);
+        EXPECT_EQ(attribute_member<Velkor::UICOMP*>(debug, "m_displayZepEvent")->is_visible(), c.zepShown);
+        EXPECT_EQ(attribute_member<Velkor::UICOMP*>(debug, "m_showPartAndTipJunctions")->is_visible(),
+                  c.junctionsShown);
+        m_session.reset();
+    }
+    simulo::set_debug_active(false);
+    IsvControlPanel* panel = open();
+    EXPECT_FALSE(panel->GetDebug()->is_visible());
 }
 
 TEST_F(IsvControlPanelTest, ResetRestoresTheSavedNavigatorSelectionOnlyWhenNoneIsLeft)
