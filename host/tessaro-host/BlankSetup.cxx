@@ -15,12 +15,14 @@
 #include "artisan/BlankIpwBuilder.hxx"
 #include "artisan/GeometrySetBuilder.hxx"
 #include "artisan/OperationBuilder.hxx"
+#include "forma/PartFiles.hxx"
 #include "frameset/Dialog.hxx"
 #include "frameset/Session.hxx"
 #include "frameset/Text.hxx"
 #include "frameset/TypeBlock.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Registry.hxx"
+#include "vellum/Part.hxx"
 
 namespace hostprogram {
 
@@ -45,6 +47,15 @@ struct BlankScenario {
     bool ipwUpdate = false;
     std::vector<int> operationGroups;
     std::vector<std::string> ipwParts;
+    bool ipwBrowse = false;
+    // Part files "Browse..." may load: name, units, whether it has a setup.
+    struct PartFile {
+        std::string name;
+        int units = 0;
+        bool manufacturing = true;
+    };
+    std::vector<PartFile> ipwPartFiles;
+    std::vector<std::pair<int, std::string>> ipwFileDialog;
 };
 
 void SetUpBlockAndOffset(BB::BoundingBlockGeometry* block, BB::PartOffsetGeometry* derived, const BlankScenario& blank)
@@ -84,6 +95,11 @@ void SetUpBlanks(HostSetup& host, Velkor::OM::Object* builder, const Scenario& s
         ipw->SetState(blank.ipwState);
         for (std::size_t i = 0; i < blank.ipwParts.size(); ++i)
             ipw->AddSourcePart(blank.ipwParts[i], static_cast<Velkor::OM::tag_t>(0x7E000100u + i));
+        ipw->SetAllowsBrowse(blank.ipwBrowse);
+        for (const BlankScenario::PartFile& file : blank.ipwPartFiles)
+            vellum::set_part_units(forma::add_part_file(file.name, file.manufacturing), file.units);
+        for (const auto& [answer, name] : blank.ipwFileDialog)
+            forma::script_part_file_dialog(answer, name);
     } else if (Velkor::OM::registry::is_a(builder, "Velkor::CamBuilder::OperationBuilder")) {
         auto* operation = static_cast<BB::OperationBuilder*>(builder);
         for (int type : blank.operationGroups) {
@@ -157,6 +173,35 @@ const ScenarioSettings blankScenarioSettings = {
          if (s.part<BlankScenario>().ipwParts.size() >= 100)
              return std::string("at most 100 ipw-part lines");
          s.part<BlankScenario>().ipwParts.push_back(a.text(0));
+         return std::string();
+     }},
+    {"ipw-browse", "b", true, IpwSourceClass,
+     [](Scenario& s, Args a, int) {
+         s.part<BlankScenario>().ipwBrowse = a.flag(0);
+         return std::string();
+     }},
+    {"ipw-part-file", "w w w?", false, IpwSourceClass,
+     [](Scenario& s, Args a, int) {
+         BlankScenario& blank = s.part<BlankScenario>();
+         if (blank.ipwPartFiles.size() >= 100)
+             return std::string("at most 100 ipw-part-file lines");
+         if (a.text(1) != "metric" && a.text(1) != "inch")
+             return std::string("units metric or inch, not ") + frameset::quoted(a.text(1));
+         if (a.has(2) && a.text(2) != "no-setup")
+             return std::string("no-setup or nothing after the units, not ") + frameset::quoted(a.text(2));
+         blank.ipwPartFiles.push_back({a.text(0), a.text(1) == "inch" ? vellum::Inch : vellum::Metric, !a.has(2)});
+         return std::string();
+     }},
+    {"ipw-file-dialog", "i w?", false, IpwSourceClass,
+     [](Scenario& s, Args a, int) {
+         BlankScenario& blank = s.part<BlankScenario>();
+         if (blank.ipwFileDialog.size() >= 100)
+             return std::string("at most 100 ipw-file-dialog lines");
+         if (a.integer(0) < 1 || a.integer(0) > 4)
+             return std::string("an answer from 1 to 4 (1 Cancel, 2 and 3 a file, 4 the file box)");
+         if ((a.integer(0) == 2 || a.integer(0) == 3) && !a.has(1))
+             return std::string("answers 2 and 3 name the part file chosen");
+         blank.ipwFileDialog.emplace_back(a.integer(0), a.has(1) ? a.text(1) : "");
          return std::string();
      }},
     {"group-geometry", "i", false, "Velkor::CamBuilder::OperationBuilder",
