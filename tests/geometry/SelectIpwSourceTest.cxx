@@ -147,6 +147,9 @@ TEST_F(SelectIpwSourceTest, BrowseLoadsAGoodPartAndOffersIt)
 {
     m_builder->SetAllowsBrowse(true);
     const Velkor::OM::tag_t part = forma::add_part_file("good.prt", true);
+    Velkor::SETUP* setup = machina::part_setup("good.prt");
+    Velkor::PARAM* operation = machina::make_object("Velkor::OPR", "GOOD_MILL");
+    machina::add_to_view(setup, SETUP_geometry_view, SETUP_ask_view_root(setup, SETUP_geometry_view), operation);
     forma::script_part_file_dialog(2, "good.prt");
     SelectIpwSource* dialog = open();
     EXPECT_EQ(dialog->GetSourceFrom()->ask_choices(), (std::vector<std::string>{"Work Part", "Browse..."}));
@@ -158,10 +161,11 @@ TEST_F(SelectIpwSourceTest, BrowseLoadsAGoodPartAndOffersIt)
     EXPECT_EQ(dialog->GetSourceFrom()->ask_choices(),
               (std::vector<std::string>{"Work Part", "good.prt", "Browse..."}));
     EXPECT_EQ(dialog->GetSourceFrom()->ask_value(), 1);
-    Velkor::EASYTL_node_t root = dialog->GetTreeApp()->AskFirstNode();
-    ASSERT_NE(root, 0u);
-    dialog->GetTreeApp()->user_click(root);
+    // The tree is the browsed part's.
+    EXPECT_EQ(rows(dialog), (std::vector<std::string>{"GEOMETRY", "GOOD_MILL"}));
+    dialog->GetTreeApp()->user_click(OM_ask_object_tag(operation));
     EXPECT_TRUE(m_session->ok());
+    EXPECT_EQ(m_builder->GetSourceObjectTag(), OM_ask_object_tag(operation));
     EXPECT_STREQ(m_builder->GetSourcePartName(), "good.prt");
     EXPECT_EQ(m_builder->GetSourcePartTag(), part);
 }
