@@ -1,10 +1,13 @@
 #include "geometry/CamUI_SelectIpwSource.hxx"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "artisan/BlankIpwBuilder.hxx"
+#include "forma/FileBox.hxx"
+#include "forma/PartFiles.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "frameset/TreeList.hxx"
 #include "frameset/Uifw.hxx"
@@ -27,6 +30,32 @@ constexpr const char* WorkPartOption = "Work Part";
 constexpr const char* BrowseOption = "Browse...";
 constexpr int SetSourceOperation = 1;
 constexpr int AskSourceOperation = 2;
+constexpr int BrowseMessageCode = -1;
+constexpr int BrowseCancelled = -3;
+constexpr int BrowseChosen = -2;
+constexpr int PartFileBoxType = 64;
+constexpr std::size_t LoadMessageSize = 133;
+
+// The part file the user chooses for "Browse...": -2 with its name, -3 Cancel.
+int AskIpwPartFile(std::string& name)
+{
+    char buffer[PART_file_name_size] = {};
+    const int answer = REPLACE_open_part_file_dialog("Choose IPW part", buffer, 1);
+    if (answer == 4)
+        return BUI_create_filebox(PartFileBoxType, "Choose IPW part", "IPW part", buffer, PART_file_name_size) == 0
+                   ? (name = buffer, BrowseChosen)
+                   : BrowseCancelled;
+    if (answer == 2 || answer == 3) {
+        name = buffer;
+        return name.empty() ? BrowseCancelled : BrowseChosen;
+    }
+    return BrowseCancelled;
+}
+
+void ReportBrowseError(const char* message)
+{
+    UIFW_ask_uifw()->ReportError(BrowseMessageCode, message, 0);
+}
 
 char* SourceOptionCopy(const std::string& text)
 {
@@ -141,12 +170,53 @@ void SelectIpwSource::SourceOptionChanged()
     if (!builder || !m_sourceFrom)
         return;
     const int option = m_sourceFrom->ask_value();
-    const Velkor::OM::tag_t part = OptionPart(builder, m_sourceFrom, option);
-    set_m_previousOption(option);
+    const std::vector<std::string>& choices = m_sourceFrom->ask_choices();
+    Velkor::OM::tag_t part = 0;
+    if (option >= 0 && option < static_cast<int>(choices.size()) && choices[option] == nat110(BrowseOption)) {
+        part = BrowsePart(builder);
+        if (part == 0) {
+            // Cancelled or refused: the menu goes back, the tree stays.
+            m_sourceFrom->set_value(m_previousOption);
+            return;
+        }
+        FillSourceOptions();
+        SelectSourceOption(part);
+    } else {
+        part = OptionPart(builder, m_sourceFrom, option);
+    }
+    set_m_previousOption(m_sourceFrom->ask_value());
     if (part != 0) {
         FillTree(builder->GetSetupRoot(part));
         SelectCurrentSource(part);
     }
+}
+
+Velkor::OM::tag_t SelectIpwSource::BrowsePart(Velkor::CamBuilder::BlankIpwBuilder* builder)
+{
+    std::string file;
+    if (AskIpwPartFile(file) != BrowseChosen)
+        return 0;
+    if (BASE_open_part_quietly(file.c_str()) != 0) {
+        char message[LoadMessageSize + 1];
+        std::snprintf(message, sizeof message, "Error loading Part. Part file %s cannot be loaded.", file.c_str());
+        ReportBrowseError(message);
+        return 0;
+    }
+    const Velkor::OM::tag_t part = builder->FindPart(file);
+    const char* problem = nullptr;
+    if (part == 0)
+        problem = "The specified part does not have a Manufacturing environment.";
+    else if (!builder->HasWorkPartUnits(part))
+        problem = "Source IPW must have the same part units as the work part.";
+    else if (!builder->GetSetupRoot(part))
+        problem = "The specified part does not have a Manufacturing environment.";
+    if (!problem)
+        return part;
+    ReportBrowseError(problem);
+    // A rejected part does not stay loaded.
+    if (part != 0)
+        PART_unload_single_part(part, PART_delete_part_reason);
+    return 0;
 }
 
 bool SelectIpwSource::IsValidSource(Velkor::OM::tag_t object)

@@ -38,6 +38,9 @@ public:
 
 private:
     Velkor::CamBuilder::BlankIpwBuilder* IpwBuilder() const;
+    // "Browse...": the part file the user chose, loaded and fit to be a
+    // source (0: cancelled or refused, which the user was told).
+    Velkor::OM::tag_t BrowsePart(Velkor::CamBuilder::BlankIpwBuilder* builder);
 };
 
 } // namespace Velkor::CamUI

@@ -7,6 +7,7 @@
 #include "machina/Setup.hxx"
 #include "machina/SetupViews.hxx"
 #include "vellum/Part.hxx"
+#include "forma/PartFiles.hxx"
 #include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
 
@@ -85,6 +86,9 @@ std::vector<std::string> BlankIpwBuilder::GetSourcePartNames() const
     std::vector<std::string> names;
     for (const auto& [name, part] : m_parts)
         names.push_back(name);
+    for (const std::string& file : BASE_ask_loaded_parts())
+        if (forma::has_manufacturing(PART_ask_loaded_part(file.c_str())))
+            names.push_back(file);
     standin::record("BlankIpwBuilder::GetSourcePartNames", standin::args(this), std::to_string(names.size()));
     return names;
 }
@@ -97,6 +101,8 @@ OM::tag_t BlankIpwBuilder::FindPart(const std::string& name) const
     for (const auto& [partName, part] : m_parts)
         if (partName == name)
             found = part;
+    if (found == 0)
+        found = PART_ask_loaded_part(name.c_str());
     standin::record("BlankIpwBuilder::FindPart", standin::args(this, name), std::to_string(found));
     return found;
 }
@@ -107,17 +113,29 @@ std::string BlankIpwBuilder::GetPartFileName(OM::tag_t part) const
     for (const auto& [partName, tag] : m_parts)
         if (tag == part)
             name = partName;
+    if (name.empty())
+        name = PART_ask_part_file_name(part);
     return name;
 }
 
 OM::Object* BlankIpwBuilder::GetSetupRoot(OM::tag_t part) const
 {
-    // Only the work part's setup is loaded in the stand-in.
-    OM::Object* root =
-        part != 0 && part == CONTEXT_ask_work_part() ? SETUP_ask_view_root(SETUP_ask_current_setup(), SETUP_geometry_view)
-                                                     : nullptr;
+    // Of other parts, only loaded part files that have a setup have one.
+    OM::Object* root = nullptr;
+    if (part != 0 && part == CONTEXT_ask_work_part())
+        root = SETUP_ask_view_root(SETUP_ask_current_setup(), SETUP_geometry_view);
+    else if (part != 0 && forma::has_manufacturing(part))
+        if (SETUP* setup = SETUP_ask_setup_of_part(PART_ask_part_file_name(part).c_str()))
+            root = SETUP_ask_view_root(setup, SETUP_geometry_view);
     standin::record("BlankIpwBuilder::GetSetupRoot", standin::args(this, part), standin::describe(root));
     return root;
+}
+
+bool BlankIpwBuilder::HasWorkPartUnits(OM::tag_t part) const
+{
+    const bool same = PART_ask_units(part) == PART_ask_units(CONTEXT_ask_work_part());
+    standin::record("BlankIpwBuilder::HasWorkPartUnits", standin::args(this, part), same ? "true" : "false");
+    return same;
 }
 
 bool BlankIpwBuilder::IsValidSource(OM::tag_t object) const

@@ -28,9 +28,12 @@ public:
     // (`answer "update local ipw" STATE`, else 1).
     void UpdateLocal();
 
-    // The parts a source may be copied from besides the work part, by name.
+    // The parts a source may be copied from besides the work part, by name:
+    // those the builder was given, then the loaded part files with a setup.
     std::vector<std::string> GetSourcePartNames() const;
-    bool AllowsBrowse() const { return false; }
+    bool AllowsBrowse() const { return m_allowsBrowse; }
+    // Whether a part has the work part's units.
+    bool HasWorkPartUnits(OM::tag_t part) const;
     OM::tag_t GetWorkPart() const;
     // The part of a name the builder lists (0: none) and a part's file name.
     OM::tag_t FindPart(const std::string& name) const;
@@ -51,6 +54,7 @@ public:
     void SetSource(const std::string& part, const std::string& object);
     void AddSourcePart(const std::string& name, OM::tag_t part);
     void SetInvalidSource(OM::tag_t object) { m_invalid.push_back(object); }
+    void SetAllowsBrowse(bool allows) { m_allowsBrowse = allows; }
     void SetState(int state) { m_state = state; }
     void SetCanUpdateLocal(bool can) { m_canUpdate = can; }
     void SetFacetBody(OM::tag_t body) { m_facetBody = body; }
@@ -69,6 +73,7 @@ private:
     OM::tag_t m_sourceObjectTag = 0;
     std::vector<std::pair<std::string, OM::tag_t>> m_parts;
     std::vector<OM::tag_t> m_invalid;
+    bool m_allowsBrowse = false;
 };
 
 } // namespace Velkor::CamBuilder

@@ -15,12 +15,16 @@
 #include "artisan/BlankIpwBuilder.hxx"
 #include "artisan/GeometrySetBuilder.hxx"
 #include "artisan/OperationBuilder.hxx"
+#include "forma/PartFiles.hxx"
 #include "frameset/Dialog.hxx"
 #include "frameset/Session.hxx"
 #include "frameset/Text.hxx"
 #include "frameset/TypeBlock.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Registry.hxx"
+#include "machina/Param.hxx"
+#include "machina/SetupViews.hxx"
+#include "vellum/Part.hxx"
 
 namespace hostprogram {
 
@@ -45,6 +49,23 @@ struct BlankScenario {
     bool ipwUpdate = false;
     std::vector<int> operationGroups;
     std::vector<std::string> ipwParts;
+    bool ipwBrowse = false;
+    // Part files "Browse..." may load: name, units, whether it has a setup.
+    struct PartFile {
+        std::string name;
+        int units = 0;
+        bool manufacturing = true;
+    };
+    std::vector<PartFile> ipwPartFiles;
+    std::vector<std::pair<int, std::string>> ipwFileDialog;
+    // Objects of a part file's geometry view: file, class, name, parent ("": the root).
+    struct PartObject {
+        std::string file;
+        std::string className;
+        std::string name;
+        std::string parent;
+    };
+    std::vector<PartObject> ipwPartObjects;
 };
 
 void SetUpBlockAndOffset(BB::BoundingBlockGeometry* block, BB::PartOffsetGeometry* derived, const BlankScenario& blank)
@@ -67,6 +88,23 @@ void SetUpGroup(BB::GeometryGroup* group, const BlankScenario& blank)
     ipw->SetCanUpdateLocal(blank.ipwUpdate);
 }
 
+// The geometry views of the part files' setups, each object under the
+// named object of its file made before it, or under the view's root.
+void SetUpPartViews(const BlankScenario& blank)
+{
+    std::vector<std::pair<std::string, Velkor::PARAM*>> made;
+    for (const BlankScenario::PartObject& object : blank.ipwPartObjects) {
+        Velkor::SETUP* setup = machina::part_setup(object.file);
+        Velkor::OM::Object* parent = SETUP_ask_view_root(setup, Velkor::SETUP_geometry_view);
+        for (const auto& [file, param] : made)
+            if (file == object.file && !object.parent.empty() && object.parent == param->AskName())
+                parent = param;
+        Velkor::PARAM* param = machina::make_object(object.className.c_str(), object.name.c_str());
+        machina::add_to_view(setup, Velkor::SETUP_geometry_view, parent, param);
+        made.emplace_back(object.file, param);
+    }
+}
+
 void SetUpBlanks(HostSetup& host, Velkor::OM::Object* builder, const Scenario& scenario)
 {
     const BlankScenario plain;
@@ -84,6 +122,12 @@ void SetUpBlanks(HostSetup& host, Velkor::OM::Object* builder, const Scenario& s
         ipw->SetState(blank.ipwState);
         for (std::size_t i = 0; i < blank.ipwParts.size(); ++i)
             ipw->AddSourcePart(blank.ipwParts[i], static_cast<Velkor::OM::tag_t>(0x7E000100u + i));
+        ipw->SetAllowsBrowse(blank.ipwBrowse);
+        for (const BlankScenario::PartFile& file : blank.ipwPartFiles)
+            vellum::set_part_units(forma::add_part_file(file.name, file.manufacturing), file.units);
+        for (const auto& [answer, name] : blank.ipwFileDialog)
+            forma::script_part_file_dialog(answer, name);
+        SetUpPartViews(blank);
     } else if (Velkor::OM::registry::is_a(builder, "Velkor::CamBuilder::OperationBuilder")) {
         auto* operation = static_cast<BB::OperationBuilder*>(builder);
         for (int type : blank.operationGroups) {
@@ -157,6 +201,45 @@ const ScenarioSettings blankScenarioSettings = {
          if (s.part<BlankScenario>().ipwParts.size() >= 100)
              return std::string("at most 100 ipw-part lines");
          s.part<BlankScenario>().ipwParts.push_back(a.text(0));
+         return std::string();
+     }},
+    {"ipw-browse", "b", true, IpwSourceClass,
+     [](Scenario& s, Args a, int) {
+         s.part<BlankScenario>().ipwBrowse = a.flag(0);
+         return std::string();
+     }},
+    {"ipw-part-file", "w w w?", false, IpwSourceClass,
+     [](Scenario& s, Args a, int) {
+         BlankScenario& blank = s.part<BlankScenario>();
+         if (blank.ipwPartFiles.size() >= 100)
+             return std::string("at most 100 ipw-part-file lines");
+         if (a.text(1) != "metric" && a.text(1) != "inch")
+             return std::string("units metric or inch, not ") + frameset::quoted(a.text(1));
+         if (a.has(2) && a.text(2) != "no-setup")
+             return std::string("no-setup or nothing after the units, not ") + frameset::quoted(a.text(2));
+         blank.ipwPartFiles.push_back({a.text(0), a.text(1) == "inch" ? vellum::Inch : vellum::Metric, !a.has(2)});
+         return std::string();
+     }},
+    {"ipw-file-dialog", "i w?", false, IpwSourceClass,
+     [](Scenario& s, Args a, int) {
+         BlankScenario& blank = s.part<BlankScenario>();
+         if (blank.ipwFileDialog.size() >= 100)
+             return std::string("at most 100 ipw-file-dialog lines");
+         if (a.integer(0) < 1 || a.integer(0) > 4)
+             return std::string("an answer from 1 to 4 (1 Cancel, 2 and 3 a file, 4 the file box)");
+         if ((a.integer(0) == 2 || a.integer(0) == 3) && !a.has(1))
+             return std::string("answers 2 and 3 name the part file chosen");
+         blank.ipwFileDialog.emplace_back(a.integer(0), a.has(1) ? a.text(1) : "");
+         return std::string();
+     }},
+    {"ipw-part-view", "w w w w?", false, IpwSourceClass,
+     [](Scenario& s, Args a, int) {
+         BlankScenario& blank = s.part<BlankScenario>();
+         if (blank.ipwPartObjects.size() >= 1000)
+             return std::string("at most 1000 ipw-part-view lines");
+         if (a.text(1) != "Velkor::OPR" && a.text(1) != "Velkor::NCGEOM")
+             return std::string("a class Velkor::OPR or Velkor::NCGEOM, not ") + frameset::quoted(a.text(1));
+         blank.ipwPartObjects.push_back({a.text(0), a.text(1), a.text(2), a.has(3) ? a.text(3) : ""});
          return std::string();
      }},
     {"group-geometry", "i", false, "Velkor::CamBuilder::OperationBuilder",

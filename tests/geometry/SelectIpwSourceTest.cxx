@@ -9,6 +9,8 @@
 #include "artisan/BlankBuilders.hxx"
 #include "artisan/BlankIpwBuilder.hxx"
 #include "artisan/GeometrySetBuilder.hxx"
+#include "forma/FileBox.hxx"
+#include "forma/PartFiles.hxx"
 #include "frameset/Session.hxx"
 #include "frameset/TreeList.hxx"
 #include "frameset/Widgets.hxx"
@@ -137,6 +139,97 @@ TEST_F(SelectIpwSourceTest, APartWithoutASetupShowsNoTree)
     m_session->deliver(dialog->GetSourceFrom());
     EXPECT_TRUE(rows(dialog).empty());
     EXPECT_FALSE(m_session->ok());
+}
+
+// "Browse..." loads the part file chosen; a good part joins the menu, is
+// chosen and its objects can be picked and OKed.
+TEST_F(SelectIpwSourceTest, BrowseLoadsAGoodPartAndOffersIt)
+{
+    m_builder->SetAllowsBrowse(true);
+    const Velkor::OM::tag_t part = forma::add_part_file("good.prt", true);
+    Velkor::SETUP* setup = machina::part_setup("good.prt");
+    Velkor::PARAM* operation = machina::make_object("Velkor::OPR", "GOOD_MILL");
+    machina::add_to_view(setup, SETUP_geometry_view, SETUP_ask_view_root(setup, SETUP_geometry_view), operation);
+    forma::script_part_file_dialog(2, "good.prt");
+    SelectIpwSource* dialog = open();
+    EXPECT_EQ(dialog->GetSourceFrom()->ask_choices(), (std::vector<std::string>{"Work Part", "Browse..."}));
+    std::string problem;
+    ASSERT_TRUE(frameset::user_sets(dialog->GetSourceFrom(), "Browse...", problem)) << problem;
+    m_session->deliver(dialog->GetSourceFrom());
+    EXPECT_EQ(standin::count("UIFW::ReportError"), 0u);
+    EXPECT_EQ(BASE_ask_loaded_parts(), (std::vector<std::string>{"good.prt"}));
+    EXPECT_EQ(dialog->GetSourceFrom()->ask_choices(),
+              (std::vector<std::string>{"Work Part", "good.prt", "Browse..."}));
+    EXPECT_EQ(dialog->GetSourceFrom()->ask_value(), 1);
+    // The tree is the browsed part's.
+    EXPECT_EQ(rows(dialog), (std::vector<std::string>{"GEOMETRY", "GOOD_MILL"}));
+    dialog->GetTreeApp()->user_click(OM_ask_object_tag(operation));
+    EXPECT_TRUE(m_session->ok());
+    EXPECT_EQ(m_builder->GetSourceObjectTag(), OM_ask_object_tag(operation));
+    EXPECT_STREQ(m_builder->GetSourcePartName(), "good.prt");
+    EXPECT_EQ(m_builder->GetSourcePartTag(), part);
+}
+
+// A cancelled or refused browse tells why (a refusal), unloads a part it
+// loaded, and returns the menu to the work part with its tree as it was.
+TEST_F(SelectIpwSourceTest, ARefusedBrowseReturnsTheMenuAndUnloadsThePart)
+{
+    struct Case {
+        const char* name;
+        int answer;
+        const char* file;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"cancel", 1, "", nullptr},
+        {"not loadable", 2, "gone.prt", "Error loading Part. Part file gone.prt cannot be loaded."},
+        {"inch", 3, "inch.prt", "Source IPW must have the same part units as the work part."},
+        {"no setup", 2, "bare.prt", "The specified part does not have a Manufacturing environment."},
+        {"file box cancelled", 4, "", nullptr},
+    };
+    m_builder->SetAllowsBrowse(true);
+    vellum::set_part_units(forma::add_part_file("inch.prt", true), vellum::Inch);
+    forma::add_part_file("bare.prt", false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t reportsBefore = standin::count("UIFW::ReportError");
+        forma::script_part_file_dialog(c.answer, c.file);
+        SelectIpwSource* dialog = open();
+        const std::vector<std::string> before = rows(dialog);
+        std::string problem;
+        ASSERT_TRUE(frameset::user_sets(dialog->GetSourceFrom(), "Browse...", problem)) << problem;
+        m_session->deliver(dialog->GetSourceFrom());
+        EXPECT_EQ(dialog->GetSourceFrom()->ask_value(), 0);
+        EXPECT_EQ(rows(dialog), before);
+        EXPECT_TRUE(BASE_ask_loaded_parts().empty());
+        EXPECT_EQ(dialog->GetSourceFrom()->ask_choices(), (std::vector<std::string>{"Work Part", "Browse..."}));
+        if (c.message) {
+            ASSERT_EQ(standin::count("UIFW::ReportError"), reportsBefore + 1);
+            const std::string reported = standin::calls("UIFW::ReportError").back().args;
+            EXPECT_NE(reported.find(c.message), std::string::npos) << reported;
+            EXPECT_EQ(reported.rfind("-1,", 0), 0u) << reported;
+        } else {
+            EXPECT_EQ(standin::count("UIFW::ReportError"), reportsBefore);
+        }
+        m_session.reset();
+    }
+    EXPECT_EQ(standin::count("PART_unload_single_part"), 2u);
+}
+
+// Answer 4 hands over to the host's file box, whose choice is loaded.
+TEST_F(SelectIpwSourceTest, BrowseThroughTheFileBox)
+{
+    m_builder->SetAllowsBrowse(true);
+    forma::add_part_file("boxed.prt", true);
+    forma::script_part_file_dialog(4, "");
+    forma::script_filebox(true, "boxed.prt");
+    SelectIpwSource* dialog = open();
+    std::string problem;
+    ASSERT_TRUE(frameset::user_sets(dialog->GetSourceFrom(), "Browse...", problem)) << problem;
+    m_session->deliver(dialog->GetSourceFrom());
+    EXPECT_EQ(BASE_ask_loaded_parts(), (std::vector<std::string>{"boxed.prt"}));
+    EXPECT_EQ(dialog->GetSourceFrom()->ask_choices()[static_cast<std::size_t>(dialog->GetSourceFrom()->ask_value())],
+              "boxed.prt");
 }
 
 // "Select Source for IPW" in the geometry group dialog runs "IPW Source" on

@@ -3135,6 +3135,31 @@ ipw-source)
     has_pattern '^JAM:CAM\.BlankIpw 1\([0-9]+, "work\.prt", true, [0-9]+\) -> 1$'
     grep -A1 '^UIFW::ReportError(1, null, 0)$' "$work/out" | grep -q '^UICOMP::on_cancel(' ||
         fail "the refused source was not reported, or the dialog closed before Cancel"
+    # "Browse...": the inch part is refused and unloaded, the menu goes back;
+    # the metric part joins the menu and its operation becomes the source.
+    run 0 open Velkor::CamUI::SelectIpwSource --items "$examples/ipw-source.items" \
+        --host "$examples/ipw-source-browse.host" --script "$examples/ipw-source-browse.script"
+    has_line 'UIFW::ReportError(-1, "Source IPW must have the same part units as the work part.", 0)'
+    grep -A1 '^UIFW::ReportError(-1, "Source IPW' "$work/out" | grep -q '^PART_unload_single_part([0-9]*, 2) -> 0$' ||
+        fail "the refused part was not unloaded"
+    has_line '  Velkor::UICOMP_enum "Copy IPW from" = "mill.prt" (1)'
+    has_line '        - FINISH_MILL [selected]'
+    has_pattern '^JAM:CAM\.BlankIpw 1\([0-9]+, "mill\.prt", true, [0-9]+\) -> 0$'
+    # Without browsing allowed, the menu offers no "Browse...".
+    printf 'ipw-part-file mill.prt metric\n' >"$work/host"
+    printf 'set "Copy IPW from" "Browse..."\n' >"$work/script"
+    run 1 open Velkor::CamUI::SelectIpwSource --items "$examples/ipw-source.items" \
+        --host "$work/host" --script "$work/script"
+    stderr_mentions 'it offers no such choice; it offers 0 "Work Part"'
+    while IFS='|' read -r line message; do
+        printf '%s\n' "$line" >"$work/host"
+        run 2 open Velkor::CamUI::SelectIpwSource --items "$examples/ipw-source.items" --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+ipw-part-file a.prt feet|units metric or inch, not "feet"
+ipw-file-dialog 5|an answer from 1 to 4
+ipw-file-dialog 2|answers 2 and 3 name the part file chosen
+CASES
     ;;
 geometry-collection)
     examples=$(dirname "$0")/../../examples
