@@ -64,7 +64,8 @@ constexpr int EvScallopStepover = 2;
 constexpr int EvNumberStepover = 5;
 constexpr int EvSetStepoverTypeOperation = 2;
 constexpr int EvFollowPeripheryPattern = 2;
-constexpr int EvSurfaceSpiralPattern = 4;
+// The surface builder's own pattern code that cannot go with a scallop stepover.
+constexpr int EvSurfaceNoScallopPattern = 4;
 
 enum EvAccessMethod : int { EvPlusZ = 0, EvMinusZ = 1, EvSpecify = 2 };
 
@@ -325,7 +326,7 @@ bool SurfaceContour::CheckSurfaceScallop()
     if (stepover->GetStepoverType() == EvScallopStepover && (position == 1 || position == 2))
         reset("Tool Position is now ON. Cannot use\nScallop Height as Stepover method.\n"
               "Resetting Stepover method to previous value.");
-    if (surface->GetCutPattern() == EvSurfaceSpiralPattern && stepover->GetStepoverType() == EvScallopStepover)
+    if (surface->GetCutPattern() == EvSurfaceNoScallopPattern && stepover->GetStepoverType() == EvScallopStepover)
         reset("Follow Periphery Cut Pattern cannot\nuse Scallop Height as Stepover method.\n"
               "Resetting Stepover method to previous value.");
     return true;
