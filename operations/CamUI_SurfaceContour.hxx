@@ -570,10 +570,17 @@ private:
     void TakeAcceptedAngles();
     // Steps of `update` that only show a picture or refresh a rule.
     bool UpdateImagesAndRules(bool& refresh);
+    // Scallop stepover on the surface area: refused with the tool position on
+    // or with the follow-periphery pattern, and the method or pattern put back.
+    bool CheckSurfaceScallop();
+    bool CheckSurfaceCutPattern();
 
     // The last angles from the part axis the dialog accepted.
     double m_acceptedMinAngle = 0.0;
     double m_acceptedMaxAngle = 180.0;
+    // The surface-area cut pattern last accepted: the binding has already
+    // moved a new choice into the builder when the dialog sees it.
+    int m_acceptedSurfacePattern = 0;
 
     // Cancel, hijack, the "From Curves" rows' focus and selection, and the
     // rules and pictures of the base's items (CamUI_SurfaceContourLifecycle.cxx).

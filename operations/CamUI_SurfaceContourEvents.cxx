@@ -5,7 +5,10 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "artisan/CutPattern.hxx"
+#include "artisan/DmSurfBuilder.hxx"
 #include "artisan/PlanarOperationBuilder.hxx"
+#include "artisan/Stepover.hxx"
 #include "artisan/SurfaceContourBuilder.hxx"
 #include "artisan/ToolAxisBuilders.hxx"
 #include "artisan/SurfaceContourCut.hxx"
@@ -30,6 +33,7 @@
 #include "framework/CamUI_ValidationSkipped.hxx"
 #include "blocks/Directions.hxx"
 #include "blocks/EntityQueries.hxx"
+#include "blocks/Section.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
@@ -56,6 +60,12 @@ constexpr int EvLoadErrorCode = 1990054;
 constexpr double EvAngleTolerance = 1e-10;
 constexpr double EvZeroVector = 1e-20;
 constexpr int EvConeHeadSize = 4;
+constexpr int EvScallopStepover = 2;
+constexpr int EvNumberStepover = 5;
+constexpr int EvSetStepoverTypeOperation = 2;
+constexpr int EvFollowPeripheryPattern = 2;
+// The surface builder's own pattern code that cannot go with a scallop stepover.
+constexpr int EvSurfaceNoScallopPattern = 4;
 
 enum EvAccessMethod : int { EvPlusZ = 0, EvMinusZ = 1, EvSpecify = 2 };
 
@@ -145,8 +155,12 @@ Velkor::OM::UpdateResult SurfaceContour::update()
     }
     if (WidgetFired(m_checkCollision))
         UpdateImage(m_checkCollision);
+    if (CheckSurfaceScallop())
+        handled = true;
     // A new area cut pattern changes what the other area-milling items offer.
-    if (WidgetFired(m_amCutPattern)) {
+    if (CheckSurfaceCutPattern()) {
+        handled = true;
+    } else if (WidgetFired(m_amCutPattern)) {
         SetItemSensitivity(FromCurvesItem);
         SetItemSensitivity(OffsetDirectionItem);
         handled = true;
@@ -166,6 +180,13 @@ Velkor::OM::UpdateResult SurfaceContour::update()
     }
     if (UpdateDrivePanels(refresh))
         handled = true;
+    // The list's settings go again, for the rows it has made since.
+    if (WidgetFired(m_amFromCurves)) {
+        for (int setting : {13, 1, 4})
+            m_amFromCurves->SetSetting(setting);
+        handled = true;
+        DSS_REFRSH_refresh_display();
+    }
     if (UpdateBladePanels(refresh))
         handled = true;
     if (CheckPartAxisAngles())
@@ -285,6 +306,49 @@ bool SurfaceContour::UpdateCleanup(bool& handled)
         }
         RebuildDialog();
     }
+    return true;
+}
+
+bool SurfaceContour::CheckSurfaceScallop()
+{
+    Velkor::CamBuilder::SurfaceContourBuilder* builder = GetSurfaceContourBuilder();
+    if (!builder || !WidgetFired(m_dmSurfStepover))
+        return false;
+    Velkor::CamBuilder::DmSurfBuilder* surface = builder->GetDmSurfBuilder();
+    Velkor::CamBuilder::StepoverBuilder* stepover = surface->GetStepoverBuilder();
+    auto reset = [&](const char* message) {
+        UIFW_ask_uifw()->ShowWarning(message);
+        Journalled("CAM.StepoverBuilder")
+            ->Call(EvSetStepoverTypeOperation, {OM_ask_object_tag(stepover), EvNumberStepover});
+        m_dmSurfStepover->refresh_dialog();
+    };
+    const int position = surface->GetToolPositionOption();
+    if (stepover->GetStepoverType() == EvScallopStepover && (position == 1 || position == 2))
+        reset("Tool Position is now ON. Cannot use\nScallop Height as Stepover method.\n"
+              "Resetting Stepover method to previous value.");
+    if (surface->GetCutPattern() == EvSurfaceNoScallopPattern && stepover->GetStepoverType() == EvScallopStepover)
+        reset("Follow Periphery Cut Pattern cannot\nuse Scallop Height as Stepover method.\n"
+              "Resetting Stepover method to previous value.");
+    return true;
+}
+
+// True when a refused pattern was put back; an accepted one is remembered.
+bool SurfaceContour::CheckSurfaceCutPattern()
+{
+    Velkor::CamBuilder::SurfaceContourBuilder* builder = GetSurfaceContourBuilder();
+    if (!builder || !WidgetFired(m_dmSurfCutPattern))
+        return false;
+    Velkor::CamBuilder::DmSurfBuilder* surface = builder->GetDmSurfBuilder();
+    Velkor::CamBuilder::CutPatternBuilder* patterns = surface->GetCutPatternBuilder();
+    if (surface->GetStepoverBuilder()->GetStepoverType() != EvScallopStepover ||
+        patterns->GetCutPattern() != EvFollowPeripheryPattern) {
+        m_acceptedSurfacePattern = patterns->GetCutPattern();
+        return false;
+    }
+    UIFW_ask_uifw()->ShowWarning("Follow Periphery Cut Pattern cannot\nuse Scallop Height as Stepover method.\n"
+                                 "Resetting Cut Pattern to previous value.");
+    SetJournalledCutPattern(patterns, m_acceptedSurfacePattern);
+    m_dmSurfCutPattern->refresh_dialog();
     return true;
 }
 

@@ -310,6 +310,7 @@ void SurfaceContour::CreateStepoversAndPatterns(Velkor::CamBuilder::SurfaceConto
     SCW::DmSurfBuilder* surface = builder->GetDmSurfBuilder();
     if (IsItemPresent(SurfaceCutPatternItem))
         set_m_dmSurfCutPattern(CutPatternFactory::Create(surface->GetCutPatternBuilder()));
+    m_acceptedSurfacePattern = surface->GetCutPatternBuilder()->GetCutPattern();
     set_m_dmSurfStepover(stepover(SurfaceStepoverItem, surface->GetStepoverBuilder(), SurfaceStepovers));
 
     SCW::DmRadBuilder* radial = builder->GetDmRadBuilder();

@@ -12,7 +12,7 @@ namespace Velkor::CamBuilder {
 
 namespace {
 
-const int stepoverBuilderClass [[maybe_unused]] =
+const int stepoverBuilderClass =
     OM::registry::add_host_class_of<StepoverBuilder>("Velkor::CamBuilder::StepoverBuilder", "Velkor::JAX_BUILDER");
 const int multipleStepoverClass = OM::registry::add_host_class_of<MultipleStepoverBuilder>(
     "Velkor::CamBuilder::MultipleStepoverBuilder", "Velkor::JAX_BUILDER");
@@ -50,6 +50,19 @@ bool row_values(const StepoverArguments& arguments, int& passes, double& distanc
     units = *u;
     return true;
 }
+
+// "CAM.StepoverBuilder" operation 2 sets the method: the builder's tag, the method.
+const int stepoverTypeJournal = [] {
+    scribe::set_default_handler("CAM.StepoverBuilder", 2, [](StepoverArguments& arguments) {
+        auto* builder = scribe::object_argument<StepoverBuilder>(arguments, stepoverBuilderClass);
+        const int* method = scribe::argument<int>(arguments, 1);
+        if (!builder || !method)
+            return 1;
+        builder->SetProperty("stepover_type", *method);
+        return 0;
+    });
+    return 0;
+}();
 
 const int stepoverJournal = [] {
     install_row_operation(1, [](MultipleStepoverBuilder& b, int index, const StepoverArguments& arguments) {

@@ -3262,6 +3262,20 @@ surface-contour-dialog)
         --host "$examples/blade-rough.host" --script "$work/script"
     shows '            Velkor::UICOMP_button "Blade Rough"'
     shows '          Velkor::CamUI::ToolAxisAdvancedCi "Tool Axis" [collapsed]'
+    # On the surface area a scallop stepover refuses "Follow Periphery" (the
+    # pattern accepted before comes back), and with the tool position on the
+    # scallop method itself goes back to "Number".
+    printf 'param Velkor::SCOPR CONTOUR_SURFACE_1 CONTOUR_SURFACE\ndrive-method 30\nsurface-area tool-position 1\nsurface-cut-pattern 11\nsurface-stepover 2\ncommit-on-apply on\n' >"$work/host"
+    printf '1017 Drive Settings\n40\n42\n1018\n' >"$work/items"
+    printf 'set "Cut Pattern" "Follow Periphery"\nset "##06Stepover" "##46Number"\nset "##06Stepover" "Scallop"\nok\n' \
+        >"$work/script"
+    run 0 open Velkor::CamUI::SurfaceContour --items "$work/items" --host "$work/host" --script "$work/script"
+    [ "$(grep -c '^Resetting Cut Pattern to previous value.")$' "$work/out")" -eq 1 ] ||
+        fail "Follow Periphery was not refused once"
+    has_pattern '^JAM:CAM.CutPatternBuilder 1\([0-9]+, 11\) -> 0$'
+    [ "$(grep -c '^Resetting Stepover method to previous value.")$' "$work/out")" -eq 1 ] ||
+        fail "the scallop stepover was not refused once"
+    has_pattern '^JAM:CAM.StepoverBuilder 2\([0-9]+, 5\) -> 0$'
     # What a scenario cannot say.
     while IFS='|' read -r setting message; do
         printf 'param Velkor::SCOPR A B\n%s\n' "$setting" >"$work/host"

@@ -6,11 +6,15 @@
 #include <vector>
 
 #include "JournalLog.hxx"
+#include "artisan/DmSurfBuilder.hxx"
 #include "artisan/NcmScBuilder.hxx"
 #include "artisan/Stepover.hxx"
 #include "artisan/SurfaceContourCut.hxx"
+#include "blocks/Section.hxx"
 #include "contora/BoundaryDrive.hxx"
 #include "contora/SurfaceContourCalls.hxx"
+#include "cutting/CamUI_CutPattern.hxx"
+#include "cutting/CamUI_Stepover.hxx"
 #include "framework/CamUI_Cstd.hxx"
 #include "frameset/Session.hxx"
 #include "machina/Operation.hxx"
@@ -437,6 +441,87 @@ TEST_F(SurfaceContourEventsTest, TheOffsetDirectionReachesTheAreaMillingBuilder)
     EXPECT_EQ(areaMilling()->GetOffsetDirectionType(), 1);
     user_sets(dialog()->GetOffsetDirection(), "Offset Away");
     EXPECT_EQ(areaMilling()->GetOffsetDirectionType(), 0);
+}
+
+// Scallop on the surface area is refused with the tool position on and with
+// the spiral pattern; the builder and the list go to "Number".
+TEST_F(SurfaceContourEventsTest, ScallopOnTheSurfaceAreaIsRefusedWhereItCannotCut)
+{
+    const struct {
+        int position;
+        int pattern;
+        const char* warning; // the start of the message, null: accepted
+    } cases[] = {
+        {1, 0, "\"Tool Position is now ON."}, {2, 0, "\"Tool Position is now ON."},
+        {0, 4, "\"Follow Periphery Cut Pattern cannot\nuse Scallop Height as Stepover method.\nResetting Stepover"},
+        {0, 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        driveWith(30);
+        CamBuilder::DmSurfBuilder* surface = m_contour->GetDmSurfBuilder();
+        surface->SetProperty("dm_surf_tool_pos", c.position);
+        surface->GetCutPatternBuilder()->SetCutPattern(c.pattern);
+        surface->GetStepoverBuilder()->SetProperty("stepover_type", 5);
+        SurfaceContour* shown = open({40, 42});
+        ASSERT_NE(shown->GetStepoverOf(42), nullptr);
+        user_sets(shown->GetStepoverOf(42)->GetStepoverTypeComp(), "Scallop");
+        const int expected = c.warning ? 5 : 2;
+        const std::vector<standin::LogEntry> warnings = standin::calls("UIFW::ShowWarning");
+        ASSERT_EQ(warnings.size(), c.warning ? 1u : 0u) << c.position << "/" << c.pattern;
+        if (c.warning) {
+            EXPECT_EQ(warnings.front().args.rfind(c.warning, 0), 0u) << warnings.front().args;
+        }
+        EXPECT_EQ(journalled("CAM.StepoverBuilder 2"), c.warning ? 1u : 0u);
+        EXPECT_EQ(surface->GetStepoverBuilder()->GetStepoverType(), expected);
+        EXPECT_EQ(dialog()->GetStepoverOf(42)->GetStepoverTypeComp()->ask_value(), expected);
+        m_session.reset();
+        standin::reset();
+    }
+}
+
+// With a scallop stepover, "Follow Periphery" is refused and the pattern
+// accepted before it comes back.
+TEST_F(SurfaceContourEventsTest, FollowPeripheryIsRefusedWithAScallopStepover)
+{
+    driveWith(30);
+    CamBuilder::DmSurfBuilder* surface = m_contour->GetDmSurfBuilder();
+    surface->SetProperty("dm_surf_tool_pos", 0);
+    surface->GetCutPatternBuilder()->SetCutPattern(11);
+    surface->GetStepoverBuilder()->SetProperty("stepover_type", 2);
+    SurfaceContour* shown = open({40, 42});
+    ASSERT_NE(shown->GetSurfaceCutPattern(), nullptr);
+    user_sets(shown->GetSurfaceCutPattern()->GetCutPatternComp(), "10");
+    EXPECT_EQ(standin::count("UIFW::ShowWarning"), 0u);
+    user_sets(dialog()->GetSurfaceCutPattern()->GetCutPatternComp(), "Follow Periphery");
+    ASSERT_EQ(standin::calls("UIFW::ShowWarning").size(), 1u);
+    const std::string warning = standin::calls("UIFW::ShowWarning").front().args;
+    EXPECT_NE(warning.find("\nResetting Cut Pattern to previous value."), std::string::npos) << warning;
+    EXPECT_EQ(surface->GetCutPattern(), 10);
+    EXPECT_EQ(dialog()->GetSurfaceCutPattern()->GetCutPatternComp()->ask_value(), 10);
+    EXPECT_EQ(journal_log::journal("CAM.CutPatternBuilder 1"),
+              (std::vector<std::string>{"CAM.CutPatternBuilder 1 (" +
+                                        journal_log::tag(surface->GetCutPatternBuilder()) + ", 10)"}));
+    // Another method lets it through.
+    surface->GetStepoverBuilder()->SetProperty("stepover_type", 5);
+    user_sets(dialog()->GetSurfaceCutPattern()->GetCutPatternComp(), "Follow Periphery");
+    EXPECT_EQ(surface->GetCutPattern(), 2);
+    EXPECT_EQ(standin::count("UIFW::ShowWarning"), 1u);
+}
+
+// A change of the "From Curves" list gives it its settings again.
+TEST_F(SurfaceContourEventsTest, TheFromCurvesListTakesItsSettingsAgain)
+{
+    millAreas(24);
+    areaMilling()->GetStepoverBuilder()->SetAppliedOption(1);
+    SurfaceContour* shown = open({4278});
+    Velkor::UI::Comp::SectionList* list = shown->GetFromCurves();
+    ASSERT_NE(list, nullptr);
+    const std::size_t before = list->settings().size();
+    const std::size_t refreshes = standin::count("DSS_REFRSH_refresh_display");
+    click(list->AskSections().front());
+    ASSERT_EQ(list->settings().size(), before + 3);
+    EXPECT_EQ(std::vector<int>(list->settings().end() - 3, list->settings().end()), (std::vector<int>{13, 1, 4}));
+    EXPECT_EQ(standin::count("DSS_REFRSH_refresh_display"), refreshes + 1);
 }
 
 TEST_F(SurfaceContourEventsTest, TheGenerationCallbackRunsTheSurfaceContourGenerator)
