@@ -116,7 +116,7 @@ void SurfaceContour::OpenBladeCutLevels()
 }
 
 // A new drive mode changes the cut band and the sequencing: every item is
-// refreshed, and the band's distances come back with the lower blend edge.
+// refreshed; the band's distances go with the reference tool.
 bool SurfaceContour::UpdateBladePanels(bool& refresh)
 {
     if (m_bladeCutLevels && m_bladeCutLevels->ask_event()) {
@@ -125,10 +125,15 @@ bool SurfaceContour::UpdateBladePanels(bool& refresh)
         return true;
     }
     if (m_driveMode && m_driveMode->ask_event()) {
-        if (m_cutBand && m_driveMode->AskDriveMode() == DriveMode::LowerBlendEdge) {
-            m_cutBand->SetOffsetCompsAvailable(true);
-            m_cutBand->SetCompSensitivity();
+        if (m_cutBand) {
+            m_cutBand->SetOffsetCompsAvailable(m_driveMode->AskDriveMode() != DriveMode::ReferenceTool);
+            m_cutBand->refresh_dialog();
         }
+        SetItemSensitivity(BlendFinishStepoverItem);
+        return true;
+    }
+    if (m_cutBand && m_cutBand->ask_event()) {
+        SetItemSensitivity(BlendFinishStepoverItem);
         return true;
     }
     if (m_blendFinishSequence && m_blendFinishSequence->ask_event()) {

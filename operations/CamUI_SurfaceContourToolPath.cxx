@@ -89,7 +89,6 @@ bool SurfaceContour::UpdateToolPathPanels(bool& refresh)
     }
     if (m_autoAuxFloorToggle && m_autoAuxFloorToggle->ask_event()) {
         SetItemSensitivity(AutoFloorItem);
-        refresh = false;
         return true;
     }
     if (m_autoAuxFloorDistance && m_autoAuxFloorDistance->ask_event()) {
