@@ -95,6 +95,37 @@ TEST_F(PointToPointTest, EveryItemCountsWhatItPlaces)
     EXPECT_STREQ(dialog->GetMachineControlComponent()->ask_label(), "Machine");
 }
 
+// Each enum sits at the left of its edit button, which gets the host's
+// button setting; "Use Arc Axis" stands below the tool axis's button.
+TEST_F(PointToPointTest, EditButtonsAndTheirEnumsAreLaidOutTogether)
+{
+    openPtp({0, 1});
+    UICOMP* cycle = widget("Cycle");
+    UICOMP* axis = widget("Axis");
+    UICOMP* arcAxis = widget("Use Arc Axis");
+    ASSERT_NE(cycle, nullptr);
+    ASSERT_NE(axis, nullptr);
+    ASSERT_NE(arcAxis, nullptr);
+    const Attachment& cycleRight = cycle->ask_dialog_layout().Ask(Side::Right);
+    const Attachment& axisRight = axis->ask_dialog_layout().Ask(Side::Right);
+    const Attachment& arcTop = arcAxis->ask_dialog_layout().Ask(Side::Top);
+    ASSERT_EQ(cycleRight.mode, Attachment::Attached);
+    ASSERT_EQ(axisRight.mode, Attachment::Attached);
+    ASSERT_EQ(arcTop.mode, Attachment::Attached);
+    auto* cycleButton = dynamic_cast<UICOMP_button*>(cycleRight.target);
+    auto* axisButton = dynamic_cast<UICOMP_button*>(axisRight.target);
+    ASSERT_NE(cycleButton, nullptr);
+    ASSERT_NE(axisButton, nullptr);
+    EXPECT_NE(cycleButton, axisButton);
+    EXPECT_EQ(arcTop.target, axisButton);
+    EXPECT_EQ(cycle->ask_dialog_layout().Ask(Side::Top).mode, Attachment::Cleared);
+    EXPECT_EQ(cycleButton->ask_dialog_layout().Ask(Side::Top).mode, Attachment::Cleared);
+    for (UICOMP_button* button : {cycleButton, axisButton}) {
+        EXPECT_STREQ(button->ask_label(), "Edit parameters");
+        EXPECT_TRUE(button->ask_option());
+    }
+}
+
 TEST_F(PointToPointTest, SavedCycleModeTakesAwayCyclesItCannotKeep)
 {
     struct Case {
@@ -304,6 +335,28 @@ TEST_F(PointToPointTest, MachineTakesTheGeometryRingAndHandsItBackLoaded)
         const auto calls = standin::calls("pti001");
         ASSERT_EQ(calls.size() - routines, 1u);
         EXPECT_EQ(calls[routines].args, "1");
+    }
+}
+
+// A machine-control dialog that closes with the host's answer 4 runs the
+// machine-control routine again; OK and Cancel don't. The ring is back either way.
+TEST_F(PointToPointTest, MachineAnsweredFourRunsTheRoutineAgain)
+{
+    openPtp({2002});
+    machina::set_current_geom_ring(true);
+    PTP_ring_s* ring = PTP_ask_current_geom_ring();
+    for (int answer : {-2, -3, 4}) {
+        SCOPED_TRACE(answer);
+        const std::size_t routines = standin::count("pti001");
+        standin::script_answer("modal", answer);
+        m_session->deliver(widget("Machine"));
+        const auto calls = standin::calls("pti001");
+        ASSERT_EQ(calls.size() - routines, answer == 4 ? 2u : 1u);
+        EXPECT_EQ(calls[routines].args, "1");
+        if (answer == 4) {
+            EXPECT_EQ(calls[routines + 1].args, "2");
+        }
+        EXPECT_EQ(PTP_ask_current_geom_ring(), ring);
     }
 }
 
