@@ -175,6 +175,15 @@ Velkor::CamBuilder::InheritableFeedBuilder* PtpCutFeed(Velkor::CamBuilder::Point
     return feeds ? feeds->GetCutFeedBuilder() : nullptr;
 }
 
+// The feeds builder's cut feed takes the feed the cycle dialog left.
+void PtpCutFeedTakesCycleFeed(Velkor::CamBuilder::PointToPointBuilder* builder)
+{
+    if (Velkor::CamBuilder::InheritableFeedBuilder* cut = PtpCutFeed(builder)) {
+        cut->SetValue(pt2ptp.cycleFeedValue);
+        cut->SetUnit(pt2ptp.cycleFeedUnit);
+    }
+}
+
 void PtpDirection(Velkor::OM::tag_t direction, double vector[3]) { DIRR_ask_direction(direction, vector); }
 
 } // namespace
@@ -382,10 +391,7 @@ void PointToPoint::ChangeCycle()
 {
     if (GetPointToPointBuilder()->GetCycleType() != NoCycle) {
         EditCycle();
-        if (Velkor::CamBuilder::InheritableFeedBuilder* cut = PtpCutFeed(GetPointToPointBuilder())) {
-            cut->SetValue(pt2ptp.cycleFeedValue);
-            cut->SetUnit(pt2ptp.cycleFeedUnit);
-        }
+        PtpCutFeedTakesCycleFeed(GetPointToPointBuilder());
         RebuildDialog();
         return;
     }
@@ -510,6 +516,7 @@ Velkor::OM::UpdateResult PointToPoint::update()
         ChangeCycle();
     } else if (PtpFired(m_cycleButton)) {
         EditCycle();
+        PtpCutFeedTakesCycleFeed(builder);
         RebuildDialog();
     } else if (PtpFired(m_oversizeToolTog)) {
         UpdateItemSensitivity(OversizeToolItem, false);

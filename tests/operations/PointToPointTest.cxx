@@ -289,6 +289,34 @@ TEST_F(PointToPointTest, AnAcceptedCycleTakesItsFeedAndMarksTheEntries)
     }
 }
 
+// The cycle's feed reaches the feeds builder's cut feed both when a cycle
+// is chosen and when the cycle button edits the current one.
+TEST_F(PointToPointTest, TheCycleFeedReachesTheCutFeedFromChoiceAndButton)
+{
+    auto* feeds = host_create<CamBuilder::FeedsBaseBuilder>("Velkor::CamBuilder::FeedsBaseBuilder");
+    m_ptp->SetFeedsBuilder(feeds);
+    CamBuilder::InheritableFeedBuilder* cut = feeds->GetCutFeedBuilder();
+    ASSERT_NE(cut, nullptr);
+    m_ptp->SetProperty("cycle_type", 0);
+    openPtp({1});
+    for (int path = 0; path < 2; ++path) {
+        SCOPED_TRACE(path);
+        cut->SetValue(100.0);
+        cut->SetUnit(0);
+        pt2ptp.cycleFeedValue = 250.0 + path;
+        pt2ptp.cycleFeedUnit = 1;
+        if (path == 0)
+            userSets("Cycle", "Peck Drill...");
+        else
+            m_session->deliver(widget("Edit parameters"));
+        EXPECT_EQ(cut->GetValue(), 250.0 + path);
+        EXPECT_EQ(cut->GetUnit(), 1);
+    }
+    m_session.reset();
+    m_ptp->SetFeedsBuilder(nullptr);
+    OM_delete_object(feeds);
+}
+
 // "Machine" takes the point-to-point routines' geometry ring while its
 // dialog runs, loads it again from the operation's geometry (a new one in
 // their pool when there was none) or empties it without geometry, and
