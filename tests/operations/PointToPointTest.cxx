@@ -7,6 +7,7 @@
 #include "JournalLog.hxx"
 #include "artisan/DrillBuilders.hxx"
 #include "artisan/GeometryBuilders.hxx"
+#include "artisan/Inheritable.hxx"
 #include "artisan/MillCutParts.hxx"
 #include "artisan/PropertyReads.hxx"
 #include "frameset/Widgets.hxx"
