@@ -175,6 +175,15 @@ Velkor::CamBuilder::InheritableFeedBuilder* PtpCutFeed(Velkor::CamBuilder::Point
     return feeds ? feeds->GetCutFeedBuilder() : nullptr;
 }
 
+// The feeds builder's cut feed takes the feed the cycle dialog left.
+void PtpCutFeedTakesCycleFeed(Velkor::CamBuilder::PointToPointBuilder* builder)
+{
+    if (Velkor::CamBuilder::InheritableFeedBuilder* cut = PtpCutFeed(builder)) {
+        cut->SetValue(pt2ptp.cycleFeedValue);
+        cut->SetUnit(pt2ptp.cycleFeedUnit);
+    }
+}
+
 void PtpDirection(Velkor::OM::tag_t direction, double vector[3]) { DIRR_ask_direction(direction, vector); }
 
 } // namespace
@@ -207,6 +216,7 @@ void PointToPoint::implement_init(Velkor::OM::MethodicObject*)
     set_m_cycleType(cycle);
     set_m_cycleButton(Velkor::UICOMP_buttonFactory::ActionIcon("Edit parameters", "edit"));
     m_cycleButton->set_sensitivity(builder->GetCycleType() != NoCycle);
+    m_cycleButton->set_option(true);
     Velkor::UICOMP* cycleMembers[] = {m_cycleButton, m_cycleType};
     set_m_ptpCycleGroup(Velkor::UICOMP_groupFactory::Create("", 2, cycleMembers));
     set_m_minClearance(PtpDouble("##03Minimum Clearance", builder, "minimum_clearance"));
@@ -218,6 +228,7 @@ void PointToPoint::implement_init(Velkor::OM::MethodicObject*)
     set_m_toolAxisType(Velkor::UICOMP_enumFactory::Create("Axis", 3, axes));
     m_toolAxisType->set_value(builder->GetToolAxisType());
     set_m_toolAxisEdit(Velkor::UICOMP_buttonFactory::ActionIcon("Edit parameters", "edit"));
+    m_toolAxisEdit->set_option(true);
     set_m_toolAxisTog(PtpToggle("Use Arc Axis", builder, "use_arc_axis"));
     Velkor::UICOMP* axisMembers[] = {m_toolAxisEdit, m_toolAxisType, m_toolAxisTog};
     set_m_toolAxisGroup(Velkor::UICOMP_groupFactory::Create("Tool Axis", 3, axisMembers));
@@ -231,6 +242,16 @@ void PointToPoint::implement_init(Velkor::OM::MethodicObject*)
     set_m_matSide(PtpVectorChoice("Material Side", "##189None", builder->GetMaterialSideMode()));
     if (Velkor::UICOMP_button* machine = GetMachineControlComponent())
         machine->set_label("Machine");
+    // Each enum sits at the left of its edit button; the cycle row stands
+    // on its own, "Use Arc Axis" below the tool axis's button.
+    Velkor::UIFW_layout& cycleLayout = m_cycleType->ask_dialog_layout();
+    cycleLayout.ClearAttachment(Velkor::Side::Top);
+    cycleLayout.AttachTo(Velkor::Side::Right, m_cycleButton);
+    m_cycleButton->ask_dialog_layout().ClearAttachment(Velkor::Side::Top);
+    m_toolAxisType->ask_dialog_layout().AttachTo(Velkor::Side::Right, m_toolAxisEdit);
+    m_toolAxisTog->ask_dialog_layout().AttachTo(Velkor::Side::Top, m_toolAxisEdit);
+    if ((GetOmFlags() & 0x4) == 0)
+        OM__log(this);
     SetInitialized(true);
 }
 
@@ -370,10 +391,7 @@ void PointToPoint::ChangeCycle()
 {
     if (GetPointToPointBuilder()->GetCycleType() != NoCycle) {
         EditCycle();
-        if (Velkor::CamBuilder::InheritableFeedBuilder* cut = PtpCutFeed(GetPointToPointBuilder())) {
-            cut->SetValue(pt2ptp.cycleFeedValue);
-            cut->SetUnit(pt2ptp.cycleFeedUnit);
-        }
+        PtpCutFeedTakesCycleFeed(GetPointToPointBuilder());
         RebuildDialog();
         return;
     }
@@ -498,6 +516,7 @@ Velkor::OM::UpdateResult PointToPoint::update()
         ChangeCycle();
     } else if (PtpFired(m_cycleButton)) {
         EditCycle();
+        PtpCutFeedTakesCycleFeed(builder);
         RebuildDialog();
     } else if (PtpFired(m_oversizeToolTog)) {
         UpdateItemSensitivity(OversizeToolItem, false);

@@ -1,5 +1,6 @@
 #include "frameset/Session.hxx"
 
+#include <cstring>
 #include <deque>
 #include <set>
 #include <string>
@@ -185,9 +186,14 @@ int run_modal(const char* className, Velkor::OM::MethodicObject* data, const cha
     }
     if (!session.is_open())
         return -3;
-    if (standin::next_modal_answer(answerName, -2) == -2 && session.ok())
+    const int answer = standin::next_modal_answer(answerName, -2);
+    if (answer == -2 && session.ok())
         return -2;
     session.cancel();
+    // A component dialog may also close through a button of the host's own,
+    // whose code (a positive one) it answers; it applies nothing.
+    if (answer > 0 && std::strcmp(answerName, "component dialog") == 0)
+        return answer;
     return -3;
 }
 

@@ -2619,6 +2619,13 @@ point-to-point)
     run 0 open Velkor::CamUI::PointToPoint --items "$examples/point-to-point.items" \
         --host "$examples/point-to-point.host" --script "$work/script" --log UIFW_dialog::Open
     [ "$(grep -c '^UIFW_dialog::Open' "$work/out")" -eq 2 ] || fail "Machine did not open its sub-dialog once"
+    # A machine-control dialog the host closes with its answer 4 runs the
+    # machine-control routine again; OK runs it once.
+    printf 'answer 4\npress "Machine"\npress "Machine"\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::PointToPoint --items "$examples/point-to-point.items" \
+        --host "$examples/point-to-point.host" --script "$work/script" --log pti001
+    [ "$(grep '^pti001' "$work/out" | tr '\n' ' ')" = "pti001(1) pti001(2) pti001(1) " ] ||
+        fail "answer 4 did not run the machine-control routine again, or OK did"
     # The older dialogs' aftermath: the cycle's feed goes to the cut feed and
     # marks the three entries; "Machine" takes the ring away while its dialog
     # runs and loads it again from the operation's geometry; the avoidance

@@ -7,6 +7,7 @@
 #include "JournalLog.hxx"
 #include "artisan/DrillBuilders.hxx"
 #include "artisan/GeometryBuilders.hxx"
+#include "artisan/Inheritable.hxx"
 #include "artisan/MillCutParts.hxx"
 #include "artisan/PropertyReads.hxx"
 #include "frameset/Widgets.hxx"
@@ -93,6 +94,37 @@ TEST_F(PointToPointTest, EveryItemCountsWhatItPlaces)
     EXPECT_EQ(feeds[0], dialog->GetFeedrateComponent()) << "items 8 and 2001 place one feeds button";
     SM_free(feeds);
     EXPECT_STREQ(dialog->GetMachineControlComponent()->ask_label(), "Machine");
+}
+
+// Each enum sits at the left of its edit button, which gets the host's
+// button setting; "Use Arc Axis" stands below the tool axis's button.
+TEST_F(PointToPointTest, EditButtonsAndTheirEnumsAreLaidOutTogether)
+{
+    openPtp({0, 1});
+    UICOMP* cycle = widget("Cycle");
+    UICOMP* axis = widget("Axis");
+    UICOMP* arcAxis = widget("Use Arc Axis");
+    ASSERT_NE(cycle, nullptr);
+    ASSERT_NE(axis, nullptr);
+    ASSERT_NE(arcAxis, nullptr);
+    const Attachment& cycleRight = cycle->ask_dialog_layout().Ask(Side::Right);
+    const Attachment& axisRight = axis->ask_dialog_layout().Ask(Side::Right);
+    const Attachment& arcTop = arcAxis->ask_dialog_layout().Ask(Side::Top);
+    ASSERT_EQ(cycleRight.mode, Attachment::Attached);
+    ASSERT_EQ(axisRight.mode, Attachment::Attached);
+    ASSERT_EQ(arcTop.mode, Attachment::Attached);
+    auto* cycleButton = dynamic_cast<UICOMP_button*>(cycleRight.target);
+    auto* axisButton = dynamic_cast<UICOMP_button*>(axisRight.target);
+    ASSERT_NE(cycleButton, nullptr);
+    ASSERT_NE(axisButton, nullptr);
+    EXPECT_NE(cycleButton, axisButton);
+    EXPECT_EQ(arcTop.target, axisButton);
+    EXPECT_EQ(cycle->ask_dialog_layout().Ask(Side::Top).mode, Attachment::Cleared);
+    EXPECT_EQ(cycleButton->ask_dialog_layout().Ask(Side::Top).mode, Attachment::Cleared);
+    for (UICOMP_button* button : {cycleButton, axisButton}) {
+        EXPECT_STREQ(button->ask_label(), "Edit parameters");
+        EXPECT_TRUE(button->ask_option());
+    }
 }
 
 TEST_F(PointToPointTest, SavedCycleModeTakesAwayCyclesItCannotKeep)
@@ -258,6 +290,34 @@ TEST_F(PointToPointTest, AnAcceptedCycleTakesItsFeedAndMarksTheEntries)
     }
 }
 
+// The cycle's feed reaches the feeds builder's cut feed both when a cycle
+// is chosen and when the cycle button edits the current one.
+TEST_F(PointToPointTest, TheCycleFeedReachesTheCutFeedFromChoiceAndButton)
+{
+    auto* feeds = host_create<CamBuilder::FeedsBaseBuilder>("Velkor::CamBuilder::FeedsBaseBuilder");
+    m_ptp->SetFeedsBuilder(feeds);
+    CamBuilder::InheritableFeedBuilder* cut = feeds->GetCutFeedBuilder();
+    ASSERT_NE(cut, nullptr);
+    m_ptp->SetProperty("cycle_type", 0);
+    openPtp({1});
+    for (int path = 0; path < 2; ++path) {
+        SCOPED_TRACE(path);
+        cut->SetValue(100.0);
+        cut->SetUnit(0);
+        pt2ptp.cycleFeedValue = 250.0 + path;
+        pt2ptp.cycleFeedUnit = 1;
+        if (path == 0)
+            userSets("Cycle", "Peck Drill...");
+        else
+            m_session->deliver(widget("Edit parameters"));
+        EXPECT_EQ(cut->GetValue(), 250.0 + path);
+        EXPECT_EQ(cut->GetUnit(), 1);
+    }
+    m_session.reset();
+    m_ptp->SetFeedsBuilder(nullptr);
+    OM_delete_object(feeds);
+}
+
 // "Machine" takes the point-to-point routines' geometry ring while its
 // dialog runs, loads it again from the operation's geometry (a new one in
 // their pool when there was none) or empties it without geometry, and
@@ -304,6 +364,28 @@ TEST_F(PointToPointTest, MachineTakesTheGeometryRingAndHandsItBackLoaded)
         const auto calls = standin::calls("pti001");
         ASSERT_EQ(calls.size() - routines, 1u);
         EXPECT_EQ(calls[routines].args, "1");
+    }
+}
+
+// A machine-control dialog that closes with the host's answer 4 runs the
+// machine-control routine again; OK and Cancel don't. The ring is back either way.
+TEST_F(PointToPointTest, MachineAnsweredFourRunsTheRoutineAgain)
+{
+    openPtp({2002});
+    machina::set_current_geom_ring(true);
+    PTP_ring_s* ring = PTP_ask_current_geom_ring();
+    for (int answer : {-2, -3, 4}) {
+        SCOPED_TRACE(answer);
+        const std::size_t routines = standin::count("pti001");
+        standin::script_answer("modal", answer);
+        m_session->deliver(widget("Machine"));
+        const auto calls = standin::calls("pti001");
+        ASSERT_EQ(calls.size() - routines, answer == 4 ? 2u : 1u);
+        EXPECT_EQ(calls[routines].args, "1");
+        if (answer == 4) {
+            EXPECT_EQ(calls[routines + 1].args, "2");
+        }
+        EXPECT_EQ(PTP_ask_current_geom_ring(), ring);
     }
 }
 
