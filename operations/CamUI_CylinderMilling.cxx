@@ -82,6 +82,8 @@ void CylinderMilling::implement_init(Velkor::OM::MethodicObject*)
     // Made whenever the operation has non-cutting moves: item 6 only places it.
     set_m_startFromCenter(CreateStartFromCenter(builder));
     CreatePatternWidgets(builder);
+    if ((GetOmFlags() & 0x4) == 0)
+        OM__log(this);
     SetInitialized(true);
 }
 

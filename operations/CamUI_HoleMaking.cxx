@@ -104,6 +104,8 @@ void HoleMaking::implement_init(Velkor::OM::MethodicObject*)
     CreateToolAxis(builder);
     if (Velkor::CamBuilder::FeedsBaseBuilder* feeds = builder->GetFeedsBuilder())
         SetFeedCutComponent(InheritableFeedFactory::Create(const_cast<char*>("Cut Feed"), feeds->GetCutFeedBuilder()));
+    if ((GetOmFlags() & 0x4) == 0)
+        OM__log(this);
     SetInitialized(true);
 }
 

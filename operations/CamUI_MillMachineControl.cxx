@@ -1,5 +1,6 @@
 #include "operations/CamUI_MillMachineControl.hxx"
 
+#include "frameset/Widgets.hxx"
 #include "operations/CamUI_UdeCi.hxx"
 
 namespace Velkor::CamUI {
@@ -15,8 +16,11 @@ bool MillMachineControl::CreateBuilder() { return CreateBuilderFromCollection(Mi
 
 void MillMachineControl::implement_init(Velkor::OM::MethodicObject*)
 {
-    if (GetBuilder() && m_paramObject)
-        SetInitialized(true);
+    if (!GetBuilder() || !m_paramObject)
+        return;
+    if ((GetOmFlags() & 0x4) == 0)
+        OM__log(this);
+    SetInitialized(true);
 }
 
 LayerComponents MillMachineControl::OwnComponents(int code) const

@@ -7,7 +7,12 @@ namespace {
 constexpr int MillUserDefinedBuilderOperation = 13;
 } // namespace
 
-void MillUserDefined::implement_init(Velkor::OM::MethodicObject*) { SetInitialized(true); }
+void MillUserDefined::implement_init(Velkor::OM::MethodicObject*)
+{
+    if ((GetOmFlags() & 0x4) == 0)
+        OM__log(this);
+    SetInitialized(true);
+}
 
 bool MillUserDefined::CreateBuilder() { return CreateBuilderFromCollection(MillUserDefinedBuilderOperation); }
 

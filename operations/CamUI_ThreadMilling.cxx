@@ -66,6 +66,8 @@ void ThreadMilling::implement_init(Velkor::OM::MethodicObject*)
         passes->set_parent_builder(builder, "spring_passes");
         set_m_springPasses(passes);
     }
+    if ((GetOmFlags() & 0x4) == 0)
+        OM__log(this);
     SetInitialized(true);
 }
 

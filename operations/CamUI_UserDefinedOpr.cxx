@@ -47,6 +47,8 @@ void UserDefinedOpr::implement_init(Velkor::OM::MethodicObject*)
     set_m_userParamBtn(Velkor::UICOMP_buttonFactory::ActionIcon("User Parameters", "user_parameters"));
     if (IsA(m_paramObject, "Velkor::UDOP") && m_selectToolFlag)
         m_selectToolFlag->set_visibility(OPR_has_tool(m_paramObject));
+    if ((GetOmFlags() & 0x4) == 0)
+        OM__log(this);
     SetInitialized(true);
 }
 

@@ -51,6 +51,8 @@ void VazlMilling::implement_init(Velkor::OM::MethodicObject*)
     // Variable-axis Z-level milling offers the optimized range subdivision the planar layer withholds.
     if (m_clvRangeSubdivType)
         m_clvRangeSubdivType->set_option_visibility(1, true);
+    if ((GetOmFlags() & 0x4) == 0)
+        OM__log(this);
     SetInitialized(true);
 }
 
