@@ -262,16 +262,8 @@ void CylinderMilling::SetItemSensitivity(int code)
 
 const char* CylinderMilling::OwnImage(Velkor::OM::Object* child) const
 {
-    if (child == m_cutDirection)
-        return CutDirectionImage(m_cutDirection);
-    if (child == m_topOffset)
-        return PanelImage(m_topOffset);
-    if (child == m_bottomOffset)
-        return PanelImage(m_bottomOffset);
-    if (child == m_tolInOut)
-        return PanelImage(m_tolInOut);
-    if (child == m_partStock)
-        return "cd_stock_part_tm";
+    if (const char* shared = HoleMillingImage(child, m_cutDirection, {m_topOffset, m_bottomOffset, m_tolInOut}, m_partStock))
+        return shared;
     if (child == m_minimumHelixDiameter)
         return "cd_minimum_helix_diameter_tm";
     if (child == m_cleanupPasses)

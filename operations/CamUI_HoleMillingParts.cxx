@@ -66,6 +66,19 @@ const char* PanelImage(const CamCiBaseComp* panel)
     return image ? image : "";
 }
 
+const char* HoleMillingImage(const Velkor::OM::Object* child, const Velkor::UICOMP_enum* cutDirection,
+                             std::initializer_list<const CamCiBaseComp*> panels, const Velkor::OM::Object* partStock)
+{
+    if (child == cutDirection)
+        return CutDirectionImage(cutDirection);
+    for (const CamCiBaseComp* panel : panels)
+        if (child == panel)
+            return PanelImage(panel);
+    if (child == partStock)
+        return "cd_stock_part_tm";
+    return nullptr;
+}
+
 void ReactToHoleMillingButtons(Operation& dialog, Velkor::UICOMP* nonCutting, Velkor::UICOMP* cutting,
                                Velkor::UICOMP* parentSelect, GeometryCi* geometry)
 {

@@ -4,6 +4,8 @@
 // sub-dialog.
 #pragma once
 
+#include <initializer_list>
+
 namespace Velkor {
 class JAX_BUILDER;
 class UICOMP;
@@ -42,6 +44,10 @@ Velkor::UICOMP_toggle* CreateStartFromCenter(Velkor::JAX_BUILDER* operationBuild
 // The picture of the cut direction and of a panel that shows its own.
 const char* CutDirectionImage(const Velkor::UICOMP_enum* direction);
 const char* PanelImage(const CamCiBaseComp* panel);
+// The picture of a field both dialogs share (cut direction, offsets and
+// tolerances, part stock), or null for another child.
+const char* HoleMillingImage(const Velkor::OM::Object* child, const Velkor::UICOMP_enum* cutDirection,
+                             std::initializer_list<const CamCiBaseComp*> panels, const Velkor::OM::Object* partStock);
 
 // The buttons both dialogs react to before the operation base: the
 // non-cutting moves of hole machining, the cutting sub-dialog and the

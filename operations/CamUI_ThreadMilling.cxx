@@ -147,16 +147,8 @@ void ThreadMilling::GetComponents(int code, int itemIndex, Velkor::UICOMP*** com
 
 const char* ThreadMilling::OwnImage(Velkor::OM::Object* child) const
 {
-    if (child == m_cutDirection)
-        return CutDirectionImage(m_cutDirection);
-    if (child == m_topOffset)
-        return PanelImage(m_topOffset);
-    if (child == m_bottomOffset)
-        return PanelImage(m_bottomOffset);
-    if (child == m_tolInOut)
-        return PanelImage(m_tolInOut);
-    if (child == m_partStock)
-        return "cd_stock_part_tm";
+    if (const char* shared = HoleMillingImage(child, m_cutDirection, {m_topOffset, m_bottomOffset, m_tolInOut}, m_partStock))
+        return shared;
     if (child == m_continuousCut)
         return m_continuousCut->ask_value() ? "cd_continuous_cut_tm_1" : "cd_continuous_cut_tm_0";
     return nullptr;
