@@ -3168,6 +3168,27 @@ ipw-file-dialog 5|an answer from 1 to 4
 ipw-file-dialog 2|answers 2 and 3 name the part file chosen
 CASES
     ;;
+ipw-source-marked)
+    examples=$(dirname "$0")/../../examples
+    # An operation that cannot be a source is marked, and the click on it
+    # picks nothing: OK is refused and nothing is set.
+    printf 'select "IPW Source" "FINISH_MILL"\nok\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::SelectIpwSource --items "$examples/ipw-source.items" \
+        --host "$examples/ipw-source-marked.host" --script "$work/script"
+    has_line '        - FINISH_MILL [unusable]'
+    grep -q '^JAM:CAM\.BlankIpw 1(' "$work/out" && fail "OK on a marked operation set a source"
+    # A part beside the work part is stored by its file name alone, and by
+    # its command-line name under data management.
+    run 0 open Velkor::CamUI::SelectIpwSource --items "$examples/ipw-source.items" \
+        --host "$examples/ipw-source-marked.host" --script "$examples/ipw-source-marked.script"
+    has_line '        - MILL_ROUGH [selected]'
+    has_pattern '^JAM:CAM\.BlankIpw 1\([0-9]+, "mill\.prt", true, [0-9]+\) -> 0$'
+    [ "$(grep -c '^JAM:CAM\.BlankIpw 1(' "$work/out")" = 1 ] || fail "the refused OK set a source"
+    { cat "$examples/ipw-source-marked.host"; echo 'data-manager on'; } >"$work/host"
+    run 0 open Velkor::CamUI::SelectIpwSource --items "$examples/ipw-source.items" \
+        --host "$work/host" --script "$examples/ipw-source-marked.script"
+    has_pattern '^JAM:CAM\.BlankIpw 1\([0-9]+, "@DB/mill\.prt", true, [0-9]+\) -> 0$'
+    ;;
 geometry-collection)
     examples=$(dirname "$0")/../../examples
     # The test geometry collection: the listed row holds F3, focus makes an
