@@ -173,6 +173,8 @@ TEST_F(SurfaceDriveGeometryTest, RefusedSurfacesLeaveTheListAsItWas)
         EXPECT_EQ(rows(dialog), before);
         EXPECT_EQ(surfacesOfSets(), held);
         m_session.reset();
+        OM_delete_object(m_builder);
+        m_builder = host_create<CB::SurfaceDriveGeometry>("Velkor::CamBuilder::SurfaceDriveGeometry");
     }
 }
 
@@ -197,6 +199,8 @@ TEST_F(SurfaceDriveGeometryTest, DeletableRowsBySelection)
         for (int surface = 0; surface < 3; ++surface)
             ASSERT_TRUE(pick(dialog, surface));
         GeometryList* list = dialog->GetGeometryList();
+        // Another row first, so that choosing the case's rows is a change.
+        list->user_select(c.selected.front() == 0 ? 1 : 0);
         for (int place = 0; place < list->place_count(); ++place)
             list->set_row_deletable(list->place_component(place), false);
         list->user_select(c.selected.front());
