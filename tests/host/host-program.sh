@@ -3140,8 +3140,9 @@ ipw-source)
         --host "$examples/ipw-source-refused.host" --script "$examples/ipw-source-refused.script"
     [ "$(grep -c '^JAM:CAM\.BlankIpw 1(' "$work/out")" = 1 ] || fail "OK without a pick set a source"
     has_pattern '^JAM:CAM\.BlankIpw 1\([0-9]+, "work\.prt", true, [0-9]+\) -> 1$'
-    grep -A1 '^UIFW::ReportError(1, null, 0)$' "$work/out" | grep -q '^UICOMP::on_cancel(' ||
-        fail "the refused source was not reported, or the dialog closed before Cancel"
+    # (The host draws the tree in between, asking which rows are marked.)
+    sed -n '/^UIFW::ReportError(1, null, 0)$/,$p' "$work/out" | grep -m1 -E '^(UICOMP::on_cancel|UIFW_dialog::Close)\(' |
+        grep -q '^UICOMP::on_cancel(' || fail "the refused source was not reported, or the dialog closed before Cancel"
     # "Browse...": the inch part is refused and unloaded, the menu goes back;
     # the metric part joins the menu and its operation becomes the source.
     run 0 open Velkor::CamUI::SelectIpwSource --items "$examples/ipw-source.items" \
