@@ -7,11 +7,13 @@
 
 #include "artisan/BlankIpwBuilder.hxx"
 #include "forma/FileBox.hxx"
+#include "forma/FileSpec.hxx"
 #include "forma/PartFiles.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "frameset/TreeList.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/NameString.hxx"
 #include "kernos/Registry.hxx"
@@ -20,6 +22,7 @@
 #include "machina/Setup.hxx"
 #include "machina/SetupViews.hxx"
 #include "navis/NavigatorIcons.hxx"
+#include "toolbelt/Runtime.hxx"
 
 namespace Velkor::CamUI {
 
@@ -83,6 +86,48 @@ Velkor::OM::tag_t OptionPart(Velkor::CamBuilder::BlankIpwBuilder* builder, const
     if (choices[option] == nat110(WorkPartOption))
         return builder->GetWorkPart();
     return choices[option] == nat110(BrowseOption) ? 0 : builder->FindPart(choices[option]);
+}
+
+// The tree list's node callback: a row whose object cannot be a source is
+// marked, and a click on a marked row is ignored.
+void IpwSourceNodeQuery(Velkor::EASYTL_app* tree, int kind, Velkor::EASYTL_node_t node, int* value,
+                        void* clientData)
+{
+    auto* self = static_cast<SelectIpwSource*>(clientData);
+    if (MACH__checking_level > 0) {
+        if (!tree)
+            ERROR_assertion_failed(__FILE__, __LINE__, "tree != NULL");
+        if (!self)
+            ERROR_assertion_failed(__FILE__, __LINE__, "self != NULL");
+    }
+    if (!tree || !self)
+        return;
+    if (kind == Velkor::EASYTL_query_marking && !self->IsValidSource(node))
+        *value = Velkor::EASYTL_marked_unusable;
+    else if (kind == Velkor::EASYTL_query_marked_click)
+        *value = Velkor::EASYTL_marked_click_ignored;
+}
+
+// The name the builder stores for a source part: a part in the work part's
+// directory by its file name alone, so that both can move together.
+std::string SourcePartName(Velkor::CamBuilder::BlankIpwBuilder* builder, Velkor::OM::tag_t part)
+{
+    const auto specOf = [builder](Velkor::OM::tag_t of) {
+        std::string spec = PART_get_part_file_spec(of);
+        return spec.empty() ? builder->GetPartFileName(of) : spec;
+    };
+    const std::string spec = specOf(part);
+    if (RTENV_ask_vqmanager_active())
+        return VQMGR_cam_convert_name_to_cli(spec.c_str());
+    const std::string workSpec = specOf(builder->GetWorkPart());
+    char directory[PART_file_name_size] = {};
+    char name[PART_file_name_size] = {};
+    char workDirectory[PART_file_name_size] = {};
+    char workName[PART_file_name_size] = {};
+    if (CFI_split_filespec(spec.c_str(), directory, name) != 0 ||
+        CFI_split_filespec(workSpec.c_str(), workDirectory, workName) != 0)
+        return spec;
+    return std::strcmp(directory, workDirectory) == 0 ? name : spec;
 }
 
 } // namespace
@@ -285,6 +330,8 @@ void SelectIpwSource::dialog_post_constructor(DLG_cb_data_s* shown)
     options.multipleSelection = false;
     set_m_treeApp(
         Velkor::EASYTL_appFactory::Create(m_sourceList->ask_tree_list(), "IPW Source", nullptr, this, options));
+    if (m_treeApp)
+        m_treeApp->SetNodeQuery(&IpwSourceNodeQuery);
     if (Velkor::CamBuilder::BlankIpwBuilder* builder = IpwBuilder()) {
         Velkor::OM::tag_t part = 0;
         Velkor::OM::tag_t object = 0;
@@ -323,7 +370,7 @@ int SelectIpwSource::on_apply()
     AskCurrentIpwSource(builder, &sourcePart, &sourceObject);
     if (sourcePart == objectPart && sourceObject == object)
         return 0;
-    const std::string name = builder->GetPartFileName(objectPart);
+    const std::string name = SourcePartName(builder, objectPart);
     const bool flag = IsValidSource(object);
     const int error = Journalled("CAM.BlankIpw")
                           ->Call(SetSourceOperation, {OM_ask_object_tag(builder), name.c_str(), flag, object});

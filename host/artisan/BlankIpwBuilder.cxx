@@ -7,6 +7,7 @@
 #include "machina/Setup.hxx"
 #include "machina/SetupViews.hxx"
 #include "vellum/Part.hxx"
+#include "forma/FileSpec.hxx"
 #include "forma/PartFiles.hxx"
 #include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
@@ -103,6 +104,12 @@ OM::tag_t BlankIpwBuilder::FindPart(const std::string& name) const
             found = part;
     if (found == 0)
         found = PART_ask_loaded_part(name.c_str());
+    // A name without a directory lies in the work part's.
+    if (found == 0 && name.find('/') == std::string::npos) {
+        const std::string work = PART_get_part_file_spec(CONTEXT_ask_work_part());
+        if (work.rfind('/') != std::string::npos)
+            found = PART_ask_loaded_part((work.substr(0, work.rfind('/') + 1) + name).c_str());
+    }
     standin::record("BlankIpwBuilder::FindPart", standin::args(this, name), std::to_string(found));
     return found;
 }

@@ -1,4 +1,5 @@
 #include "blocks/Selection.hxx"
+#include "blocks/SelectionExtras.hxx"
 
 #include <algorithm>
 
@@ -128,6 +129,7 @@ void UICOMP_selection::filter(OM::tag_t tag, bool* accept)
 void UICOMP_selection::gesture(int reason)
 {
     standin::record("UICOMP_selection::gesture", standin::args(this, reason));
+    SEL_note_gesture(this, reason);
 }
 
 std::vector<OM::tag_t> UICOMP_selection::selected_tags() const
@@ -145,6 +147,7 @@ void UICOMP_selection::cascade_destroy()
     m_selected.clear();
     m_removed.clear();
     m_preselected = SEL_object_s{};
+    SEL_forget_selection(this);
     UICOMP::cascade_destroy();
 }
 
@@ -154,7 +157,7 @@ bool UICOMP_selection::can_pick(OM::tag_t tag)
         return false;
     bool accept = true;
     filter(tag, &accept);
-    return accept;
+    return accept && SEL_filter_callback_accepts(this, tag);
 }
 
 bool UICOMP_selection::user_pick(OM::tag_t tag, PATH_event* event)

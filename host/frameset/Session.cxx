@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "forma/Commands.hxx"
+#include "frameset/CurrentDialog.hxx"
 #include "frameset/UICOMP.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Registry.hxx"
@@ -65,6 +66,13 @@ int dialogClassOf(const char* className)
     return className && offeredDialogs().count(className) ? offeredDialogClass : 0;
 }
 
+// The dialogs open now, in the order they opened.
+std::vector<Velkor::UICOMP*>& OpenDialogs()
+{
+    static std::vector<Velkor::UICOMP*> open;
+    return open;
+}
+
 } // namespace
 
 Session::Session(const char* className, Velkor::OM::MethodicObject* data) : m_className(className), m_data(data)
@@ -91,6 +99,7 @@ void Session::open()
         throw;
     }
     m_dialog = dialog;
+    OpenDialogs().push_back(dialog);
     m_tree = std::make_unique<Dialog>(m_dialog);
 }
 
@@ -102,6 +111,7 @@ void Session::close()
     m_tree.reset();
     Velkor::UICOMP* dialog = m_dialog;
     m_dialog = nullptr;
+    std::erase(OpenDialogs(), dialog);
     OM_delete_object(dialog);
 }
 
@@ -204,3 +214,9 @@ void offer_dialog(const std::string& className) { offeredDialogs().insert(classN
 void withhold_dialog(const std::string& className) { withheldDialogs().insert(className); }
 
 } // namespace frameset
+
+Velkor::UICOMP* UIFW_ask_current_dialog()
+{
+    const std::vector<Velkor::UICOMP*>& open = frameset::OpenDialogs();
+    return open.empty() ? nullptr : open.back();
+}

@@ -362,10 +362,31 @@ void EASYTL_app::notify(int reason, EASYTL_node_t node)
         m_notify(this, reason, node, m_clientData);
 }
 
+int EASYTL_app::QueryNode(int kind, EASYTL_node_t node) const
+{
+    int value = 0;
+    if (m_query)
+        m_query(const_cast<EASYTL_app*>(this), kind, node, &value, m_clientData);
+    return value;
+}
+
+std::string EASYTL_app::AskRowFlags(EASYTL_node_t node) const
+{
+    return QueryNode(EASYTL_query_marking, node) == EASYTL_marked_unusable ? " [unusable]" : "";
+}
+
+bool EASYTL_app::clickRefused(EASYTL_node_t node) const
+{
+    return QueryNode(EASYTL_query_marking, node) == EASYTL_marked_unusable &&
+           QueryNode(EASYTL_query_marked_click, node) == EASYTL_marked_click_ignored;
+}
+
 bool EASYTL_app::user_click(EASYTL_node_t node)
 {
     if (!find(node))
         return false;
+    if (clickRefused(node))
+        return true;
     std::vector<EASYTL_node_t> left = m_selected;
     clearSelection();
     setSelected(node, true);
@@ -380,7 +401,7 @@ bool EASYTL_app::user_ctrl_click(EASYTL_node_t node)
 {
     if (!find(node))
         return false;
-    if (!m_options.multipleSelection)
+    if (!m_options.multipleSelection || clickRefused(node))
         return user_click(node);
     const bool selected = !IsSelected(node);
     setSelected(node, selected);

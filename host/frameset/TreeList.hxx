@@ -31,6 +31,16 @@ enum EASYTL_reason : int {
 };
 
 using EASYTL_notify_t = void (*)(EASYTL_app* app, int reason, EASYTL_node_t node, void* clientData);
+// The owner's answer to the host's query of a kind about a row, through
+// `value` (0 unless the owner sets it): kind 0 the row's marking (1: it
+// cannot be chosen), kind 8 what a click on a marked row does (2: nothing).
+enum EASYTL_query : int {
+    EASYTL_query_marking = 0,
+    EASYTL_marked_unusable = 1,
+    EASYTL_query_marked_click = 8,
+    EASYTL_marked_click_ignored = 2,
+};
+using EASYTL_query_t = void (*)(EASYTL_app* app, int kind, EASYTL_node_t node, int* value, void* clientData);
 
 // How an application behaves; what the flags change in the look is the host's.
 struct EASYTL_app_options {
@@ -78,7 +88,10 @@ public:
     int AskNodeCount() const { return static_cast<int>(m_nodes.size()); }
     // Stand-in: what the host shows after a row's text beyond selection and
     // expansion (a check box's state), as " [flag]"; "" for none.
-    virtual std::string AskRowFlags(EASYTL_node_t) const { return {}; }
+    virtual std::string AskRowFlags(EASYTL_node_t node) const;
+    void SetNodeQuery(EASYTL_query_t query) { m_query = query; }
+    // The owner's answer to a node query (0 without a query).
+    int QueryNode(int kind, EASYTL_node_t node) const;
 
     // Columns after the first (the row's text), each with a title and a width.
     void AddColumn(const char* title, int width);
@@ -153,6 +166,8 @@ private:
     Node* find(EASYTL_node_t node);
     // Marks the row and keeps the selection's order; rows that do not exist are left out.
     void setSelected(EASYTL_node_t node, bool selected);
+    // A click on a row its owner marked unusable and told to ignore.
+    bool clickRefused(EASYTL_node_t node) const;
     void clearSelection();
     void deleteItems();
     void unlink(Node& node);
@@ -166,6 +181,7 @@ private:
     std::vector<Column> m_columns;
     EASYTL_app_options m_options;
     EASYTL_notify_t m_notify = nullptr;
+    EASYTL_query_t m_query = nullptr;
     void* m_clientData = nullptr;
     std::unordered_map<EASYTL_node_t, Node> m_nodes;
     // Holds the top-level rows as a row holds its children.

@@ -15,6 +15,7 @@
 #include "artisan/BlankIpwBuilder.hxx"
 #include "artisan/GeometrySetBuilder.hxx"
 #include "artisan/OperationBuilder.hxx"
+#include "forma/FileSpec.hxx"
 #include "forma/PartFiles.hxx"
 #include "frameset/Dialog.hxx"
 #include "frameset/Session.hxx"
@@ -23,6 +24,7 @@
 #include "frameset/Widgets.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/Param.hxx"
+#include "machina/Setup.hxx"
 #include "machina/SetupViews.hxx"
 #include "vellum/Part.hxx"
 
@@ -66,6 +68,9 @@ struct BlankScenario {
         std::string parent;
     };
     std::vector<PartObject> ipwPartObjects;
+    // The work part's file specification; objects of its geometry view that cannot be a source.
+    std::string ipwWorkPartFile;
+    std::vector<std::string> ipwInvalidSources;
 };
 
 void SetUpBlockAndOffset(BB::BoundingBlockGeometry* block, BB::PartOffsetGeometry* derived, const BlankScenario& blank)
@@ -105,6 +110,19 @@ void SetUpPartViews(const BlankScenario& blank)
     }
 }
 
+// The object of a name in the work part's geometry view below `parent` (null: none).
+Velkor::PARAM* ViewObjectNamed(Velkor::SETUP* setup, Velkor::OM::Object* parent, const std::string& name)
+{
+    for (Velkor::OM::Object* child : SETUP_ask_view_children(setup, Velkor::SETUP_geometry_view, parent)) {
+        auto* param = static_cast<Velkor::PARAM*>(child);
+        if (param->AskName() == name)
+            return param;
+        if (Velkor::PARAM* below = ViewObjectNamed(setup, child, name))
+            return below;
+    }
+    return nullptr;
+}
+
 void SetUpBlanks(HostSetup& host, Velkor::OM::Object* builder, const Scenario& scenario)
 {
     const BlankScenario plain;
@@ -128,6 +146,12 @@ void SetUpBlanks(HostSetup& host, Velkor::OM::Object* builder, const Scenario& s
         for (const auto& [answer, name] : blank.ipwFileDialog)
             forma::script_part_file_dialog(answer, name);
         SetUpPartViews(blank);
+        if (!blank.ipwWorkPartFile.empty())
+            forma::set_part_file_spec(CONTEXT_ask_work_part(), blank.ipwWorkPartFile);
+        Velkor::SETUP* setup = SETUP_ask_current_setup();
+        for (const std::string& name : blank.ipwInvalidSources)
+            if (Velkor::PARAM* object = ViewObjectNamed(setup, SETUP_ask_view_root(setup, Velkor::SETUP_geometry_view), name))
+                ipw->SetInvalidSource(OM_ask_object_tag(object));
     } else if (Velkor::OM::registry::is_a(builder, "Velkor::CamBuilder::OperationBuilder")) {
         auto* operation = static_cast<BB::OperationBuilder*>(builder);
         for (int type : blank.operationGroups) {
@@ -230,6 +254,19 @@ const ScenarioSettings blankScenarioSettings = {
          if ((a.integer(0) == 2 || a.integer(0) == 3) && !a.has(1))
              return std::string("answers 2 and 3 name the part file chosen");
          blank.ipwFileDialog.emplace_back(a.integer(0), a.has(1) ? a.text(1) : "");
+         return std::string();
+     }},
+    {"ipw-work-part-file", "w", true, IpwSourceClass,
+     [](Scenario& s, Args a, int) {
+         s.part<BlankScenario>().ipwWorkPartFile = a.text(0);
+         return std::string();
+     }},
+    {"ipw-invalid-source", "w", false, IpwSourceClass,
+     [](Scenario& s, Args a, int) {
+         BlankScenario& blank = s.part<BlankScenario>();
+         if (blank.ipwInvalidSources.size() >= 100)
+             return std::string("at most 100 ipw-invalid-source lines");
+         blank.ipwInvalidSources.push_back(a.text(0));
          return std::string();
      }},
     {"ipw-part-view", "w w w w?", false, IpwSourceClass,

@@ -326,16 +326,17 @@ TEST_F(DriveGeometryTest, TheNewStyleSelectionCommitsItsBuilderOnlyAfterOk)
     selectDriveGeometry();
     EXPECT_EQ(standin::calls("UIFW_edit_command").back().args,
               "\"Velkor::CamUI::SurfaceDriveGeometry\", " + standin::describe(m_contour->GetDriveGeometryBuilder()));
-    EXPECT_EQ(standin::calls("JAM:Builder 1").size(), 1u) << "only the operation builder: no such dialog ran";
-    EXPECT_EQ(m_contour->reloads(), 0);
-
-    frameset::offer_dialog("Velkor::CamUI::SurfaceDriveGeometry");
-    selectDriveGeometry();
     const auto commits = standin::calls("JAM:Builder 1");
-    ASSERT_EQ(commits.size(), 3u);
-    EXPECT_EQ(commits[2].args, std::to_string(OM_ask_object_tag(m_contour->GetDriveGeometryBuilder())));
+    ASSERT_EQ(commits.size(), 2u);
+    EXPECT_EQ(commits[1].args, std::to_string(OM_ask_object_tag(m_contour->GetDriveGeometryBuilder())));
     EXPECT_EQ(m_contour->reloads(), 1);
     EXPECT_EQ(standin::count("ui_scop__reselect_drive_geom"), 0u);
+
+    // A host without the dialog: only the operation builder is committed.
+    frameset::withhold_dialog("Velkor::CamUI::SurfaceDriveGeometry");
+    selectDriveGeometry();
+    EXPECT_EQ(standin::calls("JAM:Builder 1").size(), 3u) << "only the operation builder: no such dialog ran";
+    EXPECT_EQ(m_contour->reloads(), 1);
 }
 
 TEST_F(DriveGeometryTest, DisplayShowsTheDriveGeometryWithoutRefreshingTheDialog)

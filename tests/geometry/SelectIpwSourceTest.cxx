@@ -10,6 +10,7 @@
 #include "artisan/BlankIpwBuilder.hxx"
 #include "artisan/GeometrySetBuilder.hxx"
 #include "forma/FileBox.hxx"
+#include "forma/FileSpec.hxx"
 #include "forma/PartFiles.hxx"
 #include "frameset/Session.hxx"
 #include "frameset/TreeList.hxx"
@@ -21,6 +22,7 @@
 #include "machina/Setup.hxx"
 #include "machina/SetupViews.hxx"
 #include "standin/Standin.hxx"
+#include "toolbelt/Runtime.hxx"
 #include "vellum/Part.hxx"
 
 namespace Velkor::CamUI {
@@ -214,6 +216,67 @@ TEST_F(SelectIpwSourceTest, ARefusedBrowseReturnsTheMenuAndUnloadsThePart)
         m_session.reset();
     }
     EXPECT_EQ(standin::count("PART_unload_single_part"), 2u);
+}
+
+// An operation that cannot be a source is marked in the tree, and the
+// user's click on it leaves the pick as it was, so OK stays refused.
+TEST_F(SelectIpwSourceTest, AnInvalidSourceIsMarkedAndCannotBePicked)
+{
+    m_builder->SetInvalidSource(m_operations[1]);
+    SelectIpwSource* dialog = open();
+    Velkor::EASYTL_app* tree = dialog->GetTreeApp();
+    EXPECT_EQ(tree->QueryNode(Velkor::EASYTL_query_marking, m_operations[1]), Velkor::EASYTL_marked_unusable);
+    EXPECT_EQ(tree->QueryNode(Velkor::EASYTL_query_marking, m_operations[0]), 0);
+    EXPECT_EQ(tree->QueryNode(Velkor::EASYTL_query_marked_click, m_operations[1]),
+              Velkor::EASYTL_marked_click_ignored);
+    tree->user_click(m_operations[1]);
+    EXPECT_TRUE(tree->AskSelectedNodes().empty());
+    EXPECT_FALSE(m_session->ok());
+    tree->user_click(m_operations[0]);
+    tree->user_ctrl_click(m_operations[1]);
+    EXPECT_EQ(tree->AskSelectedNodes(), (std::vector<Velkor::EASYTL_node_t>{m_operations[0]}));
+    EXPECT_TRUE(m_session->ok());
+    EXPECT_EQ(m_builder->GetSourceObjectTag(), m_operations[0]);
+}
+
+// The stored name of a browsed part: its file name alone in the work part's
+// directory, its full specification elsewhere, the command-line form under
+// data management.
+TEST_F(SelectIpwSourceTest, TheStoredSourceNameByDirectory)
+{
+    struct Case {
+        const char* file;
+        bool dataManagement;
+        const char* stored;
+        bool found;
+    };
+    const Case cases[] = {
+        {"/parts/near.prt", false, "near.prt", true},
+        {"/elsewhere/far.prt", false, "/elsewhere/far.prt", true},
+        {"/parts/managed.prt", true, "@DB/managed.prt", false},
+    };
+    forma::set_part_file_spec(CONTEXT_ask_work_part(), "/parts/work.prt");
+    m_builder->SetAllowsBrowse(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        toolbelt::set_vqmanager_active(c.dataManagement);
+        const Velkor::OM::tag_t part = forma::add_part_file(c.file, true);
+        Velkor::SETUP* setup = machina::part_setup(c.file);
+        Velkor::PARAM* operation = machina::make_object("Velkor::OPR", "SOURCE_MILL");
+        machina::add_to_view(setup, SETUP_geometry_view, SETUP_ask_view_root(setup, SETUP_geometry_view), operation);
+        forma::script_part_file_dialog(2, c.file);
+        SelectIpwSource* dialog = open();
+        std::string problem;
+        ASSERT_TRUE(frameset::user_sets(dialog->GetSourceFrom(), "Browse...", problem)) << problem;
+        m_session->deliver(dialog->GetSourceFrom());
+        dialog->GetTreeApp()->user_click(OM_ask_object_tag(operation));
+        EXPECT_TRUE(m_session->ok());
+        EXPECT_STREQ(m_builder->GetSourcePartName(), c.stored);
+        if (c.found) {
+            EXPECT_EQ(m_builder->GetSourcePartTag(), part);
+        }
+        m_session.reset();
+    }
 }
 
 // Answer 4 hands over to the host's file box, whose choice is loaded.

@@ -3140,8 +3140,9 @@ ipw-source)
         --host "$examples/ipw-source-refused.host" --script "$examples/ipw-source-refused.script"
     [ "$(grep -c '^JAM:CAM\.BlankIpw 1(' "$work/out")" = 1 ] || fail "OK without a pick set a source"
     has_pattern '^JAM:CAM\.BlankIpw 1\([0-9]+, "work\.prt", true, [0-9]+\) -> 1$'
-    grep -A1 '^UIFW::ReportError(1, null, 0)$' "$work/out" | grep -q '^UICOMP::on_cancel(' ||
-        fail "the refused source was not reported, or the dialog closed before Cancel"
+    # (The host draws the tree in between, asking which rows are marked.)
+    sed -n '/^UIFW::ReportError(1, null, 0)$/,$p' "$work/out" | grep -m1 -E '^(UICOMP::on_cancel|UIFW_dialog::Close)\(' |
+        grep -q '^UICOMP::on_cancel(' || fail "the refused source was not reported, or the dialog closed before Cancel"
     # "Browse...": the inch part is refused and unloaded, the menu goes back;
     # the metric part joins the menu and its operation becomes the source.
     run 0 open Velkor::CamUI::SelectIpwSource --items "$examples/ipw-source.items" \
@@ -3166,6 +3167,81 @@ ipw-source)
 ipw-part-file a.prt feet|units metric or inch, not "feet"
 ipw-file-dialog 5|an answer from 1 to 4
 ipw-file-dialog 2|answers 2 and 3 name the part file chosen
+CASES
+    ;;
+ipw-source-marked)
+    examples=$(dirname "$0")/../../examples
+    # An operation that cannot be a source is marked, and the click on it
+    # picks nothing: OK is refused and nothing is set.
+    printf 'select "IPW Source" "FINISH_MILL"\nok\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::SelectIpwSource --items "$examples/ipw-source.items" \
+        --host "$examples/ipw-source-marked.host" --script "$work/script"
+    has_line '        - FINISH_MILL [unusable]'
+    grep -q '^JAM:CAM\.BlankIpw 1(' "$work/out" && fail "OK on a marked operation set a source"
+    # A part beside the work part is stored by its file name alone, and by
+    # its command-line name under data management.
+    run 0 open Velkor::CamUI::SelectIpwSource --items "$examples/ipw-source.items" \
+        --host "$examples/ipw-source-marked.host" --script "$examples/ipw-source-marked.script"
+    has_line '        - MILL_ROUGH [selected]'
+    has_pattern '^JAM:CAM\.BlankIpw 1\([0-9]+, "mill\.prt", true, [0-9]+\) -> 0$'
+    [ "$(grep -c '^JAM:CAM\.BlankIpw 1(' "$work/out")" = 1 ] || fail "the refused OK set a source"
+    { cat "$examples/ipw-source-marked.host"; echo 'data-manager on'; } >"$work/host"
+    run 0 open Velkor::CamUI::SelectIpwSource --items "$examples/ipw-source.items" \
+        --host "$work/host" --script "$examples/ipw-source-marked.script"
+    has_pattern '^JAM:CAM\.BlankIpw 1\([0-9]+, "@DB/mill\.prt", true, [0-9]+\) -> 0$'
+    ;;
+drive-geometry)
+    examples=$(dirname "$0")/../../examples
+    # "Drive Geometry": two picked surfaces make two rows; a surface that
+    # cannot make a set and one that does not fit the next row's waiting set
+    # are reported and leave the list; the invalid OK shows "Input Validation"
+    # and keeps the geometry shown until Cancel.
+    run 0 open Velkor::CamUI::SurfaceDriveGeometry --items "$examples/drive-geometry.items" \
+        --host "$examples/drive-geometry.host" --script "$examples/drive-geometry.script"
+    has_line '    - | 1 | 1 | No'
+    has_line '    - | 2 | 1 | No'
+    has_line '    - | New | 0 | No [selected]'
+    [ "$(grep -c '^JAM:CAM\.SurfaceDriveGeometry 3(.*) -> 0$' "$work/out")" = 2 ] || fail "not two sets made"
+    has_line 'UIFW::ReportError(3776651, null, 0)'
+    has_pattern '^JAM:CAM\.SurfaceDriveGeometry 4\([0-9]+, 0, out\) -> 0$'
+    has_line 'UIFW::ReportError(3776650, null, 0)'
+    grep -q '^JAM:CAM\.SurfaceDriveGeometrySet 22(' "$work/out" && fail "the waiting set took a surface that does not fit"
+    has_line 'mtErrorDialog("Input Validation", "Each row of the drive geometry needs a surface.", 1, 0) -> -2'
+    [ "$(sed -n '/^mtErrorDialog("Input Validation"/,/^UICOMP::on_cancel(/p' "$work/out" |
+        grep -c '^SurfaceDriveGeometry::ShowDriveGeometry(.*, false)$')" = 1 ] ||
+        fail "the refused OK hid the drive geometry, or Cancel did not"
+    # A surface that fits the waiting set fills it; a valid OK hides the drive geometry.
+    grep -v '^validation-error' "$examples/drive-geometry.host" >"$work/host"
+    printf 'pick-surface S1\npress "Start Next Row"\npick-surface S2\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::SurfaceDriveGeometry --items "$examples/drive-geometry.items" \
+        --host "$work/host" --script "$work/script"
+    has_pattern '^JAM:CAM\.SurfaceDriveGeometrySet 22\([0-9]+, [0-9]+\) -> 0$'
+    grep -q '^UICOMP::on_cancel(' "$work/out" && fail "the valid OK cancelled"
+    [ "$(grep '^SurfaceDriveGeometry::ShowDriveGeometry(' "$work/out" | tail -1 | grep -c 'false)$')" = 1 ] ||
+        fail "the valid OK left the drive geometry shown"
+    # The selection's reset empties the list.
+    printf 'pick-surface S1\npick-surface S2\nreset-surfaces\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::SurfaceDriveGeometry --items "$examples/drive-geometry.items" \
+        --host "$work/host" --script "$work/script"
+    grep -q '^    - | ' "$work/out" && fail "the reset left rows"
+    # A surface the builder refuses, or one a set holds, cannot be picked.
+    printf 'drive-surface S1\ndrive-surface S2\ndrive-surface-refused S2\n' >"$work/host"
+    printf 'pick-surface S2\n' >"$work/script"
+    run 1 open Velkor::CamUI::SurfaceDriveGeometry --items "$examples/drive-geometry.items" \
+        --host "$work/host" --script "$work/script"
+    stderr_mentions 'the selection does not take "S2"'
+    printf 'pick-surface S1\npick-surface S1\n' >"$work/script"
+    run 1 open Velkor::CamUI::SurfaceDriveGeometry --items "$examples/drive-geometry.items" \
+        --host "$work/host" --script "$work/script"
+    stderr_mentions 'the selection does not take "S1"'
+    while IFS='|' read -r line message; do
+        printf 'drive-surface S1\n%s\n' "$line" >"$work/host"
+        run 2 open Velkor::CamUI::SurfaceDriveGeometry --items "$examples/drive-geometry.items" --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+drive-surface-refused S9|no drive surface "S9" declared before
+drive-surface-set-error S1 0|an error code is positive
+drive-surface S1|drive surface "S1" is declared already
 CASES
     ;;
 geometry-collection)

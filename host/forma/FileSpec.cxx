@@ -1,0 +1,62 @@
+#include "forma/FileSpec.hxx"
+
+#include <cstring>
+#include <map>
+
+#include "forma/PartFiles.hxx"
+#include "standin/Standin.hxx"
+#include "vellum/Part.hxx"
+
+namespace {
+
+std::map<Velkor::OM::tag_t, std::string>& partFileSpecs()
+{
+    static std::map<Velkor::OM::tag_t, std::string> specs;
+    return specs;
+}
+
+const bool fileSpecResetHook = [] {
+    standin::on_reset([] { partFileSpecs().clear(); });
+    return true;
+}();
+
+} // namespace
+
+int CFI_split_filespec(const char* spec, char* directory, char* name)
+{
+    int result = 1;
+    if (spec && std::strlen(spec) < PART_file_name_size) {
+        const std::string text = spec;
+        const std::size_t slash = text.rfind('/');
+        const std::string head = slash == std::string::npos ? "" : text.substr(0, slash);
+        const std::string tail = slash == std::string::npos ? text : text.substr(slash + 1);
+        std::memcpy(directory, head.c_str(), head.size() + 1);
+        std::memcpy(name, tail.c_str(), tail.size() + 1);
+        result = 0;
+    }
+    standin::record("CFI_split_filespec", standin::args(spec), std::to_string(result));
+    return result;
+}
+
+std::string PART_get_part_file_spec(Velkor::OM::tag_t part)
+{
+    const auto known = partFileSpecs().find(part);
+    std::string spec = known != partFileSpecs().end() ? known->second : PART_ask_part_file_name(part);
+    if (spec.empty() && part != 0 && part == CONTEXT_ask_work_part())
+        spec = "work.prt";
+    standin::record("PART_get_part_file_spec", standin::args(part), standin::arg_text(spec));
+    return spec;
+}
+
+std::string VQMGR_cam_convert_name_to_cli(const char* fileName)
+{
+    const std::string name = fileName ? fileName : "";
+    const std::size_t slash = name.rfind('/');
+    const std::string cli = "@DB/" + (slash == std::string::npos ? name : name.substr(slash + 1));
+    standin::record("VQMGR_cam_convert_name_to_cli", standin::args(fileName), standin::arg_text(cli));
+    return cli;
+}
+
+namespace forma {
+void set_part_file_spec(Velkor::OM::tag_t part, const std::string& spec) { partFileSpecs()[part] = spec; }
+} // namespace forma
