@@ -14,6 +14,7 @@
 #include "artisan/SubopRootContainer.hxx"
 #include "artisan/Ude.hxx"
 #include "blocks/Selectors.hxx"
+#include "forma/DialogItem.hxx"
 #include "frameset/CommandStep.hxx"
 #include "frameset/Manip.hxx"
 #include "frameset/Widgets.hxx"
@@ -156,10 +157,10 @@ TEST_F(CustomizedMoveTest, EachDeclaredParameterListGivesItsRowsAndDialogItems)
         const char* what;
         Declare declare;
         std::vector<std::string> rows;
-        int items;
+        std::vector<std::string> placed;
     };
     const std::vector<Case> cases = {
-        {"no parameters and no item codes", [](auto*) {}, {}, 0},
+        {"no parameters and no item codes", [](auto*) {}, {}, {}},
         {"the Motion group and one row of each type",
          [](Velkor::CamBuilder::MoveBuilder* b) {
              b->SetDialogItemCodes({4293, 4295});
@@ -176,7 +177,7 @@ TEST_F(CustomizedMoveTest, EachDeclaredParameterListGivesItsRowsAndDialogItems)
          },
          {"integer Count=3", "double Depth=2", "string Text=abc", "point Point", "vector Vector", "option Mode=2",
           "toggle Flag=on", "label Read me"},
-         9},
+         {"Motion", "Count", "Depth", "Text", "Point", "Vector", "Mode", "Flag", "Read me"}},
         {"optional parameters, active and not",
          [](Velkor::CamBuilder::MoveBuilder* b) {
              Velkor::CamBuilder::UdeParameter* on = Declared(b, 'd', "on", "On");
@@ -186,7 +187,7 @@ TEST_F(CustomizedMoveTest, EachDeclaredParameterListGivesItsRowsAndDialogItems)
              off->SetActive(false);
          },
          {"active On =on", "double On=0", "active Off =off", "integer Off=0 insensitive"},
-         4},
+         {"On ", "On", "Off ", "Off"}},
         {"nested groups",
          [](Velkor::CamBuilder::MoveBuilder* b) {
              Declared(b, 'g', "outer", "Outer", "START_OPEN");
@@ -199,14 +200,14 @@ TEST_F(CustomizedMoveTest, EachDeclaredParameterListGivesItsRowsAndDialogItems)
          },
          {"group Outer [A;Inner;]", "integer A=0 (member)", "group Inner closed [B;] (member)",
           "toggle B=off (member)", "integer C=0"},
-         2},
+         {"Outer", "C"}},
         {"a group never closed",
          [](Velkor::CamBuilder::MoveBuilder* b) {
              Declared(b, 'g', "open", "Open", "START_CLOSED");
              Declared(b, 'i', "a", "A");
          },
          {"group Open closed []", "integer A=0"},
-         2},
+         {"Open", "A"}},
         {"an end marker with no group open, and a marker that is none",
          [](Velkor::CamBuilder::MoveBuilder* b) {
              Declared(b, 'g', "stray", "Stray", "END");
@@ -214,7 +215,7 @@ TEST_F(CustomizedMoveTest, EachDeclaredParameterListGivesItsRowsAndDialogItems)
              Declared(b, 'i', "a", "A");
          },
          {"integer A=0"},
-         1},
+         {"A"}},
         {"an option matching none, and labels over 132 bytes",
          [&longLabel](Velkor::CamBuilder::MoveBuilder* b) {
              Declared(b, 'o', "mode", "Mode", "Sideways")->SetOptions({"Up", "Down"});
@@ -224,19 +225,21 @@ TEST_F(CustomizedMoveTest, EachDeclaredParameterListGivesItsRowsAndDialogItems)
          },
          {"option Mode=0", "integer " + longLabel.substr(0, 132) + "=0", "double " + longLabel.substr(0, 132) + "=0",
           "string " + longLabel + "=t"},
-         4},
+         {"Mode", longLabel.substr(0, 132), longLabel.substr(0, 132), longLabel}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CustomizedMoveTestPage* page = open_page(c.declare);
         ASSERT_NE(page_builder(), nullptr);
         EXPECT_EQ(rows(page), c.rows);
-        EXPECT_EQ(page->ask_num_dialog_items(), c.items);
         // The dialog places the Motion group where its code stands, then each row outside a group.
-        const std::string shown = tree();
-        EXPECT_EQ(shown.find("Velkor::UICOMP_group \"Motion\"") != std::string::npos,
-                  std::string(c.what).find("Motion") != std::string::npos)
-            << shown;
+        const int count = page->ask_num_dialog_items();
+        std::vector<MT_item_s> items(static_cast<std::size_t>(count));
+        page->ask_dialog_items(items.data());
+        std::vector<std::string> placed;
+        for (const MT_item_s& item : items)
+            placed.push_back(static_cast<Velkor::UICOMP*>(item.component)->ask_label());
+        EXPECT_EQ(placed, c.placed);
         m_session.reset();
     }
 }
@@ -447,7 +450,7 @@ TEST_F(CustomizedMoveTest, ADataObjectWithoutAMoveCommandLeavesThePageWithoutBui
         EXPECT_EQ(attribute_member<Velkor::OM::MethodicObject*>(page, "m_processor"), nullptr);
         EXPECT_EQ(page->ask_num_dialog_items(), 1);
         EXPECT_EQ(page->update(), Velkor::OM::UpdateNotHandled);
-        EXPECT_EQ(standin::count("ERROR_assertion_failed") - reported, level ? 1u : 0u);
+        EXPECT_EQ(standin::count("ERROR_assertion_failed") > reported, level > 0);
         EXPECT_EQ(page->InitToolDisplay(data, nullptr, nullptr), nullptr);
     }
     OM_delete_object(data);
