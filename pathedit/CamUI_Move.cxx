@@ -1,76 +1,18 @@
 #include "pathedit/CamUI_Move.hxx"
 
-#include <memory>
-
 #include "artisan/MoveBuilder.hxx"
 #include "framework/CamUI_DialogItems.hxx"
-#include "framework/CamUI_Journalled.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
-#include "machina/ToolPath.hxx"
 #include "navis/DataObject.hxx"
 #include "navis/SubopProc.hxx"
 #include "navis/ToolDisplay.hxx"
-#include "pathcalc/MoveMode.hxx"
-#include "vellum/Part.hxx"
 
 namespace Velkor::CamUI {
 
 namespace {
 
-const char* const MotionTypes[] = {"##02Rapid", "Engage",    "##56Cut",   "##02Stepover", "Retract",
-                                   "Approach",  "Traversal", "Departure", "Return"};
-const char* const FeedTypes[] = {"Use Motion", "##26Custom "};
-const char* const InchFeedUnits[] = {"##159None", "ipm", "ipr"};
-const char* const MetricFeedUnits[] = {"##158None", "mmpm", "mmpr"};
-
-// The journalled setters of a move builder.
-constexpr int SetMotionTypeOperation = 4;
-constexpr int SetFeedTypeOperation = 6;
-constexpr int SetFeedRateOperation = 8;
-constexpr int SetProtectedMoveOperation = 12;
-
-// What the move-mode calculation generates, and the kind of the motion that seeds a scratch path.
-constexpr int GenerateMoveMode = 10;
-constexpr int SeedMotionKind = 3;
-
-// An offset this short is none.
-constexpr double OffsetTolerance = 1e-10;
-
-bool IsOffset(const double offset[3])
-{
-    return offset[0] * offset[0] + offset[1] * offset[1] + offset[2] * offset[2] > OffsetTolerance * OffsetTolerance;
-}
-
-// The host's positions and generators go to whoever asked for them.
-using HeldPosition = std::unique_ptr<Velkor::Cam::NCPos>;
-using HeldGenerator = std::unique_ptr<Velkor::Cam::IMotionGenerator>;
-using HeldPath = std::unique_ptr<Velkor::Cam::IMotionPath>;
-
-// Runs a step that asks the host, stamping a failure with this unit's place
-// (any other failure becomes a host one first).
-template <class Step>
-auto AskingTheHost(int line, Step step)
-{
-    try {
-        return step();
-    } catch (Velkor::Error::Exception& failure) {
-        failure.AddLocation(__FILE__, line);
-        throw;
-    } catch (const std::exception& failure) {
-        Velkor::Error::Exception converted = Velkor::Error::Severe::Convert(failure);
-        converted.AddLocation(__FILE__, line);
-        throw converted;
-    }
-}
-
-// The position before the processor's current sub-operation; null when none comes before.
-HeldPosition PositionBeforeCurrent(ISubopProc* processor)
-{
-    Velkor::Cam::INCPos* positions = processor->GetPositionSource();
-    Velkor::Cam::ISubop* current = processor->GetCurrentSubop();
-    return HeldPosition(positions ? positions->AskPositionBefore(current) : nullptr);
-}
+constexpr MovePageMotion::Place MovePlace(int line) { return {__FILE__, line}; }
 
 } // namespace
 
@@ -78,23 +20,13 @@ HeldPosition PositionBeforeCurrent(ISubopProc* processor)
 
 void Move::implement_init(Velkor::OM::MethodicObject* data)
 {
-    set_m_motionType(Velkor::UICOMP_enumFactory::Create("Motion Type", 9, MotionTypes));
-    set_m_feedType(Velkor::UICOMP_enumFactory::Create("Feed Rate Type", 2, FeedTypes));
-    set_m_feedRate(Velkor::UICOMP_doubleFactory::Create("Custom Feed Rate", 0.0, 0));
-    const bool inches = PART_ask_units(CONTEXT_ask_work_part()) != 0;
-    set_m_feedUnit(Velkor::UICOMP_enumFactory::Create("", 3, inches ? InchFeedUnits : MetricFeedUnits));
-    set_m_protectedMove(Velkor::UICOMP_toggleFactory::Create("Protected Move", false));
-    // Value and unit share one row.
-    Velkor::UIFW_layout& unit = m_feedUnit->ask_dialog_layout();
-    unit.ClearAttachment(Velkor::Side::Right);
-    unit.AttachTo(Velkor::Side::Top, m_feedType);
-    Velkor::UIFW_layout& rate = m_feedRate->ask_dialog_layout();
-    rate.AttachTo(Velkor::Side::Right, m_feedUnit);
-    rate.ClearAttachment(Velkor::Side::Left);
-    m_protectedMove->set_visibility(false);
-    Velkor::UICOMP* members[] = {m_motionType, m_feedType, m_feedRate, m_feedUnit, m_protectedMove};
-    set_m_motionGroup(Velkor::UICOMP_groupFactory::Create("Motion", 5, members));
-    m_motionGroup->set_expanded(false);
+    const MovePageMotion::Widgets motion = MovePageMotion::Make();
+    set_m_motionType(motion.motionType);
+    set_m_feedType(motion.feedType);
+    set_m_feedRate(motion.feedRate);
+    set_m_feedUnit(motion.feedUnit);
+    set_m_protectedMove(motion.protectedMove);
+    set_m_motionGroup(motion.group);
     auto* builderData = dynamic_cast<CstdBuilderDataObject*>(data);
     if (!builderData)
         ERROR_internal(__FILE__, __LINE__, "Bad CstdBuilderData Object");
@@ -116,11 +48,12 @@ void Move::InitComponentValues()
     Velkor::CamBuilder::MoveBuilder* builder = PageBuilder();
     if (!builder)
         ERROR_internal(__FILE__, __LINE__, "Bad MoveBuilder Object");
-    m_motionType->set_value(builder->GetMotionType() - 1);
-    m_feedType->set_value(builder->GetFeedType());
-    m_feedRate->set_value(builder->GetFeedRate());
-    m_protectedMove->set_value(builder->GetProtectedMove());
-    m_feedUnit->set_parent_builder(builder, "feed_unit");
+    MovePageMotion::Load(MotionWidgets(), builder);
+}
+
+MovePageMotion::Widgets Move::MotionWidgets() const
+{
+    return {m_motionGroup, m_motionType, m_feedType, m_feedRate, m_feedUnit, m_protectedMove};
 }
 
 int Move::ask_num_dialog_items() { return OneDialogItem(); }
@@ -134,11 +67,7 @@ void Move::ask_dialog_items(MT_item_s* items)
     set_properties_from_memory(true);
 }
 
-void Move::ShowFeedRate(int feedType)
-{
-    m_feedRate->set_visibility(feedType != 0);
-    m_feedUnit->set_visibility(feedType != 0);
-}
+void Move::ShowFeedRate(int feedType) { MovePageMotion::ShowFeedRate(MotionWidgets(), feedType); }
 
 Velkor::OM::UpdateResult Move::update()
 {
@@ -146,26 +75,7 @@ Velkor::OM::UpdateResult Move::update()
     // A page without its own builder has nothing to write to.
     if (!builder)
         return Velkor::OM::UpdateNotHandled;
-    Velkor::JAM::Interface* moveBuilder = Journalled("CAM.MoveBuilder");
-    const Velkor::OM::tag_t tag = OM_ask_object_tag(builder);
-    if (m_motionType->ask_event()) {
-        moveBuilder->Call(SetMotionTypeOperation, {tag, m_motionType->ask_value() + 1});
-        return Velkor::OM::UpdateHandled;
-    }
-    if (m_feedType->ask_event()) {
-        moveBuilder->Call(SetFeedTypeOperation, {tag, m_feedType->ask_value()});
-        ShowFeedRate(m_feedType->ask_value());
-        return Velkor::OM::UpdateHandled;
-    }
-    if (m_feedRate->ask_event()) {
-        moveBuilder->Call(SetFeedRateOperation, {tag, m_feedRate->ask_value()});
-        return Velkor::OM::UpdateHandled;
-    }
-    if (m_protectedMove->ask_event()) {
-        moveBuilder->Call(SetProtectedMoveOperation, {tag, m_protectedMove->ask_value()});
-        return Velkor::OM::UpdateHandled;
-    }
-    return Velkor::OM::UpdateNotHandled;
+    return MovePageMotion::Write(MotionWidgets(), builder);
 }
 
 // ---- positions and motions ------------------------------------------------------------
@@ -180,74 +90,26 @@ ISubopProc* Move::Processor() const
 
 bool Move::GetInitialPosition(double position[3]) const
 {
-    ISubopProc* processor = Processor();
-    return AskingTheHost(__LINE__, [&] {
-        HeldPosition before = PositionBeforeCurrent(processor);
-        if (!before)
-            return false;
-        double offset[3] = {0.0, 0.0, 0.0};
-        if (Velkor::Cam::ISubop* current = processor->GetCurrentSubop())
-            current->AskSubopOffset(offset);
-        for (int i = 0; i < 3; ++i)
-            position[i] = before->point[i] + (IsOffset(offset) ? offset[i] : 0.0);
-        return true;
-    });
+    return MovePageMotion::InitialPosition(Processor(), position, MovePlace(__LINE__));
 }
 
 bool Move::GetInitialToolAxis(double axis[3]) const
 {
-    ISubopProc* processor = Processor();
-    return AskingTheHost(__LINE__, [&] {
-        HeldPosition before = PositionBeforeCurrent(processor);
-        if (!before)
-            return false;
-        for (int i = 0; axis && i < 3; ++i)
-            axis[i] = before->axis[i];
-        return true;
-    });
+    return MovePageMotion::InitialToolAxis(Processor(), axis, MovePlace(__LINE__));
 }
 
 bool Move::GeneratePath(Velkor::Cam::IMotionPath* path, Velkor::Cam::INCPos* positions) const
 {
-    Velkor::CamBuilder::MoveBuilder* builder = PageBuilder();
-    return AskingTheHost(__LINE__, [&] {
-        HeldGenerator generator(builder ? builder->GetMotionGenerator() : nullptr);
-        if (!generator)
-            return false;
-        HeldPosition start(positions ? positions->AskPositionBefore(path) : nullptr);
-        if (!start && positions)
-            start.reset(positions->AskStartPosition());
-        double offset[3] = {0.0, 0.0, 0.0};
-        path->AskOffsetVector(offset);
-        if (start && IsOffset(offset))
-            for (int i = 0; i < 3; ++i)
-                start->point[i] -= offset[i];
-        Velkor::Cam::INCMove::CalcMoveMode moveMode;
-        generator->Generate(path, GenerateMoveMode, &moveMode, start.get());
-        return true;
-    });
+    return MovePageMotion::GeneratePath(PageBuilder(), path, positions, MovePlace(__LINE__));
 }
 
 bool Move::CalcFinalPos(double position[3], double axis[3]) const
 {
-    auto* processor = dynamic_cast<ISubopProc*>(m_processor);
-    if ((!position && !axis) || !processor)
-        return false;
-    Velkor::Cam::ISubop* current = processor->GetCurrentSubop();
-    HeldPath scratch(current ? current->CreateMotionPath() : nullptr);
-    if (!scratch)
-        return false;
-    double start[3] = {0.0, 0.0, 0.0};
-    double startAxis[3] = {0.0, 0.0, 1.0};
-    if (GetInitialPosition(start) && GetInitialToolAxis(startAxis))
-        scratch->AddMotion(SeedMotionKind, start, startAxis);
-    GeneratePath(scratch.get(), processor->GetPositionSource());
-    bool result = true;
-    if (position)
-        result = scratch->AskEndPoint(position);
-    if (axis && !scratch->AskEndToolAxis(axis))
-        result = false;
-    return result;
+    const MovePageMotion::PageSteps steps{
+        [this](double start[3]) { return GetInitialPosition(start); },
+        [this](double startAxis[3]) { return GetInitialToolAxis(startAxis); },
+        [this](Velkor::Cam::IMotionPath* path, Velkor::Cam::INCPos* positions) { return GeneratePath(path, positions); }};
+    return MovePageMotion::FinalPosition(dynamic_cast<ISubopProc*>(m_processor), steps, position, axis);
 }
 
 void Move::DisplayToolAtInitialPos() const

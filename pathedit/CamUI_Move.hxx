@@ -10,6 +10,7 @@
 #include "CamUI_Move_SchemaRegistrant.hxx"
 #include "frameset/UICOMP.hxx"
 #include "machina/MotionPath.hxx"
+#include "pathedit/CamUI_MovePageMotion.hxx"
 
 namespace Velkor::CamBuilder {
 class MoveBuilder;
@@ -51,6 +52,7 @@ protected:
     ISubopProc* Processor() const;
     // Shows the custom feed rate and its unit for a custom feed type.
     void ShowFeedRate(int feedType);
+    MovePageMotion::Widgets MotionWidgets() const;
 };
 
 } // namespace Velkor::CamUI

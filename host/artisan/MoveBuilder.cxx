@@ -84,7 +84,11 @@ const int moveBuilderJournal = [] {
             OM::tag_t* const* out = scribe::argument<OM::tag_t*>(arguments, 2);
             if (!operation || !dynamic_cast<OPR*>(OM_ask_object_of_tag(*operation)) || !out || !*out)
                 return 1;
-            **out = OM_ask_object_tag(OM::registry::create(moveBuilderClass, 1, nullptr));
+            if (const int refused = standin::next_answer("move collection", 0))
+                return refused;
+            auto* made = static_cast<MoveBuilder*>(OM::registry::create(moveBuilderClass, 1, nullptr));
+            artisan::declare_move_builder(made);
+            **out = OM_ask_object_tag(made);
             return 0;
         });
     }
@@ -146,12 +150,18 @@ void SubopMoveBuilder::cascade_destroy()
     CamBuilder::cascade_destroy();
 }
 
+void SubopMoveBuilder::SetUp(SubopRootContainer* container, Cam::ISubop* edited)
+{
+    m_container = container;
+    m_edited = edited;
+    OM_delete_object(m_processor);
+    m_processor = CamUI::SubopProcessorFactory::Create(container);
+}
+
 SubopMoveBuilder* SubopMoveBuilderFactory::Create(SubopRootContainer* container, Cam::ISubop* edited)
 {
     auto* builder = static_cast<SubopMoveBuilder*>(OM::registry::create(subopMoveBuilderClass, 1, nullptr));
-    builder->m_container = container;
-    builder->m_edited = edited;
-    builder->m_processor = CamUI::SubopProcessorFactory::Create(container);
+    builder->SetUp(container, edited);
     standin::record("SubopMoveBuilderFactory::Create", standin::args(container, dynamic_cast<OM::Object*>(edited)),
                     standin::describe(builder));
     return builder;

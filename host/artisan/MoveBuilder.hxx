@@ -6,8 +6,14 @@
 // a new move builder for a page of that kind; 1 without an operation.
 // Journalled "CAM.MoveBuilder": 4 (builder, motion type 1-9), 6 (builder,
 // feed type), 8 (builder, feed rate), 12 (builder, protected): each sets the
-// value; 0 when done, 1 for a builder or value that is not one.
+// value; 0 when done, 1 for a builder or value that is not one; 15
+// (builder, parameter name, &parameter): the declared parameter of that name
+// ("CAM.UdeParameter" writes it), 1 for none. "CAM.MoveCollection" answers
+// the scripted "move collection" (a refusal) before it makes a builder.
 #pragma once
+
+#include <functional>
+#include <vector>
 
 #include "artisan/Builder.hxx"
 #include "machina/MotionPath.hxx"
@@ -21,6 +27,8 @@ class IMotionGenerator;
 namespace Velkor::CamBuilder {
 
 class SubopRootContainer;
+class Ude;
+class UdeParameter;
 
 // The builder of a create-move or edit-move command. It owns the processor
 // the move pages work with.
@@ -37,6 +45,9 @@ public:
     // Stand-in: the new move, whose hold passes to the caller (null when none came).
     Cam::Subop* TakeNewSubop();
     SubopRootContainer* container() const { return m_container; }
+    // Stand-in: what the factory gives a builder made otherwise (the host
+    // program makes its builders by class).
+    void SetUp(SubopRootContainer* container, Cam::ISubop* edited);
 
     void cascade_destroy() override;
 
@@ -68,6 +79,32 @@ public:
     // when the builder has nothing to generate from.
     Cam::IMotionGenerator* GetMotionGenerator();
 
+    // The parameters the move declares (a user-defined move type or a
+    // customised move), by index, with the types of event parameters
+    // (artisan/Ude.hxx); outside them the queries answer "", 0 or false.
+    int GetNumParameters();
+    const char* GetParameterName(int index);
+    const char* GetParameterLabel(int index);
+    char GetParameterType(int index);
+    bool IsParameterActive(int index);
+    bool IsParameterOptional(int index);
+    int GetIntegerValue(int index);
+    double GetDoubleValue(int index);
+    const char* GetStringValue(int index);
+    OM::tag_t GetTagValue(int index);
+    bool GetBooleanValue(int index);
+    int GetNumOptions(int index);
+    const char* GetOptions(int index, int option);
+    // The dialog item codes the page shows, in order.
+    std::vector<int> GetDialogItemCodes();
+
+    // Stand-in set-up of the declarations (defined in MoveParameters.cxx).
+    UdeParameter* AddParameter(const char* name, const char* label, char type);
+    UdeParameter* FindParameter(const char* name) const;
+    void SetDialogItemCodes(std::vector<int> codes) { m_itemCodes = std::move(codes); }
+    // The builder deletes its parameters with itself.
+    void cascade_destroy() override;
+
     // Stand-in set-up and state: the values as the journal leaves them, and
     // where the move takes the tool (no generator without one).
     void SetMotionType(int type) { m_motionType = type; }
@@ -91,6 +128,15 @@ private:
     bool m_protected = false;
     bool m_hasTarget = false;
     Cam::NCPos m_target;
+    Ude* m_parameters = nullptr;
+    std::vector<int> m_itemCodes;
 };
 
 } // namespace Velkor::CamBuilder
+
+namespace artisan {
+// Stand-in until the next reset: what every move builder that "CAM.MoveCollection"
+// makes declares (its parameters and item codes).
+void declare_move_builders(std::function<void(Velkor::CamBuilder::MoveBuilder*)> declare);
+void declare_move_builder(Velkor::CamBuilder::MoveBuilder* builder);
+} // namespace artisan

@@ -2194,6 +2194,51 @@ navigator)
     shows 'Velkor::UICOMP_group "Motion" [collapsed]'
     grep -q '^JAM:CAM.MoveBuilder' "$work/out" && fail "a page without a builder wrote to one"
     ;;
+customized-move)
+    # A customised move page of the test support library on a move builder
+    # that declares nested groups, an optional depth that is off and an
+    # option list: the rows stand in their groups, and the example switches
+    # the depth on, edits it, picks the target and changes the direction.
+    examples=$(dirname "$0")/../../examples
+    run 0 --test-library "$test_library" classes
+    has_line "Velkor::CamUI::CustomizedMoveTestPage${tab}Velkor::CamUI::CustomizedMove${tab}Velkor::CamUI::CustomizedMoveTestPage${tab}0x1200${tab}0x80000001${tab}1${tab}yes"
+    run 0 --test-library "$test_library" open Velkor::CamUI::CustomizedMoveTestPage \
+        --items "$examples/customized-move.items" --host "$examples/customized-move.host" \
+        --script "$examples/customized-move.script"
+    shows 'Velkor::UICOMP_group "Approach"'
+    shows '  Velkor::UICOMP_group "Clearance" [collapsed]'
+    has_line '    Velkor::UICOMP_toggle "Depth " = on'
+    has_line '    Velkor::UICOMP_double "Depth" = 7.5'
+    has_line '  Velkor::UICOMP_point "Target" = 1 2 3'
+    has_line 'Velkor::UICOMP_enum "Direction" = "Conventional" (1)'
+    has_pattern '^JAM:CAM.MoveBuilder 15\([0-9]+, "depth", out\) -> 0$'
+    has_pattern '^JAM:CAM.UdeParameter 4\([0-9]+, true\) -> 0$'
+    has_pattern '^JAM:CAM.UdeParameter 8\([0-9]+, 7.5\) -> 0$'
+    has_pattern '^JAM:CAM.UdeParameter 16\([0-9]+, [1-9][0-9]*\) -> 0$'
+    has_pattern '^JAM:CAM.UdeParameter 22\([0-9]+, "Conventional"\) -> 0$'
+    # A new move: the tool waits, hidden, where the previous move ends.
+    has_pattern '^UICOMP::set_visibility\(Velkor::CamUI::MillToolDisplayDynamic#[0-9]+, false\)$'
+    has_pattern '^ToolDisplay::Display\(Velkor::CamUI::ToolDisplay#[0-9]+, \(10, 0, 0\), \(0, 0, 1\)\)$'
+    # Cancel after the depth is switched on: the page wrote the flag, no value.
+    printf 'set "Depth " true\ncancel\n' >"$work/script"
+    run 0 --test-library "$test_library" open Velkor::CamUI::CustomizedMoveTestPage \
+        --items "$examples/customized-move.items" --host "$examples/customized-move.host" --script "$work/script"
+    has_pattern '^JAM:CAM.UdeParameter 4\([0-9]+, true\) -> 0$'
+    grep -q '^JAM:CAM.UdeParameter 8' "$work/out" && fail "a cancelled page wrote a value"
+    has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::CustomizedMoveTestPage#[0-9]+\)$'
+    # The move collection refuses the page's builder, or there is no root
+    # container: the Motion group alone, and its changes write nothing.
+    { cat "$examples/customized-move.host"; printf 'answer "move collection" 1\n'; } >"$work/host"
+    printf 'set "Motion Type" Return\nok\n' >"$work/script"
+    for host in "$work/host" "$examples/customized-move.items"; do
+        [ "$host" = "$work/host" ] || printf 'move-items 4295\n' >"$work/host"
+        run 0 --test-library "$test_library" open Velkor::CamUI::CustomizedMoveTestPage \
+            --items "$examples/customized-move.items" --host "$work/host" --script "$work/script"
+        shows 'Velkor::UICOMP_group "Motion" [collapsed]'
+        grep -qF '"Approach"' "$work/out" && fail "a page without builder shows rows"
+        grep -q '^JAM:CAM.MoveBuilder [0-9]' "$work/out" && fail "a page without builder wrote to one"
+    done
+    ;;
 geometry-groups)
     # The geometry-group and MCS-group dialogs on their group builders.
     examples=$(dirname "$0")/../../examples

@@ -1,0 +1,215 @@
+#include "pathedit/CamUI_MovePageMotion.hxx"
+
+#include <memory>
+
+#include "artisan/MoveBuilder.hxx"
+#include "framework/CamUI_Journalled.hxx"
+#include "frameset/Widgets.hxx"
+#include "kernos/Error.hxx"
+#include "machina/ToolPath.hxx"
+#include "navis/SubopProc.hxx"
+#include "pathcalc/MoveMode.hxx"
+#include "vellum/Part.hxx"
+
+namespace Velkor::CamUI::MovePageMotion {
+
+namespace {
+
+const char* const MotionTypeChoices[] = {"##02Rapid", "Engage",    "##56Cut",   "##02Stepover", "Retract",
+                                         "Approach",  "Traversal", "Departure", "Return"};
+const char* const FeedTypeChoices[] = {"Use Motion", "##26Custom "};
+const char* const InchFeedUnitChoices[] = {"##159None", "ipm", "ipr"};
+const char* const MetricFeedUnitChoices[] = {"##158None", "mmpm", "mmpr"};
+
+// The journalled setters of a move builder.
+constexpr int SetMotionTypeOperation = 4;
+constexpr int SetFeedTypeOperation = 6;
+constexpr int SetFeedRateOperation = 8;
+constexpr int SetProtectedMoveOperation = 12;
+
+// What the move-mode calculation generates, and the kind of the motion that seeds a scratch path.
+constexpr int GenerateMoveMode = 10;
+constexpr int SeedMotionKind = 3;
+
+// An offset this short is none.
+constexpr double MoveOffsetTolerance = 1e-10;
+
+bool IsMoveOffset(const double offset[3])
+{
+    return offset[0] * offset[0] + offset[1] * offset[1] + offset[2] * offset[2] >
+           MoveOffsetTolerance * MoveOffsetTolerance;
+}
+
+// The host's positions and generators go to whoever asked for them.
+using HeldMovePosition = std::unique_ptr<Velkor::Cam::NCPos>;
+using HeldMoveGenerator = std::unique_ptr<Velkor::Cam::IMotionGenerator>;
+using HeldMovePath = std::unique_ptr<Velkor::Cam::IMotionPath>;
+
+// Runs a step that asks the host, stamping a failure with the asking unit's
+// place (any other failure becomes a host one first).
+template <class Step>
+auto AskingTheHostAt(Place place, Step step)
+{
+    try {
+        return step();
+    } catch (Velkor::Error::Exception& failure) {
+        failure.AddLocation(place.file, place.line);
+        throw;
+    } catch (const std::exception& failure) {
+        Velkor::Error::Exception converted = Velkor::Error::Severe::Convert(failure);
+        converted.AddLocation(place.file, place.line);
+        throw converted;
+    }
+}
+
+HeldMovePosition HeldPositionBefore(ISubopProc* processor)
+{
+    Velkor::Cam::INCPos* positions = processor->GetPositionSource();
+    Velkor::Cam::ISubop* current = processor->GetCurrentSubop();
+    return HeldMovePosition(positions ? positions->AskPositionBefore(current) : nullptr);
+}
+
+} // namespace
+
+Widgets Make()
+{
+    Widgets made;
+    made.motionType = Velkor::UICOMP_enumFactory::Create("Motion Type", 9, MotionTypeChoices);
+    made.feedType = Velkor::UICOMP_enumFactory::Create("Feed Rate Type", 2, FeedTypeChoices);
+    made.feedRate = Velkor::UICOMP_doubleFactory::Create("Custom Feed Rate", 0.0, 0);
+    const bool inches = PART_ask_units(CONTEXT_ask_work_part()) != 0;
+    made.feedUnit = Velkor::UICOMP_enumFactory::Create("", 3, inches ? InchFeedUnitChoices : MetricFeedUnitChoices);
+    made.protectedMove = Velkor::UICOMP_toggleFactory::Create("Protected Move", false);
+    // Value and unit share one row.
+    Velkor::UIFW_layout& unit = made.feedUnit->ask_dialog_layout();
+    unit.ClearAttachment(Velkor::Side::Right);
+    unit.AttachTo(Velkor::Side::Top, made.feedType);
+    Velkor::UIFW_layout& rate = made.feedRate->ask_dialog_layout();
+    rate.AttachTo(Velkor::Side::Right, made.feedUnit);
+    rate.ClearAttachment(Velkor::Side::Left);
+    made.protectedMove->set_visibility(false);
+    Velkor::UICOMP* members[] = {made.motionType, made.feedType, made.feedRate, made.feedUnit, made.protectedMove};
+    made.group = Velkor::UICOMP_groupFactory::Create("Motion", 5, members);
+    made.group->set_expanded(false);
+    return made;
+}
+
+void Load(const Widgets& widgets, Velkor::CamBuilder::MoveBuilder* builder)
+{
+    widgets.motionType->set_value(builder->GetMotionType() - 1);
+    widgets.feedType->set_value(builder->GetFeedType());
+    widgets.feedRate->set_value(builder->GetFeedRate());
+    widgets.protectedMove->set_value(builder->GetProtectedMove());
+    widgets.feedUnit->set_parent_builder(builder, "feed_unit");
+}
+
+void ShowFeedRate(const Widgets& widgets, int feedType)
+{
+    widgets.feedRate->set_visibility(feedType != 0);
+    widgets.feedUnit->set_visibility(feedType != 0);
+}
+
+Velkor::OM::UpdateResult Write(const Widgets& widgets, Velkor::CamBuilder::MoveBuilder* builder)
+{
+    Velkor::JAM::Interface* moveBuilder = Journalled("CAM.MoveBuilder");
+    const Velkor::OM::tag_t tag = OM_ask_object_tag(builder);
+    if (widgets.motionType->ask_event()) {
+        moveBuilder->Call(SetMotionTypeOperation, {tag, widgets.motionType->ask_value() + 1});
+        return Velkor::OM::UpdateHandled;
+    }
+    if (widgets.feedType->ask_event()) {
+        moveBuilder->Call(SetFeedTypeOperation, {tag, widgets.feedType->ask_value()});
+        ShowFeedRate(widgets, widgets.feedType->ask_value());
+        return Velkor::OM::UpdateHandled;
+    }
+    if (widgets.feedRate->ask_event()) {
+        moveBuilder->Call(SetFeedRateOperation, {tag, widgets.feedRate->ask_value()});
+        return Velkor::OM::UpdateHandled;
+    }
+    if (widgets.protectedMove->ask_event()) {
+        moveBuilder->Call(SetProtectedMoveOperation, {tag, widgets.protectedMove->ask_value()});
+        return Velkor::OM::UpdateHandled;
+    }
+    return Velkor::OM::UpdateNotHandled;
+}
+
+bool PositionBefore(ISubopProc* processor, Velkor::Cam::NCPos& position, Place place)
+{
+    return AskingTheHostAt(place, [&] {
+        HeldMovePosition before = HeldPositionBefore(processor);
+        if (before)
+            position = *before;
+        return before != nullptr;
+    });
+}
+
+bool InitialPosition(ISubopProc* processor, double position[3], Place place)
+{
+    return AskingTheHostAt(place, [&] {
+        HeldMovePosition before = HeldPositionBefore(processor);
+        if (!before)
+            return false;
+        double offset[3] = {0.0, 0.0, 0.0};
+        if (Velkor::Cam::ISubop* current = processor->GetCurrentSubop())
+            current->AskSubopOffset(offset);
+        for (int i = 0; i < 3; ++i)
+            position[i] = before->point[i] + (IsMoveOffset(offset) ? offset[i] : 0.0);
+        return true;
+    });
+}
+
+bool InitialToolAxis(ISubopProc* processor, double axis[3], Place place)
+{
+    return AskingTheHostAt(place, [&] {
+        HeldMovePosition before = HeldPositionBefore(processor);
+        if (!before)
+            return false;
+        for (int i = 0; axis && i < 3; ++i)
+            axis[i] = before->axis[i];
+        return true;
+    });
+}
+
+bool GeneratePath(Velkor::CamBuilder::MoveBuilder* builder, Velkor::Cam::IMotionPath* path,
+                  Velkor::Cam::INCPos* positions, Place place)
+{
+    return AskingTheHostAt(place, [&] {
+        HeldMoveGenerator generator(builder ? builder->GetMotionGenerator() : nullptr);
+        if (!generator)
+            return false;
+        HeldMovePosition start(positions ? positions->AskPositionBefore(path) : nullptr);
+        if (!start && positions)
+            start.reset(positions->AskStartPosition());
+        double offset[3] = {0.0, 0.0, 0.0};
+        path->AskOffsetVector(offset);
+        if (start && IsMoveOffset(offset))
+            for (int i = 0; i < 3; ++i)
+                start->point[i] -= offset[i];
+        Velkor::Cam::INCMove::CalcMoveMode moveMode;
+        generator->Generate(path, GenerateMoveMode, &moveMode, start.get());
+        return true;
+    });
+}
+
+bool FinalPosition(ISubopProc* processor, const PageSteps& steps, double position[3], double axis[3])
+{
+    if ((!position && !axis) || !processor)
+        return false;
+    Velkor::Cam::ISubop* current = processor->GetCurrentSubop();
+    HeldMovePath scratch(current ? current->CreateMotionPath() : nullptr);
+    if (!scratch)
+        return false;
+    double start[3] = {0.0, 0.0, 0.0};
+    double startAxis[3] = {0.0, 0.0, 1.0};
+    if (steps.initialPosition(start) && steps.initialToolAxis(startAxis))
+        scratch->AddMotion(SeedMotionKind, start, startAxis);
+    steps.generate(scratch.get(), processor->GetPositionSource());
+    bool result = true;
+    if (position)
+        result = scratch->AskEndPoint(position);
+    if (axis && !scratch->AskEndToolAxis(axis))
+        result = false;
+    return result;
+}
+
+} // namespace Velkor::CamUI::MovePageMotion

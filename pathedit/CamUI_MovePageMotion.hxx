@@ -1,0 +1,71 @@
+// What every move page shares, whichever base it stands on: the widgets of
+// its "Motion" group, their values from and writes to the page's move
+// builder, and where the tool stands before and after the move. Failures
+// of the host are reported with the place of the page unit that asked.
+#pragma once
+
+#include <functional>
+
+#include "kernos/OM.hxx"
+#include "machina/MotionPath.hxx"
+
+namespace Velkor {
+class UICOMP_double;
+class UICOMP_enum;
+class UICOMP_group;
+class UICOMP_toggle;
+namespace CamBuilder {
+class MoveBuilder;
+}
+} // namespace Velkor
+
+namespace Velkor::CamUI {
+
+class ISubopProc;
+
+namespace MovePageMotion {
+
+struct Widgets {
+    Velkor::UICOMP_group* group = nullptr;
+    Velkor::UICOMP_enum* motionType = nullptr;
+    Velkor::UICOMP_enum* feedType = nullptr;
+    Velkor::UICOMP_double* feedRate = nullptr;
+    Velkor::UICOMP_enum* feedUnit = nullptr;
+    Velkor::UICOMP_toggle* protectedMove = nullptr;
+};
+
+// The collapsed "Motion" group with its widgets, Protected Move hidden.
+Widgets Make();
+// The builder's values, the unit menu bound.
+void Load(const Widgets& widgets, Velkor::CamBuilder::MoveBuilder* builder);
+// The custom feed rate and its unit show for a custom feed type.
+void ShowFeedRate(const Widgets& widgets, int feedType);
+// Writes the widget that fired through the journal.
+Velkor::OM::UpdateResult Write(const Widgets& widgets, Velkor::CamBuilder::MoveBuilder* builder);
+
+// The place of the page unit that asks the host.
+struct Place {
+    const char* file;
+    int line;
+};
+
+bool InitialPosition(ISubopProc* processor, double position[3], Place place);
+bool InitialToolAxis(ISubopProc* processor, double axis[3], Place place);
+// The position before the processor's current sub-operation: false when none comes before.
+bool PositionBefore(ISubopProc* processor, Velkor::Cam::NCPos& position, Place place);
+bool GeneratePath(Velkor::CamBuilder::MoveBuilder* builder, Velkor::Cam::IMotionPath* path,
+                  Velkor::Cam::INCPos* positions, Place place);
+
+// The page's own steps that the final position runs.
+struct PageSteps {
+    std::function<bool(double[3])> initialPosition;
+    std::function<bool(double[3])> initialToolAxis;
+    std::function<bool(Velkor::Cam::IMotionPath*, Velkor::Cam::INCPos*)> generate;
+};
+// Generates the move into a scratch path seeded where the tool stands
+// before it, and answers where that path ends (either output may be null).
+bool FinalPosition(ISubopProc* processor, const PageSteps& steps, double position[3], double axis[3]);
+
+} // namespace MovePageMotion
+
+} // namespace Velkor::CamUI
