@@ -1504,6 +1504,12 @@ sim-control-panel)
     # The builder and the debug block's builder come through the journal; the
     # debug block starts on the controller's driver, without the tool-path toggles.
     has_line 'JAM:SIM.KinematicConfigurator 1(2113929217, 0, 2, 11, 12, out) -> 0'
+    # Operation 11 and group 20 selected: the setup collects 11, 20, 12 and 21
+    # in a pool of the panel's own, which goes once the operations are kept.
+    has_pattern '^CMEM_private_create_pool\(8, "CamUI_IsvControlPanel pool", '
+    has_line 'SETUP_collect_node_objects(2) -> 4'
+    has_line 'CMEM_private_delete_pool("CamUI_IsvControlPanel pool")'
+    has_line 'UIFW_options::SetDockPolicy(true)'
     has_pattern '^JAM:SIM.IsvControlPanelBuilder 26\([0-9]+, out\) -> 0$'
     has_line '      Velkor::UICOMP_enum "Driver Type" = "CSE" (0)'
     has_line '      Velkor::UICOMP_toggle "Display ZEP Event" = off [hidden]'
