@@ -3494,6 +3494,29 @@ swarf-direction)
         --host "$examples/swarf-direction.host" --script "$work/script"
     stderr_mentions 'the dialog shows 4 arrows to pick, not 5'
     ;;
+pattern-topol)
+    # The developers' pattern viewer shows both topology trees, tells the
+    # pattern a stop point, draws and lists, and on closing deletes the root
+    # container each navigator made.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::Debug::PatternTopol --items "$examples/pattern-topol.items" \
+        --host "$examples/pattern-topol.host" --script "$examples/pattern-topol.script"
+    has_line '    Velkor::UICOMP_group "Raw Pattern Topology"'
+    has_line '          - LOOP'
+    has_line '            - CUT_2'
+    has_line '    Velkor::UICOMP_group "Trim Pattern Topology"'
+    has_line '            - CUT_T'
+    has_line '  Velkor::UICOMP_button "Tool Overhang Region" [hidden]'
+    has_line 'PatternDebug::SetStopAtOutputPassToggle(true)'
+    has_line 'PatternDebug::DrawRegion(Trim 148)'
+    has_line 'PatternDebug::DrawTopology(TRIM 95)'
+    has_line 'PatternDebug::ListMotionPath()'
+    for topology in RAW TRIM; do
+        container=$(sed -n "s/^TPTopolRootFactory::Create(\"$topology\") -> \(.*\)$/\1/p" "$work/out")
+        [ -n "$container" ] || fail "no root container of $topology"
+        has_line "OM_delete_object($container)"
+    done
+    ;;
 *)
     fail "unknown case $case_name"
     ;;
