@@ -9,14 +9,19 @@
 #include "artisan/IsvControlPanelBuilder.hxx"
 #include "artisan/SimDebugBuilder.hxx"
 #include "forma/FileBox.hxx"
+#include "frameset/Framework.hxx"
 #include "frameset/ListBox.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "kernos/Error.hxx"
+#include "kernos/Memory.hxx"
+#include "machina/Setup.hxx"
 #include "navis/DisplayRefresh.hxx"
 #include "navis/Navigation.hxx"
+#include "navis/Rings.hxx"
 #include "scribe/Journal.hxx"
 #include "simulation/CamUI_IsvBlocks.hxx"
+#include "simulo/CamSetup.hxx"
 #include "simulo/SimPanel.hxx"
 #include "simulo/Simulation.hxx"
 #include "toolbelt/Messages.hxx"
@@ -398,6 +403,7 @@ bool IsvControlPanel::OpenNcProgramFile(char* path, int size)
 void IsvControlPanel::implement_init(Velkor::OM::MethodicObject* data)
 {
     set_m_simulationData(dynamic_cast<Velkor::CamSim::SimulationData*>(data));
+    m_navigator = m_simulationData ? m_simulationData->GetNavigator() : nullptr;
     // The builder is made on the work part's journal object, so that a journal replays it.
     Velkor::OM::tag_t partObject = 0;
     if (Velkor::JAM::ClassInitializer::GetJournalledInterface("Part")
@@ -426,14 +432,16 @@ void IsvControlPanel::CreateBuilder(Velkor::OM::tag_t part)
     ControlBuilder* builder = nullptr;
     if (data->GetKind() == InspectionProgram) {
         const char* file = data->GetFilename();
-        if (!file)
+        if (!file) {
+            m_navigator = nullptr;
             return;
+        }
         if (!*file)
             RaisePanelNotCreated(__LINE__);
         builder = CreateFileBuilder(part, 1, InspectionProgram, file);
-    } else if (UI_ONT_navigator_s* navigator = data->GetNavigator()) {
+    } else if (m_navigator) {
         SaveNavigatorSelection();
-        const std::vector<Velkor::OM::tag_t> operations = UI_ONT_ask_selected_operations(navigator);
+        const std::vector<Velkor::OM::tag_t> operations = CollectSelectedOperations(m_navigator);
         if (operations.empty()) {
             Velkor::UiSim::Warner::Show("No operations selected for simulation");
             return;
@@ -469,6 +477,20 @@ void IsvControlPanel::CreateBuilder(Velkor::OM::tag_t part)
     SetBuilder(builder);
 }
 
+// The operations under the selected nodes, as the CAM setup collects them.
+std::vector<Velkor::OM::tag_t> IsvControlPanel::CollectSelectedOperations(UI_ONT_navigator_s* navigator)
+{
+    std::vector<Velkor::OM::tag_t> operations;
+    CMEM_pool_s* pool = CMEM_private_create_pool(8, "CamUI_IsvControlPanel pool", __LINE__, __FILE__);
+    RING_s* objects = SETUP_collect_node_objects(SETUP_ask_current_setup(), pool, UI_ONT_ask_selected_nodes(navigator));
+    for (int i = 0; i < RING_count(objects); ++i)
+        if (const void* object = RING_ask_nth(objects, i); SETUP_is_collected_operation(object))
+            operations.push_back(SETUP_ask_collected_tag(object));
+    RING_delete(objects);
+    CMEM_private_delete_pool(pool);
+    return operations;
+}
+
 void IsvControlPanel::CreateBlocks()
 {
     ControlBuilder* builder = PanelBuilder();
@@ -489,7 +511,7 @@ void IsvControlPanel::CreateBlocks()
         debugBuilder = builder->GetDebugBuilder();
     }
     set_m_debug(SimDebugFactory::Create(debugBuilder));
-    if (m_simulationData && m_simulationData->GetNavigator())
+    if (m_navigator)
         set_m_animation(AnimationFactory::CreateWithVcrFlags(2, AnimationModeFlag | AnimationResetMachineFlag, 0x1FF));
     else
         set_m_animation(AnimationFactory::CreateWithVcrFlags(2, AnimationResetMachineFlag, 0x5E));
@@ -509,7 +531,7 @@ void IsvControlPanel::CreateListeners()
     set_m_messageAdder(new DetailsMessageAdder(this));
     set_m_ncProgramViewer(new NcProgramViewer(this));
     set_m_ncProgramStackViewer(new ProgramMenuStack(this));
-    set_m_ontNodeHighlighter(new OntNodeHighlighter(m_simulationData ? m_simulationData->GetNavigator() : nullptr));
+    set_m_ontNodeHighlighter(new OntNodeHighlighter(m_navigator));
     if (!m_isIsvBasedOnCse) {
         set_m_userItemSetter(new UserItemSetter(this));
         Manager()->SetUserItemSetter(m_userItemSetter);
@@ -957,13 +979,16 @@ void IsvControlPanel::set_default_configuration()
         return;
     set_title("Simulation Control Panel");
     set_cue("Choose Step or Play to start simulation or choose Options to configure the simulation");
+    // The panel stays up beside the graphics while the simulation runs.
+    if (Velkor::UIFW_options* options = ask_ui_options())
+        options->SetDockPolicy(true);
     if (m_coordinate)
         m_coordinate->set_visibility(builder->GetShowCoordinates());
     if (m_ncProgram)
         m_ncProgram->set_visibility(builder->GetShowNcProgram());
     if (m_details)
         m_details->set_visibility(builder->GetShowDetails());
-    if (m_animation && m_simulationData && m_simulationData->GetNavigator()) {
+    if (m_animation && m_navigator) {
         m_animation->SetModeVisibility(PanelReplayMode, false);
         m_animation->SetModeVisibility(MachineCodeMode, m_machineCodeSimulationVisibility);
         m_animation->SetModeValue(builder->GetVisualizationType() == ToolPathType ? ToolPathMode : MachineCodeMode);
@@ -1057,8 +1082,7 @@ void IsvControlPanel::Disconnect()
 
 void IsvControlPanel::SaveNavigatorSelection()
 {
-    UI_ONT_navigator_s* navigator = m_simulationData ? m_simulationData->GetNavigator() : nullptr;
-    const std::vector<UI_ONT_node_s*> selected = UI_ONT_ask_selected_nodes(navigator);
+    const std::vector<UI_ONT_node_s*> selected = UI_ONT_ask_selected_nodes(m_navigator);
     if (selected.empty())
         return;
     RING_delete(m_lastSelectedNodes);
@@ -1072,10 +1096,9 @@ void IsvControlPanel::SaveNavigatorSelection()
 void IsvControlPanel::RestoreNavigatorSelection()
 {
     // An NC program run has no navigator to select in.
-    UI_ONT_navigator_s* navigator = m_simulationData ? m_simulationData->GetNavigator() : nullptr;
-    if (!navigator || !m_lastSelectedNodes || !UI_ONT_ask_selected_nodes(navigator).empty())
+    if (!m_navigator || !m_lastSelectedNodes || !UI_ONT_ask_selected_nodes(m_navigator).empty())
         return;
-    UI_ONT_select_nodes(navigator, m_lastSelectedNodes);
+    UI_ONT_select_nodes(m_navigator, m_lastSelectedNodes);
 }
 
 void IsvControlPanel::implement_destroy() { Disconnect(); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "navis/Navigation.hxx"
 #include "simpanel/Ticker.hxx"
@@ -81,6 +82,7 @@ private:
     int MachineCodeType() const;
     bool OpenNcProgramFile(char* path, int size);
     void CreateBuilder(Velkor::OM::tag_t part);
+    static std::vector<Velkor::OM::tag_t> CollectSelectedOperations(UI_ONT_navigator_s* navigator);
     void CreateBlocks();
     void CreateListeners();
     void ConnectToSimManager();
@@ -113,6 +115,9 @@ private:
     Velkor::OM::UpdateResult UpdateStandardBlock();
     Velkor::OM::UpdateResult UpdateMachineControlBlock();
     static void OnDisplayRefresh(void* panel);
+
+    // The run's navigator, taken at init; none for an NC program run.
+    UI_ONT_navigator_s* m_navigator = nullptr;
 };
 
 } // namespace Velkor::CamUI

@@ -315,9 +315,12 @@ void IsvControlPanelBuilder::NcPartReset() { run_request("NcPartReset"); }
 void IsvControlPanelBuilder::NcFastReset() { run_request("NcFastReset"); }
 
 IsvControlPanelBuilder* IsvControlPanelBuilderFactory::Create(Velkor::OM::tag_t part, int type, int count,
-                                                              const Velkor::OM::tag_t*, int kind, const char* filename)
+                                                              const Velkor::OM::tag_t* operations, int kind,
+                                                              const char* filename)
 {
     auto* builder = host_create<IsvControlPanelBuilder>("Velkor::CamBuilder::IsvControlPanelBuilder");
+    if (operations && count > 0)
+        builder->m_operations.assign(operations, operations + count);
     if (controlPanelRun().setUp)
         controlPanelRun().setUp(builder);
     standin::record("IsvControlPanelBuilderFactory::Create", standin::args(part, type, count, kind, filename));

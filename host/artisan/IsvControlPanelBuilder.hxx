@@ -116,6 +116,8 @@ public:
     void set_show_block(int block, bool show) { m_showBlocks.at(block) = show; }
     // The run's requests, in order ("Play 1", "SetDriverType 2", ...).
     const std::vector<std::string>& run_requests() const { return m_runRequests; }
+    // The operations the factory was given, in order.
+    const std::vector<Velkor::OM::tag_t>& operations() const { return m_operations; }
 
     ~IsvControlPanelBuilder() override;
 
@@ -142,6 +144,7 @@ private:
     int m_speed = 5;
     std::vector<bool> m_showBlocks = std::vector<bool>(3, true);
     std::vector<std::string> m_runRequests;
+    std::vector<Velkor::OM::tag_t> m_operations;
     Velkor::SV_KIM* m_machineModel = nullptr;
     double m_machineTime = 0.0;
     void run_request(const std::string& call, std::optional<int> value = std::nullopt);

@@ -141,8 +141,8 @@ private:
 
 } // namespace Velkor::CamSim
 
-// The operations under the navigator's selected nodes, in navigator order.
-std::vector<Velkor::OM::tag_t> UI_ONT_ask_selected_operations(UI_ONT_navigator_s* navigator);
+// The object a navigator node stands for.
+Velkor::OM::tag_t UI_ONT_ask_node_object(const UI_ONT_node_s* node);
 // The navigator's selected nodes, in the order they were selected.
 std::vector<UI_ONT_node_s*> UI_ONT_ask_selected_nodes(UI_ONT_navigator_s* navigator);
 // Selects the nodes of a ring, and only those.

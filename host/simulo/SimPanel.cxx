@@ -624,12 +624,7 @@ void SimulationData::SetFilename(const char* name)
 
 } // namespace Velkor::CamSim
 
-std::vector<Velkor::OM::tag_t> UI_ONT_ask_selected_operations(UI_ONT_navigator_s* navigator)
-{
-    standin::record("UI_ONT_ask_selected_operations", standin::args(static_cast<const void*>(navigator)),
-                    standin::args(static_cast<int>(controlPanelHost().selected.size())));
-    return navigator ? simulo::selected_operations() : std::vector<Velkor::OM::tag_t>{};
-}
+Velkor::OM::tag_t UI_ONT_ask_node_object(const UI_ONT_node_s* node) { return node ? node->operation : 0; }
 
 std::vector<UI_ONT_node_s*> UI_ONT_ask_selected_nodes(UI_ONT_navigator_s* navigator)
 {

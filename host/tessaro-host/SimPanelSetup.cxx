@@ -26,6 +26,7 @@
 #include "frameset/UICOMP.hxx"
 #include "navis/Navigation.hxx"
 #include "scribe/Journal.hxx"
+#include "simulo/CamSetup.hxx"
 #include "simulo/ControlPanel.hxx"
 #include "simulo/SimPanel.hxx"
 #include "simulo/Simulation.hxx"
@@ -58,6 +59,7 @@ struct SimPanelScenario {
     std::optional<bool> toolPathQuery;
     std::optional<bool> ipwAvailable;
     std::optional<std::vector<int>> operations;
+    std::vector<std::pair<int, std::vector<int>>> setupGroups;
     std::optional<bool> machineForIsv;
     std::optional<int> defaultVisualization;
     bool partRefused = false;
@@ -247,6 +249,21 @@ const ScenarioSettings simPanelScenarioSettings = {
          sim_panel_of(s).ipwAvailable = a.flag(0);
          return std::string();
      }},
+    {"sim-setup-group", "t", false, nullptr,
+     [](Scenario& s, Args a, int) {
+         std::vector<int> tags;
+         std::istringstream words(a.text(0));
+         std::string word;
+         while (words >> word) {
+             if (word.find_first_not_of("0123456789") != std::string::npos)
+                 return "not a tag: " + word;
+             tags.push_back(std::stoi(word));
+         }
+         if (tags.empty())
+             return std::string("a group needs its tag");
+         sim_panel_of(s).setupGroups.emplace_back(tags.front(), std::vector<int>(tags.begin() + 1, tags.end()));
+         return std::string();
+     }},
     {"sim-operations", "t", true, nullptr,
      [](Scenario& s, Args a, int) {
          std::vector<int> operations;
@@ -323,6 +340,8 @@ void set_up_control_panel_run(HostSetup& host, const SimPanelScenario& scenario)
         data->set_navigator(UI_CAM_ask_navigation());
         simulo::set_selected_operations({scenario.operations->begin(), scenario.operations->end()});
     }
+    for (const auto& [group, below] : scenario.setupGroups)
+        simulo::set_setup_group(group, {below.begin(), below.end()});
     if (scenario.machineForIsv)
         simulo::set_machine_for_isv(*scenario.machineForIsv);
     if (scenario.defaultVisualization)

@@ -1504,6 +1504,12 @@ sim-control-panel)
     # The builder and the debug block's builder come through the journal; the
     # debug block starts on the controller's driver, without the tool-path toggles.
     has_line 'JAM:SIM.KinematicConfigurator 1(2113929217, 0, 2, 11, 12, out) -> 0'
+    # Operation 11 and group 20 selected: the setup collects 11, 20, 12 and 21
+    # in a pool of the panel's own, which goes once the operations are kept.
+    has_pattern '^CMEM_private_create_pool\(8, "CamUI_IsvControlPanel pool", '
+    has_line 'SETUP_collect_node_objects(2) -> 4'
+    has_line 'CMEM_private_delete_pool("CamUI_IsvControlPanel pool")'
+    has_line 'UIFW_options::SetDockPolicy(true)'
     has_pattern '^JAM:SIM.IsvControlPanelBuilder 26\([0-9]+, out\) -> 0$'
     has_line '      Velkor::UICOMP_enum "Driver Type" = "CSE" (0)'
     has_line '      Velkor::UICOMP_toggle "Display ZEP Event" = off [hidden]'
@@ -3608,6 +3614,29 @@ swarf-direction)
     run 1 open Velkor::CamUI::ToolAxisSwarfDirection --items "$examples/blade-dialogs.items" \
         --host "$examples/swarf-direction.host" --script "$work/script"
     stderr_mentions 'the dialog shows 4 arrows to pick, not 5'
+    ;;
+pattern-topol)
+    # The developers' pattern viewer shows both topology trees, tells the
+    # pattern a stop point, draws and lists, and on closing deletes the root
+    # container each navigator made.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::Debug::PatternTopol --items "$examples/pattern-topol.items" \
+        --host "$examples/pattern-topol.host" --script "$examples/pattern-topol.script"
+    has_line '    Velkor::UICOMP_group "Raw Pattern Topology"'
+    has_line '          - LOOP'
+    has_line '            - CUT_2'
+    has_line '    Velkor::UICOMP_group "Trim Pattern Topology"'
+    has_line '            - CUT_T'
+    has_line '  Velkor::UICOMP_button "Tool Overhang Region" [hidden]'
+    has_line 'PatternDebug::SetStopAtOutputPassToggle(true)'
+    has_line 'PatternDebug::DrawRegion(Trim 148)'
+    has_line 'PatternDebug::DrawTopology(TRIM 95)'
+    has_line 'PatternDebug::ListMotionPath()'
+    for topology in RAW TRIM; do
+        container=$(sed -n "s/^TPTopolRootFactory::Create(\"$topology\") -> \(.*\)$/\1/p" "$work/out")
+        [ -n "$container" ] || fail "no root container of $topology"
+        has_line "OM_delete_object($container)"
+    done
     ;;
 *)
     fail "unknown case $case_name"

@@ -15,12 +15,14 @@
 #include "frameset/Resetter.hxx"
 #include "frameset/Session.hxx"
 #include "frameset/Widgets.hxx"
+#include "kernos/Control.hxx"
 #include "kernos/Error.hxx"
 #include "navis/Navigation.hxx"
 #include "scribe/Journal.hxx"
 #include "simpanel/Ticker.hxx"
 #include "simulation/CamUI_IsvControlPanel.hxx"
 #include "simulation/CamUI_Vcr.hxx"
+#include "simulo/CamSetup.hxx"
 #include "simulo/ControlPanel.hxx"
 #include "simulo/SimPanel.hxx"
 #include "simulo/Simulation.hxx"
@@ -248,7 +250,7 @@ TEST_F(IsvControlPanelTest, ResetMachineOfAnNcProgramRunRebuildsTheManagerWithou
     ASSERT_GE(requests.size(), 2u);
     EXPECT_NE(std::find(requests.begin(), requests.end(), "DeleteSimManager"), requests.end());
     EXPECT_TRUE(builder_of(panel)->GetSimManager()->panel_listeners().active);
-    EXPECT_TRUE(standin::calls("UI_ONT_ask_selected_operations").empty());
+    EXPECT_TRUE(standin::calls("SETUP_collect_node_objects").empty());
 }
 
 TEST_F(IsvControlPanelTest, ACancelledNcProgramBoxEndsInTheError)
@@ -269,6 +271,74 @@ TEST_F(IsvControlPanelTest, NoSelectedOperationIsWarnedAndEndsInTheError)
     on_operations();
     EXPECT_THROW(open(), Velkor::Error::Exception);
     EXPECT_EQ(simulo::warnings(), std::vector<std::string>{"No operations selected for simulation"});
+}
+
+TEST_F(IsvControlPanelTest, TheOperationsUnderTheSelectedNodesComeFromTheSetupInAPoolOfTheirOwn)
+{
+    struct Case {
+        const char* name;
+        std::vector<Velkor::OM::tag_t> selected;
+        std::vector<std::pair<Velkor::OM::tag_t, std::vector<Velkor::OM::tag_t>>> groups;
+        std::vector<Velkor::OM::tag_t> operations;
+    };
+    const Case cases[] = {
+        {"an operation and a program group", {11, 20}, {{20, {12, 21}}, {21, {}}}, {11, 12}},
+        {"a group and an operation in it", {20, 12}, {{20, {12, 13}}}, {12, 13}},
+        {"only groups", {20}, {{20, {21}}, {21, {}}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        simulo::set_selected_operations(c.selected);
+        for (const auto& [group, below] : c.groups)
+            simulo::set_setup_group(group, below);
+        on_operations();
+        const std::size_t pools = kernos::live_pools();
+        const int rings = navis::live_rings();
+        const std::size_t from = standin::log().size();
+        const std::size_t warned = simulo::warnings().size();
+        if (c.operations.empty()) {
+            EXPECT_THROW(open(), Velkor::Error::Exception);
+            ASSERT_EQ(simulo::warnings().size(), warned + 1);
+            EXPECT_EQ(simulo::warnings().back(), "No operations selected for simulation");
+        } else {
+            IsvControlPanel* panel = open();
+            EXPECT_EQ(builder_of(panel)->operations(), c.operations);
+        }
+        const std::vector<std::string> made = calls_among({"CMEM_private_create_pool"}, from);
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_EQ(made[0].rfind("CMEM_private_create_pool(8, \"CamUI_IsvControlPanel pool\"", 0), 0u) << made[0];
+        EXPECT_EQ(calls_among({"SETUP_ask_current_setup"}, from).size(), 1u);
+        EXPECT_EQ(kernos::live_pools(), pools);
+        m_session.reset();
+        EXPECT_EQ(navis::live_rings(), rings);
+    }
+}
+
+TEST_F(IsvControlPanelTest, AnInspectionRunWithoutFileNameMakesNothingAndLeavesTheNavigatorAlone)
+{
+    on_operations();
+    m_data->set_kind(3);
+    m_data->set_no_filename();
+    try {
+        open();
+        FAIL() << "the panel opened";
+    } catch (const Velkor::Error::Exception& error) {
+        EXPECT_EQ(error.askCode(), 690029);
+    }
+    EXPECT_EQ(standin::count("IsvControlPanelBuilderFactory::Create"), 0u);
+    EXPECT_EQ(standin::count("UI_ONT_ask_selected_nodes"), 0u);
+    EXPECT_EQ(standin::count("SETUP_collect_node_objects"), 0u);
+    EXPECT_EQ(standin::count("UI_ONT_highlight_node") + standin::count("UI_ONT_dehighlight_node"), 0u);
+}
+
+TEST_F(IsvControlPanelTest, ThePanelSwitchesDockingOnAsItIsConfigured)
+{
+    on_operations();
+    open();
+    const std::vector<standin::LogEntry> docking = standin::calls("UIFW_options::SetDockPolicy");
+    ASSERT_EQ(docking.size(), 1u);
+    EXPECT_EQ(docking[0].args, "true");
+    EXPECT_TRUE(m_session->options().may_dock());
 }
 
 TEST_F(IsvControlPanelTest, ThePanelsOwnRequestsAreJournalledOnlyInDebugMode)
