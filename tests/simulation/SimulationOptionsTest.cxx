@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "artisan/KinematicConfigurator.hxx"
@@ -18,7 +19,8 @@
 #include "frameset/Widgets.hxx"
 #include "kernos/Control.hxx"
 #include "kernos/Error.hxx"
-#include "machina/Param.hxx"
+#include "scribe/Journal.hxx"
+#include "simulation/CamUI_SimDebug.hxx"
 #include "simulation/CamUI_SimKimDebugOptions.hxx"
 #include "simulation/CamUI_SimulationOptions.hxx"
 #include "simulo/OptionDefaults.hxx"
