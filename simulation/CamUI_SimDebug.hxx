@@ -14,6 +14,8 @@ class SimDebug : public Velkor::UICOMP {
     CAMUI_CLASS(SimDebug)
     // The panel switches the block's controls while a run goes on.
     friend class IsvControlPanel;
+    // The kinematics editors' debug dialog does not offer the ZEP event.
+    friend class SimKimDebugOptions;
 public:
     void InitCreate(Velkor::CamBuilder::SimDebugBuilder* builder);
 

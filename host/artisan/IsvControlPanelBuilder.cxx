@@ -19,9 +19,6 @@ namespace {
 const int isvControlPanelBuilderClass = OM::registry::add_host_class_of<IsvControlPanelBuilder>(
     "Velkor::CamBuilder::IsvControlPanelBuilder", "Velkor::JAX_BUILDER");
 
-const int simulationOptionsBuilderClass = OM::registry::add_host_class_of<SimulationOptionsBuilder>(
-    "Velkor::CamBuilder::SimulationOptionsBuilder", "Velkor::JAX_BUILDER");
-
 template <class Apply>
 void install_control_panel_operation(int number, Apply apply)
 {
@@ -133,12 +130,6 @@ const int isvControlPanelJournal = [] {
 }();
 
 } // namespace
-
-void SimulationOptionsBuilder::SetMinSimulationTime(double seconds)
-{
-    standin::record("SimulationOptionsBuilder::SetMinSimulationTime", standin::args(seconds));
-    m_minTime = seconds;
-}
 
 IsvControlPanelBuilder::~IsvControlPanelBuilder()
 {

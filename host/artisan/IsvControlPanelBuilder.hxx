@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "artisan/Builder.hxx"
+#include "artisan/SimulationOptionsBuilder.hxx"
 
 namespace Velkor {
 class SV_KIM;
@@ -22,20 +23,6 @@ class ZEP_POST;
 namespace Velkor::CamBuilder {
 
 class SimDebugBuilder;
-
-// The simulation options the "Options" dialog edits.
-class SimulationOptionsBuilder : public JAX_BUILDER {
-public:
-    void SetMinSimulationTime(double seconds);
-    double GetMinSimulationTime() const { return m_minTime; }
-
-protected:
-    using JAX_BUILDER::JAX_BUILDER;
-    friend struct OM::detail::RegistryAccess;
-
-private:
-    double m_minTime = 0.0;
-};
 
 // "SIM.IsvControlPanelBuilder", each operation after the builder's tag:
 // 1 the driver type (int), 2 rebuilds the simulation manager for the

@@ -1,9 +1,11 @@
 #include "artisan/SimDebugBuilder.hxx"
 
+#include <string>
 #include <vector>
 
 #include "kernos/Registry.hxx"
 #include "scribe/Journal.hxx"
+#include "standin/Standin.hxx"
 
 namespace Velkor::CamBuilder {
 
@@ -70,6 +72,17 @@ void SimDebugBuilder::SetTraceFlag(int index, bool on)
 {
     if (index >= 0 && index < TraceFlagCount)
         m_traces[index] = on;
+}
+
+// The log names the traces that are on, which is what the configurator keeps.
+void SimDebugBuilder::CommitTo()
+{
+    std::string traces;
+    for (int index = 0; index < TraceFlagCount; ++index)
+        if (m_traces[index])
+            traces += (traces.empty() ? "" : " ") + std::to_string(index);
+    standin::record("SimDebugBuilder::CommitTo", standin::args(traces));
+    ++m_commits;
 }
 
 } // namespace Velkor::CamBuilder

@@ -33,10 +33,13 @@ public:
     void SetOutputFile(const char* name) { m_outputFile = name ? name : ""; }
     void SetKinematicModelType(int type) { m_kimType = type; }
     void ShowKinematicModelState() { ++m_kimStatesShown; }
+    // Hands the settings to the kinematic configurator the builder came from.
+    void CommitTo();
 
     // Stand-in set-up and state.
     void set_output_choice(int choice) { m_output = choice; }
     int kinematic_model_states_shown() const { return m_kimStatesShown; }
+    int commits() const { return m_commits; }
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;
@@ -51,6 +54,7 @@ private:
     std::string m_outputFile;
     int m_kimType = 0;
     int m_kimStatesShown = 0;
+    int m_commits = 0;
 };
 
 } // namespace Velkor::CamBuilder

@@ -104,13 +104,16 @@ Velkor::UICOMP* widget_for_code(frameset::Session& session, int code, bool value
     return widget;
 }
 
-// The widget a script names by label, reachable or with why not.
-Velkor::UICOMP* widget_labelled(frameset::Session& session, const std::string& label, bool button, std::string& why)
+// The widget a script names by label, reachable or with why not; a group
+// titled as the field it holds is passed over when a value is set.
+Velkor::UICOMP* widget_labelled(frameset::Session& session, const std::string& label, bool button, std::string& why,
+                                bool value = false)
 {
     const frameset::Node* found = reachable_named(
         session.tree().tree(),
         [&](const frameset::Node& node) {
-            return Velkor::OM::registry::is_a(node.component, "Velkor::UICOMP_button") == button
+            return Velkor::OM::registry::is_a(node.component, "Velkor::UICOMP_button") == button &&
+                           !(value && Velkor::OM::registry::is_a(node.component, "Velkor::UICOMP_group"))
                        ? match_label(label, node.component->ask_label())
                        : LabelMatch{};
         },
@@ -212,7 +215,7 @@ std::string play(frameset::Session& session, const Action& action)
     case Action::Set:
     case Action::SetLabelled: {
         Velkor::UICOMP* widget = action.kind == Action::Set ? widget_for_code(session, action.code, true, why)
-                                                            : widget_labelled(session, action.target, false, why);
+                                                            : widget_labelled(session, action.target, false, why, true);
         return widget ? set_value(session, widget, action.text) : why;
     }
     case Action::Choose:

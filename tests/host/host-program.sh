@@ -1418,6 +1418,39 @@ milling-panels)
     run 1 open Velkor::CamUI::PlanarMilling --items "$work/items" --script "$work/script"
     stderr_mentions "button with the icon \"edit\" is not in the dialog"
     ;;
+sim-options)
+    # "Simulation Options" on a stand-in options builder: the IPW by motion
+    # shows its widgets and reaches the builder; the collision pairs are asked
+    # for on the configuration builder; OK.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::SimulationOptions --items "$examples/sim-options.items" \
+        --host "$examples/sim-options.host" --script "$examples/sim-options.script"
+    has_line 'SimulationOptionsBuilder::SetEnableIpw(1)'
+    has_pattern '^UIFW_edit_command\("Velkor::CamUI::CollisionConfiguration", Velkor::CamBuilder::CollisionConfigurationBuilder#[0-9]+\)'
+    shows '  Velkor::UICOMP_enum "Resolution"'
+    has_line 'mtClearStatusArea()'
+    # Debugging journals the history buffer; Reset refills the record from
+    # the customer defaults and builds the dialog again; Cancel.
+    run 0 open Velkor::CamUI::SimulationOptions --items "$examples/sim-options.items" \
+        --host "$examples/sim-options-reset.host" --script "$examples/sim-options-reset.script"
+    has_pattern '^JAM:CAM.SimulationOptionsBuilder 6\([0-9]+, 250\) -> 0$'
+    has_line 'SimulationOptionsBuilder::SetHistoryBuffer(250)'
+    has_line 'CCD_ask_isv_max_time_incr() -> 0.1'
+    has_pattern '^UIFW_framework::RebuildDialog\('
+    has_line '  Velkor::UICOMP_enum "In Process Workpiece" = "Length Increment" (2)'
+    has_line '  Velkor::UICOMP_double "Minimum Simulation Time" = 0.1'
+    # "Simulation Debug Options" on a configurator: a trace on, Cancel still commits.
+    run 0 open Velkor::CamUI::SimKimDebugOptions --items "$examples/sim-options.items" \
+        --host "$examples/sim-debug-options.host" --script "$examples/sim-debug-options.script"
+    has_pattern '^JAM:SIM.KinematicConfigurator 33\([0-9]+, out\) -> 0$'
+    has_pattern '^JAM:SIM.SimDebugBuilder 3\([0-9]+, 1, true\) -> 0$'
+    has_line 'SimDebugBuilder::CommitTo("1")'
+    has_line '      Velkor::UICOMP_toggle "Display ZEP Event" = off [hidden]'
+    # A refused debug builder leaves the dialog empty, and nothing is committed.
+    printf 'sim-configurator-answer 7\n' >"$work/host"
+    run 0 open Velkor::CamUI::SimKimDebugOptions --items "$examples/sim-options.items" --host "$work/host"
+    grep -q '^SimDebugBuilder::CommitTo' "$work/out" && fail "a dialog without builder committed"
+    ;;
 sim-panel-blocks)
     # The blocks of the simulation control panel in the test support
     # library's dialog: a five-axis machine whose driver declares user items.

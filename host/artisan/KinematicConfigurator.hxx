@@ -1,0 +1,35 @@
+// The kinematic configurator of the machine kinematics editors: it keeps the
+// simulation's debug settings, which a debug dialog edits on its debug
+// builder and commits back when it closes.
+#pragma once
+
+#include "kernos/OM.hxx"
+#include "kernos/Registry.hxx"
+
+namespace Velkor::CamBuilder {
+class SimDebugBuilder;
+}
+
+namespace Velkor::Sim {
+
+// "SIM.KinematicConfigurator" 33: the configurator's tag, then an out tag of
+// its debug builder; answers 0 (host/artisan/KinematicConfigurator.cxx).
+class KinematicConfigurator : public OM::TaggedObject {
+public:
+    CamBuilder::SimDebugBuilder* GetDebugBuilder();
+    // Stand-in: operation 33 answers this code instead of the builder (0: the builder).
+    void set_debug_builder_answer(int code) { m_debugBuilderAnswer = code; }
+    int debug_builder_answer() const { return m_debugBuilderAnswer; }
+
+    ~KinematicConfigurator() override;
+
+protected:
+    using OM::TaggedObject::TaggedObject;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    CamBuilder::SimDebugBuilder* m_debugBuilder = nullptr;
+    int m_debugBuilderAnswer = 0;
+};
+
+} // namespace Velkor::Sim

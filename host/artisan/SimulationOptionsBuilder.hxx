@@ -1,0 +1,109 @@
+// The builder of the simulation options: the options record of the run it
+// edits (display, collision checking, in-process workpiece, interpolation
+// and other options) and the collision configuration of the machine.
+#pragma once
+
+#include "artisan/Builder.hxx"
+
+namespace Velkor::CamBuilder {
+
+// The machine's collision pairs, which the "Specify Collision Pairs" dialog edits.
+class CollisionConfigurationBuilder : public JAX_BUILDER {
+protected:
+    using JAX_BUILDER::JAX_BUILDER;
+    friend struct OM::detail::RegistryAccess;
+};
+
+// The host options record the builder carries: what decides which options
+// are offered, then the options themselves.
+struct SimulationOptionsRecord {
+    // 3 the inspection application, 2 the machine-line configuration, 1 or 0.
+    int applicationKind = 0;
+    bool machineCode = false;
+    bool contactContour = false;
+    bool ipwPermitted = true;
+    bool ipwActivatedByDefault = false;
+    bool collisionOffered = true;
+    int display = 1;
+    int stationary = 0;
+    int historyBuffer = 1000;
+    bool stopOnHistoryBuffer = false;
+    int collision = 0;
+    int ipw = 0;
+    int ipwResolution = 1;
+    int animationAccuracy = 0;
+    int ipwColor = 6;
+    int translucency = 0;
+    bool saveAsPartfile = false;
+    bool checkToolHolder = false;
+    bool stopOnRapidCut = false;
+    double maxLengthIncrement = 5.0;
+    double maxAngularIncrement = 2.0;
+    bool displayByTime = false;
+    // The time step of a display by time, which "Minimum Simulation Time" shows.
+    double timeIncrement = 0.0;
+    double chordalTolerance = 0.01;
+    double gougeTolerance = 0.0;
+    bool stopOnCollision = false;
+    bool stopOnLimitViolation = false;
+    bool cacheNcProgram = false;
+    int cacheNcProgramNext = 0;
+    bool interpretContactContour = false;
+};
+
+// "CAM.SimulationOptionsBuilder", each operation after the builder's tag:
+// 4 stationary, 6 history buffer, 8 stop on history-buffer overflow, 14 IPW
+// resolution, 16 animation accuracy, 18 IPW colour, 20 translucency (ints),
+// 22 save as part file, 24 check tool holder (bools), 26 maximum length and
+// 28 maximum angular increment (doubles), 30 display by time (bool), 32
+// minimum simulation time, 34 chordal tolerance (doubles), 36 stop on
+// collision, 38 on limit violation, 40 cache NC program, 42 contact contour
+// (bools); 43 answers the collision configuration builder's tag (tag_t*).
+class SimulationOptionsBuilder : public JAX_BUILDER {
+public:
+    SimulationOptionsRecord& GetOptions() { return m_options; }
+    const SimulationOptionsRecord& GetOptions() const { return m_options; }
+    CollisionConfigurationBuilder* GetCollisionConfigurationBuilder();
+
+    bool IsDisplayEnabled() const { return m_options.display != 0; }
+    bool IsCollisionEnabled() const { return m_options.collision != 0; }
+    bool IsIpwEnabled() const { return m_options.ipw != 0; }
+    bool IsCollisionOffered() const { return m_options.collisionOffered; }
+
+    void SetEnableDisplay(int value);
+    void SetStationary(int value);
+    void SetHistoryBuffer(int value);
+    void SetStopOnHistoryBuffer(bool value);
+    void SetEnableCollision(int value);
+    void SetEnableIpw(int value);
+    void SetIpwResolution(int value);
+    void SetAnimationAccuracy(int value);
+    void SetIpwColor(int value);
+    void SetTranslucencyValue(int value);
+    void SetSaveAsPartfile(bool value);
+    void SetCheckToolHolder(bool value);
+    void SetStopOnRapidCut(bool value);
+    void SetMaxLengthIncr(double value);
+    void SetMaxAngularIncr(double value);
+    void SetDisplayByTime(bool value);
+    void SetMinSimulationTime(double seconds);
+    double GetMinSimulationTime() const { return m_options.timeIncrement; }
+    void SetChordalTolerance(double value);
+    void SetGougeTolerance(double value);
+    void SetStopOnCollision(bool value);
+    void SetStopOnLimitViolation(bool value);
+    void SetCacheNcProgram(bool value);
+    void SetInterpretContactContour(bool value);
+
+    ~SimulationOptionsBuilder() override;
+
+protected:
+    using JAX_BUILDER::JAX_BUILDER;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    SimulationOptionsRecord m_options;
+    CollisionConfigurationBuilder* m_collisionConfiguration = nullptr;
+};
+
+} // namespace Velkor::CamBuilder

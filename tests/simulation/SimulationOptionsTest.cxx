@@ -1,0 +1,501 @@
+// The simulation options dialog on its options builder, and the simulation
+// debug options dialog on a kinematic configurator, opened as the host opens
+// them, events delivered through the dialog.
+#include "HostFixture.hxx"
+#include "Probes.hxx"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "artisan/KinematicConfigurator.hxx"
+#include "artisan/SimDebugBuilder.hxx"
+#include "artisan/SimulationOptionsBuilder.hxx"
+#include "blocks/ColorPicker.hxx"
+#include "forma/Commands.hxx"
+#include "frameset/Session.hxx"
+#include "frameset/Widgets.hxx"
+#include "kernos/Control.hxx"
+#include "kernos/Error.hxx"
+#include "scribe/Journal.hxx"
+#include "simulation/CamUI_SimDebug.hxx"
+#include "simulation/CamUI_SimKimDebugOptions.hxx"
+#include "simulation/CamUI_SimulationOptions.hxx"
+#include "simulo/OptionDefaults.hxx"
+#include "simulo/SimPanel.hxx"
+#include "standin/Standin.hxx"
+
+namespace Velkor::CamUI {
+
+class SimulationOptionsTest : public HostTest {
+protected:
+    using Builder = Velkor::CamBuilder::SimulationOptionsBuilder;
+    using Record = Velkor::CamBuilder::SimulationOptionsRecord;
+
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        kernos::unset_env("VQII_CAM_IPW_ENABLE_RGE");
+        m_builder = host_create<Builder>("Velkor::CamBuilder::SimulationOptionsBuilder");
+    }
+
+    void TearDown() override
+    {
+        m_session.reset();
+        OM_delete_object(m_builder);
+        HostTest::TearDown();
+    }
+
+    SimulationOptions* open()
+    {
+        m_session = std::make_unique<frameset::Session>("Velkor::CamUI::SimulationOptions", m_builder);
+        return static_cast<SimulationOptions*>(m_session->dialog());
+    }
+
+    template <class W = Velkor::UICOMP>
+    W* widget(const char* name)
+    {
+        return attribute_member<W*>(m_session->dialog(), name);
+    }
+
+    void user_sets(const char* name, const std::string& value)
+    {
+        Velkor::UICOMP* field = widget(name);
+        std::string why;
+        ASSERT_TRUE(frameset::user_sets(field, value, why)) << name << ": " << why;
+        m_session->deliver(field);
+    }
+
+    Record& record() { return m_builder->GetOptions(); }
+
+    Builder* m_builder = nullptr;
+    std::unique_ptr<frameset::Session> m_session;
+};
+
+// ---- what is offered ------------------------------------------------------------
+
+struct OptionsVisibilityCase {
+    const char* name;
+    std::function<void(Velkor::CamBuilder::SimulationOptionsRecord&)> record;
+    std::vector<std::pair<const char*, bool>> visible;
+};
+
+class SimulationOptionsVisibilityTest : public SimulationOptionsTest,
+                                        public ::testing::WithParamInterface<OptionsVisibilityCase> {};
+
+TEST_P(SimulationOptionsVisibilityTest, WidgetsFollowTheApplicationKindAndFlags)
+{
+    const OptionsVisibilityCase& c = GetParam();
+    c.record(record());
+    open();
+    for (const auto& [name, visible] : c.visible)
+        EXPECT_EQ(widget(name)->is_visible(), visible) << name;
+}
+
+using R = Velkor::CamBuilder::SimulationOptionsRecord;
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SimulationOptionsVisibilityTest,
+    ::testing::Values(
+        OptionsVisibilityCase{"PlainWithoutMachineCode",
+                              [](R& r) {
+                                  r.applicationKind = 0;
+                                  r.display = 1;
+                              },
+                              {{"m_stationaryDisplay", true},
+                               {"m_historyBufferDisplay", true},
+                               {"m_stopOnHistoryBufferDisplay", false},
+                               {"m_specifyPairsCollision", false},
+                               {"m_resolutionIpw", false},
+                               {"m_maiInterpolation", false},
+                               {"m_displayByTimeInterpolation", false},
+                               {"m_cacheNcProgramSettings", false},
+                               {"m_interpretContactContourSettings", true},
+                               {"m_gougeTolerance", false}}},
+        OptionsVisibilityCase{"PlainWithMachineCodeCollisionAndIpw",
+                              [](R& r) {
+                                  r.machineCode = true;
+                                  r.collision = 1;
+                                  r.ipw = 1;
+                              },
+                              {{"m_stopOnHistoryBufferDisplay", true},
+                               {"m_specifyPairsCollision", true},
+                               {"m_resolutionIpw", true},
+                               {"m_stopOnRapidCut", true},
+                               {"m_maiInterpolation", true},
+                               {"m_cacheNcProgramSettings", true},
+                               {"m_interpretContactContourSettings", false}}},
+        OptionsVisibilityCase{"PlainDisplayOff",
+                              [](R& r) {
+                                  r.machineCode = true;
+                                  r.display = 0;
+                              },
+                              {{"m_stationaryDisplay", false},
+                               {"m_historyBufferDisplay", false},
+                               {"m_stopOnHistoryBufferDisplay", false}}},
+        OptionsVisibilityCase{"ContactContourFlag", [](R& r) { r.contactContour = true; },
+                              {{"m_interpretContactContourSettings", false}}},
+        OptionsVisibilityCase{"InspectionWithMachineCode",
+                              [](R& r) {
+                                  r.applicationKind = 3;
+                                  r.machineCode = true;
+                              },
+                              {{"m_historyBufferDisplay", true},
+                               {"m_stopOnHistoryBufferDisplay", true},
+                               {"m_groupIpw", false},
+                               {"m_displayByTimeInterpolation", false},
+                               {"m_mstInterpolation", false},
+                               {"m_chordalToleranceSettings", false},
+                               {"m_cacheNcProgramSettings", false},
+                               {"m_checkToolHolderCollisionIpw", false}}},
+        OptionsVisibilityCase{"InspectionWithoutMachineCode", [](R& r) { r.applicationKind = 3; },
+                              {{"m_historyBufferDisplay", false}, {"m_stopOnHistoryBufferDisplay", false}}},
+        OptionsVisibilityCase{"MachineLineWithoutMachineCode", [](R& r) { r.applicationKind = 2; },
+                              {{"m_groupDisplay", true},
+                               {"m_stationaryDisplay", false},
+                               {"m_stopOnHistoryBufferDisplay", false},
+                               {"m_cacheNcProgramSettings", false},
+                               {"m_interpretContactContourSettings", false}}},
+        OptionsVisibilityCase{"MachineLineWithMachineCode",
+                              [](R& r) {
+                                  r.applicationKind = 2;
+                                  r.machineCode = true;
+                              },
+                              {{"m_groupDisplay", false}}},
+        OptionsVisibilityCase{"CollisionPairsOnly",
+                              [](R& r) {
+                                  r.applicationKind = 1;
+                                  r.machineCode = true;
+                              },
+                              {{"m_enableDisplay", false},
+                               {"m_stationaryDisplay", false},
+                               {"m_enableCollision", false},
+                               {"m_specifyPairsCollision", true},
+                               {"m_groupIpw", false},
+                               {"m_stopOnCollisionSettings", false},
+                               {"m_stopOnLimitViolationSettings", false},
+                               {"m_cacheNcProgramSettings", false},
+                               {"m_checkToolHolderCollisionIpw", false}}},
+        OptionsVisibilityCase{"CollisionNotOffered", [](R& r) { r.collisionOffered = false; },
+                              {{"m_groupCollision", false}, {"m_groupIpw", false}, {"m_stopOnCollisionSettings", false}}}),
+    [](const ::testing::TestParamInfo<OptionsVisibilityCase>& param) { return std::string(param.param.name); });
+
+TEST_F(SimulationOptionsTest, TheIpwChoiceFollowsThePermission)
+{
+    record().ipwPermitted = false;
+    record().ipwActivatedByDefault = true;
+    open();
+    EXPECT_FALSE(widget<Velkor::UICOMP_enum>("m_enableIpw")->ask_option_visibility(0));
+    EXPECT_TRUE(widget("m_enableIpw")->is_sensitive());
+    EXPECT_FALSE(widget("m_resolutionIpw")->is_sensitive());
+    m_session.reset();
+    record().ipwActivatedByDefault = false;
+    open();
+    EXPECT_TRUE(widget<Velkor::UICOMP_enum>("m_enableIpw")->ask_option_visibility(0));
+    EXPECT_FALSE(widget("m_enableIpw")->is_sensitive());
+}
+
+TEST_F(SimulationOptionsTest, ExtraFineIsOfferedOnlyWithTheEnvironmentVariable)
+{
+    open();
+    EXPECT_FALSE(widget<Velkor::UICOMP_enum>("m_resolutionIpw")->offers(3));
+    EXPECT_TRUE(widget<Velkor::UICOMP_enum>("m_resolutionIpw")->offers(2));
+    m_session.reset();
+    kernos::set_env("VQII_CAM_IPW_ENABLE_RGE", "1");
+    open();
+    EXPECT_TRUE(widget<Velkor::UICOMP_enum>("m_resolutionIpw")->offers(3));
+}
+
+TEST_F(SimulationOptionsTest, MinimumSimulationTimeIsSensitiveByDisplayByTimeAndTheApplication)
+{
+    record().displayByTime = true;
+    open();
+    EXPECT_FALSE(widget("m_mstInterpolation")->is_sensitive());
+    m_session.reset();
+    record().machineCode = true;
+    open();
+    EXPECT_TRUE(widget("m_mstInterpolation")->is_sensitive());
+    user_sets("m_displayByTimeInterpolation", "0");
+    EXPECT_FALSE(widget("m_mstInterpolation")->is_sensitive());
+    EXPECT_FALSE(record().displayByTime);
+}
+
+TEST_F(SimulationOptionsTest, MotionBasedIpwShowsItsWidgetsAndOffHidesThem)
+{
+    open();
+    const char* dependents[] = {"m_resolutionIpw",   "m_animationAccuracyIpw", "m_colorIpw",
+                                "m_translucencyIpw", "m_saveAsPartfileIpw",    "m_stopOnRapidCut"};
+    user_sets("m_enableIpw", "Motion Based");
+    EXPECT_EQ(record().ipw, 1);
+    for (const char* name : dependents)
+        EXPECT_TRUE(widget(name)->is_visible()) << name;
+    user_sets("m_enableIpw", "0");
+    for (const char* name : dependents)
+        EXPECT_FALSE(widget(name)->is_visible()) << name;
+}
+
+TEST_F(SimulationOptionsTest, ExtraFineMakesAnimationAccuracyInsensitive)
+{
+    kernos::set_env("VQII_CAM_IPW_ENABLE_RGE", "1");
+    record().ipw = 1;
+    open();
+    EXPECT_TRUE(widget("m_animationAccuracyIpw")->is_sensitive());
+    user_sets("m_resolutionIpw", "3");
+    EXPECT_FALSE(widget("m_animationAccuracyIpw")->is_sensitive());
+    EXPECT_EQ(record().ipwResolution, 3);
+}
+
+TEST_F(SimulationOptionsTest, DisplayAndCollisionShowTheirDependents)
+{
+    record().machineCode = true;
+    open();
+    user_sets("m_enableDisplay", "0");
+    EXPECT_EQ(record().display, 0);
+    EXPECT_FALSE(widget("m_historyBufferDisplay")->is_visible());
+    EXPECT_FALSE(widget("m_stationaryDisplay")->is_visible());
+    user_sets("m_enableDisplay", "1");
+    EXPECT_TRUE(widget("m_stopOnHistoryBufferDisplay")->is_visible());
+    user_sets("m_enableCollision", "1");
+    EXPECT_EQ(record().collision, 1);
+    EXPECT_TRUE(widget("m_specifyPairsCollision")->is_visible());
+}
+
+// ---- what each widget writes ----------------------------------------------------------
+
+struct OptionsWriteCase {
+    const char* attribute;
+    const char* value;
+    int operation; // 0: never journalled
+    std::function<bool(const Velkor::CamBuilder::SimulationOptionsRecord&)> written;
+};
+
+class SimulationOptionsWriteTest : public SimulationOptionsTest,
+                                   public ::testing::WithParamInterface<std::tuple<OptionsWriteCase, bool>> {};
+
+TEST_P(SimulationOptionsWriteTest, EachWidgetWritesThroughItsSetterOrItsJournalledOperation)
+{
+    const auto& [c, debugging] = GetParam();
+    simulo::set_debug_active(debugging);
+    record().machineCode = true;
+    record().ipw = 1;
+    open();
+    const std::string journal = "JAM:CAM.SimulationOptionsBuilder " + std::to_string(c.operation);
+    if (std::string(c.attribute) == "m_colorIpw") {
+        widget<Velkor::UI::Comp::ColorPicker>(c.attribute)->set_value(42);
+        m_session->deliver(widget(c.attribute));
+    } else {
+        user_sets(c.attribute, c.value);
+    }
+    EXPECT_TRUE(c.written(record())) << c.attribute;
+    const bool journalled = debugging && c.operation != 0;
+    EXPECT_EQ(standin::count(journal), journalled ? 1u : 0u) << c.attribute;
+    std::size_t journalCalls = 0;
+    for (const standin::LogEntry& entry : standin::log())
+        journalCalls += entry.call.starts_with("JAM:CAM.SimulationOptionsBuilder ") ? 1 : 0;
+    EXPECT_EQ(journalCalls, journalled ? 1u : 0u) << c.attribute;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widgets, SimulationOptionsWriteTest,
+    ::testing::Combine(
+        ::testing::Values(
+            OptionsWriteCase{"m_enableDisplay", "0", 0, [](const R& r) { return r.display == 0; }},
+            OptionsWriteCase{"m_stationaryDisplay", "2", 4, [](const R& r) { return r.stationary == 2; }},
+            OptionsWriteCase{"m_historyBufferDisplay", "250", 6, [](const R& r) { return r.historyBuffer == 250; }},
+            OptionsWriteCase{"m_stopOnHistoryBufferDisplay", "1", 8, [](const R& r) { return r.stopOnHistoryBuffer; }},
+            OptionsWriteCase{"m_enableCollision", "1", 0, [](const R& r) { return r.collision == 1; }},
+            OptionsWriteCase{"m_enableIpw", "2", 0, [](const R& r) { return r.ipw == 2; }},
+            OptionsWriteCase{"m_resolutionIpw", "2", 14, [](const R& r) { return r.ipwResolution == 2; }},
+            OptionsWriteCase{"m_animationAccuracyIpw", "1", 16, [](const R& r) { return r.animationAccuracy == 1; }},
+            OptionsWriteCase{"m_colorIpw", "42", 18, [](const R& r) { return r.ipwColor == 42; }},
+            OptionsWriteCase{"m_translucencyIpw", "40", 20, [](const R& r) { return r.translucency == 40; }},
+            OptionsWriteCase{"m_saveAsPartfileIpw", "1", 22, [](const R& r) { return r.saveAsPartfile; }},
+            OptionsWriteCase{"m_checkToolHolderCollisionIpw", "1", 24, [](const R& r) { return r.checkToolHolder; }},
+            OptionsWriteCase{"m_stopOnRapidCut", "1", 0, [](const R& r) { return r.stopOnRapidCut; }},
+            OptionsWriteCase{"m_mliInterpolation", "2.5", 26, [](const R& r) { return r.maxLengthIncrement == 2.5; }},
+            OptionsWriteCase{"m_maiInterpolation", "7.5", 28, [](const R& r) { return r.maxAngularIncrement == 7.5; }},
+            OptionsWriteCase{"m_displayByTimeInterpolation", "1", 30, [](const R& r) { return r.displayByTime; }},
+            OptionsWriteCase{"m_mstInterpolation", "0.25", 32, [](const R& r) { return r.timeIncrement == 0.25; }},
+            OptionsWriteCase{"m_chordalToleranceSettings", "0.5", 34, [](const R& r) { return r.chordalTolerance == 0.5; }},
+            OptionsWriteCase{"m_gougeTolerance", "0.125", 0, [](const R& r) { return r.gougeTolerance == 0.125; }},
+            OptionsWriteCase{"m_stopOnCollisionSettings", "1", 36, [](const R& r) { return r.stopOnCollision; }},
+            OptionsWriteCase{"m_stopOnLimitViolationSettings", "1", 38, [](const R& r) { return r.stopOnLimitViolation; }},
+            OptionsWriteCase{"m_cacheNcProgramSettings", "1", 40, [](const R& r) { return r.cacheNcProgram; }},
+            OptionsWriteCase{"m_interpretContactContourSettings", "1", 42,
+                             [](const R& r) { return r.interpretContactContour; }}),
+        ::testing::Bool()),
+    [](const ::testing::TestParamInfo<std::tuple<OptionsWriteCase, bool>>& param) {
+        return std::string(std::get<0>(param.param).attribute + 2) + (std::get<1>(param.param) ? "Debugging" : "Plain");
+    });
+
+TEST_F(SimulationOptionsTest, WhileDebuggingTheHistoryBufferReachesTheBuilderOnlyThroughOperationSix)
+{
+    simulo::set_debug_active(true);
+    open();
+    scribe::set_handler("CAM.SimulationOptionsBuilder", 6, [](std::vector<Velkor::JAM::Argument>&) { return 0; });
+    user_sets("m_historyBufferDisplay", "77");
+    EXPECT_EQ(record().historyBuffer, 1000);
+    EXPECT_EQ(standin::count("SimulationOptionsBuilder::SetHistoryBuffer"), 0u);
+    EXPECT_EQ(standin::count("JAM:CAM.SimulationOptionsBuilder 6"), 1u);
+}
+
+// ---- collision pairs, reset, help, the builder it takes ------------------------------------
+
+TEST_F(SimulationOptionsTest, SpecifyCollisionPairsOpensTheConfigurationOnItsBuilder)
+{
+    const auto since = [](const char* call, std::size_t from) {
+        std::vector<standin::LogEntry> found;
+        for (std::size_t at = from; at < standin::log().size(); ++at)
+            if (standin::log()[at].call == call)
+                found.push_back(standin::log()[at]);
+        return found;
+    };
+    for (const bool debugging : {false, true}) {
+        simulo::set_debug_active(debugging);
+        record().collision = 1;
+        open();
+        const std::size_t from = standin::log().size();
+        const Velkor::OM::UpdateResult handled =
+            attribute_member<Velkor::UICOMP_button*>(m_session->dialog(), "m_specifyPairsCollision")->mouse_activate(0);
+        EXPECT_EQ(handled, Velkor::OM::UpdateNotHandled);
+        const std::vector<standin::LogEntry> opened = since("UIFW_edit_command", from);
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0].args,
+                  standin::args("Velkor::CamUI::CollisionConfiguration", m_builder->GetCollisionConfigurationBuilder()));
+        EXPECT_EQ(since("JAM:CAM.SimulationOptionsBuilder 43", from).size(), debugging ? 1u : 0u);
+        EXPECT_EQ(since("mtClearStatusArea", from).size(), 1u);
+        m_session.reset();
+    }
+}
+
+TEST_F(SimulationOptionsTest, ResetRefillsEveryValueFromTheCustomerDefaults)
+{
+    simulo::set_option_default("CCD_ask_isv_activate_proc_ipw", 2);
+    simulo::set_option_default("CP_ask_vsz_ipw_translucency", 35);
+    simulo::set_option_default("CCD_ask_isv_gouge_tolerance", 0.02);
+    record().ipw = 0;
+    record().historyBuffer = 5;
+    record().timeIncrement = 9.0;
+    record().cacheNcProgramNext = 4;
+    open();
+    user_sets("m_translucencyIpw", "80");
+    user_sets("m_mstInterpolation", "3.5");
+    EXPECT_TRUE(frameset::user_resets(*m_session));
+    EXPECT_EQ(record().ipw, 2);
+    EXPECT_EQ(record().translucency, 35);
+    EXPECT_EQ(record().gougeTolerance, 0.02);
+    EXPECT_EQ(record().historyBuffer, 1000);
+    EXPECT_EQ(record().cacheNcProgramNext, 0);
+    EXPECT_EQ(standin::count("UICOMP::reset_memory_properties"), 1u);
+    m_session->idle();
+    // The rebuilt dialog shows the defaults, the time step in "Minimum Simulation Time" too.
+    EXPECT_EQ(widget<Velkor::UICOMP_integer>("m_translucencyIpw")->ask_value(), 35);
+    EXPECT_EQ(widget<Velkor::UICOMP_double>("m_mstInterpolation")->ask_value(), 0.1);
+    EXPECT_EQ(record().timeIncrement, 0.1);
+    EXPECT_EQ(widget<Velkor::UICOMP_enum>("m_enableIpw")->ask_value(), 2);
+}
+
+TEST_F(SimulationOptionsTest, HelpDependsOnTheApplication)
+{
+    EXPECT_STREQ(open()->ask_help_context(), "UI_CAM_ISV_CONFIG_SIM");
+    m_session.reset();
+    record().applicationKind = 2;
+    EXPECT_STREQ(open()->ask_help_context(), "UI_CAM_ML_CONFIG_SIM");
+}
+
+TEST_F(SimulationOptionsTest, AnotherKindOfDataObjectIsRefusedNamingTheClass)
+{
+    auto* other = host_create<Velkor::CamBuilder::CollisionConfigurationBuilder>(
+        "Velkor::CamBuilder::CollisionConfigurationBuilder");
+    try {
+        frameset::Session session("Velkor::CamUI::SimulationOptions", other);
+        FAIL() << "the dialog took another builder";
+    } catch (const Error::Exception& error) {
+        EXPECT_EQ(error.askCode(), 3775002);
+        EXPECT_STREQ(error.what(), "Velkor::CamUI::SimulationOptions class received no builder object "
+                                   "(Velkor::CamBuilder::CollisionConfigurationBuilder).");
+    }
+    OM_delete_object(other);
+    EXPECT_THROW(UIFW_edit_command("Velkor::CamUI::SimulationOptions", nullptr, nullptr), Error::Exception);
+}
+
+// ---- simulation debug options ---------------------------------------------------------------
+
+class SimKimDebugOptionsTest : public HostTest {
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        m_configurator = host_create<Velkor::Sim::KinematicConfigurator>("Velkor::Sim::KinematicConfigurator");
+    }
+
+    void TearDown() override
+    {
+        m_session.reset();
+        OM_delete_object(m_configurator);
+        HostTest::TearDown();
+    }
+
+    SimKimDebugOptions* open()
+    {
+        m_session = std::make_unique<frameset::Session>("Velkor::CamUI::SimKimDebugOptions", m_configurator);
+        return static_cast<SimKimDebugOptions*>(m_session->dialog());
+    }
+
+    Velkor::CamBuilder::SimDebugBuilder* builder() { return m_configurator->GetDebugBuilder(); }
+
+    Velkor::Sim::KinematicConfigurator* m_configurator = nullptr;
+    std::unique_ptr<frameset::Session> m_session;
+};
+
+TEST_F(SimKimDebugOptionsTest, TheDebugBlockEditsTheConfiguratorsBuilderWithoutTheZepEvent)
+{
+    builder()->SetDriverType(1);
+    SimKimDebugOptions* dialog = open();
+    EXPECT_EQ(standin::count("JAM:SIM.KinematicConfigurator 33"), 1u);
+    EXPECT_EQ(dialog->GetBuilder(), builder());
+    EXPECT_STREQ(dialog->ask_title(), "Simulation Debug Options");
+    EXPECT_STREQ(dialog->ask_cue(), "Specify options for simulation debug");
+    EXPECT_TRUE(dialog->restores_properties());
+    EXPECT_TRUE(m_session->options().favorite_menu_disabled());
+    auto* block = attribute_member<SimDebug*>(dialog, "m_simDebug");
+    ASSERT_NE(block, nullptr);
+    EXPECT_FALSE(attribute_member<Velkor::UICOMP*>(block, "m_displayZepEvent")->is_visible());
+    EXPECT_TRUE(attribute_member<Velkor::UICOMP*>(block, "m_showPartAndTipJunctions")->is_visible());
+    EXPECT_TRUE(attribute_member<Velkor::UICOMP*>(block, "m_traceVcr")->is_visible());
+    auto* trace = attribute_member<Velkor::UICOMP_toggle*>(block, "m_traceVcr");
+    std::string why;
+    ASSERT_TRUE(frameset::user_sets(trace, "1", why)) << why;
+    m_session->deliver(trace);
+    EXPECT_TRUE(builder()->GetTraceFlag(1));
+}
+
+// The configurator keeps what was switched while the dialog was open, however it closes.
+TEST_F(SimKimDebugOptionsTest, CancelStillCommitsTheBuilderOnce)
+{
+    for (const bool ok : {false, true}) {
+        const int commits = builder()->commits();
+        open();
+        if (ok)
+            m_session->ok();
+        else
+            m_session->cancel();
+        m_session.reset();
+        EXPECT_EQ(builder()->commits(), commits + 1) << (ok ? "OK" : "Cancel");
+    }
+    EXPECT_TRUE(OM::registry::is_live(builder()));
+}
+
+TEST_F(SimKimDebugOptionsTest, ARefusedDebugBuilderLeavesTheDialogWithoutBlock)
+{
+    m_configurator->set_debug_builder_answer(5);
+    SimKimDebugOptions* dialog = open();
+    EXPECT_EQ(dialog->GetBuilder(), nullptr);
+    EXPECT_EQ(attribute_member<SimDebug*>(dialog, "m_simDebug"), nullptr);
+    m_session.reset();
+    EXPECT_EQ(standin::count("SimDebugBuilder::CommitTo"), 0u);
+}
+
+} // namespace Velkor::CamUI
