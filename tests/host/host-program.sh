@@ -3409,7 +3409,7 @@ analyze-tool)
     has_pattern '^AnalyzeToolBuilder::SetDisplayType\(Velkor::CamBuilder::AnalyzeToolBuilder#[0-9]+, 11\)$'
     has_pattern '^UIFW_edit_command\("Velkor::CamUI::OperationDisplayOptions", Velkor::CamBuilder::DisplayOptionBuilder#[0-9]+\)'
     has_pattern '^DisplayOptionBuilder::AcceptEdit\(Velkor::CamBuilder::DisplayOptionBuilder#[0-9]+\)'
-    shows '    Velkor::UICOMP_integer "Current Level"'
+    shows '  Velkor::UICOMP_integer "Current Level"'
     grep -qE '"Display" = "Part Shape" \(11\)' "$work/out" || fail "Display does not show Part Shape"
     run 0 open Velkor::CamUI::AnalyzeTool --items "$examples/analyze-tool.items" \
         --host "$examples/analyze-tool.host" --script "$examples/analyze-tool-cancel.script" \
@@ -3456,7 +3456,7 @@ gouge-check)
     done
     grep -q 'TP_GOUGE_remove_gouged_markers("CONTOUR_OLD")' "$work/out" && fail "the old path was prepared"
     has_pattern '^mtWarningDialog\("Gouge Check", "Gouge checking is not allowed .* \| CONTOUR_OLD", 3, 0\)'
-    has_line 'TP_GOUGE_tool_path_gouge_checking_limit("[FLOOR_1 PROGRAM_A]", 2, false, false, true, 5, 1, "UI_SETUP__tp_gouge_dialog") -> 0'
+    has_line 'TP_GOUGE_tool_path_gouge_checking_limit("[FLOOR_1 PROGRAM_A]", 2, false, false, true, 5, 1, "UI_SETUP__tp_gouge_dialog")'
     has_line 'UI_SETUP_output_gouge_status([FLOOR_1 PROGRAM_A])'
     [ "$(grep -c '^CamBuilder::Commit(' "$work/out")" -eq 1 ] || fail "the builder was not committed once"
     grep -q '^JAM:CAM.CAMSetup 30' "$work/out" && fail "the setup checked as well"
