@@ -51,6 +51,8 @@ AnalyzeToolBuilder* AnalyzeToolBuilderFactory::Create(DisplayOptionBuilder* disp
     AnalyzeToolBuilder* builder = nullptr;
     if (standin::next_answer("analyze tool builder", 1) != 0)
         builder = static_cast<AnalyzeToolBuilder*>(OM::registry::create(analyzeToolClass, 1, nullptr));
+    if (builder)
+        builder->SetDisplayOptionsBuilderObject(displayOptions);
     standin::record("AnalyzeToolBuilderFactory::Create", standin::args(displayOptions), standin::describe(builder));
     return builder;
 }

@@ -572,7 +572,9 @@ bool take_integer(Velkor::UICOMP* widget, const std::string& text, std::string& 
                   std::to_string(field->ask_maximum());
         return false;
     }
+    // As with text: a validator that refuses the number has put the former one back.
     type_in(widget, text);
+    frameset::validate(widget);
     return true;
 }
 

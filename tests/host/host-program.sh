@@ -3552,6 +3552,96 @@ cam-faceting)
     run 2 open Velkor::CamUI::PreprocessGeometry --items "$examples/cam-faceting.items" --host "$work/host"
     stderr_mentions 'facet-axis needs a facet-representation line before it'
     ;;
+analyze-tool)
+    # "Analyze Tool" on two features and three levels: the second feature
+    # sets the level back to 1 and the cycle to "All"; the third level has
+    # no shapes, and stepping past the last is told; "Display" offers only
+    # the kinds with shapes; "Edit Display" opens the display options by
+    # class name and, on OK only, tells their builder.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::AnalyzeTool --items "$examples/analyze-tool.items" \
+        --host "$examples/analyze-tool.host" --script "$examples/analyze-tool.script" \
+        --log AnalyzeToolBuilder::NextFeature,AnalyzeToolBuilder::Set,UIFW::ShowWarning,UIFW_edit_command,DisplayOptionBuilder::
+    has_pattern '^AnalyzeToolBuilder::SetCycleType\(Velkor::CamBuilder::AnalyzeToolBuilder#[0-9]+, 0\)$'
+    has_pattern '^AnalyzeToolBuilder::SetCurrentLevel\(Velkor::CamBuilder::AnalyzeToolBuilder#[0-9]+, 1\)$'
+    has_line 'UIFW::ShowWarning("There are no analysis shapes at level #3")'
+    has_line 'UIFW::ShowWarning("Level number is too big.  Using lowest level as current.")'
+    has_pattern '^AnalyzeToolBuilder::SetDisplayType\(Velkor::CamBuilder::AnalyzeToolBuilder#[0-9]+, 11\)$'
+    has_pattern '^UIFW_edit_command\("Velkor::CamUI::OperationDisplayOptions", Velkor::CamBuilder::DisplayOptionBuilder#[0-9]+\)'
+    has_pattern '^DisplayOptionBuilder::AcceptEdit\(Velkor::CamBuilder::DisplayOptionBuilder#[0-9]+\)'
+    shows '  Velkor::UICOMP_integer "Current Level"'
+    grep -qE '"Display" = "Part Shape" \(11\)' "$work/out" || fail "Display does not show Part Shape"
+    run 0 open Velkor::CamUI::AnalyzeTool --items "$examples/analyze-tool.items" \
+        --host "$examples/analyze-tool.host" --script "$examples/analyze-tool-cancel.script" \
+        --log UIFW_edit_command,DisplayOptionBuilder::
+    has_pattern '^UIFW_edit_command\("Velkor::CamUI::OperationDisplayOptions", '
+    grep -q '^DisplayOptionBuilder::AcceptEdit' "$work/out" && fail "a cancelled edit was accepted"
+    # Debug mode by region: the switches reach the host, a region tree is
+    # drawn by its key, the current region is listed, and closing switches
+    # the host's debugging off.
+    printf 'param Velkor::PMOP FLOOR_WALL FLOOR_WALL\nanalyze-debug on\nanalyze-values 0 0 0\nanalyze-region 4 1 3 0 1 2\n' \
+        >"$work/host"
+    printf 'set "PMRP Debug" "Build"\nset "Display Regions with APP_DATA_key_t" "APP_DATA_key_exclude_region"\npress "Info Curr Region"\ncancel\n' \
+        >"$work/script"
+    run 0 open Velkor::CamUI::AnalyzeTool --items "$examples/analyze-tool.items" --host "$work/host" \
+        --script "$work/script" --log PMRP_set,UI_PMP_debug_draw,base_ListWin,MF_set
+    has_line 'PMRP_set_pmrp_debug_status(1)'
+    has_pattern '^UI_PMP_debug_draw_regions_tree\(ptr, 109, false\)$'
+    grep -q 'Region Type Velkor::Cam::IRegDefPlanar::REG_TYPE_CAVITY' "$work/out" || fail "the region was not listed"
+    has_line 'PMRP_set_pmrp_debug_status(0)'
+    has_line 'MF_set_debug_status(0)'
+    # Another builder is refused.
+    printf 'builder Velkor::CamBuilder::NCGroupBuilder\n' >"$work/host"
+    run 1 open Velkor::CamUI::AnalyzeTool --items "$examples/analyze-tool.items" --host "$work/host"
+    stderr_mentions 'AnalyzeTool got invalide builder object'
+    printf 'analyze-mode 3\n' >"$work/host"
+    run 2 open Velkor::CamUI::AnalyzeTool --items "$examples/analyze-tool.items" --host "$work/host"
+    stderr_mentions 'analyze-mode is 1'
+    ;;
+gouge-check)
+    # "Gouge and Collision Check": a limit of 0 is refused and the builder
+    # keeps 10; Apply prepares the operation and every operation of the
+    # group and its nested group (the old contact-contour path is warned
+    # of), runs the limited checker and reports the selection's status,
+    # then commits.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::GougeCheck --items "$examples/gouge-check.items" \
+        --host "$examples/gouge-check.host" --script "$examples/gouge-check.script" \
+        --log UIFW::ShowError,GougeCheckBuilder::SetMaxLimit,TP_GOUGE_remove,TP_GOUGE_tool,mtWarningDialog,UI_SETUP,CamBuilder::Commit,JAM:CAM.CAMSetup
+    has_line 'UIFW::ShowError("Maximum Limit must be greater than zero.")'
+    grep -qE '^GougeCheckBuilder::SetMaxLimit\(.*, 0\)$' "$work/out" && fail "the builder took the limit 0"
+    has_pattern '^GougeCheckBuilder::SetMaxLimit\(Velkor::CamBuilder::GougeCheckBuilder#[0-9]+, 5\)$'
+    for operation in FLOOR_1 WALL_1 FINISH_1; do
+        has_line "TP_GOUGE_remove_gouged_markers(\"$operation\")"
+    done
+    grep -q 'TP_GOUGE_remove_gouged_markers("CONTOUR_OLD")' "$work/out" && fail "the old path was prepared"
+    has_pattern '^mtWarningDialog\("Gouge Check", "Gouge checking is not allowed .* \| CONTOUR_OLD", 3, 0\)'
+    has_line 'TP_GOUGE_tool_path_gouge_checking_limit("[FLOOR_1 PROGRAM_A]", 2, false, false, true, 5, 1, "UI_SETUP__tp_gouge_dialog")'
+    has_line 'UI_SETUP_output_gouge_status([FLOOR_1 PROGRAM_A])'
+    [ "$(grep -c '^CamBuilder::Commit(' "$work/out")" -eq 1 ] || fail "the builder was not committed once"
+    grep -q '^JAM:CAM.CAMSetup 30' "$work/out" && fail "the setup checked as well"
+    run 0 open Velkor::CamUI::GougeCheck --items "$examples/gouge-check.items" \
+        --host "$examples/gouge-check.host" --script "$examples/gouge-check-cancel.script" --log CamBuilder::Commit,TP_GOUGE
+    no_commit=$(grep -c '^CamBuilder::Commit(' "$work/out")
+    [ "$no_commit" -eq 0 ] || fail "Cancel committed"
+    # Neither pause nor limit: the setup checks; a checker failure is shown and the check still commits.
+    printf 'gouge-operation OP\ngouge-select OP\ngouge-failure check 3295001\n' >"$work/host"
+    printf 'apply\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::GougeCheck --items "$examples/gouge-check.items" --host "$work/host" \
+        --script "$work/script" --log JAM:CAM.CAMSetup,mtErrorDialog,CamBuilder::Commit
+    has_pattern '^JAM:CAM\.CAMSetup 30\(.*, 1, .*, false\) -> raised$'
+    has_line 'mtErrorDialog("Gouge Checker Error", "Error 3295001", 1, 0) -> -2'
+    has_pattern '^CamBuilder::Commit\('
+    # On another builder the dialog builds nothing and refuses OK.
+    printf 'builder Velkor::CamBuilder::NCGroupBuilder\n' >"$work/host"
+    printf 'ok\napply\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::GougeCheck --items "$examples/gouge-check.items" --host "$work/host" \
+        --script "$work/script" --log UIFW_dialog,CamBuilder::Commit
+    grep -q '^CamBuilder::Commit(' "$work/out" && fail "the missing builder was committed"
+    printf 'gouge-operation OP NOWHERE\n' >"$work/host"
+    run 2 open Velkor::CamUI::GougeCheck --items "$examples/gouge-check.items" --host "$work/host"
+    stderr_mentions 'no gouge group NOWHERE declared before'
+    ;;
 surface-regions)
     # "Surface Regions" makes its builder through "CAM.CAMSetup" 24: OK is
     # refused until a seed face is picked ("CAM.SurfaceRegions" 4), then the
