@@ -4,7 +4,9 @@
 #include <map>
 
 #include "forma/Commands.hxx"
+#include "kernos/Registry.hxx"
 #include "machina/Param.hxx"
+#include "simulo/IpwAnalysis.hxx"
 #include "standin/Standin.hxx"
 
 namespace {
@@ -45,8 +47,18 @@ bool FringePlot::Accepts(PARAM* operation, const double transformation[16])
 void FringePlot::Display()
 {
     standin::record("FringePlot::Display");
-    // The host analyses the plot in its own dialog, which it opens by class name.
-    UIFW_edit_command("Velkor::CamUI::IpwAnalysis", nullptr, nullptr);
+    // The host analyses the plot in its own dialog, which it opens by class
+    // name on the options of the plot shown.
+    auto* options = host_create<FringePlotOptionsData>("Velkor::Cam::FringePlotOptionsData");
+    IpwFringePlot* plot = options->GetFringePlot();
+    plot->facetedBody = m_input.facetedBody;
+    plot->thickness = m_input.thickness[0];
+    static constexpr double identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    plot->hasTransformation = !std::equal(identity, identity + 16, m_input.transformation);
+    std::copy_n(m_input.transformation, 16, plot->transformation);
+    simulo::set_object_type(m_input.facetedBody, OBJ_FACETED_MODEL_TYPE);
+    UIFW_edit_command("Velkor::CamUI::IpwAnalysis", options, nullptr);
+    OM_delete_object(options);
 }
 
 void FringePlot::Release()

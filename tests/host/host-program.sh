@@ -1521,7 +1521,9 @@ sim-control-panel)
     run 0 open Velkor::CamUI::IsvControlPanel --items "$examples/sim-panel.items" \
         --host "$examples/sim-control-panel-debug.host" --script "$examples/sim-control-panel-debug.script"
     has_pattern '^FringePlot_Factory::Create\(501, "71 72 73", "", 0.1, 0.1\)$'
-    has_pattern '^UIFW_dialog::NotOpened\("Velkor::CamUI::IpwAnalysis"'
+    # "Thickness by Color" opens on the options of the plot, on its IPW body.
+    has_pattern '^UIFW_dialog::Open\("Velkor::CamUI::IpwAnalysis", Velkor::Cam::FringePlotOptionsData#[0-9]+\)$'
+    has_pattern '^UIFW_dialog::Close\(Velkor::CamUI::IpwAnalysis#[0-9]+\)$'
     has_line 'ButtonListener::Print("Stop")'
     has_pattern '^JAM:SIM.IsvControlPanelBuilder 7\([0-9]+, "1.000"\) -> 0$'
     has_pattern '^JAM:SIM.IsvControlPanelBuilder 13\([0-9]+\) -> 0$'
@@ -3760,6 +3762,41 @@ pattern-topol)
         [ -n "$container" ] || fail "no root container of $topology"
         has_line "OM_delete_object($container)"
     done
+thickness-by-color)
+    # Two points measured on the IPW, each labelled with the thickness of its
+    # face; blended colours, OK; pre-highlighting back on at the end.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::IpwAnalysis --items "$examples/thickness-by-color.items" \
+        --host "$examples/thickness-by-color.host" --script "$examples/thickness-by-color.script"
+    has_pattern '^UIFW_handle::set_description\(Velkor::UIFW_point_handle#[0-9]+, "Distance: 2.500000"\)$'
+    has_pattern '^UIFW_handle::set_description\(Velkor::UIFW_point_handle#[0-9]+, "Distance: 0.750000"\)$'
+    has_line 'IpwFringePlot::SetBlending(true)'
+    has_line '  Velkor::UICOMP_enum "Color Legend Control" = "Blend" (1)'
+    has_line 'Velkor::UICOMP_group "Containment Curves" [hidden]'
+    [ "$(grep -c '^SEL_set_preselection_mode' "$work/out")" -eq 2 ] && has_line 'SEL_set_preselection_mode(true)' ||
+        fail "pre-highlighting was not switched off and back"
+    # The containment-curves layout: the working row's curves kept as an entry.
+    run 0 open Velkor::CamUI::IpwAnalysis --items "$examples/thickness-by-color.items" \
+        --host "$examples/containment-curves.host" --script "$examples/containment-curves.script"
+    has_line '    - | Pocket | 2.000000 | 0.050000'
+    has_line '    - | Pocket | 1.500000 | 0.000000 [selected]'
+    has_line 'IFpGeometry::ComputeCurves(1, 2, -1, 0, 0, 0, 0, false) -> 3'
+    has_line 'mtStatusAreaImmediate("3 containment curves found")'
+    has_line 'IFpGeometry::SmoothCurves("70000 70001 70002", 0.05, 3) -> 70003 70004 70005'
+    has_line 'Velkor::UICOMP_group "Measure Distance" [hidden]'
+    # Without options the dialog shows nothing a user could reach.
+    run 0 open Velkor::CamUI::IpwAnalysis --items "$examples/thickness-by-color.items" \
+        --host "$examples/thickness-by-color-empty.host" --script "$examples/thickness-by-color-empty.script"
+    has_line 'Velkor::UICOMP_group "Measure Distance" [hidden]'
+    has_line 'Velkor::UICOMP_group "Settings" [hidden] [collapsed]'
+    printf 'ipw-snap "Measure Point" 7 1 2 3\n' >"$work/script"
+    run 1 open Velkor::CamUI::IpwAnalysis --items "$examples/thickness-by-color.items" \
+        --host "$examples/thickness-by-color-empty.host" --script "$work/script"
+    stderr_mentions "$work/script:1:"
+    # What a scenario cannot say.
+    printf 'ipw-legend purple\n' >"$work/host"
+    run 2 open Velkor::CamUI::IpwAnalysis --items "$examples/thickness-by-color.items" --host "$work/host"
+    stderr_mentions 'not sharp or blend'
     ;;
 *)
     fail "unknown case $case_name"

@@ -658,8 +658,11 @@ TEST_F(IsvBlocksTest, ThicknessByColorPlotsTheActiveIpwOnTheFacesOfItsPart)
         } else {
             ASSERT_EQ(made.size(), 1u);
             EXPECT_EQ(made[0].args, c.created);
-            // The host shows the plot in its own dialog, which no dialog of the library is yet.
-            EXPECT_EQ(since("UIFW_dialog::NotOpened", from).size(), 1u);
+            // The host shows the plot in "Thickness by Color", on the options of the plot.
+            const std::vector<standin::LogEntry> analysed = since("IpwAnalysisBuilderFactory::Create", from);
+            ASSERT_EQ(analysed.size(), 1u);
+            EXPECT_EQ(analysed[0].args.rfind("Velkor::Cam::FringePlotOptionsData", 0), 0u) << analysed[0].args;
+            EXPECT_TRUE(since("UIFW_dialog::NotOpened", from).empty());
             EXPECT_EQ(core->display_on(), c.ipw);
         }
         EXPECT_EQ(simulo::live_fringe_plots(), 0);
