@@ -300,8 +300,8 @@ void CreateFeatureProcess::SelectCustomerDefaultTemplate()
     char* leaf = nullptr;
     const int status = PART_get_leaf(file.c_str(), &directory, &leaf);
     std::string templateName;
-    // A text with a directory only tells where the file is; the template is named by a bare file name.
-    if (status == 0 && directory && !*directory) {
+    // A text with a directory is loaded from there, a bare file name from the template directory.
+    if (status == 0) {
         char* name = nullptr;
         if (CFI_remove_extension(leaf, true, &name) == 0 && name && *name) {
             if (table.count(name)) {

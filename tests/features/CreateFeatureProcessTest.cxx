@@ -174,6 +174,29 @@ TEST_F(CreateFeatureProcessTest, TypesCheckedAtTheLastApplyAreCheckedInTheNextDi
     EXPECT_TRUE(CreateFeatureProcess::LastProcessTypes().empty());
 }
 
+TEST_F(CreateFeatureProcessTest, TheCustomerDefaultTemplateIsLoadedSelectedAndRemembered)
+{
+    featscan::offer_template_part(holesTemplate());
+    featscan::set_feature_process_defaults(1, "/templates/HOLES.prt", 0);
+    selectFeatures({"STEP"});
+    open();
+    EXPECT_EQ(dialog()->TemplateNameWidget()->ask_choices(), std::vector<std::string>{"HOLES"});
+    EXPECT_EQ(dialog()->CollectCheckedProcessTypes(), std::vector<std::string>{"STEP"});
+    EXPECT_EQ(standin::count("mtErrorDialog"), 0u);
+    // A part that cannot serve shows its own message, then the customer default's.
+    m_session->cancel();
+    featscan::TemplatePart plain = holesTemplate();
+    plain.name = "PLAIN";
+    plain.loadCode = 1981005;
+    featscan::offer_template_part(plain);
+    featscan::set_feature_process_defaults(1, "/templates/PLAIN.prt", 0);
+    open();
+    ASSERT_EQ(standin::count("mtErrorDialog"), 2u);
+    EXPECT_NE(standin::calls("mtErrorDialog")[1].args.find("Error while retrieving template part /templates/PLAIN.prt"),
+              std::string::npos);
+    EXPECT_EQ(Velkor::CamUI::MfNavCreateFeatureProcess::GetOperationTemplates().count("PLAIN"), 0u);
+}
+
 struct UnknownTemplateCase {
     const char* name;
     bool loaded; // whether the session has a template it could give the name
