@@ -14,6 +14,7 @@
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/Registry.hxx"
+#include "kernos/System.hxx"
 #include "machina/Setup.hxx"
 #include "navis/GroupEdit.hxx"
 #include "navis/Navigation.hxx"
