@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <map>
+#include <memory>
 
 #include "kernos/Memory.hxx"
 #include "kernos/Registry.hxx"
@@ -26,6 +27,7 @@ constexpr int NcGeometryClass = 4210;
 struct LoadedPart {
     featscan::TemplatePart part;
     std::vector<Velkor::OM::tag_t> tags;
+    std::unique_ptr<Velkor::Cam::OptType> optType;
 };
 
 struct TemplateState {
@@ -74,7 +76,10 @@ Velkor::FBM_geom* geometryOf(Velkor::OM::tag_t tag)
 
 void enterLoaded(const featscan::TemplatePart& part)
 {
-    LoadedPart loaded{part, {}};
+    std::vector<std::string> entryNames;
+    for (const featscan::TemplateObject& entry : part.objects)
+        entryNames.push_back(entry.name);
+    LoadedPart loaded{part, {}, std::make_unique<Velkor::Cam::OptType>(part.name, part.directory, entryNames)};
     for (const featscan::TemplateObject& entry : part.objects) {
         auto* object = host_create<Velkor::PARAM>(entry.className.c_str());
         if (!object)
@@ -171,6 +176,66 @@ int CFI_ask_file_exist(const char* file)
 }
 
 namespace Velkor::Cam {
+
+bool OptType::IsKindLoaded(int kind) const
+{
+    standin::record("Cam::OptType::IsKindLoaded", standin::args(m_partName, kind), standin::arg_text(m_loaded));
+    return m_loaded;
+}
+
+bool OptType::AskEntriesPresent() const
+{
+    standin::record("Cam::OptType::AskEntriesPresent", standin::args(m_partName), "false");
+    return false;
+}
+
+void OptType::LoadKind(int kind)
+{
+    standin::record("Cam::OptType::LoadKind", standin::args(m_partName, kind));
+    if (kind == 3)
+        m_loaded = true;
+}
+
+int OptType::AskFirstEntry(int kind) const
+{
+    return kind == 3 && m_loaded && !m_entries.empty() ? 0 : -1;
+}
+
+int OptType::AskNextEntry(int kind, int entry) const
+{
+    return kind == 3 && m_loaded && entry >= 0 && entry + 1 < static_cast<int>(m_entries.size()) ? entry + 1 : -1;
+}
+
+const char* OptType::AskEntryName(int kind, int entry) const
+{
+    if (kind != 3 || entry < 0 || entry >= static_cast<int>(m_entries.size()))
+        return "";
+    return m_entries[static_cast<std::size_t>(entry)].c_str();
+}
+
+OptType* TemplateManager::AskLastLoaded()
+{
+    OptType* last = templates().loaded.empty() ? nullptr : templates().loaded.back().optType.get();
+    standin::record("Cam::TemplateManager::AskLastLoaded", "", last ? last->ask_part_name() : "null");
+    return last;
+}
+
+void TemplateManager::ListLoadedParts(int classId, int* count, char*** partNames, OptType*** found)
+{
+    std::vector<std::string> names;
+    std::vector<OptType*> optTypes;
+    if (classId == NcGeometryClass)
+        for (const LoadedPart& loaded : templates().loaded) {
+            names.push_back(loaded.part.name);
+            optTypes.push_back(loaded.optType.get());
+        }
+    *count = static_cast<int>(names.size());
+    *partNames = hostCopies(names);
+    *found = static_cast<OptType**>(SM_alloc(sizeof(OptType*) * (optTypes.size() + 1)));
+    for (std::size_t i = 0; i < optTypes.size(); ++i)
+        (*found)[i] = optTypes[i];
+    standin::record("Cam::TemplateManager::ListLoadedParts", standin::args(classId), std::to_string(*count));
+}
 
 int TemplateManager::IsLoaded(const char* directory, const char* name)
 {

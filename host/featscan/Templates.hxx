@@ -53,9 +53,41 @@ int CFI_ask_file_exist(const char* file);
 
 namespace Velkor::Cam {
 
+// An operation template: a loaded template part and its entries by kind
+// (kind 3: its geometry objects, by name), which may have to be loaded first.
+class OptType {
+public:
+    const char* ask_part_name() const { return m_partName.c_str(); }
+    const char* ask_part_directory() const { return m_directory.c_str(); }
+    bool IsKindLoaded(int kind) const;
+    // The host's logical query that spares loading the entries.
+    bool AskEntriesPresent() const;
+    void LoadKind(int kind);
+    // The first entry of a kind and the one after `entry`; -1 past the end.
+    int AskFirstEntry(int kind) const;
+    int AskNextEntry(int kind, int entry) const;
+    const char* AskEntryName(int kind, int entry) const;
+
+    // Stand-in set-up.
+    OptType(std::string partName, std::string directory, std::vector<std::string> entries)
+        : m_partName(std::move(partName)), m_directory(std::move(directory)), m_entries(std::move(entries))
+    {
+    }
+
+private:
+    std::string m_partName;
+    std::string m_directory;
+    std::vector<std::string> m_entries;
+    bool m_loaded = false;
+};
+
 // The template manager of the current CAM session.
 class TemplateManager {
 public:
+    // The template loaded last, null when none is loaded.
+    OptType* AskLastLoaded();
+    // The loaded template parts for a class id: their names (host memory) and templates (host memory, not owned).
+    void ListLoadedParts(int classId, int* count, char*** partNames, OptType*** templates);
     // 1981001 when the part (directory, name) is loaded, else 0.
     int IsLoaded(const char* directory, const char* name);
     // Loads the part: the browse button's variant (1) or the customer default's (0).

@@ -42,6 +42,12 @@ void UIFW_command::AskTolerances(double tolerances[3]) const
                     standin::args(tolerances[0], tolerances[1], tolerances[2]));
 }
 
+void UIFW_command::SetModify(bool modified)
+{
+    standin::record("UIFW_command::SetModify", standin::args(modified));
+    m_modified = modified;
+}
+
 UIFW_command* UIFW_ask_command(UICOMP* component)
 {
     UIFW_framework* framework = component ? component->ask_framework() : nullptr;

@@ -15,9 +15,13 @@ public:
     // The tolerances the command's new curve sections take: distance,
     // chaining, angle (0 where the command sets none).
     void AskTolerances(double tolerances[3]) const;
+    // Whether the user changed something since the dialog opened (OK and Apply may then run).
+    void SetModify(bool modified);
+    bool IsModified() const { return m_modified; }
 
 private:
     bool m_defaultLocked = false;
+    bool m_modified = false;
 };
 
 // The command of the dialog that shows `component`; null outside an open dialog.

@@ -1877,6 +1877,41 @@ feature-process)
     grep -q '^Cam::TemplateManager::' "$work/out" && fail "the data-management browser validated a template"
     has_pattern '^JQMgrFileBrowser::IsSelectionValid\(.*"/templates/INCH.prt", 0\) -> 0$'
     ;;
+create-feature-process)
+    # "Create Feature Process" on the navigator with a counterbore hole and a
+    # slot selected: a checked library checks its rules and its parent shows
+    # some checked; "Template Based" checks the hole's alternative type; a
+    # browsed template that fits the slot becomes the current one; the
+    # navigator's geometry view picks the location; Apply stores the checked
+    # rule, which the dialog opened again checks. Cancel paths: a template of
+    # other units refused, nothing stored without Apply, a library that fails
+    # to load told at each switch to "Rule Based".
+    examples=$(dirname "$0")/../../examples
+    key='HKEY_CURRENT_USER\Software\Tessaline Solutions\###\@@@\General\MFN\CreateFeatureProcess\'
+    run 0 open Velkor::CamUI::CreateFeatureProcess --items "$examples/create-feature-process.items" \
+        --host "$examples/create-feature-process.host" --script "$examples/create-feature-process.script"
+    has_pattern '^JAM:CAM\.CAMSetup 47\([0-9]+, out\) -> 0$'
+    has_pattern '^EASYTL_app::AddNode\("FBMCP", 0, 1, "COUNTERBORE_HOLE"\)$'
+    has_pattern '^UICOMP_enum::set_titles\(Velkor::UICOMP_enum#[0-9]+, 3\)$'
+    has_line "REG_store_string(\"$key\", \"Libraries\", \"DRILL_HOLE\")"
+    has_pattern '^JAM:Builder 2\([0-9]+\) -> 0$'
+    # The dialog opened again: the stored rule checked, the rest as it was filled.
+    shows '        - DRILL_HOLE [checked]'
+    shows '        - TAP_HOLE [unchecked]'
+    shows '      - Hole Library [partly checked]'
+    has_line '  Velkor::UICOMP_enum "Geometry" = "MILL_GEOM" (2)'
+    run 0 open Velkor::CamUI::CreateFeatureProcess --items "$examples/create-feature-process.items" \
+        --host "$examples/create-feature-process.host" --script "$examples/create-feature-process-cancel.script"
+    has_line 'mtErrorDialog("Template part error", "Template units incompatible with current part.", 1, 1) -> -2'
+    grep -q '^REG_store_string(' "$work/out" && fail "a cancelled dialog stored its state"
+    { cat "$examples/create-feature-process.host"; echo 'knowledge-error 3935011'; } >"$work/host"
+    printf '%s\n' 'set "##74Type" "Template Based"' 'set "##74Type" "Rule Based"' reopen cancel >"$work/script"
+    run 0 open Velkor::CamUI::CreateFeatureProcess --items "$examples/create-feature-process.items" \
+        --host "$work/host" --script "$work/script"
+    [ "$(grep -c '^mtErrorDialog("Error loading knowledge library"' "$work/out")" -eq 3 ] ||
+        fail "the failing library was not told at each switch"
+    grep -q '^EASYTL_app::AddNode("FBMCP", 0, 1, "Machining Knowledge")' "$work/out" && fail "a failed library filled the tree"
+    ;;
 tools)
     # A milling tool's dialog on a milling tool builder: the previewed tool
     # follows the diameter, a drag of the manipulator, another edit; a

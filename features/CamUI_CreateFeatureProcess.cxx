@@ -1,0 +1,807 @@
+#include "features/CamUI_CreateFeatureProcess.hxx"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "features/CamUI_CheckTreeStates.hxx"
+#include "features/CamUI_NameList.hxx"
+#include "features/CamUI_ProcessTypeFilter.hxx"
+#include "features/CamUI_TemplatePart.hxx"
+#include "framework/CamUI_ProcessWide.hxx"
+#include "frameset/Command.hxx"
+#include "frameset/Framework.hxx"
+#include "kernos/Error.hxx"
+#include "kernos/Memory.hxx"
+#include "kernos/Registry.hxx"
+#include "kernos/System.hxx"
+#include "machina/Setup.hxx"
+#include "navis/GroupEdit.hxx"
+#include "navis/Navigation.hxx"
+#include "navis/NavigatorIcons.hxx"
+#include "register/Undo.hxx"
+#include "scribe/Journal.hxx"
+#include "toolbelt/Messages.hxx"
+#include "vellum/Part.hxx"
+
+namespace Velkor::CamUI {
+
+namespace {
+
+constexpr int CreateFeatureProcessBuilderOperation = 47;
+constexpr int DestroyBuilderOperation = 2;
+constexpr int NavigatorSelectionReason = 49;
+constexpr int GeometryView = 2;
+constexpr int ProcessEntryKind = 3;
+constexpr int KnowledgeLibraryMissing = 3935011;
+constexpr int KnowledgeLibraryVersion = 3935012;
+constexpr int ApplyNotModified = -909;
+
+const char* const CreateFeatureProcessRegistryKey =
+    "HKEY_CURRENT_USER\\Software\\Tessaline Solutions\\###\\@@@\\General\\MFN\\CreateFeatureProcess\\";
+const char* const CreationTypeChoices[] = {"Rule Based", "Template Based"};
+const char* const FeatureGroupingChoices[] = {"Always Create New", "Per Feature", "Use Existing"};
+const char* const RuleStateImages[] = {"", "checkbox_unchecked", "checkbox_redcheck", "checkbox_dimcheck", "blank"};
+
+ProcessWide<std::string> rememberedTemplateName{std::string()};
+ProcessWide<std::vector<std::string>> lastProcessTypes{std::vector<std::string>()};
+ProcessWide<std::map<int, OM::tag_t>> processTypeNodes{std::map<int, OM::tag_t>()};
+
+// The option record both trees are made with; only its flag byte differs.
+Velkor::EASYTL_option_record FeatureTreeOptions(bool flag)
+{
+    Velkor::EASYTL_option_record options;
+    options.first = 267;
+    options.flag = flag;
+    options.value = 2;
+    return options;
+}
+
+std::string FeatureChoiceText(const Velkor::UICOMP_enum* widget)
+{
+    if (!widget)
+        return "";
+    const std::vector<std::string>& choices = widget->ask_choices();
+    const int value = widget->ask_value();
+    return value >= 0 && value < static_cast<int>(choices.size()) ? choices[static_cast<std::size_t>(value)] : "";
+}
+
+// No change when no choice has the text.
+void SelectFeatureChoice(Velkor::UICOMP_enum* widget, const std::string& text)
+{
+    if (!widget)
+        return;
+    const std::vector<std::string>& choices = widget->ask_choices();
+    auto found = std::find(choices.begin(), choices.end(), text);
+    if (found != choices.end())
+        widget->set_value(static_cast<int>(found - choices.begin()));
+}
+
+void SetFeatureChoiceTitles(Velkor::UICOMP_enum* widget, const std::vector<std::string>& names)
+{
+    if (!widget)
+        return;
+    std::vector<const char*> titles;
+    for (const std::string& name : names)
+        titles.push_back(name.c_str());
+    widget->set_titles(static_cast<int>(titles.size()), titles.data());
+}
+
+void SetFeatureGroup(Velkor::UICOMP_group* group, std::initializer_list<Velkor::UICOMP*> members)
+{
+    if (!group)
+        return;
+    std::vector<Velkor::UICOMP*> present;
+    for (Velkor::UICOMP* member : members)
+        if (member)
+            present.push_back(member);
+    group->set_members(static_cast<int>(present.size()), present.data());
+}
+
+bool HoldsFeatureName(const std::vector<std::string>& names, const std::string& name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+Velkor::FBM_geom* FeatureGeometryOf(OM::tag_t tag)
+{
+    OM::Object* object = tag ? OM_ask_object_of_tag(tag) : nullptr;
+    return OM::registry::is_a(object, "Velkor::FBM_geom") ? static_cast<Velkor::FBM_geom*>(object) : nullptr;
+}
+
+std::vector<std::string> FeatureGeometryAlternatives(OM::tag_t tag)
+{
+    int count = 0;
+    char** names = nullptr;
+    FBM_geom_ask_multiple_types(tag, &count, &names);
+    std::vector<std::string> alternatives;
+    for (int i = 0; names && i < count; ++i) {
+        alternatives.push_back(names[i] ? names[i] : "");
+        SM_free(names[i]);
+    }
+    SM_free(names);
+    return alternatives;
+}
+
+void FreeFeatureHostNames(char** names, int count)
+{
+    for (int i = 0; names && i < count; ++i)
+        SM_free(names[i]);
+    SM_free(names);
+}
+
+void ShowFeatureTemplateError(const std::string& text, int flag)
+{
+    const char* line = text.c_str();
+    mtErrorDialog("Template part error", &line, 1, flag, nullptr);
+}
+
+} // namespace
+
+std::vector<std::string>& CreateFeatureProcess::LastProcessTypes() { return *lastProcessTypes; }
+
+std::map<int, OM::tag_t>& CreateFeatureProcess::ProcessTypeNodes() { return *processTypeNodes; }
+
+int CreateFeatureProcess::CreationType() const { return m_processCreationType ? m_processCreationType->ask_value() : 0; }
+
+std::string CreateFeatureProcess::CurrentTemplateName() const { return FeatureChoiceText(m_templateName); }
+
+// ---- life cycle -----------------------------------------------------------------
+
+void CreateFeatureProcess::implement_init(OM::MethodicObject* data)
+{
+    Velkor::SETUP* setup = SETUP_ask_current_setup();
+    const OM::tag_t setupTag = setup ? OM_ask_object_tag(setup) : OM::tag_t{0};
+    set_m_templatesInitialized(false);
+    set_m_ruleLibraryInitialized(false);
+    OM::tag_t builderTag = 0;
+    const int refused = Velkor::JAM::ClassInitializer::GetJournalledInterface("CAM.CAMSetup")
+                            ->Call(CreateFeatureProcessBuilderOperation, {setupTag, &builderTag});
+    if (refused != 0)
+        ERROR_raise(__FILE__, __LINE__, refused, "Create FeatureProcessBuilder failed");
+    auto* builder = dynamic_cast<Velkor::JAX_BUILDER*>(OM_ask_object_of_tag(builderTag));
+    SetBuilder(builder);
+    if (OM::registry::is_a(data, "Velkor::Nav::Navigator"))
+        set_m_navigator(static_cast<Velkor::Nav::Navigator*>(data));
+    create_tree(builder, false);
+    SetFeatureGroup(m_processCreationGroup, {m_processCreationType});
+    if (m_navigator && m_processCreationGroup)
+        m_processCreationGroup->set_visibility(true);
+    Velkor::PARAM* parent = nullptr;
+    if (OM::registry::is_a(data, "Velkor::PARAM")) {
+        parent = static_cast<Velkor::PARAM*>(data);
+    } else if (m_navigator) {
+        std::vector<OM::Object*> selected = m_navigator->AskSelectedObjects();
+        if (selected.size() == 1 && OM::registry::is_a(selected[0], "Velkor::PARAM"))
+            parent = static_cast<Velkor::PARAM*>(selected[0]);
+    }
+    set_m_parent(parent);
+    FillTemplateNames();
+    if (!rememberedTemplateName->empty()) {
+        SelectFeatureChoice(m_templateName, *rememberedTemplateName);
+        rememberedTemplateName->clear();
+    }
+}
+
+void CreateFeatureProcess::set_default_configuration()
+{
+    UICOMP::set_default_configuration();
+    set_title("Create Feature Process");
+    SetFeatureGroup(m_templateGroup, {m_fileOpen, m_templateName});
+    SetFeatureGroup(m_templateSubTypeGroup, {m_processTypes});
+    SetFeatureGroup(m_ruleGroup, {m_treeRules});
+    SetFeatureGroup(m_locationGroup, {m_geometryLocation});
+    SetFeatureGroup(m_optionsGroup, {m_featureGrouping});
+    auto* builder = dynamic_cast<Velkor::CamBuilder::FeatureProcessBuilder*>(GetBuilder());
+
+    if (m_processCreationGroup)
+        m_processCreationGroup->set_label("##73Type");
+    if (m_processCreationType) {
+        m_processCreationType->set_label("##74Type");
+        m_processCreationType->set_visibility(true);
+        m_processCreationType->SetLogicalProperty("TitleVisibility", false);
+        m_processCreationType->set_titles(2, CreationTypeChoices);
+        m_processCreationType->set_value(builder ? builder->GetCreationType() : 0);
+        const int customerType = CCD_ask_feature_create_process_type();
+        m_processCreationType->set_titles(2, CreationTypeChoices);
+        m_processCreationType->set_value(customerType);
+    }
+
+    if (m_templateGroup)
+        m_templateGroup->set_label("Template");
+    if (m_fileOpen) {
+        m_fileOpen->set_label("");
+        const char* icon = "fileopen_sc";
+        m_fileOpen->SetStringsProperty("Icon", 1, &icon);
+        m_fileOpen->SetTooltipText("Browse for template");
+        m_fileOpen->ask_dialog_layout().ClearAttachment(Velkor::Side::Right);
+        m_fileOpen->SetPresentation(1);
+    }
+    if (m_templateName) {
+        m_templateName->set_label("Name");
+        m_templateName->set_visibility(true);
+        m_templateName->SetLogicalProperty("TitleVisibility", false);
+        Velkor::UIFW_layout& layout = m_templateName->ask_dialog_layout();
+        layout.AttachTo(Velkor::Side::Right, m_fileOpen);
+        layout.ClearAttachment(Velkor::Side::Left);
+        layout.ClearAttachment(Velkor::Side::Top);
+    }
+    FillTemplateNames();
+
+    if (m_templateSubTypeGroup)
+        m_templateSubTypeGroup->set_label("Process Type");
+    if (m_processTypes) {
+        m_processTypes->set_label("##75Type");
+        m_processTypes->set_visibility(true);
+        m_processTypes->SetLogicalProperty("TitleVisibility", false);
+        m_processTypes->SetLogicalProperty("IconsOnly", false);
+    }
+    if (m_ruleGroup)
+        m_ruleGroup->set_label("Knowledge Libraries");
+    if (m_treeRules) {
+        m_treeRules->set_label("Rules");
+        m_treeRules->SetLogicalProperty("Group", false);
+    }
+    if (m_locationGroup)
+        m_locationGroup->set_label("##14Location");
+    if (m_geometryLocation) {
+        m_geometryLocation->set_label("Geometry");
+        m_geometryLocation->SetTranslated(false);
+    }
+    if (m_optionsGroup) {
+        m_optionsGroup->set_label("Settings");
+        m_optionsGroup->set_visibility(m_navigator != nullptr);
+    }
+    if (m_featureGrouping) {
+        m_featureGrouping->set_label("Groups");
+        m_featureGrouping->set_titles(3, FeatureGroupingChoices);
+        m_featureGrouping->set_value(builder ? builder->GetGrouping() : 0);
+    }
+    FillGeometryLocations();
+    if (m_parent)
+        SelectFeatureChoice(m_geometryLocation, m_parent->AskName());
+    SelectCustomerDefaultTemplate();
+}
+
+void CreateFeatureProcess::FillGeometryLocations()
+{
+    if (!m_geometryLocation)
+        return;
+    OM::Object* workPart = OM_ask_object_of_tag(CONTEXT_ask_work_part());
+    Velkor::PARAM* temporary = CreationType() == TemplateBased ? Velkor::FBM_geomFactory::object(workPart)
+                                                                : Velkor::FeatureProcessGeometryFactory::object(workPart);
+    if (!temporary)
+        return;
+    int count = 0;
+    char** names = nullptr;
+    UI_PARAM_get_parent_names(UI_PARAM_ask_class_root(UI_PARAM_ask_nc_geometry_class()), temporary, &count, &names);
+    // Logged while it still lives, then released: the update finds nothing left to delete.
+    UPDATE_log_object_to_delete(temporary);
+    OM_delete_object(temporary);
+    std::vector<std::string> locations{"Automatic"};
+    for (int i = 0; names && i < count; ++i)
+        locations.push_back(names[i] ? names[i] : "");
+    FreeFeatureHostNames(names, count);
+    std::vector<const char*> titles;
+    for (const std::string& location : locations)
+        titles.push_back(location.c_str());
+    m_geometryLocation->set_choices(static_cast<int>(titles.size()), titles.data());
+}
+
+void CreateFeatureProcess::SelectCustomerDefaultTemplate()
+{
+    char* text = CCD_ask_feature_create_process_template();
+    const std::string file = text ? text : "";
+    SM_free(text);
+    if (file.empty() || CFI_ask_file_exist(file.c_str()) != 0)
+        return;
+    const Velkor::CamUI::MfNavCreateFeatureProcess::OperationTemplates& table =
+        Velkor::CamUI::MfNavCreateFeatureProcess::GetOperationTemplates();
+    char* directory = nullptr;
+    char* leaf = nullptr;
+    const int status = PART_get_leaf(file.c_str(), &directory, &leaf);
+    std::string templateName;
+    // A text with a directory is loaded from there, a bare file name from the template directory.
+    if (status == 0) {
+        char* name = nullptr;
+        if (CFI_remove_extension(leaf, true, &name) == 0 && name && *name) {
+            if (table.count(name)) {
+                templateName = name;
+            } else if (ValidateTemplatePart(file.c_str(), templateName, 0)) {
+                AddTemplate(templateName);
+                SelectFeatureChoice(m_templateName, templateName);
+                *rememberedTemplateName = templateName;
+            }
+        }
+        SM_free(name);
+    }
+    SM_free(directory);
+    SM_free(leaf);
+    if (!templateName.empty()) {
+        SelectTemplate(templateName);
+        return;
+    }
+    const char* format = nat110("Error while retrieving template part %s");
+    const int size = std::snprintf(nullptr, 0, format, file.c_str());
+    std::string message(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
+    std::snprintf(message.data(), message.size() + 1, format, file.c_str());
+    ShowFeatureTemplateError(message, 0);
+}
+
+void CreateFeatureProcess::set_data_from_customer_default()
+{
+    UICOMP::set_data_from_customer_default();
+    if (m_optionsGroup)
+        m_optionsGroup->SetLogicalProperty("Expanded", false);
+    if (m_featureGrouping)
+        m_featureGrouping->set_value(CCD_ask_feature_group_process_features());
+    if (m_processCreationType)
+        m_processCreationType->set_value(CCD_ask_feature_create_process_type());
+    ShowCreationTypeGroups();
+}
+
+void CreateFeatureProcess::ShowCreationTypeGroups()
+{
+    const bool ruleBased = CreationType() == RuleBased;
+    if (m_ruleGroup)
+        m_ruleGroup->set_visibility(ruleBased);
+    if (m_templateGroup)
+        m_templateGroup->set_visibility(!ruleBased);
+    if (m_templateSubTypeGroup)
+        m_templateSubTypeGroup->set_visibility(!ruleBased);
+}
+
+void CreateFeatureProcess::dialog_post_constructor(DLG_cb_data_s* shown)
+{
+    UICOMP::dialog_post_constructor(shown);
+    // The host tells each dialog item that shows the dialog; the trees are made once.
+    if (m_processTypesApp)
+        return;
+    CreateProcessTypeApp();
+    if (CreationType() == RuleBased) {
+        FillRuleTree();
+        RestoreDialogState();
+    } else {
+        SelectTemplate(CurrentTemplateName());
+    }
+    Velkor::UIFW_command* command = Velkor::UIFW_ask_command(this);
+    Velkor::UIFW_options* options = ask_ui_options();
+    if (command && options)
+        command->SetModify(options->preview_mode());
+    UI_ONT_register_callback(UI_CAM_ask_navigation(), NavigatorSelectionReason, &OnNavigatorSelection, this);
+}
+
+void CreateFeatureProcess::implement_destroy()
+{
+    UI_ONT_register_callback(UI_CAM_ask_navigation(), NavigatorSelectionReason, nullptr, nullptr);
+    if (Velkor::JAX_BUILDER* builder = GetBuilder()) {
+        SetBuilder(nullptr);
+        Velkor::JAM::ClassInitializer::GetJournalledInterface("Builder")
+            ->Call(DestroyBuilderOperation, {OM_ask_object_tag(builder)});
+    }
+    processTypeNodes->clear();
+}
+
+int CreateFeatureProcess::OnNavigatorSelection(UI_ONT_navigator_s* navigator, void*)
+{
+    OM::Object* node = nullptr;
+    if (!UI_ONT_ask_last_selected_node(navigator, &node) || UI_ONT_ask_current_view(navigator) != GeometryView)
+        return 0;
+    auto* dialog = static_cast<CreateFeatureProcess*>(UI_ONT_ask_callback_data(navigator, NavigatorSelectionReason));
+    const char* name = OM::registry::is_a(node, "Velkor::PARAM") ? static_cast<Velkor::PARAM*>(node)->AskName() : "";
+    if (dialog && name && *name)
+        SelectFeatureChoice(dialog->m_geometryLocation, name);
+    return 0;
+}
+
+// ---- events ---------------------------------------------------------------------
+
+OM::UpdateResult CreateFeatureProcess::update()
+{
+    if (Velkor::UIFW_command* command = Velkor::UIFW_ask_command(this))
+        command->SetModify(true);
+    const auto changed = [](Velkor::UICOMP* widget) { return widget && widget->ask_event() != 0; };
+    if (changed(m_templateName)) {
+        SelectTemplate(CurrentTemplateName());
+    } else if (changed(m_fileOpen)) {
+        if (!SelectTemplate(m_fileOpen->GetValue())) {
+            ShowFeatureTemplateError(
+                "The selected template file does not contain any feature process templates for the selected features.", 1);
+            return OM::UpdateNotHandled;
+        }
+    } else if (changed(m_processCreationType)) {
+        ShowCreationTypeGroups();
+        if (CreationType() == TemplateBased) {
+            SelectTemplate(CurrentTemplateName());
+        } else {
+            try {
+                if (!m_ruleLibraryInitialized)
+                    FillRuleTree();
+                RestoreDialogState();
+            } catch (Velkor::Error::Exception& error) {
+                error.AddLocation(__FILE__, __LINE__);
+                ERROR_note(__FILE__, __LINE__, "%s", error.what());
+                return OM::UpdateNotHandled;
+            }
+        }
+    }
+    return OM::UpdateHandled;
+}
+
+bool CreateFeatureProcess::okay()
+{
+    Velkor::UIFW_command* command = Velkor::UIFW_ask_command(this);
+    if (!command || !command->IsModified())
+        return false;
+    return CreationType() == TemplateBased ? !CollectCheckedProcessTypes().empty() : !CollectCheckedRules().empty();
+}
+
+int CreateFeatureProcess::on_apply()
+{
+    Velkor::UIFW_command* command = Velkor::UIFW_ask_command(this);
+    if (!command || !command->IsModified())
+        return ApplyNotModified;
+    *lastProcessTypes = CollectCheckedProcessTypes();
+    SaveDialogState();
+    return 0;
+}
+
+void CreateFeatureProcess::NoteTreeCheck(bool anyChecked)
+{
+    Velkor::UIFW_command* command = Velkor::UIFW_ask_command(this);
+    if (!command)
+        return;
+    command->SetModify(true);
+    mtChangeNavButtonSensitivity(this, 0, anyChecked);
+    mtChangeNavButtonSensitivity(this, 1, anyChecked);
+}
+
+// ---- templates and process types ------------------------------------------------
+
+void CreateFeatureProcess::FillTemplateNames()
+{
+    const auto& table = Velkor::CamUI::MfNavCreateFeatureProcess::GetOperationTemplates();
+    std::vector<std::string> names;
+    if (table.empty()) {
+        names = BuildTemplateTable();
+    } else {
+        for (const auto& entry : table)
+            names.push_back(entry.first);
+    }
+    std::vector<const char*> texts;
+    for (const std::string& name : names)
+        texts.push_back(name.c_str());
+    UI_PARAM_get_active_template_index(static_cast<int>(texts.size()), texts.data());
+    SetFeatureChoiceTitles(m_templateName, names);
+}
+
+std::vector<std::string> CreateFeatureProcess::BuildTemplateTable()
+{
+    auto& table = Velkor::CamUI::MfNavCreateFeatureProcess::GetOperationTemplates();
+    const int geometryClass = UI_PARAM_ask_nc_geometry_class();
+    Velkor::Cam::TemplateManager* manager = Velkor::Cam::CAM_ask_template_manager();
+    int partCount = 0;
+    char** partNames = nullptr;
+    Velkor::Cam::OptType** optTypes = nullptr;
+    manager->ListLoadedParts(geometryClass, &partCount, &partNames, &optTypes);
+    for (int part = 0; part < partCount; ++part) {
+        int subtypeCount = 0;
+        char** subtypes = nullptr;
+        UI_PARAM_get_subtype_names(geometryClass, part, &subtypeCount, &subtypes);
+        bool qualifies = false;
+        for (int i = 0; i < subtypeCount && !qualifies; ++i) {
+            const OM::tag_t tag = manager->AskObject(partNames[part], subtypes[i], geometryClass);
+            Velkor::FBM_geom* geometry = FeatureGeometryOf(tag);
+            qualifies = geometry && !FBM_geom_ask_skip(tag) &&
+                        !OM::registry::is_a(geometry, "Velkor::FeatureProcessGeometry") &&
+                        std::string(geometry->AskName()) != "FBM_GEOM";
+        }
+        FreeFeatureHostNames(subtypes, subtypeCount);
+        if (qualifies && optTypes[part])
+            table[partNames[part]] = optTypes[part];
+    }
+    FreeFeatureHostNames(partNames, partCount);
+    SM_free(optTypes);
+    std::vector<std::string> names;
+    for (const auto& entry : table)
+        names.push_back(entry.first);
+    return names;
+}
+
+Velkor::Cam::OptType* CreateFeatureProcess::AddTemplate(const std::string& name)
+{
+    auto& table = Velkor::CamUI::MfNavCreateFeatureProcess::GetOperationTemplates();
+    auto found = table.find(name);
+    if (found != table.end())
+        return found->second;
+    // Neither an empty name nor a missing template enters the table.
+    Velkor::Cam::OptType* optType = name.empty() ? nullptr : Velkor::Cam::CAM_ask_template_manager()->AskLastLoaded();
+    if (!optType)
+        return nullptr;
+    table[name] = optType;
+    std::vector<std::string> names;
+    for (const auto& entry : table)
+        names.push_back(entry.first);
+    // The sorted list may move the current template to another place: it stays the current one.
+    const std::string current = CurrentTemplateName();
+    SetFeatureChoiceTitles(m_templateName, names);
+    SelectFeatureChoice(m_templateName, current);
+    return optType;
+}
+
+void CreateFeatureProcess::CollectProcessTypes(Velkor::Cam::OptType* optType, std::map<std::string, OM::tag_t>& table)
+{
+    if (!optType)
+        return;
+    if (!optType->IsKindLoaded(ProcessEntryKind) && !optType->AskEntriesPresent())
+        optType->LoadKind(ProcessEntryKind);
+    Velkor::Cam::TemplateManager* manager = Velkor::Cam::CAM_ask_template_manager();
+    const int geometryClass = UI_PARAM_ask_nc_geometry_class();
+    for (int entry = optType->AskFirstEntry(ProcessEntryKind); entry >= 0;
+         entry = optType->AskNextEntry(ProcessEntryKind, entry)) {
+        const std::string name = optType->AskEntryName(ProcessEntryKind, entry);
+        const OM::tag_t tag = manager->AskObject(optType->ask_part_name(), name.c_str(), geometryClass);
+        if (!FeatureGeometryOf(tag) || FBM_geom_ask_skip(tag))
+            continue;
+        table[name] = tag;
+        for (const std::string& alternative : FeatureGeometryAlternatives(tag))
+            table[alternative] = tag;
+    }
+}
+
+bool CreateFeatureProcess::SelectTemplate(const std::string& name)
+{
+    const std::vector<std::string> selectedTypes = m_navigator ? CollectSelectedFeatureTypes() : std::vector<std::string>{};
+    auto& table = Velkor::CamUI::MfNavCreateFeatureProcess::GetOperationTemplates();
+    auto found = table.find(name);
+    Velkor::Cam::OptType* optType = found != table.end() ? found->second : AddTemplate(name);
+    if (!optType) {
+        // Nothing to show: no template of that name, and none the session could give it.
+        if (Velkor::EASYTL_check_app* app = ProcessTypesApp()) {
+            app->RemoveAllNodes();
+            processTypeNodes->clear();
+            app->Redraw();
+        }
+        return false;
+    }
+    std::map<std::string, OM::tag_t> processTypes;
+    CollectProcessTypes(optType, processTypes);
+    std::vector<ProcessTypeEntry> entries;
+    for (const auto& [entryName, tag] : processTypes) {
+        Velkor::FBM_geom* geometry = FeatureGeometryOf(tag);
+        if (geometry)
+            entries.push_back(ProcessTypeEntry{entryName, geometry->AskName(), FeatureGeometryAlternatives(tag)});
+    }
+    const std::vector<std::string> filter = FilterProcessTypes(entries, selectedTypes);
+    if (!filter.empty())
+        SelectFeatureChoice(m_templateName, name);
+    FillProcessTypeTree(filter);
+    set_m_templatesInitialized(true);
+    return !filter.empty();
+}
+
+void CreateFeatureProcess::FillProcessTypeTree(const std::vector<std::string>& filter)
+{
+    Velkor::EASYTL_check_app* app = ProcessTypesApp();
+    if (!app)
+        return;
+    ForgetUnfittingProcessTypes(*lastProcessTypes, filter);
+    std::map<std::string, OM::tag_t> processTypes;
+    const auto& table = Velkor::CamUI::MfNavCreateFeatureProcess::GetOperationTemplates();
+    auto found = table.find(CurrentTemplateName());
+    if (found != table.end())
+        CollectProcessTypes(found->second, processTypes);
+    app->RemoveAllNodes();
+    processTypeNodes->clear();
+    // The host's rows count from 1: 0 is no row.
+    int id = 1;
+    for (const auto& [name, tag] : processTypes) {
+        if (!tag)
+            continue;
+        const std::string icon = ProcessTypeIcon(tag);
+        app->AddNode(0, static_cast<Velkor::EASYTL_node_t>(id), name.c_str(), icon.c_str());
+        (*processTypeNodes)[id] = tag;
+        app->SetCheckState(static_cast<Velkor::EASYTL_node_t>(id), CheckUnchecked);
+        if (ProcessTypeChecked(name, *lastProcessTypes, filter))
+            app->SetCheckState(static_cast<Velkor::EASYTL_node_t>(id), CheckChecked);
+        ++id;
+    }
+    app->Redraw();
+}
+
+std::string CreateFeatureProcess::ProcessTypeIcon(OM::tag_t tag)
+{
+    if (char* attribute = ES_read_att_by_title(tag, 4, "CAM_ICON")) {
+        const std::string icon = attribute;
+        SM_free(attribute);
+        if (!icon.empty() && MT_check_bitmap_availability(icon.c_str(), 16))
+            return icon;
+    }
+    OM::Object* object = OM_ask_object_of_tag(tag);
+    if (OM::registry::is_a(object, "Velkor::PARAM")) {
+        std::string lower = static_cast<Velkor::PARAM*>(object)->AskName();
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (MT_check_bitmap_availability(lower.c_str(), 16))
+            return lower;
+    }
+    const char* fallback = UI_CAM_session_ask_default_icon(object);
+    return fallback ? fallback : "";
+}
+
+void CreateFeatureProcess::CreateProcessTypeApp()
+{
+    Velkor::EASYTL_tree_list* list = m_processTypes ? m_processTypes->ask_tree_list() : nullptr;
+    if (!list)
+        return;
+    Velkor::EASYTL_callback_record callbacks;
+    callbacks.kind = 3;
+    callbacks.check = &OnProcessTypeCheck;
+    set_m_processTypesApp(
+        Velkor::EASYTL_check_appFactory::Create(list, "FBMCP", true, nullptr, callbacks, FeatureTreeOptions(false), this));
+}
+
+int CreateFeatureProcess::OnProcessTypeCheck(Velkor::EASYTL_app* app, Velkor::EASYTL_node_t node, int eventType,
+                                             void* clientData)
+{
+    if (eventType != Velkor::EASYTL_event_checked && eventType != Velkor::EASYTL_event_unchecked)
+        return 0;
+    auto* checkApp = static_cast<Velkor::EASYTL_check_app*>(app);
+    const int state = eventType == Velkor::EASYTL_event_checked ? CheckChecked : CheckUnchecked;
+    for (Velkor::EASYTL_node_t selected : checkApp->AskSelectedNodes())
+        if (selected != node)
+            checkApp->SetCheckState(selected, state);
+    auto* dialog = static_cast<CreateFeatureProcess*>(clientData);
+    dialog->NoteTreeCheck(!dialog->CollectCheckedProcessTypes().empty());
+    return 0;
+}
+
+std::vector<std::string> CreateFeatureProcess::CollectCheckedProcessTypes() const
+{
+    return CollectCheckedTexts(ProcessTypesApp());
+}
+
+std::vector<OM::Object*> CreateFeatureProcess::CollectCheckedGeometries() const
+{
+    std::vector<OM::Object*> geometries;
+    Velkor::EASYTL_check_app* app = ProcessTypesApp();
+    for (Velkor::EASYTL_node_t node = app ? app->AskFirstNode() : 0; node; node = app->AskNextNode(node)) {
+        if (!app->IsChecked(node))
+            continue;
+        auto found = processTypeNodes->find(static_cast<int>(node));
+        OM::Object* object = found == processTypeNodes->end() ? nullptr : OM_ask_object_of_tag(found->second);
+        if (object && std::find(geometries.begin(), geometries.end(), object) == geometries.end())
+            geometries.push_back(object);
+    }
+    return geometries;
+}
+
+std::vector<OM::Object*> CreateFeatureProcess::CollectSelectedFeatures() const
+{
+    std::vector<OM::Object*> features;
+    if (!m_navigator)
+        return features;
+    for (OM::Object* object : m_navigator->AskSelectedObjects())
+        if (OM::registry::is_a(object, "Velkor::NCFEAT"))
+            features.push_back(object);
+    return features;
+}
+
+std::vector<std::string> CreateFeatureProcess::CollectSelectedFeatureTypes() const
+{
+    std::vector<std::string> types;
+    for (OM::Object* feature : CollectSelectedFeatures())
+        types.push_back(static_cast<Velkor::NCFEAT*>(feature)->AskName());
+    return types;
+}
+
+// ---- knowledge library ----------------------------------------------------------
+
+void CreateFeatureProcess::FillRuleTree()
+{
+    Velkor::EASYTL_tree_list* list = m_treeRules ? m_treeRules->ask_tree_list() : nullptr;
+    if (!list)
+        return;
+    Velkor::Cam::IFeatureProcessFactory* loader = nullptr;
+    try {
+        loader = Velkor::Cam::CreateFeatureProcessFactory(nullptr);
+        if (!loader)
+            return;
+        const Velkor::Cam::KnowledgeNode* root = loader->AskRootNode();
+        Velkor::EASYTL_callback_record callbacks;
+        callbacks.kind = 3;
+        callbacks.check = &OnRuleCheck;
+        Velkor::EASYTL_check_app* app = Velkor::EASYTL_check_appFactory::Create(
+            list, "FBMCP", false, nullptr, callbacks, FeatureTreeOptions(root && root->AskChildCount() > 0), this);
+        set_m_rulesApp(app);
+        if (app) {
+            app->SetStateImages(5, RuleStateImages);
+            if (root)
+                AddRuleNode(root, nullptr);
+            app->Redraw();
+        }
+        set_m_ruleLibraryInitialized(true);
+    } catch (Velkor::Error::Exception& error) {
+        if (loader)
+            loader->Release();
+        if (error.askCode() != KnowledgeLibraryMissing && error.askCode() != KnowledgeLibraryVersion)
+            throw;
+        error.AddLocation(__FILE__, __LINE__);
+        ERROR_note(__FILE__, __LINE__, "%s", error.what());
+        const char* line =
+            "Knowledge library can not be found, or version is not ok.\nUse QLT to build a new knowledge library.";
+        mtErrorDialog("Error loading knowledge library", &line, 1, 1, nullptr);
+        return;
+    }
+    loader->Release();
+}
+
+void CreateFeatureProcess::AddRuleNode(const Velkor::Cam::KnowledgeNode* node, const Velkor::Cam::KnowledgeNode* parent)
+{
+    Velkor::EASYTL_check_app* app = RulesApp();
+    if (!app || !node)
+        return;
+    const auto id = static_cast<Velkor::EASYTL_node_t>(node->AskId());
+    app->AddNode(parent ? static_cast<Velkor::EASYTL_node_t>(parent->AskId()) : 0, id, node->AskName(),
+                 "fbm_knowledge_lib");
+    app->SetCheckState(id, CheckUnchecked);
+    for (int i = 0; i < node->AskChildCount(); ++i)
+        AddRuleNode(node->AskChild(i), node);
+}
+
+int CreateFeatureProcess::OnRuleCheck(Velkor::EASYTL_app* app, Velkor::EASYTL_node_t node, int eventType,
+                                      void* clientData)
+{
+    if (eventType != Velkor::EASYTL_event_checked && eventType != Velkor::EASYTL_event_unchecked)
+        return 0;
+    auto* checkApp = static_cast<Velkor::EASYTL_check_app*>(app);
+    const int state = eventType == Velkor::EASYTL_event_checked ? CheckChecked : CheckUnchecked;
+    if (!checkApp->AskChildren(node).empty())
+        SetSubtreeState(checkApp, node, state);
+    PropagateStateUp(checkApp, node, state);
+    auto* dialog = static_cast<CreateFeatureProcess*>(clientData);
+    dialog->NoteTreeCheck(!dialog->CollectCheckedRules().empty());
+    return 0;
+}
+
+std::vector<std::string> CreateFeatureProcess::CollectCheckedRules() const { return CollectCheckedTexts(RulesApp()); }
+
+// ---- registry state -------------------------------------------------------------
+
+void CreateFeatureProcess::SaveDialogState()
+{
+    StoreNameList(CreateFeatureProcessRegistryKey, "Libraries", CollectCheckedRules());
+    std::vector<std::string> expanded;
+    Velkor::EASYTL_check_app* app = RulesApp();
+    for (Velkor::EASYTL_node_t node = app ? app->AskFirstNode() : 0; node; node = app->AskNextNode(node))
+        if (app->AskItemState(node) & Velkor::EASYTL_expanded_bit)
+            expanded.push_back(app->AskText(node));
+    StoreNameList(CreateFeatureProcessRegistryKey, "ExpandedNodes", expanded);
+}
+
+void CreateFeatureProcess::RestoreDialogState()
+{
+    Velkor::EASYTL_check_app* app = RulesApp();
+    const Velkor::EASYTL_node_t top = app ? app->AskFirstNode() : 0;
+    const std::vector<std::string> libraries =
+        ReadNameList(CreateFeatureProcessRegistryKey, "Libraries").value_or(std::vector<std::string>{});
+    if (!libraries.empty() && top) {
+        for (Velkor::EASYTL_node_t node = app->AskNextNode(top); node; node = app->AskNextNode(node)) {
+            if (!HoldsFeatureName(libraries, app->AskText(node)))
+                continue;
+            app->SetItemState(node, Velkor::EASYTL_check_state_mask, static_cast<unsigned>(CheckChecked) << 12);
+            OnRuleCheck(app, node, Velkor::EASYTL_event_checked, this);
+        }
+    }
+    const std::vector<std::string> expanded =
+        ReadNameList(CreateFeatureProcessRegistryKey, "ExpandedNodes").value_or(std::vector<std::string>{});
+    if (!expanded.empty() && top) {
+        for (Velkor::EASYTL_node_t node = app->AskNextNode(top); node; node = app->AskNextNode(node)) {
+            app->SetItemState(node, Velkor::EASYTL_expanded_bit, 0);
+            if (HoldsFeatureName(expanded, app->AskText(node)))
+                app->SetItemState(node, Velkor::EASYTL_expanded_bit, Velkor::EASYTL_expanded_bit);
+        }
+    }
+}
+
+} // namespace Velkor::CamUI

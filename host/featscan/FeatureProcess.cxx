@@ -1,0 +1,271 @@
+#include "featscan/FeatureProcess.hxx"
+
+#include <algorithm>
+#include <cstring>
+#include <strings.h>
+
+#include "frameset/UICOMP.hxx"
+#include "kernos/Memory.hxx"
+#include "kernos/Registry.hxx"
+#include "navis/Navigation.hxx"
+#include "scribe/Journal.hxx"
+#include "standin/Standin.hxx"
+#include "vellum/Part.hxx"
+
+namespace {
+
+const int ncfeatClass = Velkor::OM::registry::add_host_class_of<Velkor::NCFEAT>("Velkor::NCFEAT", "Velkor::PARAM");
+const int navigatorClass =
+    Velkor::OM::registry::add_host_class_of<Velkor::Nav::Navigator>("Velkor::Nav::Navigator", "Velkor::OM::MethodicObject");
+const int featureProcessBuilderClass =
+    Velkor::OM::registry::add_host_class_of<Velkor::CamBuilder::FeatureProcessBuilder>(
+        "Velkor::CamBuilder::FeatureProcessBuilder", "Velkor::JAX_BUILDER");
+
+struct NavigatorCallback {
+    UI_ONT_callback_t callback = nullptr;
+    void* clientData = nullptr;
+};
+
+struct FeatureProcessHost {
+    Velkor::CamUI::MfNavCreateFeatureProcess::OperationTemplates operationTemplates;
+    std::vector<Velkor::OM::tag_t> selection;
+    Velkor::OM::tag_t lastSelected = 0;
+    int view = 0;
+    std::map<int, NavigatorCallback> callbacks;
+    std::map<int, int> navButtons;
+    int creationType = 0;
+    std::string templateFile;
+    int grouping = 0;
+    std::vector<std::string> parentNames;
+    std::vector<std::string> bitmaps;
+    std::map<Velkor::OM::tag_t, std::string> icons;
+    std::vector<Velkor::CamBuilder::FeatureProcessBuilder*> builders;
+    // Temporary geometry the factories made, by tag: the host's update deletes those logged.
+    std::vector<Velkor::OM::tag_t> temporaries;
+};
+
+FeatureProcessHost& featureHost()
+{
+    static FeatureProcessHost state;
+    return state;
+}
+
+const int featureProcessReset = [] {
+    standin::on_reset([] {
+        for (auto* builder : featureHost().builders)
+            if (Velkor::OM::registry::is_live(builder))
+                OM_delete_object(builder);
+        for (Velkor::OM::tag_t tag : featureHost().temporaries)
+            if (Velkor::OM::Object* object = OM_ask_object_of_tag(tag))
+                OM_delete_object(object);
+        featureHost() = FeatureProcessHost{};
+    });
+    return 0;
+}();
+
+char* hostText(const std::string& text)
+{
+    auto* copy = static_cast<char*>(SM_alloc(text.size() + 1));
+    std::memcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
+}
+
+std::vector<Velkor::CamBuilder::FeatureProcessBuilder*>& liveBuilders()
+{
+    auto& builders = featureHost().builders;
+    builders.erase(std::remove_if(builders.begin(), builders.end(),
+                                  [](auto* builder) { return !Velkor::OM::registry::is_live(builder); }),
+                   builders.end());
+    return builders;
+}
+
+// (setup tag, out builder tag): a feature process builder; a scripted refusal answers its code.
+const int featureProcessJournal = [] {
+    scribe::set_default_handler("CAM.CAMSetup", 47, [](std::vector<Velkor::JAM::Argument>& arguments) {
+        Velkor::OM::tag_t* const* out = scribe::argument<Velkor::OM::tag_t*>(arguments, 1);
+        if (!out || !*out)
+            return 1;
+        if (int refused = standin::next_answer("feature process builder", 0))
+            return refused;
+        auto* builder =
+            host_create<Velkor::CamBuilder::FeatureProcessBuilder>("Velkor::CamBuilder::FeatureProcessBuilder");
+        builder->set_creation_type(featureHost().creationType);
+        builder->set_grouping(featureHost().grouping);
+        liveBuilders().push_back(builder);
+        **out = OM_ask_object_tag(builder);
+        return 0;
+    });
+    return 0;
+}();
+
+Velkor::PARAM* temporaryGeometry(const char* className)
+{
+    auto* object = host_create<Velkor::PARAM>(className);
+    if (object)
+        featureHost().temporaries.push_back(OM_ask_object_tag(object));
+    standin::record(std::string(className) + "Factory::object", "", object ? "object" : "null");
+    return object;
+}
+
+} // namespace
+
+namespace Velkor {
+
+std::vector<OM::Object*> Nav::Navigator::AskSelectedObjects() const
+{
+    std::vector<OM::Object*> objects;
+    for (OM::tag_t tag : featureHost().selection)
+        if (OM::Object* object = OM_ask_object_of_tag(tag))
+            objects.push_back(object);
+    standin::record("Nav::Navigator::AskSelectedObjects", "", std::to_string(objects.size()));
+    return objects;
+}
+
+bool CamUI::MfNavCreateFeatureProcess::TemplateNameOrder::operator()(const std::string& a, const std::string& b) const
+{
+    int order = strcasecmp(a.c_str(), b.c_str());
+    return order != 0 ? order < 0 : a < b;
+}
+
+CamUI::MfNavCreateFeatureProcess::OperationTemplates& CamUI::MfNavCreateFeatureProcess::GetOperationTemplates()
+{
+    return featureHost().operationTemplates;
+}
+
+PARAM* FBM_geomFactory::object(OM::Object*) { return temporaryGeometry("Velkor::FBM_geom"); }
+
+PARAM* FeatureProcessGeometryFactory::object(OM::Object*)
+{
+    return temporaryGeometry("Velkor::FeatureProcessGeometry");
+}
+
+} // namespace Velkor
+
+void UI_ONT_register_callback(UI_ONT_navigator_s* navigator, int reason, UI_ONT_callback_t callback,
+                              void* clientData)
+{
+    standin::record("UI_ONT_register_callback",
+                    standin::args(navigator ? "navigator" : "null", reason, callback ? "callback" : "null"));
+    if (!navigator)
+        return;
+    if (callback)
+        featureHost().callbacks[reason] = NavigatorCallback{callback, clientData};
+    else
+        featureHost().callbacks.erase(reason);
+}
+
+void* UI_ONT_ask_callback_data(UI_ONT_navigator_s*, int reason)
+{
+    auto found = featureHost().callbacks.find(reason);
+    return found == featureHost().callbacks.end() ? nullptr : found->second.clientData;
+}
+
+bool UI_ONT_ask_last_selected_node(UI_ONT_navigator_s*, Velkor::OM::Object** object)
+{
+    *object = featureHost().lastSelected ? OM_ask_object_of_tag(featureHost().lastSelected) : nullptr;
+    standin::record("UI_ONT_ask_last_selected_node", "", *object ? standin::describe(*object) : "none");
+    return *object != nullptr;
+}
+
+int UI_ONT_ask_current_view(UI_ONT_navigator_s*) { return featureHost().view; }
+
+void UI_PARAM_get_parent_names(Velkor::PARAM* root, Velkor::PARAM* object, int* count, char*** names)
+{
+    const std::vector<std::string>& parents = featureHost().parentNames;
+    *count = static_cast<int>(parents.size());
+    *names = static_cast<char**>(SM_alloc(sizeof(char*) * (parents.size() + 1)));
+    for (std::size_t i = 0; i < parents.size(); ++i)
+        (*names)[i] = hostText(parents[i]);
+    standin::record("UI_PARAM_get_parent_names", standin::args(root, object), std::to_string(*count));
+}
+
+int UI_PARAM_get_active_template_index(int count, const char* const*)
+{
+    standin::record("UI_PARAM_get_active_template_index", standin::args(count), "0");
+    return 0;
+}
+
+char* ES_read_att_by_title(Velkor::OM::tag_t tag, int type, const char* title)
+{
+    auto found = featureHost().icons.find(tag);
+    bool has = type == 4 && title && std::strcmp(title, "CAM_ICON") == 0 && found != featureHost().icons.end();
+    standin::record("ES_read_att_by_title", standin::args(tag, type, title), has ? found->second : "none");
+    return has ? hostText(found->second) : nullptr;
+}
+
+bool MT_check_bitmap_availability(const char* name, int size)
+{
+    const auto& bitmaps = featureHost().bitmaps;
+    bool available = size == 16 && name && std::find(bitmaps.begin(), bitmaps.end(), name) != bitmaps.end();
+    standin::record("MT_check_bitmap_availability", standin::args(name, size), standin::arg_text(available));
+    return available;
+}
+
+void mtChangeNavButtonSensitivity(Velkor::UICOMP* dialog, int button, bool sensitive)
+{
+    standin::record("mtChangeNavButtonSensitivity", standin::args(dialog, button, sensitive));
+    featureHost().navButtons[button] = sensitive ? 1 : 0;
+}
+
+int CCD_ask_feature_create_process_type()
+{
+    standin::record("CCD_ask_feature_create_process_type", "", std::to_string(featureHost().creationType));
+    return featureHost().creationType;
+}
+
+char* CCD_ask_feature_create_process_template()
+{
+    const std::string& file = featureHost().templateFile;
+    standin::record("CCD_ask_feature_create_process_template", "", file.empty() ? "null" : standin::arg_text(file));
+    return file.empty() ? nullptr : hostText(file);
+}
+
+int CCD_ask_feature_group_process_features()
+{
+    standin::record("CCD_ask_feature_group_process_features", "", std::to_string(featureHost().grouping));
+    return featureHost().grouping;
+}
+
+namespace featscan {
+
+void set_navigator_selection(const std::vector<Velkor::OM::tag_t>& objects)
+{
+    featureHost().selection = objects;
+    featureHost().lastSelected = objects.empty() ? 0 : objects.back();
+}
+
+void user_selects_navigator_node(Velkor::OM::Object* object, int view)
+{
+    standin::record("UI_ONT::user_selects_node", standin::args(object, view));
+    featureHost().lastSelected = object ? OM_ask_object_tag(object) : 0;
+    featureHost().selection.assign(1, featureHost().lastSelected);
+    featureHost().view = view;
+    auto found = featureHost().callbacks.find(49);
+    if (found != featureHost().callbacks.end())
+        found->second.callback(UI_CAM_ask_navigation(), found->second.clientData);
+}
+
+int navigator_callbacks() { return static_cast<int>(featureHost().callbacks.size()); }
+
+int nav_button_sensitivity(int button)
+{
+    auto found = featureHost().navButtons.find(button);
+    return found == featureHost().navButtons.end() ? -1 : found->second;
+}
+
+void set_feature_process_defaults(int creationType, const std::string& templateFile, int grouping)
+{
+    featureHost().creationType = creationType;
+    featureHost().templateFile = templateFile;
+    featureHost().grouping = grouping;
+}
+
+void set_geometry_parent_names(const std::vector<std::string>& names) { featureHost().parentNames = names; }
+
+void add_bitmap(const std::string& name) { featureHost().bitmaps.push_back(name); }
+
+void set_icon_attribute(Velkor::OM::tag_t tag, const std::string& icon) { featureHost().icons[tag] = icon; }
+
+std::vector<Velkor::CamBuilder::FeatureProcessBuilder*> feature_process_builders() { return liveBuilders(); }
+
+} // namespace featscan

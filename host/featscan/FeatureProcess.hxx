@@ -1,0 +1,147 @@
+// What the create feature process dialog relies on in the host: the
+// session's table of operation templates, the operation navigator as a data
+// object (its selection, and the callback of its selection reason), the
+// machining features, the feature process builder, the customer defaults of
+// feature processes, the geometry groups a process may go under, and the
+// pictures the host has.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "artisan/Builder.hxx"
+#include "featscan/Templates.hxx"
+#include "kernos/OM.hxx"
+#include "machina/Param.hxx"
+
+struct UI_ONT_navigator_s;
+
+namespace Velkor {
+
+class UICOMP;
+
+// A machining feature of the work part; its name is its feature type.
+class NCFEAT : public PARAM {
+protected:
+    using PARAM::PARAM;
+    friend struct OM::detail::RegistryAccess;
+};
+
+namespace Nav {
+
+// The operation navigator as the data object of a command started from it.
+class Navigator : public OM::MethodicObject {
+public:
+    // The objects of the navigator's current selection, in the order selected.
+    std::vector<OM::Object*> AskSelectedObjects() const;
+
+protected:
+    using OM::MethodicObject::MethodicObject;
+    friend struct OM::detail::RegistryAccess;
+};
+
+} // namespace Nav
+
+namespace CamBuilder {
+
+// The builder that creates feature processes: its settings go through the
+// journalled "CAM.FeatureProcessBuilder"; "CAM.CAMSetup" 47 makes it.
+class FeatureProcessBuilder : public JAX_BUILDER {
+public:
+    // 0 rule based, 1 template based.
+    int GetCreationType() const { return m_creationType; }
+    // 0 always create new, 1 per feature, 2 use existing.
+    int GetGrouping() const { return m_grouping; }
+
+    // Stand-in set-up.
+    void set_creation_type(int type) { m_creationType = type; }
+    void set_grouping(int grouping) { m_grouping = grouping; }
+
+protected:
+    using JAX_BUILDER::JAX_BUILDER;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    int m_creationType = 0;
+    int m_grouping = 0;
+};
+
+} // namespace CamBuilder
+
+namespace Cam {
+class OptType;
+}
+
+namespace CamUI::MfNavCreateFeatureProcess {
+
+// The host's collating order of template names.
+struct TemplateNameOrder {
+    bool operator()(const std::string& a, const std::string& b) const;
+};
+using OperationTemplates = std::map<std::string, Cam::OptType*, TemplateNameOrder>;
+// The session's table of operation templates by name; the host owns it and its templates.
+OperationTemplates& GetOperationTemplates();
+
+} // namespace CamUI::MfNavCreateFeatureProcess
+
+// Temporary geometry objects of the work part, one per kind of feature
+// process geometry; null when the part cannot hold one.
+struct FBM_geomFactory {
+    static PARAM* object(OM::Object* workPart);
+};
+struct FeatureProcessGeometryFactory {
+    static PARAM* object(OM::Object* workPart);
+};
+
+} // namespace Velkor
+
+// The navigator's callbacks by reason: one a reason, a null callback removes it.
+using UI_ONT_callback_t = int (*)(UI_ONT_navigator_s* navigator, void* clientData);
+void UI_ONT_register_callback(UI_ONT_navigator_s* navigator, int reason, UI_ONT_callback_t callback,
+                              void* clientData);
+// The client data registered for a reason, null when none.
+void* UI_ONT_ask_callback_data(UI_ONT_navigator_s* navigator, int reason);
+// The object of the node selected last in the navigator; false when none.
+bool UI_ONT_ask_last_selected_node(UI_ONT_navigator_s* navigator, Velkor::OM::Object** object);
+// The view the navigator shows (2: the geometry view).
+int UI_ONT_ask_current_view(UI_ONT_navigator_s* navigator);
+
+// The names of the groups of `root`'s class that may hold `object`; host memory.
+void UI_PARAM_get_parent_names(Velkor::PARAM* root, Velkor::PARAM* object, int* count, char*** names);
+// Tells the host which template names the dialog offers (the answer is not used).
+int UI_PARAM_get_active_template_index(int count, const char* const* names);
+// A string attribute of an object by title (type 4), host memory; null when it has none.
+char* ES_read_att_by_title(Velkor::OM::tag_t tag, int type, const char* title);
+// Whether a bitmap of that name and pixel size is available.
+bool MT_check_bitmap_availability(const char* name, int size);
+// Makes the dialog's navigation buttons (0 back, 1 next) sensitive or not.
+void mtChangeNavButtonSensitivity(Velkor::UICOMP* dialog, int button, bool sensitive);
+
+// Customer defaults of feature processes.
+int CCD_ask_feature_create_process_type();
+// The template part file of the customer default; host memory, null when none.
+char* CCD_ask_feature_create_process_template();
+int CCD_ask_feature_group_process_features();
+
+namespace featscan {
+
+// Stand-in: the navigator's selection (objects by tag), and a user selecting
+// the node of `object` in view `view`, which calls the selection callback.
+void set_navigator_selection(const std::vector<Velkor::OM::tag_t>& objects);
+void user_selects_navigator_node(Velkor::OM::Object* object, int view);
+// The registered callbacks of the navigator.
+int navigator_callbacks();
+// The navigation buttons' sensitivity as last set (-1 never set).
+int nav_button_sensitivity(int button);
+// Customer defaults; the template file "" for none.
+void set_feature_process_defaults(int creationType, const std::string& templateFile, int grouping);
+// The geometry groups a new feature process may go under.
+void set_geometry_parent_names(const std::vector<std::string>& names);
+// Bitmaps the host has (16 pixels), and objects' "CAM_ICON" attributes.
+void add_bitmap(const std::string& name);
+void set_icon_attribute(Velkor::OM::tag_t tag, const std::string& icon);
+// The feature process builders "CAM.CAMSetup" 47 made that live.
+std::vector<Velkor::CamBuilder::FeatureProcessBuilder*> feature_process_builders();
+
+} // namespace featscan

@@ -1,0 +1,377 @@
+// The create feature process dialog opened as the host opens it: on the
+// navigator or a geometry group, with the session's templates, the knowledge
+// library and the user's registry.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "HostFixture.hxx"
+#include "featscan/FeatureProcess.hxx"
+#include "featscan/FileBrowsers.hxx"
+#include "featscan/KnowledgeLibrary.hxx"
+#include "featscan/Templates.hxx"
+#include "featscan/UserRegistry.hxx"
+#include "features/CamUI_CreateFeatureProcess.hxx"
+#include "frameset/Command.hxx"
+#include "frameset/Session.hxx"
+#include "kernos/Error.hxx"
+#include "navis/Navigation.hxx"
+
+namespace Velkor::CamUI {
+
+namespace {
+
+const char* const FeatureProcessKey =
+    "HKEY_CURRENT_USER\\Software\\Tessaline Solutions\\###\\@@@\\General\\MFN\\CreateFeatureProcess\\";
+
+featscan::TemplateObject fbmObject(const char* name, std::vector<std::string> alternatives = {})
+{
+    featscan::TemplateObject object;
+    object.name = name;
+    object.alternatives = std::move(alternatives);
+    return object;
+}
+
+featscan::TemplatePart holesTemplate()
+{
+    featscan::TemplatePart part;
+    part.directory = "/templates";
+    part.name = "HOLES";
+    part.objects = {fbmObject("SIMPLE_HOLE", {"COUNTERBORE_HOLE"}), fbmObject("POCKET"), fbmObject("STEP")};
+    return part;
+}
+
+// The rows of a check-box tree as "TEXT state", in tree order.
+std::vector<std::string> checkRows(const Velkor::EASYTL_check_app* app)
+{
+    std::vector<std::string> rows;
+    for (Velkor::EASYTL_node_t node = app ? app->AskFirstNode() : 0; node; node = app->AskNextNode(node))
+        rows.push_back(app->AskText(node) + " " + std::to_string(app->AskCheckState(node)));
+    return rows;
+}
+
+Velkor::EASYTL_node_t rowOf(const Velkor::EASYTL_check_app* app, const std::string& text)
+{
+    for (Velkor::EASYTL_node_t node = app ? app->AskFirstNode() : 0; node; node = app->AskNextNode(node))
+        if (app->AskText(node) == text)
+            return node;
+    return 0;
+}
+
+} // namespace
+
+class CreateFeatureProcessTest : public HostTest {
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        navis::set_navigator_shown(true);
+        m_navigator = host_create<Velkor::Nav::Navigator>("Velkor::Nav::Navigator");
+        // Library "MILL" with "HOLES" (rules DRILL and TAP) and the rule "FACE".
+        featscan::add_knowledge_node(0, 1, "MILL");
+        featscan::add_knowledge_node(1, 2, "HOLES");
+        featscan::add_knowledge_node(2, 3, "DRILL");
+        featscan::add_knowledge_node(2, 4, "TAP");
+        featscan::add_knowledge_node(1, 5, "FACE");
+    }
+
+    void TearDown() override
+    {
+        m_session.reset();
+        for (Velkor::OM::Object* object : m_made)
+            OM_delete_object(object);
+        OM_delete_object(m_navigator);
+        HostTest::TearDown();
+    }
+
+    void selectFeatures(std::initializer_list<const char*> types)
+    {
+        std::vector<Velkor::OM::tag_t> tags;
+        for (const char* type : types) {
+            auto* feature = host_create<Velkor::NCFEAT>("Velkor::NCFEAT");
+            feature->SetName(type);
+            m_made.push_back(feature);
+            tags.push_back(OM_ask_object_tag(feature));
+        }
+        featscan::set_navigator_selection(tags);
+    }
+
+    CreateFeatureProcess* open(Velkor::OM::MethodicObject* data = nullptr)
+    {
+        m_session.reset();
+        m_session = std::make_unique<frameset::Session>("Velkor::CamUI::CreateFeatureProcess",
+                                                        data ? data : m_navigator);
+        return static_cast<CreateFeatureProcess*>(m_session->dialog());
+    }
+
+    CreateFeatureProcess* dialog() const { return static_cast<CreateFeatureProcess*>(m_session->dialog()); }
+
+    void chooseCreationType(int type)
+    {
+        Velkor::UICOMP_enum* widget = dialog()->CreationTypeWidget();
+        widget->set_value(type);
+        m_session->deliver(widget);
+    }
+
+    Velkor::Nav::Navigator* m_navigator = nullptr;
+    std::vector<Velkor::OM::Object*> m_made;
+    std::unique_ptr<frameset::Session> m_session;
+};
+
+TEST_F(CreateFeatureProcessTest, MakesItsBuilderAndDestroysItThroughTheJournalAtTheEnd)
+{
+    open();
+    ASSERT_EQ(featscan::feature_process_builders().size(), 1u);
+    EXPECT_EQ(dialog()->GetBuilder(), featscan::feature_process_builders()[0]);
+    EXPECT_EQ(featscan::navigator_callbacks(), 1);
+    m_session->cancel();
+    EXPECT_TRUE(featscan::feature_process_builders().empty());
+    EXPECT_EQ(featscan::navigator_callbacks(), 0);
+}
+
+TEST_F(CreateFeatureProcessTest, ARefusedBuilderRaisesAndNoDialogOpens)
+{
+    standin::script_answer("feature process builder", 1990007);
+    try {
+        open();
+        ADD_FAILURE() << "the dialog opened without a builder";
+    } catch (Velkor::Error::Exception& error) {
+        EXPECT_EQ(error.askCode(), 1990007);
+        EXPECT_STREQ(error.what(), "Create FeatureProcessBuilder failed");
+    }
+    EXPECT_EQ(featscan::navigator_callbacks(), 0);
+}
+
+TEST_F(CreateFeatureProcessTest, TheTemplateTreeChecksTheTypesOfTheSelectedFeaturesAlternativesIncluded)
+{
+    featscan::load_template_part(holesTemplate());
+    selectFeatures({"COUNTERBORE_HOLE", "POCKET"});
+    featscan::set_feature_process_defaults(1, "", 0);
+    open();
+    EXPECT_EQ(Velkor::CamUI::MfNavCreateFeatureProcess::GetOperationTemplates().count("HOLES"), 1u);
+    EXPECT_TRUE(dialog()->GetTemplatesInitialized());
+    EXPECT_EQ(checkRows(dialog()->ProcessTypesApp()),
+              (std::vector<std::string>{"COUNTERBORE_HOLE 2", "POCKET 2", "SIMPLE_HOLE 1", "STEP 1"}));
+    EXPECT_EQ(CreateFeatureProcess::ProcessTypeNodes().size(), 4u);
+}
+
+TEST_F(CreateFeatureProcessTest, TypesCheckedAtTheLastApplyAreCheckedInTheNextDialog)
+{
+    featscan::load_template_part(holesTemplate());
+    featscan::set_feature_process_defaults(1, "", 0);
+    open();
+    EXPECT_EQ(dialog()->CollectCheckedProcessTypes(), std::vector<std::string>{});
+    dialog()->ProcessTypesApp()->user_check(rowOf(dialog()->ProcessTypesApp(), "STEP"), true);
+    EXPECT_EQ(m_session->apply(), 0);
+    m_session->cancel();
+    open();
+    EXPECT_EQ(dialog()->CollectCheckedProcessTypes(), std::vector<std::string>{"STEP"});
+    m_session->cancel();
+    // Features that fit none of them check the fitting types instead.
+    selectFeatures({"POCKET"});
+    open();
+    EXPECT_EQ(dialog()->CollectCheckedProcessTypes(), std::vector<std::string>{"POCKET"});
+    EXPECT_TRUE(CreateFeatureProcess::LastProcessTypes().empty());
+}
+
+TEST_F(CreateFeatureProcessTest, TheCustomerDefaultTemplateIsLoadedSelectedAndRemembered)
+{
+    featscan::offer_template_part(holesTemplate());
+    featscan::set_feature_process_defaults(1, "/templates/HOLES.prt", 0);
+    selectFeatures({"STEP"});
+    open();
+    EXPECT_EQ(dialog()->TemplateNameWidget()->ask_choices(), std::vector<std::string>{"HOLES"});
+    EXPECT_EQ(dialog()->CollectCheckedProcessTypes(), std::vector<std::string>{"STEP"});
+    EXPECT_EQ(standin::count("mtErrorDialog"), 0u);
+    // A part that cannot serve shows its own message, then the customer default's.
+    m_session->cancel();
+    featscan::TemplatePart plain = holesTemplate();
+    plain.name = "PLAIN";
+    plain.loadCode = 1981005;
+    featscan::offer_template_part(plain);
+    featscan::set_feature_process_defaults(1, "/templates/PLAIN.prt", 0);
+    open();
+    ASSERT_EQ(standin::count("mtErrorDialog"), 2u);
+    EXPECT_NE(standin::calls("mtErrorDialog")[1].args.find("Error while retrieving template part /templates/PLAIN.prt"),
+              std::string::npos);
+    EXPECT_EQ(Velkor::CamUI::MfNavCreateFeatureProcess::GetOperationTemplates().count("PLAIN"), 0u);
+}
+
+struct UnknownTemplateCase {
+    const char* name;
+    bool loaded; // whether the session has a template it could give the name
+    bool entered;
+};
+
+class SelectTemplateTest : public CreateFeatureProcessTest, public ::testing::WithParamInterface<UnknownTemplateCase> {};
+
+TEST_P(SelectTemplateTest, EntersANameOnlyWithATemplate)
+{
+    const UnknownTemplateCase& c = GetParam();
+    open();
+    if (c.loaded)
+        featscan::load_template_part(holesTemplate());
+    EXPECT_FALSE(dialog()->SelectTemplate(c.name));
+    const auto& table = Velkor::CamUI::MfNavCreateFeatureProcess::GetOperationTemplates();
+    EXPECT_EQ(table.count(c.name), c.entered ? 1u : 0u);
+    EXPECT_EQ(table.size(), c.entered ? 1u : 0u);
+    if (!c.entered) {
+        EXPECT_EQ(dialog()->ProcessTypesApp()->AskNodeCount(), 0);
+        EXPECT_TRUE(CreateFeatureProcess::ProcessTypeNodes().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SelectTemplateTest,
+                         ::testing::Values(UnknownTemplateCase{"", true, false},
+                                           UnknownTemplateCase{"HOLES", false, false},
+                                           UnknownTemplateCase{"HOLES", true, true}));
+
+TEST_F(CreateFeatureProcessTest, BrowsingATemplateThatFitsNoSelectedFeatureKeepsTheCurrentChoice)
+{
+    featscan::TemplatePart pockets = holesTemplate();
+    pockets.name = "POCKETS";
+    pockets.objects = {fbmObject("POCKET")};
+    featscan::load_template_part(pockets);
+    featscan::offer_template_part(holesTemplate());
+    featscan::set_feature_process_defaults(1, "", 0);
+    open();
+    ASSERT_EQ(dialog()->TemplateNameWidget()->ask_choices(), std::vector<std::string>{"POCKETS"});
+    TemplateFileBrowser* browser = dialog()->TemplateBrowseButton();
+    ASSERT_TRUE(featscan::user_chooses_file(browser->NativeBrowser(), "/templates/HOLES.prt"));
+    EXPECT_EQ(dialog()->TemplateNameWidget()->ask_choices(), (std::vector<std::string>{"HOLES", "POCKETS"}));
+    EXPECT_EQ(dialog()->TemplateNameWidget()->ask_value(), 1);
+    EXPECT_EQ(checkRows(dialog()->ProcessTypesApp()), std::vector<std::string>{"POCKET 1"});
+    ASSERT_FALSE(standin::calls("mtErrorDialog").empty());
+    EXPECT_NE(standin::calls("mtErrorDialog").back().args.find("does not contain any feature process templates for "
+                                                                 "the selected features."),
+              std::string::npos);
+}
+
+TEST_F(CreateFeatureProcessTest, CheckingALibraryChecksItsRulesAndItsParentShowsSome)
+{
+    open();
+    Velkor::EASYTL_check_app* rules = dialog()->RulesApp();
+    ASSERT_TRUE(dialog()->GetRuleLibraryInitialized());
+    EXPECT_EQ(rules->ask_state_images(), (std::vector<std::string>{"", "checkbox_unchecked", "checkbox_redcheck",
+                                                                   "checkbox_dimcheck", "blank"}));
+    rules->user_check(2, true);
+    EXPECT_EQ(checkRows(rules), (std::vector<std::string>{"MILL 3", "HOLES 2", "DRILL 2", "TAP 2", "FACE 1"}));
+    EXPECT_EQ(featscan::nav_button_sensitivity(1), 1);
+    rules->user_check(3, false);
+    EXPECT_EQ(checkRows(rules), (std::vector<std::string>{"MILL 3", "HOLES 3", "DRILL 1", "TAP 2", "FACE 1"}));
+    EXPECT_EQ(featscan::live_knowledge_loaders(), 0);
+}
+
+TEST_F(CreateFeatureProcessTest, ApplySavesTheLibrariesThatTheNextDialogChecksAgain)
+{
+    open();
+    dialog()->RulesApp()->user_check(2, true);
+    dialog()->RulesApp()->user_check(4, false);
+    dialog()->RulesApp()->SetExpanded(5, false);
+    EXPECT_EQ(m_session->apply(), 0);
+    EXPECT_EQ(featscan::registry_value(FeatureProcessKey, "Libraries"), std::optional<std::string>("DRILL"));
+    EXPECT_EQ(featscan::registry_value(FeatureProcessKey, "ExpandedNodes"),
+              std::optional<std::string>("MILL;HOLES;DRILL;TAP"));
+    m_session->cancel();
+    featscan::set_registry_value(FeatureProcessKey, "Libraries", "HOLES");
+    featscan::set_registry_value(FeatureProcessKey, "ExpandedNodes", "DRILL");
+    open();
+    // A stored library checks its whole subtree; the top row keeps its expansion.
+    EXPECT_EQ(checkRows(dialog()->RulesApp()),
+              (std::vector<std::string>{"MILL 3", "HOLES 2", "DRILL 2", "TAP 2", "FACE 1"}));
+    EXPECT_TRUE(dialog()->RulesApp()->IsExpanded(1));
+    EXPECT_FALSE(dialog()->RulesApp()->IsExpanded(2));
+    EXPECT_TRUE(dialog()->RulesApp()->IsExpanded(3));
+}
+
+TEST_F(CreateFeatureProcessTest, ALibraryThatCannotBeLoadedIsToldOnEachTryAndLeavesNothingToApply)
+{
+    featscan::set_knowledge_error(3935012);
+    open();
+    EXPECT_FALSE(dialog()->GetRuleLibraryInitialized());
+    EXPECT_EQ(standin::count("mtErrorDialog"), 1u);
+    Velkor::UIFW_ask_command(dialog())->SetModify(true);
+    EXPECT_FALSE(dialog()->okay());
+    chooseCreationType(1);
+    featscan::set_knowledge_error(0);
+    chooseCreationType(0);
+    EXPECT_TRUE(dialog()->GetRuleLibraryInitialized());
+    EXPECT_EQ(featscan::live_knowledge_loaders(), 0);
+}
+
+TEST_F(CreateFeatureProcessTest, AnotherLoadErrorOnASwitchIsLoggedAndNotHandled)
+{
+    featscan::set_feature_process_defaults(1, "", 0);
+    open();
+    featscan::set_knowledge_error(1990011);
+    Velkor::UICOMP_enum* widget = dialog()->CreationTypeWidget();
+    widget->set_value(0);
+    EXPECT_EQ(Velkor::UIFW_events::Deliver(widget), Velkor::OM::UpdateNotHandled);
+    EXPECT_FALSE(dialog()->GetRuleLibraryInitialized());
+    EXPECT_EQ(featscan::live_knowledge_loaders(), 0);
+}
+
+struct OkayCase {
+    int creationType;
+    bool modified;
+    bool checkRule;
+    bool checkType;
+    bool okay;
+};
+
+class CreateFeatureProcessOkayTest : public CreateFeatureProcessTest, public ::testing::WithParamInterface<OkayCase> {};
+
+TEST_P(CreateFeatureProcessOkayTest, NeedsAChangeAndACheckInTheTreeOfTheCreationType)
+{
+    const OkayCase& c = GetParam();
+    featscan::load_template_part(holesTemplate());
+    featscan::set_feature_process_defaults(c.creationType, "", 0);
+    open();
+    // Both trees are filled, whichever type shows.
+    chooseCreationType(1 - c.creationType);
+    chooseCreationType(c.creationType);
+    if (c.checkRule)
+        dialog()->RulesApp()->user_check(5, true);
+    if (c.checkType)
+        dialog()->ProcessTypesApp()->user_check(rowOf(dialog()->ProcessTypesApp(), "STEP"), true);
+    Velkor::UIFW_ask_command(dialog())->SetModify(c.modified);
+    EXPECT_EQ(dialog()->okay(), c.okay);
+}
+
+INSTANTIATE_TEST_SUITE_P(CreationTypes, CreateFeatureProcessOkayTest,
+                         ::testing::Values(OkayCase{0, true, true, false, true}, OkayCase{0, true, false, true, false},
+                                           OkayCase{0, false, true, false, false},
+                                           OkayCase{1, true, false, true, true}, OkayCase{1, true, true, false, false},
+                                           OkayCase{1, false, false, true, false}));
+
+TEST_F(CreateFeatureProcessTest, OnAGeometryGroupTheSettingsHideAndTheGroupIsTheLocation)
+{
+    featscan::set_geometry_parent_names({"WORKPIECE", "MILL_GEOM"});
+    auto* group = host_create<Velkor::PARAM>("Velkor::PARAM");
+    group->SetName("MILL_GEOM");
+    m_made.push_back(group);
+    open(group);
+    EXPECT_EQ(dialog()->ParentGroup(), group);
+    EXPECT_EQ(dialog()->GeometryLocationWidget()->ask_choices(),
+              (std::vector<std::string>{"Automatic", "WORKPIECE", "MILL_GEOM"}));
+    EXPECT_EQ(dialog()->GeometryLocationWidget()->ask_value(), 2);
+    EXPECT_FALSE(dialog()->SettingsGroup()->is_visible());
+}
+
+TEST_F(CreateFeatureProcessTest, ANodeSelectedInTheGeometryViewBecomesTheLocation)
+{
+    featscan::set_geometry_parent_names({"WORKPIECE", "MILL_GEOM"});
+    open();
+    auto* group = host_create<Velkor::PARAM>("Velkor::PARAM");
+    m_made.push_back(group);
+    group->SetName("WORKPIECE");
+    featscan::user_selects_navigator_node(group, 1);
+    EXPECT_EQ(dialog()->GeometryLocationWidget()->ask_value(), 0);
+    featscan::user_selects_navigator_node(group, 2);
+    EXPECT_EQ(dialog()->GeometryLocationWidget()->ask_value(), 1);
+    group->SetName("NOT_A_LOCATION");
+    featscan::user_selects_navigator_node(group, 2);
+    EXPECT_EQ(dialog()->GeometryLocationWidget()->ask_value(), 1);
+}
+
+} // namespace Velkor::CamUI
