@@ -1,6 +1,9 @@
 #include "artisan/TeachingBuilders.hxx"
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "featscan/MachiningKnowledge.hxx"
 #include "kernos/Registry.hxx"

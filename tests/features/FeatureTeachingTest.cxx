@@ -16,6 +16,7 @@
 #include "frameset/Session.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Control.hxx"
+#include "kernos/Error.hxx"
 #include "kernos/Registry.hxx"
 #include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
