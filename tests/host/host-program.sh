@@ -3832,6 +3832,85 @@ thickness-by-color)
     printf 'ipw-legend purple\n' >"$work/host"
     run 2 open Velkor::CamUI::IpwAnalysis --items "$examples/thickness-by-color.items" --host "$work/host"
     stderr_mentions 'not sharp or blend'
+teach-features)
+    # "Teach Features" makes its builder ("CAM.CAMSetup" 26): a sub-type of
+    # POCKET is added (7) and renamed in place (9), a rule for it added to
+    # the custom library (10) and renamed (12); the teach sends the rule, the
+    # faces and the match options before teaching (4, 6, 1, 13), shows and
+    # counts the features found, and OK closes and destroys the builder.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::FeatureTeaching --items "$examples/teach-features.items" \
+        --host "$examples/teach-features.host" --script "$examples/teach-features.script" \
+        --log JAM:,mtStatus,UIFW_dialog
+    has_pattern '^JAM:CAM\.CAMSetup 26\([0-9]+, 0, out\) -> 0$'
+    has_pattern '^JAM:CAM\.FeatureTeaching 7\([0-9]+, "SUB_POCKET", "POCKET"\) -> 0$'
+    has_pattern '^JAM:CAM\.FeatureTeaching 9\([0-9]+, "SUB_POCKET", "BLIND_POCKET"\) -> 0$'
+    has_pattern '^JAM:CAM\.FeatureTeaching 10\([0-9]+, "BLIND_POCKET", "Recognition/Custom", "BLIND_POCKET"\) -> 0$'
+    has_pattern '^JAM:CAM\.FeatureTeaching 12\([0-9]+, "Recognition/Custom/BLIND_POCKET", "blind_pocket_rule"\) -> 0$'
+    [ "$(grep -o '^JAM:CAM.FeatureTeaching [0-9]*' "$work/out" | tail -4 | cut -d' ' -f2 | tr '\n' ' ')" = "4 6 1 13 " ] ||
+        fail "the teach did not send rule, faces and options before teaching"
+    has_pattern '^JAM:CAM\.FeatureTeaching 6\([0-9]+, 2, out\) -> 0$'
+    has_line 'mtStatusArea("Features found: 2")'
+    has_line '        - BLIND_POCKET [selected]'
+    has_line '        - blind_pocket_rule | BLIND_POCKET [selected]'
+    [ "$(grep -n 'UIFW_dialog::Close' "$work/out" | cut -d: -f1)" -lt \
+        "$(grep -n '^JAM:Builder 2(' "$work/out" | cut -d: -f1)" ] || fail "the builder was not destroyed with the dialog"
+    # A read-only source warns; a clashing name keeps the row open and the
+    # old name; a failed teach is shown; OK is not offered, Cancel closes.
+    run 0 open Velkor::CamUI::FeatureTeaching --items "$examples/teach-features.items" \
+        --host "$examples/teach-features-failed.host" --script "$examples/teach-features-cancel.script" \
+        --log JAM:CAM.F,mtWarning,mtError,UIFW_dialog
+    has_line 'mtWarningDialog("Teach Features", "The Machining Knowledge Source is read-only, you will not be able to save it", 1, 0) -> -2'
+    has_line 'mtErrorDialog("Teach Features", "A feature type of that name exists already", 1, 0) -> -2'
+    has_pattern '^JAM:CAM\.FeatureTeaching 9\([0-9]+, "POCKET", "POCKET_2"\) -> 0$'
+    grep -q '"HOLE") ->' "$work/out" && fail "a clashing name reached the journal"
+    has_line 'mtErrorDialog("Teach Features", "No feature matches the example faces", 1, 0) -> -2'
+    [ "$(grep -c 'UIFW_dialog::Close' "$work/out")" -eq 1 ] || fail "the dialog did not stay open until Cancel"
+    # Only the selected row may be renamed.
+    printf 'select "FeatureTypes" "POCKET"\nedit-name "FeatureTypes" "HOLE"\ncancel\n' >"$work/script"
+    run 1 open Velkor::CamUI::FeatureTeaching --items "$examples/teach-features.items" \
+        --host "$examples/teach-features.host" --script "$work/script"
+    stderr_mentions 'row "HOLE" of "FeatureTypes" may not be renamed now'
+    printf 'recognition-rule r Nowhere POCKET\n' >"$work/host"
+    run 2 open Velkor::CamUI::FeatureTeaching --items "$examples/teach-features.items" --host "$work/host"
+    stderr_mentions 'no knowledge library "Nowhere" declared before'
+    ;;
+teach-operations)
+    # "Teach Operations" on the host's builder: the pocket library and one
+    # feature teach two rules ("CAM.OperationTeaching" 1, 2, 3), which the
+    # tree shows under the library; OK closes, and the builder stays.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::OperationTeaching --items "$examples/teach-operations.items" \
+        --host "$examples/teach-operations.host" --script "$examples/teach-operations.script" \
+        --log JAM:,UIFW_dialog,JAM:Builder
+    has_pattern '^JAM:CAM\.OperationTeaching 1\([0-9]+, "Machining/Pockets"\) -> 0$'
+    has_pattern '^JAM:CAM\.OperationTeaching 3\([0-9]+, out, out\) -> 0$'
+    has_line '        - POCKET_1_ROUGH'
+    has_line '        - POCKET_1_FINISH'
+    has_pattern '^UIFW_dialog::Close'
+    grep -q '^JAM:Builder 2(' "$work/out" && fail "the dialog destroyed the host's builder"
+    # Two features make no teach; a failed teach is shown; no OK; Cancel.
+    run 0 open Velkor::CamUI::OperationTeaching --items "$examples/teach-operations.items" \
+        --host "$examples/teach-operations-failed.host" --script "$examples/teach-operations-cancel.script" \
+        --log JAM:CAM.O,mtError,UIFW_dialog
+    [ "$(grep -c '^JAM:CAM.OperationTeaching 3(' "$work/out")" -eq 1 ] || fail "not one teach"
+    has_line 'mtErrorDialog("Operation Teaching", "The feature has no operations to teach", 1, 0) -> -2'
+    [ "$(grep -c 'UIFW_dialog::Close' "$work/out")" -eq 1 ] || fail "OK closed the dialog after a failed teach"
+    # A source that cannot be saved: the teach goes through, OK is still refused.
+    { cat "$examples/teach-operations.host"; printf 'knowledge-source locked\n'; } >"$work/host"
+    printf 'select "Rule" "Pockets"\npick-entity "Select Machining Feature" POCKET_1\npress "Teach Machining Rules"\nok\ncancel\n' \
+        >"$work/script"
+    run 0 open Velkor::CamUI::OperationTeaching --items "$examples/teach-operations.items" --host "$work/host" \
+        --script "$work/script" --log JAM:CAM.O,mtWarning,UIFW_dialog
+    has_line 'mtWarningDialog("Teach Operations", "The Machining Knowledge Source is locked, you will not be able to save it", 1, 0) -> -2'
+    has_pattern '^JAM:CAM\.OperationTeaching 3\([0-9]+, out, out\) -> 0$'
+    [ "$(grep -c 'UIFW_dialog::Close' "$work/out")" -eq 1 ] || fail "OK closed the dialog on a source that cannot be saved"
+    # The teach button is not reachable with two features picked.
+    printf 'select "Rule" "Pockets"\npick-entity "Select Machining Feature" POCKET_1\npick-entity "Select Machining Feature" HOLE_SET\npress "Teach Machining Rules"\n' \
+        >"$work/script"
+    run 1 open Velkor::CamUI::OperationTeaching --items "$examples/teach-operations.items" \
+        --host "$examples/teach-operations.host" --script "$work/script"
+    stderr_mentions 'Teach Machining Rules'
     ;;
 *)
     fail "unknown case $case_name"
