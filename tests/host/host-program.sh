@@ -3797,6 +3797,7 @@ pattern-topol)
         [ -n "$container" ] || fail "no root container of $topology"
         has_line "OM_delete_object($container)"
     done
+    ;;
 thickness-by-color)
     # Two points measured on the IPW, each labelled with the thickness of its
     # face; blended colours, OK; pre-highlighting back on at the end.
@@ -3832,6 +3833,7 @@ thickness-by-color)
     printf 'ipw-legend purple\n' >"$work/host"
     run 2 open Velkor::CamUI::IpwAnalysis --items "$examples/thickness-by-color.items" --host "$work/host"
     stderr_mentions 'not sharp or blend'
+    ;;
 teach-features)
     # "Teach Features" makes its builder ("CAM.CAMSetup" 26): a sub-type of
     # POCKET is added (7) and renamed in place (9), a rule for it added to
