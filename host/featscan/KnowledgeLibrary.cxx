@@ -8,20 +8,20 @@
 
 namespace {
 
-struct KnowledgeState {
+struct LibraryLoadState {
     std::optional<Velkor::Cam::KnowledgeNode> root;
     int error = 0;
     int liveLoaders = 0;
 };
 
-KnowledgeState& knowledge()
+LibraryLoadState& libraryLoad()
 {
-    static KnowledgeState state;
+    static LibraryLoadState state;
     return state;
 }
 
-const int knowledgeReset = [] {
-    standin::on_reset([] { knowledge() = KnowledgeState{}; });
+const int libraryLoadReset = [] {
+    standin::on_reset([] { libraryLoad() = LibraryLoadState{}; });
     return 0;
 }();
 
@@ -40,7 +40,7 @@ class StandinFeatureProcessFactory : public Velkor::Cam::IFeatureProcessFactory 
 public:
     explicit StandinFeatureProcessFactory(const Velkor::Cam::KnowledgeNode& root) : m_root(root)
     {
-        ++knowledge().liveLoaders;
+        ++libraryLoad().liveLoaders;
     }
     const Velkor::Cam::KnowledgeNode* AskRootNode() const override
     {
@@ -50,7 +50,7 @@ public:
     void Release() override
     {
         standin::record("Cam::IFeatureProcessFactory::Release");
-        --knowledge().liveLoaders;
+        --libraryLoad().liveLoaders;
         delete this;
     }
 
@@ -75,7 +75,7 @@ KnowledgeNode* KnowledgeNode::add_child(int id, std::string name)
 
 IFeatureProcessFactory* CreateFeatureProcessFactory(const void*)
 {
-    KnowledgeState& state = knowledge();
+    LibraryLoadState& state = libraryLoad();
     if (state.error != 0) {
         standin::record("Cam::CreateFeatureProcessFactory", "", "raises " + std::to_string(state.error));
         ERROR_raise(__FILE__, __LINE__, state.error, "knowledge library not loaded");
@@ -90,7 +90,7 @@ namespace featscan {
 
 bool add_knowledge_node(int parent, int id, const std::string& name)
 {
-    KnowledgeState& state = knowledge();
+    LibraryLoadState& state = libraryLoad();
     if (id <= 0 || (state.root && findKnowledgeNode(*state.root, id)))
         return false;
     if (parent == 0) {
@@ -106,8 +106,8 @@ bool add_knowledge_node(int parent, int id, const std::string& name)
     return true;
 }
 
-void set_knowledge_error(int code) { knowledge().error = code; }
+void set_knowledge_error(int code) { libraryLoad().error = code; }
 
-int live_knowledge_loaders() { return knowledge().liveLoaders; }
+int live_knowledge_loaders() { return libraryLoad().liveLoaders; }
 
 } // namespace featscan
