@@ -76,6 +76,8 @@ protected:
         standin::reset();
         for (const std::string& className : offered)
             frameset::offer_dialog(className);
+        for (const std::string& className : withheld)
+            frameset::withhold_dialog(className);
         return UIFW_events::Deliver(button(which));
     }
 
@@ -100,6 +102,8 @@ protected:
     PathOptions* panel = nullptr;
     std::unique_ptr<frameset::Dialog> dialog;
     std::vector<std::string> offered;
+    // Dialogs the library has that the host does not open (as without that library).
+    std::vector<std::string> withheld;
 };
 
 TEST_F(PathOptionsTest, FactoryBuildsTheFourButtonsAndTheDefaultConfiguration)
@@ -304,6 +308,7 @@ TEST_F(PathOptionsTest, CancelledAnalysisValidatesTheNextCommitAgain)
 // shows nothing again.
 TEST_F(PathOptionsTest, DialogsTheHostCannotOpenAreNotAccepted)
 {
+    withheld.push_back("Velkor::CamUI::AnalyzeTool");
     Open();
     EXPECT_EQ(Press(Analysis), OM::UpdateHandled);
     EXPECT_EQ(standin::calls("UIFW_dialog::NotOpened").size(), 1u);
