@@ -19,6 +19,7 @@
 #include "kernos/Registry.hxx"
 #include "kernos/System.hxx"
 #include "machina/Param.hxx"
+#include "machina/Preferences.hxx"
 #include "machina/Setup.hxx"
 #include "machina/SetupViews.hxx"
 #include "navis/NavigatorIcons.hxx"
@@ -140,6 +141,7 @@ void SelectIpwSource::implement_init(Velkor::OM::MethodicObject* data)
         set_delete_builder_on_destroy(false);
     }
     create_tree(data, data != nullptr);
+    set_m_invalidNodeColor(COLOR_ask_hex_color_code(CP_ask_in_unused_group_color()).c_str());
 }
 
 Velkor::CamBuilder::BlankIpwBuilder* SelectIpwSource::IpwBuilder() const
@@ -308,6 +310,8 @@ void SelectIpwSource::AddParamNode(Velkor::OM::Object* object, Velkor::EASYTL_no
     const std::string name = Velkor::TemporaryNameString(static_cast<Velkor::PARAM*>(object)->AskName()).GetText();
     m_treeApp->AddNode(parent, tag, name.c_str(), UI_CAM_session_ask_default_icon(object));
     *valid = IsValidSource(tag);
+    if (!*valid && m_invalidNodeColor)
+        m_treeApp->SetNodeColor(tag, m_invalidNodeColor);
 }
 
 void SelectIpwSource::SelectCurrentSource(Velkor::OM::tag_t part)

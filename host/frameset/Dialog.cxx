@@ -128,6 +128,8 @@ std::vector<std::string> rows_of(Velkor::UICOMP* component)
         std::string row = std::string(depth * 2, ' ') + "- " + app->AskText(node);
         for (int column = 1; column < app->AskColumnCount(); ++column)
             row += " | " + app->AskColumnText(node, column);
+        if (const std::string color = app->AskNodeColor(node); !color.empty())
+            row += " [" + color + "]";
         row += app->AskRowFlags(node);
         if (app->IsSelected(node))
             row += " [selected]";

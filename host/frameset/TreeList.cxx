@@ -370,6 +370,22 @@ int EASYTL_app::QueryNode(int kind, EASYTL_node_t node) const
     return value;
 }
 
+bool EASYTL_app::SetNodeColor(EASYTL_node_t node, const char* color)
+{
+    standin::record("EASYTL_app::SetNodeColor", standin::args(m_title, node, color ? color : ""));
+    Node* row = find(node);
+    if (!row)
+        return false;
+    row->color = color ? color : "";
+    return true;
+}
+
+std::string EASYTL_app::AskNodeColor(EASYTL_node_t node) const
+{
+    const Node* row = find(node);
+    return row ? row->color : std::string();
+}
+
 std::string EASYTL_app::AskRowFlags(EASYTL_node_t node) const
 {
     return QueryNode(EASYTL_query_marking, node) == EASYTL_marked_unusable ? " [unusable]" : "";

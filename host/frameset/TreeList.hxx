@@ -77,6 +77,9 @@ public:
     // The item object of a row, null for none.
     OM::Object* AskNodeItem(EASYTL_node_t node) const;
     bool HasNode(EASYTL_node_t node) const;
+    // The colour a row's text is drawn in ("#RRGGBB"; "" for the default).
+    bool SetNodeColor(EASYTL_node_t node, const char* color);
+    std::string AskNodeColor(EASYTL_node_t node) const;
     EASYTL_node_t AskParent(EASYTL_node_t node) const;
     std::vector<EASYTL_node_t> AskChildren(EASYTL_node_t parent) const;
     std::string AskText(EASYTL_node_t node) const;
@@ -158,6 +161,7 @@ private:
         std::string text;
         std::string icon;
         std::vector<std::string> columnTexts;
+        std::string color;
         bool expanded = true;
         bool selected = false;
         OM::Object* item = nullptr;

@@ -19,6 +19,7 @@
 #include "geometry/CamUI_GeometryGroup.hxx"
 #include "geometry/CamUI_SelectIpwSource.hxx"
 #include "kernos/Registry.hxx"
+#include "machina/Preferences.hxx"
 #include "machina/Setup.hxx"
 #include "machina/SetupViews.hxx"
 #include "standin/Standin.hxx"
@@ -223,8 +224,12 @@ TEST_F(SelectIpwSourceTest, ARefusedBrowseReturnsTheMenuAndUnloadsThePart)
 TEST_F(SelectIpwSourceTest, AnInvalidSourceIsMarkedAndCannotBePicked)
 {
     m_builder->SetInvalidSource(m_operations[1]);
+    machina::set_in_unused_group_color(0x40);
     SelectIpwSource* dialog = open();
     Velkor::EASYTL_app* tree = dialog->GetTreeApp();
+    // Drawn in the colour of groups not in use; a valid source keeps the default.
+    EXPECT_EQ(tree->AskNodeColor(m_operations[1]), "#404040");
+    EXPECT_EQ(tree->AskNodeColor(m_operations[0]), "");
     EXPECT_EQ(tree->QueryNode(Velkor::EASYTL_query_marking, m_operations[1]), Velkor::EASYTL_marked_unusable);
     EXPECT_EQ(tree->QueryNode(Velkor::EASYTL_query_marking, m_operations[0]), 0);
     EXPECT_EQ(tree->QueryNode(Velkor::EASYTL_query_marked_click, m_operations[1]),

@@ -3292,12 +3292,13 @@ CASES
     ;;
 ipw-source-marked)
     examples=$(dirname "$0")/../../examples
-    # An operation that cannot be a source is marked, and the click on it
-    # picks nothing: OK is refused and nothing is set.
+    # An operation that cannot be a source is marked and drawn in the colour of
+    # groups not in use; the click on it picks nothing: OK is refused and
+    # nothing is set.
     printf 'select "IPW Source" "FINISH_MILL"\nok\ncancel\n' >"$work/script"
     run 0 open Velkor::CamUI::SelectIpwSource --items "$examples/ipw-source.items" \
         --host "$examples/ipw-source-marked.host" --script "$work/script"
-    has_line '        - FINISH_MILL [unusable]'
+    has_line '        - FINISH_MILL [#575757] [unusable]'
     grep -q '^JAM:CAM\.BlankIpw 1(' "$work/out" && fail "OK on a marked operation set a source"
     # A part beside the work part is stored by its file name alone, and by
     # its command-line name under data management.
