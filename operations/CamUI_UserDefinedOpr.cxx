@@ -42,6 +42,7 @@ void UserDefinedOpr::implement_init(Velkor::OM::MethodicObject*)
     set_m_enVarNameLabel(Velkor::UICOMP_labelFactory::Create(nat110("CAM API Exit Name"), nullptr));
     m_acceptedExitName = builder->GetEnvVarName();
     Velkor::UICOMP_string* name = Velkor::UICOMP_stringFactory::Create("", m_acceptedExitName.c_str());
+    name->set_setting(1);
     name->set_parent_builder(builder, "env_var_name");
     set_m_enVarName(name);
     set_m_userParamBtn(Velkor::UICOMP_buttonFactory::ActionIcon("User Parameters", "user_parameters"));

@@ -312,6 +312,12 @@ void UICOMP_string::set_value(const char* value)
     move_value_to_builder();
 }
 
+void UICOMP_string::set_setting(int setting)
+{
+    standin::record("UICOMP_string::set_setting", standin::args(this, setting));
+    m_setting = setting;
+}
+
 void UICOMP_enum::set_value(int value)
 {
     standin::record("UICOMP_enum::set_value", standin::args(this, value));

@@ -169,9 +169,13 @@ public:
     const char* ask_value() const { return m_value.c_str(); }
     // The text typed so far, or the value while the user is not typing.
     const char* ask_typed_value() const;
+    // A host string-field setting switched on; what it changes is the host's.
+    void set_setting(int setting);
+    int ask_setting() const { return m_setting; }
 
 private:
     std::string m_value;
+    int m_setting = 0;
 };
 
 class UICOMP_enum : public UICOMP {

@@ -2692,10 +2692,11 @@ hole-operations)
     has_pattern '^mtErrorDialog\("Query Error", "No Class has been specified"'
     # A user-defined operation: a name that is no variable's is refused, a
     # good one taken; "User Parameters" commits through the journal and
-    # marks the exit.
+    # marks the exit; the name field gets the host string setting 1.
     run 0 open Velkor::CamUI::MillUserDefined --items "$examples/user-defined.items" \
         --host "$examples/user-defined.host" --script "$examples/user-defined.script" \
-        --log JAM:Builder,CamBuilder::Commit,CstdDataObject::SetUserExitPending
+        --log JAM:Builder,CamBuilder::Commit,CstdDataObject::SetUserExitPending,UICOMP_string::set_setting
+    has_pattern '^UICOMP_string::set_setting\(Velkor::UICOMP_string#[0-9]+, 1\)$'
     has_pattern '^ *Velkor::UICOMP_string "" = "MY_EXIT"$'
     has_pattern '^JAM:Builder 1\([0-9]+\) -> 0$'
     has_pattern '^CstdDataObject::SetUserExitPending\(.*, true\)$'

@@ -134,6 +134,7 @@ TEST_F(UserDefinedOprTest, EveryItemCountsWhatItPlaces)
     EXPECT_STREQ(exitName[0]->ask_label(), "CAM API Exit Name");
     EXPECT_EQ(exitName[1], dialog->GetExitName());
     EXPECT_EQ(dialog->GetExitName()->bound_property(), "env_var_name");
+    EXPECT_EQ(dialog->GetExitName()->ask_setting(), 1);
 }
 
 TEST_F(UserDefinedOprTest, MachineControlPlacesTheOperationsWidgetsAndTheStartEventsOfItsChannel)
