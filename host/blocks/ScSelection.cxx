@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "kernos/Error.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/ToolDisplay.hxx"
 #include "scribe/Journal.hxx"
@@ -17,6 +18,8 @@ const int scCollectorClass =
     Velkor::OM::registry::add_host_class_of<Velkor::SC_collector>("Velkor::SC_collector", "Velkor::OM::TaggedObject");
 const int selectObjectListClass = Velkor::OM::registry::add_host_class_of<Velkor::SelectObjectList>(
     "Velkor::SelectObjectList", "Velkor::OM::TaggedObject");
+const int selectObjectListNameClass = Velkor::OM::registry::add_host_class_of<Velkor::SELECT_OBJECT_list>(
+    "Velkor::SELECT_OBJECT_list", "Velkor::SelectObjectList");
 const int scSelectionClass = Velkor::OM::registry::add_host_class_of<Velkor::UICOMP_sc_selection>(
     "Velkor::UICOMP_sc_selection", "Velkor::UICOMP_selection");
 
@@ -88,9 +91,67 @@ const int selectObjectListJournal = [] {
     return 0;
 }();
 
+// The collectors "ScCollectorCollection" made, freed at the reset.
+std::vector<Velkor::SC_collector*>& collection_collectors()
+{
+    static std::vector<Velkor::SC_collector*> made;
+    return made;
+}
+
+const bool collectionResetHook = [] {
+    standin::on_reset([] {
+        for (Velkor::SC_collector* collector : collection_collectors())
+            OM_delete_object(collector);
+        collection_collectors().clear();
+    });
+    scribe::set_default_handler("ScCollectorCollection", 1, [](std::vector<Velkor::JAM::Argument>& arguments) {
+        tag_t* const* out = scribe::argument<tag_t*>(arguments, 1);
+        if (!out || !*out)
+            return 1;
+        Velkor::SC_collector* collector = Velkor::SC_collectorFactory::Create();
+        collection_collectors().push_back(collector);
+        **out = OM_ask_object_tag(collector);
+        return 0;
+    });
+    return true;
+}();
+
 } // namespace
 
 namespace Velkor {
+
+int SC_collector::AskSectionCount()
+{
+    standin::record("SC_collector::AskSectionCount", standin::args(this), std::to_string(m_sections.size()));
+    return static_cast<int>(m_sections.size());
+}
+
+OM::tag_t SC_collector::AskSectionXform(int index)
+{
+    const OM::tag_t xform =
+        index >= 0 && index < static_cast<int>(m_sections.size()) ? m_sections[static_cast<std::size_t>(index)].xform : 0;
+    standin::record("SC_collector::AskSectionXform", standin::args(this, index), standin::args(xform));
+    return xform;
+}
+
+void SC_collector::AskSectionValues(int index, int* first, int* second)
+{
+    standin::record("SC_collector::AskSectionValues", standin::args(this, index));
+    if (index < 0 || index >= static_cast<int>(m_sections.size()))
+        return;
+    if (first)
+        *first = m_sections[static_cast<std::size_t>(index)].first;
+    if (second)
+        *second = m_sections[static_cast<std::size_t>(index)].second;
+}
+
+void SC_collector::AskVqEids(std::vector<OM::tag_t>& eids)
+{
+    standin::record("SC_collector::AskVqEids", standin::args(this), std::to_string(m_members.size()));
+    eids = m_members;
+}
+
+void SC_collector::add_section(OM::tag_t xform, int first, int second) { m_sections.push_back({xform, first, second}); }
 
 void SC_collector::add_member(OM::tag_t entity)
 {
@@ -560,3 +621,28 @@ bool user_picks_in_graphics(Velkor::UICOMP* dialog, Velkor::OM::tag_t object)
 }
 
 } // namespace blocks
+
+void OM_check_tag_class(Velkor::OM::tag_t tag, const char* className, const char* sourceUnit)
+{
+    standin::record("OM_check_tag_class", standin::args(tag, className, sourceUnit));
+    Velkor::OM::Object* object = OM_ask_object_of_tag(tag);
+    if (!object)
+        ERROR_raise(__FILE__, __LINE__, OM_err_deleted_tag, "%s: tag %u is of a deleted object", sourceUnit,
+                    static_cast<unsigned>(tag));
+    if (!Velkor::OM::registry::is_a(object, className))
+        ERROR_raise(__FILE__, __LINE__, OM_err_bad_object, "%s: bad object of class %s, not %s", sourceUnit,
+                    OM_ask_class_name(object->GetClassId()), className);
+}
+
+bool XFORM_is_xform_dumb(Velkor::OM::tag_t xform)
+{
+    standin::record("XFORM_is_xform_dumb", standin::args(xform), "true");
+    return true;
+}
+
+void XFORM_ask_xform(Velkor::OM::tag_t xform, double matrix[12])
+{
+    standin::record("XFORM_ask_xform", standin::args(xform));
+    for (int i = 0; i < 12; ++i)
+        matrix[i] = i % 4 == 0 && i < 9 ? 1.0 : 0.0;
+}

@@ -28,13 +28,28 @@ public:
     void set_flag_byte(unsigned char flag) { m_flag = flag; }
     int suggested_type() const { return m_suggestedType; }
     void set_suggested_type(int type) { m_suggestedType = type; }
+    // The collector's section collectors: each with its transform (0: none)
+    // and the two values of its query.
+    int AskSectionCount();
+    OM::tag_t AskSectionXform(int index);
+    void AskSectionValues(int index, int* first, int* second);
+    // The collector's entity identifiers, into `eids`.
+    void AskVqEids(std::vector<OM::tag_t>& eids);
+    // Stand-in: a section collector the collector holds.
+    void add_section(OM::tag_t xform, int first, int second);
 
 protected:
     SC_collector(int memoryType, void* owner) : OM::TaggedObject(memoryType, owner) {}
     friend struct OM::detail::RegistryAccess;
 
 private:
+    struct Section {
+        OM::tag_t xform = 0;
+        int first = 0;
+        int second = 0;
+    };
     std::vector<OM::tag_t> m_members;
+    std::vector<Section> m_sections;
     unsigned char m_flag = 0;
     int m_suggestedType = 0;
 };
@@ -63,6 +78,13 @@ protected:
 
 private:
     std::vector<OM::tag_t> m_objects;
+};
+
+// The select-object list class that components refer to by the host's own name.
+class SELECT_OBJECT_list : public SelectObjectList {
+protected:
+    using SelectObjectList::SelectObjectList;
+    friend struct OM::detail::RegistryAccess;
 };
 
 struct SelectObjectListFactory {
@@ -159,6 +181,19 @@ private:
 };
 
 } // namespace Velkor
+
+// The unjournalled "ScCollectorCollection" operation 1 (part tag, out tag)
+// makes a collector of the part; the stand-in host frees it at its reset.
+
+// The host's object errors: a tag of a deleted object, an object of another class.
+constexpr int OM_err_deleted_tag = 225001;
+constexpr int OM_err_bad_object = 225002;
+// Raises one of them unless `tag` is an object of `className` or a subclass;
+// `sourceUnit` names the caller in the message.
+void OM_check_tag_class(Velkor::OM::tag_t tag, const char* className, const char* sourceUnit);
+// A transform: whether it is a plain one, and its matrix.
+bool XFORM_is_xform_dumb(Velkor::OM::tag_t xform);
+void XFORM_ask_xform(Velkor::OM::tag_t xform, double matrix[12]);
 
 // Filter edits (a disabled kind is left out of the filter).
 void SEL_disable_all_types(::SEL_filter_s* filter);

@@ -3915,6 +3915,26 @@ teach-operations)
     run 1 open Velkor::CamUI::OperationTeaching --items "$examples/teach-operations.items" \
         --host "$examples/teach-operations.host" --script "$work/script"
     stderr_mentions 'Teach Machining Rules'
+sc-test)
+    # "SC test - Main" makes two collectors of the work part; each button runs
+    # the selection dialog on its own collector (OK, then Cancel), and the main
+    # dialog walks that collector after it.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::SCTestMain --items "$examples/sc-test.items" --script "$examples/sc-test.script"
+    has_line '  Velkor::UICOMP_button "Selection 1"'
+    has_line '  Velkor::UICOMP_button "Selection 2"'
+    for n in 1 2; do
+        collector=$(sed -n "s/^OM::SetReferencedObject(.*, \"m_collector$n\", \(.*\))$/\1/p" "$work/out")
+        [ -n "$collector" ] || fail "no collector $n"
+        has_line "UIFW_edit_command(\"Velkor::CamUI::SCTestDialog\", $collector)"
+        grep -q "^UICOMP_sc_selection::init(.*, $collector)$" "$work/out" || fail "no selection on collector $n"
+        # Once as the selection dialog opens, once after it closes.
+        [ "$(grep -c "^SC_collector::AskVqEids($collector)" "$work/out")" = 2 ] || fail "collector $n not walked twice"
+    done
+    [ "$(grep -c '^UICOMP::set_cue(Velkor::UICOMP_sc_selection#[0-9]*, "Select face")$' "$work/out")" = 2 ] ||
+        fail "the selection cue not set in both runs"
+    grep -q '^UICOMP::on_apply(Velkor::CamUI::SCTestDialog#' "$work/out" || fail "the first run not accepted"
+    grep -q '^UICOMP::on_cancel(Velkor::CamUI::SCTestDialog#' "$work/out" || fail "the second run not cancelled"
     ;;
 *)
     fail "unknown case $case_name"
