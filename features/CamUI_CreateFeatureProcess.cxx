@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <fstream>
 
 #include "features/CamUI_CheckTreeStates.hxx"
 #include "features/CamUI_NameList.hxx"
@@ -21,6 +22,8 @@
 #include "navis/NavigatorIcons.hxx"
 #include "register/Undo.hxx"
 #include "scribe/Journal.hxx"
+#include "simulo/SimPanel.hxx"
+#include "toolbelt/ListingWindow.hxx"
 #include "toolbelt/Messages.hxx"
 #include "vellum/Part.hxx"
 
@@ -36,6 +39,34 @@ constexpr int ProcessEntryKind = 3;
 constexpr int KnowledgeLibraryMissing = 3935011;
 constexpr int KnowledgeLibraryVersion = 3935012;
 constexpr int ApplyNotModified = -909;
+constexpr const char* BuilderInterface = "CAM.FeatureProcessBuilder";
+constexpr const char* StatusInterface = "FeatureProcessBuilderStatus";
+enum BuilderOperation {
+    SetCreationTypeOperation = 2,
+    SetTemplateOperation = 4,
+    SetLibrariesOperation = 5,
+    SetGeometryLocationOperation = 8,
+    SetGroupingOperation = 10,
+    CreateOperationsOperation = 11,
+};
+constexpr int ReleaseStatusOperation = 1;
+constexpr int AskStatusOperation = 3;
+enum ListingOperation { ListingOpenWindow = 1, ListingCloseWindow = 2, ListingWriteLine = 4, ListingSetOutput = 6, ListingAskOutput = 7 };
+constexpr int FinishedWithWarnings = 3779701;
+constexpr int CreationFailed = 3779702;
+constexpr int NoOperationCreated = 3935010;
+constexpr int InputValidationError = 1990053;
+constexpr int ShowInformationWindowAnswer = 3;
+
+int CallBuilder(int operation, std::vector<Velkor::JAM::Argument> arguments)
+{
+    return Velkor::JAM::ClassInitializer::GetJournalledInterface(BuilderInterface)->Call(operation, std::move(arguments));
+}
+
+int CallListing(int operation, std::vector<Velkor::JAM::Argument> arguments)
+{
+    return Velkor::JAM::ClassInitializer::GetUnjournalledInterface("ListingWindow")->Call(operation, std::move(arguments));
+}
 
 const char* const CreateFeatureProcessRegistryKey =
     "HKEY_CURRENT_USER\\Software\\Tessaline Solutions\\###\\@@@\\General\\MFN\\CreateFeatureProcess\\";
@@ -441,9 +472,128 @@ int CreateFeatureProcess::on_apply()
     Velkor::UIFW_command* command = Velkor::UIFW_ask_command(this);
     if (!command || !command->IsModified())
         return ApplyNotModified;
-    *lastProcessTypes = CollectCheckedProcessTypes();
-    SaveDialogState();
+    ABORT_decrement_lock_level();
+    CERR_raise_on_abort();
+    MT_set_working_indicator(true);
+    const int updateLockState = UPDATE_lock();
+    const bool listingWasOpen = LISTUI_ask_uf_lwin_open();
+    int keptOutput = 0;
+    CallListing(ListingAskOutput, {&keptOutput});
+    int result = 0;
+    // Everything from the report file on is guarded: the states above come
+    // back on every exit, also when the report file or the dialog state fails.
+    auto restore = [&](bool raised) {
+        UPDATE_set_lock_state(updateLockState);
+        UPDATE_do_update_hidden();
+        if (!raised && result == 0)
+            UI_CAM_session_refresh_all_ont();
+        ABORT_increment_lock_level();
+        MT_set_working_indicator(false);
+        CallListing(ListingSetOutput, {keptOutput, std::string()});
+    };
+    try {
+        std::string reportFile;
+        if (char* unique = MFM_create_unique_file("fbm_process", 47)) {
+            reportFile = unique;
+            SM_free(unique);
+        }
+        const bool showsWindow = listingWasOpen || CCD_ask_display_info_window() != 0;
+        if (!reportFile.empty()) {
+            CallListing(ListingSetOutput, {showsWindow ? 2 : 1, reportFile});
+            BASE_LISTWIN_open_device();
+        }
+        *lastProcessTypes = CollectCheckedProcessTypes();
+        SaveDialogState();
+        result = RunFeatureProcess(reportFile, showsWindow);
+    } catch (...) {
+        restore(true);
+        throw;
+    }
+    restore(false);
+    return result;
+}
+
+int CreateFeatureProcess::RunFeatureProcess(const std::string& reportFile, bool showsWindow)
+{
+    // Template-based creation is not run yet: its Apply keeps the dialog state only.
+    if (CreationType() != RuleBased)
+        return 0;
+    auto* builder = GetBuilder();
+    const OM::tag_t builderTag = builder ? OM_ask_object_tag(builder) : 0;
+    const int creationType = CreationType();
+    CallBuilder(SetCreationTypeOperation, {builderTag, creationType});
+    const std::vector<OM::Object*> features = CollectSelectedFeatures();
+    const bool located = m_geometryLocation && m_geometryLocation->ask_value() > 0;
+    CallBuilder(SetGeometryLocationOperation,
+                {builderTag, located ? FeatureChoiceText(m_geometryLocation) : std::string()});
+    CallBuilder(SetGroupingOperation, {builderTag, m_featureGrouping ? m_featureGrouping->ask_value() : 0});
+    try {
+        return CreateByRules(builderTag, features);
+    } catch (Velkor::Error::Exception& error) {
+        error.AddLocation(__FILE__, __LINE__);
+        const int code = error.askCode();
+        if (code == InputValidationError) {
+            const char* message = ERROR_ask_fail_message(code);
+            mtErrorDialog(nat110("Create Feature Process"), &message, 1, 0, nullptr);
+            return -1;
+        }
+        if (code != FinishedWithWarnings && code != CreationFailed && code != NoOperationCreated)
+            throw;
+        CallListing(ListingCloseWindow, {});
+        CallListing(ListingSetOutput, {0, std::string()});
+        const char* message = nat110(code == FinishedWithWarnings
+                                         ? "Create Feature Process succeeded with warnings. See the Information Window for more details."
+                                         : "Create Feature Process failed. See the Information Window for more details.");
+        auto show = code == FinishedWithWarnings ? mtWarningDialog : mtErrorDialog;
+        const char* title = nat110("Create Feature Process");
+        if (showsWindow) {
+            show(title, &message, 1, 0, nullptr);
+        } else if (show(title, &message, 1, 0, "OK\nShow Information Window") == ShowInformationWindowAnswer) {
+            CopyReportToListing(reportFile);
+        }
+        return code == FinishedWithWarnings ? 0 : code;
+    }
+}
+
+int CreateFeatureProcess::CreateByRules(OM::tag_t builderTag, const std::vector<OM::Object*>& features)
+{
+    const std::vector<std::string> names = CollectCheckedRules();
+    if (names.empty())
+        ERROR_assertion_failed(__FILE__, __LINE__, "!vecLibraries.empty()");
+    std::vector<Velkor::JAM::Argument> libraries{builderTag, static_cast<int>(names.size())};
+    for (const std::string& name : names)
+        libraries.emplace_back(name);
+    CallBuilder(SetLibrariesOperation, std::move(libraries));
+    int created = 0;
+    OM::tag_t status = 0;
+    std::vector<Velkor::JAM::Argument> create{builderTag, static_cast<int>(features.size())};
+    for (OM::Object* feature : features)
+        create.emplace_back(OM_ask_object_tag(feature));
+    create.emplace_back(&created);
+    create.emplace_back(&status);
+    const int result = CallBuilder(CreateOperationsOperation, std::move(create));
+    int code = 0;
+    Velkor::JAM::ClassInitializer::GetJournalledInterface(StatusInterface)->Call(AskStatusOperation, {status, &code});
+    Velkor::JAM::ClassInitializer::GetJournalledInterface(StatusInterface)->Call(ReleaseStatusOperation, {status});
+    if (result != 0)
+        ERROR_raise(__FILE__, __LINE__, result, "Create Feature Process Warning");
+    if (code == 1)
+        ERROR_raise(__FILE__, __LINE__, FinishedWithWarnings, "Create Feature Process Warning");
+    if (code == 2)
+        ERROR_raise(__FILE__, __LINE__, CreationFailed, "Create Feature Process Warning");
     return 0;
+}
+
+void CreateFeatureProcess::CopyReportToListing(const std::string& reportFile)
+{
+    std::ifstream file(reportFile);
+    if (!file)
+        return;
+    CallListing(ListingOpenWindow, {});
+    std::string line;
+    while (std::getline(file, line))
+        base_ListWin_AddLine(line.c_str());
+    CallListing(ListingCloseWindow, {});
 }
 
 void CreateFeatureProcess::NoteTreeCheck(bool anyChecked)

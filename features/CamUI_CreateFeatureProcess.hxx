@@ -84,6 +84,10 @@ private:
     // Marks the command modified and sets the navigation buttons by whether `anyChecked`.
     void NoteTreeCheck(bool anyChecked);
     std::string CurrentTemplateName() const;
+    // Apply's run after the report file: creation and its outcome.
+    int RunFeatureProcess(const std::string& reportFile, bool showsWindow);
+    int CreateByRules(OM::tag_t builderTag, const std::vector<OM::Object*>& features);
+    void CopyReportToListing(const std::string& reportFile);
 };
 
 } // namespace Velkor::CamUI

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <strings.h>
 
 #include "frameset/UICOMP.hxx"
@@ -10,6 +11,7 @@
 #include "navis/Navigation.hxx"
 #include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
+#include "toolbelt/ListingWindow.hxx"
 #include "vellum/Part.hxx"
 
 namespace {
@@ -42,6 +44,20 @@ struct FeatureProcessHost {
     std::vector<Velkor::CamBuilder::FeatureProcessBuilder*> builders;
     // Temporary geometry the factories made, by tag: the host's update deletes those logged.
     std::vector<Velkor::OM::tag_t> temporaries;
+    // A feature process run.
+    int runResult = 0;
+    int runStatus = 0;
+    std::vector<Velkor::OM::tag_t> runFeatures;
+    std::map<Velkor::OM::tag_t, int> statuses;
+    Velkor::OM::tag_t nextStatus = 900000;
+    bool working = false;
+    int updateLock = 0;
+    bool listingWindowOpen = false;
+    int displayInfoWindow = 0;
+    std::string scratchFolder = "/tmp";
+    int uniqueFiles = 0;
+    int outputCode = 0;
+    std::string outputFile;
 };
 
 FeatureProcessHost& featureHost()
@@ -93,6 +109,81 @@ const int featureProcessJournal = [] {
         builder->set_grouping(featureHost().grouping);
         liveBuilders().push_back(builder);
         **out = OM_ask_object_tag(builder);
+        return 0;
+    });
+    return 0;
+}();
+
+void writeListingLine(const std::string& text)
+{
+    FeatureProcessHost& host = featureHost();
+    if (host.outputCode != 0 && !host.outputFile.empty()) {
+        std::ofstream file(host.outputFile, std::ios::app);
+        file << text << '\n';
+    }
+}
+
+// Builder operations of a feature process run: the features travel one tag
+// an argument after their count, the checked names likewise.
+const int featureProcessRunJournal = [] {
+    scribe::set_default_handler("CAM.FeatureProcessBuilder", 11, [](std::vector<Velkor::JAM::Argument>& arguments) {
+        FeatureProcessHost& host = featureHost();
+        const int* count = scribe::argument<int>(arguments, 1);
+        host.runFeatures.clear();
+        for (int i = 0; count && i < *count; ++i)
+            if (const Velkor::OM::tag_t* tag = scribe::argument<Velkor::OM::tag_t>(arguments, 2 + i)) {
+                host.runFeatures.push_back(*tag);
+                auto* feature = dynamic_cast<Velkor::PARAM*>(OM_ask_object_of_tag(*tag));
+                writeListingLine(std::string("Creating operations for ") +
+                                 (feature ? feature->AskName() : "?"));
+            }
+        const std::size_t outAt = 2 + static_cast<std::size_t>(count ? *count : 0);
+        if (int* const* created = scribe::argument<int*>(arguments, outAt); created && *created)
+            **created = host.runResult == 0 && host.runStatus != 2 ? static_cast<int>(host.runFeatures.size()) : 0;
+        if (Velkor::OM::tag_t* const* status = scribe::argument<Velkor::OM::tag_t*>(arguments, outAt + 1);
+            status && *status) {
+            **status = host.nextStatus++;
+            host.statuses[**status] = host.runStatus;
+        }
+        return host.runResult;
+    });
+    scribe::set_default_handler("FeatureProcessBuilderStatus", 3, [](std::vector<Velkor::JAM::Argument>& arguments) {
+        const Velkor::OM::tag_t* status = scribe::argument<Velkor::OM::tag_t>(arguments, 0);
+        int* const* code = scribe::argument<int*>(arguments, 1);
+        auto found = status ? featureHost().statuses.find(*status) : featureHost().statuses.end();
+        if (found == featureHost().statuses.end() || !code || !*code)
+            return 1;
+        **code = found->second;
+        return 0;
+    });
+    scribe::set_default_handler("FeatureProcessBuilderStatus", 1, [](std::vector<Velkor::JAM::Argument>& arguments) {
+        const Velkor::OM::tag_t* status = scribe::argument<Velkor::OM::tag_t>(arguments, 0);
+        return status && featureHost().statuses.erase(*status) ? 0 : 1;
+    });
+    // The listing output: 7 (out code) asks it, 6 (code, file) sets it, 4 (text) writes a line.
+    scribe::set_default_handler("ListingWindow", 7, [](std::vector<Velkor::JAM::Argument>& arguments) {
+        if (int* const* code = scribe::argument<int*>(arguments, 0); code && *code)
+            **code = featureHost().outputCode;
+        return 0;
+    });
+    scribe::set_default_handler("ListingWindow", 6, [](std::vector<Velkor::JAM::Argument>& arguments) {
+        const int* code = scribe::argument<int>(arguments, 0);
+        const char* file = scribe::text_argument(arguments, 1);
+        featureHost().outputCode = code ? *code : 0;
+        featureHost().outputFile = file ? file : "";
+        return 0;
+    });
+    scribe::set_default_handler("ListingWindow", 1, [](std::vector<Velkor::JAM::Argument>&) {
+        BASE_LISTWIN_open_device();
+        return 0;
+    });
+    scribe::set_default_handler("ListingWindow", 2, [](std::vector<Velkor::JAM::Argument>&) {
+        BASE_LISTWIN_close_device();
+        return 0;
+    });
+    scribe::set_default_handler("ListingWindow", 4, [](std::vector<Velkor::JAM::Argument>& arguments) {
+        const char* text = scribe::text_argument(arguments, 0);
+        writeListingLine(text ? text : "");
         return 0;
     });
     return 0;
@@ -226,7 +317,58 @@ int CCD_ask_feature_group_process_features()
     return featureHost().grouping;
 }
 
+void CERR_raise_on_abort() { standin::record("CERR_raise_on_abort"); }
+
+void MT_set_working_indicator(bool on)
+{
+    standin::record("MT_set_working_indicator", standin::args(on));
+    featureHost().working = on;
+}
+
+int UPDATE_lock()
+{
+    const int before = featureHost().updateLock;
+    featureHost().updateLock = 1;
+    standin::record("UPDATE_lock", {}, std::to_string(before));
+    return before;
+}
+
+void UPDATE_set_lock_state(int state)
+{
+    standin::record("UPDATE_set_lock_state", standin::args(state));
+    featureHost().updateLock = state;
+}
+
+bool LISTUI_ask_uf_lwin_open() { return featureHost().listingWindowOpen; }
+int CCD_ask_display_info_window() { return featureHost().displayInfoWindow; }
+
+char* MFM_create_unique_file(const char* base, int kind)
+{
+    FeatureProcessHost& host = featureHost();
+    std::string name;
+    if (!host.scratchFolder.empty())
+        name = host.scratchFolder + "/" + base + "_" + std::to_string(kind) + "_" +
+               std::to_string(++host.uniqueFiles) + ".lis";
+    standin::record("MFM_create_unique_file", standin::args(base, kind), name);
+    return hostText(name);
+}
+
 namespace featscan {
+
+void script_feature_process(int result, int status)
+{
+    featureHost().runResult = result;
+    featureHost().runStatus = status;
+}
+std::vector<Velkor::OM::tag_t> feature_process_features() { return featureHost().runFeatures; }
+int live_feature_process_statuses() { return static_cast<int>(featureHost().statuses.size()); }
+bool working_indicator() { return featureHost().working; }
+int update_lock_state() { return featureHost().updateLock; }
+void set_listing_window_open(bool open) { featureHost().listingWindowOpen = open; }
+void set_display_info_window(int value) { featureHost().displayInfoWindow = value; }
+void set_scratch_folder(const std::string& folder) { featureHost().scratchFolder = folder; }
+int listing_output_code() { return featureHost().outputCode; }
+const std::string& listing_output_file() { return featureHost().outputFile; }
 
 void set_navigator_selection(const std::vector<Velkor::OM::tag_t>& objects)
 {

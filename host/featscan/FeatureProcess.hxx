@@ -124,6 +124,17 @@ int CCD_ask_feature_create_process_type();
 char* CCD_ask_feature_create_process_template();
 int CCD_ask_feature_group_process_features();
 
+// The host states an Apply of feature processes changes and gives back.
+void CERR_raise_on_abort();
+void MT_set_working_indicator(bool on);
+// Locks updates; answers the lock state before.
+int UPDATE_lock();
+void UPDATE_set_lock_state(int state);
+bool LISTUI_ask_uf_lwin_open();
+int CCD_ask_display_info_window();
+// A unique writable file name in the scratch folder, host memory; "" when none can be made.
+char* MFM_create_unique_file(const char* base, int kind);
+
 namespace featscan {
 
 // Stand-in: the navigator's selection (objects by tag), and a user selecting
@@ -143,5 +154,22 @@ void add_bitmap(const std::string& name);
 void set_icon_attribute(Velkor::OM::tag_t tag, const std::string& icon);
 // The feature process builders "CAM.CAMSetup" 47 made that live.
 std::vector<Velkor::CamBuilder::FeatureProcessBuilder*> feature_process_builders();
+
+// Stand-in of a feature process run. "CAM.FeatureProcessBuilder" 11 answers
+// `result` and a status object of `status` (0 none, 1 warnings, 2 failure),
+// and writes one listing line per feature it gets.
+void script_feature_process(int result, int status);
+// The features operation 11 got last; the status objects not yet released.
+std::vector<Velkor::OM::tag_t> feature_process_features();
+int live_feature_process_statuses();
+bool working_indicator();
+int update_lock_state();
+void set_listing_window_open(bool open);
+void set_display_info_window(int value);
+// Where report files go; "" makes none.
+void set_scratch_folder(const std::string& folder);
+// The listing output: 0 the window, 1 a file, 2 both; and its file.
+int listing_output_code();
+const std::string& listing_output_file();
 
 } // namespace featscan

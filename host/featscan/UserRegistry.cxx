@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
 #include "standin/Standin.hxx"
 
@@ -25,6 +26,9 @@ const int userRegistryReset = [] {
 void REG_store_string(const char* key, const char* valueName, const char* text)
 {
     standin::record("REG_store_string", standin::args(key, valueName, text));
+    // A scripted code: the store fails and raises it.
+    if (int code = standin::next_answer("REG_store_string", 0))
+        ERROR_raise(__FILE__, __LINE__, code, "cannot store %s", valueName ? valueName : "");
     userRegistry()[{key ? key : "", valueName ? valueName : ""}] = text ? text : "";
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+// Raises a code scripted for "REG_store_string".
 void REG_store_string(const char* key, const char* valueName, const char* text);
 // Reads a value into `text` (host memory, SM_free; whatever its length), or
 // the default when there is none; answers 0 when it read a value.

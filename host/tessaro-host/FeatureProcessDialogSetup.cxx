@@ -44,6 +44,9 @@ struct FeatureDialogScenario {
     std::string templateFile;
     std::vector<std::string> locations;
     std::vector<std::string> bitmaps;
+    int processResult = 0;
+    int processStatus = 0;
+    std::string reportFolder = "/tmp";
 };
 
 FeatureDialogScenario& feature_dialog_of(Scenario& s) { return s.part<FeatureDialogScenario>(); }
@@ -115,6 +118,19 @@ const ScenarioSettings featureDialogSettings = {
              feature_dialog_of(s).locations.push_back(a.text(i));
          return std::string();
      }},
+    {"feature-process-outcome", "i i", true, nullptr,
+     [](Scenario& s, Args a, int) {
+         if (a.integer(1) < 0 || a.integer(1) > 2)
+             return std::string("not a status (0 none, 1 warnings, 2 failure): ") + a.text(1);
+         feature_dialog_of(s).processResult = a.integer(0);
+         feature_dialog_of(s).processStatus = a.integer(1);
+         return std::string();
+     }},
+    {"report-folder", "w", true, nullptr,
+     [](Scenario& s, Args a, int) {
+         feature_dialog_of(s).reportFolder = a.text(0);
+         return std::string();
+     }},
     {"bitmap", "w", false, nullptr,
      [](Scenario& s, Args a, int) {
          feature_dialog_of(s).bitmaps.push_back(a.text(0));
@@ -164,6 +180,8 @@ const HostSetupSteps featureDialogSetupSteps = {
          featscan::set_knowledge_error(feature.knowledgeError);
          featscan::set_feature_process_defaults(feature.creationType, feature.templateFile, feature.grouping);
          featscan::set_geometry_parent_names(feature.locations);
+         featscan::script_feature_process(feature.processResult, feature.processStatus);
+         featscan::set_scratch_folder(feature.reportFolder);
          for (const std::string& bitmap : feature.bitmaps)
              featscan::add_bitmap(bitmap);
          if (host.dialog_class() == CreateFeatureProcessClass)

@@ -59,6 +59,13 @@ int BASE_LISTWIN_close_device()
     return 0;
 }
 
+void base_ListWin_AddLine(const char* line)
+{
+    standin::record("base_ListWin_AddLine", standin::args(line));
+    if (listing().open)
+        listing().text += std::string(line) + "\n";
+}
+
 namespace toolbelt {
 const std::string& listing_text() { return listing().text; }
 bool listing_open() { return listing().open; }

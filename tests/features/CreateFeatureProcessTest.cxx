@@ -1,6 +1,8 @@
 // The create feature process dialog opened as the host opens it: on the
 // navigator or a geometry group, with the session's templates, the knowledge
 // library and the user's registry.
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +18,8 @@
 #include "frameset/Session.hxx"
 #include "kernos/Error.hxx"
 #include "navis/Navigation.hxx"
+#include "standin/Standin.hxx"
+#include "toolbelt/ListingWindow.hxx"
 
 namespace Velkor::CamUI {
 
@@ -372,6 +376,95 @@ TEST_F(CreateFeatureProcessTest, ANodeSelectedInTheGeometryViewBecomesTheLocatio
     group->SetName("NOT_A_LOCATION");
     featscan::user_selects_navigator_node(group, 2);
     EXPECT_EQ(dialog()->GeometryLocationWidget()->ask_value(), 1);
+}
+
+} // namespace Velkor::CamUI
+
+namespace Velkor::CamUI {
+
+namespace {
+
+// What a rule-based Apply on two selected features answers and shows per builder outcome.
+struct RuleApplyCase {
+    int result;
+    int status;
+    int answer;
+    const char* dialog;
+    bool refreshed;
+};
+
+class RuleApplyTest : public CreateFeatureProcessTest, public ::testing::WithParamInterface<RuleApplyCase> {};
+
+} // namespace
+
+TEST_P(RuleApplyTest, HandsTheSelectedFeaturesToTheBuilderAndRestoresTheHostStates)
+{
+    const RuleApplyCase& c = GetParam();
+    selectFeatures({"POCKET", "STEP"});
+    featscan::script_feature_process(c.result, c.status);
+    featscan::set_listing_window_open(true);
+    open();
+    dialog()->RulesApp()->user_check(2, true);
+    const std::vector<Velkor::OM::tag_t> selected = {OM_ask_object_tag(m_made[0]), OM_ask_object_tag(m_made[1])};
+    if (c.dialog || c.result == 0) {
+        EXPECT_EQ(m_session->apply(), c.answer);
+    } else {
+        try {
+            m_session->apply();
+            ADD_FAILURE() << "the builder's error did not go on";
+        } catch (const Velkor::Error::Exception& error) {
+            EXPECT_EQ(error.askCode(), c.result);
+        }
+    }
+    EXPECT_EQ(featscan::feature_process_features(), selected);
+    EXPECT_EQ(featscan::live_feature_process_statuses(), 0);
+    EXPECT_EQ(standin::count("mtWarningDialog") + standin::count("mtErrorDialog"), c.dialog ? 1u : 0u);
+    if (c.dialog) {
+        EXPECT_EQ(standin::count(c.dialog), 1u);
+    }
+    EXPECT_EQ(standin::count("UI_CAM_session_refresh_all_ont"), c.refreshed ? 1u : 0u);
+    EXPECT_FALSE(featscan::working_indicator());
+    EXPECT_EQ(featscan::update_lock_state(), 0);
+    EXPECT_EQ(standin::count("ABORT_increment_lock_level"), standin::count("ABORT_decrement_lock_level"));
+    EXPECT_EQ(featscan::listing_output_code(), 0);
+    EXPECT_EQ(featscan::listing_output_file(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, RuleApplyTest,
+                         ::testing::Values(RuleApplyCase{0, 0, 0, nullptr, true},
+                                           RuleApplyCase{0, 1, 0, "mtWarningDialog", true},
+                                           RuleApplyCase{0, 2, 3779702, "mtErrorDialog", false},
+                                           RuleApplyCase{4711, 0, 0, nullptr, false}));
+
+TEST_F(CreateFeatureProcessTest, AnErrorWhileTheDialogStateIsSavedStillRestoresTheHostStates)
+{
+    open();
+    dialog()->RulesApp()->user_check(2, true);
+    standin::script_answer("REG_store_string", 4711);
+    EXPECT_THROW(m_session->apply(), Velkor::Error::Exception);
+    EXPECT_FALSE(featscan::working_indicator());
+    EXPECT_EQ(featscan::update_lock_state(), 0);
+    EXPECT_EQ(standin::count("ABORT_increment_lock_level"), 1u);
+    EXPECT_EQ(featscan::listing_output_code(), 0);
+}
+
+TEST_F(CreateFeatureProcessTest, AFailureOffersTheReportWhichShowInformationWindowCopiesAndWhichStays)
+{
+    const std::string folder = ::testing::TempDir();
+    featscan::set_scratch_folder(folder);
+    selectFeatures({"POCKET"});
+    featscan::script_feature_process(0, 2);
+    open();
+    dialog()->RulesApp()->user_check(2, true);
+    standin::script_answer("modal", 3);
+    EXPECT_EQ(m_session->apply(), 3779702);
+    const std::string text = toolbelt::listing_text();
+    EXPECT_NE(text.find("Creating operations for POCKET\n"), std::string::npos) << text;
+    EXPECT_FALSE(toolbelt::listing_open());
+    const std::string report = standin::calls("MFM_create_unique_file").back().result;
+    ASSERT_EQ(report.rfind(folder, 0), 0u);
+    EXPECT_TRUE(std::ifstream(report).good());
+    std::remove(report.c_str());
 }
 
 } // namespace Velkor::CamUI

@@ -1911,6 +1911,27 @@ create-feature-process)
     [ "$(grep -c '^mtErrorDialog("Error loading knowledge library"' "$work/out")" -eq 3 ] ||
         fail "the failing library was not told at each switch"
     grep -q '^EASYTL_app::AddNode("FBMCP", 0, 1, "Machining Knowledge")' "$work/out" && fail "a failed library filled the tree"
+    # Apply "Rule Based" on the two selected features: the builder gets both
+    # and the checked rules; the host's states come back.
+    run 0 open Velkor::CamUI::CreateFeatureProcess --items "$examples/create-feature-process.items" \
+        --host "$examples/create-feature-process.host" --script "$examples/create-feature-process-apply.script"
+    has_pattern '^JAM:CAM\.FeatureProcessBuilder 5\([0-9]+, 3, "Hole Library", "DRILL_HOLE", "TAP_HOLE"\) -> 0$'
+    has_pattern '^JAM:CAM\.FeatureProcessBuilder 11\([0-9]+, 2, [0-9]+, [0-9]+, out, out\) -> 0$'
+    has_line 'UI_CAM_session_refresh_all_ont()'
+    has_line 'MT_set_working_indicator(false)'
+    grep -q '^mtErrorDialog(\|^mtWarningDialog(' "$work/out" && fail "a run without warnings showed a message"
+    # The builder fails: "Show Information Window" copies the report file,
+    # which stays in the report folder.
+    { cat "$examples/create-feature-process.host"; echo 'feature-process-outcome 0 2'; echo "report-folder $work"; } >"$work/host"
+    printf '%s\n' 'tree-check "Hole Library"' 'answer 3' apply cancel >"$work/script"
+    run 0 open Velkor::CamUI::CreateFeatureProcess --items "$examples/create-feature-process.items" \
+        --host "$work/host" --script "$work/script"
+    has_line 'mtErrorDialog("Create Feature Process", "Create Feature Process failed. See the Information Window for more details.", 1, 0) -> 3'
+    has_line 'base_ListWin_AddLine("Creating operations for COUNTERBORE_HOLE")'
+    has_line 'base_ListWin_AddLine("Creating operations for SLOT")'
+    has_line 'ABORT_increment_lock_level()'
+    [ -f "$work/fbm_process_47_1.lis" ] || fail "the report file did not stay"
+    grep -q '^UI_CAM_session_refresh_all_ont()' "$work/out" && fail "a failed run refreshed the navigator"
     ;;
 tools)
     # A milling tool's dialog on a milling tool builder: the previewed tool
