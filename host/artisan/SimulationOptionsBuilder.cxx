@@ -1,5 +1,6 @@
 #include "artisan/SimulationOptionsBuilder.hxx"
 
+#include <string>
 #include <vector>
 
 #include "kernos/Registry.hxx"
@@ -61,6 +62,45 @@ const int simulationOptionsJournal = [] {
     return 0;
 }();
 
+const int collisionPairBuilderClass = OM::registry::add_host_class_of<CollisionPairBuilder>(
+    "Velkor::CamBuilder::CollisionPairBuilder", "Velkor::JAX_BUILDER");
+
+template <class T>
+void install_pair_operation(int number, void (CollisionPairBuilder::*set)(T))
+{
+    scribe::set_default_handler("CAM.CollisionPairBuilder", number, [set](std::vector<JAM::Argument>& a) {
+        auto* builder = scribe::object_argument<CollisionPairBuilder>(a, collisionPairBuilderClass);
+        const T* value = scribe::argument<T>(a, 1);
+        if (!builder || !value)
+            return 1;
+        (builder->*set)(*value);
+        return 0;
+    });
+}
+
+void install_pair_name_operation(int number, void (CollisionPairBuilder::*set)(const char*))
+{
+    scribe::set_default_handler("CAM.CollisionPairBuilder", number, [set](std::vector<JAM::Argument>& a) {
+        auto* builder = scribe::object_argument<CollisionPairBuilder>(a, collisionPairBuilderClass);
+        const char* name = scribe::text_argument(a, 1);
+        if (!builder || !name)
+            return 1;
+        (builder->*set)(name);
+        return 0;
+    });
+}
+
+const int collisionPairJournal = [] {
+    using B = CollisionPairBuilder;
+    install_pair_operation<int>(2, &B::SetFirstKind);
+    install_pair_operation<int>(4, &B::SetSecondKind);
+    install_pair_name_operation(6, &B::SetFirstName);
+    install_pair_name_operation(8, &B::SetSecondName);
+    install_pair_operation<double>(10, &B::SetCollisionClearance);
+    install_pair_operation<bool>(12, &B::SetCollisionEnable);
+    return 0;
+}();
+
 template <class T>
 void store_option(const char* call, T& field, T value)
 {
@@ -78,6 +118,60 @@ CollisionConfigurationBuilder* SimulationOptionsBuilder::GetCollisionConfigurati
     return m_collisionConfiguration;
 }
 
+void CollisionPairBuilder::SetFirstKind(int kind)
+{
+    store_option("CollisionPairBuilder::SetFirstKind", m_firstKind, kind);
+}
+
+void CollisionPairBuilder::SetSecondKind(int kind)
+{
+    store_option("CollisionPairBuilder::SetSecondKind", m_secondKind, kind);
+}
+
+void CollisionPairBuilder::SetFirstName(const char* name)
+{
+    store_option("CollisionPairBuilder::SetFirstName", m_firstName, std::string(name ? name : ""));
+}
+
+void CollisionPairBuilder::SetSecondName(const char* name)
+{
+    store_option("CollisionPairBuilder::SetSecondName", m_secondName, std::string(name ? name : ""));
+}
+
+void CollisionPairBuilder::SetCollisionClearance(double clearance)
+{
+    store_option("CollisionPairBuilder::SetCollisionClearance", m_clearance, clearance);
+}
+
+void CollisionPairBuilder::SetCollisionEnable(bool check)
+{
+    store_option("CollisionPairBuilder::SetCollisionEnable", m_check, check);
+}
+
+void CollisionPairBuilder::SetPosition(int position)
+{
+    store_option("CollisionPairBuilder::SetPosition", m_position, position);
+}
+
+CollisionPairBuilder* CollisionPairBuilderFactory::Create()
+{
+    return static_cast<CollisionPairBuilder*>(OM::registry::create(collisionPairBuilderClass, 1, nullptr));
+}
+
+CollisionPairBuilder* CollisionConfigurationBuilder::CreatePair()
+{
+    CollisionPairBuilder* pair = CollisionPairBuilderFactory::Create();
+    pair->SetCollisionOptData(&m_data);
+    m_pairs.push_back(pair);
+    return pair;
+}
+
+CollisionConfigurationBuilder::~CollisionConfigurationBuilder()
+{
+    for (CollisionPairBuilder* pair : m_pairs)
+        OM_delete_object(pair);
+}
+
 SimulationOptionsBuilder::~SimulationOptionsBuilder()
 {
     if (m_collisionConfiguration)
@@ -87,7 +181,7 @@ SimulationOptionsBuilder::~SimulationOptionsBuilder()
 #define CAMBUILDER_OPTION_SETTER(Setter, Type, field)                                                                  \
     void SimulationOptionsBuilder::Setter(Type value)                                                                  \
     {                                                                                                                  \
-        store_option("SimulationOptionsBuilder::" #Setter, m_options.field, value);                                  \
+        store_option("SimulationOptionsBuilder::" #Setter, m_options.field, value);                                    \
     }
 
 CAMBUILDER_OPTION_SETTER(SetEnableDisplay, int, display)

@@ -3,15 +3,107 @@
 // and other options) and the collision configuration of the machine.
 #pragma once
 
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "artisan/Builder.hxx"
 
 namespace Velkor::CamBuilder {
 
-// The machine's collision pairs, which the "Specify Collision Pairs" dialog edits.
-class CollisionConfigurationBuilder : public JAX_BUILDER {
+// A collision pair as the machine stores it. A side's kind: 0 a component,
+// 1 a class of components, 2 a component with everything below it.
+struct CollisionPairRecord {
+    char firstName[32] = {};
+    int firstKind = 0;
+    char secondName[32] = {};
+    int secondKind = 0;
+    double clearance = 0.0;
+    unsigned char check = 1;
+};
+
+// What the collision configuration knows of the machine: its stored pairs,
+// the names a side may take (system classes first, then `userClasses` user
+// classes), and the clearance the clearance field last wrote.
+struct CollisionOptData {
+    std::vector<CollisionPairRecord> pairs;
+    std::vector<std::string> componentNames;
+    std::vector<std::string> classNames;
+    int userClasses = 0;
+    bool parentsWithoutGeometry = false;
+    double clearance = 0.0;
+    // The classification flags of each component of the machine model
+    // (2 a tool, 32 a part).
+    std::map<std::string, int> componentFlags;
+    // The components that have children, and those that have geometry.
+    std::set<std::string> componentsWithChildren;
+    std::set<std::string> componentsWithGeometry;
+};
+
+// One collision pair. "CAM.CollisionPairBuilder", each operation after the
+// builder's tag: 2 first kind, 4 second kind (ints), 6 first name, 8 second
+// name (texts), 10 clearance (double), 12 check flag (bool).
+class CollisionPairBuilder : public JAX_BUILDER {
+public:
+    int GetFirstKind() const { return m_firstKind; }
+    int GetSecondKind() const { return m_secondKind; }
+    const std::string& GetFirstName() const { return m_firstName; }
+    const std::string& GetSecondName() const { return m_secondName; }
+    double GetCollisionClearance() const { return m_clearance; }
+    bool GetCollisionEnable() const { return m_check; }
+    int GetPosition() const { return m_position; }
+    CollisionOptData* GetCollisionOptData() const { return m_data; }
+
+    // Unjournalled.
+    void SetFirstKind(int kind);
+    void SetSecondKind(int kind);
+    void SetFirstName(const char* name);
+    void SetSecondName(const char* name);
+
+    void SetCollisionClearance(double clearance);
+    void SetCollisionEnable(bool check);
+    void SetPosition(int position);
+    void SetCollisionOptData(CollisionOptData* data) { m_data = data; }
+
 protected:
     using JAX_BUILDER::JAX_BUILDER;
     friend struct OM::detail::RegistryAccess;
+
+private:
+    int m_firstKind = 0;
+    int m_secondKind = 0;
+    std::string m_firstName = "None";
+    std::string m_secondName = "None";
+    double m_clearance = 0.0;
+    bool m_check = true;
+    int m_position = 0;
+    CollisionOptData* m_data = nullptr;
+};
+
+struct CollisionPairBuilderFactory {
+    static CollisionPairBuilder* Create();
+};
+
+// The machine's collision pairs, which the "Specify Collision Pairs" dialog
+// edits: the option data it hands every pair builder, and the pair builders
+// it holds.
+class CollisionConfigurationBuilder : public JAX_BUILDER {
+public:
+    CollisionOptData& GetCollisionOptData() { return m_data; }
+    // A new pair builder that this builder holds, on its option data.
+    CollisionPairBuilder* CreatePair();
+    const std::vector<CollisionPairBuilder*>& GetPairs() const { return m_pairs; }
+
+    ~CollisionConfigurationBuilder() override;
+
+protected:
+    using JAX_BUILDER::JAX_BUILDER;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    CollisionOptData m_data;
+    std::vector<CollisionPairBuilder*> m_pairs;
 };
 
 // The host options record the builder carries: what decides which options

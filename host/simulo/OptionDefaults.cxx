@@ -42,6 +42,7 @@ double CCD_ask_isv_gouge_tolerance() { return option_default("CCD_ask_isv_gouge_
 bool CCD_ask_isv_stop_on_limit_violation() { return option_default("CCD_ask_isv_stop_on_limit_violation", false); }
 bool CCD_ask_isv_cache_nc_program() { return option_default("CCD_ask_isv_cache_nc_program", false); }
 bool CCD_ask_vis_use_holder() { return option_default("CCD_ask_vis_use_holder", false); }
+double CCD_ask_isv_collision_clearance() { return option_default("CCD_ask_isv_collision_clearance", 0.0); }
 
 namespace simulo {
 

@@ -18,6 +18,7 @@ double CCD_ask_isv_gouge_tolerance();
 bool CCD_ask_isv_stop_on_limit_violation();
 bool CCD_ask_isv_cache_nc_program();
 bool CCD_ask_vis_use_holder();
+double CCD_ask_isv_collision_clearance();
 
 namespace simulo {
 // Stand-in: what the customer default or preference of that name answers

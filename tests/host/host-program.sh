@@ -1429,6 +1429,15 @@ sim-options)
     has_pattern '^UIFW_edit_command\("Velkor::CamUI::CollisionConfiguration", Velkor::CamBuilder::CollisionConfigurationBuilder#[0-9]+\)'
     shows '  Velkor::UICOMP_enum "Resolution"'
     has_line 'mtClearStatusArea()'
+    # "Specify Collision Pairs" on its own: the stored pairs load through the
+    # journal; "_TOOL" against "_PART" stores 0; a new pair names the cutter.
+    run 0 open Velkor::CamUI::CollisionConfiguration --items "$examples/sim-options.items" \
+        --host "$examples/collision-pairs.host" --script "$examples/collision-pairs.script"
+    has_pattern '^JAM:CAM.CollisionPairBuilder 10\([0-9]+, 0.25\) -> 0$'
+    has_pattern '^JAM:CAM.CollisionPairBuilder 10\([0-9]+, 0\) -> 0$'
+    has_line '    - | Class _TOOL | Class _PART | 0.000000 | Yes'
+    has_line '    - | CUTTER | None | 0.000000 | Yes [selected]'
+    has_pattern '^JAM:CAM.CollisionPairBuilder 6\([0-9]+, "CUTTER"\) -> 0$'
     # Debugging journals the history buffer; Reset refills the record from
     # the customer defaults and builds the dialog again; Cancel.
     run 0 open Velkor::CamUI::SimulationOptions --items "$examples/sim-options.items" \

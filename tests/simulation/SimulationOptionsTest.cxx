@@ -4,6 +4,7 @@
 #include "HostFixture.hxx"
 #include "Probes.hxx"
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,9 @@
 #include "kernos/Control.hxx"
 #include "kernos/Error.hxx"
 #include "scribe/Journal.hxx"
+#include "blocks/List.hxx"
+#include "simulation/CamUI_CollisionConfiguration.hxx"
+#include "simulation/CamUI_CollisionPair.hxx"
 #include "simulation/CamUI_SimDebug.hxx"
 #include "simulation/CamUI_SimKimDebugOptions.hxx"
 #include "simulation/CamUI_SimulationOptions.hxx"
@@ -419,6 +423,179 @@ TEST_F(SimulationOptionsTest, AnotherKindOfDataObjectIsRefusedNamingTheClass)
     }
     OM_delete_object(other);
     EXPECT_THROW(UIFW_edit_command("Velkor::CamUI::SimulationOptions", nullptr, nullptr), Error::Exception);
+}
+
+// ---- collision pairs ------------------------------------------------------------------------
+
+class CollisionConfigurationTest : public HostTest {
+protected:
+    using Configuration = Velkor::CamBuilder::CollisionConfigurationBuilder;
+    using Stored = Velkor::CamBuilder::CollisionPairRecord;
+
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        m_builder = host_create<Configuration>("Velkor::CamBuilder::CollisionConfigurationBuilder");
+        Velkor::CamBuilder::CollisionOptData& data = m_builder->GetCollisionOptData();
+        data.componentNames = {"SPINDLE", "CUTTER", "FIXTURE", "BLANK"};
+        data.classNames = {"_MACHINE_BASE", "_TOOL", "_DEVICE", "_PART", "MY_CLASS"};
+        data.userClasses = 1;
+        data.componentFlags = {{"CUTTER", 2}, {"BLANK", 32}, {"FIXTURE", 4}};
+        data.componentsWithChildren = {"SPINDLE", "FIXTURE"};
+        data.componentsWithGeometry = {"SPINDLE", "CUTTER", "BLANK"};
+    }
+
+    void TearDown() override
+    {
+        m_session.reset();
+        OM_delete_object(m_builder);
+        HostTest::TearDown();
+    }
+
+    static Stored pair(int firstKind, const char* first, int secondKind, const char* second, double clearance)
+    {
+        Stored stored;
+        std::snprintf(stored.firstName, sizeof stored.firstName, "%s", first);
+        stored.firstKind = firstKind;
+        std::snprintf(stored.secondName, sizeof stored.secondName, "%s", second);
+        stored.secondKind = secondKind;
+        stored.clearance = clearance;
+        return stored;
+    }
+
+    Velkor::UICOMP_list* open()
+    {
+        m_session = std::make_unique<frameset::Session>("Velkor::CamUI::CollisionConfiguration", m_builder);
+        return attribute_member<Velkor::UICOMP_list*>(m_session->dialog(), "m_collisionObjectsList");
+    }
+
+    CollisionPair* row(int index) { return static_cast<CollisionPair*>(open_list()->ask_row(index)); }
+    Velkor::UICOMP_list* open_list()
+    {
+        return attribute_member<Velkor::UICOMP_list*>(m_session->dialog(), "m_collisionObjectsList");
+    }
+
+    void user_sets(int index, const char* group, const char* label, const std::string& value)
+    {
+        auto* side = attribute_member<Velkor::UICOMP_group*>(row(index), group);
+        Velkor::UICOMP* field = nullptr;
+        for (Velkor::UICOMP* member : side->ask_members())
+            if (member->ask_label() == std::string(label))
+                field = member;
+        ASSERT_NE(field, nullptr) << label;
+        std::string why;
+        ASSERT_TRUE(frameset::user_sets(field, value, why)) << label << ": " << why;
+        m_session->deliver(field);
+    }
+
+    Configuration* m_builder = nullptr;
+    std::unique_ptr<frameset::Session> m_session;
+};
+
+TEST_F(CollisionConfigurationTest, StoredPairsLoadThroughTheJournalWithTheirColumns)
+{
+    m_builder->GetCollisionOptData().pairs = {pair(0, "SPINDLE", 1, "_DEVICE", 0.25),
+                                              pair(2, "SPINDLE", 0, "GONE", 1.0)};
+    Velkor::UICOMP_list* list = open();
+    ASSERT_EQ(list->ask_row_count(), 2);
+    const std::vector<Velkor::CamBuilder::CollisionPairBuilder*>& pairs = m_builder->GetPairs();
+    ASSERT_EQ(pairs.size(), 2u);
+    EXPECT_EQ(pairs[0]->GetPosition(), 1);
+    EXPECT_EQ(pairs[1]->GetPosition(), 2);
+    EXPECT_EQ(pairs[0]->GetSecondName(), "_DEVICE");
+    EXPECT_EQ(pairs[0]->GetCollisionClearance(), 0.25);
+    EXPECT_EQ(row(0)->ColumnTexts("##21No"), (std::vector<std::string>{"SPINDLE", "Class _DEVICE", "0.250000", "Yes"}));
+    // A name no longer known shows as "None" and keeps Add insensitive.
+    EXPECT_EQ(row(1)->ColumnTexts("##21No")[1], "None");
+    EXPECT_FALSE(list->ask_add_button_sensitivity());
+    EXPECT_EQ(standin::count("JAM:CAM.CollisionPairBuilder 10"), 2u);
+}
+
+struct ToolAgainstPartCase {
+    const char* name;
+    int firstKind;
+    const char* first;
+    int secondKind;
+    const char* second;
+    bool toolAgainstPart;
+};
+
+class CollisionToolAgainstPartTest : public CollisionConfigurationTest,
+                                     public ::testing::WithParamInterface<ToolAgainstPartCase> {};
+
+// The clearance of a tool-against-part pair is hidden and 0 in the builder too.
+TEST_P(CollisionToolAgainstPartTest, StoredPairHidesTheClearanceAndStoresZero)
+{
+    const ToolAgainstPartCase& c = GetParam();
+    m_builder->GetCollisionOptData().pairs = {pair(c.firstKind, c.first, c.secondKind, c.second, 0.5)};
+    open();
+    auto* clearance = attribute_member<Velkor::UICOMP_double*>(row(0), "m_collisionClearance");
+    EXPECT_EQ(clearance->ask_visibility(), !c.toolAgainstPart);
+    EXPECT_EQ(clearance->ask_value(), c.toolAgainstPart ? 0.0 : 0.5);
+    EXPECT_EQ(m_builder->GetPairs()[0]->GetCollisionClearance(), c.toolAgainstPart ? 0.0 : 0.5);
+}
+
+TEST_P(CollisionToolAgainstPartTest, ChoosingTheNamesHidesTheClearanceAndStoresZero)
+{
+    const ToolAgainstPartCase& c = GetParam();
+    m_builder->GetCollisionOptData().pairs = {pair(0, "None", 0, "None", 0.5)};
+    open();
+    const char* filters[] = {"Component", "Class", "Component Parent"};
+    user_sets(0, "m_firstObjectGroup", "Filter", filters[c.firstKind]);
+    user_sets(0, "m_firstObjectGroup", "Name", c.first);
+    user_sets(0, "m_secondObjectGroup", "Filter", filters[c.secondKind]);
+    user_sets(0, "m_secondObjectGroup", "Name", c.second);
+    Velkor::CamBuilder::CollisionPairBuilder* builder = m_builder->GetPairs()[0];
+    EXPECT_EQ(builder->GetFirstKind(), c.firstKind);
+    EXPECT_EQ(builder->GetSecondName(), c.second);
+    EXPECT_EQ(builder->GetCollisionClearance(), c.toolAgainstPart ? 0.0 : 0.5);
+    EXPECT_EQ(attribute_member<Velkor::UICOMP_double*>(row(0), "m_collisionClearance")->ask_visibility(),
+              !c.toolAgainstPart);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, CollisionToolAgainstPartTest,
+    ::testing::Values(ToolAgainstPartCase{"ToolClassPartClass", 1, "_TOOL", 1, "_PART", true},
+                      ToolAgainstPartCase{"PartClassToolClass", 1, "_PART", 1, "_TOOL", true},
+                      ToolAgainstPartCase{"ToolComponentPartComponent", 0, "CUTTER", 0, "BLANK", true},
+                      ToolAgainstPartCase{"ToolClassPartComponent", 1, "_TOOL", 0, "BLANK", true},
+                      ToolAgainstPartCase{"ToolAgainstDevice", 1, "_TOOL", 1, "_DEVICE", false},
+                      ToolAgainstPartCase{"ParentFilter", 2, "SPINDLE", 1, "_PART", false}),
+    [](const ::testing::TestParamInfo<ToolAgainstPartCase>& tested) { return std::string(tested.param.name); });
+
+TEST_F(CollisionConfigurationTest, TheFirstNewRowCopiesTheSeedAndALaterOneStartsAtNone)
+{
+    simulo::set_option_default("CCD_ask_isv_collision_clearance", 0.75);
+    Velkor::UICOMP_list* list = open();
+    ASSERT_EQ(list->ask_row_count(), 0);
+    ASSERT_TRUE(list->user_add());
+    ASSERT_EQ(m_builder->GetPairs().size(), 1u);
+    EXPECT_EQ(m_builder->GetPairs()[0]->GetCollisionClearance(), 0.75);
+    EXPECT_TRUE(m_builder->GetPairs()[0]->GetCollisionEnable());
+    EXPECT_FALSE(list->ask_add_button_sensitivity());
+    user_sets(0, "m_firstObjectGroup", "Name", "SPINDLE");
+    user_sets(0, "m_secondObjectGroup", "Name", "FIXTURE");
+    EXPECT_TRUE(list->ask_add_button_sensitivity());
+    ASSERT_TRUE(list->user_add());
+    ASSERT_EQ(m_builder->GetPairs().size(), 2u);
+    EXPECT_EQ(m_builder->GetPairs()[1]->GetPosition(), 2);
+    EXPECT_EQ(m_builder->GetPairs()[1]->GetFirstName(), "None");
+    EXPECT_FALSE(list->ask_add_button_sensitivity());
+}
+
+TEST_F(CollisionConfigurationTest, AnotherKindOfDataObjectIsRefusedNamingTheClass)
+{
+    auto* other =
+        host_create<Velkor::CamBuilder::SimulationOptionsBuilder>("Velkor::CamBuilder::SimulationOptionsBuilder");
+    try {
+        frameset::Session session("Velkor::CamUI::CollisionConfiguration", other);
+        FAIL() << "the dialog took another builder";
+    } catch (const Error::Exception& error) {
+        EXPECT_EQ(error.askCode(), 3775002);
+        EXPECT_STREQ(error.what(), "Velkor::CamUI::CollisionConfiguration class received no builder object "
+                                   "(Velkor::CamBuilder::SimulationOptionsBuilder).");
+    }
+    OM_delete_object(other);
 }
 
 // ---- simulation debug options ---------------------------------------------------------------

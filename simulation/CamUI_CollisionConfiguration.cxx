@@ -1,0 +1,447 @@
+#include "simulation/CamUI_CollisionConfiguration.hxx"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "blocks/List.hxx"
+#include "blocks/Selection.hxx"
+#include "frameset/Widgets.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_Journalled.hxx"
+#include "kernos/Error.hxx"
+#include "kernos/Format.hxx"
+#include "kernos/Memory.hxx"
+#include "kernos/System.hxx"
+#include "simulation/CamUI_CollisionPair.hxx"
+#include "simulation/CamUI_IsvBlocks.hxx"
+#include "simulo/OptionDefaults.hxx"
+
+namespace Velkor::CamUI {
+
+namespace {
+
+using ConfigurationBuilder = Velkor::CamBuilder::CollisionConfigurationBuilder;
+using PairBuilder = Velkor::CamBuilder::CollisionPairBuilder;
+
+constexpr const char* PairInterface = "CAM.CollisionPairBuilder";
+constexpr int FirstKindOperation = 2;
+constexpr int SecondKindOperation = 4;
+constexpr int FirstNameOperation = 6;
+constexpr int SecondNameOperation = 8;
+constexpr int ClearanceOperation = 10;
+constexpr int CheckOperation = 12;
+constexpr int NoCollisionBuilder = 3775002;
+
+constexpr int ComponentKind = 0;
+constexpr int ClassKind = 1;
+constexpr int ParentKind = 2;
+constexpr int ToolFlag = 2;
+constexpr int PartFlag = 32;
+
+int CallPair(PairBuilder* builder, int operation, Velkor::JAM::Argument value)
+{
+    return Journalled(PairInterface)->Call(operation, {OM_ask_object_tag(builder), std::move(value)});
+}
+
+std::string SideText(int kind, const std::string& name)
+{
+    if (kind == ClassKind)
+        return std::string(nat110("Class")) + " " + name;
+    if (kind == ParentKind)
+        return std::string(nat110("Parent")) + " " + name;
+    return name;
+}
+
+std::string ClearanceText(double clearance)
+{
+    char* text = SM_sprintf("%f", clearance);
+    std::string result = text;
+    SM_free(text);
+    return result;
+}
+
+CollisionPair* PairOf(Velkor::UICOMP* row) { return ObjectAs<CollisionPair>(row, "Velkor::CamUI::CollisionPair"); }
+
+} // namespace
+
+// ---- a row ------------------------------------------------------------------------
+
+void CollisionPair::implement_init(Velkor::OM::MethodicObject* data)
+{
+    auto* builder = dynamic_cast<PairBuilder*>(data);
+    if (!builder)
+        return;
+    SetBuilder(builder);
+    // The configuration builder holds the pair builders; the dialog, the seed's.
+    set_delete_builder_on_destroy(false);
+    set_title(nat110("Collision Configuration List Item"));
+    FillTitles();
+    const char* filters[] = {"##16Component", "Class", "Component Parent"};
+    const bool first[] = {true, false};
+    for (bool side : first) {
+        Velkor::UICOMP_enum* filter = Velkor::UICOMP_enumFactory::Create("Filter", 3, filters);
+        const int kind = side ? builder->GetFirstKind() : builder->GetSecondKind();
+        filter->set_value(kind);
+        Velkor::UICOMP_enum* name = Velkor::UICOMP_enumFactory::Create("Name", 0, nullptr);
+        name->SetTranslated(false);
+        SetNameChoices(name, kind);
+        name->set_value(FindNameIndex(kind, (side ? builder->GetFirstName() : builder->GetSecondName()).c_str()));
+        Velkor::UICOMP_selection* selection = Velkor::UICOMP_selectionFactory::Create(
+            false, side ? "collision_detect_1" : "collision_detect_2", "Select Object");
+        Velkor::UICOMP* members[] = {filter, name, selection};
+        Velkor::UICOMP_group* group =
+            Velkor::UICOMP_groupFactory::Create(side ? "First Object" : "Second Object", 3, members);
+        if (side) {
+            set_m_filterFirstObject(filter);
+            set_m_nameFirstObject(name);
+            set_m_selectFirstObject(selection);
+            set_m_firstObjectGroup(group);
+        } else {
+            set_m_filterSecondObject(filter);
+            set_m_nameSecondObject(name);
+            set_m_selectSecondObject(selection);
+            set_m_secondObjectGroup(group);
+        }
+    }
+    Velkor::UICOMP_double* clearance =
+        Velkor::UICOMP_doubleFactory::Create("Collision Clearance", builder->GetCollisionClearance(), 0);
+    clearance->set_minimum(0.0);
+    set_m_collisionClearance(clearance);
+    set_m_collisionEnable(
+        Velkor::UICOMP_toggleFactory::Create("Check Collisions Between Objects", builder->GetCollisionEnable()));
+}
+
+PairBuilder* CollisionPair::GetPairBuilder() const { return dynamic_cast<PairBuilder*>(GetBuilder()); }
+
+void CollisionPair::FillTitles()
+{
+    PairBuilder* builder = GetPairBuilder();
+    Velkor::CamBuilder::CollisionOptData* data = builder ? builder->GetCollisionOptData() : nullptr;
+    std::vector<std::string> components{"None"};
+    std::vector<std::string> classes{"None"};
+    std::vector<std::string> parents{"None"};
+    if (data) {
+        components.insert(components.end(), data->componentNames.begin(), data->componentNames.end());
+        classes.insert(classes.end(), data->classNames.begin(), data->classNames.end());
+        for (const std::string& component : data->componentNames)
+            if (data->componentsWithChildren.count(component) &&
+                (data->componentsWithGeometry.count(component) || data->parentsWithoutGeometry))
+                parents.push_back(component);
+    }
+    auto fill = [](const std::vector<std::string>& titles, auto set) {
+        for (std::size_t i = 0; i < titles.size(); ++i)
+            set(static_cast<int>(i), titles[i].c_str());
+    };
+    fill(components, [this](int i, const char* t) { set_m_componentTitles(i, t); });
+    fill(classes, [this](int i, const char* t) { set_m_classTitles(i, t); });
+    fill(parents, [this](int i, const char* t) { set_m_componentParentTitles(i, t); });
+}
+
+int CollisionPair::TitleCount(int kind) const
+{
+    return kind == ClassKind    ? m_classTitles.size()
+           : kind == ParentKind ? m_componentParentTitles.size()
+                                : m_componentTitles.size();
+}
+
+const char* CollisionPair::Title(int kind, int index) const
+{
+    const auto& titles = kind == ClassKind    ? m_classTitles
+                         : kind == ParentKind ? m_componentParentTitles
+                                              : m_componentTitles;
+    return index >= 0 && index < TitleCount(kind) && titles[index] ? titles[index] : "None";
+}
+
+int CollisionPair::FindNameIndex(int kind, const char* name)
+{
+    for (int i = 1; name && i < TitleCount(kind); ++i)
+        if (std::strcmp(Title(kind, i), name) == 0)
+            return i;
+    return 0;
+}
+
+void CollisionPair::SetNameChoices(Velkor::UICOMP_enum* name, int kind)
+{
+    std::vector<const char*> titles;
+    for (int i = 0; i < TitleCount(kind); ++i)
+        titles.push_back(Title(kind, i));
+    name->set_choices(static_cast<int>(titles.size()), titles.data());
+}
+
+// The side's kind and name go to the builder through the journal.
+void CollisionPair::WriteSide(bool first)
+{
+    Velkor::UICOMP_enum* filter = first ? m_filterFirstObject : m_filterSecondObject;
+    Velkor::UICOMP_enum* name = first ? m_nameFirstObject : m_nameSecondObject;
+    const int kind = filter->ask_value();
+    CallPair(GetPairBuilder(), first ? FirstKindOperation : SecondKindOperation, kind);
+    CallPair(GetPairBuilder(), first ? FirstNameOperation : SecondNameOperation,
+             std::string(Title(kind, name->ask_value())));
+}
+
+bool CollisionPair::IsComplete() const
+{
+    return m_nameFirstObject && m_nameSecondObject && m_nameFirstObject->ask_value() != 0 &&
+           m_nameSecondObject->ask_value() != 0;
+}
+
+bool CollisionPair::IsToolAgainstPart() const
+{
+    PairBuilder* builder = GetPairBuilder();
+    if (!builder || !IsComplete())
+        return false;
+    const int firstKind = m_filterFirstObject->ask_value();
+    const int secondKind = m_filterSecondObject->ask_value();
+    if (firstKind == ParentKind || secondKind == ParentKind)
+        return false;
+    const Velkor::CamBuilder::CollisionOptData* data = builder->GetCollisionOptData();
+    auto carries = [data, this](int kind, int index, const char* systemClass, int flag) {
+        const char* name = Title(kind, index);
+        if (kind == ClassKind)
+            return std::strcmp(name, systemClass) == 0;
+        auto found = data ? data->componentFlags.find(name) : decltype(data->componentFlags.end()){};
+        return data && found != data->componentFlags.end() && (found->second & flag) != 0;
+    };
+    const int first = m_nameFirstObject->ask_value();
+    const int second = m_nameSecondObject->ask_value();
+    return (carries(firstKind, first, "_TOOL", ToolFlag) && carries(secondKind, second, "_PART", PartFlag)) ||
+           (carries(firstKind, first, "_PART", PartFlag) && carries(secondKind, second, "_TOOL", ToolFlag));
+}
+
+// A tool-against-part pair has no clearance: the field shows 0 and the
+// builder stores it, since a hidden field writes nothing itself.
+void CollisionPair::ApplyToolAgainstPart()
+{
+    if (!m_collisionClearance)
+        return;
+    const bool toolAgainstPart = IsToolAgainstPart();
+    m_collisionClearance->set_visibility(!toolAgainstPart);
+    if (!toolAgainstPart)
+        return;
+    m_collisionClearance->set_value(0.0);
+    if (PairBuilder* builder = GetPairBuilder(); builder && builder->GetCollisionClearance() != 0.0)
+        CallPair(builder, ClearanceOperation, 0.0);
+}
+
+std::vector<std::string> CollisionPair::ColumnTexts(const char* no) const
+{
+    std::vector<std::string> texts;
+    for (bool first : {true, false}) {
+        Velkor::UICOMP_enum* filter = first ? m_filterFirstObject : m_filterSecondObject;
+        Velkor::UICOMP_enum* name = first ? m_nameFirstObject : m_nameSecondObject;
+        texts.push_back(filter && name ? SideText(filter->ask_value(), Title(filter->ask_value(), name->ask_value()))
+                                       : std::string());
+    }
+    texts.push_back(ClearanceText(m_collisionClearance ? m_collisionClearance->ask_value() : 0.0));
+    texts.push_back(m_collisionEnable && m_collisionEnable->ask_value() ? nat110("Yes") : nat110(no));
+    return texts;
+}
+
+Velkor::OM::UpdateResult CollisionPair::update()
+{
+    PairBuilder* builder = GetPairBuilder();
+    if (!builder || !m_collisionEnable)
+        return Velkor::OM::UpdateNotHandled;
+    if (m_collisionClearance->ask_event()) {
+        CallPair(builder, ClearanceOperation, m_collisionClearance->ask_value());
+        return Velkor::OM::UpdateHandled;
+    }
+    if (m_collisionEnable->ask_event()) {
+        CallPair(builder, CheckOperation, m_collisionEnable->ask_value());
+        return Velkor::OM::UpdateHandled;
+    }
+    for (bool first : {true, false}) {
+        Velkor::UICOMP_enum* filter = first ? m_filterFirstObject : m_filterSecondObject;
+        Velkor::UICOMP_enum* name = first ? m_nameFirstObject : m_nameSecondObject;
+        Velkor::UICOMP_selection* selection = first ? m_selectFirstObject : m_selectSecondObject;
+        if (filter->ask_event()) {
+            selection->remove_all();
+            SetNameChoices(name, filter->ask_value());
+            name->set_value(0);
+            CallPair(builder, first ? FirstKindOperation : SecondKindOperation, filter->ask_value());
+        } else if (name->ask_event()) {
+            selection->remove_all();
+            WriteSide(first);
+        } else {
+            continue;
+        }
+        ApplyToolAgainstPart();
+        return Velkor::OM::UpdateHandled;
+    }
+    return UICOMP::update();
+}
+
+// ---- the dialog ---------------------------------------------------------------------
+
+void CollisionConfiguration::implement_init(Velkor::OM::MethodicObject* data)
+{
+    if (!data)
+        return;
+    auto* builder = dynamic_cast<ConfigurationBuilder*>(data);
+    if (!builder) {
+        const char* given = OM_ask_class_name(data->GetClassId());
+        ERROR_raise(__FILE__, __LINE__, NoCollisionBuilder, "%s class received no builder object (%s).",
+                    "Velkor::CamUI::CollisionConfiguration", given ? given : "none");
+    }
+    SetBuilder(builder);
+    create_tree(builder, true);
+}
+
+ConfigurationBuilder* CollisionConfiguration::Builder() const
+{
+    return dynamic_cast<ConfigurationBuilder*>(GetBuilder());
+}
+
+const char* CollisionConfiguration::ask_help_context() { return "UI_CAM_ISV_COLL_CONFIG"; }
+
+void CollisionConfiguration::set_default_configuration()
+{
+    ConfigurationBuilder* builder = Builder();
+    if (!builder || !m_collisionObjectsList)
+        return;
+    set_title(nat110("Specify Collision Pairs"));
+    set_cue(nat110("Specify Collision Pairs"));
+    set_delete_builder_on_destroy(false);
+    set_reset_visibility(false);
+    set_properties_from_memory(true);
+    Velkor::UICOMP* members[] = {m_collisionObjectsList};
+    m_groupCollisionPairs->set_label(nat110("Collision Pairs"));
+    m_groupCollisionPairs->set_members(1, members);
+    m_groupCollisionPairs->set_expanded(true);
+
+    m_collisionObjectsList->set_label("Collision List");
+    m_collisionObjectsList->SetDefaultColumnWidth(80);
+    PairBuilder* seed = Velkor::CamBuilder::CollisionPairBuilderFactory::Create();
+    seed->SetPosition(1);
+    seed->SetCollisionOptData(&builder->GetCollisionOptData());
+    seed->SetCollisionClearance(CCD_ask_isv_collision_clearance());
+    seed->SetCollisionEnable(true);
+    m_collisionObjectsList->SetSeedRow(CreateRow(seed));
+    const char* columns[] = {nat110("##01First"), nat110("Second"), nat110("##05Clearance"), nat110("Check")};
+    m_collisionObjectsList->set_columns(4, columns);
+    m_collisionObjectsList->SetDeleteCallback(&CollisionConfiguration::DeleteRowCallback, this);
+    m_collisionObjectsList->SetCreateCallback(&CollisionConfiguration::CreateRowCallback, this);
+    m_collisionObjectsList->set_add_button_sensitivity(true);
+    m_collisionObjectsList->ShowMoveUpDownButtons(false);
+    m_collisionObjectsList->SetHasColumnTitles(true);
+}
+
+CollisionPair* CollisionConfiguration::CreateRow(PairBuilder* builder)
+{
+    auto* row = static_cast<CollisionPair*>(Velkor::OM::ObjectFactory::CreateObject(CollisionPairClassId, 1, nullptr));
+    row->init(builder);
+    row->post_init();
+    row->ApplyToolAgainstPart();
+    return row;
+}
+
+void CollisionConfiguration::LoadPairs()
+{
+    ConfigurationBuilder* builder = Builder();
+    if (!builder || !m_collisionObjectsList)
+        return;
+    int number = 0;
+    for (const Velkor::CamBuilder::CollisionPairRecord& stored : builder->GetCollisionOptData().pairs) {
+        PairBuilder* pair = builder->CreatePair();
+        pair->SetPosition(++number);
+        CallPair(pair, FirstKindOperation, stored.firstKind);
+        CallPair(pair, FirstNameOperation, std::string(stored.firstName));
+        CallPair(pair, SecondKindOperation, stored.secondKind);
+        CallPair(pair, SecondNameOperation, std::string(stored.secondName));
+        CallPair(pair, ClearanceOperation, stored.clearance);
+        CallPair(pair, CheckOperation, stored.check != 0);
+        CollisionPair* row = CreateRow(pair);
+        std::vector<std::string> texts = row->ColumnTexts("##21No");
+        const char* columns[] = {texts[0].c_str(), texts[1].c_str(), texts[2].c_str(), texts[3].c_str()};
+        Velkor::UICOMP* components[] = {row};
+        m_collisionObjectsList->append(1, columns, components);
+        m_collisionObjectsList->select_row(m_collisionObjectsList->ask_row_count() - 1);
+    }
+    UpdateAddButton();
+}
+
+void CollisionConfiguration::dialog_post_constructor(DLG_cb_data_s* shown)
+{
+    LoadPairs();
+    UICOMP::dialog_post_constructor(shown);
+}
+
+// Add is offered while every row names both of its objects.
+void CollisionConfiguration::UpdateAddButton()
+{
+    bool complete = true;
+    for (Velkor::UICOMP* row : m_collisionObjectsList->ask_rows())
+        if (CollisionPair* pair = PairOf(row))
+            complete = complete && pair->IsComplete();
+    m_collisionObjectsList->set_add_button_sensitivity(complete);
+}
+
+Velkor::OM::UpdateResult CollisionConfiguration::update()
+{
+    if (!m_collisionObjectsList || !m_collisionObjectsList->ask_event())
+        return Velkor::OM::UpdateNotHandled;
+    if (CollisionPair* pair = PairOf(m_collisionObjectsList->ask_changed_row())) {
+        std::vector<std::string> texts = pair->ColumnTexts("##23No");
+        const char* columns[] = {texts[0].c_str(), texts[1].c_str(), texts[2].c_str(), texts[3].c_str()};
+        m_collisionObjectsList->set_row_texts(m_collisionObjectsList->ask_row_index(pair), columns);
+    }
+    UpdateAddButton();
+    return Velkor::OM::UpdateHandled;
+}
+
+// A new row: the first copies the seed's choices, a later one starts at "None".
+Velkor::UICOMP* CollisionConfiguration::CreateRowCallback(void* owner, std::vector<std::string>* texts)
+{
+    auto* dialog = static_cast<CollisionConfiguration*>(owner);
+    ConfigurationBuilder* builder = dialog->Builder();
+    CollisionPair* seed = PairOf(dialog->m_collisionObjectsList->ask_seed_row());
+    if (!builder || !seed)
+        return nullptr;
+    int position = 0;
+    for (Velkor::UICOMP* row : dialog->m_collisionObjectsList->ask_rows())
+        if (CollisionPair* pair = PairOf(row); pair && pair->GetPairBuilder())
+            position = std::max(position, pair->GetPairBuilder()->GetPosition());
+    PairBuilder* pair = builder->CreatePair();
+    pair->SetPosition(position + 1);
+    if (position != 0 && dialog->m_collisionObjectsList->ask_selected_row()) {
+        pair->SetFirstKind(0);
+        pair->SetSecondKind(0);
+        pair->SetFirstName("None");
+        pair->SetSecondName("None");
+    } else {
+        PairBuilder* seedBuilder = seed->GetPairBuilder();
+        CallPair(pair, FirstKindOperation, seedBuilder->GetFirstKind());
+        CallPair(pair, FirstNameOperation, seedBuilder->GetFirstName());
+        CallPair(pair, SecondKindOperation, seedBuilder->GetSecondKind());
+        CallPair(pair, SecondNameOperation, seedBuilder->GetSecondName());
+    }
+    CallPair(pair, ClearanceOperation, seed->GetPairBuilder()->GetCollisionClearance());
+    CallPair(pair, CheckOperation, seed->GetPairBuilder()->GetCollisionEnable());
+    CollisionPair* row = dialog->CreateRow(pair);
+    if (texts)
+        for (const std::string& text : row->ColumnTexts("##24No"))
+            texts->push_back(text);
+    dialog->m_collisionObjectsList->set_add_button_sensitivity(false);
+    return row;
+}
+
+void CollisionConfiguration::DeleteRowCallback(void*, Velkor::UICOMP* row, int)
+{
+    if (PairOf(row))
+        OM_delete_object(row);
+}
+
+// The seed row's builder belongs to the dialog alone.
+void CollisionConfiguration::cascade_destroy()
+{
+    if (CollisionPair* seed = m_collisionObjectsList ? PairOf(m_collisionObjectsList->ask_seed_row()) : nullptr)
+        if (PairBuilder* builder = seed->GetPairBuilder()) {
+            seed->SetBuilder(nullptr);
+            OM_delete_object(builder);
+        }
+    UICOMP::cascade_destroy();
+}
+
+} // namespace Velkor::CamUI
