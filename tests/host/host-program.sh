@@ -3945,6 +3945,7 @@ teach-operations)
     run 1 open Velkor::CamUI::OperationTeaching --items "$examples/teach-operations.items" \
         --host "$examples/teach-operations.host" --script "$work/script"
     stderr_mentions 'Teach Machining Rules'
+    ;;
 sc-test)
     # "SC test - Main" makes two collectors of the work part; each button runs
     # the selection dialog on its own collector (OK, then Cancel), and the main
