@@ -25,6 +25,7 @@
 #include "simulo/SimPanel.hxx"
 #include "toolbelt/ListingWindow.hxx"
 #include "toolbelt/Messages.hxx"
+#include "toolbelt/Runtime.hxx"
 #include "vellum/Part.hxx"
 
 namespace Velkor::CamUI {
@@ -39,7 +40,7 @@ constexpr int ProcessEntryKind = 3;
 constexpr int KnowledgeLibraryMissing = 3935011;
 constexpr int KnowledgeLibraryVersion = 3935012;
 constexpr int ApplyNotModified = -909;
-constexpr const char* BuilderInterface = "CAM.FeatureProcessBuilder";
+constexpr const char* FeatureProcessInterface = "CAM.FeatureProcessBuilder";
 constexpr const char* StatusInterface = "FeatureProcessBuilderStatus";
 enum BuilderOperation {
     SetCreationTypeOperation = 2,
@@ -60,7 +61,7 @@ constexpr int ShowInformationWindowAnswer = 3;
 
 int CallBuilder(int operation, std::vector<Velkor::JAM::Argument> arguments)
 {
-    return Velkor::JAM::ClassInitializer::GetJournalledInterface(BuilderInterface)->Call(operation, std::move(arguments));
+    return Velkor::JAM::ClassInitializer::GetJournalledInterface(FeatureProcessInterface)->Call(operation, std::move(arguments));
 }
 
 int CallListing(int operation, std::vector<Velkor::JAM::Argument> arguments)

@@ -17,6 +17,7 @@
 #include "scribe/Journal.hxx"
 #include "toolbelt/Lists.hxx"
 #include "toolbelt/Messages.hxx"
+#include "toolbelt/Runtime.hxx"
 #include "toolbelt/Status.hxx"
 
 namespace Velkor::CamUI {

@@ -50,7 +50,6 @@ struct FeatureProcessHost {
     std::vector<Velkor::OM::tag_t> runFeatures;
     std::map<Velkor::OM::tag_t, int> statuses;
     Velkor::OM::tag_t nextStatus = 900000;
-    bool working = false;
     int updateLock = 0;
     bool listingWindowOpen = false;
     int displayInfoWindow = 0;
@@ -319,11 +318,6 @@ int CCD_ask_feature_group_process_features()
 
 void CERR_raise_on_abort() { standin::record("CERR_raise_on_abort"); }
 
-void MT_set_working_indicator(bool on)
-{
-    standin::record("MT_set_working_indicator", standin::args(on));
-    featureHost().working = on;
-}
 
 int UPDATE_lock()
 {
@@ -362,7 +356,6 @@ void script_feature_process(int result, int status)
 }
 std::vector<Velkor::OM::tag_t> feature_process_features() { return featureHost().runFeatures; }
 int live_feature_process_statuses() { return static_cast<int>(featureHost().statuses.size()); }
-bool working_indicator() { return featureHost().working; }
 int update_lock_state() { return featureHost().updateLock; }
 void set_listing_window_open(bool open) { featureHost().listingWindowOpen = open; }
 void set_display_info_window(int value) { featureHost().displayInfoWindow = value; }

@@ -126,7 +126,6 @@ int CCD_ask_feature_group_process_features();
 
 // The host states an Apply of feature processes changes and gives back.
 void CERR_raise_on_abort();
-void MT_set_working_indicator(bool on);
 // Locks updates; answers the lock state before.
 int UPDATE_lock();
 void UPDATE_set_lock_state(int state);
@@ -162,7 +161,6 @@ void script_feature_process(int result, int status);
 // The features operation 11 got last; the status objects not yet released.
 std::vector<Velkor::OM::tag_t> feature_process_features();
 int live_feature_process_statuses();
-bool working_indicator();
 int update_lock_state();
 void set_listing_window_open(bool open);
 void set_display_info_window(int value);

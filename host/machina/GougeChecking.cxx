@@ -22,7 +22,6 @@ struct GougeCheckingState {
     std::map<int, int> failures; // phase -> code
     std::map<OM::tag_t, int> gouges;
     bool abort = false;
-    bool working = false;
 };
 
 GougeCheckingState& gougeState()
@@ -160,11 +159,6 @@ void UI_SETUP_output_gouge_status(RING_list_s* objects)
                     Velkor::GougeTagList(tags.data(), static_cast<int>(tags.size())));
 }
 
-void MT_set_working_indicator(bool on)
-{
-    standin::record("MT_set_working_indicator", standin::args(on));
-    Velkor::gougeState().working = on;
-}
 
 namespace machina {
 
@@ -190,6 +184,5 @@ void script_gouge_check_abort(bool abort) { Velkor::gougeState().abort = abort; 
 
 void set_operation_gouges(Velkor::OM::tag_t operation, int gouges) { Velkor::gougeState().gouges[operation] = gouges; }
 
-bool working_indicator() { return Velkor::gougeState().working; }
 
 } // namespace machina

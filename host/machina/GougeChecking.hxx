@@ -48,7 +48,6 @@ int TP_GOUGE_tool_path_gouge_checking_limit(const Velkor::OM::tag_t* objects, in
                                             TP_GOUGE_dialog_cb callback);
 // Reports the gouge status of the listed objects.
 void UI_SETUP_output_gouge_status(RING_list_s* objects);
-void MT_set_working_indicator(bool on);
 
 namespace machina {
 // Stand-in: objects already checked; operations whose paths may not be
@@ -61,5 +60,4 @@ void script_gouge_failure(int phase, int code);
 void script_gouge_check_abort(bool abort);
 // How many gouges the checks find in each operation (none by default).
 void set_operation_gouges(Velkor::OM::tag_t operation, int gouges);
-bool working_indicator();
 } // namespace machina

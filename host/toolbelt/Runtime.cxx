@@ -10,8 +10,17 @@ bool& vqmanagerActive()
     return active;
 }
 
+bool& workingIndicator()
+{
+    static bool working = false;
+    return working;
+}
+
 const bool runtimeResetHook = [] {
-    standin::on_reset([] { vqmanagerActive() = false; });
+    standin::on_reset([] {
+        vqmanagerActive() = false;
+        workingIndicator() = false;
+    });
     return true;
 }();
 
@@ -23,6 +32,13 @@ bool RTENV_ask_vqmanager_active()
     return vqmanagerActive();
 }
 
+void MT_set_working_indicator(bool on)
+{
+    standin::record("MT_set_working_indicator", standin::args(on));
+    workingIndicator() = on;
+}
+
 namespace toolbelt {
 void set_vqmanager_active(bool active) { vqmanagerActive() = active; }
+bool working_indicator() { return workingIndicator(); }
 } // namespace toolbelt

@@ -20,6 +20,7 @@
 #include "navis/Navigation.hxx"
 #include "standin/Standin.hxx"
 #include "toolbelt/ListingWindow.hxx"
+#include "toolbelt/Runtime.hxx"
 
 namespace Velkor::CamUI {
 
@@ -423,7 +424,7 @@ TEST_P(RuleApplyTest, HandsTheSelectedFeaturesToTheBuilderAndRestoresTheHostStat
         EXPECT_EQ(standin::count(c.dialog), 1u);
     }
     EXPECT_EQ(standin::count("UI_CAM_session_refresh_all_ont"), c.refreshed ? 1u : 0u);
-    EXPECT_FALSE(featscan::working_indicator());
+    EXPECT_FALSE(toolbelt::working_indicator());
     EXPECT_EQ(featscan::update_lock_state(), 0);
     EXPECT_EQ(standin::count("ABORT_increment_lock_level"), standin::count("ABORT_decrement_lock_level"));
     EXPECT_EQ(featscan::listing_output_code(), 0);
@@ -442,7 +443,7 @@ TEST_F(CreateFeatureProcessTest, AnErrorWhileTheDialogStateIsSavedStillRestoresT
     dialog()->RulesApp()->user_check(2, true);
     standin::script_answer("REG_store_string", 4711);
     EXPECT_THROW(m_session->apply(), Velkor::Error::Exception);
-    EXPECT_FALSE(featscan::working_indicator());
+    EXPECT_FALSE(toolbelt::working_indicator());
     EXPECT_EQ(featscan::update_lock_state(), 0);
     EXPECT_EQ(standin::count("ABORT_increment_lock_level"), 1u);
     EXPECT_EQ(featscan::listing_output_code(), 0);

@@ -19,6 +19,7 @@
 #include "machina/Operation.hxx"
 #include "simulation/CamUI_GougeCheck.hxx"
 #include "standin/Standin.hxx"
+#include "toolbelt/Runtime.hxx"
 #include "toolbelt/Status.hxx"
 
 namespace Velkor::CamUI {
@@ -182,7 +183,7 @@ TEST_F(GougeCheckTest, TheCheckPreparesEveryOperationInsideNestedGroupsThenCheck
     EXPECT_EQ(m_builder->commits(), 1);
     EXPECT_EQ(ABORT_ask_lock_level(), kernos::DefaultAbortLockLevel);
     EXPECT_EQ(kernos::lowest_abort_lock_level(), 0);
-    EXPECT_FALSE(machina::working_indicator());
+    EXPECT_FALSE(toolbelt::working_indicator());
 }
 
 TEST_F(GougeCheckTest, PausingOrALimitRunsTheLimitedCheckerWithTheWidgetsValues)
@@ -235,7 +236,7 @@ TEST_F(GougeCheckTest, EachKnownCheckerFailureIsShownAndTheCheckStillCommits)
         EXPECT_EQ(argsOf("mtErrorDialog"), std::vector<std::string>{c.shown}) << c.code;
         EXPECT_EQ(m_builder->commits(), commits + 1) << c.code;
         EXPECT_EQ(ABORT_ask_lock_level(), kernos::DefaultAbortLockLevel) << c.code;
-        EXPECT_FALSE(machina::working_indicator()) << c.code;
+        EXPECT_FALSE(toolbelt::working_indicator()) << c.code;
     }
 }
 
