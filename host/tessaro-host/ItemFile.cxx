@@ -170,6 +170,15 @@ bool finite_numbers(const std::string& text, std::size_t count, std::vector<doub
     return true;
 }
 
+std::string read_tree_and_name(const std::string& verb, const std::string& rest, Action& action)
+{
+    std::string after;
+    if (!quoted_word(rest, action.target, after) || after.find_first_not_of(" \t") == std::string::npos)
+        return verb + " needs a quoted tree title and the new name";
+    action.text = unquoted(after.substr(after.find_first_not_of(" \t")));
+    return {};
+}
+
 bool quoted_word(const std::string& text, std::string& word, std::string& rest)
 {
     if (text.size() < 2 || text.front() != '"')

@@ -71,6 +71,9 @@ std::string read_action(const std::string& line, int number, Action& action);
 
 // Splits `text` into a leading quoted word and the rest; false without one.
 bool quoted_word(const std::string& text, std::string& word, std::string& rest);
+// VERB "TREE" NEW NAME: the tree's title into the action's target, the name
+// (unquoted) into its text; answers why not, or "".
+std::string read_tree_and_name(const std::string& verb, const std::string& rest, Action& action);
 bool parse_int(const std::string& text, int& value);
 // `text` without the double quotes round it, if it has them.
 std::string unquoted(std::string text);

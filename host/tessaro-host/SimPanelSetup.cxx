@@ -445,15 +445,6 @@ std::string play_tree_menu(frameset::Session& session, const Action& action)
     return {};
 }
 
-std::string read_tree_rename(const std::string& rest, Action& action)
-{
-    std::string after;
-    if (!quoted_word(rest, action.target, after) || after.find_first_not_of(" \t") == std::string::npos)
-        return "tree-rename needs a quoted tree title and the new name";
-    action.text = unquoted(after.substr(after.find_first_not_of(" \t")));
-    return {};
-}
-
 std::string play_tree_rename(frameset::Session& session, const Action& action)
 {
     std::string why;
@@ -485,7 +476,9 @@ const ScriptActions simPanelScriptActions = {
          return std::string();
      }},
     {"tree-menu", read_tree_menu, play_tree_menu},
-    {"tree-rename", read_tree_rename, play_tree_rename},
+    {"tree-rename",
+     [](const std::string& rest, Action& action) { return read_tree_and_name("tree-rename", rest, action); },
+     play_tree_rename},
 };
 
 const HostSetupSteps simPanelSetupSteps = {

@@ -271,15 +271,6 @@ std::string PlayEditName(frameset::Session& session, const Action& action)
     return {};
 }
 
-std::string ReadTypeName(const std::string& rest, Action& action)
-{
-    std::string after;
-    if (!quoted_word(rest, action.target, after) || after.find_first_not_of(" \t") == std::string::npos)
-        return "type-name needs a quoted tree title and the new name";
-    action.text = unquoted(after.substr(after.find_first_not_of(" \t")));
-    return {};
-}
-
 std::string PlayTypeName(frameset::Session& session, const Action& action)
 {
     std::string why;
@@ -294,7 +285,8 @@ std::string PlayTypeName(frameset::Session& session, const Action& action)
 
 const ScriptActions teachingScriptActions = {
     {"edit-name", ReadEditName, PlayEditName},
-    {"type-name", ReadTypeName, PlayTypeName},
+    {"type-name", [](const std::string& rest, Action& action) { return read_tree_and_name("type-name", rest, action); },
+     PlayTypeName},
 };
 
 } // namespace
