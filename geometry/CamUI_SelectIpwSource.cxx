@@ -113,22 +113,22 @@ void IpwSourceNodeQuery(Velkor::EASYTL_app* tree, int kind, Velkor::EASYTL_node_
 // directory by its file name alone, so that both can move together.
 std::string SourcePartName(Velkor::CamBuilder::BlankIpwBuilder* builder, Velkor::OM::tag_t part)
 {
-    const auto specOf = [builder](Velkor::OM::tag_t of) {
-        std::string spec = PART_get_part_file_spec(of);
-        return spec.empty() ? builder->GetPartFileName(of) : spec;
+    const auto pathOf = [builder](Velkor::OM::tag_t of) {
+        std::string path = PART_get_part_file_spec(of);
+        return path.empty() ? builder->GetPartFileName(of) : path;
     };
-    const std::string spec = specOf(part);
+    const std::string path = pathOf(part);
     if (RTENV_ask_vqmanager_active())
-        return VQMGR_cam_convert_name_to_cli(spec.c_str());
-    const std::string workSpec = specOf(builder->GetWorkPart());
+        return VQMGR_cam_convert_name_to_cli(path.c_str());
+    const std::string workPath = pathOf(builder->GetWorkPart());
     char directory[PART_file_name_size] = {};
     char name[PART_file_name_size] = {};
     char workDirectory[PART_file_name_size] = {};
     char workName[PART_file_name_size] = {};
-    if (CFI_split_filespec(spec.c_str(), directory, name) != 0 ||
-        CFI_split_filespec(workSpec.c_str(), workDirectory, workName) != 0)
-        return spec;
-    return std::strcmp(directory, workDirectory) == 0 ? name : spec;
+    if (CFI_split_filespec(path.c_str(), directory, name) != 0 ||
+        CFI_split_filespec(workPath.c_str(), workDirectory, workName) != 0)
+        return path;
+    return std::strcmp(directory, workDirectory) == 0 ? name : path;
 }
 
 } // namespace

@@ -22,11 +22,11 @@ const bool fileSpecResetHook = [] {
 
 } // namespace
 
-int CFI_split_filespec(const char* spec, char* directory, char* name)
+int CFI_split_filespec(const char* path, char* directory, char* name)
 {
     int result = 1;
-    if (spec && std::strlen(spec) < PART_file_name_size) {
-        const std::string text = spec;
+    if (path && std::strlen(path) < PART_file_name_size) {
+        const std::string text = path;
         const std::size_t slash = text.rfind('/');
         const std::string head = slash == std::string::npos ? "" : text.substr(0, slash);
         const std::string tail = slash == std::string::npos ? text : text.substr(slash + 1);
@@ -34,18 +34,18 @@ int CFI_split_filespec(const char* spec, char* directory, char* name)
         std::memcpy(name, tail.c_str(), tail.size() + 1);
         result = 0;
     }
-    standin::record("CFI_split_filespec", standin::args(spec), std::to_string(result));
+    standin::record("CFI_split_filespec", standin::args(path), std::to_string(result));
     return result;
 }
 
 std::string PART_get_part_file_spec(Velkor::OM::tag_t part)
 {
     const auto known = partFileSpecs().find(part);
-    std::string spec = known != partFileSpecs().end() ? known->second : PART_ask_part_file_name(part);
-    if (spec.empty() && part != 0 && part == CONTEXT_ask_work_part())
-        spec = "work.prt";
-    standin::record("PART_get_part_file_spec", standin::args(part), standin::arg_text(spec));
-    return spec;
+    std::string path = known != partFileSpecs().end() ? known->second : PART_ask_part_file_name(part);
+    if (path.empty() && part != 0 && part == CONTEXT_ask_work_part())
+        path = "work.prt";
+    standin::record("PART_get_part_file_spec", standin::args(part), standin::arg_text(path));
+    return path;
 }
 
 std::string VQMGR_cam_convert_name_to_cli(const char* fileName)
@@ -58,5 +58,5 @@ std::string VQMGR_cam_convert_name_to_cli(const char* fileName)
 }
 
 namespace forma {
-void set_part_file_spec(Velkor::OM::tag_t part, const std::string& spec) { partFileSpecs()[part] = spec; }
+void set_part_file_spec(Velkor::OM::tag_t part, const std::string& path) { partFileSpecs()[part] = path; }
 } // namespace forma

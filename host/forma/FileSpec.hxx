@@ -1,5 +1,5 @@
-// File specifications of parts: the split into directory and file name, a
-// part's full specification, and the command-line form of a part's name
+// Full paths of part files: the split into directory and file name, a
+// part's full path, and the command-line form of a part's name
 // under a data-management environment.
 #pragma once
 
@@ -7,16 +7,16 @@
 
 #include "kernos/OM.hxx"
 
-// Splits a file specification at its last '/': `directory` gets what comes
+// Splits a full path at its last '/': `directory` gets what comes
 // before it ("" for none), `name` what follows; both hold at least
-// PART_file_name_size bytes. 0 on success, 1 for a null or too long spec.
-int CFI_split_filespec(const char* spec, char* directory, char* name);
-// The full file specification of a loaded part ("": none known).
+// PART_file_name_size bytes. 0 on success, 1 for a null or too long path.
+int CFI_split_filespec(const char* path, char* directory, char* name);
+// The full path of a loaded part ("": none known).
 std::string PART_get_part_file_spec(Velkor::OM::tag_t part);
 // The name a part file has on the data-management command line.
 std::string VQMGR_cam_convert_name_to_cli(const char* fileName);
 
 namespace forma {
-// Stand-in: a part's full specification (the work part has "work.prt" until set).
-void set_part_file_spec(Velkor::OM::tag_t part, const std::string& spec);
+// Stand-in: a part's full path (the work part has "work.prt" until set).
+void set_part_file_spec(Velkor::OM::tag_t part, const std::string& path);
 } // namespace forma

@@ -68,7 +68,7 @@ struct BlankScenario {
         std::string parent;
     };
     std::vector<PartObject> ipwPartObjects;
-    // The work part's file specification; objects of its geometry view that cannot be a source.
+    // The work part's full path; objects of its geometry view that cannot be a source.
     std::string ipwWorkPartFile;
     std::vector<std::string> ipwInvalidSources;
 };

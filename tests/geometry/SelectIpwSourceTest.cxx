@@ -245,7 +245,7 @@ TEST_F(SelectIpwSourceTest, AnInvalidSourceIsMarkedAndCannotBePicked)
 }
 
 // The stored name of a browsed part: its file name alone in the work part's
-// directory, its full specification elsewhere, the command-line form under
+// directory, its full path elsewhere, the command-line form under
 // data management.
 TEST_F(SelectIpwSourceTest, TheStoredSourceNameByDirectory)
 {
