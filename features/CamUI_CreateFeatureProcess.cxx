@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdarg>
 #include <cstdio>
 #include <fstream>
 
@@ -13,6 +14,7 @@
 #include "frameset/Command.hxx"
 #include "frameset/Framework.hxx"
 #include "kernos/Error.hxx"
+#include "kernos/Format.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/Registry.hxx"
 #include "kernos/System.hxx"
@@ -26,6 +28,7 @@
 #include "toolbelt/ListingWindow.hxx"
 #include "toolbelt/Messages.hxx"
 #include "toolbelt/Runtime.hxx"
+#include "toolbelt/Status.hxx"
 #include "vellum/Part.hxx"
 
 namespace Velkor::CamUI {
@@ -58,6 +61,7 @@ constexpr int CreationFailed = 3779702;
 constexpr int NoOperationCreated = 3935010;
 constexpr int InputValidationError = 1990053;
 constexpr int ShowInformationWindowAnswer = 3;
+constexpr std::size_t FeatureReportLineSize = 4096;
 
 int CallBuilder(int operation, std::vector<Velkor::JAM::Argument> arguments)
 {
@@ -511,6 +515,7 @@ int CreateFeatureProcess::on_apply()
         throw;
     }
     restore(false);
+    StatusPrintf("%s", "");
     return result;
 }
 
@@ -595,6 +600,37 @@ void CreateFeatureProcess::CopyReportToListing(const std::string& reportFile)
     while (std::getline(file, line))
         base_ListWin_AddLine(line.c_str());
     CallListing(ListingCloseWindow, {});
+}
+
+void CreateFeatureProcess::ListingPrintf(const char* format, ...)
+{
+    char line[FeatureReportLineSize];
+    std::va_list arguments;
+    va_start(arguments, format);
+    STR_vsnprintf(line, sizeof line, format, arguments);
+    va_end(arguments);
+    try {
+        CallListing(ListingWriteLine, {std::string(line)});
+    } catch (Velkor::Error::Exception& error) {
+        error.AddLocation(__FILE__, __LINE__);
+        ERROR_note(__FILE__, __LINE__, "listing line dropped: %d", error.askCode());
+        ERROR_lprintf("%s\n", error.what());
+    }
+}
+
+void CreateFeatureProcess::StatusPrintf(const char* format, ...)
+{
+    char text[FeatureReportLineSize];
+    std::va_list arguments;
+    va_start(arguments, format);
+    STR_vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    try {
+        mtStatusArea(text);
+    } catch (Velkor::Error::Exception& error) {
+        error.AddLocation(__FILE__, __LINE__);
+        ERROR_note(__FILE__, __LINE__, "status line dropped: %d", error.askCode());
+    }
 }
 
 void CreateFeatureProcess::NoteTreeCheck(bool anyChecked)

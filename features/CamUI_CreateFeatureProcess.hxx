@@ -76,6 +76,11 @@ public:
     static std::vector<std::string>& LastProcessTypes();
     static std::map<int, OM::tag_t>& ProcessTypeNodes();
 
+    // One listing-window line, or the status line, formatted. A host error
+    // while writing is noted and dropped: a report line never ends a run.
+    static void ListingPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+    static void StatusPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 private:
     // The groups of the creation type shown, the other's hidden.
     void ShowCreationTypeGroups();

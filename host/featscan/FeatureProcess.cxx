@@ -120,6 +120,9 @@ void writeListingLine(const std::string& text)
         std::ofstream file(host.outputFile, std::ios::app);
         file << text << '\n';
     }
+    // Code 1 writes to the file alone; 0 and 2 also reach the window.
+    if (host.outputCode != 1 && toolbelt::listing_open())
+        base_ListWin_AddLine(text.c_str());
 }
 
 // Builder operations of a feature process run: the features travel one tag

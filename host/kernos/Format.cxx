@@ -44,3 +44,17 @@ char* NLM_format_string(const char* format, ...)
     standin::record("NLM_format_string", standin::arg_text(text));
     return text;
 }
+
+int STR_vsnprintf(char* buffer, std::size_t size, const char* format, std::va_list arguments)
+{
+    if (!buffer || size == 0)
+        return -1;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    const int length = std::vsnprintf(buffer, size, format, arguments);
+#pragma GCC diagnostic pop
+    if (length < 0)
+        buffer[0] = '\0';
+    standin::record("STR_vsnprintf", standin::args(static_cast<int>(size)), buffer);
+    return length;
+}

@@ -18,6 +18,7 @@
 #include "frameset/Session.hxx"
 #include "kernos/Error.hxx"
 #include "navis/Navigation.hxx"
+#include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
 #include "toolbelt/ListingWindow.hxx"
 #include "toolbelt/Runtime.hxx"
@@ -466,6 +467,31 @@ TEST_F(CreateFeatureProcessTest, AFailureOffersTheReportWhichShowInformationWind
     ASSERT_EQ(report.rfind(folder, 0), 0u);
     EXPECT_TRUE(std::ifstream(report).good());
     std::remove(report.c_str());
+    EXPECT_EQ(standin::calls("mtStatusArea").back().args, "\"\"");
+}
+
+} // namespace Velkor::CamUI
+
+namespace Velkor::CamUI {
+
+TEST_F(CreateFeatureProcessTest, AListingLineThatTheHostCannotWriteIsNotedAndDropped)
+{
+    scribe::set_handler("ListingWindow", 4, [](std::vector<Velkor::JAM::Argument>&) -> int {
+        ERROR_raise(__FILE__, __LINE__, 4711, "listing device gone");
+    });
+    EXPECT_NO_THROW(CreateFeatureProcess::ListingPrintf("%d new feature(s) recognized", 3));
+    EXPECT_EQ(standin::count("ERROR_note"), 1u);
+    EXPECT_EQ(standin::count("ERROR_lprintf"), 1u);
+}
+
+TEST_F(CreateFeatureProcessTest, ReportLinesAreFormattedAndCutAtTheBuffer)
+{
+    BASE_LISTWIN_open_device();
+    CreateFeatureProcess::ListingPrintf("Map Features = %d", 1);
+    CreateFeatureProcess::ListingPrintf("%s", std::string(5000, 'x').c_str());
+    EXPECT_EQ(toolbelt::listing_text(), "Map Features = 1\n" + std::string(4095, 'x') + "\n");
+    CreateFeatureProcess::StatusPrintf("%d new feature(s) identified", 2);
+    EXPECT_EQ(standin::calls("mtStatusArea").back().args, "\"2 new feature(s) identified\"");
 }
 
 } // namespace Velkor::CamUI
