@@ -18,6 +18,7 @@
 #include "kernos/NameString.hxx"
 #include "kernos/Registry.hxx"
 #include "kernos/System.hxx"
+#include "machina/GroupNodes.hxx"
 #include "machina/Param.hxx"
 #include "machina/Preferences.hxx"
 #include "machina/Setup.hxx"
@@ -109,18 +110,21 @@ void IpwSourceNodeQuery(Velkor::EASYTL_app* tree, int kind, Velkor::EASYTL_node_
         *value = Velkor::EASYTL_marked_click_ignored;
 }
 
+// A part's full path (the builder's name for it where the session knows none).
+std::string PartFilePath(Velkor::CamBuilder::BlankIpwBuilder* builder, Velkor::OM::tag_t part)
+{
+    std::string path = PART_get_part_file_spec(part);
+    return path.empty() ? builder->GetPartFileName(part) : path;
+}
+
 // The name the builder stores for a source part: a part in the work part's
 // directory by its file name alone, so that both can move together.
 std::string SourcePartName(Velkor::CamBuilder::BlankIpwBuilder* builder, Velkor::OM::tag_t part)
 {
-    const auto pathOf = [builder](Velkor::OM::tag_t of) {
-        std::string path = PART_get_part_file_spec(of);
-        return path.empty() ? builder->GetPartFileName(of) : path;
-    };
-    const std::string path = pathOf(part);
+    const std::string path = PartFilePath(builder, part);
     if (RTENV_ask_vqmanager_active())
         return VQMGR_cam_convert_name_to_cli(path.c_str());
-    const std::string workPath = pathOf(builder->GetWorkPart());
+    const std::string workPath = PartFilePath(builder, builder->GetWorkPart());
     char directory[PART_file_name_size] = {};
     char name[PART_file_name_size] = {};
     char workDirectory[PART_file_name_size] = {};
@@ -200,7 +204,13 @@ bool SelectIpwSource::SelectSourceOption(Velkor::OM::tag_t part)
     Velkor::CamBuilder::BlankIpwBuilder* builder = IpwBuilder();
     if (!builder || !m_sourceFrom)
         return false;
-    const std::string text = part == builder->GetWorkPart() ? nat110(WorkPartOption) : builder->GetPartFileName(part);
+    // The builder lists the other parts as the session names part files.
+    std::string text = nat110(WorkPartOption);
+    if (part != builder->GetWorkPart()) {
+        text = PartFilePath(builder, part);
+        if (RTENV_ask_vqmanager_active())
+            text = VQMGR_cam_convert_name_to_cli(text.c_str());
+    }
     const std::vector<std::string>& choices = m_sourceFrom->ask_choices();
     for (std::size_t i = 0; i < choices.size(); ++i) {
         if (choices[i] == text) {
@@ -291,16 +301,22 @@ void SelectIpwSource::AddTreeNode(Velkor::OM::Object* object, Velkor::EASYTL_nod
     if (Velkor::OM::registry::is_a(object, "Velkor::OPR")) {
         AddParamNode(object, parent, hasValid);
     } else if (Velkor::OM::registry::is_a(object, "Velkor::NCGEOM")) {
-        bool valid = false;
-        AddParamNode(object, parent, &valid);
-        *hasValid = valid;
-        const Velkor::EASYTL_node_t node = OM_ask_object_tag(object);
+        const Velkor::OM::tag_t group = OM_ask_object_tag(object);
+        // A group the host shows without a row leaves its members to its parent.
+        const bool ownNode = !NCGEOM_ask_omit_node(group);
+        Velkor::EASYTL_node_t node = parent;
+        if (ownNode) {
+            AddParamNode(object, parent, hasValid);
+            node = group;
+        }
         for (Velkor::OM::Object* member :
              SETUP_ask_view_children(SETUP_ask_current_setup(), SETUP_geometry_view, object)) {
             bool memberValid = false;
             AddTreeNode(member, node, &memberValid);
             *hasValid = *hasValid || memberValid;
         }
+        if (ownNode && !*hasValid)
+            m_treeApp->SetNodeMarking(group, Velkor::EASYTL_marked_nothing_to_choose);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "forma/PartFiles.hxx"
 #include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
+#include "toolbelt/Runtime.hxx"
 
 namespace Velkor::CamBuilder {
 
@@ -82,14 +83,27 @@ void BlankIpwBuilder::UpdateLocal()
     standin::record("BlankIpwBuilder::UpdateLocal", standin::args(this), std::to_string(m_state));
 }
 
+std::vector<std::pair<std::string, OM::tag_t>> BlankIpwBuilder::SourceParts() const
+{
+    std::vector<std::pair<std::string, OM::tag_t>> parts;
+    for (const auto& [name, part] : m_parts) {
+        const std::string path = forma::part_file_path(part);
+        parts.emplace_back(path.empty() ? name : path, part);
+    }
+    for (const std::string& file : BASE_ask_loaded_parts())
+        if (const OM::tag_t part = PART_ask_loaded_part(file.c_str()); forma::has_manufacturing(part))
+            parts.emplace_back(forma::part_file_path(part), part);
+    return parts;
+}
+
 std::vector<std::string> BlankIpwBuilder::GetSourcePartNames() const
 {
+    // Named as the session names part files: by their command-line names
+    // under data management, else by their full paths.
+    const bool managed = RTENV_ask_vqmanager_active();
     std::vector<std::string> names;
-    for (const auto& [name, part] : m_parts)
-        names.push_back(name);
-    for (const std::string& file : BASE_ask_loaded_parts())
-        if (forma::has_manufacturing(PART_ask_loaded_part(file.c_str())))
-            names.push_back(file);
+    for (const auto& [path, part] : SourceParts())
+        names.push_back(managed ? forma::command_line_name(path) : path);
     standin::record("BlankIpwBuilder::GetSourcePartNames", standin::args(this), std::to_string(names.size()));
     return names;
 }
@@ -98,17 +112,24 @@ OM::tag_t BlankIpwBuilder::GetWorkPart() const { return CONTEXT_ask_work_part();
 
 OM::tag_t BlankIpwBuilder::FindPart(const std::string& name) const
 {
+    // A part is found by its full path, its command-line name, or (as the
+    // dialog stores a part beside the work part) its file name alone.
+    std::vector<std::pair<std::string, OM::tag_t>> parts = SourceParts();
+    for (const std::string& file : BASE_ask_loaded_parts())
+        parts.emplace_back(file, PART_ask_loaded_part(file.c_str()));
+    const OM::tag_t work = CONTEXT_ask_work_part();
+    const std::string workPath = forma::part_file_path(work);
+    parts.emplace_back(workPath, work);
+    const auto directoryOf = [](const std::string& path) {
+        const std::size_t slash = path.rfind('/');
+        return slash == std::string::npos ? std::string() : path.substr(0, slash);
+    };
     OM::tag_t found = 0;
-    for (const auto& [partName, part] : m_parts)
-        if (partName == name)
+    for (const auto& [path, part] : parts) {
+        const bool beside = name.find('/') == std::string::npos && directoryOf(path) == directoryOf(workPath) &&
+                            path.substr(path.rfind('/') + 1) == name;
+        if (found == 0 && part != 0 && (path == name || forma::command_line_name(path) == name || beside))
             found = part;
-    if (found == 0)
-        found = PART_ask_loaded_part(name.c_str());
-    // A name without a directory lies in the work part's.
-    if (found == 0 && name.find('/') == std::string::npos) {
-        const std::string work = PART_get_part_file_spec(CONTEXT_ask_work_part());
-        if (work.rfind('/') != std::string::npos)
-            found = PART_ask_loaded_part((work.substr(0, work.rfind('/') + 1) + name).c_str());
     }
     standin::record("BlankIpwBuilder::FindPart", standin::args(this, name), std::to_string(found));
     return found;
@@ -161,7 +182,7 @@ int BlankIpwBuilder::SetSourceObject(const std::string& partName, OM::tag_t obje
                     std::to_string(error));
     if (error != 0)
         return error;
-    m_sourcePartTag = partName == "work.prt" ? CONTEXT_ask_work_part() : FindPart(partName);
+    m_sourcePartTag = FindPart(partName);
     m_sourceObjectTag = object;
     const OM::Object* found = OM_ask_object_of_tag(object);
     m_sourcePart = partName;

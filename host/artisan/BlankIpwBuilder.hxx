@@ -28,14 +28,15 @@ public:
     // (`answer "update local ipw" STATE`, else 1).
     void UpdateLocal();
 
-    // The parts a source may be copied from besides the work part, by name:
-    // those the builder was given, then the loaded part files with a setup.
+    // The parts a source may be copied from besides the work part, by their
+    // full paths (command-line names under data management): those the
+    // builder was given, then the loaded part files with a setup.
     std::vector<std::string> GetSourcePartNames() const;
     bool AllowsBrowse() const { return m_allowsBrowse; }
     // Whether a part has the work part's units.
     bool HasWorkPartUnits(OM::tag_t part) const;
     OM::tag_t GetWorkPart() const;
-    // The part of a name the builder lists (0: none) and a part's file name.
+    // The part of a name the builder lists or stores (0: none) and a part's file name.
     OM::tag_t FindPart(const std::string& name) const;
     std::string GetPartFileName(OM::tag_t part) const;
     // The root of a part's manufacturing setup (null: none).
@@ -52,7 +53,15 @@ public:
 
     // Stand-in: the source, the state and whether the local copy can be updated.
     void SetSource(const std::string& part, const std::string& object);
-    void AddSourcePart(const std::string& name, OM::tag_t part);
+    // The current source's part and object ("CAM.BlankIpw" 2), set unjournalled.
+    void SetSourceTags(OM::tag_t part, OM::tag_t object)
+    {
+        m_sourcePartTag = part;
+        m_sourceObjectTag = object;
+    }
+    // A part offered besides the work part, by its full path (unless the
+    // session knows the part's path).
+    void AddSourcePart(const std::string& path, OM::tag_t part);
     void SetInvalidSource(OM::tag_t object) { m_invalid.push_back(object); }
     void SetAllowsBrowse(bool allows) { m_allowsBrowse = allows; }
     void SetState(int state) { m_state = state; }
@@ -64,6 +73,9 @@ protected:
     friend struct OM::detail::RegistryAccess;
 
 private:
+    // The parts offered besides the work part, with their full paths.
+    std::vector<std::pair<std::string, OM::tag_t>> SourceParts() const;
+
     std::string m_sourcePart;
     std::string m_sourceObject;
     int m_state = 0;

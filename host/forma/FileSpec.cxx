@@ -40,23 +40,35 @@ int CFI_split_filespec(const char* path, char* directory, char* name)
 
 std::string PART_get_part_file_spec(Velkor::OM::tag_t part)
 {
-    const auto known = partFileSpecs().find(part);
-    std::string path = known != partFileSpecs().end() ? known->second : PART_ask_part_file_name(part);
-    if (path.empty() && part != 0 && part == CONTEXT_ask_work_part())
-        path = "work.prt";
+    const std::string path = forma::part_file_path(part);
     standin::record("PART_get_part_file_spec", standin::args(part), standin::arg_text(path));
     return path;
 }
 
 std::string VQMGR_cam_convert_name_to_cli(const char* fileName)
 {
-    const std::string name = fileName ? fileName : "";
-    const std::size_t slash = name.rfind('/');
-    const std::string cli = "@DB/" + (slash == std::string::npos ? name : name.substr(slash + 1));
+    const std::string cli = forma::command_line_name(fileName ? fileName : "");
     standin::record("VQMGR_cam_convert_name_to_cli", standin::args(fileName), standin::arg_text(cli));
     return cli;
 }
 
 namespace forma {
+
 void set_part_file_spec(Velkor::OM::tag_t part, const std::string& path) { partFileSpecs()[part] = path; }
+
+std::string part_file_path(Velkor::OM::tag_t part)
+{
+    const auto known = partFileSpecs().find(part);
+    std::string path = known != partFileSpecs().end() ? known->second : PART_ask_part_file_name(part);
+    if (path.empty() && part != 0 && part == CONTEXT_ask_work_part())
+        path = "work.prt";
+    return path;
+}
+
+std::string command_line_name(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return "@DB/" + (slash == std::string::npos ? path : path.substr(slash + 1));
+}
+
 } // namespace forma

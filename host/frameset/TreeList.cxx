@@ -386,9 +386,30 @@ std::string EASYTL_app::AskNodeColor(EASYTL_node_t node) const
     return row ? row->color : std::string();
 }
 
+bool EASYTL_app::SetNodeMarking(EASYTL_node_t node, int marking)
+{
+    standin::record("EASYTL_app::SetNodeMarking", standin::args(m_title, node, marking));
+    Node* row = find(node);
+    if (!row)
+        return false;
+    row->marking = marking;
+    return true;
+}
+
+int EASYTL_app::AskNodeMarking(EASYTL_node_t node) const
+{
+    const Node* row = find(node);
+    return row ? row->marking : EASYTL_unmarked;
+}
+
 std::string EASYTL_app::AskRowFlags(EASYTL_node_t node) const
 {
-    return QueryNode(EASYTL_query_marking, node) == EASYTL_marked_unusable ? " [unusable]" : "";
+    std::string flags;
+    if (QueryNode(EASYTL_query_marking, node) == EASYTL_marked_unusable)
+        flags += " [unusable]";
+    if (AskNodeMarking(node) == EASYTL_marked_nothing_to_choose)
+        flags += " [nothing to choose]";
+    return flags;
 }
 
 bool EASYTL_app::clickRefused(EASYTL_node_t node) const

@@ -34,9 +34,13 @@ using EASYTL_notify_t = void (*)(EASYTL_app* app, int reason, EASYTL_node_t node
 // The owner's answer to the host's query of a kind about a row, through
 // `value` (0 unless the owner sets it): kind 0 the row's marking (1: it
 // cannot be chosen), kind 8 what a click on a marked row does (2: nothing).
+// The owner may also mark a row itself (SetNodeMarking): 0, nothing in the
+// row's branch can be chosen.
 enum EASYTL_query : int {
     EASYTL_query_marking = 0,
     EASYTL_marked_unusable = 1,
+    EASYTL_marked_nothing_to_choose = 0,
+    EASYTL_unmarked = -1,
     EASYTL_query_marked_click = 8,
     EASYTL_marked_click_ignored = 2,
 };
@@ -92,6 +96,9 @@ public:
     // Stand-in: what the host shows after a row's text beyond selection and
     // expansion (a check box's state), as " [flag]"; "" for none.
     virtual std::string AskRowFlags(EASYTL_node_t node) const;
+    // The marking the owner set on a row (EASYTL_unmarked: none, or no such row).
+    bool SetNodeMarking(EASYTL_node_t node, int marking);
+    int AskNodeMarking(EASYTL_node_t node) const;
     void SetNodeQuery(EASYTL_query_t query) { m_query = query; }
     // The owner's answer to a node query (0 without a query).
     int QueryNode(int kind, EASYTL_node_t node) const;
@@ -162,6 +169,7 @@ private:
         std::string icon;
         std::vector<std::string> columnTexts;
         std::string color;
+        int marking = EASYTL_unmarked;
         bool expanded = true;
         bool selected = false;
         OM::Object* item = nullptr;

@@ -23,6 +23,7 @@
 #include "frameset/TypeBlock.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Registry.hxx"
+#include "machina/GroupNodes.hxx"
 #include "machina/Param.hxx"
 #include "machina/Setup.hxx"
 #include "machina/SetupViews.hxx"
@@ -71,6 +72,8 @@ struct BlankScenario {
     // The work part's full path; objects of its geometry view that cannot be a source.
     std::string ipwWorkPartFile;
     std::vector<std::string> ipwInvalidSources;
+    // Groups of the work part's geometry view that trees show without a row.
+    std::vector<std::string> ipwGroupsWithoutNode;
 };
 
 void SetUpBlockAndOffset(BB::BoundingBlockGeometry* block, BB::PartOffsetGeometry* derived, const BlankScenario& blank)
@@ -123,6 +126,17 @@ Velkor::PARAM* ViewObjectNamed(Velkor::SETUP* setup, Velkor::OM::Object* parent,
     return nullptr;
 }
 
+// The object of a name in the work part's geometry view, its root included (0: none).
+Velkor::OM::tag_t WorkViewObject(const std::string& name)
+{
+    Velkor::SETUP* setup = SETUP_ask_current_setup();
+    Velkor::OM::Object* root = SETUP_ask_view_root(setup, Velkor::SETUP_geometry_view);
+    if (root && static_cast<Velkor::PARAM*>(root)->AskName() == name)
+        return OM_ask_object_tag(root);
+    Velkor::PARAM* object = ViewObjectNamed(setup, root, name);
+    return object ? OM_ask_object_tag(object) : 0;
+}
+
 void SetUpBlanks(HostSetup& host, Velkor::OM::Object* builder, const Scenario& scenario)
 {
     const BlankScenario plain;
@@ -148,10 +162,19 @@ void SetUpBlanks(HostSetup& host, Velkor::OM::Object* builder, const Scenario& s
         SetUpPartViews(blank);
         if (!blank.ipwWorkPartFile.empty())
             forma::set_part_file_spec(CONTEXT_ask_work_part(), blank.ipwWorkPartFile);
-        Velkor::SETUP* setup = SETUP_ask_current_setup();
         for (const std::string& name : blank.ipwInvalidSources)
-            if (Velkor::PARAM* object = ViewObjectNamed(setup, SETUP_ask_view_root(setup, Velkor::SETUP_geometry_view), name))
-                ipw->SetInvalidSource(OM_ask_object_tag(object));
+            if (const Velkor::OM::tag_t object = WorkViewObject(name))
+                ipw->SetInvalidSource(object);
+        for (const std::string& name : blank.ipwGroupsWithoutNode)
+            if (const Velkor::OM::tag_t group = WorkViewObject(name))
+                machina::set_omit_node(group, true);
+        // The current source: a part the builder finds by the name, an
+        // object of the work part's geometry view.
+        if (!blank.ipwPart.empty()) {
+            ipw->SetSource(blank.ipwPart, blank.ipwObject);
+            const Velkor::OM::tag_t part = ipw->FindPart(blank.ipwPart);
+            ipw->SetSourceTags(part, part != 0 && part == CONTEXT_ask_work_part() ? WorkViewObject(blank.ipwObject) : 0);
+        }
     } else if (Velkor::OM::registry::is_a(builder, "Velkor::CamBuilder::OperationBuilder")) {
         auto* operation = static_cast<BB::OperationBuilder*>(builder);
         for (int type : blank.operationGroups) {
@@ -267,6 +290,14 @@ const ScenarioSettings blankScenarioSettings = {
          if (blank.ipwInvalidSources.size() >= 100)
              return std::string("at most 100 ipw-invalid-source lines");
          blank.ipwInvalidSources.push_back(a.text(0));
+         return std::string();
+     }},
+    {"ipw-group-without-node", "w", false, IpwSourceClass,
+     [](Scenario& s, Args a, int) {
+         BlankScenario& blank = s.part<BlankScenario>();
+         if (blank.ipwGroupsWithoutNode.size() >= 100)
+             return std::string("at most 100 ipw-group-without-node lines");
+         blank.ipwGroupsWithoutNode.push_back(a.text(0));
          return std::string();
      }},
     {"ipw-part-view", "w w w w?", false, IpwSourceClass,

@@ -258,7 +258,7 @@ TEST_F(SelectIpwSourceTest, TheStoredSourceNameByDirectory)
     const Case cases[] = {
         {"/parts/near.prt", false, "near.prt", true},
         {"/elsewhere/far.prt", false, "/elsewhere/far.prt", true},
-        {"/parts/managed.prt", true, "@DB/managed.prt", false},
+        {"/parts/managed.prt", true, "@DB/managed.prt", true},
     };
     forma::set_part_file_spec(CONTEXT_ask_work_part(), "/parts/work.prt");
     m_builder->SetAllowsBrowse(true);

@@ -3343,6 +3343,44 @@ ipw-source-marked)
         --host "$work/host" --script "$examples/ipw-source-marked.script"
     has_pattern '^JAM:CAM\.BlankIpw 1\([0-9]+, "@DB/mill\.prt", true, [0-9]+\) -> 0$'
     ;;
+ipw-source-groups)
+    examples=$(dirname "$0")/../../examples
+    # A group the host shows without a row leaves its groups to "GEOMETRY";
+    # the fixture group, with nothing in it that can be a source, is marked
+    # and cannot be picked; the roughing operation becomes the source.
+    run 0 open Velkor::CamUI::SelectIpwSource --items "$examples/ipw-source.items" \
+        --host "$examples/ipw-source-groups.host" --script "$examples/ipw-source-groups.script"
+    has_line '    - GEOMETRY'
+    has_line '      - WORKPIECE'
+    has_line '        - ROUGH_MILL [selected]'
+    has_line '      - FIXTURE [#575757] [unusable] [nothing to choose]'
+    has_line '        - FIXTURE_MILL [#575757] [unusable]'
+    grep -q -- '- MCS_MILL' "$work/out" && fail "the group without a row shows one"
+    [ "$(grep -c '^JAM:CAM\.BlankIpw 1(' "$work/out")" = 1 ] || fail "OK on the marked group set a source"
+    has_pattern '^JAM:CAM\.BlankIpw 1\([0-9]+, "work\.prt", true, [0-9]+\) -> 0$'
+    # Nothing below the root can be a source: the tree is empty and OK is refused.
+    printf 'view geometry Velkor::NCGEOM WORKPIECE\nview geometry Velkor::OPR ROUGH_MILL WORKPIECE\n' >"$work/host"
+    printf 'ipw-group-without-node GEOMETRY\nipw-invalid-source WORKPIECE\nipw-invalid-source ROUGH_MILL\n' >>"$work/host"
+    printf 'ok\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::SelectIpwSource --items "$examples/ipw-source.items" \
+        --host "$work/host" --script "$work/script"
+    grep -qE '^ +- ' "$work/out" && fail "a tree with nothing to choose shows rows"
+    grep -q '^JAM:CAM\.BlankIpw 1(' "$work/out" && fail "OK on an empty tree set a source"
+    # The current source's part is chosen when the dialog opens, named as the
+    # builder lists it: by its full path, under data management by its
+    # command-line name; so is a browsed part once it is loaded.
+    printf 'ipw-part /library/other.prt\nipw-source /library/other.prt NONE\n' >"$work/host"
+    run 0 open Velkor::CamUI::SelectIpwSource --items "$examples/ipw-source.items" --host "$work/host"
+    has_line '  Velkor::UICOMP_enum "Copy IPW from" = "/library/other.prt" (1)'
+    printf 'data-manager on\nipw-part /library/other.prt\nipw-source @DB/other.prt NONE\n' >"$work/host"
+    run 0 open Velkor::CamUI::SelectIpwSource --items "$examples/ipw-source.items" --host "$work/host"
+    has_line '  Velkor::UICOMP_enum "Copy IPW from" = "@DB/other.prt" (1)'
+    { cat "$examples/ipw-source-marked.host"; echo 'data-manager on'; } >"$work/host"
+    run 0 open Velkor::CamUI::SelectIpwSource --items "$examples/ipw-source.items" \
+        --host "$work/host" --script "$examples/ipw-source-marked.script"
+    has_line '  Velkor::UICOMP_enum "Copy IPW from" = "@DB/mill.prt" (1)'
+    has_line '        - MILL_ROUGH [selected]'
+    ;;
 drive-geometry)
     examples=$(dirname "$0")/../../examples
     # "Drive Geometry": two picked surfaces make two rows; a surface that
