@@ -162,6 +162,8 @@ void SelectIpwSource::set_default_configuration()
     set_title("IPW Source");
     if (m_sourceFrom) {
         m_sourceFrom->set_label(nat110("Copy IPW from"));
+        // Part names are no texts to translate, and the two fixed options were translated at load.
+        m_sourceFrom->SetTranslated(false);
         FillSourceOptions();
     }
     if (m_ipwGroup) {

@@ -170,6 +170,7 @@ TEST_F(IpwSourceChoiceTest, APartTheMenuDoesNotHoldIsNotChosen)
                                         problem))
             << problem;
         const std::vector<std::string> choices = dialog->GetSourceFrom()->ask_choices();
+        EXPECT_FALSE(dialog->GetSourceFrom()->IsTranslated());
         EXPECT_FALSE(dialog->SelectSourceOption(unloaded));
         EXPECT_EQ(dialog->GetSourceFrom()->ask_value(), 1);
         EXPECT_EQ(dialog->GetSourceFrom()->ask_choices(), choices);
