@@ -1462,7 +1462,7 @@ sim-options)
     ;;
 collision-pairs)
     # "Specify Collision Pairs" without stored pairs opens creating the first
-    # row with the customer default clearance, and cancels.
+    # row with the customer default clearance; Cancel.
     examples=$(dirname "$0")/../../examples
     run 0 open Velkor::CamUI::CollisionConfiguration --items "$examples/sim-options.items" \
         --host "$examples/collision-pairs-new.host" --script "$examples/collision-pairs-new.script"
@@ -1470,7 +1470,10 @@ collision-pairs)
     has_pattern '^UICOMP_list::InitiateCreation\('
     has_pattern '^UICOMP_list::CopyDialogOwnerProperties\(Velkor::UICOMP_list#[0-9]+, Velkor::CamUI::CollisionPair#[0-9]+\)$'
     has_pattern '^JAM:CAM.CollisionPairBuilder 10\([0-9]+, 0.2\) -> 0$'
-    has_line '    - | SPINDLE | None | 0.200000 | Yes [selected]'
+    has_pattern '^JAM:CAM.CollisionPairBuilder 6\([0-9]+, "SPINDLE"\) -> 0$'
+    # Deleted, and the click into the list with no row selected starts an empty one.
+    [ "$(grep -c '^UICOMP_list::InitiateCreation(' "$work/out")" -eq 2 ] || fail "no empty row on the focus"
+    has_line '    - | None | None | 0.200000 | Yes [selected]'
     grep -q '^UIFW_dialog::Close' "$work/out" || fail "the dialog did not close"
     # While simulation debugging the configurator makes the stored pair's
     # builder and the new one's.

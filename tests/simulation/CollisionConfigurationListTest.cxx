@@ -250,6 +250,40 @@ TEST_F(CollisionListTest, WhileDebuggingTheConfiguratorMakesThePairBuilders)
     EXPECT_EQ(journalled(), row_builders());
 }
 
+// Opened from "Simulation Options" while debugging: the options answer the
+// configuration builder (43), whose configurator makes the stored pair's builder.
+TEST_F(CollisionListTest, FromTheOptionsWhileDebuggingTheStoredPairLoadsThroughTheConfigurator)
+{
+    simulo::set_debug_active(true);
+    auto* options =
+        host_create<Velkor::CamBuilder::SimulationOptionsBuilder>("Velkor::CamBuilder::SimulationOptionsBuilder");
+    options->GetOptions().collision = 1;
+    Configuration* configuration = options->GetCollisionConfigurationBuilder();
+    configuration->GetCollisionOptData() = m_builder->GetCollisionOptData();
+    Velkor::CamBuilder::CollisionPairRecord stored;
+    std::snprintf(stored.firstName, sizeof stored.firstName, "%s", "CUTTER");
+    std::snprintf(stored.secondName, sizeof stored.secondName, "%s", "BLANK");
+    configuration->GetCollisionOptData().pairs = {stored};
+    std::vector<Velkor::OM::tag_t> shown;
+    std::vector<Velkor::OM::tag_t> held;
+    frameset::drive_next_dialog([&](frameset::Session& nested) {
+        auto* rows = attribute_member<Velkor::UICOMP_list*>(nested.dialog(), "m_collisionObjectsList");
+        for (Velkor::UICOMP* place : rows->ask_rows())
+            shown.push_back(OM_ask_object_tag(static_cast<CollisionPair*>(place)->GetPairBuilder()));
+        held = configuration->GetPairList()->tags();
+        nested.cancel();
+    });
+    {
+        frameset::Session session("Velkor::CamUI::SimulationOptions", options);
+        attribute_member<Velkor::UICOMP_button*>(session.dialog(), "m_specifyPairsCollision")->mouse_activate(0);
+    }
+    EXPECT_EQ(standin::count("JAM:CAM.SimulationOptionsBuilder 43"), 1u);
+    EXPECT_EQ(standin::count("JAM:SIM.KinematicConfigurator 37"), 1u);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(held, shown);
+    OM_delete_object(options);
+}
+
 TEST_F(CollisionListTest, ARefusedPairBuilderWhileLoadingRaisesItsCode)
 {
     simulo::set_debug_active(true);
