@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "artisan/KinematicConfigurator.hxx"
+#include "artisan/ObjectList.hxx"
 #include "blocks/List.hxx"
 #include "blocks/Selection.hxx"
+#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_Journalled.hxx"
@@ -26,6 +29,10 @@ using ConfigurationBuilder = Velkor::CamBuilder::CollisionConfigurationBuilder;
 using PairBuilder = Velkor::CamBuilder::CollisionPairBuilder;
 
 constexpr const char* PairInterface = "CAM.CollisionPairBuilder";
+constexpr const char* ConfigurationInterface = "CAM.CollisionConfigurationBuilder";
+constexpr int PairListOperation = 1;
+constexpr const char* ConfiguratorInterface = "SIM.KinematicConfigurator";
+constexpr int CreatePairOperation = 37;
 constexpr int FirstKindOperation = 2;
 constexpr int SecondKindOperation = 4;
 constexpr int FirstNameOperation = 6;
@@ -273,6 +280,57 @@ Velkor::OM::UpdateResult CollisionPair::update()
     return UICOMP::update();
 }
 
+// ---- what the dialog's list does with a row ---------------------------------------
+
+void CollisionPair::ShowBuilder()
+{
+    PairBuilder* builder = GetPairBuilder();
+    if (!builder || !m_filterFirstObject || !m_filterSecondObject)
+        return;
+    for (bool first : {true, false}) {
+        Velkor::UICOMP_enum* filter = first ? m_filterFirstObject : m_filterSecondObject;
+        Velkor::UICOMP_enum* name = first ? m_nameFirstObject : m_nameSecondObject;
+        const int kind = first ? builder->GetFirstKind() : builder->GetSecondKind();
+        filter->set_value(kind);
+        SetNameChoices(name, kind);
+        name->set_value(FindNameIndex(kind, (first ? builder->GetFirstName() : builder->GetSecondName()).c_str()));
+    }
+    UIFW_ask_uifw()->SetFocus(m_selectFirstObject);
+}
+
+void CollisionPair::ClearChoices()
+{
+    for (Velkor::UICOMP_enum* field : {m_filterFirstObject, m_nameFirstObject, m_filterSecondObject, m_nameSecondObject})
+        if (field)
+            field->set_value(0);
+}
+
+void CollisionPair::StartEmpty(double clearance)
+{
+    PairBuilder* builder = GetPairBuilder();
+    if (!builder || !m_collisionEnable)
+        return;
+    for (bool first : {true, false}) {
+        Velkor::UICOMP_enum* filter = first ? m_filterFirstObject : m_filterSecondObject;
+        Velkor::UICOMP_enum* name = first ? m_nameFirstObject : m_nameSecondObject;
+        filter->set_value(ComponentKind);
+        SetNameChoices(name, ComponentKind);
+        name->set_value(0);
+        CallPair(builder, first ? FirstKindOperation : SecondKindOperation, ComponentKind);
+        CallPair(builder, first ? FirstNameOperation : SecondNameOperation, std::string(nat110("None")));
+        (first ? m_selectFirstObject : m_selectSecondObject)->remove_all();
+    }
+    UIFW_ask_uifw()->SetFocus(m_selectFirstObject);
+    m_collisionClearance->set_value(clearance);
+    m_collisionEnable->set_value(true);
+    // Neither field writes its builder itself.
+    if (builder->GetCollisionClearance() != clearance)
+        CallPair(builder, ClearanceOperation, clearance);
+    if (!builder->GetCollisionEnable())
+        CallPair(builder, CheckOperation, true);
+    ApplyToolAgainstPart();
+}
+
 // ---- the dialog ---------------------------------------------------------------------
 
 void CollisionConfiguration::implement_init(Velkor::OM::MethodicObject* data)
@@ -311,6 +369,9 @@ void CollisionConfiguration::set_default_configuration()
     m_groupCollisionPairs->set_members(1, members);
     m_groupCollisionPairs->set_expanded(true);
 
+    Velkor::OM::tag_t pairs = 0;
+    Journalled(ConfigurationInterface)->Call(PairListOperation, {OM_ask_object_tag(builder), &pairs});
+
     m_collisionObjectsList->set_label("Collision List");
     m_collisionObjectsList->SetDefaultColumnWidth(80);
     PairBuilder* seed = Velkor::CamBuilder::CollisionPairBuilderFactory::Create();
@@ -325,7 +386,9 @@ void CollisionConfiguration::set_default_configuration()
     m_collisionObjectsList->SetCreateCallback(&CollisionConfiguration::CreateRowCallback, this);
     m_collisionObjectsList->set_add_button_sensitivity(true);
     m_collisionObjectsList->ShowMoveUpDownButtons(false);
+    m_collisionObjectsList->set_list_expanded_state(true);
     m_collisionObjectsList->SetHasColumnTitles(true);
+    m_collisionObjectsList->set_ja_list(ObjectAs<Velkor::UICOMPJA_list>(OM_ask_object_of_tag(pairs), "Velkor::UICOMPJA_list"));
 }
 
 CollisionPair* CollisionConfiguration::CreateRow(PairBuilder* builder)
@@ -337,27 +400,76 @@ CollisionPair* CollisionConfiguration::CreateRow(PairBuilder* builder)
     return row;
 }
 
+// While simulation debugging the configurator makes the pair builder, else
+// the factory; null when the configurator refuses, its code in `code`.
+PairBuilder* CollisionConfiguration::CreatePairBuilder(int position, int* code)
+{
+    ConfigurationBuilder* builder = Builder();
+    *code = 0;
+    PairBuilder* pair = nullptr;
+    if (IsSimulationDebugActive()) {
+        Velkor::OM::tag_t made = 0;
+        *code = Journalled(ConfiguratorInterface)
+                    ->Call(CreatePairOperation, {OM_ask_object_tag(builder->GetKinematicConfigurator()), &made});
+        if (*code != 0)
+            return nullptr;
+        pair = ObjectAs<PairBuilder>(OM_ask_object_of_tag(made), "Velkor::CamBuilder::CollisionPairBuilder");
+    } else {
+        pair = Velkor::CamBuilder::CollisionPairBuilderFactory::Create();
+    }
+    if (!pair)
+        return nullptr;
+    pair->SetPosition(position);
+    pair->SetCollisionOptData(&builder->GetCollisionOptData());
+    return pair;
+}
+
+void CollisionConfiguration::SetRowTexts(CollisionPair* row, const char* no)
+{
+    std::vector<std::string> texts = row->ColumnTexts(no);
+    const char* columns[] = {texts[0].c_str(), texts[1].c_str(), texts[2].c_str(), texts[3].c_str()};
+    m_collisionObjectsList->set_row_texts(m_collisionObjectsList->ask_row_index(row), columns);
+}
+
 void CollisionConfiguration::LoadPairs()
 {
     ConfigurationBuilder* builder = Builder();
     if (!builder || !m_collisionObjectsList)
         return;
+    Velkor::UICOMP_list* list = m_collisionObjectsList;
+    const std::vector<Velkor::CamBuilder::CollisionPairRecord> stored = builder->GetCollisionOptData().pairs;
+    if (stored.empty()) {
+        list->InitiateCreation();
+        if (CollisionPair* selected = PairOf(list->ask_selected_row())) {
+            list->CopyDialogOwnerProperties(selected);
+            list->focus_notify(selected, true);
+        }
+        // Add stays offered when no row came (a refused pair builder).
+        list->set_add_button_sensitivity(list->ask_row_count() == 0);
+        return;
+    }
     int number = 0;
-    for (const Velkor::CamBuilder::CollisionPairRecord& stored : builder->GetCollisionOptData().pairs) {
-        PairBuilder* pair = builder->CreatePair();
-        pair->SetPosition(++number);
-        CallPair(pair, FirstKindOperation, stored.firstKind);
-        CallPair(pair, FirstNameOperation, std::string(stored.firstName));
-        CallPair(pair, SecondKindOperation, stored.secondKind);
-        CallPair(pair, SecondNameOperation, std::string(stored.secondName));
-        CallPair(pair, ClearanceOperation, stored.clearance);
-        CallPair(pair, CheckOperation, stored.check != 0);
+    for (const Velkor::CamBuilder::CollisionPairRecord& record : stored) {
+        int code = 0;
+        PairBuilder* pair = CreatePairBuilder(++number, &code);
+        if (code != 0)
+            ERROR_raise(__FILE__, __LINE__, code, "Create Collision Pair builder failed");
+        if (!pair)
+            continue;
+        CallPair(pair, FirstKindOperation, record.firstKind);
+        CallPair(pair, FirstNameOperation, std::string(record.firstName, strnlen(record.firstName, sizeof record.firstName)));
+        CallPair(pair, SecondKindOperation, record.secondKind);
+        CallPair(pair, SecondNameOperation, std::string(record.secondName, strnlen(record.secondName, sizeof record.secondName)));
+        CallPair(pair, ClearanceOperation, record.clearance);
+        CallPair(pair, CheckOperation, record.check != 0);
         CollisionPair* row = CreateRow(pair);
         std::vector<std::string> texts = row->ColumnTexts("##21No");
         const char* columns[] = {texts[0].c_str(), texts[1].c_str(), texts[2].c_str(), texts[3].c_str()};
         Velkor::UICOMP* components[] = {row};
-        m_collisionObjectsList->append(1, columns, components);
-        m_collisionObjectsList->select_row(m_collisionObjectsList->ask_row_count() - 1);
+        list->append(1, columns, components);
+        row->set_visibility(true);
+        list->select_row(list->ask_row_index(row));
+        list->focus_notify(row, true);
     }
     UpdateAddButton();
 }
@@ -368,13 +480,19 @@ void CollisionConfiguration::dialog_post_constructor(DLG_cb_data_s* shown)
     UICOMP::dialog_post_constructor(shown);
 }
 
-// Add is offered while every row names both of its objects.
+// Add is offered while every row's builder names both objects, each found
+// among the titles of its kind: the fields of a row the list is not showing
+// may have been cleared for a new row.
 void CollisionConfiguration::UpdateAddButton()
 {
     bool complete = true;
-    for (Velkor::UICOMP* row : m_collisionObjectsList->ask_rows())
-        if (CollisionPair* pair = PairOf(row))
-            complete = complete && pair->IsComplete();
+    for (Velkor::UICOMP* place : m_collisionObjectsList->ask_rows()) {
+        CollisionPair* row = PairOf(place);
+        PairBuilder* pair = row ? row->GetPairBuilder() : nullptr;
+        if (pair)
+            complete = complete && row->FindNameIndex(pair->GetFirstKind(), pair->GetFirstName().c_str()) != 0 &&
+                       row->FindNameIndex(pair->GetSecondKind(), pair->GetSecondName().c_str()) != 0;
+    }
     m_collisionObjectsList->set_add_button_sensitivity(complete);
 }
 
@@ -382,48 +500,116 @@ Velkor::OM::UpdateResult CollisionConfiguration::update()
 {
     if (!m_collisionObjectsList || !m_collisionObjectsList->ask_event())
         return Velkor::OM::UpdateNotHandled;
-    if (CollisionPair* pair = PairOf(m_collisionObjectsList->ask_changed_row())) {
-        std::vector<std::string> texts = pair->ColumnTexts("##23No");
-        const char* columns[] = {texts[0].c_str(), texts[1].c_str(), texts[2].c_str(), texts[3].c_str()};
-        m_collisionObjectsList->set_row_texts(m_collisionObjectsList->ask_row_index(pair), columns);
-    }
+    if (CollisionPair* pair = PairOf(m_collisionObjectsList->ask_changed_row()))
+        SetRowTexts(pair, "##23No");
     UpdateAddButton();
     return Velkor::OM::UpdateHandled;
+}
+
+void CollisionConfiguration::focus(bool on)
+{
+    UICOMP::focus(on);
+    if (!on || !m_collisionObjectsList)
+        return;
+    if (Velkor::UICOMP* selected = m_collisionObjectsList->ask_selected_row())
+        UIFW_ask_uifw()->SetFocus(selected);
+    else
+        StartEmptyRow();
+}
+
+// The focus arrived with no row selected: a new row, emptied. A list that
+// makes none (Add is off while a row lacks an object) leaves its rows alone.
+void CollisionConfiguration::StartEmptyRow()
+{
+    Velkor::UICOMP_list* list = m_collisionObjectsList;
+    const int places = list->ask_row_count();
+    list->InitiateCreation();
+    if (list->ask_row_count() == places)
+        return;
+    const std::vector<Velkor::UICOMP*> rows = list->ask_rows();
+    auto last = std::find_if(rows.rbegin(), rows.rend(), [](Velkor::UICOMP* row) { return row != nullptr; });
+    CollisionPair* row = last == rows.rend() ? nullptr : PairOf(*last);
+    if (!row)
+        return;
+    row->StartEmpty(CCD_ask_isv_collision_clearance());
+    SetRowTexts(row, "##22No");
+    list->select_row(list->ask_row_index(row));
+}
+
+void CollisionConfiguration::focus_notify(Velkor::OM::Object* object, bool gained)
+{
+    if (gained && m_collisionObjectsList)
+        RefreshRow(object);
+    UICOMP::focus_notify(object, gained);
+}
+
+// The row that gained the focus (another object: the selected row, whose
+// objects then read "None") shows what its builder holds.
+void CollisionConfiguration::RefreshRow(Velkor::OM::Object* object)
+{
+    Velkor::UICOMP_list* list = m_collisionObjectsList;
+    CollisionPair* row = ObjectAs<CollisionPair>(object, "Velkor::CamUI::CollisionPair");
+    if (row) {
+        const int index = list->ask_row_index(row);
+        if (index < 0)
+            return;
+        list->select_row(index);
+        list->EnsureVisible(row);
+    } else {
+        row = PairOf(list->ask_selected_row());
+        if (!row)
+            return;
+        const int index = list->ask_row_index(row);
+        list->set_column(index, 0, nat110("None"));
+        list->set_column(index, 1, nat110("None"));
+    }
+    row->ShowBuilder();
+    const std::vector<std::string> texts = row->ColumnTexts("##22No");
+    const int index = list->ask_row_index(row);
+    list->set_column(index, 2, texts[2].c_str());
+    list->set_column(index, 3, texts[3].c_str());
 }
 
 // A new row: the first copies the seed's choices, a later one starts at "None".
 Velkor::UICOMP* CollisionConfiguration::CreateRowCallback(void* owner, std::vector<std::string>* texts)
 {
     auto* dialog = static_cast<CollisionConfiguration*>(owner);
-    ConfigurationBuilder* builder = dialog->Builder();
-    CollisionPair* seed = PairOf(dialog->m_collisionObjectsList->ask_seed_row());
-    if (!builder || !seed)
+    Velkor::UICOMP_list* list = dialog->m_collisionObjectsList;
+    CollisionPair* seed = PairOf(list->ask_seed_row());
+    if (!dialog->Builder() || !seed || !seed->GetPairBuilder())
         return nullptr;
     int position = 0;
-    for (Velkor::UICOMP* row : dialog->m_collisionObjectsList->ask_rows())
-        if (CollisionPair* pair = PairOf(row); pair && pair->GetPairBuilder())
+    int rows = 0;
+    for (Velkor::UICOMP* place : list->ask_rows())
+        if (CollisionPair* pair = PairOf(place); pair && pair->GetPairBuilder()) {
             position = std::max(position, pair->GetPairBuilder()->GetPosition());
-    PairBuilder* pair = builder->CreatePair();
-    pair->SetPosition(position + 1);
-    if (position != 0 && dialog->m_collisionObjectsList->ask_selected_row()) {
-        pair->SetFirstKind(0);
-        pair->SetSecondKind(0);
+            ++rows;
+        }
+    int code = 0;
+    PairBuilder* pair = dialog->CreatePairBuilder(position + 1, &code);
+    if (!pair)
+        return nullptr;
+    CollisionPair* selected = PairOf(list->ask_selected_row());
+    PairBuilder* seedBuilder = seed->GetPairBuilder();
+    if (rows > 0 && position != 0 && selected) {
+        pair->SetFirstKind(ComponentKind);
+        pair->SetSecondKind(ComponentKind);
         pair->SetFirstName("None");
         pair->SetSecondName("None");
+        selected->ClearChoices();
     } else {
-        PairBuilder* seedBuilder = seed->GetPairBuilder();
         CallPair(pair, FirstKindOperation, seedBuilder->GetFirstKind());
         CallPair(pair, FirstNameOperation, seedBuilder->GetFirstName());
         CallPair(pair, SecondKindOperation, seedBuilder->GetSecondKind());
         CallPair(pair, SecondNameOperation, seedBuilder->GetSecondName());
     }
-    CallPair(pair, ClearanceOperation, seed->GetPairBuilder()->GetCollisionClearance());
-    CallPair(pair, CheckOperation, seed->GetPairBuilder()->GetCollisionEnable());
+    CallPair(pair, ClearanceOperation, seedBuilder->GetCollisionClearance());
+    CallPair(pair, CheckOperation, seedBuilder->GetCollisionEnable());
     CollisionPair* row = dialog->CreateRow(pair);
     if (texts)
         for (const std::string& text : row->ColumnTexts("##24No"))
             texts->push_back(text);
-    dialog->m_collisionObjectsList->set_add_button_sensitivity(false);
+    list->set_add_button_sensitivity(false);
     return row;
 }
 

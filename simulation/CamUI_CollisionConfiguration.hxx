@@ -23,6 +23,8 @@ public:
     void set_default_configuration() override;
     void dialog_post_constructor(DLG_cb_data_s* shown) override;
     Velkor::OM::UpdateResult update() override;
+    void focus(bool on) override;
+    void focus_notify(Velkor::OM::Object* object, bool gained) override;
     void cascade_destroy() override;
     const char* ask_help_context() override;
 
@@ -30,6 +32,10 @@ public:
 
 private:
     CollisionPair* CreateRow(Velkor::CamBuilder::CollisionPairBuilder* builder);
+    Velkor::CamBuilder::CollisionPairBuilder* CreatePairBuilder(int position, int* code);
+    void SetRowTexts(CollisionPair* row, const char* no);
+    void StartEmptyRow();
+    void RefreshRow(Velkor::OM::Object* object);
     void UpdateAddButton();
     static Velkor::UICOMP* CreateRowCallback(void* owner, std::vector<std::string>* texts);
     static void DeleteRowCallback(void* owner, Velkor::UICOMP* row, int index);

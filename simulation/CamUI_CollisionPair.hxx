@@ -30,6 +30,16 @@ public:
     // Both sides name an object.
     bool IsComplete() const;
 
+    // What the dialog's list does with its rows.
+    // The fields show what the builder holds; the focus goes to the first selection.
+    void ShowBuilder();
+    // Both sides' Filter and Name fields at 0, the builder left as it is.
+    void ClearChoices();
+    // An empty pair: both sides a component named "None" (journalled), the
+    // selections cleared, the focus on the first one, the clearance `clearance`
+    // and the check on.
+    void StartEmpty(double clearance);
+
 private:
     int TitleCount(int kind) const;
     const char* Title(int kind, int index) const;

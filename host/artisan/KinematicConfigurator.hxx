@@ -20,6 +20,10 @@ public:
     // Stand-in: operation 33 answers this code instead of the builder (0: the builder).
     void set_debug_builder_answer(int code) { m_debugBuilderAnswer = code; }
     int debug_builder_answer() const { return m_debugBuilderAnswer; }
+    // Stand-in: operation 37 (host/artisan/CollisionPairList.cxx) answers this
+    // code instead of a new collision pair builder (0: the builder).
+    void set_pair_builder_answer(int code) { m_pairBuilderAnswer = code; }
+    int pair_builder_answer() const { return m_pairBuilderAnswer; }
 
     ~KinematicConfigurator() override;
 
@@ -30,6 +34,7 @@ protected:
 private:
     CamBuilder::SimDebugBuilder* m_debugBuilder = nullptr;
     int m_debugBuilderAnswer = 0;
+    int m_pairBuilderAnswer = 0;
 };
 
 } // namespace Velkor::Sim

@@ -23,6 +23,11 @@ public:
     void Append(OM::tag_t tag) { m_tags.push_back(tag); }
     bool Insert(int index, OM::tag_t tag);
     bool Remove(int index);
+    // A list whose entries are the builders of a row list's rows: the row list
+    // it is attached to enters the builder of each row it gains that nobody
+    // entered, at the row's place.
+    void set_takes_row_builders(bool takes) { m_takesRowBuilders = takes; }
+    bool takes_row_builders() const { return m_takesRowBuilders; }
 
 protected:
     UICOMPJA_list(int memoryType, void* owner) : OM::TaggedObject(memoryType, owner) {}
@@ -30,6 +35,7 @@ protected:
 
 private:
     std::vector<OM::tag_t> m_tags;
+    bool m_takesRowBuilders = false;
 };
 
 } // namespace Velkor

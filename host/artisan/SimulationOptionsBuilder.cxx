@@ -153,25 +153,6 @@ void CollisionPairBuilder::SetPosition(int position)
     store_option("CollisionPairBuilder::SetPosition", m_position, position);
 }
 
-CollisionPairBuilder* CollisionPairBuilderFactory::Create()
-{
-    return static_cast<CollisionPairBuilder*>(OM::registry::create(collisionPairBuilderClass, 1, nullptr));
-}
-
-CollisionPairBuilder* CollisionConfigurationBuilder::CreatePair()
-{
-    CollisionPairBuilder* pair = CollisionPairBuilderFactory::Create();
-    pair->SetCollisionOptData(&m_data);
-    m_pairs.push_back(pair);
-    return pair;
-}
-
-CollisionConfigurationBuilder::~CollisionConfigurationBuilder()
-{
-    for (CollisionPairBuilder* pair : m_pairs)
-        OM_delete_object(pair);
-}
-
 SimulationOptionsBuilder::~SimulationOptionsBuilder()
 {
     if (m_collisionConfiguration)

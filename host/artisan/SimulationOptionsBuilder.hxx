@@ -10,6 +10,13 @@
 
 #include "artisan/Builder.hxx"
 
+namespace Velkor {
+class UICOMPJA_list;
+namespace Sim {
+class KinematicConfigurator;
+}
+} // namespace Velkor
+
 namespace Velkor::CamBuilder {
 
 // A collision pair as the machine stores it. A side's kind: 0 a component,
@@ -86,14 +93,20 @@ struct CollisionPairBuilderFactory {
 };
 
 // The machine's collision pairs, which the "Specify Collision Pairs" dialog
-// edits: the option data it hands every pair builder, and the pair builders
-// it holds.
+// edits: the option data it hands every pair builder, and the journalled
+// object list of the pair builders, "CAM.CollisionConfigurationBuilder" 1
+// (builder, out list tag), which the dialog's row list keeps in step with its
+// rows (host/artisan/CollisionPairList.cxx).
 class CollisionConfigurationBuilder : public JAX_BUILDER {
 public:
     CollisionOptData& GetCollisionOptData() { return m_data; }
-    // A new pair builder that this builder holds, on its option data.
+    UICOMPJA_list* GetPairList();
+    // The pair builders of the list, in its order.
+    std::vector<CollisionPairBuilder*> GetPairs() const;
+    // Stand-in set-up: a new pair builder on this option data, entered in the list.
     CollisionPairBuilder* CreatePair();
-    const std::vector<CollisionPairBuilder*>& GetPairs() const { return m_pairs; }
+    // Makes the pair builders while simulation debugging ("SIM.KinematicConfigurator" 37).
+    Sim::KinematicConfigurator* GetKinematicConfigurator();
 
     ~CollisionConfigurationBuilder() override;
 
@@ -103,7 +116,8 @@ protected:
 
 private:
     CollisionOptData m_data;
-    std::vector<CollisionPairBuilder*> m_pairs;
+    UICOMPJA_list* m_pairList = nullptr;
+    Sim::KinematicConfigurator* m_configurator = nullptr;
 };
 
 // The host options record the builder carries: what decides which options

@@ -1,5 +1,6 @@
 #include "blocks/List.hxx"
 
+#include "artisan/Builder.hxx"
 #include "artisan/ObjectList.hxx"
 
 #include <algorithm>
@@ -16,6 +17,18 @@ namespace Velkor {
 
 namespace {
 const int listClass = OM::registry::add_host_class_of<UICOMP_list>("Velkor::UICOMP_list", "Velkor::UICOMP");
+
+// A journalled list of the rows' builders gets the builder of a row the list
+// gained when nobody entered it: at the row's place among the live rows.
+void enter_row_builder_of_list(UICOMPJA_list* list, UICOMP* row, int live)
+{
+    if (!list || !OM::registry::is_live(list) || !list->takes_row_builders() || !row || !row->GetBuilder())
+        return;
+    const OM::tag_t tag = OM_ask_object_tag(row->GetBuilder());
+    if (std::find(list->tags().begin(), list->tags().end(), tag) != list->tags().end())
+        return;
+    list->Insert(std::min(live, list->Size()), tag);
+}
 } // namespace
 
 namespace UI::Comp {
@@ -77,6 +90,7 @@ void UICOMP_list::append(int count, const char* const* texts, UICOMP* const* com
         UICOMP* component = components ? components[i] : nullptr;
         adopt(component);
         m_rows.push_back(make_row(texts ? texts + static_cast<std::size_t>(i) * columns : nullptr, component));
+        enter_row_builder_of_list(m_jaList, component, live_index(place_count() - 1));
     }
 }
 
@@ -475,6 +489,11 @@ bool UICOMP_list::InitiateCreation()
 
 bool UICOMP_list::user_add() { return add_created(true); }
 
+void UICOMP_list::CopyDialogOwnerProperties(UICOMP* row)
+{
+    standin::record("UICOMP_list::CopyDialogOwnerProperties", standin::args(this, row));
+}
+
 bool UICOMP_list::add_created(bool userAction)
 {
     if (!m_addSensitive || !m_addVisible || !m_create)
@@ -506,6 +525,7 @@ UICOMP* UICOMP_list::create_through_callback(bool byUser)
     if (m_jaList && OM::registry::is_live(m_jaList) && m_jaList->Size() == live_index(place_count()) &&
         live_index(index) != m_jaList->Size() - 1)
         m_jaList->Move(m_jaList->Size() - 1, live_index(index));
+    enter_row_builder_of_list(m_jaList, row, live_index(index));
     if (m_selectNew || m_selected >= index)
         m_selected = m_selectNew ? index : m_selected + 1;
     if (m_selectNew)

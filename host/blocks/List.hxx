@@ -71,7 +71,8 @@ public:
     // The journalled list of the rows' builders: the list keeps its entries in
     // the order of its rows when the user deletes or moves a row, and puts
     // the entry of a row the user adds (appended by whoever made the row) at
-    // the row's place. Null: no such list.
+    // the row's place (a list whose entries are the rows' builders gets the
+    // builder of a row put in that nobody entered). Null: no such list.
     void set_ja_list(UICOMPJA_list* list);
     UICOMPJA_list* ask_ja_list() const { return m_jaList; }
 
@@ -141,6 +142,9 @@ public:
     // The program starts adding a row as the Add button does (no observer
     // told, no event delivered); false where the button could not.
     bool InitiateCreation();
+    // The program hands the properties of the dialog that owns the list (what
+    // it keeps in memory) to `row`, the row being edited.
+    void CopyDialogOwnerProperties(UICOMP* row);
     // Whether the list shows its rows or only its title.
     void set_list_expanded_state(bool expanded);
     bool ask_list_expanded_state() const { return m_listExpanded; }

@@ -288,6 +288,17 @@ void to_json(const frameset::Shown& shown, std::string& out)
     out += ", \"children\": " + frameset::json(shown.children) + "}";
 }
 
+void release_dialog_shown_items(MT_dialog_s* itemDialog, const std::vector<std::unique_ptr<DLG_cb_data_s>>& shown)
+{
+    forma::close_item_dialog(itemDialog);
+    // One pass over what open dialogs show, each entry looked up among ours.
+    std::unordered_set<const DLG_cb_data_s*> ours;
+    ours.reserve(shown.size());
+    for (const auto& entry : shown)
+        ours.insert(entry.get());
+    std::erase_if(shownItems(), [&](const auto& entry) { return ours.contains(entry.second); });
+}
+
 } // namespace
 
 namespace frameset {
@@ -296,20 +307,17 @@ Dialog::Dialog(Velkor::UICOMP* root, bool reconstruct)
 {
     standin::record(reconstruct ? "UIFW_dialog::Reconstruct" : "UIFW_dialog::Construct", standin::args(root));
     m_itemDialog = forma::open_item_dialog();
-    m_tree = show(root, true);
+    // A dialog that raises while it is shown shows nothing.
+    try {
+        m_tree = show(root, true);
+    } catch (...) {
+        release_dialog_shown_items(m_itemDialog, m_shown);
+        throw;
+    }
     m_allocated = m_items.empty() ? 0 : static_cast<int>(m_items.front()->size());
 }
 
-Dialog::~Dialog()
-{
-    forma::close_item_dialog(m_itemDialog);
-    // One pass over what open dialogs show, each entry looked up among ours.
-    std::unordered_set<const DLG_cb_data_s*> ours;
-    ours.reserve(m_shown.size());
-    for (const auto& shown : m_shown)
-        ours.insert(shown.get());
-    std::erase_if(shownItems(), [&](const auto& entry) { return ours.contains(entry.second); });
-}
+Dialog::~Dialog() { release_dialog_shown_items(m_itemDialog, m_shown); }
 
 std::vector<Node> Dialog::show(Velkor::UICOMP* component, bool root)
 {

@@ -100,7 +100,13 @@ void Session::open()
     }
     m_dialog = dialog;
     OpenDialogs().push_back(dialog);
-    m_tree = std::make_unique<Dialog>(m_dialog);
+    // One that raises while the host constructs it (set-up, post-constructor) is closed too.
+    try {
+        m_tree = std::make_unique<Dialog>(m_dialog);
+    } catch (...) {
+        close();
+        throw;
+    }
 }
 
 void Session::close()

@@ -1460,6 +1460,46 @@ sim-options)
     run 0 open Velkor::CamUI::SimKimDebugOptions --items "$examples/sim-options.items" --host "$work/host"
     grep -q '^SimDebugBuilder::CommitTo' "$work/out" && fail "a dialog without builder committed"
     ;;
+collision-pairs)
+    # "Specify Collision Pairs" without stored pairs opens creating the first
+    # row with the customer default clearance; Cancel.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::CollisionConfiguration --items "$examples/sim-options.items" \
+        --host "$examples/collision-pairs-new.host" --script "$examples/collision-pairs-new.script"
+    has_pattern '^JAM:CAM.CollisionConfigurationBuilder 1\([0-9]+, out\) -> 0$'
+    has_pattern '^UICOMP_list::InitiateCreation\('
+    has_pattern '^UICOMP_list::CopyDialogOwnerProperties\(Velkor::UICOMP_list#[0-9]+, Velkor::CamUI::CollisionPair#[0-9]+\)$'
+    has_pattern '^JAM:CAM.CollisionPairBuilder 10\([0-9]+, 0.2\) -> 0$'
+    has_pattern '^JAM:CAM.CollisionPairBuilder 6\([0-9]+, "SPINDLE"\) -> 0$'
+    # Deleted, and the click into the list with no row selected starts an empty one.
+    [ "$(grep -c '^UICOMP_list::InitiateCreation(' "$work/out")" -eq 2 ] || fail "no empty row on the focus"
+    has_line '    - | None | None | 0.200000 | Yes [selected]'
+    grep -q '^UIFW_dialog::Close' "$work/out" || fail "the dialog did not close"
+    # While simulation debugging the configurator makes the stored pair's
+    # builder and the new one's.
+    run 0 open Velkor::CamUI::CollisionConfiguration --items "$examples/sim-options.items" \
+        --host "$examples/collision-pairs-debug.host" --script "$examples/collision-pairs-debug.script"
+    [ "$(grep -c '^JAM:SIM.KinematicConfigurator 37([0-9]*, out) -> 0$' "$work/out")" -eq 2 ] ||
+        fail "operation 37 did not make both pair builders"
+    grep -q '^CollisionPairBuilderFactory::Create' "$work/out" || fail "no seed builder"
+    has_line '    - | CUTTER | None | 0.000000 | Yes [selected]'
+    # A refused pair builder: Add makes no row.
+    run 0 open Velkor::CamUI::CollisionConfiguration --items "$examples/sim-options.items" \
+        --host "$examples/collision-pairs-refused.host" --script "$examples/collision-pairs-refused.script"
+    [ "$(grep -c '^JAM:SIM.KinematicConfigurator 37([0-9]*, out) -> 7$' "$work/out")" -eq 2 ] ||
+        fail "the refusals were not asked for"
+    grep -q '^    - |' "$work/out" && fail "a refused pair builder made a row"
+    # Refused while loading a stored pair, the dialog does not open.
+    printf 'sim-debug on\ncollision-pair component SPINDLE component BLANK 1\ncollision-pair-builder-answer 7\n' \
+        >"$work/host"
+    run 1 open Velkor::CamUI::CollisionConfiguration --items "$examples/sim-options.items" --host "$work/host"
+    stderr_mentions "host error 7: Create Collision Pair builder failed"
+    # Cancel in "Specify Collision Pairs", then in the options.
+    run 0 open Velkor::CamUI::SimulationOptions --items "$examples/sim-options.items" \
+        --host "$examples/sim-options.host" --script "$examples/sim-options-cancel.script"
+    has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::CollisionConfiguration#[0-9]+\)$'
+    has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::SimulationOptions#[0-9]+\)$'
+    ;;
 sim-panel-blocks)
     # The blocks of the simulation control panel in the test support
     # library's dialog: a five-axis machine whose driver declares user items.

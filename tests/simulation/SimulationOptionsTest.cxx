@@ -566,9 +566,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CollisionConfigurationTest, TheFirstNewRowCopiesTheSeedAndALaterOneStartsAtNone)
 {
     simulo::set_option_default("CCD_ask_isv_collision_clearance", 0.75);
+    // Without stored pairs the dialog opens creating the first.
     Velkor::UICOMP_list* list = open();
-    ASSERT_EQ(list->ask_row_count(), 0);
-    ASSERT_TRUE(list->user_add());
+    ASSERT_EQ(list->ask_row_count(), 1);
     ASSERT_EQ(m_builder->GetPairs().size(), 1u);
     EXPECT_EQ(m_builder->GetPairs()[0]->GetCollisionClearance(), 0.75);
     EXPECT_TRUE(m_builder->GetPairs()[0]->GetCollisionEnable());
