@@ -885,116 +885,6 @@ std::vector<std::string> CreateFeatureProcess::CollectSelectedFeatureTypes() con
     return types;
 }
 
-// ---- knowledge library ----------------------------------------------------------
-
-void CreateFeatureProcess::FillRuleTree()
-{
-    Velkor::EASYTL_tree_list* list = m_treeRules ? m_treeRules->ask_tree_list() : nullptr;
-    if (!list)
-        return;
-    Velkor::Cam::IFeatureProcessFactory* loader = nullptr;
-    try {
-        loader = Velkor::Cam::CreateFeatureProcessFactory(nullptr);
-        if (!loader)
-            return;
-        const Velkor::Cam::KnowledgeNode* root = loader->AskRootNode();
-        Velkor::EASYTL_callback_record callbacks;
-        callbacks.kind = 3;
-        callbacks.check = &OnRuleCheck;
-        Velkor::EASYTL_check_app* app = Velkor::EASYTL_check_appFactory::Create(
-            list, "FBMCP", false, nullptr, callbacks, FeatureTreeOptions(root && root->AskChildCount() > 0), this);
-        set_m_rulesApp(app);
-        if (app) {
-            app->SetStateImages(5, RuleStateImages);
-            if (root)
-                AddRuleNode(root, nullptr);
-            app->Redraw();
-        }
-        set_m_ruleLibraryInitialized(true);
-    } catch (Velkor::Error::Exception& error) {
-        if (loader)
-            loader->Release();
-        if (error.askCode() != KnowledgeLibraryMissing && error.askCode() != KnowledgeLibraryVersion)
-            throw;
-        error.AddLocation(__FILE__, __LINE__);
-        ERROR_note(__FILE__, __LINE__, "%s", error.what());
-        const char* line =
-            "Knowledge library can not be found, or version is not ok.\nUse QLT to build a new knowledge library.";
-        mtErrorDialog("Error loading knowledge library", &line, 1, 1, nullptr);
-        return;
-    }
-    loader->Release();
-}
-
-void CreateFeatureProcess::AddRuleNode(const Velkor::Cam::KnowledgeNode* node, const Velkor::Cam::KnowledgeNode* parent)
-{
-    Velkor::EASYTL_check_app* app = RulesApp();
-    if (!app || !node)
-        return;
-    const auto id = static_cast<Velkor::EASYTL_node_t>(node->AskId());
-    app->AddNode(parent ? static_cast<Velkor::EASYTL_node_t>(parent->AskId()) : 0, id, node->AskName(),
-                 "fbm_knowledge_lib");
-    app->SetCheckState(id, CheckUnchecked);
-    for (int i = 0; i < node->AskChildCount(); ++i)
-        AddRuleNode(node->AskChild(i), node);
-}
-
-int CreateFeatureProcess::OnRuleCheck(Velkor::EASYTL_app* app, Velkor::EASYTL_node_t node, int eventType,
-                                      void* clientData)
-{
-    if (eventType != Velkor::EASYTL_event_checked && eventType != Velkor::EASYTL_event_unchecked)
-        return 0;
-    auto* checkApp = static_cast<Velkor::EASYTL_check_app*>(app);
-    const int state = eventType == Velkor::EASYTL_event_checked ? CheckChecked : CheckUnchecked;
-    if (!checkApp->AskChildren(node).empty())
-        SetSubtreeState(checkApp, node, state);
-    PropagateStateUp(checkApp, node, state);
-    auto* dialog = static_cast<CreateFeatureProcess*>(clientData);
-    dialog->NoteTreeCheck(!dialog->CollectCheckedRules().empty());
-    return 0;
-}
-
-std::vector<std::string> CreateFeatureProcess::CollectCheckedRules() const { return CollectCheckedTexts(RulesApp()); }
-
-// ---- registry state -------------------------------------------------------------
-
-void CreateFeatureProcess::SaveDialogState()
-{
-    StoreNameList(CreateFeatureProcessRegistryKey, "Libraries", CollectCheckedRules());
-    std::vector<std::string> expanded;
-    Velkor::EASYTL_check_app* app = RulesApp();
-    for (Velkor::EASYTL_node_t node = app ? app->AskFirstNode() : 0; node; node = app->AskNextNode(node))
-        if (app->AskItemState(node) & Velkor::EASYTL_expanded_bit)
-            expanded.push_back(app->AskText(node));
-    StoreNameList(CreateFeatureProcessRegistryKey, "ExpandedNodes", expanded);
-}
-
-void CreateFeatureProcess::RestoreDialogState()
-{
-    Velkor::EASYTL_check_app* app = RulesApp();
-    const Velkor::EASYTL_node_t top = app ? app->AskFirstNode() : 0;
-    const std::vector<std::string> libraries =
-        ReadNameList(CreateFeatureProcessRegistryKey, "Libraries").value_or(std::vector<std::string>{});
-    if (!libraries.empty() && top) {
-        for (Velkor::EASYTL_node_t node = app->AskNextNode(top); node; node = app->AskNextNode(node)) {
-            if (!HoldsFeatureName(libraries, app->AskText(node)))
-                continue;
-            app->SetItemState(node, Velkor::EASYTL_check_state_mask, static_cast<unsigned>(CheckChecked) << 12);
-            OnRuleCheck(app, node, Velkor::EASYTL_event_checked, this);
-        }
-    }
-    const std::vector<std::string> expanded =
-        ReadNameList(CreateFeatureProcessRegistryKey, "ExpandedNodes").value_or(std::vector<std::string>{});
-    if (!expanded.empty() && top) {
-        for (Velkor::EASYTL_node_t node = app->AskNextNode(top); node; node = app->AskNextNode(node)) {
-            app->SetItemState(node, Velkor::EASYTL_expanded_bit, 0);
-            if (HoldsFeatureName(expanded, app->AskText(node)))
-                app->SetItemState(node, Velkor::EASYTL_expanded_bit, Velkor::EASYTL_expanded_bit);
-        }
-    }
-}
-
-
 // ---- features found when none is selected ---------------------------------------
 
 namespace {
@@ -1190,6 +1080,115 @@ std::vector<OM::tag_t> CreateFeatureProcess::CollectPartBodies() const
         bodies.insert(bodies.end(), groupBodies.begin(), groupBodies.end());
     }
     return bodies;
+}
+
+// ---- knowledge library ----------------------------------------------------------
+
+void CreateFeatureProcess::FillRuleTree()
+{
+    Velkor::EASYTL_tree_list* list = m_treeRules ? m_treeRules->ask_tree_list() : nullptr;
+    if (!list)
+        return;
+    Velkor::Cam::IFeatureProcessFactory* loader = nullptr;
+    try {
+        loader = Velkor::Cam::CreateFeatureProcessFactory(nullptr);
+        if (!loader)
+            return;
+        const Velkor::Cam::KnowledgeNode* root = loader->AskRootNode();
+        Velkor::EASYTL_callback_record callbacks;
+        callbacks.kind = 3;
+        callbacks.check = &OnRuleCheck;
+        Velkor::EASYTL_check_app* app = Velkor::EASYTL_check_appFactory::Create(
+            list, "FBMCP", false, nullptr, callbacks, FeatureTreeOptions(root && root->AskChildCount() > 0), this);
+        set_m_rulesApp(app);
+        if (app) {
+            app->SetStateImages(5, RuleStateImages);
+            if (root)
+                AddRuleNode(root, nullptr);
+            app->Redraw();
+        }
+        set_m_ruleLibraryInitialized(true);
+    } catch (Velkor::Error::Exception& error) {
+        if (loader)
+            loader->Release();
+        if (error.askCode() != KnowledgeLibraryMissing && error.askCode() != KnowledgeLibraryVersion)
+            throw;
+        error.AddLocation(__FILE__, __LINE__);
+        ERROR_note(__FILE__, __LINE__, "%s", error.what());
+        const char* line =
+            "Knowledge library can not be found, or version is not ok.\nUse QLT to build a new knowledge library.";
+        mtErrorDialog("Error loading knowledge library", &line, 1, 1, nullptr);
+        return;
+    }
+    loader->Release();
+}
+
+void CreateFeatureProcess::AddRuleNode(const Velkor::Cam::KnowledgeNode* node, const Velkor::Cam::KnowledgeNode* parent)
+{
+    Velkor::EASYTL_check_app* app = RulesApp();
+    if (!app || !node)
+        return;
+    const auto id = static_cast<Velkor::EASYTL_node_t>(node->AskId());
+    app->AddNode(parent ? static_cast<Velkor::EASYTL_node_t>(parent->AskId()) : 0, id, node->AskName(),
+                 "fbm_knowledge_lib");
+    app->SetCheckState(id, CheckUnchecked);
+    for (int i = 0; i < node->AskChildCount(); ++i)
+        AddRuleNode(node->AskChild(i), node);
+}
+
+int CreateFeatureProcess::OnRuleCheck(Velkor::EASYTL_app* app, Velkor::EASYTL_node_t node, int eventType,
+                                      void* clientData)
+{
+    if (eventType != Velkor::EASYTL_event_checked && eventType != Velkor::EASYTL_event_unchecked)
+        return 0;
+    auto* checkApp = static_cast<Velkor::EASYTL_check_app*>(app);
+    const int state = eventType == Velkor::EASYTL_event_checked ? CheckChecked : CheckUnchecked;
+    if (!checkApp->AskChildren(node).empty())
+        SetSubtreeState(checkApp, node, state);
+    PropagateStateUp(checkApp, node, state);
+    auto* dialog = static_cast<CreateFeatureProcess*>(clientData);
+    dialog->NoteTreeCheck(!dialog->CollectCheckedRules().empty());
+    return 0;
+}
+
+std::vector<std::string> CreateFeatureProcess::CollectCheckedRules() const { return CollectCheckedTexts(RulesApp()); }
+
+// ---- registry state -------------------------------------------------------------
+
+void CreateFeatureProcess::SaveDialogState()
+{
+    StoreNameList(CreateFeatureProcessRegistryKey, "Libraries", CollectCheckedRules());
+    std::vector<std::string> expanded;
+    Velkor::EASYTL_check_app* app = RulesApp();
+    for (Velkor::EASYTL_node_t node = app ? app->AskFirstNode() : 0; node; node = app->AskNextNode(node))
+        if (app->AskItemState(node) & Velkor::EASYTL_expanded_bit)
+            expanded.push_back(app->AskText(node));
+    StoreNameList(CreateFeatureProcessRegistryKey, "ExpandedNodes", expanded);
+}
+
+void CreateFeatureProcess::RestoreDialogState()
+{
+    Velkor::EASYTL_check_app* app = RulesApp();
+    const Velkor::EASYTL_node_t top = app ? app->AskFirstNode() : 0;
+    const std::vector<std::string> libraries =
+        ReadNameList(CreateFeatureProcessRegistryKey, "Libraries").value_or(std::vector<std::string>{});
+    if (!libraries.empty() && top) {
+        for (Velkor::EASYTL_node_t node = app->AskNextNode(top); node; node = app->AskNextNode(node)) {
+            if (!HoldsFeatureName(libraries, app->AskText(node)))
+                continue;
+            app->SetItemState(node, Velkor::EASYTL_check_state_mask, static_cast<unsigned>(CheckChecked) << 12);
+            OnRuleCheck(app, node, Velkor::EASYTL_event_checked, this);
+        }
+    }
+    const std::vector<std::string> expanded =
+        ReadNameList(CreateFeatureProcessRegistryKey, "ExpandedNodes").value_or(std::vector<std::string>{});
+    if (!expanded.empty() && top) {
+        for (Velkor::EASYTL_node_t node = app->AskNextNode(top); node; node = app->AskNextNode(node)) {
+            app->SetItemState(node, Velkor::EASYTL_expanded_bit, 0);
+            if (HoldsFeatureName(expanded, app->AskText(node)))
+                app->SetItemState(node, Velkor::EASYTL_expanded_bit, Velkor::EASYTL_expanded_bit);
+        }
+    }
 }
 
 } // namespace Velkor::CamUI
