@@ -10,15 +10,18 @@
 #include "features/CamUI_NameList.hxx"
 #include "features/CamUI_ProcessTypeFilter.hxx"
 #include "features/CamUI_TemplatePart.hxx"
+#include "featscan/Recognition.hxx"
 #include "framework/CamUI_ProcessWide.hxx"
 #include "frameset/Command.hxx"
 #include "frameset/Framework.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Format.hxx"
 #include "kernos/Memory.hxx"
+#include "kernos/NameString.hxx"
 #include "kernos/Registry.hxx"
 #include "kernos/System.hxx"
 #include "machina/Setup.hxx"
+#include "machina/SetupViews.hxx"
 #include "navis/GroupEdit.hxx"
 #include "navis/Navigation.hxx"
 #include "navis/NavigatorIcons.hxx"
@@ -528,7 +531,7 @@ int CreateFeatureProcess::RunFeatureProcess(const std::string& reportFile, bool 
     const OM::tag_t builderTag = builder ? OM_ask_object_tag(builder) : 0;
     const int creationType = CreationType();
     CallBuilder(SetCreationTypeOperation, {builderTag, creationType});
-    const std::vector<OM::Object*> features = CollectSelectedFeatures();
+    const std::vector<OM::Object*> features = CollectFeaturesToProcess();
     const bool located = m_geometryLocation && m_geometryLocation->ask_value() > 0;
     CallBuilder(SetGeometryLocationOperation,
                 {builderTag, located ? FeatureChoiceText(m_geometryLocation) : std::string()});
@@ -880,6 +883,203 @@ std::vector<std::string> CreateFeatureProcess::CollectSelectedFeatureTypes() con
     for (OM::Object* feature : CollectSelectedFeatures())
         types.push_back(static_cast<Velkor::NCFEAT*>(feature)->AskName());
     return types;
+}
+
+// ---- features found when none is selected ---------------------------------------
+
+namespace {
+
+constexpr int CreateRecognitionBuilderOperation = 25;
+constexpr const char* RecognitionInterface = "CAM.FeatureRecognitionBuilder";
+enum RecognitionOperation {
+    SetRecognitionTypeOperation = 2,
+    SetBodiesOperation = 5,
+    SetGeometrySearchTypeOperation = 9,
+    SetFeatureNameAsTypeOperation = 15,
+    SetAssignColourOperation = 17,
+    SetMapFeaturesOperation = 21,
+    RunRecognitionOperation = 22,
+    SetTypesToIdentifyOperation = 27,
+};
+constexpr int PartGeometryKind = 3000;
+constexpr int BodyEntityType = 70;
+
+int CallRecognition(int operation, std::vector<Velkor::JAM::Argument> arguments)
+{
+    return Velkor::JAM::ClassInitializer::GetJournalledInterface(RecognitionInterface)->Call(operation, std::move(arguments));
+}
+
+std::vector<OM::tag_t> TakeHostTags(int count, OM::tag_t* tags)
+{
+    std::vector<OM::tag_t> taken;
+    if (tags && count > 0)
+        taken.assign(tags, tags + count);
+    SM_free(tags);
+    return taken;
+}
+
+std::vector<OM::tag_t> GeometryGroupBodies(Velkor::PARAM* group)
+{
+    int count = 0;
+    OM::tag_t* bodies = nullptr;
+    NCGEOM_ask_entities_of_geom_type(group, PartGeometryKind, BodyEntityType, &count, &bodies);
+    return TakeHostTags(count, bodies);
+}
+
+// Depth first, an object before its children.
+void CollectMillingGroups(Velkor::SETUP* setup, OM::Object* object, std::vector<Velkor::PARAM*>& groups)
+{
+    if (!object)
+        return;
+    if (OM::registry::is_a(object, "Velkor::MILL_geom"))
+        groups.push_back(static_cast<Velkor::PARAM*>(object));
+    for (OM::Object* child : SETUP_ask_view_children(setup, Velkor::SETUP_geometry_view, object))
+        CollectMillingGroups(setup, child, groups);
+}
+
+// All machining features of the user's root part, not only those found now.
+std::vector<OM::Object*> UserRootPartFeatures()
+{
+    int count = 0;
+    OM::tag_t* tags = nullptr;
+    UI_CAM_session_ask_features(CONTEXT_ask_user_root_part(), &count, &tags);
+    std::vector<OM::Object*> features;
+    for (OM::tag_t tag : TakeHostTags(count, tags))
+        if (OM::Object* feature = OM_ask_object_of_tag(tag))
+            features.push_back(feature);
+    return features;
+}
+
+} // namespace
+
+std::vector<OM::Object*> CreateFeatureProcess::CollectFeaturesToProcess()
+{
+    std::vector<OM::Object*> features = CollectSelectedFeatures();
+    if (features.empty())
+        features = CreationType() == TemplateBased ? IdentifyFeatures() : RecognizeFeatures();
+    return features;
+}
+
+std::vector<OM::Object*> CreateFeatureProcess::RecognizeFeatures() { return FindFeatures(true); }
+
+std::vector<OM::Object*> CreateFeatureProcess::IdentifyFeatures() { return FindFeatures(false); }
+
+std::vector<OM::Object*> CreateFeatureProcess::FindFeatures(bool recognize)
+{
+    Velkor::SETUP* setup = SETUP_ask_current_setup();
+    OM::tag_t builderTag = 0;
+    const int refused = Velkor::JAM::ClassInitializer::GetJournalledInterface("CAM.CAMSetup")
+                            ->Call(CreateRecognitionBuilderOperation,
+                                   {setup ? OM_ask_object_tag(setup) : OM::tag_t{0}, 0, &builderTag});
+    if (refused != 0)
+        return {};
+    auto destroy = [builderTag] {
+        Velkor::JAM::ClassInitializer::GetJournalledInterface("Builder")->Call(DestroyBuilderOperation, {builderTag});
+    };
+    std::vector<OM::Object*> features;
+    try {
+        features = SearchBodies(builderTag, recognize);
+    } catch (...) {
+        destroy();
+        throw;
+    }
+    destroy();
+    return features;
+}
+
+std::vector<OM::Object*> CreateFeatureProcess::SearchBodies(OM::tag_t builderTag, bool recognize)
+{
+    ListingPrintf("%s", nat110(recognize ? "Starting Feature Recognition..." : "Starting Feature Identification..."));
+    CallRecognition(SetRecognitionTypeOperation, {builderTag, recognize ? 1 : 0});
+    if (recognize) {
+        UI_MFM_update_builder_from_registry(builderTag);
+    } else {
+        const std::vector<std::string> types = CollectTypesToIdentify();
+        std::vector<Velkor::JAM::Argument> arguments{builderTag, static_cast<int>(types.size())};
+        for (const std::string& type : types)
+            arguments.emplace_back(type);
+        CallRecognition(SetTypesToIdentifyOperation, std::move(arguments));
+    }
+    const int nameAsType = CCD_ask_ftr_use_feature_name_as_type();
+    CallRecognition(SetFeatureNameAsTypeOperation, {builderTag, nameAsType != 0});
+    ListingPrintf(nat110("Feature Name as Type = %d"), nameAsType);
+    CallRecognition(SetGeometrySearchTypeOperation, {builderTag, CCD_ask_ftr_search_bodies_type()});
+    ListingPrintf("%s", nat110("Geometry Search Type = bodies"));
+    const int assignColour = CCD_ask_ftr_assign_color_attribute();
+    CallRecognition(SetAssignColourOperation, {builderTag, assignColour != 0});
+    ListingPrintf(nat110("Assign Color Attribute = %d"), assignColour);
+    const int mapFeatures = CCD_ask_ftr_map_features();
+    CallRecognition(SetMapFeaturesOperation, {builderTag, mapFeatures != 0});
+    ListingPrintf(nat110("Map Features = %d"), mapFeatures);
+
+    std::vector<OM::tag_t> bodies;
+    const bool located = m_geometryLocation && m_geometryLocation->ask_value() > 0;
+    if (located) {
+        OM::Object* root = SETUP_ask_geom_root(SETUP_ask_current_setup());
+        const Velkor::TemporaryNameString name(FeatureChoiceText(m_geometryLocation).c_str());
+        if (Velkor::PARAM* group = NCGROUP_find_by_name(root, name.GetText()))
+            bodies = GeometryGroupBodies(group);
+    } else {
+        bodies = CollectPartBodies();
+    }
+    if (bodies.empty()) {
+        ERROR_assertion_failed(__FILE__, __LINE__, "!vecBodies.empty()");
+        if (!recognize && !located)
+            ERROR_raise(__FILE__, __LINE__, InputValidationError, "%s", "");
+        return {};
+    }
+    std::vector<Velkor::JAM::Argument> arguments{builderTag, static_cast<int>(bodies.size())};
+    for (OM::tag_t body : bodies)
+        arguments.emplace_back(body);
+    CallRecognition(SetBodiesOperation, std::move(arguments));
+    const char* searching = nat110(recognize ? "Recognizing features..." : "Identifying features...");
+    ListingPrintf("%s", searching);
+    StatusPrintf("%s", searching);
+    int found = 0;
+    CallRecognition(RunRecognitionOperation, {builderTag, &found});
+    if (auto* builder = dynamic_cast<Velkor::CamBuilder::FeatureRecognitionBuilder*>(OM_ask_object_of_tag(builderTag))) {
+        int count = 0;
+        OM::tag_t* created = nullptr;
+        builder->AskNewFeatures(&count, &created);
+        SM_free(created);
+    }
+    const char* foundText = nat110(recognize ? "%d new feature(s) recognized" : "%d new feature(s) identified");
+    ListingPrintf(foundText, found);
+    StatusPrintf(foundText, found);
+    return UserRootPartFeatures();
+}
+
+std::vector<std::string> CreateFeatureProcess::CollectTypesToIdentify()
+{
+    std::map<std::string, OM::tag_t> mapProcessTypes;
+    const auto& table = Velkor::CamUI::MfNavCreateFeatureProcess::GetOperationTemplates();
+    auto found = table.find(CurrentTemplateName());
+    if (found != table.end())
+        CollectProcessTypes(found->second, mapProcessTypes);
+    std::vector<std::string> types;
+    for (const std::string& name : CollectCheckedProcessTypes()) {
+        auto iterMap = mapProcessTypes.find(name);
+        if (iterMap == mapProcessTypes.end()) {
+            ERROR_assertion_failed(__FILE__, __LINE__, "iterMap != mapProcessTypes.end()");
+            continue;
+        }
+        Velkor::FBM_geom* geometry = FeatureGeometryOf(iterMap->second);
+        types.push_back(geometry ? geometry->AskName() : "");
+    }
+    return types;
+}
+
+std::vector<OM::tag_t> CreateFeatureProcess::CollectPartBodies() const
+{
+    Velkor::SETUP* setup = SETUP_ask_current_setup();
+    std::vector<Velkor::PARAM*> groups;
+    CollectMillingGroups(setup, SETUP_ask_geom_root(setup), groups);
+    std::vector<OM::tag_t> bodies;
+    for (Velkor::PARAM* group : groups) {
+        const std::vector<OM::tag_t> groupBodies = GeometryGroupBodies(group);
+        bodies.insert(bodies.end(), groupBodies.begin(), groupBodies.end());
+    }
+    return bodies;
 }
 
 // ---- knowledge library ----------------------------------------------------------

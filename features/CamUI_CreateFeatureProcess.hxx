@@ -81,6 +81,21 @@ public:
     static void ListingPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
     static void StatusPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+    // The features an Apply works on: the selected ones, or when none is
+    // selected those that recognition (rule based) or identification
+    // (template based) finds in the part's bodies. Errors of either go on.
+    std::vector<OM::Object*> CollectFeaturesToProcess();
+    std::vector<OM::Object*> RecognizeFeatures();
+    std::vector<OM::Object*> IdentifyFeatures();
+    // The bodies of every milling geometry group of the setup, groups depth first.
+    std::vector<OM::tag_t> CollectPartBodies() const;
+    // One run of a recognition builder (`recognize`, else identification);
+    // the builder is destroyed on every exit.
+    std::vector<OM::Object*> FindFeatures(bool recognize);
+    std::vector<OM::Object*> SearchBodies(OM::tag_t builderTag, bool recognize);
+    // The geometry names of the checked process types in the current template's table.
+    std::vector<std::string> CollectTypesToIdentify();
+
 private:
     // The groups of the creation type shown, the other's hidden.
     void ShowCreationTypeGroups();

@@ -1982,6 +1982,60 @@ create-feature-process)
     [ -f "$work/fbm_process_47_1.lis" ] || fail "the report file did not stay"
     grep -q '^UI_CAM_session_refresh_all_ont()' "$work/out" && fail "a failed run refreshed the navigator"
     ;;
+create-feature-process-recognition)
+    # "Create Feature Process" with no feature selected: rule-based Apply
+    # recognizes features in the bodies of both milling groups (the derived
+    # one included), destroys the recognition builder and hands every feature
+    # of the part to the feature process builder; the recognition's lines go
+    # to the report file with the run's.
+    examples=$(dirname "$0")/../../examples
+    { cat "$examples/create-feature-process-recognize.host"; echo "report-folder $work"; } >"$work/host"
+    run 0 open Velkor::CamUI::CreateFeatureProcess --items "$examples/create-feature-process.items" \
+        --host "$work/host" --script "$examples/create-feature-process-recognize.script"
+    has_pattern '^JAM:CAM\.CAMSetup 25\([0-9]+, 0, out\) -> 0$'
+    has_pattern '^JAM:CAM\.FeatureRecognitionBuilder 2\([0-9]+, 1\) -> 0$'
+    has_pattern '^UI_MFM_update_builder_from_registry\([0-9]+\)$'
+    has_pattern '^JAM:CAM\.FeatureRecognitionBuilder 5\([0-9]+, 2, [0-9]+, [0-9]+\) -> 0$'
+    has_line 'mtStatusArea("2 new feature(s) recognized")'
+    has_pattern '^OM_delete_object\(Velkor::CamBuilder::FeatureRecognitionBuilder#[0-9]+\)$'
+    has_pattern '^JAM:CAM\.FeatureProcessBuilder 11\([0-9]+, 3, [0-9]+, [0-9]+, [0-9]+, out, out\) -> 0$'
+    for line in 'Starting Feature Recognition...' 'Map Features = 1' '2 new feature(s) recognized' \
+        'Creating operations for STEP' 'Creating operations for SIMPLE_HOLE'; do
+        grep -qxF -- "$line" "$work/fbm_process_47_1.lis" || fail "the report file lacks: $line"
+    done
+    # The named location WORKPIECE: its own body alone.
+    printf '%s\n' 'tree-check "Hole Library"' 'set "Geometry" "WORKPIECE"' apply cancel >"$work/script"
+    run 0 open Velkor::CamUI::CreateFeatureProcess --items "$examples/create-feature-process.items" \
+        --host "$work/host" --script "$work/script"
+    has_pattern '^NCGROUP_find_by_name\(Velkor::NCGEOM#[0-9]+, "WORKPIECE"\) -> Velkor::MILL_feature_geom#[0-9]+$'
+    has_pattern '^JAM:CAM\.FeatureRecognitionBuilder 5\([0-9]+, 1, [0-9]+\) -> 0$'
+    # No milling group: nothing to search, the builder gets no feature.
+    grep -v '^milling-group\|^group-body' "$work/host" >"$work/bare"
+    run 0 open Velkor::CamUI::CreateFeatureProcess --items "$examples/create-feature-process.items" \
+        --host "$work/bare" --script "$examples/create-feature-process-recognize.script"
+    grep -q '^JAM:CAM\.FeatureRecognitionBuilder 22(' "$work/out" && fail "recognition ran without bodies"
+    has_pattern '^ERROR_assertion_failed\(.*\) -> !vecBodies\.empty\(\)$'
+    has_pattern '^JAM:CAM\.FeatureProcessBuilder 11\([0-9]+, 0, out, out\) -> 0$'
+    # A refused recognition builder: no search, no feature.
+    { cat "$work/host"; echo 'answer "feature recognition builder" 4711'; } >"$work/refused"
+    run 0 open Velkor::CamUI::CreateFeatureProcess --items "$examples/create-feature-process.items" \
+        --host "$work/refused" --script "$examples/create-feature-process-recognize.script"
+    grep -q '^JAM:CAM\.FeatureRecognitionBuilder ' "$work/out" && fail "a refused recognition builder was set"
+    has_pattern '^JAM:CAM\.FeatureProcessBuilder 11\([0-9]+, 0, out, out\) -> 0$'
+    # Recognition fails, even with the input-validation code: the error goes
+    # on to the host after the host states come back; no message of the dialog.
+    { cat "$work/host"; echo 'recognition-error 1990053'; } >"$work/failing"
+    run 1 open Velkor::CamUI::CreateFeatureProcess --items "$examples/create-feature-process.items" \
+        --host "$work/failing" --script "$examples/create-feature-process-recognize.script"
+    stderr_mentions ":5: host error 1990053"
+    has_pattern '^OM_delete_object\(Velkor::CamBuilder::FeatureRecognitionBuilder#[0-9]+\)$'
+    has_line 'UPDATE_set_lock_state(0)'
+    has_line 'ABORT_increment_lock_level()'
+    has_line 'MT_set_working_indicator(false)'
+    has_line 'JAM(unjournalled):ListingWindow 6(0, "") -> 0'
+    grep -q '^mtErrorDialog(\|^mtWarningDialog(\|^JAM:CAM\.FeatureProcessBuilder 11(' "$work/out" &&
+        fail "a failed recognition was handled by the dialog"
+    ;;
 tools)
     # A milling tool's dialog on a milling tool builder: the previewed tool
     # follows the diameter, a drag of the manipulator, another edit; a
