@@ -4,8 +4,10 @@
 #include <cctype>
 #include <cstdarg>
 #include <cstdio>
+#include <exception>
 #include <fstream>
 
+#include "featscan/TemplateProcess.hxx"
 #include "features/CamUI_CheckTreeStates.hxx"
 #include "features/CamUI_NameList.hxx"
 #include "features/CamUI_ProcessTypeFilter.hxx"
@@ -20,6 +22,7 @@
 #include "kernos/NameString.hxx"
 #include "kernos/Registry.hxx"
 #include "kernos/System.hxx"
+#include "machina/ParamValues.hxx"
 #include "machina/Setup.hxx"
 #include "machina/SetupViews.hxx"
 #include "navis/GroupEdit.hxx"
@@ -58,6 +61,8 @@ enum BuilderOperation {
 };
 constexpr int ReleaseStatusOperation = 1;
 constexpr int AskStatusOperation = 3;
+// The parameter of a created operation that refers to the features it machines.
+constexpr int GeometryDataParameter = 5200;
 enum ListingOperation { ListingOpenWindow = 1, ListingCloseWindow = 2, ListingWriteLine = 4, ListingSetOutput = 6, ListingAskOutput = 7 };
 constexpr int FinishedWithWarnings = 3779701;
 constexpr int CreationFailed = 3779702;
@@ -65,6 +70,8 @@ constexpr int NoOperationCreated = 3935010;
 constexpr int InputValidationError = 1990053;
 constexpr int ShowInformationWindowAnswer = 3;
 constexpr std::size_t FeatureReportLineSize = 4096;
+const std::string TemplateRunStatusFormat =
+    std::string("Trying to create feature processes for %s") + " for %d feature(s)";
 
 int CallBuilder(int operation, std::vector<Velkor::JAM::Argument> arguments)
 {
@@ -167,6 +174,39 @@ void FreeFeatureHostNames(char** names, int count)
     for (int i = 0; names && i < count; ++i)
         SM_free(names[i]);
     SM_free(names);
+}
+
+// The created tags the builder hands out, host memory: freed however the step ends.
+struct CreatedFeatureOperations {
+    OM::tag_t* tags = nullptr;
+    int count = 0;
+    CreatedFeatureOperations() = default;
+    CreatedFeatureOperations(const CreatedFeatureOperations&) = delete;
+    CreatedFeatureOperations& operator=(const CreatedFeatureOperations&) = delete;
+    ~CreatedFeatureOperations() { Free(); }
+    void Free()
+    {
+        SM_free(tags);
+        tags = nullptr;
+        count = 0;
+    }
+};
+
+// Asks the status code of a template-based creation and releases the status,
+// also when asking raises; the first non-zero code stays in `kept`.
+void FinishTemplateStatus(OM::tag_t status, int& kept)
+{
+    int code = 0;
+    try {
+        Velkor::JAM::ClassInitializer::GetUnjournalledInterface(StatusInterface)
+            ->Call(AskStatusOperation, {status, &code});
+    } catch (...) {
+        Velkor::JAM::ClassInitializer::GetJournalledInterface(StatusInterface)->Call(ReleaseStatusOperation, {status});
+        throw;
+    }
+    if (kept == 0)
+        kept = code;
+    Velkor::JAM::ClassInitializer::GetJournalledInterface(StatusInterface)->Call(ReleaseStatusOperation, {status});
 }
 
 void ShowFeatureTemplateError(const std::string& text, int flag)
@@ -524,20 +564,19 @@ int CreateFeatureProcess::on_apply()
 
 int CreateFeatureProcess::RunFeatureProcess(const std::string& reportFile, bool showsWindow)
 {
-    // Template-based creation is not run yet: its Apply keeps the dialog state only.
-    if (CreationType() != RuleBased)
-        return 0;
     auto* builder = GetBuilder();
     const OM::tag_t builderTag = builder ? OM_ask_object_tag(builder) : 0;
     const int creationType = CreationType();
     CallBuilder(SetCreationTypeOperation, {builderTag, creationType});
     const std::vector<OM::Object*> features = CollectFeaturesToProcess();
     const bool located = m_geometryLocation && m_geometryLocation->ask_value() > 0;
+    TemplateRun run = creationType == TemplateBased ? MatchFeatures(features) : TemplateRun{};
     CallBuilder(SetGeometryLocationOperation,
                 {builderTag, located ? FeatureChoiceText(m_geometryLocation) : std::string()});
     CallBuilder(SetGroupingOperation, {builderTag, m_featureGrouping ? m_featureGrouping->ask_value() : 0});
     try {
-        return CreateByRules(builderTag, features);
+        return creationType == TemplateBased ? CreateFromTemplate(builderTag, run)
+                                             : CreateByRules(builderTag, features);
     } catch (Velkor::Error::Exception& error) {
         error.AddLocation(__FILE__, __LINE__);
         const int code = error.askCode();
@@ -591,6 +630,125 @@ int CreateFeatureProcess::CreateByRules(OM::tag_t builderTag, const std::vector<
     if (code == 2)
         ERROR_raise(__FILE__, __LINE__, CreationFailed, "Create Feature Process Warning");
     return 0;
+}
+
+CreateFeatureProcess::TemplateRun CreateFeatureProcess::MatchFeatures(const std::vector<OM::Object*>& features) const
+{
+    TemplateRun run;
+    const std::vector<OM::Object*> geometries = CollectCheckedGeometries();
+    const std::vector<std::string> checked = CollectCheckedProcessTypes();
+    for (OM::Object* feature : features) {
+        if (!OM::registry::is_a(feature, "Velkor::NCFEAT") ||
+            std::find(run.matched.begin(), run.matched.end(), feature) != run.matched.end())
+            continue;
+        const std::string type = static_cast<Velkor::NCFEAT*>(feature)->AskName();
+        for (OM::Object* geometry : geometries) {
+            const std::string name =
+                OM::registry::is_a(geometry, "Velkor::PARAM") ? static_cast<Velkor::PARAM*>(geometry)->AskName() : "";
+            const std::vector<std::string> alternatives = FeatureGeometryAlternatives(OM_ask_object_tag(geometry));
+            if (!alternatives.empty())
+                run.alternatives = true;
+            if (type == name) {
+                if (alternatives.empty() || HoldsFeatureName(checked, type))
+                    run.matched.push_back(feature);
+                break;
+            }
+            if (HoldsFeatureName(alternatives, type) && HoldsFeatureName(checked, type)) {
+                run.matched.push_back(feature);
+                break;
+            }
+        }
+    }
+    return run;
+}
+
+int CreateFeatureProcess::CreateFromTemplate(OM::tag_t builderTag, TemplateRun& run)
+{
+    StatusPrintf(nat110(TemplateRunStatusFormat.c_str()), CurrentTemplateName().c_str(),
+                 static_cast<int>(run.matched.size()));
+    int result = 0;
+    int keptStatus = 0;
+    for (const std::string& processType : CollectCheckedProcessTypes()) {
+        if (run.matched.empty())
+            break;
+        OM::tag_t status = 0;
+        std::exception_ptr held;
+        try {
+            CreateForProcessType(builderTag, processType, run, result, status);
+        } catch (Velkor::Error::Exception& error) {
+            error.AddLocation(__FILE__, __LINE__);
+            // Nothing to create for one process type does not end the run.
+            if (error.askCode() == InputValidationError)
+                result = InputValidationError;
+            else if (error.askCode() != NoOperationCreated)
+                held = std::current_exception();
+        } catch (...) {
+            held = std::current_exception();
+        }
+        FinishTemplateStatus(status, keptStatus);
+        if (held)
+            std::rethrow_exception(held);
+    }
+    if (run.created.empty()) {
+        if (result != 0)
+            ERROR_raise(__FILE__, __LINE__, result, "%s", ERROR_decode(result));
+        ERROR_raise(__FILE__, __LINE__, NoOperationCreated, "%s", "");
+    }
+    // A failure status fails the run, as in rule-based creation; warnings
+    // count only where a feature went unserved or no geometry offered
+    // alternative types, whose other process types may have served it.
+    if (keptStatus == 2)
+        ERROR_raise(__FILE__, __LINE__, CreationFailed, "%s", "");
+    if (keptStatus != 0 && (!run.matched.empty() || !run.alternatives))
+        ERROR_raise(__FILE__, __LINE__, FinishedWithWarnings, "%s", "");
+    return result;
+}
+
+void CreateFeatureProcess::CreateForProcessType(OM::tag_t builderTag, const std::string& processType, TemplateRun& run,
+                                                int& result, OM::tag_t& status)
+{
+    const auto& table = Velkor::CamUI::MfNavCreateFeatureProcess::GetOperationTemplates();
+    auto found = table.find(CurrentTemplateName());
+    Velkor::Cam::OptType* templateType = found == table.end() ? nullptr : found->second;
+    if (!templateType) {
+        ERROR_assertion_failed(__FILE__, __LINE__, "pTemplateType");
+        return;
+    }
+    char fileSpec[OPT_filespec_buffer_size];
+    OPT_merge_filespec(templateType->ask_part_directory(), templateType->ask_part_name(), 0, fileSpec);
+    CallBuilder(SetTemplateOperation, {builderTag, std::string(fileSpec), processType});
+    CreatedFeatureOperations created;
+    std::vector<Velkor::JAM::Argument> create{builderTag, static_cast<int>(run.matched.size())};
+    for (OM::Object* feature : run.matched)
+        create.emplace_back(OM_ask_object_tag(feature));
+    create.emplace_back(&created.count);
+    create.emplace_back(&created.tags);
+    create.emplace_back(&status);
+    result = CallBuilder(CreateOperationsOperation, std::move(create));
+    std::vector<OM::tag_t> used;
+    for (int i = 0; created.tags && i < created.count; ++i) {
+        const OM::tag_t tag = created.tags[i];
+        if (std::find(run.created.begin(), run.created.end(), tag) == run.created.end())
+            run.created.push_back(tag);
+        OM::Object* object = OM_ask_object_of_tag(tag);
+        if (!OM::registry::is_a(object, "Velkor::PARAM"))
+            continue;
+        const OM::tag_t dataTag = PARAM_ask_tag(static_cast<Velkor::PARAM*>(object), GeometryDataParameter);
+        OM::Object* data = dataTag ? OM_ask_object_of_tag(dataTag) : nullptr;
+        if (!OM::registry::is_a(data, "Velkor::FBM_geom_data"))
+            continue;
+        const auto* geometryData = static_cast<Velkor::FBM_geom_data*>(data);
+        const int count = geometryData->AskNumFeatures();
+        for (int j = 0; j < count; ++j)
+            used.push_back(geometryData->AskFeature(j));
+    }
+    created.Free();
+    for (OM::tag_t tag : used) {
+        auto served = std::find_if(run.matched.begin(), run.matched.end(),
+                                   [tag](OM::Object* feature) { return OM_ask_object_tag(feature) == tag; });
+        if (served != run.matched.end())
+            run.matched.erase(served);
+    }
 }
 
 void CreateFeatureProcess::CopyReportToListing(const std::string& reportFile)

@@ -50,6 +50,18 @@ public:
     std::vector<std::string> CollectSelectedFeatureTypes() const;
     std::vector<OM::Object*> CollectSelectedFeatures() const;
 
+    // A template-based run: the matched features not yet served, whether a
+    // scanned geometry has alternative types, and the objects created.
+    struct TemplateRun {
+        std::vector<OM::Object*> matched;
+        bool alternatives = false;
+        std::vector<OM::tag_t> created;
+    };
+    TemplateRun MatchFeatures(const std::vector<OM::Object*>& features) const;
+    // Creates per checked process type while matched features remain; the
+    // outcome as the builder's status and what is left unserved tell it.
+    int CreateFromTemplate(OM::tag_t builderTag, TemplateRun& run);
+
     // Knowledge-library rule tree.
     void FillRuleTree();
     void AddRuleNode(const Velkor::Cam::KnowledgeNode* node, const Velkor::Cam::KnowledgeNode* parent);
@@ -108,6 +120,10 @@ private:
     int RunFeatureProcess(const std::string& reportFile, bool showsWindow);
     int CreateByRules(OM::tag_t builderTag, const std::vector<OM::Object*>& features);
     void CopyReportToListing(const std::string& reportFile);
+    // One process type of a template-based run: `result` becomes what the
+    // builder answers, `status` the status object it hands out.
+    void CreateForProcessType(OM::tag_t builderTag, const std::string& processType, TemplateRun& run, int& result,
+                              OM::tag_t& status);
 };
 
 } // namespace Velkor::CamUI

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <strings.h>
 
+#include "featscan/TemplateProcess.hxx"
 #include "frameset/UICOMP.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/Registry.hxx"
@@ -140,6 +141,8 @@ const int featureProcessRunJournal = [] {
                                  (feature ? feature->AskName() : "?"));
             }
         const std::size_t outAt = 2 + static_cast<std::size_t>(count ? *count : 0);
+        if (scribe::argument<Velkor::OM::tag_t**>(arguments, outAt + 1))
+            return featscan::run_template_process(arguments, outAt, host.runFeatures);
         if (int* const* created = scribe::argument<int*>(arguments, outAt); created && *created)
             **created = host.runResult == 0 && host.runStatus != 2 ? static_cast<int>(host.runFeatures.size()) : 0;
         if (Velkor::OM::tag_t* const* status = scribe::argument<Velkor::OM::tag_t*>(arguments, outAt + 1);
@@ -358,6 +361,12 @@ void script_feature_process(int result, int status)
     featureHost().runStatus = status;
 }
 std::vector<Velkor::OM::tag_t> feature_process_features() { return featureHost().runFeatures; }
+Velkor::OM::tag_t make_feature_process_status(int code)
+{
+    const Velkor::OM::tag_t status = featureHost().nextStatus++;
+    featureHost().statuses[status] = code;
+    return status;
+}
 int live_feature_process_statuses() { return static_cast<int>(featureHost().statuses.size()); }
 int update_lock_state() { return featureHost().updateLock; }
 void set_listing_window_open(bool open) { featureHost().listingWindowOpen = open; }

@@ -160,6 +160,8 @@ std::vector<Velkor::CamBuilder::FeatureProcessBuilder*> feature_process_builders
 void script_feature_process(int result, int status);
 // The features operation 11 got last; the status objects not yet released.
 std::vector<Velkor::OM::tag_t> feature_process_features();
+// A new status object of `code` (what operation 11 hands out).
+Velkor::OM::tag_t make_feature_process_status(int code);
 int live_feature_process_statuses();
 int update_lock_state();
 void set_listing_window_open(bool open);

@@ -17,6 +17,8 @@ void set_debug_flag(const std::string& name, bool on);
 void set_locale_encoding(const std::string& encoding);
 // Failure text that ERROR_ask_fail_message answers for a code.
 void set_fail_message(int code, const std::string& message);
+// Text that ERROR_decode answers for a code ("Error CODE" until set).
+void set_decode_text(int code, const std::string& text);
 std::size_t live_pools();
 // Blocks of `pool` not yet given back (0 for a pool that is gone).
 std::size_t pool_blocks(const CMEM_pool_s* pool);

@@ -17,6 +17,13 @@ std::map<int, std::string>& failMessages()
     return messages;
 }
 
+// Texts a test or scenario gave ERROR_decode, by code.
+std::map<int, std::string>& decodeTexts()
+{
+    static std::map<int, std::string> texts;
+    return texts;
+}
+
 // The message of the last error raised, which the host keeps for its error displays.
 std::string& lastErrorMessage()
 {
@@ -27,6 +34,7 @@ std::string& lastErrorMessage()
 const int errorResetHook = [] {
     standin::on_reset([] {
         failMessages().clear();
+        decodeTexts().clear();
         lastErrorMessage().clear();
         MACH__checking_level = 0;
     });
@@ -80,6 +88,7 @@ const char* ERROR_ask_last_error()
 
 namespace kernos {
 void set_fail_message(int code, const std::string& message) { failMessages()[code] = message; }
+void set_decode_text(int code, const std::string& text) { decodeTexts()[code] = text; }
 } // namespace kernos
 
 void ERROR_raise(const char* path, int line, int code, const char* format, ...)
@@ -145,7 +154,7 @@ const char* ERROR_decode(int code)
     static std::map<int, std::string> texts;
     standin::record("ERROR_decode", standin::args(code));
     auto& text = texts[code];
-    if (text.empty())
-        text = "Error " + std::to_string(code);
+    auto set = decodeTexts().find(code);
+    text = set != decodeTexts().end() ? set->second : "Error " + std::to_string(code);
     return text.c_str();
 }

@@ -12,9 +12,10 @@
 
 namespace Velkor::JAM {
 
-// One argument of a journalled operation; pointers carry outputs.
-using Argument =
-    std::variant<int, OM::tag_t, double, bool, OM::tag_t*, int*, const char*, std::string, std::string*, double*>;
+// One argument of a journalled operation; pointers carry outputs (a tag
+// array the host allocates, through its address).
+using Argument = std::variant<int, OM::tag_t, double, bool, OM::tag_t*, int*, const char*, std::string, std::string*,
+                              double*, OM::tag_t**>;
 
 class Interface {
 public:

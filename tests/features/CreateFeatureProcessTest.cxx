@@ -165,10 +165,12 @@ TEST_F(CreateFeatureProcessTest, TypesCheckedAtTheLastApplyAreCheckedInTheNextDi
 {
     featscan::load_template_part(holesTemplate());
     featscan::set_feature_process_defaults(1, "", 0);
+    // A slot, which no process type serves: the run fails, the checked types are kept all the same.
+    selectFeatures({"SLOT"});
     open();
     EXPECT_EQ(dialog()->CollectCheckedProcessTypes(), std::vector<std::string>{});
     dialog()->ProcessTypesApp()->user_check(rowOf(dialog()->ProcessTypesApp(), "STEP"), true);
-    EXPECT_EQ(m_session->apply(), 0);
+    EXPECT_EQ(m_session->apply(), 3935010);
     m_session->cancel();
     open();
     EXPECT_EQ(dialog()->CollectCheckedProcessTypes(), std::vector<std::string>{"STEP"});

@@ -1926,6 +1926,40 @@ feature-process)
     grep -q '^Cam::TemplateManager::' "$work/out" && fail "the data-management browser validated a template"
     has_pattern '^JQMgrFileBrowser::IsSelectionValid\(.*"/templates/INCH.prt", 0\) -> 0$'
     ;;
+create-feature-process-template)
+    # "Template Based" on a counterbore hole, a step and a slot: the builder
+    # gets the matched hole and step for the hole's process type, then the
+    # step alone; its failure status fails the run, and "Show Information
+    # Window" copies the report file, which stays.
+    examples=$(dirname "$0")/../../examples
+    { cat "$examples/create-feature-process-template.host"; echo "report-folder $work"; } >"$work/host"
+    run 0 open Velkor::CamUI::CreateFeatureProcess --items "$examples/create-feature-process.items" \
+        --host "$work/host" --script "$examples/create-feature-process-template.script"
+    has_line 'mtStatusArea("Trying to create feature processes for HOLES for 2 feature(s)")'
+    has_pattern '^JAM:CAM\.FeatureProcessBuilder 4\([0-9]+, "/templates/HOLES\.prt", "COUNTERBORE_HOLE"\) -> 0$'
+    has_pattern '^JAM:CAM\.FeatureProcessBuilder 11\([0-9]+, 2, [0-9]+, [0-9]+, out, out, out\) -> 0$'
+    has_pattern '^JAM:CAM\.FeatureProcessBuilder 4\([0-9]+, "/templates/HOLES\.prt", "STEP"\) -> 0$'
+    has_pattern '^JAM:CAM\.FeatureProcessBuilder 11\([0-9]+, 1, [0-9]+, out, out, out\) -> 0$'
+    [ "$(grep -c '^JAM(unjournalled):FeatureProcessBuilderStatus 3(' "$work/out")" -eq 2 ] ||
+        fail "the statuses were not asked outside the journal once a process type"
+    [ "$(grep -c '^JAM:FeatureProcessBuilderStatus 1(' "$work/out")" -eq 2 ] || fail "a status was not released"
+    has_line 'mtErrorDialog("Create Feature Process", "Create Feature Process failed. See the Information Window for more details.", 1, 0) -> 3'
+    has_line 'base_ListWin_AddLine("Creating operations for COUNTERBORE_HOLE")'
+    [ "$(grep -c '^base_ListWin_AddLine("Creating operations for STEP")$' "$work/out")" -eq 2 ] ||
+        fail "the report did not hold the step of both process types"
+    [ -f "$work/fbm_process_47_1.lis" ] || fail "the report file did not stay"
+    grep -q '^UI_CAM_session_refresh_all_ont()' "$work/out" && fail "a failed run refreshed the navigator"
+    # A warnings status where every feature is served and the hole's geometry
+    # has alternative types: no message, the navigator refreshed.
+    sed 's/^template-process COUNTERBORE_HOLE 0 2$/template-process COUNTERBORE_HOLE 0 1/' \
+        "$examples/create-feature-process-template.host" >"$work/host"
+    echo "report-folder $work" >>"$work/host"
+    printf '%s\n' 'set "##74Type" "Template Based"' apply cancel >"$work/script"
+    run 0 open Velkor::CamUI::CreateFeatureProcess --items "$examples/create-feature-process.items" \
+        --host "$work/host" --script "$work/script"
+    grep -q '^mtErrorDialog(\|^mtWarningDialog(' "$work/out" && fail "a served run with alternatives warned"
+    has_line 'UI_CAM_session_refresh_all_ont()'
+    ;;
 create-feature-process)
     # "Create Feature Process" on the navigator with a counterbore hole and a
     # slot selected: a checked library checks its rules and its parent shows
