@@ -501,7 +501,9 @@ void CollisionPair::ShowChoice(bool first)
         selection->insert(object);
 }
 
-// The picked object's component names the side by its Filter.
+// The picked object's component names the side by its Filter and shows
+// what it names: itself (a tool's child: the tool and all below it), its
+// whole class, or itself with all below it.
 bool CollisionPair::ChooseByPick(bool first)
 {
     Velkor::UICOMP_enum* filter = first ? m_filterFirstObject : m_filterSecondObject;
@@ -523,9 +525,15 @@ bool CollisionPair::ChooseByPick(bool first)
         selection->remove(object);
         return false;
     }
-    if (kind == ComponentKind && ParentIsTool(component)) {
-        chosen = component->GetParent()->GetName();
-    } else if (kind == ClassKind) {
+    std::vector<Velkor::OM::tag_t> geometry;
+    if (kind == ComponentKind) {
+        // A tool's child stands for the tool with everything below it.
+        Velkor::Sim::KinematicComponent* tool = ParentIsTool(component) ? component->GetParent() : nullptr;
+        chosen = (tool ? tool : component)->GetName();
+        AddGeometry(tool ? tool : component, tool != nullptr, geometry);
+    } else if (kind == ParentKind) {
+        AddGeometry(component, true, geometry);
+    } else {
         const bool headSupport = SIM_KIM_isv_head();
         chosen = nullptr;
         if (ParentIsTool(component))
@@ -535,11 +543,13 @@ bool CollisionPair::ChooseByPick(bool first)
                 chosen = Title(ClassKind, i);
         if (!chosen)
             chosen = UserClassOf(component, headSupport);
+        geometry = GeometryOf(ClassKind, chosen);
     }
     name->set_value(FindNameIndex(kind, chosen));
     WriteSide(first);
     selection->remove_all();
-    ShowChoice(first);
+    for (Velkor::OM::tag_t shown : geometry)
+        selection->insert(shown);
     return true;
 }
 

@@ -177,8 +177,9 @@ INSTANTIATE_TEST_SUITE_P(
     Filters, CollisionPickFilterTest,
     ::testing::Values(
         CollisionPickCase{"Component", true, 0, "SPINDLE.occ", "SPINDLE", {"SPINDLE.occ"}},
+        CollisionPickCase{"ToolComponent", true, 0, "CUTTER.occ", "CUTTER", {"CUTTER.occ"}},
         CollisionPickCase{"ComponentOfATool", true, 0, "INSERT.occ", "CUTTER", {"CUTTER.occ", "INSERT.occ"}},
-        CollisionPickCase{"InsideAnOccurrence", false, 0, "CUTTER_BODY", "CUTTER", {"CUTTER.occ", "INSERT.occ"}},
+        CollisionPickCase{"InsideAnOccurrence", false, 0, "CUTTER_BODY", "CUTTER", {"CUTTER.occ"}},
         CollisionPickCase{"ClassOfAToolsChild", true, 1, "INSERT.occ", "_TOOL", {"CUTTER.occ", "INSERT.occ"}},
         CollisionPickCase{"SystemClass", false, 1, "TABLE.occ", "_DEVICE", {"TABLE.occ"}},
         CollisionPickCase{"UserClass", true, 1, "CLAMP.occ", "CLAMPS", {"CLAMP.occ"}},
