@@ -7,19 +7,27 @@
 
 #include "artisan/KinematicConfigurator.hxx"
 #include "artisan/ObjectList.hxx"
+#include "artisan/PreprocessGeometryBuilder.hxx"
+#include "blocks/CandidateList.hxx"
 #include "blocks/List.hxx"
 #include "blocks/Selection.hxx"
+#include "forma/DialogItem.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Format.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/System.hxx"
+#include "machina/ToolDisplay.hxx"
+#include "machina/Turning.hxx"
 #include "simulation/CamUI_CollisionPair.hxx"
 #include "simulation/CamUI_IsvBlocks.hxx"
+#include "simulo/MachineModel.hxx"
 #include "simulo/OptionDefaults.hxx"
+#include "vellum/Entities.hxx"
 
 namespace Velkor::CamUI {
 
@@ -46,6 +54,33 @@ constexpr int ClassKind = 1;
 constexpr int ParentKind = 2;
 constexpr int ToolFlag = 2;
 constexpr int PartFlag = 32;
+constexpr int HeadFlag = 16384;
+
+// The system classes and the classification flag of each.
+constexpr struct {
+    const char* name;
+    int flag;
+} SystemClassFlags[] = {{"_MACHINE_BASE", 1},      {"_TOOL", ToolFlag},    {"_DEVICE", 4},
+                        {"_STATIC_HOLDER", 8},     {"_PART", PartFlag},    {"_WORKPIECE", 64},
+                        {"_SETUP_ELEMENT", 128},   {"_LATHE_SPINDLE", 512}, {"_DYNAMIC_HOLDER", 1024},
+                        {"_HEAD", HeadFlag}};
+
+int SystemClassFlag(const char* name)
+{
+    for (const auto& systemClass : SystemClassFlags)
+        if (name && std::strcmp(systemClass.name, name) == 0)
+            return systemClass.flag;
+    return 0;
+}
+
+// What a side's selection picks: machine geometry, part occurrences.
+constexpr int MachineEntityType = 63;
+constexpr int PartOccurrenceSubtype = 1;
+constexpr int MachineSubtypeEntries[] = {71, 84};
+constexpr int MachineSelectionSetting = 4;
+constexpr int MachineSelectionScope = 3;
+// A junction of this class makes its component a parent.
+constexpr int ParentJunctionClass = 1;
 
 int CallPair(PairBuilder* builder, int operation, Velkor::JAM::Argument value)
 {
@@ -70,6 +105,32 @@ std::string ClearanceText(double clearance)
 }
 
 CollisionPair* PairOf(Velkor::UICOMP* row) { return ObjectAs<CollisionPair>(row, "Velkor::CamUI::CollisionPair"); }
+
+bool IsTool(const Velkor::Sim::KinematicComponent* component)
+{
+    return component && (component->GetClassificationFlags() & ToolFlag) != 0;
+}
+
+bool ParentIsTool(const Velkor::Sim::KinematicComponent* component)
+{
+    return component && IsTool(component->GetParent());
+}
+
+// The geometry of a component, and with `below` that of everything below it too.
+void AddGeometry(Velkor::Sim::KinematicComponent* component, bool below, std::vector<Velkor::OM::tag_t>& geometry)
+{
+    auto add = [&geometry](Velkor::Sim::KinematicComponent* one) {
+        for (Velkor::OM::tag_t object : one->GetGeometry())
+            if (std::find(geometry.begin(), geometry.end(), object) == geometry.end())
+                geometry.push_back(object);
+    };
+    if (!component)
+        return;
+    if (below)
+        component->Visit(add);
+    else
+        add(component);
+}
 
 } // namespace
 
@@ -97,6 +158,7 @@ void CollisionPair::implement_init(Velkor::OM::MethodicObject* data)
         name->set_value(FindNameIndex(kind, (side ? builder->GetFirstName() : builder->GetSecondName()).c_str()));
         Velkor::UICOMP_selection* selection = Velkor::UICOMP_selectionFactory::Create(
             false, side ? "collision_detect_1" : "collision_detect_2", "Select Object");
+        SetUpSelection(selection);
         Velkor::UICOMP* members[] = {filter, name, selection};
         Velkor::UICOMP_group* group =
             Velkor::UICOMP_groupFactory::Create(side ? "First Object" : "Second Object", 3, members);
@@ -111,13 +173,26 @@ void CollisionPair::implement_init(Velkor::OM::MethodicObject* data)
             set_m_selectSecondObject(selection);
             set_m_secondObjectGroup(group);
         }
+        ShowChoice(side);
     }
     Velkor::UICOMP_double* clearance =
         Velkor::UICOMP_doubleFactory::Create("Collision Clearance", builder->GetCollisionClearance(), 0);
     clearance->set_minimum(0.0);
+    clearance->add_keystroke_observer(this);
     set_m_collisionClearance(clearance);
     set_m_collisionEnable(
         Velkor::UICOMP_toggleFactory::Create("Check Collisions Between Objects", builder->GetCollisionEnable()));
+}
+
+void CollisionPair::SetUpSelection(Velkor::UICOMP_selection* selection)
+{
+    const int types[] = {MachineEntityType};
+    SEL_enable_rm_types(selection->ask_filter(), 1, types);
+    SEL_enable_rm_subtypes(selection->ask_filter(), 2, MachineSubtypeEntries);
+    SEL_register_cand_list_cb(selection, &CollisionPair::AdjustCandidates, this);
+    selection->set_mask(MachineSelectionSetting);
+    selection->set_scope(MachineSelectionScope);
+    selection->set_cue("Select Object");
 }
 
 PairBuilder* CollisionPair::GetPairBuilder() const { return dynamic_cast<PairBuilder*>(GetBuilder()); }
@@ -132,10 +207,13 @@ void CollisionPair::FillTitles()
     if (data) {
         components.insert(components.end(), data->componentNames.begin(), data->componentNames.end());
         classes.insert(classes.end(), data->classNames.begin(), data->classNames.end());
-        for (const std::string& component : data->componentNames)
-            if (data->componentsWithChildren.count(component) &&
-                (data->componentsWithGeometry.count(component) || data->parentsWithoutGeometry))
-                parents.push_back(component);
+        if (data->machineRoot)
+            data->machineRoot->Visit([&parents, data](Velkor::Sim::KinematicComponent* component) {
+                const bool parent =
+                    !component->GetChildren().empty() || component->HasJunctionOfClass(ParentJunctionClass);
+                if (parent && (!component->GetGeometry().empty() || data->parentsWithoutGeometry))
+                    parents.emplace_back(component->GetName());
+            });
     }
     auto fill = [](const std::vector<std::string>& titles, auto set) {
         for (std::size_t i = 0; i < titles.size(); ++i)
@@ -203,13 +281,13 @@ bool CollisionPair::IsToolAgainstPart() const
     const int secondKind = m_filterSecondObject->ask_value();
     if (firstKind == ParentKind || secondKind == ParentKind)
         return false;
-    const Velkor::CamBuilder::CollisionOptData* data = builder->GetCollisionOptData();
-    auto carries = [data, this](int kind, int index, const char* systemClass, int flag) {
+    Velkor::Sim::KinematicComponent* root = MachineRoot();
+    auto carries = [root, this](int kind, int index, const char* systemClass, int flag) {
         const char* name = Title(kind, index);
         if (kind == ClassKind)
             return std::strcmp(name, systemClass) == 0;
-        auto found = data ? data->componentFlags.find(name) : decltype(data->componentFlags.end()){};
-        return data && found != data->componentFlags.end() && (found->second & flag) != 0;
+        const Velkor::Sim::KinematicComponent* component = root ? root->FindComponent(name) : nullptr;
+        return component && (component->GetClassificationFlags() & flag) != 0;
     };
     const int first = m_nameFirstObject->ask_value();
     const int second = m_nameSecondObject->ask_value();
@@ -267,10 +345,24 @@ Velkor::OM::UpdateResult CollisionPair::update()
             selection->remove_all();
             SetNameChoices(name, filter->ask_value());
             name->set_value(0);
+            selection->keyboard_focus(true);
             CallPair(builder, first ? FirstKindOperation : SecondKindOperation, filter->ask_value());
         } else if (name->ask_event()) {
             selection->remove_all();
+            if (std::strcmp(Title(filter->ask_value(), name->ask_value()), "None") == 0)
+                name->set_value(0);
             WriteSide(first);
+            if (name->ask_value() != 0) {
+                ShowChoice(first);
+                // The other side is next while it names nothing.
+                Velkor::UICOMP_enum* otherName = first ? m_nameSecondObject : m_nameFirstObject;
+                Velkor::UICOMP_selection* other = first ? m_selectSecondObject : m_selectFirstObject;
+                if (otherName->ask_value() == 0 && !UICOMP_has_keyboard_focus(other))
+                    other->keyboard_focus(true);
+            }
+        } else if (selection->ask_event()) {
+            if (!ChooseByPick(first))
+                return Velkor::OM::UpdateNotHandled;
         } else {
             continue;
         }
@@ -329,6 +421,216 @@ void CollisionPair::StartEmpty(double clearance)
     if (!builder->GetCollisionEnable())
         CallPair(builder, CheckOperation, true);
     ApplyToolAgainstPart();
+}
+
+Velkor::Sim::KinematicComponent* CollisionPair::MachineRoot() const
+{
+    PairBuilder* builder = GetPairBuilder();
+    Velkor::CamBuilder::CollisionOptData* data = builder ? builder->GetCollisionOptData() : nullptr;
+    return data ? data->machineRoot : nullptr;
+}
+
+// The component of a picked object, or of the part occurrence it lies in.
+Velkor::Sim::KinematicComponent* CollisionPair::ComponentOf(Velkor::OM::tag_t object) const
+{
+    Velkor::Sim::KinematicComponent* root = MachineRoot();
+    if (!root || !object)
+        return nullptr;
+    Velkor::Sim::KinematicComponent* component = root->FindComponentOfObject(object);
+    if (!component && OCC_is_part_occurrence(object))
+        component = root->FindComponentOfObject(OCC_ask_part_occurrence(object));
+    return component;
+}
+
+// Without head support the last system class counts among the user classes.
+int CollisionPair::SystemClassCount(bool headSupport) const
+{
+    PairBuilder* builder = GetPairBuilder();
+    const Velkor::CamBuilder::CollisionOptData* data = builder ? builder->GetCollisionOptData() : nullptr;
+    if (!data)
+        return 0;
+    const int count = static_cast<int>(data->classNames.size()) - data->userClasses - (headSupport ? 0 : 1);
+    return std::max(count, 0);
+}
+
+const char* CollisionPair::UserClassOf(const Velkor::Sim::KinematicComponent* component, bool headSupport) const
+{
+    PairBuilder* builder = GetPairBuilder();
+    const Velkor::CamBuilder::CollisionOptData* data = builder ? builder->GetCollisionOptData() : nullptr;
+    if (!data || !component)
+        return nullptr;
+    for (std::size_t i = static_cast<std::size_t>(SystemClassCount(headSupport)); i < data->classNames.size(); ++i)
+        if (component->HasUserClass(data->classNames[i].c_str()))
+            return data->classNames[i].c_str();
+    return nullptr;
+}
+
+// Under the Class filter: a tool's child, a component of a system class, or of a user class.
+bool CollisionPair::TakesForClass(const Velkor::Sim::KinematicComponent* component) const
+{
+    if (ParentIsTool(component))
+        return true;
+    const bool headSupport = SIM_KIM_isv_head();
+    const int systemClasses = SystemClassCount(headSupport);
+    for (int i = 1; i <= systemClasses && i < TitleCount(ClassKind); ++i)
+        if (const int flag = SystemClassFlag(Title(ClassKind, i)); component->GetClassificationFlags() & flag)
+            return true;
+    return UserClassOf(component, headSupport) != nullptr;
+}
+
+bool CollisionPair::filter(Velkor::UICOMP* field, Velkor::OM::tag_t* candidate)
+{
+    const bool first = m_selectFirstObject && UICOMP_has_keyboard_focus(m_selectFirstObject);
+    const bool second = !first && m_selectSecondObject && UICOMP_has_keyboard_focus(m_selectSecondObject);
+    if (!candidate || (!first && !second))
+        return false;
+    const Velkor::Sim::KinematicComponent* component = ComponentOf(*candidate);
+    if (!component)
+        return false;
+    if ((component->GetClassificationFlags() & HeadFlag) && !SIM_KIM_isv_head())
+        return false;
+    Velkor::UICOMP_enum* kind = first ? m_filterFirstObject : m_filterSecondObject;
+    if (kind->ask_value() == ClassKind && !TakesForClass(component))
+        return false;
+    return UICOMP::filter(field, candidate);
+}
+
+// A pick takes the part occurrences above it that are machine geometry in
+// place of those that are not; an object the machine does not know goes.
+void CollisionPair::AdjustCandidates(SEL_cand_list_s* candidates, void*)
+{
+    Velkor::Sim::KinematicComponent* root = SIM_KIM_ask_machine_root_component(NCMCT_ask_initial_kim_of_setup());
+    std::vector<Velkor::OM::tag_t> picked;
+    for (int i = 0; i < SEL_cand_list_ask_count(candidates); ++i)
+        picked.push_back(SEL_cand_list_ask_object(candidates, i));
+    for (Velkor::OM::tag_t object : picked) {
+        int type = 0;
+        int subtype = 0;
+        RM_ask_entity_type_and_subtype(object, &type, &subtype);
+        if (type != MachineEntityType || subtype != PartOccurrenceSubtype)
+            continue;
+        for (Velkor::OM::tag_t above = OCC_ask_part_occurrence(object); above; above = OCC_ask_part_occurrence(above)) {
+            if (!OCC_ask_part_occurrence(above))
+                continue;
+            if (root && root->FindComponentOfObject(above))
+                SEL_cand_list_add(candidates, above);
+            else
+                SEL_cand_list_remove(candidates, above);
+        }
+        if (root && !root->FindComponentOfObject(object))
+            SEL_cand_list_remove(candidates, object);
+    }
+}
+
+// The geometry of a choice: a component's own (a tool's with everything
+// below it), a system class's components (tools with everything below
+// them), a user class's components, a parent with everything below it.
+std::vector<Velkor::OM::tag_t> CollisionPair::GeometryOf(int kind, const char* name) const
+{
+    std::vector<Velkor::OM::tag_t> geometry;
+    Velkor::Sim::KinematicComponent* root = MachineRoot();
+    if (!root || !name || std::strcmp(name, "None") == 0)
+        return geometry;
+    if (kind == ClassKind) {
+        const int flag = SystemClassFlag(name);
+        bool systemClass = false;
+        for (int i = 1; i <= SystemClassCount(SIM_KIM_isv_head()) && i < TitleCount(ClassKind); ++i)
+            systemClass = systemClass || std::strcmp(Title(ClassKind, i), name) == 0;
+        root->Visit([&](Velkor::Sim::KinematicComponent* component) {
+            if (systemClass ? (component->GetClassificationFlags() & flag) != 0 : component->HasUserClass(name))
+                AddGeometry(component, systemClass && IsTool(component), geometry);
+        });
+        return geometry;
+    }
+    Velkor::Sim::KinematicComponent* component = root->FindComponent(name);
+    AddGeometry(component, kind == ParentKind || IsTool(component), geometry);
+    return geometry;
+}
+
+// The side's selection shows the geometry of its choice.
+void CollisionPair::ShowChoice(bool first)
+{
+    Velkor::UICOMP_enum* filter = first ? m_filterFirstObject : m_filterSecondObject;
+    Velkor::UICOMP_enum* name = first ? m_nameFirstObject : m_nameSecondObject;
+    Velkor::UICOMP_selection* selection = first ? m_selectFirstObject : m_selectSecondObject;
+    if (!filter || !name || !selection || name->ask_value() == 0)
+        return;
+    for (Velkor::OM::tag_t object : GeometryOf(filter->ask_value(), Title(filter->ask_value(), name->ask_value())))
+        selection->insert(object);
+}
+
+// The picked object's component names the side by its Filter and shows
+// what it names: itself (a tool's child: the tool and all below it), its
+// whole class, or itself with all below it.
+bool CollisionPair::ChooseByPick(bool first)
+{
+    Velkor::UICOMP_enum* filter = first ? m_filterFirstObject : m_filterSecondObject;
+    Velkor::UICOMP_enum* name = first ? m_nameFirstObject : m_nameSecondObject;
+    Velkor::UICOMP_selection* selection = first ? m_selectFirstObject : m_selectSecondObject;
+    std::vector<Velkor::SEL_object_s> picked;
+    selection->ask_last_selected(&picked, nullptr);
+    if (picked.empty())
+        return true;
+    const Velkor::OM::tag_t object = picked.back().tag;
+    Velkor::Sim::KinematicComponent* component = ComponentOf(object);
+    if (!component) {
+        selection->remove(object);
+        return true;
+    }
+    const int kind = filter->ask_value();
+    const char* chosen = component->GetName();
+    if (kind == ParentKind && component->GetChildren().empty()) {
+        selection->remove(object);
+        return false;
+    }
+    std::vector<Velkor::OM::tag_t> geometry;
+    if (kind == ComponentKind) {
+        // A tool's child stands for the tool with everything below it.
+        Velkor::Sim::KinematicComponent* tool = ParentIsTool(component) ? component->GetParent() : nullptr;
+        chosen = (tool ? tool : component)->GetName();
+        AddGeometry(tool ? tool : component, tool != nullptr, geometry);
+    } else if (kind == ParentKind) {
+        AddGeometry(component, true, geometry);
+    } else {
+        const bool headSupport = SIM_KIM_isv_head();
+        chosen = nullptr;
+        if (ParentIsTool(component))
+            chosen = "_TOOL";
+        for (int i = 1; !chosen && i <= SystemClassCount(headSupport) && i < TitleCount(ClassKind); ++i)
+            if (component->GetClassificationFlags() & SystemClassFlag(Title(ClassKind, i)))
+                chosen = Title(ClassKind, i);
+        if (!chosen)
+            chosen = UserClassOf(component, headSupport);
+        geometry = GeometryOf(ClassKind, chosen);
+    }
+    name->set_value(FindNameIndex(kind, chosen));
+    WriteSide(first);
+    selection->remove_all();
+    for (Velkor::OM::tag_t shown : geometry)
+        selection->insert(shown);
+    return true;
+}
+
+int CollisionPair::ask_num_dialog_items() { return 4; }
+
+void CollisionPair::ask_dialog_items(MT_item_s* items)
+{
+    Velkor::UICOMP* shown[] = {m_firstObjectGroup, m_secondObjectGroup, m_collisionClearance, m_collisionEnable};
+    FillChildItems(items, shown, 4);
+}
+
+// A clearance typed below the minimum gives way to the builder's; the
+// option data follows every keystroke.
+void CollisionPair::OnKeystroke(const Velkor::UICOMP* widget)
+{
+    PairBuilder* builder = GetPairBuilder();
+    if (!builder || !m_collisionClearance || widget != m_collisionClearance)
+        return;
+    if (m_collisionClearance->has_minimum() &&
+        m_collisionClearance->ask_typed_value() < m_collisionClearance->ask_minimum())
+        m_collisionClearance->set_value(builder->GetCollisionClearance());
+    if (Velkor::CamBuilder::CollisionOptData* data = builder->GetCollisionOptData())
+        data->clearance = m_collisionClearance->ask_typed_value();
 }
 
 // ---- the dialog ---------------------------------------------------------------------

@@ -8,11 +8,15 @@
 #include <string>
 
 #include "artisan/SimulationOptionsBuilder.hxx"
+#include "frameset/Keystroke.hxx"
 #include "frameset/UICOMP.hxx"
+
+struct SEL_cand_list_s;
 
 namespace Velkor::CamUI {
 
-class CollisionPair : public Velkor::UICOMP {
+// The row watches the keystrokes in its clearance field.
+class CollisionPair : public Velkor::UICOMP, public Velkor::UIFWHelper::IKeystrokeObserver {
     CAMUI_CLASS(CollisionPair)
 public:
     // The index of `name` in the titles of `kind`, 0 when absent.
@@ -20,6 +24,11 @@ public:
     virtual void FillTitles();
 
     Velkor::OM::UpdateResult update() override;
+    // Picks of machine geometry: only the side whose selection is active takes one.
+    bool filter(Velkor::UICOMP* field, Velkor::OM::tag_t* candidate) override;
+    int ask_num_dialog_items() override;
+    void ask_dialog_items(MT_item_s* items) override;
+    void OnKeystroke(const Velkor::UICOMP* widget) override;
 
     Velkor::CamBuilder::CollisionPairBuilder* GetPairBuilder() const;
     // The four column texts of the row; `no` is the "No" label to use.
@@ -45,6 +54,22 @@ private:
     const char* Title(int kind, int index) const;
     void SetNameChoices(Velkor::UICOMP_enum* name, int kind);
     void WriteSide(bool first);
+
+    // The machine model, through the option data.
+    Velkor::Sim::KinematicComponent* MachineRoot() const;
+    Velkor::Sim::KinematicComponent* ComponentOf(Velkor::OM::tag_t object) const;
+    // The number of class names that are system classes (the user classes
+    // follow them); the first user class `component` belongs to, or null.
+    int SystemClassCount(bool headSupport) const;
+    const char* UserClassOf(const Velkor::Sim::KinematicComponent* component, bool headSupport) const;
+    bool TakesForClass(const Velkor::Sim::KinematicComponent* component) const;
+    // The geometry a side's choice shows: of kind `kind` named `name`.
+    std::vector<Velkor::OM::tag_t> GeometryOf(int kind, const char* name) const;
+    void ShowChoice(bool first);
+    // A pick in a side's selection chooses its name; false when refused.
+    bool ChooseByPick(bool first);
+    void SetUpSelection(Velkor::UICOMP_selection* selection);
+    static void AdjustCandidates(SEL_cand_list_s* candidates, void* row);
 };
 
 } // namespace Velkor::CamUI

@@ -13,8 +13,9 @@
 namespace Velkor {
 class UICOMPJA_list;
 namespace Sim {
+class KinematicComponent;
 class KinematicConfigurator;
-}
+} // namespace Sim
 } // namespace Velkor
 
 namespace Velkor::CamBuilder {
@@ -40,12 +41,10 @@ struct CollisionOptData {
     int userClasses = 0;
     bool parentsWithoutGeometry = false;
     double clearance = 0.0;
-    // The classification flags of each component of the machine model
-    // (2 a tool, 32 a part).
-    std::map<std::string, int> componentFlags;
-    // The components that have children, and those that have geometry.
-    std::set<std::string> componentsWithChildren;
-    std::set<std::string> componentsWithGeometry;
+    // The machine model's root component (simulo/MachineModel.hxx): its
+    // components by name or by a picked object, and their classes, children,
+    // junctions and geometry.
+    Velkor::Sim::KinematicComponent* machineRoot = nullptr;
 };
 
 // One collision pair. "CAM.CollisionPairBuilder", each operation after the

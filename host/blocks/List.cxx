@@ -478,7 +478,13 @@ void UICOMP_list::EnsureVisible(UICOMP* row)
 UICOMP* UICOMP_list::ask_changed_row()
 {
     standin::record("UICOMP_list::ask_changed_row", standin::args(this));
-    return component_at(m_changed);
+    if (m_changed >= 0)
+        return component_at(m_changed);
+    // A widget of a row changed on its own (a pick in the graphics window): its row.
+    for (int i = 0; i < static_cast<int>(m_rows.size()); ++i)
+        if (UICOMP* row = component_at(i); row && UIFW_events::KindFor(row) != 0)
+            return row;
+    return nullptr;
 }
 
 bool UICOMP_list::InitiateCreation()

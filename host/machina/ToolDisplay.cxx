@@ -155,4 +155,11 @@ Velkor::OM::tag_t make_occurrence(Velkor::OM::tag_t parent, bool ofPart)
     return occurrence;
 }
 
+void add_occurrence(Velkor::OM::tag_t occurrence, Velkor::OM::tag_t parent, bool ofPart)
+{
+    occurrences()[occurrence] = parent;
+    if (ofPart)
+        partOccurrences().insert(occurrence);
+}
+
 } // namespace machina

@@ -89,4 +89,6 @@ std::size_t live_tool_displays();
 std::size_t live_components();
 // A new occurrence under `parent` (0: a top one), of a part or not.
 Velkor::OM::tag_t make_occurrence(Velkor::OM::tag_t parent, bool ofPart = false);
+// An entity made elsewhere (vellum) becomes an occurrence under `parent`.
+void add_occurrence(Velkor::OM::tag_t occurrence, Velkor::OM::tag_t parent, bool ofPart);
 } // namespace machina

@@ -20,35 +20,6 @@ namespace hostprogram {
 
 namespace {
 
-// The first reachable row list titled `title`: its own title, or that of a group it is in.
-Velkor::UICOMP_list* list_titled(frameset::Session& session, const std::string& title, std::string& why)
-{
-    const auto& tree = session.tree().tree();
-    const frameset::Node* found = reachable_named(
-        tree,
-        [&](const frameset::Node& node) {
-            if (!Velkor::OM::registry::is_a(node.component, "Velkor::UICOMP_list"))
-                return LabelMatch{};
-            LabelMatch match;
-            for (const frameset::Node* around : path_to(tree, node.component))
-                match = closer(match, match_label(title, around->component->ask_label()));
-            return match;
-        },
-        why);
-    if (!found)
-        why = "list " + quoted(title) + " " + (why.empty() ? "is not in the dialog" : why);
-    return found ? static_cast<Velkor::UICOMP_list*>(found->component) : nullptr;
-}
-
-// The place of the list's row `row`, counting the rows it shows from 0; -1 when there is none.
-int place_of_row(Velkor::UICOMP_list* list, int row)
-{
-    for (int place = 0, shown = 0; place < list->place_count(); ++place)
-        if (list->place_component(place) && shown++ == row)
-            return place;
-    return -1;
-}
-
 Velkor::UIFW_angular_handle* rotation_handle_of(Velkor::OM::Object* object)
 {
     for (Velkor::OM::Object* child : Velkor::OM::registry::owned_children(object)) {

@@ -14,6 +14,11 @@
 
 namespace Velkor {
 class UICOMP;
+class UICOMP_list;
+}
+
+namespace frameset {
+class Session;
 }
 
 namespace hostprogram {
@@ -159,5 +164,11 @@ const frameset::Node* reachable_named(const std::vector<frameset::Node>& tree, N
     why = !exact.empty() ? unreachable(exact.front()) : !shown.empty() ? unreachable(shown.front()) : "";
     return nullptr;
 }
+
+// The first reachable row list titled `title`: its own title, or that of a
+// group it is in; null, with why, when there is none.
+Velkor::UICOMP_list* list_titled(frameset::Session& session, const std::string& title, std::string& why);
+// The place of the list's row `row`, counting the rows it shows from 0; -1 when there is none.
+int place_of_row(Velkor::UICOMP_list* list, int row);
 
 } // namespace hostprogram

@@ -13,6 +13,7 @@
 #include "artisan/KinematicConfigurator.hxx"
 #include "artisan/SimulationOptionsBuilder.hxx"
 #include "kernos/Registry.hxx"
+#include "simulo/MachineModel.hxx"
 #include "simulo/OptionDefaults.hxx"
 
 namespace hostprogram {
@@ -131,14 +132,15 @@ void set_up_options_builder(Velkor::CamBuilder::SimulationOptionsBuilder* builde
     set_up_collision_data(builder->GetCollisionConfigurationBuilder()->GetCollisionOptData(), scenario);
 }
 
-// The machine's names and stored pairs; every component has geometry.
+// The machine's names and stored pairs; every component has geometry, one
+// part occurrence named NAME.occ.
 void set_up_collision_data(Velkor::CamBuilder::CollisionOptData& data, const SimOptionsScenario& scenario)
 {
     for (const auto& [name, flags] : scenario.collisionComponents) {
         data.componentNames.push_back(name);
-        data.componentFlags[name] = flags;
-        data.componentsWithGeometry.insert(name);
+        simulo::add_machine_geometry(simulo::add_machine_component(name, flags), name + ".occ");
     }
+    data.machineRoot = simulo::machine_root();
     data.classNames = {"_MACHINE_BASE", "_TOOL", "_DEVICE", "_STATIC_HOLDER", "_PART", "_WORKPIECE"};
     data.classNames.insert(data.classNames.end(), scenario.collisionClasses.begin(), scenario.collisionClasses.end());
     data.userClasses = static_cast<int>(scenario.collisionClasses.size());

@@ -1500,6 +1500,34 @@ collision-pairs)
     has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::CollisionConfiguration#[0-9]+\)$'
     has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::SimulationOptions#[0-9]+\)$'
     ;;
+collision-pick)
+    # "Specify Collision Pairs" picking machine geometry: a pick on the
+    # cutter's body is taken as the cutter's occurrence and names the cutter,
+    # one on the clamp names the clamp; a clearance typed below 0 gives way to
+    # the pair's; as a component parent the clamp is refused, the spindle taken.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::CollisionConfiguration --items "$examples/sim-options.items" \
+        --host "$examples/collision-pick.host" --script "$examples/collision-pick.script"
+    has_line 'SEL_enable_rm_subtypes(true, 2 71 84)'
+    has_pattern '^SEL_cand_list_remove\([0-9]+\)$'
+    has_pattern '^JAM:CAM.CollisionPairBuilder 6\([0-9]+, "CUTTER"\) -> 0$'
+    has_pattern '^JAM:CAM.CollisionPairBuilder 8\([0-9]+, "CLAMP"\) -> 0$'
+    has_pattern '^UICOMP_double::set_value\(Velkor::UICOMP_double#[0-9]+, 0.1\)$'
+    has_pattern '^UICOMP_selection::remove\(Velkor::UICOMP_selection#[0-9]+, [0-9]+\)$'
+    grep -q 'CollisionPairBuilder 6([0-9]*, "CLAMP")' "$work/out" && fail "a parent without children was taken"
+    has_line '    - | CUTTER | CLAMP | 0.200000 | Yes'
+    has_line '    - | Parent SPINDLE | BLANK | 0.100000 | Yes [selected]'
+    # A pick outside the machine is no candidate; a script names what it cannot pick.
+    printf 'add "Collision List"\npick-machine "Collision List" 0 "First Object" NOWHERE\n' >"$work/script"
+    run 1 open Velkor::CamUI::CollisionConfiguration --items "$examples/sim-options.items" \
+        --host "$examples/collision-pick.host" --script "$work/script"
+    stderr_mentions 'no machine object "NOWHERE"'
+    printf 'machine-occurrence STRAY NOWHERE\n' >"$work/host"
+    printf 'add "Collision List"\npick-machine "Collision List" 0 "First Object" STRAY\n' >"$work/script"
+    run 1 open Velkor::CamUI::CollisionConfiguration --items "$examples/sim-options.items" \
+        --host "$work/host" --script "$work/script"
+    stderr_mentions '"STRAY" is no object the selection of "First Object" takes'
+    ;;
 sim-panel-blocks)
     # The blocks of the simulation control panel in the test support
     # library's dialog: a five-axis machine whose driver declares user items.

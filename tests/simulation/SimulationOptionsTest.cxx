@@ -27,6 +27,7 @@
 #include "simulation/CamUI_SimDebug.hxx"
 #include "simulation/CamUI_SimKimDebugOptions.hxx"
 #include "simulation/CamUI_SimulationOptions.hxx"
+#include "simulo/MachineModel.hxx"
 #include "simulo/OptionDefaults.hxx"
 #include "simulo/SimPanel.hxx"
 #include "standin/Standin.hxx"
@@ -440,9 +441,12 @@ protected:
         data.componentNames = {"SPINDLE", "CUTTER", "FIXTURE", "BLANK"};
         data.classNames = {"_MACHINE_BASE", "_TOOL", "_DEVICE", "_PART", "MY_CLASS"};
         data.userClasses = 1;
-        data.componentFlags = {{"CUTTER", 2}, {"BLANK", 32}, {"FIXTURE", 4}};
-        data.componentsWithChildren = {"SPINDLE", "FIXTURE"};
-        data.componentsWithGeometry = {"SPINDLE", "CUTTER", "BLANK"};
+        // The cutter under the spindle, the blank under the fixture, which has no geometry.
+        simulo::add_machine_geometry(simulo::add_machine_component("SPINDLE", 0), "SPINDLE.occ");
+        simulo::add_machine_geometry(simulo::add_machine_component("CUTTER", 2, "SPINDLE"), "CUTTER.occ");
+        simulo::add_machine_component("FIXTURE", 4);
+        simulo::add_machine_geometry(simulo::add_machine_component("BLANK", 32, "FIXTURE"), "BLANK.occ");
+        data.machineRoot = simulo::machine_root();
     }
 
     void TearDown() override
