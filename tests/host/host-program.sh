@@ -2097,6 +2097,21 @@ create-feature-process-recognition)
     has_line 'JAM(unjournalled):ListingWindow 6(0, "") -> 0'
     grep -q '^mtErrorDialog(\|^mtWarningDialog(\|^JAM:CAM\.FeatureProcessBuilder 11(' "$work/out" &&
         fail "a failed recognition was handled by the dialog"
+    # "Template Based", "Automatic" and no milling geometry with bodies:
+    # identification raises the input-validation error, which goes on to the
+    # host after the states come back, without a message of the dialog.
+    { cat "$examples/create-feature-process-identify.host"; echo "report-folder $work"; } >"$work/identify"
+    run 1 open Velkor::CamUI::CreateFeatureProcess --items "$examples/create-feature-process.items" \
+        --host "$work/identify" --script "$examples/create-feature-process-identify.script"
+    stderr_mentions ":5: host error 1990053"
+    has_pattern '^JAM:CAM\.FeatureRecognitionBuilder 2\([0-9]+, 0\) -> 0$'
+    has_pattern '^JAM:CAM\.FeatureRecognitionBuilder 27\([0-9]+, 1, "STEP"\) -> 0$'
+    has_pattern '^OM_delete_object\(Velkor::CamBuilder::FeatureRecognitionBuilder#[0-9]+\)$'
+    has_line 'ABORT_increment_lock_level()'
+    has_line 'MT_set_working_indicator(false)'
+    has_line 'JAM(unjournalled):ListingWindow 6(0, "") -> 0'
+    grep -q '^mtErrorDialog(\|^JAM:CAM\.FeatureProcessBuilder 11(' "$work/out" &&
+        fail "a failed identification was handled by the dialog"
     ;;
 tools)
     # A milling tool's dialog on a milling tool builder: the previewed tool
