@@ -580,14 +580,27 @@ UICOMP* UICOMP_list::reachable_row_widget(int index, const std::string& label, s
         problem = "the list has no row " + std::to_string(index);
         return nullptr;
     }
-    // A field named as it is, else as the user sees it.
+    // A field named as it is, else as the user sees it; "GROUP/FIELD" names
+    // a field among the members of a group, as a row may repeat a title.
     std::vector<UICOMP*> widgets;
     host_widgets(row, widgets);
+    std::string field = label;
+    if (const std::size_t slash = label.find('/'); slash != std::string::npos) {
+        const std::string title = label.substr(0, slash);
+        auto group = std::find_if(widgets.begin(), widgets.end(), [&](const UICOMP* widget) {
+            return dynamic_cast<const UICOMP_group*>(widget) &&
+                   frameset::naming(title, widget->ask_label()) != frameset::Naming::None;
+        });
+        if (group != widgets.end()) {
+            widgets = static_cast<UICOMP_group*>(*group)->ask_members();
+            field = label.substr(slash + 1);
+        }
+    }
     std::vector<std::string> labels;
     for (const UICOMP* widget : widgets)
         labels.push_back(widget->ask_label());
     std::vector<std::string> ambiguous;
-    const int found = frameset::find_named(labels, label, ambiguous);
+    const int found = frameset::find_named(labels, field, ambiguous);
     if (found < 0) {
         problem = "row " + std::to_string(index) + (ambiguous.empty() ? " has no field " + frameset::quoted(label)
                                                                       : ": the field " + frameset::quoted(label) + " " +

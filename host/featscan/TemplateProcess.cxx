@@ -48,7 +48,7 @@ const int templateProcessReset = [] {
     return 0;
 }();
 
-// (builder, file spec, process type): the template and process type of the next creation.
+// (builder, file path, process type): the template and process type of the next creation.
 const int templateProcessJournal = [] {
     scribe::set_default_handler("CAM.FeatureProcessBuilder", 4, [](std::vector<Velkor::JAM::Argument>& arguments) {
         const char* fileSpec = scribe::text_argument(arguments, 1);
@@ -101,13 +101,13 @@ OM::tag_t FBM_geom_data::AskFeature(int index) const
 
 } // namespace Velkor
 
-void OPT_merge_filespec(const char* directory, const char* name, int kind, char* spec)
+void OPT_merge_filespec(const char* directory, const char* name, int kind, char* path)
 {
     const std::string folder = directory ? directory : "";
     const std::string file = std::string(name ? name : "") + (kind == 0 ? ".prt" : "");
     const std::string merged = folder.empty() ? file : folder + "/" + file;
-    std::snprintf(spec, OPT_filespec_buffer_size, "%s", merged.c_str());
-    standin::record("OPT_merge_filespec", standin::args(directory, name, kind), spec);
+    std::snprintf(path, OPT_filespec_buffer_size, "%s", merged.c_str());
+    standin::record("OPT_merge_filespec", standin::args(directory, name, kind), path);
 }
 
 namespace featscan {

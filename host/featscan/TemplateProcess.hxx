@@ -31,11 +31,11 @@ private:
 
 } // namespace Velkor
 
-// Room for a file spec `OPT_merge_filespec` writes, its end included.
+// Room for a file path `OPT_merge_filespec` writes, its end included.
 constexpr int OPT_filespec_buffer_size = 257;
 // Joins a directory and a file name of kind `kind` (0 a part file, which
-// takes ".prt") into `spec`, of OPT_filespec_buffer_size bytes.
-void OPT_merge_filespec(const char* directory, const char* name, int kind, char* spec);
+// takes ".prt") into `path`, of OPT_filespec_buffer_size bytes.
+void OPT_merge_filespec(const char* directory, const char* name, int kind, char* path);
 
 namespace featscan {
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "HolesTemplate.hxx"
 #include "HostFixture.hxx"
 #include "featscan/FeatureProcess.hxx"
 #include "featscan/KnowledgeLibrary.hxx"
@@ -26,22 +27,6 @@ namespace Velkor::CamUI {
 
 namespace {
 
-featscan::TemplatePart recognitionHolesTemplate()
-{
-    featscan::TemplatePart part;
-    part.directory = "/templates";
-    part.name = "HOLES";
-    featscan::TemplateObject hole;
-    hole.name = "SIMPLE_HOLE";
-    hole.alternatives = {"COUNTERBORE_HOLE"};
-    featscan::TemplateObject pocket;
-    pocket.name = "POCKET";
-    featscan::TemplateObject step;
-    step.name = "STEP";
-    part.objects = {hole, pocket, step};
-    return part;
-}
-
 // The recognition builder's operations in the order called.
 std::vector<int> recognitionOperations()
 {
@@ -62,14 +47,6 @@ std::vector<std::string> loggedTexts(const char* call)
     return texts;
 }
 
-std::vector<std::string> featureNames(const std::vector<Velkor::OM::Object*>& features)
-{
-    std::vector<std::string> names;
-    for (Velkor::OM::Object* feature : features)
-        names.push_back(static_cast<Velkor::PARAM*>(feature)->AskName());
-    return names;
-}
-
 } // namespace
 
 class CreateFeatureProcessRecognitionTest : public HostTest {
@@ -81,7 +58,7 @@ protected:
         m_navigator = host_create<Velkor::Nav::Navigator>("Velkor::Nav::Navigator");
         featscan::add_knowledge_node(0, 1, "MILL");
         featscan::add_knowledge_node(1, 2, "HOLES");
-        featscan::load_template_part(recognitionHolesTemplate());
+        featscan::load_template_part(featuretest::HolesTemplate());
         featscan::set_recognition_defaults(1, 2, 0, 1);
         featscan::set_geometry_parent_names({"WORKPIECE", "MILL_GEOM"});
     }
@@ -190,7 +167,7 @@ TEST_P(FindFeaturesTest, SetsTheBuilderSearchesTheBodiesAndAnswersThePartsFeatur
     } catch (const Velkor::Error::Exception& error) {
         EXPECT_EQ(error.askCode(), c.raised);
     }
-    EXPECT_EQ(featureNames(features), c.answer);
+    EXPECT_EQ(featuretest::FeatureTypes(features), c.answer);
     EXPECT_EQ(recognitionOperations(), c.operations);
     EXPECT_EQ(loggedTexts("JAM(unjournalled):ListingWindow 4"), c.listing);
     const featscan::RecognitionState& builder = featscan::last_recognition();

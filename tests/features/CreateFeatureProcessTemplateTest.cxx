@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "HolesTemplate.hxx"
 #include "HostFixture.hxx"
 #include "featscan/FeatureProcess.hxx"
 #include "featscan/TemplateProcess.hxx"
@@ -22,32 +23,6 @@
 namespace Velkor::CamUI {
 
 namespace {
-
-// HOLES: SIMPLE_HOLE (alternative COUNTERBORE_HOLE), POCKET, STEP; its tree
-// rows COUNTERBORE_HOLE, POCKET, SIMPLE_HOLE, STEP.
-featscan::TemplatePart holesForTemplateRuns()
-{
-    featscan::TemplatePart part;
-    part.directory = "/templates";
-    part.name = "HOLES";
-    featscan::TemplateObject simple;
-    simple.name = "SIMPLE_HOLE";
-    simple.alternatives = {"COUNTERBORE_HOLE"};
-    featscan::TemplateObject pocket;
-    pocket.name = "POCKET";
-    featscan::TemplateObject step;
-    step.name = "STEP";
-    part.objects = {simple, pocket, step};
-    return part;
-}
-
-std::vector<std::string> templateFeatureTypes(const std::vector<OM::Object*>& features)
-{
-    std::vector<std::string> types;
-    for (OM::Object* feature : features)
-        types.push_back(static_cast<Velkor::PARAM*>(feature)->AskName());
-    return types;
-}
 
 std::vector<std::string> featureTypesOfTags(const std::vector<OM::tag_t>& tags)
 {
@@ -81,7 +56,7 @@ protected:
         HostTest::SetUp();
         navis::set_navigator_shown(true);
         m_navigator = host_create<Velkor::Nav::Navigator>("Velkor::Nav::Navigator");
-        featscan::load_template_part(holesForTemplateRuns());
+        featscan::load_template_part(featuretest::HolesTemplate());
         featscan::set_feature_process_defaults(1, "", 0);
     }
 
@@ -158,7 +133,7 @@ TEST_P(TemplateMatchTest, MatchesEachFeatureOnceToACheckedProcessType)
     features.push_back(features.front());
     features.push_back(m_navigator);
     const CreateFeatureProcess::TemplateRun run = dialog->MatchFeatures(features);
-    EXPECT_EQ(templateFeatureTypes(run.matched), c.matched);
+    EXPECT_EQ(featuretest::FeatureTypes(run.matched), c.matched);
     EXPECT_EQ(run.alternatives, c.alternatives);
 }
 

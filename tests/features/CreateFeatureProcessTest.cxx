@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "HolesTemplate.hxx"
 #include "HostFixture.hxx"
 #include "featscan/FeatureProcess.hxx"
 #include "featscan/FileBrowsers.hxx"
@@ -29,23 +30,6 @@ namespace {
 
 const char* const FeatureProcessKey =
     "HKEY_CURRENT_USER\\Software\\Tessaline Solutions\\###\\@@@\\General\\MFN\\CreateFeatureProcess\\";
-
-featscan::TemplateObject fbmObject(const char* name, std::vector<std::string> alternatives = {})
-{
-    featscan::TemplateObject object;
-    object.name = name;
-    object.alternatives = std::move(alternatives);
-    return object;
-}
-
-featscan::TemplatePart holesTemplate()
-{
-    featscan::TemplatePart part;
-    part.directory = "/templates";
-    part.name = "HOLES";
-    part.objects = {fbmObject("SIMPLE_HOLE", {"COUNTERBORE_HOLE"}), fbmObject("POCKET"), fbmObject("STEP")};
-    return part;
-}
 
 // The rows of a check-box tree as "TEXT state", in tree order.
 std::vector<std::string> checkRows(const Velkor::EASYTL_check_app* app)
@@ -150,7 +134,7 @@ TEST_F(CreateFeatureProcessTest, ARefusedBuilderRaisesAndNoDialogOpens)
 
 TEST_F(CreateFeatureProcessTest, TheTemplateTreeChecksTheTypesOfTheSelectedFeaturesAlternativesIncluded)
 {
-    featscan::load_template_part(holesTemplate());
+    featscan::load_template_part(featuretest::HolesTemplate());
     selectFeatures({"COUNTERBORE_HOLE", "POCKET"});
     featscan::set_feature_process_defaults(1, "", 0);
     open();
@@ -163,7 +147,7 @@ TEST_F(CreateFeatureProcessTest, TheTemplateTreeChecksTheTypesOfTheSelectedFeatu
 
 TEST_F(CreateFeatureProcessTest, TypesCheckedAtTheLastApplyAreCheckedInTheNextDialog)
 {
-    featscan::load_template_part(holesTemplate());
+    featscan::load_template_part(featuretest::HolesTemplate());
     featscan::set_feature_process_defaults(1, "", 0);
     // A slot, which no process type serves: the run fails, the checked types are kept all the same.
     selectFeatures({"SLOT"});
@@ -184,7 +168,7 @@ TEST_F(CreateFeatureProcessTest, TypesCheckedAtTheLastApplyAreCheckedInTheNextDi
 
 TEST_F(CreateFeatureProcessTest, TheCustomerDefaultTemplateIsLoadedSelectedAndRemembered)
 {
-    featscan::offer_template_part(holesTemplate());
+    featscan::offer_template_part(featuretest::HolesTemplate());
     featscan::set_feature_process_defaults(1, "/templates/HOLES.prt", 0);
     selectFeatures({"STEP"});
     open();
@@ -193,7 +177,7 @@ TEST_F(CreateFeatureProcessTest, TheCustomerDefaultTemplateIsLoadedSelectedAndRe
     EXPECT_EQ(standin::count("mtErrorDialog"), 0u);
     // A part that cannot serve shows its own message, then the customer default's.
     m_session->cancel();
-    featscan::TemplatePart plain = holesTemplate();
+    featscan::TemplatePart plain = featuretest::HolesTemplate();
     plain.name = "PLAIN";
     plain.loadCode = 1981005;
     featscan::offer_template_part(plain);
@@ -218,7 +202,7 @@ TEST_P(SelectTemplateTest, EntersANameOnlyWithATemplate)
     const UnknownTemplateCase& c = GetParam();
     open();
     if (c.loaded)
-        featscan::load_template_part(holesTemplate());
+        featscan::load_template_part(featuretest::HolesTemplate());
     EXPECT_FALSE(dialog()->SelectTemplate(c.name));
     const auto& table = Velkor::CamUI::MfNavCreateFeatureProcess::GetOperationTemplates();
     EXPECT_EQ(table.count(c.name), c.entered ? 1u : 0u);
@@ -236,11 +220,11 @@ INSTANTIATE_TEST_SUITE_P(Names, SelectTemplateTest,
 
 TEST_F(CreateFeatureProcessTest, BrowsingATemplateThatFitsNoSelectedFeatureKeepsTheCurrentChoice)
 {
-    featscan::TemplatePart pockets = holesTemplate();
+    featscan::TemplatePart pockets = featuretest::HolesTemplate();
     pockets.name = "POCKETS";
-    pockets.objects = {fbmObject("POCKET")};
+    pockets.objects = {featuretest::TemplateGeometry("POCKET")};
     featscan::load_template_part(pockets);
-    featscan::offer_template_part(holesTemplate());
+    featscan::offer_template_part(featuretest::HolesTemplate());
     featscan::set_feature_process_defaults(1, "", 0);
     open();
     ASSERT_EQ(dialog()->TemplateNameWidget()->ask_choices(), std::vector<std::string>{"POCKETS"});
@@ -332,7 +316,7 @@ class CreateFeatureProcessOkayTest : public CreateFeatureProcessTest, public ::t
 TEST_P(CreateFeatureProcessOkayTest, NeedsAChangeAndACheckInTheTreeOfTheCreationType)
 {
     const OkayCase& c = GetParam();
-    featscan::load_template_part(holesTemplate());
+    featscan::load_template_part(featuretest::HolesTemplate());
     featscan::set_feature_process_defaults(c.creationType, "", 0);
     open();
     // Both trees are filled, whichever type shows.

@@ -380,18 +380,20 @@ for line in text.splitlines():
         line = line[2:]
     if not line.startswith("build/bin/tessaro-host "):
         continue
-    line = line.split(" #")[0]
+    # A comment "exits N" names the status a line is shown to end with.
+    line, _, comment = line.partition(" #")
     if "..." in line:
         continue
-    commands.append(line.split()[1:])
+    status = re.search(r"\bexits (\d+)", comment)
+    commands.append((line.split()[1:], int(status.group(1)) if status else 0))
 bad = []
-for words in commands:
+for words, status in commands:
     args = [test_library if w == "build/lib/libtessaro-testsupport.so" else w for w in words]
     done = subprocess.run([program] + args, cwd=top, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
                           errors="replace")
-    if done.returncode != 0:
+    if done.returncode != status:
         bad.append(f"exit {done.returncode}: {' '.join(words)}: {done.stderr.strip()[:300]}")
-shown = {os.path.basename(w).rsplit(".", 1)[0] for words in commands for w in words if w.startswith("examples/")}
+shown = {os.path.basename(w).rsplit(".", 1)[0] for words, _ in commands for w in words if w.startswith("examples/")}
 examples = {name.rsplit(".", 1)[0] for name in os.listdir(os.path.join(top, "examples"))}
 missing = sorted(examples - shown)
 if missing:
@@ -1430,14 +1432,17 @@ sim-options)
     shows '  Velkor::UICOMP_enum "Resolution"'
     has_line 'mtClearStatusArea()'
     # "Specify Collision Pairs" on its own: the stored pairs load through the
-    # journal; "_TOOL" against "_PART" stores 0; a new pair names the cutter.
+    # journal; "_TOOL" against "_PART" stores 0; a new pair names the cutter
+    # and the blank, another the classes "_TOOL" and "_PART" (clearance 0).
     run 0 open Velkor::CamUI::CollisionConfiguration --items "$examples/sim-options.items" \
         --host "$examples/collision-pairs.host" --script "$examples/collision-pairs.script"
     has_pattern '^JAM:CAM.CollisionPairBuilder 10\([0-9]+, 0.25\) -> 0$'
     has_pattern '^JAM:CAM.CollisionPairBuilder 10\([0-9]+, 0\) -> 0$'
     has_line '    - | Class _TOOL | Class _PART | 0.000000 | Yes'
-    has_line '    - | CUTTER | None | 0.000000 | Yes [selected]'
+    has_pattern '^    - \| CUTTER \| BLANK \| [0-9.]+ \| Yes$'
+    has_line '    - | Class _TOOL | Class _PART | 0.000000 | Yes [selected]'
     has_pattern '^JAM:CAM.CollisionPairBuilder 6\([0-9]+, "CUTTER"\) -> 0$'
+    has_pattern '^JAM:CAM.CollisionPairBuilder 8\([0-9]+, "_PART"\) -> 0$'
     # Debugging journals the history buffer; Reset refills the record from
     # the customer defaults and builds the dialog again; Cancel.
     run 0 open Velkor::CamUI::SimulationOptions --items "$examples/sim-options.items" \

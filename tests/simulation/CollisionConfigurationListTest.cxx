@@ -2,6 +2,7 @@
 // builder: its list of pairs, the journalled list of their builders, the
 // pair builders the configurator makes while simulation debugging, and the
 // focus that arrives at the dialog and its rows.
+#include "CollisionMachine.hxx"
 #include "HostFixture.hxx"
 #include "Probes.hxx"
 
@@ -49,16 +50,7 @@ protected:
     {
         HostTest::SetUp();
         m_builder = host_create<Configuration>("Velkor::CamBuilder::CollisionConfigurationBuilder");
-        Velkor::CamBuilder::CollisionOptData& data = m_builder->GetCollisionOptData();
-        data.componentNames = {"SPINDLE", "CUTTER", "FIXTURE", "BLANK"};
-        data.classNames = {"_MACHINE_BASE", "_TOOL", "_DEVICE", "_PART", "MY_CLASS"};
-        data.userClasses = 1;
-        // The cutter under the spindle, the blank under the fixture, which has no geometry.
-        simulo::add_machine_geometry(simulo::add_machine_component("SPINDLE", 0), "SPINDLE.occ");
-        simulo::add_machine_geometry(simulo::add_machine_component("CUTTER", 2, "SPINDLE"), "CUTTER.occ");
-        simulo::add_machine_component("FIXTURE", 4);
-        simulo::add_machine_geometry(simulo::add_machine_component("BLANK", 32, "FIXTURE"), "BLANK.occ");
-        data.machineRoot = simulo::machine_root();
+        collisiontest::FillMachine(m_builder->GetCollisionOptData());
     }
 
     void TearDown() override
@@ -70,13 +62,8 @@ protected:
 
     void store(int firstKind, const char* first, int secondKind, const char* second, double clearance)
     {
-        Velkor::CamBuilder::CollisionPairRecord stored;
-        std::snprintf(stored.firstName, sizeof stored.firstName, "%s", first);
-        stored.firstKind = firstKind;
-        std::snprintf(stored.secondName, sizeof stored.secondName, "%s", second);
-        stored.secondKind = secondKind;
-        stored.clearance = clearance;
-        m_builder->GetCollisionOptData().pairs.push_back(stored);
+        m_builder->GetCollisionOptData().pairs.push_back(
+            collisiontest::StoredPair(firstKind, first, secondKind, second, clearance));
     }
 
     Velkor::UICOMP_list* open()
