@@ -30,7 +30,7 @@ constexpr int MachineToolDriver = 1;
 constexpr int DebugFileType = 35;
 constexpr int DebugPathSize = 1024;
 // The title of the output file's questions and of its file box.
-constexpr const char* DebugOutputTitle = "Debug Output Specification";
+constexpr const char* DebugOutputTitle = "Debug Output File";
 constexpr int FirstButton = -2;
 
 
