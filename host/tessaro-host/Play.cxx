@@ -236,9 +236,7 @@ std::string play(frameset::Session& session, const Action& action)
         if (!node)
             return "tree " + quoted(action.target) + " " + (why.empty() ? "is not in the dialog" : why);
         Velkor::EASYTL_app* app = static_cast<Velkor::UICOMP_tree_control*>(node->component)->ask_app();
-        Velkor::EASYTL_node_t row = app->AskFirstNode();
-        while (row && app->AskText(row) != action.text)
-            row = app->AskNextNode(row);
+        const Velkor::EASYTL_node_t row = row_texted(*app, action.text);
         if (!row)
             return "no row " + quoted(action.text) + " in " + quoted(action.target);
         if (action.kind == Action::Select)

@@ -330,4 +330,35 @@ int place_of_row(Velkor::UICOMP_list* list, int row)
     return -1;
 }
 
+Velkor::EASYTL_app* tree_app_titled(frameset::Session& session, const std::string& title, const std::string& kind,
+                                    bool (*accepts)(const Velkor::EASYTL_app*), std::string& why)
+{
+    auto appOf = [&](const frameset::Node& node) -> Velkor::EASYTL_app* {
+        if (!Velkor::OM::registry::is_a(node.component, "Velkor::UICOMP_tree_control"))
+            return nullptr;
+        Velkor::EASYTL_app* app = static_cast<Velkor::UICOMP_tree_control*>(node.component)->ask_app();
+        return app && accepts(app) ? app : nullptr;
+    };
+    const frameset::Node* found = reachable_named(
+        session.tree().tree(),
+        [&](const frameset::Node& node) {
+            const Velkor::EASYTL_app* app = appOf(node);
+            return app ? match_label(title, app->ask_title()) : LabelMatch{};
+        },
+        why);
+    if (!found) {
+        why = "tree " + quoted(title) + " " + kind + " " + (why.empty() ? "is not in the dialog" : why);
+        return nullptr;
+    }
+    return appOf(*found);
+}
+
+Velkor::EASYTL_node_t row_texted(const Velkor::EASYTL_app& app, const std::string& text)
+{
+    Velkor::EASYTL_node_t row = app.AskFirstNode();
+    while (row && app.AskText(row) != text)
+        row = app.AskNextNode(row);
+    return row;
+}
+
 } // namespace hostprogram

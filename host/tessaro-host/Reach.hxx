@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frameset/Dialog.hxx"
+#include "frameset/TreeList.hxx"
 
 namespace Velkor {
 class UICOMP;
@@ -170,5 +171,13 @@ const frameset::Node* reachable_named(const std::vector<frameset::Node>& tree, N
 Velkor::UICOMP_list* list_titled(frameset::Session& session, const std::string& title, std::string& why);
 // The place of the list's row `row`, counting the rows it shows from 0; -1 when there is none.
 int place_of_row(Velkor::UICOMP_list* list, int row);
+
+// The application of the first reachable tree control whose application
+// `accepts` takes and whose title is `title`; null, with why (the tree named
+// as one `kind`), when there is none.
+Velkor::EASYTL_app* tree_app_titled(frameset::Session& session, const std::string& title, const std::string& kind,
+                                    bool (*accepts)(const Velkor::EASYTL_app*), std::string& why);
+// The first row of `app` showing `text`; 0 when none does.
+Velkor::EASYTL_node_t row_texted(const Velkor::EASYTL_app& app, const std::string& text);
 
 } // namespace hostprogram

@@ -401,21 +401,9 @@ std::string read_no_argument(const std::string& verb, const std::string& rest)
 // The tree whose rows have a pop-up menu, by its title (that of its first column).
 Velkor::EASYTL_menu_app* menu_tree_titled(frameset::Session& session, const std::string& title, std::string& why)
 {
-    const frameset::Node* found = reachable_named(
-        session.tree().tree(),
-        [&](const frameset::Node& node) {
-            if (!Velkor::OM::registry::is_a(node.component, "Velkor::UICOMP_tree_control"))
-                return LabelMatch{};
-            auto* app = dynamic_cast<Velkor::EASYTL_menu_app*>(
-                static_cast<Velkor::UICOMP_tree_control*>(node.component)->ask_app());
-            return app ? match_label(title, app->ask_title()) : LabelMatch{};
-        },
-        why);
-    if (!found) {
-        why = "tree " + quoted(title) + " with row menus " + (why.empty() ? "is not in the dialog" : why);
-        return nullptr;
-    }
-    return dynamic_cast<Velkor::EASYTL_menu_app*>(static_cast<Velkor::UICOMP_tree_control*>(found->component)->ask_app());
+    return dynamic_cast<Velkor::EASYTL_menu_app*>(tree_app_titled(
+        session, title, "with row menus",
+        [](const Velkor::EASYTL_app* app) { return dynamic_cast<const Velkor::EASYTL_menu_app*>(app) != nullptr; }, why));
 }
 
 std::string read_tree_menu(const std::string& rest, Action& action)
@@ -434,9 +422,7 @@ std::string play_tree_menu(frameset::Session& session, const Action& action)
     Velkor::EASYTL_menu_app* app = menu_tree_titled(session, action.target, why);
     if (!app)
         return why;
-    Velkor::EASYTL_node_t row = app->AskFirstNode();
-    while (row && app->AskText(row) != action.text)
-        row = app->AskNextNode(row);
+    const Velkor::EASYTL_node_t row = row_texted(*app, action.text);
     if (!row)
         return "no row " + quoted(action.text) + " in " + quoted(action.target);
     if (!app->user_choose_menu_entry(row, action.field))

@@ -226,22 +226,9 @@ const DialogFamilies teachingDialogFamilies = {
 // The reachable tree titled `title` whose rows the user may rename.
 Velkor::EASYTL_edit_app* EditTreeTitled(frameset::Session& session, const std::string& title, std::string& why)
 {
-    const frameset::Node* found = reachable_named(
-        session.tree().tree(),
-        [&](const frameset::Node& node) {
-            if (!Velkor::OM::registry::is_a(node.component, "Velkor::UICOMP_tree_control"))
-                return LabelMatch{};
-            auto* app = dynamic_cast<Velkor::EASYTL_edit_app*>(
-                static_cast<Velkor::UICOMP_tree_control*>(node.component)->ask_app());
-            return app ? match_label(title, app->ask_title()) : LabelMatch{};
-        },
-        why);
-    if (!found) {
-        why = "tree " + quoted(title) + " with rows to rename " + (why.empty() ? "is not in the dialog" : why);
-        return nullptr;
-    }
-    return dynamic_cast<Velkor::EASYTL_edit_app*>(
-        static_cast<Velkor::UICOMP_tree_control*>(found->component)->ask_app());
+    return dynamic_cast<Velkor::EASYTL_edit_app*>(tree_app_titled(
+        session, title, "with rows to rename",
+        [](const Velkor::EASYTL_app* app) { return dynamic_cast<const Velkor::EASYTL_edit_app*>(app) != nullptr; }, why));
 }
 
 std::string ReadEditName(const std::string& rest, Action& action)
@@ -260,9 +247,7 @@ std::string PlayEditName(frameset::Session& session, const Action& action)
     Velkor::EASYTL_edit_app* app = EditTreeTitled(session, action.target, why);
     if (!app)
         return why;
-    Velkor::EASYTL_node_t row = app->AskFirstNode();
-    while (row && app->AskText(row) != action.text)
-        row = app->AskNextNode(row);
+    const Velkor::EASYTL_node_t row = row_texted(*app, action.text);
     if (!row)
         return "no row " + quoted(action.text) + " in " + quoted(action.target);
     if (!app->user_begin_edit(row, 0))
