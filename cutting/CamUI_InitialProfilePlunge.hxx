@@ -12,7 +12,7 @@ class InitialProfilePlunge;
 
 namespace Velkor::CamUI {
 
-class InitialProfilePlunge : public CamCiBaseComp {
+class CAMUI_EXPORT InitialProfilePlunge : public CamCiBaseComp {
     CAMUI_CLASS(InitialProfilePlunge)
 public:
     static constexpr int AutomaticMode = 1;

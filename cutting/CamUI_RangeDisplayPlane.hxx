@@ -7,7 +7,7 @@
 
 namespace Velkor::CamUI {
 
-class RangeDisplayPlane : public Velkor::UICOMP_display_plane {
+class CAMUI_EXPORT RangeDisplayPlane : public Velkor::UICOMP_display_plane {
     CAMUI_CLASS(RangeDisplayPlane)
 public:
     // Nothing before the plane is drawn: it has no graphic yet.

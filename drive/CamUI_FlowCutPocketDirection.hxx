@@ -7,7 +7,7 @@
 
 namespace Velkor::CamUI {
 
-class FlowCutPocketDirection : public PocketDirectionCi {
+class CAMUI_EXPORT FlowCutPocketDirection : public PocketDirectionCi {
     CAMUI_CLASS(FlowCutPocketDirection)
 public:
     // With a builder: keep it, build the enum (CreateComponents), post_init.

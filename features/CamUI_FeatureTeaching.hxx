@@ -18,7 +18,7 @@ class TmaJqFbmEngine;
 
 namespace Velkor::CamUI {
 
-class FeatureTeaching : public Velkor::UICOMP {
+class CAMUI_EXPORT FeatureTeaching : public Velkor::UICOMP {
     CAMUI_CLASS(FeatureTeaching)
 public:
     int AddNewFeatureType();

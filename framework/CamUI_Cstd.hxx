@@ -33,7 +33,7 @@ struct CstdGroupEntry {
 // One placement walk of the layout (in the unit).
 struct CstdPlacement;
 
-class Cstd : public Velkor::UICOMP, public IPreview {
+class CAMUI_EXPORT Cstd : public Velkor::UICOMP, public IPreview {
     CAMUI_CLASS(Cstd)
 public:
     virtual void GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count);

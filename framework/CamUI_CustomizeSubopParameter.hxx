@@ -14,7 +14,7 @@ class CustomizeSubopParameter;
 
 namespace Velkor::CamUI {
 
-class CustomizeSubopParameter : public Velkor::UICOMP {
+class CAMUI_EXPORT CustomizeSubopParameter : public Velkor::UICOMP {
     CAMUI_CLASS(CustomizeSubopParameter)
 public:
     // Choices of "Dialog Item Type".

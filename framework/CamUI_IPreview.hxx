@@ -5,7 +5,7 @@
 
 namespace Velkor::CamUI {
 
-class IPreview {
+class CAMUI_EXPORT IPreview {
 public:
     virtual void DisplayPreview();
     virtual void StaticPreview();

@@ -15,7 +15,7 @@ class Inheritable2dLength;
 
 namespace Velkor::CamUI {
 
-class Inheritable2dLength : public InheritableComp, public Velkor::UIFWHelper::IKeystrokeObserver {
+class CAMUI_EXPORT Inheritable2dLength : public InheritableComp, public Velkor::UIFWHelper::IKeystrokeObserver {
     CAMUI_CLASS(Inheritable2dLength)
 public:
     void InitCreate(char* label0, char* label1, Velkor::CamBuilder::Inheritable2dLength* builder);

@@ -27,7 +27,7 @@ namespace Velkor::CamUI {
 
 class Inheritance;
 
-class InheritableComp : public Velkor::UICOMP {
+class CAMUI_EXPORT InheritableComp : public Velkor::UICOMP {
     CAMUI_CLASS(InheritableComp)
 public:
     virtual void SetInheritanceVisibility(bool show);

@@ -14,7 +14,7 @@ class InheritableDoubleBuilder;
 
 namespace Velkor::CamUI {
 
-class InheritableDouble : public InheritableComp, public Velkor::UIFWHelper::IKeystrokeObserver {
+class CAMUI_EXPORT InheritableDouble : public InheritableComp, public Velkor::UIFWHelper::IKeystrokeObserver {
     CAMUI_CLASS(InheritableDouble)
 public:
     void InitCreate(char* label, Velkor::CamBuilder::InheritableDoubleBuilder* builder);

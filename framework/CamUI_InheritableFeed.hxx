@@ -16,7 +16,7 @@ class InheritableFeedBuilder;
 
 namespace Velkor::CamUI {
 
-class InheritableFeed : public InheritableComp, public Velkor::UIFWHelper::IKeystrokeObserver {
+class CAMUI_EXPORT InheritableFeed : public InheritableComp, public Velkor::UIFWHelper::IKeystrokeObserver {
     CAMUI_CLASS(InheritableFeed)
 public:
     // Unit codes, in the order of the unit choices.

@@ -13,7 +13,7 @@ class InheritableFeedModeBuilder;
 
 namespace Velkor::CamUI {
 
-class InheritableFeedMode : public InheritableComp {
+class CAMUI_EXPORT InheritableFeedMode : public InheritableComp {
     CAMUI_CLASS(InheritableFeedMode)
 public:
     // Without a builder the field stays empty.

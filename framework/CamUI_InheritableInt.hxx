@@ -14,7 +14,7 @@ class InheritableIntBuilder;
 
 namespace Velkor::CamUI {
 
-class InheritableInt : public InheritableComp, public Velkor::UIFWHelper::IKeystrokeObserver {
+class CAMUI_EXPORT InheritableInt : public InheritableComp, public Velkor::UIFWHelper::IKeystrokeObserver {
     CAMUI_CLASS(InheritableInt)
 public:
     void InitCreate(char* label, Velkor::CamBuilder::InheritableIntBuilder* builder);

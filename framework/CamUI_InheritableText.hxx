@@ -15,7 +15,7 @@ class InheritableTextBuilder;
 
 namespace Velkor::CamUI {
 
-class InheritableText : public InheritableComp, public Velkor::UIFWHelper::IKeystrokeObserver {
+class CAMUI_EXPORT InheritableText : public InheritableComp, public Velkor::UIFWHelper::IKeystrokeObserver {
     CAMUI_CLASS(InheritableText)
 public:
     void InitCreate(char* label, Velkor::CamBuilder::InheritableTextBuilder* builder);

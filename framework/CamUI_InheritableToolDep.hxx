@@ -16,7 +16,7 @@ class InheritableToolDepBuilder;
 
 namespace Velkor::CamUI {
 
-class InheritableToolDep : public InheritableComp, public Velkor::UIFWHelper::IKeystrokeObserver {
+class CAMUI_EXPORT InheritableToolDep : public InheritableComp, public Velkor::UIFWHelper::IKeystrokeObserver {
     CAMUI_CLASS(InheritableToolDep)
 public:
     void InitCreate(char* label, Velkor::CamBuilder::InheritableToolDepBuilder* builder);

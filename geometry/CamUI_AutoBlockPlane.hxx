@@ -6,7 +6,7 @@
 
 namespace Velkor::CamUI {
 
-class AutoBlockPlane : public Velkor::UICOMP_display_plane {
+class CAMUI_EXPORT AutoBlockPlane : public Velkor::UICOMP_display_plane {
     CAMUI_CLASS(AutoBlockPlane)
 public:
     virtual void SetColor(int colour);

@@ -19,7 +19,7 @@ namespace Velkor::CamUI {
 
 class GeometrySeed;
 
-class GeometryCollection : public Velkor::UICOMP {
+class CAMUI_EXPORT GeometryCollection : public Velkor::UICOMP {
     CAMUI_CLASS(GeometryCollection)
 public:
     // A new row made as Add makes one, selected; null when the list has none.

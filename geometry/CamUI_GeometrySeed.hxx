@@ -17,7 +17,7 @@ namespace Velkor::CamUI {
 
 class GeometrySelection;
 
-class GeometrySeed : public Velkor::UICOMP {
+class CAMUI_EXPORT GeometrySeed : public Velkor::UICOMP {
     CAMUI_CLASS(GeometrySeed)
 public:
     virtual bool IsEmptySelection();

@@ -3,6 +3,7 @@
 // answers with the defaults here.
 #pragma once
 
+#include "framework/CamUI_Export.hxx"
 #include "kernos/OM.hxx"
 
 namespace Velkor::Cam {
@@ -14,7 +15,7 @@ namespace Velkor::CamUI {
 
 class ToolDisplay;
 
-class ISubopNavigation {
+class CAMUI_EXPORT ISubopNavigation {
 public:
     // A new list the caller deletes; the default has none.
     virtual Velkor::Cam::SubopList* GetSelectedSubops();

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "artisan/SubopApi.hxx"
+#include "framework/CamUI_Export.hxx"
 #include "kernos/OM.hxx"
 
 namespace Velkor::CamUI {
@@ -23,7 +24,7 @@ public:
                Velkor::Cam::ISubop* reference) override;
 };
 
-class InspectionPathSubopApi : public Velkor::CamBuilder::ISubopApi {
+class CAMUI_EXPORT InspectionPathSubopApi : public Velkor::CamBuilder::ISubopApi {
 public:
     InspectionPathSubopApi() = default;
     ~InspectionPathSubopApi() override = default;

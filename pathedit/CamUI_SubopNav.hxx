@@ -25,7 +25,7 @@ class ISubopTreeItem;
 class SubopTreeItem;
 class SubopTreeRoot;
 
-class SubopNav : public Velkor::UICOMP, public ISubopNavigation {
+class CAMUI_EXPORT SubopNav : public Velkor::UICOMP, public ISubopNavigation {
     CAMUI_CLASS(SubopNav)
 public:
     // `root` is the root of the host's tree (an ISubopTree too), which the navigator owns.

@@ -5,6 +5,8 @@
 // which owns it from then on; the navigator owns its tree root).
 #pragma once
 
+#include "framework/CamUI_Export.hxx"
+
 namespace Velkor {
 class UICOMP;
 class UICOMP_selection;
@@ -24,29 +26,38 @@ class ISubopTreeItem;
 
 // The tree root of an operation's tool-path editor: it offers the moves 131,
 // 113, 110, 814 and 901, whatever the operation.
-Velkor::CamUI::ISubopTreeItem* SUBOP_NAV_FACTORY_create_toolpath_root(Velkor::CamBuilder::SubopRootContainer* root);
+CAMUI_EXPORT Velkor::CamUI::ISubopTreeItem*
+SUBOP_NAV_FACTORY_create_toolpath_root(Velkor::CamBuilder::SubopRootContainer* root);
 // The tree roots of the generic motion operation and of teach-mode turning:
 // they offer the moves of the container's operation, which is required.
-Velkor::CamUI::ISubopTreeItem* SUBOP_NAV_FACTORY_create_gmc_root_subop(Velkor::CamBuilder::SubopRootContainer* root);
-Velkor::CamUI::ISubopTreeItem* SUBOP_NAV_FACTORY_create_teachmode_root(Velkor::CamBuilder::SubopRootContainer* root);
+CAMUI_EXPORT Velkor::CamUI::ISubopTreeItem*
+SUBOP_NAV_FACTORY_create_gmc_root_subop(Velkor::CamBuilder::SubopRootContainer* root);
+CAMUI_EXPORT Velkor::CamUI::ISubopTreeItem*
+SUBOP_NAV_FACTORY_create_teachmode_root(Velkor::CamBuilder::SubopRootContainer* root);
 
 // Machine simulation or tool-path replay, as the user chooses.
-Velkor::OM::MethodicObject* SUBOP_NAV_FACTORY_make_machine_replay_animation_proc(
-    Velkor::CamBuilder::ISubopRootContainer* container, Velkor::CamUI::ISubopNavigation* navigator);
+CAMUI_EXPORT Velkor::OM::MethodicObject*
+SUBOP_NAV_FACTORY_make_machine_replay_animation_proc(Velkor::CamBuilder::ISubopRootContainer* container,
+                                                     Velkor::CamUI::ISubopNavigation* navigator);
 // Machine simulation only.
-Velkor::OM::MethodicObject* SUBOP_NAV_FACTORY_make_machine_animation_proc(Velkor::CamBuilder::ISubopRootContainer* container);
+CAMUI_EXPORT Velkor::OM::MethodicObject*
+SUBOP_NAV_FACTORY_make_machine_animation_proc(Velkor::CamBuilder::ISubopRootContainer* container);
 // Tool-path replay only; the navigator may be null.
-Velkor::OM::MethodicObject* SUBOP_NAV_FACTORY_make_tool_replay_animation_proc(
-    Velkor::CamBuilder::ISubopRootContainer* container, Velkor::CamUI::ISubopNavigation* navigator);
+CAMUI_EXPORT Velkor::OM::MethodicObject*
+SUBOP_NAV_FACTORY_make_tool_replay_animation_proc(Velkor::CamBuilder::ISubopRootContainer* container,
+                                                  Velkor::CamUI::ISubopNavigation* navigator);
 
 // A selection of path segments on the tree's root container, of several
 // segments without confirmation, in the tree's append mode; with the filter,
 // the root container decides which sub-operations it may pick, when it is a
 // selection filter.
-Velkor::UICOMP_selection* SUBOP_NAV_FACTORY_make_path_selection(Velkor::CamUI::ISubopTree* tree);
-Velkor::UICOMP_selection* SUBOP_NAV_FACTORY_make_path_selection_with_filter(Velkor::CamUI::ISubopTree* tree);
+CAMUI_EXPORT Velkor::UICOMP_selection* SUBOP_NAV_FACTORY_make_path_selection(Velkor::CamUI::ISubopTree* tree);
+CAMUI_EXPORT Velkor::UICOMP_selection*
+SUBOP_NAV_FACTORY_make_path_selection_with_filter(Velkor::CamUI::ISubopTree* tree);
 // The path display of the root container's sub-operations.
-Velkor::OM::MethodicObject* SUBOP_NAV_FACTORY_make_path_display(Velkor::CamBuilder::ISubopRootContainer* container);
+CAMUI_EXPORT Velkor::OM::MethodicObject*
+SUBOP_NAV_FACTORY_make_path_display(Velkor::CamBuilder::ISubopRootContainer* container);
 // The "Selection Filter" block of a tool-path editor's navigator.
-Velkor::UICOMP* SUBOP_NAV_FACTORY_make_tpe_selection_extension(Velkor::CamBuilder::SubopRootContainer* root,
-                                                              Velkor::CamUI::ISubopNavigation* navigation);
+CAMUI_EXPORT Velkor::UICOMP*
+SUBOP_NAV_FACTORY_make_tpe_selection_extension(Velkor::CamBuilder::SubopRootContainer* root,
+                                               Velkor::CamUI::ISubopNavigation* navigation);

@@ -30,7 +30,11 @@ Schema syntax, one statement a line, '#' starts a comment:
       attr m_list pointer 0x1 type CAM_items_list_s*
       implements init destroy ask_properties set_property
       factory Create(char* key) -> InitCreate
+      factory CreateShown(int tag) -> InitCreate exported
       abstract void ClearParentBuilders()
+
+Every class id is exported; a factory is exported only where its line says
+so, and a class's other members where its header declares it CAMUI_EXPORT.
 """
 
 import argparse
@@ -131,6 +135,7 @@ class Factory:
     name: str
     params: list
     target: str
+    exported: bool = False
 
 
 @dataclass
@@ -267,10 +272,11 @@ def parse(text):
                         raise SchemaError("unknown wrapped operation: " + wrapper)
                     current.wrappers.append(wrapper)
             elif keyword == "factory":
-                match = re.match(r"^(\w+)\s*\((.*)\)\s*->\s*([\w:]+)$", rest)
+                match = re.match(r"^(\w+)\s*\((.*)\)\s*->\s*([\w:]+)(\s+exported)?$", rest)
                 if not match:
-                    raise SchemaError("factory needs NAME(PARAMS) -> TARGET")
-                current.factories.append(Factory(match.group(1), split_params(match.group(2)), match.group(3)))
+                    raise SchemaError("factory needs NAME(PARAMS) -> TARGET [exported]")
+                current.factories.append(Factory(match.group(1), split_params(match.group(2)), match.group(3),
+                                                 bool(match.group(4))))
             elif keyword == "abstract":
                 current.abstracts.append(parse_operation(rest))
             else:
@@ -440,7 +446,8 @@ def params_text(params, names=True):
 
 def write_header(schema):
     out = ["// Generated from the class schema %s. Do not edit." % schema.name,
-           "#pragma once", "", "#include <cstdint>", "", '#include "kernos/OM.hxx"', ""]
+           "#pragma once", "", "#include <cstdint>", "", '#include "framework/CamUI_Export.hxx"',
+           '#include "kernos/OM.hxx"', ""]
     out.extend(forward_declarations(schema))
     out.append("namespace Velkor::Property {\nclass List;\nclass Value;\n}")
     out.append("")
@@ -452,11 +459,12 @@ def write_header(schema):
             continue
         ns = decl.namespace
         out.append("namespace %s {" % ns)
-        out.append("extern int %sClassId;" % decl.name)
+        out.append("extern CAMUI_EXPORT int %sClassId;" % decl.name)
         if decl.factories:
             out.append("struct %sFactory {" % decl.name)
             for factory in decl.factories:
-                out.append("    static %s* %s(%s);" % (decl.name, factory.name, params_text(factory.params)))
+                out.append("    %sstatic %s* %s(%s);" % ("CAMUI_EXPORT " if factory.exported else "", decl.name,
+                                                       factory.name, params_text(factory.params)))
             out.append("};")
         out.append("namespace generated {\nstruct %s_Schema;\n}" % decl.name)
         out.append("} // namespace %s" % ns)
@@ -514,7 +522,7 @@ def class_source(schema, decl):
         out.append("} // namespace %s\n" % decl.namespace)
         return out
     cls = decl.name
-    out.append("int %sClassId = 0;" % cls)
+    out.append("CAMUI_EXPORT int %sClassId = 0;" % cls)
     out.append("int& %s::ThisClassId = %sClassId;" % (cls, cls))
     for attribute in decl.attributes:
         out.append("::Velkor::OM::AttributeId %s::%sAttId;" % (cls, attribute.name))

@@ -28,7 +28,7 @@ constexpr int AnimationResetMachineFlag = 0x2;
 constexpr int AnimationResetPartFlag = 0x4;
 constexpr int AnimationNcResetMachineFlag = 0x8;
 
-class Animation : public Velkor::UICOMP {
+class CAMUI_EXPORT Animation : public Velkor::UICOMP {
     CAMUI_CLASS(Animation)
 public:
     // The factories' creation bodies; a processor handed in belongs to the

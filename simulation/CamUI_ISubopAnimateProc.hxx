@@ -19,7 +19,7 @@ namespace Velkor::CamUI {
 class Animation;
 class ISubopNavigation;
 
-class ISubopAnimateProc {
+class CAMUI_EXPORT ISubopAnimateProc {
 public:
     // Whether the processor switches between visualization modes.
     virtual bool HasModes();

@@ -9,7 +9,7 @@
 
 namespace Velkor::CamUI {
 
-class SCTestDialog : public Velkor::UICOMP {
+class CAMUI_EXPORT SCTestDialog : public Velkor::UICOMP {
     CAMUI_CLASS(SCTestDialog)
 public:
     void set_default_configuration() override;

@@ -21,7 +21,7 @@ constexpr int ToolPathSimulateMode = 0;
 constexpr int MachineCodeSimulateMode = 1;
 constexpr int AnimateReplayMode = 2;
 
-class SubopAnimateProc : public Velkor::OM::MethodicObject, public ISubopAnimateProc {
+class CAMUI_EXPORT SubopAnimateProc : public Velkor::OM::MethodicObject, public ISubopAnimateProc {
     CAMUI_CLASS(SubopAnimateProc)
 public:
     void InitCreate(Velkor::CamBuilder::ISubopRootContainer* container, ISubopNavigation* navigator);

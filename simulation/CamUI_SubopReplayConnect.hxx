@@ -25,7 +25,7 @@ namespace Velkor::CamUI {
 class ISubopNavigation;
 class ToolDisplay;
 
-class SubopReplayConnect : public Velkor::OM::TaggedObject, public ISubopAnimateProc {
+class CAMUI_EXPORT SubopReplayConnect : public Velkor::OM::TaggedObject, public ISubopAnimateProc {
     CAMUI_CLASS(SubopReplayConnect)
 public:
     void InitCreate(Velkor::CamBuilder::ISubopRootContainer* owner, ISubopNavigation* navigator);

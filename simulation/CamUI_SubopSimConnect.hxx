@@ -34,7 +34,7 @@ constexpr int DriverMachineCodeWithEmulation = 0;
 constexpr int DriverMachineCode = 1;
 constexpr int DriverToolPath = 2;
 
-class SubopSimConnect : public Velkor::OM::TaggedObject, public ISubopAnimateProc {
+class CAMUI_EXPORT SubopSimConnect : public Velkor::OM::TaggedObject, public ISubopAnimateProc {
     CAMUI_CLASS(SubopSimConnect)
 public:
     void InitCreate(Velkor::CamBuilder::ISubopRootContainer* container);

@@ -513,7 +513,8 @@ int usage(std::FILE* out, int status)
     std::fprintf(out,
                  "the library is --library PATH, else $%s, else ../lib/libtessaro.so beside the program;\n"
                  "a path to a regular file with a slash in it (no search of the loader's directories);\n"
-                 "--test-library PATH also loads the test support library (its test dialogs), a path alike\n"
+                 "--test-library PATH loads the test support library (the library with its test dialogs)\n"
+                 "in place of the library, a path alike\n"
                  "exit status: 0 done, 1 a script step or the dialog's opening failed, 2 refused\n",
                  LibraryVariable);
     return status;
@@ -653,18 +654,20 @@ int run(const Invocation& invocation)
     if (count < command->minArguments || count > command->maxArguments)
         return refuse(std::string("usage: ") + ProgramName + " " + command->synopsis);
 
-    std::string path = library_path(invocation.library);
+    // The test support library's classes derive from classes the library does
+    // not export, so it carries the library's own objects and is loaded in
+    // place of the library, not beside it.
+    bool testing = !invocation.testLibrary.empty();
+    if (testing && !invocation.library.empty())
+        return refuse("--library and --test-library each name a whole library; give one");
+    std::string what = testing ? "the test library" : "the library";
+    std::string path = testing ? invocation.testLibrary : library_path(invocation.library);
     std::string problem;
-    if (!check_library(path, "the library", problem) ||
-        (!invocation.testLibrary.empty() && !check_library(invocation.testLibrary, "the test library", problem)))
+    if (!check_library(path, what, problem))
         return refuse(problem);
     LoadedLibrary library(path, true);
     if (!library.Ready())
-        return refuse("cannot load the library: " + library.Error());
-    // Loaded after the library, whose classes its own derive from, and closed before it.
-    std::optional<LoadedLibrary> testLibrary;
-    if (!invocation.testLibrary.empty() && !testLibrary.emplace(invocation.testLibrary, false).Ready())
-        return refuse("cannot load the test library: " + testLibrary->Error());
+        return refuse("cannot load " + what + ": " + library.Error());
     int status = command->run(invocation);
     std::fflush(stdout);
     return status;

@@ -153,6 +153,20 @@ class AttributeWordsTest(unittest.TestCase):
         self.assertEqual(table["m_child"].group("refers"), "m_childRefers")
 
 
+class ExportTest(unittest.TestCase):
+    def test_class_ids_are_exported_and_factories_only_where_marked(self):
+        header, source = generate(schema_text(class_text("Shown", "factory Create() -> post_init exported",
+                                                         "factory CreateQuiet(int tag) -> InitCreate")))
+        self.assertIn("extern CAMUI_EXPORT int ShownClassId;", header)
+        self.assertIn("CAMUI_EXPORT int ShownClassId = 0;", source)
+        self.assertIn("    CAMUI_EXPORT static Shown* Create();", header)
+        self.assertIn("    static Shown* CreateQuiet(int tag);", header)
+
+    def test_a_factory_marked_otherwise_is_refused(self):
+        with self.assertRaisesRegex(schemagen.SchemaError, "^line 5: factory needs"):
+            schemagen.parse(schema_text(class_text("A", "factory Create() -> post_init public")))
+
+
 class MalformedSchemaTest(unittest.TestCase):
     CASES = {
         "unknown attribute kind": ("class A\n  parent Velkor::UICOMP\n  attr m_x widget 0x1\n", 4),

@@ -7,7 +7,8 @@ set -u
 program=$1
 library=$2
 case_name=$3
-# The test support library, which the program loads only with --test-library.
+# The test support library (the library with its test classes), which the
+# program loads only with --test-library, in place of the library.
 test_library=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -648,6 +649,7 @@ open Velkor::CamUI::Cstd --items "$work/items" --host|--host needs a file
 --test-library "$work/fifo" classes|cannot load the test library: "$work/fifo" is not a regular file
 --test-library "$work/dir" classes|cannot load the test library: "$work/dir" is not a regular file
 --test-library "$work/items" classes|cannot load the test library: $work/items
+--library "$library" --test-library "$test_library" classes|--library and --test-library each name a whole library
 open Velkor::CamUI::Cstd|usage:
 open Velkor::CamUI::Cstd --items "$work/items" --log ","|--log "," has an empty call-name prefix
 open Velkor::CamUI::Cstd --items "$work/items" --log "UIFW,,JAM"|has an empty call-name prefix
@@ -1642,7 +1644,8 @@ sim-control-panel)
     ;;
 test-library)
     # The test support library's classes are not the library's: the program
-    # knows them only when it loads that library too.
+    # knows them only when it loads that library, which carries the library's
+    # own classes too, in place of the library.
     examples=$(dirname "$0")/../../examples
     run 0 classes
     grep -q "^Velkor::CamUI::CuttingTestDialog${tab}" "$work/out" && fail "the library lists the test dialog"
