@@ -17,10 +17,13 @@ TEST_RUN = cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The Release build, in the same batches with precompiled headers as the
 # test build; that each unit compiles on its own is `make test-alone`'s check.
+# The program and the libraries it loads come first, so that the example
+# opens before the rest (the bench) is built.
 run: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DTESSARO_TESTS=OFF -DTESSARO_UNITY=ON
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --build $(BUILD) -j $(JOBS) --target tessaro-host
 	$(BUILD)/bin/tessaro-host open Velkor::CamUI::Cstd --items examples/layout.items --script examples/layout.script
+	cmake --build $(BUILD) -j $(JOBS)
 
 test: deps
 	$(TEST_CONFIGURE)
