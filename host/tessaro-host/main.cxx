@@ -1,8 +1,10 @@
 // The stand-in host as a program: loads the library as the real host does,
 // lets its static initialisers register the classes, answers one command
 // about what the object model now holds, and unloads the library again.
+// `serve` answers many such commands, each in a child forked after loading.
 #include <dlfcn.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -28,6 +30,7 @@
 #include "Play.hxx"
 #include "Reach.hxx"
 #include "Scenario.hxx"
+#include "Serve.hxx"
 #include "frameset/Session.hxx"
 #include "frameset/UICOMP.hxx"
 #include "kernos/Error.hxx"
@@ -488,12 +491,43 @@ int list_codes(const Invocation& invocation)
     return 0;
 }
 
+// ---- serve -------------------------------------------------------------------
+
+int command_line(const std::vector<std::string>& words, bool served);
+
+int serve_requests(const Invocation& invocation)
+{
+    std::string problem;
+    const int status = hostprogram::serve(
+        invocation.arguments[0], invocation.arguments[1],
+        [](const std::vector<std::string>& words) { return command_line(words, true); }, problem);
+    if (!problem.empty())
+        std::fprintf(stderr, "%s: serve: %s\n", ProgramName, hostprogram::escaped(problem, false).c_str());
+    return status;
+}
+
+// A request that names its own libraries cannot have the server's: the child
+// the server forked for it becomes the program anew, as that command line.
+int run_anew(const std::vector<std::string>& words)
+{
+    std::vector<std::string> texts(words);
+    std::vector<char*> argv{const_cast<char*>(ProgramName)};
+    for (std::string& text : texts)
+        argv.push_back(text.data());
+    argv.push_back(nullptr);
+    std::fflush(nullptr);
+    ::execv("/proc/self/exe", argv.data());
+    return refuse(std::string("cannot run the program anew for a request that names its libraries: ") +
+                  std::strerror(errno));
+}
+
 constexpr Command Commands[] = {
     {"classes", "classes", 0, 0, list_classes},
     {"attributes", "attributes CLASS", 1, 1, list_attributes},
     {"open", "open CLASS --items FILE [--available FILE] [--host FILE] [--script FILE] [--log all|none|PREFIX,...] [--json]",
      3, 12, open_dialog},
     {"codes", "codes CLASS [--host FILE] [--range FIRST-LAST]", 1, 5, list_codes},
+    {"serve", "serve REQUESTS ANSWERS", 2, 2, serve_requests},
 };
 
 const Command* find_command(std::string_view name)
@@ -514,7 +548,9 @@ int usage(std::FILE* out, int status)
                  "the library is --library PATH, else $%s, else ../lib/libtessaro.so beside the program;\n"
                  "a path to a regular file with a slash in it (no search of the loader's directories);\n"
                  "--test-library PATH loads the test support library (the library with its test dialogs)\n"
-                 "in place of the library, a path alike\n"
+                 "in place of the library, a path alike;\n"
+                 "serve runs the requests of REQUESTS, each as a fresh process would, and answers each\n"
+                 "run's exit status as a line of ANSWERS (the README tells how to write a request)\n"
                  "exit status: 0 done, 1 a script step or the dialog's opening failed, 2 refused\n",
                  LibraryVariable);
     return status;
@@ -605,7 +641,7 @@ private:
 
 // Takes --library and --test-library from anywhere; every other argument
 // stays with the command.
-bool read_invocation(int argc, char** argv, Invocation& invocation, std::string& problem)
+bool read_invocation(const std::vector<std::string>& arguments, Invocation& invocation, std::string& problem)
 {
     struct PathOption {
         std::string_view name;
@@ -614,8 +650,8 @@ bool read_invocation(int argc, char** argv, Invocation& invocation, std::string&
     static const PathOption paths[] = {{"--library", &Invocation::library},
                                        {"--test-library", &Invocation::testLibrary}};
     std::vector<std::string> words;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view word = argv[i];
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string_view word = arguments[i];
         const PathOption* option = nullptr;
         for (const PathOption& each : paths)
             if (word == each.name || (word.starts_with(each.name) && word.substr(each.name.size()).starts_with('=')))
@@ -624,8 +660,11 @@ bool read_invocation(int argc, char** argv, Invocation& invocation, std::string&
             words.emplace_back(word);
             continue;
         }
-        std::string_view path =
-            word == option->name ? (i + 1 < argc ? argv[++i] : "") : word.substr(option->name.size() + 1);
+        std::string_view path;
+        if (word != option->name)
+            path = word.substr(option->name.size() + 1);
+        else if (i + 1 < arguments.size())
+            path = arguments[++i];
         if (path.empty()) {
             problem = std::string(option->name) + " needs a path";
             return false;
@@ -645,7 +684,9 @@ bool read_invocation(int argc, char** argv, Invocation& invocation, std::string&
     return true;
 }
 
-int run(const Invocation& invocation)
+// `served`: a run of a server's, which loaded the libraries before it forked
+// the run; otherwise the run loads them.
+int run(const Invocation& invocation, bool served)
 {
     const Command* command = find_command(invocation.command);
     if (!command)
@@ -653,6 +694,11 @@ int run(const Invocation& invocation)
     std::size_t count = invocation.arguments.size();
     if (count < command->minArguments || count > command->maxArguments)
         return refuse(std::string("usage: ") + ProgramName + " " + command->synopsis);
+    if (served) {
+        int status = command->run(invocation);
+        std::fflush(stdout);
+        return status;
+    }
 
     // The test support library's classes derive from classes the library does
     // not export, so it carries the library's own objects and is loaded in
@@ -673,22 +719,30 @@ int run(const Invocation& invocation)
     return status;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// The words after the program's name, as a command line or as a request to a
+// server (`served`).
+int command_line(const std::vector<std::string>& words, bool served)
 {
-    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0))
+    if (words.size() == 1 && (words[0] == "--help" || words[0] == "-h"))
         return usage(stdout, 0);
     Invocation invocation;
     std::string problem;
-    if (!read_invocation(argc, argv, invocation, problem)) {
+    if (!read_invocation(words, invocation, problem)) {
         std::fprintf(stderr, "%s: %s\n", ProgramName, hostprogram::escaped(problem, false).c_str());
         return usage(stderr, Refused);
     }
+    if (served && invocation.command == "serve")
+        return refuse("serve runs from a command line, not as a request to a server");
+    if (served && (!invocation.library.empty() || !invocation.testLibrary.empty()))
+        return run_anew(words);
     try {
-        return run(invocation);
+        return run(invocation, served);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s: %s\n", ProgramName, hostprogram::escaped(error.what(), false).c_str());
         return Failure;
     }
 }
+
+} // namespace
+
+int main(int argc, char** argv) { return command_line(std::vector<std::string>(argv + 1, argv + argc), false); }

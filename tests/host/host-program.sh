@@ -3,6 +3,13 @@
 # usage: host-program.sh PROGRAM LIBRARY CASE TEST-LIBRARY
 # Other classes may join the library at any time, so checks name the lines
 # they need instead of comparing whole listings.
+# A run goes to a server, `tessaro-host serve`, started at the case's first
+# run and stopped as the script ends: it loads the library once and forks
+# each run from there as a fresh process, which spares each run the second
+# a process of the sanitizer build spends loading. A run with the test
+# support library goes to a second server, which loads that too. A run that
+# checks the program's own command line (library options, the library from
+# the environment, no command, --help) starts the program itself.
 set -u
 program=$1
 library=$2
@@ -11,7 +18,7 @@ case_name=$3
 # program loads only with --test-library, in place of the library.
 test_library=$4
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'srv_ending=$?; stop_servers || srv_ending=1; rm -rf "$work"; exit $srv_ending' EXIT
 tab=$(printf '\t')
 failed=0
 
@@ -21,13 +28,122 @@ fail()
     failed=1
 }
 
+# The servers: "plain" on descriptors 3 (requests) and 4 (answers), "test"
+# (with the test support library) on 5 and 6. Each variable holds the pid
+# of the server's subshell once started, "ended" once it ended early.
+plain_server=
+test_server=
+
+# server NAME: the server's descriptors and pid into $srv_in, $srv_out and $srv_pid.
+server()
+{
+    case $1 in
+    plain) srv_in=3 srv_out=4 srv_pid=$plain_server ;;
+    test) srv_in=5 srv_out=6 srv_pid=$test_server ;;
+    esac
+}
+
+# start_server NAME [LIBRARY OPTIONS]: starts the server NAME on two FIFOs.
+# Its subshell writes "ended with status N" to the answers as it ends, so
+# that a client never waits for an answer from a server that is gone.
+start_server()
+{
+    srv_name=$1
+    shift
+    server "$srv_name"
+    mkfifo "$work/$srv_name.requests" "$work/$srv_name.answers" || return
+    ("$program" "$@" serve "$work/$srv_name.requests" "$work/$srv_name.answers" </dev/null
+     echo "ended with status $?" 1<>"$work/$srv_name.answers") 3>&- 4>&- 5>&- 6>&- &
+    eval "${srv_name}_server=\$!"
+    # Opened for reading and writing, neither waits for the server to open its end.
+    eval "exec $srv_in<>\"\$work/\$srv_name.requests\" $srv_out<>\"\$work/\$srv_name.answers\""
+}
+
+# served NAME ARGS...: one run through the server NAME, started if need be:
+# stdout and stderr in $work/out and $work/err, the exit status in $status.
+served()
+{
+    srv_name=$1
+    shift
+    server "$srv_name"
+    if [ "$srv_pid" = ended ]; then
+        fail "the $srv_name server has ended: no run of tessaro-host $*"
+        status=255
+        return
+    fi
+    if [ -z "$srv_pid" ]; then
+        case $srv_name in
+        plain) start_server plain ;;
+        test) start_server test --test-library "$test_library" ;;
+        esac
+    fi
+    printf '%s\000' "$work/out" "$work/err" "$#" "$@" >&"$srv_in"
+    read -r status <&"$srv_out"
+    case $status in
+    '' | *[!0-9]*)
+        fail "the $srv_name server $status before it answered tessaro-host $*"
+        eval "${srv_name}_server=ended"
+        status=255
+        ;;
+    esac
+}
+
+# stop_servers: the end of its requests ends a server, which its subshell
+# then tells; false if one ended otherwise than with status 0.
+stop_servers()
+{
+    srv_stopped=0
+    for srv_name in plain test; do
+        server "$srv_name"
+        case $srv_pid in '' | ended) continue ;; esac
+        eval "exec $srv_in>&-"
+        read -r srv_end <&"$srv_out"
+        eval "exec $srv_out>&-"
+        wait "$srv_pid"
+        [ "$srv_end" = "ended with status 0" ] || { echo "FAIL: the $srv_name server $srv_end" >&2; srv_stopped=1; }
+    done
+    return $srv_stopped
+}
+
+# launch ARGS...: one run of the program, by the server that loads what the
+# run names; the program is started on its own for a check of its command
+# line (library options, the library from the environment, no command,
+# --help) or after its server ended. Sets what `served` sets.
+launch()
+{
+    srv_via=plain srv_skip=0
+    if [ $# -ge 2 ] && [ "$1" = --test-library ] && [ "$2" = "$test_library" ]; then
+        srv_via=test srv_skip=2
+    fi
+    srv_i=0
+    for srv_word; do
+        srv_i=$((srv_i + 1))
+        [ "$srv_i" -gt "$srv_skip" ] || continue
+        case $srv_word in --library | --library=* | --test-library | --test-library=*) srv_via= ;; esac
+    done
+    [ $# -gt "$srv_skip" ] || srv_via=
+    [ $# -ne 1 ] || case $1 in --help | -h) srv_via= ;; esac
+    [ -z "${TESSARO_LIBRARY+set}" ] || srv_via=
+    [ -z "$srv_via" ] || { server "$srv_via"; [ "$srv_pid" != ended ] || srv_via=; }
+    case $srv_via in
+    plain) served plain "$@" ;;
+    test)
+        shift 2
+        served test "$@"
+        ;;
+    *)
+        "$program" "$@" >"$work/out" 2>"$work/err"
+        status=$?
+        ;;
+    esac
+}
+
 # run STATUS ARGS...: runs the program, keeps stdout and stderr, checks the status.
 run()
 {
     expected=$1
     shift
-    "$program" "$@" >"$work/out" 2>"$work/err"
-    status=$?
+    launch "$@"
     [ "$status" -eq "$expected" ] || fail "tessaro-host $* exited $status, expected $expected"
 }
 
@@ -368,11 +484,46 @@ open-malformed)
     ;;
 readme-examples)
     # Every command line the README shows runs as shown, and every example
-    # has one: a newcomer copies them.
+    # has one: a newcomer copies them. They run through servers started in
+    # the top folder, as run() does, unless they name a library of their own.
     top=$(cd "$(dirname "$0")/../.." && pwd)
     python3 - "$top" "$program" "$test_library" "$work" <<'PY' || fail "README examples"
-import os, re, subprocess, sys
+import os, re, select, subprocess, sys
 top, program, test_library, work = sys.argv[1:5]
+
+
+class Server:
+    """tessaro-host serve in the top folder; a request at a time."""
+
+    def __init__(self, name, options):
+        requests, answers = (os.path.join(work, f"readme-{name}.{end}") for end in ("requests", "answers"))
+        os.mkfifo(requests)
+        os.mkfifo(answers)
+        self.process = subprocess.Popen([program] + options + ["serve", requests, answers], cwd=top,
+                                        stdin=subprocess.DEVNULL)
+        # Opened for reading and writing, neither waits for the server to open its end.
+        self.requests = os.open(requests, os.O_RDWR)
+        self.answers = os.open(answers, os.O_RDWR)
+
+    def run(self, args, err):
+        request = b"".join(os.fsencode(word) + b"\0" for word in [os.devnull, err, str(len(args))] + args)
+        while request:
+            request = request[os.write(self.requests, request):]
+        answer = b""
+        while not answer.endswith(b"\n"):
+            if select.select([self.answers], [], [], 1)[0]:
+                answer += os.read(self.answers, 64)
+            elif self.process.poll() is not None:
+                raise RuntimeError(f"the server ended with status {self.process.returncode}")
+        return int(answer)
+
+    def stop(self):
+        os.close(self.requests)
+        status = self.process.wait()
+        os.close(self.answers)
+        return status
+
+
 text = open(os.path.join(top, "README.md"), encoding="utf-8").read().replace("\\\n", " ")
 commands = []
 for line in text.splitlines():
@@ -388,12 +539,33 @@ for line in text.splitlines():
     status = re.search(r"\bexits (\d+)", comment)
     commands.append((line.split()[1:], int(status.group(1)) if status else 0))
 bad = []
+servers = {}
+err = os.path.join(work, "readme.err")
 for words, status in commands:
     args = [test_library if w == "build/lib/libtessaro-testsupport.so" else w for w in words]
-    done = subprocess.run([program] + args, cwd=top, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
-                          errors="replace")
-    if done.returncode != status:
-        bad.append(f"exit {done.returncode}: {' '.join(words)}: {done.stderr.strip()[:300]}")
+    name = "test" if args[:2] == ["--test-library", test_library] else "plain"
+    rest = args[2:] if name == "test" else args
+    # A line that names a library of its own runs on its own, as one after its server ended.
+    own = any(w.split("=")[0] in ("--library", "--test-library") for w in rest)
+    returncode = None
+    if not own and servers.get(name) is not False:
+        try:
+            if name not in servers:
+                servers[name] = Server(name, ["--test-library", test_library] if name == "test" else [])
+            returncode = servers[name].run(rest, err)
+            stderr = open(err, encoding="utf-8", errors="replace").read()
+        except (OSError, RuntimeError) as error:
+            bad.append(f"the {name} server: {error}")
+            servers[name] = False
+    if returncode is None:
+        done = subprocess.run([program] + args, cwd=top, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                              text=True, errors="replace")
+        returncode, stderr = done.returncode, done.stderr
+    if returncode != status:
+        bad.append(f"exit {returncode}: {' '.join(words)}: {stderr.strip()[:300]}")
+for name, server in servers.items():
+    if server and server.stop() != 0:
+        bad.append(f"the {name} server ended with status {server.process.returncode}")
 shown = {os.path.basename(w).rsplit(".", 1)[0] for words, _ in commands for w in words if w.startswith("examples/")}
 examples = {name.rsplit(".", 1)[0] for name in os.listdir(os.path.join(top, "examples"))}
 missing = sorted(examples - shown)
@@ -581,8 +753,7 @@ hostile-json)
         printf "$items" >"$work/items"
         # shellcheck disable=SC2059
         printf "$script" >"$work/script"
-        "$program" open Velkor::CamUI::Cstd --items "$work/items" --script "$work/script" --json \
-            >"$work/out" 2>"$work/err"
+        launch open Velkor::CamUI::Cstd --items "$work/items" --script "$work/script" --json
         python3 -c 'import json, sys; json.load(open(sys.argv[1], encoding="utf-8"))' "$work/out" ||
             fail "no JSON for items '$items' and script '$script'"
         if LC_ALL=C grep -q "$(printf '[\001-\010\013-\037\177]')" "$work/err"; then
@@ -663,6 +834,56 @@ codes Velkor::CamUI::NoSuchDialog|unknown dialog class "Velkor::CamUI::NoSuchDia
 codes Velkor::CamUI::ToolPathEditDialogData|unknown dialog class
 codes|usage:
 CASES
+    ;;
+served-runs)
+    # A run through the server gives what the program started for it gives:
+    # the same stdout, stderr and status, whatever ran in the server before.
+    # A line: the status, then the command line as the shell reads it. The
+    # applied "Template Based" run leaves its process types as the process's
+    # last ones, which a later dialog of the process would check; the run
+    # after it checks what a fresh process checks. A run that names a
+    # library runs as the program anew.
+    examples=$(dirname "$0")/../../examples
+    printf '1001 Label\n' >"$work/items"
+    printf 'press Nothing Like It\n' >"$work/fails.script"
+    { cat "$examples/create-feature-process-template.host"; echo "report-folder $work"; } >"$work/template.host"
+    printf '%s\n' 'set "##74Type" "Template Based"' 'tree-uncheck "COUNTERBORE_HOLE"' 'tree-check "STEP"' apply \
+        cancel >"$work/apply.script"
+    printf '%s\n' 'set "##74Type" "Template Based"' cancel >"$work/look.script"
+    while IFS='|' read -r expected arguments; do
+        eval "set -- $arguments"
+        "$program" "$@" >"$work/direct.out" 2>"$work/direct.err"
+        direct=$?
+        served plain "$@"
+        [ "$direct" -eq "$expected" ] || fail "tessaro-host $* exited $direct on its own, expected $expected"
+        [ "$status" -eq "$direct" ] || fail "tessaro-host $* exited $status through the server, $direct on its own"
+        cmp -s "$work/direct.out" "$work/out" || fail "tessaro-host $*: stdout differs through the server"
+        cmp -s "$work/direct.err" "$work/err" || fail "tessaro-host $*: stderr differs through the server"
+    done <<CASES
+0|open Velkor::CamUI::Param --items "$examples/param.items" --script "$examples/param.script"
+1|open Velkor::CamUI::Cstd --items "$work/items" --script "$work/fails.script"
+2|open Velkor::CamUI::NoSuchDialog --items "$work/items"
+2|open Velkor::CamUI::Cstd --items "$work/items" --log ""
+2|frobnicate
+0|--help
+2|
+0|--library "$library" attributes Velkor::CamUI::PreviewBlock
+0|open Velkor::CamUI::CreateFeatureProcess --items "$examples/create-feature-process.items" --host "$work/template.host" --script "$work/apply.script"
+0|open Velkor::CamUI::CreateFeatureProcess --items "$examples/create-feature-process.items" --host "$work/template.host" --script "$work/look.script"
+CASES
+    # The last run checks the hole's process type as a fresh process does.
+    shows '    - COUNTERBORE_HOLE [checked]'
+    # Requests from a file: an answer a run, in order, until a malformed
+    # request ends the server.
+    printf '%s\000' "$work/1.out" "$work/1.err" 1 --help "$work/2.out" "$work/2.err" 2 frobnicate '' \
+        "$work/3.out" "$work/3.err" x >"$work/requests"
+    "$program" serve "$work/requests" "$work/answers" >"$work/out" 2>"$work/err"
+    status=$?
+    [ "$status" -eq 2 ] || fail "a server on a malformed request exited $status, expected 2"
+    stderr_mentions "$work/requests\": request 3: its word count \"x\" is not a number from 0 to 256"
+    [ "$(cat "$work/answers")" = "$(printf '0\n2')" ] || fail "the server's answers: $(cat "$work/answers")"
+    grep -qF "usage:" "$work/1.out" || fail "the first request's stdout"
+    grep -qF 'unknown command "frobnicate"' "$work/2.err" || fail "the second request's stderr"
     ;;
 scenario-errors)
     # A wrong scenario line: the dialog class, the line, then what stderr

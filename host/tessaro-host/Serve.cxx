@@ -1,0 +1,259 @@
+#include "Serve.hxx"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "ItemFile.hxx"
+
+namespace hostprogram {
+
+namespace {
+
+// The program's own statuses: 1 failed, 2 refused.
+constexpr int ServerFailed = 1;
+constexpr int ServerRefused = 2;
+constexpr std::size_t RequestBufferBytes = 65536;
+
+// A descriptor of the server's, closed however serving ends; a run's child
+// closes the server's own before its run, as a fresh process never had them.
+class ServerFile {
+public:
+    explicit ServerFile(int fd) : m_fd(fd) {}
+    ~ServerFile() { close(); }
+    ServerFile(const ServerFile&) = delete;
+    ServerFile& operator=(const ServerFile&) = delete;
+
+    int fd() const { return m_fd; }
+    void close()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd;
+};
+
+// What failed and the system's reason, read before anything else can change errno.
+std::string system_problem(int error, const std::string& what) { return what + ": " + std::strerror(error); }
+
+// A run's output file, opened as a shell's redirection opens it, except that
+// a FIFO nobody reads is refused rather than waited for.
+int open_output(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return fd;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
+bool write_answer(int fd, int status)
+{
+    const std::string line = std::to_string(status) + "\n";
+    for (std::size_t at = 0; at < line.size();) {
+        const ssize_t wrote = ::write(fd, line.data() + at, line.size() - at);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote < 0)
+            return false;
+        at += static_cast<std::size_t>(wrote);
+    }
+    return true;
+}
+
+// The run's status as a shell tells it; -1 if the child cannot be waited for.
+int wait_for_run(pid_t child)
+{
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0)
+        if (errno != EINTR)
+            return -1;
+    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+// A count of words: decimal digits, at most MaxRequestWords.
+bool read_word_count(const std::string& text, std::size_t& count)
+{
+    if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    count = std::stoul(text);
+    return count <= MaxRequestWords;
+}
+
+} // namespace
+
+RequestReader::RequestReader(int fd) : m_fd(fd), m_buffer(RequestBufferBytes) {}
+
+RequestReader::Word RequestReader::word(std::string& text, std::string& problem)
+{
+    text.clear();
+    for (;;) {
+        if (m_at == m_size) {
+            const ssize_t got = ::read(m_fd, m_buffer.data(), m_buffer.size());
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0) {
+                problem = system_problem(errno, "cannot read it");
+                return Word::Failed;
+            }
+            if (got == 0 && text.empty())
+                return Word::End;
+            if (got == 0) {
+                problem = "the requests end inside it";
+                return Word::Failed;
+            }
+            m_at = 0;
+            m_size = static_cast<std::size_t>(got);
+        }
+        const char* from = m_buffer.data() + m_at;
+        const char* nul = static_cast<const char*>(std::memchr(from, '\0', m_size - m_at));
+        const std::size_t length = nul ? static_cast<std::size_t>(nul - from) : m_size - m_at;
+        if (text.size() + length > MaxRequestWordBytes) {
+            problem = "longer than " + std::to_string(MaxRequestWordBytes) + " bytes";
+            return Word::Failed;
+        }
+        text.append(from, length);
+        m_at += length;
+        if (nul) {
+            ++m_at;
+            return Word::Read;
+        }
+    }
+}
+
+RequestReader::Outcome RequestReader::next(Request& request, std::string& problem)
+{
+    request = Request{};
+    const std::string which = "request " + std::to_string(++m_requests);
+    auto malformed = [&](Word got, const std::string& what) {
+        problem = which + ", " + what + ": " + (got == Word::End ? "the requests end before it" : problem);
+        return Outcome::Malformed;
+    };
+    std::string count;
+    const struct {
+        std::string* text;
+        const char* what;
+    } heads[] = {{&request.out, "its stdout path"}, {&request.err, "its stderr path"}, {&count, "its word count"}};
+    for (const auto& head : heads) {
+        const Word got = word(*head.text, problem);
+        if (got == Word::End && head.text == &request.out)
+            return Outcome::End;
+        if (got != Word::Read)
+            return malformed(got, head.what);
+    }
+    if (request.out.empty() || request.err.empty()) {
+        problem = which + ": no path for its " + (request.out.empty() ? "stdout" : "stderr");
+        return Outcome::Malformed;
+    }
+    std::size_t words = 0;
+    if (!read_word_count(count, words)) {
+        problem = which + ": its word count " + quoted(count) + " is not a number from 0 to " +
+                  std::to_string(MaxRequestWords);
+        return Outcome::Malformed;
+    }
+    request.words.resize(words);
+    for (std::size_t i = 0; i < words; ++i)
+        if (const Word got = word(request.words[i], problem); got != Word::Read)
+            return malformed(got, "its word " + std::to_string(i + 1) + " of " + std::to_string(words));
+    return Outcome::Read;
+}
+
+int serve(const std::string& requests, const std::string& answers, const RunWords& run, std::string& problem)
+{
+    // Each open waits for the other end of a FIFO: a client opens the
+    // requests to write and the answers to read.
+    ServerFile in(::open(requests.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat kind {};
+    if (in.fd() < 0 || ::fstat(in.fd(), &kind) != 0) {
+        const int error = errno;
+        problem = system_problem(error, quoted(requests));
+        return ServerRefused;
+    }
+    if (!S_ISREG(kind.st_mode) && !S_ISFIFO(kind.st_mode)) {
+        problem = quoted(requests) + " is not a regular file or a FIFO";
+        return ServerRefused;
+    }
+    ServerFile out(::open(answers.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (out.fd() < 0) {
+        const int error = errno;
+        problem = system_problem(error, quoted(answers));
+        return ServerRefused;
+    }
+    RequestReader reader(in.fd());
+    for (std::size_t number = 1;; ++number) {
+        Request request;
+        switch (reader.next(request, problem)) {
+        case RequestReader::Outcome::End:
+            return 0;
+        case RequestReader::Outcome::Malformed:
+            problem = quoted(requests) + ": " + problem;
+            return ServerRefused;
+        case RequestReader::Outcome::Read:
+            break;
+        }
+        const std::string which = quoted(requests) + ": request " + std::to_string(number);
+        ServerFile runOut(open_output(request.out));
+        if (runOut.fd() < 0) {
+            const int error = errno;
+            problem = system_problem(error, which + ": cannot write its stdout to " + quoted(request.out));
+            return ServerRefused;
+        }
+        ServerFile runErr(open_output(request.err));
+        if (runErr.fd() < 0) {
+            const int error = errno;
+            problem = system_problem(error, which + ": cannot write its stderr to " + quoted(request.err));
+            return ServerRefused;
+        }
+        // What stdio holds would otherwise be written by the child too.
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child < 0) {
+            const int error = errno;
+            problem = system_problem(error, which + ": cannot fork");
+            return ServerFailed;
+        }
+        if (child == 0) {
+            if (::dup2(runOut.fd(), STDOUT_FILENO) < 0 || ::dup2(runErr.fd(), STDERR_FILENO) < 0) {
+                std::perror("tessaro-host: serve: cannot redirect a run's output");
+                ::_exit(ServerFailed);
+            }
+            runOut.close();
+            runErr.close();
+            in.close();
+            out.close();
+            // The child ends as the program ends after this command: back
+            // through main, unloading the libraries, then the sanitizers'
+            // checks at exit, which fail the run as they fail a process.
+            return run(request.words);
+        }
+        runOut.close();
+        runErr.close();
+        const int status = wait_for_run(child);
+        if (status < 0) {
+            const int error = errno;
+            problem = system_problem(error, which + ": cannot wait for its run");
+            return ServerFailed;
+        }
+        if (!write_answer(out.fd(), status)) {
+            const int error = errno;
+            problem = system_problem(error, quoted(answers));
+            return ServerFailed;
+        }
+    }
+}
+
+} // namespace hostprogram

@@ -1,0 +1,65 @@
+// Many runs of the program in one process. Starting the program and loading
+// the library are a large part of a short run's cost (under the sanitizers,
+// about a second of processor time), so a server loads the libraries once
+// and forks each run from that state: a run starts as a fresh process would,
+// with the stand-in host and the library's process-wide values as loading
+// left them, whatever ran before, and ends as the program ends.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace hostprogram {
+
+// A request: the path of the run's stdout, the path of its stderr, the
+// number of words of its command line (in decimal), then those words (what
+// follows the program's name); each of them ends with a NUL byte. A count
+// rather than an empty word ends the request, since a command line may hold
+// empty words.
+constexpr std::size_t MaxRequestWordBytes = 4096;
+constexpr std::size_t MaxRequestWords = 256;
+
+struct Request {
+    std::string out;
+    std::string err;
+    std::vector<std::string> words;
+};
+
+// Reads one request after another from a descriptor, holding at most one
+// request and one buffer of bytes.
+class RequestReader {
+public:
+    enum class Outcome { Read, End, Malformed };
+
+    explicit RequestReader(int fd);
+
+    // End only where a request would start; `problem` tells what is malformed.
+    Outcome next(Request& request, std::string& problem);
+
+private:
+    enum class Word { Read, End, Failed };
+    Word word(std::string& text, std::string& problem);
+
+    int m_fd;
+    std::vector<char> m_buffer;
+    std::size_t m_at = 0;
+    std::size_t m_size = 0;
+    std::size_t m_requests = 0;
+};
+
+// Runs one request's words in the child forked for it; answers its status.
+using RunWords = std::function<int(const std::vector<std::string>& words)>;
+
+// Serves the requests of the file or FIFO `requests`: each runs in a child
+// forked for it, with its stdout and stderr in the files it names, and its
+// exit status (128 and the signal's number for a child a signal ended, as a
+// shell tells it) goes to `answers` as a decimal line. In the server it
+// returns 0 at the end of the requests, else 2 for a request it refuses
+// (malformed, or output files it cannot open) or 1 when the system fails it,
+// with `problem` telling why. In a child it returns `run`'s status, so that
+// the child ends as the program would after that command.
+int serve(const std::string& requests, const std::string& answers, const RunWords& run, std::string& problem);
+
+} // namespace hostprogram
