@@ -3,9 +3,24 @@
 // 2,000 rows, as the host does. Each reports how its time grows with the
 // items; the library's part and the stand-in host's part should both stay
 // linear.
+//
+// Each runs twice: "logged", with the stand-in's log of every call as the
+// tests have it, and "unlogged", with that log switched off
+// (standin::set_logging), which leaves the library and the host's real state
+// (objects, widgets, the dialog's items). What the log costs is the
+// difference between the two.
+//
+// Every size is opened once before it is timed, and freed memory stays with
+// the process, as in a host that has run a while: a page the process touches
+// for the first time can cost tens of microseconds (on a virtual machine), so
+// without that the large sizes (one timed opening) would measure the kernel
+// handing out pages and the small ones (hundreds of openings) would not.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -84,89 +99,113 @@ struct Opening {
     const char* builderClass;
 };
 
-void OpenOn(benchmark::State& state, const Opening& opening, std::vector<CAM_item_id_s>& items)
+void OpenOnce(const Opening& opening, CAM_items_list_s& list, bool logged)
+{
+    Made made;
+    standin::set_logging(logged);
+    auto* param = host_create<Velkor::PARAM>(opening.paramClass);
+    auto* builder = host_create<Velkor::CamBuilder::ParamBuilder>(opening.builderClass);
+    builder->SetParamObject(param);
+    auto* data = Velkor::CamUI::CstdBuilderDataObjectFactory::Create(builder);
+    made.objects = {param, builder, data};
+    data->SetParamObject(param);
+    data->SetItemList(&list);
+    data->SetTitle("Cstd");
+    frameset::Session session(opening.dialogClass, data);
+    benchmark::DoNotOptimize(session.tree().allocated());
+}
+
+void OpenOn(benchmark::State& state, bool logged, const Opening& opening, std::vector<CAM_item_id_s>& items)
 {
     CAM_items_list_s list{items.data(), static_cast<std::int32_t>(items.size())};
-    for (auto _ : state) {
-        Made made;
-        auto* param = host_create<Velkor::PARAM>(opening.paramClass);
-        auto* builder = host_create<Velkor::CamBuilder::ParamBuilder>(opening.builderClass);
-        builder->SetParamObject(param);
-        auto* data = Velkor::CamUI::CstdBuilderDataObjectFactory::Create(builder);
-        made.objects = {param, builder, data};
-        data->SetParamObject(param);
-        data->SetItemList(&list);
-        data->SetTitle("Cstd");
-        frameset::Session session(opening.dialogClass, data);
-        benchmark::DoNotOptimize(session.tree().allocated());
-    }
+    OpenOnce(opening, list, logged);
+    for (auto _ : state)
+        OpenOnce(opening, list, logged);
     state.SetComplexityN(state.range(0));
 }
 
-void OpenCustomisableDialog(benchmark::State& state)
+void OpenCustomisableDialog(benchmark::State& state, bool logged)
 {
     std::vector<CAM_item_id_s> items = Labels(static_cast<int>(state.range(0)));
-    OpenOn(state, {"Velkor::CamUI::Cstd", "Velkor::PARAM", "Velkor::CamBuilder::ParamBuilder"}, items);
+    OpenOn(state, logged, {"Velkor::CamUI::Cstd", "Velkor::PARAM", "Velkor::CamBuilder::ParamBuilder"}, items);
 }
 
 // A list that names one item over and over: the dialog asks for codes at
 // every item, so each question must not walk the whole list again.
-void OpenPlanarMillingOnOneRepeatedItem(benchmark::State& state)
+void OpenPlanarMillingOnOneRepeatedItem(benchmark::State& state, bool logged)
 {
     std::vector<CAM_item_id_s> items(static_cast<std::size_t>(state.range(0)), Item(0, "Cut Pattern"));
-    OpenOn(state,
+    OpenOn(state, logged,
            {"Velkor::CamUI::PlanarMilling", "Velkor::PMOP_pm", "Velkor::CamBuilder::PlanarMillingBuilder"}, items);
 }
 
-void OpenCustomizeDialog(benchmark::State& state)
+void OpenCustomizeOnce(const std::vector<CAM_item_id_s>& items, const std::vector<CAM_item_id_s>& available,
+                       bool logged)
+{
+    Made made;
+    standin::set_logging(logged);
+    auto* param = host_create<Velkor::PARAM>("Velkor::PARAM");
+    auto* builder = host_create<Velkor::CamBuilder::CustomizeBuilder>("Velkor::CamBuilder::CustomizeBuilder");
+    made.objects = {param, builder};
+    builder->SetCustomList(items);
+    builder->SetAvailableList(available);
+    builder->SetDefaultLists(items, available);
+    builder->SetCustomisedObject(param);
+    // Every page the user opened before stays open; the rest start collapsed.
+    for (int row = 1; row <= static_cast<int>(items.size()); ++row)
+        if (items[static_cast<std::size_t>(row - 1)].code == BeginTabPage)
+            builder->SetExpansionState(row, true);
+    frameset::Session session("Velkor::CamUI::Customize", builder);
+    benchmark::DoNotOptimize(session.tree().allocated());
+}
+
+void OpenCustomizeDialog(benchmark::State& state, bool logged)
 {
     const std::vector<CAM_item_id_s> items = Pages(static_cast<int>(state.range(0)));
     const std::vector<CAM_item_id_s> available{Item(8, "Program Name"), Item(9, "Use Coolant")};
-    for (auto _ : state) {
-        Made made;
-        auto* param = host_create<Velkor::PARAM>("Velkor::PARAM");
-        auto* builder = host_create<Velkor::CamBuilder::CustomizeBuilder>("Velkor::CamBuilder::CustomizeBuilder");
-        made.objects = {param, builder};
-        builder->SetCustomList(items);
-        builder->SetAvailableList(available);
-        builder->SetDefaultLists(items, available);
-        builder->SetCustomisedObject(param);
-        // Every page the user opened before stays open; the rest start collapsed.
-        for (int row = 1; row <= static_cast<int>(items.size()); ++row)
-            if (items[static_cast<std::size_t>(row - 1)].code == BeginTabPage)
-                builder->SetExpansionState(row, true);
-        frameset::Session session("Velkor::CamUI::Customize", builder);
-        benchmark::DoNotOptimize(session.tree().allocated());
-    }
+    OpenCustomizeOnce(items, available, logged);
+    for (auto _ : state)
+        OpenCustomizeOnce(items, available, logged);
     state.SetComplexityN(state.range(0));
 }
 
-} // namespace
+struct Family {
+    const char* name;
+    void (*open)(benchmark::State&, bool logged);
+    std::vector<std::int64_t> sizes;
+};
 
-BENCHMARK(OpenCustomisableDialog)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
-BENCHMARK(OpenPlanarMillingOnOneRepeatedItem)
-    ->Arg(1024)
-    ->Arg(4096)
-    ->Arg(16384)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
-BENCHMARK(OpenCustomizeDialog)
-    ->Arg(100)
-    ->Arg(500)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+const Family families[] = {
+    {"OpenCustomisableDialog", OpenCustomisableDialog, {1000, 10000, 100000}},
+    {"OpenPlanarMillingOnOneRepeatedItem", OpenPlanarMillingOnOneRepeatedItem, {1024, 4096, 16384}},
+    {"OpenCustomizeDialog", OpenCustomizeDialog, {100, 500, 1000, 2000}},
+};
+
+// Each family with the log and without, as NAME/logged/SIZE and NAME/unlogged/SIZE.
+void RegisterFamilies()
+{
+    for (const Family& family : families) {
+        for (const bool logged : {true, false}) {
+            const std::string name = std::string(family.name) + (logged ? "/logged" : "/unlogged");
+            auto* registered = benchmark::RegisterBenchmark(name.c_str(), family.open, logged);
+            for (const std::int64_t size : family.sizes)
+                registered->Arg(size);
+            registered->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+        }
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     // Binding the entry point keeps the library linked in, so that its classes register.
     INIT_schema();
+    // Freed memory stays with the process rather than going back to the
+    // kernel: every block comes from the heap, which never shrinks.
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    RegisterFamilies();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

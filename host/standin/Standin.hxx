@@ -3,10 +3,16 @@
 // dialogs, and a reset that returns the host to its plain defaults.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
+#include <iosfwd>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace Velkor::OM {
@@ -21,10 +27,126 @@ struct LogEntry {
     std::string result;
 };
 
-void record(std::string call, std::string args = {}, std::string result = {});
+namespace detail {
+
+// A number in seven-bit groups, the low group first, each but the last with
+// its high bit set: most numbers a call passes take a byte or two.
+constexpr std::size_t MostNumberBytes = 10;
+inline char* write_number(char* at, unsigned long long number)
+{
+    for (; number >= 0x80; number >>= 7)
+        *at++ = static_cast<char>((number & 0x7f) | 0x80);
+    *at++ = static_cast<char>(number);
+    return at;
+}
+unsigned long long read_number(const char*& at);
+
+} // namespace detail
+
+// A call's arguments as args() captured them. A large dialog logs hundreds of
+// thousands of calls that nobody reads, so the values are kept as they were
+// at the call (strings copied, an object by its class name and tag, since
+// objects die) in a few bytes each, and turned into text only when the log
+// is read. The text converts and compares as the string it stands for.
+class Arguments {
+public:
+    Arguments() = default;
+    // Text written already, as a call passes "null" for arguments it has not.
+    Arguments(const char* text) { add_text(Kind::Plain, text ? text : ""); }
+    Arguments(const Arguments& other) { append(other.data(), other.m_size); }
+    Arguments& operator=(const Arguments& other);
+    ~Arguments() = default;
+
+    template <class T>
+    void add(const T& value);
+
+    std::string text() const;
+    operator std::string() const { return text(); }
+
+    const char* data() const { return m_heap ? m_heap.get() : m_inline; }
+    std::size_t size() const { return m_size; }
+
+    // Each value is its kind's byte, then numbers (a text's length and its
+    // bytes, a class's id and an object's tag) or the eight bytes of a double.
+    enum class Kind : unsigned char { Null, True, False, Signed, Unsigned, Real, Object, Pointer, Quoted, Plain };
+
+    void add_text(Kind kind, std::string_view text);
+    void add_object(const Velkor::OM::Object* object);
+
+private:
+    void put(Kind kind) { append(&kind, 1); }
+    void put(Kind kind, unsigned long long number)
+    {
+        put(kind);
+        put_number(number);
+    }
+    void put_number(unsigned long long number)
+    {
+        char bytes[detail::MostNumberBytes];
+        append(bytes, static_cast<std::size_t>(detail::write_number(bytes, number) - bytes));
+    }
+    void put_real(double number)
+    {
+        char bytes[1 + sizeof number];
+        bytes[0] = static_cast<char>(Kind::Real);
+        std::memcpy(bytes + 1, &number, sizeof number);
+        append(bytes, sizeof bytes);
+    }
+    void append(const void* bytes, std::size_t count)
+    {
+        if (count == 0)
+            return;
+        if (m_size + count > m_capacity)
+            grow(m_size + count);
+        std::memcpy((m_heap ? m_heap.get() : m_inline) + m_size, bytes, count);
+        m_size += count;
+    }
+    void grow(std::size_t needed);
+
+    // Most calls pass a few numbers, objects and short names: no allocation.
+    static constexpr std::size_t InlineBytes = 80;
+    std::size_t m_size = 0;
+    std::size_t m_capacity = InlineBytes;
+    std::unique_ptr<char[]> m_heap;
+    char m_inline[InlineBytes];
+};
+
+bool operator==(const Arguments& captured, std::string_view text);
+std::ostream& operator<<(std::ostream& out, const Arguments& captured);
+std::string operator+(const Arguments& captured, std::string_view text);
+std::string operator+(std::string_view text, const Arguments& captured);
+std::string operator+(const Arguments& captured, const char* text);
+std::string operator+(const char* text, const Arguments& captured);
+std::string operator+(const Arguments& captured, const std::string& text);
+std::string operator+(const std::string& text, const Arguments& captured);
+
+// What record takes for a call's arguments or its result: text, or what
+// args() captured. It only lives for the call to record.
+class Logged {
+public:
+    Logged() = default;
+    Logged(const char* text) : m_text(text ? text : "") {}
+    Logged(std::string_view text) : m_text(text) {}
+    Logged(const std::string& text) : m_text(text) {}
+    Logged(const Arguments& captured) : m_captured(&captured) {}
+
+    std::string_view text() const { return m_text; }
+    const Arguments* captured() const { return m_captured; }
+
+private:
+    std::string_view m_text;
+    const Arguments* m_captured = nullptr;
+};
+
+void record(std::string_view call, const Logged& args = {}, const Logged& result = {});
 const std::vector<LogEntry>& log();
 std::vector<LogEntry> calls(std::string_view name);
 std::size_t count(std::string_view name);
+
+// The bench measures the library apart from the log: with logging off,
+// record keeps nothing. A reset switches it on again.
+void set_logging(bool on);
+bool logging();
 
 // Clears the log, scripted answers, flags and overrides of every host
 // library (each registers its own part with on_reset). Objects and the
@@ -65,12 +187,74 @@ std::string arg_text(const T& value)
     }
 }
 
-template <class... Args>
-std::string args(const Args&... values)
+namespace detail {
+
+template <class T>
+constexpr bool is_character = std::is_same_v<T, char> || std::is_same_v<T, signed char> ||
+                              std::is_same_v<T, unsigned char> || std::is_same_v<T, wchar_t> ||
+                              std::is_same_v<T, char8_t> || std::is_same_v<T, char16_t> ||
+                              std::is_same_v<T, char32_t>;
+
+template <class T, bool = std::is_enum_v<T>>
+struct PrintsAsNumber : std::bool_constant<std::is_integral_v<T> && !std::is_same_v<T, bool> && !is_character<T>> {
+    static constexpr bool negative = std::is_signed_v<T>;
+};
+// An unscoped enum prints as its number, unless it is a character underneath.
+template <class T>
+struct PrintsAsNumber<T, true>
+    : std::bool_constant<std::is_convertible_v<T, long long> && !is_character<std::underlying_type_t<T>>> {
+    static constexpr bool negative = std::is_signed_v<std::underlying_type_t<T>>;
+};
+
+} // namespace detail
+
+// Captures each value the way arg_text would show it; what it cannot keep
+// as a value it keeps as arg_text's text.
+template <class T>
+void Arguments::add(const T& value)
 {
-    std::string text;
-    ((text += (text.empty() ? "" : ", ") + arg_text(values)), ...);
-    return text;
+    using Decayed = std::decay_t<T>;
+    if constexpr (std::is_same_v<T, bool>) {
+        put(value ? Kind::True : Kind::False);
+    } else if constexpr (std::is_same_v<T, std::nullptr_t>) {
+        put(Kind::Null);
+    } else if constexpr (std::is_same_v<Decayed, const char*> || std::is_same_v<Decayed, char*>) {
+        const char* text = value;
+        if (text)
+            add_text(Kind::Quoted, text);
+        else
+            put(Kind::Null);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        add_text(Kind::Quoted, value);
+    } else if constexpr (std::is_same_v<T, std::string_view>) {
+        add_text(Kind::Plain, value);
+    } else if constexpr (detail::PrintsAsNumber<T>::value) {
+        if constexpr (detail::PrintsAsNumber<T>::negative) {
+            // Zigzag, so that small negative numbers stay short too.
+            const auto number = static_cast<unsigned long long>(static_cast<long long>(value));
+            put(Kind::Signed, (number << 1) ^ (static_cast<long long>(value) < 0 ? ~0ull : 0ull));
+        } else {
+            put(Kind::Unsigned, static_cast<unsigned long long>(value));
+        }
+    } else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, float>) {
+        put_real(static_cast<double>(value));
+    } else if constexpr (std::is_pointer_v<T> && !std::is_convertible_v<T, const Velkor::OM::Object*>) {
+        if constexpr (std::is_class_v<std::remove_cv_t<std::remove_pointer_t<T>>>)
+            static_assert(sizeof(std::remove_pointer_t<T>) > 0, "include the class before logging a pointer to it");
+        put(value ? Kind::Pointer : Kind::Null);
+    } else if constexpr (std::is_pointer_v<T>) {
+        add_object(value);
+    } else {
+        add_text(Kind::Plain, arg_text(value));
+    }
+}
+
+template <class... Args>
+Arguments args(const Args&... values)
+{
+    Arguments captured;
+    (captured.add(values), ...);
+    return captured;
 }
 
 } // namespace standin
