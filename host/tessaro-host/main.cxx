@@ -599,18 +599,15 @@ bool check_library(const std::string& path, const std::string& what, std::string
 
 // A library for the life of one command. Loading runs its registration;
 // closing it destroys the registrants in reverse order. The test support
-// library has no entry point of its own: it registers as it loads.
+// library carries the library, entry point included.
 class LoadedLibrary {
 public:
-    LoadedLibrary(const std::string& path, bool entryPoint)
-        : m_handle(dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL))
+    explicit LoadedLibrary(const std::string& path) : m_handle(dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL))
     {
         if (!m_handle) {
             m_error = dlerror();
             return;
         }
-        if (!entryPoint)
-            return;
         // A host binds to the one plain entry point; that it exists is what a host checks.
         auto init = reinterpret_cast<void (*)()>(dlsym(m_handle, "INIT_schema"));
         if (!init) {
@@ -711,7 +708,7 @@ int run(const Invocation& invocation, bool served)
     std::string problem;
     if (!check_library(path, what, problem))
         return refuse(problem);
-    LoadedLibrary library(path, true);
+    LoadedLibrary library(path);
     if (!library.Ready())
         return refuse("cannot load " + what + ": " + library.Error());
     int status = command->run(invocation);
