@@ -58,10 +58,8 @@ void DmAmCutRegionStartCi::SetCompSensitivity()
 void DmAmCutRegionStartCi::PickAndRebuild(Velkor::CamBuilder::DmAmBuilder* builder)
 {
     PickStartPoints(builder->GetParamObject(), AreaMillingStartPoints);
-    if (Cstd* dialog = OwningDialog(this)) {
-        dialog->SetCommitBuilderOnApply(false);
-        dialog->RebuildDialog();
-    }
+    if (Cstd* dialog = OwningDialog(this))
+        dialog->RebuildAfterHostDialog();
 }
 
 void DmAmCutRegionStartCi::Add(Velkor::CamBuilder::DmAmBuilder* builder)

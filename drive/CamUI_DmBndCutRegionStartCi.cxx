@@ -72,10 +72,8 @@ void DmBndCutRegionStartCi::SetCompSensitivity()
 void DmBndCutRegionStartCi::PickAndRebuild(Velkor::CamBuilder::DmBndBuilder* builder)
 {
     PickStartPoints(builder->GetParamObject(), BoundaryStartPoints);
-    if (Cstd* dialog = OwningDialog(this)) {
-        dialog->SetCommitBuilderOnApply(false);
-        dialog->RebuildDialog();
-    }
+    if (Cstd* dialog = OwningDialog(this))
+        dialog->RebuildAfterHostDialog();
 }
 
 void DmBndCutRegionStartCi::Add(Velkor::CamBuilder::DmBndBuilder* builder)

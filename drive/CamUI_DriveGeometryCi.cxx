@@ -78,8 +78,8 @@ void DriveGeometryCi::SetSelBtnIcon(const char* icon)
 
 // The pick commits the operation builder with validation off, so that the
 // host's dialogs see what it holds, and leaves validation as it was: the
-// rebuilt dialog's OK validates again. Since the host's dialogs wrote the
-// operation, that OK only validates and does not commit the builder.
+// rebuilt dialog's OK validates again. The builder is reloaded with what the
+// host's dialogs wrote.
 void DriveGeometryCi::SelectOrEdit()
 {
     auto* dialog = ObjectAs<SurfaceContour>(ask_parent_component(), "Velkor::CamUI::SurfaceContour");
@@ -107,8 +107,7 @@ void DriveGeometryCi::SelectOrEdit()
     if (!builder || !dialog)
         return;
     builder->Reload();
-    dialog->SetCommitBuilderOnApply(false);
-    dialog->RebuildDialog();
+    dialog->RebuildAfterHostDialog();
 }
 
 void DriveGeometryCi::Display()

@@ -48,7 +48,7 @@ void RunCornerControlMenu(const Velkor::UICOMP* panel, Velkor::CamBuilder::Surfa
     UI_SCOP__menu_corner_control(LegacyUiObject(param));
     action.Reload();
     if (Cstd* dialog = OwningDialog(panel))
-        dialog->RebuildDialog();
+        dialog->RebuildAfterHostDialog();
 }
 
 } // namespace Velkor::CamUI

@@ -875,6 +875,15 @@ void Cstd::RebuildDialog()
         framework->RebuildDialog(this);
 }
 
+// One rule for every dialog that runs another one and rebuilds. The builder
+// is committed before the other dialog opens, so it holds nothing pending,
+// and the one the rebuilt dialog edits holds what the other dialog stored: a
+// nested dialog edits this builder itself, an operation dialog makes its
+// builder anew from the parameter object, and a builder that keeps values of
+// its own is reloaded by the caller. A commit on OK then writes only what the
+// user edits afterwards, which turning the commit off would lose.
+void Cstd::RebuildAfterHostDialog() { RebuildDialog(); }
+
 void Cstd::EnableJournalling(bool enable)
 {
     Velkor::JAM::JournalPauser* pauser = m_journalPauser;

@@ -81,6 +81,10 @@ public:
     bool IsInitialized() const { return m_isInitialized; }
     void SetInitialized(bool initialized) { set_m_isInitialized(initialized); }
     void SetCommitBuilderOnApply(bool commit) { set_m_commitBuilderOnApply(commit); }
+    // Rebuilds the dialog after a dialog of the host stored into the
+    // parameter object, or a nested dialog into the builder; OK goes on
+    // committing (see the definition for why that cannot overwrite it).
+    void RebuildAfterHostDialog();
     bool IsPicturePresent() const { return m_picturePresent; }
     Velkor::UICOMP_button* GetAllOtherParametersButton() const { return m_allOtherParametersButton; }
     bool IsTabPageEvent();

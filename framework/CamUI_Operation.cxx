@@ -818,18 +818,14 @@ void Operation::RebuildForPathOptions()
 {
     if (!m_pathParamOptions->GetRebuildDialog())
         return;
-    SetCommitBuilderOnApply(false);
-    RebuildDialog();
+    RebuildAfterHostDialog();
 }
 
 void Operation::EditOtherOptions(Velkor::CamBuilder::OperationBuilder* builder)
 {
     if (EditNamedDialog(this, "Velkor::CamUI::PathOptions", builder) != -2)
         return;
-    if (!builder->GetSkipValidationOnCommit())
-        builder->SetSkipValidationOnCommit(true);
-    SetCommitBuilderOnApply(false);
-    RebuildDialog();
+    RebuildAfterHostDialog();
 }
 
 // Only some operation types have the host's avoidance dialog.
@@ -943,10 +939,7 @@ bool Operation::GenerateFromButton()
     GeneratePath();
     UpdateItemSensitivity(PathActionsItem, false);
     UPDATE_do_update_hidden();
-    SetCommitBuilderOnApply(false);
-    if (builder)
-        builder->SetSkipValidationOnCommit(true);
-    RebuildDialog();
+    RebuildAfterHostDialog();
     return true;
 }
 

@@ -424,12 +424,6 @@ void Param::UpdateIpwSensitivity()
 
 void Param::CommitSkippingValidation() { CommitWithoutValidation(GetBuilder()); }
 
-void Param::RebuildWithoutCommit()
-{
-    SetCommitBuilderOnApply(false);
-    RebuildDialog();
-}
-
 Velkor::OM::UpdateResult Param::update()
 {
     bool handled = false;
@@ -440,13 +434,13 @@ Velkor::OM::UpdateResult Param::update()
     } else if (m_paramToolClass && m_paramToolClass->ask_event()) {
         CommitSkippingValidation();
         UI_PARAM_class_dialog(m_paramObject, m_uiObject);
-        RebuildWithoutCommit();
+        RebuildAfterHostDialog();
         handled = true;
     } else if (m_paramToolQuery && m_paramToolQuery->ask_event()) {
         CommitSkippingValidation();
         if (PARAM_ask_logical(m_paramObject, QueryAtOnceIndex) || UI_PARAM_class_dialog(m_paramObject, m_uiObject) == 1)
             UI_PARAM_query_dialog(m_paramObject, m_uiObject);
-        RebuildWithoutCommit();
+        RebuildAfterHostDialog();
         handled = true;
     } else if (m_allOtherParametersButton && m_allOtherParametersButton->ask_event()) {
         if (CAM_items_list_s* others = UI_CSTD_ask_other_items(m_uiObject))
@@ -465,7 +459,7 @@ Velkor::OM::UpdateResult Param::update()
             UI_PARAM_reseq_trav_dialog(m_paramObject, fresh);
         else if (method == 2)
             UI_PARAM_reseq_band_dialog(m_paramObject, fresh);
-        RebuildWithoutCommit();
+        RebuildAfterHostDialog();
     }
     bool baseHandled = Cstd::update() == Velkor::OM::UpdateHandled;
     return handled || baseHandled ? Velkor::OM::UpdateHandled : Velkor::OM::UpdateNotHandled;

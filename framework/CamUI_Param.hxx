@@ -81,8 +81,6 @@ protected:
     Velkor::CamBuilder::ParamBuilder* GetParamBuilder() const;
     // Commits the builder at once, skipping its validation this one time.
     void CommitSkippingValidation();
-    // After an older dialog stored into the parameter object: OK must not overwrite it.
-    void RebuildWithoutCommit();
 
 private:
     LayerComponents ParamComponents(int code) const;

@@ -357,9 +357,7 @@ Velkor::OM::UpdateResult ParentEditCi::update()
             paramBuilder->NotifyParentChange(KindOf(m_parentType).changeCode);
             paramBuilder->NotifyChange();
         }
-        // The panel has committed already; OK must not commit again.
-        dialog->SetCommitBuilderOnApply(false);
-        dialog->RebuildDialog();
+        dialog->RebuildAfterHostDialog();
     } else if (UIFW_framework* framework = owner->ask_framework()) {
         framework->PerformApply(owner);
     }

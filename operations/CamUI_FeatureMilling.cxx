@@ -238,14 +238,14 @@ Velkor::OM::UpdateResult FeatureMilling::update()
     if (m_engretMethods && m_engretMethods->ask_event()) {
         CommitForItemDialog();
         if (RunEngageRetractDialog() == -2)
-            RebuildAfterItemDialog();
+            RebuildAfterHostDialog();
     }
     if (m_rampParam && m_rampParam->ask_event())
         UpdateItemSensitivity(RampItem, false);
     if (m_operCutComp && m_operCutComp->ask_event()) {
         CommitForItemDialog();
         RunCutterCompensationDialog();
-        RebuildAfterItemDialog();
+        RebuildAfterHostDialog();
     }
     if (m_operCutCompType && m_operCutCompType->ask_event())
         UpdateItemSensitivity(CutterCompensationItem, false);
@@ -253,10 +253,6 @@ Velkor::OM::UpdateResult FeatureMilling::update()
 }
 
 void FeatureMilling::CommitForItemDialog() { CommitWithoutValidation(GetFeatureMillingBuilder()); }
-
-// The dialog keeps committing on OK: no one else commits the builder, and
-// what the user edits after the item dialog must not be lost.
-void FeatureMilling::RebuildAfterItemDialog() { RebuildDialog(); }
 
 int FeatureMilling::RunEngageRetractDialog()
 {

@@ -52,8 +52,6 @@ private:
     // Commits the builder with validation skipped before an older dialog of
     // the host reads the operation.
     void CommitForItemDialog();
-    // After the older dialog stored its own values: the dialog shows them.
-    void RebuildAfterItemDialog();
     int RunEngageRetractDialog();
     int RunCutterCompensationDialog();
 };

@@ -225,9 +225,7 @@ void HoleMaking::dialog_post_constructor(DLG_cb_data_s* shown)
 }
 
 // The query is an older dialog of the host that stores into the parameter
-// object: the builder is committed first, and the rebuilt dialog no longer
-// commits it on OK, which would write the values it held before the query
-// over what the query stored.
+// object: the builder is committed first.
 void HoleMaking::RunQuery()
 {
     CommitWithoutValidation(GetBuilder());
@@ -238,8 +236,7 @@ void HoleMaking::RunQuery()
         const char* const line = "No Class has been specified";
         mtErrorDialog("Query Error", &line, 1, 0, nullptr);
     }
-    SetCommitBuilderOnApply(false);
-    RebuildDialog();
+    RebuildAfterHostDialog();
 }
 
 Velkor::OM::UpdateResult HoleMaking::update()

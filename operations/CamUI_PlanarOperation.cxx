@@ -819,10 +819,6 @@ int PlanarOperation::CuttingDialog()
                              "Specify Cutting Parameters", "UI_CAM_PMOP_CUTTING");
 }
 
-// The dialog keeps committing on OK: no one else commits the builder, and
-// what the user edits after the legacy dialog must not be lost.
-void PlanarOperation::RebuildAfterLegacyDialog() { RebuildDialog(); }
-
 void PlanarOperation::OpenNonCuttingMoves()
 {
     Velkor::CamBuilder::PlanarOperationBuilder* builder = GetPlanarOperationBuilder();
@@ -1455,7 +1451,7 @@ bool PlanarOperation::OnBoundaryGeometry()
     PMOP_write_all_bndml_geom(m_paramObject);
     PMOP_set_feature_changed(m_paramObject);
     if (result == -2)
-        RebuildAfterLegacyDialog();
+        RebuildAfterHostDialog();
     return true;
 }
 
@@ -1465,7 +1461,7 @@ void PlanarOperation::RunLegacyDialog(void (*open)(Velkor::PARAM* operation))
 {
     CommitSkippingValidation();
     open(m_paramObject);
-    RebuildAfterLegacyDialog();
+    RebuildAfterHostDialog();
 }
 
 void PlanarOperation::RunCutLevelsDialog()

@@ -222,8 +222,6 @@ private:
     void CreateOtherPanels();
     void UpdateVolumeLabel();
     void UpdateShortestToolLabel();
-    // After a legacy dialog stored its own values: the dialog shows them.
-    void RebuildAfterLegacyDialog();
     void CreateCutLevelType();
 
     // Events: the first widget of the event table whose event this is reacts.

@@ -263,13 +263,11 @@ bool SurfaceContour::ChangeDriveMethod(bool& listStays)
     return true;
 }
 
-// A cancelled dialog leaves the builder holding the new drive method; the
-// dialog is rebuilt and keeps committing on OK, since nothing else commits
-// what the user edits in it afterwards.
+// A cancelled dialog leaves the builder holding the new drive method.
 void SurfaceContour::AfterDriveMethodDialog(int index, int result)
 {
     Velkor::CamBuilder::SurfaceContourBuilder* builder = GetSurfaceContourBuilder();
-    RebuildDialog();
+    RebuildAfterHostDialog();
     if (result != -2)
         return;
     Velkor::SCOPR* operation = SurfaceContourOperation(m_paramObject);

@@ -370,10 +370,6 @@ void Tool::dialog_post_constructor(DLG_cb_data_s* shown)
 
 // ---- events ------------------------------------------------------------------------
 
-// The dialog keeps committing on OK: no one else commits the builder, and
-// what the user edits after the library action must not be lost.
-void Tool::RebuildAfterLibraryAction() { RebuildDialog(); }
-
 bool Tool::ExportTool()
 {
     CommitSkippingValidation();
@@ -385,7 +381,7 @@ bool Tool::ExportTool()
     if (Velkor::CamBuilder::ToolBuilder* builder = GetToolBuilder())
         builder->SetTLLibref(PARAM_ask_string(m_paramObject, ToolParameters::LibraryReference));
     DisplayPreview();
-    RebuildAfterLibraryAction();
+    RebuildAfterHostDialog();
     mtStatusArea(ExportStatusText(code, status).c_str());
     return true;
 }
@@ -396,7 +392,7 @@ bool Tool::UpdateTool()
     CutterCommitTrackpoints();
     DeletePreview();
     if (Journalled("CAM.Tool")->Call(UpdateFromLibraryOperation, {OM_ask_object_tag(m_paramObject)}) == 0)
-        RebuildAfterLibraryAction();
+        RebuildAfterHostDialog();
     DisplayPreview();
     return true;
 }
@@ -412,7 +408,7 @@ bool Tool::ChooseMaterial()
     if (Velkor::CamBuilder::ToolBuilder* builder = GetToolBuilder())
         builder->SetMaterialValue(material);
     m_materialBtn->set_label(MaterialLabel(m_paramObject).c_str());
-    RebuildAfterLibraryAction();
+    RebuildAfterHostDialog();
     return true;
 }
 
@@ -424,13 +420,13 @@ bool Tool::HandleHolderButtons()
     if (m_holderRetrieveBtn && m_holderRetrieveBtn->ask_event()) {
         CommitSkippingValidation();
         UI_HOLDER_retrieve_holder(cutter);
-        RebuildAfterLibraryAction();
+        RebuildAfterHostDialog();
         return true;
     }
     if (m_holderExportBtn && m_holderExportBtn->ask_event()) {
         CommitSkippingValidation();
         mtStatusArea(HolderExportStatusText(UI_HOLDER_export_holder(cutter)));
-        RebuildAfterLibraryAction();
+        RebuildAfterHostDialog();
         return true;
     }
     return false;

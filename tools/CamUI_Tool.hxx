@@ -80,7 +80,6 @@ private:
     // a loaded machine, the preference set and a tool that does not turn.
     bool MachineFollowsTool() const;
     // After a library action: the builder stays loaded; OK commits it again.
-    void RebuildAfterLibraryAction();
     void ReleaseTrackpointListBuilder();
 };
 

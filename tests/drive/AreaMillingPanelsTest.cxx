@@ -120,7 +120,7 @@ TEST_F(AreaMillingPanelsTest, TheSelectButtonReadsReselectOnceThereAreStartPoint
     const auto* points = DPMAM_ask_start_list(areaMillingObject());
     ASSERT_NE(points, nullptr);
     EXPECT_EQ(points->size(), 2u);
-    EXPECT_FALSE(dialog()->GetDataObject()->GetCommitBuilderOnApply()) << "after a pick OK only validates";
+    EXPECT_TRUE(dialog()->GetDataObject()->GetCommitBuilderOnApply()) << "the rebuilt dialog commits on OK";
     EXPECT_STREQ(startPanel()->GetSelectButton()->ask_label(), "Reselect") << "in the rebuilt dialog";
     EXPECT_TRUE(startPanel()->GetAddButton()->is_sensitive());
 

@@ -254,7 +254,13 @@ TEST_F(BoundaryDrivePanelsTest, CustomStartPointsArePickedIntoTheBoundaryDriveMe
     ASSERT_NE(DPMBD_ask_start_list(boundaryObject()), nullptr);
     EXPECT_EQ(DPMBD_ask_start_list(boundaryObject())->size(), 1u);
     EXPECT_STREQ(dialog()->GetBoundaryCutRegionStart()->GetSelectButton()->ask_label(), "Reselect");
-    EXPECT_FALSE(dialog()->GetDataObject()->GetCommitBuilderOnApply());
+    // The rebuilt dialog commits on OK what the user edits after the pick.
+    EXPECT_TRUE(dialog()->GetDataObject()->GetCommitBuilderOnApply());
+    user_sets(dialog()->GetBoundaryStock()->GetStockComp(), "2.5");
+    const int commits = m_contour->commits();
+    EXPECT_TRUE(m_session->ok());
+    EXPECT_EQ(m_contour->commits(), commits + 1);
+    EXPECT_DOUBLE_EQ(boundary()->GetBoundaryStock(), 2.5);
 }
 
 // Every action that commits the operation builder without validation puts

@@ -281,8 +281,9 @@ TEST_F(DriveGeometryTest, TheRowFollowsTheProcessorAndItsDriveGeometry)
 }
 
 // The pick commits the builder without validation and leaves validation on
-// again; after OK in the host's dialog the rebuilt dialog only validates.
-TEST_F(DriveGeometryTest, APickedDriveGeometryRebuildsTheDialogWhichThenOnlyValidates)
+// again; after OK in the host's dialog the builder is reloaded with what that
+// dialog stored, and the rebuilt dialog commits it on OK, validated.
+TEST_F(DriveGeometryTest, APickedDriveGeometryReloadsTheBuilderAndTheRebuiltDialogCommitsOnOk)
 {
     driveWith(30);
     open({7, 8});
@@ -292,7 +293,7 @@ TEST_F(DriveGeometryTest, APickedDriveGeometryRebuildsTheDialogWhichThenOnlyVali
     EXPECT_EQ(m_contour->reloads(), 1);
     EXPECT_EQ(standin::count("UI_SCOP__cutdir_mside_vectors"), 1u);
     EXPECT_FALSE(m_contour->GetSkipValidationOnCommit()) << "validation on commit is back on";
-    EXPECT_FALSE(m_data->GetCommitBuilderOnApply());
+    EXPECT_TRUE(m_data->GetCommitBuilderOnApply());
     EXPECT_EQ(standin::count("UIFW_framework::RebuildDialog"), 1u);
     // The operation now holds drive geometry: the next press edits it.
     EXPECT_TRUE(geometryRow()->GetGeometryRow()->GetGeomDisplayButton()->is_sensitive());
@@ -301,9 +302,10 @@ TEST_F(DriveGeometryTest, APickedDriveGeometryRebuildsTheDialogWhichThenOnlyVali
 
     const int validations = m_contour->validations();
     const int commits = standin::calls("JAM:Builder 1").size();
+    EXPECT_EQ(m_contour->reloads(), 2);
     EXPECT_TRUE(m_session->ok());
     EXPECT_EQ(m_contour->validations(), validations + 1);
-    EXPECT_EQ(static_cast<int>(standin::calls("JAM:Builder 1").size()), commits) << "OK does not commit";
+    EXPECT_EQ(static_cast<int>(standin::calls("JAM:Builder 1").size()), commits + 1) << "OK commits";
 }
 
 TEST_F(DriveGeometryTest, ACancelledPickChangesNothingAndKeepsCommitOnApply)

@@ -113,7 +113,7 @@ TEST_F(OperationEventsTest, EditDisplayCreatesOnTheDisplayOptionsBuilder)
     EXPECT_EQ(standin::count("UIFW_framework::RebuildDialog"), 0u);
 }
 
-TEST_F(OperationEventsTest, OtherOptionsRebuildsWithoutCommitOnlyAfterOK)
+TEST_F(OperationEventsTest, OtherOptionsRebuildsOnlyAfterOkAndOkStillCommits)
 {
     for (int answer : {-2, -3}) {
         SCOPED_TRACE(answer);
@@ -133,18 +133,18 @@ TEST_F(OperationEventsTest, OtherOptionsRebuildsWithoutCommitOnlyAfterOK)
                   standin::args("Velkor::CamUI::PathOptions", m_operationBuilder));
         const bool accepted = answer == -2;
         EXPECT_EQ(standin::count("UIFW_framework::RebuildDialog"), accepted ? 1u : 0u);
-        EXPECT_EQ(m_operationBuilder->GetSkipValidationOnCommit(), accepted);
+        EXPECT_FALSE(m_operationBuilder->GetSkipValidationOnCommit()) << "OK validates again";
         m_session->idle();
         standin::reset();
         EXPECT_TRUE(m_session->ok());
-        EXPECT_EQ(commits_of(m_operationBuilder), accepted ? 0u : 1u) << "OK after an accepted edit only validates";
+        EXPECT_EQ(commits_of(m_operationBuilder), 1u) << "OK commits what is edited after";
         m_session.reset();
     }
 }
 
 TEST_F(OperationEventsTest, AnAcceptedActionOfTheEmbeddedOtherParametersRebuildsTheDialog)
 {
-    // "Customize Dialog" of the embedded panel commits first; OK must not commit again.
+    // "Customize Dialog" of the embedded panel commits first; the rebuilt dialog commits on OK too.
     for (int answer : {-2, -3}) {
         SCOPED_TRACE(answer);
         m_data->SetCommitBuilderOnApply(true);
@@ -159,7 +159,7 @@ TEST_F(OperationEventsTest, AnAcceptedActionOfTheEmbeddedOtherParametersRebuilds
         m_session->idle();
         standin::reset();
         EXPECT_TRUE(m_session->ok());
-        EXPECT_EQ(commits_of(m_operationBuilder), accepted ? 0u : 1u);
+        EXPECT_EQ(commits_of(m_operationBuilder), 1u);
         m_session.reset();
     }
 }

@@ -158,12 +158,16 @@ TEST_F(ParamTest, ResequencingMethodDrivesEditParameters)
     EXPECT_EQ(standin::count("UI_PARAM_reseq_trav_dialog"), 1u);
     EXPECT_EQ(m_paramBuilder->commits(), 1);
     EXPECT_EQ(m_paramBuilder->validations(), 0);
-    // The dialog was rebuilt, and OK now only validates what the older dialog stored.
+    // The dialog was rebuilt; OK commits what the user changes after, validated.
     EXPECT_EQ(standin::count("UIFW_dialog::Close"), 1u);
     EXPECT_EQ(standin::count("UIFW_dialog::Open"), 1u);
+    auto* rebuilt = static_cast<Param*>(m_session->dialog());
+    rebuilt->GetFeatrReseq()->set_value(2);
+    m_session->deliver(rebuilt->GetFeatrReseq());
     EXPECT_TRUE(m_session->ok());
-    EXPECT_EQ(m_paramBuilder->commits(), 1);
+    EXPECT_EQ(m_paramBuilder->commits(), 2);
     EXPECT_EQ(m_paramBuilder->validations(), 1);
+    EXPECT_EQ(m_paramBuilder->GetOptimizationMethod(), 2);
 }
 
 TEST_F(ParamTest, QueryRunsTheClassDialogFirstUnlessAskedToQueryAtOnce)

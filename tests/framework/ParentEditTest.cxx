@@ -244,17 +244,20 @@ TEST_F(ParentEditTest, PickingAnEntrySetsExactlyThatParentAfterCommittingTheDial
     }
 }
 
-TEST_F(ParentEditTest, AfterAChangeTheDialogNoLongerCommitsOnApply)
+// The change commits the builder itself; the rebuilt dialog still commits
+// on OK, so what is edited after the change is kept.
+TEST_F(ParentEditTest, AfterAChangeTheRebuiltDialogStillCommitsOnOk)
 {
     std::vector<PARAM*> made = groups(Kinds[ParentEditGeometry], {"WORKPIECE", "MCS"});
     open(ParentEditGeometry);
+    const int before = m_builder->commits();
     list()->set_value(0);
-    // Delivered without the host's idle step, so the instance is still the same.
-    UIFW_events::Deliver(list());
-    int commits = m_builder->commits();
-    EXPECT_EQ(m_session->dialog()->on_apply(), 0);
-    EXPECT_EQ(m_builder->commits(), commits);
-    EXPECT_TRUE(m_session->framework().rebuild_requested());
+    m_session->deliver(list());
+    EXPECT_EQ(m_builder->commits(), before + 1) << "the change commits first";
+    EXPECT_TRUE(m_data->GetCommitBuilderOnApply());
+    m_session->idle();
+    EXPECT_TRUE(m_session->ok());
+    EXPECT_EQ(m_builder->commits(), before + 2) << "the rebuilt dialog commits on OK";
 }
 
 TEST_F(ParentEditTest, ADescriptionAlwaysChoosesItsOwnTool)

@@ -63,6 +63,10 @@ TEST_F(PathActionTest, GenerateCommitsGeneratesAndRebuilds)
     EXPECT_TRUE(m_session->framework().rebuild_requested());
     m_session->idle();
     EXPECT_NE(dialog(), nullptr);
+    // The rebuilt dialog commits on OK, with validation.
+    EXPECT_FALSE(m_operationBuilder->GetSkipValidationOnCommit());
+    EXPECT_TRUE(m_session->ok());
+    EXPECT_EQ(m_operationBuilder->commits(), 2);
 }
 
 TEST_F(PathActionTest, GenerationErrorsShowOneWarning)

@@ -1515,9 +1515,10 @@ drive-panels)
     has_line "ui_scop__reselect_drive_geom(true) -> -2"
     has_line "CamBuilder::SetSkipValidationOnCommit($builder, false)"
     has_pattern '^UIFW_framework::RebuildDialog\(Velkor::CamUI::SurfaceContour#[0-9]+\)$'
-    # The rebuilt dialog validates on OK and commits nothing more.
+    # The rebuilt dialog commits the reloaded builder on OK, validated.
+    has_line "SurfaceContourBuilder::Reload($builder)"
     has_line "JAX_BASE_BUILDER::validate($builder)"
-    [ "$(grep -c '^JAM:Builder 1(' "$work/out")" -eq 1 ] || fail "OK after the pick committed the builder"
+    [ "$(grep -c '^JAM:Builder 1(' "$work/out")" -eq 2 ] || fail "OK after the pick did not commit the builder"
     shows '      Velkor::UICOMP_enum "Vector"'
     # Cancel in the line dialog and in the host's selection: nothing rebuilt.
     run 0 open Velkor::CamUI::SurfaceContour --items "$examples/projection-vector.items" \
@@ -3106,14 +3107,14 @@ hole-operations)
     run 0 open Velkor::CamUI::CylinderMilling --items "$examples/cylinder-milling.items" --host "$work/host" --log none
     grep -q '"Start from Center"' "$work/out" && fail "Start from Center placed without non-cutting moves"
     # Hole making: a fixed axis shows its vector; the query stores into the
-    # operation, and OK then validates without committing over it.
+    # operation, and OK commits what the user edits after it.
     run 0 open Velkor::CamUI::HoleMaking --items "$examples/hole-making.items" \
         --host "$examples/hole-making.host" --script "$examples/hole-making.script" \
         --log UI_HMOP,JAM:Builder,CamBuilder::Commit,UIFW::SetFocus
     has_pattern '^UI_HMOP_query_dialog\(Velkor::HMOP#[0-9]+, "DRILLING_TOOL"\) -> 0$'
     has_pattern '^UIFW::SetFocus\(Velkor::UICOMP_vector#[0-9]+\)$'
-    [ "$(grep -c '^JAM:Builder 1' "$work/out")" -eq 1 ] || fail "the query did not commit once through the journal"
-    grep -q '^CamBuilder::Commit' "$work/out" && fail "OK committed the builder over the query"
+    [ "$(grep -c '^JAM:Builder 1' "$work/out")" -eq 2 ] || fail "the query and OK did not each commit through the journal"
+    grep -q '^CamBuilder::Commit' "$work/out" && fail "the builder was committed outside the journal"
     # Without a tool class the query says so.
     sed '/^tool-class/d' "$examples/hole-making.host" >"$work/host"
     printf 'press "Query"\ncancel\n' >"$work/script"

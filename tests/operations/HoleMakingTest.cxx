@@ -174,23 +174,25 @@ TEST_F(HoleMakingTest, TheRaptoWidgetsFollowTheIpwUsageAndTheRaptoToggle)
 
 // The query is an older dialog that stores into the operation: the builder
 // is committed through the journal before it, validation is back on after,
-// and OK no longer commits the builder over what the query stored.
-TEST_F(HoleMakingTest, QueryCommitsThroughTheJournalAndOkDoesNotOverwriteWhatTheQueryStored)
+// and the rebuilt dialog commits on OK what the user edits after the query.
+TEST_F(HoleMakingTest, QueryCommitsThroughTheJournalAndOkCommitsWhatIsEditedAfter)
 {
     machina::set_tool_class(m_param, "DRILLING_TOOL");
-    openHole({4130});
+    openHole({4162, 4130});
     const std::size_t commits = journal_log::journal("Builder 1 (" + journal_log::tag(m_hole)).size();
     ASSERT_TRUE(press("Query"));
     EXPECT_EQ(journal_log::journal("Builder 1 (" + journal_log::tag(m_hole)).size(), commits + 1);
     EXPECT_EQ(machina::query_runs(m_param), 1);
     EXPECT_FALSE(m_hole->GetSkipValidationOnCommit()) << "the flag is back as it was";
     EXPECT_TRUE(m_data->GetRebuildDialog());
-    EXPECT_FALSE(hole()->GetDataObject()->GetCommitBuilderOnApply());
+    EXPECT_TRUE(hole()->GetDataObject()->GetCommitBuilderOnApply());
     EXPECT_EQ(standin::count("UI_PARAM_query_dialog"), 0u) << "the parameter dialog's query does not run as well";
+    m_session->idle();
+    userSets(widget("Allow Oversize Tool"), "true");
     const std::size_t beforeOk = journal_log::journal("Builder 1 (" + journal_log::tag(m_hole)).size();
-    m_session->ok();
-    EXPECT_EQ(journal_log::journal("Builder 1 (" + journal_log::tag(m_hole)).size(), beforeOk)
-        << "OK does not commit the builder over the query";
+    EXPECT_TRUE(m_session->ok());
+    EXPECT_EQ(journal_log::journal("Builder 1 (" + journal_log::tag(m_hole)).size(), beforeOk + 1) << "OK commits";
+    EXPECT_TRUE(m_hole->GetAllowOversizeTool()) << "what was edited after the query";
 }
 
 TEST_F(HoleMakingTest, QueryWithoutAToolClassSaysSoAndRebuildsAllTheSame)
