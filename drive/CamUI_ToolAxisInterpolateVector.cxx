@@ -180,18 +180,14 @@ int ToolAxisInterpolateVector::on_apply()
     CB::InterpolateVector* builder = GetInterpolateBuilder();
     if (answer != 0 || !builder)
         return answer;
-    if (int refused = ApplyReportingInputValidation(__FILE__, __LINE__, [builder] { builder->Commit(); }))
-        return refused;
-    CB::ToolAxisInterpolateProcessor* processor = builder->GetProcessor();
-    if (!processor || processor->IsValid())
-        return 0;
-    // The builder goes back to the data points it had; the rows show them and the user is told.
-    builder->Revert();
-    if (m_interpolationVector)
-        m_interpolationVector->ResetList();
-    const char* line = "The interpolated tool axis is not valid.\nThe data points were set back.";
-    mtErrorDialog(nat110("Interpolate Vector"), &line, 1, 0, nullptr);
-    return InvalidInterpolation;
+    // An invalid interpolation is refused before anything is committed: the
+    // builder and the rows keep the user's edits for the user to mend.
+    if (CB::ToolAxisInterpolateProcessor* processor = builder->GetProcessor(); processor && !processor->IsValid()) {
+        const char* line = "The interpolated tool axis is not valid.\nChange the data points, or Cancel.";
+        mtErrorDialog(nat110("Interpolate Vector"), &line, 1, 0, nullptr);
+        return InvalidInterpolation;
+    }
+    return ApplyReportingInputValidation(__FILE__, __LINE__, [builder] { builder->Commit(); });
 }
 
 void ToolAxisInterpolateVector::on_cancel()

@@ -433,6 +433,13 @@ private:
     void ShowToolAxisChange();
     void ShowCleanupSettings();
     void ShowCleanupOutput();
+    // A cleanup flag the dialog forces goes through the journal, so that a
+    // replay holds what the dialog showed; nothing is written when the
+    // builder holds it already.
+    void WriteCleanupFlag(int operation, bool held, bool on);
+    // The cleanup type that the settings now call for, written through the
+    // journal; `always` writes it even when the builder holds an equal one.
+    void WriteCleanupType(bool always);
     void OfferStepoverMethods(int code);
     void OfferAreaCutPatterns();
     const char* OwnImage(Velkor::OM::Object* child);

@@ -48,11 +48,6 @@ namespace Velkor::CamUI {
 namespace {
 
 constexpr int EvPartGeometry = 3000;
-constexpr int EvFlowCutCode = 10;
-constexpr int EvSetCleanupTypeOperation = 29;
-constexpr int EvExtraCrossDriveOperation = 6;
-constexpr int EvDirectionalOperation = 10;
-constexpr int EvOutputTypeOperation = 6;
 constexpr int EvMachineCsysReference = 59;
 constexpr int EvAngleOutOfRangeCode = 3779232;
 constexpr int EvAnglesCrossedCode = 3779231;
@@ -143,7 +138,7 @@ Velkor::OM::UpdateResult SurfaceContour::update()
     if (builder && WidgetFired(m_cleanupOutputType)) {
         Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters();
         Journalled(Velkor::CamBuilder::CleanupOutput::Interface)
-            ->Call(EvOutputTypeOperation,
+            ->Call(Velkor::CamBuilder::CleanupOutput::SetTypeOperation,
                    {OM_ask_object_tag(cut->GetCleanupOutput()), m_cleanupOutputType->ask_value()});
         handled = true;
     }
@@ -273,16 +268,18 @@ bool SurfaceContour::UpdateCleanup(bool& handled)
         handled = true;
         cleanupEvent = true;
     }
+    using Velkor::CamBuilder::CleanupSettings;
     if (WidgetFired(m_cleanupSettingExtraCrossDrive)) {
-        Journalled("CAM.CleanupSettings")
-            ->Call(EvExtraCrossDriveOperation,
+        Journalled(CleanupSettings::Interface)
+            ->Call(CleanupSettings::SetExtraCrossDriveOperation,
                    {OM_ask_object_tag(settings), m_cleanupSettingExtraCrossDrive->ask_value()});
         handled = true;
         cleanupEvent = true;
     }
     if (WidgetFired(m_cleanupSettingDirectional)) {
-        Journalled("CAM.CleanupSettings")
-            ->Call(EvDirectionalOperation, {OM_ask_object_tag(settings), m_cleanupSettingDirectional->ask_value()});
+        Journalled(CleanupSettings::Interface)
+            ->Call(CleanupSettings::SetDirectionalOperation,
+                   {OM_ask_object_tag(settings), m_cleanupSettingDirectional->ask_value()});
         cleanupEvent = true;
     }
     const bool analyze = WidgetFired(m_cleanupSettingAnalyze);
@@ -290,13 +287,7 @@ bool SurfaceContour::UpdateCleanup(bool& handled)
     if (!cleanupEvent)
         return false;
     Velkor::CamBuilder::SurfaceContourBuilder* builder = GetSurfaceContourBuilder();
-    int type = 0;
-    if (builder->GetFlowCutCode() == EvFlowCutCode)
-        type = settings->GetValleys() ? 4 : 0;
-    else
-        type = (settings->GetValleys() ? 1 : 0) + (settings->GetSteepAreas() ? 2 : 0);
-    Journalled(Velkor::CamBuilder::SurfaceContourBuilderInterface)
-        ->Call(EvSetCleanupTypeOperation, {OM_ask_object_tag(builder), type});
+    WriteCleanupType(true);
     if (analyze) {
         CommitWithoutValidation(builder);
         if (Velkor::SCOPR* operation = SurfaceContourOperation(m_paramObject)) {

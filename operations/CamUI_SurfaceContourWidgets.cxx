@@ -14,6 +14,7 @@
 #include "artisan/Stepover.hxx"
 #include "artisan/SurfaceContourBuilder.hxx"
 #include "artisan/SurfaceContourCut.hxx"
+#include "artisan/ToolAxisBuilders.hxx"
 #include "blocks/Section.hxx"
 #include "contora/BoundaryDrive.hxx"
 #include "contora/DriveMethod.hxx"
@@ -33,6 +34,7 @@
 #include "framework/CamUI_InheritableInt.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
 #include "framework/CamUI_IsOneOf.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_PreviewBlock.hxx"
 #include "frameset/ListBox.hxx"
 #include "frameset/Widgets.hxx"
@@ -66,6 +68,8 @@ constexpr int FirstMultiBladeIndex = 13;
 constexpr int BladeRoughIndex = 13;
 constexpr int FlowCutIndex = 10;
 constexpr int ScFlowCutCode = 10;
+// "CAM.SurfaceContourBuilder" operation 29: the cleanup type.
+constexpr int SetCleanupTypeOperation = 29;
 
 // Drive-method type codes.
 constexpr int SurfaceAreaType = 30;
@@ -844,12 +848,17 @@ void SurfaceContour::ShowCleanupSettings()
             toggle->set_value(false);
     };
     if (flowCut) {
+        // Read before the bound toggle moves its value into the builder.
+        const bool steepHeld = settings->GetSteepAreas();
         switchOff(m_cleanupSettingSteepAreas);
         switchOff(m_cleanupSettingDirectional);
         switchOff(m_cleanupSettingExtraCrossDrive);
-        settings->SetSteepAreas(false);
-        settings->SetDirectional(0);
-        settings->SetExtraCrossDrive(false);
+        WriteCleanupFlag(SCW::CleanupSettings::SetSteepAreasOperation, steepHeld, false);
+        WriteCleanupFlag(SCW::CleanupSettings::SetDirectionalOperation, settings->GetDirectional() != 0, false);
+        WriteCleanupFlag(SCW::CleanupSettings::SetExtraCrossDriveOperation, settings->GetExtraCrossDrive(), false);
+        // A type made before the operation cut flows means steep areas or
+        // plain valleys, which flow cut does not read.
+        WriteCleanupType(false);
         ShowIf(m_cleanupSettingValleys, true);
         for (Velkor::UICOMP* widget : {static_cast<Velkor::UICOMP*>(m_cleanupSettingSteepAreas),
                                        static_cast<Velkor::UICOMP*>(m_cleanupSettingSteepAngle),
@@ -868,16 +877,39 @@ void SurfaceContour::ShowCleanupSettings()
     ShowIf(m_cleanupSettingExtraCrossDrive, driveMethod && !flowCut && valleys && PatternIn(pattern, {1, 2, 3, 7}));
     if (!valleys) {
         switchOff(m_cleanupSettingExtraCrossDrive);
-        settings->SetExtraCrossDrive(false);
+        WriteCleanupFlag(SCW::CleanupSettings::SetExtraCrossDriveOperation, settings->GetExtraCrossDrive(), false);
     }
     const bool steep = m_cleanupSettingSteepAreas && m_cleanupSettingSteepAreas->ask_value();
     if (!steep) {
         switchOff(m_cleanupSettingDirectional);
-        settings->SetDirectional(0);
+        WriteCleanupFlag(SCW::CleanupSettings::SetDirectionalOperation, settings->GetDirectional() != 0, false);
     }
     ShowIf(m_cleanupSettingSteepAngle, steep);
     ShowIf(m_cleanupSettingDirectional, steep);
     ShowIf(m_cleanupSettingAnalyze, steep);
+}
+
+void SurfaceContour::WriteCleanupFlag(int operation, bool held, bool on)
+{
+    if (held == on)
+        return;
+    SCW::CleanupSettings* settings = GetMillCutParameters()->GetCleanupSettings();
+    Journalled(SCW::CleanupSettings::Interface)->Call(operation, {OM_ask_object_tag(settings), on});
+}
+
+void SurfaceContour::WriteCleanupType(bool always)
+{
+    SCW::SurfaceContourBuilder* builder = GetSurfaceContourBuilder();
+    SCW::CleanupSettings* settings = GetMillCutParameters()->GetCleanupSettings();
+    const bool flowCut = builder->GetFlowCutCode() == ScFlowCutCode;
+    const bool valleys = settings->GetValleys();
+    const int type = flowCut ? (valleys ? 4 : 0) : (valleys ? 1 : 0) + (settings->GetSteepAreas() ? 2 : 0);
+    if (!always) {
+        const int held = builder->GetCleanupType();
+        if (held == type || (flowCut && valleys && held == 6))
+            return;
+    }
+    Journalled(SCW::SurfaceContourBuilderInterface)->Call(SetCleanupTypeOperation, {OM_ask_object_tag(builder), type});
 }
 
 void SurfaceContour::ShowCleanupOutput()
@@ -891,9 +923,12 @@ void SurfaceContour::ShowCleanupOutput()
     const bool boundaries = PatternIn(type, {SurfaceAreaType, BoundaryType, ToolPathType, AreaMillingType}) || flowCut;
     m_cleanupOutputType->set_option_visibility(0, true);
     m_cleanupOutputType->set_option_visibility(1, boundaries);
+    // The enum is not bound: the builder takes the forced value through the journal.
     auto force = [this, output](int value) {
         m_cleanupOutputType->set_value(value);
-        output->SetType(value);
+        if (output->GetType() != value)
+            Journalled(SCW::CleanupOutput::Interface)
+                ->Call(SCW::CleanupOutput::SetTypeOperation, {OM_ask_object_tag(output), value});
     };
     if (!boundaries)
         force(0);
@@ -936,7 +971,8 @@ void SurfaceContour::OfferStepoverMethods(int code)
             const char* line = nat110("Apply On Part is not supported for this Cut Pattern.\nResetting value to Apply On Plane.");
             const char buttons[2] = {1, 0};
             mtWarningDialog(nat110("Area Milling Warning"), &line, 1, 0, buttons);
-            area->SetAppliedOption(ApplyOnPlane);
+            Journalled("CAM.StepoverBuilder")
+                ->Call(SCW::StepoverBuilder::SetAppliedOptionOperation, {OM_ask_object_tag(area), int(ApplyOnPlane)});
             stepover->refresh_dialog();
         }
     }

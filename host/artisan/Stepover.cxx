@@ -61,6 +61,17 @@ const int stepoverTypeJournal = [] {
         builder->SetProperty("stepover_type", *method);
         return 0;
     });
+    // Operation 4 sets where the stepover applies: the builder's tag, 0 on the plane or 1 on the part.
+    scribe::set_default_handler("CAM.StepoverBuilder", StepoverBuilder::SetAppliedOptionOperation,
+                                [](StepoverArguments& arguments) {
+                                    auto* builder = scribe::object_argument<StepoverBuilder>(arguments,
+                                                                                           stepoverBuilderClass);
+                                    const int* option = scribe::argument<int>(arguments, 1);
+                                    if (!builder || !option)
+                                        return 1;
+                                    builder->SetAppliedOption(*option);
+                                    return 0;
+                                });
     return 0;
 }();
 

@@ -123,7 +123,9 @@ public:
     // The method chosen (the property "stepover_type"; 0 while unset).
     int GetStepoverType() const;
     // Where the stepover applies, "apply_on" (0 on plane, 1 on part;
-    // artisan/SurfaceContourCut.cxx).
+    // artisan/SurfaceContourCut.cxx); journalled "CAM.StepoverBuilder"
+    // operation 4 (builder's tag, option) writes it.
+    static constexpr int SetAppliedOptionOperation = 4;
     int GetAppliedOption() const;
     void SetAppliedOption(int option);
 

@@ -57,8 +57,14 @@ protected:
 
 // "valleys", "steep_areas", "auto_save", the extra-cross-drive flag and the
 // directional value, which the dialog writes itself, and the steep angle.
+// Journalled "CAM.CleanupSettings": 4 the steep-areas flag, 6 the
+// extra-cross-drive flag, 10 the directional value (settings' tag, flag).
 class CleanupSettings : public PanelBuilder {
 public:
+    static constexpr const char* Interface = "CAM.CleanupSettings";
+    static constexpr int SetSteepAreasOperation = 4;
+    static constexpr int SetExtraCrossDriveOperation = 6;
+    static constexpr int SetDirectionalOperation = 10;
     bool GetValleys() const;
     bool GetSteepAreas() const;
     void SetSteepAreas(bool steep);
@@ -74,11 +80,12 @@ protected:
 };
 
 // The output type (0 points, 1 boundaries; unjournalled "CAM.CleanupOutput"
-// operation 5 reads it) and the four distances.
+// operation 5 reads it, journalled operation 6 writes it) and the four distances.
 class CleanupOutput : public PanelBuilder {
 public:
     static constexpr const char* Interface = "CAM.CleanupOutput";
     static constexpr int AskTypeOperation = 5;
+    static constexpr int SetTypeOperation = 6;
     int GetType() const;
     void SetType(int type);
     InheritableDoubleBuilder* GetValleyOverlapDistBuilder() { return DoublePart(0); }

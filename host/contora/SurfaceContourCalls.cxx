@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "artisan/Builder.hxx"
 #include "artisan/MillCutParts.hxx"
@@ -85,25 +86,24 @@ const int surfaceContourJournal = [] {
         builder->SetCleanupType(*type);
         return 0;
     });
-    // "CAM.CleanupSettings" 6 the extra-cross-drive flag, 10 the directional value.
-    scribe::set_default_handler("CAM.CleanupSettings", 6, [](std::vector<Velkor::JAM::Argument>& arguments) {
-        auto* settings = panel_argument<Velkor::CamBuilder::CleanupSettings>(arguments,
-                                                                            "Velkor::CamBuilder::CleanupSettings");
-        const bool* on = scribe::argument<bool>(arguments, 1);
-        if (!settings || !on)
-            return 1;
-        settings->SetExtraCrossDrive(*on);
-        return 0;
-    });
-    scribe::set_default_handler("CAM.CleanupSettings", 10, [](std::vector<Velkor::JAM::Argument>& arguments) {
-        auto* settings = panel_argument<Velkor::CamBuilder::CleanupSettings>(arguments,
-                                                                            "Velkor::CamBuilder::CleanupSettings");
-        const bool* on = scribe::argument<bool>(arguments, 1);
-        if (!settings || !on)
-            return 1;
-        settings->SetDirectional(*on ? 1 : 0);
-        return 0;
-    });
+    // "CAM.CleanupSettings" 4 the steep-areas flag, 6 the extra-cross-drive flag, 10 the directional value.
+    using Velkor::CamBuilder::CleanupSettings;
+    const std::pair<int, void (*)(CleanupSettings&, bool)> cleanupFlags[] = {
+        {CleanupSettings::SetSteepAreasOperation, [](CleanupSettings& s, bool on) { s.SetSteepAreas(on); }},
+        {CleanupSettings::SetExtraCrossDriveOperation, [](CleanupSettings& s, bool on) { s.SetExtraCrossDrive(on); }},
+        {CleanupSettings::SetDirectionalOperation, [](CleanupSettings& s, bool on) { s.SetDirectional(on ? 1 : 0); }},
+    };
+    for (const auto& [number, set] : cleanupFlags)
+        scribe::set_default_handler(CleanupSettings::Interface, number,
+                                    [set](std::vector<Velkor::JAM::Argument>& arguments) {
+                                        auto* settings = panel_argument<CleanupSettings>(
+                                            arguments, "Velkor::CamBuilder::CleanupSettings");
+                                        const bool* on = scribe::argument<bool>(arguments, 1);
+                                        if (!settings || !on)
+                                            return 1;
+                                        set(*settings, *on);
+                                        return 0;
+                                    });
     // "CAM.CleanupOutput" 6: the output type.
     scribe::set_default_handler("CAM.CleanupOutput", 6, [](std::vector<Velkor::JAM::Argument>& arguments) {
         auto* output = panel_argument<Velkor::CamBuilder::CleanupOutput>(arguments, "Velkor::CamBuilder::CleanupOutput");

@@ -267,7 +267,9 @@ TEST_F(InterpolateDialogTest, OKCommitsTheVectorBuilderAndCancelRevertsItOnlyWhe
     EXPECT_EQ(xs(vectors()), (std::vector<double>{0, 40}));
 }
 
-TEST_F(InterpolateDialogTest, AnInvalidInterpolationIsSetBackAndTheUserToldAndTheDialogStaysOpen)
+// OK on an invalid interpolation is refused before any commit: the user's
+// edits stay in the builder and the rows, to be mended or cancelled.
+TEST_F(InterpolateDialogTest, AnInvalidInterpolationIsRefusedWithTheEditsKeptAndTheUserTold)
 {
     hold(vectors(), {point(0, 0, true), point(40, 0, false)});
     ToolAxisInterpolateVector* dialog = openVector();
@@ -276,11 +278,15 @@ TEST_F(InterpolateDialogTest, AnInvalidInterpolationIsSetBackAndTheUserToldAndTh
     vectors()->SetValid(false);
     ASSERT_FALSE(m_session->ok()) << "the dialog stays open";
     EXPECT_TRUE(shown("mtErrorDialog", "The interpolated tool axis is not valid."));
-    EXPECT_EQ(xs(vectors()), (std::vector<double>{0, 40}));
-    EXPECT_EQ(column(rows, 0), (std::vector<std::string>{"1", "2"})) << "the rows show the points set back";
+    EXPECT_EQ(vectors()->commits(), 0);
+    EXPECT_EQ(vectors()->reverts(), 0);
+    EXPECT_EQ(xs(vectors()), (std::vector<double>{0}));
+    EXPECT_EQ(column(rows, 0), (std::vector<std::string>{"1"})) << "the rows keep the edit";
 
     vectors()->SetValid(true);
     EXPECT_TRUE(m_session->ok());
+    EXPECT_EQ(vectors()->commits(), 1);
+    EXPECT_EQ(xs(vectors()), (std::vector<double>{0}));
 }
 
 TEST_F(InterpolateDialogTest, ADragOfTheToolMovesOrTurnsTheSelectedDataPoint)

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -228,6 +229,39 @@ TEST_F(StreamlineDialogTest, ALeftCutDirectionPickKeepsTheDirectionHeld)
     builder()->GetCutDirection(direction);
     EXPECT_EQ(direction[0], 2);
     EXPECT_EQ(direction[1], 2);
+}
+
+// Every change of a percentage, the cut direction or the material side asks
+// the builder for a new drive grid and previews it, each time again.
+TEST_F(StreamlineDialogTest, EachChangeOfPercentagesDirectionOrSideAsksForANewGrid)
+{
+    open();
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"percentage", [this] { user_sets(dialog()->GetPercentage(2), "10"); }},
+        {"percentage again", [this] { user_sets(dialog()->GetPercentage(0), "20"); }},
+        {"cut direction",
+         [this] {
+             artisan::script_cut_direction_pick(1, 2);
+             m_session->deliver(dialog()->GetCutDirectionButton());
+         }},
+        {"cut direction again",
+         [this] {
+             artisan::script_cut_direction_pick(2, 1);
+             m_session->deliver(dialog()->GetCutDirectionButton());
+         }},
+        {"material side", [this] { m_session->deliver(dialog()->GetFlipButton()); }},
+        {"material side again", [this] { m_session->deliver(dialog()->GetFlipButton()); }},
+    };
+    for (const auto& c : cases) {
+        builder()->SetNeedNewSgrid(false);
+        const std::size_t previews = standin::count("DPMItpBuilder::PreviewGrid");
+        c.change();
+        EXPECT_TRUE(builder()->needs_new_grid()) << c.name;
+        EXPECT_EQ(standin::count("DPMItpBuilder::PreviewGrid"), previews + 1) << c.name;
+    }
 }
 
 // The dialog's first preview, as it opens with the dynamic preview on, only

@@ -252,6 +252,28 @@ TEST_F(SurfaceRegionsTest, ExcludedFacesLieOnTheSteepBodyAndGoWithIt)
     EXPECT_EQ(dialog->GetRegions()->GetSteepBody(), m_pin);
 }
 
+// "Cut Direction" can be edited only while steep areas are limited by it:
+// the toggle the user switches reaches the builder through the journal, and
+// the group follows what the builder holds.
+TEST_F(SurfaceRegionsTest, TheCutDirectionGroupIsSensitiveOnlyWhileSteepIsLimitedByIt)
+{
+    SurfaceRegions* dialog = open();
+    choose(dialog->GetFeatureType(), SurfaceRegions::SteepRegion);
+    UICOMP* group = dialog->VisibilityWidgets().at(16);
+    EXPECT_FALSE(group->is_sensitive()) << "not limited at first";
+    for (bool limit : {true, false, true}) {
+        SCOPED_TRACE(limit);
+        dialog->GetLimitSteep()->set_value(limit);
+        m_session->deliver(dialog->GetLimitSteep());
+        EXPECT_EQ(dialog->GetRegions()->GetLimitSteepByCutDirection(), limit);
+        EXPECT_EQ(standin::calls("JAM:CAM.SurfaceRegions 20").back().args.substr(
+                      standin::calls("JAM:CAM.SurfaceRegions 20").back().args.rfind(", ") + 2),
+                  limit ? "true" : "false");
+        EXPECT_EQ(group->is_sensitive(), limit);
+        EXPECT_TRUE(group->is_visible());
+    }
+}
+
 TEST_F(SurfaceRegionsTest, OkOnARegionOfFacesNeedsASeedAndBoundaryFaces)
 {
     SurfaceRegions* dialog = open();

@@ -1169,6 +1169,17 @@ interpolation)
     [ "$(grep -c '^BASE_OBJECT_set_color([0-9]*, 186)$' "$work/out")" -eq 4 ] || fail "not two gouging tools"
     [ "$(grep -c '^ToolDisplay::Undisplay(Velkor::CamUI::MillToolDisplay#' "$work/out")" -eq 3 ] ||
         fail "preview off left temporary tools shown"
+    # OK on an invalid interpolation is refused before any commit, the edits
+    # kept; Cancel then reverts them.
+    cp "$examples/interpolate-vector.host" "$work/host"
+    printf 'interpolate-valid off\n' >>"$work/host"
+    printf 'delete "Interpolation Vectors" 1\nok\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::ToolAxisInterpolateVector --items "$examples/interpolate-vector.items" \
+        --host "$work/host" --script "$work/script"
+    has_pattern '^JAM:CAM.InterpolateVector 3\([0-9]+, 1\) -> 0$'
+    has_line 'mtErrorDialog("Interpolate Vector", "The interpolated tool axis is not valid.'
+    grep -q '^CamBuilder::Commit(Velkor::CamBuilder::InterpolateVector' "$work/out" && fail "an invalid interpolation was committed"
+    has_pattern '^ToolAxisInterpolate::Revert\(Velkor::CamBuilder::InterpolateVector#[0-9]+\)$'
     # The angle dialog by name on a variable tool axis interpolating angles to the drive.
     printf 'param Velkor::SCOPR A B\ninterpolate-drive-method 30\ninterpolate-axis 12\n' >"$work/host"
     printf 'interpolate-angle drive sys 0 0 0 1 2\ninterpolate-angle drive user 40 0 0 3 4\n' >>"$work/host"

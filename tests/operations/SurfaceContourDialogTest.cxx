@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "JournalLog.hxx"
 #include "artisan/BladeBuilders.hxx"
 #include "artisan/BladeToolAxisBuilders.hxx"
 #include "artisan/BoundaryFlowBuilders.hxx"
@@ -212,7 +213,8 @@ TEST_F(SurfaceContourDialogTest, TheToolAxisChangeShowsBySubtypeAndDriveMethod)
 }
 
 // A flow cut keeps only "Valleys": what the dialog switches off, the cleanup
-// settings no longer hold either.
+// settings no longer hold either, written through the journal so that a
+// replay holds it too.
 TEST_F(SurfaceContourDialogTest, AFlowCutSwitchesTheOtherCleanupsOffInTheBuilderToo)
 {
     driveWith(40);
@@ -232,6 +234,48 @@ TEST_F(SurfaceContourDialogTest, AFlowCutSwitchesTheOtherCleanupsOffInTheBuilder
     EXPECT_EQ(cleanup()->GetDirectional(), 0);
     EXPECT_FALSE(cleanup()->GetExtraCrossDrive());
     EXPECT_EQ(shown->GetComponentCount(87), 7);
+    const std::string settings = journal_log::tag(cleanup());
+    for (const char* operation : {"4", "10", "6"})
+        EXPECT_EQ(journal_log::journal(std::string("CAM.CleanupSettings ") + operation),
+                  (std::vector<std::string>{std::string("CAM.CleanupSettings ") + operation + " (" + settings +
+                                            ", false)"}))
+            << operation;
+}
+
+// The cleanup type a flow cut reads is 4 (valleys) or 0: one left from
+// before the operation cut flows is rewritten through the journal.
+TEST_F(SurfaceContourDialogTest, AFlowCutRewritesAStaleCleanupType)
+{
+    const struct {
+        bool valleys;
+        int held;
+        int type;     // afterwards
+        bool written; // through "CAM.SurfaceContourBuilder" 29
+    } cases[] = {
+        {true, 3, 4, true}, {true, 1, 4, true}, {false, 1, 0, true}, {true, 4, 4, false},
+        {true, 6, 6, false}, {false, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "valleys " << c.valleys << " held " << c.held);
+        driveWith(40);
+        contora::set_tool_axis_type(m_param, 1);
+        m_contour->SetToolAxisKind(10);
+        m_contour->SetCleanupType(c.held);
+        cleanup()->SetProperty("valleys", c.valleys);
+        output()->SetType(1);
+        SurfaceContour* shown = open({87, 88});
+        shown->UpdateDialog();
+        EXPECT_EQ(m_contour->GetCleanupType(), c.type);
+        const std::vector<std::string> written = journal_log::journal("CAM.SurfaceContourBuilder 29");
+        EXPECT_EQ(written.empty() ? std::string() : written.back(),
+                  c.written ? "CAM.SurfaceContourBuilder 29 (" + journal_log::tag(m_contour) + ", " +
+                                  std::to_string(c.type) + ")"
+                            : std::string());
+        EXPECT_EQ(Shown({shown->GetValleyOverlap(), shown->GetValleyMerge()}),
+                  (std::vector<bool>{c.valleys, c.valleys}));
+        m_session.reset();
+        standin::reset();
+    }
 }
 
 TEST_F(SurfaceContourDialogTest, TheCleanupSettingsFollowValleysAndSteepAreas)
@@ -269,7 +313,11 @@ TEST_F(SurfaceContourDialogTest, TheCleanupSettingsFollowValleysAndSteepAreas)
         EXPECT_EQ(cleanup()->GetExtraCrossDrive(), c.extraHeld) << c.code << " " << c.valleys;
         EXPECT_EQ(shown->GetExtraCrossDrive()->ask_value(), c.extraHeld);
         EXPECT_EQ(cleanup()->GetDirectional(), c.directionalHeld) << c.code << " " << c.steep;
+        // What the dialog switched off went through the journal, once.
+        EXPECT_EQ(journal_log::journal("CAM.CleanupSettings 6").size(), c.extraHeld ? 0u : 1u);
+        EXPECT_EQ(journal_log::journal("CAM.CleanupSettings 10").size(), c.directionalHeld ? 0u : 1u);
         m_session.reset();
+        standin::reset();
     }
 }
 
@@ -302,6 +350,11 @@ TEST_F(SurfaceContourDialogTest, TheCleanupOutputTypeIsForcedInTheBuilderToo)
         shown->UpdateDialog();
         EXPECT_EQ(shown->GetOutputType()->ask_value(), c.type) << c.code << " " << c.flowCut << " " << c.held;
         EXPECT_EQ(output()->GetType(), c.type) << c.code << " " << c.flowCut << " " << c.held;
+        EXPECT_EQ(journal_log::journal("CAM.CleanupOutput 6"),
+                  c.held == c.type ? std::vector<std::string>{}
+                                   : std::vector<std::string>{"CAM.CleanupOutput 6 (" + journal_log::tag(output()) +
+                                                              ", " + std::to_string(c.type) + ")"})
+            << c.code << " " << c.flowCut << " " << c.held;
         EXPECT_EQ((std::vector<bool>{shown->GetOutputType()->ask_option_visibility(0),
                                      shown->GetOutputType()->ask_option_visibility(1)}),
                   c.offered);
@@ -311,6 +364,7 @@ TEST_F(SurfaceContourDialogTest, TheCleanupOutputTypeIsForcedInTheBuilderToo)
             << c.code << " " << c.cleanupType;
         EXPECT_EQ(shown->GetComponentCount(88), 6);
         m_session.reset();
+        standin::reset();
     }
 }
 
@@ -335,7 +389,14 @@ TEST_F(SurfaceContourDialogTest, AnAreaPatternThatCannotApplyOnPartWarnsOnceAndR
             EXPECT_NE(warnings.back().args.find("Area Milling Warning"), std::string::npos);
         }
         EXPECT_EQ(areaStepover()->GetAppliedOption(), c.warned ? 0 : 1) << c.pattern;
+        // Written through the journal, so that a replay applies it on the plane too.
+        EXPECT_EQ(journal_log::journal("CAM.StepoverBuilder 4"),
+                  c.warned ? std::vector<std::string>{"CAM.StepoverBuilder 4 (" + journal_log::tag(areaStepover()) +
+                                                      ", 0)"}
+                           : std::vector<std::string>{})
+            << c.pattern;
         m_session.reset();
+        standin::reset();
     }
 }
 

@@ -7,7 +7,9 @@
 
 #include "JournalLog.hxx"
 #include "artisan/DmSurfBuilder.hxx"
+#include "artisan/BladeToolAxisBuilders.hxx"
 #include "artisan/NcmScBuilder.hxx"
+#include "artisan/PropertyReads.hxx"
 #include "artisan/Stepover.hxx"
 #include "artisan/SurfaceContourCut.hxx"
 #include "blocks/Section.hxx"
@@ -15,6 +17,9 @@
 #include "contora/SurfaceContourCalls.hxx"
 #include "cutting/CamUI_CutPattern.hxx"
 #include "cutting/CamUI_Stepover.hxx"
+#include "drive/CamUI_BladeCutLevels.hxx"
+#include "framework/CamUI_InheritableDouble.hxx"
+#include "framework/CamUI_InheritableToolDep.hxx"
 #include "framework/CamUI_Cstd.hxx"
 #include "frameset/Session.hxx"
 #include "machina/Operation.hxx"
@@ -534,6 +539,102 @@ TEST_F(SurfaceContourEventsTest, TheGenerationCallbackRunsTheSurfaceContourGener
     EXPECT_EQ(callback.clientData, ui);
     EXPECT_EQ(callback.function(0, nullptr, callback.clientData), 0);
     EXPECT_EQ(standin::count("UI_SCOP__generate_tool_path"), 1u);
+}
+
+// The smoothing pictures turn over above 50, not at it; rolling over edges
+// is the edge trace removal off. Each value as the user types it.
+TEST_F(SurfaceContourEventsTest, TheSmoothingAndRollOverPicturesFollowTheValueTyped)
+{
+    driveWith(40, 211);
+    SurfaceContour* shown = open({SurfaceContour::RollOverEdgesItem, SurfaceContour::PathSmoothingItem,
+                                  SurfaceContour::AxisSmoothingItem});
+    const struct {
+        Velkor::UICOMP* widget;
+        const char* value;
+        const char* key;
+    } cases[] = {
+        {shown->GetAxisSmoothing(), "0", "cd_tool_axis_smoothing"},
+        {shown->GetAxisSmoothing(), "50", "cd_tool_axis_smoothing"},
+        {shown->GetAxisSmoothing(), "51", "cd_tool_axis_smoothing100"},
+        {shown->GetAxisSmoothing(), "100", "cd_tool_axis_smoothing100"},
+        {shown->GetPathSmoothing(), "50", "cd_tool_path_smoothing_0"},
+        {shown->GetPathSmoothing(), "51", "cd_tool_path_smoothing_1"},
+        {shown->GetRollOverEdges(), "true", "cd_edge_trace_removal_flag_0"},
+        {shown->GetRollOverEdges(), "false", "cd_edge_trace_removal_flag_1"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.widget, nullptr) << c.key;
+        user_sets(c.widget, c.value);
+        EXPECT_STREQ(shown->AskImageForActiveChild(c.widget), c.key) << c.value;
+    }
+    EXPECT_EQ(CamBuilder::IntProperty(*m_cut, "tool_axis_smoothing", -1), 100) << "the binding moved the value typed";
+    EXPECT_EQ(CamBuilder::IntProperty(*m_cut, "toolpath_smoothing", -1), 51);
+}
+
+// The drive-method dialogs with the fewest items: "Text" places only the
+// drive-path button, next to methods that place it after their own.
+TEST_F(SurfaceContourEventsTest, TheTextAndOtherShortDriveMethodDialogsPlaceTheirItems)
+{
+    const struct {
+        int code;
+        int place;
+        const char* title;
+        std::vector<int> codes;
+    } cases[] = {
+        {110, 11, "Text Drive Method", {9}},
+        {70, 2, "Spiral Drive Method", {1017, 12, 14, 13, 84, 1018, 9}},
+        {90, 12, "User Defined Drive Method", {1017, 80, 81, 1018, 9}},
+    };
+    for (const auto& c : cases) {
+        driveWith(c.code);
+        m_contour->SetDriveMethodIndex(c.place);
+        SurfaceContour* shown = open({6});
+        auto seen = watchDialogs();
+        click(shown->GetDriveMethodEditButton());
+        ASSERT_EQ(seen->size(), 1u) << c.title;
+        EXPECT_EQ(seen->front().title, c.title);
+        EXPECT_EQ(seen->front().codes, c.codes) << c.title;
+        m_session.reset();
+        standin::reset();
+    }
+}
+
+// "Cut Levels" opens the blade cut levels on the builder's levels; there the
+// depth per cut shows its own field and hides the other, each way.
+TEST_F(SurfaceContourEventsTest, TheBladeCutLevelsShowTheFieldOfTheDepthPerCutChosen)
+{
+    const struct {
+        const char* chosen;
+        int held;      // the builder's depth per cut afterwards
+        bool distance; // "Distance" shown
+        bool scallop;  // "Scallop Height" shown
+    } cases[] = {
+        {"Scallop", 1, false, true},
+        {"Constant", 0, true, false},
+    };
+    for (const auto& c : cases) {
+        driveWith(130, 211);
+        m_contour->GetCutLevels()->SetProperty("depth_per_cut", 1 - c.held);
+        SurfaceContour* shown = open({SurfaceContour::BladeCutLevelsItem});
+        std::vector<bool> seen;
+        bool opened = false;
+        frameset::drive_next_dialog([&](frameset::Session& session) {
+            auto* levels = static_cast<BladeCutLevels*>(session.dialog());
+            opened = levels != nullptr;
+            if (!opened)
+                return;
+            std::string problem;
+            EXPECT_TRUE(frameset::user_sets(levels->GetDepthPerCut(), c.chosen, problem)) << problem;
+            session.deliver(levels->GetDepthPerCut());
+            seen = {levels->GetDistance()->ask_visibility(), levels->GetScallopDistance()->ask_visibility()};
+        });
+        click(shown->GetBladeCutLevelsButton());
+        ASSERT_TRUE(opened) << c.chosen;
+        EXPECT_EQ(m_contour->GetCutLevels()->GetDepthPerCut(), c.held) << c.chosen;
+        EXPECT_EQ(seen, (std::vector<bool>{c.distance, c.scallop})) << c.chosen;
+        m_session.reset();
+        standin::reset();
+    }
 }
 
 } // namespace Velkor::CamUI
