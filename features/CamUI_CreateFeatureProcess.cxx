@@ -78,6 +78,14 @@ int CallBuilder(int operation, std::vector<Velkor::JAM::Argument> arguments)
     return Velkor::JAM::ClassInitializer::GetJournalledInterface(FeatureProcessInterface)->Call(operation, std::move(arguments));
 }
 
+// A setting the builder refuses would leave it creating with a value the
+// dialog does not show: the refusal ends the run as any host error does.
+void WriteBuilderSetting(int operation, std::vector<Velkor::JAM::Argument> arguments)
+{
+    if (const int refused = CallBuilder(operation, std::move(arguments)))
+        ERROR_raise(__FILE__, __LINE__, refused, "%s", ERROR_decode(refused));
+}
+
 int CallListing(int operation, std::vector<Velkor::JAM::Argument> arguments)
 {
     return Velkor::JAM::ClassInitializer::GetUnjournalledInterface("ListingWindow")->Call(operation, std::move(arguments));
@@ -174,6 +182,46 @@ void FreeFeatureHostNames(char** names, int count)
     for (int i = 0; names && i < count; ++i)
         SM_free(names[i]);
     SM_free(names);
+}
+
+// A template part loaded in the session, and whether it can serve feature
+// processes: one of its geometry objects is feature-based machining
+// geometry that the host does not skip, that is no feature process geometry
+// and that is not the plain "FBM_GEOM".
+struct LoadedTemplate {
+    std::string name;
+    Velkor::Cam::OptType* optType = nullptr;
+    bool qualifies = false;
+};
+
+std::vector<LoadedTemplate> LoadedTemplates()
+{
+    const int geometryClass = UI_PARAM_ask_nc_geometry_class();
+    Velkor::Cam::TemplateManager* manager = Velkor::Cam::CAM_ask_template_manager();
+    int partCount = 0;
+    char** partNames = nullptr;
+    Velkor::Cam::OptType** optTypes = nullptr;
+    manager->ListLoadedParts(geometryClass, &partCount, &partNames, &optTypes);
+    std::vector<LoadedTemplate> loaded;
+    for (int part = 0; part < partCount; ++part) {
+        int subtypeCount = 0;
+        char** subtypes = nullptr;
+        UI_PARAM_get_subtype_names(geometryClass, part, &subtypeCount, &subtypes);
+        bool qualifies = false;
+        for (int i = 0; i < subtypeCount && !qualifies; ++i) {
+            const OM::tag_t tag = manager->AskObject(partNames[part], subtypes[i], geometryClass);
+            Velkor::FBM_geom* geometry = FeatureGeometryOf(tag);
+            qualifies = geometry && !FBM_geom_ask_skip(tag) &&
+                        !OM::registry::is_a(geometry, "Velkor::FeatureProcessGeometry") &&
+                        std::string(geometry->AskName()) != "FBM_GEOM";
+        }
+        FreeFeatureHostNames(subtypes, subtypeCount);
+        loaded.push_back(LoadedTemplate{partNames[part] ? partNames[part] : "", optTypes[part],
+                                        qualifies && optTypes[part]});
+    }
+    FreeFeatureHostNames(partNames, partCount);
+    SM_free(optTypes);
+    return loaded;
 }
 
 // The created tags the builder hands out, host memory: freed however the step ends.
@@ -387,9 +435,13 @@ void CreateFeatureProcess::SelectCustomerDefaultTemplate()
             if (table.count(name)) {
                 templateName = name;
             } else if (ValidateTemplatePart(file.c_str(), templateName, 0)) {
-                AddTemplate(templateName);
-                SelectFeatureChoice(m_templateName, templateName);
-                *rememberedTemplateName = templateName;
+                // A part loaded before that cannot serve gives no template.
+                if (AddTemplate(templateName)) {
+                    SelectFeatureChoice(m_templateName, templateName);
+                    *rememberedTemplateName = templateName;
+                } else {
+                    templateName.clear();
+                }
             }
         }
         SM_free(name);
@@ -550,8 +602,12 @@ int CreateFeatureProcess::on_apply()
             CallListing(ListingSetOutput, {showsWindow ? 2 : 1, reportFile});
             BASE_LISTWIN_open_device();
         }
-        *lastProcessTypes = CollectCheckedProcessTypes();
-        SaveDialogState();
+        // Each tree is remembered as the user left it; a tree never filled in
+        // this dialog holds nothing of the user's and keeps what was stored.
+        if (m_templatesInitialized)
+            *lastProcessTypes = CollectCheckedProcessTypes();
+        if (m_ruleLibraryInitialized)
+            SaveDialogState();
         result = RunFeatureProcess(reportFile, showsWindow);
     } catch (...) {
         restore(true);
@@ -567,13 +623,13 @@ int CreateFeatureProcess::RunFeatureProcess(const std::string& reportFile, bool 
     auto* builder = GetBuilder();
     const OM::tag_t builderTag = builder ? OM_ask_object_tag(builder) : 0;
     const int creationType = CreationType();
-    CallBuilder(SetCreationTypeOperation, {builderTag, creationType});
+    WriteBuilderSetting(SetCreationTypeOperation, {builderTag, creationType});
     const std::vector<OM::Object*> features = CollectFeaturesToProcess();
     const bool located = m_geometryLocation && m_geometryLocation->ask_value() > 0;
     TemplateRun run = creationType == TemplateBased ? MatchFeatures(features) : TemplateRun{};
-    CallBuilder(SetGeometryLocationOperation,
-                {builderTag, located ? FeatureChoiceText(m_geometryLocation) : std::string()});
-    CallBuilder(SetGroupingOperation, {builderTag, m_featureGrouping ? m_featureGrouping->ask_value() : 0});
+    WriteBuilderSetting(SetGeometryLocationOperation,
+                        {builderTag, located ? FeatureChoiceText(m_geometryLocation) : std::string()});
+    WriteBuilderSetting(SetGroupingOperation, {builderTag, m_featureGrouping ? m_featureGrouping->ask_value() : 0});
     try {
         return creationType == TemplateBased ? CreateFromTemplate(builderTag, run)
                                              : CreateByRules(builderTag, features);
@@ -611,7 +667,7 @@ int CreateFeatureProcess::CreateByRules(OM::tag_t builderTag, const std::vector<
     std::vector<Velkor::JAM::Argument> libraries{builderTag, static_cast<int>(names.size())};
     for (const std::string& name : names)
         libraries.emplace_back(name);
-    CallBuilder(SetLibrariesOperation, std::move(libraries));
+    WriteBuilderSetting(SetLibrariesOperation, std::move(libraries));
     int created = 0;
     OM::tag_t status = 0;
     std::vector<Velkor::JAM::Argument> create{builderTag, static_cast<int>(features.size())};
@@ -685,7 +741,9 @@ int CreateFeatureProcess::CreateFromTemplate(OM::tag_t builderTag, TemplateRun& 
         } catch (...) {
             held = std::current_exception();
         }
-        FinishTemplateStatus(status, keptStatus);
+        // A refused template setting ends the step before the builder hands out a status.
+        if (status != 0)
+            FinishTemplateStatus(status, keptStatus);
         if (held)
             std::rethrow_exception(held);
     }
@@ -716,7 +774,7 @@ void CreateFeatureProcess::CreateForProcessType(OM::tag_t builderTag, const std:
     }
     char fileSpec[OPT_filespec_buffer_size];
     OPT_merge_filespec(templateType->ask_part_directory(), templateType->ask_part_name(), 0, fileSpec);
-    CallBuilder(SetTemplateOperation, {builderTag, std::string(fileSpec), processType});
+    WriteBuilderSetting(SetTemplateOperation, {builderTag, std::string(fileSpec), processType});
     CreatedFeatureOperations created;
     std::vector<Velkor::JAM::Argument> create{builderTag, static_cast<int>(run.matched.size())};
     for (OM::Object* feature : run.matched)
@@ -826,30 +884,9 @@ void CreateFeatureProcess::FillTemplateNames()
 std::vector<std::string> CreateFeatureProcess::BuildTemplateTable()
 {
     auto& table = Velkor::CamUI::MfNavCreateFeatureProcess::GetOperationTemplates();
-    const int geometryClass = UI_PARAM_ask_nc_geometry_class();
-    Velkor::Cam::TemplateManager* manager = Velkor::Cam::CAM_ask_template_manager();
-    int partCount = 0;
-    char** partNames = nullptr;
-    Velkor::Cam::OptType** optTypes = nullptr;
-    manager->ListLoadedParts(geometryClass, &partCount, &partNames, &optTypes);
-    for (int part = 0; part < partCount; ++part) {
-        int subtypeCount = 0;
-        char** subtypes = nullptr;
-        UI_PARAM_get_subtype_names(geometryClass, part, &subtypeCount, &subtypes);
-        bool qualifies = false;
-        for (int i = 0; i < subtypeCount && !qualifies; ++i) {
-            const OM::tag_t tag = manager->AskObject(partNames[part], subtypes[i], geometryClass);
-            Velkor::FBM_geom* geometry = FeatureGeometryOf(tag);
-            qualifies = geometry && !FBM_geom_ask_skip(tag) &&
-                        !OM::registry::is_a(geometry, "Velkor::FeatureProcessGeometry") &&
-                        std::string(geometry->AskName()) != "FBM_GEOM";
-        }
-        FreeFeatureHostNames(subtypes, subtypeCount);
-        if (qualifies && optTypes[part])
-            table[partNames[part]] = optTypes[part];
-    }
-    FreeFeatureHostNames(partNames, partCount);
-    SM_free(optTypes);
+    for (const LoadedTemplate& loaded : LoadedTemplates())
+        if (loaded.qualifies)
+            table[loaded.name] = loaded.optType;
     std::vector<std::string> names;
     for (const auto& entry : table)
         names.push_back(entry.first);
@@ -862,8 +899,13 @@ Velkor::Cam::OptType* CreateFeatureProcess::AddTemplate(const std::string& name)
     auto found = table.find(name);
     if (found != table.end())
         return found->second;
-    // Neither an empty name nor a missing template enters the table.
-    Velkor::Cam::OptType* optType = name.empty() ? nullptr : Velkor::Cam::CAM_ask_template_manager()->AskLastLoaded();
+    // Only the part of that name enters under it, and only when it could
+    // serve: the template loaded last may be another part's, when the named
+    // one was loaded earlier without qualifying for the table.
+    Velkor::Cam::OptType* optType = nullptr;
+    for (const LoadedTemplate& loaded : name.empty() ? std::vector<LoadedTemplate>{} : LoadedTemplates())
+        if (loaded.name == name && loaded.qualifies)
+            optType = loaded.optType;
     if (!optType)
         return nullptr;
     table[name] = optType;
@@ -903,9 +945,13 @@ bool CreateFeatureProcess::SelectTemplate(const std::string& name)
     auto& table = Velkor::CamUI::MfNavCreateFeatureProcess::GetOperationTemplates();
     auto found = table.find(name);
     Velkor::Cam::OptType* optType = found != table.end() ? found->second : AddTemplate(name);
+    // The tree shows the template "Name" shows. One that does not become the
+    // current choice (no template of that name, or none of its types fits the
+    // selected features) leaves the tree as the user left it, checks and all.
+    const bool current = name == CurrentTemplateName();
     if (!optType) {
-        // Nothing to show: no template of that name, and none the session could give it.
-        if (Velkor::EASYTL_check_app* app = ProcessTypesApp()) {
+        // Nothing to show: "Name" shows no template either.
+        if (Velkor::EASYTL_check_app* app = current ? ProcessTypesApp() : nullptr) {
             app->RemoveAllNodes();
             processTypeNodes->clear();
             app->Redraw();
@@ -921,8 +967,9 @@ bool CreateFeatureProcess::SelectTemplate(const std::string& name)
             entries.push_back(ProcessTypeEntry{entryName, geometry->AskName(), FeatureGeometryAlternatives(tag)});
     }
     const std::vector<std::string> filter = FilterProcessTypes(entries, selectedTypes);
-    if (!filter.empty())
-        SelectFeatureChoice(m_templateName, name);
+    if (filter.empty() && !current)
+        return false;
+    SelectFeatureChoice(m_templateName, name);
     FillProcessTypeTree(filter);
     set_m_templatesInitialized(true);
     return !filter.empty();

@@ -77,6 +77,7 @@ public:
     TemplateFileBrowser* TemplateBrowseButton() const { return m_fileOpen; }
     Velkor::UICOMP_group* SettingsGroup() const { return m_optionsGroup; }
     Velkor::UICOMP_enum* GeometryLocationWidget() const { return m_geometryLocation; }
+    Velkor::UICOMP_enum* GroupingWidget() const { return m_featureGrouping; }
     Velkor::PARAM* ParentGroup() const { return m_parent; }
 
     static int OnProcessTypeCheck(Velkor::EASYTL_app* app, Velkor::EASYTL_node_t node, int eventType, void* dialog);

@@ -567,9 +567,13 @@ int FeatureTeaching::AddNewRule()
     return 0;
 }
 
-int FeatureTeaching::RenameRule(const char* name)
+int FeatureTeaching::RenameRule(const char* name) { return RenameRuleOf(m_selectedRule, name); }
+
+int FeatureTeaching::RenameFeatureType(const char* name) { return RenameFeatureTypeOf(m_selectedFeatureType, name); }
+
+int FeatureTeaching::RenameRuleOf(void* ruleObject, const char* name)
 {
-    auto* rule = static_cast<TmaJqRule*>(m_selectedRule);
+    auto* rule = static_cast<TmaJqRule*>(ruleObject);
     CheckTeachingAssertion(rule != nullptr, __FILE__, __LINE__, "rule != NULL");
     if (!rule || !name)
         return 0;
@@ -590,9 +594,9 @@ int FeatureTeaching::RenameRule(const char* name)
     return result;
 }
 
-int FeatureTeaching::RenameFeatureType(const char* name)
+int FeatureTeaching::RenameFeatureTypeOf(void* featureType, const char* name)
 {
-    auto* type = static_cast<TmaJqFeatureType*>(m_selectedFeatureType);
+    auto* type = static_cast<TmaJqFeatureType*>(featureType);
     CheckTeachingAssertion(type != nullptr, __FILE__, __LINE__, "featureType != NULL");
     TmaJqFbmEngine* engine = GetFbmEngine();
     if (!type || !name || !engine)
@@ -608,10 +612,30 @@ int FeatureTeaching::RenameFeatureType(const char* name)
         result = Journalled(FeatureTeachingInterface)
                      ->Call(RenameFeatureTypeOperation, {OM_ask_object_tag(GetBuilder()), oldName.c_str(), name});
     }
-    if (result != 0)
+    if (result != 0) {
         if (Velkor::EASYTL_edit_app* app = FeatureTypeApp())
             app->EditNode(static_cast<Velkor::EASYTL_node_t>(type->AskId()));
-    return result;
+        return result;
+    }
+    ShowFeatureTypeOfRules(type);
+    return 0;
+}
+
+// The rule tree names each rule's feature type in its second column: a
+// renamed type is shown under its new name there too.
+void FeatureTeaching::ShowFeatureTypeOfRules(void* featureType)
+{
+    Velkor::EASYTL_edit_app* app = RuleApp();
+    TmaJqFbmEngine* engine = GetFbmEngine();
+    auto* type = static_cast<TmaJqFeatureType*>(featureType);
+    if (!app || !engine || !type)
+        return;
+    for (const auto& [id, object] : *teachingRuleNodes) {
+        const auto node = static_cast<Velkor::EASYTL_node_t>(id);
+        if (engine->IsRecognitionRule(object) && static_cast<TmaJqRule*>(object)->AskFeatureType() == type &&
+            app->HasNode(node))
+            app->SetColumnText(node, 1, type->AskName().c_str());
+    }
 }
 
 int FeatureTeaching::RemoveFeatureType()
@@ -748,26 +772,35 @@ bool FeatureTeaching::RuleTreeCanEditInPlaceCb(Velkor::EASYTL_app*, Velkor::EASY
     return column == 0 && rule && rule->CanRename() && static_cast<Velkor::EASYTL_node_t>(rule->AskId()) == node;
 }
 
-bool FeatureTeaching::FeatureTypeTreeEditInPlaceCb(Velkor::EASYTL_app*, Velkor::EASYTL_node_t, int,
+// An edit ends on the row it was opened on, which need not be the selected
+// one any more (a click elsewhere while typing): the row's own object is renamed.
+bool FeatureTeaching::FeatureTypeTreeEditInPlaceCb(Velkor::EASYTL_app*, Velkor::EASYTL_node_t node, int,
                                                    std::string* text, void* dialog)
 {
     if (!dialog || !text)
         return false;
     FeatureTeaching* self = TeachingDialog(dialog);
+    bool mapped = false;
+    void* type = MappedObject(*teachingFeatureTypeNodes, node, &mapped);
     *text = NormalisedFeatureTypeName(*text);
-    const bool accepted = self->RenameFeatureType(text->c_str()) == 0;
+    // A row that names no feature type renames nothing: its text is refused.
+    const bool accepted = type && self->RenameFeatureTypeOf(type, text->c_str()) == 0;
     self->UpdateSensitivity();
     return accepted;
 }
 
-bool FeatureTeaching::RuleTreeEditInPlaceCb(Velkor::EASYTL_app*, Velkor::EASYTL_node_t, int, std::string* text,
+bool FeatureTeaching::RuleTreeEditInPlaceCb(Velkor::EASYTL_app*, Velkor::EASYTL_node_t node, int, std::string* text,
                                             void* dialog)
 {
     if (!dialog || !text)
         return false;
     FeatureTeaching* self = TeachingDialog(dialog);
+    bool mapped = false;
+    void* object = MappedObject(*teachingRuleNodes, node, &mapped);
+    TmaJqFbmEngine* engine = self->GetFbmEngine();
+    void* rule = engine && engine->IsRecognitionRule(object) ? object : nullptr;
     *text = NormalisedRuleName(*text);
-    const bool accepted = self->RenameRule(text->c_str()) == 0;
+    const bool accepted = rule && self->RenameRuleOf(rule, text->c_str()) == 0;
     self->UpdateSensitivity();
     return accepted;
 }

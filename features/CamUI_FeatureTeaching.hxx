@@ -82,6 +82,10 @@ private:
     Velkor::EASYTL_edit_app* RuleApp() const;
     void LogForUndo();
     void ReportTeachingError(int code);
+    // Renames the given rule or feature type, as the selected one is renamed.
+    int RenameRuleOf(void* rule, const char* name);
+    int RenameFeatureTypeOf(void* featureType, const char* name);
+    void ShowFeatureTypeOfRules(void* featureType);
 };
 
 // Feature type names: every character that is not an ASCII letter or digit

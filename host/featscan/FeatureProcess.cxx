@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <strings.h>
 
 #include "featscan/TemplateProcess.hxx"
@@ -110,6 +111,64 @@ const int featureProcessJournal = [] {
         liveBuilders().push_back(builder);
         **out = OM_ask_object_tag(builder);
         return 0;
+    });
+    return 0;
+}();
+
+Velkor::CamBuilder::FeatureProcessBuilder* addressedBuilder(const std::vector<Velkor::JAM::Argument>& arguments)
+{
+    return scribe::object_argument<Velkor::CamBuilder::FeatureProcessBuilder>(arguments, featureProcessBuilderClass);
+}
+
+// A setting of a run, written to the builder addressed unless the scripted
+// answer of that name refuses it; another object answers 1.
+using SettingWrite = std::function<bool(Velkor::CamBuilder::FeatureProcessBuilder&, std::vector<Velkor::JAM::Argument>&)>;
+
+void handleBuilderSetting(int operation, const char* answerName, SettingWrite write)
+{
+    scribe::set_default_handler("CAM.FeatureProcessBuilder", operation,
+                                [answerName, write](std::vector<Velkor::JAM::Argument>& arguments) {
+                                    auto* builder = addressedBuilder(arguments);
+                                    if (!builder)
+                                        return 1;
+                                    if (int refused = standin::next_answer(answerName, 0))
+                                        return refused;
+                                    return write(*builder, arguments) ? 0 : 1;
+                                });
+}
+
+SettingWrite wholeNumberSetting(void (Velkor::CamBuilder::FeatureProcessBuilder::*set)(int))
+{
+    return [set](Velkor::CamBuilder::FeatureProcessBuilder& builder, std::vector<Velkor::JAM::Argument>& arguments) {
+        const int* value = scribe::argument<int>(arguments, 1);
+        if (value)
+            (builder.*set)(*value);
+        return value != nullptr;
+    };
+}
+
+// The settings of a run the builder holds: 2 (creation type), 5 (count,
+// then the checked library names), 8 (geometry location, empty for
+// "Automatic"), 10 (grouping).
+const int featureProcessSettingsJournal = [] {
+    using Builder = Velkor::CamBuilder::FeatureProcessBuilder;
+    handleBuilderSetting(2, "feature process creation type", wholeNumberSetting(&Builder::set_creation_type));
+    handleBuilderSetting(10, "feature process grouping", wholeNumberSetting(&Builder::set_grouping));
+    handleBuilderSetting(8, "feature process location", [](Builder& builder, std::vector<Velkor::JAM::Argument>& arguments) {
+        const char* location = scribe::text_argument(arguments, 1);
+        if (location)
+            builder.set_geometry_location(location);
+        return location != nullptr;
+    });
+    handleBuilderSetting(5, "feature process libraries", [](Builder& builder, std::vector<Velkor::JAM::Argument>& arguments) {
+        const int* count = scribe::argument<int>(arguments, 1);
+        std::vector<std::string> names;
+        for (int i = 0; count && i < *count; ++i) {
+            const char* name = scribe::text_argument(arguments, 2 + static_cast<std::size_t>(i));
+            names.push_back(name ? name : "");
+        }
+        builder.set_libraries(std::move(names));
+        return count != nullptr;
     });
     return 0;
 }();

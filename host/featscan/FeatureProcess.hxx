@@ -53,10 +53,16 @@ public:
     int GetCreationType() const { return m_creationType; }
     // 0 always create new, 1 per feature, 2 use existing.
     int GetGrouping() const { return m_grouping; }
+    // The geometry group a new process goes under, empty for "Automatic".
+    const std::string& GetGeometryLocation() const { return m_geometryLocation; }
+    // The knowledge-library nodes a rule-based run uses.
+    const std::vector<std::string>& GetLibraries() const { return m_libraries; }
 
-    // Stand-in set-up.
+    // Stand-in set-up; the journalled settings write them too.
     void set_creation_type(int type) { m_creationType = type; }
     void set_grouping(int grouping) { m_grouping = grouping; }
+    void set_geometry_location(std::string location) { m_geometryLocation = std::move(location); }
+    void set_libraries(std::vector<std::string> libraries) { m_libraries = std::move(libraries); }
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;
@@ -65,6 +71,8 @@ protected:
 private:
     int m_creationType = 0;
     int m_grouping = 0;
+    std::string m_geometryLocation;
+    std::vector<std::string> m_libraries;
 };
 
 } // namespace CamBuilder

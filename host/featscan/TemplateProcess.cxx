@@ -48,9 +48,12 @@ const int templateProcessReset = [] {
     return 0;
 }();
 
-// (builder, file path, process type): the template and process type of the next creation.
+// (builder, file path, process type): the template and process type of the
+// next creation; the answer "feature process template" refuses it.
 const int templateProcessJournal = [] {
     scribe::set_default_handler("CAM.FeatureProcessBuilder", 4, [](std::vector<Velkor::JAM::Argument>& arguments) {
+        if (int refused = standin::next_answer("feature process template", 0))
+            return refused;
         const char* fileSpec = scribe::text_argument(arguments, 1);
         const char* processType = scribe::text_argument(arguments, 2);
         templateHost().fileSpec = fileSpec ? fileSpec : "";

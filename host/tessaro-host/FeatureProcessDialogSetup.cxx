@@ -138,7 +138,9 @@ const ScenarioSettings featureDialogSettings = {
      }},
 };
 
-const ScenarioAnswerNames featureDialogAnswerNames = {"feature process builder"};
+const ScenarioAnswerNames featureDialogAnswerNames = {
+    "feature process builder",      "feature process creation type", "feature process libraries",
+    "feature process location",     "feature process grouping",      "feature process template"};
 
 // The dialog makes its own builder; it opens on the navigator, or on a geometry group.
 const DialogFamilies featureDialogFamilies = {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "featscan/FeatureProcess.hxx"
 #include "featscan/FileBrowsers.hxx"
 #include "featscan/KnowledgeLibrary.hxx"
+#include "featscan/TemplateProcess.hxx"
 #include "featscan/Templates.hxx"
 #include "featscan/UserRegistry.hxx"
 #include "features/CamUI_CreateFeatureProcess.hxx"
@@ -228,16 +230,126 @@ TEST_F(CreateFeatureProcessTest, BrowsingATemplateThatFitsNoSelectedFeatureKeeps
     featscan::set_feature_process_defaults(1, "", 0);
     open();
     ASSERT_EQ(dialog()->TemplateNameWidget()->ask_choices(), std::vector<std::string>{"POCKETS"});
+    dialog()->ProcessTypesApp()->user_check(rowOf(dialog()->ProcessTypesApp(), "POCKET"), true);
     TemplateFileBrowser* browser = dialog()->TemplateBrowseButton();
     ASSERT_TRUE(featscan::user_chooses_file(browser->NativeBrowser(), "/templates/HOLES.prt"));
     EXPECT_EQ(dialog()->TemplateNameWidget()->ask_choices(), (std::vector<std::string>{"HOLES", "POCKETS"}));
     EXPECT_EQ(dialog()->TemplateNameWidget()->ask_value(), 1);
-    EXPECT_EQ(checkRows(dialog()->ProcessTypesApp()), std::vector<std::string>{"POCKET 1"});
+    // The current template's tree as the user left it.
+    EXPECT_EQ(checkRows(dialog()->ProcessTypesApp()), std::vector<std::string>{"POCKET 2"});
+    EXPECT_TRUE(dialog()->okay());
     ASSERT_FALSE(standin::calls("mtErrorDialog").empty());
     EXPECT_NE(standin::calls("mtErrorDialog").back().args.find("does not contain any feature process templates for "
                                                                  "the selected features."),
               std::string::npos);
 }
+
+TEST_F(CreateFeatureProcessTest, ABrowsedPartThatNeverQualifiedIsNotRegisteredUnderAnotherPartsTemplate)
+{
+    // PROCONLY holds feature process geometry only: loaded, but never offered.
+    featscan::TemplatePart processOnly = featuretest::HolesTemplate();
+    processOnly.name = "PROCONLY";
+    processOnly.objects = {featuretest::TemplateGeometry("STEP")};
+    processOnly.objects[0].className = "Velkor::FeatureProcessGeometry";
+    featscan::load_template_part(processOnly);
+    featscan::load_template_part(featuretest::HolesTemplate());
+    featscan::set_feature_process_defaults(1, "", 0);
+    selectFeatures({"STEP"});
+    open();
+    ASSERT_EQ(dialog()->TemplateNameWidget()->ask_choices(), std::vector<std::string>{"HOLES"});
+    TemplateFileBrowser* browser = dialog()->TemplateBrowseButton();
+    ASSERT_TRUE(featscan::user_chooses_file(browser->NativeBrowser(), "/templates/PROCONLY.prt"));
+    EXPECT_EQ(browser->GetValue(), std::string("PROCONLY"));
+    EXPECT_EQ(Velkor::CamUI::MfNavCreateFeatureProcess::GetOperationTemplates().count("PROCONLY"), 0u);
+    EXPECT_EQ(dialog()->TemplateNameWidget()->ask_choices(), std::vector<std::string>{"HOLES"});
+    EXPECT_EQ(checkRows(dialog()->ProcessTypesApp()),
+              (std::vector<std::string>{"COUNTERBORE_HOLE 1", "POCKET 1", "SIMPLE_HOLE 1", "STEP 2"}));
+    ASSERT_EQ(standin::count("mtErrorDialog"), 1u);
+    // Apply runs the template "Name" shows.
+    EXPECT_EQ(m_session->apply(), 0);
+    ASSERT_EQ(featscan::template_process_calls().size(), 1u);
+    EXPECT_EQ(featscan::template_process_calls()[0].fileSpec, "/templates/HOLES.prt");
+}
+
+struct BrowserValueCase {
+    const char* name;
+    const char* value; // what the browser holds when the host's own check refuses the file
+};
+
+class BrowserValueTest : public CreateFeatureProcessTest, public ::testing::WithParamInterface<BrowserValueCase> {};
+
+TEST_P(BrowserValueTest, AValueThatNamesNoTemplateKeepsTheCurrentTreeAndItsChecks)
+{
+    featscan::load_template_part(featuretest::HolesTemplate());
+    featscan::set_feature_process_defaults(1, "", 0);
+    selectFeatures({"STEP"});
+    open();
+    dialog()->ProcessTypesApp()->user_check(rowOf(dialog()->ProcessTypesApp(), "POCKET"), true);
+    const std::vector<std::string> before = checkRows(dialog()->ProcessTypesApp());
+    ASSERT_EQ(before, (std::vector<std::string>{"COUNTERBORE_HOLE 1", "POCKET 2", "SIMPLE_HOLE 1", "STEP 2"}));
+    TemplateFileBrowser* browser = dialog()->TemplateBrowseButton();
+    browser->SetValue(GetParam().value);
+    standin::script_answer("NativeFileBrowser::IsSelectionValid", 1);
+    ASSERT_TRUE(featscan::user_chooses_file(browser->NativeBrowser(), "/elsewhere/GONE.prt"));
+    EXPECT_EQ(dialog()->TemplateNameWidget()->ask_choices(), std::vector<std::string>{"HOLES"});
+    EXPECT_EQ(checkRows(dialog()->ProcessTypesApp()), before);
+    EXPECT_EQ(CreateFeatureProcess::ProcessTypeNodes().size(), 4u);
+    EXPECT_TRUE(dialog()->okay());
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, BrowserValueTest,
+                         ::testing::Values(BrowserValueCase{"empty", ""}, BrowserValueCase{"stale", "GONE"}),
+                         [](const ::testing::TestParamInfo<BrowserValueCase>& row) {
+                             return std::string(row.param.name);
+                         });
+
+// What an Apply of one creation type leaves of the other type's remembered
+// tree: kept when that tree was never filled, written as the user left it when it was.
+struct RememberedCase {
+    const char* name;
+    int creationType;
+    bool visitsOtherType;
+    std::optional<std::string> libraries;
+    std::vector<std::string> processTypes;
+};
+
+class RememberedTreeTest : public CreateFeatureProcessTest, public ::testing::WithParamInterface<RememberedCase> {};
+
+TEST_P(RememberedTreeTest, AnApplyKeepsWhatATreeNeverFilledRemembers)
+{
+    const RememberedCase& c = GetParam();
+    featscan::load_template_part(featuretest::HolesTemplate());
+    featscan::set_feature_process_defaults(c.creationType, "", 0);
+    featscan::set_registry_value(FeatureProcessKey, "Libraries", "DRILL");
+    CreateFeatureProcess::LastProcessTypes() = {"POCKET"};
+    selectFeatures({"STEP", "POCKET"});
+    open();
+    if (c.visitsOtherType) {
+        chooseCreationType(1 - c.creationType);
+        if (c.creationType == 1)
+            dialog()->RulesApp()->user_check(5, true);
+        else
+            dialog()->ProcessTypesApp()->user_check(rowOf(dialog()->ProcessTypesApp(), "STEP"), true);
+        chooseCreationType(c.creationType);
+    }
+    if (c.creationType == 0)
+        dialog()->RulesApp()->user_check(4, true);
+    else
+        dialog()->ProcessTypesApp()->user_check(rowOf(dialog()->ProcessTypesApp(), "STEP"), true);
+    EXPECT_EQ(m_session->apply(), 0);
+    EXPECT_EQ(featscan::registry_value(FeatureProcessKey, "Libraries"), c.libraries);
+    EXPECT_EQ(CreateFeatureProcess::LastProcessTypes(), c.processTypes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RememberedTreeTest,
+    ::testing::Values(RememberedCase{"templateOnly", 1, false, std::optional<std::string>("DRILL"), {"POCKET", "STEP"}},
+                      RememberedCase{"templateAfterRules", 1, true, std::optional<std::string>("DRILL;FACE"),
+                                     {"POCKET", "STEP"}},
+                      RememberedCase{"rulesOnly", 0, false, std::optional<std::string>("HOLES;DRILL;TAP"), {"POCKET"}},
+                      RememberedCase{"rulesAfterTemplate", 0, true, std::optional<std::string>("HOLES;DRILL;TAP"),
+                                     {"POCKET", "STEP"}}),
+    [](const ::testing::TestParamInfo<RememberedCase>& row) { return std::string(row.param.name); });
 
 TEST_F(CreateFeatureProcessTest, CheckingALibraryChecksItsRulesAndItsParentShowsSome)
 {
@@ -423,6 +535,123 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, RuleApplyTest,
                                            RuleApplyCase{0, 1, 0, "mtWarningDialog", true},
                                            RuleApplyCase{0, 2, 3779702, "mtErrorDialog", false},
                                            RuleApplyCase{4711, 0, 0, nullptr, false}));
+
+namespace {
+
+// The settings an Apply hands its builder, each changed from what the builder started with.
+struct BuilderSettingsCase {
+    const char* name;
+    int openedType;
+    int appliedType;
+    int location; // index among "Automatic", WORKPIECE, MILL_GEOM
+    const char* locationText;
+    int grouping;
+};
+
+class BuilderSettingsTest : public CreateFeatureProcessTest,
+                            public ::testing::WithParamInterface<BuilderSettingsCase> {};
+
+} // namespace
+
+TEST_P(BuilderSettingsTest, ApplyWritesTheCreationTypeLocationAndGroupingThroughTheJournal)
+{
+    const BuilderSettingsCase& c = GetParam();
+    featscan::load_template_part(featuretest::HolesTemplate());
+    featscan::set_geometry_parent_names({"WORKPIECE", "MILL_GEOM"});
+    featscan::set_feature_process_defaults(c.openedType, "", 0);
+    selectFeatures({"STEP"});
+    open();
+    auto* builder = dynamic_cast<Velkor::CamBuilder::FeatureProcessBuilder*>(dialog()->GetBuilder());
+    ASSERT_NE(builder, nullptr);
+    ASSERT_EQ(builder->GetCreationType(), c.openedType);
+    chooseCreationType(c.appliedType);
+    if (c.appliedType == 0)
+        dialog()->RulesApp()->user_check(2, true);
+    ASSERT_FALSE(dialog()->CollectCheckedProcessTypes().empty());
+    Velkor::UICOMP_enum* location = dialog()->GeometryLocationWidget();
+    location->set_value(c.location);
+    m_session->deliver(location);
+    Velkor::UICOMP_enum* grouping = dialog()->GroupingWidget();
+    grouping->set_value(c.grouping);
+    m_session->deliver(grouping);
+    EXPECT_EQ(m_session->apply(), 0);
+    EXPECT_EQ(builder->GetCreationType(), c.appliedType);
+    EXPECT_EQ(builder->GetGeometryLocation(), c.locationText);
+    EXPECT_EQ(builder->GetGrouping(), c.grouping);
+    if (c.appliedType == 0) {
+        EXPECT_EQ(builder->GetLibraries(), (std::vector<std::string>{"HOLES", "DRILL", "TAP"}));
+    }
+    const std::string tag = std::to_string(OM_ask_object_tag(builder));
+    const std::vector<standin::LogEntry> types = standin::calls("JAM:CAM.FeatureProcessBuilder 2");
+    ASSERT_EQ(types.size(), 1u);
+    EXPECT_EQ(types[0].args, tag + ", " + std::to_string(c.appliedType));
+    const std::vector<standin::LogEntry> locations = standin::calls("JAM:CAM.FeatureProcessBuilder 8");
+    ASSERT_EQ(locations.size(), 1u);
+    EXPECT_EQ(locations[0].args, tag + ", \"" + c.locationText + "\"");
+    const std::vector<standin::LogEntry> groupings = standin::calls("JAM:CAM.FeatureProcessBuilder 10");
+    ASSERT_EQ(groupings.size(), 1u);
+    EXPECT_EQ(groupings[0].args, tag + ", " + std::to_string(c.grouping));
+}
+
+INSTANTIATE_TEST_SUITE_P(CreationTypes, BuilderSettingsTest,
+                         ::testing::Values(BuilderSettingsCase{"ruleBased", 1, 0, 0, "", 2},
+                                           BuilderSettingsCase{"templateBased", 0, 1, 2, "MILL_GEOM", 1}),
+                         [](const ::testing::TestParamInfo<BuilderSettingsCase>& row) {
+                             return std::string(row.param.name);
+                         });
+
+namespace {
+
+// A setting the builder refuses, in the creation type that writes it.
+struct RefusedSettingCase {
+    const char* name;
+    const char* answer;
+    int creationType;
+};
+
+class RefusedSettingTest : public CreateFeatureProcessTest,
+                           public ::testing::WithParamInterface<RefusedSettingCase> {};
+
+} // namespace
+
+TEST_P(RefusedSettingTest, EndsTheRunBeforeAnyCreationAndGoesOnToTheHost)
+{
+    const RefusedSettingCase& c = GetParam();
+    featscan::load_template_part(featuretest::HolesTemplate());
+    featscan::set_feature_process_defaults(c.creationType, "", 0);
+    selectFeatures({"STEP"});
+    open();
+    if (c.creationType == 0)
+        dialog()->RulesApp()->user_check(2, true);
+    else
+        dialog()->ProcessTypesApp()->user_check(rowOf(dialog()->ProcessTypesApp(), "POCKET"), true);
+    standin::script_answer(c.answer, 4711);
+    try {
+        m_session->apply();
+        ADD_FAILURE() << "the refusal did not go on";
+    } catch (const Velkor::Error::Exception& error) {
+        EXPECT_EQ(error.askCode(), 4711);
+    }
+    EXPECT_EQ(standin::count("JAM:CAM.FeatureProcessBuilder 11"), 0u);
+    EXPECT_EQ(featscan::live_feature_process_statuses(), 0);
+    EXPECT_EQ(standin::count("mtErrorDialog") + standin::count("mtWarningDialog"), 0u);
+    EXPECT_FALSE(toolbelt::working_indicator());
+    EXPECT_EQ(featscan::update_lock_state(), 0);
+    EXPECT_EQ(featscan::listing_output_code(), 0);
+    // The next Apply, not refused, runs.
+    EXPECT_EQ(m_session->apply(), 0);
+    EXPECT_EQ(standin::count("JAM:CAM.FeatureProcessBuilder 11"), c.creationType == 0 ? 1u : 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, RefusedSettingTest,
+                         ::testing::Values(RefusedSettingCase{"creationType", "feature process creation type", 0},
+                                           RefusedSettingCase{"location", "feature process location", 1},
+                                           RefusedSettingCase{"grouping", "feature process grouping", 0},
+                                           RefusedSettingCase{"libraries", "feature process libraries", 0},
+                                           RefusedSettingCase{"template", "feature process template", 1}),
+                         [](const ::testing::TestParamInfo<RefusedSettingCase>& row) {
+                             return std::string(row.param.name);
+                         });
 
 TEST_F(CreateFeatureProcessTest, AnErrorWhileTheDialogStateIsSavedStillRestoresTheHostStates)
 {

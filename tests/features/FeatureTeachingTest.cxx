@@ -246,6 +246,8 @@ TEST_F(FeatureTeachingTest, RenamesAFeatureTypeInPlace)
     EXPECT_EQ(m_pocket->AskName(), "MY_TYPE_2");
     EXPECT_EQ(typeTree(dialog)->AskText(node(m_pocket)), "MY_TYPE_2");
     EXPECT_EQ(journalled(9).size(), 1u);
+    // The rule tree names the rule's feature type by its new name.
+    EXPECT_EQ(rows(ruleTree(dialog)), (std::vector<std::string>{"Lib", "Sub", "pocket | MY_TYPE_2"}));
 
     // The same name again: accepted, nothing journalled.
     ASSERT_TRUE(typeTree(dialog)->user_begin_edit(node(m_pocket), 0));
@@ -260,6 +262,7 @@ TEST_F(FeatureTeachingTest, RenamesAFeatureTypeInPlace)
     EXPECT_EQ(typeTree(dialog)->AskEditedNode(), node(m_pocket));
     EXPECT_EQ(standin::count("mtErrorDialog"), 1u);
     EXPECT_EQ(standin::calls("ERROR_ask_fail_message").back().args, "3779903");
+    EXPECT_EQ(rows(ruleTree(dialog)), (std::vector<std::string>{"Lib", "Sub", "pocket | MY_TYPE_2"}));
     // Only the selected type's first column may be edited.
     EXPECT_FALSE(typeTree(dialog)->user_begin_edit(node(m_hole), 0));
 }
@@ -285,6 +288,40 @@ TEST_F(FeatureTeachingTest, AddsARuleAndRenamesIt)
     EXPECT_EQ(added->AskName(), "my_rule");
     EXPECT_EQ(standin::calls("ERROR_ask_fail_message").back().args, "3779906");
     EXPECT_EQ(ruleTree(dialog)->AskEditedNode(), node(added));
+}
+
+TEST_F(FeatureTeachingTest, AnEditEndedAfterAClickElsewhereRenamesTheRowEdited)
+{
+    FeatureTeaching* dialog = open();
+    // A new feature type opens for editing; the user clicks another type, then types.
+    typeTree(dialog)->user_click(node(m_pocket));
+    press(dialog->GetAddNewFeatureTypeButton());
+    Velkor::TmaJqFeatureType* added = featscan::machining_knowledge().AskFeatureType("SUB_POCKET");
+    ASSERT_NE(added, nullptr);
+    ASSERT_EQ(typeTree(dialog)->AskEditedNode(), node(added));
+    typeTree(dialog)->user_click(node(m_hole));
+    ASSERT_TRUE(typeTree(dialog)->user_finish_edit("deep pocket"));
+    EXPECT_EQ(added->AskName(), "DEEP_POCKET");
+    EXPECT_EQ(m_hole->AskName(), "HOLE");
+    EXPECT_EQ(typeTree(dialog)->AskText(node(added)), "DEEP_POCKET");
+    EXPECT_EQ(typeTree(dialog)->AskText(node(m_hole)), "HOLE");
+    ASSERT_EQ(journalled(9).size(), 1u);
+    EXPECT_NE(journalled(9)[0].find("\"SUB_POCKET\", \"DEEP_POCKET\""), std::string::npos) << journalled(9)[0];
+
+    // A new rule opens for editing; the user clicks its library, then types.
+    typeTree(dialog)->user_click(node(m_pocket));
+    ruleTree(dialog)->user_click(node(m_library));
+    press(dialog->GetAddNewRuleButton());
+    Velkor::TmaJqRule* rule = featscan::machining_knowledge().AskRule("Lib/POCKET");
+    ASSERT_NE(rule, nullptr);
+    ASSERT_EQ(ruleTree(dialog)->AskEditedNode(), node(rule));
+    ruleTree(dialog)->user_click(node(m_library));
+    ASSERT_EQ(dialog->GetSelectedRule(), nullptr);
+    ASSERT_TRUE(ruleTree(dialog)->user_finish_edit("my rule"));
+    EXPECT_EQ(rule->AskFullName(), "Lib/my_rule");
+    EXPECT_EQ(ruleTree(dialog)->AskText(node(rule)), "my_rule");
+    ASSERT_EQ(journalled(12).size(), 1u);
+    EXPECT_NE(journalled(12)[0].find("\"Lib/POCKET\", \"my_rule\""), std::string::npos) << journalled(12)[0];
 }
 
 TEST_F(FeatureTeachingTest, TeachesShowsTheFoundFeaturesAndOffersOk)

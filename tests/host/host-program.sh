@@ -2246,6 +2246,15 @@ create-feature-process)
     has_pattern '^EASYTL_app::AddNode\("FBMCP", 0, 1, "COUNTERBORE_HOLE"\)$'
     has_pattern '^UICOMP_enum::set_titles\(Velkor::UICOMP_enum#[0-9]+, 3\)$'
     has_line "REG_store_string(\"$key\", \"Libraries\", \"DRILL_HOLE\")"
+    # Picking MILL_GEOM replaced the navigator's selection: Apply identifies
+    # the types checked in its body, finds a slot, and the browsed template's
+    # slot process type serves it; the run succeeds.
+    has_pattern '^JAM:CAM\.FeatureProcessBuilder 2\([0-9]+, 1\) -> 0$'
+    has_pattern '^JAM:CAM\.FeatureRecognitionBuilder 27\([0-9]+, 2, "POCKET", "SLOT"\) -> 0$'
+    has_pattern '^JAM:CAM\.FeatureProcessBuilder 8\([0-9]+, "MILL_GEOM"\) -> 0$'
+    has_pattern '^JAM:CAM\.FeatureProcessBuilder 4\([0-9]+, "/templates/POCKETS\.prt", "SLOT"\) -> 0$'
+    has_line 'UI_CAM_session_refresh_all_ont()'
+    grep -q '^mtErrorDialog("Create Feature Process"\|^mtWarningDialog(' "$work/out" && fail "the example's Apply did not succeed"
     has_pattern '^JAM:Builder 2\([0-9]+\) -> 0$'
     # The dialog opened again: the stored rule checked, the rest as it was filled.
     shows '        - DRILL_HOLE [checked]'
@@ -2272,6 +2281,14 @@ create-feature-process)
     has_line 'UI_CAM_session_refresh_all_ont()'
     has_line 'MT_set_working_indicator(false)'
     grep -q '^mtErrorDialog(\|^mtWarningDialog(' "$work/out" && fail "a run without warnings showed a message"
+    # The builder refuses a setting: the run ends before any creation and the
+    # error goes on to the host once its states are back.
+    { cat "$examples/create-feature-process.host"; echo 'answer "feature process location" 4711'; } >"$work/host"
+    run 1 open Velkor::CamUI::CreateFeatureProcess --items "$examples/create-feature-process.items" \
+        --host "$work/host" --script "$examples/create-feature-process-apply.script"
+    stderr_mentions "host error 4711"
+    grep -q '^JAM:CAM\.FeatureProcessBuilder 11(' "$work/out" && fail "a refused setting still created operations"
+    has_line 'MT_set_working_indicator(false)'
     # The builder fails: "Show Information Window" copies the report file,
     # which stays in the report folder.
     { cat "$examples/create-feature-process.host"; echo 'feature-process-outcome 0 2'; echo "report-folder $work"; } >"$work/host"
@@ -4350,6 +4367,17 @@ teach-features)
     grep -q '"HOLE") ->' "$work/out" && fail "a clashing name reached the journal"
     has_line 'mtErrorDialog("Teach Features", "No feature matches the example faces", 1, 0) -> -2'
     [ "$(grep -c 'UIFW_dialog::Close' "$work/out")" -eq 1 ] || fail "the dialog did not stay open until Cancel"
+    # A click elsewhere while a new row is edited: the row edited is renamed,
+    # not the one clicked; a renamed type shows in the rule tree's column too.
+    printf '%s\n' 'select "FeatureTypes" "POCKET"' 'press "Add New Feature Type"' 'select "FeatureTypes" "HOLE"' \
+        'type-name "FeatureTypes" "deep pocket"' 'select "FeatureTypes" "POCKET"' 'edit-name "FeatureTypes" "POCKET"' \
+        'type-name "FeatureTypes" "pocket 2"' cancel >"$work/script"
+    run 0 open Velkor::CamUI::FeatureTeaching --items "$examples/teach-features.items" \
+        --host "$examples/teach-features.host" --script "$work/script" --log JAM:CAM.F
+    has_pattern '^JAM:CAM\.FeatureTeaching 9\([0-9]+, "SUB_POCKET", "DEEP_POCKET"\) -> 0$'
+    has_line '        - DEEP_POCKET'
+    has_line '      - HOLE'
+    has_line '      - pocket | POCKET_2'
     # Only the selected row may be renamed.
     printf 'select "FeatureTypes" "POCKET"\nedit-name "FeatureTypes" "HOLE"\ncancel\n' >"$work/script"
     run 1 open Velkor::CamUI::FeatureTeaching --items "$examples/teach-features.items" \
