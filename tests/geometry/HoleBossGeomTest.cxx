@@ -13,6 +13,7 @@
 #include "blocks/ThreadCallout.hxx"
 #include "frameset/Session.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_PositionLock.hxx"
 #include "framework/CamUI_PositionLockDouble.hxx"
 #include "geometry/CamUI_HoleBossFormPitch.hxx"
 #include "geometry/CamUI_HoleBossGeom.hxx"
@@ -130,6 +131,25 @@ TEST_F(HoleBossGeomTest, AThreadedBossLengthOfZeroOrBelowIsRefusedAndRestored)
     row->GetLengthValue()->set_value(7.0);
     m_session->deliver(row->GetLengthValue());
     EXPECT_DOUBLE_EQ(set->GetThreadLength(), 7.0);
+}
+
+// Switching the length lock checks no length: a boss of length 0 passes the
+// lock to the other selected bosses and reports nothing.
+TEST_F(HoleBossGeomTest, ALengthLockSwitchedOnABossOfLengthZeroReachesTheOtherBosses)
+{
+    m_geometry->SetFormPitchSource(FPS::FromModel);
+    boss("B1", 1.0, 0.0);
+    CamBuilder::HoleBossSet* other = boss("B2", 2.0, 4.0);
+    BasePositionList* list = openDialog()->GetActivePositionList();
+    UICOMP_list* rows = list->GetListBlock();
+    rows->user_select(rows->ask_row_index(list->GetRow(0)));
+    rows->user_also_select(rows->ask_row_index(list->GetRow(1)));
+    auto* row = dynamic_cast<ThreadedBossPosition*>(list->GetRow(0));
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->GetLengthField()->is_visible());
+    row->GetLengthField()->GetPositionLock()->SetSelection(1);
+    EXPECT_EQ(standin::count("UIFW::ReportError"), 0u);
+    EXPECT_TRUE(other->GetLengthInferred()->IsLocked());
 }
 
 TEST_F(HoleBossGeomTest, FromTableASizeBringsTheCalloutValuesToEverySelectedBoss)
