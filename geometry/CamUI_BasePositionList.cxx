@@ -20,6 +20,7 @@
 #include "framework/CamUI_PositionLockDouble.hxx"
 #include "geometry/CamUI_BasePosition.hxx"
 #include "geometry/CamUI_HolePositionJournal.hxx"
+#include "geometry/CamUI_IHoleBossListener.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Format.hxx"
 #include "kernos/Memory.hxx"
@@ -218,10 +219,8 @@ Velkor::UICOMP* BasePositionList::CreatePlainRow(void* client, std::vector<std::
     const int place = reference ? self->m_geomList->ask_row_index(reference) : -1;
     const int r = place < 0 ? -1 : self->GetRowIndex(place);
     CB::HoleBossSet* set = self->NewSet(reference);
-    if (!set)
+    if (!set || !self->ListNewSet(r + 1, set))
         return nullptr;
-    Journalled(ObjectListInterface)
-        ->Call(InsertIntoListOperation, {OM_ask_object_tag(list), r + 1, OM_ask_object_tag(set)});
     BasePosition* row = self->CreateSeed(set);
     std::vector<std::string> columns = self->ValueColumns(set);
     columns.insert(columns.begin(), PositionColumnNumber(r + 2));
@@ -587,10 +586,9 @@ int BasePositionList::ConfirmHoleBossTypeChange()
     const int answer = MT_user_controlled_message("Manufacturing_ThreadMilling_HoleBossTypeChange", 1, "Type Change",
                                                   "The selected geometry and its data will be lost.\nDo you want to proceed?",
                                                   true, 1);
-    if (answer == TypeChangeAccepted) {
-        m_geomList->clear();
-        AddNewEmptyRow();
-    }
+    // A set the builder keeps keeps the type too: the rows still stand for the builder's sets.
+    if (answer == TypeChangeAccepted && !ClearPositions())
+        return HoleBossNoAnswer;
     return answer;
 }
 
@@ -818,11 +816,47 @@ void BasePositionList::PopulateList() {}
 
 // ---- the journalled list -------------------------------------------------------
 
-void BasePositionList::DeleteRowCallback(void* client, Velkor::UICOMP* row, int place)
+bool BasePositionList::ListNewSet(int index, Velkor::CamBuilder::HoleBossSet* set)
+{
+    Velkor::UICOMPJA_list* list = GetJournalledList();
+    if (!list || !set)
+        return false;
+    const int refused = Journalled(ObjectListInterface)
+                            ->Call(InsertIntoListOperation, {OM_ask_object_tag(list), index, OM_ask_object_tag(set)});
+    if (refused == 0)
+        return true;
+    // Unlisted, the set stays the builder's, which deletes it with itself; no row stands for it.
+    UIFW_ask_uifw()->ReportError(refused, "", 0);
+    return false;
+}
+
+bool BasePositionList::RemoveSetOfRow(BasePosition* row)
+{
+    Velkor::UICOMPJA_list* list = GetJournalledList();
+    CB::HoleBossSet* set = row ? row->GetSet() : nullptr;
+    if (!set || !list)
+        return true;
+    const auto& tags = list->tags();
+    auto found = std::find(tags.begin(), tags.end(), OM_ask_object_tag(set));
+    if (found == tags.end())
+        return true;
+    const int refused =
+        Journalled(ObjectListInterface)
+            ->Call(RemoveFromListOperation, {OM_ask_object_tag(list), static_cast<int>(found - tags.begin()), 1});
+    if (refused == 0)
+        return true;
+    UIFW_ask_uifw()->ReportError(refused, "", 0);
+    return false;
+}
+
+// A set the builder will not give up keeps its row, so that OK sends what the rows show.
+int BasePositionList::DeleteRowCallback(void* client, Velkor::UICOMP* row, int place)
 {
     auto* self = static_cast<BasePositionList*>(client);
     if (!self || !self->m_geomList)
-        return;
+        return 0;
+    if (!self->RemoveSetOfRow(PositionRowOf(row)))
+        return 1;
     const int first = self->GetRowIndex(place);
     // The deleted row still holds its place: the rows after it take the numbers from its own.
     int index = first;
@@ -835,19 +869,31 @@ void BasePositionList::DeleteRowCallback(void* client, Velkor::UICOMP* row, int 
         position->ShowNumber(index + 1);
         ++index;
     }
-    // The row goes first: its fields are bound to the set.
-    BasePosition* deleted = PositionRowOf(row);
-    const Velkor::OM::tag_t set = deleted && deleted->GetSet() ? OM_ask_object_tag(deleted->GetSet()) : 0;
     if (row)
         OM_delete_object(row);
-    Velkor::UICOMPJA_list* list = self->GetJournalledList();
-    if (!set || !list)
-        return;
-    const auto& tags = list->tags();
-    auto found = std::find(tags.begin(), tags.end(), set);
-    if (found != tags.end())
-        Journalled(ObjectListInterface)
-            ->Call(RemoveFromListOperation, {OM_ask_object_tag(list), static_cast<int>(found - tags.begin()), 1});
+    return 0;
+}
+
+bool BasePositionList::ClearPositions()
+{
+    if (!m_geomList)
+        return true;
+    // From the last row up, so that a refusal keeps the rows before it in the builder's order.
+    const std::vector<Velkor::UICOMP*> rows = m_geomList->ask_rows();
+    for (auto place = rows.rbegin(); place != rows.rend(); ++place) {
+        BasePosition* row = PositionRowOf(*place);
+        if (!row)
+            continue;
+        if (!RemoveSetOfRow(row)) {
+            for (int index = 0; GetRow(index); ++index)
+                Renumber(index);
+            return false;
+        }
+        m_geomList->remove_row(row);
+    }
+    m_geomList->clear();
+    AddNewEmptyRow();
+    return true;
 }
 
 // ---- configuration, events -----------------------------------------------------
@@ -908,7 +954,9 @@ void BasePositionList::SelectorEvent()
         Velkor::UICOMP* last = nullptr;
         for (Velkor::OM::tag_t entity : entities) {
             set_m_activeEntity(entity);
-            m_geomList->initiate_creation();
+            // No set for the entity (the builder refused it): no other row's set takes it either.
+            if (!m_geomList->initiate_creation())
+                continue;
             PassEntityToSelectedRow(entity);
             if (cleared) {
                 UpdateSelectedRowSize();
@@ -920,6 +968,8 @@ void BasePositionList::SelectorEvent()
             last = m_geomList->ask_selected_row();
         }
         set_m_activeEntity(0);
+        if (cleared && m_geomList->ask_row_count() == 0)
+            AddNewEmptyRow();
         if (last)
             m_geomList->select_row(m_geomList->ask_row_index(last));
         SetSelectionFilterForEntity(entities[0]);

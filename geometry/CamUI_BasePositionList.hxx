@@ -114,8 +114,14 @@ public:
     // The entity filter of the selection, installed by both filter operations.
     bool AcceptsEntity(Velkor::OM::tag_t entity);
 
-    // The row list's callbacks, with the list as client data.
-    static void DeleteRowCallback(void* list, Velkor::UICOMP* row, int place);
+    // The row list's delete callback, with the list as client data: the
+    // row's set goes out of the journalled list (deleted), then the row; a
+    // refused removal keeps both (non-zero).
+    static int DeleteRowCallback(void* list, Velkor::UICOMP* row, int place);
+    // Every row goes with its set, as a user's delete takes them, and the
+    // list starts again from its "New" row. A refused removal stops there:
+    // the rows left stand for the sets the builder kept (false).
+    bool ClearPositions();
 
 protected:
     // The shared set-up of the list block of a concrete list: its columns,
@@ -133,6 +139,10 @@ protected:
     // entity, put in after the selected row, in the rows and in the journalled list.
     static Velkor::UICOMP* CreatePlainRow(void* list, std::vector<std::string>* texts);
     static std::string ValueText(double value);
+    // A new set enters the journalled list at `index`; a refusal is reported (false).
+    bool ListNewSet(int index, Velkor::CamBuilder::HoleBossSet* set);
+    // The row's set leaves the journalled list and is deleted; a refusal is reported (false).
+    bool RemoveSetOfRow(BasePosition* row);
 
     // What the hole and boss lists share.
     // The list block's event: an emptied list gets its "New" row again, an

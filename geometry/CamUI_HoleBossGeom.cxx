@@ -62,11 +62,25 @@ void HoleBossGeom::UpdateBlockStates()
         m_holeBossPosition->SetItemVisibility();
         m_holeBossPosition->SetItemSensitivity();
     }
+    ShowFormPitchForType();
+}
+
+void HoleBossGeom::ShowFormPitchForType()
+{
     auto* builder = ObjectAs<Velkor::CamBuilder::HoleBossGeom>(GetCompBuilder(), "Velkor::CamBuilder::HoleBossGeom");
     const int type = builder ? builder->GetType() : -1;
     if (m_formPitch)
         m_formPitch->set_visibility(type == Velkor::CamBuilder::HoleBossKind::ThreadedHole ||
                                     type == Velkor::CamBuilder::HoleBossKind::ThreadedBoss);
+}
+
+Velkor::OM::UpdateResult HoleBossGeom::update()
+{
+    const Velkor::OM::UpdateResult result = CamBaseDialog::update();
+    if (!m_holeBossType || !m_holeBossType->ask_event())
+        return result;
+    ShowFormPitchForType();
+    return Velkor::OM::UpdateHandled;
 }
 
 const char* HoleBossGeom::ask_help_context() { return "UI_CAM_HOLE_BOSS_GEOM"; }

@@ -15,6 +15,10 @@ class HoleBossGeom : public CamBaseDialog, public IHoleBossPositionDialog {
 public:
     BasePositionList* GetActivePositionList() override;
     virtual void UpdateBlockStates();
+    // The form-and-pitch group is shown for the threaded types only.
+    void ShowFormPitchForType();
+    // A type chosen in the open dialog shows or hides the form-and-pitch group.
+    Velkor::OM::UpdateResult update() override;
 
     void dialog_post_constructor(DLG_cb_data_s* shown) override;
     const char* ask_help_context() override;

@@ -180,11 +180,8 @@ void HoleBossPosition::UpdateAllItemsText()
 
 void HoleBossPosition::ClearList()
 {
-    BasePositionList* list = GetActivePositionList();
-    if (!list || !list->GetListBlock())
-        return;
-    list->GetListBlock()->clear();
-    list->AddNewEmptyRow();
+    if (BasePositionList* list = GetActivePositionList())
+        list->ClearPositions();
 }
 
 // ---- events --------------------------------------------------------------------

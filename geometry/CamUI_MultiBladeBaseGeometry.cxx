@@ -6,9 +6,10 @@
 
 #include "artisan/MultiBladeBuilders.hxx"
 #include "blocks/SelectObject.hxx"
+#include "frameset/Uifw.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_Journalled.hxx"
-#include "frameset/Widgets.hxx"
 #include "kernos/Format.hxx"
 #include "kernos/Help.hxx"
 #include "kernos/Memory.hxx"
@@ -53,28 +54,50 @@ void PassSelectionGesture(Velkor::UICOMP_select_object* selection, const char* i
     SM_free(selected);
     SM_free(deselected);
     const Velkor::OM::tag_t builderTag = OM_ask_object_tag(builder);
+    // What the builder refuses, the selection takes back: it shows what the builder holds.
     if (!added.empty())
-        Journalled(interface)->Call(addOperation, {builderTag, static_cast<int>(added.size()), added.data()});
+        if (const int refused =
+                Journalled(interface)->Call(addOperation, {builderTag, static_cast<int>(added.size()), added.data()})) {
+            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            for (Velkor::OM::tag_t face : added)
+                selection->remove(face);
+        }
     if (!removed.empty())
-        Journalled(interface)->Call(removeOperation, {builderTag, static_cast<int>(removed.size()), removed.data()});
+        if (const int refused = Journalled(interface)->Call(
+                removeOperation, {builderTag, static_cast<int>(removed.size()), removed.data()})) {
+            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            for (Velkor::OM::tag_t face : removed)
+                selection->insert(face);
+        }
 }
 
-void AppendProposedFaces(Velkor::UICOMP_select_object* selection, bool proposed, int count, Velkor::OM::tag_t* faces,
-                         const std::vector<Velkor::OM::tag_t>& held)
+void AppendProposedFaces(Velkor::UICOMP_select_object* selection, const ProposedFacesTarget& target, bool proposed,
+                         int count, Velkor::OM::tag_t* faces, const std::vector<Velkor::OM::tag_t>& held)
 {
     int proposedCount = 0;
-    int appended = 0;
+    std::vector<Velkor::OM::tag_t> appended;
     if (proposed && faces) {
         proposedCount = count;
-        for (int i = 0; i < count; ++i) {
-            if (std::find(held.begin(), held.end(), faces[i]) != held.end())
-                continue;
-            selection->insert(faces[i]);
-            ++appended;
-        }
+        for (int i = 0; i < count; ++i)
+            if (std::find(held.begin(), held.end(), faces[i]) == held.end() &&
+                std::find(appended.begin(), appended.end(), faces[i]) == appended.end())
+                appended.push_back(faces[i]);
     }
     SM_free(faces);
-    char* text = NLM_format_string("%d objects selected, %d objects appended", proposedCount, appended);
+    // The faces reach the builder as a user's pick does; the selection shows what it took.
+    if (!appended.empty()) {
+        const int refused = Journalled(target.interface)
+                                ->Call(target.addOperation, {OM_ask_object_tag(target.builder),
+                                                             static_cast<int>(appended.size()), appended.data()});
+        if (refused != 0) {
+            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            appended.clear();
+        }
+    }
+    for (Velkor::OM::tag_t face : appended)
+        selection->insert(face);
+    char* text =
+        NLM_format_string("%d objects selected, %d objects appended", proposedCount, static_cast<int>(appended.size()));
     mtStatusAreaImmediate(text);
     SM_free(text);
 }
@@ -214,7 +237,8 @@ void MultiBladeBladeBlendGeometry::Preselect()
     int count = 0;
     Velkor::OM::tag_t* faces = nullptr;
     const bool proposed = builder->AskProposedBlendFaces(&count, &faces);
-    AppendProposedFaces(m_selection, proposed, count, faces, builder->GetObjects());
+    AppendProposedFaces(m_selection, {MemberInterface, builder, AppendFacesOperation}, proposed, count, faces,
+                        builder->GetObjects());
 }
 
 } // namespace Velkor::CamUI

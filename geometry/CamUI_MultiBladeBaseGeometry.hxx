@@ -75,13 +75,21 @@ public:
 
 // What the last gesture of `selection` selected and deselected, each list
 // of tags handed to its journalled operation of `interface` as (builder,
-// count, tags); an empty list calls nothing.
+// count, tags); an empty list calls nothing. What the builder refuses (the
+// code reported), the selection takes back.
 void PassSelectionGesture(Velkor::UICOMP_select_object* selection, const char* interface, Velkor::OM::Object* builder,
                           int addOperation, int removeOperation);
-// Inserts into `selection` each proposed face not among `held`, and shows
-// how many were proposed and appended; frees the proposal.
-void AppendProposedFaces(Velkor::UICOMP_select_object* selection, bool proposed, int count, Velkor::OM::tag_t* faces,
-                         const std::vector<Velkor::OM::tag_t>& held);
+// Where proposed faces go: the add operation of a journalled interface, as (builder, count, tags).
+struct ProposedFacesTarget {
+    const char* interface;
+    Velkor::OM::Object* builder;
+    int addOperation;
+};
+// Hands the proposed faces not among `held` to the target's add operation
+// and, when it takes them, inserts them into `selection`; shows how many were
+// proposed and appended (a refusal is reported and appends none); frees the proposal.
+void AppendProposedFaces(Velkor::UICOMP_select_object* selection, const ProposedFacesTarget& target, bool proposed,
+                         int count, Velkor::OM::tag_t* faces, const std::vector<Velkor::OM::tag_t>& held);
 // The face filter and options every multi-blade face selection takes.
 void ConfigureMultiBladeFaceSelection(Velkor::UICOMP_select_object* selection);
 

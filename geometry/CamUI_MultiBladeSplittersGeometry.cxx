@@ -8,12 +8,12 @@
 #include "artisan/ObjectList.hxx"
 #include "blocks/List.hxx"
 #include "blocks/SelectObject.hxx"
-#include "framework/CamUI_ObjectListJournal.hxx"
+#include "frameset/Framework.hxx"
+#include "frameset/Uifw.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ObjectListJournal.hxx"
-#include "frameset/Framework.hxx"
-#include "frameset/Widgets.hxx"
 #include "geometry/CamUI_MultiBladeBaseGeometry.hxx"
 #include "geometry/CamUI_Splitter.hxx"
 #include "geometry/CamUI_SplitterList.hxx"
@@ -262,10 +262,18 @@ Velkor::UICOMP* SplitterList::CreateSplitterRow(std::vector<std::string>* texts)
     if (!row)
         return nullptr;
     // The new splitter is listed at once, so that the list counts it and
-    // the host's list keeps its entry at the row's place.
-    if (Velkor::UICOMPJA_list* list = SplitterJaList())
-        Journalled(ObjectListInterface)
-            ->Call(AppendEntryOperation, {OM_ask_object_tag(list), OM_ask_object_tag(row->GetSplitterBuilder())});
+    // the host's list keeps its entry at the row's place. A splitter the
+    // list refuses gets no row.
+    if (Velkor::UICOMPJA_list* list = SplitterJaList()) {
+        const int refused =
+            Journalled(ObjectListInterface)
+                ->Call(AppendEntryOperation, {OM_ask_object_tag(list), OM_ask_object_tag(row->GetSplitterBuilder())});
+        if (refused != 0) {
+            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            OM_delete_object(row);
+            return nullptr;
+        }
+    }
     if (m_camList)
         m_camList->set_add_button_sensitivity(false);
     if (texts)
@@ -282,8 +290,13 @@ int SplitterList::DeleteSplitterRow(Velkor::UICOMP* row)
     if (listed <= 1 && isNew)
         return 1;
     // The row's splitter still counts while it is deleted: what remains decides.
+    // Another new row left in the list keeps Add blocked.
     const int remaining = listed - 1;
-    if (m_camList && (isNew || remaining < MaxSplitters))
+    bool otherNewRow = false;
+    for (Velkor::UICOMP* other : m_camList ? m_camList->ask_rows() : std::vector<Velkor::UICOMP*>{})
+        otherNewRow = otherNewRow || (other != row && Velkor::OM::registry::is_a(other, "Velkor::CamUI::Splitter") &&
+                                      static_cast<Splitter*>(other)->IsNewComponentStatus());
+    if (m_camList && !otherNewRow && (isNew || remaining < MaxSplitters))
         m_camList->set_add_button_sensitivity(true);
     OM_delete_object(row);
     SetUpdateType(RowDeleted);
@@ -476,7 +489,8 @@ void Splitter::PreselectBlends()
     int count = 0;
     Velkor::OM::tag_t* faces = nullptr;
     const bool proposed = builder->AskProposedBlendFaces(&count, &faces);
-    AppendProposedFaces(m_blendFaces, proposed, count, faces, builder->GetBlendFaces());
+    AppendProposedFaces(m_blendFaces, {SplitterInterface, builder, AddBlendFacesOperation}, proposed, count, faces,
+                        builder->GetBlendFaces());
 }
 
 void Splitter::implement_focus_notify(Velkor::OM::Object* child, bool gained)

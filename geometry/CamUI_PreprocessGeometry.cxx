@@ -395,11 +395,18 @@ Velkor::OM::UpdateResult PreprocessGeometry::update()
         return Velkor::OM::UpdateHandled;
     }
     if (hasEvent(m_triangleTolerance)) {
+        // A refused default goes back to the one the builder keeps.
         if (m_triangleTolerance->ask_value() < SmallestFacetTolerance) {
             UIFW_ask_uifw()->ShowError("Triangle Tolerance must be greater than zero.");
+            m_triangleTolerance->set_value(builder->GetDefaultTolerance());
             return Velkor::OM::UpdateNotHandled;
         }
-        CallPreprocess(DefaultToleranceOperation, {builderTag, m_triangleTolerance->ask_value()});
+        if (const int refused =
+                CallPreprocess(DefaultToleranceOperation, {builderTag, m_triangleTolerance->ask_value()})) {
+            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            m_triangleTolerance->set_value(builder->GetDefaultTolerance());
+            return Velkor::OM::UpdateNotHandled;
+        }
         return Velkor::OM::UpdateHandled;
     }
     const struct {
@@ -426,7 +433,13 @@ Velkor::OM::UpdateResult PreprocessGeometry::update()
             tag_t vector = values ? values->GetVectorTag() : 0;
             if (!vector)
                 vector = builder->GetVectorTag();
-            CallPreprocess(CreateRepresentationOperation, {builderTag, object, tolerance, vector});
+            // A source the builder refuses gets no row; it leaves the selection.
+            if (const int refused =
+                    CallPreprocess(CreateRepresentationOperation, {builderTag, object, tolerance, vector})) {
+                UIFW_ask_uifw()->ReportError(refused, "", 0);
+                m_selector->remove(object);
+                continue;
+            }
             // The new row is selected, and so has the focus.
             if (Velkor::UICOMP* created = m_camList->initiate_creation())
                 m_camList->focus_notify(created, true);
@@ -438,7 +451,11 @@ Velkor::OM::UpdateResult PreprocessGeometry::update()
     }
     if (!hasEvent(m_camList))
         return Velkor::OM::UpdateNotHandled;
-    if (auto* changed = dynamic_cast<PreprocessGeometrySeed*>(m_camList->ask_changed_row())) {
+    auto* changed = dynamic_cast<PreprocessGeometrySeed*>(m_camList->ask_changed_row());
+    // A tolerance the row refused changed nothing: the row stays as current as it was.
+    if (changed && changed->ChangeRefused())
+        return Velkor::OM::UpdateNotHandled;
+    if (changed) {
         const int place = m_camList->ask_row_index(changed);
         m_camList->set_column(place, FacetToleranceColumn, ToleranceText(changed->GetTolerance()).c_str());
         m_camList->set_column(place, FacetStatusColumn, nat110("Out of Date"));

@@ -66,8 +66,10 @@ void PreprocessGeometrySeed::SetVectorSensitivity(bool sensitive)
 
 Velkor::OM::UpdateResult PreprocessGeometrySeed::update()
 {
+    m_changeRefused = false;
     if (m_triangleTolerance && m_triangleTolerance->ask_event() != 0) {
         if (m_triangleTolerance->ask_value() < SmallestTriangleTolerance) {
+            m_changeRefused = true;
             UIFW_ask_uifw()->ShowError("Triangle Tolerance must be greater than zero");
             // "Update Facets" and new representations read the row: it keeps what it had.
             m_triangleTolerance->set_value(m_acceptedTolerance);

@@ -25,10 +25,13 @@ public:
     void ShowDefaults();
     Velkor::UICOMP_double* GetToleranceField() const { return m_triangleTolerance; }
     Velkor::UICOMP_vector* GetVector() const { return m_vector; }
+    // Whether the row refused the change its last event brought.
+    bool ChangeRefused() const { return m_changeRefused; }
 
 private:
     // The last tolerance the row took: an entry that is refused is not kept.
     double m_acceptedTolerance = 0.0;
+    bool m_changeRefused = false;
 };
 
 } // namespace Velkor::CamUI

@@ -393,12 +393,18 @@ int SpunOutline::on_apply()
         arguments.emplace_back(increments[i]);
     for (int i = 0; i < count; ++i)
         arguments.emplace_back(numbers[i]);
-    Journalled(SectionPlanesInterface)
-        ->Call(atAngles ? StorePlanesAtAnglesOperation : StorePlanesThroughPointsOperation, std::move(arguments));
+    const int refused =
+        Journalled(SectionPlanesInterface)
+            ->Call(atAngles ? StorePlanesAtAnglesOperation : StorePlanesThroughPointsOperation, std::move(arguments));
     SM_free(starts);
     SM_free(increments);
     SM_free(numbers);
     SM_free(points);
+    // Planes the outline did not take make nothing: the dialog stays open on them.
+    if (refused != 0) {
+        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        return PlanesMakeNoOutline;
+    }
     int generated = 1;
     Journalled(SectionPlanesInterface)->Call(GenerateFromPlanesOperation, {geometryTag, &generated});
     if (!generated) {

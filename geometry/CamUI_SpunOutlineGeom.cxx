@@ -179,8 +179,6 @@ int SpunOutlineGeom::ApplyOption(int& option)
         }
         const int answer = OfferPlanesAtAngles();
         option = builder->GetOption();
-        if (answer != OkResult)
-            builder->SetGeneratedFailure(true);
         return answer;
     }
     case PlanesAtAngles:
@@ -210,13 +208,10 @@ int SpunOutlineGeom::ApplyOption(int& option)
             builder->SetGeneratedFailure(false);
             return OkResult;
         }
-        int answer = Cancelled;
-        if (builder->GetReusedOutlineType() == GenerationTypeOf(Automatic)) {
-            answer = OfferPlanesAtAngles();
-            option = builder->GetOption();
-        }
-        if (answer != OkResult)
-            builder->SetGeneratedFailure(true);
+        // The menu shows what the builder holds; a failed option was never stored.
+        const int answer =
+            builder->GetReusedOutlineType() == GenerationTypeOf(Automatic) ? OfferPlanesAtAngles() : Cancelled;
+        option = builder->GetOption();
         return answer;
     }
     default:
@@ -244,7 +239,11 @@ int SpunOutlineGeom::OfferPlanesAtAngles()
     StoreOption(PlanesAtAngles);
     if (m_spunOutlineOption)
         m_spunOutlineOption->set_value(PlanesAtAngles);
-    if (!GenerateOutline(PlanesAtAngles))
+    // The failure flag goes with the option stored: planes at angles now.
+    const bool generated = GenerateOutline(PlanesAtAngles);
+    if (SOB::SpunOutlineGeom* builder = GetOutlineBuilder())
+        builder->SetGeneratedFailure(!generated);
+    if (!generated)
         return Cancelled;
     Velkor::UIFW_events::Notify(this, ChangedByProgram);
     return OkResult;

@@ -352,9 +352,11 @@ Velkor::OM::UpdateResult ThreadedBossPosition::update()
         if (m_compBuilder)
             ApplySizeToSelectedRows(ListBlock(), GetSelectedChoiceText(m_sizeOptions).c_str());
     } else if (m_length && m_length->ask_event()) {
-        const bool refused = RefuseThreadLength(m_length, m_lengthValue, true, m_lastLength);
-        SetEvent(PositionEvent::Length);
+        // Only a typed length is checked: switching the lock takes whatever the lock gives.
         const int code = m_length->GetEvent();
+        const bool refused =
+            code != HPJ::FieldLockChanged && RefuseThreadLength(m_length, m_lengthValue, true, m_lastLength);
+        SetEvent(PositionEvent::Length);
         if (m_compBuilder && !refused && (code == HPJ::FieldValueTyped || code == HPJ::FieldLockChanged))
             ApplyToSelectedRows(m_length);
         m_length->SetEvent(0);

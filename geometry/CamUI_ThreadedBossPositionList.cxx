@@ -10,7 +10,6 @@
 #include "blocks/List.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_Journalled.hxx"
-#include "framework/CamUI_ObjectListJournal.hxx"
 #include "framework/CamUI_PositionLockDouble.hxx"
 #include "geometry/CamUI_HolePositionJournal.hxx"
 #include "geometry/CamUI_ThreadedBossPosition.hxx"
@@ -199,7 +198,7 @@ void ThreadedBossPositionList::ApplyFormPitchChanges()
         if (builder->GetFormChanged()) {
             set->SetForm(builder->GetForm());
             set->SetFormUserDefined(builder->GetFormUserDefined());
-            set->SetFormIsTapered(false);
+            set->SetFormIsTapered(builder->GetFormIsTapered());
         }
         if (builder->GetRotationChanged())
             set->SetRotation(builder->GetRotation());
@@ -297,10 +296,8 @@ Velkor::UICOMP* ThreadedBossPositionList::CreateRowCallback(void* client, std::v
     const int place = reference ? self->m_geomList->ask_row_index(reference) : -1;
     const int r = place < 0 ? -1 : self->GetRowIndex(place);
     CB::HoleBossSet* set = self->NewThreadedBossSet(reference);
-    if (!set)
+    if (!set || !self->ListNewSet(r + 1, set))
         return nullptr;
-    Journalled(ObjectListInterface)
-        ->Call(InsertIntoListOperation, {OM_ask_object_tag(list), r + 1, OM_ask_object_tag(set)});
     BasePosition* row = self->CreateSeed(set);
     // Creation shows the builder's pitch, form and rotation.
     CB::HoleBossGeom* builder = self->GetGeometryBuilder();

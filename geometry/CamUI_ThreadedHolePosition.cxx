@@ -508,9 +508,10 @@ Velkor::OM::UpdateResult ThreadedHolePosition::update()
         if (m_compBuilder)
             ApplyRadialEngageToSelectedRows(ListBlock(), m_radialEngageEnum->ask_value());
     } else if (m_length && m_length->ask_event()) {
-        const bool refused = RefusedLength(m_length);
-        SetEvent(PositionEvent::Length);
+        // Only a typed length is checked: switching the lock takes whatever the lock gives.
         const int code = m_length->GetEvent();
+        const bool refused = code != HPJ::FieldLockChanged && RefusedLength(m_length);
+        SetEvent(PositionEvent::Length);
         if (m_compBuilder && !refused && (code == HPJ::FieldValueTyped || code == HPJ::FieldLockChanged))
             ApplyToSelectedRows(m_length);
         m_length->SetEvent(0);

@@ -75,6 +75,8 @@ public:
     // The current form, set by the host (not journalled).
     void SetCurrentForm(int form);
     const char* GetFormUserDefined() const { return m_userForm.c_str(); }
+    // Whether the current form is a tapered thread.
+    bool GetFormIsTapered() const { return m_formTapered; }
     // The name of a hole form index ("" for one it does not know).
     std::string GetFormName(int form) const;
     // The form lists of holes and bosses.
@@ -129,6 +131,7 @@ public:
     void SetRotation(int rotation) { m_rotation = rotation; }
     void SetForm(int form, const std::string& name);
     void SetFormUserDefined(const std::string& name) { m_userForm = name; }
+    void SetFormTapered(bool tapered) { m_formTapered = tapered; }
     void SetStandardsOfForm(const std::string& form, const std::vector<std::string>& standards);
     void SetOwner(OM::Object* owner) { m_owner = owner ? OM_ask_object_tag(owner) : 0; }
     // What the thread table offers for a type (identifiers, user-defined
@@ -158,6 +161,7 @@ private:
     int m_rotation = 0;
     int m_form = 0;
     std::string m_userForm;
+    bool m_formTapered = false;
     std::map<int, std::string> m_formNames;
     bool m_pitchChanged = false;
     bool m_rotationChanged = false;
@@ -212,6 +216,7 @@ public:
     void SetForm(int form) { m_form = form; }
     void SetFormUserDefined(const char* form) { m_userForm = form ? form : ""; }
     void SetFormIsTapered(bool tapered) { m_tapered = tapered; }
+    bool GetFormIsTapered() const { return m_tapered; }
     double GetThreadLength();
     double GetMajorDiameter() const;
     double GetMinorDiameter() const;

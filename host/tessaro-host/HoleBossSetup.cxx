@@ -18,17 +18,18 @@
 #include "artisan/HoleBoss.hxx"
 #include "artisan/OperationBuilder.hxx"
 #include "blocks/HolePositions.hxx"
-#include "blocks/ThreadCallout.hxx"
 #include "blocks/List.hxx"
 #include "blocks/Selection.hxx"
+#include "blocks/ThreadCallout.hxx"
+#include "frameset/Dialog.hxx"
 #include "frameset/Manip.hxx"
 #include "frameset/Session.hxx"
 #include "frameset/Text.hxx"
 #include "frameset/Widgets.hxx"
-#include "frameset/Dialog.hxx"
 #include "geometry/CamUI_BasePositionList.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/Param.hxx"
+#include "scribe/Journal.hxx"
 
 namespace hostprogram {
 
@@ -56,6 +57,9 @@ struct HoleBossScenario {
     std::vector<std::pair<std::string, threadcallout::Row>> bossRows;
     std::map<int, std::vector<int>> offeredForms;
     std::map<int, std::vector<std::string>> tableUserForms;
+    bool formTapered = false;
+    // "ObjectList" operations (17 insert, 9 remove) that answer a code and change nothing.
+    std::map<int, int> refusedListOperations;
 };
 
 int read_threaded_type(const std::string& word)
@@ -144,6 +148,21 @@ const ScenarioSettings holeBossScenarioSettings = {
          if (a.integer(0) < 0 || a.integer(0) > 17)
              return std::string("a thread form is 0 to 17");
          s.part<HoleBossScenario>().form = std::make_pair(a.integer(0), a.has(1) ? a.text(1) : std::string());
+         return std::string();
+     }},
+    {"position-form-tapered", "b", true, nullptr,
+     [](Scenario& s, Args a, int) {
+         s.part<HoleBossScenario>().formTapered = a.flag(0);
+         return std::string();
+     }},
+    {"position-list-refuse", "w i", false, nullptr,
+     [](Scenario& s, Args a, int) {
+         const int operation = word_index(a.text(0), {"insert", "remove"});
+         if (operation < 0)
+             return not_one_of("list operation (insert, remove)", a.text(0));
+         if (a.integer(1) == 0)
+             return std::string("a refusal answers a code other than 0");
+         s.part<HoleBossScenario>().refusedListOperations[operation == 0 ? 17 : 9] = a.integer(1);
          return std::string();
      }},
     {"position-standards", "w W", false, nullptr,
@@ -235,6 +254,10 @@ void set_up_hole_boss(HostSetup& host, Velkor::OM::Object* builder, const HoleBo
         geometry->SetForm(holeBoss.form->first, "");
         geometry->SetFormUserDefined(holeBoss.form->second);
     }
+    geometry->SetFormTapered(holeBoss.formTapered);
+    for (const auto& [operation, code] : holeBoss.refusedListOperations)
+        scribe::set_handler("ObjectList", operation,
+                            [code = code](std::vector<Velkor::JAM::Argument>&) { return code; });
     for (const auto& [form, names] : holeBoss.standards)
         geometry->SetStandardsOfForm(form, names);
     for (int type : {CB::HoleBossKind::ThreadedHole, CB::HoleBossKind::ThreadedBoss}) {

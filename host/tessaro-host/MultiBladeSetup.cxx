@@ -19,6 +19,7 @@
 #include "frameset/Session.hxx"
 #include "frameset/Text.hxx"
 #include "kernos/Registry.hxx"
+#include "scribe/Journal.hxx"
 #include "vellum/Entities.hxx"
 
 namespace hostprogram {
@@ -36,6 +37,8 @@ struct MultiBladeScenario {
     // The listed splitters, each by its wall faces.
     std::vector<std::vector<std::string>> splitters;
     std::optional<int> axisOfRotation;
+    // Journalled operations that answer a code and change nothing: (interface, operation) -> code.
+    std::vector<std::pair<std::pair<std::string, int>, int>> refusals;
 };
 
 // A face of that name, made when the scenario declares none (a planar face at Z 0).
@@ -85,6 +88,9 @@ void set_up_multi_blade(HostSetup& host, Velkor::OM::Object* builder, const Mult
     for (const std::vector<std::string>& walls : blades.splitters)
         splitters->AddSplitter(faces_named(walls));
     block->SetMultiBladeBuilder(MemberKinds, splitters);
+    for (const auto& [call, code] : blades.refusals)
+        scribe::set_handler(call.first, call.second,
+                            [code = code](std::vector<Velkor::JAM::Argument>&) { return code; });
 }
 
 std::string store_member_faces(Scenario& s, Args a)
@@ -119,6 +125,21 @@ const ScenarioSettings multiBladeSettings = {
          if (splitters.size() >= 5)
              return std::string("a multi-blade part has at most five splitters");
          splitters.push_back(words_from(a, 0));
+         return std::string();
+     }},
+    {"multi-blade-refuse", "w i", false, nullptr,
+     [](Scenario& s, Args a, int) {
+         // What each word refuses: a member's added faces, a splitter's added
+         // blend faces, a new splitter entering the list.
+         static const std::pair<const char*, int> calls[] = {
+             {"CAM.MultiBladeBaseGeometry", 2}, {"CAM.Splitter", 5}, {"ObjectList", 1}};
+         const int which = word_index(a.text(0), {"member-faces", "splitter-blends", "splitter-list"});
+         if (which < 0)
+             return not_one_of("a refused change (member-faces, splitter-blends, splitter-list)", a.text(0));
+         if (a.integer(1) == 0)
+             return std::string("a refusal answers a code other than 0");
+         const auto& call = calls[which];
+         s.part<MultiBladeScenario>().refusals.push_back({{call.first, call.second}, a.integer(1)});
          return std::string();
      }},
     {"axis-of-rotation", "i", true, "Velkor::CamBuilder::MultiBladeGeomBuilder",

@@ -13,6 +13,7 @@
 #include "artisan/OperationBuilder.hxx"
 #include "artisan/SpunOutlineBuilders.hxx"
 #include "kernos/Registry.hxx"
+#include "scribe/Journal.hxx"
 
 namespace hostprogram {
 
@@ -30,6 +31,8 @@ struct SpunOutlineSide {
 struct SpunOutlineScenario {
     // 0 the part's outline, 1 the blank's.
     std::array<SpunOutlineSide, 2> sides;
+    // What storing planes ("CAM.SpunOutlineGeom" 3, 4) answers (0: they are stored).
+    int planesRefusal = 0;
 };
 
 SOB::GeometryCiBuilder* spun_outline_block_of(Velkor::OM::Object* builder)
@@ -60,6 +63,10 @@ void set_up_spun_outlines(HostSetup& host, Velkor::OM::Object* builder, const Sp
             outline->SetReusedOutlineType(*wanted.reusedType);
         block->SetSpunOutlineGeom(side == 0, outline);
     }
+    if (const int code = outlines.planesRefusal)
+        for (int operation : {3, 4})
+            scribe::set_handler("CAM.SpunOutlineGeom", operation,
+                                [code](std::vector<Velkor::JAM::Argument>&) { return code; });
 }
 
 // The side a setting names, or -1.
@@ -99,6 +106,13 @@ const ScenarioSettings spunOutlineSettings = {
              return std::string("a set has at least one plane");
          s.part<SpunOutlineScenario>().sides[static_cast<std::size_t>(side)].planes.push_back(
              {a.number(1), a.number(2), a.integer(3), 0});
+         return std::string();
+     }},
+    {"spun-outline-planes-refused", "i", true, nullptr,
+     [](Scenario& s, Args a, int) {
+         if (a.integer(0) == 0)
+             return std::string("a refusal answers a code other than 0");
+         s.part<SpunOutlineScenario>().planesRefusal = a.integer(0);
          return std::string();
      }},
     {"spun-outline-reused-type", "i", true, nullptr,

@@ -6,12 +6,14 @@
 #include "JournalLog.hxx"
 #include "artisan/HoleBoss.hxx"
 #include "artisan/InferredDouble.hxx"
+#include "artisan/ObjectList.hxx"
 #include "blocks/HolePositions.hxx"
 #include "blocks/List.hxx"
 #include "blocks/Selection.hxx"
 #include "blocks/ThreadCallout.hxx"
 #include "frameset/Session.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_PositionLock.hxx"
 #include "framework/CamUI_PositionLockDouble.hxx"
 #include "geometry/CamUI_HoleBossFormPitch.hxx"
 #include "geometry/CamUI_HoleBossGeom.hxx"
@@ -23,6 +25,7 @@
 #include "geometry/CamUI_ThreadedBossPosition.hxx"
 #include "geometry/CamUI_ThreadedBossPositionList.hxx"
 #include "geometry/CamUI_ThreadedHolePositionList.hxx"
+#include "scribe/Journal.hxx"
 
 namespace Velkor::CamUI {
 
@@ -130,6 +133,25 @@ TEST_F(HoleBossGeomTest, AThreadedBossLengthOfZeroOrBelowIsRefusedAndRestored)
     EXPECT_DOUBLE_EQ(set->GetThreadLength(), 7.0);
 }
 
+// Switching the length lock checks no length: a boss of length 0 passes the
+// lock to the other selected bosses and reports nothing.
+TEST_F(HoleBossGeomTest, ALengthLockSwitchedOnABossOfLengthZeroReachesTheOtherBosses)
+{
+    m_geometry->SetFormPitchSource(FPS::FromModel);
+    boss("B1", 1.0, 0.0);
+    CamBuilder::HoleBossSet* other = boss("B2", 2.0, 4.0);
+    BasePositionList* list = openDialog()->GetActivePositionList();
+    UICOMP_list* rows = list->GetListBlock();
+    rows->user_select(rows->ask_row_index(list->GetRow(0)));
+    rows->user_also_select(rows->ask_row_index(list->GetRow(1)));
+    auto* row = dynamic_cast<ThreadedBossPosition*>(list->GetRow(0));
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->GetLengthField()->is_visible());
+    row->GetLengthField()->GetPositionLock()->SetSelection(1);
+    EXPECT_EQ(standin::count("UIFW::ReportError"), 0u);
+    EXPECT_TRUE(other->GetLengthInferred()->IsLocked());
+}
+
 TEST_F(HoleBossGeomTest, FromTableASizeBringsTheCalloutValuesToEverySelectedBoss)
 {
     m_geometry->SetFormPitchSource(FPS::FromTable);
@@ -226,6 +248,147 @@ TEST_F(HoleBossGeomTest, ADeclinedTypeQuestionLeavesEverythingAndAnAgreedOneEmpt
     EXPECT_EQ(dialog->GetActivePositionList(), dialog->GetHoleBossPosition()->GetThreadedHolePositionList());
     EXPECT_TRUE(dialog->GetActivePositionList()->is_visible());
     EXPECT_FALSE(bosses->is_visible());
+}
+
+// The rows of a list stand for the sets of the builder's journalled list of
+// its kind, in order, after every change the list makes or the builder
+// refuses: a pick, a delete, the clear of an agreed type or source change.
+TEST_F(HoleBossGeomTest, RowsAndTheBuildersListStayInStepWhateverTheBuilderRefuses)
+{
+    enum Action { Pick, Delete, ChangeType, ChangeSource };
+    constexpr int Insert = 17;
+    constexpr int Remove = 9;
+    const struct {
+        const char* name;
+        Action action;
+        int refused; // the "ObjectList" operation that answers 5 (0: none)
+        std::size_t listed;
+        int type;
+        bool onlyNewRow;
+    } cases[] = {
+        {"pick", Pick, 0, 3, HBK::ThreadedBoss, false},
+        {"pick, insert refused", Pick, Insert, 2, HBK::ThreadedBoss, false},
+        {"delete", Delete, 0, 1, HBK::ThreadedBoss, false},
+        {"delete, remove refused", Delete, Remove, 2, HBK::ThreadedBoss, false},
+        {"type change", ChangeType, 0, 0, HBK::ThreadedHole, true},
+        {"type change, remove refused", ChangeType, Remove, 2, HBK::ThreadedBoss, false},
+        {"source change", ChangeSource, 0, 0, HBK::ThreadedBoss, true},
+        {"source change, remove refused", ChangeSource, Remove, 2, HBK::ThreadedBoss, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        standin::reset();
+        m_geometry->SetType(HBK::ThreadedBoss);
+        m_geometry->SetFormPitchSource(FPS::Specify);
+        UICOMPJA_list* listed = m_geometry->List(HBK::ThreadedBoss);
+        while (listed->Size() > 0)
+            listed->Remove(0);
+        boss("B1", 1.0, 4.0);
+        boss("B2", 2.0, 4.0);
+        if (c.refused != 0)
+            scribe::set_handler("ObjectList", c.refused, [](std::vector<JAM::Argument>&) { return 5; });
+        HoleBossGeom* dialog = openDialog();
+        BasePositionList* bosses = dialog->GetActivePositionList();
+        UICOMP_list* rows = bosses->GetListBlock();
+        switch (c.action) {
+        case Pick:
+            bosses->GetSelector()->insert(arc("B3", 3.0));
+            m_session->deliver(bosses->GetSelector());
+            break;
+        case Delete:
+            rows->user_delete(rows->ask_row_index(bosses->GetRow(0)));
+            break;
+        case ChangeType:
+            dialog->GetHoleBossType()->GetTypeMenu()->set_value(HBK::ThreadedHole);
+            m_session->deliver(dialog->GetHoleBossType()->GetTypeMenu());
+            break;
+        case ChangeSource:
+            dialog->GetFormPitch()->GetFormPitchOptions()->set_value(FPS::FromTable);
+            m_session->deliver(dialog->GetFormPitch()->GetFormPitchOptions());
+            break;
+        }
+        std::vector<OM::tag_t> shown;
+        for (int index = 0; BasePosition* row = bosses->GetRow(index); ++index)
+            if (row->GetSet())
+                shown.push_back(OM_ask_object_tag(row->GetSet()));
+        EXPECT_EQ(shown, listed->tags());
+        EXPECT_EQ(listed->Size(), static_cast<int>(c.listed));
+        for (CamBuilder::HoleBossSet* set : m_geometry->GetSets())
+            EXPECT_EQ(set->GetEntities().size(), 1u) << "a set took an entity of no row of its own";
+        EXPECT_EQ(m_geometry->GetType(), c.type);
+        EXPECT_EQ(dialog->GetHoleBossType()->GetTypeMenu()->ask_value(), c.type);
+        EXPECT_EQ(bosses->HasOnlyNewRow(), c.onlyNewRow);
+        EXPECT_EQ(standin::count("UIFW::ReportError"), c.refused != 0 ? 1u : 0u);
+        m_session.reset();
+    }
+}
+
+// After an agreed clear the same arc picked again is one set, not a second one.
+TEST_F(HoleBossGeomTest, AnAgreedClearTakesTheSetsOutOfTheBuilderSoThatOkDoesNotKeepThem)
+{
+    const OM::tag_t entity = boss("B1", 1.0, 4.0)->GetEntities().at(0);
+    boss("B2", 2.0, 4.0);
+    HoleBossGeom* dialog = openDialog();
+    BasePositionList* bosses = dialog->GetActivePositionList();
+    dialog->GetFormPitch()->GetFormPitchOptions()->set_value(FPS::FromTable);
+    m_session->deliver(dialog->GetFormPitch()->GetFormPitchOptions());
+    EXPECT_TRUE(m_geometry->GetSets().empty());
+    EXPECT_EQ(journal("ObjectList 9").size(), 2u);
+    bosses->GetSelector()->insert(entity);
+    m_session->deliver(bosses->GetSelector());
+    ASSERT_EQ(m_geometry->GetSets().size(), 1u);
+    EXPECT_EQ(m_geometry->GetSets()[0]->GetEntities(), (std::vector<OM::tag_t>{entity}));
+    EXPECT_EQ(bosses->GetRow(0)->GetSet(), m_geometry->GetSets()[0]);
+    EXPECT_EQ(bosses->GetRow(1), nullptr);
+}
+
+// A type chosen in the open dialog shows the form-and-pitch block for the
+// threaded types and hides it for the others, both ways.
+TEST_F(HoleBossGeomTest, TheFormAndPitchBlockFollowsATypeChosenInTheOpenDialog)
+{
+    const struct {
+        int from;
+        int to;
+        bool shown;
+    } cases[] = {{HBK::Hole, HBK::ThreadedHole, true},         {HBK::Boss, HBK::ThreadedBoss, true},
+                 {HBK::ThreadedHole, HBK::Hole, false},        {HBK::ThreadedBoss, HBK::Boss, false},
+                 {HBK::ThreadedHole, HBK::ThreadedBoss, true}, {HBK::Hole, HBK::Boss, false}};
+    OM_delete_object(m_owner);
+    m_owner = host_create<PARAM>("Velkor::PMOP");
+    m_geometry->SetOwner(m_owner);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
+        m_geometry->SetType(c.from);
+        HoleBossGeom* dialog = openDialog();
+        HoleBossFormPitch* block = dialog->GetFormPitch();
+        ASSERT_EQ(block->is_visible(), c.from >= HBK::ThreadedHole);
+        dialog->GetHoleBossType()->GetTypeMenu()->set_value(c.to);
+        m_session->deliver(dialog->GetHoleBossType()->GetTypeMenu());
+        ASSERT_EQ(m_geometry->GetType(), c.to);
+        EXPECT_EQ(block->is_visible(), c.shown);
+        EXPECT_EQ(block->GetFormPitchOptions()->is_visible(), c.shown);
+        EXPECT_EQ(block->GetFormOptions()->is_visible(), c.shown);
+        EXPECT_EQ(block->GetPitchValue()->is_visible(), c.shown);
+        EXPECT_EQ(block->GetRotationOptions()->is_visible(), c.shown);
+        m_session.reset();
+    }
+}
+
+// A form change writes the builder's tapered flag into every set.
+TEST_F(HoleBossGeomTest, AFormChangeWritesTheBuildersTaperedFlagIntoTheSets)
+{
+    for (bool tapered : {true, false}) {
+        SCOPED_TRACE(tapered);
+        CamBuilder::HoleBossSet* set = boss("B", 1.0, 4.0);
+        set->SetFormIsTapered(!tapered);
+        m_geometry->SetFormTapered(tapered);
+        HoleBossFormPitch* block = openDialog()->GetFormPitch();
+        block->GetFormOptions()->set_value(8);
+        m_session->deliver(block->GetFormOptions());
+        EXPECT_EQ(set->GetForm(), 8);
+        EXPECT_EQ(set->GetFormIsTapered(), tapered);
+        m_session.reset();
+    }
 }
 
 TEST_F(HoleBossGeomTest, ADeclinedSourceQuestionRestoresTheMenu)

@@ -383,6 +383,16 @@ protected:
         BasePositionList* list = openList();
         return dynamic_cast<ThreadedHolePosition*>(list->GetRow(0));
     }
+
+    // The first row, with the first two rows selected.
+    ThreadedHolePosition* openBothSelected()
+    {
+        BasePositionList* list = openList();
+        UICOMP_list* rows = list->GetListBlock();
+        rows->user_select(placeOfRow(list, 0));
+        rows->user_also_select(placeOfRow(list, 1));
+        return dynamic_cast<ThreadedHolePosition*>(list->GetRow(0));
+    }
 };
 
 // Which fields a threaded row shows for each form-and-pitch source.
@@ -459,17 +469,34 @@ TEST_F(ThreadedPositionsTest, TableValuesAreConvertedWhenTheUnitCodesAreEqual)
     }
 }
 
+// Switching the length lock checks no length: a row whose length is 0 passes
+// the lock to the other selected rows and reports nothing.
+TEST_F(ThreadedPositionsTest, ALengthLockSwitchedOnARowOfLengthZeroReachesTheOtherRows)
+{
+    m_geometry->SetFormPitchSource(CamBuilder::FormPitchSource::FromModel);
+    CamBuilder::ThreadedHoleSet* empty = threadedSet(0.0);
+    CamBuilder::ThreadedHoleSet* other = threadedSet(4.0);
+    ThreadedHolePosition* row = openBothSelected();
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->GetLengthField()->is_visible());
+    row->GetLengthField()->GetPositionLock()->SetSelection(1);
+    EXPECT_EQ(standin::count("UIFW::ReportError"), 0u);
+    EXPECT_TRUE(empty->GetLengthInferred()->IsLocked());
+    EXPECT_TRUE(other->GetLengthInferred()->IsLocked());
+    const std::vector<std::string> locks = journal("CAM.InferredDouble 2");
+    EXPECT_NE(std::find(locks.begin(), locks.end(),
+                        "CAM.InferredDouble 2 (" + journal_log::tag(other->GetLengthInferred()) + ", 1)"),
+              locks.end())
+        << "the other row's lock, through the journal";
+}
+
 TEST_F(ThreadedPositionsTest, AStandardChosenOnOneSelectedRowGoesToTheOthers)
 {
     m_geometry->SetFormPitchSource(CamBuilder::FormPitchSource::FromTable);
     holeboss::set_thread_table("DIN", 0, {{"M6", "Normal", 1.0, 6.0, 5.0, 5.1}});
     CamBuilder::ThreadedHoleSet* first = threadedSet(4.0);
     CamBuilder::ThreadedHoleSet* second = threadedSet(4.0);
-    BasePositionList* list = openList();
-    UICOMP_list* rows = list->GetListBlock();
-    rows->user_select(placeOfRow(list, 0));
-    rows->user_also_select(placeOfRow(list, 1));
-    auto* row = dynamic_cast<ThreadedHolePosition*>(list->GetRow(0));
+    ThreadedHolePosition* row = openBothSelected();
     ASSERT_NE(row, nullptr);
     ASSERT_EQ(row->GetStandard()->ask_choices(), (std::vector<std::string>{"ISO", "DIN"}));
     row->GetStandard()->set_value(1);
@@ -478,7 +505,7 @@ TEST_F(ThreadedPositionsTest, AStandardChosenOnOneSelectedRowGoesToTheOthers)
     EXPECT_EQ(std::string(second->GetThreadTableStandard()), "DIN");
     EXPECT_DOUBLE_EQ(second->GetMajorDiameter(), 6.0 * 25.4);
     // The list told the position block of the change (1), which read it and set it back.
-    EXPECT_EQ(static_cast<ThreadedHolePositionList*>(list)->GetEvent(), 0);
+    EXPECT_EQ(static_cast<ThreadedHolePositionList*>(row->PositionList())->GetEvent(), 0);
     EXPECT_FALSE(journal("CAM.ThreadedHoleSet 6").empty());
 }
 

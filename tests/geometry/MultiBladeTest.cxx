@@ -1,5 +1,6 @@
 #include "GroupFixture.hxx"
 
+#include <algorithm>
 #include <memory>
 
 #include "artisan/Inheritable.hxx"
@@ -16,6 +17,7 @@
 #include "geometry/CamUI_MultiBladeSplittersGeometry.hxx"
 #include "geometry/CamUI_Splitter.hxx"
 #include "geometry/CamUI_SplitterList.hxx"
+#include "scribe/Journal.hxx"
 #include "vellum/Entities.hxx"
 
 namespace Velkor::CamUI {
@@ -246,6 +248,38 @@ TEST_F(MultiBladeGeomTest, GestureThatAddsAndRemovesAppendsThenRemoves)
     EXPECT_EQ(shroud->commits(), 1);
 }
 
+// A gesture the builder refuses, in part or whole, leaves the selection
+// showing what the builder holds.
+TEST_F(MultiBladeGeomTest, ARefusedGestureIsTakenBackFromTheSelection)
+{
+    const struct {
+        const char* name;
+        int refused;           // the operation that answers 5: 2 add, 3 remove
+        std::vector<int> held; // of kept, dropped, added
+    } cases[] = {{"add refused", 2, {0}}, {"remove refused", 3, {0, 1, 2}}, {"both taken", 0, {0, 2}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        standin::reset();
+        CamBuilder::MultiBladeBaseGeometry* shroud = member(1);
+        const OM::tag_t faces[] = {MultiBladeFace("SHROUD_K"), MultiBladeFace("SHROUD_D"), MultiBladeFace("SHROUD_A")};
+        shroud->SetObjects({faces[0], faces[1]});
+        if (c.refused != 0)
+            scribe::set_handler("CAM.MultiBladeBaseGeometry", c.refused, [](std::vector<JAM::Argument>&) { return 5; });
+        MultiBladeBaseGeometry* panel = openPanel("Velkor::CamUI::MultiBladeShroudGeometry", shroud);
+        gesture(*m_panel, panel, {faces[2]}, {faces[1]});
+        std::vector<OM::tag_t> held;
+        for (int at : c.held)
+            held.push_back(faces[at]);
+        EXPECT_EQ(shroud->GetObjects(), held);
+        std::vector<OM::tag_t> shown = panel->GetSelection()->selected_tags();
+        std::sort(shown.begin(), shown.end());
+        std::sort(held.begin(), held.end());
+        EXPECT_EQ(shown, held);
+        EXPECT_EQ(standin::count("UIFW::ReportError"), c.refused != 0 ? 1u : 0u);
+        m_panel->cancel();
+    }
+}
+
 struct PreselectCase {
     const char* name;
     bool proposes;
@@ -277,14 +311,35 @@ TEST_F(MultiBladeGeomTest, BlendPreselectAppendsOnlyFacesNotHeld)
         blend->SetObjects(held);
         blend->SetProposedBlendFaces(proposed, c.proposes);
         MultiBladeBaseGeometry* panel = openPanel("Velkor::CamUI::MultiBladeBladeBlendGeometry", blend);
+        const std::size_t journalled = journal("CAM.MultiBladeBaseGeometry 2").size();
         m_panel->deliver(panel->GetPreselectButton());
         EXPECT_EQ(LastArgs("mtStatusAreaImmediate"), standin::args(c.status));
         std::vector<OM::tag_t> shown = held;
         if (c.proposes)
             shown = proposed;
         EXPECT_EQ(panel->GetSelection()->selected_tags(), shown);
+        // What the selection shows, the builder holds, through the journal as a pick.
+        EXPECT_EQ(blend->GetObjects(), shown);
+        EXPECT_EQ(journal("CAM.MultiBladeBaseGeometry 2").size() - journalled,
+                  c.proposes && c.proposedNew > 0 ? 1u : 0u);
         m_panel->cancel();
     }
+}
+
+// A proposal the builder refuses appends nothing to the selection either.
+TEST_F(MultiBladeGeomTest, ARefusedPreselectionAppendsNothing)
+{
+    CamBuilder::MultiBladeBaseGeometry* blend = member(3);
+    const OM::tag_t held = MultiBladeFace("BLEND_HELD");
+    blend->SetObjects({held});
+    blend->SetProposedBlendFaces({held, MultiBladeFace("BLEND_NEW")}, true);
+    scribe::set_handler("CAM.MultiBladeBaseGeometry", 2, [](std::vector<JAM::Argument>&) { return 5; });
+    MultiBladeBaseGeometry* panel = openPanel("Velkor::CamUI::MultiBladeBladeBlendGeometry", blend);
+    m_panel->deliver(panel->GetPreselectButton());
+    EXPECT_EQ(LastArgs("mtStatusAreaImmediate"), standin::args("2 objects selected, 0 objects appended"));
+    EXPECT_EQ(panel->GetSelection()->selected_tags(), (std::vector<OM::tag_t>{held}));
+    EXPECT_EQ(blend->GetObjects(), (std::vector<OM::tag_t>{held}));
+    EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
 }
 
 TEST_F(MultiBladeGeomTest, HubPreselectDoesNothing)
@@ -396,6 +451,63 @@ TEST_F(SplittersTest, DeletingOneOfFiveSplittersMakesAddSensitive)
     EXPECT_EQ(panel->GetSplitterList()->GetUpdateType(), SplitterList::RowDeleted);
 }
 
+// The rows stand for the builder's list of splitters after each change or
+// refusal, and Add stays insensitive while a new row exists.
+TEST_F(SplittersTest, RowsAndTheBuildersListStayInStepAndANewRowBlocksAdd)
+{
+    enum Action { Add, AddRefused, DeleteNumberedBesideNew, DeleteNewBesideNumbered, DeleteOnlyNew };
+    const struct {
+        const char* name;
+        int held;
+        Action action;
+        std::vector<std::string> numbers;
+        bool add;
+        std::size_t reported;
+    } cases[] = {
+        {"add", 2, Add, {"1", "2", "##27New"}, false, 0},
+        {"add refused by the list", 2, AddRefused, {"1", "2"}, true, 1},
+        {"numbered row deleted beside a new one", 2, DeleteNumberedBesideNew, {"1", "##27New"}, false, 0},
+        {"new row deleted beside numbered ones", 2, DeleteNewBesideNumbered, {"1", "2"}, true, 0},
+        {"the only new row", 0, DeleteOnlyNew, {"##27New"}, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        standin::reset();
+        CamBuilder::MultiBladeSplittersGeometry* builder = splitters(c.held);
+        if (c.action == AddRefused)
+            scribe::set_handler("ObjectList", 1, [](std::vector<JAM::Argument>&) { return 5; });
+        MultiBladeSplittersGeometry* panel = openSplitters(builder);
+        UICOMP_list* rows = list(panel);
+        switch (c.action) {
+        case Add:
+        case AddRefused:
+            rows->user_add();
+            break;
+        case DeleteNumberedBesideNew:
+            ASSERT_TRUE(rows->user_add());
+            ASSERT_TRUE(rows->user_delete(0));
+            EXPECT_FALSE(rows->user_add()) << "a second new row";
+            break;
+        case DeleteNewBesideNumbered:
+            ASSERT_TRUE(rows->user_add());
+            ASSERT_TRUE(rows->user_delete(2));
+            break;
+        case DeleteOnlyNew:
+            rows->user_delete(0);
+            break;
+        }
+        EXPECT_EQ(numbers(panel), c.numbers);
+        EXPECT_EQ(rows->ask_add_button_sensitivity(), c.add);
+        std::vector<CamBuilder::Splitter*> shown;
+        for (int place = 0; place < rows->place_count(); ++place)
+            if (Splitter* splitter = row(panel, place))
+                shown.push_back(splitter->GetSplitterBuilder());
+        EXPECT_EQ(shown, builder->Splitters());
+        EXPECT_EQ(standin::count("UIFW::ReportError"), c.reported);
+        m_panel->cancel();
+    }
+}
+
 TEST_F(SplittersTest, TheOnlyNewSplitterIsNotDeleted)
 {
     CamBuilder::MultiBladeSplittersGeometry* builder = splitters(0);
@@ -453,6 +565,8 @@ TEST_F(SplittersTest, PreselectProposesBlendsOfTheSelectedSplitterOnly)
     m_panel->deliver(panel->GetPreselectButton());
     EXPECT_EQ(LastArgs("mtStatusAreaImmediate"), standin::args("2 objects selected, 1 objects appended"));
     EXPECT_EQ(row(panel, 0)->GetBlendFaces()->selected_tags(), (std::vector<OM::tag_t>{held, proposed}));
+    EXPECT_EQ(builder->Splitters().at(0)->GetBlendFaces(), (std::vector<OM::tag_t>{held, proposed}));
+    EXPECT_EQ(journal("CAM.Splitter 5").size(), 1u);
 }
 
 } // namespace Velkor::CamUI

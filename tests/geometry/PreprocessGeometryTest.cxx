@@ -19,6 +19,7 @@
 #include "geometry/CamUI_PreprocessGeometry.hxx"
 #include "geometry/CamUI_PreprocessGeometrySeed.hxx"
 #include "kernos/Registry.hxx"
+#include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
 #include "toolbelt/ListingWindow.hxx"
 #include "vellum/Entities.hxx"
@@ -203,6 +204,70 @@ TEST_F(PreprocessGeometryTest, RefusedDefaultsStayOutOfTheBuilder)
     ASSERT_EQ(standin::calls("UIFW::ShowError").size(), 2U);
     EXPECT_NE(standin::calls("UIFW::ShowError").back().args.find("Tool Axis vector must not be zero length."),
               std::string::npos);
+}
+
+// A default tolerance refused by the dialog or by the builder goes back to
+// the one the builder keeps.
+TEST_F(PreprocessGeometryTest, ARefusedDefaultToleranceShowsTheBuildersAgain)
+{
+    const struct {
+        const char* name;
+        double typed;
+        int builderAnswer; // what "CAM.PreprocessGeometryBuilder" 2 answers (0: its own handler)
+        const char* reported;
+    } cases[] = {{"too small", 1e-11, 0, "UIFW::ShowError"}, {"builder refuses", 0.05, 4, "UIFW::ReportError"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        standin::reset();
+        const double up[3] = {0.0, 0.0, 1.0};
+        artisan::set_facet_defaults(0.02, up);
+        if (c.builderAnswer != 0)
+            scribe::set_handler("CAM.PreprocessGeometryBuilder", 2,
+                                [code = c.builderAnswer](std::vector<JAM::Argument>&) { return code; });
+        PreprocessGeometry* dialog = open();
+        dialog->GetDefaultTolerance()->set_value(c.typed);
+        m_session->deliver(dialog->GetDefaultTolerance());
+        EXPECT_DOUBLE_EQ(dialog->GetPreprocessBuilder()->GetDefaultTolerance(), 0.02);
+        EXPECT_DOUBLE_EQ(dialog->GetDefaultTolerance()->ask_value(), 0.02);
+        EXPECT_EQ(standin::count(c.reported), 1U);
+        m_session.reset();
+    }
+}
+
+// A refused row tolerance changes nothing: the row stays current and
+// "Update Facets" as it was.
+TEST_F(PreprocessGeometryTest, ARefusedRowToleranceLeavesTheRowCurrent)
+{
+    represent("Housing", 0.01);
+    PreprocessGeometry* dialog = open();
+    UICOMP_list* list = dialog->GetList();
+    ASSERT_TRUE(list->user_select(0));
+    const std::string status = list->row_texts(0)[2];
+    const bool updateSensitive = dialog->GetUpdate()->is_sensitive();
+    const std::vector<bool> current = dialog->ObjectStatus();
+    ASSERT_TRUE(editTolerance(dialog, 0, "0"));
+    EXPECT_EQ(list->row_texts(0)[1], "0.010000");
+    EXPECT_EQ(list->row_texts(0)[2], status);
+    EXPECT_EQ(dialog->GetUpdate()->is_sensitive(), updateSensitive);
+    EXPECT_EQ(dialog->ObjectStatus(), current);
+    // An accepted one after it is out of date as ever.
+    ASSERT_TRUE(editTolerance(dialog, 0, "0.004"));
+    EXPECT_EQ(list->row_texts(0)[2], "Out of Date");
+    EXPECT_TRUE(dialog->GetUpdate()->is_sensitive());
+}
+
+// A source the builder will not represent gets no row.
+TEST_F(PreprocessGeometryTest, ASourceTheBuilderRefusesGetsNoRow)
+{
+    represent("Housing", 0.01);
+    scribe::set_handler("CAM.PreprocessGeometryBuilder", 5, [](std::vector<JAM::Argument>&) { return 3; });
+    PreprocessGeometry* dialog = open();
+    dialog->GetSelector()->user_pick_object(m_boss);
+    EXPECT_EQ(dialog->GetPreprocessBuilder()->GetSourceObjects(), (std::vector<tag_t>{m_housing}));
+    EXPECT_EQ(dialog->GetList()->ask_row_count(), 1);
+    EXPECT_EQ(dialog->ObjectStatus().size(), 1u);
+    EXPECT_TRUE(dialog->GetSelector()->selected_tags().empty());
+    EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
 }
 
 TEST_F(PreprocessGeometryTest, DeletingTheLastRowLeavesTheDefaults)

@@ -15,6 +15,7 @@
 #include "geometry/CamUI_SpunOutline.hxx"
 #include "geometry/CamUI_SpunOutlineGeom.hxx"
 #include "geometry/CamUI_SpunOutlineSet.hxx"
+#include "scribe/Journal.hxx"
 
 namespace Velkor::CamUI {
 
@@ -153,7 +154,7 @@ TEST_F(SpunOutlineTest, APartStoredAsSameAsPartIsShownAsPlanesAtAngles)
 }
 
 // ApplyOption over the options, what generation gives and what the user answers.
-TEST_F(SpunOutlineTest, ApplyOptionStoresWhatWasCarriedOutAndKeepsTheFailureFlagTrue)
+TEST_F(SpunOutlineTest, ApplyOptionStoresWhatWasCarriedOutAndTheFailureFlagGoesWithTheStoredOption)
 {
     constexpr int Ok = -2;
     constexpr int Cancel = -3;
@@ -172,15 +173,15 @@ TEST_F(SpunOutlineTest, ApplyOptionStoresWhatWasCarriedOutAndKeepsTheFailureFlag
         int shownOption;           // what the argument holds afterwards
     } cases[] = {
         {"automatic", 0, {}, false, 1, Unasked, Unasked, Ok, 0, false, 0},
-        {"automatic fails, switch declined", 0, {1}, false, 1, Cancel, Unasked, Cancel, 4, true, 4},
+        {"automatic fails, switch declined", 0, {1}, false, 1, Cancel, Unasked, Cancel, 4, false, 4},
         {"automatic fails, planes at angles made", 0, {1}, true, 1, Ok, Unasked, Ok, 1, false, 1},
         {"automatic fails, planes at angles fail", 0, {1}, false, 1, Ok, Unasked, Cancel, 1, true, 1},
         {"planes at angles accepted", 1, {}, true, 1, Unasked, Ok, Ok, 1, false, 1},
         {"planes at angles cancelled", 1, {}, true, 1, Unasked, Cancel, Cancel, 4, false, 4},
         {"planes through points accepted", 2, {}, false, 1, Unasked, Ok, Ok, 2, false, 2},
         {"same as part", 3, {}, false, 1, Unasked, Unasked, Ok, 3, false, 3},
-        {"same as part fails, part not automatic", 3, {4}, false, 2, Unasked, Unasked, Cancel, 4, true, 3},
-        {"same as part fails, part automatic, declined", 3, {4}, false, 1, Cancel, Unasked, Cancel, 4, true, 4},
+        {"same as part fails, part not automatic", 3, {4}, false, 2, Unasked, Unasked, Cancel, 4, false, 4},
+        {"same as part fails, part automatic, declined", 3, {4}, false, 1, Cancel, Unasked, Cancel, 4, false, 4},
         {"same as part fails, part automatic, planes made", 3, {4}, true, 1, Ok, Unasked, Ok, 1, false, 1},
         {"none", 4, {1, 2, 3, 4}, false, 1, Unasked, Unasked, Ok, 4, false, 4},
     };
@@ -212,6 +213,23 @@ TEST_F(SpunOutlineTest, ApplyOptionStoresWhatWasCarriedOutAndKeepsTheFailureFlag
         EXPECT_EQ(standin::count("MT_user_controlled_message"), c.message == Unasked ? 0u : 1u);
         EXPECT_EQ(standin::count("UIFW_edit_command"), c.planesDialog == Unasked ? 0u : 1u);
     }
+}
+
+// A "Same as Part" the blank cannot make leaves the menu on what the builder
+// holds, and the flag of that option as it was.
+TEST_F(SpunOutlineTest, AFailedSameAsPartShowsTheHeldOptionAndLeavesItsFlag)
+{
+    m_blank->SetOption(SpunOutlineGeom::PlanesAtAngles);
+    m_blank->Planes(2) = {{0.0, 90.0, 4, 0}};
+    m_blank->SetGenerationFails(4, true);
+    m_blank->SetReusedOutlineType(2);
+    openTurningGroup();
+    choose(row(1), SpunOutlineGeom::SameAsPart);
+    EXPECT_EQ(m_blank->GetOption(), SpunOutlineGeom::PlanesAtAngles);
+    EXPECT_EQ(row(1)->GetOptionMenu()->ask_value(), SpunOutlineGeom::PlanesAtAngles);
+    EXPECT_TRUE(row(1)->GetEditButton()->is_sensitive());
+    EXPECT_FALSE(m_blank->IsGeneratedFailure());
+    EXPECT_EQ(storedOptions(m_blank), "");
 }
 
 TEST_F(SpunOutlineTest, AutomaticFailureSwitchedToPlanesThatAlsoFailShowsBothMessages)
@@ -295,6 +313,19 @@ TEST_F(SpunOutlineTest, PlanesThatMakeNoOutlineKeepTheDialogOpen)
 
     m_blank->SetGenerationFails(2, false);
     EXPECT_TRUE(m_planes->ok());
+}
+
+// Planes the outline refuses to store are not generated from: the dialog stays open.
+TEST_F(SpunOutlineTest, PlanesTheOutlineRefusesKeepTheDialogOpen)
+{
+    SpunOutline* dialog = openPlanes(m_blank, 2);
+    ASSERT_EQ(dialog->GetPlaneList()->ask_row_count(), 1);
+    scribe::set_handler("CAM.SpunOutlineGeom", 3, [](std::vector<JAM::Argument>&) { return 5; });
+    EXPECT_FALSE(m_planes->ok());
+    EXPECT_TRUE(m_planes->is_open());
+    EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+    EXPECT_TRUE(journal("CAM.SpunOutlineGeom 7").empty());
+    EXPECT_TRUE(m_blank->Planes(2).empty());
 }
 
 TEST_F(SpunOutlineTest, PlaneLengthIsTheLargestRadiusAndPlanesBeyondTheAnglesAreHidden)

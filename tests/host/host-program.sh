@@ -3411,6 +3411,18 @@ hole-positions)
     run 1 open Velkor::CamUI::HoleBossGeom \
         --items "$examples/hole-positions.items" --host "$work/host" --script "$work/script"
     stderr_mentions 'the dialog shows no position list'
+    # A set the list will not give up keeps its row, and a type change that
+    # would take it keeps the type; a set the list will not take gets no row.
+    printf 'position-type hole\nposition-entity a1 arc 1 0 0 hole\nposition-entity a2 arc 2 0 0 hole\nposition-set a1 5 1\nposition-list-refuse remove 7\nposition-list-refuse insert 8\n' >"$work/host"
+    printf 'delete "Position" 0\nchoose-hole-boss-type "Boss"\npick-positions "a2"\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::HoleBossGeom \
+        --items "$examples/hole-positions.items" --host "$work/host" --script "$work/script"
+    [ "$(grep -c '^JAM:ObjectList 9([0-9]*, 0, 1) -> 7$' "$work/out")" -eq 2 ] || fail "not both removals were asked"
+    grep -q '^JAM:CAM.HoleBossGeom 2(' "$work/out" && fail "the type changed while its set stayed"
+    has_pattern '^JAM:ObjectList 17\([0-9]+, 1, [0-9]+\) -> 8$'
+    grep -q '^JAM:CAM.HoleBossSet 18(' "$work/out" && fail "a refused set's entity went to another set"
+    has_line '  Velkor::UICOMP_enum "" = "Hole" (0)'
+    [ "$(grep -c '^      - |    [0-9] |' "$work/out")" -eq 1 ] || fail "not one row for the one set"
     ;;
 hole-boss)
     # "Hole or Boss Geometry" on a thread milling operation's builder: "Hole"
@@ -3899,6 +3911,8 @@ multi-blade)
         "$work/out" || fail "the blade blend row opened no panel"
     grep -qE '^JAM:CAM.MultiBladeBaseGeometry 2\([0-9]+, 1, out\) -> 0$' "$work/out" || fail "the picked blend face was not appended"
     has_line 'mtStatusAreaImmediate("2 objects selected, 1 objects appended")'
+    [ "$(grep -cE '^JAM:CAM.MultiBladeBaseGeometry 2\([0-9]+, 1, out\) -> 0$' "$work/out")" -eq 2 ] ||
+        fail "the preselected blend face did not reach the builder as the pick did"
     grep -qE '^JAM:CAM.Splitter 2\([0-9]+, 1, out\) -> 0$' "$work/out" || fail "the new splitter got no wall face"
     grep -qE '^CamBuilder::Commit\(Velkor::CamBuilder::MultiBladeSplittersGeometry#[0-9]+, false\)$' "$work/out" ||
         fail "OK did not commit the splitters"
@@ -3907,6 +3921,15 @@ multi-blade)
         --host "$examples/multi-blade.host" --script "$examples/multi-blade-cancel.script"
     grep -qE '^JAM:CAM.MultiBladeBaseGeometry 3\([0-9]+, 1, out\) -> 0$' "$work/out" || fail "the hub face was not removed"
     grep -q '^CamBuilder::Commit(Velkor::CamBuilder::MultiBlade' "$work/out" && fail "a cancelled panel committed"
+    # Faces the builder refuses: the preselection appends none; a splitter
+    # the list refuses gets no row.
+    { cat "$examples/multi-blade.host"; printf 'multi-blade-refuse member-faces 5\nmulti-blade-refuse splitter-list 6\n'; } >"$work/host"
+    printf 'in-next-dialog press Preselect\npress Select or Edit the Blade Blend Geometry\nend-next-dialog\nin-next-dialog add "Define Splitters"\npress Select or Edit the Splitters Geometry\nend-next-dialog\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::MultiBladeGeom --items "$examples/multi-blade.items" \
+        --host "$work/host" --script "$work/script"
+    has_line 'mtStatusAreaImmediate("2 objects selected, 0 objects appended")'
+    has_pattern '^JAM:CAM.MultiBladeBaseGeometry 2\([0-9]+, 1, out\) -> 5$'
+    has_pattern '^JAM:ObjectList 1\([0-9]+, [0-9]+\) -> 6$'
     ;;
 spun-outline)
     # A turning group's spun-outline rows: a failed automatic outline switches
@@ -3931,6 +3954,15 @@ spun-outline)
         --host "$examples/spun-outline.host" --script "$examples/spun-outline-cancel.script"
     has_pattern '^SpunOutlineSet::SetNumber\(Velkor::CamBuilder::SpunOutlineSet#[0-9]+, 6\)'
     grep -q '^JAM:CAM.SpunOutlineGeom' "$work/out" && fail "a cancelled section-plane dialog stored something"
+    has_line '    Velkor::UICOMP_enum "Part Spun Outline" = "None" (4)'
+    # Planes the outline refuses to store: reported, nothing generated, the option stays.
+    { cat "$examples/spun-outline.host"; printf 'spun-outline-planes-refused 5\n'; } >"$work/host"
+    printf 'in-next-dialog edit "Radial Section Planes" 0 "Number of Planes" 6\nset "Part Spun Outline" "Planes at Angles"\nend-next-dialog\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::TurnGeom --items "$examples/spun-outline.items" \
+        --host "$work/host" --script "$work/script"
+    has_pattern '^JAM:CAM.SpunOutlineGeom 3\([0-9]+, 1, 0, 90, 6\) -> 5$'
+    has_line 'UIFW::ReportError(5, "", 0)'
+    grep -q '^JAM:CAM.SpunOutlineGeom [27](' "$work/out" && fail "refused planes were generated or their option stored"
     has_line '    Velkor::UICOMP_enum "Part Spun Outline" = "None" (4)'
     ;;
 surface-contour-dialog)
@@ -4083,7 +4115,19 @@ cam-faceting)
     run 0 open Velkor::CamUI::PreprocessGeometry --items "$examples/cam-faceting.items" \
         --host "$examples/cam-faceting.host" --script "$examples/cam-faceting-cancel.script" --log UIFW::ShowError
     has_pattern '^UIFW::ShowError\("Triangle Tolerance must be greater than zero"\)$'
-    has_line '    - | Body | 0.010000 | Out of Date [selected]'
+    # The refused tolerance changed nothing: the row stays current, "Update Facets" insensitive.
+    has_line '    - | Body | 0.010000 | ##03Current [selected]'
+    has_line '  Velkor::UICOMP_button "Update Facets" [icon update_arrow_blue] [insensitive]'
+    # A default tolerance the builder refuses shows the builder's own again.
+    # A source it will not represent gets no row.
+    { cat "$examples/cam-faceting.host"; printf 'facet-refused default-tolerance 4\nfacet-refused create 3\n'; } >"$work/host"
+    printf 'set "Triangle Tolerance" 0.05\npick-entity "Select Object" Boss\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::PreprocessGeometry --items "$examples/cam-faceting.items" \
+        --host "$work/host" --script "$work/script"
+    has_pattern '^JAM:CAM\.PreprocessGeometryBuilder 2\([0-9]+, 0\.05\) -> 4$'
+    has_line '  Velkor::UICOMP_double "Triangle Tolerance" = 0.02'
+    has_pattern '^JAM:CAM\.PreprocessGeometryBuilder 5\(.*\) -> 3$'
+    grep -q '^    - | Body | .* | ##05Current' "$work/out" && fail "a refused source got a row"
     printf 'facet-axis 0 0 1\n' >"$work/host"
     run 2 open Velkor::CamUI::PreprocessGeometry --items "$examples/cam-faceting.items" --host "$work/host"
     stderr_mentions 'facet-axis needs a facet-representation line before it'

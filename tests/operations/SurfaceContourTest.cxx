@@ -5,6 +5,7 @@
 
 #include "artisan/Inheritable.hxx"
 #include "artisan/MillingPanelBuilders.hxx"
+#include "contora/SurfaceContourCalls.hxx"
 #include "cutting/CamUI_InOutTolerance.hxx"
 #include "cutting/CamUI_MultiplePasses.hxx"
 #include "drive/CamUI_DmAmCutPatternCenterCi.hxx"
@@ -45,6 +46,29 @@ TEST_F(SurfaceContourTest, TheTolerancesShowTheirPicturesInTheDialog)
     ASSERT_TRUE(frameset::user_sets(panel->GetTolerances()->GetDoubleValue0(), "0.02", problem)) << problem;
     m_session->deliver(panel->GetTolerances()->GetDoubleValue0());
     EXPECT_DOUBLE_EQ(m_cut->GetTolerances()->GetValue(0), 0.02);
+}
+
+// A new tolerance asks the loaded part list to be prepared again; an
+// operation whose part geometry is not loaded has no list to stamp.
+TEST_F(SurfaceContourTest, ANewToleranceStampsThePartListOnlyWhenThePartIsLoaded)
+{
+    for (bool loaded : {true, false}) {
+        SCOPED_TRACE(loaded);
+        standin::reset();
+        contora::set_part_geometry_loaded(loaded);
+        InOutTolerance* panel = open({4037})->GetTolerances();
+        ASSERT_NE(panel, nullptr);
+        const std::size_t before = standin::count("CAMGEOM_new_list_time_stamp");
+        user_sets(panel->GetTolerances()->GetDoubleValue1(), "0.03");
+        EXPECT_DOUBLE_EQ(m_cut->GetTolerances()->GetValue(1), 0.03);
+        const std::vector<standin::LogEntry> stamped = standin::calls("CAMGEOM_new_list_time_stamp");
+        ASSERT_EQ(stamped.size() - before, loaded ? 1u : 0u);
+        if (loaded) {
+            EXPECT_EQ(stamped.back().args, standin::args(true)) << "the operation's own part list";
+        }
+        m_session.reset();
+    }
+    contora::set_part_geometry_loaded(false);
 }
 
 TEST_F(SurfaceContourTest, TheContourProfilesMultipleDepthsCarryTheAuxiliaryFloor)

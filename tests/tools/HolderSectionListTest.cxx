@@ -141,6 +141,33 @@ TEST_F(HolderSectionListTest, AddingToAnEmptyListWritesTheSeedRowAtTheTop)
     EXPECT_EQ(column(rows, 0), (std::vector<std::string>{"1"}));
 }
 
+// A row edited while the builder holds no step inserts it at the top, and
+// only an insert the builder took offers Add again.
+TEST_F(HolderSectionListTest, AnEditWithoutStepsInsertsAtTheTopAndOffersAddOnlyWhenTaken)
+{
+    const struct {
+        const char* name;
+        int refusal;
+        Rows held;
+        bool add;
+    } cases[] = {{"taken", 0, {{1, 1, 0, 2}}, true}, {"refused", 5, {}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UICOMP_list* rows = openSteps({{1, 1, 0, 0}});
+        m_steps->DeleteRow(0);
+        m_steps->RefuseOperation(12, c.refusal);
+        rows->set_add_button_sensitivity(false);
+        edit(rows, 0, "(R1) Corner Radius", "2");
+        if (c.refusal == 0) {
+            EXPECT_EQ(journal("CAM.HolderSectionBuilder"),
+                      (std::vector<std::string>{"CAM.HolderSectionBuilder 12 (" + tag() + ", 0, 1, 1, 0, 2, out)"}));
+        }
+        EXPECT_EQ(held(m_steps), c.held);
+        EXPECT_EQ(rows->ask_add_button_sensitivity(), c.add);
+        EXPECT_EQ(reportedErrors().size(), c.refusal == 0 ? 0u : 1u);
+    }
+}
+
 TEST_F(HolderSectionListTest, MovingAStepUpAndDownRenumbersTheSteps)
 {
     UICOMP_list* rows = openSteps({{1, 1, 0, 0}, {2, 2, 0, 0}, {3, 3, 0, 0}});
