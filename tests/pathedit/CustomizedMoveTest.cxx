@@ -153,6 +153,8 @@ protected:
 TEST_F(CustomizedMoveTest, EachDeclaredParameterListGivesItsRowsAndDialogItems)
 {
     const std::string longLabel(140, 'L');
+    // The 132nd byte is the first of a two-byte character.
+    const std::string splitLabel = std::string(131, 'L') + "\xc3\xa9tude";
     struct Case {
         const char* what;
         Declare declare;
@@ -226,6 +228,13 @@ TEST_F(CustomizedMoveTest, EachDeclaredParameterListGivesItsRowsAndDialogItems)
          {"option Mode=0", "integer " + longLabel.substr(0, 132) + "=0", "double " + longLabel.substr(0, 132) + "=0",
           "string " + longLabel + "=t"},
          {"Mode", longLabel.substr(0, 132), longLabel.substr(0, 132), longLabel}},
+        {"a number's label cut inside a character",
+         [&splitLabel](Velkor::CamBuilder::MoveBuilder* b) {
+             Declared(b, 'i', "count", splitLabel.c_str());
+             Declared(b, 'd', "depth", (splitLabel.substr(0, 129) + "\xf0\x9f\x94\xa9").c_str());
+         },
+         {"integer " + splitLabel.substr(0, 131) + "=0", "double " + splitLabel.substr(0, 129) + "=0"},
+         {splitLabel.substr(0, 131), splitLabel.substr(0, 129)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
