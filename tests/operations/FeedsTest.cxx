@@ -1,3 +1,5 @@
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -254,6 +256,47 @@ TEST_F(FeedsDialogTest, ResetFromTableByLibraryResult)
         EXPECT_EQ(m_builder->GetFeedBuilder(19)->GetValue(), 100.0);
         EXPECT_EQ(m_builder->GetFeedBuilder(19)->GetUnit(), 4);
         EXPECT_TRUE(ActiveCalculators(feeds).empty());
+    }
+}
+
+// The approach feeds take the library's percentage as it is, 18 and 19 its
+// whole part; an entry with a percentage no feed can take changes nothing.
+TEST_F(FeedsDialogTest, ResetFromTableTakesPercentagesAFeedCanHold)
+{
+    struct Case {
+        int index;
+        double percent;
+        double taken; // the feed's value after the reset; NAN: the entry is refused
+    };
+    const Case cases[] = {
+        {13, 40.5, 40.5},    {12, -7.25, -7.25},    {18, 75.6, 75.0},         {19, -2147483648.9, -2147483648.0},
+        {18, 3e9, NAN},      {19, -1e12, NAN},      {13, 1e300, NAN},         {11, std::nan(""), NAN},
+        {18, std::numeric_limits<double>::infinity(), NAN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.index) + " " + std::to_string(c.percent));
+        reopen("Velkor::PMOP");
+        machina::FeedsTableEntry entry;
+        entry.percentages = {{c.index, c.percent}};
+        machina::set_feeds_table(entry);
+        machina::set_feeds_table_result(0);
+        const double before = m_builder->GetFeedBuilder(c.index)->GetValue();
+        const int unitBefore = m_builder->GetFeedBuilder(c.index)->GetUnit();
+        const std::size_t shown = standin::count("mtInformationDialog");
+        press(widget("Reset from Table"));
+        if (std::isnan(c.taken)) {
+            ASSERT_EQ(standin::count("mtInformationDialog"), shown + 1);
+            EXPECT_NE(standin::calls("mtInformationDialog").back().args.find("No parameters have been changed."),
+                      std::string::npos);
+            EXPECT_EQ(m_builder->GetSurfaceSpeedBuilder()->GetValue(), 100.0);
+            EXPECT_EQ(m_builder->GetFeedBuilder(c.index)->GetValue(), before);
+            EXPECT_EQ(m_builder->GetFeedBuilder(c.index)->GetUnit(), unitBefore);
+            continue;
+        }
+        EXPECT_EQ(standin::count("mtInformationDialog"), shown);
+        EXPECT_EQ(m_builder->GetFeedBuilder(c.index)->GetValue(), c.taken);
+        EXPECT_EQ(m_builder->GetFeedBuilder(c.index)->GetUnit(), 4);
+        EXPECT_EQ(m_builder->GetSurfaceSpeedBuilder()->GetValue(), 120.0);
     }
 }
 
