@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -171,6 +172,44 @@ TEST_F(FeedsDialogTest, SpindleOutputAndStatusTextsReachTheBuilder)
     EXPECT_FALSE(m_builder->GetRangeStatusBuilder()->IsInherited());
     set(widget("Range Status"), "0");
     EXPECT_TRUE(m_builder->GetRangeStatusBuilder()->IsInherited());
+}
+
+// Each status text shows while its toggle is on: on opening as the
+// builder's text says, and as the user switches the toggle.
+TEST_F(FeedsDialogTest, EachStatusTextShowsWhileItsToggleIsOn)
+{
+    // The member placed right after the toggle is its text.
+    auto textAfter = [this](const char* toggle) -> Velkor::UICOMP* {
+        std::function<Velkor::UICOMP*(const std::vector<frameset::Node>&)> walk =
+            [&](const std::vector<frameset::Node>& nodes) -> Velkor::UICOMP* {
+            for (std::size_t i = 0; i < nodes.size(); ++i) {
+                if (nodes[i].component == widget(toggle))
+                    return i + 1 < nodes.size() ? nodes[i + 1].component : nullptr;
+                if (Velkor::UICOMP* found = walk(nodes[i].children))
+                    return found;
+            }
+            return nullptr;
+        };
+        return walk(m_session->tree().tree());
+    };
+    for (bool held : {false, true}) {
+        SCOPED_TRACE(held);
+        m_builder->GetRangeStatusBuilder()->SetValue(held ? "RANGE 2" : "");
+        m_builder->GetTextStatusBuilder()->SetValue(held ? "NOTE" : "");
+        open();
+        for (const char* toggle : {"Range Status", "Text Status"}) {
+            SCOPED_TRACE(toggle);
+            Velkor::UICOMP* text = textAfter(toggle);
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(static_cast<Velkor::UICOMP_toggle*>(widget(toggle))->ask_value(), held);
+            EXPECT_EQ(text->is_visible(), held);
+            set(widget(toggle), held ? "0" : "1");
+            EXPECT_EQ(text->is_visible(), !held);
+        }
+        EXPECT_EQ(m_builder->GetRangeStatusBuilder()->IsInherited(), held);
+        EXPECT_EQ(m_builder->GetTextStatusBuilder()->IsInherited(), held);
+        m_session.reset();
+    }
 }
 
 TEST_F(FeedsDialogTest, TheRapidFeedFollowsItsOutput)

@@ -328,6 +328,21 @@ TEST_F(CustomizedMoveTest, SwitchingAnOptionalParameterWritesItsActiveFlagAndFre
                                         "CAM.UdeParameter 4 (" + tag + ", false)"}));
 }
 
+// Any feed type but the custom one opens with the feed rate and its unit hidden.
+TEST_F(CustomizedMoveTest, OtherFeedTypesOpenWithoutTheCustomFeed)
+{
+    for (int feedType : {0, 2}) {
+        SCOPED_TRACE(feedType);
+        CustomizedMoveTestPage* page = open_page([feedType](Velkor::CamBuilder::MoveBuilder* b) {
+            b->SetDialogItemCodes({4295});
+            b->SetFeedType(feedType);
+        });
+        EXPECT_FALSE(attribute_member<Velkor::UICOMP_double*>(page, "m_feedRate")->is_visible());
+        EXPECT_FALSE(attribute_member<Velkor::UICOMP*>(page, "m_feedUnit")->is_visible());
+        m_session.reset();
+    }
+}
+
 TEST_F(CustomizedMoveTest, TheMotionGroupWritesTheBuilderAndShowsTheCustomFeedOnlyForACustomFeedType)
 {
     CustomizedMoveTestPage* page = open_page([](Velkor::CamBuilder::MoveBuilder* b) {
@@ -337,6 +352,7 @@ TEST_F(CustomizedMoveTest, TheMotionGroupWritesTheBuilderAndShowsTheCustomFeedOn
     auto* group = attribute_member<Velkor::UICOMP_group*>(page, "m_motionGroup");
     EXPECT_FALSE(group->ask_expanded());
     EXPECT_TRUE(attribute_member<Velkor::UICOMP_double*>(page, "m_feedRate")->is_visible());
+    EXPECT_TRUE(attribute_member<Velkor::UICOMP*>(page, "m_feedUnit")->is_visible());
     auto* motion = attribute_member<Velkor::UICOMP_enum*>(page, "m_motionType");
     motion->set_value(4);
     m_session->deliver(motion);
