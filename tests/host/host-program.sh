@@ -1996,6 +1996,14 @@ noncutting)
     run 0 open Velkor::CamUI::NcmPlanar --items "$examples/noncutting.items" --host "$work/host" \
         --script "$work/script"
     [ "$(grep -c '^NcmSubopBuilder::Validate(.*) -> 3775002$' "$work/out")" -eq 2 ] || fail "validation not asked twice"
+    # An option only the go-home point offers opens as none on the from point.
+    printf 'avoidance-point-status from 2\navoidance-point-status gohome 2\n' >"$work/host"
+    printf 'page "Avoidance"\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::NcmPlanar --items "$examples/noncutting.items" --host "$work/host" \
+        --script "$work/script"
+    grep -m1 -F 'Velkor::UICOMP_enum "Point Option"' "$work/out" | grep -qF '= "None" (0)' ||
+        fail "the from point shows a withdrawn option"
+    grep -qF 'Velkor::UICOMP_enum "Point Option" = "GOHOME - No Point" (2)' "$work/out" || fail "the go-home point lost its option"
     # Rows of the start point lists: deleted, selected, and what cannot be done.
     printf 'start-point region 1 2 3\nstart-point region 4 5 6\nstart-point predrill 7 8 9\n' >"$work/host"
     cat >"$work/script" <<'SCRIPT'
