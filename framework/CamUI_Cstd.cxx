@@ -14,6 +14,7 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_FittedText.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_PictureCi.hxx"
 #include "framework/CamUI_PreviewBlock.hxx"
@@ -182,7 +183,8 @@ void Cstd::ItemTitle(int index, char (&title)[133]) const
     if (index < 0 || index >= ItemCount())
         return;
     const char* text = m_itemList->items[index].title;
-    std::size_t length = strnlen(text, CAM_ITEM_TITLE_SIZE - 1);
+    // The host's record may fill all its bytes: keep whole characters only.
+    const std::size_t length = WholeCharactersLength(text, strnlen(text, CAM_ITEM_TITLE_SIZE - 1));
     std::memcpy(title, text, length);
     title[length] = '\0';
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "framework/CamUI_FittedText.hxx"
 #include "framework/CamUI_Param.hxx"
 #include "framework/CamUI_ScopedPool.hxx"
 #include "kernos/Memory.hxx"
@@ -10,23 +11,12 @@ namespace Velkor::CamUI {
 
 namespace {
 constexpr int ItemListPoolSizeClass = 8;
-
-bool IsUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 } // namespace
 
 void SetItemTitle(CAM_item_id_s& item, const char* title)
 {
     std::memset(item.title, 0, sizeof item.title);
-    if (!title)
-        return;
-    std::size_t length = strnlen(title, CAM_ITEM_TITLE_SIZE);
-    if (length == CAM_ITEM_TITLE_SIZE) {
-        // Too long: keep what fits before the terminator, without half a character.
-        length = CAM_ITEM_TITLE_SIZE - 1;
-        while (length > 0 && IsUtf8Continuation(title[length]))
-            --length;
-    }
-    std::memcpy(item.title, title, length);
+    CopyFittedText(item.title, title);
 }
 
 void ItemListWriter::Add(int code, const char* title)

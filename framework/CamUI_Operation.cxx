@@ -12,6 +12,7 @@
 #include "framework/CamUI_CutParametersQueries.hxx"
 #include "framework/CamUI_EventItems.hxx"
 #include "framework/CamUI_EventTable.hxx"
+#include "framework/CamUI_FittedText.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableFeed.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
@@ -1094,6 +1095,8 @@ void Operation::ReportPathActionError(std::exception& raised, const char* userAb
     std::snprintf(received, sizeof(received), nat110("Received an error %d "), code);
     std::snprintf(where, sizeof(where), nat110("File name: %s, line number: %d"), file.c_str(), lineNumber);
     std::snprintf(message, sizeof(message), nat110("Error Message: %s"), ERROR_decode(code));
+    for (char* line : {received, where, message})
+        EndAtWholeCharacter(line);
     const char* lines[] = {received, where, message};
     mtErrorDialog("Tool Path Listing", lines, 3, 0, buttons);
 }

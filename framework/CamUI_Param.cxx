@@ -15,6 +15,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_EventItems.hxx"
+#include "framework/CamUI_FittedText.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
@@ -227,7 +228,7 @@ void Param::ReadCycles(CycleListData* record)
     record->names = static_cast<char(*)[133]>(CMEM_pool_alloc(pool, 133 * static_cast<std::size_t>(std::max(count, 1))));
     record->labels = static_cast<char**>(CMEM_pool_alloc(pool, sizeof(char*) * static_cast<std::size_t>(std::max(count, 1))));
     for (int i = 0; i < count; ++i) {
-        std::snprintf(record->names[i], 133, "%s", names[i]);
+        CopyFittedText(record->names[i], names[i]);
         char* label = nullptr;
         int extraCount = 0;
         char** extras = nullptr;
@@ -474,6 +475,7 @@ void Param::dialog_post_constructor(DLG_cb_data_s* shown)
     if (builder && builder->GetParamObject()) {
         char status[StatusTextSize];
         std::snprintf(status, sizeof(status), nat110("Current: %s"), builder->GetParamObject()->AskName());
+        EndAtWholeCharacter(status);
         mtStatusAreaImmediate(status);
     }
     UICOMP::dialog_post_constructor(shown);

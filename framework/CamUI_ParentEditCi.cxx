@@ -11,6 +11,7 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_Cstd.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_FittedText.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
 #include "frameset/Framework.hxx"
 #include "frameset/Property.hxx"
@@ -64,7 +65,7 @@ Velkor::PARAM* ParamOfTag(Velkor::OM::tag_t tag)
 // The name of a group as the group-edit record carries it.
 void CopyName(char* out, const char* name)
 {
-    std::snprintf(out, NameSize, "%s", name ? name : "");
+    CopyFittedText(out, NameSize, name);
 }
 
 // A possible parent: the text the list shows and the name that identifies it.

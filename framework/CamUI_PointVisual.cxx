@@ -8,6 +8,7 @@
 #include "frameset/Framework.hxx"
 #include "frameset/Graphics.hxx"
 #include "frameset/Uifw.hxx"
+#include "framework/CamUI_FittedText.hxx"
 #include "framework/CamUI_IsOneOf.hxx"
 #include "framework/CamUI_ProcessWide.hxx"
 #include "kernos/Memory.hxx"
@@ -102,8 +103,7 @@ void PointVisual::InitCreate(Velkor::PARAM* owner, int lockMask, Velkor::OM::tag
     const char* text = cue ? cue : DefaultCue;
     set_m_cueLine(text);
     set_cue(text);
-    std::strncpy(options->cue, text, sizeof(options->cue) - 1);
-    options->cue[sizeof(options->cue) - 1] = '\0';
+    CopyFittedText(options->cue, text);
     SetPointOptions(options);
     UICOMP_point::InitCreate(this, BlockName, point, FollowUpdateOption, false);
     CreateToolDisplay();

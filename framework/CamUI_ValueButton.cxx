@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_FittedText.hxx"
 #include "frameset/Widgets.hxx"
 
 namespace Velkor::CamUI {
@@ -11,6 +12,7 @@ const char* ValueButton::FormatLabel()
 {
     char text[MaxFormattedLength + 1];
     std::snprintf(text, sizeof(text), "%s: %s", m_label ? m_label : "", m_value ? m_value : "");
+    EndAtWholeCharacter(text);
     set_m_formattedLabel(text);
     return m_formattedLabel;
 }

@@ -33,6 +33,17 @@ constexpr const char* HoleEngRetLabels[] = {"Same as Retract", "Same as Engage",
 constexpr int HoleEngRetTypes = static_cast<int>(std::size(HoleEngRetLabels));
 constexpr const char* HoleContextWords[] = {"engage", "initial_engage", "retract", "final"};
 
+// The held choice when the enum offers it, else the first offered one.
+int OfferedChoice(const Velkor::UICOMP_enum& choice, int held, int count)
+{
+    if (held >= 0 && held < count && choice.offers(held))
+        return held;
+    int first = 0;
+    while (first < count && !choice.offers(first))
+        ++first;
+    return first;
+}
+
 } // namespace
 
 // ---- NcmHoleMachiningEngRet ------------------------------------------------------
@@ -79,12 +90,7 @@ void NcmHoleMachiningEngRet::implement_init(Velkor::OM::MethodicObject*)
     m_engRetType->set_option_visibility(1, !(m_isEngageComp && first));
     m_engRetType->set_option_visibility(4, builder->AllowsCircular());
     m_engRetType->set_option_visibility(5, builder->AllowsNone());
-    const int held = builder->GetType();
-    int shown = held;
-    if (held < 0 || held >= HoleEngRetTypes || !m_engRetType->offers(held))
-        for (shown = 0; shown < HoleEngRetTypes && !m_engRetType->offers(shown); ++shown) {
-        }
-    m_engRetType->set_value(shown);
+    m_engRetType->set_value(OfferedChoice(*m_engRetType, builder->GetType(), HoleEngRetTypes));
     set_m_height(MakeDistanceField("Height", builder->GetHeight()));
     set_m_minClearance(MakeDistanceField("##01Minimum Clearance", builder->GetMinClearance()));
     set_m_startFromCenter(Velkor::UICOMP_toggleFactory::Create("Start from Center", builder->GetStartFromCenter()));
@@ -188,8 +194,15 @@ void NcmHoleMachiningStartPoints::implement_init(Velkor::OM::MethodicObject*)
     set_m_overlapType(Velkor::UICOMP_enumFactory::Create("Measurement", 3, labels));
     const bool cylinder = IsA(builder, "Velkor::CamBuilder::NcmCylinderMachining");
     m_overlapType->set_option_visibility(cylinder ? 0 : 2, false);
-    m_overlapType->set_value(builder->GetOverlapType());
+    // Bound, unlike the engage type: a measurement the builder may not hold
+    // gives way to the first offered one in the builder too, so OK keeps
+    // what the field shows.
+    const int held = builder->GetOverlapType();
+    const int shown = OfferedChoice(*m_overlapType, held, 3);
+    m_overlapType->set_value(shown);
     m_overlapType->set_parent_builder(builder, "overlap_type");
+    if (shown != held)
+        m_overlapType->set_value(shown);
     const struct {
         void (NcmHoleMachiningStartPoints::*store)(Velkor::UICOMP_double*);
         const char* label;

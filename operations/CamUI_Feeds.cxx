@@ -16,6 +16,7 @@
 #include "framework/CamUI_InheritableText.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_Visibility.hxx"
+#include "framework/CamUI_WholeNumber.hxx"
 #include "frameset/Framework.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
@@ -747,9 +748,30 @@ int Feeds::ResetFromTable(PARAM_feedrate_opts_s* record)
         mtInformationDialog(TableErrorTitle, lines, 4, 0, nullptr);
         return 0;
     }
+    if (!TablePercentagesFit(*record)) {
+        const char* lines[] = {"The Feeds and Speeds library entry holds a percentage", "no feed rate can take.",
+                               "No parameters have been changed."};
+        mtInformationDialog(TableErrorTitle, lines, 3, 0, nullptr);
+        return 0;
+    }
     ApplyTable(*record);
     SetCalculatorSensitivity(false);
     return 0;
+}
+
+// An entry is taken whole or not at all: a percentage beyond any integer is
+// no feed rate, and a clamped one would replace the user's feed with
+// another wrong value, so the entry is refused as an unusable one is.
+bool Feeds::TablePercentagesFit(const PARAM_feedrate_opts_s& record)
+{
+    for (int index : TableFeedIndexes) {
+        const int feed = FeedIndexOf(index);
+        if (index == CutIndex || feed < 0 || !GetComponentByParamIndex(index))
+            continue;
+        if (!WholeNumber(record.feedPercent[feed]))
+            return false;
+    }
+    return true;
 }
 
 void Feeds::ApplyTable(const PARAM_feedrate_opts_s& record)
@@ -783,15 +805,18 @@ void Feeds::ApplyTable(const PARAM_feedrate_opts_s& record)
             }
             continue;
         }
+        // The approach feeds keep the library's fraction; only 18 and 19 are whole.
         const double percent = record.feedPercent[feed];
         const bool none = std::fabs(percent) <= NoPercentage;
-        const int whole = static_cast<int>(percent);
         if (IsApproachFeed(index) && none) {
             SetUIFeedUnit(index, InheritableFeed::UnitRapid);
             SetUIFeedValue(index, 0.0);
+        } else if (IsApproachFeed(index)) {
+            SetUIFeedUnit(index, InheritableFeed::UnitPercentCut);
+            SetUIFeedValue(index, percent);
         } else {
             SetUIFeedUnit(index, InheritableFeed::UnitPercentCut);
-            SetUIFeedValue(index, none ? 100.0 : whole);
+            SetUIFeedValue(index, none ? 100.0 : WholeNumber(percent).value_or(100));
         }
     }
 }

@@ -85,6 +85,7 @@ private:
     Velkor::OM::UpdateResult UpdateOptimization();
     // The parameter object a reset from the table reads; null, said so, when there is none.
     Velkor::PARAM* TableObject();
+    bool TablePercentagesFit(const PARAM_feedrate_opts_s& record);
     void ApplyTable(const PARAM_feedrate_opts_s& record);
 
     FeedsLimits m_limits;

@@ -49,6 +49,7 @@
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
 #include "framework/CamUI_Visibility.hxx"
+#include "framework/CamUI_WholeNumber.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
 #include "framework/CamUI_ParentEditCi.hxx"
 #include "geometry/CamUI_GeometryCi.hxx"
@@ -416,7 +417,13 @@ void PlanarOperation::UpdateVolumeLabel()
     int percent = 0;
     if (volume->GetTotalVolume() > PlanarZeroTolerance) {
         const double rounded = volume->GetRemovedVolume() * 100.0 / volume->GetTotalVolume() + 0.5;
-        percent = rounded > 99.9 ? 100 : static_cast<int>(rounded);
+        const std::optional<int> whole = WholeNumber(rounded);
+        // The host's volumes may be anything: no percent is none known.
+        if (!(rounded > 99.9) && !whole) {
+            m_minimumVolumeLabel->set_label("Volume Removed: Unknown");
+            return;
+        }
+        percent = rounded > 99.9 ? 100 : *whole;
     }
     char text[134];
     std::snprintf(text, sizeof text, "%s: %3d%%", "Volume Removed", percent);

@@ -40,8 +40,11 @@ void UserDefinedOpr::implement_init(Velkor::OM::MethodicObject*)
     if (!builder || !m_paramObject)
         return;
     set_m_enVarNameLabel(Velkor::UICOMP_labelFactory::Create(nat110("CAM API Exit Name"), nullptr));
-    m_acceptedExitName = builder->GetEnvVarName();
-    Velkor::UICOMP_string* name = Velkor::UICOMP_stringFactory::Create("", m_acceptedExitName.c_str());
+    // A name the builder holds is shown as it is; a refused entry goes back
+    // to it only when it names a variable, else to no name at all.
+    const std::string held = builder->GetEnvVarName();
+    m_acceptedExitName = IsEnvironmentVariableName(held.c_str()) ? held : std::string();
+    Velkor::UICOMP_string* name = Velkor::UICOMP_stringFactory::Create("", held.c_str());
     name->set_setting(1);
     name->set_parent_builder(builder, "env_var_name");
     set_m_enVarName(name);
@@ -76,7 +79,8 @@ void UserDefinedOpr::GetComponents(int code, int itemIndex, Velkor::UICOMP*** co
 }
 
 // The host runs the program the variable names: anything but a variable's
-// name goes back to the name the dialog last accepted.
+// name goes back to the name last accepted, which the binding carries to
+// the builder.
 void UserDefinedOpr::TakeExitName()
 {
     const char* typed = m_enVarName->ask_value();

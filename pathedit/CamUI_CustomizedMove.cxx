@@ -11,6 +11,7 @@
 #include "blocks/Selectors.hxx"
 #include "forma/DialogItem.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_FittedText.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "frameset/Command.hxx"
 #include "frameset/CommandStep.hxx"
@@ -154,7 +155,7 @@ Velkor::UICOMP* CustomizedMove::MakeParameterWidget(Velkor::CamBuilder::MoveBuil
     case 'i':
     case 'd': {
         char cut[NumberLabelBuffer];
-        std::snprintf(cut, sizeof cut, "%s", label);
+        CopyFittedText(cut, label);
         if (builder->GetParameterType(index) == 'i')
             widget = Velkor::UICOMP_integerFactory::Create(cut, builder->GetIntegerValue(index));
         else

@@ -7,6 +7,7 @@
 
 #include "artisan/SubopRootContainer.hxx"
 #include "artisan/ToolPathEditor.hxx"
+#include "framework/CamUI_ItemListWriter.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
 #include "machina/Operation.hxx"
@@ -39,14 +40,6 @@ CAM_items_list_s* NewSubopItemList(int count)
     return list;
 }
 
-// A name too long for the title keeps its first 131 characters.
-void SetUserMoveTitle(CAM_item_id_s& item, const char* name)
-{
-    const std::size_t length = name ? std::min(std::strlen(name), sizeof(item.title) - 1) : 0;
-    std::memcpy(item.title, name ? name : "", length);
-    item.title[length] = '\0';
-}
-
 CAM_items_list_s* OperationSubopItemList(Velkor::CamBuilder::SubopRootContainer* root)
 {
     Velkor::OPR* operation = root ? root->GetOperation() : nullptr;
@@ -59,7 +52,7 @@ CAM_items_list_s* OperationSubopItemList(Velkor::CamBuilder::SubopRootContainer*
     for (int i = 0; i < count; ++i) {
         list->items[i].code = codes[i];
         if (codes[i] >= FirstUserMoveCode && codes[i] <= LastUserMoveCode)
-            SetUserMoveTitle(list->items[i], OPR_ask_user_subop_name(operation, codes[i]));
+            Velkor::CamUI::SetItemTitle(list->items[i], OPR_ask_user_subop_name(operation, codes[i]));
     }
     SM_free(codes);
     return list;

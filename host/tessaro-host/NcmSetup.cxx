@@ -94,6 +94,9 @@ void set_up_avoidance(Velkor::CamBuilder::NcmPlanarBuilder* planar, const Noncut
     for (const auto& [point, allowed] : scenario.avoidanceToolAxes)
         if (point >= 0 && point < 4)
             (planar->*points[point])()->SetAllowToolAxis(allowed);
+    for (const auto& [point, status] : scenario.avoidancePointStatuses)
+        if (point >= 0 && point < 4)
+            (planar->*points[point])()->SetProperty("point_status", status);
 }
 
 // Does nothing for a builder that is not a non-cutting move builder.
@@ -203,6 +206,11 @@ const ScenarioSettings noncuttingScenarioSettings = {
      [](Scenario& s, Args a, int) {
          return store_named(s.part<NoncuttingScenario>().avoidanceToolAxes, "an avoidance point",
                             {"from", "start", "return", "gohome"}, a.text(0), a.flag(1));
+     }},
+    {"avoidance-point-status", "w i", false, NcmPlanarBuilder,
+     [](Scenario& s, Args a, int) {
+         return store_named(s.part<NoncuttingScenario>().avoidancePointStatuses, "an avoidance point",
+                            {"from", "start", "return", "gohome"}, a.text(0), a.integer(1));
      }},
     {"tracking-data", "W", true, NcmPlanarBuilder,
      [](Scenario& s, Args a, int) {

@@ -34,12 +34,13 @@ struct NoncuttingScenario {
     // code), what the operation offers (0 containment, 1 cut-plane
     // transfers, 2 tracking data output, 3 switching the tracking data), the
     // region start (0) and pre-drill (1) points, the avoidance points that
-    // allow a tool axis (0 from, 1 start, 2 return, 3 go home) and the
-    // tracking data choices.
+    // allow a tool axis (0 from, 1 start, 2 return, 3 go home), the point
+    // options the avoidance points hold and the tracking data choices.
     std::vector<std::pair<int, int>> transferTypes;
     std::vector<std::pair<int, bool>> planarOffers;
     std::vector<std::pair<int, std::array<double, 3>>> startPoints;
     std::vector<std::pair<int, bool>> avoidanceToolAxes;
+    std::vector<std::pair<int, int>> avoidancePointStatuses;
     std::optional<std::vector<std::string>> trackingData;
 };
 

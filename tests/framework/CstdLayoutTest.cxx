@@ -169,6 +169,28 @@ TEST_F(CstdLayoutTest, PreviewModeMakesEveryPlacedComponentInsensitive)
     EXPECT_TRUE(session.options().preview_mode());
 }
 
+// Every page of every tab run, the second one's too, follows preview mode;
+// outside it every page stays sensitive.
+TEST_F(CstdLayoutTest, PreviewModeReachesEveryPageOfEveryTabRun)
+{
+    for (bool preview : {false, true}) {
+        SCOPED_TRACE(preview);
+        m_data->SetInPreviewMode(preview);
+        ItemList list{{1010, "A1"}, {501, ""},  {1011, ""}, {1010, "A2"}, {1011, ""}, {1000, ""},  {1010, "B1"},
+                      {502, ""},    {1011, ""}, {1010, "B2"}, {1011, ""}, {1010, "B3"}, {503, ""}, {1011, ""}};
+        open(list);
+        const std::string text = tree();
+        for (const char* page : {"A1", "A2", "B1", "B2", "B3"}) {
+            const std::string line = std::string("Velkor::UICOMP_group \"") + page + "\"";
+            const std::size_t at = text.find(line);
+            ASSERT_NE(at, std::string::npos) << page << "\n" << text;
+            const std::string shown = text.substr(at, text.find('\n', at) - at);
+            EXPECT_EQ(shown.find("[insensitive]") != std::string::npos, preview) << shown;
+        }
+        m_session.reset();
+    }
+}
+
 TEST_F(CstdLayoutTest, GroupKeepsAtMost175Members)
 {
     MACH__checking_level = 1;

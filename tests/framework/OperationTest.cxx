@@ -2,6 +2,7 @@
 
 #include "artisan/GeometryBuilders.hxx"
 #include "artisan/Inheritable.hxx"
+#include "artisan/PropertyReads.hxx"
 #include "framework/CamUI_TestOperation.hxx"
 #include "frameset/Widgets.hxx"
 #include "geometry/CamUI_GeometryCi.hxx"
@@ -251,6 +252,39 @@ TEST_F(OperationTest, RebuildKeepsTheUnloadMark)
         EXPECT_NE(dialog(), nullptr);
         EXPECT_EQ(m_operationBuilder->GetUnloadOnDestroy(), unload);
         EXPECT_EQ(m_data->GetUnloadStatus(), 0);
+        m_session.reset();
+    }
+}
+
+// Method, Based On and Distance Method open with the builder's values and
+// write the user's choice to their own property, both choices of each.
+TEST_F(OperationTest, TheResequenceChoicesAreBoundToTheirProperties)
+{
+    struct Case {
+        int code;
+        const char* property;
+        const char* choices[2];
+    };
+    const Case cases[] = {{4133, "optimization_level", {"Standard", "##30Advanced"}},
+                          {4134, "optimization_based_on", {"Distance", "Tool Axis"}},
+                          {4135, "optimization_distance_method", {"Direct", "With Transition"}}};
+    for (int held : {0, 1}) {
+        for (const Case& c : cases)
+            m_operationBuilder->SetProperty(c.property, held);
+        ItemList list{{4133, ""}, {4134, ""}, {4135, ""}};
+        Operation* op = open(list);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.code << " held " << held);
+            auto found = components(op, c.code);
+            ASSERT_EQ(found.size(), 1u);
+            auto* choice = static_cast<Velkor::UICOMP_enum*>(found[0]);
+            EXPECT_EQ(choice->ask_value(), held);
+            EXPECT_EQ(choice->bound_property(), c.property);
+            std::string why;
+            ASSERT_TRUE(frameset::user_sets(choice, c.choices[1 - held], why)) << why;
+            m_session->deliver(choice);
+            EXPECT_EQ(Velkor::CamBuilder::IntProperty(*m_operationBuilder, c.property, -1), 1 - held);
+        }
         m_session.reset();
     }
 }

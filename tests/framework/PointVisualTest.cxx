@@ -99,6 +99,18 @@ TEST_F(PointVisualTest, GivenOptionsStayTheCallersAndALongCueIsCut)
     EXPECT_EQ(options.inferPoint, 1) << "the caller's record is left alone";
 }
 
+// A cue cut inside a character ends before that character.
+TEST_F(PointVisualTest, ALongCueIsCutAtACharacterBoundary)
+{
+    UI_POINT_options_s options;
+    UI_POINT_init_options(&options);
+    const std::string kept(sizeof(options.cue) - 2, 'c');
+    const std::string cue = kept + "\xc3\xa9";
+    PointVisual* point = PointVisualFactory::Create(nullptr, 0, 0, nullptr, cue.c_str(), &options);
+    EXPECT_EQ(std::string(options.cue), kept);
+    OM_delete_object(point);
+}
+
 TEST_F(PointVisualTest, ToolIsShownWithTheFocusAndRemovedWhenItGoes)
 {
     PointVisual* point = field(m_operation);

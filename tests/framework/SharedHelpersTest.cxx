@@ -1,6 +1,12 @@
 // The small helpers the dialogs share: a value among allowed ones, showing
-// widgets that may not exist, and what a layer places for an item code.
+// widgets that may not exist, what a layer places for an item code, texts
+// cut to a record and the whole part of a host's real value.
+#include <cmath>
+#include <cstring>
 #include <initializer_list>
+#include <limits>
+#include <optional>
+#include <string>
 
 #include "HostFixture.hxx"
 
@@ -8,6 +14,8 @@
 #include "framework/CamUI_IsOneOf.hxx"
 #include "framework/CamUI_LayerComponents.hxx"
 #include "framework/CamUI_Visibility.hxx"
+#include "framework/CamUI_WholeNumber.hxx"
+#include "framework/CamUI_FittedText.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Memory.hxx"
 
@@ -102,6 +110,62 @@ TEST_F(LayerComponentsTest, AnswersWhatExistsInOrderAndLeavesOtherCodes)
     }
     OM_delete_object(second);
     OM_delete_object(first);
+}
+
+// A cut that falls inside a character of one to four bytes moves back to
+// its start; a text that fits is copied whole; the record is terminated.
+TEST(FittedTextTest, CutsAtACharacterBoundary)
+{
+    struct Case {
+        std::string text;
+        std::string kept; // in a record of 8 bytes
+    };
+    const Case cases[] = {
+        {"short", "short"},
+        {"1234567", "1234567"},
+        {"12345678", "1234567"},
+        {"123456\xc3\xa9", "123456"},
+        {"12345\xc3\xa9", "12345\xc3\xa9"},
+        {"12345\xe2\x82\xac", "12345"},
+        {"1234\xe2\x82\xac", "1234\xe2\x82\xac"},
+        {"123\xf0\x9f\x94\xa9x", "123\xf0\x9f\x94\xa9"},
+        {"1234\xf0\x9f\x94\xa9", "1234"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        char record[8];
+        std::memset(record, '#', sizeof record);
+        CopyFittedText(record, c.text.c_str());
+        EXPECT_EQ(std::string(record), c.kept) << c.text;
+        std::string formatted = c.text.substr(0, 7);
+        EndAtWholeCharacter(formatted.data());
+        EXPECT_EQ(std::string(formatted.c_str()), c.kept) << c.text;
+    }
+    char none[4] = "abc";
+    CopyFittedText(none, nullptr);
+    EXPECT_STREQ(none, "");
+}
+
+// Truncated toward zero as a conversion would, but only where an int holds it.
+TEST(WholeNumberTest, OnlyValuesAnIntHolds)
+{
+    struct Case {
+        double value;
+        std::optional<int> whole;
+    };
+    const Case cases[] = {
+        {75.6, 75},
+        {-75.6, -75},
+        {2147483647.9, 2147483647},
+        {-2147483648.9, std::numeric_limits<int>::min()},
+        {2147483648.0, std::nullopt},
+        {-2147483649.0, std::nullopt},
+        {1e300, std::nullopt},
+        {-std::numeric_limits<double>::infinity(), std::nullopt},
+        {std::nan(""), std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WholeNumber(c.value), c.whole) << c.value;
 }
 
 } // namespace Velkor::CamUI

@@ -351,6 +351,9 @@ TEST_F(SmallWidgetsTest, ValueButtonTitleIsLabelColonBlankValue)
         {x129.c_str(), "ab", x129 + ": a"},
         {x128.c_str(), "ab", x128 + ": ab"},
         {longLabel.c_str(), longValue.c_str(), joined.substr(0, 132)},
+        // A value whose 132nd byte falls inside a character ends before it.
+        {x128.c_str(), "t\xc3\xa9", x128 + ": t"},
+        {x129.c_str(), "\xe2\x82\xac", x129 + ": "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);

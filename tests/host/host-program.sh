@@ -2008,6 +2008,14 @@ noncutting)
     run 0 open Velkor::CamUI::NcmPlanar --items "$examples/noncutting.items" --host "$work/host" \
         --script "$work/script"
     [ "$(grep -c '^NcmSubopBuilder::Validate(.*) -> 3775002$' "$work/out")" -eq 2 ] || fail "validation not asked twice"
+    # An option only the go-home point offers opens as none on the from point.
+    printf 'avoidance-point-status from 2\navoidance-point-status gohome 2\n' >"$work/host"
+    printf 'page "Avoidance"\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::NcmPlanar --items "$examples/noncutting.items" --host "$work/host" \
+        --script "$work/script"
+    grep -m1 -F 'Velkor::UICOMP_enum "Point Option"' "$work/out" | grep -qF '= "None" (0)' ||
+        fail "the from point shows a withdrawn option"
+    grep -qF 'Velkor::UICOMP_enum "Point Option" = "GOHOME - No Point" (2)' "$work/out" || fail "the go-home point lost its option"
     # Rows of the start point lists: deleted, selected, and what cannot be done.
     printf 'start-point region 1 2 3\nstart-point region 4 5 6\nstart-point predrill 7 8 9\n' >"$work/host"
     cat >"$work/script" <<'SCRIPT'
@@ -2105,6 +2113,12 @@ noncutting-hole)
     run 1 open Velkor::CamUI::NcmHoleMachining --items "$examples/ncm-hole.items" --host "$work/host" \
         --script "$work/script"
     stderr_mentions 'it offers 0 "Axial", 1 "Along Cut"'
+    # A cylinder-milling builder holding "Axial" opens on "Along Cut".
+    printf 'hole-overlap 0\n' >"$work/host"
+    printf 'page "Overlap"\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::NcmHoleMachining --items "$examples/ncm-hole.items" --host "$work/host" \
+        --script "$work/script"
+    grep -qF 'Velkor::UICOMP_enum "Measurement" = "Along Cut" (1)' "$work/out" || fail "a withdrawn overlap shows"
     printf 'page "Retract"\nset-in "Nowhere" "Retract Type" 4\n' >"$work/script"
     run 1 open Velkor::CamUI::NcmHoleMachining --items "$examples/ncm-hole.items" --script "$work/script"
     stderr_mentions 'panel "Nowhere" is not in the dialog'
@@ -3164,6 +3178,14 @@ hole-operations)
     run 0 open Velkor::CamUI::MillUserDefined --items "$examples/user-defined.items" \
         --host "$examples/user-defined.host" --script "$work/script" --log none
     has_pattern '^ *Velkor::UICOMP_string "" = "UDOP_EXIT"$'
+    # A name held from before that names no variable is shown, but a refused
+    # entry never brings it back: the field and the builder are left empty.
+    printf 'param Velkor::UDOP USER_DEFINED_1 MILL_USER\nexit-name "bad name"\n' >"$work/host"
+    printf 'set 1 "also bad"\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::MillUserDefined --items "$examples/user-defined.items" \
+        --host "$work/host" --script "$work/script" --log UICOMP_string::set_value
+    has_pattern '^UICOMP_string::set_value\(Velkor::UICOMP_string#[0-9]+, ""\)$'
+    has_pattern '^ *Velkor::UICOMP_string "" = ""$'
     # Machine control places the start events of its channel.
     printf '0 Use Selected Tool\n1 User Defined Events\n2 Feeds\n4118 Start Events\n' >"$work/items"
     run 0 open Velkor::CamUI::MillMachineControl --items "$work/items" --log none
@@ -3503,6 +3525,20 @@ feeds)
     has_pattern '^UICOMP::set_title\(Velkor::CamUI::Feeds#[0-9]+, "Feeds"\)$'
     grep -qF 'Surface Speed' "$work/out" && fail "a method's feeds show the automatic settings"
     grep -qF 'JAM:CAM.FeedsBuilder 26' "$work/out" && fail "a method's feeds calculated"
+    # "Reset from Table": an approach feed keeps the library's fraction, 18
+    # its whole part, through the journal; a percentage no feed can take
+    # refuses the entry and changes nothing.
+    printf 'param Velkor::PMOP CAVITY_MILL_1 CAVITY_MILL\nfeeds-table-percent 13 40.5\nfeeds-table-percent 18 75.6\n' \
+        >"$work/host"
+    printf 'press "Reset from Table"\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::Feeds --items "$examples/feeds.items" --host "$work/host" --script "$work/script"
+    has_pattern '^JAM:CAM.InheritableFeedBuilder 2\([0-9]+, 40.5\) -> 0$'
+    has_pattern '^JAM:CAM.InheritableFeedBuilder 2\([0-9]+, 75\) -> 0$'
+    printf 'param Velkor::PMOP CAVITY_MILL_1 CAVITY_MILL\nfeeds-table-percent 13 40.5\nfeeds-table-percent 18 3e9\n' \
+        >"$work/host"
+    run 0 open Velkor::CamUI::Feeds --items "$examples/feeds.items" --host "$work/host" --script "$work/script"
+    has_pattern '^mtInformationDialog\(" Feeds Speeds Error", "The Feeds and Speeds library entry holds a percentage'
+    grep -qF 'JAM:CAM.InheritableFeedBuilder 2' "$work/out" && fail "a refused entry changed a feed"
     # "Feed Rate Optimize" on an operation of an inch part: a refused upper
     # limit, the constant limits, Cancel.
     run 0 open Velkor::CamUI::FeedsOptimize --items "$examples/feeds.items" \

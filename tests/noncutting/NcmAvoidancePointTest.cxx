@@ -40,6 +40,28 @@ TEST_F(NcmAvoidancePointTest, OnlyTheGoHomePointOffersSameAsFromAndNoPoint)
     EXPECT_STREQ(points[0]->GetPoint()->ask_title(), "##06From Point") << "the point takes the panel's title";
 }
 
+// An option a point does not offer opens as "None", which the builder then
+// holds; an offered one is shown and kept as it is.
+TEST_F(NcmAvoidancePointTest, AnOptionThePointDoesNotOfferOpensAsNone)
+{
+    struct Case {
+        int held, fromShows, gohomeShows;
+    };
+    const Case cases[] = {{1, 0, 1}, {2, 0, 2}, {3, 3, 3}, {0, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.held);
+        m_builder->GetTransferAvoidanceFromBuilder()->SetProperty("point_status", c.held);
+        m_builder->GetTransferAvoidanceGohomeBuilder()->SetProperty("point_status", c.held);
+        const std::vector<NcmAvoidancePoint*> points = openAvoidance();
+        EXPECT_EQ(points.front()->GetPointStatus()->ask_value(), c.fromShows);
+        EXPECT_EQ(m_builder->GetTransferAvoidanceFromBuilder()->GetPointStatus(), c.fromShows);
+        EXPECT_EQ(points.back()->GetPointStatus()->ask_value(), c.gohomeShows);
+        EXPECT_EQ(m_builder->GetTransferAvoidanceGohomeBuilder()->GetPointStatus(), c.gohomeShows);
+        EXPECT_EQ(points.front()->GetPoint()->is_visible(), c.fromShows == 3);
+        m_session.reset();
+    }
+}
+
 TEST_F(NcmAvoidancePointTest, SpecifyShowsThePointAndPicksItNext)
 {
     NcmAvoidancePoint* start = openAvoidance()[1];

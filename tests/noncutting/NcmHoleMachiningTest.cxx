@@ -2,6 +2,7 @@
 // non-cutting builder of a cylinder or thread milling operation: its pages,
 // the engage and retract types each context offers, the overlap, and the
 // initial and final transfer codes.
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -125,6 +126,74 @@ TEST_F(NcmHoleMachiningTest, AWithdrawnTypeShowsTheFirstOfferedWithoutWritingIt)
     EXPECT_FALSE(ncm->GetEngage()->GetHeight()->is_visible());
 }
 
+// What each engage and retract shows for each type, on opening and after
+// the user's choice: start from center for the moving types, with the
+// minimum clearance in the engage and the height in the initial and final
+// moves; nothing for the "same" types and None.
+TEST_F(NcmHoleMachiningTest, EachMoveShowsTheFieldsOfItsType)
+{
+    struct Case {
+        int move, type;
+        bool center, clearance, height;
+    };
+    const Case cases[] = {
+        {0, 2, true, true, false},   {0, 4, true, true, false},   {0, 5, false, false, false},
+        {1, 3, true, false, true},   {1, 1, false, false, false}, {2, 2, true, true, true},  
+        {2, 5, false, false, false}, {3, 4, true, false, true},   {3, 0, false, false, false},
+        {3, 1, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.move) + " type " + std::to_string(c.type));
+        make(true);
+        CamBuilder::NcmHoleMachiningEngRet* const builders[] = {m_builder->GetEngage(), m_builder->GetInitialEngage(),
+                                                                 m_builder->GetRetract(), m_builder->GetFinalRetract()};
+        builders[c.move]->SetType(c.type);
+        NcmHoleMachining* ncm = open();
+        NcmHoleMachiningEngRet* const panels[] = {ncm->GetEngage(), ncm->GetEngageInitial(), ncm->GetRetract(),
+                                                  ncm->GetRetractFinal()};
+        NcmHoleMachiningEngRet* panel = panels[c.move];
+        auto expectShown = [&](const char* when) {
+            EXPECT_EQ(panel->GetStartFromCenter()->is_visible(), c.center) << when;
+            EXPECT_EQ(panel->GetMinClearance()->is_visible(), c.clearance) << when;
+            EXPECT_EQ(panel->GetHeight()->is_visible(), c.height) << when;
+        };
+        ASSERT_EQ(panel->GetEngRetType()->ask_value(), c.type);
+        expectShown("on opening");
+        ASSERT_TRUE(turnTo(c.move < 2 ? 0 : 1));
+        // Away to a type of the other kind and back.
+        ASSERT_TRUE(userSets(panel->GetEngRetType(), c.center ? "None" : "Linear"));
+        EXPECT_EQ(panel->GetStartFromCenter()->is_visible(), !c.center);
+        ASSERT_TRUE(userSets(panel->GetEngRetType(), panel->GetEngRetType()->ask_choices()[c.type]));
+        EXPECT_EQ(builders[c.move]->GetType(), c.type);
+        expectShown("after the user's choice");
+        m_session.reset();
+        OM_delete_object(m_builder);
+        m_builder = nullptr;
+    }
+}
+
+// The cutter compensation's limits show for All Passes and Final Pass, not
+// for None; the contact toggle shows always.
+TEST_F(NcmHoleMachiningTest, TheCutcomLimitsShowOnlyWithALocation)
+{
+    for (int location : {0, 1, 2}) {
+        SCOPED_TRACE(location);
+        make(true);
+        m_builder->SetProperty("cutcom_type", location == 0 ? 1 : 0);
+        NcmHoleMachiningCutcom* cutcom = open()->GetCutcom();
+        ASSERT_TRUE(turnTo(5));
+        ASSERT_TRUE(userSets(cutcom->GetCutcomType(), cutcom->GetCutcomType()->ask_choices()[location]));
+        EXPECT_EQ(m_builder->GetCutcomType(), location);
+        for (Velkor::UICOMP* limit : std::initializer_list<Velkor::UICOMP*>{
+                 cutcom->GetMinimumMove(), cutcom->GetMinimumAngle(), cutcom->GetOutputPlane(), cutcom->GetSuppressCutcom()})
+            EXPECT_EQ(limit->is_visible(), location != 0) << limit->ask_label();
+        EXPECT_TRUE(cutcom->GetOutputContactPoint()->is_visible());
+        m_session.reset();
+        OM_delete_object(m_builder);
+        m_builder = nullptr;
+    }
+}
+
 TEST_F(NcmHoleMachiningTest, TransferCodesBothWays)
 {
     struct Case {
@@ -153,6 +222,44 @@ TEST_F(NcmHoleMachiningTest, TransferCodesBothWays)
     EXPECT_TRUE(ncm->GetTransferFinal()->GetSafeDistance()->is_visible());
 }
 
+// "Safe Clearance Distance" shows only for Relative Plane and Blank Plane,
+// on opening from the builder's code and after the user's choice.
+TEST_F(NcmHoleMachiningTest, TheSafeDistanceShowsOnlyForTheRelativeAndBlankPlanes)
+{
+    struct Case {
+        int context, code;
+        const char* choice;
+        bool shown;
+    };
+    const Case cases[] = {
+        {0, 0, "##09Clearance", false}, {0, 1, "Relative Plane", true}, {0, 3, "Blank Plane", true},
+        {0, 2, "##166None", false},     {1, 0, "##09Clearance", false}, {1, 1, "Relative Plane", true},
+        {1, 2, "##166None", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.context) + " " + c.choice);
+        make(true);
+        if (c.context == 0)
+            m_builder->SetInitialTransferType(c.code);
+        else
+            m_builder->SetFinalTransferType(c.code);
+        NcmHoleMachining* ncm = open();
+        NcmHoleMachiningTransferTypes* panel = c.context == 0 ? ncm->GetTransferInitial() : ncm->GetTransferFinal();
+        EXPECT_EQ(panel->GetSafeDistance()->is_visible(), c.shown) << "on opening";
+        ASSERT_TRUE(turnTo(3));
+        // Away and back again through the user's choices.
+        const char* other = c.shown ? "##09Clearance" : "Relative Plane";
+        ASSERT_TRUE(userSets(panel->GetTransferType(), other));
+        EXPECT_EQ(panel->GetSafeDistance()->is_visible(), !c.shown);
+        ASSERT_TRUE(userSets(panel->GetTransferType(), c.choice));
+        EXPECT_EQ(panel->GetSafeDistance()->is_visible(), c.shown);
+        EXPECT_EQ(c.context == 0 ? m_builder->GetInitialTransferType() : m_builder->GetFinalTransferType(), c.code);
+        m_session.reset();
+        OM_delete_object(m_builder);
+        m_builder = nullptr;
+    }
+}
+
 TEST_F(NcmHoleMachiningTest, CylinderAndThreadMillingOfferTheirOverlaps)
 {
     EXPECT_EQ(offered_choices(open(true)->GetStartPoints()->GetOverlapType()),
@@ -170,6 +277,32 @@ TEST_F(NcmHoleMachiningTest, CylinderAndThreadMillingOfferTheirOverlaps)
     EXPECT_FALSE(thread->GetStartPoints()->GetNumberOfThreads()->is_visible());
     const char* image = thread->Pages()[2].picture->GetImage();
     EXPECT_STREQ(image, "ncm_start_drill_overlap_distance_along_cut_tm");
+}
+
+// The measurement is bound: one the builder may not hold gives way to the
+// first offered one in the builder too, and the fields follow what shows.
+TEST_F(NcmHoleMachiningTest, TheMeasurementShowsAndHoldsOnlyAnOfferedChoice)
+{
+    struct Case {
+        bool cylinder;
+        int held, shown;
+    };
+    const Case cases[] = {{true, 0, 1}, {true, 1, 1}, {true, 2, 2}, {false, 0, 0}, {false, 1, 1}, {false, 2, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.cylinder) + " " + std::to_string(c.held));
+        make(c.cylinder);
+        m_builder->SetProperty("overlap_type", c.held);
+        NcmHoleMachiningStartPoints* points = open()->GetStartPoints();
+        EXPECT_EQ(points->GetOverlapType()->ask_value(), c.shown);
+        EXPECT_TRUE(points->GetOverlapType()->offers(c.shown));
+        EXPECT_EQ(m_builder->GetOverlapType(), c.shown);
+        EXPECT_EQ(points->GetNumberOfThreads()->is_visible(), c.shown == 0);
+        EXPECT_EQ(points->GetDistance()->is_visible(), c.shown == 1);
+        EXPECT_EQ(points->GetAngle()->is_visible(), c.shown == 2);
+        m_session.reset();
+        OM_delete_object(m_builder);
+        m_builder = nullptr;
+    }
 }
 
 TEST_F(NcmHoleMachiningTest, AFocusedAvoidancePointShowsInTheAvoidancePicture)

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -171,6 +174,44 @@ TEST_F(FeedsDialogTest, SpindleOutputAndStatusTextsReachTheBuilder)
     EXPECT_TRUE(m_builder->GetRangeStatusBuilder()->IsInherited());
 }
 
+// Each status text shows while its toggle is on: on opening as the
+// builder's text says, and as the user switches the toggle.
+TEST_F(FeedsDialogTest, EachStatusTextShowsWhileItsToggleIsOn)
+{
+    // The member placed right after the toggle is its text.
+    auto textAfter = [this](const char* toggle) -> Velkor::UICOMP* {
+        std::function<Velkor::UICOMP*(const std::vector<frameset::Node>&)> walk =
+            [&](const std::vector<frameset::Node>& nodes) -> Velkor::UICOMP* {
+            for (std::size_t i = 0; i < nodes.size(); ++i) {
+                if (nodes[i].component == widget(toggle))
+                    return i + 1 < nodes.size() ? nodes[i + 1].component : nullptr;
+                if (Velkor::UICOMP* found = walk(nodes[i].children))
+                    return found;
+            }
+            return nullptr;
+        };
+        return walk(m_session->tree().tree());
+    };
+    for (bool held : {false, true}) {
+        SCOPED_TRACE(held);
+        m_builder->GetRangeStatusBuilder()->SetValue(held ? "RANGE 2" : "");
+        m_builder->GetTextStatusBuilder()->SetValue(held ? "NOTE" : "");
+        open();
+        for (const char* toggle : {"Range Status", "Text Status"}) {
+            SCOPED_TRACE(toggle);
+            Velkor::UICOMP* text = textAfter(toggle);
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(static_cast<Velkor::UICOMP_toggle*>(widget(toggle))->ask_value(), held);
+            EXPECT_EQ(text->is_visible(), held);
+            set(widget(toggle), held ? "0" : "1");
+            EXPECT_EQ(text->is_visible(), !held);
+        }
+        EXPECT_EQ(m_builder->GetRangeStatusBuilder()->IsInherited(), held);
+        EXPECT_EQ(m_builder->GetTextStatusBuilder()->IsInherited(), held);
+        m_session.reset();
+    }
+}
+
 TEST_F(FeedsDialogTest, TheRapidFeedFollowsItsOutput)
 {
     open();
@@ -254,6 +295,47 @@ TEST_F(FeedsDialogTest, ResetFromTableByLibraryResult)
         EXPECT_EQ(m_builder->GetFeedBuilder(19)->GetValue(), 100.0);
         EXPECT_EQ(m_builder->GetFeedBuilder(19)->GetUnit(), 4);
         EXPECT_TRUE(ActiveCalculators(feeds).empty());
+    }
+}
+
+// The approach feeds take the library's percentage as it is, 18 and 19 its
+// whole part; an entry with a percentage no feed can take changes nothing.
+TEST_F(FeedsDialogTest, ResetFromTableTakesPercentagesAFeedCanHold)
+{
+    struct Case {
+        int index;
+        double percent;
+        double taken; // the feed's value after the reset; NAN: the entry is refused
+    };
+    const Case cases[] = {
+        {13, 40.5, 40.5},    {12, -7.25, -7.25},    {18, 75.6, 75.0},         {19, -2147483648.9, -2147483648.0},
+        {18, 3e9, NAN},      {19, -1e12, NAN},      {13, 1e300, NAN},         {11, std::nan(""), NAN},
+        {18, std::numeric_limits<double>::infinity(), NAN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.index) + " " + std::to_string(c.percent));
+        reopen("Velkor::PMOP");
+        machina::FeedsTableEntry entry;
+        entry.percentages = {{c.index, c.percent}};
+        machina::set_feeds_table(entry);
+        machina::set_feeds_table_result(0);
+        const double before = m_builder->GetFeedBuilder(c.index)->GetValue();
+        const int unitBefore = m_builder->GetFeedBuilder(c.index)->GetUnit();
+        const std::size_t shown = standin::count("mtInformationDialog");
+        press(widget("Reset from Table"));
+        if (std::isnan(c.taken)) {
+            ASSERT_EQ(standin::count("mtInformationDialog"), shown + 1);
+            EXPECT_NE(standin::calls("mtInformationDialog").back().args.find("No parameters have been changed."),
+                      std::string::npos);
+            EXPECT_EQ(m_builder->GetSurfaceSpeedBuilder()->GetValue(), 100.0);
+            EXPECT_EQ(m_builder->GetFeedBuilder(c.index)->GetValue(), before);
+            EXPECT_EQ(m_builder->GetFeedBuilder(c.index)->GetUnit(), unitBefore);
+            continue;
+        }
+        EXPECT_EQ(standin::count("mtInformationDialog"), shown);
+        EXPECT_EQ(m_builder->GetFeedBuilder(c.index)->GetValue(), c.taken);
+        EXPECT_EQ(m_builder->GetFeedBuilder(c.index)->GetUnit(), 4);
+        EXPECT_EQ(m_builder->GetSurfaceSpeedBuilder()->GetValue(), 120.0);
     }
 }
 

@@ -172,6 +172,42 @@ TEST_F(HoleMakingTest, TheRaptoWidgetsFollowTheIpwUsageAndTheRaptoToggle)
     SM_free(components);
 }
 
+// "Vertical Clearance" shows when the operation uses parameter 5550 or
+// checks IPW collisions, at opening and as the collision toggle changes.
+TEST_F(HoleMakingTest, VerticalClearanceFollowsParameter5550AndCollisionChecking)
+{
+    auto placed = [this](int code) {
+        UICOMP** components = nullptr;
+        int count = 0;
+        hole()->GetComponents(code, 0, &components, &count);
+        UICOMP* first = count == 1 ? components[0] : nullptr;
+        SM_free(components);
+        return first;
+    };
+    auto verticalShown = [&placed] { return placed(4155) && placed(4155)->is_visible(); };
+    struct Case {
+        int status;
+        bool check;
+        bool shown;
+    };
+    const Case cases[] = {{1, false, false}, {1, true, true}, {2, false, true}, {2, true, true}, {0, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "status " << c.status << " check " << c.check);
+        machina::set_param_status(m_param, 5550, c.status);
+        m_cut->SetProperty("check_ipw_collisions", c.check);
+        openHole({4131, 4155});
+        EXPECT_EQ(verticalShown(), c.shown);
+        // The collision toggle decides alone once changed.
+        UICOMP* collisions = placed(4131);
+        ASSERT_NE(collisions, nullptr);
+        EXPECT_TRUE(collisions->is_sensitive());
+        userSets(collisions, c.check ? "false" : "true");
+        EXPECT_EQ(m_cut->GetCheckIpwCollisions(), !c.check);
+        EXPECT_EQ(verticalShown(), !c.check);
+        m_session.reset();
+    }
+}
+
 // The query is an older dialog that stores into the operation: the builder
 // is committed through the journal before it, validation is back on after,
 // and the rebuilt dialog commits on OK what the user edits after the query.

@@ -2,6 +2,7 @@
 
 #include "Probes.hxx"
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -216,7 +217,9 @@ TEST_F(PlanarOperationTest, TheVolumeRemovedReportsAPercentOrUnknown)
     };
     const Case cases[] = {{true, 0, 999, 1000, "Volume Removed: 100%"}, {true, 0, 500, 1000, "Volume Removed:  50%"},
                           {true, 0, 5, 0, "Volume Removed:   0%"},      {false, 0, 500, 1000, "Volume Removed: Unknown"},
-                          {true, 2, 500, 1000, "Volume Removed: Unknown"}};
+                          {true, 2, 500, 1000, "Volume Removed: Unknown"}, {true, 0, -1e300, 1, "Volume Removed: Unknown"},
+                          {true, 0, std::nan(""), 1, "Volume Removed: Unknown"}, {true, 0, 1e300, 1e-3, "Volume Removed: 100%"},
+                          {true, 0, -0.2, 1000, "Volume Removed:   0%"}};
     for (const Case& c : cases) {
         cut()->GetMinCutVolume()->SetProperty("suppress_based_on_volume", c.suppress);
         cut()->GetMinCutVolume()->SetVolumes(c.removed, c.total);
@@ -508,6 +511,31 @@ TEST_F(PlanarOperationTest, TheBuildersQueriesDecideTheCornerAndTrochoidalItems)
         const std::vector<bool> visible = {shown(planar->GetSlowdowns()), shown(planar->GetCornerAngles()),
                                            shown(firstComponent(4187)), shown(firstComponent(4189))};
         EXPECT_EQ(visible, c.shown) << "query B " << c.queryB;
+    }
+}
+
+// "Corner Loops" reaches the cut parameters' corner control as well as its
+// own property, either way, and shows only for the trochoidal pattern.
+TEST_F(PlanarOperationTest, CornerLoopsReachTheCornerControl)
+{
+    CamBuilder::CornerControlBuilder* corner = holdCornerControl();
+    for (bool held : {false, true}) {
+        SCOPED_TRACE(held);
+        setPattern(9);
+        m_planar->SetProperty("corner_loops", held);
+        corner->SetCornerLoopsStatus(held);
+        PlanarOperation* planar = open({3028});
+        ASSERT_TRUE(shown(planar->GetCornerLoops()));
+        EXPECT_EQ(planar->GetCornerLoops()->ask_value(), held);
+        const std::size_t written = standin::count("CornerControlBuilder::SetCornerLoopsStatus");
+        userSets(planar->GetCornerLoops(), held ? "0" : "1");
+        EXPECT_EQ(CamBuilder::FlagProperty(*m_planar, "corner_loops", held), !held);
+        EXPECT_EQ(corner->GetCornerLoopsStatus(), !held);
+        EXPECT_EQ(standin::count("CornerControlBuilder::SetCornerLoopsStatus"), written + 1);
+    }
+    for (int pattern : {1, 2, 9}) {
+        setPattern(pattern);
+        EXPECT_EQ(shown(open({3028})->GetCornerLoops()), pattern == 9) << pattern;
     }
 }
 

@@ -85,6 +85,28 @@ TEST_F(UserDefinedOprTest, ARefusedNameFallsBackToTheLastAcceptedOne)
     EXPECT_EQ(builder->GetEnvVarName(), "SECOND");
 }
 
+// A name held before the dialog opened shows as it is; a refused entry
+// never brings back one that names no variable, in the field or the builder.
+TEST_F(UserDefinedOprTest, ARefusedEntryNeverRestoresANameThatIsNoVariables)
+{
+    struct Case {
+        const char* held;
+        const char* kept;
+    };
+    const Case cases[] = {{"HELD_EXIT", "HELD_EXIT"}, {"bad name", ""}, {"9LIVES", ""}, {"", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.held);
+        CamBuilder::UserDefinedOprBuilder* builder = useUserDefined(c.held);
+        MillUserDefined* dialog = openWith<MillUserDefined>({{1, ""}}, "Velkor::CamUI::MillUserDefined");
+        EXPECT_STREQ(dialog->GetExitName()->ask_value(), c.held);
+        EXPECT_EQ(builder->GetEnvVarName(), c.held) << "opening changes nothing";
+        userSets(dialog->GetExitName(), "also bad");
+        EXPECT_EQ(builder->GetEnvVarName(), c.kept);
+        EXPECT_EQ(dialog->GetExitName()->ask_value(), builder->GetEnvVarName());
+        m_session.reset();
+    }
+}
+
 // The exit runs when the host reopens the dialog: the builder is committed
 // through the journal first, and validation is back on afterwards.
 TEST_F(UserDefinedOprTest, UserParametersCommitsThroughTheJournalMarksTheExitAndRebuilds)

@@ -153,6 +153,8 @@ protected:
 TEST_F(CustomizedMoveTest, EachDeclaredParameterListGivesItsRowsAndDialogItems)
 {
     const std::string longLabel(140, 'L');
+    // The 132nd byte is the first of a two-byte character.
+    const std::string splitLabel = std::string(131, 'L') + "\xc3\xa9tude";
     struct Case {
         const char* what;
         Declare declare;
@@ -226,6 +228,13 @@ TEST_F(CustomizedMoveTest, EachDeclaredParameterListGivesItsRowsAndDialogItems)
          {"option Mode=0", "integer " + longLabel.substr(0, 132) + "=0", "double " + longLabel.substr(0, 132) + "=0",
           "string " + longLabel + "=t"},
          {"Mode", longLabel.substr(0, 132), longLabel.substr(0, 132), longLabel}},
+        {"a number's label cut inside a character",
+         [&splitLabel](Velkor::CamBuilder::MoveBuilder* b) {
+             Declared(b, 'i', "count", splitLabel.c_str());
+             Declared(b, 'd', "depth", (splitLabel.substr(0, 129) + "\xf0\x9f\x94\xa9").c_str());
+         },
+         {"integer " + splitLabel.substr(0, 131) + "=0", "double " + splitLabel.substr(0, 129) + "=0"},
+         {splitLabel.substr(0, 131), splitLabel.substr(0, 129)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -319,6 +328,21 @@ TEST_F(CustomizedMoveTest, SwitchingAnOptionalParameterWritesItsActiveFlagAndFre
                                         "CAM.UdeParameter 4 (" + tag + ", false)"}));
 }
 
+// Any feed type but the custom one opens with the feed rate and its unit hidden.
+TEST_F(CustomizedMoveTest, OtherFeedTypesOpenWithoutTheCustomFeed)
+{
+    for (int feedType : {0, 2}) {
+        SCOPED_TRACE(feedType);
+        CustomizedMoveTestPage* page = open_page([feedType](Velkor::CamBuilder::MoveBuilder* b) {
+            b->SetDialogItemCodes({4295});
+            b->SetFeedType(feedType);
+        });
+        EXPECT_FALSE(attribute_member<Velkor::UICOMP_double*>(page, "m_feedRate")->is_visible());
+        EXPECT_FALSE(attribute_member<Velkor::UICOMP*>(page, "m_feedUnit")->is_visible());
+        m_session.reset();
+    }
+}
+
 TEST_F(CustomizedMoveTest, TheMotionGroupWritesTheBuilderAndShowsTheCustomFeedOnlyForACustomFeedType)
 {
     CustomizedMoveTestPage* page = open_page([](Velkor::CamBuilder::MoveBuilder* b) {
@@ -328,6 +352,7 @@ TEST_F(CustomizedMoveTest, TheMotionGroupWritesTheBuilderAndShowsTheCustomFeedOn
     auto* group = attribute_member<Velkor::UICOMP_group*>(page, "m_motionGroup");
     EXPECT_FALSE(group->ask_expanded());
     EXPECT_TRUE(attribute_member<Velkor::UICOMP_double*>(page, "m_feedRate")->is_visible());
+    EXPECT_TRUE(attribute_member<Velkor::UICOMP*>(page, "m_feedUnit")->is_visible());
     auto* motion = attribute_member<Velkor::UICOMP_enum*>(page, "m_motionType");
     motion->set_value(4);
     m_session->deliver(motion);

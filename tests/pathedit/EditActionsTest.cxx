@@ -263,6 +263,34 @@ TEST_F(EditActionsTest, MovePreviewTranslatesTheWholeChainWithMoveStartPoint)
     EXPECT_TRUE(marks_left().empty());
 }
 
+// Each move method shows its own fields only, at opening (Delta) and as the
+// user chooses another.
+TEST_F(EditActionsTest, MoveShowsTheFieldsOfItsMethod)
+{
+    open_editor();
+    select({"CUT2"});
+    std::vector<std::vector<bool>> shown; // delta, to point, manipulator
+    frameset::drive_next_dialog([&](frameset::Session& move) {
+        auto* dialog = static_cast<TpeMove*>(move.dialog());
+        auto visible = [dialog](const char* member) { return attribute_member<Velkor::UICOMP*>(dialog, member)->is_visible(); };
+        auto record = [&] {
+            shown.push_back({visible("m_deltaXC") && visible("m_deltaYC") && visible("m_deltaZC"), visible("m_toPoint"),
+                             visible("m_manip")});
+        };
+        record();
+        auto* method = attribute_member<Velkor::UICOMP_enum*>(dialog, "m_motionMethod");
+        for (const char* choice : {"To a Point", "Dynamic", "Delta"}) {
+            std::string why;
+            ASSERT_TRUE(frameset::user_sets(method, choice, why)) << why;
+            move.deliver(method);
+            record();
+        }
+    });
+    ASSERT_TRUE(press("Move"));
+    EXPECT_EQ(shown, (std::vector<std::vector<bool>>{
+                         {true, false, false}, {false, true, false}, {false, false, true}, {true, false, false}}));
+}
+
 TEST_F(EditActionsTest, MoveToAPointMovesByTheVectorFromTheReferencePointInTheWorkCoordinates)
 {
     const double origin[3] = {0, 0, 0};

@@ -72,12 +72,15 @@ TEST_F(SubopNavFactoryTest, TheToolPathEditorRootOffersItsFiveMovesWhateverTheOp
 TEST_F(SubopNavFactoryTest, TheOperationsRootsOfferItsMovesWithTheNamesOfUserDefinedOnes)
 {
     const std::string tooLong(200, 'x');
+    // A name whose 131st byte starts a three-byte character keeps the bytes before it.
+    const std::string split = std::string(130, 'y') + "\xe2\x82\xac";
     machina::set_subop_types(m_operation, {{1800, "Before"}, {1801, "First"}, {201, "Linear"}, {1998, tooLong},
-                                           {1999, "After"}});
+                                           {1999, "After"}, {1997, split}});
     for (RootFactory make : {&SUBOP_NAV_FACTORY_create_gmc_root_subop, &SUBOP_NAV_FACTORY_create_teachmode_root}) {
         ISubopTreeItem* root = make(m_container);
         EXPECT_EQ(offered(root), (std::vector<std::pair<int, std::string>>{
-                                     {1800, ""}, {1801, "First"}, {201, ""}, {1998, tooLong.substr(0, 131)}, {1999, ""}}));
+                                     {1800, ""}, {1801, "First"}, {201, ""}, {1998, tooLong.substr(0, 131)}, {1999, ""},
+                                     {1997, split.substr(0, 130)}}));
         OM_delete_object(as_root(root));
     }
 }

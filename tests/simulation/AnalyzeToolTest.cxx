@@ -294,6 +294,23 @@ TEST_F(AnalyzeToolTest, SteppingLevelsShowsTheBuildersOmitCutting)
     EXPECT_FALSE(analysis().omitCutting);
 }
 
+// "Omit Cutting of Region" opens with the builder's flag, either way, and a
+// change goes to the builder's own setter.
+TEST_F(AnalyzeToolTest, OmitCuttingOpensWithTheBuildersFlag)
+{
+    for (bool held : {false, true}) {
+        SCOPED_TRACE(held);
+        analysis().levelOrRegion = 0;
+        analysis().omitCutting = held;
+        open();
+        ASSERT_TRUE(shown("m_omitCuttingRegion"));
+        EXPECT_EQ(widget<Velkor::UICOMP_toggle>("m_omitCuttingRegion")->ask_value(), held);
+        set("m_omitCuttingRegion", held ? "0" : "1");
+        EXPECT_EQ(analysis().omitCutting, !held);
+        m_session.reset();
+    }
+}
+
 TEST_F(AnalyzeToolTest, EditDisplayTellsTheDisplayOptionsBuilderOnlyOfAnAcceptedEdit)
 {
     struct Case {

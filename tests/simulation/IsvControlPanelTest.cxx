@@ -218,6 +218,26 @@ TEST_F(IsvControlPanelTest, ClosingDeletesEveryListenerAndLeavesTheVcrEmpty)
     EXPECT_EQ(simpanel::live_tickers(), 0);
 }
 
+// The coordinates, NC program and details blocks each show as the builder's
+// own flag says, whatever the others say.
+TEST_F(IsvControlPanelTest, EachBlockShowsAsTheBuildersShowFlagSays)
+{
+    on_operations();
+    for (int hidden = -1; hidden < 3; ++hidden) {
+        SCOPED_TRACE(hidden);
+        artisan::set_up_control_panel_builders([hidden](Velkor::CamBuilder::IsvControlPanelBuilder* builder) {
+            for (int block = 0; block < 3; ++block)
+                builder->set_show_block(block, block != hidden);
+        });
+        IsvControlPanel* panel = open();
+        ASSERT_NE(panel->GetCoordinate(), nullptr);
+        EXPECT_EQ(panel->GetCoordinate()->is_visible(), hidden != 0);
+        EXPECT_EQ(panel->GetNcProgram()->is_visible(), hidden != 1);
+        EXPECT_EQ(panel->GetDetails()->is_visible(), hidden != 2);
+        m_session.reset();
+    }
+}
+
 TEST_F(IsvControlPanelTest, OverLongDriverItemsEndInitWithoutTouchingTheNavigator)
 {
     on_operations();
