@@ -10,7 +10,7 @@
 // dropped). Numbers are decimal; a flag is on or off. The core settings are
 // here and in Scenario.cxx; each subsystem registers its own settings, and
 // the state they fill, in a file of its own (ScenarioRegistry.hxx). The
-// README's "Host scenarios" has a table of them per subsystem.
+// docs/ file of each family of dialogs has a table of them per subsystem.
 #pragma once
 
 #include <any>

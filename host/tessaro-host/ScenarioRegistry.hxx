@@ -11,18 +11,18 @@
 //      do not fit, or "". Answer names its host calls read: a static
 //      `ScenarioAnswerNames`.
 //   3. Register a static `HostSetupStep` that applies the state when
-//      HostSetup builds, and add the subsystem's table to the README's
-//      "Host scenarios".
+//      HostSetup builds, and add the subsystem's table to its family's
+//      file in docs/.
 // A dialog family:
 //   1. Make sure the builder class is a host class (host/artisan/...).
 //   2. Register its line with a static `DialogFamilies` in the subsystem's file.
-//   3. Add the line to the subsystem's family table in the README.
+//   3. Add the line to the subsystem's family table in its docs/ file.
 // A script action:
 //   1. Pick a verb that no action has (the core verbs are in read_script).
 //   2. Register a static `ScriptActions` entry: the verb, a reader that fills
 //      the Action's plain fields (code, to, text, target, field, numbers) from
 //      the rest of the line with its bounds, and a player.
-//   3. Add it to the subsystem's action table in the README.
+//   3. Add it to the subsystem's action table in its docs/ file.
 //
 // A new .cxx file of this folder is built in without a CMake line. Its
 // registration objects sit in an unnamed namespace under names of their own

@@ -162,22 +162,30 @@ bool read_open_options(const Invocation& invocation, std::initializer_list<const
                 option = &value;
         if (!option)
             return (problem = "unexpected argument " + hostprogram::quoted(words[i]), false);
-        if (i + 1 >= words.size() || words[i + 1].empty())
-            return (problem = std::string(option->name) + " needs " + option->value, false);
         if (!(options.*option->field).empty())
             return (problem = std::string(option->name) + " given twice", false);
+        // A bare --log, last or before another option, asks for all of the log.
+        if (option->field == &OpenOptions::log && (i + 1 >= words.size() || words[i + 1].starts_with("--"))) {
+            options.log = "all";
+            continue;
+        }
+        if (i + 1 >= words.size() || words[i + 1].empty())
+            return (problem = std::string(option->name) + " needs " + option->value, false);
         options.*option->field = words[++i];
     }
     return true;
 }
 
-// What of the host log `open` prints: every call (all, the default), none, or
-// the calls whose name starts with one of the prefixes of a comma-separated list.
+// What of the host log `open` prints: every call (all), none, or the calls
+// whose name starts with one of the prefixes of a comma-separated list.
+// Without --log the text output leaves the log out, since it buries the
+// tree under thousands of lines; JSON, which a program reads, keeps it all.
 class LogChoice {
 public:
     bool read(const std::string& text, std::string& problem)
     {
-        m_text = text.empty() ? "all" : text;
+        m_asked = !text.empty();
+        m_text = m_asked ? text : "all";
         m_all = m_text == "all";
         if (m_all || m_text == "none")
             return true;
@@ -202,6 +210,8 @@ public:
     std::string heading(std::size_t kept, std::size_t all) const
     {
         const std::string calls = std::to_string(all) + (all == 1 ? " call" : " calls");
+        if (!m_asked)
+            return "log: " + calls + ", not printed (--log prints them)";
         if (m_all)
             return "log:";
         if (m_text == "none")
@@ -209,7 +219,10 @@ public:
         return "log: " + std::to_string(kept) + " of " + calls + " (--log " + hostprogram::escaped(m_text, false) + ")";
     }
 
+    bool asked() const { return m_asked; }
+
 private:
+    bool m_asked = false;
     std::string m_text;
     bool m_all = true;
     std::vector<std::string> m_prefixes;
@@ -236,7 +249,7 @@ void print_result(int allocated, const std::vector<frameset::Shown>& tree, const
     }
     std::printf("dialog items: %d (the items the host made for the dialog's own layout)\ntree:\n%s%s\n", allocated,
                 frameset::text(tree, {.asShown = true}).c_str(), logChoice.heading(kept.size(), standin::log().size()).c_str());
-    for (const standin::LogEntry* entry : kept)
+    for (const standin::LogEntry* entry : logChoice.asked() ? kept : std::vector<const standin::LogEntry*>{})
         std::printf("%s(%s)%s\n", entry->call.c_str(), entry->args.c_str(),
                     entry->result.empty() ? "" : (" -> " + entry->result).c_str());
 }
@@ -524,7 +537,7 @@ int run_anew(const std::vector<std::string>& words)
 constexpr Command Commands[] = {
     {"classes", "classes", 0, 0, list_classes},
     {"attributes", "attributes CLASS", 1, 1, list_attributes},
-    {"open", "open CLASS --items FILE [--available FILE] [--host FILE] [--script FILE] [--log all|none|PREFIX,...] [--json]",
+    {"open", "open CLASS --items FILE [--available FILE] [--host FILE] [--script FILE] [--log [all|none|PREFIX,...]] [--json]",
      3, 12, open_dialog},
     {"codes", "codes CLASS [--host FILE] [--range FIRST-LAST]", 1, 5, list_codes},
     {"serve", "serve REQUESTS ANSWERS", 2, 2, serve_requests},
@@ -550,7 +563,7 @@ int usage(std::FILE* out, int status)
                  "--test-library PATH loads the test support library (the library with its test dialogs)\n"
                  "in place of the library, a path alike;\n"
                  "serve runs the requests of REQUESTS, each as a fresh process would, and answers each\n"
-                 "run's exit status as a line of ANSWERS (the README tells how to write a request)\n"
+                 "run's exit status as a line of ANSWERS (docs/tessaro-host.md tells how to write a request)\n"
                  "exit status: 0 done, 1 a script step or the dialog's opening failed, 2 refused\n",
                  LibraryVariable);
     return status;

@@ -249,7 +249,7 @@ library-from-environment)
     ;;
 open-example)
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::Cstd --items "$examples/layout.items" --script "$examples/layout.script"
+    run 0 open Velkor::CamUI::Cstd --log --items "$examples/layout.items" --script "$examples/layout.script"
     has_line "dialog items: 11 (the items the host made for the dialog's own layout)"
     shows "Velkor::UICOMP_group \"Collapsed Group\" [collapsed]"
     shows "    Velkor::UICOMP_group \"Outer Group\""
@@ -261,7 +261,7 @@ open-example)
     ;;
 open-param)
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::Param --items "$examples/param.items" --script "$examples/param.script"
+    run 0 open Velkor::CamUI::Param --log --items "$examples/param.items" --script "$examples/param.script"
     shows "  Velkor::UICOMP_button \"Query\""
     shows "    Velkor::UICOMP_button \"Edit Parameters\""
     shows "  Velkor::UICOMP_group \"Start Events\""
@@ -272,7 +272,7 @@ open-param)
     ;;
 open-cutting)
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::FloorMilling --items "$examples/cutting.items" --host "$examples/cutting.host" \
+    run 0 open Velkor::CamUI::FloorMilling --log --items "$examples/cutting.items" --host "$examples/cutting.host" \
         --script "$examples/cutting.script"
     # The angle and the two-way vector of Zig Zag; then Follow Periphery: a
     # row added, edited, moved down and (refused) not back up.
@@ -291,7 +291,7 @@ open-cutting)
     has_line "          - | 2 | 0.500000 | %Tool [selected]"
     has_line "JAM:Builder 1(102) -> 0"
     # The vector: Cancel keeps it, OK turns it to Automatic; the dialog is cancelled.
-    run 0 open Velkor::CamUI::FloorMilling --items "$examples/cutting.items" --host "$examples/cutting.host" \
+    run 0 open Velkor::CamUI::FloorMilling --log --items "$examples/cutting.items" --host "$examples/cutting.host" \
         --script "$examples/cutting-vector.script"
     has_line "Automatic will be used to determine Cut Angle.\", 1, 0) -> -3"
     has_line "Automatic will be used to determine Cut Angle.\", 1, 0) -> -2"
@@ -316,7 +316,7 @@ open-cutting)
     printf 'stepover-refuse 3 51\nstepover-refuse 2 52\n' >>"$work/host"
     printf '%s\n' 'set 0 "Follow Periphery"' 'set "##06Stepover" Multiple' 'delete "List" 0' \
         'edit "List" 1 "Number of Passes" 9' 'edit "List" 1 "Distance" 2' ok >"$work/script"
-    run 0 open Velkor::CamUI::FloorMilling --items "$examples/cutting.items" --host "$work/host" \
+    run 0 open Velkor::CamUI::FloorMilling --log --items "$examples/cutting.items" --host "$work/host" \
         --script "$work/script"
     has_line "JAM:CAM.MultipleStepoverBuilder 3(105, 0) -> 51"
     has_line "UIFW::ReportError(51, \"\", 0)"
@@ -327,7 +327,7 @@ open-cutting)
     ;;
 open-operation)
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::Operation --items "$examples/operation.items" --script "$examples/operation.script"
+    run 0 open Velkor::CamUI::Operation --log --items "$examples/operation.items" --script "$examples/operation.script"
     shows "    Velkor::UICOMP_button \"Generate\""
     has_line "mtStatusAreaImmediate(\"Generating Tool Path\")"
     has_line "ABORT_set_lock_level(0) -> 1"
@@ -335,7 +335,7 @@ open-operation)
     ;;
 open-customize)
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::Customize --items "$examples/customize.items" \
+    run 0 open Velkor::CamUI::Customize --log --items "$examples/customize.items" \
         --available "$examples/customize.available" --script "$examples/customize.script"
     has_line "      - Use Coolant"
     has_line "      - Label: Coolant follows the material [selected]"
@@ -391,14 +391,22 @@ host-labels)
     stderr_mentions 'refuses "Nowhere": it offers no such choice; it offers 1 "Work Part", 2 "Browse..."'
     ;;
 log-choice)
-    # --log keeps all of the host log (as without it), none, or the calls of some prefixes.
+    # Without --log the text output leaves the log out, saying how long it is;
+    # --log (or --log all) prints all of it, none, or the calls of some prefixes.
     printf '1009 Flag\n' >"$work/items"
     printf 'set "Flag" 1\napply\n' >"$work/script"
-    run 0 open Velkor::CamUI::Cstd --items "$work/items" --script "$work/script"
-    cp "$work/out" "$work/all"
     run 0 open Velkor::CamUI::Cstd --items "$work/items" --script "$work/script" --log all
-    cmp -s "$work/out" "$work/all" || fail "--log all differs from no --log"
+    cp "$work/out" "$work/all"
+    run 0 open Velkor::CamUI::Cstd --log --items "$work/items" --script "$work/script"
+    cmp -s "$work/out" "$work/all" || fail "a bare --log differs from --log all"
+    run 0 open Velkor::CamUI::Cstd --items "$work/items" --script "$work/script" --log
+    cmp -s "$work/out" "$work/all" || fail "a bare --log at the end differs from --log all"
     calls=$(sed -n '/^log:$/,$p' "$work/all" | tail -n +2 | wc -l)
+    [ "$calls" -gt 0 ] || fail "--log all printed no calls"
+    run 0 open Velkor::CamUI::Cstd --items "$work/items" --script "$work/script"
+    [ "$(tail -n 1 "$work/out")" = "log: $calls calls, not printed (--log prints them)" ] ||
+        fail "the log printed without --log"
+    has_line "Velkor::UICOMP_toggle \"Flag\" = on"
     run 0 open Velkor::CamUI::Cstd --items "$work/items" --script "$work/script" --log none
     has_line "log: $calls calls left out (--log none)"
     [ "$(tail -n 1 "$work/out")" = "log: $calls calls left out (--log none)" ] || fail "--log none printed calls"
@@ -408,15 +416,21 @@ log-choice)
     has_line "log: $kept of $calls calls (--log UICOMP_toggle,UIFW_dialog::Close)"
     [ "$(sed -n '/^log: /,$p' "$work/out" | tail -n +2 | grep -cvE '^(UICOMP_toggle|UIFW_dialog::Close)')" -eq 0 ] ||
         fail "--log kept other calls"
+    # JSON, read by programs, keeps the whole log unless --log filters it.
+    run 0 open Velkor::CamUI::Cstd --items "$work/items" --script "$work/script" --json
+    python3 -c 'import json, sys; r = json.load(open(sys.argv[1])); assert len(r["log"]) == r["log_calls"] == int(sys.argv[2]), r' \
+        "$work/out" "$calls" || fail "JSON without --log lost calls"
     run 0 open Velkor::CamUI::Cstd --items "$work/items" --script "$work/script" --log none --json
     python3 -c 'import json, sys; r = json.load(open(sys.argv[1])); assert r["log"] == [] and r["log_calls"] > 0, r' \
         "$work/out" || fail "--log none in JSON"
+    run 2 open Velkor::CamUI::Cstd --items "$work/items" --log --log none
+    stderr_mentions "--log given twice"
     ;;
 unhandled-codes)
     # A code the dialog does not handle: the dialog opens as the host would, and
     # stderr names the code with its file and line.
     printf '1001 Label\n# a comment\n9999 Nothing\n4125 Sequence\n9999 Again\n' >"$work/items"
-    run 0 open Velkor::CamUI::Param --items "$work/items"
+    run 0 open Velkor::CamUI::Param --log --items "$work/items"
     stderr_mentions "$work/items:3: item 9999 is not handled by Velkor::CamUI::Param: the dialog places nothing for it"
     stderr_mentions "$work/items:5: item 9999 is not handled by Velkor::CamUI::Param"
     grep -qF "item 4125" "$work/err" && fail "a handled code was reported"
@@ -483,9 +497,10 @@ open-malformed)
     stderr_mentions "Velkor::CamUI::NoSuchDialog"
     ;;
 readme-examples)
-    # Every command line the README shows runs as shown, and every example
-    # has one: a newcomer copies them. They run through servers started in
-    # the top folder, as run() does, unless they name a library of their own.
+    # Every command line the README and the files of docs/ show runs as
+    # shown, and every example has one: a newcomer copies them. They run
+    # through servers started in the top folder, as run() does, unless they
+    # name a library of their own.
     top=$(cd "$(dirname "$0")/../.." && pwd)
     python3 - "$top" "$program" "$test_library" "$work" <<'PY' || fail "README examples"
 import os, re, select, subprocess, sys
@@ -524,9 +539,14 @@ class Server:
         return status
 
 
-text = open(os.path.join(top, "README.md"), encoding="utf-8").read().replace("\\\n", " ")
+documents = ["README.md"] + sorted(os.path.join("docs", name) for name in os.listdir(os.path.join(top, "docs"))
+                                   if name.endswith(".md"))
+lines = []
+for document in documents:
+    text = open(os.path.join(top, document), encoding="utf-8").read().replace("\\\n", " ")
+    lines += [(document, line) for line in text.splitlines()]
 commands = []
-for line in text.splitlines():
+for document, line in lines:
     line = line.strip()
     if line.startswith("$ "):
         line = line[2:]
@@ -537,11 +557,11 @@ for line in text.splitlines():
     if "..." in line:
         continue
     status = re.search(r"\bexits (\d+)", comment)
-    commands.append((line.split()[1:], int(status.group(1)) if status else 0))
+    commands.append((document, line.split()[1:], int(status.group(1)) if status else 0))
 bad = []
 servers = {}
 err = os.path.join(work, "readme.err")
-for words, status in commands:
+for document, words, status in commands:
     args = [test_library if w == "build/lib/libtessaro-testsupport.so" else w for w in words]
     name = "test" if args[:2] == ["--test-library", test_library] else "plain"
     rest = args[2:] if name == "test" else args
@@ -562,15 +582,17 @@ for words, status in commands:
                               text=True, errors="replace")
         returncode, stderr = done.returncode, done.stderr
     if returncode != status:
-        bad.append(f"exit {returncode}: {' '.join(words)}: {stderr.strip()[:300]}")
+        bad.append(f"{document}: exit {returncode}: {' '.join(words)}: {stderr.strip()[:300]}")
 for name, server in servers.items():
     if server and server.stop() != 0:
         bad.append(f"the {name} server ended with status {server.process.returncode}")
-shown = {os.path.basename(w).rsplit(".", 1)[0] for words, _ in commands for w in words if w.startswith("examples/")}
+shown = {os.path.basename(w).rsplit(".", 1)[0] for _, words, _ in commands for w in words if w.startswith("examples/")}
 examples = {name.rsplit(".", 1)[0] for name in os.listdir(os.path.join(top, "examples"))}
 missing = sorted(examples - shown)
 if missing:
-    bad.append("examples without a command line in the README: " + ", ".join(missing))
+    bad.append("examples without a command line in the README or docs/: " + ", ".join(missing))
+if not any(document == "README.md" for document, _, _ in commands):
+    bad.append("no command line in the README")
 if len(commands) < 30:
     bad.append(f"only {len(commands)} command lines found")
 for line in bad:
@@ -581,27 +603,27 @@ PY
 examples)
     # Every shipped example that needs host state, as a user runs it, with its scenario.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::Cstd --items "$examples/wizard.items" --host "$examples/wizard.host" \
+    run 0 open Velkor::CamUI::Cstd --log --items "$examples/wizard.items" --host "$examples/wizard.host" \
         --script "$examples/wizard.script"
     has_line "UI_WIZD::AskIntegerValue(\"zep_passes\")"
     has_line "UI_WIZD::SetIntegerValue(\"zep_passes\", 4)"
     has_line "UI_WIZD::SetDoubleValue(\"zep_depth_per_cut\", 1.25)"
     has_line "UI_WIZD::SetStringValue(\"zep_program_name\", \"ROUGH_1\")"
     has_line "UI_WIZD::SetIntegerValue(\"zep_use_coolant\", 1)"
-    run 0 open Velkor::CamUI::Param --items "$examples/other-parameters.items" \
+    run 0 open Velkor::CamUI::Param --log --items "$examples/other-parameters.items" \
         --host "$examples/other-parameters.host" --script "$examples/other-parameters.script"
     has_line "UI_CSTD_ask_other_items() -> items"
     [ "$(grep -c '^UI_CAM_run_component_dialog("Velkor::CamUI::Param"' "$work/out")" -eq 2 ] ||
         fail "All other Parameters did not open twice"
     grep -qF 'UICOMP_stringFactory::Create("Program Name", null)' "$work/out" ||
         fail "the nested dialog does not show the other items"
-    run 0 open Velkor::CamUI::Operation --items "$examples/inheritable.items" \
+    run 0 open Velkor::CamUI::Operation --log --items "$examples/inheritable.items" \
         --host "$examples/inheritable.host" --script "$examples/inheritable.script"
     shows "    Velkor::CamUI::Inheritance \"\" [item type 60] [picture lock]"
     shows "    Velkor::CamUI::Inheritance \"\" [item type 60] [picture unlocked]"
     has_line "InheritableBaseBuilder::SetInherited(Velkor::CamBuilder::InheritableDoubleBuilder#103, true)"
     has_line "InheritableBaseBuilder::SetInherited(Velkor::CamBuilder::InheritableDoubleBuilder#104, false)"
-    run 0 open Velkor::CamUI::CustomizeSubops --items "$examples/subops.items" --host "$examples/subops.host" \
+    run 0 open Velkor::CamUI::CustomizeSubops --log --items "$examples/subops.items" --host "$examples/subops.host" \
         --script "$examples/subops.script"
     has_line "      - Spiral [selected]"
     has_line "UIFW::PrepareNestedDialog(3)"
@@ -612,7 +634,7 @@ geometry)
     # The geometry block: part and blank selected with scripted picks, the part
     # edited, a cancelled check selection; the icons and the Display sensitivity.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::Operation --items "$examples/geometry.items" --host "$examples/geometry.host" \
+    run 0 open Velkor::CamUI::Operation --log --items "$examples/geometry.items" --host "$examples/geometry.host" \
         --script "$examples/geometry.script"
     grep -q '^UICOMP_buttonFactory::ActionIcon("Select or Edit the Part Geometry", "mill_geom") -> ' "$work/out" ||
         fail "no part row with its icon"
@@ -635,7 +657,7 @@ geometry)
     grep -qxF "UICOMP::set_sensitivity($display, false)" "$work/out" || fail "the part's Display was sensitive at first"
     grep -qxF "UICOMP::set_sensitivity($display, true)" "$work/out" || fail "the part's Display did not turn sensitive"
     # The floor plane: shown, a cancelled plane dialog, an accepted one.
-    run 0 open Velkor::CamUI::Operation --items "$examples/floor-plane.items" --host "$examples/floor-plane.host" \
+    run 0 open Velkor::CamUI::Operation --log --items "$examples/floor-plane.items" --host "$examples/floor-plane.host" \
         --script "$examples/floor-plane.script"
     has_line 'mtStatusAreaImmediate("ZC = 5.000000")'
     [ "$(grep -c '^UIFW_edit_command("Velkor::CamUI::CamPlaneDialog", ' "$work/out")" -eq 2 ] ||
@@ -646,7 +668,7 @@ geometry)
     printf '4088 Geometry\n4090\n4096\n4089\n' >"$work/items"
     printf 'param Velkor::PARAM MILL_1 MILL\ngeometry\nparam-geometry 3000 BODY_1\npick BODY_2\n' >"$work/host"
     printf 'press Select or Edit the Part Geometry\npress Select or Edit the Part Boundaries\nok\n' >"$work/script"
-    run 0 open Velkor::CamUI::Operation --items "$work/items" --host "$work/host" --script "$work/script"
+    run 0 open Velkor::CamUI::Operation --log --items "$work/items" --host "$work/host" --script "$work/script"
     has_line "UI_GEOM_edit_with_cust_options(0, 0, 0, 1, 0, 0, 2, 0, 0, 1, 34816) -> -2 picked [BODY_2]"
     [ "$(grep -c '^mtWarningDialog("Geometry Warning"' "$work/out")" -eq 1 ] || fail "not only the boundaries were refused"
     grep -qF 'To select Part Boundaries, remove Part Geometry.' "$work/out" || fail "the boundaries were not refused"
@@ -656,7 +678,7 @@ geometry)
     printf '4088 Geometry\n4090\n7 Hole or Boss\n4089\n' >"$work/items"
     printf 'param Velkor::PARAM MILL_1 MILL\ngeometry\nhole-boss-sets 0\ncylindrical-geometry\n' >"$work/host"
     printf 'press Display\npress Select or Edit the Hole or Boss Geometry\nok\n' >"$work/script"
-    run 0 open Velkor::CamUI::Operation --items "$work/items" --host "$work/host" --script "$work/script"
+    run 0 open Velkor::CamUI::Operation --log --items "$work/items" --host "$work/host" --script "$work/script"
     grep -qE '^UICAM_display_cylindrical_geometry\(Velkor::CamBuilder::Geometry#[0-9]+, 2\)$' "$work/out" ||
         fail "the cylindrical geometry was not displayed"
     grep -qE '^UIFW_dialog::Open\("Velkor::CamUI::HoleBossGeom", Velkor::CamBuilder::HoleBossGeom#[0-9]+\)$' "$work/out" ||
@@ -664,7 +686,7 @@ geometry)
     grep -q '^UIFW_framework::RebuildDialog(' "$work/out" || fail "the operation was not rebuilt after the hole/boss dialog"
     # The hole geometry rows of a drilling operation: the axis displayed, the depth
     # edited in the legacy dialog on the committed operation, then cancelled; Cancel.
-    run 0 open Velkor::CamUI::Operation --items "$examples/hole-geometry.items" \
+    run 0 open Velkor::CamUI::Operation --log --items "$examples/hole-geometry.items" \
         --host "$examples/hole-geometry.host" --script "$examples/hole-geometry.script"
     shows '    Velkor::UICOMP_label "Specify Hole Depth"'
     grep -qE '^UI_PARAM_display_map_objects\(Velkor::HMOP#[0-9]+, 7301\)$' "$work/out" || fail "the axis was not displayed"
@@ -710,7 +732,7 @@ item-codes)
     # finds what the dialog shows, it does not ask the dialog to make it again.
     examples=$(dirname "$0")/../../examples
     printf 'focus 4118\nfocus 4119\nfocus 4118\nfocus 4118\nset 4125 1\n' >"$work/script"
-    run 0 open Velkor::CamUI::Param --items "$examples/param.items" --script "$work/script"
+    run 0 open Velkor::CamUI::Param --log --items "$examples/param.items" --script "$work/script"
     [ "$(grep -c 'CreateObject("Velkor::CamUI::UdeCi"' "$work/out")" -eq 2 ] || fail "focus made event rows"
     # An item the list does not name is not in the dialog.
     printf '1001 Label\n' >"$work/items"
@@ -824,7 +846,7 @@ open Velkor::CamUI::Cstd --items "$work/items" --host|--host needs a file
 open Velkor::CamUI::Cstd|usage:
 open Velkor::CamUI::Cstd --items "$work/items" --log ","|--log "," has an empty call-name prefix
 open Velkor::CamUI::Cstd --items "$work/items" --log "UIFW,,JAM"|has an empty call-name prefix
-open Velkor::CamUI::Cstd --items "$work/items" --log|--log needs all, none or call-name prefixes
+open Velkor::CamUI::Cstd --items "$work/items" --log ""|--log needs all, none or call-name prefixes
 open Velkor::CamUI::Cstd --items "$work/items" --range 1-2|unexpected argument "--range"
 codes Velkor::CamUI::Param --range 5-4|--range "5-4" is not FIRST-LAST
 codes Velkor::CamUI::Param --range 0-10000|at most 10000 of them
@@ -944,7 +966,7 @@ cut-levels)
     # three ranges: a range added, a depth typed and dragged, a range deleted,
     # an object picked, the manipulator dragged; OK validates.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::CutLevel --items "$examples/cut-levels.items" --host "$examples/cut-levels.host" \
+    run 0 open Velkor::CamUI::CutLevel --log --items "$examples/cut-levels.items" --host "$examples/cut-levels.host" \
         --script "$examples/cut-levels.script"
     has_line "JAM:CAM.CutLevel 2(102, 5, 5, 2, 1) -> 2"
     has_line "JAM:CAM.CutLevel 6(102, 0, 15, 0) -> 0"
@@ -977,7 +999,7 @@ drag-level 1
 snap 70 0 10
 cancel
 SCRIPT
-    run 0 open Velkor::CamUI::CutLevel --items "$examples/cut-levels.items" --host "$work/host" --script "$work/script"
+    run 0 open Velkor::CamUI::CutLevel --log --items "$examples/cut-levels.items" --host "$work/host" --script "$work/script"
     has_pattern '^UICOMP::set_title\(Velkor::CamUI::CutLevel#[0-9]+, "Plunge Levels"\)$'
     has_line "JAM:CAM.CutLevel 2(102, 40, 5, 0, 1) -> -1"
     has_line "JAM:CAM.CutLevel 2(102, 32, 5, 0, 1) -> 2"
@@ -1024,7 +1046,7 @@ surface-contour)
     # between two Applies, each of which validates the builder; the panels as a
     # user goes through them; a host error on the way; Cancel.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/surface-contour.items" \
+    run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/surface-contour.items" \
         --host "$examples/surface-contour.host" --script "$examples/surface-contour.script"
     builder="Velkor::CamBuilder::SurfaceContourBuilder#102"
     grep -E '^(JAX_BASE_BUILDER::validate|CamBuilder::SetSkipValidationOnCommit|CamBuilder::Commit|UI_SCOP__run_sub_dialog|SurfaceContourBuilder::Reload)' \
@@ -1039,7 +1061,7 @@ surface-contour)
         echo "JAX_BASE_BUILDER::validate($builder)"
     } >"$work/expected"
     cmp -s "$work/steps" "$work/expected" || fail "the legacy sub-dialog's steps: $(cat "$work/steps")"
-    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/surface-contour.items" \
+    run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/surface-contour.items" \
         --host "$examples/area-milling.host" --script "$examples/area-milling.script"
     has_pattern '^UIFW::SetFocus\(Velkor::UICOMP_point#[0-9]+\)$'
     has_line "DPMAM::AddStartPoint(Velkor::DPMAM#104, 30, 40, 0)"
@@ -1054,7 +1076,7 @@ surface-contour)
     # A host error in the sub-dialog: the step fails, validation is on again for Apply; Cancel commits nothing more.
     { cat "$examples/surface-contour.host"; printf 'legacy-error 3520001\n'; } >"$work/host"
     printf 'press "More Drive Parameters"\napply\ncancel\n' >"$work/script"
-    run 1 open Velkor::CamUI::SurfaceContour --items "$examples/surface-contour.items" --host "$work/host" \
+    run 1 open Velkor::CamUI::SurfaceContour --log --items "$examples/surface-contour.items" --host "$work/host" \
         --script "$work/script"
     stderr_mentions ":1: host error 3520001"
     has_line "JAX_BASE_BUILDER::validate($builder)"
@@ -1080,7 +1102,7 @@ tool-axes)
     # The variable tool axis of a surface contour: a smoothing warning, a line
     # dialog opened by a change (OK) and by Edit (Cancel), validation back on.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/variable-axis.items" \
+    run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/variable-axis.items" \
         --host "$examples/variable-axis.host" --script "$examples/variable-axis.script"
     has_line 'UIFW::ShowWarning("Apply Smoothing produces better result if Lead Angle is at least 10 degrees")'
     grep -E '^JAM:CAM.ToolAxisVariable 1\(' "$work/out" | sed -E 's/\([0-9]+, /(/' >"$work/writes"
@@ -1095,19 +1117,19 @@ tool-axes)
     [ "$skipped" -eq 3 ] && [ "$restored" -eq 3 ] || fail "validation was skipped $skipped times, put back $restored times"
     # A contour-profile drive method offers none of the choices the builder holds: it falls back to "Automatic".
     sed 's/^drive-method 30$/drive-method 120/' "$examples/variable-axis.host" >"$work/host"
-    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/variable-axis.items" --host "$work/host"
+    run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/variable-axis.items" --host "$work/host"
     has_pattern '^JAM:CAM.ToolAxisVariable 1\([0-9]+, 22\) -> 0$'
     has_pattern '^    Velkor::UICOMP_enum "Axis" = "Automatic" \(22\)$'
     # A refused axis type is shown and the choice goes back.
     { cat "$examples/variable-axis.host"; printf 'axis-type-refused 3520100\n'; } >"$work/host"
     printf 'set "Axis" "Relative to Drive"\n' >"$work/script"
-    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/variable-axis.items" --host "$work/host" \
+    run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/variable-axis.items" --host "$work/host" \
         --script "$work/script"
     has_line 'UIFW::ReportError(3520100, "", 0)'
     has_pattern '^    Velkor::UICOMP_enum "Axis" = "Normal to Part" \(5\)$'
     grep -q '^UIFW::ShowWarning' "$work/out" && fail "a refused choice warned of smoothing"
     # The fixed tool axis of planar milling: "Dynamic" from a vector, a drag that the machine follows, "+ZM Axis".
-    run 0 open Velkor::CamUI::PlanarOperation --items "$examples/fixed-axis.items" \
+    run 0 open Velkor::CamUI::PlanarOperation --log --items "$examples/fixed-axis.items" \
         --host "$examples/fixed-axis.host" --script "$examples/fixed-axis.script"
     grep -E '^JAM:CAM.ToolAxisFixed 1\(' "$work/out" | sed -E 's/\([0-9]+, /(/' >"$work/writes"
     printf 'JAM:CAM.ToolAxisFixed 1(4) -> 0\nJAM:CAM.ToolAxisFixed 1(0) -> 0\n' >"$work/expected"
@@ -1135,7 +1157,7 @@ interpolation)
     # The interpolated tool axes of a variable-axis surface contour, opened by
     # the "Axis" choices, and the vector dialog opened by name with its preview.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/interpolated-axes.items" \
+    run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/interpolated-axes.items" \
         --host "$examples/interpolated-axes.host" --script "$examples/interpolated-axes.script"
     has_pattern '^UIFW_dialog::Open\("Velkor::CamUI::ToolAxisInterpolateVector", Velkor::CamBuilder::InterpolateVector#[0-9]+\)$'
     # The new row's point goes onto the drive at the end of the data points, its vector turned.
@@ -1162,7 +1184,7 @@ interpolation)
         --host "$examples/interpolated-axes.host" --script "$work/script"
     stderr_mentions "no dialog opened for the steps queued with in-next-dialog"
     # The vector dialog by name: rail 1's three positions get temporary tools, gouging in red; off removes them.
-    run 0 open Velkor::CamUI::ToolAxisInterpolateVector --items "$examples/interpolate-vector.items" \
+    run 0 open Velkor::CamUI::ToolAxisInterpolateVector --log --items "$examples/interpolate-vector.items" \
         --host "$examples/interpolate-vector.host" --script "$examples/interpolate-vector.script"
     has_line '        - | 4 | user | 1 | 0.600000 | 0.000000 | 0.500000 | 1.000000 [selected]'
     [ "$(grep -c '^MillToolDisplayFactory::Create(' "$work/out")" -eq 3 ] || fail "not three temporary tools"
@@ -1174,7 +1196,7 @@ interpolation)
     cp "$examples/interpolate-vector.host" "$work/host"
     printf 'interpolate-valid off\n' >>"$work/host"
     printf 'delete "Interpolation Vectors" 1\nok\ncancel\n' >"$work/script"
-    run 0 open Velkor::CamUI::ToolAxisInterpolateVector --items "$examples/interpolate-vector.items" \
+    run 0 open Velkor::CamUI::ToolAxisInterpolateVector --log --items "$examples/interpolate-vector.items" \
         --host "$work/host" --script "$work/script"
     has_pattern '^JAM:CAM.InterpolateVector 3\([0-9]+, 1\) -> 0$'
     has_line 'mtErrorDialog("Interpolate Vector", "The interpolated tool axis is not valid.'
@@ -1184,7 +1206,7 @@ interpolation)
     printf 'param Velkor::SCOPR A B\ninterpolate-drive-method 30\ninterpolate-axis 12\n' >"$work/host"
     printf 'interpolate-angle drive sys 0 0 0 1 2\ninterpolate-angle drive user 40 0 0 3 4\n' >>"$work/host"
     printf 'select-row "Interpolation Vectors" 1\ntype-on-screen "Tilt" 7\nok\n' >"$work/script"
-    run 0 open Velkor::CamUI::ToolAxisInterpolateAngle --items "$examples/interpolate-vector.items" \
+    run 0 open Velkor::CamUI::ToolAxisInterpolateAngle --log --items "$examples/interpolate-vector.items" \
         --host "$work/host" --script "$work/script"
     has_pattern '^JAM:CAM.InterpolateAngle 2\([0-9]+, 1, [0-9]+, 3, 7\) -> 0$'
     has_pattern '^CamBuilder::Commit\(Velkor::CamBuilder::ToolAxisVariable#[0-9]+, false\)$'
@@ -1210,7 +1232,7 @@ turn-avoidance)
     # same move then goes; the return clears radially without point fields;
     # OK commits. Cancel after a picked point commits nothing.
     examples=$(dirname "$0")/../../examples
-    run 0 --test-library "$test_library" open Velkor::CamUI::TurnAvoidanceTestDialog \
+    run 0 --test-library "$test_library" open Velkor::CamUI::TurnAvoidanceTestDialog --log \
         --items "$examples/turn-avoidance.items" --host "$examples/turn-avoidance.host" \
         --script "$examples/turn-avoidance.script"
     [ "$(grep -cE '^JAM:CAM.TurnAvoidancePathPointsBuilder 7\([0-9]+, (-1|0), [0-9]+, 1, 0, 0, 0, 1, 0, 0, 0, 0\) -> 0$' "$work/out")" -eq 2 ] ||
@@ -1224,7 +1246,7 @@ turn-avoidance)
     shows '  Velkor::UICOMP_enum "Point Option" [hidden]'
     has_line '  Velkor::UICOMP_double "Radius" = 0'
     [ "$(grep -c '^JAM:Builder 1(' "$work/out")" -eq 1 ] || fail "OK did not commit the builder once"
-    run 0 --test-library "$test_library" open Velkor::CamUI::TurnAvoidanceTestDialog \
+    run 0 --test-library "$test_library" open Velkor::CamUI::TurnAvoidanceTestDialog --log \
         --items "$examples/turn-avoidance.items" --host "$examples/turn-avoidance.host" \
         --script "$examples/turn-avoidance-cancel.script"
     has_pattern '^JAM:CAM.TurnAvoidancePathPointsBuilder 7\('
@@ -1273,14 +1295,14 @@ rough-turning)
     # what it kept, and the profile plunge stays; Cancel commits nothing.
     { cat "$examples/rough-turning.host"; printf 'strategy-refused finish 3520017\n'; } >"$work/host"
     printf 'set 100 "Faces Only"\n' >"$work/script"
-    run 0 open Velkor::CamUI::RoughTurning --items "$examples/rough-turning.items" --host "$work/host" \
+    run 0 open Velkor::CamUI::RoughTurning --log --items "$examples/rough-turning.items" --host "$work/host" \
         --script "$work/script"
     has_line 'UIFW::ReportError(3520017, "", 0)'
     has_pattern '^JAM:CAM.ProfileStrategy 1\([0-9]+, 1\) -> 3520017$'
     has_line '            Velkor::UICOMP_enum "Strategy" = "Finish All" (0)'
     shows '          Velkor::CamUI::InitialProfilePlunge ""'
     printf 'set 100 "Faces Only"\ncancel\n' >"$work/script"
-    run 0 open Velkor::CamUI::RoughTurning --items "$examples/rough-turning.items" --host "$work/host" \
+    run 0 open Velkor::CamUI::RoughTurning --log --items "$examples/rough-turning.items" --host "$work/host" \
         --script "$work/script"
     grep -q '^JAM:Builder' "$work/out" && fail "Cancel committed the builder"
     # What a scenario cannot say.
@@ -1310,7 +1332,7 @@ boundary-flow)
     # Cancel; a refused steep cut direction.
     examples=$(dirname "$0")/../../examples
     items="$examples/boundary-drive.items"
-    run 0 open Velkor::CamUI::SurfaceContour --items "$items" --host "$examples/boundary-drive.host" \
+    run 0 open Velkor::CamUI::SurfaceContour --log --items "$items" --host "$examples/boundary-drive.host" \
         --script "$examples/boundary-drive.script"
     builder="Velkor::CamBuilder::SurfaceContourBuilder#102"
     [ "$(grep -c '^JAM:CAM.DmBndBuilder 1(' "$work/out")" -eq 1 ] || fail "the tolerance within the length tolerance was written"
@@ -1328,19 +1350,19 @@ boundary-flow)
     # A faceted part: Edit warns and contains nothing.
     sed 's/^boundary-part solid$/boundary-part faceted/' "$examples/boundary-drive.host" >"$work/host"
     printf 'set "Part Containment" "All Loops"\npress "Edit"\napply\n' >"$work/script"
-    run 0 open Velkor::CamUI::SurfaceContour --items "$items" --host "$work/host" --script "$work/script"
+    run 0 open Velkor::CamUI::SurfaceContour --log --items "$items" --host "$work/host" --script "$work/script"
     has_line 'mtWarningDialog("Warning", "Facet Bodies can not be used with part containment.", 1, 0) -> -2'
     has_pattern '^SCOPR_set_entire_part\(Velkor::SCOPR#[0-9]+, 0\)$'
     # A refused tolerance: shown, and the field shows the builder's value again.
     { cat "$examples/boundary-drive.host"; printf 'boundary-refused 3770112\n'; } >"$work/host"
     printf 'set "Boundary Outtol" 0.08\ncancel\n' >"$work/script"
-    run 0 open Velkor::CamUI::SurfaceContour --items "$items" --host "$work/host" --script "$work/script"
+    run 0 open Velkor::CamUI::SurfaceContour --log --items "$items" --host "$work/host" --script "$work/script"
     has_line 'UIFW::ReportError(3770112, "", 0)'
     has_pattern '^ +Velkor::UICOMP_double "Boundary Outtol" = 0\.05$'
     # A host error in the containment editor: the step fails, Apply validates again.
     { cat "$examples/boundary-drive.host"; printf 'boundary-error edit-containment 3520001\n'; } >"$work/host"
     printf 'set "Part Containment" "All Loops"\npress "Edit"\napply\n' >"$work/script"
-    run 1 open Velkor::CamUI::SurfaceContour --items "$items" --host "$work/host" --script "$work/script"
+    run 1 open Velkor::CamUI::SurfaceContour --log --items "$items" --host "$work/host" --script "$work/script"
     stderr_mentions ":2: host error 3520001"
     skipped=$(grep -c "^CamBuilder::SetSkipValidationOnCommit($builder, true)$" "$work/out")
     restored=$(grep -c "^CamBuilder::SetSkipValidationOnCommit($builder, false)$" "$work/out")
@@ -1348,7 +1370,7 @@ boundary-flow)
     has_line "JAX_BASE_BUILDER::validate($builder)"
     # Flow cut: reference tool offsets offer the crosscut patterns; the steep
     # cut direction goes through the journal; Cancel commits nothing.
-    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/flow-cut.items" --host "$examples/flow-cut.host" \
+    run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/flow-cut.items" --host "$examples/flow-cut.host" \
         --script "$examples/flow-cut.script"
     has_pattern '^JAM:CAM\.FlowCutSteepContainment 1\([0-9]+, 1\) -> 0$'
     has_pattern '^ +Velkor::UICOMP_double "Overlap Distance" = 0$'
@@ -1363,7 +1385,7 @@ boundary-flow)
     run 0 open Velkor::CamUI::SurfaceContour --items "$examples/flow-cut.items" --host "$examples/flow-cut.host" \
         --script "$work/script"
     { cat "$examples/flow-cut.host"; printf 'flow-steep-cut-direction-refused 3770113\n'; } >"$work/host"
-    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/flow-cut.items" --host "$work/host" \
+    run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/flow-cut.items" --host "$work/host" \
         --script "$examples/flow-cut.script"
     has_line 'UIFW::ReportError(3770113, "", 0)'
     has_pattern '^ +Velkor::UICOMP_enum "Steep Cut Direction" = "Mixed" \(0\)$'
@@ -1395,7 +1417,7 @@ contour-profile)
     # validation is on again for Apply; the start and end points show after
     # the tool shape. Then the builder's refusals, reported, and Cancel.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/contour-profile.items" \
+    run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/contour-profile.items" \
         --host "$examples/contour-profile.host" --script "$examples/contour-profile.script"
     builder="Velkor::CamBuilder::SurfaceContourBuilder#102"
     [ "$(grep -c '^mtInformationDialog("Multiple Wall Regions", "Multiple Wall Regions have been encountered.$' "$work/out")" -eq 2 ] ||
@@ -1423,7 +1445,7 @@ contour-profile)
     has_pattern '^DPM_set_tool\(Velkor::DPMCM#[0-9]+, [1-9][0-9]*\)$'
     has_line "UI_SCOP_display_start_end_pts(false)"
     grep -q 'UICOMP_button "Preview Path"' "$work/out" && fail "Preview Path is placed"
-    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/contour-profile.items" \
+    run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/contour-profile.items" \
         --host "$examples/contour-profile-refused.host" --script "$examples/contour-profile-refused.script"
     [ "$(grep -c '^UIFW::ReportError(3520010, "", 0)$' "$work/out")" -eq 2 ] || fail "the refusals were not reported"
     has_line '    Velkor::UICOMP_enum "Extend" = "Specify" (1)'
@@ -1452,16 +1474,16 @@ spiral-curve-radial)
     # its "Select" and "Display" are not items, so no script reaches them. The
     # curve and radial-cut panels: the number of segments shows for "Number".
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/spiral.items" \
+    run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/spiral.items" \
         --host "$examples/spiral.host" --script "$examples/spiral.script"
     shows '    Velkor::UICOMP_point "Spiral Center Point"'
     has_pattern '^JAM:CAM\.InheritableDoubleBuilder 2\([0-9]+, 40\) -> 0$'
     has_pattern '^JAM:Builder 1\('
     grep -q 'UICOMP_button "Select"' "$work/out" && fail "the spiral centre's Select is placed"
-    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/spiral.items" \
+    run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/spiral.items" \
         --host "$examples/spiral.host" --script "$examples/spiral-cancel.script"
     grep -q '^JAM:Builder 1(' "$work/out" && fail "Cancel committed the builder"
-    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/curve-radial.items" \
+    run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/curve-radial.items" \
         --host "$examples/curve-radial.host" --script "$examples/curve-radial.script"
     has_line '    Velkor::UICOMP_enum "Cut Step" = "Number" (1) [label "##01Cut Step"]'
     grep -A1 '^    Velkor::CamUI::InheritableDouble "" \[hidden\]$' "$work/out" |
@@ -1478,7 +1500,7 @@ motion-output)
     # reported and the field shows the builder's value; a type the builder
     # does not offer is hidden; Cancel.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::PlanarMilling --items "$examples/motion-output.items" \
+    run 0 open Velkor::CamUI::PlanarMilling --log --items "$examples/motion-output.items" \
         --host "$examples/motion-output.host" --script "$examples/motion-output.script"
     has_line 'UIFW::ReportError(-1, "Nurbs Fitting Tolerance must be between 0.000100 and 1.000000.'
     has_line 'It will be set to 0.000100 automatically.", 0)'
@@ -1488,7 +1510,7 @@ motion-output)
     has_pattern '^JAM:CAM\.ArcOutputTypeCiBuilder 1\([0-9]+, 200\) -> 0$'
     has_line '    Velkor::UICOMP_double "Percent of Intol and Outtol" = 200'
     has_pattern '^JAM:Builder 1\('
-    run 0 open Velkor::CamUI::PlanarMilling --items "$examples/motion-output.items" \
+    run 0 open Velkor::CamUI::PlanarMilling --log --items "$examples/motion-output.items" \
         --host "$examples/motion-output-refused.host" --script "$examples/motion-output-refused.script"
     has_pattern '^JAM:CAM\.ArcOutputTypeCiBuilder 1\([0-9]+, 200\) -> 3520011$'
     has_line 'UIFW::ReportError(3520011, "", 0)'
@@ -1515,7 +1537,7 @@ drive-panels)
     builder="Velkor::CamBuilder::SurfaceContourBuilder#102"
     # Every projection type of a surface-area drive: each stored through the
     # journal; the line types open the line dialog, which takes OK.
-    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/projection-vector.items" \
+    run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/projection-vector.items" \
         --host "$examples/projection-vector.host" --script "$examples/projection-vector.script"
     for type in 0 2 3 4 5 6 7 8 1; do
         grep -qE "^JAM:CAM.ProjVecCiBuilder 1\([0-9]+, $type\) -> 0$" "$work/out" || fail "type $type was not stored"
@@ -1532,7 +1554,7 @@ drive-panels)
     [ "$(grep -c '^JAM:Builder 1(' "$work/out")" -eq 2 ] || fail "OK after the pick did not commit the builder"
     shows '      Velkor::UICOMP_enum "Vector"'
     # Cancel in the line dialog and in the host's selection: nothing rebuilt.
-    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/projection-vector.items" \
+    run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/projection-vector.items" \
         --host "$examples/projection-vector.host" --script "$examples/projection-vector-cancel.script"
     has_line "ui_scop__reselect_drive_geom(true) -> -3"
     grep -q '^UIFW_framework::RebuildDialog' "$work/out" && fail "a cancelled selection rebuilt the dialog"
@@ -1540,11 +1562,11 @@ drive-panels)
     printf 'param Velkor::SCOPR CONTOUR_USER_1 CONTOUR_USER\ndrive-method 90\n' >"$work/host"
     printf '8\n' >"$work/items"
     printf 'set "Vector" "User Defined"\n' >"$work/script"
-    run 0 open Velkor::CamUI::SurfaceContour --items "$work/items" --host "$work/host" --script "$work/script"
+    run 0 open Velkor::CamUI::SurfaceContour --log --items "$work/items" --host "$work/host" --script "$work/script"
     grep -qF 'mtErrorDialog("User Defined Drive Method", "The environment variable ' "$work/out" ||
         fail "the undefined user exit was not told"
     printf 'user-exit-error 1350099\n' >>"$work/host"
-    run 0 open Velkor::CamUI::SurfaceContour --items "$work/items" --host "$work/host" --script "$work/script"
+    run 0 open Velkor::CamUI::SurfaceContour --log --items "$work/items" --host "$work/host" --script "$work/script"
     has_line "UIFW::ReportError(1350099, null, 0)"
     # A drive method that offers no "User Defined": choosing it is refused.
     run 1 open Velkor::CamUI::SurfaceContour --items "$examples/projection-vector.items" \
@@ -1555,18 +1577,18 @@ drive-panels)
     printf 'param Velkor::SCOPR CONTOUR_USER_1 CONTOUR_USER\ndrive-method 90\n' >"$work/host"
     printf '80\n81\n' >"$work/items"
     printf 'press "User Parameters"\n' >"$work/script"
-    run 0 open Velkor::CamUI::SurfaceContour --items "$work/items" --host "$work/host" --script "$work/script"
+    run 0 open Velkor::CamUI::SurfaceContour --log --items "$work/items" --host "$work/host" --script "$work/script"
     grep -qF 'Velkor::UICOMP_string "CAM Exit Name" = "USER_EXIT_DRIVE"' "$work/out" || fail "no exit name shown"
     has_pattern '^DPMUD_user_exit_parms\('
     grep -qF 'mtErrorDialog("User Defined Drive Method", "The environment variable ' "$work/out" ||
         fail "User Parameters did not tell the undefined user exit"
     printf 'user-exit-error 1350099\n' >>"$work/host"
-    run 0 open Velkor::CamUI::SurfaceContour --items "$work/items" --host "$work/host" --script "$work/script"
+    run 0 open Velkor::CamUI::SurfaceContour --log --items "$work/items" --host "$work/host" --script "$work/script"
     has_line "UIFW::ReportError(1350099, null, 0)"
 
     # The streamline dialog asks the collection for its builder; automatic
     # selection without a cut area keeps the curves; two flips; a percentage; Cancel.
-    run 0 open Velkor::CamUI::DPMItp --items "$examples/streamline.items" --host "$examples/streamline.host" \
+    run 0 open Velkor::CamUI::DPMItp --log --items "$examples/streamline.items" --host "$examples/streamline.host" \
         --script "$examples/streamline.script"
     has_pattern '^JAM:CAM.OperationCollection 35\([0-9]+, [0-9]+, out\) -> 0$'
     grep -qF 'mtErrorDialog("Automatic Selection", "No Cut Area has been selected. ' "$work/out" ||
@@ -1590,21 +1612,21 @@ drive-panels)
     stderr_mentions "Failed to create a builder object."
 
     # The drive chain: two sets added, one moved, one deleted; the list's names.
-    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/drive-chain.items" \
+    run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/drive-chain.items" \
         --host "$examples/drive-chain.host" --script "$examples/drive-chain.script"
     [ "$(grep -c '^JAM:CAM.DmCurveBuilder 1(' "$work/out")" -eq 2 ] || fail "the chain did not make two item builders"
     has_pattern '^UICOMPJA_list::Move\(Velkor::UICOMPJA_list#[0-9]+, 1, 0\)$'
     has_line "      - | Drive Set  1 [selected]"
     [ "$(grep -c '^      - |' "$work/out")" -eq 1 ] || fail "the chain does not hold one set"
     # A refused section makes no row and tells the user; the next add makes one.
-    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/drive-chain.items" \
+    run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/drive-chain.items" \
         --host "$examples/drive-chain-refused.host" --script "$examples/drive-chain-refused.script"
     has_line 'UIFW::ReportError(7, "", 0)'
     [ "$(grep -c '^JAM:CAM.DmCurveBuilder 1(' "$work/out")" -eq 1 ] || fail "a refused section made an item builder"
 
     # Blade roughing: "Specify Start" shows start 3, takes start 2 through the
     # journal, and the cut directions follow.
-    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/blade-rough.items" \
+    run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/blade-rough.items" \
         --host "$examples/blade-rough.host" --script "$examples/blade-rough.script"
     has_line 'UI_VEC_select_one("Select Cut Direction", 6, 3) -> 3 2'
     has_pattern '^JAM:CAM.BladeCutStart 1\([0-9]+, 2\) -> 0$'
@@ -1613,7 +1635,7 @@ drive-panels)
     # Without a blade the start cannot be picked.
     grep -v '^blades' "$examples/blade-rough.host" >"$work/host"
     printf 'press "Specify Start"\n' >"$work/script"
-    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/blade-rough.items" --host "$work/host" \
+    run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/blade-rough.items" --host "$work/host" \
         --script "$work/script"
     has_line 'UIFW::ShowError("No blade has been selected.")'
     grep -q '^UI_VEC_select_one' "$work/out" && fail "a start was picked without a blade"
@@ -1634,7 +1656,7 @@ CASES
 milling-panels)
     # The small milling panels of planar milling and the step up of plunge milling.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::PlanarMilling --items "$examples/milling-panels.items" \
+    run 0 open Velkor::CamUI::PlanarMilling --log --items "$examples/milling-panels.items" \
         --host "$examples/milling-panels.host" --script "$examples/milling-panels.script"
     has_pattern '^Inheritable2dLength::SetValue\(Velkor::CamBuilder::Inheritable2dLength#[0-9]+, 0, 0.01\)$'
     has_pattern '^InheritableDoubleBuilder::SetValue\(Velkor::CamBuilder::InheritableToolDepBuilder#[0-9]+, 2\)$'
@@ -1642,7 +1664,7 @@ milling-panels)
     has_line "JAM:Builder 1(102) -> 0"
     printf '4232 Step Up\n' >"$work/items"
     printf 'set "Step Up" 2.5\n' >"$work/script"
-    run 0 open Velkor::CamUI::PlungeMilling --items "$work/items" --script "$work/script"
+    run 0 open Velkor::CamUI::PlungeMilling --log --items "$work/items" --script "$work/script"
     grep -q '^InheritableDoubleBuilder::SetValue(Velkor::CamBuilder::InheritableToolDepBuilder#[0-9]*, 2.5)$' \
         "$work/out" || fail "the step up did not reach its builder"
     printf 'cut-panels finish-passes everything\n' >"$work/host"
@@ -1660,7 +1682,7 @@ sim-options)
     # shows its widgets and reaches the builder; the collision pairs are asked
     # for on the configuration builder; OK.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::SimulationOptions --items "$examples/sim-options.items" \
+    run 0 open Velkor::CamUI::SimulationOptions --log --items "$examples/sim-options.items" \
         --host "$examples/sim-options.host" --script "$examples/sim-options.script"
     has_line 'SimulationOptionsBuilder::SetEnableIpw(1)'
     has_pattern '^UIFW_edit_command\("Velkor::CamUI::CollisionConfiguration", Velkor::CamBuilder::CollisionConfigurationBuilder#[0-9]+\)'
@@ -1669,7 +1691,7 @@ sim-options)
     # "Specify Collision Pairs" on its own: the stored pairs load through the
     # journal; "_TOOL" against "_PART" stores 0; a new pair names the cutter
     # and the blank, another the classes "_TOOL" and "_PART" (clearance 0).
-    run 0 open Velkor::CamUI::CollisionConfiguration --items "$examples/sim-options.items" \
+    run 0 open Velkor::CamUI::CollisionConfiguration --log --items "$examples/sim-options.items" \
         --host "$examples/collision-pairs.host" --script "$examples/collision-pairs.script"
     has_pattern '^JAM:CAM.CollisionPairBuilder 10\([0-9]+, 0.25\) -> 0$'
     has_pattern '^JAM:CAM.CollisionPairBuilder 10\([0-9]+, 0\) -> 0$'
@@ -1680,7 +1702,7 @@ sim-options)
     has_pattern '^JAM:CAM.CollisionPairBuilder 8\([0-9]+, "_PART"\) -> 0$'
     # Debugging journals the history buffer; Reset refills the record from
     # the customer defaults and builds the dialog again; Cancel.
-    run 0 open Velkor::CamUI::SimulationOptions --items "$examples/sim-options.items" \
+    run 0 open Velkor::CamUI::SimulationOptions --log --items "$examples/sim-options.items" \
         --host "$examples/sim-options-reset.host" --script "$examples/sim-options-reset.script"
     has_pattern '^JAM:CAM.SimulationOptionsBuilder 6\([0-9]+, 250\) -> 0$'
     has_line 'SimulationOptionsBuilder::SetHistoryBuffer(250)'
@@ -1689,7 +1711,7 @@ sim-options)
     has_line '  Velkor::UICOMP_enum "In Process Workpiece" = "Length Increment" (2)'
     has_line '  Velkor::UICOMP_double "Minimum Simulation Time" = 0.1'
     # "Simulation Debug Options" on a configurator: a trace on, Cancel still commits.
-    run 0 open Velkor::CamUI::SimKimDebugOptions --items "$examples/sim-options.items" \
+    run 0 open Velkor::CamUI::SimKimDebugOptions --log --items "$examples/sim-options.items" \
         --host "$examples/sim-debug-options.host" --script "$examples/sim-debug-options.script"
     has_pattern '^JAM:SIM.KinematicConfigurator 33\([0-9]+, out\) -> 0$'
     has_pattern '^JAM:SIM.SimDebugBuilder 3\([0-9]+, 1, true\) -> 0$'
@@ -1697,14 +1719,14 @@ sim-options)
     has_line '      Velkor::UICOMP_toggle "Display ZEP Event" = off [hidden]'
     # A refused debug builder leaves the dialog empty, and nothing is committed.
     printf 'sim-configurator-answer 7\n' >"$work/host"
-    run 0 open Velkor::CamUI::SimKimDebugOptions --items "$examples/sim-options.items" --host "$work/host"
+    run 0 open Velkor::CamUI::SimKimDebugOptions --log --items "$examples/sim-options.items" --host "$work/host"
     grep -q '^SimDebugBuilder::CommitTo' "$work/out" && fail "a dialog without builder committed"
     ;;
 collision-pairs)
     # "Specify Collision Pairs" without stored pairs opens creating the first
     # row with the customer default clearance; Cancel.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::CollisionConfiguration --items "$examples/sim-options.items" \
+    run 0 open Velkor::CamUI::CollisionConfiguration --log --items "$examples/sim-options.items" \
         --host "$examples/collision-pairs-new.host" --script "$examples/collision-pairs-new.script"
     has_pattern '^JAM:CAM.CollisionConfigurationBuilder 1\([0-9]+, out\) -> 0$'
     has_pattern '^UICOMP_list::InitiateCreation\('
@@ -1717,14 +1739,14 @@ collision-pairs)
     grep -q '^UIFW_dialog::Close' "$work/out" || fail "the dialog did not close"
     # While simulation debugging the configurator makes the stored pair's
     # builder and the new one's.
-    run 0 open Velkor::CamUI::CollisionConfiguration --items "$examples/sim-options.items" \
+    run 0 open Velkor::CamUI::CollisionConfiguration --log --items "$examples/sim-options.items" \
         --host "$examples/collision-pairs-debug.host" --script "$examples/collision-pairs-debug.script"
     [ "$(grep -c '^JAM:SIM.KinematicConfigurator 37([0-9]*, out) -> 0$' "$work/out")" -eq 2 ] ||
         fail "operation 37 did not make both pair builders"
     grep -q '^CollisionPairBuilderFactory::Create' "$work/out" || fail "no seed builder"
     has_line '    - | CUTTER | None | 0.000000 | Yes [selected]'
     # A refused pair builder: Add makes no row.
-    run 0 open Velkor::CamUI::CollisionConfiguration --items "$examples/sim-options.items" \
+    run 0 open Velkor::CamUI::CollisionConfiguration --log --items "$examples/sim-options.items" \
         --host "$examples/collision-pairs-refused.host" --script "$examples/collision-pairs-refused.script"
     [ "$(grep -c '^JAM:SIM.KinematicConfigurator 37([0-9]*, out) -> 7$' "$work/out")" -eq 2 ] ||
         fail "the refusals were not asked for"
@@ -1735,7 +1757,7 @@ collision-pairs)
     run 1 open Velkor::CamUI::CollisionConfiguration --items "$examples/sim-options.items" --host "$work/host"
     stderr_mentions "host error 7: Create Collision Pair builder failed"
     # Cancel in "Specify Collision Pairs", then in the options.
-    run 0 open Velkor::CamUI::SimulationOptions --items "$examples/sim-options.items" \
+    run 0 open Velkor::CamUI::SimulationOptions --log --items "$examples/sim-options.items" \
         --host "$examples/sim-options.host" --script "$examples/sim-options-cancel.script"
     has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::CollisionConfiguration#[0-9]+\)$'
     has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::SimulationOptions#[0-9]+\)$'
@@ -1746,7 +1768,7 @@ collision-pick)
     # one on the clamp names the clamp; a clearance typed below 0 gives way to
     # the pair's; as a component parent the clamp is refused, the spindle taken.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::CollisionConfiguration --items "$examples/sim-options.items" \
+    run 0 open Velkor::CamUI::CollisionConfiguration --log --items "$examples/sim-options.items" \
         --host "$examples/collision-pick.host" --script "$examples/collision-pick.script"
     has_line 'SEL_enable_rm_subtypes(true, 2 71 84)'
     has_pattern '^SEL_cand_list_remove\([0-9]+\)$'
@@ -1772,7 +1794,7 @@ sim-panel-blocks)
     # The blocks of the simulation control panel in the test support
     # library's dialog: a five-axis machine whose driver declares user items.
     examples=$(dirname "$0")/../../examples
-    run 0 --test-library "$test_library" open Velkor::CamUI::SimPanelTestDialog --items "$examples/sim-panel.items" \
+    run 0 --test-library "$test_library" open Velkor::CamUI::SimPanelTestDialog --log --items "$examples/sim-panel.items" \
         --host "$examples/sim-panel.host" --script "$examples/sim-panel.script"
     has_line '  Velkor::UICOMP_group "Machine Coordinates"'
     has_line '        Velkor::UICOMP_label "B 30.000"'
@@ -1785,7 +1807,7 @@ sim-panel-blocks)
     has_pattern '^UIFW_dialog::Open\("Velkor::CamUI::SimulationOptions"'
     grep -q '^IsvControlPanelBuilder::ApplySimulationOptions' "$work/out" && fail "a cancelled Options applied"
     # A declined debug output file is never the one journalled.
-    run 0 --test-library "$test_library" open Velkor::CamUI::SimPanelTestDialog --items "$examples/sim-panel.items" \
+    run 0 --test-library "$test_library" open Velkor::CamUI::SimPanelTestDialog --log --items "$examples/sim-panel.items" \
         --host "$examples/sim-debug.host" --script "$examples/sim-debug.script"
     has_pattern '^JAM:SIM.SimDebugBuilder 4\([0-9]+, ""\) -> 0$'
     grep -q '^JAM:SIM.SimDebugBuilder 4(.*sim-debug.log' "$work/out" && fail "the declined output file was journalled"
@@ -1806,7 +1828,7 @@ sim-control-panel)
     # machine: it plays, ticks fill the blocks, it stops, shows the machine
     # axes, switches a user item and the mode, and cancels "Options".
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::IsvControlPanel --items "$examples/sim-panel.items" \
+    run 0 open Velkor::CamUI::IsvControlPanel --log --items "$examples/sim-panel.items" \
         --host "$examples/sim-control-panel.host" --script "$examples/sim-control-panel.script"
     # The builder is made on the work part's journal object.
     has_line 'IsvControlPanelBuilderFactory::Create(2113929217, 1, 2, 0, null)'
@@ -1822,7 +1844,7 @@ sim-control-panel)
     # Closing deletes the ticker and every listener, whatever the run did.
     has_line 'EvtTickerFactory::~EvtTickerFactory()'
     # An NC program run: a missing file is refused and the box opens again.
-    run 0 open Velkor::CamUI::IsvControlPanel --items "$examples/sim-panel.items" --host "$examples/sim-nc-program.host"
+    run 0 open Velkor::CamUI::IsvControlPanel --log --items "$examples/sim-panel.items" --host "$examples/sim-nc-program.host"
     has_pattern '^mtErrorDialog\("Open NC Program", .*Cannot find NC program file /work/programs/missing.ptp'
     has_line 'SimulationData::SetFilename("/work/programs/part.ptp")'
     # Its file box cancelled, the panel does not open.
@@ -1831,11 +1853,11 @@ sim-control-panel)
     stderr_mentions "host error 690029"
     # A part without journal object: no builder, the same error.
     printf 'sim-operations 11 12\nsim-part-refused on\n' >"$work/host"
-    run 1 open Velkor::CamUI::IsvControlPanel --items "$examples/sim-panel.items" --host "$work/host"
+    run 1 open Velkor::CamUI::IsvControlPanel --log --items "$examples/sim-panel.items" --host "$work/host"
     stderr_mentions "host error 690029"
     grep -q '^IsvControlPanelBuilderFactory::Create' "$work/out" && fail "a builder was made without the part's journal object"
     # Simulation debugging: the panel's own requests go through the journal.
-    run 0 open Velkor::CamUI::IsvControlPanel --items "$examples/sim-panel.items" \
+    run 0 open Velkor::CamUI::IsvControlPanel --log --items "$examples/sim-panel.items" \
         --host "$examples/sim-control-panel-debug.host" --script "$examples/sim-control-panel-debug.script"
     has_pattern '^FringePlot_Factory::Create\(501, "71 72 73", "", 0.1, 0.1\)$'
     # "Thickness by Color" opens on the options of the plot, on its IPW body.
@@ -1869,7 +1891,7 @@ sim-control-panel)
     # Tool-path simulation of an NC program file in debug mode: the file-based
     # configurator; the driver choice hidden, both tool-path toggles shown.
     printf 'sim-debug on\nsim-machine on\nsim-default-visualization 1\nsim-file /work/programs/part.ptp\nsim-file-box ok /work/programs/part.ptp\n' >"$work/host"
-    run 0 open Velkor::CamUI::IsvControlPanel --items "$examples/sim-panel.items" --host "$work/host"
+    run 0 open Velkor::CamUI::IsvControlPanel --log --items "$examples/sim-panel.items" --host "$work/host"
     has_line 'JAM:SIM.KinematicConfigurator 2(2113929217, 2, "/work/programs/part.ptp", out) -> 0'
     has_line '      Velkor::UICOMP_enum "Driver Type" = "MTD" (1) [hidden]'
     has_line '      Velkor::UICOMP_toggle "Display ZEP Event" = off'
@@ -1892,7 +1914,7 @@ test-library)
     stderr_mentions "unknown dialog class \"Velkor::CamUI::CuttingTestDialog\""
     # What no dialog of the library places yet: the stock per pass, the
     # offsets and the resequencing group in the test dialog.
-    run 0 --test-library "$test_library" open Velkor::CamUI::CuttingTestDialog --items "$examples/test-dialog.items" \
+    run 0 --test-library "$test_library" open Velkor::CamUI::CuttingTestDialog --log --items "$examples/test-dialog.items" \
         --host "$examples/test-dialog.host" --script "$examples/test-dialog.script"
     has_line "JAM:CAM.StockPerPassBuilder 1(106, 1, 0.25) -> 0"
     has_line "          - | 2 | 0.250000"
@@ -1902,7 +1924,7 @@ test-library)
     # A stock the builder refuses is reported and the row shows what it holds.
     printf 'stock-per-pass 1.0\nstock-per-pass 0.5\nstock-per-pass-refuse 53\n' >"$work/host"
     printf '%s\n' 'set "##06Stepover" "Stock per Pass"' 'edit "Stock Per Pass" 1 "Stock" 0.25' ok >"$work/script"
-    run 0 open Velkor::CamUI::CuttingTestDialog --items "$examples/test-dialog.items" --host "$work/host" \
+    run 0 open Velkor::CamUI::CuttingTestDialog --log --items "$examples/test-dialog.items" --host "$work/host" \
         --script "$work/script" --test-library "$test_library"
     has_line "JAM:CAM.StockPerPassBuilder 1(106, 1, 0.25) -> 53"
     has_line "UIFW::ReportError(53, \"\", 0)"
@@ -1922,7 +1944,7 @@ planar-operation)
     # builder, where closed areas plunge; "Machine Control" is cancelled; then
     # Generate and OK.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::PlanarOperation --items "$examples/planar-operation.items" \
+    run 0 open Velkor::CamUI::PlanarOperation --log --items "$examples/planar-operation.items" \
         --host "$examples/planar-operation.host" --script "$examples/planar-operation.script"
     shows "  Velkor::UICOMP_button \"Cut Levels\""
     has_pattern '^UI_CAM_run_component_dialog\("Velkor::CamUI::PlanarOperation", '
@@ -1997,7 +2019,7 @@ noncutting)
     # validation and nothing written.
     printf 'page "Retract"\npage "Start/Drill Points"\npage "Transfer/Rapid"\npage "Avoidance"\npage "More"\ncancel\n' \
         >"$work/script"
-    run 0 open Velkor::CamUI::NcmPlanar --items "$examples/noncutting.items" --host "$examples/noncutting.host" \
+    run 0 open Velkor::CamUI::NcmPlanar --log --items "$examples/noncutting.items" --host "$examples/noncutting.host" \
         --script "$work/script"
     grep -q '^UICOMP::on_cancel(Velkor::CamUI::NcmPlanar#' "$work/out" || fail "Cancel did not reach the dialog"
     grep -q '^NcmSubopBuilder::Validate' "$work/out" && fail "Cancel validated the builder"
@@ -2005,13 +2027,13 @@ noncutting)
     # A builder that fails validation keeps the dialog open on OK and Apply.
     printf 'ncm-validation-code 3775002\n' >"$work/host"
     printf 'ok\napply\n' >"$work/script"
-    run 0 open Velkor::CamUI::NcmPlanar --items "$examples/noncutting.items" --host "$work/host" \
+    run 0 open Velkor::CamUI::NcmPlanar --log --items "$examples/noncutting.items" --host "$work/host" \
         --script "$work/script"
     [ "$(grep -c '^NcmSubopBuilder::Validate(.*) -> 3775002$' "$work/out")" -eq 2 ] || fail "validation not asked twice"
     # An option only the go-home point offers opens as none on the from point.
     printf 'avoidance-point-status from 2\navoidance-point-status gohome 2\n' >"$work/host"
     printf 'page "Avoidance"\ncancel\n' >"$work/script"
-    run 0 open Velkor::CamUI::NcmPlanar --items "$examples/noncutting.items" --host "$work/host" \
+    run 0 open Velkor::CamUI::NcmPlanar --log --items "$examples/noncutting.items" --host "$work/host" \
         --script "$work/script"
     grep -m1 -F 'Velkor::UICOMP_enum "Point Option"' "$work/out" | grep -qF '= "None" (0)' ||
         fail "the from point shows a withdrawn option"
@@ -2025,7 +2047,7 @@ add "Pre-Drill Points"
 select-row "Pre-Drill Points" 0
 ok
 SCRIPT
-    run 0 open Velkor::CamUI::NcmPlanar --items "$examples/noncutting.items" --host "$work/host" \
+    run 0 open Velkor::CamUI::NcmPlanar --log --items "$examples/noncutting.items" --host "$work/host" \
         --script "$work/script"
     grep -q '^JAM:CAM.NcmPlanarBuilder 13(102, 1, [0-9]*) -> 0$' "$work/out" || fail "the deleted point was written"
     grep -q '^JAM:CAM.NcmPlanarBuilder 20(102, 1, [0-9]*) -> 0$' "$work/out" || fail "the pre-drill list did not hear"
@@ -2079,7 +2101,7 @@ noncutting-sc)
     # A refused event set is reported; the editor does not open.
     cp "$examples/ncm-sc.host" "$work/host"
     printf 'sc-events-refuse between-regions approach 3520034\n' >>"$work/host"
-    run 1 open Velkor::CamUI::NcmSc --items "$examples/ncm-sc.items" --host "$work/host" \
+    run 1 open Velkor::CamUI::NcmSc --log --items "$examples/ncm-sc.items" --host "$work/host" \
         --script "$examples/ncm-sc.script"
     stderr_mentions '"End of Move Events" opened no dialog'
     has_line 'UIFW::ReportError(3520034, "", 0)'
@@ -2088,7 +2110,7 @@ noncutting-sc)
     # A between-regions approach without "Same as" on method 0 shows and keeps "None".
     printf 'sc-transfer-method between-regions approach 0\nsc-transfer-method between-regions traverse 2\nsc-transfer-allow between-regions tool-axis on\n' >"$work/host"
     printf 'page "Transfer/Rapid"\nok\n' >"$work/script"
-    run 0 open Velkor::CamUI::NcmSc --items "$examples/ncm-sc.items" --host "$work/host" --script "$work/script"
+    run 0 open Velkor::CamUI::NcmSc --log --items "$examples/ncm-sc.items" --host "$work/host" --script "$work/script"
     grep -m1 '"Approach Method"' "$work/out" | grep -qF '= "None" (1)' || fail "method 0 without Same as does not show None"
     grep -m1 '"Traverse Type"' "$work/out" | grep -qF '= "Direct" (3)' || fail "Lowest Safe Z with tool axes does not show Direct"
     printf 'sc-transfer-parts nowhere approach\n' >"$work/host"
@@ -2100,7 +2122,7 @@ noncutting-hole)
     # final retract made circular through its own panel, the overlap along
     # the cut; Cancel validates nothing.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::NcmHoleMachining --items "$examples/ncm-hole.items" \
+    run 0 open Velkor::CamUI::NcmHoleMachining --log --items "$examples/ncm-hole.items" \
         --host "$examples/ncm-hole.host" --script "$examples/ncm-hole.script"
     has_pattern '^JAM:CAM.NcmHoleMachiningEngRet 2\([0-9]+, 4\) -> 0$'
     [ "$(grep -c '^JAM:CAM.NcmHoleMachiningEngRet 2(' "$work/out")" -eq 1 ] || fail "more than the final retract was written"
@@ -2116,7 +2138,7 @@ noncutting-hole)
     # A cylinder-milling builder holding "Axial" opens on "Along Cut".
     printf 'hole-overlap 0\n' >"$work/host"
     printf 'page "Overlap"\ncancel\n' >"$work/script"
-    run 0 open Velkor::CamUI::NcmHoleMachining --items "$examples/ncm-hole.items" --host "$work/host" \
+    run 0 open Velkor::CamUI::NcmHoleMachining --log --items "$examples/ncm-hole.items" --host "$work/host" \
         --script "$work/script"
     grep -qF 'Velkor::UICOMP_enum "Measurement" = "Along Cut" (1)' "$work/out" || fail "a withdrawn overlap shows"
     printf 'page "Retract"\nset-in "Nowhere" "Retract Type" 4\n' >"$work/script"
@@ -2145,7 +2167,7 @@ replay)
     # The replay of an operation's tool path, played, paused, stepped and
     # reset by a script, and the motion preview of a machine.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::Operation --items "$examples/replay.items" --host "$examples/replay.host" \
+    run 0 open Velkor::CamUI::Operation --log --items "$examples/replay.items" --host "$examples/replay.host" \
         --script "$examples/replay.script"
     has_line "        - RETRACT [selected]"
     shows "        Velkor::UICOMP_button \"Stop\" [insensitive]"
@@ -2158,7 +2180,7 @@ replay)
         >"$work/host"
     printf 'set "Speed" 10\nselect "Sub-Operations" "COOL"\npress Play\nidle 20\nselect "Sub-Operations" "COOL"\npress Reverse Play\nidle 40\n' \
         >"$work/script"
-    run 0 open Velkor::CamUI::Operation --items "$examples/replay.items" --host "$work/host" --script "$work/script"
+    run 0 open Velkor::CamUI::Operation --log --items "$examples/replay.items" --host "$work/host" --script "$work/script"
     # Where the tool was drawn last before each run began.
     [ "$(awk '/^ToolDisplay::Display\(/ { last = $0; sub(/^[^,]*, /, "", last) }
         /^EVT_add_workproc\(/ { print last }' "$work/out" | sort | uniq -c | tr -s ' ')" = \
@@ -2171,7 +2193,7 @@ replay)
     run 1 open Velkor::CamUI::Operation --items "$examples/replay.items" --host "$examples/replay.host" \
         --script "$work/script"
     stderr_mentions "$work/script:2:"
-    run 0 open Velkor::CamUI::SimKimPreviewMotion --items "$examples/preview-motion.items" \
+    run 0 open Velkor::CamUI::SimKimPreviewMotion --log --items "$examples/preview-motion.items" \
         --host "$examples/preview-motion.host" --script "$examples/preview-motion.script"
     has_line "    - B | Rotary | 0.0000"
     has_line "    - C | Rotary | 45.0000 [selected]"
@@ -2192,18 +2214,18 @@ feature-process)
     # refused with their messages; with the data manager active the
     # data-management browser shows and takes a file unchecked.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::TemplateFileBrowser --items "$examples/template-browser.items" \
+    run 0 open Velkor::CamUI::TemplateFileBrowser --log --items "$examples/template-browser.items" \
         --host "$examples/template-browser.host" --script "$examples/template-browser.script"
     has_pattern '^Cam::TemplateManager::Load\("/templates", "HOLES", 1\) -> 1981004$'
     has_pattern '^NativeFileBrowser::SetValue\(Velkor::CamUI::NativeTemplateBrowser#[0-9]+, "HOLES"\)$'
     has_pattern '^Velkor::CamUI::KestrumTemplateBrowser "" \[hidden\]$'
-    run 0 open Velkor::CamUI::TemplateFileBrowser --items "$examples/template-browser.items" \
+    run 0 open Velkor::CamUI::TemplateFileBrowser --log --items "$examples/template-browser.items" \
         --host "$examples/template-browser.host" --script "$examples/template-browser-cancel.script"
     has_line 'mtErrorDialog("Template part error", "Template units incompatible with current part.", 1, 1) -> -2'
     has_line 'mtErrorDialog("Template part error", "Part has no manufacturing environment - | cannot serve as a template.", 2, 1) -> -2'
     grep -q '^NativeFileBrowser::SetValue(' "$work/out" && fail "a refused template became the value"
     { cat "$examples/template-browser.host"; echo 'data-manager on'; } >"$work/host"
-    run 0 open Velkor::CamUI::TemplateFileBrowser --items "$examples/template-browser.items" \
+    run 0 open Velkor::CamUI::TemplateFileBrowser --log --items "$examples/template-browser.items" \
         --host "$work/host" --script "$examples/template-browser-cancel.script"
     has_pattern '^Velkor::CamUI::NativeTemplateBrowser "" \[hidden\]$'
     grep -q '^Cam::TemplateManager::' "$work/out" && fail "the data-management browser validated a template"
@@ -2216,7 +2238,7 @@ create-feature-process-template)
     # Window" copies the report file, which stays.
     examples=$(dirname "$0")/../../examples
     { cat "$examples/create-feature-process-template.host"; echo "report-folder $work"; } >"$work/host"
-    run 0 open Velkor::CamUI::CreateFeatureProcess --items "$examples/create-feature-process.items" \
+    run 0 open Velkor::CamUI::CreateFeatureProcess --log --items "$examples/create-feature-process.items" \
         --host "$work/host" --script "$examples/create-feature-process-template.script"
     has_line 'mtStatusArea("Trying to create feature processes for HOLES for 2 feature(s)")'
     has_pattern '^JAM:CAM\.FeatureProcessBuilder 4\([0-9]+, "/templates/HOLES\.prt", "COUNTERBORE_HOLE"\) -> 0$'
@@ -2238,7 +2260,7 @@ create-feature-process-template)
         "$examples/create-feature-process-template.host" >"$work/host"
     echo "report-folder $work" >>"$work/host"
     printf '%s\n' 'set "##74Type" "Template Based"' apply cancel >"$work/script"
-    run 0 open Velkor::CamUI::CreateFeatureProcess --items "$examples/create-feature-process.items" \
+    run 0 open Velkor::CamUI::CreateFeatureProcess --log --items "$examples/create-feature-process.items" \
         --host "$work/host" --script "$work/script"
     grep -q '^mtErrorDialog(\|^mtWarningDialog(' "$work/out" && fail "a served run with alternatives warned"
     has_line 'UI_CAM_session_refresh_all_ont()'
@@ -2254,7 +2276,7 @@ create-feature-process)
     # to load told at each switch to "Rule Based".
     examples=$(dirname "$0")/../../examples
     key='HKEY_CURRENT_USER\Software\Tessaline Solutions\###\@@@\General\MFN\CreateFeatureProcess\'
-    run 0 open Velkor::CamUI::CreateFeatureProcess --items "$examples/create-feature-process.items" \
+    run 0 open Velkor::CamUI::CreateFeatureProcess --log --items "$examples/create-feature-process.items" \
         --host "$examples/create-feature-process.host" --script "$examples/create-feature-process.script"
     has_pattern '^JAM:CAM\.CAMSetup 47\([0-9]+, out\) -> 0$'
     has_pattern '^EASYTL_app::AddNode\("FBMCP", 0, 1, "COUNTERBORE_HOLE"\)$'
@@ -2275,20 +2297,20 @@ create-feature-process)
     shows '        - TAP_HOLE [unchecked]'
     shows '      - Hole Library [partly checked]'
     has_line '  Velkor::UICOMP_enum "Geometry" = "MILL_GEOM" (2)'
-    run 0 open Velkor::CamUI::CreateFeatureProcess --items "$examples/create-feature-process.items" \
+    run 0 open Velkor::CamUI::CreateFeatureProcess --log --items "$examples/create-feature-process.items" \
         --host "$examples/create-feature-process.host" --script "$examples/create-feature-process-cancel.script"
     has_line 'mtErrorDialog("Template part error", "Template units incompatible with current part.", 1, 1) -> -2'
     grep -q '^REG_store_string(' "$work/out" && fail "a cancelled dialog stored its state"
     { cat "$examples/create-feature-process.host"; echo 'knowledge-error 3935011'; } >"$work/host"
     printf '%s\n' 'set "##74Type" "Template Based"' 'set "##74Type" "Rule Based"' reopen cancel >"$work/script"
-    run 0 open Velkor::CamUI::CreateFeatureProcess --items "$examples/create-feature-process.items" \
+    run 0 open Velkor::CamUI::CreateFeatureProcess --log --items "$examples/create-feature-process.items" \
         --host "$work/host" --script "$work/script"
     [ "$(grep -c '^mtErrorDialog("Error loading knowledge library"' "$work/out")" -eq 3 ] ||
         fail "the failing library was not told at each switch"
     grep -q '^EASYTL_app::AddNode("FBMCP", 0, 1, "Machining Knowledge")' "$work/out" && fail "a failed library filled the tree"
     # Apply "Rule Based" on the two selected features: the builder gets both
     # and the checked rules; the host's states come back.
-    run 0 open Velkor::CamUI::CreateFeatureProcess --items "$examples/create-feature-process.items" \
+    run 0 open Velkor::CamUI::CreateFeatureProcess --log --items "$examples/create-feature-process.items" \
         --host "$examples/create-feature-process.host" --script "$examples/create-feature-process-apply.script"
     has_pattern '^JAM:CAM\.FeatureProcessBuilder 5\([0-9]+, 3, "Hole Library", "DRILL_HOLE", "TAP_HOLE"\) -> 0$'
     has_pattern '^JAM:CAM\.FeatureProcessBuilder 11\([0-9]+, 2, [0-9]+, [0-9]+, out, out\) -> 0$'
@@ -2298,7 +2320,7 @@ create-feature-process)
     # The builder refuses a setting: the run ends before any creation and the
     # error goes on to the host once its states are back.
     { cat "$examples/create-feature-process.host"; echo 'answer "feature process location" 4711'; } >"$work/host"
-    run 1 open Velkor::CamUI::CreateFeatureProcess --items "$examples/create-feature-process.items" \
+    run 1 open Velkor::CamUI::CreateFeatureProcess --log --items "$examples/create-feature-process.items" \
         --host "$work/host" --script "$examples/create-feature-process-apply.script"
     stderr_mentions "host error 4711"
     grep -q '^JAM:CAM\.FeatureProcessBuilder 11(' "$work/out" && fail "a refused setting still created operations"
@@ -2307,7 +2329,7 @@ create-feature-process)
     # which stays in the report folder.
     { cat "$examples/create-feature-process.host"; echo 'feature-process-outcome 0 2'; echo "report-folder $work"; } >"$work/host"
     printf '%s\n' 'tree-check "Hole Library"' 'answer 3' apply cancel >"$work/script"
-    run 0 open Velkor::CamUI::CreateFeatureProcess --items "$examples/create-feature-process.items" \
+    run 0 open Velkor::CamUI::CreateFeatureProcess --log --items "$examples/create-feature-process.items" \
         --host "$work/host" --script "$work/script"
     has_line 'mtErrorDialog("Create Feature Process", "Create Feature Process failed. See the Information Window for more details.", 1, 0) -> 3'
     has_line 'base_ListWin_AddLine("Creating operations for COUNTERBORE_HOLE")'
@@ -2324,7 +2346,7 @@ create-feature-process-recognition)
     # to the report file with the run's.
     examples=$(dirname "$0")/../../examples
     { cat "$examples/create-feature-process-recognize.host"; echo "report-folder $work"; } >"$work/host"
-    run 0 open Velkor::CamUI::CreateFeatureProcess --items "$examples/create-feature-process.items" \
+    run 0 open Velkor::CamUI::CreateFeatureProcess --log --items "$examples/create-feature-process.items" \
         --host "$work/host" --script "$examples/create-feature-process-recognize.script"
     has_pattern '^JAM:CAM\.CAMSetup 25\([0-9]+, 0, out\) -> 0$'
     has_pattern '^JAM:CAM\.FeatureRecognitionBuilder 2\([0-9]+, 1\) -> 0$'
@@ -2339,27 +2361,27 @@ create-feature-process-recognition)
     done
     # The named location WORKPIECE: its own body alone.
     printf '%s\n' 'tree-check "Hole Library"' 'set "Geometry" "WORKPIECE"' apply cancel >"$work/script"
-    run 0 open Velkor::CamUI::CreateFeatureProcess --items "$examples/create-feature-process.items" \
+    run 0 open Velkor::CamUI::CreateFeatureProcess --log --items "$examples/create-feature-process.items" \
         --host "$work/host" --script "$work/script"
     has_pattern '^NCGROUP_find_by_name\(Velkor::NCGEOM#[0-9]+, "WORKPIECE"\) -> Velkor::MILL_feature_geom#[0-9]+$'
     has_pattern '^JAM:CAM\.FeatureRecognitionBuilder 5\([0-9]+, 1, [0-9]+\) -> 0$'
     # No milling group: nothing to search, the builder gets no feature.
     grep -v '^milling-group\|^group-body' "$work/host" >"$work/bare"
-    run 0 open Velkor::CamUI::CreateFeatureProcess --items "$examples/create-feature-process.items" \
+    run 0 open Velkor::CamUI::CreateFeatureProcess --log --items "$examples/create-feature-process.items" \
         --host "$work/bare" --script "$examples/create-feature-process-recognize.script"
     grep -q '^JAM:CAM\.FeatureRecognitionBuilder 22(' "$work/out" && fail "recognition ran without bodies"
     has_pattern '^ERROR_assertion_failed\(.*\) -> !vecBodies\.empty\(\)$'
     has_pattern '^JAM:CAM\.FeatureProcessBuilder 11\([0-9]+, 0, out, out\) -> 0$'
     # A refused recognition builder: no search, no feature.
     { cat "$work/host"; echo 'answer "feature recognition builder" 4711'; } >"$work/refused"
-    run 0 open Velkor::CamUI::CreateFeatureProcess --items "$examples/create-feature-process.items" \
+    run 0 open Velkor::CamUI::CreateFeatureProcess --log --items "$examples/create-feature-process.items" \
         --host "$work/refused" --script "$examples/create-feature-process-recognize.script"
     grep -q '^JAM:CAM\.FeatureRecognitionBuilder ' "$work/out" && fail "a refused recognition builder was set"
     has_pattern '^JAM:CAM\.FeatureProcessBuilder 11\([0-9]+, 0, out, out\) -> 0$'
     # Recognition fails, even with the input-validation code: the error goes
     # on to the host after the host states come back; no message of the dialog.
     { cat "$work/host"; echo 'recognition-error 1990053'; } >"$work/failing"
-    run 1 open Velkor::CamUI::CreateFeatureProcess --items "$examples/create-feature-process.items" \
+    run 1 open Velkor::CamUI::CreateFeatureProcess --log --items "$examples/create-feature-process.items" \
         --host "$work/failing" --script "$examples/create-feature-process-recognize.script"
     stderr_mentions ":5: host error 1990053"
     has_pattern '^OM_delete_object\(Velkor::CamBuilder::FeatureRecognitionBuilder#[0-9]+\)$'
@@ -2373,7 +2395,7 @@ create-feature-process-recognition)
     # identification raises the input-validation error, which goes on to the
     # host after the states come back, without a message of the dialog.
     { cat "$examples/create-feature-process-identify.host"; echo "report-folder $work"; } >"$work/identify"
-    run 1 open Velkor::CamUI::CreateFeatureProcess --items "$examples/create-feature-process.items" \
+    run 1 open Velkor::CamUI::CreateFeatureProcess --log --items "$examples/create-feature-process.items" \
         --host "$work/identify" --script "$examples/create-feature-process-identify.script"
     stderr_mentions ":5: host error 1990053"
     has_pattern '^JAM:CAM\.FeatureRecognitionBuilder 2\([0-9]+, 0\) -> 0$'
@@ -2390,7 +2412,7 @@ tools)
     # follows the diameter, a drag of the manipulator, another edit; a
     # cancelled material choice commits nothing, the second choice relabels.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::MillTool --items "$examples/tool.items" --host "$examples/tool.host" \
+    run 0 open Velkor::CamUI::MillTool --log --items "$examples/tool.items" --host "$examples/tool.host" \
         --script "$examples/tool.script"
     drawn='^ToolDisplay::Display\(Velkor::CamUI::ToolDisplay#[0-9]+, '
     grep -qE "${drawn}\(0, 0, 0\), \(0, 0, 1\)\) -> D=10 FL=0 L=75 R1=0$" "$work/out" ||
@@ -2405,7 +2427,7 @@ tools)
         fail "a cancelled material choice committed the builder"
     shows "Velkor::UICOMP_button \"Material : CARBIDE\""
     # The tool as a part, a cancelled export, the preview switched off and a refresh, Cancel.
-    run 0 open Velkor::CamUI::MillTool --items "$examples/tool.items" --host "$examples/tool.host" \
+    run 0 open Velkor::CamUI::MillTool --log --items "$examples/tool.items" --host "$examples/tool.host" \
         --script "$examples/tool-cancel.script"
     grep -qE '^JAM:CAM.ManageToolPartBuilder 2\([0-9]+, true\) -> 0$' "$work/out" || fail "the tool part is not exported"
     grep -qE '^JAM:CAM.ManageToolPartBuilder 6\([0-9]+, 7002, 9\) -> 0$' "$work/out" || fail "no tool-tip junction"
@@ -2416,7 +2438,7 @@ tools)
         { prev = $0 } END { exit !found }' "$work/out" || fail "the refresh left the tool shown"
     grep -q '^UICOMP::on_cancel(Velkor::CamUI::MillTool#' "$work/out" || fail "Cancel did not reach the dialog"
     # The tool-change block of a turning operation: the turning rows and the head.
-    run 0 open Velkor::CamUI::Operation --items "$examples/tool-change.items" --host "$examples/tool-change.host" \
+    run 0 open Velkor::CamUI::Operation --log --items "$examples/tool-change.items" --host "$examples/tool-change.host" \
         --script "$examples/tool-change.script"
     shows "        Velkor::UICOMP_double \"Angle\""
     shows "      Velkor::UICOMP_enum \"Head Designation\""
@@ -2442,7 +2464,7 @@ tools)
     for tracking in off on; do
         printf 'tool-subtype 3\ntool-display-tracking %s\n' "$tracking" | cat "$examples/tool.host" - >"$work/host"
         printf 'set 8003 12\n' >"$work/script"
-        run 0 open Velkor::CamUI::MillTool --items "$examples/tool.items" --host "$work/host" --script "$work/script"
+        run 0 open Velkor::CamUI::MillTool --log --items "$examples/tool.items" --host "$work/host" --script "$work/script"
         grep -q '^JAM:Builder 1(' "$work/out" && fail "the preview committed the builder through the journal"
         grep -q '^CamBuilder::Commit(' "$work/out" || fail "the preview did not commit the builder"
         last=$(sed -n '/^ToolDisplay::Display(.*D=12 /,$p' "$work/out" | sed '/^UICOMP::cascade_destroy\|^UIFW_dialog::Close/q' |
@@ -2463,7 +2485,7 @@ path-selection)
     # Path segments picked by scripted gestures, under the selection filter
     # and through the range selection, and the range selection as a dialog.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::Operation --items "$examples/path-selection.items" \
+    run 0 open Velkor::CamUI::Operation --log --items "$examples/path-selection.items" \
         --host "$examples/path-selection.host" --script "$examples/path-selection.script"
     shows '      Velkor::CamUI::PathSelection "Select Path Segments"'
     grep -qE '^ToolPathEditorRootContainer::SetFilter\(.*, 2\)$' "$work/out" || fail "the filter was not set"
@@ -2490,7 +2512,7 @@ path-selection)
     done
     # The range selection as a dialog: OK waits for a selected event; Cancel closes it.
     printf 'set "Graphics Selection" 1\nok\ncancel\n' >"$work/script"
-    run 0 open Velkor::CamUI::TpeRangeSelection --items "$examples/path-selection.items" --script "$work/script"
+    run 0 open Velkor::CamUI::TpeRangeSelection --log --items "$examples/path-selection.items" --script "$work/script"
     grep -qE '^TpeRangeSelectionBuilder::SetSelectionMethod\(.*, 1\)$' "$work/out" || fail "the method was not set"
     grep -q '^CamBuilder::Commit' "$work/out" && fail "the refused OK committed"
     grep -q '^UIFW_dialog::Close' "$work/out" || fail "Cancel did not close the dialog"
@@ -2500,7 +2522,7 @@ edit-actions)
     # confirmed, an extension refused and cancelled back to its mark, a
     # reverse; then a failed move kept open and cancelled, and a failed reverse.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::Operation --items "$examples/edit-actions.items" \
+    run 0 open Velkor::CamUI::Operation --log --items "$examples/edit-actions.items" \
         --host "$examples/edit-actions.host" --script "$examples/edit-actions.script"
     has_line '    Velkor::UICOMP_button "Gouge Check" [icon gouge_check]'
     [ "$(grep -c '^DISP_OBJ_create_object(.*) -> [1-9]' "$work/out")" -eq 2 ] || fail "no preview of the two cuts"
@@ -2509,7 +2531,7 @@ edit-actions)
     has_pattern '^JAM:Session 6\(2\) -> 0$'
     has_pattern '^JAM:CAM.ToolPathEditorBuilder 43\([0-9]+\) -> 0$'
     has_pattern '^ToolPathEditorRootContainer::SetReversedStart\('
-    run 0 open Velkor::CamUI::Operation --items "$examples/edit-actions.items" \
+    run 0 open Velkor::CamUI::Operation --log --items "$examples/edit-actions.items" \
         --host "$examples/edit-actions-failed.host" --script "$examples/edit-actions-failed.script"
     has_pattern '^JAM:CAM.ToolPathEditorBuilder 17\([0-9]+\) -> raised$'
     has_pattern '^mtErrorDialog\("Move", "Error 1234", 1, 0\)'
@@ -2519,7 +2541,7 @@ edit-actions)
     grep -q '^ToolPath::CompleteEdit' "$work/out" && fail "a failed action was completed"
     # Gouge check, trim and extension with its arrow turned round, each
     # confirmed; a trim and a gouge check cancelled back to their marks.
-    run 0 open Velkor::CamUI::Operation --items "$examples/edit-actions.items" \
+    run 0 open Velkor::CamUI::Operation --log --items "$examples/edit-actions.items" \
         --host "$examples/edit-actions-checks.host" --script "$examples/edit-actions-checks.script"
     has_line 'mtStatusAreaImmediate("2 gouges found")'
     has_pattern '^ToolPathEditorBuilder::MoveGougesToClearancePlane\(Velkor::CamBuilder::ToolPathEditorBuilder#[0-9]+\) -> 2$'
@@ -2537,7 +2559,7 @@ drill-tools)
     # first (the moved step is the selected one), and OK commits the builder
     # that holds the three steps.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::DrillStepTool --items "$examples/step-drill.items" --host "$examples/step-drill.host" \
+    run 0 open Velkor::CamUI::DrillStepTool --log --items "$examples/step-drill.items" --host "$examples/step-drill.host" \
         --script "$examples/step-drill.script"
     has_pattern '^JAM:CAM.StepParamsBuilder 1\([0-9]+, 1, 8, 12, 118, 0, out\) -> 0$'
     has_pattern '^JAM:CAM.StepParamsBuilder 2\([0-9]+, 1, 9, 16, 118, 0\) -> 0$'
@@ -2547,7 +2569,7 @@ drill-tools)
     # A refused deletion keeps its row and reports the code; Cancel commits nothing.
     printf 'param Velkor::CUTTER SD STEP_DRILL\ndrill-step 8 12 118 0\ndrill-step-refused 3 7\n' >"$work/host"
     printf 'delete "Drill Steps" 0\ncancel\n' >"$work/script"
-    run 0 open Velkor::CamUI::DrillStepTool --items "$examples/step-drill.items" --host "$work/host" \
+    run 0 open Velkor::CamUI::DrillStepTool --log --items "$examples/step-drill.items" --host "$work/host" \
         --script "$work/script"
     has_line "UIFW::ReportError(7, \"\", 0)"
     grep -q '^JAM:Builder 1' "$work/out" && fail "Cancel committed the step drill"
@@ -2556,7 +2578,7 @@ drill-tools)
     printf '8049\n8094\n' >"$work/items"
     printf 'param Velkor::CUTTER TAP TAP\ntap-choices 0 1\ndrill-choice-refused 5\n' >"$work/host"
     printf 'set 8049 1\nset 8094 0\nok\n' >"$work/script"
-    run 0 open Velkor::CamUI::DrillTapTool --items "$work/items" --host "$work/host" --script "$work/script"
+    run 0 open Velkor::CamUI::DrillTapTool --log --items "$work/items" --host "$work/host" --script "$work/script"
     has_pattern '^JAM:CAM.DrillTapToolBuilder 4\([0-9]+, 0\) -> 5$'
     has_line "UIFW::ReportError(5, \"\", 0)"
     has_pattern '^UICOMP_enum::set_value\(Velkor::UICOMP_enum#[0-9]+, 1\)$'
@@ -2564,7 +2586,7 @@ drill-tools)
     printf '8048\n8124\n' >"$work/items"
     printf 'param Velkor::CUTTER TM THREAD_MILL\nthread-form 17\nthread-form-name M8-SPECIAL\n' >"$work/host"
     printf 'set "Form Name" M8-OTHER\nset 8048 NPT\nset "Form Name" none\n' >"$work/script"
-    run 1 open Velkor::CamUI::DrillThreadMillTool --items "$work/items" --host "$work/host" --script "$work/script"
+    run 1 open Velkor::CamUI::DrillThreadMillTool --log --items "$work/items" --host "$work/host" --script "$work/script"
     has_pattern '^JAM:CAM.DrillThreadMillToolBuilder 2\([0-9]+, 8\) -> 0$'
     stderr_mentions "$work/script:3:"
     # Every drilling tool kind opens on its builder and shows its picture.
@@ -2576,12 +2598,12 @@ drill-tools)
         DrillSpotfaceTool:spot_face_schema.bmp DrillStepTool:step2_drill_schema DrillTapTool:tapping2_schema \
         DrillThreadMillTool:thread2_mill_schema DrillBurnishingTool:drillingtool_diagram \
         DrillBackSpotfacingTool:drillingtool_diagram DrillBoreTool:boring_tool; do
-        run 0 open "Velkor::CamUI::${kind%%:*}" --items "$work/items" --host "$work/host"
+        run 0 open "Velkor::CamUI::${kind%%:*}" --log --items "$work/items" --host "$work/host"
         has_pattern "^UICOMP_label::set_image\(Velkor::UICOMP_label#[0-9]+, \"${kind#*:}\"\)$"
     done
     # The milling tool's "Tracking Points": a name the builder made unique,
     # an added copy under its own name, a move; then a refused edit and Cancel.
-    run 0 open Velkor::CamUI::MillingTrackpointList --items "$examples/tracking-points.items" \
+    run 0 open Velkor::CamUI::MillingTrackpointList --log --items "$examples/tracking-points.items" \
         --host "$examples/tracking-points.host" --script "$examples/tracking-points.script"
     has_line "UIFW::ShowWarning(\"Duplicate tracking point name. A unique name was generated.\")"
     has_line "    - | TIP_1 | 12.000000 | 3.000000 | 1.500000 | 4 | 7"
@@ -2590,7 +2612,7 @@ drill-tools)
     cp "$examples/tracking-points.host" "$work/host"
     printf 'milling-trackpoint-refused 2 9\n' >>"$work/host"
     printf 'edit "Tracking Points" 0 "Diameter" 11\ncancel\n' >"$work/script"
-    run 0 open Velkor::CamUI::MillingTrackpointList --items "$examples/tracking-points.items" --host "$work/host" \
+    run 0 open Velkor::CamUI::MillingTrackpointList --log --items "$examples/tracking-points.items" --host "$work/host" \
         --script "$work/script"
     has_line "UIFW::ReportError(9, \"\", 0)"
     has_line "    - | TIP | 10.000000 | 0.000000 |  |  |  [selected]"
@@ -2615,7 +2637,7 @@ milling-tools)
     # (its taper angle follows its upper diameter), the steps reordered, the
     # shank defined, the subtype changed to a ball mill, OK commits the tool.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::MillTool --items "$examples/milling-tool.items" --host "$examples/milling-tool.host" \
+    run 0 open Velkor::CamUI::MillTool --log --items "$examples/milling-tool.items" --host "$examples/milling-tool.host" \
         --script "$examples/milling-tool.script"
     grep -qE '^JAM:CAM.HolderSectionBuilder 12\([0-9]+, 1, 32, 40, 0, 1, out\) -> 0$' "$work/out" ||
         fail "the step was not added after the first"
@@ -2629,7 +2651,7 @@ milling-tools)
     grep -qE '^JAM:Builder 1\([0-9]+\) -> 0$' "$work/out" || fail "OK did not commit the tool"
     # A refused deletion keeps the step; the customisation warning declined
     # keeps the subtype; the "Holder" sub-dialog cancelled; Cancel.
-    run 0 open Velkor::CamUI::MillTool --items "$examples/milling-tool.items" \
+    run 0 open Velkor::CamUI::MillTool --log --items "$examples/milling-tool.items" \
         --host "$examples/milling-tool-cancel.host" --script "$examples/milling-tool-cancel.script"
     has_line "UIFW::ReportError(23, \"\", 0)"
     has_line "      - | 1 | 32.000000 | 40.000000 | 32.000000 | 0.000000 | 1.000000 [selected]"
@@ -2643,7 +2665,7 @@ milling-tools)
     printf 'param Velkor::CUTTER FORM_1 MILL\nudt-section 10 0 2 90\nudt-refuse 3 41\n' >"$work/host"
     printf '8002\n8116\n' >"$work/items"
     printf 'select-row "" 0\nadd ""\nedit "" 1 "(LL) Line Length" 4\ndelete "" 0\nselect-row "" 0\nok\n' >"$work/script"
-    run 0 open Velkor::CamUI::MillFormTool --items "$work/items" --host "$work/host" --script "$work/script"
+    run 0 open Velkor::CamUI::MillFormTool --log --items "$work/items" --host "$work/host" --script "$work/script"
     grep -qE '^JAM:CAM.UdtSectionBuilder 7\([0-9]+, 1, 4, 0, 2, 90\) -> 0$' "$work/out" || fail "the section was not changed"
     has_line "UIFW::ReportError(41, \"\", 0)"
     has_line "      - | 1 | 10.000000 | 0.000000 | 2.000000 | 90.000000 [selected]"
@@ -2651,7 +2673,7 @@ milling-tools)
     # Each milling tool kind opens on its own builder.
     printf 'param Velkor::CUTTER CUTTER_1 MILL\nholder-step 20 10 0 0\n' >"$work/host"
     for kind in MillingTool BarrelTool TTool MillFormTool; do
-        run 0 open "Velkor::CamUI::$kind" --items "$examples/milling-tool.items" --host "$work/host"
+        run 0 open "Velkor::CamUI::$kind" --log --items "$examples/milling-tool.items" --host "$work/host"
         grep -q "^Velkor::CamUI::$kind \"\"" "$work/out" || fail "$kind did not open"
     done
     ;;
@@ -2662,7 +2684,7 @@ navigator)
     # is cancelled; a move page of the test support library opens on the
     # move page base.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::Operation --items "$examples/navigator.items" --host "$examples/navigator.host" \
+    run 0 open Velkor::CamUI::Operation --log --items "$examples/navigator.items" --host "$examples/navigator.host" \
         --script "$examples/navigator.script"
     has_line "operation outline(APPROACH | PASS |   CUT1 |   CUT2)"
     has_line "operation outline(APPROACH | RETRACT | PASS |   CUT1 |   CUT2)"
@@ -2679,13 +2701,13 @@ navigator)
     stderr_mentions "$work/script:2:"
     # Cut and Cancel: the dialog puts the cut retract back at the end.
     printf 'select "Sub-Operations" "RETRACT"\npress ##62Cut\ncancel\n' >"$work/script"
-    run 0 open Velkor::CamUI::Operation --items "$examples/navigator.items" --host "$examples/navigator.host" \
+    run 0 open Velkor::CamUI::Operation --log --items "$examples/navigator.items" --host "$examples/navigator.host" \
         --script "$work/script"
     grep -q '^SubopRootContainer::Insert(.*, "RETRACT", "") -> true$' "$work/out" || fail "the cut retract was lost"
     # So it is when its paste was undone.
     printf 'select "Sub-Operations" "RETRACT"\npress ##62Cut\nselect "Sub-Operations" "APPROACH"\npress Paste\nundo "Paste Action"\ncancel\n' \
         >"$work/script"
-    run 0 open Velkor::CamUI::Operation --items "$examples/navigator.items" --host "$examples/navigator.host" \
+    run 0 open Velkor::CamUI::Operation --log --items "$examples/navigator.items" --host "$examples/navigator.host" \
         --script "$work/script"
     sed -n '/^UNDO_VQ_undo_to_mark(.*"Paste Action")$/,$p' "$work/out" |
         grep -q '^SubopRootContainer::Insert(.*, "RETRACT", "") -> true$' || fail "the retract whose paste was undone was lost"
@@ -2705,7 +2727,7 @@ navigator)
     # a button pressed; once stopped, they can.
     printf 'press Play\nselect "Sub-Operations" "RETRACT"\npick-path "Select Path Segments" 4\nset "Selection Filter" Edited\npress Stop\nselect "Sub-Operations" "RETRACT"\npress Delete\noutline\n' \
         >"$work/script"
-    run 1 open Velkor::CamUI::Operation --items "$examples/navigator.items" --host "$examples/navigator.host" \
+    run 1 open Velkor::CamUI::Operation --log --items "$examples/navigator.items" --host "$examples/navigator.host" \
         --script "$work/script"
     stderr_mentions "$work/script:2: tree \"Sub-Operations\" is insensitive"
     stderr_mentions "$work/script:3: selection \"Select Path Segments\" is insensitive"
@@ -2714,12 +2736,12 @@ navigator)
     has_line "operation outline(APPROACH | PASS |   CUT1 |   CUT2)"
     # So at the path's end, and after a failure while it plays, which ends the run.
     printf 'press Play\nidle 40\nselect "Sub-Operations" "RETRACT"\npress Delete\noutline\n' >"$work/script"
-    run 0 open Velkor::CamUI::Operation --items "$examples/navigator.items" --host "$examples/navigator.host" \
+    run 0 open Velkor::CamUI::Operation --log --items "$examples/navigator.items" --host "$examples/navigator.host" \
         --script "$work/script"
     has_line "operation outline(APPROACH | PASS |   CUT1 |   CUT2)"
     { cat "$examples/navigator.host"; printf 'replay-error 3520016 replay failed\n'; } >"$work/host"
     printf 'press Play\nidle 5\nselect "Sub-Operations" "RETRACT"\npress Delete\npress Play\noutline\n' >"$work/script"
-    run 1 open Velkor::CamUI::Operation --items "$examples/navigator.items" --host "$work/host" --script "$work/script"
+    run 1 open Velkor::CamUI::Operation --log --items "$examples/navigator.items" --host "$work/host" --script "$work/script"
     stderr_mentions "$work/script:2: host error 3520016: replay failed"
     [ "$(wc -l <"$work/err")" -eq 1 ] || fail "a step after the failure failed"
     has_line "operation outline(APPROACH | PASS |   CUT1 |   CUT2)"
@@ -2739,7 +2761,7 @@ navigator)
     # the page has no builder of its own, and its Motion group writes nothing.
     printf '1 Move\n' >"$work/items"
     printf 'set "Motion Type" Return\ncancel\n' >"$work/script"
-    run 0 --test-library "$test_library" open Velkor::CamUI::MoveTestPage --items "$work/items" --script "$work/script"
+    run 0 --test-library "$test_library" open Velkor::CamUI::MoveTestPage --log --items "$work/items" --script "$work/script"
     shows 'Velkor::UICOMP_group "Motion" [collapsed]'
     grep -q '^JAM:CAM.MoveBuilder' "$work/out" && fail "a page without a builder wrote to one"
     ;;
@@ -2751,7 +2773,7 @@ customized-move)
     examples=$(dirname "$0")/../../examples
     run 0 --test-library "$test_library" classes
     has_line "Velkor::CamUI::CustomizedMoveTestPage${tab}Velkor::CamUI::CustomizedMove${tab}Velkor::CamUI::CustomizedMoveTestPage${tab}0x1200${tab}0x80000001${tab}1${tab}yes"
-    run 0 --test-library "$test_library" open Velkor::CamUI::CustomizedMoveTestPage \
+    run 0 --test-library "$test_library" open Velkor::CamUI::CustomizedMoveTestPage --log \
         --items "$examples/customized-move.items" --host "$examples/customized-move.host" \
         --script "$examples/customized-move.script"
     shows 'Velkor::UICOMP_group "Approach"'
@@ -2770,7 +2792,7 @@ customized-move)
     has_pattern '^ToolDisplay::Display\(Velkor::CamUI::ToolDisplay#[0-9]+, \(10, 0, 0\), \(0, 0, 1\)\)$'
     # Cancel after the depth is switched on: the page wrote the flag, no value.
     printf 'set "Depth " true\ncancel\n' >"$work/script"
-    run 0 --test-library "$test_library" open Velkor::CamUI::CustomizedMoveTestPage \
+    run 0 --test-library "$test_library" open Velkor::CamUI::CustomizedMoveTestPage --log \
         --items "$examples/customized-move.items" --host "$examples/customized-move.host" --script "$work/script"
     has_pattern '^JAM:CAM.UdeParameter 4\([0-9]+, true\) -> 0$'
     grep -q '^JAM:CAM.UdeParameter 8' "$work/out" && fail "a cancelled page wrote a value"
@@ -2781,7 +2803,7 @@ customized-move)
     printf 'set "Motion Type" Return\nok\n' >"$work/script"
     for host in "$work/host" "$examples/customized-move.items"; do
         [ "$host" = "$work/host" ] || printf 'move-items 4295\n' >"$work/host"
-        run 0 --test-library "$test_library" open Velkor::CamUI::CustomizedMoveTestPage \
+        run 0 --test-library "$test_library" open Velkor::CamUI::CustomizedMoveTestPage --log \
             --items "$examples/customized-move.items" --host "$work/host" --script "$work/script"
         shows 'Velkor::UICOMP_group "Motion" [collapsed]'
         grep -qF '"Approach"' "$work/out" && fail "a page without builder shows rows"
@@ -2792,7 +2814,7 @@ geometry-groups)
     # The geometry-group and MCS-group dialogs on their group builders.
     examples=$(dirname "$0")/../../examples
     # A milling workpiece group: a part material, the part geometry, the part offset, OK.
-    run 0 open Velkor::CamUI::MillGeom --items "$examples/geometry-group.items" \
+    run 0 open Velkor::CamUI::MillGeom --log --items "$examples/geometry-group.items" \
         --host "$examples/geometry-group.host" --script "$examples/geometry-group.script"
     shows 'Velkor::UICOMP_button "Material: ALUMINUM"'
     grep -qE '^JAM:CAM.FeatureGeomBuilder 2\([0-9]+, [0-9]+\) -> 0$' "$work/out" || fail "the material was not stored"
@@ -2800,7 +2822,7 @@ geometry-groups)
     sed '/^log:$/q' "$work/out" | grep -qF '"Blank Offset"' && fail "an offset the group does not have is shown"
     grep -qE '^JAM:Builder 1\([0-9]+\) -> 0$' "$work/out" || fail "OK did not commit the group"
     # A milling MCS group: OK waits for an MCS; the choices are stored, the MCS saved.
-    run 0 open Velkor::CamUI::MillOrientGeom --items "$examples/mcs.items" --host "$examples/mcs.host" \
+    run 0 open Velkor::CamUI::MillOrientGeom --log --items "$examples/mcs.items" --host "$examples/mcs.host" \
         --script "$examples/mcs.script"
     grep -qE '^JAM:CAM.OrientGeomBuilder 4\([0-9]+, 1\) -> 0$' "$work/out" || fail "the purpose was not stored"
     grep -qE '^JAM:CAM.OrientGeomBuilder 13\([0-9]+, 1\) -> 0$' "$work/out" || fail "the tool axis was not stored"
@@ -2810,7 +2832,7 @@ geometry-groups)
     shows 'Velkor::UICOMP_coord_system "Specify RCS" [hidden]'
     [ "$(grep -c '^JAM:Builder 1(' "$work/out")" -eq 1 ] || fail "OK without an MCS was not refused"
     # The bottom surface of a drilling operation: a face, then a constant ZC, shown and listed.
-    run 0 open Velkor::CamUI::DrillSurface --items "$examples/drill-surface.items" \
+    run 0 open Velkor::CamUI::DrillSurface --log --items "$examples/drill-surface.items" \
         --host "$examples/drill-surface.host" --script "$examples/drill-surface.script"
     grep -qE '^JAM:CAM.DrillSurfaceBuilder 4\([0-9]+, 77\) -> 0$' "$work/out" || fail "the face was not stored"
     grep -qE '^JAM:CAM.DrillSurfaceBuilder 6\([0-9]+, -12.5\) -> 0$' "$work/out" || fail "the ZC was not stored"
@@ -2820,12 +2842,12 @@ geometry-groups)
     shows 'Velkor::UICOMP_group "Bottom Surface"'
     # The block makes its own builder when the host gives none, and writes it directly.
     printf 'param Velkor::PARAM DRILLING_1 DRILLING\ndrill-surface bottom\nsurface-own-builder\n' >"$work/host"
-    run 0 open Velkor::CamUI::DrillSurface --items "$examples/drill-surface.items" --host "$work/host" \
+    run 0 open Velkor::CamUI::DrillSurface --log --items "$examples/drill-surface.items" --host "$work/host" \
         --script "$examples/drill-surface.script"
     grep -q '^JAM:CAM.DrillSurfaceBuilder' "$work/out" && fail "an own builder was written through the journal"
     grep -qE '^DrillSurfaceBuilderFactory::Create\(Velkor::PARAM#[0-9]+, 857\)' "$work/out" || fail "no own builder"
     # A drill geometry group: "+ZM Axis" switches the arc axis off; Cancel commits nothing.
-    run 0 open Velkor::CamUI::DrillGeom --items "$examples/drill-geometry.items" \
+    run 0 open Velkor::CamUI::DrillGeom --log --items "$examples/drill-geometry.items" \
         --host "$examples/drill-geometry.host" --script "$examples/drill-geometry.script"
     grep -qE '^JAM:CAM.DrillGeomBuilder 4\([0-9]+, 0\) -> 0$' "$work/out" || fail "the arc axis stayed on"
     grep -qE '^JAM:CAM.DrillGeomBuilder 4\([0-9]+, 1\) -> 0$' "$work/out" || fail "the arc axis was not used again"
@@ -2833,7 +2855,7 @@ geometry-groups)
     grep -q '^UICOMP::on_cancel(Velkor::CamUI::DrillGeom#' "$work/out" || fail "Cancel did not reach the dialog"
     # Its surface rows select in the drill surface block: a cancelled bottom surface is not
     # taken, the accepted top surface is the group's and the rebuilt dialog displays it.
-    run 0 open Velkor::CamUI::DrillGeom --items "$examples/drill-surfaces.items" \
+    run 0 open Velkor::CamUI::DrillGeom --log --items "$examples/drill-surfaces.items" \
         --host "$examples/drill-surfaces.host" --script "$examples/drill-surfaces.script"
     grep -qE '^UI_PARAM_ptpop_surface_select\(Velkor::PARAM#[0-9]+, Velkor::CamBuilder::DrillSurfaceBuilder#[0-9]+, 857, 3012\)$' \
         "$work/out" || fail "the bottom surface was not selected on the group's builder"
@@ -2846,7 +2868,7 @@ geometry-groups)
     grep -qE '^PARAM_set_tag\(Velkor::PARAM#[0-9]+, 857' "$work/out" && fail "the cancelled bottom surface was stored"
     grep -qE '^UI_PARAM_ptpop_surface_display\([0-9]+, 2\)$' "$work/out" || fail "the top surface was not displayed"
     # A turning feature group: the cut regions are shown; the preview and Cancel commit nothing.
-    run 0 open Velkor::CamUI::TurnFeatureGeom --items "$examples/turn-feature.items" \
+    run 0 open Velkor::CamUI::TurnFeatureGeom --log --items "$examples/turn-feature.items" \
         --host "$examples/turn-feature.host" --script "$examples/turn-feature.script"
     has_line 'UI_TOPR__display_containment("ui", 2, 0, 40, 0, 0, 0, 0, 0, 0, 0)'
     grep -qE '^DisplayTrimPlane\(Velkor::TROPR#[0-9]+, 0, 2, 0, 40, " Radial 1"\)$' "$work/out" ||
@@ -2854,15 +2876,15 @@ geometry-groups)
     grep -q 'Commit' "$work/out" && fail "the preview or Cancel committed the group"
     # Cancel paths: an MCS picked, a drill surface chosen; neither is committed.
     printf 'pick-new-csys "Specify MCS" 1 2 3\nset "Purpose" Main\ncancel\n' >"$work/script"
-    run 0 open Velkor::CamUI::MillOrientGeom --items "$examples/mcs.items" --script "$work/script"
+    run 0 open Velkor::CamUI::MillOrientGeom --log --items "$examples/mcs.items" --script "$work/script"
     grep -q '^JAM:Builder 1(' "$work/out" && fail "Cancel committed the MCS group"
     grep -q '^UICOMP::on_cancel(Velkor::CamUI::MillOrientGeom#' "$work/out" || fail "Cancel did not reach the MCS group"
     printf 'pick-object "Select Face" 5\ncancel\n' >"$work/script"
-    run 0 open Velkor::CamUI::DrillSurface --items "$examples/drill-surface.items" --script "$work/script"
+    run 0 open Velkor::CamUI::DrillSurface --log --items "$examples/drill-surface.items" --script "$work/script"
     grep -q '^CamBuilder::Commit' "$work/out" && fail "Cancel committed the drill surface"
     # A cancelled part-material choice stores nothing.
     printf 'answer -3\npress Material: \ncancel\n' >"$work/script"
-    run 0 open Velkor::CamUI::MillGeom --items "$examples/geometry-group.items" --script "$work/script"
+    run 0 open Velkor::CamUI::MillGeom --log --items "$examples/geometry-group.items" --script "$work/script"
     grep -q '^JAM:CAM.FeatureGeomBuilder 2(' "$work/out" && fail "a cancelled material choice was stored"
     printf '4114 Material\n' >"$work/items"
     # Settings and actions that are not ones are refused with their line.
@@ -2890,7 +2912,7 @@ floor-milling)
     # Display shows the preview once more; the preview goes off and OK closes
     # the dialog, which deletes the preview and gives the body back its look.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::FloorMilling --items "$examples/floor-milling.items" \
+    run 0 open Velkor::CamUI::FloorMilling --log --items "$examples/floor-milling.items" \
         --host "$examples/floor-milling.host" --script "$examples/floor-milling.script"
     shows '  Velkor::UICOMP_group "Preview" [collapsed]'
     has_pattern '^PMOP_fc_display_cut_regions\(Velkor::PMOP_fc#[0-9]+\)$'
@@ -2911,7 +2933,7 @@ floor-milling)
     # A slow preview: the user turns it off in the message.
     printf 'performance-hit on\n' | cat "$examples/floor-milling.host" - >"$work/slow.host"
     printf 'answer -2\nset "Extend Walls" 1\ncancel\n' >"$work/slow.script"
-    run 0 open Velkor::CamUI::FloorMilling --items "$examples/floor-milling.items" \
+    run 0 open Velkor::CamUI::FloorMilling --log --items "$examples/floor-milling.items" \
         --host "$work/slow.host" --script "$work/slow.script"
     has_pattern '^MT_user_controlled_message\("CamUI_FloorMilling_Preview", 2, "Preview", '
     has_pattern '^FloorMillingBuilder::SetPreviewStatus\(.*, false\)$'
@@ -2936,7 +2958,7 @@ face-family)
     printf '4186\n4288\n4289\n4290\n' >"$work/face.items"
     printf 'param Velkor::PMOP_fc FACE_MILL_1 FACE_MILL\npattern-test 0\n' >"$work/face.host"
     printf 'set "Tool Run Off" Specify\nset "Distance" 20\nset "Rounding" ".001"\ncancel\n' >"$work/face.script"
-    run 0 open Velkor::CamUI::FaceMilling --items "$work/face.items" --host "$work/face.host" --script "$work/face.script"
+    run 0 open Velkor::CamUI::FaceMilling --log --items "$work/face.items" --host "$work/face.host" --script "$work/face.script"
     has_pattern '^JAM:CAM.RoundPointBuilder 4\([0-9]+, 7\) -> 0$'
     grep -q '^UIFW_dialog::Close' "$work/out" || fail "Cancel did not close the face milling dialog"
     printf '57\n4235\n4287\n' >"$work/wall.items"
@@ -2948,14 +2970,14 @@ face-family)
     printf 'param Velkor::PMOP_fb HOLE_MILL_1 HOLE_MILL\nprofile-kind 2\n' >"$work/feature.host"
     printf 'set "Automatic Type" "##05Circular"\nanswer -3\npress "Engage/Retract"\npress "Cutter Compensation"\ncancel\n' \
         >"$work/feature.script"
-    run 0 open Velkor::CamUI::FeatureMilling --items "$work/feature.items" --host "$work/feature.host" \
+    run 0 open Velkor::CamUI::FeatureMilling --log --items "$work/feature.items" --host "$work/feature.host" \
         --script "$work/feature.script"
     has_pattern '^UI_PMOP__run_sub_dialog\(ui, "\[13 1000 14\]", 3, false, "Automatic Engage/Retract", '
     has_pattern '^UI_PMOP_run_sub_dialog\(Velkor::PMOP_fb#[0-9]+, "\[2015 2019 1000 4143 4177\]", 5, '
     ;;
 open-planar-milling)
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::PlanarMilling --items "$examples/planar-milling.items" \
+    run 0 open Velkor::CamUI::PlanarMilling --log --items "$examples/planar-milling.items" \
         --host "$examples/planar-milling.host" --script "$examples/planar-milling.script"
     # Both sub-dialogs run on the dialog's own class; in "Cut Levels" the cut
     # level type goes without its label, and the common depth is written.
@@ -2966,12 +2988,12 @@ open-planar-milling)
     has_line "mtStatusAreaImmediate(\"Generating Tool Path\")"
     has_line "JAM:Builder 1(102) -> 0"
     # Cancel in the sub-dialog and in the dialog commits nothing.
-    run 0 open Velkor::CamUI::PlanarMilling --items "$examples/planar-milling.items" \
+    run 0 open Velkor::CamUI::PlanarMilling --log --items "$examples/planar-milling.items" \
         --host "$examples/planar-milling.host" --script "$examples/planar-milling-cancel.script"
     has_pattern '^UI_CAM_run_component_dialog\("Velkor::CamUI::PlanarMilling", '
     grep -qF "JAM:Builder 1(" "$work/out" && fail "a cancelled dialog committed its builder"
     # Plunge milling opens its cut levels by class name and commits with OK.
-    run 0 open Velkor::CamUI::PlungeMilling --items "$examples/plunge-milling.items" \
+    run 0 open Velkor::CamUI::PlungeMilling --log --items "$examples/plunge-milling.items" \
         --host "$examples/plunge-milling.host" --script "$examples/plunge-milling.script"
     has_pattern '^JAM:CAM.CutLevel 13\([0-9]+, out\) -> 1$'
     has_pattern '^UIFW_edit_command\("Velkor::CamUI::CutLevel", '
@@ -2982,7 +3004,7 @@ open-planar-milling)
     printf 'param Velkor::PMOP_pm OPERATION_1 MILL\n' >"$work/family.host"
     printf 'press Cutting Parameters\nok\n' >"$work/family.script"
     for dialog in CavityMilling ZLevelMilling Engraving; do
-        run 0 open "Velkor::CamUI::$dialog" --items "$work/family.items" --host "$work/family.host" \
+        run 0 open "Velkor::CamUI::$dialog" --log --items "$work/family.items" --host "$work/family.host" \
             --script "$work/family.script"
         has_pattern "^UI_CAM_run_component_dialog\\(\"Velkor::CamUI::$dialog\", "
     done
@@ -3002,7 +3024,7 @@ planar-family-rules)
     # A 2D single profile shows the merge distance; a negative one is reported and kept as typed and journalled.
     sed 's/profile-drive-point/2d-single-profile/' "$work/profile.host" >"$work/single.host"
     printf 'set 4080 -1\nok\n' >"$work/single.script"
-    run 0 open Velkor::CamUI::PlanarMilling --items "$work/profile.items" --host "$work/single.host" \
+    run 0 open Velkor::CamUI::PlanarMilling --log --items "$work/profile.items" --host "$work/single.host" \
         --script "$work/single.script"
     has_line 'UIFW::ReportError(3775242, "Error 3775242", 0)'
     merge=$(sed -n 's/^JAM:CAM.InheritableDoubleBuilder 2(\([0-9]*\), -1) -> 0$/\1/p' "$work/out")
@@ -3013,7 +3035,7 @@ planar-family-rules)
     printf '49\n52\n54\n' >"$work/levels.items"
     printf 'param Velkor::PMOP_cv CAVITY_MILL_1 CAVITY_MILL\nplanar-cut-levels off\n' >"$work/levels.host"
     printf 'set 52 "Only at Range Bottom"\nset "Maximum Distance" 3\npress "Cut Levels"\nok\n' >"$work/levels.script"
-    run 0 open Velkor::CamUI::CavityMilling --items "$work/levels.items" --host "$work/levels.host" \
+    run 0 open Velkor::CamUI::CavityMilling --log --items "$work/levels.items" --host "$work/levels.host" \
         --script "$work/levels.script"
     has_line 'mtErrorDialog("Cut Levels", "Cannot create default cut levels.", 1, 0) -> -2'
     grep -qF 'JAM:CAM.CutLevel ' "$work/out" && fail "cut levels were written that the operation has not"
@@ -3035,7 +3057,7 @@ planar-family-rules)
     printf 'param Velkor::PMOP_pm PLANAR_MILL_1 PLANAR_MILL\nplanar-non-cutting on\ntool-change\n' >"$work/ncm.host"
     printf 'press-page-and-set "Non Cutting Moves" "More" "Cutcom Location" "All Finish Passes"\nok\n' \
         >"$work/ncm.script"
-    run 0 open Velkor::CamUI::PlanarOperation --items "$work/ncm.items" --host "$work/ncm.host" \
+    run 0 open Velkor::CamUI::PlanarOperation --log --items "$work/ncm.items" --host "$work/ncm.host" \
         --script "$work/ncm.script"
     grep -E '^(CamBuilder::SetSkipValidationOnCommit\(Velkor::CamBuilder::(NcmPlanar|ToolChangeCi)Builder|JAM:Builder 1\((109|103)\)|JAX_BASE_BUILDER::validate\(Velkor::CamBuilder::(NcmPlanar|ToolChangeCi))' \
         "$work/out" >"$work/steps"
@@ -3088,7 +3110,7 @@ CASES
     has_line '  Velkor::UICOMP_point "Point" = 10 20 30'
     # "Optimized to Drive" on a 30 mm end mill of lower radius 5 at a lead of
     # 10 degrees: 2.66 fits, 2.67 warns once; Cancel.
-    run 0 open Velkor::CamUI::OptimizedToDrive --items "$examples/tool-axis-dialog.items" \
+    run 0 open Velkor::CamUI::OptimizedToDrive --log --items "$examples/tool-axis-dialog.items" \
         --host "$examples/optimized-to-drive.host" --script "$examples/optimized-to-drive.script"
     [ "$(grep -c '^UIFW::ShowWarning("Minimum Heel Clearance Distance may be too large' "$work/out")" -eq 1 ] ||
         fail "not one heel clearance warning"
@@ -3263,7 +3285,7 @@ skip-validation)
         expand "$items" items >"$work/rows.items"
         { expand "$scenario" host; printf 'validation-error 1990001 Not valid.\n'; } >"$work/rows.host"
         { printf '%s\n' "$script" | tr ';' '\n'; printf 'ok\n'; } >"$work/rows.script"
-        run 0 open "$class" --items "$work/rows.items" --host "$work/rows.host" --script "$work/rows.script"
+        run 0 open "$class" --log --items "$work/rows.items" --host "$work/rows.host" --script "$work/rows.script"
         off=$(grep -c 'SetSkipValidationOnCommit(.*, true)$' "$work/out")
         on=$(grep -c 'SetSkipValidationOnCommit(.*, false)$' "$work/out")
         [ "$off" -gt 0 ] && [ "$off" -eq "$on" ] || fail "$class, $script: validation switched off $off times, back on $on"
@@ -3296,7 +3318,7 @@ surface-area)
     # Cancel, the cut direction, the flip, "On" refused with scallop, the
     # contact points; a failing contact run, absorbed or passed on.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/surface-area.items" \
+    run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/surface-area.items" \
         --host "$examples/surface-area.host" --script "$examples/surface-area.script"
     surface=$(sed -n 's/^JAM:CAM.DmSurfBuilder 1(\([0-9]*\), 0) -> 0$/\1/p' "$work/out" | head -n 1)
     [ -n "$surface" ] || fail "the cut area was not written"
@@ -3375,7 +3397,7 @@ boundary-corners)
     run 0 open Velkor::CamUI::PlanarMilling --items "$examples/boundary-corners.items" --host "$work/host"
     shows '            Velkor::UICOMP_enum "Smoothing" [hidden]'
     # Z-level milling offers the mixed direction, planar milling follows or reverses the boundary.
-    run 0 open Velkor::CamUI::ZLevelMilling --items "$examples/zlevel-cut-direction.items" \
+    run 0 open Velkor::CamUI::ZLevelMilling --log --items "$examples/zlevel-cut-direction.items" \
         --host "$examples/zlevel-cut-direction.host" --script "$examples/zlevel-cut-direction.script"
     has_pattern '^JAM:CAM.CutDirection 1\([0-9]+, 4\) -> 0$'
     has_line '  Velkor::UICOMP_enum "Cut Order" = "Depth First" (1)'
@@ -3385,7 +3407,7 @@ boundary-corners)
     has_line '    Velkor::UICOMP_enum "Cut Direction" = "Climb Cut" (0) [choices 0 "Climb Cut", 1 "Conventional Cut", 2 "Follow Boundary", 3 "Reverse Boundary"]'
     # A direction the builder refuses is reported, and the choice goes back.
     { cat "$examples/zlevel-cut-direction.host"; printf 'cut-direction-refused 3520011\n'; } >"$work/host"
-    run 0 open Velkor::CamUI::ZLevelMilling --items "$examples/zlevel-cut-direction.items" --host "$work/host" \
+    run 0 open Velkor::CamUI::ZLevelMilling --log --items "$examples/zlevel-cut-direction.items" --host "$work/host" \
         --script "$examples/zlevel-cut-direction.script"
     has_line 'UIFW::ReportError(3520011, "", 0)'
     has_line '    Velkor::UICOMP_enum "Cut Direction" = "Climb Cut" (0)'
@@ -3399,7 +3421,7 @@ hole-positions)
     # deletes only the one it replaced, turned over it reverses the set, and a
     # deleted row takes its set with it. Cancel commits nothing.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::HoleBossGeom \
+    run 0 open Velkor::CamUI::HoleBossGeom --log \
         --items "$examples/hole-positions.items" --host "$examples/hole-positions.host" \
         --script "$examples/hole-positions.script"
     [ "$(grep -c '^JAM:CAM.HoleBossGeom 20(' "$work/out")" -eq 2 ] || fail "the two arcs did not make two sets"
@@ -3423,7 +3445,7 @@ hole-positions)
     stderr_mentions 'the selection does not take "b1"'
     printf 'position-list-withheld on\nposition-entity a1 arc 1 0 0\n' >"$work/host"
     printf 'pick-positions "a1"\ncancel\n' >"$work/script"
-    run 0 open Velkor::CamUI::HoleBossGeom \
+    run 0 open Velkor::CamUI::HoleBossGeom --log \
         --items "$examples/hole-positions.items" --host "$work/host" --script "$work/script"
     has_pattern '^ERROR_note\(.*Builder\(UICOMPJA_list\)needs to be provided for list creation'
     grep -q '^JAM:CAM.HoleBossGeom 20(' "$work/out" && fail "a list without its journalled list made a set"
@@ -3437,7 +3459,7 @@ hole-positions)
     # would take it keeps the type; a set the list will not take gets no row.
     printf 'position-type hole\nposition-entity a1 arc 1 0 0 hole\nposition-entity a2 arc 2 0 0 hole\nposition-set a1 5 1\nposition-list-refuse remove 7\nposition-list-refuse insert 8\n' >"$work/host"
     printf 'delete "Position" 0\nchoose-hole-boss-type "Boss"\npick-positions "a2"\ncancel\n' >"$work/script"
-    run 0 open Velkor::CamUI::HoleBossGeom \
+    run 0 open Velkor::CamUI::HoleBossGeom --log \
         --items "$examples/hole-positions.items" --host "$work/host" --script "$work/script"
     [ "$(grep -c '^JAM:ObjectList 9([0-9]*, 0, 1) -> 7$' "$work/out")" -eq 2 ] || fail "not both removals were asked"
     grep -q '^JAM:CAM.HoleBossGeom 2(' "$work/out" && fail "the type changed while its set stayed"
@@ -3453,7 +3475,7 @@ hole-boss)
     # starts again; the form, a standard and a size of its table give the
     # builder the table's pitch; OK.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::HoleBossGeom --items "$examples/hole-boss.items" \
+    run 0 open Velkor::CamUI::HoleBossGeom --log --items "$examples/hole-boss.items" \
         --host "$examples/hole-boss.host" --script "$examples/hole-boss.script"
     has_pattern '^MT_user_controlled_message\("Manufacturing_ThreadMilling_HoleBossTypeChange", '
     has_line 'Do you want to proceed?", 1, 1) -> -3'
@@ -3476,7 +3498,7 @@ manual-hole)
     # picked becomes one; the status line counts them. Cancel keeps a picked
     # hole: each gesture changed the geometry at once.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::ManualHolemakingGeometry \
+    run 0 open Velkor::CamUI::ManualHolemakingGeometry --log \
         --items "$examples/manual-hole.items" --host "$examples/manual-hole.host" \
         --script "$examples/manual-hole.script"
     [ "$(grep -c '^FBM_geom_add_manual_hole(' "$work/out")" -eq 3 ] || fail "not three holes were added"
@@ -3486,7 +3508,7 @@ manual-hole)
     has_pattern '^UIFW_set_status_message\(.*2 holes selected'
     has_pattern '^UI_FBM_geom_highlight_manual_hole\(true\)'
     has_pattern '^DSS_REFRSH_refresh_display'
-    run 0 open Velkor::CamUI::ManualHolemakingGeometry \
+    run 0 open Velkor::CamUI::ManualHolemakingGeometry --log \
         --items "$examples/manual-hole.items" --host "$examples/manual-hole.host" \
         --script "$examples/manual-hole-cancel.script"
     [ "$(grep -c '^FBM_geom_add_manual_hole(' "$work/out")" -eq 1 ] || fail "the pick made no hole"
@@ -3507,7 +3529,7 @@ feeds)
     # feed-per-tooth calculator, the cut units, a library miss, a refused
     # optimisation limit, OK.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::Feeds --items "$examples/feeds.items" --host "$examples/feeds.host" \
+    run 0 open Velkor::CamUI::Feeds --log --items "$examples/feeds.items" --host "$examples/feeds.host" \
         --script "$examples/feeds.script"
     has_pattern '^UIFW::ReportError\(-1, "Feeds and Speeds must be updated by choosing one of the calculator buttons.", 0\)$'
     has_pattern '^JAM:CAM.FeedsBuilder 26\([0-9]+, 0\) -> 0$'
@@ -3521,7 +3543,7 @@ feeds)
     # "Feeds" on a milling method: the feed rates alone, no calculator.
     printf 'param Velkor::MILL_mthd MILL_METHOD MILL_METHOD\n' >"$work/host"
     printf 'set "Cut" 700\nok\n' >"$work/script"
-    run 0 open Velkor::CamUI::Feeds --items "$examples/feeds.items" --host "$work/host" --script "$work/script"
+    run 0 open Velkor::CamUI::Feeds --log --items "$examples/feeds.items" --host "$work/host" --script "$work/script"
     has_pattern '^UICOMP::set_title\(Velkor::CamUI::Feeds#[0-9]+, "Feeds"\)$'
     grep -qF 'Surface Speed' "$work/out" && fail "a method's feeds show the automatic settings"
     grep -qF 'JAM:CAM.FeedsBuilder 26' "$work/out" && fail "a method's feeds calculated"
@@ -3531,17 +3553,17 @@ feeds)
     printf 'param Velkor::PMOP CAVITY_MILL_1 CAVITY_MILL\nfeeds-table-percent 13 40.5\nfeeds-table-percent 18 75.6\n' \
         >"$work/host"
     printf 'press "Reset from Table"\nok\n' >"$work/script"
-    run 0 open Velkor::CamUI::Feeds --items "$examples/feeds.items" --host "$work/host" --script "$work/script"
+    run 0 open Velkor::CamUI::Feeds --log --items "$examples/feeds.items" --host "$work/host" --script "$work/script"
     has_pattern '^JAM:CAM.InheritableFeedBuilder 2\([0-9]+, 40.5\) -> 0$'
     has_pattern '^JAM:CAM.InheritableFeedBuilder 2\([0-9]+, 75\) -> 0$'
     printf 'param Velkor::PMOP CAVITY_MILL_1 CAVITY_MILL\nfeeds-table-percent 13 40.5\nfeeds-table-percent 18 3e9\n' \
         >"$work/host"
-    run 0 open Velkor::CamUI::Feeds --items "$examples/feeds.items" --host "$work/host" --script "$work/script"
+    run 0 open Velkor::CamUI::Feeds --log --items "$examples/feeds.items" --host "$work/host" --script "$work/script"
     has_pattern '^mtInformationDialog\(" Feeds Speeds Error", "The Feeds and Speeds library entry holds a percentage'
     grep -qF 'JAM:CAM.InheritableFeedBuilder 2' "$work/out" && fail "a refused entry changed a feed"
     # "Feed Rate Optimize" on an operation of an inch part: a refused upper
     # limit, the constant limits, Cancel.
-    run 0 open Velkor::CamUI::FeedsOptimize --items "$examples/feeds.items" \
+    run 0 open Velkor::CamUI::FeedsOptimize --log --items "$examples/feeds.items" \
         --host "$examples/feed-rate-optimize.host" --script "$examples/feed-rate-optimize.script"
     has_pattern '^JAM:CAM.CAMSetup 43\([0-9]+, [0-9]+, out\) -> 0$'
     has_line 'UIFW::ReportError(0, "The Upper Limit must be greater than Lower Limit.", 0)'
@@ -3557,7 +3579,7 @@ blade-tool-axis)
     # The blade tool axis of the multi-blade drive methods, the blade cut levels and the blend drive mode.
     examples=$(dirname "$0")/../../examples
     # Blade finish without a shroud: "Interpolate Vector" is refused, nothing is journalled.
-    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/blade-tool-axis.items" \
+    run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/blade-tool-axis.items" \
         --host "$examples/blade-finish-axis.host" --script "$examples/blade-finish-axis.script"
     has_line 'mtErrorDialog("Input Validation", "Hub, blade, and shroud geometry must be '
     has_line '    Velkor::UICOMP_enum "Axis" = "Automatic" (0)'
@@ -3565,7 +3587,7 @@ blade-tool-axis)
     # Blade rough: the declined warning keeps "Interpolate Vector" journalled and opens nothing;
     # "Automatic" opens the blade axis dialog, whose "Display" shows the axes; "Cut Levels"
     # draws four levels from the shroud to 60 %.
-    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/blade-tool-axis.items" \
+    run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/blade-tool-axis.items" \
         --host "$examples/blade-rough-axis.host" --script "$examples/blade-rough-axis.script"
     grep -E '^JAM:CAM.ToolAxisAdvanced 1\(' "$work/out" | sed -E 's/\([0-9]+, /(/' >"$work/writes"
     printf 'JAM:CAM.ToolAxisAdvanced 1(1) -> 0\nJAM:CAM.ToolAxisAdvanced 1(0) -> 0\n' >"$work/expected"
@@ -3579,7 +3601,7 @@ blade-tool-axis)
     has_line 'UI_CLV_display_all_levels(0, 0, 0, 10) -> 10 8.5 7 5.5 4'
     has_pattern '^SCOPR_unload_Geometry_OnCancel\(Velkor::SCOPR#[0-9]+\)$'
     # Blend finish: a reference tool of 12 with sequencing; the band in stepovers keeps Zig.
-    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/blend-drive-mode.items" \
+    run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/blend-drive-mode.items" \
         --host "$examples/blend-drive-mode.host" --script "$examples/blend-drive-mode.script"
     has_line '    Velkor::UICOMP_double "Reference Tool Diameter" = 12'
     has_line '    Velkor::UICOMP_enum "Sequencing" = "Inside-Out" (0)'
@@ -3599,7 +3621,7 @@ tool-path-floor)
     # The tool-path drive method, the automatic auxiliary floor and the blade dialogs on their own.
     examples=$(dirname "$0")/../../examples
     # Reopened on FINISH, the path after the operation's own (place 2): it is the one selected.
-    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/tool-path.items" \
+    run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/tool-path.items" \
         --host "$examples/tool-path.host" --script "$examples/tool-path.script"
     has_line '      - ROUGH [selected]'
     has_line 'UI_CLSF_display_path("", "FINISH")'
@@ -3610,28 +3632,28 @@ tool-path-floor)
     run 0 open Velkor::CamUI::DmTpToolpathCi --items "$examples/blade-dialogs.items" --host "$examples/tool-path.host"
     has_line '    - FINISH [selected]'
     # Every feed deselected clears the choice; a declined listing; Cancel.
-    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/motion-types.items" \
+    run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/motion-types.items" \
         --host "$examples/tool-path.host" --script "$examples/tool-path-cancel.script"
     has_pattern '^DmTpBuilder::ClearSelectedFeeds\('
     has_line 'g510(1) -> 2'
     has_line 'um2012(1, "FINISH")'
     # Contour profile shows the floor over the part's box and drags it.
-    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/auto-floor.items" \
+    run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/auto-floor.items" \
         --host "$examples/auto-floor.host" --script "$examples/auto-floor.script"
     has_line 'DSS_TEMP_display_polyline(false, 0, 5, "0 0 0 10 0 0 10 20 0 0 20 0 0 0 0", 4, 78, 1)'
     for distance in 2.5 4 1.5; do
         has_pattern "^JAM:CAM.SurfaceContourBuilder 42\\([0-9]+, $distance\\) -> 0\$"
     done
     has_line '  Velkor::UICOMP_double "Distance" = 1.5'
-    run 0 open Velkor::UICOMP_auto_floor --items "$examples/blade-dialogs.items" \
+    run 0 open Velkor::UICOMP_auto_floor --log --items "$examples/blade-dialogs.items" \
         --host "$examples/auto-floor.host" --script "$examples/auto-floor-own.script"
     has_pattern '^PARAM_set_double\(Velkor::SCOPR#[0-9]+, 3023, 3\)$'
     # The blade dialogs open on the builders the surface-contour dialog hands them.
-    run 0 open Velkor::CamUI::ToolAxisAdvanced --items "$examples/blade-dialogs.items" \
+    run 0 open Velkor::CamUI::ToolAxisAdvanced --log --items "$examples/blade-dialogs.items" \
         --host "$examples/blade-dialogs.host" --script "$examples/blade-axis-own.script"
     has_pattern '^UIFW_dialog::Open\("Velkor::CamUI::ToolAxisAdvanced", Velkor::CamBuilder::ToolAxisAdvanced#[0-9]+\)$'
     has_line '  Velkor::UICOMP_double "Lead/Lag at Leading Edge" = 5'
-    run 0 open Velkor::CamUI::ToolAxisSwarfBlade --items "$examples/blade-dialogs.items" \
+    run 0 open Velkor::CamUI::ToolAxisSwarfBlade --log --items "$examples/blade-dialogs.items" \
         --host "$examples/blade-dialogs.host" --script "$examples/swarf-blade-own.script"
     has_pattern '^SCOPR_unload_Geometry_OnCancel\(Velkor::SCOPR#[0-9]+\)$'
     run 0 open Velkor::CamUI::BladeCutLevels --items "$examples/blade-dialogs.items" \
@@ -3656,7 +3678,7 @@ geometry-set)
     # added (Cancel). A direct pick the set cannot store is unselected and
     # the user is told.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::GeometrySet --items "$examples/geometry-set.items" \
+    run 0 open Velkor::CamUI::GeometrySet --log --items "$examples/geometry-set.items" \
         --host "$examples/geometry-set.host" --script "$examples/geometry-set.script"
     [ "$(grep -c '^SC_collector::add_member(' "$work/out")" -eq 2 ] || fail "the set did not collect two faces"
     has_pattern '^SEL_remove_object_from_list\(Velkor::CamUI::GeometrySelection#[0-9]+, [0-9]+\)$'
@@ -3664,27 +3686,27 @@ geometry-set)
     has_pattern '^Property::Framework::SetEnum\(Velkor::CamBuilder::GeometrySet#[0-9]+, "material_side", 2\)$'
     has_line '  Velkor::UICOMP_button "Specify Loops to Ignore" [icon mw_tools_surfpatch]'
     has_pattern '^UIFW_dialog::Open\("Velkor::CamUI::CustomLoops", Velkor::CamBuilder::CustomLoops#[0-9]+\)$'
-    run 0 open Velkor::CamUI::GeometrySet --items "$examples/geometry-set.items" \
+    run 0 open Velkor::CamUI::GeometrySet --log --items "$examples/geometry-set.items" \
         --host "$examples/geometry-set-cancel.host" --script "$examples/geometry-set-cancel.script"
     has_pattern '^CamBuilder::Geometry::FindGeometrySet\(Velkor::CamBuilder::Geometry#[0-9]+, [0-9]+\) -> Velkor::CamBuilder::GeometrySet#[0-9]+$'
     grep -q '^SC_collector::add_member(' "$work/out" && fail "another set's face was added"
     { grep -v '^held-by-other-set' "$examples/geometry-set-cancel.host"; printf 'set-direct-only on\nassembly-entity sheet 111 A\n'; } >"$work/host"
     printf 'gesture 1 sheet\n' >"$work/script"
-    run 0 open Velkor::CamUI::GeometrySet --items "$examples/geometry-set.items" --host "$work/host" \
+    run 0 open Velkor::CamUI::GeometrySet --log --items "$examples/geometry-set.items" --host "$work/host" \
         --script "$work/script"
     has_line 'UIFW::ReportError(0, "The selected object cannot be stored in this geometry set.", 0)'
     has_pattern '^SEL_unhighlight_single\([0-9]+\)$'
     # The editor on a geometry of two sets: a rectangle over two components
     # makes B's face a set of its own after the first and says why; "Preselect"
     # adds a set. A component the host makes no set of is reported; Cancel.
-    run 0 open Velkor::CamUI::Geometry --items "$examples/geometry-editor.items" \
+    run 0 open Velkor::CamUI::Geometry --log --items "$examples/geometry-editor.items" \
         --host "$examples/geometry-editor.host" --script "$examples/geometry-editor.script"
     has_pattern '^JAM:CAM\.Geometry 4\([0-9]+, [0-9]+, 1, out, out\) -> 0$'
     has_line 'UIFW::ReportError(0, "Multiple geometry sets were created because sets can only contain geometry from one component.", 0)'
     has_pattern '^JAM:CAM\.Geometry 7\([0-9]+\) -> 0$'
     has_line '    - | 4 | 0 | No'
     { cat "$examples/geometry-editor.host"; printf 'answer "set from entities" 0\n'; } >"$work/host"
-    run 0 open Velkor::CamUI::Geometry --items "$examples/geometry-editor.items" --host "$work/host" \
+    run 0 open Velkor::CamUI::Geometry --log --items "$examples/geometry-editor.items" --host "$work/host" \
         --script "$examples/geometry-editor-cancel.script"
     has_line 'UIFW::ReportError(0, "Geometry picked from a component could not be made into a set and was not added.", 0)'
     grep -q 'Multiple geometry sets' "$work/out" && fail "a message of sets no set was made of"
@@ -3700,7 +3722,7 @@ set-valid -1 0|the valid-item and valid-stock words, not negative
 CASES
     # "Specify Loops to Ignore" on its own: a tick shows at once, a picked
     # loop edge selects its row, another edge is refused; Cancel.
-    run 0 open Velkor::CamUI::CustomLoops --items "$examples/custom-loops.items" \
+    run 0 open Velkor::CamUI::CustomLoops --log --items "$examples/custom-loops.items" \
         --host "$examples/custom-loops.host" --script "$examples/custom-loops.script"
     has_line '  - | 1 | boss-hole | Ignore'
     has_line '  - | 2 | pocket-hole | Ignore [selected]'
@@ -3718,7 +3740,7 @@ blank-group)
     # A bounding-block group: +X offset 5 moves the +X face and its handle,
     # "Part Outline" along a vector of its own, the in-process workpiece
     # whose local update does not find its source; OK applies the group.
-    run 0 open Velkor::CamUI::GeometryGroup --items "$examples/blank-group.items" \
+    run 0 open Velkor::CamUI::GeometryGroup --log --items "$examples/blank-group.items" \
         --host "$examples/blank-group.host" --script "$examples/blank-group.script"
     has_pattern '^UICOMP_display_plane::SetDisplayData\(Velkor::CamUI::AutoBlockPlane#[0-9]+, 105, 25, 10\)$'
     has_pattern '^JAM:CAM\.GeometryGroup 2\([0-9]+, 5\) -> 0$'
@@ -3726,18 +3748,18 @@ blank-group)
     has_pattern '^UIFW::ReportError\(-1, "The source for the IPW cannot be found\. $'
     has_line '    Velkor::UICOMP_label "Status: Unable to Update"'
     has_pattern '^Geometry::Apply\(Velkor::CamBuilder::GeometryGroup#[0-9]+\) -> 0$'
-    run 0 open Velkor::CamUI::GeometryGroup --items "$examples/blank-group.items" \
+    run 0 open Velkor::CamUI::GeometryGroup --log --items "$examples/blank-group.items" \
         --host "$examples/blank-group.host" --script "$examples/blank-group-cancel.script"
     has_pattern '^JAM:CAM\.GeometryGroup 2\([0-9]+, 1\) -> 0$'
     grep -q '^Geometry::Apply(' "$work/out" && fail "Cancel applied the group"
     # "Blank Geometry" opens on the part outline; the bounding block; Cancel.
-    run 0 open Velkor::CamUI::ParametricBlank --items "$examples/blank-geometry.items" \
+    run 0 open Velkor::CamUI::ParametricBlank --log --items "$examples/blank-geometry.items" \
         --host "$examples/blank-geometry.host" --script "$examples/blank-geometry.script"
     has_line 'UIFW_type_block::announce(3)'
     has_line 'mtPromptArea("Choose blank type and specify parameters or drag block sides")'
     has_pattern '^ParametricBlank::SetBlankDefinitionType\(Velkor::CamBuilder::ParametricBlank#[0-9]+, 2\)$'
     # A cavity milling operation's part row opens the group dialog on its group.
-    run 0 open Velkor::CamUI::Operation --items "$examples/group-geometry.items" \
+    run 0 open Velkor::CamUI::Operation --log --items "$examples/group-geometry.items" \
         --host "$examples/group-geometry.host" --script "$examples/group-geometry.script"
     has_pattern '^UIFW_dialog::Open\("Velkor::CamUI::GeometryGroup", Velkor::CamBuilder::GeometryGroup#[0-9]+\)$'
     has_pattern '^BoundingBlockGeometry::AskBox\('
@@ -3758,14 +3780,14 @@ CASES
 ipw-source)
     examples=$(dirname "$0")/../../examples
     # "IPW Source": the work part's tree; the roughing operation becomes the source.
-    run 0 open Velkor::CamUI::SelectIpwSource --items "$examples/ipw-source.items" \
+    run 0 open Velkor::CamUI::SelectIpwSource --log --items "$examples/ipw-source.items" \
         --host "$examples/ipw-source.host" --script "$examples/ipw-source.script"
     has_line '  Velkor::UICOMP_enum "Copy IPW from" = "Work Part" (0)'
     has_line '        - ROUGH_MILL [selected]'
     has_pattern '^JAM:CAM\.BlankIpw 1\([0-9]+, "work\.prt", true, [0-9]+\) -> 0$'
     # OK without a pick does nothing; the refused source is reported and the
     # dialog stays open until Cancel.
-    run 0 open Velkor::CamUI::SelectIpwSource --items "$examples/ipw-source.items" \
+    run 0 open Velkor::CamUI::SelectIpwSource --log --items "$examples/ipw-source.items" \
         --host "$examples/ipw-source-refused.host" --script "$examples/ipw-source-refused.script"
     [ "$(grep -c '^JAM:CAM\.BlankIpw 1(' "$work/out")" = 1 ] || fail "OK without a pick set a source"
     has_pattern '^JAM:CAM\.BlankIpw 1\([0-9]+, "work\.prt", true, [0-9]+\) -> 1$'
@@ -3774,7 +3796,7 @@ ipw-source)
         grep -q '^UICOMP::on_cancel(' || fail "the refused source was not reported, or the dialog closed before Cancel"
     # "Browse...": the inch part is refused and unloaded, the menu goes back;
     # the metric part joins the menu and its operation becomes the source.
-    run 0 open Velkor::CamUI::SelectIpwSource --items "$examples/ipw-source.items" \
+    run 0 open Velkor::CamUI::SelectIpwSource --log --items "$examples/ipw-source.items" \
         --host "$examples/ipw-source-browse.host" --script "$examples/ipw-source-browse.script"
     has_line 'UIFW::ReportError(-1, "Source IPW must have the same part units as the work part.", 0)'
     grep -A1 '^UIFW::ReportError(-1, "Source IPW' "$work/out" | grep -q '^PART_unload_single_part([0-9]*, 2) -> 0$' ||
@@ -3804,19 +3826,19 @@ ipw-source-marked)
     # groups not in use; the click on it picks nothing: OK is refused and
     # nothing is set.
     printf 'select "IPW Source" "FINISH_MILL"\nok\ncancel\n' >"$work/script"
-    run 0 open Velkor::CamUI::SelectIpwSource --items "$examples/ipw-source.items" \
+    run 0 open Velkor::CamUI::SelectIpwSource --log --items "$examples/ipw-source.items" \
         --host "$examples/ipw-source-marked.host" --script "$work/script"
     has_line '        - FINISH_MILL [#575757] [unusable]'
     grep -q '^JAM:CAM\.BlankIpw 1(' "$work/out" && fail "OK on a marked operation set a source"
     # A part beside the work part is stored by its file name alone, and by
     # its command-line name under data management.
-    run 0 open Velkor::CamUI::SelectIpwSource --items "$examples/ipw-source.items" \
+    run 0 open Velkor::CamUI::SelectIpwSource --log --items "$examples/ipw-source.items" \
         --host "$examples/ipw-source-marked.host" --script "$examples/ipw-source-marked.script"
     has_line '        - MILL_ROUGH [selected]'
     has_pattern '^JAM:CAM\.BlankIpw 1\([0-9]+, "mill\.prt", true, [0-9]+\) -> 0$'
     [ "$(grep -c '^JAM:CAM\.BlankIpw 1(' "$work/out")" = 1 ] || fail "the refused OK set a source"
     { cat "$examples/ipw-source-marked.host"; echo 'data-manager on'; } >"$work/host"
-    run 0 open Velkor::CamUI::SelectIpwSource --items "$examples/ipw-source.items" \
+    run 0 open Velkor::CamUI::SelectIpwSource --log --items "$examples/ipw-source.items" \
         --host "$work/host" --script "$examples/ipw-source-marked.script"
     has_pattern '^JAM:CAM\.BlankIpw 1\([0-9]+, "@DB/mill\.prt", true, [0-9]+\) -> 0$'
     ;;
@@ -3825,7 +3847,7 @@ ipw-source-groups)
     # A group the host shows without a row leaves its groups to "GEOMETRY";
     # the fixture group, with nothing in it that can be a source, is marked
     # and cannot be picked; the roughing operation becomes the source.
-    run 0 open Velkor::CamUI::SelectIpwSource --items "$examples/ipw-source.items" \
+    run 0 open Velkor::CamUI::SelectIpwSource --log --items "$examples/ipw-source.items" \
         --host "$examples/ipw-source-groups.host" --script "$examples/ipw-source-groups.script"
     has_line '    - GEOMETRY'
     has_line '      - WORKPIECE'
@@ -3839,7 +3861,7 @@ ipw-source-groups)
     printf 'view geometry Velkor::NCGEOM WORKPIECE\nview geometry Velkor::OPR ROUGH_MILL WORKPIECE\n' >"$work/host"
     printf 'ipw-group-without-node GEOMETRY\nipw-invalid-source WORKPIECE\nipw-invalid-source ROUGH_MILL\n' >>"$work/host"
     printf 'ok\ncancel\n' >"$work/script"
-    run 0 open Velkor::CamUI::SelectIpwSource --items "$examples/ipw-source.items" \
+    run 0 open Velkor::CamUI::SelectIpwSource --log --items "$examples/ipw-source.items" \
         --host "$work/host" --script "$work/script"
     grep -qE '^ +- ' "$work/out" && fail "a tree with nothing to choose shows rows"
     grep -q '^JAM:CAM\.BlankIpw 1(' "$work/out" && fail "OK on an empty tree set a source"
@@ -3864,7 +3886,7 @@ drive-geometry)
     # cannot make a set and one that does not fit the next row's waiting set
     # are reported and leave the list; the invalid OK shows "Input Validation"
     # and keeps the geometry shown until Cancel.
-    run 0 open Velkor::CamUI::SurfaceDriveGeometry --items "$examples/drive-geometry.items" \
+    run 0 open Velkor::CamUI::SurfaceDriveGeometry --log --items "$examples/drive-geometry.items" \
         --host "$examples/drive-geometry.host" --script "$examples/drive-geometry.script"
     has_line '    - | 1 | 1 | No'
     has_line '    - | 2 | 1 | No'
@@ -3881,7 +3903,7 @@ drive-geometry)
     # A surface that fits the waiting set fills it; a valid OK hides the drive geometry.
     grep -v '^validation-error' "$examples/drive-geometry.host" >"$work/host"
     printf 'pick-surface S1\npress "Start Next Row"\npick-surface S2\nok\n' >"$work/script"
-    run 0 open Velkor::CamUI::SurfaceDriveGeometry --items "$examples/drive-geometry.items" \
+    run 0 open Velkor::CamUI::SurfaceDriveGeometry --log --items "$examples/drive-geometry.items" \
         --host "$work/host" --script "$work/script"
     has_pattern '^JAM:CAM\.SurfaceDriveGeometrySet 22\([0-9]+, [0-9]+\) -> 0$'
     grep -q '^UICOMP::on_cancel(' "$work/out" && fail "the valid OK cancelled"
@@ -3889,7 +3911,7 @@ drive-geometry)
         fail "the valid OK left the drive geometry shown"
     # The selection's reset empties the list.
     printf 'pick-surface S1\npick-surface S2\nreset-surfaces\ncancel\n' >"$work/script"
-    run 0 open Velkor::CamUI::SurfaceDriveGeometry --items "$examples/drive-geometry.items" \
+    run 0 open Velkor::CamUI::SurfaceDriveGeometry --log --items "$examples/drive-geometry.items" \
         --host "$work/host" --script "$work/script"
     grep -q '^    - | ' "$work/out" && fail "the reset left rows"
     # A surface the builder refuses, or one a set holds, cannot be picked.
@@ -3940,7 +3962,7 @@ geometry-collection)
 multi-blade)
     # A multi-blade group's geometry block opens the member panels for real.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::MultiBladeGeom --items "$examples/multi-blade.items" \
+    run 0 open Velkor::CamUI::MultiBladeGeom --log --items "$examples/multi-blade.items" \
         --host "$examples/multi-blade.host" --script "$examples/multi-blade.script"
     shows 'Velkor::UICOMP_group "Axis"'
     grep -qE '^UIFW_create_command\("Velkor::CamUI::MultiBladeBladeBlendGeometry", Velkor::CamBuilder::MultiBladeBaseGeometry#[0-9]+\)$' \
@@ -3953,7 +3975,7 @@ multi-blade)
     grep -qE '^CamBuilder::Commit\(Velkor::CamBuilder::MultiBladeSplittersGeometry#[0-9]+, false\)$' "$work/out" ||
         fail "OK did not commit the splitters"
     # Cancel in both panels commits neither.
-    run 0 open Velkor::CamUI::MultiBladeGeom --items "$examples/multi-blade.items" \
+    run 0 open Velkor::CamUI::MultiBladeGeom --log --items "$examples/multi-blade.items" \
         --host "$examples/multi-blade.host" --script "$examples/multi-blade-cancel.script"
     grep -qE '^JAM:CAM.MultiBladeBaseGeometry 3\([0-9]+, 1, out\) -> 0$' "$work/out" || fail "the hub face was not removed"
     grep -q '^CamBuilder::Commit(Velkor::CamBuilder::MultiBlade' "$work/out" && fail "a cancelled panel committed"
@@ -3961,7 +3983,7 @@ multi-blade)
     # the list refuses gets no row.
     { cat "$examples/multi-blade.host"; printf 'multi-blade-refuse member-faces 5\nmulti-blade-refuse splitter-list 6\n'; } >"$work/host"
     printf 'in-next-dialog press Preselect\npress Select or Edit the Blade Blend Geometry\nend-next-dialog\nin-next-dialog add "Define Splitters"\npress Select or Edit the Splitters Geometry\nend-next-dialog\ncancel\n' >"$work/script"
-    run 0 open Velkor::CamUI::MultiBladeGeom --items "$examples/multi-blade.items" \
+    run 0 open Velkor::CamUI::MultiBladeGeom --log --items "$examples/multi-blade.items" \
         --host "$work/host" --script "$work/script"
     has_line 'mtStatusAreaImmediate("2 objects selected, 0 objects appended")'
     has_pattern '^JAM:CAM.MultiBladeBaseGeometry 2\([0-9]+, 1, out\) -> 5$'
@@ -3972,7 +3994,7 @@ spun-outline)
     # to planes at angles, whose section planes the user edits before OK;
     # Cancel in the section planes stores nothing.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::TurnGeom --items "$examples/spun-outline.items" \
+    run 0 open Velkor::CamUI::TurnGeom --log --items "$examples/spun-outline.items" \
         --host "$examples/spun-outline.host" --script "$examples/spun-outline.script"
     has_pattern '^MT_user_controlled_message\("Manufacturing_SpunOutline_AutoGenerateChange", 1, "Part Spun Outline", '
     has_pattern '^UIFW::ShowError\("Part Boundary cannot be generated using the specified Spun Outline\.'
@@ -3986,7 +4008,7 @@ spun-outline)
     has_pattern '^UPDATE_log_object_to_delete\(Velkor::CamBuilder::SpunOutline#[0-9]+\)'
     has_line '    Velkor::UICOMP_enum "Part Spun Outline" = "Planes at Angles" (1)'
     # Cancel: the set was edited, nothing stored; the menu shows "None" again.
-    run 0 open Velkor::CamUI::TurnGeom --items "$examples/spun-outline.items" \
+    run 0 open Velkor::CamUI::TurnGeom --log --items "$examples/spun-outline.items" \
         --host "$examples/spun-outline.host" --script "$examples/spun-outline-cancel.script"
     has_pattern '^SpunOutlineSet::SetNumber\(Velkor::CamBuilder::SpunOutlineSet#[0-9]+, 6\)'
     grep -q '^JAM:CAM.SpunOutlineGeom' "$work/out" && fail "a cancelled section-plane dialog stored something"
@@ -3994,7 +4016,7 @@ spun-outline)
     # Planes the outline refuses to store: reported, nothing generated, the option stays.
     { cat "$examples/spun-outline.host"; printf 'spun-outline-planes-refused 5\n'; } >"$work/host"
     printf 'in-next-dialog edit "Radial Section Planes" 0 "Number of Planes" 6\nset "Part Spun Outline" "Planes at Angles"\nend-next-dialog\ncancel\n' >"$work/script"
-    run 0 open Velkor::CamUI::TurnGeom --items "$examples/spun-outline.items" \
+    run 0 open Velkor::CamUI::TurnGeom --log --items "$examples/spun-outline.items" \
         --host "$work/host" --script "$work/script"
     has_pattern '^JAM:CAM.SpunOutlineGeom 3\([0-9]+, 1, 0, 90, 6\) -> 5$'
     has_line 'UIFW::ReportError(5, "", 0)'
@@ -4019,7 +4041,7 @@ surface-contour-dialog)
     shows '            Velkor::UICOMP_enum "Method"'
     shows '          Velkor::CamUI::ToolAxisFixed "Tool Axis" [collapsed]'
     has_line "JAM:Builder 1(102) -> 0"
-    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/surface-contour-dialog.items" \
+    run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/surface-contour-dialog.items" \
         --host "$examples/surface-contour-dialog.host" --script "$examples/surface-contour-dialog-cancel.script"
     grep -q '^mtWarningDialog("Area Milling Warning"' "$work/out" || fail "Cancel: no warning"
     grep -q '^JAM:Builder 1(' "$work/out" && fail "Cancel committed the builder"
@@ -4040,7 +4062,7 @@ surface-contour-dialog)
     printf '1017 Drive Settings\n40\n42\n1018\n' >"$work/items"
     printf 'set "Cut Pattern" "Follow Periphery"\nset "##06Stepover" "##46Number"\nset "##06Stepover" "Scallop"\nok\n' \
         >"$work/script"
-    run 0 open Velkor::CamUI::SurfaceContour --items "$work/items" --host "$work/host" --script "$work/script"
+    run 0 open Velkor::CamUI::SurfaceContour --log --items "$work/items" --host "$work/host" --script "$work/script"
     [ "$(grep -c '^Resetting Cut Pattern to previous value.")$' "$work/out")" -eq 1 ] ||
         fail "Follow Periphery was not refused once"
     has_pattern '^JAM:CAM.CutPatternBuilder 1\([0-9]+, 11\) -> 0$'
@@ -4079,7 +4101,7 @@ CASES
     shows '          Velkor::CamUI::ParentEditCi "" [hidden]'
     has_pattern '^UICOMP::deactivate\(Velkor::CamUI::SurfaceContour#[0-9]+\)$'
     grep -q '^SCOPR_unload_Geometry_OnCancel' "$work/out" && fail "OK unloaded the geometry"
-    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/surface-contour-lifecycle.items" \
+    run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/surface-contour-lifecycle.items" \
         --host "$examples/surface-contour-lifecycle.host" --script "$examples/surface-contour-lifecycle-cancel.script"
     [ "$(grep -c '^SCOPR_unload_Geometry_OnCancel(Velkor::SCOPR#' "$work/out")" -eq 1 ] ||
         fail "Cancel did not unload the geometry once"
@@ -4099,7 +4121,7 @@ drive-method-change)
     # Direction" of "Cutting Parameters" writes the cut direction type; a
     # maximum angle below the minimum is reported and goes back; OK commits.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/drive-method-change.items" \
+    run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/drive-method-change.items" \
         --host "$examples/drive-method-change.host" --script "$examples/drive-method-change.script"
     grep -q '^MT_user_controlled_message("Manufacturing_SurfaceContour_DriveMethodChange", 2, "Drive Method"' \
         "$work/out" || fail "the change was not confirmed"
@@ -4118,7 +4140,7 @@ drive-method-change)
     [ "$(grep -c '^JAM:Builder 1(102) -> 0' "$work/out")" -eq 3 ] ||
         fail "not committed by the change, the access vector and OK"
     # Declined, then the boundary's own dialog cancelled: nothing written, the dialog rebuilt.
-    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/drive-method-change.items" \
+    run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/drive-method-change.items" \
         --host "$examples/drive-method-change.host" --script "$examples/drive-method-change-cancel.script"
     grep -q '^JAM:CAM.SurfaceContourBuilder 3(' "$work/out" && fail "a declined change was written"
     grep -qxF '  Velkor::UICOMP_enum "Method" = "Boundary" (3)' "$work/out" || fail "the method left Boundary"
@@ -4158,7 +4180,7 @@ cam-faceting)
     # A source it will not represent gets no row.
     { cat "$examples/cam-faceting.host"; printf 'facet-refused default-tolerance 4\nfacet-refused create 3\n'; } >"$work/host"
     printf 'set "Triangle Tolerance" 0.05\npick-entity "Select Object" Boss\ncancel\n' >"$work/script"
-    run 0 open Velkor::CamUI::PreprocessGeometry --items "$examples/cam-faceting.items" \
+    run 0 open Velkor::CamUI::PreprocessGeometry --log --items "$examples/cam-faceting.items" \
         --host "$work/host" --script "$work/script"
     has_pattern '^JAM:CAM\.PreprocessGeometryBuilder 2\([0-9]+, 0\.05\) -> 4$'
     has_line '  Velkor::UICOMP_double "Triangle Tolerance" = 0.02'
@@ -4327,7 +4349,7 @@ swarf-direction)
     # cell of the drive grid, turned by its side code; the second arrow
     # picked hands the grid direction (0, 1) to the drive, then Cancel.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::ToolAxisSwarfDirection --items "$examples/blade-dialogs.items" \
+    run 0 open Velkor::CamUI::ToolAxisSwarfDirection --log --items "$examples/blade-dialogs.items" \
         --host "$examples/swarf-direction.host" --script "$examples/swarf-direction-own.script"
     has_pattern '^UIFW_dialog::Open\("Velkor::CamUI::ToolAxisSwarfDirection", Velkor::CamBuilder::ToolAxisVariable#[0-9]+\)$'
     has_line 'CAMGEOM_eval_surface(SURFACE_5, 3, 2) -> 3, 2, 0'
@@ -4335,13 +4357,13 @@ swarf-direction)
     has_line 'TAXDS_set_swarf_direction(true, 0, 1)'
     [ "$(grep -c '^Velkor::CamUI::VectorHandle ""$' "$work/out")" -eq 4 ] || fail "the dialog does not hold four arrows"
     # From the variable tool axis of the surface-contour dialog: the third arrow, OK.
-    run 0 open Velkor::CamUI::SurfaceContour --items "$examples/variable-axis.items" \
+    run 0 open Velkor::CamUI::SurfaceContour --log --items "$examples/variable-axis.items" \
         --host "$examples/swarf-direction.host" --script "$examples/swarf-direction.script"
     has_pattern '^UIFW_create_command\("Velkor::CamUI::ToolAxisSwarfDirection", Velkor::CamBuilder::ToolAxisVariable#[0-9]+\)'
     has_line 'TAXDS_set_swarf_direction(true, -1, 0)'
     # Another drive method has no grid: the arrows stay at the origin and a pick hands nothing on.
     printf 'param Velkor::SCOPR A B\noperation-type 211\ndrive-method 100\nvariable-axis 15\n' >"$work/host"
-    run 0 open Velkor::CamUI::ToolAxisSwarfDirection --items "$examples/blade-dialogs.items" \
+    run 0 open Velkor::CamUI::ToolAxisSwarfDirection --log --items "$examples/blade-dialogs.items" \
         --host "$work/host" --script "$examples/swarf-direction-own.script"
     grep -q '^TAXDS_set_swarf_direction' "$work/out" && fail "a pick without a grid drive reached the drive"
     has_pattern '^UIFW_vector_handle::Pick\(Velkor::UIFW_vector_handle#[0-9]+\)$'
@@ -4359,7 +4381,7 @@ pattern-topol)
     # pattern a stop point, draws and lists, and on closing deletes the root
     # container each navigator made.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::Debug::PatternTopol --items "$examples/pattern-topol.items" \
+    run 0 open Velkor::CamUI::Debug::PatternTopol --log --items "$examples/pattern-topol.items" \
         --host "$examples/pattern-topol.host" --script "$examples/pattern-topol.script"
     has_line '    Velkor::UICOMP_group "Raw Pattern Topology"'
     has_line '          - LOOP'
@@ -4381,7 +4403,7 @@ thickness-by-color)
     # Two points measured on the IPW, each labelled with the thickness of its
     # face; blended colours, OK; pre-highlighting back on at the end.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::IpwAnalysis --items "$examples/thickness-by-color.items" \
+    run 0 open Velkor::CamUI::IpwAnalysis --log --items "$examples/thickness-by-color.items" \
         --host "$examples/thickness-by-color.host" --script "$examples/thickness-by-color.script"
     has_pattern '^UIFW_handle::set_description\(Velkor::UIFW_point_handle#[0-9]+, "Distance: 2.500000"\)$'
     has_pattern '^UIFW_handle::set_description\(Velkor::UIFW_point_handle#[0-9]+, "Distance: 0.750000"\)$'
@@ -4391,7 +4413,7 @@ thickness-by-color)
     [ "$(grep -c '^SEL_set_preselection_mode' "$work/out")" -eq 2 ] && has_line 'SEL_set_preselection_mode(true)' ||
         fail "pre-highlighting was not switched off and back"
     # The containment-curves layout: the working row's curves kept as an entry.
-    run 0 open Velkor::CamUI::IpwAnalysis --items "$examples/thickness-by-color.items" \
+    run 0 open Velkor::CamUI::IpwAnalysis --log --items "$examples/thickness-by-color.items" \
         --host "$examples/containment-curves.host" --script "$examples/containment-curves.script"
     has_line '    - | Pocket | 2.000000 | 0.050000'
     has_line '    - | Pocket | 1.500000 | 0.000000 [selected]'
@@ -4509,7 +4531,7 @@ sc-test)
     # the selection dialog on its own collector (OK, then Cancel), and the main
     # dialog walks that collector after it.
     examples=$(dirname "$0")/../../examples
-    run 0 open Velkor::CamUI::SCTestMain --items "$examples/sc-test.items" --script "$examples/sc-test.script"
+    run 0 open Velkor::CamUI::SCTestMain --log --items "$examples/sc-test.items" --script "$examples/sc-test.script"
     has_line '  Velkor::UICOMP_button "Selection 1"'
     has_line '  Velkor::UICOMP_button "Selection 2"'
     for n in 1 2; do
