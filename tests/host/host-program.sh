@@ -1269,7 +1269,7 @@ rough-turning)
     # strategy's first plunge at a specified point, OK; a refused strategy
     # shown with the choice put back; Cancel; what a scenario cannot say.
     examples=$(dirname "$0")/../../examples
-    VQII_CAM_AUXILIARY_DIR=$work run 0 open Velkor::CamUI::RoughTurning --items "$examples/rough-turning.items" \
+    VQII_CAM_AUXILIARY_DIR=$work run 0 open Velkor::CamUI::RoughTurning --log --items "$examples/rough-turning.items" \
         --host "$examples/rough-turning.host" --script "$examples/rough-turning.script"
     written=$(sed -n 's/^JAM:CAM.ProfileStrategy 1([0-9]*, \([0-7]\)) -> 0$/\1/p' "$work/out" | tr '\n' ' ')
     [ "$written" = "6 0 1 2 3 4 5 7 " ] || fail "the finish strategies written: $written"
@@ -1985,7 +1985,7 @@ noncutting)
     # cutter compensation, the pictures that follow them, Display, OK,
     # Cancel and a builder that fails validation.
     examples=$(dirname "$0")/../../examples
-    VQII_CAM_AUXILIARY_DIR=$work run 0 open Velkor::CamUI::NcmPlanar --items "$examples/noncutting.items" \
+    VQII_CAM_AUXILIARY_DIR=$work run 0 open Velkor::CamUI::NcmPlanar --log --items "$examples/noncutting.items" \
         --host "$examples/noncutting.host" --script "$examples/noncutting.script"
     has_line "JAM:CAM.NcmPlanarEngRetBuilder 2(104, 4) -> 0"
     has_line "JAM:CAM.NcmPlanarEngRetBuilder 2(104, 10) -> 0"
@@ -2082,7 +2082,7 @@ noncutting-sc)
     # the events editor that "End of Move Events" opens, kept by the move,
     # the pictures of the changes; a refused event set opens nothing.
     examples=$(dirname "$0")/../../examples
-    VQII_CAM_AUXILIARY_DIR=$work run 0 open Velkor::CamUI::NcmSc --items "$examples/ncm-sc.items" \
+    VQII_CAM_AUXILIARY_DIR=$work run 0 open Velkor::CamUI::NcmSc --log --items "$examples/ncm-sc.items" \
         --host "$examples/ncm-sc.host" --script "$examples/ncm-sc.script"
     has_line "JAM:CAM.NcmScEngRetBuilder 2(103, 8) -> 0"
     has_pattern '^JAM:CAM.NcmTransferBuilder 34\([0-9]+, out\) -> 0$'
@@ -3380,7 +3380,7 @@ boundary-corners)
     # The boundary and corner panels of planar milling with their pictures;
     # the cut directions each operation kind offers; a refused cut direction.
     examples=$(dirname "$0")/../../examples
-    VQII_CAM_AUXILIARY_DIR=$work run 0 open Velkor::CamUI::PlanarMilling --items "$examples/boundary-corners.items" \
+    VQII_CAM_AUXILIARY_DIR=$work run 0 open Velkor::CamUI::PlanarMilling --log --items "$examples/boundary-corners.items" \
         --host "$examples/boundary-corners.host" --script "$examples/boundary-corners.script"
     has_pattern '^JAM:CAM.CutDirection 1\([0-9]+, 2\) -> 0$'
     has_pattern '^MillOperationBuilder::SetCutWallCleanupStatus\(Velkor::CamBuilder::PlanarMillingBuilder#[0-9]+, 3\)$'
@@ -4030,7 +4030,7 @@ surface-contour-dialog)
     # same items on a flow cut (one fixed tool axis) and a blade rough (the
     # one method button, and the blade tool axis).
     examples=$(dirname "$0")/../../examples
-    VQII_CAM_AUXILIARY_DIR=$work run 0 open Velkor::CamUI::SurfaceContour \
+    VQII_CAM_AUXILIARY_DIR=$work run 0 open Velkor::CamUI::SurfaceContour --log \
         --items "$examples/surface-contour-dialog.items" --host "$examples/surface-contour-dialog.host" \
         --script "$examples/surface-contour-dialog.script"
     [ "$(grep -c '^mtWarningDialog("Area Milling Warning", "Apply On Part is not supported for this Cut Pattern.$' \
@@ -4084,7 +4084,7 @@ CASES
     # the new row is given. The IPW used as the whole part hides what merges
     # and skips; the pocket direction, part stock offset and the base's
     # checks show their pictures; Cancel unloads the operation's geometry.
-    VQII_CAM_AUXILIARY_DIR=$work run 0 open Velkor::CamUI::SurfaceContour \
+    VQII_CAM_AUXILIARY_DIR=$work run 0 open Velkor::CamUI::SurfaceContour --log \
         --items "$examples/surface-contour-lifecycle.items" --host "$examples/surface-contour-lifecycle.host" \
         --script "$examples/surface-contour-lifecycle.script"
     [ "$(grep -c '^UIFW_set_status_message(true, 0, "Selected From Curves")$' "$work/out")" -eq 2 ] ||
