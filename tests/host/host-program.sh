@@ -3347,7 +3347,7 @@ surface-area)
         { cat "$examples/surface-area.host"; printf 'contact-run-error 3520007\ncontact-error-absorbed %s\n' "$absorbed"; } \
             >"$work/host"
         if [ "$absorbed" = on ]; then expected=0; else expected=1; fi
-        run "$expected" open Velkor::CamUI::SurfaceContour --items "$examples/surface-area.items" --host "$work/host" \
+        run "$expected" open Velkor::CamUI::SurfaceContour --log --items "$examples/surface-area.items" --host "$work/host" \
             --script "$work/script"
         has_pattern '^mtErrorDialog\("Processor Error", '
         has_pattern '^DPMSA_set_drive_display\(Velkor::DPMSA#[0-9]+, 0\)$'
