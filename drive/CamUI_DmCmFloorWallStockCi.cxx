@@ -33,7 +33,7 @@ void DmCmFloorWallStockCi::implement_init(Velkor::OM::MethodicObject* data)
         return;
     // The toggle then shows what the builder holds.
     set_m_dmCmFloorWallStock(
-        Velkor::UICOMP_toggleFactory::Create("Use Floor Stock Same as Wall", FloorHasOwnStock(builder)));
+        Velkor::UICOMP_toggleFactory::Create("Use Floor Stock Same as Wall", !FloorHasOwnStock(builder)));
     m_dmCmFloorWallStock->set_parent_builder(builder, "dm_cm_floor_wall_stock_same");
     set_m_stockWall(InheritableDoubleFactory::Create(const_cast<char*>("Wall Stock"), builder->GetStockWallBuilder()));
     set_m_stockFloor(

@@ -226,8 +226,10 @@ bool UICOMP_list::user_delete(int index)
     // place; one that keeps the row leaves the list as it was.
     if (m_delete)
         m_delete(m_deleteData, row, index);
+    // A kept row is still the user's deletion: the dialog hears of it.
     if (m_keepingDelete && m_keepingDelete(m_deleteData, row, index) != 0) {
         m_selected = wasSelected ? index : m_selected;
+        UIFW_events::Deliver(this);
         return true;
     }
     if (m_jaList && OM::registry::is_live(m_jaList))
@@ -511,13 +513,15 @@ bool UICOMP_list::add_created(bool userAction)
 UICOMP* UICOMP_list::create_through_callback(bool byUser)
 {
     std::vector<std::string> texts;
-    const std::size_t placesBefore = m_rows.size();
     UICOMP* row = m_create(m_createData, &texts);
-    // An owner that put the new row in itself answers null: the list changed all the same.
-    if (!row && m_rows.size() != placesBefore && byUser)
-        UIFW_events::Deliver(this);
-    if (!row)
+    // The user's Add is an event of the list whatever the callback made: an
+    // owner that put the row in itself, or one that made none (and may want
+    // to say why), answers null.
+    if (!row) {
+        if (byUser)
+            UIFW_events::Deliver(this);
         return nullptr;
+    }
     if (row->GetOwner() && row->GetOwner() != this)
         ERROR_raise(__FILE__, __LINE__, 580007, "object is owned by another object");
     const int index = component_at(m_selected) ? m_selected + 1 : static_cast<int>(m_rows.size());

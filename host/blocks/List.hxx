@@ -136,8 +136,9 @@ public:
     // selected one (at the end without one) and is selected, unless the list
     // keeps its selection; refused while the button is insensitive or
     // hidden, or without a callback. A callback that makes no row adds none;
-    // one that put the row in itself answers null, and the list's event is
-    // delivered all the same.
+    // one that put the row in itself answers null. The list's event is
+    // delivered after the callback whatever it made, as after a delete
+    // callback that keeps its row.
     bool user_add();
     // The program starts adding a row as the Add button does (no observer
     // told, no event delivered); false where the button could not.

@@ -81,6 +81,9 @@ public:
     void remove_all();
     void remove(OM::tag_t tag);
     // Puts the object of `tag` into the selection, without an attachment.
+    // The program's inserts and removals raise no event (the host reports
+    // the user's gestures only): a library that fills in a selection itself
+    // tells its builder itself.
     void insert(OM::tag_t tag);
     void set_highlight(SEL_object_s& object, bool on);
     // The block's next selection step takes over.

@@ -158,10 +158,21 @@ void Session::focus(Velkor::UICOMP* child)
     idle();
 }
 
+bool Session::offers(const char* button)
+{
+    if (m_dialog->okay())
+        return true;
+    standin::record("UIFW_dialog::Refused", standin::args(m_dialog, button), std::string(button) + " refused");
+    return false;
+}
+
 int Session::apply()
 {
     if (!m_dialog)
         return 0;
+    // A dialog in preview mode offers Apply alone: its okay refuses only OK.
+    if (!m_options.preview_mode() && !offers("Apply"))
+        return Refused;
     int result = m_dialog->on_apply();
     idle();
     return result;
@@ -169,7 +180,7 @@ int Session::apply()
 
 bool Session::ok()
 {
-    if (!m_dialog || !m_dialog->okay())
+    if (!m_dialog || !offers("OK"))
         return false;
     if (m_dialog->on_okay() != 0) {
         idle();

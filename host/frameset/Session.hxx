@@ -36,7 +36,10 @@ public:
     // Delivers a user's action on a widget of the dialog.
     void deliver(Velkor::UICOMP* source);
     void focus(Velkor::UICOMP* child);
+    // Apply: refused (answering Refused) while the dialog's okay does not
+    // hold, unless the dialog is in preview mode, where Apply is all it offers.
     int apply();
+    static constexpr int Refused = -1;
     // The host returning to its event loop: a pending rebuild happens now.
     void idle();
     // OK: refused when the dialog says so; closes when apply succeeds.
@@ -46,6 +49,9 @@ public:
 private:
     void open();
     void close();
+    // The host offers OK and Apply only while the dialog's okay holds; a
+    // press of one it does not offer is logged as refused.
+    bool offers(const char* button);
 
     const char* m_className;
     Velkor::OM::MethodicObject* m_data;

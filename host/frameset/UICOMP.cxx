@@ -1,5 +1,7 @@
 #include "frameset/UICOMP.hxx"
 
+#include <cmath>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -164,8 +166,19 @@ JAX_BASE_BUILDER::PropertyValue widget_value(UICOMP* widget)
 // While the host shows what a builder holds, the widgets' setters move nothing back.
 int showingHeldValues = 0;
 
+// A held logical or integer property is one number to a widget: a toggle
+// shows a non-zero one checked, a number field shows a logical one as 0 or 1.
+std::optional<int> held_integer(const JAX_BASE_BUILDER::PropertyValue& held)
+{
+    if (const bool* logical = std::get_if<bool>(&held))
+        return *logical ? 1 : 0;
+    if (const int* integer = std::get_if<int>(&held))
+        return *integer;
+    return std::nullopt;
+}
+
 // A bound widget shows what its builder holds, when the builder holds a
-// value of the widget's kind under the property. An enum shows only a code
+// value the widget can show under the property. An enum shows only a code
 // that is one of the choices it shows: else it keeps what it shows.
 void show_held_value(UICOMP* widget)
 {
@@ -173,13 +186,12 @@ void show_held_value(UICOMP* widget)
     if (!builder || !OM::registry::is_live(builder))
         return;
     const JAX_BASE_BUILDER::PropertyValue held = builder->GetProperty(widget->bound_property());
-    const bool* logical = std::get_if<bool>(&held);
-    const int* integer = std::get_if<int>(&held);
+    const std::optional<int> integer = held_integer(held);
     const double* number = std::get_if<double>(&held);
     const std::string* text = std::get_if<std::string>(&held);
     ++showingHeldValues;
-    if (logical && OM::registry::is_a(widget, "Velkor::UICOMP_toggle"))
-        static_cast<UICOMP_toggle*>(widget)->set_value(*logical);
+    if (integer && OM::registry::is_a(widget, "Velkor::UICOMP_toggle"))
+        static_cast<UICOMP_toggle*>(widget)->set_value(*integer != 0);
     else if (integer && OM::registry::is_a(widget, "Velkor::UICOMP_integer"))
         static_cast<UICOMP_integer*>(widget)->set_value(*integer);
     else if (integer && OM::registry::is_a(widget, "Velkor::UICOMP_enum")) {
@@ -194,6 +206,24 @@ void show_held_value(UICOMP* widget)
     else if (integer && OM::registry::is_a(widget, "Velkor::UICOMP_plane"))
         static_cast<UICOMP_plane*>(widget)->user_picks(static_cast<OM::tag_t>(*integer));
     --showingHeldValues;
+}
+
+// The widget's value in the type the builder holds the property in (a
+// property it does not hold yet takes the widget's own type).
+JAX_BASE_BUILDER::PropertyValue in_held_type(JAX_BASE_BUILDER::PropertyValue value,
+                                             const JAX_BASE_BUILDER::PropertyValue& held)
+{
+    const std::optional<int> integer = held_integer(value);
+    const double* number = std::get_if<double>(&value);
+    if (std::holds_alternative<bool>(held) && (integer || number))
+        return integer ? *integer != 0 : *number != 0.0;
+    if (std::holds_alternative<int>(held) && integer)
+        return *integer;
+    if (std::holds_alternative<int>(held) && number)
+        return static_cast<int>(std::lround(*number));
+    if (std::holds_alternative<double>(held) && integer)
+        return static_cast<double>(*integer);
+    return value;
 }
 
 void show_held_values(OM::Object* object)
@@ -213,7 +243,8 @@ void UICOMP::move_value_to_builder()
         return;
     JAX_BASE_BUILDER::PropertyValue value = widget_value(this);
     if (!std::holds_alternative<std::monostate>(value))
-        m_parentBuilder->SetProperty(m_boundProperty, std::move(value));
+        m_parentBuilder->SetProperty(m_boundProperty,
+                                     in_held_type(std::move(value), m_parentBuilder->GetProperty(m_boundProperty)));
 }
 
 // The host moves values both ways: a widget bound to a property that the

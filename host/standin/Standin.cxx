@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <ostream>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "kernos/OM.hxx"
@@ -183,6 +184,9 @@ struct State {
     Pending pending;
     bool logging = true;
     std::map<std::string, std::deque<int>> answers;
+    // Default answers given per modal interaction since the step began.
+    std::map<std::string, int> defaults;
+    int defaultBound = 0;
     std::vector<std::function<void()>> resetHooks;
 };
 
@@ -372,6 +376,8 @@ void reset()
     state().pending.clear();
     state().logging = true;
     state().answers.clear();
+    state().defaults.clear();
+    state().defaultBound = 0;
     for (const auto& hook : state().resetHooks)
         hook();
 }
@@ -390,13 +396,38 @@ int next_answer(const std::string& call, int fallback)
     return answer;
 }
 
+namespace {
+
+bool has_queued(const std::string& call)
+{
+    auto found = state().answers.find(call);
+    return found != state().answers.end() && !found->second.empty();
+}
+
+} // namespace
+
 int next_modal_answer(const std::string& call, int fallback)
 {
-    auto modal = state().answers.find("modal");
-    if (modal != state().answers.end() && !modal->second.empty())
+    if (has_queued("modal"))
         return next_answer("modal", fallback);
-    return next_answer(call, fallback);
+    if (has_queued(call))
+        return next_answer(call, fallback);
+    // A user would have stopped answering long before: the library asks again in a loop.
+    const int given = ++state().defaults[call];
+    if (state().defaultBound > 0 && given > state().defaultBound)
+        throw std::runtime_error("the host dialog \"" + call + "\" was answered with its default " +
+                                 std::to_string(state().defaultBound) +
+                                 " times in one step with no answer left in the script: the dialog asks again and again");
+    return fallback;
 }
+
+void bound_default_answers(int bound)
+{
+    state().defaultBound = bound;
+    state().defaults.clear();
+}
+
+void begin_step() { state().defaults.clear(); }
 
 std::string describe(const Velkor::OM::Object* object)
 {

@@ -161,6 +161,11 @@ int next_answer(const std::string& call, int fallback);
 // box, a dialog run modally, a confirmation): answers queued for "modal"
 // come first, in order, then those queued for the call itself.
 int next_modal_answer(const std::string& call, int fallback);
+// A modal interaction that takes its default answer more than `bound` times
+// in one step raises std::runtime_error naming it (0, as after a reset: no
+// bound); a step begins with begin_step.
+void bound_default_answers(int bound);
+void begin_step();
 
 // Text of one argument as the log shows it.
 std::string describe(const Velkor::OM::Object* object);

@@ -276,6 +276,10 @@ void report_unhandled_codes(const OpenOptions& options, const std::vector<CAM_it
                          options.className.c_str());
 }
 
+// A host dialog answered with its default this often in one step is one
+// the library opens again in a loop: the step fails instead of hanging.
+constexpr int DefaultAnswerBound = 1000;
+
 // What went wrong in the library or the host while a step ran.
 std::string run_step(const std::function<std::string()>& step)
 {
@@ -325,6 +329,7 @@ int open_dialog(const Invocation& invocation)
         if (!host.build(options.className, scenario, items, available, problem))
             return refuse(problem);
         std::unique_ptr<frameset::Session> session;
+        standin::bound_default_answers(DefaultAnswerBound);
         std::string failure = run_step([&] {
             session = std::make_unique<frameset::Session>(options.className.c_str(), host.init_data());
             return std::string();
@@ -336,6 +341,7 @@ int open_dialog(const Invocation& invocation)
         for (const hostprogram::Action& action : session ? actions : std::vector<hostprogram::Action>{}) {
             allocated = session->is_open() ? session->tree().allocated() : allocated;
             tree = session->is_open() ? session->tree().snapshot() : tree;
+            standin::begin_step();
             failure = run_step([&] { return hostprogram::play(*session, action); });
             if (!failure.empty()) {
                 // Every message quotes what it names escaped; this keeps stderr clean whatever one forgets.

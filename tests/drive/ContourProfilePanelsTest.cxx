@@ -481,6 +481,33 @@ TEST_F(ContourProfilePanelsTest, TheStockPanelShowsTheFloorStockAndThePictureOfW
     EXPECT_DOUBLE_EQ(contour()->GetStockWallBuilder()->GetValue(), 2.0);
 }
 
+// The toggle opens showing whether the floor takes the wall stock (the
+// builder's 1), and hands the builder a number back.
+TEST_F(ContourProfilePanelsTest, TheSameStockToggleOpensOnWhatTheBuilderHolds)
+{
+    using Value = JAX_BASE_BUILDER::PropertyValue;
+    const struct {
+        Value held;
+        bool same;
+    } cases[] = {{Value{}, true}, {Value{1}, true}, {Value{0}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.same ? "same" : "own");
+        followWalls();
+        if (!std::holds_alternative<std::monostate>(c.held))
+            contour()->SetProperty("dm_cm_floor_wall_stock_same", c.held);
+        openAll();
+        DmCmFloorWallStockCi* stock = dialog()->GetContourStock();
+        EXPECT_EQ(stock->GetSameStockComp()->ask_value(), c.same);
+        EXPECT_EQ(stock->GetFloorStockComp()->is_visible(), !c.same);
+        user_sets(stock->GetSameStockComp(), c.same ? "0" : "1");
+        if (!std::holds_alternative<std::monostate>(c.held)) {
+            EXPECT_EQ(contour()->GetProperty("dm_cm_floor_wall_stock_same"), (Value{c.same ? 0 : 1}));
+        }
+        EXPECT_EQ(contour()->GetFloorWallStockSame(), c.same ? 0 : 1);
+        EXPECT_EQ(stock->GetFloorStockComp()->is_visible(), c.same);
+    }
+}
+
 // "Display Start and End" shows the points once the drive method has its
 // part, its walls (when the user selects them) and, where it needs one, a
 // tool; otherwise it says what is missing.

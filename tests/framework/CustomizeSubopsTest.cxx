@@ -157,7 +157,9 @@ TEST_F(CustomizeSubopsEditorTest, OnlyUserDefinedMoveTypesTakeANewLabel)
     EXPECT_TRUE(reported_errors().empty());
 }
 
-TEST_F(CustomizeSubopsEditorTest, OkNeedsValidUniqueMoveTypes)
+// The host offers Apply only while okay holds, as OK: a refused Apply
+// commits nothing and keeps the dialog open.
+TEST_F(CustomizeSubopsEditorTest, OkAndApplyNeedValidUniqueMoveTypes)
 {
     struct Case {
         std::vector<CAM_item_id_s> group;
@@ -180,6 +182,17 @@ TEST_F(CustomizeSubopsEditorTest, OkNeedsValidUniqueMoveTypes)
         EXPECT_EQ(builder->cleanups(), closed ? 1 : 0);
         EXPECT_EQ(Codes().size(), items.size());
         session.reset();
+
+        Open(items);
+        standin::reset();
+        const int commits = builder->commits_of_subop_types();
+        const bool applied = session->apply() == 0;
+        EXPECT_EQ(applied, c.reports.empty());
+        EXPECT_EQ(reported_errors(), c.reports);
+        EXPECT_EQ(builder->commits_of_subop_types() - commits, applied ? 1 : 0) << "a refused Apply commits nothing";
+        EXPECT_EQ(standin::count("UIFW_dialog::Refused"), applied ? 0u : 1u);
+        EXPECT_TRUE(session->is_open());
+        session.reset();
     }
 }
 
@@ -192,7 +205,9 @@ TEST_F(CustomizeSubopsEditorTest, ApplyCleansUpThenCommitsTheMoveTypes)
     for (const auto& entry : standin::log())
         if (entry.call.rfind("CustomizeSubops::", 0) == 0 || entry.call == "UICOMP::on_apply")
             order.push_back(entry.call);
-    EXPECT_EQ(order, (std::vector<std::string>{"CustomizeSubops::CleanupItemList", "CustomizeSubops::CommitSubopTypes",
+    // The host offers Apply only while okay holds: its checks run first.
+    EXPECT_EQ(order, (std::vector<std::string>{"CustomizeSubops::CheckItems", "CustomizeSubops::AreAllNamesUnique",
+                                               "CustomizeSubops::CleanupItemList", "CustomizeSubops::CommitSubopTypes",
                                                "UICOMP::on_apply"}));
 }
 

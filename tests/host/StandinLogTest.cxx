@@ -2,6 +2,7 @@
 #include <limits>
 #include <ostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -112,6 +113,31 @@ TEST_F(StandinLogTest, WithLoggingOffNothingIsKeptUntilAReset)
     EXPECT_TRUE(logging());
     record("Seen");
     EXPECT_EQ(count("Seen"), 1u);
+}
+
+// A modal interaction the script has no answer for takes its default; past
+// the bound in one step it raises, naming itself, so that a dialog the
+// library opens again and again ends the step instead of the program.
+TEST_F(StandinLogTest, ADialogAnsweredByDefaultTooOftenInOneStepRaises)
+{
+    EXPECT_EQ(next_modal_answer("trim dialog", -2), -2) << "no bound after a reset";
+    bound_default_answers(3);
+    script_answer("trim dialog", -3);
+    EXPECT_EQ(next_modal_answer("trim dialog", -2), -3) << "a scripted answer is no default";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(next_modal_answer("trim dialog", -2), -2);
+    EXPECT_EQ(next_modal_answer("message box", -2), -2) << "each interaction counts its own";
+    try {
+        next_modal_answer("trim dialog", -2);
+        ADD_FAILURE() << "the fourth default did not raise";
+    } catch (const std::runtime_error& raised) {
+        EXPECT_NE(std::string(raised.what()).find("\"trim dialog\""), std::string::npos) << raised.what();
+    }
+    begin_step();
+    EXPECT_EQ(next_modal_answer("trim dialog", -2), -2) << "a new step counts anew";
+    reset();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(next_modal_answer("trim dialog", -2), -2);
 }
 
 } // namespace standin

@@ -226,4 +226,62 @@ TEST_F(WidgetValueTest, ABoundWidgetHandsTheBuilderWhatTheProgramSetsInIt)
     OM_delete_object(builder);
 }
 
+// The host shows a logical and an integer property alike on every widget
+// kind that shows a number, and a value moved back keeps the property's
+// own type (a toggle on a count of 0 or 1 writes 0 or 1).
+TEST_F(WidgetValueTest, ABoundWidgetShowsLogicalAndIntegerPropertiesAlikeAndKeepsTheirType)
+{
+    using Value = Velkor::JAX_BASE_BUILDER::PropertyValue;
+    auto* builder = host_create<Velkor::CamBuilder::CamBuilder>("Velkor::CamBuilder::CamBuilder");
+    const struct {
+        UICOMP* widget;
+        Value held;
+        double shown;
+        int given;
+        Value moved;
+    } cases[] = {
+        {toggle, Value{1}, 1, 0, Value{0}},
+        {toggle, Value{0}, 0, 1, Value{1}},
+        {toggle, Value{true}, 1, 0, Value{false}},
+        {count, Value{true}, 1, 0, Value{false}},
+        {count, Value{5}, 5, 6, Value{6}},
+        {depth, Value{true}, 1, 0, Value{false}},
+        {depth, Value{4}, 4, 6, Value{6}},
+        {choice, Value{true}, 1, 0, Value{false}},
+        {choice, Value{3}, 3, 2, Value{2}},
+    };
+    const auto shown = [](UICOMP* widget) -> double {
+        if (auto* flag = dynamic_cast<Velkor::UICOMP_toggle*>(widget))
+            return flag->ask_value() ? 1 : 0;
+        if (auto* number = dynamic_cast<Velkor::UICOMP_integer*>(widget))
+            return number->ask_value();
+        if (auto* field = dynamic_cast<Velkor::UICOMP_double*>(widget))
+            return field->ask_value();
+        return static_cast<Velkor::UICOMP_enum*>(widget)->ask_value();
+    };
+    const auto set = [](UICOMP* widget, int value) {
+        if (auto* flag = dynamic_cast<Velkor::UICOMP_toggle*>(widget))
+            flag->set_value(value != 0);
+        else if (auto* number = dynamic_cast<Velkor::UICOMP_integer*>(widget))
+            number->set_value(value);
+        else if (auto* field = dynamic_cast<Velkor::UICOMP_double*>(widget))
+            field->set_value(value);
+        else
+            static_cast<Velkor::UICOMP_enum*>(widget)->set_value(value);
+    };
+    int place = 0;
+    for (const auto& c : cases) {
+        const std::string property = "property" + std::to_string(place++);
+        SCOPED_TRACE(property + " on " + c.widget->ask_label());
+        builder->SetProperty(property, c.held);
+        c.widget->set_parent_builder(builder, property.c_str());
+        EXPECT_EQ(shown(c.widget), c.shown) << "the widget opens showing what the builder holds";
+        EXPECT_EQ(builder->GetProperty(property), c.held) << "showing writes nothing";
+        set(c.widget, c.given);
+        EXPECT_EQ(builder->GetProperty(property), c.moved);
+        c.widget->set_parent_builder(nullptr, nullptr);
+    }
+    OM_delete_object(builder);
+}
+
 } // namespace

@@ -2553,6 +2553,13 @@ edit-actions)
     has_line 'UI_ABC_set_associative_option(1) -> 0'
     has_pattern '^JAM:Session 6\(3\) -> 0$'
     has_pattern '^JAM:Session 6\(5\) -> 0$'
+    # The trim boundaries asked for again while nothing is picked: with no
+    # answer left in the script the step fails, naming the dialog.
+    printf 'select "Sub-Operations" "CUT1"\nin-next-dialog set "Geometry" "Boundary"\n' >"$work/script"
+    printf 'in-next-dialog press "Specify Trim Boundary"\npress Trim\nend-next-dialog\ncancel\n' >>"$work/script"
+    run 1 open Velkor::CamUI::Operation --items "$examples/edit-actions.items" \
+        --host "$examples/edit-actions-checks.host" --script "$work/script"
+    stderr_mentions 'the host dialog "geometry selection" was answered with its default 1000 times in one step'
     ;;
 drill-tools)
     # The step drill: a step added after the selected one, edited, moved
@@ -3794,6 +3801,12 @@ ipw-source)
     # (The host draws the tree in between, asking which rows are marked.)
     sed -n '/^UIFW::ReportError(1, null, 0)$/,$p' "$work/out" | grep -m1 -E '^(UICOMP::on_cancel|UIFW_dialog::Close)\(' |
         grep -q '^UICOMP::on_cancel(' || fail "the refused source was not reported, or the dialog closed before Cancel"
+    # Apply is offered only where OK is: without a pick it is refused alike, and said so.
+    printf 'apply\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::SelectIpwSource --items "$examples/ipw-source.items" \
+        --host "$examples/ipw-source-refused.host" --script "$work/script"
+    has_pattern '^UIFW_dialog::Refused\(Velkor::CamUI::SelectIpwSource#[0-9]+, "Apply"\) -> Apply refused$'
+    grep -q '^JAM:CAM\.BlankIpw 1(' "$work/out" && fail "a refused Apply set a source"
     # "Browse...": the inch part is refused and unloaded, the menu goes back;
     # the metric part joins the menu and its operation becomes the source.
     run 0 open Velkor::CamUI::SelectIpwSource --log --items "$examples/ipw-source.items" \

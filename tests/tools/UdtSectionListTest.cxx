@@ -94,45 +94,36 @@ TEST_F(UdtSectionListTest, AToolWithoutSectionsGetsItsFirstFromTheFirstEdit)
     EXPECT_EQ(rows->row_texts(0)[0], "1");
 }
 
-// Delete cannot show a message itself: the row stays where it was, and the
-// list shows the refusal at its next event, once.
-TEST_F(UdtSectionListTest, ARefusedDeletionKeepsTheRowAndIsShownOnce)
+// Add and Delete cannot show a message themselves: the list's event that
+// follows the button shows the refusal, once, and the user's next edit of
+// the row reaches the builder.
+TEST_F(UdtSectionListTest, ARefusedAdditionOrDeletionIsShownByItsOwnListEvent)
 {
-    UICOMP_list* rows = openSections({{1, 0, 0, 0}, {2, 0, 0, 0}});
-    m_sections->RefuseOperation(3, 41);
-    ASSERT_TRUE(rows->user_delete(placeOf(rows, 1)));
-    EXPECT_EQ(held(m_sections), (Rows{{1, 0, 0, 0}, {2, 0, 0, 0}}));
-    EXPECT_EQ(column(rows, 1), (std::vector<std::string>{"1.000000", "2.000000"})) << "the row is still listed";
-    EXPECT_EQ(rows->place_count(), 2) << "in its own place";
-    EXPECT_EQ(m_list->GetAddOrDelError(), 41);
-    EXPECT_TRUE(reportedErrors().empty());
-    edit(rows, 1, "(AS) Arc Sweep", "15");
-    EXPECT_EQ(reportedErrors(), (std::vector<std::string>{"41, \"\", 0"}));
-    EXPECT_EQ(m_list->GetAddOrDelError(), 0);
-    EXPECT_EQ(held(m_sections), (Rows{{1, 0, 0, 0}, {2, 0, 0, 0}})) << "the event that shows the error writes nothing";
-    double values[4] = {};
-    static_cast<UdtSection*>(rows->ask_row(placeOf(rows, 1)))->GetSectionValues(&values[0], &values[1], &values[2], &values[3]);
-    EXPECT_EQ(values[3], 0.0) << "and its row shows what the builder holds";
-    edit(rows, 1, "(AS) Arc Sweep", "15");
-    EXPECT_EQ(reportedErrors().size(), 1u) << "shown only once";
-    EXPECT_EQ(held(m_sections)[1], (std::vector<double>{2, 0, 0, 15}));
-}
-
-// Add cannot show a message itself: the list shows the refusal at its next event.
-TEST_F(UdtSectionListTest, ARefusedAdditionIsShownAtTheNextListEvent)
-{
-    UICOMP_list* rows = openSections({{1, 0, 0, 0}});
-    m_sections->RefuseOperation(6, 44);
-    ASSERT_TRUE(rows->user_add());
-    EXPECT_EQ(held(m_sections), (Rows{{1, 0, 0, 0}}));
-    EXPECT_EQ(column(rows, 0), (std::vector<std::string>{"1"}));
-    EXPECT_EQ(m_list->GetAddOrDelError(), 44);
-    EXPECT_TRUE(reportedErrors().empty());
-    edit(rows, 0, "(AS) Arc Sweep", "15");
-    EXPECT_EQ(reportedErrors(), (std::vector<std::string>{"44, \"\", 0"}));
-    EXPECT_EQ(held(m_sections), (Rows{{1, 0, 0, 0}})) << "the event that shows the error writes nothing";
-    edit(rows, 0, "(AS) Arc Sweep", "15");
-    EXPECT_EQ(held(m_sections), (Rows{{1, 0, 0, 15}}));
+    const struct {
+        const char* why;
+        int operation;
+        int code;
+        bool (*press)(UICOMP_list* rows, int place);
+    } cases[] = {
+        {"delete", 3, 41, [](UICOMP_list* rows, int place) { return rows->user_delete(place); }},
+        {"add", 6, 44, [](UICOMP_list* rows, int) { return rows->user_add(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        UICOMP_list* rows = openSections({{1, 0, 0, 0}, {2, 0, 0, 0}});
+        rows->select_row(placeOf(rows, 1));
+        m_sections->RefuseOperation(c.operation, c.code);
+        ASSERT_TRUE(c.press(rows, placeOf(rows, 1)));
+        EXPECT_EQ(held(m_sections), (Rows{{1, 0, 0, 0}, {2, 0, 0, 0}}));
+        EXPECT_EQ(column(rows, 1), (std::vector<std::string>{"1.000000", "2.000000"})) << "the rows stay as they were";
+        EXPECT_EQ(rows->place_count(), 2);
+        EXPECT_EQ(reportedErrors(), (std::vector<std::string>{std::to_string(c.code) + ", \"\", 0"}));
+        EXPECT_EQ(m_list->GetAddOrDelError(), 0);
+        m_sections->RefuseOperation(c.operation, 0);
+        edit(rows, 1, "(AS) Arc Sweep", "15");
+        EXPECT_EQ(reportedErrors().size(), 1u) << "shown only once";
+        EXPECT_EQ(held(m_sections)[1], (std::vector<double>{2, 0, 0, 15})) << "the next edit is not taken for the refusal";
+    }
 }
 
 TEST_F(UdtSectionListTest, ARefusedEditIsShownAndTheColumnsStay)
