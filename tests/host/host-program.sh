@@ -3804,7 +3804,7 @@ ipw-source)
     # Apply is offered only where OK is: without a pick it is refused alike, and said so.
     printf 'apply\ncancel\n' >"$work/script"
     run 0 open Velkor::CamUI::SelectIpwSource --items "$examples/ipw-source.items" \
-        --host "$examples/ipw-source-refused.host" --script "$work/script"
+        --host "$examples/ipw-source-refused.host" --script "$work/script" --log
     has_pattern '^UIFW_dialog::Refused\(Velkor::CamUI::SelectIpwSource#[0-9]+, "Apply"\) -> Apply refused$'
     grep -q '^JAM:CAM\.BlankIpw 1(' "$work/out" && fail "a refused Apply set a source"
     # "Browse...": the inch part is refused and unloaded, the menu goes back;
