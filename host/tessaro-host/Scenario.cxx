@@ -316,11 +316,11 @@ std::string unquoted_rest(std::string rest)
 std::string check_value(char kind, const std::string& word)
 {
     int integer = 0;
-    if ((kind == 'i' || kind == 'I') && !parse_int(word, integer))
-        return "not an integer: " + quoted(word);
+    if (kind == 'i' || kind == 'I')
+        return integer_problem(word, integer);
     double number = 0.0;
-    if (kind == 'n' && !finite_number(word, number))
-        return "not a finite number: " + quoted(word);
+    if (kind == 'n')
+        return finite_problem(word, number);
     if (kind == 'b' && word != "on" && word != "off")
         return "not on or off: " + quoted(word);
     return {};
@@ -405,8 +405,12 @@ bool read_scenario(const std::string& path, Scenario& scenario, std::string& pro
         }
         std::vector<std::string> values;
         std::string why = read_arguments(*keyword, line.text.substr(space), values);
-        if (why.empty())
-            why = keyword->read(read, ScenarioArguments(std::move(values)), line.number);
+        try {
+            if (why.empty())
+                why = keyword->read(read, ScenarioArguments(std::move(values)), line.number);
+        } catch (const ArgumentProblem& wrong) {
+            why = wrong.what();
+        }
         if (!why.empty()) {
             problem = where + name + ": " + why;
             return false;
