@@ -263,6 +263,7 @@ std::vector<ScenarioSetting> core_settings()
          [](Scenario& s, A a, int) { return store_parameter_item(s, -1, a, 0); }},
         // Host preferences.
         {"show-pictures", "b", true, nullptr, [](Scenario& s, A a, int) { s.showPictures = a.flag(0); return std::string(); }},
+        {"images-folder", "b", true, nullptr, [](Scenario& s, A a, int) { s.imagesFolder = a.flag(0); return std::string(); }},
         {"scroll-rows", "i", true, nullptr, [](Scenario& s, A a, int) { s.scrollRows = a.integer(0); return std::string(); }},
         {"navigator", "b", true, nullptr, [](Scenario& s, A a, int) { s.navigator = a.flag(0); return std::string(); }},
         {"verification", "b", true, nullptr, [](Scenario& s, A a, int) { s.verification = a.flag(0); return std::string(); }},

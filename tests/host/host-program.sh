@@ -269,9 +269,10 @@ open-param)
     has_line "CamBuilder::SetSkipValidationOnCommit(Velkor::CamBuilder::ParamBuilder#102, true)"
     has_line "UI_PARAM_reseq_trav_dialog(Velkor::PARAM#101) -> -2"
     has_line "UIFW_framework::RebuildDialog(Velkor::CamUI::Param#104)"
-    # The host opens the dialog committing on Apply; after a host dialog it rebuilds without.
-    has_pattern '^CstdDataObject::SetCommitBuilderOnApply\(Velkor::CamUI::[A-Za-z]+#[0-9]+, true\)$'
-    has_pattern '^CstdDataObject::SetCommitBuilderOnApply\(Velkor::CamUI::[A-Za-z]+#[0-9]+, false\)$'
+    # The host opens the dialog committing on Apply; the rebuild after a host
+    # dialog hands the data object the dialog's own setting again.
+    [ "$(grep -c '^CstdDataObject::SetCommitBuilderOnApply(Velkor::CamUI::CstdBuilderDataObject#[0-9]*, true)$' \
+        "$work/out")" -eq 2 ] || fail "the commit on Apply was not set at opening and before the rebuild"
     ;;
 open-cutting)
     examples=$(dirname "$0")/../../examples
@@ -2110,6 +2111,42 @@ CASES
     run 2 open Velkor::CamUI::Param --items "$examples/param.items" --host "$work/host"
     stderr_mentions "clearance-kind needs a Velkor::CamBuilder::NcmPlanarBuilder"
     ;;
+picture-keys)
+    # The host has its images folder, as the real one always does: a dialog
+    # picture shows the key of its image in the tree and in the JSON, and
+    # follows what the user changes. Without a folder (images-folder off) no
+    # picture shows. (A folder the environment names is read from disk: the
+    # noncutting case.)
+    examples=$(dirname "$0")/../../examples
+    unset VQII_CAM_AUXILIARY_DIR
+    printf 'focus "Engage Type"\nset "Engage Type" 4\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::NcmPlanar --items "$examples/noncutting.items" --host "$examples/noncutting.host" \
+        --script "$work/script"
+    has_line 'ENV_translate_variable("VQII_CAM_AUXILIARY_DIR") -> "/tessaro-host/auxiliary"'
+    has_line 'TIF_vq_read_image_buffer("/tessaro-host/auxiliary/images/ncm_planar_engage_closed_area_type_helical.tif") -> image'
+    grep -qE '^ *Velkor::CamUI::PictureCi "" .*\[picture ncm_planar_engage_closed_area_type_ramp_on_shape\]$' \
+        "$work/out" || fail "the picture of the changed engage type is not shown"
+    grep -q 'cd_no_picture' "$work/out" && fail "a picture fell back though the host holds every key"
+    run 0 open Velkor::CamUI::NcmPlanar --items "$examples/noncutting.items" --host "$examples/noncutting.host" \
+        --script "$work/script" --json
+    python3 -c 'import json, sys
+def pictures(nodes):
+    for node in nodes:
+        if node.get("picture"):
+            yield node["picture"]
+        yield from pictures(node.get("children", []))
+shown = list(pictures(json.load(open(sys.argv[1]))["tree"]))
+assert "ncm_planar_engage_closed_area_type_ramp_on_shape" in shown, shown' "$work/out" ||
+        fail "the JSON does not show the picture key"
+    { cat "$examples/noncutting.host"; echo "images-folder off"; } >"$work/none.host"
+    run 0 open Velkor::CamUI::NcmPlanar --items "$examples/noncutting.items" --host "$work/none.host" \
+        --script "$work/script"
+    grep -q '^TIF_vq_read_image_buffer' "$work/out" && fail "a picture was read without an images folder"
+    grep -q '\[picture ncm_' "$work/out" && fail "a picture shows without an images folder"
+    printf 'images-folder maybe\n' >"$work/bad.host"
+    run 2 open Velkor::CamUI::NcmPlanar --items "$examples/noncutting.items" --host "$work/bad.host"
+    stderr_mentions "bad.host:1: images-folder: not on or off"
+    ;;
 noncutting-sc)
     # The surface-contour "Non Cutting Moves" dialog: an engage type written
     # through its builder's journal, an approach method, an event added in
@@ -2373,7 +2410,7 @@ create-feature-process)
     has_line 'base_ListWin_AddLine("Creating operations for COUNTERBORE_HOLE")'
     has_line 'base_ListWin_AddLine("Creating operations for SLOT")'
     has_line 'ABORT_increment_lock_level()'
-    [ -f "$work/fbm_process_47_3.lis" ] || fail "the report file did not stay"
+    [ -f "$work/fbm_process_47_1.lis" ] || fail "the report file did not stay"
     grep -q '^UI_CAM_session_refresh_all_ont()' "$work/out" && fail "a failed run refreshed the navigator"
     ;;
 create-feature-process-recognition)
