@@ -195,7 +195,11 @@ UICOMPJA_list* DmAmBuilder::GetFromCurveList()
 int DmAmBuilder::GetOffsetDirectionType() const { return IntProperty(*this, "offset_direction", 0); }
 
 int StepoverBuilder::GetAppliedOption() const { return IntProperty(*this, "apply_on", 0); }
-void StepoverBuilder::SetAppliedOption(int option) { SetProperty("apply_on", option); }
+void StepoverBuilder::SetAppliedOption(int option)
+{
+    standin::record("StepoverBuilder::SetAppliedOption", standin::args(this, option));
+    SetProperty("apply_on", option);
+}
 
 int SurfaceContourBuilder::GetCutDirType() const { return Velkor::CamBuilder::IntProperty(*this, "cut_dir_type", 1); }
 void SurfaceContourBuilder::SetCutDirType(int type)

@@ -1,9 +1,15 @@
 #include "featscan/FeatureProcess.hxx"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <strings.h>
 
 #include "featscan/TemplateProcess.hxx"
@@ -55,7 +61,9 @@ struct FeatureProcessHost {
     int updateLock = 0;
     bool listingWindowOpen = false;
     int displayInfoWindow = 0;
-    std::string scratchFolder = "/tmp";
+    // Where report files go; unset: a folder made for the run at its first report.
+    std::optional<std::string> scratchFolder;
+    std::string runFolder;
     int uniqueFiles = 0;
     int outputCode = 0;
     std::string outputFile;
@@ -401,13 +409,45 @@ void UPDATE_set_lock_state(int state)
 bool LISTUI_ask_uf_lwin_open() { return featureHost().listingWindowOpen; }
 int CCD_ask_display_info_window() { return featureHost().displayInfoWindow; }
 
+namespace {
+
+// The run's own folder for its reports, made at the first; "" when it cannot be made.
+const std::string& run_folder(FeatureProcessHost& host)
+{
+    if (host.runFolder.empty()) {
+        const char* temporary = std::getenv("TMPDIR");
+        std::string pattern = std::string(temporary && *temporary ? temporary : "/tmp") + "/tessaro-reports-XXXXXX";
+        if (::mkdtemp(pattern.data()))
+            host.runFolder = pattern;
+    }
+    return host.runFolder;
+}
+
+// A file made anew: a name an earlier run or process left is never written
+// into, so that a report holds the lines of its own run alone.
+std::string create_fresh_file(FeatureProcessHost& host, const std::string& folder, const std::string& stem)
+{
+    constexpr int MostTries = 10000;
+    for (int tries = 0; !folder.empty() && tries < MostTries; ++tries) {
+        std::string name = folder + "/" + stem + std::to_string(++host.uniqueFiles) + ".lis";
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            ::close(fd);
+            return name;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    return {};
+}
+
+} // namespace
+
 char* MFM_create_unique_file(const char* base, int kind)
 {
     FeatureProcessHost& host = featureHost();
-    std::string name;
-    if (!host.scratchFolder.empty())
-        name = host.scratchFolder + "/" + base + "_" + std::to_string(kind) + "_" +
-               std::to_string(++host.uniqueFiles) + ".lis";
+    const std::string folder = host.scratchFolder ? *host.scratchFolder : run_folder(host);
+    const std::string name = create_fresh_file(host, folder, std::string(base ? base : "") + "_" + std::to_string(kind) + "_");
     standin::record("MFM_create_unique_file", standin::args(base, kind), name);
     return hostText(name);
 }

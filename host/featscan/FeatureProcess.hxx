@@ -174,7 +174,8 @@ int live_feature_process_statuses();
 int update_lock_state();
 void set_listing_window_open(bool open);
 void set_display_info_window(int value);
-// Where report files go; "" makes none.
+// Where report files go, each made anew; "" makes none. Unless set, each run
+// (each reset of the host) makes a folder of its own for them.
 void set_scratch_folder(const std::string& folder);
 // The listing output: 0 the window, 1 a file, 2 both; and its file.
 int listing_output_code();

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "picto/Image.hxx"
 #include "standin/Standin.hxx"
 
 void MT_initialize_item(MT_item_s* item)
@@ -73,5 +74,6 @@ void mtSetItemValue(DLG_cb_data_s* shown, int flag, const MT_item_value* value)
         // The caller frees its buffer afterwards; the stand-in keeps only the facts.
         shown->item->value = MT_item_value{stored.width, stored.height, nullptr};
         shown->item->hasImage = stored.buffer != nullptr;
+        shown->item->imageKey = stored.buffer ? picto::image_key(stored.buffer) : nullptr;
     }
 }

@@ -38,6 +38,8 @@ struct MT_item_s {
     const char* icon;
     MT_item_value value;
     int hasImage;
+    // The key of the picture `value` shows (picto::image_key), or null.
+    const char* imageKey;
     // Set by the callback attribute with the pull-down reason.
     MT_pulldown_callback pulldown;
     void* pulldownData;

@@ -213,6 +213,9 @@ Shown shown(const Node& node)
         shown.picture = forma::item_pixmap(node.itemDialog, node.itemIndex);
         if (shown.picture.empty() && node.item->icon)
             shown.picture = node.item->icon;
+        // An image item (a dialog picture) shows the key of the image it was given.
+        if (shown.picture.empty() && node.item->hasImage && node.item->imageKey)
+            shown.picture = node.item->imageKey;
     }
     if (Velkor::OM::registry::is_a(component, "Velkor::UICOMP_tabs"))
         shown.activePage = static_cast<Velkor::UICOMP_tabs*>(component)->ask_active_page();

@@ -45,7 +45,7 @@ struct Shown {
     std::string typed;  // the value as the text shows it: as a user would enter it, a choice by its text
     std::string choice; // a JSON string of an enum's choice as a user sees it, or empty
     std::string choices; // the choices an enum offers (offered_choices), or empty
-    std::string picture; // the picture its own item shows now (a pop-up's), or empty
+    std::string picture; // the picture its own item shows now (a pop-up's, an image's key), or empty
     int activePage = -1; // a tab control's active page
     std::vector<std::string> rows;  // a tree control's rows, indented by level
     std::vector<Shown> children;

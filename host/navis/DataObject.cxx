@@ -25,6 +25,12 @@ void CstdDataObject::SetActiveTabPage(int page)
     m_activeTabPage = page;
 }
 
+void CstdDataObject::SetCommitBuilderOnApply(bool commit)
+{
+    standin::record("CstdDataObject::SetCommitBuilderOnApply", standin::args(this, commit));
+    m_commitBuilderOnApply = commit;
+}
+
 void CstdDataObject::SetHelpContext(const char* context)
 {
     standin::record("CstdDataObject::SetHelpContext", standin::args(this, context));

@@ -49,7 +49,7 @@ public:
     void SetTitle(const char* title) { m_title = title ? title : ""; }
     void SetCue(const char* cue) { m_cue = cue ? cue : ""; }
     void SetConvertTitle(bool convert) { m_convertTitle = convert; }
-    void SetCommitBuilderOnApply(bool commit) { m_commitBuilderOnApply = commit; }
+    void SetCommitBuilderOnApply(bool commit);
     void SetInPreviewMode(bool preview) { m_inPreviewMode = preview; }
     void SetPreviewBlocked(bool blocked) { m_previewBlocked = blocked; }
     void SetDialogMode(int mode) { m_dialogMode = mode; }

@@ -49,8 +49,13 @@ int UI_PARAM__run_subdialog(UI_PARAM_s* ui, CAM_items_list_s* items, int kind, U
 {
     standin::record("UI_PARAM__run_subdialog", standin::args(ui != nullptr, kind, title, cue));
     std::vector<std::string> lines;
-    for (int i = 0; items && i < items->count; ++i)
+    std::string shown;
+    for (int i = 0; items && i < items->count; ++i) {
         lines.push_back(item_line(items->items[i]));
+        shown += (i ? "; " : "") + lines.back();
+    }
+    // The items the sub-dialog opens on, as its dialog's list shows them.
+    standin::record("UI_PARAM__run_subdialog items", standin::args(shown));
     subdialogState().items.push_back(std::move(lines));
     MT_dialog_s* dialog = forma::open_item_dialog();
     if (setup)

@@ -60,6 +60,11 @@ std::string store_move_parameter(CustomizedMoveScenario& s, Args a)
         return not_one_of("a parameter type", a.text(0));
     if (a.text(2).size() > 200)
         return "label longer than 200 bytes";
+    // The value is read here, so that the set-up converts only numbers that fit.
+    if (a.has(3) && MoveParameterTypes[type] == 'i')
+        a.integer(3);
+    if (a.has(3) && MoveParameterTypes[type] == 'd')
+        a.number(3);
     s.parameters.push_back({MoveParameterTypes[type], a.text(1), a.text(2), a.has(3) ? a.text(3) : "", false, true, {}});
     return {};
 }

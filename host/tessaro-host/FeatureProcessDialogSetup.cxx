@@ -2,6 +2,7 @@
 // selected machining features and geometry groups), the knowledge library,
 // the customer defaults of feature processes, the geometry groups a process
 // may go under; and what a user does in its check-box trees and navigator.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,7 @@ struct FeatureDialogScenario {
     std::vector<std::string> bitmaps;
     int processResult = 0;
     int processStatus = 0;
-    std::string reportFolder = "/tmp";
+    std::optional<std::string> reportFolder; // else a folder of the run
 };
 
 FeatureDialogScenario& feature_dialog_of(Scenario& s) { return s.part<FeatureDialogScenario>(); }
@@ -183,7 +184,8 @@ const HostSetupSteps featureDialogSetupSteps = {
          featscan::set_feature_process_defaults(feature.creationType, feature.templateFile, feature.grouping);
          featscan::set_geometry_parent_names(feature.locations);
          featscan::script_feature_process(feature.processResult, feature.processStatus);
-         featscan::set_scratch_folder(feature.reportFolder);
+         if (feature.reportFolder)
+             featscan::set_scratch_folder(*feature.reportFolder);
          for (const std::string& bitmap : feature.bitmaps)
              featscan::add_bitmap(bitmap);
          if (host.dialog_class() == CreateFeatureProcessClass)

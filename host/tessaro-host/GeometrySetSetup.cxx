@@ -196,7 +196,9 @@ const ScenarioSettings geometrySetScenarioSettings = {
      }},
     {"set-value", "w n", false, SetGeometryClass,
      [](Scenario& s, Args a, int) {
-         s.part<GeometrySetScenario>().values.emplace_back(a.text(0), a.number(1));
+         // The side and the loops' status are whole codes: read as such, they fit the property.
+         const bool code = a.text(0) == "material_side" || a.text(0) == "loops_status";
+         s.part<GeometrySetScenario>().values.emplace_back(a.text(0), code ? a.integer(1) : a.number(1));
          return std::string();
      }},
     {"material-arrow", "n n n n n n", false, SetGeometryClass,

@@ -1,5 +1,6 @@
 #include "HostSetup.hxx"
 
+#include <cstdlib>
 #include <cstring>
 #include <map>
 
@@ -15,6 +16,7 @@
 #include "artisan/PostEvents.hxx"
 #include "blocks/Plane.hxx"
 #include "kernos/Registry.hxx"
+#include "kernos/Control.hxx"
 #include "machina/CamSession.hxx"
 #include "machina/Geometry.hxx"
 #include "machina/Operation.hxx"
@@ -27,6 +29,7 @@
 #include "navis/DataObject.hxx"
 #include "navis/GeometryUi.hxx"
 #include "navis/Navigation.hxx"
+#include "picto/Image.hxx"
 #include "standin/Standin.hxx"
 
 namespace hostprogram {
@@ -362,6 +365,29 @@ void HostSetup::set_up_customisation(Velkor::OM::Object* object, const Scenario&
     }
 }
 
+namespace {
+
+constexpr const char* AuxiliaryVariable = "VQII_CAM_AUXILIARY_DIR";
+// The host's auxiliary folder when the environment names none: its images
+// folder holds a picture for every key.
+constexpr const char* HostAuxiliaryFolder = "/tessaro-host/auxiliary";
+
+// The real host always has its images folder: unless the environment names
+// one of its own (whose files are read), the host answers its own. Off: no
+// folder at all.
+void set_up_images_folder(bool on)
+{
+    const char* named = std::getenv(AuxiliaryVariable);
+    if (!on) {
+        kernos::unset_env(AuxiliaryVariable);
+    } else if (!named || !*named) {
+        kernos::set_env(AuxiliaryVariable, HostAuxiliaryFolder);
+        picto::set_held_images_folder(std::string(HostAuxiliaryFolder) + "/images");
+    }
+}
+
+} // namespace
+
 void HostSetup::set_up_host(const Scenario& scenario)
 {
     if (scenario.wizard) {
@@ -398,6 +424,7 @@ void HostSetup::set_up_host(const Scenario& scenario)
         machina::set_post_cycles(scenario.postCycles);
     if (scenario.showPictures)
         machina::set_dialog_show_pics(*scenario.showPictures);
+    set_up_images_folder(scenario.imagesFolder.value_or(true));
     if (scenario.scrollRows)
         machina::set_visible_scrollable_items(*scenario.scrollRows);
     if (scenario.navigator)

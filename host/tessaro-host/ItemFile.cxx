@@ -58,6 +58,29 @@ bool parse_int(const std::string& text, int& value)
     return error == std::errc() && stop == end;
 }
 
+std::string integer_range(int lowest, int highest)
+{
+    return "from " + std::to_string(lowest) + " to " + std::to_string(highest);
+}
+
+std::string integer_problem(const std::string& word, int& value, int lowest, int highest, const char* what)
+{
+    int read = 0;
+    if (!parse_int(word, read) || read < lowest || read > highest)
+        return std::string("not ") + what + " " + integer_range(lowest, highest) + ": " + quoted(word);
+    value = read;
+    return {};
+}
+
+std::string finite_problem(const std::string& word, double& value)
+{
+    double read = 0.0;
+    if (!finite_number(word, read))
+        return "not a finite number: " + quoted(word);
+    value = read;
+    return {};
+}
+
 bool read_lines(const std::string& path, std::vector<Line>& lines, std::string& problem)
 {
     Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
@@ -200,8 +223,10 @@ bool read_items(const std::string& path, std::vector<CAM_item_id_s>& items, std:
     bool ok = each_line(path, MaxItems, problem, [&](const std::string& line, int number) -> std::string {
         std::size_t space = line.find(' ');
         CAM_item_id_s item{};
-        if (!parse_int(line.substr(0, space), item.code))
-            return "not an item code: " + quoted(line);
+        if (std::string why = integer_problem(line.substr(0, space), item.code, std::numeric_limits<int>::min(),
+                                              std::numeric_limits<int>::max(), "an item code");
+            !why.empty())
+            return why;
         std::string title = space == std::string::npos ? "" : line.substr(space + 1);
         if (title.size() > CAM_ITEM_TITLE_SIZE - 1)
             return "title longer than 131 bytes";
@@ -242,7 +267,8 @@ std::string read_action(const std::string& line, int number, Action& action)
     } else if (verb == "set" || verb == "choose") {
         std::size_t gap = rest.find(' ');
         if (gap == std::string::npos || !parse_int(rest.substr(0, gap), action.code))
-            return verb + " needs an item code and a " + (verb == "set" ? "value" : "pop-up entry");
+            return verb + " needs an item code " + integer_range() + " and a " +
+                   (verb == "set" ? "value" : "pop-up entry");
         action.kind = verb == "set" ? Action::Set : Action::Choose;
         action.text = unquoted(rest.substr(gap + 1));
     } else if ((verb == "focus" || verb == "page") && !rest.empty() && rest.front() == '"') {
@@ -264,7 +290,8 @@ std::string read_action(const std::string& line, int number, Action& action)
         action.text = unquoted(rest);
     } else if (verb == "focus" || verb == "answer") {
         if (!parse_int(rest, action.code))
-            return verb + " needs a number";
+            return verb + " needs " + (verb == "focus" ? "an item code " : "a number ") + integer_range() + ": " +
+                   quoted(rest);
         action.kind = verb == "focus" ? Action::Focus : Action::Answer;
     } else if (verb == "idle") {
         if (!parse_int(rest, action.code) || action.code < 1 || action.code > MaxIdleSteps)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,15 @@ bool quoted_word(const std::string& text, std::string& word, std::string& rest);
 // (unquoted) into its text; answers why not, or "".
 std::string read_tree_and_name(const std::string& verb, const std::string& rest, Action& action);
 bool parse_int(const std::string& text, int& value);
+// Every number the program reads names the range it takes: why `word` is not
+// WHAT (an integer, an item code...) from `lowest` to `highest`, or "" with
+// the number in `value`.
+std::string integer_problem(const std::string& word, int& value, int lowest = std::numeric_limits<int>::min(),
+                            int highest = std::numeric_limits<int>::max(), const char* what = "an integer");
+// The same for a finite decimal number.
+std::string finite_problem(const std::string& word, double& value);
+// "from LOWEST to HIGHEST" of the whole integers a number takes.
+std::string integer_range(int lowest = std::numeric_limits<int>::min(), int highest = std::numeric_limits<int>::max());
 // `text` without the double quotes round it, if it has them.
 std::string unquoted(std::string text);
 // The words of `text`, split at spaces.

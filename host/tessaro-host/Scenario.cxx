@@ -263,6 +263,7 @@ std::vector<ScenarioSetting> core_settings()
          [](Scenario& s, A a, int) { return store_parameter_item(s, -1, a, 0); }},
         // Host preferences.
         {"show-pictures", "b", true, nullptr, [](Scenario& s, A a, int) { s.showPictures = a.flag(0); return std::string(); }},
+        {"images-folder", "b", true, nullptr, [](Scenario& s, A a, int) { s.imagesFolder = a.flag(0); return std::string(); }},
         {"scroll-rows", "i", true, nullptr, [](Scenario& s, A a, int) { s.scrollRows = a.integer(0); return std::string(); }},
         {"navigator", "b", true, nullptr, [](Scenario& s, A a, int) { s.navigator = a.flag(0); return std::string(); }},
         {"verification", "b", true, nullptr, [](Scenario& s, A a, int) { s.verification = a.flag(0); return std::string(); }},
@@ -316,11 +317,11 @@ std::string unquoted_rest(std::string rest)
 std::string check_value(char kind, const std::string& word)
 {
     int integer = 0;
-    if ((kind == 'i' || kind == 'I') && !parse_int(word, integer))
-        return "not an integer: " + quoted(word);
+    if (kind == 'i' || kind == 'I')
+        return integer_problem(word, integer);
     double number = 0.0;
-    if (kind == 'n' && !finite_number(word, number))
-        return "not a finite number: " + quoted(word);
+    if (kind == 'n')
+        return finite_problem(word, number);
     if (kind == 'b' && word != "on" && word != "off")
         return "not on or off: " + quoted(word);
     return {};
@@ -405,8 +406,12 @@ bool read_scenario(const std::string& path, Scenario& scenario, std::string& pro
         }
         std::vector<std::string> values;
         std::string why = read_arguments(*keyword, line.text.substr(space), values);
-        if (why.empty())
-            why = keyword->read(read, ScenarioArguments(std::move(values)), line.number);
+        try {
+            if (why.empty())
+                why = keyword->read(read, ScenarioArguments(std::move(values)), line.number);
+        } catch (const ArgumentProblem& wrong) {
+            why = wrong.what();
+        }
         if (!why.empty()) {
             problem = where + name + ": " + why;
             return false;

@@ -169,6 +169,7 @@ struct Scenario {
 
     // Host preferences.
     std::optional<bool> showPictures;
+    std::optional<bool> imagesFolder; // unset: on
     std::optional<int> scrollRows;
     std::optional<bool> navigator;
     std::optional<bool> verification;

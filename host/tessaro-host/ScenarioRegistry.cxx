@@ -75,9 +75,21 @@ const char* action_verb(const ScriptAction& action) { return action.verb; }
 
 } // namespace
 
-int ScenarioArguments::integer(std::size_t i) const { return std::stoi(m_values.at(i)); }
+int ScenarioArguments::integer(std::size_t i, int lowest, int highest) const
+{
+    int value = 0;
+    if (std::string why = integer_problem(m_values.at(i), value, lowest, highest); !why.empty())
+        throw ArgumentProblem(why);
+    return value;
+}
 
-double ScenarioArguments::number(std::size_t i) const { return std::strtod(m_values.at(i).c_str(), nullptr); }
+double ScenarioArguments::number(std::size_t i) const
+{
+    double value = 0.0;
+    if (std::string why = finite_problem(m_values.at(i), value); !why.empty())
+        throw ArgumentProblem(why);
+    return value;
+}
 
 ScenarioSettings::ScenarioSettings(const std::vector<ScenarioSetting>& settings)
 {

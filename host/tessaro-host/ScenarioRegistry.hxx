@@ -34,6 +34,8 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <limits>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,12 +56,22 @@ class HostSetup;
 
 // ---- scenario settings ---------------------------------------------------------
 
+// Why an argument is not the number a reader takes; read_scenario names the
+// file and line, as for every other wrong line.
+struct ArgumentProblem : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 // The arguments of one line, checked against its setting's pattern.
 class ScenarioArguments {
 public:
     explicit ScenarioArguments(std::vector<std::string> values) : m_values(std::move(values)) {}
     const std::string& text(std::size_t i) const { return m_values.at(i); }
-    int integer(std::size_t i) const;
+    // A whole number within the range, else ArgumentProblem naming the range:
+    // also for a word or text argument a reader reads as a number.
+    int integer(std::size_t i, int lowest = std::numeric_limits<int>::min(),
+                int highest = std::numeric_limits<int>::max()) const;
+    // A finite number, else ArgumentProblem.
     double number(std::size_t i) const;
     bool flag(std::size_t i) const { return m_values.at(i) == "on"; }
     std::size_t size() const { return m_values.size(); }

@@ -3,6 +3,7 @@
 // driver's user items, the simulation time and debugging: the settings, the
 // family of the blocks' dialog and the step that applies them.
 #include <array>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <sstream>
@@ -255,9 +256,11 @@ const ScenarioSettings simPanelScenarioSettings = {
          std::istringstream words(a.text(0));
          std::string word;
          while (words >> word) {
-             if (word.find_first_not_of("0123456789") != std::string::npos)
-                 return "not a tag: " + word;
-             tags.push_back(std::stoi(word));
+             int tag = 0;
+             if (std::string why = integer_problem(word, tag, 0, std::numeric_limits<int>::max(), "a tag");
+                 !why.empty())
+                 return why;
+             tags.push_back(tag);
          }
          if (tags.empty())
              return std::string("a group needs its tag");
@@ -270,9 +273,11 @@ const ScenarioSettings simPanelScenarioSettings = {
          std::istringstream words(a.text(0));
          std::string word;
          while (words >> word) {
-             if (word.find_first_not_of("0123456789") != std::string::npos)
-                 return "not an operation tag: " + word;
-             operations.push_back(std::stoi(word));
+             int tag = 0;
+             if (std::string why = integer_problem(word, tag, 0, std::numeric_limits<int>::max(), "an operation tag");
+                 !why.empty())
+                 return why;
+             operations.push_back(tag);
          }
          sim_panel_of(s).operations = operations;
          return std::string();

@@ -6,6 +6,7 @@
 // other libraries the host offers.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <typeinfo>
 #include <utility>
@@ -71,7 +72,10 @@ std::string store_variable_value(Scenario& s, Args a)
 {
     for (const VariableAxisValue& value : VariableAxisValues)
         if (a.text(0) == value.property) {
-            s.part<ToolAxisScenario>().variableValues.emplace_back(value.property, a.number(1));
+            // A *_type value is a whole code: read as such, it fits the integer property.
+            const std::string_view property = value.property;
+            const bool code = property.ends_with("_type");
+            s.part<ToolAxisScenario>().variableValues.emplace_back(value.property, code ? a.integer(1) : a.number(1));
             return {};
         }
     return not_one_of("a value of the variable tool axis (lead_angle, tilt_angle, apply_smoothing, ruling_type, "
@@ -88,7 +92,7 @@ void set_up_variable_axis(TAB::ToolAxisVariable* axis, const ToolAxisScenario& s
         axis->SetAxisType(*scenario.variableAxis);
     for (const auto& [property, value] : scenario.variableValues) {
         const bool flag = std::string(property) == "apply_smoothing";
-        const bool integer = property.size() > 5 && property.compare(property.size() - 5, 5, "_type") == 0;
+        const bool integer = property.ends_with("_type");
         if (flag)
             axis->SetProperty(property, value != 0.0);
         else if (integer)

@@ -5,6 +5,7 @@
 // tool-path panels and the blade dialogs open on their own.
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -56,8 +57,9 @@ std::string read_feeds(Args a, std::size_t from, std::vector<float>& feeds)
         } catch (const std::exception&) {
             used = 0;
         }
-        if (used != a.text(i).size() || !std::isfinite(feed) || feed < 0.0)
-            return "a feed rate is a number not below 0: " + a.text(i);
+        // A feed is held as a float: a larger one would not fit.
+        if (used != a.text(i).size() || !std::isfinite(feed) || feed < 0.0 || feed > std::numeric_limits<float>::max())
+            return "a feed rate is a number from 0 to 3.40282e+38: " + quoted(a.text(i));
         feeds.push_back(static_cast<float>(feed));
     }
     return {};

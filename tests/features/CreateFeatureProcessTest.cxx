@@ -1,8 +1,12 @@
 // The create feature process dialog opened as the host opens it: on the
 // navigator or a geometry group, with the session's templates, the knowledge
 // library and the user's registry.
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -688,6 +692,32 @@ TEST_F(CreateFeatureProcessTest, AFailureOffersTheReportWhichShowInformationWind
 } // namespace Velkor::CamUI
 
 namespace Velkor::CamUI {
+
+TEST_F(CreateFeatureProcessTest, EachRunWritesAFreshReportThatShowInformationWindowCopiesAlone)
+{
+    const std::string folder = ::testing::TempDir() + "reports-" + std::to_string(::getpid());
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/fbm_process_47_1.lis") << "Creating operations for STALE\n";
+    featscan::set_scratch_folder(folder);
+    selectFeatures({"POCKET"});
+    featscan::script_feature_process(0, 2);
+    open();
+    dialog()->RulesApp()->user_check(2, true);
+    for (int run = 0; run < 2; ++run) {
+        standin::script_answer("modal", 3);
+        EXPECT_EQ(m_session->apply(), 3779702);
+    }
+    const std::vector<standin::LogEntry> made = standin::calls("MFM_create_unique_file");
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_NE(made[0].result, made[1].result);
+    EXPECT_EQ(toolbelt::listing_text().find("STALE"), std::string::npos) << toolbelt::listing_text();
+    for (const standin::LogEntry& report : made) {
+        std::ifstream file(report.result);
+        const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        EXPECT_EQ(text, "Creating operations for POCKET\n") << report.result;
+    }
+    std::filesystem::remove_all(folder);
+}
 
 TEST_F(CreateFeatureProcessTest, AListingLineThatTheHostCannotWriteIsNotedAndDropped)
 {

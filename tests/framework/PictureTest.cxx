@@ -12,6 +12,7 @@
 #include "framework/CamUI_PictureCi.hxx"
 #include "kernos/Error.hxx"
 #include "machina/Preferences.hxx"
+#include "picto/Image.hxx"
 
 namespace Velkor::CamUI {
 
@@ -296,6 +297,48 @@ TEST_F(PictureTest, SetImageUpdatesTheItemsThatShowThePicture)
         EXPECT_EQ(reads(), std::vector<std::string>{file("cut_levels")});
     }
     OM_delete_object(pic);
+}
+
+
+TEST_F(PictureTest, TheTreeShowsTheKeyOfThePictureTheHostAnswered)
+{
+    struct Case {
+        const char* name;
+        bool held;            // the host holds a picture for every key of the folder
+        const char* onDisk;   // a file written, or null
+        const char* key;
+        const char* shown;    // the picture the tree shows, then after SetImage("floor_wall")
+        const char* changed;
+    };
+    const Case cases[] = {
+        {"held folder", true, nullptr, "cut_levels", "cut_levels", "floor_wall"},
+        {"a file on disk", false, "cut_levels", "cut_levels", "cut_levels", ""},
+        {"the fallback of a key not read", true, nullptr, "sub/cut", "cd_no_picture", "floor_wall"},
+        {"no picture", false, nullptr, "cut_levels", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        standin::reset();
+        kernos::set_env("VQII_CAM_AUXILIARY_DIR", aux.string());
+        fs::remove_all(aux / "images");
+        fs::create_directories(aux / "images");
+        if (c.held)
+            picto::set_held_images_folder((aux / "images").string());
+        if (c.onDisk)
+            write_tiff(c.onDisk);
+        PictureCi* pic = picture(c.key);
+        {
+            frameset::Dialog dialog(pic);
+            ASSERT_EQ(dialog.tree().size(), 1u);
+            EXPECT_EQ(frameset::shown(dialog.tree()[0]).picture, c.shown);
+            const std::string json = frameset::json(dialog.snapshot());
+            EXPECT_EQ(json.find("\"picture\": \"" + std::string(c.shown) + "\"") != std::string::npos, *c.shown != 0)
+                << json;
+            pic->SetImage("floor_wall");
+            EXPECT_EQ(frameset::shown(dialog.tree()[0]).picture, c.changed);
+        }
+        OM_delete_object(pic);
+    }
 }
 
 } // namespace Velkor::CamUI

@@ -104,8 +104,8 @@ TEST_F(ScenarioTest, NamesTheLineAndTheReason)
     const Case cases[] = {
         {"preview on\npreview on\n", "2: preview given twice"},
         {"flying on\n", "1: unknown setting \"flying\""},
-        {"\n#\nactive-page one\n", "3: active-page: not an integer: \"one\""},
-        {"active-page 99999999999\n", "1: active-page: not an integer: \"99999999999\""},
+        {"\n#\nactive-page one\n", "3: active-page: not an integer from -2147483648 to 2147483647: \"one\""},
+        {"active-page 99999999999\n", "1: active-page: not an integer from -2147483648 to 2147483647: \"99999999999\""},
         {"wizard-double Depth nan\n", "1: wizard-double: not a finite number: \"nan\""},
         {"shops yes\n", "1: shops: not on or off: \"yes\""},
         {"feeds now\n", "1: feeds: too many arguments (usage: feeds )"},

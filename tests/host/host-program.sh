@@ -269,6 +269,10 @@ open-param)
     has_line "CamBuilder::SetSkipValidationOnCommit(Velkor::CamBuilder::ParamBuilder#102, true)"
     has_line "UI_PARAM_reseq_trav_dialog(Velkor::PARAM#101) -> -2"
     has_line "UIFW_framework::RebuildDialog(Velkor::CamUI::Param#104)"
+    # The host opens the dialog committing on Apply; the rebuild after a host
+    # dialog hands the data object the dialog's own setting again.
+    [ "$(grep -c '^CstdDataObject::SetCommitBuilderOnApply(Velkor::CamUI::CstdBuilderDataObject#[0-9]*, true)$' \
+        "$work/out")" -eq 2 ] || fail "the commit on Apply was not set at opening and before the rebuild"
     ;;
 open-cutting)
     examples=$(dirname "$0")/../../examples
@@ -919,7 +923,7 @@ scenario-errors)
     done <<'CASES'
 Cstd|frobnicate 3|unknown setting "frobnicate"
 Cstd|wizard maybe|wizard: not on or off: "maybe"
-Cstd|wizard-integer "Passes" 2.5|wizard-integer: not an integer: "2.5"
+Cstd|wizard-integer "Passes" 2.5|wizard-integer: not an integer from -2147483648 to 2147483647: "2.5"
 Cstd|wizard-double "Depth" inf|wizard-double: not a finite number: "inf"
 Cstd|other-item|other-item: missing argument
 Cstd|title|title: missing text
@@ -960,6 +964,59 @@ CASES
     run 0 open Velkor::CamUI::CustomizeFrom --items "$work/items" --host "$work/host"
     has_line "      - CAVITY_MILL_1"
     has_line "      - DRILL_10"
+    ;;
+bad-numbers)
+    # A number out of range or not a number, in a scenario, a script or an
+    # item list: the file, the line and the range it takes, exit status 2,
+    # and no half-written output, also where JSON is asked. The dialog class
+    # does not matter: a line is read before its dialog opens.
+    printf '1001 Label\n' >"$work/items"
+    int='from -2147483648 to 2147483647'
+    while IFS='|' read -r line message; do
+        printf '# a scenario\n%s\n' "$line" >"$work/host"
+        run 2 open Velkor::CamUI::Cstd --items "$work/items" --host "$work/host" --json
+        no_stdout
+        stderr_mentions "$work/host:2: $message"
+    done <<CASES
+sim-setup-group 2147483648 1 1 1|sim-setup-group: not a tag from 0 to 2147483647: "2147483648"
+sim-setup-group 7 -1|sim-setup-group: not a tag from 0 to 2147483647: "-1"
+sim-operations 12 x|sim-operations: not an operation tag from 0 to 2147483647: "x"
+scroll-rows 2147483648|scroll-rows: not an integer $int: "2147483648"
+scroll-rows -2147483649|scroll-rows: not an integer $int: "-2147483649"
+scroll-rows 12abc|scroll-rows: not an integer $int: "12abc"
+scroll-rows ten|scroll-rows: not an integer $int: "ten"
+pick-plane 0 0 nan 0 0 1|pick-plane: not a finite number: "nan"
+pick-plane 0 0 0 0 0 inf|pick-plane: not a finite number: "inf"
+pick-plane 0 0 1e999 0 0 1|pick-plane: not a finite number: "1e999"
+pick-plane 0 0 1.5mm 0 0 1|pick-plane: not a finite number: "1.5mm"
+set-value material_side 1e10|set-value: not an integer $int: "1e10"
+set-value loops_status 2.5|set-value: not an integer $int: "2.5"
+set-value tolerance nan|set-value: not a finite number: "nan"
+variable-axis-value ruling_type 3e9|variable-axis-value: not an integer $int: "3e9"
+variable-axis-value lead_angle -inf|variable-axis-value: not a finite number: "-inf"
+move-parameter integer DEPTH "Depth" 2147483648|move-parameter: not an integer $int: "2147483648"
+move-parameter double DEPTH "Depth" 1e400|move-parameter: not a finite number: "1e400"
+tool-path P 1e39|tool-path: a feed rate is a number from 0 to 3.40282e+38: "1e39"
+CASES
+    # A script and an item list say the same of their numbers.
+    while IFS='|' read -r line message; do
+        printf '%s\n' "$line" >"$work/script"
+        run 2 open Velkor::CamUI::Cstd --items "$work/items" --script "$work/script" --json
+        no_stdout
+        stderr_mentions "$work/script:1: $message"
+    done <<CASES
+focus 2147483648|focus needs an item code $int: "2147483648"
+answer 2x|answer needs a number $int: "2x"
+set 99999999999 5|set needs an item code $int and a value
+CASES
+    printf '1001 Label\n2147483648 Big\n' >"$work/big.items"
+    run 2 open Velkor::CamUI::Cstd --items "$work/big.items" --json
+    no_stdout
+    stderr_mentions "$work/big.items:2: not an item code $int: \"2147483648\""
+    # The ends of each range are taken, and the output stays JSON.
+    printf 'scroll-rows 2147483647\npick-plane 1e308 -1e308 0 0 0 1\nsim-setup-group 2147483647\n' >"$work/host"
+    run 0 open Velkor::CamUI::Cstd --items "$work/items" --host "$work/host" --json
+    python3 -c 'import json, sys; json.load(open(sys.argv[1]))' "$work/out" || fail "the output is not JSON"
     ;;
 cut-levels)
     # "Cut Levels" on a cavity-milling operation's cut-level builder with
@@ -2076,6 +2133,42 @@ CASES
     run 2 open Velkor::CamUI::Param --items "$examples/param.items" --host "$work/host"
     stderr_mentions "clearance-kind needs a Velkor::CamBuilder::NcmPlanarBuilder"
     ;;
+picture-keys)
+    # The host has its images folder, as the real one always does: a dialog
+    # picture shows the key of its image in the tree and in the JSON, and
+    # follows what the user changes. Without a folder (images-folder off) no
+    # picture shows. (A folder the environment names is read from disk: the
+    # noncutting case.)
+    examples=$(dirname "$0")/../../examples
+    unset VQII_CAM_AUXILIARY_DIR
+    printf 'focus "Engage Type"\nset "Engage Type" 4\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::NcmPlanar --items "$examples/noncutting.items" --host "$examples/noncutting.host" \
+        --script "$work/script"
+    has_line 'ENV_translate_variable("VQII_CAM_AUXILIARY_DIR") -> "/tessaro-host/auxiliary"'
+    has_line 'TIF_vq_read_image_buffer("/tessaro-host/auxiliary/images/ncm_planar_engage_closed_area_type_helical.tif") -> image'
+    grep -qE '^ *Velkor::CamUI::PictureCi "" .*\[picture ncm_planar_engage_closed_area_type_ramp_on_shape\]$' \
+        "$work/out" || fail "the picture of the changed engage type is not shown"
+    grep -q 'cd_no_picture' "$work/out" && fail "a picture fell back though the host holds every key"
+    run 0 open Velkor::CamUI::NcmPlanar --items "$examples/noncutting.items" --host "$examples/noncutting.host" \
+        --script "$work/script" --json
+    python3 -c 'import json, sys
+def pictures(nodes):
+    for node in nodes:
+        if node.get("picture"):
+            yield node["picture"]
+        yield from pictures(node.get("children", []))
+shown = list(pictures(json.load(open(sys.argv[1]))["tree"]))
+assert "ncm_planar_engage_closed_area_type_ramp_on_shape" in shown, shown' "$work/out" ||
+        fail "the JSON does not show the picture key"
+    { cat "$examples/noncutting.host"; echo "images-folder off"; } >"$work/none.host"
+    run 0 open Velkor::CamUI::NcmPlanar --items "$examples/noncutting.items" --host "$work/none.host" \
+        --script "$work/script"
+    grep -q '^TIF_vq_read_image_buffer' "$work/out" && fail "a picture was read without an images folder"
+    grep -q '\[picture ncm_' "$work/out" && fail "a picture shows without an images folder"
+    printf 'images-folder maybe\n' >"$work/bad.host"
+    run 2 open Velkor::CamUI::NcmPlanar --items "$examples/noncutting.items" --host "$work/bad.host"
+    stderr_mentions "bad.host:1: images-folder: not on or off"
+    ;;
 noncutting-sc)
     # The surface-contour "Non Cutting Moves" dialog: an engage type written
     # through its builder's journal, an approach method, an event added in
@@ -2238,6 +2331,8 @@ create-feature-process-template)
     # Window" copies the report file, which stays.
     examples=$(dirname "$0")/../../examples
     { cat "$examples/create-feature-process-template.host"; echo "report-folder $work"; } >"$work/host"
+    # A report an earlier run left is not written into, nor shown.
+    printf 'Creating operations for STALE\n' >"$work/fbm_process_47_1.lis"
     run 0 open Velkor::CamUI::CreateFeatureProcess --log --items "$examples/create-feature-process.items" \
         --host "$work/host" --script "$examples/create-feature-process-template.script"
     has_line 'mtStatusArea("Trying to create feature processes for HOLES for 2 feature(s)")'
@@ -2252,7 +2347,9 @@ create-feature-process-template)
     has_line 'base_ListWin_AddLine("Creating operations for COUNTERBORE_HOLE")'
     [ "$(grep -c '^base_ListWin_AddLine("Creating operations for STEP")$' "$work/out")" -eq 2 ] ||
         fail "the report did not hold the step of both process types"
-    [ -f "$work/fbm_process_47_1.lis" ] || fail "the report file did not stay"
+    grep -q 'STALE' "$work/out" && fail "the lines of an earlier run were shown"
+    [ "$(cat "$work/fbm_process_47_1.lis")" = "Creating operations for STALE" ] || fail "an earlier report was written into"
+    [ -f "$work/fbm_process_47_2.lis" ] || fail "the report file did not stay"
     grep -q '^UI_CAM_session_refresh_all_ont()' "$work/out" && fail "a failed run refreshed the navigator"
     # A warnings status where every feature is served and the hole's geometry
     # has alternative types: no message, the navigator refreshed.
@@ -2666,6 +2763,8 @@ milling-tools)
     grep -q '^rm221' "$work/out" && fail "a declined warning removed the customisation"
     grep -qE '^JAM:CAM.MillToolBuilder 2\([0-9]+, 1\) -> 0$' "$work/out" || fail "the former subtype was not kept"
     has_line "UI_PARAM__run_subdialog(true, 7, \"Holder\", \"Specify Holder parameters\")"
+    # The log tells the items the sub-dialog opened on.
+    has_line "UI_PARAM__run_subdialog items(\"8093 ; 8092 Holder; 1000 ; 8110 ; 8109 ; 8111 ; 8112 \")"
     grep -q '^UICOMP::on_cancel(Velkor::CamUI::MillTool#' "$work/out" || fail "Cancel did not reach the dialog"
     # A form cutter's sections: one added and edited; a refused deletion keeps
     # its row and is shown at the list's next event.
@@ -3672,7 +3771,7 @@ tool-path-floor)
         run 2 open Velkor::CamUI::SurfaceContour --items "$examples/tool-path.items" --host "$work/host"
         stderr_mentions "$message"
     done <<'CASES'
-tool-path P -3|a feed rate is a number not below 0: -3
+tool-path P -3|a feed rate is a number from 0 to 3.40282e+38: "-3"
 tool-path-chosen Q 0|no tool-path Q declared before
 floor-box 1 0 0 0 0 0|a box goes from its low corner to its high one
 CASES
@@ -4048,6 +4147,8 @@ surface-contour-dialog)
         --script "$examples/surface-contour-dialog.script"
     [ "$(grep -c '^mtWarningDialog("Area Milling Warning", "Apply On Part is not supported for this Cut Pattern.$' \
         "$work/out")" -eq 1 ] || fail "the area-milling warning did not show once"
+    # ... and the stepover goes back to the plane, as the log tells.
+    has_pattern '^StepoverBuilder::SetAppliedOption\([A-Za-z:]+#[0-9]+, 0\)$'
     for key in cd_cut_direction_0 cd_part_multi_passes_cut_flag_0 cd_edge_trace_removal_flag_1; do
         grep -qF "TIF_vq_read_image_buffer(\"$work/images/$key.tif\")" "$work/out" || fail "picture $key not shown"
     done
