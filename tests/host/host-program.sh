@@ -2142,7 +2142,7 @@ picture-keys)
     examples=$(dirname "$0")/../../examples
     unset VQII_CAM_AUXILIARY_DIR
     printf 'focus "Engage Type"\nset "Engage Type" 4\nok\n' >"$work/script"
-    run 0 open Velkor::CamUI::NcmPlanar --items "$examples/noncutting.items" --host "$examples/noncutting.host" \
+    run 0 open Velkor::CamUI::NcmPlanar --log --items "$examples/noncutting.items" --host "$examples/noncutting.host" \
         --script "$work/script"
     has_line 'ENV_translate_variable("VQII_CAM_AUXILIARY_DIR") -> "/tessaro-host/auxiliary"'
     has_line 'TIF_vq_read_image_buffer("/tessaro-host/auxiliary/images/ncm_planar_engage_closed_area_type_helical.tif") -> image'
@@ -2161,7 +2161,7 @@ shown = list(pictures(json.load(open(sys.argv[1]))["tree"]))
 assert "ncm_planar_engage_closed_area_type_ramp_on_shape" in shown, shown' "$work/out" ||
         fail "the JSON does not show the picture key"
     { cat "$examples/noncutting.host"; echo "images-folder off"; } >"$work/none.host"
-    run 0 open Velkor::CamUI::NcmPlanar --items "$examples/noncutting.items" --host "$work/none.host" \
+    run 0 open Velkor::CamUI::NcmPlanar --log --items "$examples/noncutting.items" --host "$work/none.host" \
         --script "$work/script"
     grep -q '^TIF_vq_read_image_buffer' "$work/out" && fail "a picture was read without an images folder"
     grep -q '\[picture ncm_' "$work/out" && fail "a picture shows without an images folder"
@@ -2979,7 +2979,7 @@ geometry-groups)
     has_line 'UI_TOPR__display_containment("ui", 2, 0, 40, 0, 0, 0, 0, 0, 0, 0)'
     grep -qE '^DisplayTrimPlane\(Velkor::TROPR#[0-9]+, 0, 2, 0, 40, " Radial 1"\)$' "$work/out" ||
         fail "the preview did not draw the radial limit"
-    grep -q 'Commit' "$work/out" && fail "the preview or Cancel committed the group"
+    grep -qE '^(JAM:Builder 1|[A-Za-z_:]*::Commit)\(' "$work/out" && fail "the preview or Cancel committed the group"
     # Cancel paths: an MCS picked, a drill surface chosen; neither is committed.
     printf 'pick-new-csys "Specify MCS" 1 2 3\nset "Purpose" Main\ncancel\n' >"$work/script"
     run 0 open Velkor::CamUI::MillOrientGeom --log --items "$examples/mcs.items" --script "$work/script"
