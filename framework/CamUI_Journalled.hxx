@@ -17,13 +17,13 @@ constexpr const char* BuilderInterface = "Builder";
 constexpr int CommitBuilderOperation = 1;
 
 // Commits the builder through the journal; answers the host's result.
-inline int CommitBuilder(Velkor::JAX_BASE_BUILDER* builder)
+[[nodiscard]] inline int CommitBuilder(Velkor::JAX_BASE_BUILDER* builder)
 {
     return Journalled(BuilderInterface)->Call(CommitBuilderOperation, {OM_ask_object_tag(builder)});
 }
 
 // The same commit, with the out value the host hands back in `committed`.
-inline int CommitBuilder(Velkor::JAX_BASE_BUILDER* builder, int* committed)
+[[nodiscard]] inline int CommitBuilder(Velkor::JAX_BASE_BUILDER* builder, int* committed)
 {
     return Journalled(BuilderInterface)->Call(CommitBuilderOperation, {OM_ask_object_tag(builder), committed});
 }
