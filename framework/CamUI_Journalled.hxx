@@ -3,6 +3,7 @@
 #pragma once
 
 #include "artisan/Builder.hxx"
+#include "frameset/Uifw.hxx"
 #include "scribe/Journal.hxx"
 
 namespace Velkor::CamUI {
@@ -10,6 +11,15 @@ namespace Velkor::CamUI {
 inline Velkor::JAM::Interface* Journalled(const char* name)
 {
     return Velkor::JAM::ClassInitializer::GetJournalledInterface(name);
+}
+
+// A host answer other than 0 is shown to the user, once, here; answers
+// whether the call was accepted.
+inline bool AcceptedOrReported(int answer)
+{
+    if (answer != 0)
+        UIFW_ask_uifw()->ReportError(answer, "", 0);
+    return answer == 0;
 }
 
 // The host's "Builder" interface: (builder tag[, out value]) commits the builder.
