@@ -793,15 +793,20 @@ int Cstd::on_apply()
         ERROR_note(__FILE__, __LINE__, "The dialog is missing a BUILDER object.");
         return 0;
     }
-    return ApplyReportingInputValidation(__FILE__, __LINE__, [&] {
+    // A refused commit is shown once and the apply answers its code, so the
+    // dialog stays open on what the builder still holds.
+    int refused = 0;
+    const int raised = ApplyReportingInputValidation(__FILE__, __LINE__, [&] {
         if (m_commitBuilderOnApply) {
-            CommitBuilder(builder);
-            MapDataToObject();
+            refused = CommitBuilder(builder);
+            if (AcceptedOrReported(refused))
+                MapDataToObject();
             return;
         }
         if (!SkipsValidationOnCommit(builder))
             builder->validate();
     });
+    return raised ? raised : refused;
 }
 
 bool Cstd::okay() { return !InPreviewMode(); }

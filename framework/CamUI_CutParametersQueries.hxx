@@ -19,8 +19,9 @@ inline int AskUnjournalledInt(const char* interface, int operation, const Velkor
 {
     int value = 0;
     if (object)
-        Velkor::JAM::ClassInitializer::GetUnjournalledInterface(interface)->Call(
-            operation, {OM_ask_object_tag(object), &value});
+        // A query: a refusal leaves the out value at 0, which callers read as "none".
+        static_cast<void>(Velkor::JAM::ClassInitializer::GetUnjournalledInterface(interface)->Call(
+            operation, {OM_ask_object_tag(object), &value}));
     return value;
 }
 

@@ -10,6 +10,7 @@
 #include "framework/CamUI_Inheritance.hxx"
 #include "frameset/Property.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "numera/Tolerance.hxx"
 
 namespace Velkor::CamUI {
@@ -124,8 +125,9 @@ void InheritableComp::RefreshDialogData()
 
 void InheritableComp::Journal(const char* name, int number, Velkor::JAM::Argument value)
 {
-    Velkor::JAM::ClassInitializer::GetJournalledInterface(name)->Call(number,
-                                                                      {OM_ask_object_tag(m_builder), std::move(value)});
+    // The field reads its builder again on the next refresh; a refusal is shown here.
+    AcceptedOrReported(Velkor::JAM::ClassInitializer::GetJournalledInterface(name)->Call(
+        number, {OM_ask_object_tag(m_builder), std::move(value)}));
 }
 
 void InheritableComp::WriteInherited(bool inherited)

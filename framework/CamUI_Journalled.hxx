@@ -3,6 +3,7 @@
 #pragma once
 
 #include "artisan/Builder.hxx"
+#include "frameset/Uifw.hxx"
 #include "scribe/Journal.hxx"
 
 namespace Velkor::CamUI {
@@ -12,18 +13,27 @@ inline Velkor::JAM::Interface* Journalled(const char* name)
     return Velkor::JAM::ClassInitializer::GetJournalledInterface(name);
 }
 
+// A host answer other than 0 is shown to the user, once, here; answers
+// whether the call was accepted.
+inline bool AcceptedOrReported(int answer)
+{
+    if (answer != 0)
+        UIFW_ask_uifw()->ReportError(answer, "", 0);
+    return answer == 0;
+}
+
 // The host's "Builder" interface: (builder tag[, out value]) commits the builder.
 constexpr const char* BuilderInterface = "Builder";
 constexpr int CommitBuilderOperation = 1;
 
 // Commits the builder through the journal; answers the host's result.
-inline int CommitBuilder(Velkor::JAX_BASE_BUILDER* builder)
+[[nodiscard]] inline int CommitBuilder(Velkor::JAX_BASE_BUILDER* builder)
 {
     return Journalled(BuilderInterface)->Call(CommitBuilderOperation, {OM_ask_object_tag(builder)});
 }
 
 // The same commit, with the out value the host hands back in `committed`.
-inline int CommitBuilder(Velkor::JAX_BASE_BUILDER* builder, int* committed)
+[[nodiscard]] inline int CommitBuilder(Velkor::JAX_BASE_BUILDER* builder, int* committed)
 {
     return Journalled(BuilderInterface)->Call(CommitBuilderOperation, {OM_ask_object_tag(builder), committed});
 }

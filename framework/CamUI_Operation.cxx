@@ -682,7 +682,8 @@ int Operation::MceListDialog()
         if (kind.machineType != machineType)
             continue;
         Velkor::OM::tag_t setTag = 0;
-        Journalled(kind.interfaceName)->Call(kind.operation, {TagOf(m_paramObject), &setTag});
+        if (!AcceptedOrReported(Journalled(kind.interfaceName)->Call(kind.operation, {TagOf(m_paramObject), &setTag})))
+            break;
         Velkor::OM::Object* object = OM_ask_object_of_tag(setTag);
         auto* set = IsA(object, "Velkor::CamBuilder::UdeSet") ? static_cast<Velkor::CamBuilder::UdeSet*>(object)
                                                               : nullptr;
@@ -699,10 +700,10 @@ int Operation::MceListDialog()
     return 0;
 }
 
-void Operation::CommitOperationBuilder()
+bool Operation::CommitOperationBuilder()
 {
-    if (Velkor::JAX_BUILDER* builder = GetBuilder())
-        CommitBuilder(builder);
+    Velkor::JAX_BUILDER* builder = GetBuilder();
+    return !builder || AcceptedOrReported(CommitBuilder(builder));
 }
 
 void Operation::Resequence()
@@ -780,16 +781,17 @@ EventOutcome Operation::ReactToEvent()
 
 void Operation::StoreHoleAxis(Velkor::CamBuilder::OperationBuilder* builder)
 {
-    Journalled(OperationBuilderInterface)
-        ->Call(SetHoleAxisOperation, {TagOf(builder), 3, m_holeAxis[0]->ask_value(),
-                                             m_holeAxis[1]->ask_value(), m_holeAxis[2]->ask_value()});
+    AcceptedOrReported(Journalled(OperationBuilderInterface)
+                           ->Call(SetHoleAxisOperation, {TagOf(builder), 3, m_holeAxis[0]->ask_value(),
+                                                         m_holeAxis[1]->ask_value(), m_holeAxis[2]->ask_value()}));
 }
 
 void Operation::StoreChannel(Velkor::CamBuilder::OperationBuilder* builder)
 {
-    Journalled(OperationBuilderInterface)
-        ->Call(SetChannelOperation,
-               {TagOf(builder), std::string(builder->GetChannelName(m_channel->ask_value()))});
+    if (!AcceptedOrReported(
+            Journalled(OperationBuilderInterface)
+                ->Call(SetChannelOperation, {TagOf(builder), std::string(builder->GetChannelName(m_channel->ask_value()))})))
+        m_channel->set_value(builder->GetCurrentChannel());
 }
 
 // A change made on the builder itself: the rebuilt dialog shows it, and the
@@ -933,7 +935,8 @@ bool Operation::GenerateFromButton()
         if (Velkor::CamBuilder::FeedsBaseBuilder* feeds = builder->GetFeedsBuilder())
             feeds->SetModified(false);
     }
-    CommitOperationBuilder();
+    if (!CommitOperationBuilder())
+        return true;
     if (UI_OPER_ask_generate_ok(ui) == 0)
         return false;
 
@@ -954,7 +957,7 @@ void Operation::GenerateToolPath()
     Velkor::OM::tag_t setup = TagOf(SETUP_ask_current_setup());
     // The word goes back to the pool however generation ends.
     try {
-        Journalled(CamSetupInterface)->Call(GeneratePathOperation, {setup, 1, word});
+        AcceptedOrReported(Journalled(CamSetupInterface)->Call(GeneratePathOperation, {setup, 1, word}));
     } catch (...) {
         CMEM_pool_free(pool, word);
         throw;
@@ -1029,8 +1032,7 @@ void Operation::Replay()
 {
     const int savedLevel = ABORT_set_lock_level(0);
     try {
-        CommitWithoutValidation(GetBuilder());
-        if (m_uiObject)
+        if (AcceptedOrReported(CommitWithoutValidation(GetBuilder())) && m_uiObject)
             UI_OPER_replay_tool_path(m_uiObject);
     } catch (std::exception& error) {
         ReportPathActionError(error, "Tool Path Replay", savedLevel);
@@ -1059,8 +1061,8 @@ void Operation::List()
     Velkor::OM::tag_t operation = TagOf(m_paramObject);
     const int savedLevel = ABORT_set_lock_level(0);
     try {
-        CommitOperationBuilder();
-        Journalled(CamSetupInterface)->Call(ListPathOperation, {setup, 1, operation});
+        if (CommitOperationBuilder())
+            AcceptedOrReported(Journalled(CamSetupInterface)->Call(ListPathOperation, {setup, 1, operation}));
     } catch (std::exception& error) {
         ReportPathActionError(error, "Tool Path Listing", savedLevel);
     }

@@ -90,7 +90,8 @@ private:
     void List();
     void ReportPathActionError(std::exception& error, const char* userAbortTitle, int savedLevel);
     void Resequence();
-    void CommitOperationBuilder();
+    // False, the refusal shown, when the builder refuses the commit.
+    [[nodiscard]] bool CommitOperationBuilder();
 
     // Events: the first widget of the event table whose event this is reacts.
     EventOutcome ReactToEvent();

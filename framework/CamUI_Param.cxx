@@ -11,6 +11,7 @@
 #include "artisan/Builder.hxx"
 #include "artisan/Ude.hxx"
 #include "forma/DialogItem.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ScopedPool.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
@@ -423,7 +424,9 @@ void Param::UpdateIpwSensitivity()
 
 // ---- events --------------------------------------------------------------------------------
 
-void Param::CommitSkippingValidation() { CommitWithoutValidation(GetBuilder()); }
+// The older host dialogs that follow read the parameter object; a refused
+// commit is shown before they open.
+void Param::CommitSkippingValidation() { AcceptedOrReported(CommitWithoutValidation(GetBuilder())); }
 
 Velkor::OM::UpdateResult Param::update()
 {

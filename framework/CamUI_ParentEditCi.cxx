@@ -12,6 +12,7 @@
 #include "framework/CamUI_Cstd.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_FittedText.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
 #include "frameset/Framework.hxx"
 #include "frameset/Property.hxx"
@@ -21,6 +22,7 @@
 #include "kernos/System.hxx"
 #include "machina/Groups.hxx"
 #include "machina/Preferences.hxx"
+#include "machina/Setup.hxx"
 #include "navis/GroupEdit.hxx"
 #include "navis/Wizard.hxx"
 #include "scribe/Journal.hxx"
@@ -301,8 +303,14 @@ void ParentEditCi::InitGroupEditData(UI_OPER_ci_group_edit_data_s* record)
 
 void ParentEditCi::UpdateFeedsFromTable(Velkor::OM::tag_t feedsBuilder)
 {
-    Velkor::JAM::ClassInitializer::GetJournalledInterface("CAM.FeedsBuilder")
-        ->Call(FeedsSetMachiningDataOperation, {feedsBuilder});
+    // The host answers the number of values it could not set from the tables.
+    const int failures = Velkor::JAM::ClassInitializer::GetJournalledInterface("CAM.FeedsBuilder")
+                             ->Call(FeedsSetMachiningDataOperation, {feedsBuilder});
+    if (failures > 0) {
+        auto* feeds = ObjectAs<Velkor::CamBuilder::FeedsBaseBuilder>(OM_ask_object_of_tag(feedsBuilder),
+                                                                     "Velkor::CamBuilder::FeedsBaseBuilder");
+        OPR_report_set_mach_data_error(feeds ? feeds->GetParamObject() : nullptr, failures);
+    }
 }
 
 Velkor::OM::UpdateResult ParentEditCi::update()
@@ -316,7 +324,8 @@ Velkor::OM::UpdateResult ParentEditCi::update()
     Cstd* dialog = IsA(owner, "Velkor::CamUI::Cstd") ? static_cast<Cstd*>(owner) : nullptr;
 
     // The change works on the operation as the dialog shows it.
-    CommitWithoutValidation(builder);
+    if (!AcceptedOrReported(CommitWithoutValidation(builder)))
+        return Velkor::OM::UpdateHandled;
 
     bool handled = false;
     if (m_parent && m_parent->ask_event()) {

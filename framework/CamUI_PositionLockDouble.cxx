@@ -5,6 +5,7 @@
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_PositionLock.hxx"
 #include "scribe/Journal.hxx"
 
@@ -106,7 +107,9 @@ Velkor::OM::UpdateResult PositionLockDouble::update()
     if (m_doubleValue && m_doubleValue->ask_event()) {
         set_m_event(TypedValueEvent);
         if (m_compBuilder) {
-            journal()->Call(SetValueOperation, {OM_ask_object_tag(m_compBuilder), m_doubleValue->ask_value()});
+            if (!AcceptedOrReported(
+                    journal()->Call(SetValueOperation, {OM_ask_object_tag(m_compBuilder), m_doubleValue->ask_value()})))
+                m_doubleValue->set_value(m_compBuilder->GetValue());
             SetBuilder(m_compBuilder);
         }
         return Velkor::OM::UpdateHandled;
@@ -116,7 +119,8 @@ Velkor::OM::UpdateResult PositionLockDouble::update()
     Velkor::OM::UpdateResult result = Velkor::OM::UpdateNotHandled;
     const int selection = m_positionLock->GetSelection();
     if (m_compBuilder && selection != LockSelection(m_compBuilder->IsLocked())) {
-        journal()->Call(SetLockedOperation, {OM_ask_object_tag(m_compBuilder), selection});
+        if (!AcceptedOrReported(journal()->Call(SetLockedOperation, {OM_ask_object_tag(m_compBuilder), selection})))
+            m_positionLock->SetUncommittedSelection(LockSelection(m_compBuilder->IsLocked()));
         refresh_dialog();
         set_m_event(LockChangedEvent);
         result = Velkor::OM::UpdateHandled;

@@ -33,6 +33,6 @@ private:
 // Commits the builder through the journalled "Builder" interface with its
 // validation skipped for that commit only; `committed`, when given, takes
 // the interface's out value. Answers the interface's result.
-int CommitWithoutValidation(Velkor::JAX_BASE_BUILDER* builder, int* committed = nullptr);
+[[nodiscard]] int CommitWithoutValidation(Velkor::JAX_BASE_BUILDER* builder, int* committed = nullptr);
 
 } // namespace Velkor::CamUI

@@ -7,6 +7,7 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_ItemListWriter.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_LayerComponents.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
 #include "frameset/Widgets.hxx"
@@ -236,23 +237,24 @@ Velkor::OM::UpdateResult FeatureMilling::update()
     if (m_autoEngret && m_autoEngret->ask_event())
         UpdateItemSensitivity(AutomaticEngageRetractItem, false);
     if (m_engretMethods && m_engretMethods->ask_event()) {
-        CommitForItemDialog();
-        if (RunEngageRetractDialog() == -2)
+        if (CommitForItemDialog() && RunEngageRetractDialog() == -2)
             RebuildAfterHostDialog();
     }
     if (m_rampParam && m_rampParam->ask_event())
         UpdateItemSensitivity(RampItem, false);
     if (m_operCutComp && m_operCutComp->ask_event()) {
-        CommitForItemDialog();
-        RunCutterCompensationDialog();
-        RebuildAfterHostDialog();
+        if (CommitForItemDialog()) {
+            RunCutterCompensationDialog();
+            RebuildAfterHostDialog();
+        }
     }
     if (m_operCutCompType && m_operCutCompType->ask_event())
         UpdateItemSensitivity(CutterCompensationItem, false);
     return PlanarOperation::update();
 }
 
-void FeatureMilling::CommitForItemDialog() { CommitWithoutValidation(GetFeatureMillingBuilder()); }
+// The item dialogs read the parameter object: none opens past a refused commit.
+bool FeatureMilling::CommitForItemDialog() { return AcceptedOrReported(CommitWithoutValidation(GetFeatureMillingBuilder())); }
 
 int FeatureMilling::RunEngageRetractDialog()
 {

@@ -51,7 +51,7 @@ private:
     void CreateCutterCompensation(Velkor::CamBuilder::FeatureMillingBuilder* builder);
     // Commits the builder with validation skipped before an older dialog of
     // the host reads the operation.
-    void CommitForItemDialog();
+    [[nodiscard]] bool CommitForItemDialog();
     int RunEngageRetractDialog();
     int RunCutterCompensationDialog();
 };

@@ -156,9 +156,12 @@ void FeedsBase::SetUIFeedUnit(int index, int unit)
 void FeedsBase::SetBuilderDoubleValue(int index, double value)
 {
     Velkor::CamBuilder::InheritableBaseBuilder* builder = GetBuilderByParamIndex(index);
-    if (IsA(builder, "Velkor::CamBuilder::InheritableDoubleBuilder"))
-        Journalled(InheritableDoubleInterface)
-            ->Call(WriteInheritableValueOperation, {OM_ask_object_tag(builder), value});
+    if (!IsA(builder, "Velkor::CamBuilder::InheritableDoubleBuilder"))
+        return;
+    // A refused write leaves the field showing what the builder still holds.
+    if (!AcceptedOrReported(Journalled(InheritableDoubleInterface)
+                                ->Call(WriteInheritableValueOperation, {OM_ask_object_tag(builder), value})))
+        SetUIDoubleValue(index, GetBuilderDoubleValue(index));
 }
 
 double FeedsBase::GetBuilderDoubleValue(int index)
@@ -176,8 +179,11 @@ double FeedsBase::GetBuilderDoubleValue(int index)
 void FeedsBase::SetBuilderIntValue(int index, int value)
 {
     Velkor::CamBuilder::InheritableBaseBuilder* builder = GetBuilderByParamIndex(index);
-    if (IsA(builder, "Velkor::CamBuilder::InheritableIntBuilder"))
-        Journalled(InheritableIntInterface)->Call(WriteInheritableValueOperation, {OM_ask_object_tag(builder), value});
+    if (!IsA(builder, "Velkor::CamBuilder::InheritableIntBuilder"))
+        return;
+    if (!AcceptedOrReported(
+            Journalled(InheritableIntInterface)->Call(WriteInheritableValueOperation, {OM_ask_object_tag(builder), value})))
+        SetUIIntValue(index, GetBuilderIntValue(index));
 }
 
 int FeedsBase::GetBuilderIntValue(int index)

@@ -66,7 +66,7 @@ std::optional<bool> FeedsLimits::Update(Velkor::CamBuilder::FeedsOptimizationDat
                 data->SetPrevLowerLimitValue(value);
             else
                 data->SetPrevUpperLimitValue(value);
-            Journalled(OptimizationDataInterface)->Call(edit.operation, {OM_ask_object_tag(data), value});
+            AcceptedOrReported(Journalled(OptimizationDataInterface)->Call(edit.operation, {OM_ask_object_tag(data), value}));
         }
         return true;
     }

@@ -331,14 +331,16 @@ void FloorMilling::DisplayPreview()
     if (m_skipPreview || !preview)
         return;
     preview->SetShowBlankBodies(BlankType() != ReferenceToolBlank);
+    int refused = 0;
     {
         ValidationSkipped skipped(builder);
         int committed = 0;
-        Velkor::JAM::ClassInitializer::GetUnjournalledInterface(BuilderInterface)
-            ->Call(CommitBuilderOperation, {OM_ask_object_tag(builder), &committed});
+        refused = Velkor::JAM::ClassInitializer::GetUnjournalledInterface(BuilderInterface)
+                      ->Call(CommitBuilderOperation, {OM_ask_object_tag(builder), &committed});
     }
-    if (IsA(m_paramObject, "Velkor::PMOP_fc"))
-        PMOP_fc_display_cut_regions(m_paramObject, preview);
+    // The regions are read from the operation: nothing is shown past a refused commit.
+    if (AcceptedOrReported(refused) && IsA(m_paramObject, "Velkor::PMOP_fc"))
+        AcceptedOrReported(PMOP_fc_display_cut_regions(m_paramObject, preview));
 }
 
 void FloorMilling::DrawPreview()

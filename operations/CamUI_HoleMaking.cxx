@@ -7,6 +7,7 @@
 #include "framework/CamUI_CutParametersQueries.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableFeed.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
@@ -228,7 +229,8 @@ void HoleMaking::dialog_post_constructor(DLG_cb_data_s* shown)
 // object: the builder is committed first.
 void HoleMaking::RunQuery()
 {
-    CommitWithoutValidation(GetBuilder());
+    if (!AcceptedOrReported(CommitWithoutValidation(GetBuilder())))
+        return;
     char className[HoleClassNameSize] = {};
     if (UI_PARAM_is_class_specified(m_paramObject, className)) {
         UI_HMOP_query_dialog(m_paramObject, className);

@@ -53,11 +53,16 @@ Velkor::OM::UpdateResult LayoutCi::update()
     if (!m_builder)
         return Velkor::OM::UpdateHandled;
     const Velkor::OM::tag_t builder = OM_ask_object_tag(m_builder);
-    if (m_layoutString && m_layoutString->ask_event())
-        Journalled("CAM.LayoutCiBuilder")->Call(StoreLayoutNameOperation, {builder, m_layoutString->ask_value()});
-    else if (m_layoutSaveSettingsTog && m_layoutSaveSettingsTog->ask_event())
-        Journalled("CAM.LayoutCiBuilder")
-            ->Call(SetSaveLayerSettingsOperation, {builder, m_layoutSaveSettingsTog->ask_value()});
+    // A refused write puts the widget back to what the builder still holds.
+    if (m_layoutString && m_layoutString->ask_event()) {
+        if (!AcceptedOrReported(Journalled("CAM.LayoutCiBuilder")
+                                    ->Call(StoreLayoutNameOperation, {builder, m_layoutString->ask_value()})))
+            m_layoutString->set_value(m_builder->GetLayoutName());
+    } else if (m_layoutSaveSettingsTog && m_layoutSaveSettingsTog->ask_event()) {
+        if (!AcceptedOrReported(Journalled("CAM.LayoutCiBuilder")
+                                    ->Call(SetSaveLayerSettingsOperation, {builder, m_layoutSaveSettingsTog->ask_value()})))
+            m_layoutSaveSettingsTog->set_value(m_builder->GetSaveLayerSettings());
+    }
     return Velkor::OM::UpdateHandled;
 }
 

@@ -425,24 +425,26 @@ Velkor::OM::UpdateResult MillOperation::update()
         UpdateImage(m_paramUseHolder);
         handled = true;
     } else if (cut && MillFired(m_lowerLimitPlane)) {
-        Journalled("CAM.LowerLimit")
-            ->Call(StoreLowerLimitPlaneOperation,
-                   {OM_ask_object_tag(cut->GetLowerLimit()), m_lowerLimitPlane->AskPlaneTag()});
+        AcceptedOrReported(Journalled("CAM.LowerLimit")
+                               ->Call(StoreLowerLimitPlaneOperation,
+                                      {OM_ask_object_tag(cut->GetLowerLimit()), m_lowerLimitPlane->AskPlaneTag()}));
         SetItemSensitivity(LowerLimitItem);
         handled = true;
     } else if (cut && MillFired(m_lowerLimitMode)) {
-        Journalled("CAM.LowerLimit")
-            ->Call(SetLowerLimitModeOperation,
-                   {OM_ask_object_tag(cut->GetLowerLimit()), m_lowerLimitMode->ask_value()});
+        if (!AcceptedOrReported(Journalled("CAM.LowerLimit")
+                                    ->Call(SetLowerLimitModeOperation,
+                                           {OM_ask_object_tag(cut->GetLowerLimit()), m_lowerLimitMode->ask_value()})))
+            m_lowerLimitMode->set_value(cut->GetLowerLimit()->GetMode());
         SetItemSensitivity(LowerLimitItem);
         if (m_lowerLimitMode->ask_value() == LowerLimitPlane && m_lowerLimitPlane)
             UIFW_ask_uifw()->SetFocus(m_lowerLimitPlane);
         UpdateImage(m_lowerLimitMode);
         handled = true;
     } else if (cut && MillFired(m_lowerLimitActions)) {
-        Journalled("CAM.LowerLimit")
-            ->Call(SetLowerLimitActionOperation,
-                   {OM_ask_object_tag(cut->GetLowerLimit()), m_lowerLimitActions->ask_value()});
+        if (!AcceptedOrReported(Journalled("CAM.LowerLimit")
+                                    ->Call(SetLowerLimitActionOperation,
+                                           {OM_ask_object_tag(cut->GetLowerLimit()), m_lowerLimitActions->ask_value()})))
+            m_lowerLimitActions->set_value(cut->GetLowerLimit()->GetAction());
         UpdateImage(m_lowerLimitActions);
         handled = true;
     } else if (MillFired(m_lowerLimitPlaneDisplayButton)) {

@@ -10,6 +10,7 @@
 #include "framework/CamUI_DialogCodes.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_IsOneOf.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
 #include "machina/Operation.hxx"
@@ -127,7 +128,7 @@ Velkor::OM::UpdateResult PathOptions::update()
 void PathOptions::Prepare()
 {
     int committed = 0;
-    CommitWithoutValidation(GetOperationBuilder(), &committed);
+    AcceptedOrReported(CommitWithoutValidation(GetOperationBuilder(), &committed));
 }
 
 int PathOptions::RunAnalysisTools()

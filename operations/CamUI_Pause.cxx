@@ -192,7 +192,8 @@ Velkor::OM::UpdateResult Pause::update()
         else if (isGroup)
             NCOPTIM_list(object, file);
         UI_ZEP_output_to_ld(file);
-        CAM_FILE_remove(file);
+        // A temporary listing: one left behind changes nothing the user sees.
+        static_cast<void>(CAM_FILE_remove(file));
         result = Velkor::OM::UpdateHandled;
     }
     if (m_displayButton && m_displayButton->ask_event()) {

@@ -87,9 +87,10 @@ int OpenCutLevelsByClassName(PlanarOperation& dialog)
                                                                           "Velkor::CamBuilder::PlanarOperationBuilder");
     Velkor::JAX_BUILDER* levels = builder ? builder->GetCutLevel() : nullptr;
     int editable = 0;
+    // A refusal leaves `editable` at 0: the user is told below that no default levels could be made.
     if (levels)
-        Journalled("CAM.CutLevel")
-            ->Call(Velkor::CamBuilder::CutLevelPrepareDefaults, {OM_ask_object_tag(levels), &editable});
+        static_cast<void>(Journalled("CAM.CutLevel")
+                              ->Call(Velkor::CamBuilder::CutLevelPrepareDefaults, {OM_ask_object_tag(levels), &editable}));
     if (levels && editable)
         return EditNamedDialog(&dialog, "Velkor::CamUI::CutLevel", levels);
     static constexpr const char* lines[] = {"Boundary plane normal is not parallel to tool axis.",

@@ -838,9 +838,9 @@ void PlanarOperation::OpenNonCuttingMoves()
     if (!DialogShown(EditNamedDialog(this, "Velkor::CamUI::NcmPlanar", nonCutting)))
         return;
     if (nonCutting->GetCutcomType() != sampled) {
-        CommitWithoutValidation(nonCutting);
+        AcceptedOrReported(CommitWithoutValidation(nonCutting));
         if (Velkor::CamBuilder::ToolChangeCiBuilder* toolChange = builder->GetToolChangeBuilder()) {
-            CommitWithoutValidation(toolChange);
+            AcceptedOrReported(CommitWithoutValidation(toolChange));
             toolChange->GetToolAdjustRegBuilder()->Refresh();
             toolChange->GetToolCutcomRegBuilder()->Refresh();
             toolChange->GetToolZoffsetBuilder()->Refresh();
@@ -1339,8 +1339,9 @@ void PlanarOperation::ShowAcrossVoids(bool show, Velkor::CamBuilder::MillCutPara
     if (!m_minTraverseDist)
         return;
     int motion = 0;
-    Velkor::JAM::ClassInitializer::GetUnjournalledInterface(AcrossVoidsInterface)
-        ->Call(AcrossVoidsAskMotionType, {OM_ask_object_tag(cut->GetAcrossVoids()), &motion});
+    // A query: a refusal leaves the motion at 0, which hides the distance.
+    static_cast<void>(Velkor::JAM::ClassInitializer::GetUnjournalledInterface(AcrossVoidsInterface)
+                          ->Call(AcrossVoidsAskMotionType, {OM_ask_object_tag(cut->GetAcrossVoids()), &motion}));
     m_minTraverseDist->set_visibility(show && motion == 2);
 }
 
@@ -1489,8 +1490,8 @@ void PlanarOperation::OnFeedOnShortMoves(Velkor::CamBuilder::MillCutParameters* 
 {
     const bool feed = m_maxCutTraverseStatus->ask_value();
     cut->GetMaxCutTraverse()->SetFeedOnShortMoves(feed);
-    Journalled(MaxCutTraverseInterface)
-        ->Call(MaxCutTraverseSetFeedOnShortMoves, {OM_ask_object_tag(cut->GetMaxCutTraverse()), feed});
+    AcceptedOrReported(Journalled(MaxCutTraverseInterface)
+                           ->Call(MaxCutTraverseSetFeedOnShortMoves, {OM_ask_object_tag(cut->GetMaxCutTraverse()), feed}));
     UpdateItemSensitivity(ShortMovesItem, false);
     UpdateImage(m_maxCutTraverseStatus);
 }
@@ -1508,8 +1509,9 @@ void PlanarOperation::OnTrimBy(Velkor::CamBuilder::MillCutParameters* cut)
     const int held = UnjournalledMillCutValue(cut, MillCutAskTrimBy);
     const int choice = m_exteriorEdge->ask_value();
     const int value = choice == 1 || choice == 2 ? choice : 0;
-    if (value != held)
-        Journalled(MillCutParametersInterface)->Call(MillCutSetTrimBy, {OM_ask_object_tag(cut), value});
+    if (value != held &&
+        !AcceptedOrReported(Journalled(MillCutParametersInterface)->Call(MillCutSetTrimBy, {OM_ask_object_tag(cut), value})))
+        m_exteriorEdge->set_value(held);
     UpdateImage(m_exteriorEdge);
 }
 

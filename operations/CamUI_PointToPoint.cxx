@@ -434,7 +434,9 @@ void PointToPoint::ChangeToolAxisType()
         type = result == -2 ? SpecifyVector : before;
         m_toolAxisType->set_value(type);
     }
-    Journalled(PointToPointInterface)->Call(SetToolAxisTypeOperation, {OM_ask_object_tag(builder), type});
+    if (!AcceptedOrReported(
+            Journalled(PointToPointInterface)->Call(SetToolAxisTypeOperation, {OM_ask_object_tag(builder), type})))
+        m_toolAxisType->set_value(builder->GetToolAxisType());
     SetItemSensitivity(ToolAxisItem);
 }
 
@@ -447,8 +449,10 @@ void PointToPoint::ChangeProjectionVector()
     const int chosen = m_projVec->ask_value();
     const int before = builder->GetProjectionVectorMode();
     if (chosen != SpecifyVector) {
-        if (chosen != before)
-            Journalled(PointToPointInterface)->Call(SetProjectionVectorOperation, {OM_ask_object_tag(builder), chosen});
+        if (chosen != before &&
+            !AcceptedOrReported(
+                Journalled(PointToPointInterface)->Call(SetProjectionVectorOperation, {OM_ask_object_tag(builder), chosen})))
+            m_projVec->set_value(before);
         return;
     }
     HELP_push_context("UI_CAM_PT2PTPROJVECT");
@@ -456,14 +460,19 @@ void PointToPoint::ChangeProjectionVector()
     double vector[3] = {0, 0, 0};
     int set = 0;
     PTPPS_ask_proj_vec(data, vector, &set);
-    CommitWithoutValidation(builder);
+    // The vector dialog stores into the parameter object: it opens only on a committed builder.
+    if (!AcceptedOrReported(CommitWithoutValidation(builder))) {
+        m_projVec->set_value(before);
+        HELP_pop_context();
+        return;
+    }
     Velkor::OM::tag_t direction = 0;
     const bool accepted = UI_CAM_get_smart_vector(m_paramObject, ProjectionVectorIndex, &direction);
     RebuildDialog();
     if (accepted) {
         PtpDirection(direction, vector);
         PTPPS_set_proj_vec(data, vector, 1);
-        Journalled(PointToPointInterface)->Call(SetProjectionVectorOperation, {OM_ask_object_tag(builder), 1});
+        AcceptedOrReported(Journalled(PointToPointInterface)->Call(SetProjectionVectorOperation, {OM_ask_object_tag(builder), 1}));
         PARAM_set_tag(m_paramObject, ProjectionVectorIndex, direction);
     }
     HELP_pop_context();
@@ -480,10 +489,13 @@ void PointToPoint::ChangeMaterialSide()
     PTPPS_ask_mat_side_indicator(data, indicator);
     if (chosen != SpecifyVector) {
         PTPPS_set_mat_side_indicator(data, indicator);
-        if (chosen != before)
-            Journalled(PointToPointInterface)->Call(SetMaterialSideOperation, {OM_ask_object_tag(builder), chosen});
+        if (chosen != before &&
+            !AcceptedOrReported(
+                Journalled(PointToPointInterface)->Call(SetMaterialSideOperation, {OM_ask_object_tag(builder), chosen})))
+            m_matSide->set_value(before);
+    } else if (!AcceptedOrReported(CommitWithoutValidation(builder))) {
+        m_matSide->set_value(before);
     } else {
-        CommitWithoutValidation(builder);
         Velkor::OM::tag_t direction = 0;
         const bool accepted = UI_CAM_get_smart_vector(m_paramObject, MaterialSideVectorIndex, &direction);
         RebuildDialog();
@@ -491,7 +503,8 @@ void PointToPoint::ChangeMaterialSide()
             PtpDirection(direction, indicator);
             PTPPS_set_mat_side_indicator(data, indicator);
             if (before != SpecifyVector)
-                Journalled(PointToPointInterface)->Call(SetMaterialSideOperation, {OM_ask_object_tag(builder), 1});
+                AcceptedOrReported(
+                    Journalled(PointToPointInterface)->Call(SetMaterialSideOperation, {OM_ask_object_tag(builder), 1}));
             PARAM_set_tag(m_paramObject, MaterialSideVectorIndex, direction);
         }
     }

@@ -122,7 +122,7 @@ void PostEventsCi::CommitParentBuilder() const
 {
     auto* builder = As<CamBuilder::CamBuilder>(ParentBuilder(), "Velkor::CamBuilder::CamBuilder");
     int committed = 0;
-    CommitWithoutValidation(builder, &committed);
+    AcceptedOrReported(CommitWithoutValidation(builder, &committed));
 }
 
 OM::UpdateResult PostEventsCi::update()
@@ -144,8 +144,9 @@ OM::UpdateResult PostEventsCi::update()
         result = OM::UpdateHandled;
     }
     if (m_postEvent->ask_event()) {
-        Journalled("CAM.PostEventsCiBuilder")
-            ->Call(SwitchEventsOperation, {OM_ask_object_tag(m_compBuilder), m_postEvent->ask_value()});
+        if (!AcceptedOrReported(Journalled("CAM.PostEventsCiBuilder")
+                                    ->Call(SwitchEventsOperation, {OM_ask_object_tag(m_compBuilder), m_postEvent->ask_value()})))
+            m_postEvent->set_value(m_compBuilder->GetUdeEventsStatus() != 0);
     } else {
         m_compBuilder->SetUdeEvents(events);
         m_compBuilder->SetUdeEventsStatus(status);
@@ -162,8 +163,9 @@ void PostEventsCi::CopyEvents(OM::tag_t& events, int& status)
     PARAM* param = m_compBuilder->GetParamObject();
     if (auto* operation = As<OPR>(param, "Velkor::OPR")) {
         const OM::tag_t before = events;
-        UI_retrieve_udes(operation, OPR_ask_type(operation), m_postEventType == StartOfPath ? 1 : 2, &events, &status);
-        if (events == before)
+        if (!AcceptedOrReported(UI_retrieve_udes(operation, OPR_ask_type(operation),
+                                                 m_postEventType == StartOfPath ? 1 : 2, &events, &status)) ||
+            events == before)
             return;
         CamBuilder::UdeSet* set = m_compBuilder->GetUdeSet();
         auto* parent = As<OperationBuilder>(ParentBuilder(), "Velkor::CamBuilder::OperationBuilder");
@@ -172,7 +174,7 @@ void PostEventsCi::CopyEvents(OM::tag_t& events, int& status)
         if (set)
             set->SyncBuiderToPath(events);
     } else if (param && OM::IsSubClass(param->GetClassId(), TURN_avoidanceClassId)) {
-        UI_retrieve_udes(param, 5, 3, &events, &status);
+        AcceptedOrReported(UI_retrieve_udes(param, 5, 3, &events, &status));
     }
 }
 
@@ -180,11 +182,14 @@ void PostEventsCi::EditEvents(OM::tag_t& events, int& status)
 {
     const bool hadNone = events == 0;
     int mark = 0;
-    Journalled(SessionInterface)->Call(SetUndoMarkOperation, {UndoMarkShown, EditMarkName, &mark});
+    // Without a mark (0) a cancelled edit has nothing to undo to; the edit itself goes on.
+    static_cast<void>(Journalled(SessionInterface)->Call(SetUndoMarkOperation, {UndoMarkShown, EditMarkName, &mark}));
     CommitParentBuilder();
 
     OM::tag_t setTag = 0;
-    Journalled("CAM.PostEventsCiBuilder")->Call(AskEventSetOperation, {OM_ask_object_tag(m_compBuilder), &setTag});
+    // Asks: a refusal hands out no set, which the edit below takes as none.
+    static_cast<void>(
+        Journalled("CAM.PostEventsCiBuilder")->Call(AskEventSetOperation, {OM_ask_object_tag(m_compBuilder), &setTag}));
     auto* set = As<CamBuilder::UdeSet>(OM_ask_object_of_tag(setTag), "Velkor::CamBuilder::UdeSet");
     PARAM* param = m_compBuilder->GetParamObject();
     auto* parent = As<OperationBuilder>(ParentBuilder(), "Velkor::CamBuilder::OperationBuilder");
@@ -192,9 +197,9 @@ void PostEventsCi::EditEvents(OM::tag_t& events, int& status)
         if (set && param && OM::IsSubClass(param->GetClassId(), TURN_avoidanceClassId))
             CamBuilder::UdeSet::ReinitAvailableSet(set, 3, 5);
     } else if (!set && parent) {
-        Journalled("CAM.OperationBuilder")
-            ->Call(m_postEventType == StartOfPath ? AskStartEventSetOperation : AskEndEventSetOperation,
-                   {OM_ask_object_tag(parent), &setTag});
+        static_cast<void>(Journalled("CAM.OperationBuilder")
+                              ->Call(m_postEventType == StartOfPath ? AskStartEventSetOperation : AskEndEventSetOperation,
+                                     {OM_ask_object_tag(parent), &setTag}));
         set = As<CamBuilder::UdeSet>(OM_ask_object_of_tag(setTag), "Velkor::CamBuilder::UdeSet");
     }
 
@@ -213,11 +218,12 @@ void PostEventsCi::EditEvents(OM::tag_t& events, int& status)
             events = set->GetUdePath() ? OM_ask_object_tag(set->GetUdePath()) : 0;
         } else {
             // The editor writes each change at once; a cancelled edit keeps none of them.
-            UNDO_VQ_undo_to_mark(mark, EditMarkName);
+            AcceptedOrReported(UNDO_VQ_undo_to_mark(mark, EditMarkName));
         }
         count = set->GetUdeJaList()->Size();
     }
-    Journalled(SessionInterface)->Call(RemoveUndoMarkOperation, {mark, EditMarkName});
+    // Only the mark goes; the changes stay whatever the answer, and nothing shown depends on it.
+    static_cast<void>(Journalled(SessionInterface)->Call(RemoveUndoMarkOperation, {mark, EditMarkName}));
 
     // Without an editor shown the row keeps what it had.
     if (!shown)

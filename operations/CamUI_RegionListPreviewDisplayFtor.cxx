@@ -209,8 +209,7 @@ void RegionListPreviewDisplayFtor::BuildPreviewBodies(const CAM_region_list_s* r
         if (body == 0)
             continue;
         Velkor::OM::tag_t tag = 0;
-        ASSO_reassign_priview_body(0, body, &tag);
-        if (tag == 0) {
+        if (ASSO_reassign_priview_body(0, body, &tag) != 0 || tag == 0) {
             // No kernel body is left behind without its preview body.
             SOLID_delete_entity(body);
             continue;

@@ -91,7 +91,9 @@ template <class Builder>
 Builder* HandedOutToolAxis(Velkor::CamBuilder::SurfaceContourBuilder* builder, int operation, const char* className)
 {
     Velkor::OM::tag_t axis = 0;
-    Journalled(Velkor::CamBuilder::SurfaceContourBuilderInterface)->Call(operation, {OM_ask_object_tag(builder), &axis});
+    // A refusal hands out no tag, and the caller gets null.
+    static_cast<void>(Journalled(Velkor::CamBuilder::SurfaceContourBuilderInterface)
+                          ->Call(operation, {OM_ask_object_tag(builder), &axis}));
     return ObjectAs<Builder>(axis ? OM_ask_object_of_tag(axis) : nullptr, className);
 }
 

@@ -13,6 +13,7 @@
 #include "forma/Commands.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_IsOneOf.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
 #include "operations/CamUI_SurfaceContour.hxx"
 
@@ -111,7 +112,8 @@ void SurfaceContour::RefreshBlendSequenceOrders()
 void SurfaceContour::OpenBladeCutLevels()
 {
     SCBL::SurfaceContourBuilder* builder = GetSurfaceContourBuilder();
-    CommitWithoutValidation(builder);
+    if (!AcceptedOrReported(CommitWithoutValidation(builder)))
+        return;
     UIFW_create_command("Velkor::CamUI::BladeCutLevels", builder->GetCutLevels(), nullptr);
 }
 

@@ -230,15 +230,22 @@ bool SurfaceContour::ChangeDriveMethod(bool& listStays)
                 m_driveMethodEnum->set_value(held);
                 return true;
             }
-            CommitWithoutValidation(builder);
-            if (differs) {
-                const Velkor::OM::tag_t tag = OM_ask_object_tag(builder);
-                Journalled(Velkor::CamBuilder::SurfaceContourBuilderInterface)
-                    ->Call(DcSetDriveMethodOperation, {tag, chosen});
-                Journalled(Velkor::CamBuilder::SurfaceContourBuilderInterface)->Call(DcSetCleanupTypeOperation, {tag, 0});
+            // A refused commit or method write: the list shows the method the
+            // builder still holds and no dialog opens.
+            const Velkor::OM::tag_t tag = OM_ask_object_tag(builder);
+            if (!AcceptedOrReported(CommitWithoutValidation(builder)) ||
+                (differs && !AcceptedOrReported(Journalled(Velkor::CamBuilder::SurfaceContourBuilderInterface)
+                                                    ->Call(DcSetDriveMethodOperation, {tag, chosen})))) {
+                m_driveMethodEnum->set_value(builder->GetDriveMethodIndex());
+                return true;
             }
-        } else {
-            CommitWithoutValidation(builder);
+            // The method is written; a cleanup type the builder keeps is shown
+            // and the method's dialog still opens.
+            if (differs)
+                AcceptedOrReported(Journalled(Velkor::CamBuilder::SurfaceContourBuilderInterface)
+                                       ->Call(DcSetCleanupTypeOperation, {tag, 0}));
+        } else if (!AcceptedOrReported(CommitWithoutValidation(builder))) {
+            return true;
         }
     } catch (Velkor::Error::Exception& error) {
         error.AddLocation(__FILE__, __LINE__);
@@ -274,8 +281,8 @@ void SurfaceContour::AfterDriveMethodDialog(int index, int result)
     if (operation && (index < DcBladeRoughMethod || index > DcEdgeFinishMethod))
         SCOPR_update(operation, DcParamUpdateAfterDialog);
     if (index == DcCurvePointMethod) {
-        CommitWithoutValidation(builder);
-        Velkor::CamBuilder::PostDriveMethodDialog(builder);
+        if (AcceptedOrReported(CommitWithoutValidation(builder)))
+            Velkor::CamBuilder::PostDriveMethodDialog(builder);
     } else if (index == DcStreamlineMethod) {
         if (operation)
             SCOPR_post_streamline(operation);
@@ -376,9 +383,8 @@ int SurfaceContour::RunToolPathDriveDialog(int index)
 void SurfaceContour::DisplayPreview()
 {
     Velkor::CamBuilder::SurfaceContourBuilder* builder = GetSurfaceContourBuilder();
-    if (!builder)
+    if (!builder || !AcceptedOrReported(CommitWithoutValidation(builder)))
         return;
-    CommitWithoutValidation(builder);
     if (builder->GetDriveMethodIndex() == DcContourProfileMethod && m_dmCmDisplayPreview)
         Velkor::UIFW_events::Notify(m_dmCmDisplayPreview->GetDisplayButton(), 2);
     else

@@ -100,9 +100,10 @@ Velkor::OM::UpdateResult SurfaceContour::update()
         refresh = refresh && !listStays;
     }
     if (builder && WidgetFired(m_dispDrivePath)) {
-        CommitWithoutValidation(builder);
-        ShowDrivePath();
-        Velkor::CamBuilder::PostDriveDisplay(builder);
+        if (AcceptedOrReported(CommitWithoutValidation(builder))) {
+            ShowDrivePath();
+            Velkor::CamBuilder::PostDriveDisplay(builder);
+        }
         handled = true;
     }
     if (UpdateImagesAndRules(refresh))
@@ -125,7 +126,8 @@ Velkor::OM::UpdateResult SurfaceContour::update()
         double vector[3];
         Velkor::CamBuilder::GetAccessVector(builder, vector);
         EditAccessVector(builder->GetAccessVectorMethod(), vector);
-        CommitWithoutValidation(builder);
+        // The rebuilt dialog shows what the builder holds, committed or not.
+        AcceptedOrReported(CommitWithoutValidation(builder));
         RebuildDialog();
         handled = true;
     }
@@ -137,9 +139,10 @@ Velkor::OM::UpdateResult SurfaceContour::update()
         UpdateCleanup(handled);
     if (builder && WidgetFired(m_cleanupOutputType)) {
         Velkor::CamBuilder::MillCutParameters* cut = GetMillCutParameters();
-        Journalled(Velkor::CamBuilder::CleanupOutput::Interface)
-            ->Call(Velkor::CamBuilder::CleanupOutput::SetTypeOperation,
-                   {OM_ask_object_tag(cut->GetCleanupOutput()), m_cleanupOutputType->ask_value()});
+        if (!AcceptedOrReported(Journalled(Velkor::CamBuilder::CleanupOutput::Interface)
+                                    ->Call(Velkor::CamBuilder::CleanupOutput::SetTypeOperation,
+                                           {OM_ask_object_tag(cut->GetCleanupOutput()), m_cleanupOutputType->ask_value()})))
+            m_cleanupOutputType->set_value(cut->GetCleanupOutput()->GetType());
         handled = true;
     }
     if (builder && WidgetFired(m_cutDirection)) {
@@ -270,16 +273,18 @@ bool SurfaceContour::UpdateCleanup(bool& handled)
     }
     using Velkor::CamBuilder::CleanupSettings;
     if (WidgetFired(m_cleanupSettingExtraCrossDrive)) {
-        Journalled(CleanupSettings::Interface)
-            ->Call(CleanupSettings::SetExtraCrossDriveOperation,
-                   {OM_ask_object_tag(settings), m_cleanupSettingExtraCrossDrive->ask_value()});
+        if (!AcceptedOrReported(Journalled(CleanupSettings::Interface)
+                                    ->Call(CleanupSettings::SetExtraCrossDriveOperation,
+                                           {OM_ask_object_tag(settings), m_cleanupSettingExtraCrossDrive->ask_value()})))
+            m_cleanupSettingExtraCrossDrive->set_value(settings->GetExtraCrossDrive());
         handled = true;
         cleanupEvent = true;
     }
     if (WidgetFired(m_cleanupSettingDirectional)) {
-        Journalled(CleanupSettings::Interface)
-            ->Call(CleanupSettings::SetDirectionalOperation,
-                   {OM_ask_object_tag(settings), m_cleanupSettingDirectional->ask_value()});
+        if (!AcceptedOrReported(Journalled(CleanupSettings::Interface)
+                                    ->Call(CleanupSettings::SetDirectionalOperation,
+                                           {OM_ask_object_tag(settings), m_cleanupSettingDirectional->ask_value()})))
+            m_cleanupSettingDirectional->set_value(settings->GetDirectional() != 0);
         cleanupEvent = true;
     }
     const bool analyze = WidgetFired(m_cleanupSettingAnalyze);
@@ -289,8 +294,10 @@ bool SurfaceContour::UpdateCleanup(bool& handled)
     Velkor::CamBuilder::SurfaceContourBuilder* builder = GetSurfaceContourBuilder();
     WriteCleanupType(true);
     if (analyze) {
-        CommitWithoutValidation(builder);
-        if (Velkor::SCOPR* operation = SurfaceContourOperation(m_paramObject)) {
+        // The analysis reads the operation: it runs only on a committed builder.
+        Velkor::SCOPR* operation =
+            AcceptedOrReported(CommitWithoutValidation(builder)) ? SurfaceContourOperation(m_paramObject) : nullptr;
+        if (operation) {
             TAXPS_prepare_cleanup(SCOPR_ask_taxps(operation));
             SCOPR__create_scpts(operation);
             SCOPR_save_cleanup(operation);
@@ -309,8 +316,8 @@ bool SurfaceContour::CheckSurfaceScallop()
     Velkor::CamBuilder::StepoverBuilder* stepover = surface->GetStepoverBuilder();
     auto reset = [&](const char* message) {
         UIFW_ask_uifw()->ShowWarning(message);
-        Journalled("CAM.StepoverBuilder")
-            ->Call(EvSetStepoverTypeOperation, {OM_ask_object_tag(stepover), EvNumberStepover});
+        AcceptedOrReported(Journalled("CAM.StepoverBuilder")
+                               ->Call(EvSetStepoverTypeOperation, {OM_ask_object_tag(stepover), EvNumberStepover}));
         m_dmSurfStepover->refresh_dialog();
     };
     const int position = surface->GetToolPositionOption();

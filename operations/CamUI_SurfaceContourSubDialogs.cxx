@@ -9,6 +9,7 @@
 #include "contora/SurfaceContourCalls.hxx"
 #include "artisan/ToolPathEditor.hxx"
 #include "drive/CamUI_LegacyAction.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
 #include "kernos/Error.hxx"
@@ -280,7 +281,8 @@ void SurfaceContour::OpenCleanupGeometry()
 void SurfaceContour::OpenNonCuttingMoves()
 {
     Velkor::CamBuilder::SurfaceContourBuilder* builder = GetSurfaceContourBuilder();
-    CommitWithoutValidation(builder);
+    if (!AcceptedOrReported(CommitWithoutValidation(builder)))
+        return;
     EditNamedDialog(this, "Velkor::CamUI::NcmSc", builder->GetNonCuttingBuilder());
     RebuildDialog();
 }

@@ -894,7 +894,8 @@ void SurfaceContour::WriteCleanupFlag(int operation, bool held, bool on)
     if (held == on)
         return;
     SCW::CleanupSettings* settings = GetMillCutParameters()->GetCleanupSettings();
-    Journalled(SCW::CleanupSettings::Interface)->Call(operation, {OM_ask_object_tag(settings), on});
+    // The dialog shows the settings from the builder at its next refresh.
+    AcceptedOrReported(Journalled(SCW::CleanupSettings::Interface)->Call(operation, {OM_ask_object_tag(settings), on}));
 }
 
 void SurfaceContour::WriteCleanupType(bool always)
@@ -909,7 +910,8 @@ void SurfaceContour::WriteCleanupType(bool always)
         if (held == type || (flowCut && valleys && held == 6))
             return;
     }
-    Journalled(SCW::SurfaceContourBuilderInterface)->Call(SetCleanupTypeOperation, {OM_ask_object_tag(builder), type});
+    AcceptedOrReported(
+        Journalled(SCW::SurfaceContourBuilderInterface)->Call(SetCleanupTypeOperation, {OM_ask_object_tag(builder), type}));
 }
 
 void SurfaceContour::ShowCleanupOutput()
@@ -925,10 +927,11 @@ void SurfaceContour::ShowCleanupOutput()
     m_cleanupOutputType->set_option_visibility(1, boundaries);
     // The enum is not bound: the builder takes the forced value through the journal.
     auto force = [this, output](int value) {
+        if (output->GetType() != value &&
+            !AcceptedOrReported(Journalled(SCW::CleanupOutput::Interface)
+                                    ->Call(SCW::CleanupOutput::SetTypeOperation, {OM_ask_object_tag(output), value})))
+            value = output->GetType();
         m_cleanupOutputType->set_value(value);
-        if (output->GetType() != value)
-            Journalled(SCW::CleanupOutput::Interface)
-                ->Call(SCW::CleanupOutput::SetTypeOperation, {OM_ask_object_tag(output), value});
     };
     if (!boundaries)
         force(0);
@@ -971,8 +974,9 @@ void SurfaceContour::OfferStepoverMethods(int code)
             const char* line = nat110("Apply On Part is not supported for this Cut Pattern.\nResetting value to Apply On Plane.");
             const char buttons[2] = {1, 0};
             mtWarningDialog(nat110("Area Milling Warning"), &line, 1, 0, buttons);
-            Journalled("CAM.StepoverBuilder")
-                ->Call(SCW::StepoverBuilder::SetAppliedOptionOperation, {OM_ask_object_tag(area), int(ApplyOnPlane)});
+            AcceptedOrReported(Journalled("CAM.StepoverBuilder")
+                                   ->Call(SCW::StepoverBuilder::SetAppliedOptionOperation,
+                                          {OM_ask_object_tag(area), int(ApplyOnPlane)}));
             stepover->refresh_dialog();
         }
     }

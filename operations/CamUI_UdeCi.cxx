@@ -17,6 +17,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_IsOneOf.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ObjectListJournal.hxx"
 #include "framework/CamUI_RememberedDialogSize.hxx"
 #include "framework/CamUI_SeparatorCi.hxx"
@@ -150,8 +151,9 @@ void DefaultShortDirection(double direction[3])
 UdeParameter* AskParameter(Ude* event, const char* name)
 {
     Velkor::OM::tag_t tag = 0;
-    JAM::ClassInitializer::GetJournalledInterface("CAM.Ude")->Call(
-        UdeAskParameter, {OM_ask_object_tag(event), static_cast<const char*>(name ? name : ""), &tag});
+    // A refusal hands out no tag: no such parameter.
+    static_cast<void>(JAM::ClassInitializer::GetJournalledInterface("CAM.Ude")->Call(
+        UdeAskParameter, {OM_ask_object_tag(event), static_cast<const char*>(name ? name : ""), &tag}));
     return tag ? dynamic_cast<UdeParameter*>(TAG_ask_pointer_of_tag(tag)) : nullptr;
 }
 
@@ -306,7 +308,8 @@ void UdeCi::CreateComponents()
         JAM::Interface* list = JAM::ClassInitializer::GetJournalledInterface(ObjectListInterface);
         for (int entry = 0; entry < count; ++entry) {
             Velkor::OM::tag_t tag = 0;
-            list->Call(AskListEntryOperation, {OM_ask_object_tag(m_eventBuilders), entry, &tag});
+            // A refused entry hands out no tag and is passed over.
+            static_cast<void>(list->Call(AskListEntryOperation, {OM_ask_object_tag(m_eventBuilders), entry, &tag}));
             auto* event = tag ? dynamic_cast<Ude*>(TAG_ask_pointer_of_tag(tag)) : nullptr;
             if (!event || (filtered && !Equals(event->GetUdeLabel(), GetLabel())))
                 continue;
@@ -457,8 +460,8 @@ bool UdeCi::HandleWidget(int index)
     }
     if (position == UdeLoadToolPosition) {
         if (auto* toggle = As<UICOMP_toggle>(widget))
-            JAM::ClassInitializer::GetJournalledInterface("CAM.Ude")->Call(
-                UdeSetOutputLoadTool, {OM_ask_object_tag(event), toggle->ask_value()});
+            AcceptedOrReported(JAM::ClassInitializer::GetJournalledInterface("CAM.Ude")->Call(
+                UdeSetOutputLoadTool, {OM_ask_object_tag(event), toggle->ask_value()}));
         return false;
     }
     if (position < 0)

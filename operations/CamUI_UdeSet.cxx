@@ -143,8 +143,9 @@ Ude* UdeSet::EventAt(int row) const
     if (!m_udeSetBuilder)
         return nullptr;
     OM::tag_t tag = 0;
-    Journalled(ObjectListInterface)
-        ->Call(AskListEntryOperation, {OM_ask_object_tag(m_udeSetBuilder->GetUdeJaList()), row, &tag});
+    // A refused entry hands out no tag: no event.
+    static_cast<void>(Journalled(ObjectListInterface)
+                          ->Call(AskListEntryOperation, {OM_ask_object_tag(m_udeSetBuilder->GetUdeJaList()), row, &tag}));
     return dynamic_cast<Ude*>(TAG_ask_pointer_of_tag(tag));
 }
 
@@ -228,24 +229,33 @@ void UdeSet::AddEvent(int available)
 
     const char* name = m_udeSetBuilder->GetAvailableEvent(available);
     OM::tag_t tag = 0;
-    Journalled("CAM.UdeSet")->Call(CreateSetEventOperation, {OM_ask_object_tag(m_udeSetBuilder), name, &tag});
+    if (!AcceptedOrReported(
+            Journalled("CAM.UdeSet")->Call(CreateSetEventOperation, {OM_ask_object_tag(m_udeSetBuilder), name, &tag})))
+        return;
     auto* event = dynamic_cast<Ude*>(TAG_ask_pointer_of_tag(tag));
     if (!event)
         return;
-    if (!IsMarker(name) && EditNamedDialog(this, "Velkor::CamUI::UdeCi", event) != OkResult) {
-        // Cancelled: the event goes again, its record in the part first.
+    // Cancelled, or refused by the list: the event goes again, its record in the part first.
+    auto discard = [event] {
         if (OM::Object* record = event->GetDataObject())
             OM_delete_object(record);
         UPDATE_log_object_to_delete(event);
         UPDATE_do_update();
+    };
+    if (!IsMarker(name) && EditNamedDialog(this, "Velkor::CamUI::UdeCi", event) != OkResult) {
+        discard();
+        return;
+    }
+    // The row shows only an event the builder's list took.
+    const OM::tag_t list = OM_ask_object_tag(m_udeSetBuilder->GetUdeJaList());
+    const int answer = position < count
+                           ? Journalled(ObjectListInterface)->Call(InsertIntoListOperation, {list, position, tag})
+                           : Journalled(ObjectListInterface)->Call(AppendToListOperation, {list, tag});
+    if (!AcceptedOrReported(answer)) {
+        discard();
         return;
     }
     m_listUsed->insert_item(position, event->GetUdeInfo().c_str());
-    const OM::tag_t list = OM_ask_object_tag(m_udeSetBuilder->GetUdeJaList());
-    if (position < count)
-        Journalled(ObjectListInterface)->Call(InsertIntoListOperation, {list, position, tag});
-    else
-        Journalled(ObjectListInterface)->Call(AppendToListOperation, {list, tag});
     UpdateInfoSensitivity();
 }
 
@@ -257,8 +267,17 @@ bool UdeSet::OnDelete(UICOMP_list_box* list, const std::vector<int>& rows)
         return true;
     const OM::tag_t events = OM_ask_object_tag(m_udeSetBuilder->GetUdeJaList());
     int removed = 0;
-    for (int row : rows)
-        Journalled(ObjectListInterface)->Call(RemoveFromListOperation, {events, row - removed++, 0});
+    for (int row : rows) {
+        // At a refusal the list loses only the rows the builder gave up, and
+        // keeps the refused one and those after it.
+        if (!AcceptedOrReported(Journalled(ObjectListInterface)->Call(RemoveFromListOperation, {events, row - removed, 0}))) {
+            for (int done = removed - 1; done >= 0; --done)
+                m_listUsed->delete_items(rows[done], 1);
+            UpdateInfoSensitivity();
+            return false;
+        }
+        ++removed;
+    }
     if (m_udeSetBuilder->GetUdeJaList()->Size() == 0)
         m_buttonInfo->set_sensitivity(false);
     return true;

@@ -4,6 +4,7 @@
 
 #include "artisan/UserDefinedOprBuilder.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/System.hxx"
@@ -94,7 +95,8 @@ void UserDefinedOpr::TakeExitName()
 // far is committed first, without stopping at validation, through the journal.
 void UserDefinedOpr::HandToUserExit()
 {
-    CommitWithoutValidation(GetBuilder());
+    if (!AcceptedOrReported(CommitWithoutValidation(GetBuilder())))
+        return;
     if (m_dataObject)
         m_dataObject->SetUserExitPending(true);
     RebuildDialog();

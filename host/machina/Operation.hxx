@@ -53,7 +53,7 @@ void PM_set_overlap_distance(PM_processor_s* processor, double distance);
 // A path for a temporary output file (not yet created), at most `size` bytes with the NUL.
 void CAM_ask_tmp_out_file(char* path, int size);
 // Removes a file; 0 when it is gone.
-int CAM_FILE_remove(const char* path);
+[[nodiscard]] int CAM_FILE_remove(const char* path);
 // Whether the shops environment of the session is active.
 bool CAM_shops_is_active();
 

@@ -77,7 +77,7 @@ class PARAM;
 // The cut regions of a face-milling operation, computed now and handed to
 // the preview's Display with the level planes, their axis and the
 // operation's blank bodies: 0, or an error code (nothing displayed).
-int PMOP_fc_display_cut_regions(Velkor::PARAM* operation, Velkor::Cam::IPreviewRegionDisplayFtor* preview);
+[[nodiscard]] int PMOP_fc_display_cut_regions(Velkor::PARAM* operation, Velkor::Cam::IPreviewRegionDisplayFtor* preview);
 // The bodies of the operation's geometry of a type (3001: blank) as a host
 // list, null when it has none; valid until the next call or reset.
 const CAM_body_list_s* PMOP_fc_ask_geometry_bodies(Velkor::PARAM* operation, int type);

@@ -11,4 +11,4 @@ class PARAM;
 // another object onto `param`; `events` and `status` take the result. The
 // new tag and status come from the script ("UI_retrieve_udes events" and
 // "UI_retrieve_udes status"); by default nothing changes. Answers 0.
-int UI_retrieve_udes(Velkor::PARAM* param, int typeCode, int which, Velkor::OM::tag_t* events, int* status);
+[[nodiscard]] int UI_retrieve_udes(Velkor::PARAM* param, int typeCode, int which, Velkor::OM::tag_t* events, int* status);

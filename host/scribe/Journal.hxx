@@ -21,8 +21,9 @@ class Interface {
 public:
     explicit Interface(std::string name, bool journalled) : m_name(std::move(name)), m_journalled(journalled) {}
     const std::string& Name() const { return m_name; }
-    // Runs operation `number`; returns its handler's answer (0 without one).
-    int Call(int number, std::vector<Argument> arguments);
+    // Runs operation `number`; returns its handler's answer (0 without one),
+    // which a caller handles or discards on purpose.
+    [[nodiscard]] int Call(int number, std::vector<Argument> arguments);
 
 private:
     std::string m_name;

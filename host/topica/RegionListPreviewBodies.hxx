@@ -9,8 +9,8 @@
 struct RING_header_s;
 
 // The colour and translucency of a solid: 0 when read, else a host error code.
-int ES_read_solid_color(Velkor::OM::tag_t body, int* colour);
-int ES_read_translucency(Velkor::OM::tag_t body, int* translucency);
+[[nodiscard]] int ES_read_solid_color(Velkor::OM::tag_t body, int* colour);
+[[nodiscard]] int ES_read_translucency(Velkor::OM::tag_t body, int* translucency);
 void ES_write_translucency(Velkor::OM::tag_t body, int translucency);
 
 // Blanking hides objects, unblanking shows them again. May raise a host error.
@@ -31,7 +31,7 @@ void SOLID_delete_entity(int entity);
 
 // Makes a kernel solid a preview body of the part (`part` 0: the work part):
 // 0 and the body's tag, or an error code and no tag.
-int ASSO_reassign_priview_body(Velkor::OM::tag_t part, int kernelBody, Velkor::OM::tag_t* body);
+[[nodiscard]] int ASSO_reassign_priview_body(Velkor::OM::tag_t part, int kernelBody, Velkor::OM::tag_t* body);
 void ASSO_delete_preview_body(Velkor::OM::tag_t body);
 
 namespace topica {

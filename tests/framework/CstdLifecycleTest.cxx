@@ -123,6 +123,22 @@ TEST_F(CstdLifecycleTest, ApplyCommitsOrValidates)
     EXPECT_EQ(m_builder->validations(), 2);
 }
 
+// A commit the host refuses is shown once; Apply and OK answer it and the
+// dialog stays open on what the builder holds.
+TEST_F(CstdLifecycleTest, ARefusedCommitKeepsTheDialogOpen)
+{
+    ItemList list{{501, ""}};
+    open(list);
+    scribe::set_handler("Builder", 1, [](std::vector<Velkor::JAM::Argument>&) { return 3520031; });
+    EXPECT_EQ(m_session->apply(), 3520031);
+    EXPECT_EQ(m_builder->commits(), 0);
+    EXPECT_FALSE(m_session->ok());
+    EXPECT_TRUE(m_session->is_open());
+    const auto reported = standin::calls("UIFW::ReportError");
+    ASSERT_EQ(reported.size(), 2u);
+    EXPECT_EQ(reported[0].args, "3520031, \"\", 0");
+}
+
 TEST_F(CstdLifecycleTest, InputValidationErrorKeepsTheDialogOpen)
 {
     m_builder->ScriptValidationError(1990005, "Depth must be positive");

@@ -10,6 +10,7 @@
 #include "framework/CamUI_InheritableText.hxx"
 #include "framework/CamUI_TestFeedsDialog.hxx"
 #include "frameset/Widgets.hxx"
+#include "scribe/Journal.hxx"
 
 namespace Velkor::CamUI {
 
@@ -148,5 +149,34 @@ TEST_F(FeedsBaseTest, AccessorsLeaveFieldsOfAnotherKindAlone)
 }
 
 } // namespace
+
+// A write the host refuses is shown once and the field goes back to what the
+// builder still holds.
+TEST_F(FeedsBaseTest, ARefusedBuilderWriteShowsTheErrorAndTheHeldValue)
+{
+    auto* intBuilder =
+        builder<Velkor::CamBuilder::InheritableIntBuilder>("Velkor::CamBuilder::InheritableIntBuilder", 2);
+    intBuilder->SetValue(7);
+    InheritableDouble* number = doubleField(1, 5.0);
+    InheritableInt* whole = InheritableIntFactory::Create(const_cast<char*>("Whole"), intBuilder);
+    m_dialog->HoldMember(number);
+    m_dialog->HoldMember(whole);
+    for (const char* interface : {"CAM.InheritableDoubleBuilder", "CAM.InheritableIntBuilder"})
+        scribe::set_handler(interface, 2, [](std::vector<JAM::Argument>&) { return 3520031; });
+
+    m_dialog->SetUIDoubleValue(1, 9.0);
+    m_dialog->SetBuilderDoubleValue(1, 9.0);
+    m_dialog->SetUIIntValue(2, 3);
+    m_dialog->SetBuilderIntValue(2, 3);
+
+    EXPECT_EQ(m_dialog->GetBuilderDoubleValue(1), 5.0);
+    EXPECT_EQ(m_dialog->GetUIDoubleValue(1), 5.0);
+    EXPECT_EQ(m_dialog->GetBuilderIntValue(2), 7);
+    EXPECT_EQ(m_dialog->GetUIIntValue(2), 7);
+    const auto reported = standin::calls("UIFW::ReportError");
+    ASSERT_EQ(reported.size(), 2u);
+    EXPECT_EQ(reported[0].args, "3520031, \"\", 0");
+    EXPECT_EQ(reported[1].args, "3520031, \"\", 0");
+}
 
 } // namespace Velkor::CamUI

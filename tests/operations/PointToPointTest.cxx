@@ -18,6 +18,7 @@
 #include "machina/PointToPointLegacy.hxx"
 #include "machina/PointToPointState.hxx"
 #include "operations/CamUI_PointToPoint.hxx"
+#include "scribe/Journal.hxx"
 
 namespace Velkor::CamUI {
 
@@ -213,6 +214,39 @@ TEST_F(PointToPointTest, VectorChoicesCommitThroughTheJournalAndPutValidationBac
         } else {
             EXPECT_EQ(written.size(), modes) << "a cancelled vector changes no mode";
         }
+        m_session.reset();
+    }
+}
+
+// A refused write or commit is shown once; the choice goes back to what the
+// builder holds and no vector dialog opens.
+TEST_F(PointToPointTest, RefusalsPutTheChoiceBackAndOpenNoVectorDialog)
+{
+    struct Case {
+        const char* label;
+        const char* choice;
+        const char* interface;
+        int operation;
+    };
+    const Case cases[] = {{"Axis", "+ZM Axis", "CAM.PointToPointBuilder", 14},
+                          {"Vector", "Specify Vector", "Builder", 1},
+                          {"Material Side", "Specify Vector", "Builder", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        m_ptp->SetToolAxisType(2);
+        m_ptp->SetProjectionVectorMode(0);
+        m_ptp->SetMaterialSideMode(0);
+        openPtp({0, 10, 11});
+        const int held = static_cast<UICOMP_enum*>(widget(c.label))->ask_value();
+        const std::size_t reported = standin::calls("UIFW::ReportError").size();
+        scribe::set_handler(c.interface, c.operation, [](std::vector<JAM::Argument>&) { return 3520031; });
+        userSets(c.label, c.choice);
+        EXPECT_EQ(static_cast<UICOMP_enum*>(widget(c.label))->ask_value(), held);
+        EXPECT_EQ(m_ptp->GetToolAxisType(), 2);
+        EXPECT_EQ(m_ptp->GetProjectionVectorMode(), 0);
+        EXPECT_EQ(m_ptp->GetMaterialSideMode(), 0);
+        EXPECT_EQ(standin::count("UI_CAM_get_smart_vector"), 0u);
+        EXPECT_EQ(standin::calls("UIFW::ReportError").size(), reported + 1);
         m_session.reset();
     }
 }

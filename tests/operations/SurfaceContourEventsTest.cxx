@@ -237,6 +237,41 @@ TEST_F(SurfaceContourEventsTest, ADriveMethodChangeConfirmsCommitsWritesAndOpens
     }
 }
 
+// A confirmed change the builder refuses (its commit or the method write) is
+// reported once; the list shows the method the builder still holds and no
+// drive-method dialog opens.
+TEST_F(SurfaceContourEventsTest, ARefusedDriveMethodChangeKeepsTheHeldMethodAndOpensNothing)
+{
+    const struct {
+        const char* name;
+        const char* interface;
+        int operation;
+    } cases[] = {
+        {"commit refused", "Builder", 1},
+        {"method refused", "CAM.SurfaceContourBuilder", 3},
+    };
+    for (const auto& c : cases) {
+        driveWith(40);
+        m_contour->SetDriveMethodIndex(3);
+        SurfaceContour* shown = open({6});
+        scribe::set_handler(c.interface, c.operation, [](std::vector<JAM::Argument>&) { return 3520031; });
+        standin::script_answer("MT_user_controlled_message", -2);
+        auto seen = watchDialogs();
+        user_sets(shown->GetDriveMethodEnum(), "Contour Profile");
+        EXPECT_EQ(m_contour->GetDriveMethodIndex(), 3) << c.name;
+        EXPECT_EQ(dialog()->GetDriveMethodEnum()->ask_value(), 3) << c.name;
+        EXPECT_TRUE(seen->empty()) << c.name;
+        EXPECT_EQ(standin::count("UIFW_edit_command"), 0u) << c.name;
+        EXPECT_EQ(journalled("CAM.SurfaceContourBuilder 29"), 0u) << c.name;
+        EXPECT_FALSE(m_contour->GetSkipValidationOnCommit()) << c.name;
+        const auto reported = standin::calls("UIFW::ReportError");
+        ASSERT_EQ(reported.size(), 1u) << c.name;
+        EXPECT_EQ(reported[0].args, "3520031, \"\", 0") << c.name;
+        m_session.reset();
+        standin::reset();
+    }
+}
+
 TEST_F(SurfaceContourEventsTest, TheDriveMethodDialogRunsAgainWhileItAsksForARebuild)
 {
     driveWith(120);

@@ -17,6 +17,7 @@
 #include "machina/Operation.hxx"
 #include "operations/CamUI_UdeCi.hxx"
 #include "operations/CamUI_UdeSet.hxx"
+#include "scribe/Journal.hxx"
 #include "toolbelt/ListingWindow.hxx"
 
 namespace Velkor {
@@ -292,6 +293,63 @@ TEST_F(UdeSetTest, DeletingRemovesTheSelectedEntriesAndTheLastOneTheInformationB
     used_list()->user_delete();
     EXPECT_TRUE(events().empty());
     EXPECT_FALSE(editor()->GetInfoButton()->is_sensitive());
+}
+
+// The builder refuses an add or a delete: the refusal is shown once and the
+// list shows what the set holds.
+TEST_F(UdeSetTest, RefusedAddsAndDeletesKeepTheListAndTheSetInStep)
+{
+    struct Case {
+        const char* name;
+        const char* interface;
+        int operation;
+        bool adds;
+        int refusedCall; // the first call refused, counted from 1
+        std::vector<std::string> held;
+    };
+    const Case cases[] = {
+        {"append refused", "ObjectList", 1, true, 1, {"A", "B", "C"}},
+        {"insert refused", "ObjectList", 17, true, 1, {"A", "B", "C"}},
+        {"create refused", "CAM.UdeSet", 2, true, 1, {"A", "B", "C"}},
+        {"first delete refused", "ObjectList", 9, false, 1, {"A", "B", "C"}},
+        {"second delete refused", "ObjectList", 9, false, 2, {"B", "C"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_session.reset();
+        keep(m_set);
+        m_set = artisan::make_event_set();
+        m_set->AddAvailable("Coolant_On", "Coolant On");
+        m_set->AddAvailable("Start_Marker", "Start Marker");
+        used("A", "A", 0);
+        used("B", "B", 0);
+        used("C", "C", 0);
+        open();
+        const std::size_t reported = standin::calls("UIFW::ReportError").size();
+        auto calls = std::make_shared<int>(0);
+        const int refusedCall = c.refusedCall;
+        UICOMPJA_list* entries = m_set->GetUdeJaList();
+        scribe::set_handler(c.interface, c.operation,
+                            [calls, refusedCall, entries](std::vector<JAM::Argument>& arguments) {
+                                if (++*calls >= refusedCall)
+                                    return 3520031;
+                                // Only deletions get this far: the entry goes, as the host removes it.
+                                const int* row = scribe::argument<int>(arguments, 1);
+                                return row && entries->Remove(*row) ? 0 : 1;
+                            });
+        if (c.adds) {
+            add(1, c.operation == 17 ? std::vector<int>{0} : std::vector<int>{});
+        } else {
+            used_list()->set_selected({0, 2});
+            used_list()->user_delete();
+        }
+        EXPECT_EQ(events(), c.held);
+        std::vector<std::string> shown;
+        for (const std::string& line : used_list()->ask_items())
+            shown.push_back(line.substr(0, line.find(' ')));
+        EXPECT_EQ(shown, c.held);
+        EXPECT_EQ(standin::calls("UIFW::ReportError").size(), reported + 1);
+    }
 }
 
 TEST_F(UdeSetTest, MovingKeepsTheListAndTheSetInTheSameOrder)
