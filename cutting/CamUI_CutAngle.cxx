@@ -196,16 +196,32 @@ void CutAngle::AngleEntered(void* panel)
         cutAngle->SetAngle(cutAngle->m_doubleGwif->AskDoubleValue(), true);
 }
 
-void CutAngle::WriteMethod(int method)
+bool CutAngle::WriteMethod(int method)
 {
-    if (Velkor::CamBuilder::CutAngle* builder = Builder())
-        Journalled(CutAngleInterface)->Call(SetMethodOperation, {OM_ask_object_tag(builder), method});
+    Velkor::CamBuilder::CutAngle* builder = Builder();
+    if (!builder)
+        return true;
+    const int refused = Journalled(CutAngleInterface)->Call(SetMethodOperation, {OM_ask_object_tag(builder), method});
+    if (refused == 0)
+        return true;
+    UIFW_ask_uifw()->ReportError(refused, "", 0);
+    m_cutAngleType->set_value(builder->GetMethod());
+    return false;
 }
 
-void CutAngle::WriteDirection(Velkor::OM::tag_t direction)
+bool CutAngle::WriteDirection(Velkor::OM::tag_t direction)
 {
-    if (Velkor::CamBuilder::CutAngle* builder = Builder())
+    Velkor::CamBuilder::CutAngle* builder = Builder();
+    if (!builder)
+        return true;
+    const int refused =
         Journalled(CutAngleInterface)->Call(SetDirectionOperation, {OM_ask_object_tag(builder), direction});
+    if (refused == 0)
+        return true;
+    UIFW_ask_uifw()->ReportError(refused, "", 0);
+    m_direction->set_direction_tag(builder->GetDirection());
+    m_twoWayDir->set_direction_tag(builder->GetDirection());
+    return false;
 }
 
 // "Two Way Vector" is shown only while the creator says it is available,
@@ -223,7 +239,7 @@ void CutAngle::SetOptionVisibility(bool automatic, bool specify, bool longestEdg
         for (int method = 0; method < CutAngleMethodCount; ++method)
             if (offered[method]) {
                 m_cutAngleType->set_value(method);
-                WriteMethod(method);
+                static_cast<void>(WriteMethod(method)); // a refusal shows the builder's method again
                 break;
             }
     UpdateSensitivity();
@@ -260,7 +276,7 @@ void CutAngle::TurnTwoWayDirection(double angle, bool write)
     ShowNewDirection(m_twoWayDir, direction);
     if (m_direction)
         ShowNewDirection(m_direction, direction);
-    WriteDirection(m_twoWayDir->ask_direction_tag());
+    static_cast<void>(WriteDirection(m_twoWayDir->ask_direction_tag())); // a refusal shows the builder's direction again
 }
 
 void CutAngle::SetAngle(double angle, bool write)
@@ -271,7 +287,11 @@ void CutAngle::SetAngle(double angle, bool write)
         return;
     if (method == CutAngleSpecify) {
         if (Velkor::CamBuilder::CutAngle* builder = Builder())
-            Journalled(CutAngleInterface)->Call(SetAngleOperation, {OM_ask_object_tag(builder), angle});
+            if (const int refused =
+                    Journalled(CutAngleInterface)->Call(SetAngleOperation, {OM_ask_object_tag(builder), angle})) {
+                UIFW_ask_uifw()->ReportError(refused, "", 0);
+                ShowAngle(builder->GetAngle(), method);
+            }
     } else if (method == CutAngleTwoWayVector) {
         TurnTwoWayDirection(angle, true);
     }
@@ -372,7 +392,7 @@ void CutAngle::ReportParallelVector(int method)
     if (answer != -2)
         return;
     m_cutAngleType->set_value(CutAngleAutomatic);
-    WriteMethod(CutAngleAutomatic);
+    static_cast<void>(WriteMethod(CutAngleAutomatic)); // a refusal shows the builder's method again
     UpdateSensitivity();
 }
 
@@ -387,9 +407,10 @@ void CutAngle::MoveFocusTo(Velkor::UICOMP* widget)
 void CutAngle::MethodChanged()
 {
     Velkor::CamBuilder::CutAngle* builder = Builder();
-    const int method = Method();
+    // Refused, the method shown is the builder's again, and what follows shows that one.
     if (builder)
-        WriteMethod(method);
+        static_cast<void>(WriteMethod(Method()));
+    const int method = Method();
     UpdateSensitivity();
     Velkor::UICOMP* focus = method == CutAngleVector ? m_direction : method == CutAngleTwoWayVector ? m_twoWayDir : nullptr;
     if (!m_twoWayVectorAvailable || !builder) {
@@ -432,8 +453,8 @@ Velkor::OM::UpdateResult CutAngle::update()
         } else {
             if (builder->IsPerpendicularToLatheWorkPlane(direction))
                 UIFW_ask_uifw()->ShowWarning("Cut Angle Vector must not be perpendicular to the lathe work plane.");
-            WriteDirection(direction);
-            m_twoWayDir->set_direction_tag(direction);
+            if (WriteDirection(direction))
+                m_twoWayDir->set_direction_tag(direction);
         }
         handled = m_direction;
     }
@@ -441,8 +462,7 @@ Velkor::OM::UpdateResult CutAngle::update()
         const Velkor::OM::tag_t direction = m_twoWayDir->ask_direction_tag();
         if (builder->IsParallelToToolAxis(direction)) {
             ReportParallelVector(CutAngleTwoWayVector);
-        } else {
-            WriteDirection(direction);
+        } else if (WriteDirection(direction)) {
             const Velkor::Point3 point = OriginOf(m_twoWayDir);
             ShowAngle(AngleFromXC(direction), Method());
             SetHandlePoint(Method(), &point, false);

@@ -67,8 +67,10 @@ private:
     Velkor::CamBuilder::CutAngle* Builder() const;
     int Method() const;
     void CreateHandles(double angle, const Velkor::Point3& origin, const Velkor::Point3& preview);
-    void WriteMethod(int method);
-    void WriteDirection(Velkor::OM::tag_t direction);
+    // Each answers false when the builder refuses: the refusal is reported
+    // and the widgets show what the builder holds.
+    bool WriteMethod(int method);
+    bool WriteDirection(Velkor::OM::tag_t direction);
     void ShowHandles(bool shown);
     void HideHandles();
     void ShowArrow(double angle);

@@ -49,11 +49,13 @@ constexpr int HostLevelColour = -2;
 constexpr int OptimizedLevelMode = 2;
 constexpr const char TwoButtons[4] = {1, 1, 0, 0};
 
-// The builder's commit of a sub-builder.
+// The builder's commit of a sub-builder; the listing goes on with what it holds.
 void CommitSubBuilder(Velkor::JAX_BASE_BUILDER* builder)
 {
-    if (builder)
-        CommitBuilder(builder);
+    if (!builder)
+        return;
+    if (const int refused = CommitBuilder(builder))
+        UIFW_ask_uifw()->ReportError(refused, "", 0);
 }
 
 } // namespace
@@ -356,7 +358,12 @@ void CutLevel::RangeTypeChanged()
             return;
         }
     }
-    JournalCutLevel(builder, CB::CutLevelSetRangeType, {chosen});
+    if (const int refused = JournalCutLevel(builder, CB::CutLevelSetRangeType, {chosen})) {
+        // The ranges stay those of the type the builder kept.
+        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        m_rangeType->set_value(builder->GetRangeType());
+        return;
+    }
     if (m_rangeList)
         m_rangeList->PopulateList(false);
     if (m_rangeTop)
@@ -419,7 +426,10 @@ void CutLevel::CommonDepthPerCutChanged()
     }
     if (answer != WarningAccepted)
         return;
-    JournalCutLevel(builder, CB::CutLevelApplyDepthPerCut);
+    if (const int refused = JournalCutLevel(builder, CB::CutLevelApplyDepthPerCut)) {
+        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        return;
+    }
     if (m_rangeList) {
         m_rangeList->RefreshRows();
         m_rangeList->UpdateSensitivity();
@@ -458,8 +468,10 @@ bool CutLevel::RefuseNegativeDistanceBelow()
         return false;
     }
     UIFW_ask_uifw()->ShowError(ERROR_ask_fail_message(NegativeDistanceBelow));
-    Journalled(InheritableDoubleInterface)
-        ->Call(WriteInheritableValueOperation, {OM_ask_object_tag(below), m_acceptedDistanceBelow});
+    // Refused, the field shows the distance the builder kept, told why.
+    if (const int refused = Journalled(InheritableDoubleInterface)
+                                ->Call(WriteInheritableValueOperation, {OM_ask_object_tag(below), m_acceptedDistanceBelow}))
+        UIFW_ask_uifw()->ReportError(refused, "", 0);
     m_distanceBelow->SetInheritBuilder(below);
     return true;
 }

@@ -12,7 +12,7 @@
 
 namespace Velkor::CamUI {
 
-inline int JournalCutLevel(Velkor::CamBuilder::CutLevel* builder, int operation,
+[[nodiscard]] inline int JournalCutLevel(Velkor::CamBuilder::CutLevel* builder, int operation,
                            std::initializer_list<Velkor::JAM::Argument> arguments = {})
 {
     // Appended after the tag, not inserted before the arguments: the release

@@ -10,6 +10,7 @@
 
 #include "artisan/CutPattern.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "frameset/Uifw.hxx"
 #include "frameset/Property.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
@@ -132,10 +133,11 @@ int OptionOfProperty(const char* name)
 
 } // namespace
 
-void SetJournalledCutPattern(Velkor::CamBuilder::CutPatternBuilder* builder, int pattern)
+int SetJournalledCutPattern(Velkor::CamBuilder::CutPatternBuilder* builder, int pattern)
 {
-    if (builder)
-        Journalled("CAM.CutPatternBuilder")->Call(SetCutPatternOperation, {OM_ask_object_tag(builder), pattern});
+    if (!builder)
+        return 0;
+    return Journalled("CAM.CutPatternBuilder")->Call(SetCutPatternOperation, {OM_ask_object_tag(builder), pattern});
 }
 
 void CutPattern::InitCreate(Velkor::CamBuilder::CutPatternBuilder* builder)
@@ -283,10 +285,12 @@ void CutPattern::WriteCutPattern(int pattern)
     Velkor::CamBuilder::CutPatternBuilder* builder = Builder();
     if (!builder)
         return;
-    if (IsFromCurve(pattern))
+    if (IsFromCurve(pattern)) {
         builder->SetJaCutPattern(pattern);
-    else
-        SetJournalledCutPattern(builder, pattern);
+    } else if (const int refused = SetJournalledCutPattern(builder, pattern)) {
+        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        m_cutPattern->set_value(builder->GetCutPattern());
+    }
 }
 
 Velkor::OM::UpdateResult CutPattern::update()

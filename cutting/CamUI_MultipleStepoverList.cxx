@@ -224,7 +224,8 @@ bool MultipleStepoverList::MoveBuilderRow(int from, int steps)
         if (!refused)
             continue;
         for (int back = done; back != 0; back -= direction)
-            Journal(direction > 0 ? MoveRowUp : MoveRowDown, {from + back});
+            // Taking back steps the builder took: the refusal below is the one told.
+            static_cast<void>(Journal(direction > 0 ? MoveRowUp : MoveRowDown, {from + back}));
         ReportRefusal(refused);
         return false;
     }

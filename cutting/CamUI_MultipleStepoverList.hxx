@@ -44,7 +44,7 @@ private:
     void Configure();
     MultipleStepover* NewRow();
     std::vector<std::string> RowTexts(int passes, double distance, int units) const;
-    int Journal(int operation, std::initializer_list<Velkor::JAM::Argument> arguments);
+    [[nodiscard]] int Journal(int operation, std::initializer_list<Velkor::JAM::Argument> arguments);
     static Velkor::UICOMP* CreateRowCallback(void* list, std::vector<std::string>* texts);
     static int DeleteRowCallback(void* list, Velkor::UICOMP* row, int place);
     Velkor::UICOMP* CreateRow(std::vector<std::string>* texts);

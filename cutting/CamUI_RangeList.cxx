@@ -322,7 +322,9 @@ int RangeList::DeleteRangeRow(Velkor::UICOMP* component, int)
     } else {
         const int index = builder->IndexOfRange(range);
         row->SetRange(nullptr);
-        JournalCutLevel(Builder(), CB::CutLevelDeleteRange, {index});
+        // The list has taken the row out already: a refusal can only be told.
+        if (const int refused = JournalCutLevel(Builder(), CB::CutLevelDeleteRange, {index}))
+            UIFW_ask_uifw()->ReportError(refused, "", 0);
         // New rows right after the deleted range go with it.
         const std::vector<RangeDefinition*> rows = Rows();
         auto after = std::find(rows.begin(), rows.end(), row);
@@ -589,9 +591,12 @@ Velkor::OM::UpdateResult RangeList::RowChanged(RangeDefinition* row)
             CommitNewRange(row);
         } else {
             const Velkor::OM::tag_t object = row->AskSelectedObject();
-            JournalCutLevel(Builder(), CB::CutLevelSetRangeObject, {index, object});
-            if (object)
+            if (const int refused = JournalCutLevel(Builder(), CB::CutLevelSetRangeObject, {index, object})) {
+                UIFW_ask_uifw()->ReportError(refused, "", 0);
+                RefreshRow(row);
+            } else if (object) {
                 PopulateList(true);
+            }
         }
         set_m_updateType(ListRangeEdited);
         return Velkor::OM::UpdateHandled;
@@ -600,7 +605,10 @@ Velkor::OM::UpdateResult RangeList::RowChanged(RangeDefinition* row)
             CommitNewRange(row);
         } else {
             const int reference = row->AskMeasuredFrom();
-            JournalCutLevel(Builder(), CB::CutLevelSetRangeDepth, {index, row->AskRangeDepth(), reference});
+            // The list shows the builder's ranges again, taken or not.
+            if (const int refused =
+                    JournalCutLevel(Builder(), CB::CutLevelSetRangeDepth, {index, row->AskRangeDepth(), reference}))
+                UIFW_ask_uifw()->ReportError(refused, "", 0);
             PopulateList(true);
             if (RangeDefinition* selected = dynamic_cast<RangeDefinition*>(m_rangeList->ask_selected_row()))
                 selected->SetMeasuredFrom(reference);
@@ -610,9 +618,10 @@ Velkor::OM::UpdateResult RangeList::RowChanged(RangeDefinition* row)
     case RowDepthPerCutChanged:
         if (index < 0)
             range->SetDepthPerCut(row->AskDepthPerCut());
-        else
-            JournalCutLevel(Builder(), CB::CutLevelSetRangeDepthPerCut, {index, row->AskDepthPerCut()});
-        RefreshRow(row);
+        else if (const int refused =
+                     JournalCutLevel(Builder(), CB::CutLevelSetRangeDepthPerCut, {index, row->AskDepthPerCut()}))
+            UIFW_ask_uifw()->ReportError(refused, "", 0);
+        RefreshRow(row); // what the builder holds, taken or not
         return Velkor::OM::UpdateHandled;
     case RowFocused: {
         bool changed = false;

@@ -97,7 +97,10 @@ Velkor::OM::UpdateResult RangeTop::SelectionChanged()
             return Velkor::OM::UpdateNotHandled;
         }
     }
-    JournalCutLevel(builder, Velkor::CamBuilder::CutLevelSetTopObject, {object});
+    if (const int refused = JournalCutLevel(builder, Velkor::CamBuilder::CutLevelSetTopObject, {object})) {
+        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        return Velkor::OM::UpdateHandled;
+    }
     set_m_updateType(object ? TopObjectSelected : TopChanged);
     return Velkor::OM::UpdateHandled;
 }

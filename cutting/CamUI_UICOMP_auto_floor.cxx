@@ -12,6 +12,7 @@
 #include "frameset/GraphicsDisplay.hxx"
 #include "frameset/Handles.hxx"
 #include "frameset/RegionListPreviewPlanes.hxx"
+#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
@@ -132,8 +133,10 @@ bool UICOMP_auto_floor::get_box_data(bool commitFirst)
         v6062(reference, frame + 3, frame);
     double csys[12];
     CSYS_get_csys_given_z_dir(frame, direction, csys);
+    // A refused commit leaves the geometry the box is measured from as it
+    // was, and nothing shown depends on the commit itself.
     if (m_surfaceContourBuilder && commitFirst)
-        Velkor::CamUI::CommitWithoutValidation(m_surfaceContourBuilder);
+        static_cast<void>(Velkor::CamUI::CommitWithoutValidation(m_surfaceContourBuilder));
     double* box = client_data;
     if (NCGEOM_compute_bounding_box_of_geomlist(param, csys, box) != 0)
         return false;
@@ -206,13 +209,18 @@ double UICOMP_auto_floor::ask_value() { return m_distance ? m_distance->ask_valu
 
 void UICOMP_auto_floor::set_value(double distance)
 {
+    ShowDistance(distance);
+    apply_value();
+}
+
+void UICOMP_auto_floor::ShowDistance(double distance)
+{
     if (m_distance)
         m_distance->set_value(distance);
     if (m_gwif)
         m_gwif->SetDoubleValue(distance);
     if (m_distanceHandle)
         m_distanceHandle->SetValue(distance);
-    apply_value();
 }
 
 void UICOMP_auto_floor::apply_value()
@@ -226,14 +234,20 @@ void UICOMP_auto_floor::apply_value()
     double floor[3];
     StoredDirection(floor);
     const double along[3] = {handle.x, handle.y, handle.z};
-    if (std::fabs(FloorDot(along, floor) + 1.0) <= 1e-10)
+    const bool against = std::fabs(FloorDot(along, floor) + 1.0) <= 1e-10;
+    if (against)
         distance = -distance;
-    if (m_surfaceContourBuilder)
-        Velkor::CamUI::Journalled(CamBuilder::SurfaceContourBuilderInterface)
-            ->Call(CamBuilder::SurfaceContourBuilder::SetAutoAuxFloorDistanceOperation,
-                   {OM_ask_object_tag(m_surfaceContourBuilder), distance});
-    else
+    if (!m_surfaceContourBuilder) {
         PARAM_set_double(ParamObject(), FloorDistanceParam, distance);
+    } else if (const int refused = Velkor::CamUI::Journalled(CamBuilder::SurfaceContourBuilderInterface)
+                                       ->Call(CamBuilder::SurfaceContourBuilder::SetAutoAuxFloorDistanceOperation,
+                                              {OM_ask_object_tag(m_surfaceContourBuilder), distance})) {
+        // The builder kept its distance: the field, the box and the handle
+        // go back to it, as the plane drawn from it below does.
+        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        const double held = m_surfaceContourBuilder->GetAutoAuxFloorDistance();
+        ShowDistance(against ? -held : held);
+    }
     if (!BoxComputed() && get_box_data(true))
         reinterpret_cast<unsigned char*>(client_data + FloorFlagAt)[0] = 1;
     display_auto_aux_floor();

@@ -45,6 +45,8 @@ private:
     double StoredDistance() const;
     bool BoxComputed() const;
     void DeleteWireframe();
+    // The field, the input box and the drag handle show `distance`.
+    void ShowDistance(double distance);
     static void DistanceEntered(void* floor);
 
     // The parameter object the floor was made on (the builder's, or the host's init data).

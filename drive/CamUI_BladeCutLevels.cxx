@@ -408,7 +408,9 @@ void BladeCutLevels::StaticPreview()
     if (!owner)
         return;
     try {
-        CommitWithoutValidation(owner);
+        // Refused, there is nothing new to preview: shown as the preview's errors are.
+        if (const int refused = CommitWithoutValidation(owner))
+            ERROR_raise(__FILE__, __LINE__, refused, "the operation refused its commit before the preview");
         if (Velkor::SCOPR* operation = SurfaceContourOperation(owner->GetParamObject())) {
             if (SCOPR_prepare_display(operation, &UI_OPER_disp_message) == 1) {
                 DSS_refresh_display();

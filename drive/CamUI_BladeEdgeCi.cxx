@@ -8,6 +8,7 @@
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "frameset/Uifw.hxx"
 #include "framework/CamUI_ProcessWide.hxx"
 #include "kernos/System.hxx"
 
@@ -96,7 +97,9 @@ int BladeEdgeCi::SetEdgeDefinitionOptions(const int* options, const bool* visibl
             continue;
         m_edgeDefinition->set_value(option);
         if (Velkor::CamBuilder::BladeEdge* builder = EdgeBuilder())
-            Journalled(BladeEdgeInterface)->Call(SetEdgeDefinitionOperation, {OM_ask_object_tag(builder), option});
+            if (const int refused = Journalled(BladeEdgeInterface)
+                                        ->Call(SetEdgeDefinitionOperation, {OM_ask_object_tag(builder), option}))
+                UIFW_ask_uifw()->ReportError(refused, "", 0);
         break;
     }
     return before;

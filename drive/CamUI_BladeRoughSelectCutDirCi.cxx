@@ -94,7 +94,12 @@ void BladeRoughSelectCutDirCi::SpecifyStart()
     int choice = start;
     if (UI_VEC_select_one("Select Cut Direction", points, vectors, RoughingStarts, &choice) != 3)
         return;
-    Journalled(BladeCutStartInterface)->Call(SetCutStartOperation, {OM_ask_object_tag(builder), choice});
+    // Refused, the start drawn stays the one the builder holds.
+    if (const int refused =
+            Journalled(BladeCutStartInterface)->Call(SetCutStartOperation, {OM_ask_object_tag(builder), choice})) {
+        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        return;
+    }
     if (choice >= 1 && choice <= RoughingStarts)
         DrawStart(points, vectors, choice, PickedStartColour, PickedStartMarker);
 }

@@ -5,6 +5,7 @@
 #include "framework/CamUI_DialogItems.hxx"
 #include "machina/Param.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "frameset/Uifw.hxx"
 
 namespace Velkor::CamUI {
 
@@ -72,7 +73,9 @@ void BladeStartPoint::SetOptionVisibility(int option, bool visible)
         if (!builder)
             return;
         m_startPoint->set_value(other);
-        Journalled(BladeStartPointInterface)->Call(SetStartPointOperation, {OM_ask_object_tag(builder), other});
+        if (const int refused =
+                Journalled(BladeStartPointInterface)->Call(SetStartPointOperation, {OM_ask_object_tag(builder), other}))
+            UIFW_ask_uifw()->ReportError(refused, "", 0);
     }
     m_startPoint->set_option_visibility(option, visible);
 }

@@ -120,9 +120,12 @@ void DmSurfCutAreaCi::EditCutArea(Velkor::CamBuilder::DmSurfBuilder* builder)
             percent[2] = percent[0];
             percent[3] = percent[1];
         }
+        if (const int refused = Journalled("CAM.DmSurfBuilder")
+                                    ->Call(Velkor::CamBuilder::DmSurfSetCutArea, {OM_ask_object_tag(builder), area})) {
+            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            return;
+        }
         DisplaySurfaceBoundary(shown, percent);
-        Journalled("CAM.DmSurfBuilder")
-            ->Call(Velkor::CamBuilder::DmSurfSetCutArea, {OM_ask_object_tag(builder), area});
         builder->SetSurfacePercentages(percent);
     }
 }

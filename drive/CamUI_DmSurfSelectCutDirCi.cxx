@@ -4,6 +4,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "frameset/Uifw.hxx"
 #include "kernos/Error.hxx"
 #include "milldlg/SurfaceArea.hxx"
 #include "pathcalc/SurfaceArea.hxx"
@@ -58,8 +59,11 @@ void DmSurfSelectCutDirCi::SelectCutDirection()
     UI_CAM_select_cut_dir(surfaces.data(), static_cast<int>(surfaces.size()), 2, nullptr, &answer, &direction);
     if (answer != CutDirectionPicked)
         return;
-    Journalled("CAM.DmSurfBuilder")
-        ->Call(Velkor::CamBuilder::DmSurfSetCutDirection, {OM_ask_object_tag(builder), direction});
+    if (const int refused = Journalled("CAM.DmSurfBuilder")
+                                ->Call(Velkor::CamBuilder::DmSurfSetCutDirection, {OM_ask_object_tag(builder), direction})) {
+        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        return;
+    }
     builder->ApplyCutDirection();
 }
 

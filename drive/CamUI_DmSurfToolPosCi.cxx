@@ -41,8 +41,10 @@ Velkor::OM::UpdateResult DmSurfToolPosCi::update()
         builder->GetStepoverBuilder()->GetStepoverType() == ScallopStepover &&
         m_dmSurfToolPos->ask_value() == ToolPositionOn) {
         UIFW_ask_uifw()->ShowWarning("Tool Position must be TANTO in order to use Scallop Height as Stepover method.");
-        Journalled("CAM.DmSurfBuilder")
-            ->Call(Velkor::CamBuilder::DmSurfSetToolPosition, {OM_ask_object_tag(builder), int{ToolPositionTanto}});
+        if (const int refused = Journalled("CAM.DmSurfBuilder")
+                                    ->Call(Velkor::CamBuilder::DmSurfSetToolPosition,
+                                           {OM_ask_object_tag(builder), int{ToolPositionTanto}}))
+            UIFW_ask_uifw()->ReportError(refused, "", 0);
         // The choice shows what the builder holds again.
         refresh_dialog();
     }

@@ -5,6 +5,7 @@
 #include "artisan/DmTpBuilder.hxx"
 #include "drive/CamUI_LegacyAction.hxx"
 #include "frameset/ListBox.hxx"
+#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
@@ -75,6 +76,15 @@ int DmTpToolpathCi::PositionOfEntry(int index) const
     return m_selfItem >= 0 && m_selfItem <= index ? index + 1 : index;
 }
 
+void DmTpToolpathCi::SelectBuilderPosition(int position)
+{
+    if (position < 0 || position == m_selfItem) {
+        m_toolPaths->set_selected({});
+        return;
+    }
+    m_toolPaths->set_selected({m_selfItem >= 0 && m_selfItem < position ? position - 1 : position});
+}
+
 CLSF_TP_entry_s* DmTpToolpathCi::EntryAt(int position) const
 {
     // The host's list counts its entries from 1.
@@ -103,12 +113,20 @@ Velkor::OM::UpdateResult DmTpToolpathCi::update()
     }
     if (m_toolPaths->ask_event() && m_toolPaths->ask_event_code() == Velkor::UICOMP_list_box::SelectionChanged &&
         !selected.empty()) {
+        const int previous = builder->GetSelPosition();
         const int position = PositionOfEntry(selected.front());
         builder->SetSelPosition(position);
-        if (CLSF_TP_entry_s* entry = EntryAt(position))
-            Journalled(DTP::DmTpBuilder::Interface)
-                ->Call(DTP::DmTpBuilder::ChooseToolPathOperation,
-                       {OM_ask_object_tag(builder), entry->path ? entry->path->name.c_str() : ""});
+        CLSF_TP_entry_s* entry = EntryAt(position);
+        if (!entry)
+            return Velkor::OM::UpdateHandled;
+        if (const int refused = Journalled(DTP::DmTpBuilder::Interface)
+                                    ->Call(DTP::DmTpBuilder::ChooseToolPathOperation,
+                                           {OM_ask_object_tag(builder), entry->path ? entry->path->name.c_str() : ""})) {
+            // The builder kept its path: so do its place and the list.
+            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            builder->SetSelPosition(previous);
+            SelectBuilderPosition(previous);
+        }
         return Velkor::OM::UpdateHandled;
     }
     return Velkor::OM::UpdateNotHandled;

@@ -31,6 +31,9 @@ private:
     // The place, counted from 0 in the builder's tool-path list, of list-box entry `index`.
     int PositionOfEntry(int index) const;
     CLSF_TP_entry_s* EntryAt(int position) const;
+    // Selects the list entry at the builder's place `position` (none for the
+    // operation's own entry or no place).
+    void SelectBuilderPosition(int position);
 };
 
 } // namespace Velkor::CamUI

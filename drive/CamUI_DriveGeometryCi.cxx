@@ -5,6 +5,7 @@
 #include "contora/DriveProcessor.hxx"
 #include "drive/CamUI_LegacyAction.hxx"
 #include "forma/Commands.hxx"
+#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_Journalled.hxx"
@@ -34,8 +35,12 @@ int RunNewStyleSelection(Velkor::CamBuilder::SurfaceDriveGeometryBuilder* driveG
     if (!driveGeometry)
         return DialogCancel;
     const int answer = UIFW_edit_command(SurfaceDriveGeometryDialog, driveGeometry, nullptr);
+    // A selection the builder did not take is no OK.
     if (answer == DialogOk)
-        CommitBuilder(driveGeometry);
+        if (const int refused = CommitBuilder(driveGeometry)) {
+            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            return DialogCancel;
+        }
     return answer;
 }
 
@@ -91,8 +96,12 @@ void DriveGeometryCi::SelectOrEdit()
         builder && !CAM_ask_run_old_style_geometry_dialogs() ? builder->GetDriveGeometryBuilder() : nullptr;
     UI_PARAM_s* ui = OperationUiObject(dialog, m_paramObject);
     ValidationSkipped skipped(builder);
+    // The host's dialogs would not see what the dialog shows after a refused commit.
     if (builder)
-        CommitBuilder(builder);
+        if (const int refused = CommitBuilder(builder)) {
+            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            return;
+        }
     int answer = DialogCancel;
     if (driveGeometry)
         answer = RunNewStyleSelection(driveGeometry);

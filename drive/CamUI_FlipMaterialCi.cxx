@@ -6,6 +6,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "frameset/Uifw.hxx"
 #include "milldlg/SurfaceArea.hxx"
 #include "navis/Navigation.hxx"
 #include "pathcalc/SurfaceArea.hxx"
@@ -39,7 +40,12 @@ Velkor::OM::UpdateResult FlipMaterialCi::update()
         return Velkor::OM::UpdateNotHandled;
     if (Velkor::CamBuilder::DmSurfBuilder* surf = builder->GetSurfBuilder()) {
         DSS_REFRSH_refresh_display();
-        Journalled("CAM.DmSurfBuilder")->Call(Velkor::CamBuilder::DmSurfFlipMaterial, {OM_ask_object_tag(surf)});
+        // Refused, the material side stays: nothing is turned on the screen either.
+        if (const int refused =
+                Journalled("CAM.DmSurfBuilder")->Call(Velkor::CamBuilder::DmSurfFlipMaterial, {OM_ask_object_tag(surf)})) {
+            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            return Velkor::OM::UpdateHandled;
+        }
     }
     // Other drive methods have no surfaces to turn: the flip is only journalled.
     SGRID_list_s* surfaces = OperationDriveSurfaces(param);

@@ -116,9 +116,14 @@ void ProjVecCi::implement_init(Velkor::OM::MethodicObject*)
     button.ClearAttachment(Velkor::Side::Right);
 }
 
-void ProjVecCi::SetJournalledType(Velkor::CamBuilder::ProjVecCiBuilder* builder, int type)
+bool ProjVecCi::SetJournalledType(Velkor::CamBuilder::ProjVecCiBuilder* builder, int type)
 {
-    Journalled(ProjVecInterface)->Call(SetProjVecTypeOperation, {OM_ask_object_tag(builder), type});
+    const int refused = Journalled(ProjVecInterface)->Call(SetProjVecTypeOperation, {OM_ask_object_tag(builder), type});
+    if (refused == 0)
+        return true;
+    UIFW_ask_uifw()->ReportError(refused, "", 0);
+    m_projVecEnum->set_value(builder->GetType());
+    return false;
 }
 
 void ProjVecCi::UpdateProjectionVector(int previousType)
@@ -193,7 +198,8 @@ void ProjVecCi::FallBack(Velkor::CamBuilder::ProjVecCiBuilder* builder)
             }
     if (!IsTypeOffered(type))
         return;
-    SetJournalledType(builder, type);
+    if (!SetJournalledType(builder, type))
+        return;
     m_projVecEnum->set_value(type);
     UpdateProjectionVector(builder->GetType());
     if (type == ToolAxis)
@@ -224,7 +230,11 @@ Velkor::OM::UpdateResult ProjVecCi::update()
     const int previousType = builder->GetType();
     const int type = m_projVecEnum->ask_value();
     if (typeChanged) {
-        SetJournalledType(builder, type);
+        // Refused, there is no new type to edit.
+        if (!SetJournalledType(builder, type)) {
+            SetCompSensitivity();
+            return Velkor::OM::UpdateHandled;
+        }
         UpdateProjectionVector(previousType);
     }
     ProjectionVectorRecord record;

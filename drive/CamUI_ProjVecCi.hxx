@@ -53,7 +53,8 @@ private:
     void ShowTypeFields();
     void FallBack(Velkor::CamBuilder::ProjVecCiBuilder* builder);
     bool IsTypeOffered(int type) const;
-    void SetJournalledType(Velkor::CamBuilder::ProjVecCiBuilder* builder, int type);
+    // False, the refusal reported and the choice back at the builder's type, when refused.
+    bool SetJournalledType(Velkor::CamBuilder::ProjVecCiBuilder* builder, int type);
 };
 
 } // namespace Velkor::CamUI

@@ -7,6 +7,7 @@
 #include "framework/CamUI_CamCiBaseComp.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "frameset/Uifw.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Help.hxx"
 #include "navis/StatusForm.hxx"
@@ -141,9 +142,15 @@ int EditSurfacePercentages(Velkor::CamBuilder::DmSurfBuilder* builder)
     if (answer != PercentFormOk)
         return answer;
     const Velkor::OM::tag_t tag = OM_ask_object_tag(builder);
-    for (std::size_t i = 0; i < percent.size(); ++i)
-        Journalled("CAM.DmSurfBuilder")
-            ->Call(Velkor::CamBuilder::DmSurfSetStartFirst + static_cast<int>(i), {tag, percent[i]});
+    // The form is read from the builder when it opens again: one report for all refusals.
+    int firstRefusal = 0;
+    for (std::size_t i = 0; i < percent.size(); ++i) {
+        const int refused = Journalled("CAM.DmSurfBuilder")
+                                ->Call(Velkor::CamBuilder::DmSurfSetStartFirst + static_cast<int>(i), {tag, percent[i]});
+        firstRefusal = firstRefusal ? firstRefusal : refused;
+    }
+    if (firstRefusal)
+        UIFW_ask_uifw()->ReportError(firstRefusal, "", 0);
     return answer;
 }
 

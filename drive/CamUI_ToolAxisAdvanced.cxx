@@ -162,7 +162,9 @@ void ToolAxisAdvanced::DisplayPreview()
     if (!owner)
         return;
     try {
-        CommitWithoutValidation(owner);
+        // Refused, there is nothing new to preview: shown as the preview's errors are.
+        if (const int refused = CommitWithoutValidation(owner))
+            ERROR_raise(__FILE__, __LINE__, refused, "the operation refused its commit before the preview");
         if (Velkor::SCOPR* operation = SurfaceContourOperation(owner->GetParamObject())) {
             if (SCOPR_prepare_display(operation, &UI_OPER_disp_message) == PreparedForDisplay) {
                 DSS_refresh_display();

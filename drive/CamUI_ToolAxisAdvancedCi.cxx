@@ -165,8 +165,10 @@ Velkor::OM::UpdateResult ToolAxisAdvancedCi::update()
         SwitchAndEdit(changed);
     } catch (const Velkor::Error::Exception& error) {
         ShowSwitchError(error.askCode());
-        WriteBladeAxisType(builder, previous);
-        m_toolAxis->set_value(previous);
+        // A refused restore leaves the builder on the new type: show that.
+        if (const int refused = WriteBladeAxisType(builder, previous))
+            UIFW_ask_uifw()->ReportError(refused, "", 0);
+        m_toolAxis->set_value(builder->GetAxisType());
         if (vectors && vectors->GetRevertFlag())
             vectors->Revert();
     }
@@ -178,7 +180,9 @@ Velkor::OM::UpdateResult ToolAxisAdvancedCi::update()
 void ToolAxisAdvancedCi::SwitchAndEdit(bool changed)
 {
     BTA::ToolAxisAdvanced* builder = AdvancedBuilder();
-    CommitWithoutValidation(builder->GetSurfaceContourBuilder());
+    // Raised, a refused commit is shown and the stored type comes back, as for the switch's own errors.
+    if (const int refused = CommitWithoutValidation(builder->GetSurfaceContourBuilder()))
+        ERROR_raise(__FILE__, __LINE__, refused, "the operation refused its commit before the axis switch");
     const int choice = m_toolAxis->ask_value();
     if (changed) {
         if (const int refused = WriteBladeAxisType(builder, choice))

@@ -165,8 +165,10 @@ Velkor::OM::UpdateResult ToolAxisFixed::update()
     if (!builder || !m_toolAxis || !m_vector)
         return Velkor::OM::UpdateNotHandled;
     if (m_toolAxis->ask_event()) {
-        set_m_previousType(builder->GetAxisType());
-        WriteAxisType(Velkor::CamBuilder::ToolAxisFixedInterface, builder, m_toolAxis->ask_value(), m_toolAxis);
+        // Only a change the builder took counts as the previous type.
+        const int before = builder->GetAxisType();
+        if (WriteAxisType(Velkor::CamBuilder::ToolAxisFixedInterface, builder, m_toolAxis->ask_value(), m_toolAxis))
+            set_m_previousType(before);
         SetCompSensitivity();
         return Velkor::OM::UpdateHandled;
     }

@@ -105,6 +105,13 @@ void ResetStreamlineToolAxis(Velkor::PARAM* param)
         static_cast<Velkor::DPMITP*>(driveMethod)->ResetToolAxis(param);
 }
 
+// The sub-dialog's OK stands; what its builder refused is told.
+void ReportRefusedCommit(int refused)
+{
+    if (refused)
+        UIFW_ask_uifw()->ReportError(refused, "", 0);
+}
+
 void RunInterpolateVector(AxisDialogRecord* record, Velkor::CamBuilder::ToolAxisVariable* builder)
 {
     Velkor::CamBuilder::InterpolateVector* vectors = builder->GetInterpolateVectorBuilder();
@@ -112,7 +119,7 @@ void RunInterpolateVector(AxisDialogRecord* record, Velkor::CamBuilder::ToolAxis
         vectors->PrepareForEdit();
     record->result = UIFW_create_command(InterpolateVectorDialog, vectors, nullptr);
     if (record->result == -2)
-        CommitBuilder(vectors);
+        ReportRefusedCommit(CommitBuilder(vectors));
     else if (record->result == -3)
         ResetStreamlineToolAxis(builder->GetParamObject());
 }
@@ -126,7 +133,7 @@ void RunInterpolateAngle(AxisDialogRecord* record, Velkor::CamBuilder::ToolAxisV
         angles->PrepareForEdit();
     record->result = UIFW_create_command(InterpolateAngleDialog, builder, nullptr);
     if (record->result == -2)
-        CommitBuilder(angles);
+        ReportRefusedCommit(CommitBuilder(angles));
 }
 
 void RunAxisDialog(Velkor::UIFW_modal_record* modal)

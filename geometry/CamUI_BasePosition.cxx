@@ -8,6 +8,7 @@
 #include "blocks/List.hxx"
 #include "forma/DialogItem.hxx"
 #include "frameset/Handles.hxx"
+#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_PositionLockDouble.hxx"
@@ -165,20 +166,25 @@ void BasePosition::PropagateField(PositionLockDouble* field, InferredOfRow infer
     const std::vector<Velkor::UICOMP*> rows = block->ask_selected_rows();
     if (rows.size() < 2)
         return;
+    int firstRefusal = 0;
     for (Velkor::UICOMP* component : rows) {
         auto* row = dynamic_cast<BasePosition*>(component);
         if (!row || !row->GetSet() || row == this)
             continue;
         CB::InferredDouble* other = inferred(row);
         const Velkor::OM::tag_t otherTag = OM_ask_object_tag(other);
+        int refused = 0;
         if (field->GetEvent() == HPJ::FieldValueTyped) {
             if (std::fabs(other->GetValue() - value) > HPJ::SameValue)
-                Journalled(HPJ::InferredDouble)->Call(HPJ::SetInferredValue, {otherTag, value});
+                refused = Journalled(HPJ::InferredDouble)->Call(HPJ::SetInferredValue, {otherTag, value});
         } else if (field->GetEvent() == HPJ::FieldLockChanged) {
-            Journalled(HPJ::InferredDouble)->Call(HPJ::SetInferredLock, {otherTag, field->IsLocked() ? 1 : 0});
+            refused = Journalled(HPJ::InferredDouble)->Call(HPJ::SetInferredLock, {otherTag, field->IsLocked() ? 1 : 0});
         }
+        firstRefusal = firstRefusal ? firstRefusal : refused;
+        // The row shows what its set holds, taken or not.
         row->refresh_dialog();
     }
+    ReportFirstRefusal(firstRefusal);
 }
 
 void BasePosition::ApplyLengthToSelectedRows(BasePosition*, Velkor::UICOMP_list*, double) {}
@@ -295,8 +301,10 @@ Velkor::OM::UpdateResult BasePosition::update()
         return Velkor::OM::UpdateHandled;
     }
     if (m_reverseDirection && m_reverseDirection->ask_event()) {
+        // Refused, the manipulator below still shows the set's direction.
         if (m_compBuilder)
-            Journalled(HPJ::HoleBossSet)->Call(HPJ::ReverseDirection, {OM_ask_object_tag(m_compBuilder)});
+            ReportFirstRefusal(
+                Journalled(HPJ::HoleBossSet)->Call(HPJ::ReverseDirection, {OM_ask_object_tag(m_compBuilder)}));
         if (BasePositionList* list = PositionList()) {
             list->UpdateManipulator();
             list->RefreshHighlight(true);
@@ -315,6 +323,26 @@ void BasePosition::on_hijack()
         if (m_depth)
             m_depth->SetBuilder(m_compBuilder->GetDepthInferred());
     }
+}
+
+int WriteSetLength(Velkor::CamBuilder::HoleBossSet* set, double length)
+{
+    if (std::fabs(set->GetThreadLength() - length) <= HPJ::SameValue)
+        return 0;
+    return Journalled(HPJ::HoleBossSet)->Call(HPJ::SetLength, {OM_ask_object_tag(set), length});
+}
+
+int WriteSetSize(Velkor::CamBuilder::HoleBossSet* set, const std::string& size)
+{
+    if (size == (set->GetSize() ? set->GetSize() : ""))
+        return 0;
+    return Journalled(HPJ::HoleBossSet)->Call(HPJ::SetSize, {OM_ask_object_tag(set), size});
+}
+
+void ReportFirstRefusal(int refused)
+{
+    if (refused)
+        UIFW_ask_uifw()->ReportError(refused, "", 0);
 }
 
 } // namespace Velkor::CamUI

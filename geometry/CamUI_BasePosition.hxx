@@ -28,6 +28,14 @@ namespace Velkor::CamUI {
 
 class BasePositionList;
 
+// Writes the set's thread length unless it holds it already; answers the
+// host's refusal code, 0 when the set holds `length`.
+int WriteSetLength(Velkor::CamBuilder::HoleBossSet* set, double length);
+// The same for the thread size.
+int WriteSetSize(Velkor::CamBuilder::HoleBossSet* set, const std::string& size);
+// Reports the first refusal of a write to several rows, once.
+void ReportFirstRefusal(int refused);
+
 namespace PositionEvent {
 constexpr int Size = 1;
 constexpr int RadialEngage = 2;

@@ -97,7 +97,8 @@ void BasePositionList::InitCreate(Velkor::CamBuilder::HoleBossGeom* builder, int
         return;
     set_m_compBuilder(builder);
     Velkor::OM::tag_t list = 0;
-    Journalled(HPJ::HoleBossGeom)->Call(listOperation, {OM_ask_object_tag(builder), &list});
+    // A query: unanswered, no list, which the list block says.
+    static_cast<void>(Journalled(HPJ::HoleBossGeom)->Call(listOperation, {OM_ask_object_tag(builder), &list}));
     init(list ? dynamic_cast<Velkor::OM::MethodicObject*>(OM_ask_object_of_tag(list)) : nullptr);
     post_init();
 }
@@ -293,9 +294,10 @@ Velkor::CamBuilder::HoleBossSet* BasePositionList::NewPlainSet(BasePosition* ref
     const double depth = reference && reference->GetDepthField() ? reference->GetDepthField()->GetValue() : 0.0;
     const int limit = hole && reference && reference->GetDepthLimit() ? reference->GetDepthLimit()->ask_value() : 0;
     Velkor::OM::tag_t made = 0;
-    Journalled(HPJ::HoleBossGeom)
-        ->Call(HPJ::NewPlainSet,
-               {OM_ask_object_tag(builder), 1, m_activeEntity, diameter, depth, 0, limit, &made});
+    // Refused, no set comes out, and no row is made for it.
+    static_cast<void>(Journalled(HPJ::HoleBossGeom)
+                          ->Call(HPJ::NewPlainSet,
+                                 {OM_ask_object_tag(builder), 1, m_activeEntity, diameter, depth, 0, limit, &made}));
     return made ? dynamic_cast<CB::HoleBossSet*>(OM_ask_object_of_tag(made)) : nullptr;
 }
 
@@ -630,14 +632,24 @@ bool BasePositionList::CollectNewEntities(std::vector<Velkor::OM::tag_t>& entiti
     return !entities.empty();
 }
 
-void BasePositionList::PassEntityToSelectedRow(Velkor::OM::tag_t entity)
+bool BasePositionList::PassEntityToSelectedRow(Velkor::OM::tag_t entity)
 {
     BasePosition* row = PositionRowOf(m_geomList->ask_selected_row());
     if (!row || !row->GetSet())
-        return;
-    Journalled(HPJ::HoleBossSet)->Call(HPJ::AddEntity, {OM_ask_object_tag(row->GetSet()), entity});
+        return true;
+    if (const int refused =
+            Journalled(HPJ::HoleBossSet)->Call(HPJ::AddEntity, {OM_ask_object_tag(row->GetSet()), entity})) {
+        // The entity is no position: its new set leaves the builder's list, its row this list.
+        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        if (RemoveSetOfRow(row))
+            m_geomList->remove_row(row);
+        for (int index = 0; GetRow(index); ++index)
+            Renumber(index);
+        return false;
+    }
     row->PlaceNumberLabel();
     row->SetNumberLabelVisibility(true);
+    return true;
 }
 
 bool BasePositionList::IsEntityInList(Velkor::OM::tag_t entity) { return FindRowOfEntity(entity) >= 0; }
@@ -957,7 +969,8 @@ void BasePositionList::SelectorEvent()
             // No set for the entity (the builder refused it): no other row's set takes it either.
             if (!m_geomList->initiate_creation())
                 continue;
-            PassEntityToSelectedRow(entity);
+            if (!PassEntityToSelectedRow(entity))
+                continue;
             if (cleared) {
                 UpdateSelectedRowSize();
                 UpdateSelectedRowFromTable();
@@ -1004,7 +1017,9 @@ void BasePositionList::ManipulatorEvent()
     const double dot = axes[6] * orientation[6] + axes[7] * orientation[7] + axes[8] * orientation[8];
     const Velkor::OM::tag_t setTag = OM_ask_object_tag(set);
     if (std::fabs(dot - TurnedOver) <= HPJ::SameValue) {
-        Journalled(HPJ::HoleBossSet)->Call(HPJ::ReverseDirection, {setTag});
+        // Refused, the manipulator goes back to the set's direction.
+        if (const int refused = Journalled(HPJ::HoleBossSet)->Call(HPJ::ReverseDirection, {setTag}))
+            UIFW_ask_uifw()->ReportError(refused, "", 0);
         UpdateManipulator();
     } else if (!PointsWithinDistance(featureOrigin, origin, EQ_ask_length_tolerance())) {
         if (MACH__checking_level > 0)

@@ -58,7 +58,8 @@ public:
     virtual int ConfirmHoleBossTypeChange();
     virtual void UpdateSelectedRowSize();
     virtual bool CollectNewEntities(std::vector<Velkor::OM::tag_t>& entities);
-    virtual void PassEntityToSelectedRow(Velkor::OM::tag_t entity);
+    // False when the row's set refused the entity: the row is gone then.
+    virtual bool PassEntityToSelectedRow(Velkor::OM::tag_t entity);
     virtual bool IsAllowedGeometry(Velkor::OM::tag_t entity);
     virtual bool IsEntityInList(Velkor::OM::tag_t entity);
     virtual void UpdateSelectedRowFromTable();

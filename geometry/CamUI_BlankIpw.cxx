@@ -163,7 +163,8 @@ void BlankIpw::set_visibility(bool visible)
 void BlankIpw::UpdateLocalFromSource(Velkor::CamBuilder::BlankIpwBuilder* builder)
 {
     int result = 0;
-    Journalled("CAM.BlankIpw")->Call(4, {OM_ask_object_tag(builder), &result});
+    // What follows reads the builder's state, which tells whether the update took.
+    static_cast<void>(Journalled("CAM.BlankIpw")->Call(4, {OM_ask_object_tag(builder), &result}));
     const std::string part = builder->GetSourcePartName();
     const std::string object = builder->GetSourceObjectName();
     DSS_REFRSH_refresh_display();

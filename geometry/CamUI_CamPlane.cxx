@@ -33,8 +33,10 @@ void CamPlane::implement_init(OM::MethodicObject*)
         set_m_planeInitData(PlaneUI::InitDataFactory::Create(0));
     m_planeInitData->SetPlane(plane);
     int method = 1;
+    // A query: unanswered, the block offers its first method.
     if (plane != 0)
-        JAM::ClassInitializer::GetUnjournalledInterface("IPlane")->Call(AskPlaneMethodQuery, {plane, &method});
+        static_cast<void>(
+            JAM::ClassInitializer::GetUnjournalledInterface("IPlane")->Call(AskPlaneMethodQuery, {plane, &method}));
     set_m_plane(UICOMP_planeFactory::Create("Specify Plane", m_planeInitData, method, 2));
     m_plane->SetInterpartSelection(3);
     if (MACH__checking_level > 0 && RDEBUG_ask_flag("SO"))

@@ -4,6 +4,7 @@
 #include "blocks/EntityQueries.hxx"
 #include "blocks/Selectors.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "geometry/CamUI_GroupBuilders.hxx"
 #include "machina/LegacyGlobals.hxx"
@@ -44,9 +45,13 @@ int DrillGeom::AskInteger(int operation) const
     return AskJournalledInteger("CAM.DrillGeomBuilder", operation, GetDrillGeomBuilder());
 }
 
-void DrillGeom::Store(int operation, int value) const
+bool DrillGeom::Store(int operation, int value) const
 {
-    Journalled("CAM.DrillGeomBuilder")->Call(operation, {OM_ask_object_tag(GetDrillGeomBuilder()), value});
+    const int refused =
+        Journalled("CAM.DrillGeomBuilder")->Call(operation, {OM_ask_object_tag(GetDrillGeomBuilder()), value});
+    if (refused)
+        UIFW_ask_uifw()->ReportError(refused, "", 0);
+    return refused == 0;
 }
 
 // ---- init ------------------------------------------------------------------------------
@@ -65,7 +70,8 @@ void DrillGeom::implement_init(Velkor::OM::MethodicObject*)
     m_toolAxisOption->set_value(mode);
 
     Velkor::OM::tag_t direction = 0;
-    Journalled("CAM.DrillGeomBuilder")->Call(AskDirection, {OM_ask_object_tag(builder), &direction});
+    // A query: unanswered, the direction stays none.
+    static_cast<void>(Journalled("CAM.DrillGeomBuilder")->Call(AskDirection, {OM_ask_object_tag(builder), &direction}));
     CopyIntoMillingGlobals(direction);
     set_m_toolAxisVector(Velkor::UICOMP_vectorFactory::Create(nullptr, direction, 2));
     m_toolAxisVector->set_option(0);
@@ -118,23 +124,26 @@ Velkor::OM::UpdateResult DrillGeom::update()
         DirectionChanged();
     } else if (m_toolAxisAsArcTog->ask_event()) {
         const int state = m_toolAxisAsArcTog->ask_value() ? 1 : 0;
-        if (state != AskInteger(AskUseArcAxis) && mode != ZmAxis)
-            Store(SetUseArcAxis, state);
+        if (state != AskInteger(AskUseArcAxis) && mode != ZmAxis && !Store(SetUseArcAxis, state))
+            m_toolAxisAsArcTog->set_value(AskInteger(AskUseArcAxis) != 0);
     }
+    // The globals follow what the widgets show, which a refusal set back.
     pt2ptp.useArcAxis = m_toolAxisAsArcTog->ask_value() ? 1 : 0;
-    millgp.toolAxisMode = mode;
+    millgp.toolAxisMode = m_toolAxisOption->ask_value();
     return FeatureGeom::update();
 }
 
 void DrillGeom::ModeChosen(int mode)
 {
     if (mode != AskInteger(AskMode)) {
-        Store(SetMode, mode);
-        if (mode == ZmAxis) {
-            Store(SetUseArcAxis, 0);
-            // The toggle follows the builder, so that the point-to-point global does too.
-            m_toolAxisAsArcTog->set_value(false);
+        if (!Store(SetMode, mode)) {
+            mode = AskInteger(AskMode);
+            m_toolAxisOption->set_value(mode);
+        } else if (mode == ZmAxis) {
+            static_cast<void>(Store(SetUseArcAxis, 0));
         }
+        // The toggle follows the builder, so that the point-to-point global does too.
+        m_toolAxisAsArcTog->set_value(AskInteger(AskUseArcAxis) != 0);
     }
     ShowForMode(mode);
 }
@@ -143,10 +152,17 @@ void DrillGeom::DirectionChanged()
 {
     const Velkor::OM::tag_t direction = m_toolAxisVector->ask_direction_tag();
     Velkor::OM::tag_t held = 0;
-    Journalled("CAM.DrillGeomBuilder")->Call(AskDirection, {OM_ask_object_tag(GetDrillGeomBuilder()), &held});
+    // A query: unanswered, any direction shown differs from none.
+    static_cast<void>(
+        Journalled("CAM.DrillGeomBuilder")->Call(AskDirection, {OM_ask_object_tag(GetDrillGeomBuilder()), &held}));
     if (direction == held)
         return;
-    Journalled("CAM.DrillGeomBuilder")->Call(SetDirection, {OM_ask_object_tag(GetDrillGeomBuilder()), direction});
+    if (const int refused = Journalled("CAM.DrillGeomBuilder")
+                                ->Call(SetDirection, {OM_ask_object_tag(GetDrillGeomBuilder()), direction})) {
+        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        m_toolAxisVector->set_direction_tag(held);
+        return;
+    }
     CopyIntoMillingGlobals(direction);
 }
 

@@ -34,7 +34,8 @@ private:
     LayerComponents DrillComponents(int code) const;
     Velkor::CamBuilder::DrillGeomBuilder* GetDrillGeomBuilder() const;
     int AskInteger(int operation) const;
-    void Store(int operation, int value) const;
+    // Writes through the builder's journal; false, the refusal reported, when it refuses.
+    bool Store(int operation, int value) const;
     void ModeChosen(int mode);
     void DirectionChanged();
     void ShowForMode(int mode);

@@ -149,28 +149,38 @@ void DrillSurface::UpdateOptionWidgets()
 }
 
 // Which path writes the builder follows who made it, for the block's whole life.
-void DrillSurface::StoreOption(int option)
+bool DrillSurface::Stored(int refused)
 {
-    if (m_builderCreatedInParent)
-        Journalled("CAM.DrillSurfaceBuilder")->Call(StoreOptionOperation, {OM_ask_object_tag(m_compBuilder), option});
-    else
-        GetSurfaceBuilder()->SetSurfaceOption(option);
+    if (refused)
+        UIFW_ask_uifw()->ReportError(refused, "", 0);
+    return refused == 0;
 }
 
-void DrillSurface::StoreEntity(Velkor::OM::tag_t entity)
+bool DrillSurface::StoreOption(int option)
 {
     if (m_builderCreatedInParent)
-        Journalled("CAM.DrillSurfaceBuilder")->Call(StoreEntityOperation, {OM_ask_object_tag(m_compBuilder), entity});
-    else
-        GetSurfaceBuilder()->SetSurfaceEntity(entity);
+        return Stored(Journalled("CAM.DrillSurfaceBuilder")
+                          ->Call(StoreOptionOperation, {OM_ask_object_tag(m_compBuilder), option}));
+    GetSurfaceBuilder()->SetSurfaceOption(option);
+    return true;
 }
 
-void DrillSurface::StoreZcConstant(double zc)
+bool DrillSurface::StoreEntity(Velkor::OM::tag_t entity)
 {
     if (m_builderCreatedInParent)
-        Journalled("CAM.DrillSurfaceBuilder")->Call(StoreZcOperation, {OM_ask_object_tag(m_compBuilder), zc});
-    else
-        GetSurfaceBuilder()->SetZcConstant(zc);
+        return Stored(Journalled("CAM.DrillSurfaceBuilder")
+                          ->Call(StoreEntityOperation, {OM_ask_object_tag(m_compBuilder), entity}));
+    GetSurfaceBuilder()->SetSurfaceEntity(entity);
+    return true;
+}
+
+bool DrillSurface::StoreZcConstant(double zc)
+{
+    if (m_builderCreatedInParent)
+        return Stored(
+            Journalled("CAM.DrillSurfaceBuilder")->Call(StoreZcOperation, {OM_ask_object_tag(m_compBuilder), zc}));
+    GetSurfaceBuilder()->SetZcConstant(zc);
+    return true;
 }
 
 // ---- events ----------------------------------------------------------------------------
@@ -179,23 +189,26 @@ Velkor::OM::UpdateResult DrillSurface::update()
 {
     if (!GetSurfaceBuilder() || !m_surfaceOption)
         return Velkor::OM::UpdateNotHandled;
+    // A refused value goes back to what the builder holds.
     if (m_surfaceOption->ask_event()) {
-        StoreOption(m_surfaceOption->ask_value());
+        if (!StoreOption(m_surfaceOption->ask_value()))
+            m_surfaceOption->set_value(GetSurfaceBuilder()->GetSurfaceOption());
         UpdateOptionWidgets();
         return Velkor::OM::UpdateHandled;
     }
     if (m_plane->ask_event()) {
-        StoreEntity(m_plane->AskPlaneTag());
+        static_cast<void>(StoreEntity(m_plane->AskPlaneTag()));
         return Velkor::OM::UpdateHandled;
     }
     if (m_zcConstant->ask_event()) {
-        StoreZcConstant(m_zcConstant->ask_value());
+        if (!StoreZcConstant(m_zcConstant->ask_value()))
+            m_zcConstant->set_value(GetSurfaceBuilder()->GetZcConstant());
         DisplayZcPlane();
         return Velkor::OM::UpdateHandled;
     }
     if (m_face->ask_event()) {
         const std::vector<Velkor::SEL_object_s>& selected = m_face->ask_selection_list();
-        StoreEntity(selected.empty() ? 0 : selected.back().tag);
+        static_cast<void>(StoreEntity(selected.empty() ? 0 : selected.back().tag));
         return Velkor::OM::UpdateHandled;
     }
     if (m_display->ask_event())

@@ -44,9 +44,11 @@ public:
 
 private:
     bool IsTop() const;
-    void StoreOption(int option);
-    void StoreEntity(Velkor::OM::tag_t entity);
-    void StoreZcConstant(double zc);
+    // Each answers false, the refusal reported, when the builder refuses.
+    bool StoreOption(int option);
+    bool StoreEntity(Velkor::OM::tag_t entity);
+    bool StoreZcConstant(double zc);
+    bool Stored(int refused);
     void DisplayZcPlane();
     void ListPlane();
 };

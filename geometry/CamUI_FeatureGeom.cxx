@@ -7,6 +7,7 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "geometry/CamUI_GeometryCi.hxx"
 #include "geometry/CamUI_GroupBuilders.hxx"
@@ -91,7 +92,9 @@ void FeatureGeom::CreateGeometryBlock(Velkor::CamBuilder::FeatureGeomBuilder* bu
     if (!geometry && !boundary)
         return;
     Velkor::OM::tag_t blockTag = 0;
-    Journalled("CAM.FeatureGeomBuilder")->Call(GeometryBuilderOperation, {OM_ask_object_tag(builder), &blockTag});
+    // A query: unanswered, no block, which the check below reports.
+    static_cast<void>(
+        Journalled("CAM.FeatureGeomBuilder")->Call(GeometryBuilderOperation, {OM_ask_object_tag(builder), &blockTag}));
     auto* block = RequiredBuilder<Velkor::CamBuilder::GeometryCiBuilder>(
         this, blockTag ? OM_ask_object_of_tag(blockTag) : nullptr, "Velkor::CamBuilder::GeometryCiBuilder");
     set_m_paramGeometry(GeometryCiFactory::Create(m_paramObject, block, m_itemList));
@@ -158,8 +161,11 @@ void FeatureGeom::ChoosePartMaterial()
     if (!builder)
         return;
     const Velkor::OM::tag_t material = UI_CAMMAT_part_lib();
+    // The label below shows the builder's material, taken or not.
     if (material != 0 && material != builder->GetMaterial())
-        Journalled("CAM.FeatureGeomBuilder")->Call(StoreMaterialOperation, {OM_ask_object_tag(builder), material});
+        if (const int refused = Journalled("CAM.FeatureGeomBuilder")
+                                    ->Call(StoreMaterialOperation, {OM_ask_object_tag(builder), material}))
+            UIFW_ask_uifw()->ReportError(refused, "", 0);
     char label[133];
     MaterialLabel(label);
     m_partMaterialBtn->set_label(label);

@@ -190,7 +190,8 @@ Velkor::UICOMP* Geometry::CreateRow(std::vector<std::string>* texts)
     if (!geometry || !m_geometryList)
         return nullptr;
     Velkor::OM::tag_t made = 0;
-    GeometryJournal()->Call(CreateSetOperation, {OM_ask_object_tag(geometry), &made});
+    // Refused, no set comes out, and no row is made for it.
+    static_cast<void>(GeometryJournal()->Call(CreateSetOperation, {OM_ask_object_tag(geometry), &made}));
     auto* set = dynamic_cast<CB::GeometrySet*>(OM_ask_object_of_tag(made));
     if (!set)
         return nullptr;
@@ -346,9 +347,10 @@ std::vector<GeometrySet*> Geometry::CreateSetsFromPendingEntities(GeometrySet* r
         if (entities.empty())
             continue;
         Velkor::OM::tag_t newSet = 0;
-        GeometryJournal()->Call(SetFromEntitiesOperation,
-                                {OM_ask_object_tag(geometry), OM_ask_object_tag(row->GetSetBuilder()),
-                                 static_cast<int>(entities.size()), entities.data(), &newSet});
+        // Refused, no set comes out: counted as dropped below.
+        static_cast<void>(GeometryJournal()->Call(SetFromEntitiesOperation,
+                                                  {OM_ask_object_tag(geometry), OM_ask_object_tag(row->GetSetBuilder()),
+                                                   static_cast<int>(entities.size()), entities.data(), &newSet}));
         if (auto* set = dynamic_cast<CB::GeometrySet*>(OM_ask_object_of_tag(newSet)))
             made.push_back(set);
         else
@@ -439,8 +441,10 @@ void Geometry::ExpandSelectedSets()
             tags.push_back(OM_ask_object_tag(row->GetSetBuilder()));
     if (tags.empty())
         return;
-    GeometryJournal()->Call(ExpandSetsOperation,
-                            {OM_ask_object_tag(geometry), static_cast<int>(tags.size()), tags.data()});
+    // The list is rebuilt from the builder whether or not it expanded the sets.
+    if (const int refused = GeometryJournal()->Call(
+            ExpandSetsOperation, {OM_ask_object_tag(geometry), static_cast<int>(tags.size()), tags.data()}))
+        UIFW_ask_uifw()->ReportError(refused, "", 0);
     RebuildSetList();
 }
 

@@ -9,6 +9,7 @@
 #include "blocks/Plane.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogCodes.hxx"
+#include "frameset/Uifw.hxx"
 #include "geometry/CamUI_GeometryTypes.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Format.hxx"
@@ -28,6 +29,13 @@ namespace Code = GeometryTypeCode;
 namespace Index = GeometryParameter;
 
 namespace {
+
+// What the host's editor changed did not reach the operation: the user is told.
+void ReportFailedWrite(int failed)
+{
+    if (failed)
+        UIFW_ask_uifw()->ReportError(failed, "", 0);
+}
 
 bool IsBoundary(int type) { return type >= Code::PartBoundaries && type <= Code::TrimBoundaries; }
 
@@ -168,7 +176,7 @@ int CustomOptionsEdit(GeometryBlockData& data, RING_header_s* list, int type)
         }
         PARAM_set_int(param, Index::BlankDefinition, BlankDefinition::Geometry);
     }
-    NCGEOM_write_camgeom_list_of_type(param, list, type, nullptr, &NCGEOM_write_camgeom_item_cb, nullptr);
+    ReportFailedWrite(NCGEOM_write_camgeom_list_of_type(param, list, type, nullptr, &NCGEOM_write_camgeom_item_cb, nullptr));
     return response;
 }
 
@@ -182,7 +190,7 @@ int WallEdit(GeometryBlockData& data, RING_header_s* walls, int type)
     const EditorValues values = ReadEditorValues(data.param);
     const int response = UI_GEOM_edit_wall_geom(walls, ListOfType(data, Code::Part), ListOfType(data, Code::CutArea), 2,
                                                 &custom, values.valueA, values.valueB, UpAxis, nullptr);
-    NCGEOM_write_camgeom_list_of_type(data.param, walls, type, nullptr, nullptr, nullptr);
+    ReportFailedWrite(NCGEOM_write_camgeom_list_of_type(data.param, walls, type, nullptr, nullptr, nullptr));
     return response;
 }
 
@@ -437,8 +445,9 @@ int TurningSelect(UI_PARAM_s* ui, int row, int type, UI_PARAM_ci_geometry_data_s
     const int answer = UI_GM_select_dialog(items, count, 14, list, record->colours[row], &machineData, &cornerData, 257,
                                            record->names[row], &defaults);
     NCGEOM_bnd_context_s context{data.param, 0, type};
-    NCGEOM_write_bnd_list_of_type(data.param, list, type, &GM_item_of_list_is_bnd, &GM_APP_write_list_machine_data,
-                                  &GM_APP_write_item_machine_data, &context);
+    ReportFailedWrite(NCGEOM_write_bnd_list_of_type(data.param, list, type, &GM_item_of_list_is_bnd,
+                                                    &GM_APP_write_list_machine_data, &GM_APP_write_item_machine_data,
+                                                    &context));
     return answer;
 }
 
@@ -518,17 +527,19 @@ RING_header_s* ReadGeometryList(GeometryBlockData& data, int type)
     if (IsBoundary(type)) {
         RING_header_s* list = GM_create_list(data.pool, BoundaryKind(type));
         NCGEOM_bnd_context_s context{param, 0, type};
-        NCGEOM_read_all_bnds_of_type(param, list, type, &GM_add_bnd_to_list, &GM_APP_read_list_machine_data,
-                                     &GM_APP_read_item_machine_data, &context);
+        // Unread, the list stays empty, and the editor shows it so.
+        static_cast<void>(NCGEOM_read_all_bnds_of_type(param, list, type, &GM_add_bnd_to_list,
+                                                       &GM_APP_read_list_machine_data, &GM_APP_read_item_machine_data,
+                                                       &context));
         return list;
     }
     if (type == Code::DraftingText) {
         RING_header_s* list = GM_create_list(data.pool, 1);
-        NCGEOM_read_note_list_of_type(param, list, type);
+        static_cast<void>(NCGEOM_read_note_list_of_type(param, list, type)); // unread: an empty list
         return list;
     }
     RING_header_s* list = NewCamGeometryList(data.pool);
-    NCGEOM_read_camgeom_list_wo_app(param, list, type);
+    static_cast<void>(NCGEOM_read_camgeom_list_wo_app(param, list, type)); // unread: an empty list
     return list;
 }
 

@@ -175,7 +175,8 @@ constexpr int SplitterDisplayTypes[] = {7119, 7124, 7120, 7125, 7121, 7126, 7122
 Velkor::OM::tag_t AskGeometryCiTag(CamBuilder::GeometryCiBuilder* builder, int operation)
 {
     Velkor::OM::tag_t answer = 0;
-    Journalled("CAM.GeometryCiBuilder")->Call(operation, {OM_ask_object_tag(builder), &answer});
+    // A query: unanswered, no tag.
+    static_cast<void>(Journalled("CAM.GeometryCiBuilder")->Call(operation, {OM_ask_object_tag(builder), &answer}));
     return answer;
 }
 
@@ -681,7 +682,9 @@ void GeometryCi::EditFloorPlane()
     const Velkor::OM::tag_t plane = planeData->GetPlane();
     OM_delete_object(planeData);
     if (answer == OkResult)
-        Journalled("CAM.GeometryCiBuilder")->Call(StoreFloorPlaneOperation, {OM_ask_object_tag(m_builder), plane});
+        if (const int refused = Journalled("CAM.GeometryCiBuilder")
+                                    ->Call(StoreFloorPlaneOperation, {OM_ask_object_tag(m_builder), plane}))
+            UIFW_ask_uifw()->ReportError(refused, "", 0);
     if (DialogShown(answer))
         UpdateSensitivity();
 }
@@ -759,8 +762,10 @@ int GeometryCi::RunSelection(int row, int type)
     try {
         auto* geometry = GeometryGroupRuleHolds(type) ? static_cast<CamBuilder::Geometry*>(ParentGeometryOf(type)) : nullptr;
         if (geometry) {
-            Journalled("CAM.Geometry")
-                ->Call(StoreGeometryCurrentFlagOperation, {OM_ask_object_tag(geometry), geometry->GetCurrentFlag()});
+            // The host's own bookkeeping before the group dialog: nothing shown depends on it.
+            static_cast<void>(Journalled("CAM.Geometry")
+                                  ->Call(StoreGeometryCurrentFlagOperation,
+                                         {OM_ask_object_tag(geometry), geometry->GetCurrentFlag()}));
             response = EditNamedDialog(this, "Velkor::CamUI::GeometryGroup", geometry);
         } else if (UI_PARAM_geom_action_t action = record->mode == 0 ? record->editAction : record->selectAction) {
             // What the user did in the host's dialog decides, not that it ran.
@@ -888,7 +893,7 @@ void GeometryCi::preview_body(int* count, int** facets)
     const int definition = PARAM_ask_int(m_paramObject, GeometryParameter::BlankDefinition);
     RING_header_s* part = CAMGEOM_create_list_in_pool(GetMemoryPool(), GetMemoryPool());
     CAMGEOM_init_list_custom(part, 0, 0);
-    NCGEOM_read_camgeom_list_wo_app(m_paramObject, part, Code::Part);
+    static_cast<void>(NCGEOM_read_camgeom_list_wo_app(m_paramObject, part, Code::Part)); // unread: no facets
     CamBuilder::DerivedBlank* derived = nullptr;
     bool computed = true;
     int computedCount = 0;

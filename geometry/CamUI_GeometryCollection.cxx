@@ -131,8 +131,13 @@ GeometrySeed* GeometryCollection::CreateListItem(CB::GeometrySeed* builder, std:
         m_geometryList->set_add_button_sensitivity(false);
     Velkor::UICOMPJA_list* rows = m_geometryList ? m_geometryList->ask_ja_list() : nullptr;
     if (isNew && rows)
-        Journalled(ObjectListInterface)
-            ->Call(AppendToListOperation, {OM_ask_object_tag(rows), OM_ask_object_tag(rowBuilder)});
+        if (const int refused = Journalled(ObjectListInterface)
+                                    ->Call(AppendToListOperation, {OM_ask_object_tag(rows), OM_ask_object_tag(rowBuilder)})) {
+            // Unlisted, the builder stands for no row: the row goes as a deleted one does.
+            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            DeleteListItem(row, -1);
+            return nullptr;
+        }
     return row;
 }
 

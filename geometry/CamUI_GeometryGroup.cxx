@@ -165,7 +165,9 @@ void GeometryGroup::type_changed(int index)
     Velkor::CamBuilder::GeometryGroup* group = GroupBuilder();
     const int builderType = GeometryGroupBuilderType(index);
     if (group && group->GetType() != builderType)
-        Journalled("CAM.GeometryGroup")->Call(SetGroupTypeOperation, {OM_ask_object_tag(group), builderType});
+        if (const int refused =
+                Journalled("CAM.GeometryGroup")->Call(SetGroupTypeOperation, {OM_ask_object_tag(group), builderType}))
+            UIFW_ask_uifw()->ReportError(refused, "", 0);
     if (m_solidGeometry)
         m_solidGeometry->set_visibility(index == 0);
     if (m_boundingBlock)

@@ -65,8 +65,9 @@ void GeometrySelection::AddToSelectObjectList(Velkor::OM::tag_t tag)
 {
     if (!m_selectObjectList)
         return;
-    Velkor::JAM::ClassInitializer::GetJournalledInterface(SelectObjectListInterface)
-        ->Call(AddToSelectObjectListOperation, {OM_ask_object_tag(m_selectObjectList), tag, true});
+    if (const int refused = Velkor::JAM::ClassInitializer::GetJournalledInterface(SelectObjectListInterface)
+                                ->Call(AddToSelectObjectListOperation, {OM_ask_object_tag(m_selectObjectList), tag, true}))
+        UIFW_ask_uifw()->ReportError(refused, "", 0);
 }
 
 PendingEntities* GeometrySelection::GetPendingEntities() { return m_pendingEntitiesToAdd; }

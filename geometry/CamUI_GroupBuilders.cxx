@@ -63,7 +63,8 @@ Velkor::OM::Object* RequireBuilderKind(const Velkor::UICOMP* component, Velkor::
 int AskJournalledInteger(const char* interface, int operation, const Velkor::OM::Object* builder)
 {
     int value = 0;
-    Journalled(interface)->Call(operation, {OM_ask_object_tag(builder), &value});
+    // A query: unanswered, 0.
+    static_cast<void>(Journalled(interface)->Call(operation, {OM_ask_object_tag(builder), &value}));
     return value;
 }
 

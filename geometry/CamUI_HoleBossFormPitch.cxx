@@ -6,6 +6,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "frameset/Uifw.hxx"
 #include "geometry/CamUI_HoleBossListeners.hxx"
 #include "geometry/CamUI_HolePositionJournal.hxx"
 #include "kernos/Memory.hxx"
@@ -223,7 +224,11 @@ void HoleBossFormPitch::SelectFirstAvailableForm()
         int form = 0;
         std::string name;
         GetFormFromOption(option, &form, &name);
-        Journalled(HPJ::HoleBossGeom)->Call(HPJ::SetForm, {OM_ask_object_tag(builder), form, name});
+        if (const int refused =
+                Journalled(HPJ::HoleBossGeom)->Call(HPJ::SetForm, {OM_ask_object_tag(builder), form, name})) {
+            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            SetFormFromBuilder();
+        }
         return;
     }
 }
@@ -279,8 +284,14 @@ void HoleBossFormPitch::OptionChanged()
         m_formPitchOptions->set_value(builder->GetFormPitchSource());
         return;
     }
-    Journalled(HPJ::HoleBossGeom)
-        ->Call(HPJ::SetFormPitchSource, {OM_ask_object_tag(builder), m_formPitchOptions->ask_value()});
+    if (const int refused = Journalled(HPJ::HoleBossGeom)
+                                ->Call(HPJ::SetFormPitchSource,
+                                       {OM_ask_object_tag(builder), m_formPitchOptions->ask_value()})) {
+        // The positions stay as the source the builder kept.
+        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        m_formPitchOptions->set_value(builder->GetFormPitchSource());
+        return;
+    }
     SetItemVisibility();
     SetItemSensitivity();
     SetThreadFormOptions();
@@ -300,7 +311,11 @@ void HoleBossFormPitch::FormChanged()
     int form = 0;
     std::string name;
     GetFormFromOption(m_formOptions->ask_value(), &form, &name);
-    Journalled(HPJ::HoleBossGeom)->Call(HPJ::SetForm, {OM_ask_object_tag(builder), form, name});
+    if (const int refused = Journalled(HPJ::HoleBossGeom)->Call(HPJ::SetForm, {OM_ask_object_tag(builder), form, name})) {
+        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        SetFormFromBuilder();
+        return;
+    }
     SetItemVisibility();
     SetItemSensitivity();
     if (IHoleBossListener* first = FirstListener()) {

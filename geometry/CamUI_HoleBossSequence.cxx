@@ -4,6 +4,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "frameset/Uifw.hxx"
 #include "geometry/CamUI_HoleBossListeners.hxx"
 #include "geometry/CamUI_HolePositionJournal.hxx"
 #include "geometry/CamUI_IHoleBossListener.hxx"
@@ -62,8 +63,10 @@ Velkor::OM::UpdateResult HoleBossSequence::update()
 {
     if (!m_reorderList || !m_reorderList->ask_event() || !GetCompBuilder())
         return Velkor::OM::UpdateNotHandled;
-    Journalled(HolePositionJournal::HoleBossGeom)
-        ->Call(HolePositionJournal::Reorder, {OM_ask_object_tag(GetCompBuilder())});
+    // Refused, the order stays; the rows below show it either way.
+    if (const int refused = Journalled(HolePositionJournal::HoleBossGeom)
+                                ->Call(HolePositionJournal::Reorder, {OM_ask_object_tag(GetCompBuilder())}))
+        UIFW_ask_uifw()->ReportError(refused, "", 0);
     for (int i = 0; i < m_displayListeners.length; ++i)
         if (IHoleBossListener* listener = AsHoleBossListener(GetDisplayListener(i)))
             listener->RefreshDialog();

@@ -4,6 +4,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "frameset/Uifw.hxx"
 #include "geometry/CamUI_HoleBossListeners.hxx"
 #include "geometry/CamUI_HolePositionJournal.hxx"
 #include "kernos/Registry.hxx"
@@ -19,9 +20,10 @@ const char* const HoleBossTypeIcons[] = {"hole_simple", "geom_boss", "hole_screw
 
 void ForceHoleBossType(CB::HoleBossGeom* builder, Velkor::UICOMP_enum* menu, int type)
 {
-    menu->set_value(type);
-    Journalled(HolePositionJournal::HoleBossGeom)
-        ->Call(HolePositionJournal::SetType, {OM_ask_object_tag(builder), type});
+    if (const int refused = Journalled(HolePositionJournal::HoleBossGeom)
+                                ->Call(HolePositionJournal::SetType, {OM_ask_object_tag(builder), type}))
+        UIFW_ask_uifw()->ReportError(refused, "", 0);
+    menu->set_value(builder->GetType());
 }
 
 } // namespace
@@ -88,8 +90,14 @@ Velkor::OM::UpdateResult HoleBossType::update()
         m_holeBossOptions->set_value(builder->GetType());
         return Velkor::OM::UpdateHandled;
     }
-    Journalled(HolePositionJournal::HoleBossGeom)
-        ->Call(HolePositionJournal::SetType, {OM_ask_object_tag(builder), m_holeBossOptions->ask_value()});
+    if (const int refused =
+            Journalled(HolePositionJournal::HoleBossGeom)
+                ->Call(HolePositionJournal::SetType, {OM_ask_object_tag(builder), m_holeBossOptions->ask_value()})) {
+        // The lists stay those of the type the builder kept.
+        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        m_holeBossOptions->set_value(builder->GetType());
+        return Velkor::OM::UpdateHandled;
+    }
     IHoleBossListener* first = AsHoleBossListener(GetDisplayListener(0));
     if (IHoleBossListener* second = AsHoleBossListener(GetDisplayListener(1))) {
         second->SetThreadFormOptions();

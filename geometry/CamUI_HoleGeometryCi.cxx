@@ -8,6 +8,7 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "frameset/Uifw.hxx"
 #include "framework/CamUI_Operation.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
 #include "frameset/Widgets.hxx"
@@ -139,8 +140,13 @@ void HoleGeometryCi::EditRow(int row)
     auto* builder = operation ? ObjectAs<Velkor::CamBuilder::OperationBuilder>(
                                     operation->GetBuilder(), "Velkor::CamBuilder::OperationBuilder")
                               : nullptr;
-    if (builder)
-        CommitWithoutValidation(builder);
+    // The hole dialog edits what the operation holds: not after a refused commit.
+    if (builder) {
+        if (const int refused = CommitWithoutValidation(builder)) {
+            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            return;
+        }
+    }
     RunHoleDialog(row);
     if (operation)
         operation->RebuildDialog();

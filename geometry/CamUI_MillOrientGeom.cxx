@@ -128,13 +128,20 @@ Velkor::OM::UpdateResult MillOrientGeom::update()
     Velkor::CamBuilder::MillOrientGeomBuilder* builder = GetMillOrientGeomBuilder();
     if (builder && m_lowerLimitMode && m_lowerLimitMode->ask_event()) {
         const int option = m_lowerLimitMode->ask_value();
-        if (option != AskLowerLimit())
-            Journalled("CAM.MillOrientGeomBuilder")->Call(SetLowerLimitOperation, {OM_ask_object_tag(builder), option});
+        if (option != AskLowerLimit()) {
+            if (const int refused = Journalled("CAM.MillOrientGeomBuilder")
+                                        ->Call(SetLowerLimitOperation, {OM_ask_object_tag(builder), option})) {
+                UIFW_ask_uifw()->ReportError(refused, "", 0);
+                m_lowerLimitMode->set_value(AskLowerLimit());
+                return OrientGeom::update();
+            }
+        }
         if (option == LowerLimitPlane)
             UIFW_ask_uifw()->SetFocus(m_plane);
     } else if (builder && m_plane && m_plane->ask_event()) {
-        Journalled("CAM.MillOrientGeomBuilder")
-            ->Call(StorePlaneOperation, {OM_ask_object_tag(builder), m_plane->AskPlaneTag()});
+        if (const int refused = Journalled("CAM.MillOrientGeomBuilder")
+                                    ->Call(StorePlaneOperation, {OM_ask_object_tag(builder), m_plane->AskPlaneTag()}))
+            UIFW_ask_uifw()->ReportError(refused, "", 0);
     }
     return OrientGeom::update();
 }

@@ -174,7 +174,8 @@ Velkor::UICOMPJA_list* SplitterList::SplitterJaList() const
     if (!builder)
         return nullptr;
     Velkor::OM::tag_t list = 0;
-    Journalled(SplittersInterface)->Call(AskSplitterListOperation, {OM_ask_object_tag(builder), &list});
+    // A query: unanswered, no list.
+    static_cast<void>(Journalled(SplittersInterface)->Call(AskSplitterListOperation, {OM_ask_object_tag(builder), &list}));
     Velkor::OM::Object* object = list ? OM_ask_object_of_tag(list) : nullptr;
     return Velkor::OM::registry::is_a(object, "Velkor::UICOMPJA_list") ? static_cast<Velkor::UICOMPJA_list*>(object)
                                                                           : nullptr;
@@ -185,7 +186,8 @@ int SplitterList::CountSplitters() const
     Velkor::UICOMPJA_list* list = SplitterJaList();
     int count = 0;
     if (list)
-        Journalled(ObjectListInterface)->Call(CountEntriesOperation, {OM_ask_object_tag(list), &count});
+        // A query: unanswered, no entries.
+        static_cast<void>(Journalled(ObjectListInterface)->Call(CountEntriesOperation, {OM_ask_object_tag(list), &count}));
     return count;
 }
 
@@ -216,8 +218,9 @@ Splitter* SplitterList::NewSplitter()
     if (!builder)
         return nullptr;
     Velkor::OM::tag_t made = 0;
-    Journalled(SplittersInterface)
-        ->Call(NewSplitterOperation, {OM_ask_object_tag(builder), 0, 0, 0, 0, &made});
+    // Refused, nothing is made, and no row stands for it.
+    static_cast<void>(
+        Journalled(SplittersInterface)->Call(NewSplitterOperation, {OM_ask_object_tag(builder), 0, 0, 0, 0, &made}));
     Velkor::OM::Object* object = made ? OM_ask_object_of_tag(made) : nullptr;
     if (!Velkor::OM::registry::is_a(object, "Velkor::CamBuilder::Splitter"))
         return nullptr;
@@ -245,7 +248,8 @@ void SplitterList::PopulateList()
     }
     for (int index = 0; index < count; ++index) {
         Velkor::OM::tag_t tag = 0;
-        Journalled(ObjectListInterface)->Call(EntryAtOperation, {OM_ask_object_tag(list), index, &tag});
+        // A query: unanswered, no entry, and no row.
+        static_cast<void>(Journalled(ObjectListInterface)->Call(EntryAtOperation, {OM_ask_object_tag(list), index, &tag}));
         Velkor::OM::Object* object = tag ? OM_ask_object_of_tag(tag) : nullptr;
         if (!Velkor::OM::registry::is_a(object, "Velkor::CamBuilder::Splitter"))
             continue;

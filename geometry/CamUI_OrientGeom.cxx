@@ -230,8 +230,12 @@ void OrientGeom::StoreChoice(Velkor::UICOMP_enum* choice, int ask, int set)
 {
     Velkor::CamBuilder::OrientGeomBuilder* builder = GetOrientGeomBuilder();
     const int value = choice->ask_value();
-    if (value != AskOrientChoice(builder, ask))
-        Journalled("CAM.OrientGeomBuilder")->Call(set, {OM_ask_object_tag(builder), value});
+    if (value == AskOrientChoice(builder, ask))
+        return;
+    if (const int refused = Journalled("CAM.OrientGeomBuilder")->Call(set, {OM_ask_object_tag(builder), value})) {
+        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        choice->set_value(AskOrientChoice(builder, ask));
+    }
 }
 
 void OrientGeom::SaveMcs()

@@ -75,8 +75,9 @@ void AskCurrentIpwSource(Velkor::CamBuilder::BlankIpwBuilder* builder, Velkor::O
 {
     *part = 0;
     *object = 0;
-    Velkor::JAM::ClassInitializer::GetUnjournalledInterface("CAM.BlankIpw")
-        ->Call(AskSourceOperation, {OM_ask_object_tag(builder), part, object});
+    // A query: unanswered, no part and no object.
+    static_cast<void>(Velkor::JAM::ClassInitializer::GetUnjournalledInterface("CAM.BlankIpw")
+                          ->Call(AskSourceOperation, {OM_ask_object_tag(builder), part, object}));
 }
 
 // The part an option of the menu names (0: none, or "Browse...").
@@ -274,7 +275,8 @@ Velkor::OM::tag_t SelectIpwSource::BrowsePart(Velkor::CamBuilder::BlankIpwBuilde
     ReportBrowseError(problem);
     // A rejected part does not stay loaded.
     if (part != 0)
-        PART_unload_single_part(part, PART_delete_part_reason);
+        // The rejection was told; a part the host keeps loaded changes nothing the dialog shows.
+        static_cast<void>(PART_unload_single_part(part, PART_delete_part_reason));
     return 0;
 }
 

@@ -406,8 +406,9 @@ int SpunOutline::on_apply()
         return PlanesMakeNoOutline;
     }
     int generated = 1;
-    Journalled(SectionPlanesInterface)->Call(GenerateFromPlanesOperation, {geometryTag, &generated});
-    if (!generated) {
+    // A refused generation made no outline either.
+    const int failed = Journalled(SectionPlanesInterface)->Call(GenerateFromPlanesOperation, {geometryTag, &generated});
+    if (failed || !generated) {
         UIFW_ask_uifw()->ShowError(
             IsPartOutline() ? "A Spun Outline cannot be created from the specified planes.\n"
                               "Change the Spun Outline option, the section plane parameters,\n"

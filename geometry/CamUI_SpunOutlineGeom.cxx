@@ -72,8 +72,15 @@ void SpunOutlineGeom::ShowBuilderOption()
 
 void SpunOutlineGeom::StoreOption(int option)
 {
-    if (SOB::SpunOutlineGeom* builder = GetOutlineBuilder())
-        Journalled(SpunOutlineGeomInterface)->Call(StoreOptionOperation, {OM_ask_object_tag(builder), option});
+    SOB::SpunOutlineGeom* builder = GetOutlineBuilder();
+    if (!builder)
+        return;
+    if (const int refused =
+            Journalled(SpunOutlineGeomInterface)->Call(StoreOptionOperation, {OM_ask_object_tag(builder), option})) {
+        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        if (m_spunOutlineOption)
+            m_spunOutlineOption->set_value(builder->GetOption());
+    }
 }
 
 int SpunOutlineGeom::AskButtonActivated() { return 0; }

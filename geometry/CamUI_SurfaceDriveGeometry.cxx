@@ -268,8 +268,9 @@ Velkor::UICOMP* SurfaceDriveGeometry::CreateRow(std::vector<std::string>* texts)
     CB::SurfaceDriveGeometrySet* set = nullptr;
     if (m_startNextRow) {
         Velkor::OM::tag_t made = 0;
-        Journalled(DriveGeometryInterface)
-            ->Call(DriveCreateEmptySetOperation, {OM_ask_object_tag(geometry), Velkor::OM::tag_t{0}, &made});
+        // Refused, no set comes out, and no row is made for it.
+        static_cast<void>(Journalled(DriveGeometryInterface)
+                              ->Call(DriveCreateEmptySetOperation, {OM_ask_object_tag(geometry), Velkor::OM::tag_t{0}, &made}));
         set_m_startNextRow(false);
         set = dynamic_cast<CB::SurfaceDriveGeometrySet*>(OM_ask_object_of_tag(made));
     } else {
@@ -280,10 +281,11 @@ Velkor::UICOMP* SurfaceDriveGeometry::CreateRow(std::vector<std::string>* texts)
                 set = pending;
             } else {
                 // The waiting set takes the surface; its row is there already.
-                if (const int error = geometry->CheckSurface(pending, surface); error != 0)
+                int error = geometry->CheckSurface(pending, surface);
+                if (error == 0)
+                    error = Journalled(DriveSetInterface)->Call(DriveSetSurfaceOperation, {OM_ask_object_tag(pending), surface});
+                if (error != 0)
                     UIFW_ask_uifw()->ReportError(error, nullptr, 0);
-                else
-                    Journalled(DriveSetInterface)->Call(DriveSetSurfaceOperation, {OM_ask_object_tag(pending), surface});
                 return nullptr;
             }
         } else {

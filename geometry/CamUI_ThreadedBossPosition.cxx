@@ -133,7 +133,8 @@ void ThreadedBossPosition::FillBossSizeTable()
     const BossThreadRecord record("", ThreadFormName());
     char** names = nullptr;
     int count = 0;
-    Velkor::THD__get_names(record.get(), &names, &count);
+    // Unanswered, no names: the sizes stay "None".
+    static_cast<void>(Velkor::THD__get_names(record.get(), &names, &count));
     if (count > 0) {
         builder->SetNumBossSize(count);
         for (int i = 0; i < count; ++i)
@@ -182,17 +183,22 @@ void ThreadedBossPosition::UpdateFromThreadTable()
 void ThreadedBossPosition::ApplySizeToSelectedRows(Velkor::UICOMP_list* list, const char* size)
 {
     const std::string name = size ? size : "";
+    int firstRefusal = 0;
     for (ThreadedBossPosition* row : SelectedBossRows(this, list)) {
         CB::HoleBossSet* set = row->GetSet();
         if (!set || Source() != CB::FormPitchSource::FromTable)
             continue;
-        if (name != set->GetSize())
-            Journalled(HPJ::HoleBossSet)->Call(HPJ::SetSize, {OM_ask_object_tag(set), name});
+        const int refused = WriteSetSize(set, name);
+        firstRefusal = firstRefusal ? firstRefusal : refused;
+        // A refusing row shows the size its set kept and reports no change.
         if (row->m_sizeOptions)
-            row->m_sizeOptions->set_value(m_holeBossGeometryBuilder->GetBossSizeIndex(name.c_str()));
+            row->m_sizeOptions->set_value(m_holeBossGeometryBuilder->GetBossSizeIndex(refused ? set->GetSize() : name.c_str()));
+        if (refused)
+            continue;
         row->UpdateFromThreadTable();
         row->SetEvent(PositionEvent::Size);
     }
+    ReportFirstRefusal(firstRefusal);
 }
 
 void ThreadedBossPosition::ApplyToSelectedRows(PositionLockDouble* field)
@@ -207,23 +213,25 @@ void ThreadedBossPosition::ApplyLengthToSelectedRows(BasePosition* row, Velkor::
 {
     if (Source() != CB::FormPitchSource::FromModel || !list)
         return;
-    auto write = [value](BasePosition* target) {
+    int firstRefusal = 0;
+    auto write = [value, &firstRefusal](BasePosition* target) {
         auto* threaded = dynamic_cast<ThreadedBossPosition*>(target);
         CB::HoleBossSet* set = target ? target->GetSet() : nullptr;
         if (!set || !threaded)
             return;
-        if (std::fabs(set->GetThreadLength() - value) > HPJ::SameValue)
-            Journalled(HPJ::HoleBossSet)->Call(HPJ::SetLength, {OM_ask_object_tag(set), value});
+        const int refused = WriteSetLength(set, value);
+        firstRefusal = firstRefusal ? firstRefusal : refused;
         if (threaded->m_length)
-            threaded->m_length->SetValue(value);
+            threaded->m_length->SetValue(refused ? set->GetThreadLength() : value);
     };
     const std::vector<Velkor::UICOMP*> selected = list->ask_selected_rows();
     if (selected.size() == 1 && selected[0] == this) {
         write(row);
-        return;
+    } else {
+        for (Velkor::UICOMP* component : selected)
+            write(dynamic_cast<BasePosition*>(component));
     }
-    for (Velkor::UICOMP* component : selected)
-        write(dynamic_cast<BasePosition*>(component));
+    ReportFirstRefusal(firstRefusal);
 }
 
 void ThreadedBossPosition::UpdateVisibility()

@@ -48,7 +48,8 @@ void ThreadedBossPositionList::InitCreate(Velkor::CamBuilder::HoleBossGeom* buil
         return;
     set_m_compBuilder(builder);
     Velkor::OM::tag_t list = 0;
-    Journalled(HPJ::HoleBossGeom)->Call(HPJ::ThreadedBossList, {OM_ask_object_tag(builder), &list});
+    // A query: unanswered, no list, which the list block says.
+    static_cast<void>(Journalled(HPJ::HoleBossGeom)->Call(HPJ::ThreadedBossList, {OM_ask_object_tag(builder), &list}));
     init(list ? dynamic_cast<Velkor::OM::MethodicObject*>(OM_ask_object_of_tag(list)) : nullptr);
     PopulateList();
     post_init();
@@ -269,12 +270,13 @@ CB::HoleBossSet* ThreadedBossPositionList::NewThreadedBossSet(ThreadedBossPositi
     const int sizeChoice = reference->GetSizeOptions()->ask_value();
     const std::string size = builder->GetNthBossSize(sizeChoice);
     Velkor::OM::tag_t made = 0;
-    Journalled(HPJ::HoleBossGeom)
+    // Refused, no set comes out, and no row is made for it.
+    static_cast<void>(Journalled(HPJ::HoleBossGeom)
         ->Call(HPJ::NewThreadedBossSet,
                {OM_ask_object_tag(builder), 1, m_activeEntity, diameter, height, 0,
                 reference->GetMajorDiameter()->ask_value(), reference->GetMinorDiameter()->ask_value(), length, size,
                 builder->GetPitch(), builder->GetRotation(), builder->GetForm(),
-                std::string(builder->GetFormUserDefined()), &made});
+                std::string(builder->GetFormUserDefined()), &made}));
     auto* set = made ? dynamic_cast<CB::HoleBossSet*>(OM_ask_object_of_tag(made)) : nullptr;
     if (!set)
         return nullptr;

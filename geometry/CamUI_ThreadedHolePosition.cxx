@@ -206,17 +206,22 @@ std::vector<ThreadedHolePosition*> SelectedThreadedRows(ThreadedHolePosition* ro
 void ThreadedHolePosition::ApplySizeToSelectedRows(Velkor::UICOMP_list* list, const char* size)
 {
     const std::string name = ThreadText(size);
+    int firstRefusal = 0;
     for (ThreadedHolePosition* row : SelectedThreadedRows(this, list)) {
         CB::HoleBossSet* set = row->GetSet();
         if (!set || Source() != CB::FormPitchSource::FromTable)
             continue;
-        if (name != ThreadText(set->GetSize()))
-            Journalled(HPJ::HoleBossSet)->Call(HPJ::SetSize, {OM_ask_object_tag(set), name});
+        const int refused = WriteSetSize(set, name);
+        firstRefusal = firstRefusal ? firstRefusal : refused;
+        // A refusing row shows the size its set kept and reports no change.
         if (row->m_sizeOptions)
-            row->m_sizeOptions->set_value(m_holeBossGeometryBuilder->GetHoleSizeIndex(name.c_str()));
+            row->m_sizeOptions->set_value(m_holeBossGeometryBuilder->GetHoleSizeIndex(refused ? set->GetSize() : name.c_str()));
+        if (refused)
+            continue;
         row->UpdateFromThreadTable();
         row->SetEvent(PositionEvent::Size);
     }
+    ReportFirstRefusal(firstRefusal);
 }
 
 void ThreadedHolePosition::ApplyRadialEngageToSelectedRows(Velkor::UICOMP_list* list, int choice)
@@ -224,15 +229,20 @@ void ThreadedHolePosition::ApplyRadialEngageToSelectedRows(Velkor::UICOMP_list* 
     const std::vector<std::string>& texts = m_radialEngageEnum->ask_choices();
     const std::string engage =
         choice >= 0 && choice < static_cast<int>(texts.size()) ? texts[static_cast<std::size_t>(choice)] : "";
+    int firstRefusal = 0;
     for (ThreadedHolePosition* row : SelectedThreadedRows(this, list)) {
         CB::ThreadedHoleSet* set = row->GetThreadedSet();
         if (!set || Source() != CB::FormPitchSource::FromTable)
             continue;
+        int refused = 0;
         if (engage != ThreadText(set->GetRadialEngage()))
-            Journalled(HPJ::ThreadedHoleSet)->Call(HPJ::SetRadialEngage, {OM_ask_object_tag(set), engage});
+            refused = Journalled(HPJ::ThreadedHoleSet)->Call(HPJ::SetRadialEngage, {OM_ask_object_tag(set), engage});
+        firstRefusal = firstRefusal ? firstRefusal : refused;
         if (row->m_radialEngageEnum)
-            row->m_radialEngageEnum->set_value(choice);
+            row->m_radialEngageEnum->set_value(
+                refused ? ThreadChoiceOf(row->m_radialEngageEnum, ThreadText(set->GetRadialEngage())) : choice);
     }
+    ReportFirstRefusal(firstRefusal);
 }
 
 void ThreadedHolePosition::ApplyStandardToSelectedRows()
@@ -241,10 +251,19 @@ void ThreadedHolePosition::ApplyStandardToSelectedRows()
         return;
     const std::string standard = GetSelectedChoiceText(m_standard);
     const int choice = m_standard->ask_value();
+    int firstRefusal = 0;
     for (ThreadedHolePosition* row : SelectedThreadedRows(this, ListBlock())) {
         CB::ThreadedHoleSet* set = row->GetThreadedSet();
+        int refused = 0;
         if (set && standard != ThreadText(set->GetThreadTableStandard()))
-            Journalled(HPJ::ThreadedHoleSet)->Call(HPJ::SetStandard, {OM_ask_object_tag(set), standard});
+            refused = Journalled(HPJ::ThreadedHoleSet)->Call(HPJ::SetStandard, {OM_ask_object_tag(set), standard});
+        firstRefusal = firstRefusal ? firstRefusal : refused;
+        if (refused) {
+            // The row keeps its set's standard, and the sizes of that standard.
+            if (row->m_standard)
+                row->m_standard->set_value(ThreadChoiceOf(row->m_standard, ThreadText(set->GetThreadTableStandard())));
+            continue;
+        }
         if (row->m_standard)
             row->m_standard->set_value(choice);
         row->FillSizeTable();
@@ -253,6 +272,7 @@ void ThreadedHolePosition::ApplyStandardToSelectedRows()
         row->FillRadialEngageChoices();
         row->UpdateFromThreadTable();
     }
+    ReportFirstRefusal(firstRefusal);
 }
 
 void ThreadedHolePosition::ApplyToSelectedRows(PositionLockDouble* field)
@@ -268,22 +288,24 @@ void ThreadedHolePosition::ApplyLengthToSelectedRows(BasePosition* row, Velkor::
     if (Source() != CB::FormPitchSource::FromModel || !list)
         return;
     const std::vector<Velkor::UICOMP*> selected = list->ask_selected_rows();
-    auto write = [value](BasePosition* target) {
+    int firstRefusal = 0;
+    auto write = [value, &firstRefusal](BasePosition* target) {
         auto* threaded = dynamic_cast<ThreadedHolePosition*>(target);
         CB::HoleBossSet* set = target ? target->GetSet() : nullptr;
         if (!set || !threaded)
             return;
-        if (std::fabs(set->GetThreadLength() - value) > HPJ::SameValue)
-            Journalled(HPJ::HoleBossSet)->Call(HPJ::SetLength, {OM_ask_object_tag(set), value});
+        const int refused = WriteSetLength(set, value);
+        firstRefusal = firstRefusal ? firstRefusal : refused;
         if (threaded->m_length)
-            threaded->m_length->SetValue(value);
+            threaded->m_length->SetValue(refused ? set->GetThreadLength() : value);
     };
     if (selected.size() == 1 && selected[0] == this) {
         write(row);
-        return;
+    } else {
+        for (Velkor::UICOMP* component : selected)
+            write(dynamic_cast<BasePosition*>(component));
     }
-    for (Velkor::UICOMP* component : selected)
-        write(dynamic_cast<BasePosition*>(component));
+    ReportFirstRefusal(firstRefusal);
 }
 
 // ---- the thread table ----------------------------------------------------------
@@ -483,8 +505,14 @@ bool RefuseThreadLength(PositionLockDouble* locked, Velkor::UICOMP_double* plain
     UIFW_ask_uifw()->ReportError(-1, "Length must be greater than zero.", 0);
     if (lockedTyped) {
         locked->SetValue(last);
-        if (CB::InferredDouble* inferred = locked->GetCompBuilder())
-            Journalled(HPJ::InferredDouble)->Call(HPJ::SetInferredValue, {OM_ask_object_tag(inferred), last});
+        if (CB::InferredDouble* inferred = locked->GetCompBuilder()) {
+            // A refused restore leaves the set's length: the field shows that one.
+            if (const int refused =
+                    Journalled(HPJ::InferredDouble)->Call(HPJ::SetInferredValue, {OM_ask_object_tag(inferred), last})) {
+                UIFW_ask_uifw()->ReportError(refused, "", 0);
+                locked->SetValue(inferred->GetValue());
+            }
+        }
     } else {
         plain->set_value(last);
     }
@@ -531,8 +559,12 @@ Velkor::OM::UpdateResult ThreadedHolePosition::update()
     } else if (m_diameterValue && m_diameterValue->ask_event()) {
         SetEvent(PositionEvent::Diameter);
         if (m_compBuilder)
-            Journalled(HPJ::ThreadedHoleSet)
-                ->Call(HPJ::SetTapDrill, {OM_ask_object_tag(m_compBuilder), m_diameterValue->ask_value()});
+            if (const int refused = Journalled(HPJ::ThreadedHoleSet)
+                                        ->Call(HPJ::SetTapDrill,
+                                               {OM_ask_object_tag(m_compBuilder), m_diameterValue->ask_value()})) {
+                UIFW_ask_uifw()->ReportError(refused, "", 0);
+                m_diameterValue->set_value(m_compBuilder->GetTapDrill());
+            }
     } else {
         handled = false;
     }

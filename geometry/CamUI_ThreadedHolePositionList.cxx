@@ -87,12 +87,14 @@ bool ThreadedHolePositionList::CollectNewEntities(std::vector<Velkor::OM::tag_t>
     return found;
 }
 
-void ThreadedHolePositionList::PassEntityToSelectedRow(Velkor::OM::tag_t entity)
+bool ThreadedHolePositionList::PassEntityToSelectedRow(Velkor::OM::tag_t entity)
 {
-    BasePositionList::PassEntityToSelectedRow(entity);
+    if (!BasePositionList::PassEntityToSelectedRow(entity))
+        return false;
     for (Velkor::UICOMP* row : m_geomList->ask_selected_rows())
         if (ThreadedHolePosition* threaded = ThreadedRowOf(row))
             threaded->FillSizeChoices();
+    return true;
 }
 
 void ThreadedHolePositionList::HarmonizeLocks()
@@ -266,12 +268,13 @@ CB::HoleBossSet* ThreadedHolePositionList::NewThreadedSet(ThreadedHolePosition* 
     const std::string standard = reference->GetSelectedChoiceText(reference->GetStandard());
     const char* userForm = builder->GetFormUserDefined();
     Velkor::OM::tag_t made = 0;
-    Journalled(HPJ::HoleBossGeom)
+    // Refused, no set comes out, and no row is made for it.
+    static_cast<void>(Journalled(HPJ::HoleBossGeom)
         ->Call(HPJ::NewThreadedHoleSet,
                {OM_ask_object_tag(builder), 1, m_activeEntity, diameter, depth, 0,
                 reference->GetMajorDiameter()->ask_value(), reference->GetMinorDiameter()->ask_value(), length, size,
                 engage, builder->GetPitch(), builder->GetRotation(), builder->GetForm(), std::string(userForm ? userForm : ""),
-                standard, reference->GetDepthLimit()->ask_value(), &made});
+                standard, reference->GetDepthLimit()->ask_value(), &made}));
     auto* set = made ? dynamic_cast<CB::ThreadedHoleSet*>(OM_ask_object_of_tag(made)) : nullptr;
     if (!set)
         return nullptr;

@@ -26,7 +26,7 @@ public:
     bool IsAllowedGeometry(Velkor::OM::tag_t entity) override;
     bool IsEntityInList(Velkor::OM::tag_t entity) override;
     bool CollectNewEntities(std::vector<Velkor::OM::tag_t>& entities) override;
-    void PassEntityToSelectedRow(Velkor::OM::tag_t entity) override;
+    bool PassEntityToSelectedRow(Velkor::OM::tag_t entity) override;
     void HarmonizeLocks() override;
     void SetColumnsSortable() override;
     BasePosition* AddNewEmptyRow() override;

@@ -7,6 +7,7 @@
 #include "artisan/ObjectList.hxx"
 #include "artisan/TopologyBuilder.hxx"
 #include "contora/BoundaryDrive.hxx"
+#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "geometry/CamUI_TopologyShellSet.hxx"
 #include "kernos/System.hxx"
@@ -206,10 +207,13 @@ Velkor::OM::UpdateResult Topology::update()
             if (request != TopologyShellSet::UnifyRequest && request != TopologyShellSet::ReverseRequest)
                 return Velkor::OM::UpdateNotHandled;
             const int index = topology ? topology->GetShellIndex(row->GetShellSet()) : -1;
+            // The row shows its shell set again below, changed or not.
             if (index != -1)
-                TopologyJournal()->Call(request == TopologyShellSet::UnifyRequest ? UnifyShellOperation
-                                                                                  : ReverseShellOperation,
-                                        {OM_ask_object_tag(topology), index});
+                if (const int refused =
+                        TopologyJournal()->Call(request == TopologyShellSet::UnifyRequest ? UnifyShellOperation
+                                                                                          : ReverseShellOperation,
+                                                {OM_ask_object_tag(topology), index}))
+                    UIFW_ask_uifw()->ReportError(refused, "", 0);
             row->refresh_dialog();
             row->UpdateShellSetOptions();
             row->HighlightShellSet();
@@ -323,9 +327,13 @@ int Topology::DeleteShellSetRow(Velkor::UICOMP* component)
         return 1;
     // The row's shell set tells its place: ask before the row goes.
     const int index = topology->GetShellIndex(row->GetShellSet());
-    OM_delete_object(row);
+    // A shell the builder keeps keeps its row.
     if (index != -1)
-        TopologyJournal()->Call(DeleteShellOperation, {OM_ask_object_tag(topology), index});
+        if (const int refused = TopologyJournal()->Call(DeleteShellOperation, {OM_ask_object_tag(topology), index})) {
+            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            return 1;
+        }
+    OM_delete_object(row);
     return 0;
 }
 

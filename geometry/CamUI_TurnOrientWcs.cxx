@@ -3,6 +3,7 @@
 #include "artisan/OrientGeomBuilders.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "geometry/CamUI_GroupBuilders.hxx"
 
@@ -92,7 +93,11 @@ void TurnOrientWcs::SetYcMappingInBuilder()
         return;
     const int index = m_ycMappingOption->ask_value();
     const int value = MapsToSecondAxis(builder->GetXcMappingIndex()) ? 2 + index : index;
-    Journalled("CAM.TurnOrientWcs")->Call(StoreYcMapping, {OM_ask_object_tag(builder), value});
+    if (const int refused = Journalled("CAM.TurnOrientWcs")->Call(StoreYcMapping, {OM_ask_object_tag(builder), value})) {
+        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        const int held = builder->GetYcMappingIndex();
+        m_ycMappingOption->set_value(MapsToSecondAxis(builder->GetXcMappingIndex()) ? held - 2 : held);
+    }
 }
 
 Velkor::OM::UpdateResult TurnOrientWcs::update()

@@ -27,7 +27,7 @@ void THD_initialize_symb_thd_parameters(THD_thread_s* record);
 void THD__format_data(THD_thread_s* record);
 // The thread names of the record's form: an array of `count` names, each and
 // the array freed with SM_free by the caller; 0 when done.
-int THD__get_names(THD_thread_s* record, char*** names, int* count);
+[[nodiscard]] int THD__get_names(THD_thread_s* record, char*** names, int* count);
 // Fills pitch and diameters for the record's form and callout; 0 when found.
 int THD_get_callout_from_table(THD_thread_s* record);
 

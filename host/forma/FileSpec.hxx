@@ -10,7 +10,7 @@
 // Splits a full path at its last '/': `directory` gets what comes
 // before it ("" for none), `name` what follows; both hold at least
 // PART_file_name_size bytes. 0 on success, 1 for a null or too long path.
-int CFI_split_filespec(const char* path, char* directory, char* name);
+[[nodiscard]] int CFI_split_filespec(const char* path, char* directory, char* name);
 // The full path of a loaded part ("": none known).
 std::string PART_get_part_file_spec(Velkor::OM::tag_t part);
 // The name a part file has on the data-management command line.

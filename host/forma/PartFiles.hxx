@@ -24,7 +24,7 @@ Velkor::OM::tag_t PART_ask_loaded_part(const char* fileName);
 std::string PART_ask_part_file_name(Velkor::OM::tag_t part);
 constexpr int PART_delete_part_reason = 2;
 // Unloads one part; 0 on success.
-int PART_unload_single_part(Velkor::OM::tag_t part, int reason);
+[[nodiscard]] int PART_unload_single_part(Velkor::OM::tag_t part, int reason);
 
 namespace forma {
 

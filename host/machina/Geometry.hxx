@@ -67,11 +67,11 @@ int NCGEOM_write_camgeom_item_cb(Velkor::OM::tag_t item, void* context);
 
 // Boundary and note lists (kind 1 to 4).
 RING_header_s* GM_create_list(CMEM_pool_s* pool, int kind);
-int NCGEOM_read_all_bnds_of_type(Velkor::PARAM* param, RING_header_s* list, int type, GM_add_item_cb add,
+[[nodiscard]] int NCGEOM_read_all_bnds_of_type(Velkor::PARAM* param, RING_header_s* list, int type, GM_add_item_cb add,
                                  GM_list_data_cb listData, GM_item_data_cb itemData, void* context);
-int NCGEOM_write_bnd_list_of_type(Velkor::PARAM* param, RING_header_s* list, int type, GM_item_test_cb test,
+[[nodiscard]] int NCGEOM_write_bnd_list_of_type(Velkor::PARAM* param, RING_header_s* list, int type, GM_item_test_cb test,
                                   GM_list_data_cb listData, GM_item_data_cb itemData, void* context);
-int NCGEOM_read_note_list_of_type(Velkor::PARAM* param, RING_header_s* list, int type);
+[[nodiscard]] int NCGEOM_read_note_list_of_type(Velkor::PARAM* param, RING_header_s* list, int type);
 bool GM_list_has_items(RING_header_s* list);
 bool GM_list_has_draft_notes(RING_header_s* list);
 void GM_display_list(RING_header_s* list, int colour, int mode);
@@ -80,8 +80,8 @@ void GM_display_all_draft_note_items(RING_header_s* list, int colour, int mode);
 // CAM geometry lists.
 RING_header_s* CAMGEOM_create_list_in_pool(CMEM_pool_s* pool, CMEM_pool_s* itemPool);
 void CAMGEOM_init_list_custom(RING_header_s* list, int custom, int option);
-int NCGEOM_read_camgeom_list_wo_app(Velkor::PARAM* param, RING_header_s* list, int type);
-int NCGEOM_write_camgeom_list_of_type(Velkor::PARAM* param, RING_header_s* list, int type, void* data,
+[[nodiscard]] int NCGEOM_read_camgeom_list_wo_app(Velkor::PARAM* param, RING_header_s* list, int type);
+[[nodiscard]] int NCGEOM_write_camgeom_list_of_type(Velkor::PARAM* param, RING_header_s* list, int type, void* data,
                                       GM_item_data_cb write, void* context);
 void CAMGEOM_change_list_color(RING_header_s* list, int mode, int colour);
 void CAMGEOM_delete_list(RING_header_s* list);

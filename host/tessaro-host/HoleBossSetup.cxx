@@ -6,6 +6,7 @@
 // builder is the dialog's own, or the one of an operation's geometry block.
 #include <cmath>
 #include <map>
+#include <utility>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,6 +61,8 @@ struct HoleBossScenario {
     bool formTapered = false;
     // "ObjectList" operations (17 insert, 9 remove) that answer a code and change nothing.
     std::map<int, int> refusedListOperations;
+    // Operations of a position's set, by interface, that answer a code and change nothing.
+    std::map<std::pair<std::string, int>, int> refusedSetOperations;
 };
 
 int read_threaded_type(const std::string& word)
@@ -165,6 +168,21 @@ const ScenarioSettings holeBossScenarioSettings = {
          s.part<HoleBossScenario>().refusedListOperations[operation == 0 ? 17 : 9] = a.integer(1);
          return std::string();
      }},
+    {"position-set-refuse", "w i", false, nullptr,
+     [](Scenario& s, Args a, int) {
+         const std::pair<std::string, int> operations[] = {{"CAM.HoleBossSet", 18},
+                                                           {"CAM.HoleBossSet", 14},
+                                                           {"CAM.HoleBossSet", 12},
+                                                           {"CAM.ThreadedHoleSet", 6},
+                                                           {"CAM.ThreadedHoleSet", 4}};
+         const int which = word_index(a.text(0), {"add-entity", "size", "length", "standard", "radial-engage"});
+         if (which < 0)
+             return not_one_of("set operation (add-entity, size, length, standard, radial-engage)", a.text(0));
+         if (a.integer(1) == 0)
+             return std::string("a refusal answers a code other than 0");
+         s.part<HoleBossScenario>().refusedSetOperations[operations[which]] = a.integer(1);
+         return std::string();
+     }},
     {"position-standards", "w W", false, nullptr,
      [](Scenario& s, Args a, int) {
          std::vector<std::string> names;
@@ -257,6 +275,9 @@ void set_up_hole_boss(HostSetup& host, Velkor::OM::Object* builder, const HoleBo
     geometry->SetFormTapered(holeBoss.formTapered);
     for (const auto& [operation, code] : holeBoss.refusedListOperations)
         scribe::set_handler("ObjectList", operation,
+                            [code = code](std::vector<Velkor::JAM::Argument>&) { return code; });
+    for (const auto& [operation, code] : holeBoss.refusedSetOperations)
+        scribe::set_handler(operation.first, operation.second,
                             [code = code](std::vector<Velkor::JAM::Argument>&) { return code; });
     for (const auto& [form, names] : holeBoss.standards)
         geometry->SetStandardsOfForm(form, names);

@@ -41,10 +41,12 @@ struct ToolPathScenario {
     std::optional<std::string> chosen;
     std::optional<int> position;
     std::optional<std::vector<float>> feeds;
+    std::optional<int> choiceRefusal;
     std::optional<std::pair<int, int>> listing;
     std::optional<std::vector<double>> floorBox;
     std::optional<std::vector<double>> floorDirection;
     std::optional<int> floorMode;
+    std::optional<int> floorRefusal;
 };
 
 std::string read_feeds(Args a, std::size_t from, std::vector<float>& feeds)
@@ -85,6 +87,13 @@ const ScenarioSettings toolPathScenarioSettings = {
              }
          return "no tool-path " + a.text(0) + " declared before";
      }},
+    {"tool-path-choice-refused", "i", true, ToolPathContourClass,
+     [](Scenario& s, Args a, int) {
+         if (a.integer(0) == 0)
+             return std::string("an error code is not 0");
+         s.part<ToolPathScenario>().choiceRefusal = a.integer(0);
+         return std::string();
+     }},
     {"tool-path-feeds", "W", true, ToolPathContourClass,
      [](Scenario& s, Args a, int) {
          std::vector<float> feeds;
@@ -109,6 +118,13 @@ const ScenarioSettings toolPathScenarioSettings = {
          s.part<ToolPathScenario>().floorMode = a.integer(3);
          return std::string();
      }},
+    {"floor-distance-refused", "i", true, ToolPathContourClass,
+     [](Scenario& s, Args a, int) {
+         if (a.integer(0) == 0)
+             return std::string("an error code is not 0");
+         s.part<ToolPathScenario>().floorRefusal = a.integer(0);
+         return std::string();
+     }},
     {"motion-listing", "i i", true, nullptr,
      [](Scenario& s, Args a, int) {
          s.part<ToolPathScenario>().listing = std::make_pair(a.integer(0), a.integer(1));
@@ -127,6 +143,8 @@ void set_up_tool_path(TPS::SurfaceContourBuilder* builder, const ToolPathScenari
     }
     if (tp.feeds)
         toolPath->ChooseFeeds(*tp.feeds);
+    if (tp.choiceRefusal)
+        toolPath->RefuseToolPathChoice(*tp.choiceRefusal);
 }
 
 // A blade dialog or tool-path panel opened on its own gets the sub-builder
@@ -147,6 +165,8 @@ void set_up_floor(HostSetup& host, TPS::SurfaceContourBuilder* builder, const To
 {
     if (tp.floorBox)
         framecalc::set_part_box(tp.floorBox->data(), tp.floorBox->data() + 3);
+    if (builder && tp.floorRefusal)
+        builder->RefuseAutoAuxFloorDistance(*tp.floorRefusal);
     if (!tp.floorDirection)
         return;
     if (builder) {

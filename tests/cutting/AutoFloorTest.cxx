@@ -179,4 +179,32 @@ TEST_F(AutoFloorTest, TheContourProfileDialogShowsAndDragsTheFloor)
     EXPECT_FALSE(floor->GetInputBox()->is_visible());
 }
 
+// A distance the builder refuses is reported once; the field, the input
+// box, the handle and the plane all stay at the distance it holds.
+TEST_F(AutoFloorTest, ARefusedDistanceLeavesFieldHandleAndPlaneAtTheBuildersDistance)
+{
+    m_contour->SetDriveMethodType(120);
+    const double up[3] = {0.0, 0.0, 1.0};
+    m_contour->SetAutoAuxFloorDirection(up);
+    m_contour->SetAutoAuxFloorDirectionMode(2);
+    m_contour->SetAutoAuxFloorDistance(1.0);
+    m_contour->RefuseAutoAuxFloorDistance(11);
+    open({4199});
+    UICOMP_auto_floor* floor = dialog()->GetAutoFloor();
+    ASSERT_NE(floor, nullptr);
+    user_sets(dialog()->GetAutoFloorToggle(), "true");
+
+    frameset::user_drags(floor->GetDistanceHandle(), 2.5, true);
+    EXPECT_EQ(standin::calls("JAM:CAM.SurfaceContourBuilder 42").size(), 1u);
+    ASSERT_EQ(standin::count("UIFW::ReportError"), 1u);
+    EXPECT_EQ(standin::calls("UIFW::ReportError")[0].args, "11, \"\", 0");
+    EXPECT_DOUBLE_EQ(m_contour->GetAutoAuxFloorDistance(), 1.0);
+    EXPECT_DOUBLE_EQ(floor->GetDistanceField()->ask_value(), 1.0);
+    EXPECT_DOUBLE_EQ(floor->GetInputBox()->AskDoubleValue(), 1.0);
+    EXPECT_DOUBLE_EQ(floor->GetDistanceHandle()->AskValue(), 1.0);
+    double origin[3];
+    floor->GetPlaneDisplay()->AskHandleOrigin(origin);
+    EXPECT_DOUBLE_EQ(origin[2], floor->ask_client_data()[2] + 1.0) << "the plane stands at the held distance from P0";
+}
+
 } // namespace Velkor

@@ -15,6 +15,8 @@
 #include "drive/CamUI_ToolAxisSwarfBlade.hxx"
 #include "drive/CamUI_ToolAxisVariable.hxx"
 #include "frameset/Session.hxx"
+#include "kernos/Error.hxx"
+#include "scribe/Journal.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_PreviewBlock.hxx"
 #include "machina/Param.hxx"
@@ -240,6 +242,32 @@ TEST_F(BladeToolAxisTest, ARefusedAxisTypeIsShownAndTheStoredTypeComesBack)
     EXPECT_EQ(chooser()->GetAxisComp()->ask_value(), 0);
     EXPECT_EQ(axisWrites(), (std::vector<std::string>{"1 -> 950001", "0 -> 950001"}));
     EXPECT_EQ(opened(), std::vector<std::string>{});
+}
+
+// The switch raises after the builder took the new type, and the builder
+// refuses the type written back: "Axis" shows the type the builder kept.
+TEST_F(BladeToolAxisTest, ARefusedRestoreIsReportedAndAxisShowsWhatTheBuilderKept)
+{
+    driveBlades(140);
+    giveTool();
+    selectBodies(1, 1, 0);
+    axis()->SetAxisType(0);
+    int writes = 0;
+    scribe::set_handler(BTT::ToolAxisAdvanced::Interface, BTT::ToolAxisAdvanced::SetAxisTypeOperation,
+                        [this, &writes](std::vector<Velkor::JAM::Argument>& arguments) {
+                            if (++writes > 1)
+                                return 7;
+                            static_cast<void>(axis()->JournalSetAxisType(*scribe::argument<int>(arguments, 1)));
+                            ERROR_raise(__FILE__, __LINE__, 1990054, "the switch fails after the write");
+                        });
+    open({59});
+    chooseAxis(1);
+    const auto errors = messages("mtErrorDialog");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].substr(0, 13), "\"Load Error\",");
+    EXPECT_EQ(messages("UIFW::ReportError"), std::vector<std::string>{"7, \"\", 0"});
+    EXPECT_EQ(axis()->GetAxisType(), 1);
+    EXPECT_EQ(chooser()->GetAxisComp()->ask_value(), 1);
 }
 
 TEST_F(BladeToolAxisTest, EditOpensTheDialogOfTheStoredAxisOnTheBuilderItEdits)

@@ -198,6 +198,25 @@ TEST_F(ToolAxisFixedTest, ARefusedAxisIsShownAndTheChoiceGoesBack)
     EXPECT_FALSE(display()->GetManipulator()->is_visible());
 }
 
+// A refused change from "+ZM Axis" is no change: "Dynamic" reached later
+// from "Specify Vector" keeps the vector.
+TEST_F(ToolAxisFixedTest, ARefusedChangeFromPlusZmIsNotTakenAsThePreviousAxis)
+{
+    const double origin[3] = {0, 0, 0};
+    const double machine[9] = {1, 0, 0, 0, 0, -1, 0, 1, 0};
+    machina::set_machcs(m_param, origin, machine);
+    openWith(0, {1, 2, 3}, {1, 0, 0});
+    axisBuilder()->RefuseAxisType(4321);
+    choose("Dynamic");
+    ASSERT_EQ(axisBuilder()->GetAxisType(), 0);
+    axisBuilder()->RefuseAxisType(0);
+    axisBuilder()->SetAxisType(1);
+    block()->on_hijack();
+    axisBuilder()->SetAxisType(4);
+    block()->on_hijack();
+    EXPECT_EQ(manipulatorZ(), (std::vector<double>{1, 0, 0}));
+}
+
 TEST_F(ToolAxisFixedTest, AHijackShowsWhatTheBuilderHoldsAndAReshownDialogRebuildsTheTool)
 {
     openWith(0);

@@ -64,6 +64,26 @@ TEST_F(ToolPathPanelsTest, TheOperationsOwnPathIsLeftOutAndTheOneAfterItIsChosen
     EXPECT_EQ(paths()->ask_selected(), std::vector<int>{1});
 }
 
+TEST_F(ToolPathPanelsTest, ARefusedChoiceIsReportedOnceAndTheListShowsThePathTheBuilderKept)
+{
+    fileWithOwnPath();
+    m_toolPath->ChooseToolPath("ROUGH");
+    m_toolPath->SetSelPosition(0);
+    m_toolPath->RefuseToolPathChoice(7);
+    open({76, 77});
+    ASSERT_EQ(paths()->ask_selected(), std::vector<int>{0});
+
+    choose(paths(), {1});
+    EXPECT_EQ(standin::count("JAM:CAM.DmTpBuilder 2"), 1u);
+    ASSERT_EQ(standin::count("UIFW::ReportError"), 1u);
+    EXPECT_EQ(standin::calls("UIFW::ReportError")[0].args, "7, \"\", 0");
+    ASSERT_NE(m_toolPath->GetPath(), nullptr);
+    EXPECT_EQ(m_toolPath->GetPath()->name, "ROUGH");
+    EXPECT_EQ(m_toolPath->GetSelPosition(), 0);
+    EXPECT_EQ(paths()->ask_selected(), std::vector<int>{0});
+    EXPECT_EQ(feeds()->ask_items(), (std::vector<std::string>{"250.000000", "RAPID"}));
+}
+
 TEST_F(ToolPathPanelsTest, ReplayAndListReachTheSelectedPathOnly)
 {
     fileWithOwnPath();

@@ -22,6 +22,7 @@
 #include "geometry/CamUI_HolePositionList.hxx"
 #include "geometry/CamUI_ThreadedHolePosition.hxx"
 #include "geometry/CamUI_ThreadedHolePositionList.hxx"
+#include "scribe/Journal.hxx"
 #include "vellum/Part.hxx"
 
 namespace Velkor::CamUI {
@@ -136,6 +137,27 @@ TEST_F(HolePositionsTest, TwoArcsReplaceTheNewRowAndBecomeSetsInOrder)
     // The filter keeps to arcs from now on.
     ASSERT_EQ(list->GetSelector()->filter_triples().size(), 1u);
     EXPECT_EQ(list->GetSelector()->filter_triples()[0].type, 5);
+}
+
+// A set that refuses its entity takes no position: the new row and its set
+// leave the list and the builder's list, and the refusal is reported once.
+TEST_F(HolePositionsTest, AnEntityItsNewSetRefusesLeavesNoRow)
+{
+    const OM::tag_t first = arc("A1", 10.0);
+    const OM::tag_t second = arc("A2", 20.0);
+    BasePositionList* list = openList();
+    pick(list, {first});
+    ASSERT_EQ(numbers(list), std::vector<std::string>{"1"});
+    scribe::set_handler("CAM.HoleBossSet", 18, [](std::vector<JAM::Argument>&) { return 5; });
+
+    pick(list, {second});
+
+    EXPECT_EQ(standin::calls("UIFW::ReportError").size(), 1u);
+    EXPECT_EQ(numbers(list), std::vector<std::string>{"1"});
+    EXPECT_EQ(labels(list), std::vector<std::string>{"1"});
+    ASSERT_EQ(list->GetJournalledList()->tags().size(), 1u);
+    EXPECT_EQ(list->GetJournalledList()->tags()[0], OM_ask_object_tag(list->GetRow(0)->GetSet()));
+    EXPECT_EQ(list->GetRow(0)->GetSet()->GetEntities(), std::vector<OM::tag_t>{first});
 }
 
 TEST_F(HolePositionsTest, PicksOfMixedKindsKeepTheFaceAndDropWhatFollows)
@@ -508,6 +530,66 @@ TEST_F(ThreadedPositionsTest, AStandardChosenOnOneSelectedRowGoesToTheOthers)
     EXPECT_EQ(static_cast<ThreadedHolePositionList*>(row->PositionList())->GetEvent(), 0);
     EXPECT_FALSE(journal("CAM.ThreadedHoleSet 6").empty());
 }
+
+// A write the selected sets refuse: each row shows what its set kept, and
+// the refusal is reported once for all of them.
+struct RefusedRowWrite {
+    const char* what;
+    const char* interface;
+    int operation;
+    int source;
+};
+
+class ThreadedRefusalTest : public ThreadedPositionsTest, public ::testing::WithParamInterface<RefusedRowWrite> {};
+
+TEST_P(ThreadedRefusalTest, EachSelectedRowShowsWhatItsSetKeptAndTheRefusalIsReportedOnce)
+{
+    const RefusedRowWrite& c = GetParam();
+    holeboss::set_thread_table("DIN", 1, {{"M6", "Normal", 1.0, 6.0, 5.0, 5.1}});
+    m_geometry->SetFormPitchSource(c.source);
+    const std::vector<CamBuilder::ThreadedHoleSet*> made{threadedSet(4.0), threadedSet(4.0)};
+    ThreadedHolePosition* row = openBothSelected();
+    ASSERT_NE(row, nullptr);
+    scribe::set_handler(c.interface, c.operation, [](std::vector<JAM::Argument>&) { return 9; });
+    if (c.operation == 14) {
+        ASSERT_GE(row->GetSizeOptions()->ask_choices().size(), 2u);
+        row->GetSizeOptions()->set_value(1);
+        m_session->deliver(row->GetSizeOptions());
+    } else if (c.operation == 6) {
+        row->GetStandard()->set_value(1);
+        m_session->deliver(row->GetStandard());
+    } else {
+        // What the position block asks of the row whose length was typed.
+        row->ApplyLengthToSelectedRows(row, row->PositionList()->GetListBlock(), 6.0);
+    }
+
+    EXPECT_EQ(journal(std::string(c.interface) + " " + std::to_string(c.operation)).size(), 2u);
+    ASSERT_EQ(standin::calls("UIFW::ReportError").size(), 1u);
+    EXPECT_EQ(standin::calls("UIFW::ReportError")[0].args, "9, \"\", 0");
+    for (int index = 0; index < 2; ++index) {
+        SCOPED_TRACE(index);
+        auto* shown = dynamic_cast<ThreadedHolePosition*>(row->PositionList()->GetRow(index));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(std::string(made[index]->GetSize()), "M6");
+        EXPECT_EQ(std::string(made[index]->GetThreadTableStandard()), "ISO");
+        EXPECT_DOUBLE_EQ(made[index]->GetThreadLength(), 4.0);
+        if (c.operation == 14)
+            EXPECT_EQ(shown->GetSizeOptions()->ask_value(), 0);
+        else if (c.operation == 6)
+            EXPECT_EQ(shown->GetStandard()->ask_value(), 0);
+        else
+            EXPECT_DOUBLE_EQ(shown->GetLengthValue()->ask_value(), 4.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, ThreadedRefusalTest,
+                         ::testing::Values(RefusedRowWrite{"size", "CAM.HoleBossSet", 14,
+                                                           CamBuilder::FormPitchSource::FromTable},
+                                           RefusedRowWrite{"standard", "CAM.ThreadedHoleSet", 6,
+                                                           CamBuilder::FormPitchSource::FromTable},
+                                           RefusedRowWrite{"length", "CAM.HoleBossSet", 12,
+                                                           CamBuilder::FormPitchSource::FromModel}),
+                         [](const ::testing::TestParamInfo<RefusedRowWrite>& write) { return std::string(write.param.what); });
 
 } // namespace
 
