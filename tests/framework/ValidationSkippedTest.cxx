@@ -43,7 +43,9 @@ TEST_F(ValidationSkippedTest, ACommitWithoutValidationLeavesTheFlagAsItFoundIt)
                 EXPECT_EQ(builder->commits(), 1);
                 EXPECT_EQ(builder->validations(), 0);
             } else {
-                EXPECT_THROW(CommitWithoutValidation(builder), Error::Exception) << "nothing to skip";
+                // It raises before it answers anything.
+                EXPECT_THROW(static_cast<void>(CommitWithoutValidation(builder)), Error::Exception)
+                    << "nothing to skip";
             }
             EXPECT_EQ(SkipsValidationOnCommit(builder), kind.hasFlag && before);
             OM_delete_object(builder);
