@@ -206,9 +206,10 @@ std::vector<LoadedTemplate> LoadedTemplates()
     for (int part = 0; part < partCount; ++part) {
         int subtypeCount = 0;
         char** subtypes = nullptr;
-        UI_PARAM_get_subtype_names(geometryClass, part, &subtypeCount, &subtypes);
+        // A part whose subtypes the host cannot list offers no feature geometry.
+        const bool listed = UI_PARAM_get_subtype_names(geometryClass, part, &subtypeCount, &subtypes) == 0;
         bool qualifies = false;
-        for (int i = 0; i < subtypeCount && !qualifies; ++i) {
+        for (int i = 0; listed && i < subtypeCount && !qualifies; ++i) {
             const OM::tag_t tag = manager->AskObject(partNames[part], subtypes[i], geometryClass);
             Velkor::FBM_geom* geometry = FeatureGeometryOf(tag);
             qualifies = geometry && !FBM_geom_ask_skip(tag) &&
@@ -240,21 +241,30 @@ struct CreatedFeatureOperations {
     }
 };
 
+// Frees the host's status; a refusal leaves nothing the user sees.
+void ReleaseStatus(OM::tag_t status)
+{
+    static_cast<void>(
+        Velkor::JAM::ClassInitializer::GetJournalledInterface(StatusInterface)->Call(ReleaseStatusOperation, {status}));
+}
+
 // Asks the status code of a template-based creation and releases the status,
-// also when asking raises; the first non-zero code stays in `kept`.
+// also when asking raises; the first non-zero code stays in `kept`. A status
+// the host will not read counts as its refusal's code.
 void FinishTemplateStatus(OM::tag_t status, int& kept)
 {
     int code = 0;
     try {
-        Velkor::JAM::ClassInitializer::GetUnjournalledInterface(StatusInterface)
-            ->Call(AskStatusOperation, {status, &code});
+        if (int refused = Velkor::JAM::ClassInitializer::GetUnjournalledInterface(StatusInterface)
+                              ->Call(AskStatusOperation, {status, &code}))
+            code = refused;
     } catch (...) {
-        Velkor::JAM::ClassInitializer::GetJournalledInterface(StatusInterface)->Call(ReleaseStatusOperation, {status});
+        ReleaseStatus(status);
         throw;
     }
     if (kept == 0)
         kept = code;
-    Velkor::JAM::ClassInitializer::GetJournalledInterface(StatusInterface)->Call(ReleaseStatusOperation, {status});
+    ReleaseStatus(status);
 }
 
 void ShowFeatureTemplateError(const std::string& text, int flag)
@@ -507,8 +517,9 @@ void CreateFeatureProcess::implement_destroy()
     UI_ONT_register_callback(UI_CAM_ask_navigation(), NavigatorSelectionReason, nullptr, nullptr);
     if (Velkor::JAX_BUILDER* builder = GetBuilder()) {
         SetBuilder(nullptr);
-        Velkor::JAM::ClassInitializer::GetJournalledInterface("Builder")
-            ->Call(DestroyBuilderOperation, {OM_ask_object_tag(builder)});
+        // The dialog is gone: a builder the host keeps changes nothing the user sees.
+        static_cast<void>(Velkor::JAM::ClassInitializer::GetJournalledInterface("Builder")->Call(
+            DestroyBuilderOperation, {OM_ask_object_tag(builder)}));
     }
     processTypeNodes->clear();
 }
@@ -677,10 +688,13 @@ int CreateFeatureProcess::CreateByRules(OM::tag_t builderTag, const std::vector<
     create.emplace_back(&status);
     const int result = CallBuilder(CreateOperationsOperation, std::move(create));
     int code = 0;
-    Velkor::JAM::ClassInitializer::GetJournalledInterface(StatusInterface)->Call(AskStatusOperation, {status, &code});
-    Velkor::JAM::ClassInitializer::GetJournalledInterface(StatusInterface)->Call(ReleaseStatusOperation, {status});
+    const int unread = Velkor::JAM::ClassInitializer::GetJournalledInterface(StatusInterface)
+                           ->Call(AskStatusOperation, {status, &code});
+    ReleaseStatus(status);
     if (result != 0)
         ERROR_raise(__FILE__, __LINE__, result, "Create Feature Process Warning");
+    if (unread != 0)
+        ERROR_raise(__FILE__, __LINE__, unread, "Create Feature Process Warning");
     if (code == 1)
         ERROR_raise(__FILE__, __LINE__, FinishedWithWarnings, "Create Feature Process Warning");
     if (code == 2)
@@ -1179,7 +1193,9 @@ std::vector<OM::Object*> CreateFeatureProcess::FindFeatures(bool recognize)
     if (refused != 0)
         return {};
     auto destroy = [builderTag] {
-        Velkor::JAM::ClassInitializer::GetJournalledInterface("Builder")->Call(DestroyBuilderOperation, {builderTag});
+        // Only the search's own builder; a refusal leaves nothing the user sees.
+        static_cast<void>(Velkor::JAM::ClassInitializer::GetJournalledInterface("Builder")->Call(
+            DestroyBuilderOperation, {builderTag}));
     };
     std::vector<OM::Object*> features;
     try {

@@ -144,8 +144,9 @@ void FeatureTeaching::implement_destroy()
     CheckTeachingAssertion(builderTag != 0, __FILE__, __LINE__, "builder_tag != NULL_TAG");
     // The builder goes through the journal, not with the dialog.
     SetBuilder(nullptr);
+    // The dialog is gone: a builder the host keeps changes nothing the user sees.
     if (builderTag != 0)
-        Journalled(BuilderInterface)->Call(DestroyTeachingBuilderOperation, {builderTag});
+        static_cast<void>(Journalled(BuilderInterface)->Call(DestroyTeachingBuilderOperation, {builderTag}));
 }
 
 Velkor::TmaJqFbmEngine* FeatureTeaching::GetFbmEngine() const

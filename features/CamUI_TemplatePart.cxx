@@ -153,13 +153,14 @@ bool TemplateHasFeatureGeometry(int partIndex, const char* fileName)
     const int geometryClass = UI_PARAM_ask_nc_geometry_class();
     int count = 0;
     char** names = nullptr;
-    UI_PARAM_get_subtype_names(geometryClass, partIndex, &count, &names);
+    // A part whose subtypes the host cannot list has no feature geometry.
+    const bool listed = UI_PARAM_get_subtype_names(geometryClass, partIndex, &count, &names) == 0;
     // The part is named by the file's leaf without its extensions.
     char* directory = nullptr;
     char* leaf = nullptr;
     char* partName = nullptr;
     bool found = false;
-    if (PART_get_leaf(fileName, &directory, &leaf) == 0 && CFI_remove_extension(leaf, true, &partName) == 0) {
+    if (listed && PART_get_leaf(fileName, &directory, &leaf) == 0 && CFI_remove_extension(leaf, true, &partName) == 0) {
         Velkor::Cam::TemplateManager* manager = Velkor::Cam::CAM_ask_template_manager();
         for (int i = 0; i < count && !found; ++i) {
             Velkor::OM::Object* object = OM_ask_object_of_tag(manager->AskObject(partName, names[i], geometryClass));

@@ -395,12 +395,16 @@ Velkor::OM::UpdateResult NcmClearance::update()
     ClearanceBuilder* builder = Builder();
     if (m_clearanceType && m_clearanceType->ask_event()) {
         const int choice = CurrentChoice();
-        if (builder && choice >= 0 && choice < ClearanceChoices)
-            Journalled(ClearanceInterface)
-                ->Call(SetClearanceKindOperation, {OM_ask_object_tag(builder), ClearanceKinds[choice].code});
+        const bool refused = builder && choice >= 0 && choice < ClearanceChoices &&
+                             ShowHeldChoice(Journalled(ClearanceInterface)
+                                                ->Call(SetClearanceKindOperation,
+                                                       {OM_ask_object_tag(builder), ClearanceKinds[choice].code}),
+                                            m_clearanceType, ClearanceChoiceOfCode(builder->GetClearanceType()));
         UpdateVisibility();
         keyboard_focus_notify(m_clearanceType, true);
-        // The kind's geometry is picked next.
+        // The kind's geometry is picked next, once the builder holds the kind.
+        if (refused)
+            return Velkor::OM::UpdateNotHandled;
         if (choice == ClearancePlaneChoice)
             UIFW_ask_uifw()->SetFocus(m_plane);
         else if (choice == 4 || choice == 6 || choice == 7)
@@ -418,7 +422,8 @@ Velkor::OM::UpdateResult NcmClearance::update()
         return Velkor::OM::UpdateNotHandled;
     }
     if (builder && m_plane && m_plane->ask_event())
-        Journalled(ClearanceInterface)->Call(SetClearancePlaneOperation, {OM_ask_object_tag(builder), m_plane->AskPlaneTag()});
+        ReportRefusal(Journalled(ClearanceInterface)
+                          ->Call(SetClearancePlaneOperation, {OM_ask_object_tag(builder), m_plane->AskPlaneTag()}));
     return Velkor::OM::UpdateNotHandled;
 }
 

@@ -7,13 +7,14 @@
 #include "artisan/Builder.hxx"
 #include "artisan/NcmBuilders.hxx"
 #include "cutting/CamUI_PointSet.hxx"
-#include "framework/CamUI_Journalled.hxx"
-#include "framework/CamUI_ClassChecks.hxx"
 #include "forma/DialogItem.hxx"
+#include "frameset/Framework.hxx"
+#include "frameset/Uifw.hxx"
+#include "frameset/Widgets.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
-#include "frameset/Framework.hxx"
-#include "frameset/Widgets.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "kernos/Memory.hxx"
 
 namespace Velkor::CamUI {
@@ -98,7 +99,8 @@ Velkor::CamBuilder::NcmPlanarBuilder* NcmPlanarBuilderOf(const NcmComp* panel)
                                                                 : nullptr;
 }
 
-void WritePointSet(PointSet* set, Velkor::JAX_BASE_BUILDER* builder, const char* journal, int operation)
+void WritePointSet(PointSet* set, Velkor::JAX_BASE_BUILDER* builder, const char* journal, int operation,
+                   const HeldPoints& held)
 {
     if (!set || !builder)
         return;
@@ -109,7 +111,29 @@ void WritePointSet(PointSet* set, Velkor::JAX_BASE_BUILDER* builder, const char*
     for (int i = 0; i < count; ++i)
         arguments.emplace_back(points[i]);
     SM_free(points);
-    Journalled(journal)->Call(operation, std::move(arguments));
+    if (!ReportRefusal(Journalled(journal)->Call(operation, std::move(arguments))))
+        return;
+    count = 0;
+    points = nullptr;
+    held(&count, &points);
+    set->SetPoints(count, points);
+    SM_free(points);
+}
+
+bool ReportRefusal(int refused)
+{
+    if (refused)
+        UIFW_ask_uifw()->ReportError(refused, "", 0);
+    return refused != 0;
+}
+
+bool ShowHeldChoice(int refused, Velkor::UICOMP_enum* choice, int held)
+{
+    if (!ReportRefusal(refused))
+        return false;
+    if (choice)
+        choice->set_value(held);
+    return true;
 }
 
 CMEM_pool_s* CreateKeyPool(const char* className, int line, const char* file)

@@ -5,6 +5,7 @@
 // private to the panel, which lives as long as the panel.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "CamUI_NcmComp_SchemaRegistrant.hxx"
@@ -63,9 +64,19 @@ protected:
 // The panel's builder when it is the non-cutting builder of a planar operation, else null.
 Velkor::CamBuilder::NcmPlanarBuilder* NcmPlanarBuilderOf(const NcmComp* panel);
 
+// A builder's refusal goes to the user once; answers whether `refused` is one.
+bool ReportRefusal(int refused);
+// After a refused write of `choice`, the user is told and the choice shows
+// `held`, the builder's, again. Answers whether it was refused.
+bool ShowHeldChoice(int refused, Velkor::UICOMP_enum* choice, int held);
+
+// The points a builder holds (host memory the caller frees).
+using HeldPoints = std::function<void(int* count, Velkor::OM::tag_t** points)>;
 // The points of `set` replace the builder's through the journalled `operation`
 // of `journal`: (builder tag, count, point tags). Nothing without a builder.
-void WritePointSet(PointSet* set, Velkor::JAX_BASE_BUILDER* builder, const char* journal, int operation);
+// A refusal is reported and the set shows `held` again.
+void WritePointSet(PointSet* set, Velkor::JAX_BASE_BUILDER* builder, const char* journal, int operation,
+                   const HeldPoints& held);
 
 // The key pool of a panel class: "CamUI::<class> - For image name compilation".
 CMEM_pool_s* CreateKeyPool(const char* className, int line, const char* file);

@@ -125,7 +125,14 @@ Velkor::OM::UpdateResult NcmHoleMachiningEngRet::update()
     if (m_engRetType && m_engRetType->ask_event()) {
         const int choice = m_engRetType->ask_value();
         const int code = choice >= 0 && choice < HoleEngRetTypes ? choice : 1;
-        Journalled("CAM.NcmHoleMachiningEngRet")->Call(2, {OM_ask_object_tag(GetCompBuilder()), code});
+        const int refused =
+            Journalled("CAM.NcmHoleMachiningEngRet")->Call(2, {OM_ask_object_tag(GetCompBuilder()), code});
+        if (IsA(GetCompBuilder(), "Velkor::CamBuilder::NcmHoleMachiningEngRet"))
+            ShowHeldChoice(refused, m_engRetType,
+                           OfferedChoice(*m_engRetType, static_cast<HoleEngRetBuilder*>(GetCompBuilder())->GetType(),
+                                         HoleEngRetTypes));
+        else
+            ReportRefusal(refused);
         UpdateVisibility();
         last = m_engRetType;
     }
@@ -441,9 +448,12 @@ Velkor::OM::UpdateResult NcmHoleMachiningTransferTypes::update()
 {
     if (m_transferType && m_transferType->ask_event()) {
         if (HoleBuilder* builder = HoleBuilderOf(this))
-            Journalled("CAM.NcmHoleMachining")
-                ->Call(m_context == 1 ? 21 : 18,
-                       {OM_ask_object_tag(builder), CodeOfChoice(m_context, m_transferType->ask_value())});
+            ShowHeldChoice(Journalled("CAM.NcmHoleMachining")
+                               ->Call(m_context == 1 ? 21 : 18, {OM_ask_object_tag(builder),
+                                                                 CodeOfChoice(m_context, m_transferType->ask_value())}),
+                           m_transferType,
+                           ChoiceOfCode(m_context, m_context == 1 ? builder->GetFinalTransferType()
+                                                                  : builder->GetInitialTransferType()));
         UpdateVisibility();
         keyboard_focus_notify(m_transferType, true);
     }

@@ -432,35 +432,47 @@ const char* NcmPlanarEngRet::AskImageForActiveChild(Velkor::OM::Object* child)
     return NcmNoPicture;
 }
 
+void NcmPlanarEngRet::FocusTypeGeometry(int choice)
+{
+    if (choice == 13 || choice == 14)
+        UIFW_ask_uifw()->SetFocus(m_plane);
+    else if (choice == 10)
+        UIFW_ask_uifw()->SetFocus(m_points);
+    else if (choice == 12)
+        UIFW_ask_uifw()->SetFocus(m_vector);
+}
+
 Velkor::OM::UpdateResult NcmPlanarEngRet::update()
 {
     EngRetBuilder* builder = Builder();
     const Velkor::OM::tag_t tag = OM_ask_object_tag(builder);
     if (m_points && m_points->ask_event()) {
-        WritePointSet(m_points, builder, EngRetInterface, SetEngRetPointsOperation);
+        WritePointSet(m_points, builder, EngRetInterface, SetEngRetPointsOperation,
+                      [builder](int* count, Velkor::OM::tag_t** points) { builder->GetPoints(count, points); });
         return Velkor::OM::UpdateNotHandled;
     }
     if (m_engRetType && m_engRetType->ask_event()) {
         const int choice = CurrentType();
-        if (builder && choice >= 0 && choice < EngRetChoices)
-            Journalled(EngRetInterface)->Call(SetEngRetTypeOperation, {tag, EngRetTypes[choice].code});
+        const bool refused =
+            builder && choice >= 0 && choice < EngRetChoices &&
+            ShowHeldChoice(Journalled(EngRetInterface)->Call(SetEngRetTypeOperation, {tag, EngRetTypes[choice].code}),
+                           m_engRetType, EngRetChoiceOfCode(builder->GetType()));
         UpdateVisibility();
-        // The type's geometry is picked next.
-        if (choice == 13 || choice == 14)
-            UIFW_ask_uifw()->SetFocus(m_plane);
-        else if (choice == 10)
-            UIFW_ask_uifw()->SetFocus(m_points);
-        else if (choice == 12)
-            UIFW_ask_uifw()->SetFocus(m_vector);
+        // The type's geometry is picked next, once the builder holds the type.
+        if (!refused)
+            FocusTypeGeometry(choice);
         keyboard_focus_notify(m_engRetType, true);
         return Velkor::OM::UpdateNotHandled;
     }
     if (m_heightFrom && m_heightFrom->ask_event()) {
         const int choice = CurrentHeightFrom();
-        if (builder)
-            Journalled(EngRetInterface)->Call(SetHeightFromOperation, {tag, HeightFromChoiceOfCode(choice)});
+        const bool refused =
+            builder &&
+            ShowHeldChoice(
+                Journalled(EngRetInterface)->Call(SetHeightFromOperation, {tag, HeightFromChoiceOfCode(choice)}),
+                m_heightFrom, HeightFromChoiceOfCode(builder->GetHeightFrom()));
         UpdateVisibility();
-        if (choice == HeightFromPlaneChoice)
+        if (!refused && choice == HeightFromPlaneChoice)
             UIFW_ask_uifw()->SetFocus(m_plane);
         keyboard_focus_notify(m_heightFrom, true);
         return Velkor::OM::UpdateNotHandled;
@@ -475,7 +487,7 @@ Velkor::OM::UpdateResult NcmPlanarEngRet::update()
     }
     if (m_plane && m_plane->ask_event()) {
         if (builder)
-            Journalled(EngRetInterface)->Call(SetEngRetPlaneOperation, {tag, m_plane->AskPlaneTag()});
+            ReportRefusal(Journalled(EngRetInterface)->Call(SetEngRetPlaneOperation, {tag, m_plane->AskPlaneTag()}));
         return Velkor::OM::UpdateNotHandled;
     }
     if (!ShowNewPicture(m_trim))

@@ -76,6 +76,8 @@ private:
     Velkor::CamBuilder::NcmPlanarEngRetBuilder* Builder() const;
     int CurrentType() const;
     int CurrentHeightFrom() const;
+    // Moves the focus to the geometry the engage or retract type `choice` needs.
+    void FocusTypeGeometry(int choice);
     bool Offered(int choice) const;
     const char* Key(const char* format);
     const char* HeightFromKey();

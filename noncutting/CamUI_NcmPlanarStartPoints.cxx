@@ -111,9 +111,12 @@ Velkor::OM::UpdateResult NcmPlanarStartPoints::update()
 {
     PlanarBuilder* builder = NcmPlanarBuilderOf(this);
     if (m_regionStartPoints && m_regionStartPoints->ask_event()) {
-        WritePointSet(m_regionStartPoints, builder, "CAM.NcmPlanarBuilder", SetRegionStartPointsOperation);
+        WritePointSet(
+            m_regionStartPoints, builder, "CAM.NcmPlanarBuilder", SetRegionStartPointsOperation,
+            [builder](int* count, Velkor::OM::tag_t** points) { builder->GetRegionStartPoints(count, points); });
     } else if (m_predrillPoints && m_predrillPoints->ask_event()) {
-        WritePointSet(m_predrillPoints, builder, "CAM.NcmPlanarBuilder", SetPredrillPointsOperation);
+        WritePointSet(m_predrillPoints, builder, "CAM.NcmPlanarBuilder", SetPredrillPointsOperation,
+                      [builder](int* count, Velkor::OM::tag_t** points) { builder->GetPredrillPoints(count, points); });
     } else if (m_defaultRegionStartType && m_defaultRegionStartType->ask_event()) {
         keyboard_focus_notify(m_defaultRegionStartType, true);
     } else {

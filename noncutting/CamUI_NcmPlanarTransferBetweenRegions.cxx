@@ -55,7 +55,8 @@ const char* NcmPlanarTransferBetweenRegions::AskImageForActiveChild(Velkor::OM::
 
 Velkor::OM::UpdateResult NcmPlanarTransferBetweenRegions::update()
 {
-    TakeTransferType(this, BetweenRegions, m_transferType, SetBetweenRegionsTypeOperation);
+    TakeTransferType(this, BetweenRegions, m_transferType, SetBetweenRegionsTypeOperation,
+                     &Velkor::CamBuilder::NcmPlanarBuilder::GetTransferBetweenRegionsType);
     return Velkor::OM::UpdateNotHandled;
 }
 

@@ -94,7 +94,9 @@ Velkor::OM::UpdateResult NcmPlanarTransferTypes::update()
 {
     const bool final = IsFinal();
     TakeTransferType(this, final ? FinalTransfer : InitialTransfer, m_transferType,
-                     final ? SetFinalTypeOperation : SetInitialTypeOperation);
+                     final ? SetFinalTypeOperation : SetInitialTypeOperation,
+                     final ? &Velkor::CamBuilder::NcmPlanarBuilder::GetFinalType
+                           : &Velkor::CamBuilder::NcmPlanarBuilder::GetInitialType);
     return Velkor::OM::UpdateNotHandled;
 }
 

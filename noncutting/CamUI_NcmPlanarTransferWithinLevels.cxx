@@ -107,7 +107,8 @@ Velkor::OM::UpdateResult NcmPlanarTransferWithinLevels::update()
         UpdateVisibility();
         keyboard_focus_notify(m_transferWith, true);
     }
-    TakeTransferType(this, WithinLevels, m_transferType, SetWithinLevelsTypeOperation);
+    TakeTransferType(this, WithinLevels, m_transferType, SetWithinLevelsTypeOperation,
+                     &Velkor::CamBuilder::NcmPlanarBuilder::GetTransferWithinLevelsType);
     return Velkor::OM::UpdateNotHandled;
 }
 

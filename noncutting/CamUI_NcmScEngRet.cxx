@@ -183,8 +183,10 @@ void NcmScEngRet::implement_init(Velkor::OM::MethodicObject*)
     for (int arc : {5, 6, 7, 8})
         m_engRetType->set_option_visibility(arc, !m_useLinearOnly);
     m_engRetType->set_value(choice);
+    // The builder's type is not offered here: it takes the one shown, or the user hears why not.
     if (CodeOfChoice(choice) != held)
-        Journalled(ScEngRetInterface)->Call(SetScTypeOperation, {OM_ask_object_tag(builder), CodeOfChoice(choice)});
+        ReportRefusal(Journalled(ScEngRetInterface)
+                          ->Call(SetScTypeOperation, {OM_ask_object_tag(builder), CodeOfChoice(choice)}));
 
     set_m_length(MakeDistanceField("Length", builder->GetLengthBuilder()));
     set_m_height(MakeDistanceField("Height", builder->GetHeightBuilder()));
@@ -370,7 +372,8 @@ Velkor::OM::UpdateResult NcmScEngRet::update()
     ScEngRetBuilder* builder = Builder();
     const Velkor::OM::tag_t tag = OM_ask_object_tag(builder);
     if (m_points && m_points->ask_event()) {
-        WritePointSet(m_points, builder, ScEngRetInterface, SetScPointsOperation);
+        WritePointSet(m_points, builder, ScEngRetInterface, SetScPointsOperation,
+                      [builder](int* count, Velkor::OM::tag_t** points) { builder->GetPoints(count, points); });
         return Velkor::OM::UpdateNotHandled;
     }
     if (m_useEffectDist && m_useEffectDist->ask_event()) {
@@ -379,12 +382,15 @@ Velkor::OM::UpdateResult NcmScEngRet::update()
     }
     if (m_engRetType && m_engRetType->ask_event()) {
         const int choice = CurrentType();
-        if (builder && choice >= 0 && choice < ScTypes)
-            Journalled(ScEngRetInterface)->Call(SetScTypeOperation, {tag, CodeOfChoice(choice)});
+        const bool refused =
+            builder && choice >= 0 && choice < ScTypes &&
+            ShowHeldChoice(Journalled(ScEngRetInterface)->Call(SetScTypeOperation, {tag, CodeOfChoice(choice)}),
+                           m_engRetType, ChoiceOfCode(builder->GetType()));
         UpdateVisibility();
-        if (choice == ScPointChoice)
+        // The type's geometry is picked next, once the builder holds the type.
+        if (!refused && choice == ScPointChoice)
             UIFW_ask_uifw()->SetFocus(m_points);
-        else if (choice == ScAlongVectorChoice)
+        else if (!refused && choice == ScAlongVectorChoice)
             UIFW_ask_uifw()->SetFocus(m_vector);
         keyboard_focus_notify(m_engRetType, true);
         return Velkor::OM::UpdateNotHandled;
@@ -395,7 +401,8 @@ Velkor::OM::UpdateResult NcmScEngRet::update()
         return Velkor::OM::UpdateNotHandled;
     }
     if (m_measureFromPlane && m_measureFromPlane->ask_event() && builder)
-        Journalled(ScEngRetInterface)->Call(SetScPlaneOperation, {tag, m_measureFromPlane->AskPlaneTag()});
+        ReportRefusal(
+            Journalled(ScEngRetInterface)->Call(SetScPlaneOperation, {tag, m_measureFromPlane->AskPlaneTag()}));
     return Velkor::OM::UpdateNotHandled;
 }
 

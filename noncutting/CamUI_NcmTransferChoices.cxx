@@ -70,15 +70,22 @@ const char* TransferWidgetKey(const NcmTransferTable& table, const Velkor::UICOM
     return child == distance ? distanceKey : nullptr;
 }
 
-bool TakeTransferType(NcmComp* panel, const NcmTransferTable& table, Velkor::UICOMP_enum* type, int operation)
+bool TakeTransferType(NcmComp* panel, const NcmTransferTable& table, Velkor::UICOMP_enum* type, int operation,
+                      HeldTransferType held)
 {
     if (!type || !type->ask_event())
         return false;
     Velkor::CamBuilder::NcmPlanarBuilder* builder = NcmPlanarBuilderOf(panel);
     const int choice = type->ask_value();
-    if (operation != BoundTransferType && builder && IsTransferChoice(table, choice))
-        Journalled("CAM.NcmPlanarBuilder")
-            ->Call(operation, {OM_ask_object_tag(builder), table.choices[static_cast<std::size_t>(choice)].code});
+    if (operation != BoundTransferType && builder && IsTransferChoice(table, choice)) {
+        const int refused =
+            Journalled("CAM.NcmPlanarBuilder")
+                ->Call(operation, {OM_ask_object_tag(builder), table.choices[static_cast<std::size_t>(choice)].code});
+        if (held)
+            ShowHeldChoice(refused, type, TransferChoiceOfCode(table, (builder->*held)()));
+        else
+            ReportRefusal(refused);
+    }
     panel->UpdateVisibility();
     panel->keyboard_focus_notify(type, true);
     return true;

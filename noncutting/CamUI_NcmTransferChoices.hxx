@@ -59,7 +59,10 @@ constexpr int BoundTransferType = 0;
 
 // When `type` reports the event being delivered: writes its code through
 // the planar builder's journalled `operation` (unless the type is bound),
-// refreshes what `panel` shows and its picture; true then.
-bool TakeTransferType(NcmComp* panel, const NcmTransferTable& table, Velkor::UICOMP_enum* type, int operation);
+// refreshes what `panel` shows and its picture; true then. A refused code is
+// reported and the type shows the builder's, `held`, again.
+using HeldTransferType = int (Velkor::CamBuilder::NcmPlanarBuilder::*)() const;
+bool TakeTransferType(NcmComp* panel, const NcmTransferTable& table, Velkor::UICOMP_enum* type, int operation,
+                      HeldTransferType held = nullptr);
 
 } // namespace Velkor::CamUI

@@ -382,8 +382,9 @@ bool CustomizedMove::WriteRow(int row)
 {
     Velkor::CamBuilder::MoveBuilder* builder = PageBuilder();
     Velkor::OM::tag_t found = 0;
-    Journalled("CAM.MoveBuilder")
-        ->Call(MoveParameterOperation, {OM_ask_object_tag(builder), m_parameterName[row], &found});
+    if (Journalled("CAM.MoveBuilder")
+            ->Call(MoveParameterOperation, {OM_ask_object_tag(builder), m_parameterName[row], &found}) != 0)
+        return false;
     auto* parameter = dynamic_cast<Velkor::CamBuilder::UdeParameter*>(OM_ask_object_of_tag(found));
     if (!parameter)
         return false;

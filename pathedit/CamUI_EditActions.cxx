@@ -9,11 +9,12 @@
 #include "artisan/ToolPathEditor.hxx"
 #include "contora/DriveMethod.hxx"
 #include "forma/Commands.hxx"
+#include "frameset/Uifw.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_IsOneOf.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_SessionJournal.hxx"
-#include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
 #include "machina/Geometry.hxx"
@@ -47,7 +48,9 @@ constexpr int EndOfCutEventType = 406;
 int SetEditMark(const char* name)
 {
     int mark = 0;
-    Journalled(SessionInterface)->Call(SetUndoMarkOperation, {UndoMarkHidden, name, &mark});
+    // No mark (0) when the session refuses one: there is then nothing to return to.
+    if (Journalled(SessionInterface)->Call(SetUndoMarkOperation, {UndoMarkHidden, name, &mark}) != 0)
+        return 0;
     return mark;
 }
 
@@ -56,8 +59,10 @@ void ReturnToEditMark(int mark)
 {
     if (!UNDO_VQ_ask_mark_exist(mark))
         return;
-    Journalled(SessionInterface)->Call(UndoToMarkOperation, {mark});
-    Journalled(SessionInterface)->Call(DeleteUndoMarkOperation, {mark});
+    if (int refused = Journalled(SessionInterface)->Call(UndoToMarkOperation, {mark}))
+        UIFW_ask_uifw()->ReportError(refused, "", 0);
+    // A hidden mark left behind changes nothing the user sees.
+    static_cast<void>(Journalled(SessionInterface)->Call(DeleteUndoMarkOperation, {mark}));
 }
 
 // The event itself when it is a motion, else the motion before it (null: none).
@@ -92,9 +97,10 @@ void EditActions::implement_init(Velkor::OM::MethodicObject* data)
     if (!toolPath)
         ERROR_internal(__FILE__, __LINE__, "Bad Tool Path Object");
     Velkor::OM::tag_t builderTag = 0;
-    Journalled(OperationInterface)
-        ->Call(EditorBuilderOperation, {OM_ask_object_tag(toolPath->GetOperation()), &builderTag});
-    auto* builder = dynamic_cast<Velkor::CamBuilder::ToolPathEditorBuilder*>(OM_ask_object_of_tag(builderTag));
+    const int refused = Journalled(OperationInterface)
+                            ->Call(EditorBuilderOperation, {OM_ask_object_tag(toolPath->GetOperation()), &builderTag});
+    auto* builder =
+        refused ? nullptr : dynamic_cast<Velkor::CamBuilder::ToolPathEditorBuilder*>(OM_ask_object_of_tag(builderTag));
     if (!builder)
         ERROR_internal(__FILE__, __LINE__, "Couldn't create tool path builder");
     SetBuilder(builder);
@@ -281,8 +287,12 @@ bool EditActions::Move(int)
     if (!motion || !PATH_ask_motion_end(path, motion, point, axis))
         return false;
     Velkor::OM::tag_t reference = 0;
-    Journalled(PointCollectionInterface)
-        ->Call(CreatePointOperation, {CONTEXT_ask_work_part(), point[0], point[1], point[2], &reference});
+    if (int refused =
+            Journalled(PointCollectionInterface)
+                ->Call(CreatePointOperation, {CONTEXT_ask_work_part(), point[0], point[1], point[2], &reference})) {
+        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        return false;
+    }
     GetEditorBuilder()->SetRefPoint(reference);
     if (m_subopNavigation)
         m_subopNavigation->EmptySelection();

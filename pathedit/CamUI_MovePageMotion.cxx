@@ -3,8 +3,9 @@
 #include <memory>
 
 #include "artisan/MoveBuilder.hxx"
-#include "framework/CamUI_Journalled.hxx"
+#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "kernos/Error.hxx"
 #include "machina/ToolPath.hxx"
 #include "navis/SubopProc.hxx"
@@ -109,25 +110,42 @@ void ShowFeedRate(const Widgets& widgets, int feedType)
     widgets.feedUnit->set_visibility(feedType != 0);
 }
 
+namespace {
+
+// A refused write is reported, and the motion shows what the builder holds again.
+void ShowRefusal(int refused, const Widgets& widgets, Velkor::CamBuilder::MoveBuilder* builder)
+{
+    if (!refused)
+        return;
+    UIFW_ask_uifw()->ReportError(refused, "", 0);
+    Load(widgets, builder);
+    ShowFeedRate(widgets, builder->GetFeedType());
+}
+
+} // namespace
+
 Velkor::OM::UpdateResult Write(const Widgets& widgets, Velkor::CamBuilder::MoveBuilder* builder)
 {
     Velkor::JAM::Interface* moveBuilder = Journalled("CAM.MoveBuilder");
     const Velkor::OM::tag_t tag = OM_ask_object_tag(builder);
     if (widgets.motionType->ask_event()) {
-        moveBuilder->Call(SetMotionTypeOperation, {tag, widgets.motionType->ask_value() + 1});
+        ShowRefusal(moveBuilder->Call(SetMotionTypeOperation, {tag, widgets.motionType->ask_value() + 1}), widgets,
+                    builder);
         return Velkor::OM::UpdateHandled;
     }
     if (widgets.feedType->ask_event()) {
-        moveBuilder->Call(SetFeedTypeOperation, {tag, widgets.feedType->ask_value()});
+        const int refused = moveBuilder->Call(SetFeedTypeOperation, {tag, widgets.feedType->ask_value()});
         ShowFeedRate(widgets, widgets.feedType->ask_value());
+        ShowRefusal(refused, widgets, builder);
         return Velkor::OM::UpdateHandled;
     }
     if (widgets.feedRate->ask_event()) {
-        moveBuilder->Call(SetFeedRateOperation, {tag, widgets.feedRate->ask_value()});
+        ShowRefusal(moveBuilder->Call(SetFeedRateOperation, {tag, widgets.feedRate->ask_value()}), widgets, builder);
         return Velkor::OM::UpdateHandled;
     }
     if (widgets.protectedMove->ask_event()) {
-        moveBuilder->Call(SetProtectedMoveOperation, {tag, widgets.protectedMove->ask_value()});
+        ShowRefusal(moveBuilder->Call(SetProtectedMoveOperation, {tag, widgets.protectedMove->ask_value()}), widgets,
+                    builder);
         return Velkor::OM::UpdateHandled;
     }
     return Velkor::OM::UpdateNotHandled;

@@ -3,9 +3,10 @@
 #include <iterator>
 
 #include "artisan/RoundPointBuilder.hxx"
+#include "frameset/Uifw.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_Journalled.hxx"
-#include "frameset/Widgets.hxx"
 
 namespace Velkor::CamUI {
 
@@ -42,9 +43,13 @@ Velkor::OM::UpdateResult RoundPoint::update()
     const Velkor::OM::tag_t tag = OM_ask_object_tag(m_builder);
     const int index = m_decimals->ask_value();
     Velkor::JAM::Interface* journal = Journalled("CAM.RoundPointBuilder");
-    journal->Call(SetRoundingOperation, {tag, index > 0});
-    if (index > 0)
-        journal->Call(SetDecimalsOperation, {tag, index});
+    int refused = journal->Call(SetRoundingOperation, {tag, index > 0});
+    if (!refused && index > 0)
+        refused = journal->Call(SetDecimalsOperation, {tag, index});
+    if (refused) {
+        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        m_decimals->set_value(m_builder->GetRounding() ? m_builder->GetDecimals() : 0);
+    }
     return Velkor::OM::UpdateHandled;
 }
 

@@ -347,7 +347,8 @@ Velkor::Cam::ISubop* SubopNav::GetToolOnSubop() const { return SubopOf(m_toolOnS
 void SubopNav::SetUndoMark(const char* name)
 {
     int mark = 0;
-    Journalled(SessionInterface)->Call(SetUndoMarkOperation, {UndoMarkHidden, name, &mark});
+    // A hidden mark the session refuses changes nothing the user sees.
+    static_cast<void>(Journalled(SessionInterface)->Call(SetUndoMarkOperation, {UndoMarkHidden, name, &mark}));
 }
 
 void SubopNav::SelectNodeUnlessGone(Velkor::EASYTL_node_t node)

@@ -81,9 +81,10 @@ void TpeGougeCheck::implement_init(Velkor::OM::MethodicObject* data)
     Velkor::OM::tag_t plane = 0;
     if (builder) {
         builder->PrepareToolPathEdit();
+        // Refused, the builder keeps its own plane, which is the one read and shown below.
         if (builder->HasOperationClearancePlane())
-            Journalled(GougeEditorInterface)
-                ->Call(UseOperationPlaneOperation, {OM_ask_object_tag(builder), 1});
+            static_cast<void>(
+                Journalled(GougeEditorInterface)->Call(UseOperationPlaneOperation, {OM_ask_object_tag(builder), 1}));
         plane = builder->GetGchkClearancePlane();
     }
     if (!m_planeInitData)
@@ -91,7 +92,9 @@ void TpeGougeCheck::implement_init(Velkor::OM::MethodicObject* data)
     m_planeInitData->SetPlane(plane);
     int method = 1;
     if (plane != 0)
-        JAM::ClassInitializer::GetUnjournalledInterface("IPlane")->Call(GougePlaneMethodQuery, {plane, &method});
+        // A plane the host cannot describe opens with the default method.
+        static_cast<void>(
+            JAM::ClassInitializer::GetUnjournalledInterface("IPlane")->Call(GougePlaneMethodQuery, {plane, &method}));
     set_m_plane(Velkor::UICOMP_planeFactory::Create("Specify Plane", m_planeInitData, method, 2));
     m_plane->SetStepStatus(0);
     if (MACH__checking_level > 0 && RDEBUG_ask_flag("SO"))

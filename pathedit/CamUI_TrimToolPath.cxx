@@ -90,7 +90,9 @@ Velkor::UICOMP_plane* CreateTrimPlaneBlock(Velkor::PlaneUI::InitData* data, Velk
     data->SetPlane(plane);
     int method = 1;
     if (plane != 0)
-        JAM::ClassInitializer::GetUnjournalledInterface("IPlane")->Call(TrimPlaneMethodQuery, {plane, &method});
+        // A plane the host cannot describe opens with the default method.
+        static_cast<void>(
+            JAM::ClassInitializer::GetUnjournalledInterface("IPlane")->Call(TrimPlaneMethodQuery, {plane, &method}));
     Velkor::UICOMP_plane* block = Velkor::UICOMP_planeFactory::Create("Specify Plane", data, method, 2);
     block->SetStepStatus(1);
     if (MACH__checking_level > 0 && RDEBUG_ask_flag("SO"))
@@ -260,11 +262,19 @@ void TrimToolPath::SetTrimAxis(const double point[3], const double direction[3])
 {
     Velkor::CamBuilder::ToolPathEditorBuilder* builder = EditorBuilder();
     Velkor::OM::tag_t at = 0;
-    Journalled(TrimPointInterface)
-        ->Call(TrimNewPointOperation, {CONTEXT_ask_work_part(), point[0], point[1], point[2], &at});
-    const Velkor::OM::tag_t along = DIRECTION_create(point, direction);
+    int refused = Journalled(TrimPointInterface)
+                      ->Call(TrimNewPointOperation, {CONTEXT_ask_work_part(), point[0], point[1], point[2], &at});
     Velkor::OM::tag_t axis = 0;
-    Journalled(TrimAxesInterface)->Call(TrimNewAxisOperation, {CONTEXT_ask_work_part(), at, along, TrimAxisKind, &axis});
+    if (!refused) {
+        const Velkor::OM::tag_t along = DIRECTION_create(point, direction);
+        refused = Journalled(TrimAxesInterface)
+                      ->Call(TrimNewAxisOperation, {CONTEXT_ask_work_part(), at, along, TrimAxisKind, &axis});
+    }
+    // Without a new axis the editor keeps the one it has.
+    if (refused) {
+        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        return;
+    }
     CallTrimEditor(builder, TrimAxisOperation, axis);
 }
 
@@ -395,7 +405,9 @@ Velkor::OM::UpdateResult TrimToolPath::update()
             double direction[3];
             m_rvsDir->ask_origin(origin);
             m_rvsDir->ask_direction(direction);
-            Journalled(TrimAxisInterface)->Call(TrimRedirectAxisOperation, {axis, DIRECTION_create(origin, direction)});
+            if (int refused = Journalled(TrimAxisInterface)
+                                  ->Call(TrimRedirectAxisOperation, {axis, DIRECTION_create(origin, direction)}))
+                UIFW_ask_uifw()->ReportError(refused, "", 0);
         }
     } else if (m_connMethod->ask_event() || m_clearance->ask_event()) {
         transferChanged = true;

@@ -672,7 +672,9 @@ void CollisionConfiguration::set_default_configuration()
     m_groupCollisionPairs->set_expanded(true);
 
     Velkor::OM::tag_t pairs = 0;
-    Journalled(ConfigurationInterface)->Call(PairListOperation, {OM_ask_object_tag(builder), &pairs});
+    // Without the builder's list the dialog shows no pairs, and the user hears why.
+    if (int refused = Journalled(ConfigurationInterface)->Call(PairListOperation, {OM_ask_object_tag(builder), &pairs}))
+        UIFW_ask_uifw()->ReportError(refused, "", 0);
 
     m_collisionObjectsList->set_label("Collision List");
     m_collisionObjectsList->SetDefaultColumnWidth(80);

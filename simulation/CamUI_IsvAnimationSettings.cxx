@@ -6,6 +6,7 @@
 #include "artisan/IsvControlPanelBuilder.hxx"
 #include "forma/Commands.hxx"
 #include "forma/UserMessage.hxx"
+#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
@@ -25,6 +26,14 @@
 namespace Velkor::CamUI {
 
 namespace {
+
+// A refusal of the panel's builder goes to the user once; answers whether there was one.
+bool ReportRefusal(int refused)
+{
+    if (refused)
+        UIFW_ask_uifw()->ReportError(refused, "", 0);
+    return refused != 0;
+}
 
 using SettingsBuilder = Velkor::CamBuilder::IsvControlPanelBuilder;
 
@@ -150,9 +159,9 @@ Velkor::OM::UpdateResult IsvAnimationSettings::update()
     }
     if (m_showToolPath->ask_event()) {
         set_m_lastUserAction(ShowToolPathAction);
-        if (debug)
-            PanelJournal()->Call(ShowToolPathOperation, {tag, m_showToolPath->ask_value()});
-        else
+        if (debug && ReportRefusal(PanelJournal()->Call(ShowToolPathOperation, {tag, m_showToolPath->ask_value()})))
+            m_showToolPath->set_value(builder->GetShowToolPath());
+        else if (!debug)
             builder->ShowToolPath(m_showToolPath->ask_value());
         return Velkor::OM::UpdateHandled;
     }
@@ -173,9 +182,10 @@ Velkor::OM::UpdateResult IsvAnimationSettings::update()
     if (m_singleStep->ask_event()) {
         set_m_lastUserAction(SingleStepAction);
         const int option = m_singleStep->ask_value();
-        if (debug)
-            PanelJournal()->Call(SingleStepOperation, {tag, SingleStepCode(builder->GetVisualizationType(), option)});
-        else
+        if (debug && ReportRefusal(PanelJournal()->Call(
+                         SingleStepOperation, {tag, SingleStepCode(builder->GetVisualizationType(), option)})))
+            m_singleStep->set_value(builder->GetSingleStep());
+        else if (!debug)
             builder->UpdateSingleStep(option);
         return Velkor::OM::UpdateHandled;
     }
@@ -197,7 +207,10 @@ Velkor::OM::UpdateResult IsvAnimationSettings::EditOptions()
     Velkor::CamBuilder::SimulationOptionsBuilder* optionsBuilder = nullptr;
     if (IsSimulationDebugActive()) {
         Velkor::OM::tag_t optionsTag = 0;
-        PanelJournal()->Call(OptionsBuilderOperation, {OM_ask_object_tag(builder), &optionsTag});
+        if (ReportRefusal(PanelJournal()->Call(OptionsBuilderOperation, {OM_ask_object_tag(builder), &optionsTag}))) {
+            *options = before;
+            return Velkor::OM::UpdateNotHandled;
+        }
         optionsBuilder = dynamic_cast<Velkor::CamBuilder::SimulationOptionsBuilder*>(OM_ask_object_of_tag(optionsTag));
     } else {
         optionsBuilder = builder->GetSimulationOptionsBuilder();
@@ -211,9 +224,13 @@ Velkor::OM::UpdateResult IsvAnimationSettings::EditOptions()
             optionsBuilder->SetMinSimulationTime(minimumTime);
         return Velkor::OM::UpdateNotHandled;
     }
-    if (IsSimulationDebugActive())
-        PanelJournal()->Call(ApplyOptionsOperation, {OM_ask_object_tag(builder)});
-    else
+    if (IsSimulationDebugActive()) {
+        // Options the panel did not take change nothing of the simulation.
+        if (ReportRefusal(PanelJournal()->Call(ApplyOptionsOperation, {OM_ask_object_tag(builder)}))) {
+            *options = before;
+            return Velkor::OM::UpdateNotHandled;
+        }
+    } else
         builder->ApplySimulationOptions();
     if (options->collisionCheck) {
         UI_SIMD_ValidateCollisionPairs(vcr->GetKinematicModel(), options);

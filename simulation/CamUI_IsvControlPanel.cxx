@@ -872,8 +872,9 @@ Velkor::OM::UpdateResult IsvControlPanel::UpdateStandardBlock()
         const bool machineCode = m_animation->GetModeValue() == MachineCodeMode;
         const int type = machineCode ? MachineCodeType() : ToolPathType;
         if (machineCode && IsSimulationDebugActive() && m_debug && m_debug->GetBuilder())
-            Velkor::JAM::ClassInitializer::GetJournalledInterface("SIM.SimDebugBuilder")
-                ->Call(DebugDriverTypeOperation, {OM_ask_object_tag(m_debug->GetBuilder()), type});
+            // The debug builder's own driver type; the panel's request below is what the user sees.
+            static_cast<void>(Velkor::JAM::ClassInitializer::GetJournalledInterface("SIM.SimDebugBuilder")
+                                  ->Call(DebugDriverTypeOperation, {OM_ask_object_tag(m_debug->GetBuilder()), type}));
         if (type == builder->GetVisualizationType())
             return Velkor::OM::UpdateNotHandled;
         RestoreNavigatorSelection();

@@ -2,6 +2,7 @@
 
 #include "artisan/IsvControlPanelBuilder.hxx"
 #include "frameset/ListBox.hxx"
+#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
@@ -75,11 +76,13 @@ Velkor::OM::UpdateResult IsvDetails::update()
         if (builder && !selected.empty()) {
             const int line = selected.front();
             const double time = Velkor::Sim::Details::GetTime(line);
-            if (IsSimulationDebugActive())
-                Velkor::JAM::ClassInitializer::GetJournalledInterface("SIM.IsvControlPanelBuilder")
-                    ->Call(JumpToDetailsLineOperation, {OM_ask_object_tag(builder), line});
-            else
+            if (IsSimulationDebugActive()) {
+                if (int refused = Velkor::JAM::ClassInitializer::GetJournalledInterface("SIM.IsvControlPanelBuilder")
+                                      ->Call(JumpToDetailsLineOperation, {OM_ask_object_tag(builder), line}))
+                    UIFW_ask_uifw()->ReportError(refused, "", 0);
+            } else {
                 builder->JumpToTime(time);
+            }
         }
         return Velkor::OM::UpdateHandled;
     }

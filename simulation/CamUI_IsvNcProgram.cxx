@@ -9,6 +9,7 @@
 #include "frameset/ListBox.hxx"
 #include "frameset/TreeList.hxx"
 #include "frameset/TreeMenu.hxx"
+#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
@@ -328,20 +329,26 @@ void IsvNcProgram::SaveProgramTo(const char* path)
     if (!manager)
         return;
     if (!CFI_file_exists(path)) {
-        manager->SaveNcProgram(path);
+        if (const int failed = manager->SaveNcProgram(path))
+            UIFW_ask_uifw()->ReportError(failed, "", 0);
         return;
     }
     // The program goes beside the old file first, which stays until the new one is saved.
     const std::string saved = std::string(path) + ".tmp";
-    if (manager->SaveNcProgram(saved.c_str()) != 0) {
+    if (const int failed = manager->SaveNcProgram(saved.c_str())) {
         ERROR_lprintf("*** The NC program could not be saved to %s.\n", path);
+        UIFW_ask_uifw()->ReportError(failed, "", 0);
         return;
     }
     if (const int error = CFI_delete_file(path)) {
         ERROR_lprintf("*** CFI_delete_file was unable to delete file %s.\n", path);
         ERROR_lprintf("    Error code was %d\n", error);
     }
-    CFI_rename_file(saved.c_str(), path);
+    // Saved but left beside the file: the user learns the program is not under its name.
+    if (const int failed = CFI_rename_file(saved.c_str(), path)) {
+        ERROR_lprintf("*** The NC program saved to %s could not be renamed to %s.\n", saved.c_str(), path);
+        UIFW_ask_uifw()->ReportError(failed, "", 0);
+    }
 }
 
 Velkor::OM::UpdateResult IsvNcProgram::update()

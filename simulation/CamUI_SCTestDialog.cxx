@@ -32,8 +32,9 @@ Velkor::SC_collector* ScTestCollectorOfTag(Velkor::OM::tag_t tag)
 Velkor::SC_collector* ScTestMakeCollector()
 {
     Velkor::OM::tag_t tag = 0;
-    Velkor::JAM::ClassInitializer::GetUnjournalledInterface("ScCollectorCollection")
-        ->Call(1, {CONTEXT_ask_work_part(), &tag});
+    if (int refused = Velkor::JAM::ClassInitializer::GetUnjournalledInterface("ScCollectorCollection")
+                          ->Call(1, {CONTEXT_ask_work_part(), &tag}))
+        ERROR_raise(__FILE__, __LINE__, refused, "%s", ERROR_decode(refused));
     return ScTestCollectorOfTag(tag);
 }
 

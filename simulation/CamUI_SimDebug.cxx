@@ -6,6 +6,7 @@
 
 #include "artisan/SimDebugBuilder.hxx"
 #include "forma/FileBox.hxx"
+#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "kernos/SessionFiles.hxx"
@@ -195,8 +196,9 @@ void SimDebug::set_default_configuration()
 template <class... Values>
 void SimDebug::Journal(int operation, Values... values)
 {
-    Velkor::JAM::ClassInitializer::GetJournalledInterface("SIM.SimDebugBuilder")
-        ->Call(operation, {OM_ask_object_tag(GetBuilder()), values...});
+    if (int refused = Velkor::JAM::ClassInitializer::GetJournalledInterface("SIM.SimDebugBuilder")
+                          ->Call(operation, {OM_ask_object_tag(GetBuilder()), values...}))
+        UIFW_ask_uifw()->ReportError(refused, "", 0);
 }
 
 void SimDebug::AcceptOutputFile(const char* name)

@@ -10,6 +10,7 @@
 #include "blocks/ColorPicker.hxx"
 #include "forma/Commands.hxx"
 #include "frameset/Framework.hxx"
+#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/System.hxx"
@@ -243,11 +244,17 @@ template <class T>
 void SimulationOptions::Write(void (OptionsBuilder::*set)(T), int operation, T value)
 {
     OptionsBuilder* builder = Builder();
-    if (operation != 0 && IsSimulationDebugActive())
-        Velkor::JAM::ClassInitializer::GetJournalledInterface("CAM.SimulationOptionsBuilder")
-            ->Call(operation, {OM_ask_object_tag(builder), value});
-    else
+    if (operation == 0 || !IsSimulationDebugActive()) {
         (builder->*set)(value);
+        return;
+    }
+    const int refused = Velkor::JAM::ClassInitializer::GetJournalledInterface("CAM.SimulationOptionsBuilder")
+                            ->Call(operation, {OM_ask_object_tag(builder), value});
+    if (!refused)
+        return;
+    // The widgets show the builder's options again.
+    UIFW_ask_uifw()->ReportError(refused, "", 0);
+    set_default_configuration();
 }
 
 void SimulationOptions::SpecifyCollisionPairs()
@@ -256,8 +263,11 @@ void SimulationOptions::SpecifyCollisionPairs()
     Velkor::OM::Object* configuration = nullptr;
     if (IsSimulationDebugActive()) {
         Velkor::OM::tag_t tag = 0;
-        Velkor::JAM::ClassInitializer::GetJournalledInterface("CAM.SimulationOptionsBuilder")
-            ->Call(CollisionConfigurationOperation, {OM_ask_object_tag(builder), &tag});
+        if (int refused = Velkor::JAM::ClassInitializer::GetJournalledInterface("CAM.SimulationOptionsBuilder")
+                              ->Call(CollisionConfigurationOperation, {OM_ask_object_tag(builder), &tag})) {
+            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            return;
+        }
         configuration = OM_ask_object_of_tag(tag);
     } else {
         configuration = builder->GetCollisionConfigurationBuilder();

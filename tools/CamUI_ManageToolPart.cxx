@@ -7,10 +7,11 @@
 #include "blocks/CoordSystem.hxx"
 #include "blocks/Selection.hxx"
 #include "forma/DialogItem.hxx"
+#include "frameset/Uifw.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_Journalled.hxx"
-#include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
 #include "machina/Cutter.hxx"
@@ -90,6 +91,12 @@ void ManageToolPart::CreateCuttingGeometries(Velkor::CamBuilder::ManageToolPartB
     Velkor::SEL_enable_filter_triples(m_cuttingGeometries, static_cast<int>(std::size(CuttingBodyTypes)),
                                       CuttingBodyTypes);
     m_cuttingGeometries->set_scope(CuttingScope);
+    ShowBuilderCuttingGeometries(builder);
+}
+
+void ManageToolPart::ShowBuilderCuttingGeometries(Velkor::CamBuilder::ManageToolPartBuilder* builder)
+{
+    m_cuttingGeometries->remove_all();
     int count = 0;
     Velkor::OM::tag_t* objects = nullptr;
     builder->GetCuttingGeometries(&count, &objects);
@@ -164,7 +171,11 @@ void ManageToolPart::WriteJunction(Velkor::UICOMP_coord_system* field, int opera
     std::vector<Velkor::JAM::Argument> arguments{OM_ask_object_tag(GetCompBuilder()), junction};
     if (operation == ToolTipOperation)
         arguments.emplace_back(ToolTipJunctionKind);
-    Journalled(PartJournal)->Call(operation, arguments);
+    // A refused junction is not the builder's: nothing to redraw.
+    if (int refused = Journalled(PartJournal)->Call(operation, arguments)) {
+        UIFW_ask_uifw()->ReportError(refused, "", 0);
+        return;
+    }
     DSS_REGEN_regen_object(junction);
 }
 
@@ -173,16 +184,28 @@ void ManageToolPart::WriteCuttingGeometries()
     std::vector<Velkor::OM::tag_t> objects;
     for (const Velkor::SEL_object_s& selected : m_cuttingGeometries->ask_selection_list())
         objects.push_back(selected.tag);
-    Journalled(PartJournal)->Call(CuttingOperation,
-                                  {OM_ask_object_tag(GetCompBuilder()), static_cast<int>(objects.size()), objects.data()});
+    const int refused = Journalled(PartJournal)
+                            ->Call(CuttingOperation, {OM_ask_object_tag(GetCompBuilder()),
+                                                      static_cast<int>(objects.size()), objects.data()});
+    if (!refused)
+        return;
+    UIFW_ask_uifw()->ReportError(refused, "", 0);
+    if (Velkor::CamBuilder::ManageToolPartBuilder* builder = PartBuilder())
+        ShowBuilderCuttingGeometries(builder);
 }
 
 Velkor::OM::UpdateResult ManageToolPart::update()
 {
     bool handled = false;
     if (m_exportToolPartToggle && m_exportToolPartToggle->ask_event()) {
-        const bool exported = m_exportToolPartToggle->ask_value();
-        Journalled(PartJournal)->Call(ExportOperation, {OM_ask_object_tag(GetCompBuilder()), exported});
+        bool exported = m_exportToolPartToggle->ask_value();
+        if (int refused =
+                Journalled(PartJournal)->Call(ExportOperation, {OM_ask_object_tag(GetCompBuilder()), exported})) {
+            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            Velkor::CamBuilder::ManageToolPartBuilder* builder = PartBuilder();
+            exported = builder && builder->GetExportToolPart();
+            m_exportToolPartToggle->set_value(exported);
+        }
         SetJunctionGroupVisibility(exported);
         SetCuttingGroupVisibility(exported);
         handled = true;

@@ -41,6 +41,7 @@ private:
     Velkor::CamBuilder::ManageToolPartBuilder* PartBuilder() const;
     void CreateJunctions(Velkor::CamBuilder::ManageToolPartBuilder* builder);
     void CreateCuttingGeometries(Velkor::CamBuilder::ManageToolPartBuilder* builder);
+    void ShowBuilderCuttingGeometries(Velkor::CamBuilder::ManageToolPartBuilder* builder);
     // Writes the coordinate system the field holds through `operation` and redraws it.
     void WriteJunction(Velkor::UICOMP_coord_system* field, int operation);
     void WriteCuttingGeometries();

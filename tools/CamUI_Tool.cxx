@@ -7,17 +7,17 @@
 #include "artisan/Builder.hxx"
 #include "artisan/ToolBuilders.hxx"
 #include "blocks/List.hxx"
-#include "framework/CamUI_CamList.hxx"
-#include "framework/CamUI_ClassChecks.hxx"
-#include "framework/CamUI_InheritableInt.hxx"
-#include "framework/CamUI_Journalled.hxx"
-#include "framework/CamUI_ValidationSkipped.hxx"
-#include "framework/CamUI_PreviewBlock.hxx"
-#include "framework/CamUI_ProcessWide.hxx"
 #include "frameset/Manip.hxx"
 #include "frameset/OverrideColour.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_CamList.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_InheritableInt.hxx"
+#include "framework/CamUI_Journalled.hxx"
+#include "framework/CamUI_PreviewBlock.hxx"
+#include "framework/CamUI_ProcessWide.hxx"
+#include "framework/CamUI_ValidationSkipped.hxx"
 #include "kernos/System.hxx"
 #include "machina/Cutter.hxx"
 #include "machina/ParamValues.hxx"
@@ -33,6 +33,7 @@
 #include "tools/CamUI_ManageToolPart.hxx"
 #include "tools/CamUI_ToolDisplayDynamic.hxx"
 #include "tools/CamUI_ToolParameters.hxx"
+#include "tools/CamUI_ToolRowLists.hxx"
 
 namespace Velkor::CamUI {
 
@@ -501,7 +502,12 @@ Velkor::OM::UpdateResult Tool::update()
         const auto& channels = m_channelEnum->ask_choices();
         const int chosen = m_channelEnum->ask_value();
         const char* name = chosen >= 0 && chosen < static_cast<int>(channels.size()) ? channels[chosen].c_str() : "";
-        Journalled("CAM.ToolBuilder")->Call(ChooseChannelOperation, {OM_ask_object_tag(GetBuilder()), name});
+        if (int refused =
+                Journalled("CAM.ToolBuilder")->Call(ChooseChannelOperation, {OM_ask_object_tag(GetBuilder()), name})) {
+            ReportBuilderError(refused);
+            if (Velkor::CamBuilder::ToolBuilder* builder = GetToolBuilder())
+                m_channelEnum->set_value(builder->GetCurrentChannel());
+        }
         result = Velkor::OM::UpdateHandled;
     } else {
         result = Param::update();

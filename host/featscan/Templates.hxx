@@ -40,7 +40,7 @@ void FBM_geom_ask_multiple_types(Velkor::OM::tag_t geometry, int* count, char***
 int UI_PARAM_ask_nc_geometry_class();
 // The subtype names of class `classId` defined in the loaded template part of
 // index `partIndex`; `names` is host memory. Answers 0.
-int UI_PARAM_get_subtype_names(int classId, int partIndex, int* count, char*** names);
+[[nodiscard]] int UI_PARAM_get_subtype_names(int classId, int partIndex, int* count, char*** names);
 
 // Splits a file name into its directory ("" for none) and leaf; host memory
 // (SM_free). Answers 0, or non-zero for a file it cannot split.

@@ -7,9 +7,9 @@
 bool CFI_file_exists(const char* path);
 bool CFI_file_writable(const char* path);
 // 0 when the file was deleted, else the host's error code.
-int CFI_delete_file(const char* path);
+[[nodiscard]] int CFI_delete_file(const char* path);
 // 0 when `from` now has the name `to` (replacing a file of that name).
-int CFI_rename_file(const char* from, const char* to);
+[[nodiscard]] int CFI_rename_file(const char* from, const char* to);
 
 namespace kernos {
 // Stand-in state, until the next reset.

@@ -204,7 +204,8 @@ public:
     bool MayNcProgramBeSaved();
     void ChangeStackLevel(int level);
     void GoToNcLine(int level, int line);
-    int SaveNcProgram(const char* path);
+    // 0 when saved, else the host's error code.
+    [[nodiscard]] int SaveNcProgram(const char* path);
     const char* GetContextName();
     bool FindCseVariable(const char* context, const char* name, int scope, std::string& value, std::string& type);
 

@@ -22,7 +22,9 @@ protected:
 
     void append(OM::tag_t entry)
     {
-        JAM::ClassInitializer::GetJournalledInterface("ObjectList")->Call(1, {OM_ask_object_tag(m_list), entry});
+        EXPECT_EQ(
+            JAM::ClassInitializer::GetJournalledInterface("ObjectList")->Call(1, {OM_ask_object_tag(m_list), entry}),
+            0);
     }
 
     UICOMPJA_list* m_list = nullptr;

@@ -173,6 +173,23 @@ TEST_F(FaceMillingTest, TheRoundingMenuWritesRoundingAndDecimalsThroughTheJourna
     EXPECT_EQ(builder->GetRoundPointBuilder()->GetDecimals(), 7);
 }
 
+TEST_F(FaceMillingTest, ARefusedRoundingIsToldOnceAndTheMenuShowsTheBuilders)
+{
+    open({4186});
+    user_sets(reachable("Rounding"), ".001");
+    for (int operation : {2, 4}) {
+        SCOPED_TRACE(operation);
+        const std::size_t reported = standin::calls("UIFW::ReportError").size();
+        scribe::set_handler("CAM.RoundPointBuilder", operation, [](std::vector<JAM::Argument>&) { return 8; });
+        user_sets(reachable("Rounding"), ".01");
+        ASSERT_EQ(standin::calls("UIFW::ReportError").size(), reported + 1);
+        EXPECT_EQ(standin::calls("UIFW::ReportError").back().args, "8, \"\", 0");
+        EXPECT_TRUE(builder->GetRoundPointBuilder()->GetRounding());
+        EXPECT_EQ(builder->GetRoundPointBuilder()->GetDecimals(), 7);
+        EXPECT_EQ(static_cast<UICOMP_enum*>(reachable("Rounding"))->ask_value(), 7);
+    }
+}
+
 // Cut method 8 generates with the journal paused, and leaves it running
 // afterwards, also when generation fails.
 TEST_F(FaceMillingTest, GenerationOfCutMethodEightPausesTheJournalOnlyWhileItRuns)

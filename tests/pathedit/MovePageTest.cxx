@@ -17,8 +17,9 @@
 #include "navis/DataObject.hxx"
 #include "navis/ToolDisplay.hxx"
 #include "pathcalc/MoveMode.hxx"
-#include "testsupport/CamUI_MoveTestPage.hxx"
+#include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
+#include "testsupport/CamUI_MoveTestPage.hxx"
 
 namespace Velkor::CamUI {
 
@@ -129,6 +130,44 @@ TEST_F(MovePageTest, TheMotionGroupShowsTheBuildersValuesAndWritesEachChangeThro
     EXPECT_EQ(page_builder()->motion_type(), 9);
     EXPECT_EQ(page_builder()->feed_rate(), 250.0);
     EXPECT_TRUE(page_builder()->protected_move());
+}
+
+// A change the move builder refuses is told once, and the whole group shows
+// what the builder holds again, the feed rate only where the feed is custom.
+TEST_F(MovePageTest, ARefusedMotionChangeShowsWhatTheBuilderHolds)
+{
+    struct Case {
+        const char* member;
+        int operation;
+    };
+    const Case cases[] = {{"m_motionType", 4}, {"m_feedType", 6}, {"m_feedRate", 8}, {"m_protectedMove", 12}};
+    MoveTestPage* page = open_page();
+    page->SetProtectedMoveVisibility(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.member);
+        standin::reset();
+        scribe::set_handler("CAM.MoveBuilder", c.operation, [](std::vector<JAM::Argument>&) { return 9; });
+        const std::string member = c.member;
+        if (member == "m_motionType")
+            user_sets<Velkor::UICOMP_enum>(c.member, 8);
+        else if (member == "m_feedType")
+            user_sets<Velkor::UICOMP_enum>(c.member, 1);
+        else if (member == "m_feedRate")
+            user_sets<Velkor::UICOMP_double>(c.member, 250.0);
+        else
+            user_sets<Velkor::UICOMP_toggle>(c.member, true);
+        EXPECT_EQ(journal_log::journal("CAM.MoveBuilder").size(), 1u);
+        ASSERT_EQ(standin::calls("UIFW::ReportError").size(), 1u);
+        EXPECT_EQ(standin::calls("UIFW::ReportError").front().args, "9, \"\", 0");
+        EXPECT_EQ(widget<Velkor::UICOMP_enum>("m_motionType")->ask_value(), page_builder()->GetMotionType() - 1);
+        EXPECT_EQ(widget<Velkor::UICOMP_enum>("m_feedType")->ask_value(), page_builder()->GetFeedType());
+        EXPECT_EQ(widget<Velkor::UICOMP_double>("m_feedRate")->ask_value(), page_builder()->GetFeedRate());
+        EXPECT_EQ(widget<Velkor::UICOMP_toggle>("m_protectedMove")->ask_value(), page_builder()->GetProtectedMove());
+        EXPECT_EQ(widget<Velkor::UICOMP_double>("m_feedRate")->is_visible(), page_builder()->GetFeedType() != 0);
+        EXPECT_EQ(page_builder()->motion_type(), 1);
+        EXPECT_NE(page_builder()->feed_rate(), 250.0);
+        EXPECT_FALSE(page_builder()->protected_move());
+    }
 }
 
 TEST_F(MovePageTest, TheToolStandsWhereThePreviousMoveEndsAndEndsWhereTheMoveTakesIt)

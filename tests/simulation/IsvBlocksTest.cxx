@@ -495,6 +495,8 @@ TEST_F(IsvBlocksTest, SavingOverAnExistingProgramReplacesItOnlyOnceSaved)
     save->mouse_activate(0);
     EXPECT_EQ(standin::count("CFI_delete_file"), 0u);
     EXPECT_TRUE(CFI_file_exists("/nc/part.ptp"));
+    ASSERT_EQ(standin::calls("UIFW::ReportError").size(), 1u) << "the user hears the save failed";
+    EXPECT_EQ(standin::calls("UIFW::ReportError").front().args, "7, \"\", 0");
     // It succeeds: the new program has the name, and nothing else is left.
     simulo::script_save_error(0);
     forma::script_filebox(true, "/nc/part.ptp");
@@ -502,6 +504,19 @@ TEST_F(IsvBlocksTest, SavingOverAnExistingProgramReplacesItOnlyOnceSaved)
     EXPECT_TRUE(CFI_file_exists("/nc/part.ptp"));
     EXPECT_FALSE(CFI_file_exists("/nc/part.ptp.tmp"));
     EXPECT_EQ(standin::count("CFI_rename_file"), 1u);
+}
+
+TEST_F(IsvBlocksTest, AProgramThatCannotBeSavedIsReportedOnce)
+{
+    IsvNcProgram* block = open()->GetNcProgram();
+    block->SetSaveSensitivity(true);
+    simulo::script_save_error(7);
+    forma::script_filebox(true, "/nc/new.ptp");
+    attribute_member<Velkor::UICOMP_button*>(block, "m_ncSaveAs")->mouse_activate(0);
+    EXPECT_EQ(standin::count("SimManager::SaveNcProgram"), 1u);
+    EXPECT_FALSE(CFI_file_exists("/nc/new.ptp"));
+    ASSERT_EQ(standin::calls("UIFW::ReportError").size(), 1u);
+    EXPECT_EQ(standin::calls("UIFW::ReportError").front().args, "7, \"\", 0");
 }
 
 TEST_F(IsvBlocksTest, CancellingTheSaveBoxSavesNothing)

@@ -347,6 +347,55 @@ TEST_F(SimulationOptionsTest, WhileDebuggingTheHistoryBufferReachesTheBuilderOnl
     EXPECT_EQ(standin::count("JAM:CAM.SimulationOptionsBuilder 6"), 1u);
 }
 
+// While debugging, a value the builder refuses is told once and every widget
+// shows the builder's options again.
+TEST_F(SimulationOptionsTest, WhileDebuggingARefusedValueShowsTheBuildersOptions)
+{
+    struct Case {
+        const char* attribute;
+        const char* value;
+        int operation;
+        std::function<bool()> showsHeld;
+    };
+    const Case cases[] = {
+        {"m_historyBufferDisplay", "250", 6,
+         [this] {
+             return widget<Velkor::UICOMP_integer>("m_historyBufferDisplay")->ask_value() == record().historyBuffer;
+         }},
+        {"m_resolutionIpw", "2", 14,
+         [this] { return widget<Velkor::UICOMP_enum>("m_resolutionIpw")->ask_value() == record().ipwResolution; }},
+        {"m_chordalToleranceSettings", "0.5", 34,
+         [this] {
+             return widget<Velkor::UICOMP_double>("m_chordalToleranceSettings")->ask_value() ==
+                    record().chordalTolerance;
+         }},
+        {"m_stopOnCollisionSettings", "1", 36,
+         [this] {
+             return widget<Velkor::UICOMP_toggle>("m_stopOnCollisionSettings")->ask_value() == record().stopOnCollision;
+         }},
+    };
+    simulo::set_debug_active(true);
+    record().ipw = 1;
+    open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attribute);
+        const Record before = record();
+        standin::reset();
+        simulo::set_debug_active(true);
+        scribe::set_handler("CAM.SimulationOptionsBuilder", c.operation,
+                            [](std::vector<Velkor::JAM::Argument>&) { return 11; });
+        user_sets(c.attribute, c.value);
+        EXPECT_EQ(standin::count("JAM:CAM.SimulationOptionsBuilder " + std::to_string(c.operation)), 1u);
+        ASSERT_EQ(standin::calls("UIFW::ReportError").size(), 1u);
+        EXPECT_EQ(standin::calls("UIFW::ReportError").front().args, "11, \"\", 0");
+        EXPECT_EQ(record().historyBuffer, before.historyBuffer);
+        EXPECT_EQ(record().ipwResolution, before.ipwResolution);
+        EXPECT_EQ(record().chordalTolerance, before.chordalTolerance);
+        EXPECT_EQ(record().stopOnCollision, before.stopOnCollision);
+        EXPECT_TRUE(c.showsHeld());
+    }
+}
+
 // ---- collision pairs, reset, help, the builder it takes ------------------------------------
 
 TEST_F(SimulationOptionsTest, SpecifyCollisionPairsOpensTheConfigurationOnItsBuilder)

@@ -14,6 +14,7 @@
 #include "kernos/Error.hxx"
 #include "machina/ToolDisplay.hxx"
 #include "machina/Turning.hxx"
+#include "scribe/Journal.hxx"
 #include "tools/CamUI_ManageToolPart.hxx"
 #include "vellum/EntityType.hxx"
 
@@ -189,6 +190,52 @@ TEST_F(ManageToolPartTest, WithoutABuilderThereIsNoPanelToSpeakOf)
         EXPECT_NE(std::string(error.what()).find("builder object is NULL"), std::string::npos) << error.what();
     }
     OM_delete_object(bare);
+}
+
+// A write the builder refuses is told to the user once, and the panel shows
+// what the builder holds again: nothing is redrawn as if it had been taken.
+TEST_F(ManageToolPartTest, ARefusedWriteShowsWhatTheBuilderHolds)
+{
+    struct Case {
+        int operation;
+        const char* name;
+    };
+    for (const Case& c : {Case{2, "export"}, Case{4, "mounting"}, Case{6, "tool tip"}, Case{7, "cutting"}}) {
+        SCOPED_TRACE(c.name);
+        const std::size_t reported = standin::calls("UIFW::ReportError").size();
+        m_builder->SetExportToolPart(true);
+        m_builder->SetJunctions(0x7001, 0x7002);
+        m_builder->SetCuttingGeometries({0x7101});
+        ManageToolPart* panel = ManageToolPartFactory::Create(m_builder);
+        scribe::set_handler("CAM.ManageToolPartBuilder", c.operation, [](std::vector<JAM::Argument>&) { return 5; });
+        vellum::set_entity_type(0x7301, OBJ_SOLID_BODY_TYPE);
+        switch (c.operation) {
+        case 2:
+            panel->GetExportToggle()->set_value(false);
+            UIFW_events::Deliver(panel->GetExportToggle());
+            break;
+        case 4:
+            panel->GetMountingJunction()->user_picks(0x7201);
+            break;
+        case 6:
+            panel->GetToolTipJunctionField()->user_picks(0x7202);
+            break;
+        default:
+            panel->GetCuttingGeometries()->user_pick_object(0x7301);
+            break;
+        }
+        ASSERT_EQ(journal_log::journal("CAM.ManageToolPartBuilder " + std::to_string(c.operation)).size(), 1u);
+        ASSERT_EQ(standin::calls("UIFW::ReportError").size(), reported + 1);
+        EXPECT_EQ(standin::calls("UIFW::ReportError").back().args, "5, \"\", 0");
+        EXPECT_EQ(standin::count("DSS_REGEN_regen_object"), 0u) << "a refused junction is not redrawn";
+        EXPECT_TRUE(m_builder->GetExportToolPart());
+        EXPECT_TRUE(panel->GetExportToggle()->ask_value());
+        EXPECT_TRUE(panel->GetJunctionGroup()->is_visible());
+        EXPECT_TRUE(panel->GetCuttingGroup()->is_visible());
+        EXPECT_EQ(m_builder->cutting_geometries(), (std::vector<OM::tag_t>{0x7101}));
+        EXPECT_EQ(panel->GetCuttingGeometries()->selected_tags(), (std::vector<OM::tag_t>{0x7101}));
+        OM_delete_object(panel);
+    }
 }
 
 } // namespace Velkor::CamUI

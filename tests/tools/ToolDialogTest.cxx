@@ -7,26 +7,27 @@
 
 #include "artisan/ToolBuilders.hxx"
 #include "blocks/List.hxx"
+#include "frameset/Manip.hxx"
+#include "frameset/Uifw.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_CamList.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableInt.hxx"
 #include "framework/CamUI_PreviewBlock.hxx"
 #include "framework/CamUI_TestListRow.hxx"
-#include "frameset/Manip.hxx"
-#include "frameset/Uifw.hxx"
-#include "frameset/Widgets.hxx"
+#include "kinema/Kinematics.hxx"
 #include "machina/ParamValues.hxx"
 #include "machina/SetupViews.hxx"
-#include "navis/Navigation.hxx"
 #include "navis/DisplayRefresh.hxx"
+#include "navis/Navigation.hxx"
 #include "navis/ToolLibrary.hxx"
 #include "register/Undo.hxx"
+#include "scribe/Journal.hxx"
 #include "simulation/CamUI_MachineToolPositioning.hxx"
-#include "simulo/Simulation.hxx"
 #include "simulo/Positional.hxx"
+#include "simulo/Simulation.hxx"
 #include "simulo/ToolSolids.hxx"
-#include "kinema/Kinematics.hxx"
-#include "framework/CamUI_ClassChecks.hxx"
 #include "tools/CamUI_ManageToolPart.hxx"
 #include "tools/CamUI_MillTool.hxx"
 
@@ -243,6 +244,15 @@ TEST_F(ToolDialogTest, TheChannelOffersTheBuildersChannelsOrNone)
     EXPECT_EQ(journal_log::journal("CAM.ToolBuilder 14"),
               (std::vector<std::string>{"CAM.ToolBuilder 14 (" + journal_log::tag(m_toolBuilder) + ", \"LEFT\")"}));
     EXPECT_EQ(m_toolBuilder->GetCurrentChannel(), 0);
+
+    // A channel the builder refuses is told once and the builder's shows again.
+    scribe::set_handler("CAM.ToolBuilder", 14, [](std::vector<JAM::Argument>&) { return 6; });
+    const std::size_t reported = standin::calls("UIFW::ReportError").size();
+    EnterValue(*m_session, channel, "1");
+    ASSERT_EQ(standin::calls("UIFW::ReportError").size(), reported + 1);
+    EXPECT_EQ(standin::calls("UIFW::ReportError").back().args, "6, \"\", 0");
+    EXPECT_EQ(m_toolBuilder->GetCurrentChannel(), 0);
+    EXPECT_EQ(channel->ask_value(), 0);
 }
 
 TEST_F(ToolDialogTest, TheLibraryReferenceShowsAsTheLibraryKeepsIt)
