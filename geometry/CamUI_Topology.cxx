@@ -7,6 +7,7 @@
 #include "artisan/ObjectList.hxx"
 #include "artisan/TopologyBuilder.hxx"
 #include "contora/BoundaryDrive.hxx"
+#include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "geometry/CamUI_TopologyShellSet.hxx"
 #include "kernos/System.hxx"
@@ -321,11 +322,16 @@ int Topology::DeleteShellSetRow(Velkor::UICOMP* component)
     CB::Topology* topology = GetTopology();
     if (!row || !topology || !topology->GetShellSetsDeletable() || !ConfirmShellSetDelete(row))
         return 1;
-    // The row's shell set tells its place: ask before the row goes.
+    // The row's shell set tells its place; the row goes only once the
+    // topology has let its set go, so that a refusal leaves both in step.
     const int index = topology->GetShellIndex(row->GetShellSet());
+    if (index != -1) {
+        if (const int refused = TopologyJournal()->Call(DeleteShellOperation, {OM_ask_object_tag(topology), index})) {
+            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            return 1;
+        }
+    }
     OM_delete_object(row);
-    if (index != -1)
-        TopologyJournal()->Call(DeleteShellOperation, {OM_ask_object_tag(topology), index});
     return 0;
 }
 

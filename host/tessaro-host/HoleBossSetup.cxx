@@ -12,6 +12,7 @@
 
 #include "HostSetup.hxx"
 #include "ItemFile.hxx"
+#include "RefusalSetup.hxx"
 #include "Scenario.hxx"
 #include "ScenarioRegistry.hxx"
 #include "artisan/GeometryBuilders.hxx"
@@ -29,7 +30,6 @@
 #include "geometry/CamUI_BasePositionList.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/Param.hxx"
-#include "scribe/Journal.hxx"
 
 namespace hostprogram {
 
@@ -58,8 +58,6 @@ struct HoleBossScenario {
     std::map<int, std::vector<int>> offeredForms;
     std::map<int, std::vector<std::string>> tableUserForms;
     bool formTapered = false;
-    // "ObjectList" operations (17 insert, 9 remove) that answer a code and change nothing.
-    std::map<int, int> refusedListOperations;
 };
 
 int read_threaded_type(const std::string& word)
@@ -162,7 +160,7 @@ const ScenarioSettings holeBossScenarioSettings = {
              return not_one_of("list operation (insert, remove)", a.text(0));
          if (a.integer(1) == 0)
              return std::string("a refusal answers a code other than 0");
-         s.part<HoleBossScenario>().refusedListOperations[operation == 0 ? 17 : 9] = a.integer(1);
+         add_refusal(s, "ObjectList", operation == 0 ? 17 : 9, a.integer(1));
          return std::string();
      }},
     {"position-standards", "w W", false, nullptr,
@@ -255,9 +253,6 @@ void set_up_hole_boss(HostSetup& host, Velkor::OM::Object* builder, const HoleBo
         geometry->SetFormUserDefined(holeBoss.form->second);
     }
     geometry->SetFormTapered(holeBoss.formTapered);
-    for (const auto& [operation, code] : holeBoss.refusedListOperations)
-        scribe::set_handler("ObjectList", operation,
-                            [code = code](std::vector<Velkor::JAM::Argument>&) { return code; });
     for (const auto& [form, names] : holeBoss.standards)
         geometry->SetStandardsOfForm(form, names);
     for (int type : {CB::HoleBossKind::ThreadedHole, CB::HoleBossKind::ThreadedBoss}) {

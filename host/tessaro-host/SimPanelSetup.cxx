@@ -12,6 +12,7 @@
 #include "HostSetup.hxx"
 #include "ItemFile.hxx"
 #include "Reach.hxx"
+#include "RefusalSetup.hxx"
 #include "Scenario.hxx"
 #include "ScenarioRegistry.hxx"
 
@@ -25,7 +26,6 @@
 #include "frameset/TreeMenu.hxx"
 #include "frameset/UICOMP.hxx"
 #include "navis/Navigation.hxx"
-#include "scribe/Journal.hxx"
 #include "simulo/CamSetup.hxx"
 #include "simulo/ControlPanel.hxx"
 #include "simulo/SimPanel.hxx"
@@ -62,7 +62,6 @@ struct SimPanelScenario {
     std::vector<std::pair<int, std::vector<int>>> setupGroups;
     std::optional<bool> machineForIsv;
     std::optional<int> defaultVisualization;
-    bool partRefused = false;
     std::optional<bool> basedOnCse;
     std::vector<std::string> debugTokens;
     struct CseVariable {
@@ -106,8 +105,6 @@ void set_up_sim_panel_host(const SimPanelScenario& scenario)
         simulo::set_tool_path_query(*scenario.toolPathQuery);
     if (scenario.ipwAvailable)
         simulo::set_ipw_available(*scenario.ipwAvailable);
-    if (scenario.partRefused)
-        scribe::set_handler("Part", 1, [](std::vector<Velkor::JAM::Argument>&) { return 1; });
     if (scenario.basedOnCse)
         simulo::set_based_on_cse(*scenario.basedOnCse);
     for (const std::string& token : scenario.debugTokens)
@@ -301,7 +298,8 @@ const ScenarioSettings simPanelScenarioSettings = {
      }},
     {"sim-part-refused", "b", true, nullptr,
      [](Scenario& s, Args a, int) {
-         sim_panel_of(s).partRefused = a.flag(0);
+         if (a.flag(0))
+             add_refusal(s, "Part", 1, 1);
          return std::string();
      }},
     {"sim-based-on-cse", "b", true, nullptr,
