@@ -184,7 +184,9 @@ int Interface::Call(int number, std::vector<Argument> arguments)
         handler = &fallback->second;
     const std::optional<ScriptedRefusal> refusal = take_refusal(m_name, number);
     if (refusal && refusal->how == scribe::Refusal::Answer) {
-        standin::record(call, text, std::to_string(refusal->code) + " (refused)");
+        // Its own line, so that the call's line reads as any answer does.
+        standin::record("JAM::refused", call, std::to_string(refusal->code));
+        standin::record(call, text, std::to_string(refusal->code));
         return refusal->code;
     }
     int result = 0;

@@ -84,8 +84,9 @@ TEST_F(RefusalTest, AnswersTheCodeForAsManyCallsAsScriptedAndChangesNothing)
         EXPECT_EQ(m_list->Size(), accepted) << "a refused append changed the list";
         std::vector<std::string> logged;
         for (int answer : answers)
-            logged.push_back(answer ? std::to_string(answer) + " (refused)" : "0");
+            logged.push_back(std::to_string(answer));
         EXPECT_EQ(results("JAM:ObjectList 1"), logged);
+        EXPECT_EQ(standin::count("JAM::refused"), static_cast<std::size_t>(4 - accepted));
     }
 }
 
@@ -94,7 +95,8 @@ TEST_F(RefusalTest, RefusesUnjournalledOperationsAlike)
     scribe::refuse("ObjectList", 1, 9);
     EXPECT_EQ(append(false), 9);
     EXPECT_EQ(m_list->Size(), 0);
-    EXPECT_EQ(results("JAM(unjournalled):ObjectList 1"), std::vector<std::string>{"9 (refused)"});
+    EXPECT_EQ(results("JAM(unjournalled):ObjectList 1"), std::vector<std::string>{"9"});
+    EXPECT_EQ(results("JAM::refused"), std::vector<std::string>{"9"});
 }
 
 TEST_F(RefusalTest, RaisesAHostErrorWithTheCodeAndChangesNothing)

@@ -4539,11 +4539,12 @@ refusals)
         run 0 open "Velkor::CamUI::$dialog" --items "$examples/$example.items" --host "$work/host" \
             --script "$work/script" --log JAM:,ERROR_raise,UIFW::ReportError
         set -- $refusal
-        has_pattern "^JAM:$2 $3\(.*\) -> $4 \(refused\)$"
+        has_line "JAM::refused(JAM:$2 $3) -> $4"
+        has_pattern "^JAM:$2 $3\(.*\) -> $4$"
         has_line "UIFW::ReportError($4, \"\", 0)"
         [ "$(grep -cE '^ *- \|' "$work/out")" -eq "$rows" ] ||
             fail "$dialog after '$refusal': $(grep -cE '^ *- \|' "$work/out") rows shown, $rows held"
-        grep -E '^JAM:.* -> -?[1-9][0-9]*$' "$work/out" && fail "$dialog after '$refusal': a call found the builder out of step"
+        grep -E '^JAM:[^:].* -> -?[1-9][0-9]*$' "$work/out" | grep -v "^JAM:$2 $3(" && fail "$dialog after '$refusal': a call found the builder out of step"
     done <<'CASES'
 MillTool|milling-tool|refuse CAM.HolderSectionBuilder 12 5|select-row "Holder Steps" 0\nadd "Holder Steps"\n|2
 MillTool|milling-tool|refuse CAM.HolderSectionBuilder 5 5|delete "Holder Steps" 0\n|2
@@ -4569,7 +4570,7 @@ CASES
     printf 'add "Drill Steps"\nadd "Drill Steps"\n' >"$work/script"
     run 0 open Velkor::CamUI::DrillStepTool --items "$examples/step-drill.items" --host "$work/host" \
         --script "$work/script" --log JAM:
-    [ "$(grep -cE '^JAM:CAM.StepParamsBuilder 1\(.*\) -> 5 \(refused\)$' "$work/out")" -eq 1 ] || fail "not refused once"
+    [ "$(grep -cE '^JAM:CAM.StepParamsBuilder 1\(.*\) -> 5$' "$work/out")" -eq 1 ] || fail "not refused once"
     [ "$(grep -cE '^JAM:CAM.StepParamsBuilder 1\(.*\) -> 0$' "$work/out")" -eq 1 ] || fail "the second add was refused"
     [ "$(grep -cE '^ *- \|' "$work/out")" -eq 3 ] || fail "the accepted add is not shown"
     # A raised host error stops the step, with the list as the builder holds it.
