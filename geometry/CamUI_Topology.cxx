@@ -325,14 +325,15 @@ int Topology::DeleteShellSetRow(Velkor::UICOMP* component)
     CB::Topology* topology = GetTopology();
     if (!row || !topology || !topology->GetShellSetsDeletable() || !ConfirmShellSetDelete(row))
         return 1;
-    // The row's shell set tells its place: ask before the row goes.
+    // The row's shell set tells its place; the row goes only once the
+    // topology has let its set go, so that a refusal leaves both in step.
     const int index = topology->GetShellIndex(row->GetShellSet());
-    // A shell the builder keeps keeps its row.
-    if (index != -1)
+    if (index != -1) {
         if (const int refused = TopologyJournal()->Call(DeleteShellOperation, {OM_ask_object_tag(topology), index})) {
             UIFW_ask_uifw()->ReportError(refused, "", 0);
             return 1;
         }
+    }
     OM_delete_object(row);
     return 0;
 }

@@ -1,16 +1,28 @@
 #include "scribe/Journal.hxx"
 
+#include <limits>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 
+#include "kernos/Error.hxx"
 #include "standin/Standin.hxx"
 
 namespace {
+
+struct ScriptedRefusal {
+    int code = 0;
+    int times = -1; // calls left; negative: every call
+    scribe::Refusal how = scribe::Refusal::Answer;
+};
 
 struct JournalState {
     std::map<std::string, std::unique_ptr<Velkor::JAM::Interface>> interfaces;
     std::map<std::pair<std::string, int>, scribe::Handler> handlers;
     std::map<std::pair<std::string, int>, scribe::Handler> defaults;
+    // In the order given: the first with calls left answers.
+    std::map<std::pair<std::string, int>, std::vector<ScriptedRefusal>> refusals;
     int pauses = 0;
 };
 
@@ -23,6 +35,7 @@ JournalState& journal()
 const int journalResetHook = [] {
     standin::on_reset([] {
         journal().handlers.clear();
+        journal().refusals.clear();
         journal().pauses = 0;
     });
     return 0;
@@ -38,9 +51,82 @@ Velkor::JAM::Interface* lookup_interface(const char* name, bool journalled, cons
     return slot.get();
 }
 
+// The interfaces the host offers, whether or not the stand-in gives their
+// operations a handler (an operation without one answers 0).
+const std::set<std::string>& offered_interfaces()
+{
+    static const std::set<std::string> names = {
+        "Axis", "AxisCollection", "Builder", "FeatureProcessBuilderStatus", "IPlane", "ListingWindow", "ObjectList",
+        "Part", "PointCollection", "ScCollectorCollection", "SectionCollection", "SelectObjectList", "Session",
+        "CAM.AcrossVoids", "CAM.ArcOutputTypeCiBuilder", "CAM.BladeCutStart", "CAM.BladeEdge",
+        "CAM.BladeStartPoint", "CAM.BlankIpw", "CAM.CAMSetup", "CAM.CleanupOutput", "CAM.CleanupSettings",
+        "CAM.CollisionConfigurationBuilder", "CAM.CollisionPairBuilder", "CAM.CutAngle", "CAM.CutDirection",
+        "CAM.CutLevel", "CAM.CutParameters", "CAM.CutPatternBuilder", "CAM.CutStrategy", "CAM.DmBndBuilder",
+        "CAM.DmCmBuilder", "CAM.DmCurveBuilder", "CAM.DmSurfBuilder", "CAM.DmTpBuilder", "CAM.DrillGeomBuilder",
+        "CAM.DrillSurfaceBuilder", "CAM.DrillTapToolBuilder", "CAM.DrillThreadMillToolBuilder",
+        "CAM.FeatureGeomBuilder", "CAM.FeatureProcessBuilder", "CAM.FeatureRecognitionBuilder",
+        "CAM.FeatureTeaching", "CAM.FeedsBuilder", "CAM.FeedsOptimizationData", "CAM.FlowCutSteepContainment",
+        "CAM.Geometry", "CAM.GeometryCiBuilder", "CAM.GeometryGroup", "CAM.HolderSectionBuilder",
+        "CAM.HoldingSystemBuilder", "CAM.HoleBossGeom", "CAM.HoleBossSet", "CAM.InferredDouble",
+        "CAM.Inheritable2dLength", "CAM.InheritableBuilder", "CAM.InheritableDoubleBuilder",
+        "CAM.InheritableFeedBuilder", "CAM.InheritableFeedModeBuilder", "CAM.InheritableIntBuilder",
+        "CAM.InheritableTextBuilder", "CAM.InheritableToolDepBuilder", "CAM.InspectionOperation",
+        "CAM.InterpolateAngle", "CAM.InterpolateVector", "CAM.LatheMachineControlBuilder", "CAM.LayoutCiBuilder",
+        "CAM.LevelToLevel", "CAM.LowerLimit", "CAM.ManageToolPartBuilder", "CAM.MaxCutTraverse",
+        "CAM.MillCutParameters", "CAM.MillMachineControlBuilder", "CAM.MillOrientGeomBuilder",
+        "CAM.MillToolBuilder", "CAM.MillingToolBuilder", "CAM.MillingTrackpointBuilder", "CAM.MoveBuilder",
+        "CAM.MoveCollection", "CAM.MultiBladeBaseGeometry", "CAM.MultiBladeSplittersGeometry",
+        "CAM.MultiDepthCut", "CAM.MultipleStepoverBuilder", "CAM.NCGroupCollection", "CAM.NcmClearanceBuilder",
+        "CAM.NcmHoleMachining", "CAM.NcmHoleMachiningEngRet", "CAM.NcmPlanarBuilder",
+        "CAM.NcmPlanarEngRetBuilder", "CAM.NcmScEngRetBuilder", "CAM.NcmTransferBuilder", "CAM.Operation",
+        "CAM.OperationBuilder", "CAM.OperationCollection", "CAM.OperationTeaching", "CAM.OrientGeomBuilder",
+        "CAM.PlanarMillingBuilder", "CAM.PointToPointBuilder", "CAM.PostEventsCiBuilder",
+        "CAM.PreprocessGeometryBuilder", "CAM.ProfileStrategy", "CAM.ProjVecCiBuilder", "CAM.RampingMode",
+        "CAM.RoundPointBuilder", "CAM.SimulationOptionsBuilder", "CAM.Splitter", "CAM.SpunOutlineGeom",
+        "CAM.StepParamsBuilder", "CAM.StepoverBuilder", "CAM.StockPerPassBuilder", "CAM.SurfaceContourBuilder",
+        "CAM.SurfaceDriveGeometry", "CAM.SurfaceDriveGeometrySet", "CAM.SurfaceRegions", "CAM.ThreadedHoleSet",
+        "CAM.Tool", "CAM.ToolAxisAdvanced", "CAM.ToolAxisChange", "CAM.ToolAxisFixed", "CAM.ToolAxisInterpolate",
+        "CAM.ToolAxisVariable", "CAM.ToolBuilder", "CAM.ToolPathEditorBuilder", "CAM.Topology",
+        "CAM.TurnAvoidancePathPointsBuilder", "CAM.TurnOrientGeomBuilder", "CAM.TurnOrientWcs", "CAM.Ude",
+        "CAM.UdeParameter", "CAM.UdeSet", "CAM.UdtSectionBuilder", "CAM.WedmMachineControlBuilder",
+        "SIM.IsvControlPanelBuilder", "SIM.KinematicConfigurator", "SIM.SimDebugBuilder",
+    };
+    return names;
+}
+
+// The refusal that answers this call, if one has calls left; counts the call.
+std::optional<ScriptedRefusal> take_refusal(const std::string& name, int number)
+{
+    auto found = journal().refusals.find({name, number});
+    if (found == journal().refusals.end())
+        return std::nullopt;
+    for (ScriptedRefusal& refusal : found->second) {
+        if (refusal.times == 0)
+            continue;
+        if (refusal.times > 0)
+            --refusal.times;
+        return refusal;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 namespace scribe {
+
+void refuse(const std::string& name, int number, int code, int times, Refusal how)
+{
+    journal().refusals[{name, number}].push_back({code, times, how});
+}
+
+bool offers_interface(const std::string& name)
+{
+    if (offered_interfaces().count(name))
+        return true;
+    const auto& defaults = journal().defaults;
+    auto after = defaults.lower_bound({name, std::numeric_limits<int>::min()});
+    return after != defaults.end() && after->first.first == name;
+}
 
 void set_handler(const std::string& name, int number, Handler handler)
 {
@@ -96,8 +182,17 @@ int Interface::Call(int number, std::vector<Argument> arguments)
         handler = &found->second;
     else if (auto fallback = state.defaults.find({m_name, number}); fallback != state.defaults.end())
         handler = &fallback->second;
+    const std::optional<ScriptedRefusal> refusal = take_refusal(m_name, number);
+    if (refusal && refusal->how == scribe::Refusal::Answer) {
+        // Its own line, so that the call's line reads as any answer does.
+        standin::record("JAM::refused", call, std::to_string(refusal->code));
+        standin::record(call, text, std::to_string(refusal->code));
+        return refusal->code;
+    }
     int result = 0;
     try {
+        if (refusal)
+            ERROR_raise(__FILE__, __LINE__, refusal->code, "%s refused", call.c_str());
         if (handler)
             result = (*handler)(arguments);
     } catch (...) {

@@ -22,7 +22,8 @@ public:
     explicit Interface(std::string name, bool journalled) : m_name(std::move(name)), m_journalled(journalled) {}
     const std::string& Name() const { return m_name; }
     // Runs operation `number`; returns its handler's answer (0 without one),
-    // which a caller handles or discards on purpose.
+    // or the code of a scripted refusal (scribe::refuse) in its place;
+    // a caller handles it or discards it on purpose.
     [[nodiscard]] int Call(int number, std::vector<Argument> arguments);
 
 private:
@@ -55,6 +56,14 @@ using Handler = std::function<int(std::vector<Velkor::JAM::Argument>&)>;
 // test's handler lasts until the next reset, a host library's for good.
 void set_handler(const std::string& name, int number, Handler handler);
 void set_default_handler(const std::string& name, int number, Handler handler);
+// A scripted refusal: operation `number` of interface `name` answers `code`
+// without running its handler, or raises a host error with it, for the next
+// `times` calls, or every call when `times` is negative. Lasts until the next
+// reset, like a test's handler.
+enum class Refusal { Answer, Raise };
+void refuse(const std::string& name, int number, int code, int times = -1, Refusal how = Refusal::Answer);
+// Whether the host offers an interface of that name.
+bool offers_interface(const std::string& name);
 // How many pauses the journal holds now.
 int pause_depth();
 std::string argument_text(const Velkor::JAM::Argument& argument);

@@ -13,6 +13,7 @@
 
 #include "HostSetup.hxx"
 #include "ItemFile.hxx"
+#include "RefusalSetup.hxx"
 #include "Scenario.hxx"
 #include "ScenarioRegistry.hxx"
 #include "artisan/GeometryBuilders.hxx"
@@ -30,7 +31,6 @@
 #include "geometry/CamUI_BasePositionList.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/Param.hxx"
-#include "scribe/Journal.hxx"
 
 namespace hostprogram {
 
@@ -59,10 +59,6 @@ struct HoleBossScenario {
     std::map<int, std::vector<int>> offeredForms;
     std::map<int, std::vector<std::string>> tableUserForms;
     bool formTapered = false;
-    // "ObjectList" operations (17 insert, 9 remove) that answer a code and change nothing.
-    std::map<int, int> refusedListOperations;
-    // Operations of a position's set, by interface, that answer a code and change nothing.
-    std::map<std::pair<std::string, int>, int> refusedSetOperations;
 };
 
 int read_threaded_type(const std::string& word)
@@ -165,7 +161,7 @@ const ScenarioSettings holeBossScenarioSettings = {
              return not_one_of("list operation (insert, remove)", a.text(0));
          if (a.integer(1) == 0)
              return std::string("a refusal answers a code other than 0");
-         s.part<HoleBossScenario>().refusedListOperations[operation == 0 ? 17 : 9] = a.integer(1);
+         add_refusal(s, "ObjectList", operation == 0 ? 17 : 9, a.integer(1));
          return std::string();
      }},
     {"position-set-refuse", "w i", false, nullptr,
@@ -180,7 +176,7 @@ const ScenarioSettings holeBossScenarioSettings = {
              return not_one_of("set operation (add-entity, size, length, standard, radial-engage)", a.text(0));
          if (a.integer(1) == 0)
              return std::string("a refusal answers a code other than 0");
-         s.part<HoleBossScenario>().refusedSetOperations[operations[which]] = a.integer(1);
+         add_refusal(s, operations[which].first, operations[which].second, a.integer(1));
          return std::string();
      }},
     {"position-standards", "w W", false, nullptr,
@@ -273,12 +269,6 @@ void set_up_hole_boss(HostSetup& host, Velkor::OM::Object* builder, const HoleBo
         geometry->SetFormUserDefined(holeBoss.form->second);
     }
     geometry->SetFormTapered(holeBoss.formTapered);
-    for (const auto& [operation, code] : holeBoss.refusedListOperations)
-        scribe::set_handler("ObjectList", operation,
-                            [code = code](std::vector<Velkor::JAM::Argument>&) { return code; });
-    for (const auto& [operation, code] : holeBoss.refusedSetOperations)
-        scribe::set_handler(operation.first, operation.second,
-                            [code = code](std::vector<Velkor::JAM::Argument>&) { return code; });
     for (const auto& [form, names] : holeBoss.standards)
         geometry->SetStandardsOfForm(form, names);
     for (int type : {CB::HoleBossKind::ThreadedHole, CB::HoleBossKind::ThreadedBoss}) {

@@ -161,6 +161,7 @@ bool HostSetup::build(const std::string& dialogClass, const Scenario& scenario, 
         set_up_data_object(builder, title, scenario);
     else if (!m_initData && !m_noInitData)
         m_initData = builder;
+    run_steps(SetupMoment::Open, builder, scenario);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "HostSetup.hxx"
 #include "ItemFile.hxx"
 #include "Reach.hxx"
+#include "RefusalSetup.hxx"
 #include "Scenario.hxx"
 #include "ScenarioRegistry.hxx"
 #include "artisan/GeometryBuilders.hxx"
@@ -19,7 +20,6 @@
 #include "frameset/Session.hxx"
 #include "frameset/Text.hxx"
 #include "kernos/Registry.hxx"
-#include "scribe/Journal.hxx"
 #include "vellum/Entities.hxx"
 
 namespace hostprogram {
@@ -37,8 +37,6 @@ struct MultiBladeScenario {
     // The listed splitters, each by its wall faces.
     std::vector<std::vector<std::string>> splitters;
     std::optional<int> axisOfRotation;
-    // Journalled operations that answer a code and change nothing: (interface, operation) -> code.
-    std::vector<std::pair<std::pair<std::string, int>, int>> refusals;
 };
 
 // A face of that name, made when the scenario declares none (a planar face at Z 0).
@@ -88,9 +86,6 @@ void set_up_multi_blade(HostSetup& host, Velkor::OM::Object* builder, const Mult
     for (const std::vector<std::string>& walls : blades.splitters)
         splitters->AddSplitter(faces_named(walls));
     block->SetMultiBladeBuilder(MemberKinds, splitters);
-    for (const auto& [call, code] : blades.refusals)
-        scribe::set_handler(call.first, call.second,
-                            [code = code](std::vector<Velkor::JAM::Argument>&) { return code; });
 }
 
 std::string store_member_faces(Scenario& s, Args a)
@@ -138,8 +133,7 @@ const ScenarioSettings multiBladeSettings = {
              return not_one_of("a refused change (member-faces, splitter-blends, splitter-list)", a.text(0));
          if (a.integer(1) == 0)
              return std::string("a refusal answers a code other than 0");
-         const auto& call = calls[which];
-         s.part<MultiBladeScenario>().refusals.push_back({{call.first, call.second}, a.integer(1)});
+         add_refusal(s, calls[which].first, calls[which].second, a.integer(1));
          return std::string();
      }},
     {"axis-of-rotation", "i", true, "Velkor::CamBuilder::MultiBladeGeomBuilder",

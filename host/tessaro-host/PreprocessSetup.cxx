@@ -11,11 +11,11 @@
 
 #include "HostSetup.hxx"
 #include "ItemFile.hxx"
+#include "RefusalSetup.hxx"
 #include "Scenario.hxx"
 #include "ScenarioRegistry.hxx"
 #include "artisan/PreprocessGeometryBuilder.hxx"
 #include "kernos/Registry.hxx"
-#include "scribe/Journal.hxx"
 
 namespace hostprogram {
 
@@ -35,7 +35,6 @@ struct PreprocessScenario {
     double tolerance = 0.01;
     double axis[3] = {0.0, 0.0, 1.0};
     // Journalled operations of the builder that answer a code and change nothing.
-    std::vector<std::pair<int, int>> refusals;
 };
 
 PreprocessScenario StandInFacetPart()
@@ -115,7 +114,7 @@ const ScenarioSettings preprocessSettings = {
              return not_one_of("a refused change (default-tolerance, create)", a.text(0));
          if (a.integer(1) == 0)
              return std::string("a refusal answers a code other than 0");
-         s.part<PreprocessScenario>().refusals.emplace_back(which == 0 ? 2 : 5, a.integer(1));
+         add_refusal(s, "CAM.PreprocessGeometryBuilder", which == 0 ? 2 : 5, a.integer(1));
          return std::string();
      }},
 };
@@ -136,10 +135,6 @@ void SetUpPreprocess(HostSetup& setup, Velkor::OM::Object* builder, const Scenar
     for (const artisan::FacetRepresentation& representation : state.representations)
         artisan::add_facet_representation(representation);
     artisan::set_facet_defaults(state.tolerance, state.axis);
-    if (scenario.parts.count(std::type_index(typeid(PreprocessScenario))) != 0)
-        for (const auto& [operation, code] : scenario.part<PreprocessScenario>().refusals)
-            scribe::set_handler("CAM.PreprocessGeometryBuilder", operation,
-                                [code = code](std::vector<Velkor::JAM::Argument>&) { return code; });
     // The dialog takes the setup's builder through "CAM.CAMSetup" 23; its init gets nothing.
     setup.set_no_init_data();
 }

@@ -118,6 +118,7 @@ int word_index(const std::string& word, std::initializer_list<const char*> words
 enum class SetupMoment {
     Builder, // after the core parts of the builder, before the host's answers and preferences
     Host,    // after the host's answers and preferences, before the data object
+    Open,    // last, as the dialog opens: what the set-up itself must not meet
 };
 
 struct HostSetupStep {

@@ -13,6 +13,7 @@
 #include "HostSetup.hxx"
 #include "ItemFile.hxx"
 #include "Reach.hxx"
+#include "RefusalSetup.hxx"
 #include "Scenario.hxx"
 #include "ScenarioRegistry.hxx"
 
@@ -26,7 +27,6 @@
 #include "frameset/TreeMenu.hxx"
 #include "frameset/UICOMP.hxx"
 #include "navis/Navigation.hxx"
-#include "scribe/Journal.hxx"
 #include "simulo/CamSetup.hxx"
 #include "simulo/ControlPanel.hxx"
 #include "simulo/SimPanel.hxx"
@@ -63,7 +63,6 @@ struct SimPanelScenario {
     std::vector<std::pair<int, std::vector<int>>> setupGroups;
     std::optional<bool> machineForIsv;
     std::optional<int> defaultVisualization;
-    bool partRefused = false;
     std::optional<bool> basedOnCse;
     std::vector<std::string> debugTokens;
     struct CseVariable {
@@ -107,8 +106,6 @@ void set_up_sim_panel_host(const SimPanelScenario& scenario)
         simulo::set_tool_path_query(*scenario.toolPathQuery);
     if (scenario.ipwAvailable)
         simulo::set_ipw_available(*scenario.ipwAvailable);
-    if (scenario.partRefused)
-        scribe::set_handler("Part", 1, [](std::vector<Velkor::JAM::Argument>&) { return 1; });
     if (scenario.basedOnCse)
         simulo::set_based_on_cse(*scenario.basedOnCse);
     for (const std::string& token : scenario.debugTokens)
@@ -306,7 +303,8 @@ const ScenarioSettings simPanelScenarioSettings = {
      }},
     {"sim-part-refused", "b", true, nullptr,
      [](Scenario& s, Args a, int) {
-         sim_panel_of(s).partRefused = a.flag(0);
+         if (a.flag(0))
+             add_refusal(s, "Part", 1, 1);
          return std::string();
      }},
     {"sim-based-on-cse", "b", true, nullptr,

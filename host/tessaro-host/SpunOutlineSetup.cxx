@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "HostSetup.hxx"
+#include "RefusalSetup.hxx"
 #include "Scenario.hxx"
 #include "ScenarioRegistry.hxx"
 #include "artisan/GeometryBuilders.hxx"
 #include "artisan/OperationBuilder.hxx"
 #include "artisan/SpunOutlineBuilders.hxx"
 #include "kernos/Registry.hxx"
-#include "scribe/Journal.hxx"
 
 namespace hostprogram {
 
@@ -31,8 +31,6 @@ struct SpunOutlineSide {
 struct SpunOutlineScenario {
     // 0 the part's outline, 1 the blank's.
     std::array<SpunOutlineSide, 2> sides;
-    // What storing planes ("CAM.SpunOutlineGeom" 3, 4) answers (0: they are stored).
-    int planesRefusal = 0;
 };
 
 SOB::GeometryCiBuilder* spun_outline_block_of(Velkor::OM::Object* builder)
@@ -63,10 +61,6 @@ void set_up_spun_outlines(HostSetup& host, Velkor::OM::Object* builder, const Sp
             outline->SetReusedOutlineType(*wanted.reusedType);
         block->SetSpunOutlineGeom(side == 0, outline);
     }
-    if (const int code = outlines.planesRefusal)
-        for (int operation : {3, 4})
-            scribe::set_handler("CAM.SpunOutlineGeom", operation,
-                                [code](std::vector<Velkor::JAM::Argument>&) { return code; });
 }
 
 // The side a setting names, or -1.
@@ -112,7 +106,8 @@ const ScenarioSettings spunOutlineSettings = {
      [](Scenario& s, Args a, int) {
          if (a.integer(0) == 0)
              return std::string("a refusal answers a code other than 0");
-         s.part<SpunOutlineScenario>().planesRefusal = a.integer(0);
+         for (int operation : {3, 4})
+             add_refusal(s, "CAM.SpunOutlineGeom", operation, a.integer(0));
          return std::string();
      }},
     {"spun-outline-reused-type", "i", true, nullptr,

@@ -13,6 +13,7 @@
 
 #include "HostSetup.hxx"
 #include "ItemFile.hxx"
+#include "RefusalSetup.hxx"
 #include "Scenario.hxx"
 #include "ScenarioRegistry.hxx"
 #include "artisan/CutPattern.hxx"
@@ -26,7 +27,6 @@
 #include "milldlg/SurfaceArea.hxx"
 #include "navis/StatusForm.hxx"
 #include "pathcalc/SurfaceArea.hxx"
-#include "scribe/Journal.hxx"
 
 namespace hostprogram {
 
@@ -47,7 +47,6 @@ struct SurfaceAreaScenario {
     std::optional<int> runError;
     std::optional<bool> errorsAbsorbed;
     std::optional<bool> cornerFillet;
-    std::optional<int> cutDirectionRefused;
 };
 
 // The surface-area builder's values a scenario may set: the word, the
@@ -127,9 +126,6 @@ void set_up_surface_area(HostSetup& host, Velkor::OM::Object* object, const Surf
         pathcalc::script_run_error(*scenario.runError);
     if (scenario.errorsAbsorbed)
         contora::absorb_processor_errors(*scenario.errorsAbsorbed);
-    if (scenario.cutDirectionRefused)
-        scribe::set_handler("CAM.CutDirection", 1,
-                            [code = *scenario.cutDirectionRefused](std::vector<Velkor::JAM::Argument>&) { return code; });
     if (Velkor::OM::registry::is_a(object, CornerBuilderClass) && scenario.cornerFillet)
         if (SAB::CornerControlBuilder* corner =
                 static_cast<SAB::PlanarOperationBuilder*>(object)->GetMillCutParameters()->GetCornerControlBuilder())
@@ -225,7 +221,7 @@ const ScenarioSettings surfaceAreaScenarioSettings = {
      [](Scenario& s, Args a, int) {
          if (a.integer(0) == 0)
              return std::string("a refusal is not 0");
-         s.part<SurfaceAreaScenario>().cutDirectionRefused = a.integer(0);
+         add_refusal(s, "CAM.CutDirection", 1, a.integer(0));
          return std::string();
      }},
 };

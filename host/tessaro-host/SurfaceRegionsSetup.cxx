@@ -12,6 +12,7 @@
 #include "HostSetup.hxx"
 #include "ItemFile.hxx"
 #include "Reach.hxx"
+#include "RefusalSetup.hxx"
 #include "Scenario.hxx"
 #include "ScenarioRegistry.hxx"
 #include "artisan/SurfaceRegionsBuilder.hxx"
@@ -19,7 +20,6 @@
 #include "frameset/Session.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Registry.hxx"
-#include "scribe/Journal.hxx"
 #include "vellum/Entities.hxx"
 
 namespace hostprogram {
@@ -45,7 +45,6 @@ struct SurfaceRegionsScenario {
     std::vector<std::string> editEntities;
     bool withoutBoundary = false;
     int updateMode = 1;
-    int deleteFails = 0;
 };
 
 // A block of four faces, each joined to the next, and a pin of one face.
@@ -120,7 +119,8 @@ const ScenarioSettings surfaceRegionsSettings = {
      [](Scenario& s, Args a, int) {
          if (a.integer(0) == 0)
              return std::string("region-delete-fails needs a non-zero code");
-         s.part<SurfaceRegionsScenario>().deleteFails = a.integer(0);
+         // The builder stays with the host, which ends it with the session.
+         add_refusal(s, "Builder", 2, a.integer(0));
          return std::string();
      }},
 };
@@ -146,11 +146,6 @@ void SetUpSurfaceRegions(HostSetup& setup, Velkor::OM::Object* builder, const Sc
                                   edge.faces.size() > 1 ? vellum::entity_named(edge.faces[1]) : 0);
     artisan::set_region_without_boundary(state.withoutBoundary);
     artisan::set_feature_update_mode(state.updateMode);
-    if (state.deleteFails != 0) {
-        const int code = state.deleteFails;
-        // The builder stays with the host, which ends it with the session.
-        scribe::set_handler("Builder", 2, [code](std::vector<Velkor::JAM::Argument>&) { return code; });
-    }
     // The dialog makes its own builder through the setup: init gets the edited feature, or nothing.
     if (state.editType < 0) {
         setup.set_no_init_data();

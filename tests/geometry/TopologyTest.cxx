@@ -16,6 +16,7 @@
 #include "geometry/CamUI_Geometry.hxx"
 #include "geometry/CamUI_Topology.hxx"
 #include "geometry/CamUI_TopologyShellSet.hxx"
+#include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
 
 namespace Velkor::CamUI {
@@ -215,6 +216,20 @@ TEST_F(TopologyTest, DeletingARowDeletesItsShellSetOnce)
     ASSERT_EQ(standin::calls("JAM:CAM.Topology 9").size(), 1U);
     EXPECT_NE(standin::calls("JAM:CAM.Topology 9").front().args.find(", 1"), std::string::npos);
     EXPECT_EQ(list->row_texts(2)[0], "2") << "renumbered";
+}
+
+TEST_F(TopologyTest, ARefusedDeletionKeepsTheRowAndReportsTheError)
+{
+    addSet("A", {1});
+    addSet("B", {1});
+    Topology* dialog = open();
+    UICOMP_list* list = dialog->GetShellList();
+    scribe::refuse("CAM.Topology", 9, 5);
+    list->user_delete(1);
+    EXPECT_EQ(m_topology->shell_sets().size(), 2U);
+    EXPECT_EQ(rowSets(dialog), m_topology->shell_sets());
+    ASSERT_EQ(standin::calls("UIFW::ReportError").size(), 1U);
+    EXPECT_EQ(standin::calls("UIFW::ReportError").front().args.rfind("5,", 0), 0U);
 }
 
 TEST_F(TopologyTest, ASetWithSelectionIntentGoesOnlyAfterYes)

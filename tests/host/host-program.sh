@@ -4661,6 +4661,75 @@ sc-test)
     grep -q '^UICOMP::on_apply(Velkor::CamUI::SCTestDialog#' "$work/out" || fail "the first run not accepted"
     grep -q '^UICOMP::on_cancel(Velkor::CamUI::SCTestDialog#' "$work/out" || fail "the second run not cancelled"
     ;;
+refusals)
+    # A refusal of each row list's add, delete and move, and of a bound write:
+    # the dialog, its example, the scenario line, the script, and the rows the
+    # dialog shows after it (as many as the builder holds: the refused change
+    # is not in the list). The refused call answers its code, the builder
+    # changes nothing, and no later call finds the builder out of step.
+    examples=$(dirname "$0")/../../examples
+    while IFS='|' read -r dialog example refusal steps rows; do
+        { cat "$examples/$example.host"; printf '%s\n' "$refusal"; } >"$work/host"
+        # shellcheck disable=SC2059
+        printf "$steps" >"$work/script"
+        run 0 open "Velkor::CamUI::$dialog" --items "$examples/$example.items" --host "$work/host" \
+            --script "$work/script" --log JAM:,ERROR_raise,UIFW::ReportError
+        set -- $refusal
+        has_line "JAM::refused(JAM:$2 $3) -> $4"
+        has_pattern "^JAM:$2 $3\(.*\) -> $4$"
+        has_line "UIFW::ReportError($4, \"\", 0)"
+        [ "$(grep -cE '^ *- \|' "$work/out")" -eq "$rows" ] ||
+            fail "$dialog after '$refusal': $(grep -cE '^ *- \|' "$work/out") rows shown, $rows held"
+        grep -E '^JAM:[^:].* -> -?[1-9][0-9]*$' "$work/out" | grep -v "^JAM:$2 $3(" && fail "$dialog after '$refusal': a call found the builder out of step"
+    done <<'CASES'
+MillTool|milling-tool|refuse CAM.HolderSectionBuilder 12 5|select-row "Holder Steps" 0\nadd "Holder Steps"\n|2
+MillTool|milling-tool|refuse CAM.HolderSectionBuilder 5 5|delete "Holder Steps" 0\n|2
+MillTool|milling-tool|refuse CAM.HolderSectionBuilder 8 5|move "Holder Steps" 1 0\n|2
+MillTool|milling-tool|refuse CAM.HolderSectionBuilder 7 5 1|move "Holder Steps" 0 1\n|2
+DrillStepTool|step-drill|refuse CAM.StepParamsBuilder 1 5|add "Drill Steps"\n|2
+DrillStepTool|step-drill|refuse CAM.StepParamsBuilder 3 5|delete "Drill Steps" 0\n|2
+DrillStepTool|step-drill|refuse CAM.StepParamsBuilder 5 5|move "Drill Steps" 1 0\n|2
+DrillStepTool|step-drill|refuse CAM.StepParamsBuilder 4 5|move "Drill Steps" 0 1\n|2
+MillingTrackpointList|tracking-points|refuse CAM.MillingTrackpointBuilder 1 5|add "Tracking Points"\n|2
+MillingTrackpointList|tracking-points|refuse CAM.MillingTrackpointBuilder 3 5|delete "Tracking Points" 0\n|2
+MillingTrackpointList|tracking-points|refuse CAM.MillingTrackpointBuilder 4 5|move "Tracking Points" 0 1\n|2
+MillingTrackpointList|tracking-points|refuse CAM.MillingTrackpointBuilder 5 5|move "Tracking Points" 1 0\n|2
+FloorMilling|cutting|refuse CAM.MultipleStepoverBuilder 1 5|set 0 "Follow Periphery"\nset "##06Stepover" Multiple\nadd "List"\n|2
+FloorMilling|cutting|refuse CAM.MultipleStepoverBuilder 3 5|set 0 "Follow Periphery"\nset "##06Stepover" Multiple\ndelete "List" 0\n|2
+FloorMilling|cutting|refuse CAM.MultipleStepoverBuilder 5 5|set 0 "Follow Periphery"\nset "##06Stepover" Multiple\nmove "List" 0 1\n|2
+FloorMilling|cutting|refuse CAM.MultipleStepoverBuilder 4 5|set 0 "Follow Periphery"\nset "##06Stepover" Multiple\nmove "List" 1 0\n|2
+Topology|topology|refuse CAM.Topology 9 5|delete "Shell" 2\n|3
+CASES
+    # TIMES: the first add is refused, the second goes to the builder.
+    examples=$(dirname "$0")/../../examples
+    { cat "$examples/step-drill.host"; printf 'refuse CAM.StepParamsBuilder 1 5 1\n'; } >"$work/host"
+    printf 'add "Drill Steps"\nadd "Drill Steps"\n' >"$work/script"
+    run 0 open Velkor::CamUI::DrillStepTool --items "$examples/step-drill.items" --host "$work/host" \
+        --script "$work/script" --log JAM:
+    [ "$(grep -cE '^JAM:CAM.StepParamsBuilder 1\(.*\) -> 5$' "$work/out")" -eq 1 ] || fail "not refused once"
+    [ "$(grep -cE '^JAM:CAM.StepParamsBuilder 1\(.*\) -> 0$' "$work/out")" -eq 1 ] || fail "the second add was refused"
+    [ "$(grep -cE '^ *- \|' "$work/out")" -eq 3 ] || fail "the accepted add is not shown"
+    # A raised host error stops the step, with the list as the builder holds it.
+    { cat "$examples/milling-tool.host"; printf 'raise CAM.HolderSectionBuilder 12 1234567\n'; } >"$work/host"
+    printf 'select-row "Holder Steps" 0\nadd "Holder Steps"\n' >"$work/script"
+    run 1 open Velkor::CamUI::MillTool --items "$examples/milling-tool.items" --host "$work/host" \
+        --script "$work/script" --log JAM:,ERROR_raise
+    stderr_mentions "script:2: host error 1234567: JAM:CAM.HolderSectionBuilder 12 refused"
+    has_pattern '^JAM:CAM.HolderSectionBuilder 12\(.*\) -> raised$'
+    [ "$(grep -cE '^ *- \|' "$work/out")" -eq 2 ] || fail "the list shows a step the builder refused"
+    # What the settings take: an interface the host offers, numbers in range.
+    while IFS='|' read -r line message; do
+        printf '%s\n' "$line" >"$work/host"
+        run 2 open Velkor::CamUI::DrillStepTool --items "$examples/step-drill.items" --host "$work/host"
+        stderr_mentions "$work/host:1: $message"
+    done <<'CASES'
+refuse CAM.NoSuchBuilder 1 5|refuse: not an interface the host offers: "CAM.NoSuchBuilder"
+raise ObjectList 10000 5|raise: an operation is 0 to 9999: 10000
+refuse ObjectList 1 0|refuse: a refusal answers a code other than 0
+refuse ObjectList 1 5 0|refuse: a refusal counts 1 to 1000000 calls: 0
+refuse ObjectList 1 99999999999|refuse: not an integer: "99999999999"
+CASES
+    ;;
 *)
     fail "unknown case $case_name"
     ;;

@@ -1,0 +1,20 @@
+// Refusals a scenario plays on any operation of any host interface:
+// `refuse INTERFACE OPERATION CODE [TIMES]` answers CODE and changes nothing,
+// `raise INTERFACE OPERATION CODE [TIMES]` raises a host error with CODE.
+// A subsystem's own refusal setting that is the same thing stores its line
+// here too, so that both read alike in the host log.
+#pragma once
+
+#include <string>
+
+#include "scribe/Journal.hxx"
+
+namespace hostprogram {
+
+struct Scenario;
+
+// Every call of operation `operation` of `interface` answers `code` from the
+// moment the dialog opens.
+void add_refusal(Scenario& scenario, const std::string& interface, int operation, int code);
+
+} // namespace hostprogram

@@ -1,0 +1,151 @@
+// Scripted refusals of the stand-in's journal: any operation of any interface
+// answers a code, or raises a host error, in place of its handler.
+#include <string>
+#include <vector>
+
+#include "HostFixture.hxx"
+
+#include "artisan/ObjectList.hxx"
+#include "kernos/Error.hxx"
+#include "scribe/Journal.hxx"
+
+namespace Velkor {
+
+namespace {
+
+constexpr OM::tag_t Entry = 7;
+
+} // namespace
+
+class RefusalTest : public HostTest {
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        m_list = artisan::make_object_list();
+    }
+
+    void TearDown() override
+    {
+        OM_delete_object(m_list);
+        HostTest::TearDown();
+    }
+
+    // Appends through the journal: the answer, or -1 when the call raised (its code in `raised`).
+    int append(bool journalled = true)
+    {
+        JAM::Interface* list = journalled ? JAM::ClassInitializer::GetJournalledInterface("ObjectList")
+                                          : JAM::ClassInitializer::GetUnjournalledInterface("ObjectList");
+        try {
+            return list->Call(1, {OM_ask_object_tag(m_list), Entry});
+        } catch (const Error::Exception& error) {
+            raised = error.askCode();
+            return -1;
+        }
+    }
+
+    std::vector<std::string> results(const std::string& call) const
+    {
+        std::vector<std::string> answers;
+        for (const standin::LogEntry& entry : standin::calls(call))
+            answers.push_back(entry.result);
+        return answers;
+    }
+
+    UICOMPJA_list* m_list = nullptr;
+    int raised = 0;
+};
+
+TEST_F(RefusalTest, AnswersTheCodeForAsManyCallsAsScriptedAndChangesNothing)
+{
+    struct Case {
+        const char* what;
+        int times;                // -1: always
+        std::vector<int> answers; // of four appends
+    };
+    const Case cases[] = {
+        {"always", -1, {5, 5, 5, 5}},
+        {"once", 1, {5, 0, 0, 0}},
+        {"twice", 2, {5, 5, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        standin::reset();
+        while (m_list->Size() > 0)
+            m_list->Remove(0);
+        scribe::refuse("ObjectList", 1, 5, c.times);
+        std::vector<int> answers;
+        for (int call = 0; call < 4; ++call)
+            answers.push_back(append());
+        EXPECT_EQ(answers, c.answers);
+        int accepted = 0;
+        for (int answer : answers)
+            accepted += answer == 0;
+        EXPECT_EQ(m_list->Size(), accepted) << "a refused append changed the list";
+        std::vector<std::string> logged;
+        for (int answer : answers)
+            logged.push_back(std::to_string(answer));
+        EXPECT_EQ(results("JAM:ObjectList 1"), logged);
+        EXPECT_EQ(standin::count("JAM::refused"), static_cast<std::size_t>(4 - accepted));
+    }
+}
+
+TEST_F(RefusalTest, RefusesUnjournalledOperationsAlike)
+{
+    scribe::refuse("ObjectList", 1, 9);
+    EXPECT_EQ(append(false), 9);
+    EXPECT_EQ(m_list->Size(), 0);
+    EXPECT_EQ(results("JAM(unjournalled):ObjectList 1"), std::vector<std::string>{"9"});
+    EXPECT_EQ(results("JAM::refused"), std::vector<std::string>{"9"});
+}
+
+TEST_F(RefusalTest, RaisesAHostErrorWithTheCodeAndChangesNothing)
+{
+    scribe::refuse("ObjectList", 1, 1234567, 1, scribe::Refusal::Raise);
+    EXPECT_EQ(append(), -1);
+    EXPECT_EQ(raised, 1234567);
+    EXPECT_EQ(m_list->Size(), 0);
+    EXPECT_EQ(results("JAM:ObjectList 1"), std::vector<std::string>{"raised"});
+    ASSERT_EQ(standin::count("ERROR_raise"), 1u);
+    EXPECT_EQ(standin::calls("ERROR_raise")[0].result, "JAM:ObjectList 1 refused");
+
+    EXPECT_EQ(append(), 0) << "raised once only";
+    EXPECT_EQ(m_list->tags(), std::vector<OM::tag_t>{Entry});
+}
+
+TEST_F(RefusalTest, RefusalsOfOneOperationAnswerInTheOrderGiven)
+{
+    scribe::refuse("ObjectList", 1, 5, 1);
+    scribe::refuse("ObjectList", 1, 6, 1, scribe::Refusal::Raise);
+    scribe::refuse("ObjectList", 1, 8);
+    EXPECT_EQ(append(), 5);
+    EXPECT_EQ(append(), -1);
+    EXPECT_EQ(raised, 6);
+    EXPECT_EQ(append(), 8);
+    EXPECT_EQ(append(), 8);
+    EXPECT_EQ(m_list->Size(), 0);
+}
+
+TEST_F(RefusalTest, OnlyTheNamedOperationIsRefusedAndAResetEndsIt)
+{
+    scribe::refuse("ObjectList", 9, 5);
+    scribe::refuse("Builder", 1, 5);
+    EXPECT_EQ(append(), 0);
+    standin::reset();
+    scribe::refuse("ObjectList", 1, 5);
+    standin::reset();
+    EXPECT_EQ(append(), 0);
+    EXPECT_EQ(m_list->tags(), (std::vector<OM::tag_t>{Entry, Entry}));
+}
+
+TEST_F(RefusalTest, KnowsTheInterfacesTheHostOffers)
+{
+    // Named by the host, with a handler of a host library, and neither.
+    EXPECT_TRUE(scribe::offers_interface("CAM.StepoverBuilder"));
+    EXPECT_TRUE(scribe::offers_interface("ObjectList"));
+    EXPECT_TRUE(scribe::offers_interface("CAM.HoleBossGeom"));
+    EXPECT_FALSE(scribe::offers_interface("CAM.Stepover"));
+    EXPECT_FALSE(scribe::offers_interface(""));
+}
+
+} // namespace Velkor
