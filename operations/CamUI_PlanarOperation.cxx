@@ -1415,7 +1415,7 @@ void PlanarOperation::CheckBlankOverhang()
 }
 
 // A new common depth per cut: local depths are reset to it once the user
-// agrees. False when the user declines or cancels.
+// agrees. False when the user declines or cancels, or the reset is refused.
 bool PlanarOperation::OnCommonDepthPerCut()
 {
     Velkor::CamBuilder::CutLevel* levels = GetPlanarOperationBuilder()->GetCutLevel();
@@ -1436,7 +1436,13 @@ bool PlanarOperation::OnCommonDepthPerCut()
             return false;
     }
     if (levels->GetResetFlag()) {
-        JournalCutLevel(levels, Velkor::CamBuilder::CutLevelApplyDepthPerCut);
+        // Refused, the local depths stay as they were and so does the field.
+        if (const int refused = JournalCutLevel(levels, Velkor::CamBuilder::CutLevelApplyDepthPerCut)) {
+            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            depth->Restore();
+            refresh_dialog();
+            return false;
+        }
         double value = 0.0;
         if (!depth->Evaluate(&value))
             UIFW_ask_uifw()->ShowError("Cut levels cannot be displayed until tool is specified.");

@@ -18,8 +18,6 @@ const int autoFloorJournal = [] {
             const double* distance = scribe::argument<double>(arguments, 1);
             if (!builder || !distance)
                 return 1;
-            if (builder->AutoAuxFloorDistanceRefusal())
-                return builder->AutoAuxFloorDistanceRefusal();
             builder->SetAutoAuxFloorDistance(*distance);
             return 0;
         });

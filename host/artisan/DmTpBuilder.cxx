@@ -39,8 +39,6 @@ const int dmTpJournal = [] {
                                 [](std::vector<JAM::Argument>& arguments) {
                                     DmTpBuilder* builder = tool_path_builder_argument(arguments);
                                     const char* name = scribe::text_argument(arguments, 1);
-                                    if (builder && builder->ToolPathChoiceRefusal())
-                                        return builder->ToolPathChoiceRefusal();
                                     return builder && name && builder->ChooseToolPath(name) ? 0 : 1;
                                 });
     return 0;

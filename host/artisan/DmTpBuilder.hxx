@@ -49,10 +49,6 @@ public:
     // Stand-in set-up: a tool path of the file, with the feed rates of its motions.
     void AddToolPath(const std::string& name, const std::vector<float>& feeds);
     void ChooseFeeds(const std::vector<float>& feeds);
-    // Stand-in set-up: the journal's choice of a tool path answers `code`
-    // and changes nothing (0: it chooses again).
-    void RefuseToolPathChoice(int code) { m_choiceRefusal = code; }
-    int ToolPathChoiceRefusal() const { return m_choiceRefusal; }
 
     void cascade_destroy() override;
 
@@ -69,7 +65,6 @@ private:
     std::vector<Path*> m_paths;
     CLSF_t m_clsf;
     int m_selPosition = -1;
-    int m_choiceRefusal = 0;
     CLSF_TP_t* m_path = nullptr;
     CLSF_TP_t* m_gathered = nullptr;
     std::vector<float> m_feeds;

@@ -111,10 +111,6 @@ public:
     int GetAutoAuxFloorDirectionMode() const { return m_autoFloorMode; }
     double GetAutoAuxFloorDistance() const { return m_autoFloorDistance; }
     void SetAutoAuxFloorDistance(double distance) { m_autoFloorDistance = distance; }
-    // Stand-in set-up: operation 42 answers `code` and keeps the distance
-    // (0: it writes again).
-    void RefuseAutoAuxFloorDistance(int code) { m_autoFloorRefusal = code; }
-    int AutoAuxFloorDistanceRefusal() const { return m_autoFloorRefusal; }
     void SetAutoAuxFloorDirectionMode(int mode) { m_autoFloorMode = mode; }
     // The flow-cut code: 10 for a flow-cut operation (which keeps one tool
     // axis), else 0; the stand-in keeps it as the tool-axis kind.
@@ -153,7 +149,6 @@ private:
     double m_autoFloorDirection[3] = {0.0, 0.0, 0.0};
     int m_autoFloorMode = 0;
     double m_autoFloorDistance = 0.0;
-    int m_autoFloorRefusal = 0;
 };
 
 // A drive-method builder: it knows its operation builder, and through it the

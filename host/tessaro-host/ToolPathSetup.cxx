@@ -14,6 +14,7 @@
 #include "HostSetup.hxx"
 #include "ItemFile.hxx"
 #include "Reach.hxx"
+#include "RefusalSetup.hxx"
 #include "Scenario.hxx"
 #include "ScenarioRegistry.hxx"
 #include "artisan/BladeToolAxisBuilders.hxx"
@@ -41,12 +42,10 @@ struct ToolPathScenario {
     std::optional<std::string> chosen;
     std::optional<int> position;
     std::optional<std::vector<float>> feeds;
-    std::optional<int> choiceRefusal;
     std::optional<std::pair<int, int>> listing;
     std::optional<std::vector<double>> floorBox;
     std::optional<std::vector<double>> floorDirection;
     std::optional<int> floorMode;
-    std::optional<int> floorRefusal;
 };
 
 std::string read_feeds(Args a, std::size_t from, std::vector<float>& feeds)
@@ -91,7 +90,7 @@ const ScenarioSettings toolPathScenarioSettings = {
      [](Scenario& s, Args a, int) {
          if (a.integer(0) == 0)
              return std::string("an error code is not 0");
-         s.part<ToolPathScenario>().choiceRefusal = a.integer(0);
+         add_refusal(s, "CAM.DmTpBuilder", TPS::DmTpBuilder::ChooseToolPathOperation, a.integer(0));
          return std::string();
      }},
     {"tool-path-feeds", "W", true, ToolPathContourClass,
@@ -122,7 +121,8 @@ const ScenarioSettings toolPathScenarioSettings = {
      [](Scenario& s, Args a, int) {
          if (a.integer(0) == 0)
              return std::string("an error code is not 0");
-         s.part<ToolPathScenario>().floorRefusal = a.integer(0);
+         add_refusal(s, TPS::SurfaceContourBuilderInterface, TPS::SurfaceContourBuilder::SetAutoAuxFloorDistanceOperation,
+                     a.integer(0));
          return std::string();
      }},
     {"motion-listing", "i i", true, nullptr,
@@ -143,8 +143,6 @@ void set_up_tool_path(TPS::SurfaceContourBuilder* builder, const ToolPathScenari
     }
     if (tp.feeds)
         toolPath->ChooseFeeds(*tp.feeds);
-    if (tp.choiceRefusal)
-        toolPath->RefuseToolPathChoice(*tp.choiceRefusal);
 }
 
 // A blade dialog or tool-path panel opened on its own gets the sub-builder
@@ -165,8 +163,6 @@ void set_up_floor(HostSetup& host, TPS::SurfaceContourBuilder* builder, const To
 {
     if (tp.floorBox)
         framecalc::set_part_box(tp.floorBox->data(), tp.floorBox->data() + 3);
-    if (builder && tp.floorRefusal)
-        builder->RefuseAutoAuxFloorDistance(*tp.floorRefusal);
     if (!tp.floorDirection)
         return;
     if (builder) {

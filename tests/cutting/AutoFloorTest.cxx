@@ -1,5 +1,6 @@
 #include "drive/SurfaceContourFixture.hxx"
 
+#include "artisan/ToolAxisBuilders.hxx"
 #include "cutting/CamUI_UICOMP_auto_floor.hxx"
 #include "framecalc/FloorBox.hxx"
 #include "frameset/DisplayPlane.hxx"
@@ -7,6 +8,7 @@
 #include "frameset/Handles.hxx"
 #include "frameset/Session.hxx"
 #include "machina/ParamValues.hxx"
+#include "scribe/Journal.hxx"
 
 namespace Velkor {
 
@@ -188,7 +190,7 @@ TEST_F(AutoFloorTest, ARefusedDistanceLeavesFieldHandleAndPlaneAtTheBuildersDist
     m_contour->SetAutoAuxFloorDirection(up);
     m_contour->SetAutoAuxFloorDirectionMode(2);
     m_contour->SetAutoAuxFloorDistance(1.0);
-    m_contour->RefuseAutoAuxFloorDistance(11);
+    scribe::refuse(CamBuilder::SurfaceContourBuilderInterface, CamBuilder::SurfaceContourBuilder::SetAutoAuxFloorDistanceOperation, 11);
     open({4199});
     UICOMP_auto_floor* floor = dialog()->GetAutoFloor();
     ASSERT_NE(floor, nullptr);

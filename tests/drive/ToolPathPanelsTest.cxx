@@ -6,6 +6,7 @@
 #include "frameset/ListBox.hxx"
 #include "frameset/Session.hxx"
 #include "pathcalc/Clsf.hxx"
+#include "scribe/Journal.hxx"
 
 namespace Velkor::CamUI {
 
@@ -69,7 +70,7 @@ TEST_F(ToolPathPanelsTest, ARefusedChoiceIsReportedOnceAndTheListShowsThePathThe
     fileWithOwnPath();
     m_toolPath->ChooseToolPath("ROUGH");
     m_toolPath->SetSelPosition(0);
-    m_toolPath->RefuseToolPathChoice(7);
+    scribe::refuse("CAM.DmTpBuilder", CamBuilder::DmTpBuilder::ChooseToolPathOperation, 7);
     open({76, 77});
     ASSERT_EQ(paths()->ask_selected(), std::vector<int>{0});
 

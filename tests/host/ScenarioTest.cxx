@@ -129,7 +129,7 @@ TEST_F(ScenarioTest, NamesTheLineAndTheReason)
         {"raise ObjectList 1 0\n", "1: raise: a refusal answers a code other than 0"},
         {"refuse ObjectList 1 5 0\n", "1: refuse: a refusal counts 1 to 1000000 calls: 0"},
         {"refuse ObjectList 1 5 1000001\n", "1: refuse: a refusal counts 1 to 1000000 calls: 1000001"},
-        {"refuse ObjectList 1 2147483648\n", "1: refuse: not an integer: \"2147483648\""},
+        {"refuse ObjectList 1 2147483648\n", "1: refuse: not an integer from -2147483648 to 2147483647: \"2147483648\""},
         {"raise ObjectList 1\n", "1: raise: missing argument (usage: raise w i i i?)"},
     };
     for (const Case& c : cases) {

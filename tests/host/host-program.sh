@@ -4727,7 +4727,7 @@ refuse CAM.NoSuchBuilder 1 5|refuse: not an interface the host offers: "CAM.NoSu
 raise ObjectList 10000 5|raise: an operation is 0 to 9999: 10000
 refuse ObjectList 1 0|refuse: a refusal answers a code other than 0
 refuse ObjectList 1 5 0|refuse: a refusal counts 1 to 1000000 calls: 0
-refuse ObjectList 1 99999999999|refuse: not an integer: "99999999999"
+refuse ObjectList 1 99999999999|refuse: not an integer from -2147483648 to 2147483647: "99999999999"
 CASES
     ;;
 *)
