@@ -35,6 +35,7 @@
 #include "pathedit/CamUI_TpeMove.hxx"
 #include "pathedit/CamUI_TrimToolPath.hxx"
 #include "register/Undo.hxx"
+#include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
 #include "toolbelt/Status.hxx"
 
@@ -138,6 +139,10 @@ protected:
                 names.push_back(name);
         return names;
     }
+
+    // Presses `action` while the host refuses every new point; the trim dialog
+    // gets a plane. Expects one report and no `editorCall`.
+    void PressWithPointRefused(const char* action, const char* editorCall);
 
     CB::ToolPathEditorRootContainer* m_container = nullptr;
     Velkor::SCOPR* m_operation = nullptr;
@@ -744,6 +749,43 @@ TEST_F(EditActionsTest, AFailingTrimIsReportedTheDialogStaysOpenAndCancelReturns
     EXPECT_EQ(ends(), EditActionsStartEnds);
     EXPECT_TRUE(marks_left().empty());
     EXPECT_EQ(standin::count("ToolPath::CompleteEdit"), 0u);
+}
+
+// The point an action makes is refused: the user hears it once and the
+// editor is given nothing built on it.
+void EditActionsTest::PressWithPointRefused(const char* action, const char* editorCall)
+{
+    scribe::refuse("PointCollection", 1, 9);
+    frameset::drive_next_dialog([](frameset::Session& opened) {
+        if (dynamic_cast<TrimToolPath*>(opened.dialog())) {
+            const double point[3] = {5, 0, 0};
+            const double normal[3] = {1, 0, 0};
+            TrimPickPlane(opened, "m_trimPlane", point, normal);
+        }
+        standin::script_answer("modal", -3);
+    });
+    press(action);
+    ASSERT_EQ(standin::count("UIFW::ReportError"), 1u);
+    EXPECT_EQ(standin::calls("UIFW::ReportError")[0].args, "9, \"\", 0");
+    EXPECT_EQ(standin::count(editorCall), 0u);
+}
+
+TEST_F(EditActionsTest, ARefusedReferencePointEndsMoveWithoutADialogOrAMark)
+{
+    open_editor();
+    select({"CUT1"});
+    PressWithPointRefused("Move", "UIFW_edit_command");
+    EXPECT_EQ(ends(), EditActionsStartEnds);
+    EXPECT_TRUE(marks_left().empty());
+}
+
+TEST_F(EditActionsTest, ARefusedTrimPointLeavesTheEditorsAxisUnwritten)
+{
+    open_editor();
+    select({"CUT1"});
+    PressWithPointRefused("Trim", "JAM:CAM.ToolPathEditorBuilder 55");
+    EXPECT_EQ(ends(), EditActionsStartEnds);
+    EXPECT_TRUE(marks_left().empty());
 }
 
 TEST_F(EditActionsTest, TrimOkayNeedsTheGeometryOfItsTypeAndAClearancePlaneWhenSpecified)
