@@ -847,4 +847,53 @@ TEST_F(SimDebugBlockTest, ADumpGoesBackToNoneAndMtdShowsTheJunctions)
     EXPECT_EQ(m_builder->GetDebugBuilder()->GetDriverType(), 0);
 }
 
+// In debug mode the journal makes the panel's requests: one it refuses is
+// reported once and the widget shows what the builder kept.
+TEST_F(IsvBlocksTest, ARefusedRequestInDebugModeIsReportedAndTheWidgetShowsTheBuilder)
+{
+    struct Case {
+        const char* attribute;
+        int operation;
+        const char* typed;
+    };
+    for (const Case c : {Case{"m_showToolPath", 22, "0"}, Case{"m_singleStep", 23, "1"}}) {
+        SCOPED_TRACE(c.attribute);
+        simulo::set_debug_active(true);
+        m_builder->SetShowToolPath(true);
+        IsvAnimationSettings* block = open()->GetSettings();
+        auto* widget = attribute_member<Velkor::UICOMP*>(block, c.attribute);
+        const auto shown = [widget] {
+            if (auto* toggle = dynamic_cast<Velkor::UICOMP_toggle*>(widget))
+                return static_cast<int>(toggle->ask_value());
+            return dynamic_cast<Velkor::UICOMP_enum*>(widget)->ask_value();
+        };
+        const int before = shown();
+        scribe::refuse("SIM.IsvControlPanelBuilder", c.operation, 6, 1);
+        const std::size_t reported = standin::count("UIFW::ReportError");
+        std::string why;
+        ASSERT_TRUE(frameset::user_sets(widget, c.typed, why)) << why;
+        m_session->deliver(widget);
+        const std::vector<standin::LogEntry> errors = standin::calls("UIFW::ReportError");
+        ASSERT_EQ(errors.size(), reported + 1);
+        EXPECT_EQ(errors.back().args, "6, \"\", 0");
+        EXPECT_EQ(shown(), before);
+        EXPECT_TRUE(m_builder->GetShowToolPath());
+        EXPECT_EQ(m_builder->GetSingleStep(), 0);
+        m_session.reset();
+    }
+}
+
+TEST_F(IsvBlocksTest, ARefusedJumpToADetailsLineIsReportedAndDoesNotJump)
+{
+    simulo::set_debug_active(true);
+    simulo::set_detail_times({1.5, 7.25});
+    Velkor::UICOMP_list_box* list = open()->GetDetails()->GetListBox();
+    list->insert_item(0, "first");
+    scribe::refuse("SIM.IsvControlPanelBuilder", 20, 4);
+    ASSERT_TRUE(list->user_select({0}));
+    EXPECT_TRUE(m_builder->jumps().empty());
+    ASSERT_EQ(standin::calls("UIFW::ReportError").size(), 1u);
+    EXPECT_EQ(standin::calls("UIFW::ReportError").front().args, "4, \"\", 0");
+}
+
 } // namespace Velkor::CamUI
