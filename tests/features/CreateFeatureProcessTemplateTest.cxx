@@ -337,6 +337,19 @@ INSTANTIATE_TEST_SUITE_P(
         TemplateOutcomeCase{"failure", {"SIMPLE_HOLE"}, {"SIMPLE_HOLE"}, 2, 3779702, "mtErrorDialog", false}),
     [](const ::testing::TestParamInfo<TemplateOutcomeCase>& row) { return std::string(row.param.name); });
 
+// A status the host will not read is no plain success: Apply warns, and
+// the status is released all the same.
+TEST_F(TemplateFeatureProcessTest, AStatusTheHostWillNotReadWarnsOnApply)
+{
+    selectTemplateFeatures({"POCKET"});
+    openChecking({"POCKET"});
+    featscan::script_template_process("POCKET", templateServing({}));
+    scribe::refuse("FeatureProcessBuilderStatus", 3, 23);
+    m_session->apply();
+    EXPECT_EQ(standin::count("mtWarningDialog"), 1u);
+    EXPECT_EQ(featscan::live_feature_process_statuses(), 0);
+}
+
 TEST_F(TemplateFeatureProcessTest, AHostCallThatRaisesStillFreesTheCreatedTagsAndReleasesTheStatus)
 {
     selectTemplateFeatures({"POCKET"});
