@@ -18,6 +18,7 @@
 #include "operations/CamUI_UdeCi.hxx"
 #include "operations/CamUI_UdeSet.hxx"
 #include "register/Undo.hxx"
+#include "scribe/Journal.hxx"
 
 namespace Velkor {
 
@@ -183,6 +184,22 @@ TEST_F(PostEventsTest, TheToggleIsOnlyOfferedForAnEventsObjectAndShowsItsStatus)
               std::vector<std::string>{"CAM.PostEventsCiBuilder 2 (" + tag(m_builder) + ", false)"});
     EXPECT_EQ(m_builder->GetUdeEventsStatus(), 0);
     EXPECT_FALSE(m_row->GetToggle()->ask_value());
+}
+
+TEST_F(PostEventsTest, ARefusedSwitchIsReportedAndTheToggleShowsTheBuildersStatus)
+{
+    CamBuilder::UdePath* path = path_of({"A"});
+    m_builder->SetUdeEvents(OM_ask_object_tag(path));
+    m_builder->SetUdeEventsStatus(1);
+    row();
+    m_row->SetCompSensitivity();
+    scribe::refuse("CAM.PostEventsCiBuilder", 2, 13);
+    m_row->GetToggle()->set_value(false);
+    press(m_row->GetToggle());
+    ASSERT_EQ(standin::count("UIFW::ReportError"), 1u);
+    EXPECT_EQ(standin::calls("UIFW::ReportError")[0].args, "13, \"\", 0");
+    EXPECT_EQ(m_builder->GetUdeEventsStatus(), 1);
+    EXPECT_TRUE(m_row->GetToggle()->ask_value());
 }
 
 TEST_F(PostEventsTest, TheFirstEventsAddedAndKeptWithOKSwitchTheRowOn)
