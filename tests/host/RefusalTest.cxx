@@ -3,9 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "HostFixture.hxx"
+#include "host/ObjectListFixture.hxx"
 
-#include "artisan/ObjectList.hxx"
 #include "kernos/Error.hxx"
 #include "scribe/Journal.hxx"
 
@@ -17,20 +16,8 @@ constexpr OM::tag_t Entry = 7;
 
 } // namespace
 
-class RefusalTest : public HostTest {
+class RefusalTest : public ObjectListTest {
 protected:
-    void SetUp() override
-    {
-        HostTest::SetUp();
-        m_list = artisan::make_object_list();
-    }
-
-    void TearDown() override
-    {
-        OM_delete_object(m_list);
-        HostTest::TearDown();
-    }
-
     // Appends through the journal: the answer, or -1 when the call raised (its code in `raised`).
     int append(bool journalled = true)
     {
@@ -52,7 +39,6 @@ protected:
         return answers;
     }
 
-    UICOMPJA_list* m_list = nullptr;
     int raised = 0;
 };
 

@@ -1,25 +1,12 @@
-#include "HostFixture.hxx"
+#include "host/ObjectListFixture.hxx"
 
-#include "artisan/ObjectList.hxx"
 #include "register/Undo.hxx"
 #include "scribe/Journal.hxx"
 
 namespace Velkor {
 
-class UndoTest : public HostTest {
+class UndoTest : public ObjectListTest {
 protected:
-    void SetUp() override
-    {
-        HostTest::SetUp();
-        m_list = artisan::make_object_list();
-    }
-
-    void TearDown() override
-    {
-        OM_delete_object(m_list);
-        HostTest::TearDown();
-    }
-
     void append(OM::tag_t entry)
     {
         EXPECT_EQ(
@@ -27,7 +14,6 @@ protected:
             0);
     }
 
-    UICOMPJA_list* m_list = nullptr;
 };
 
 TEST_F(UndoTest, UndoingToAMarkRevertsWhatFollowedItAndDropsLaterMarks)
