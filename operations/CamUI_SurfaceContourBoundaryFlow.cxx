@@ -359,7 +359,8 @@ void SurfaceContour::OfferFlowCutPatterns(int code)
     for (int i = 0; i < count; ++i) {
         const bool offered = IsFlowPatternOffered(options[i], flowCutType, steep);
         if (!offered && options[i] == current) {
-            SetJournalledCutPattern(containment->GetDpmCutPatternBuilder(), steep ? FlowSameAsNonSteep : FlowZig);
+            AcceptedOrReported(
+                SetJournalledCutPattern(containment->GetDpmCutPatternBuilder(), steep ? FlowSameAsNonSteep : FlowZig));
             panel->refresh_dialog();
         }
         panel->SetOptionVisibility(options[i], offered);
