@@ -41,6 +41,7 @@
 #include "drive/CamUI_FlowSteepCutDirectCi.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_IsOneOf.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "kernos/Memory.hxx"
 #include "operations/CamUI_SurfaceContour.hxx"
 
