@@ -14,6 +14,7 @@
 #include "framework/CamUI_InheritableJournal.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "framework/CamUI_ListingWindow.hxx"
 #include "framework/CamUI_PreviewBlock.hxx"
 #include "frameset/GraphicsDisplay.hxx"
 #include "frameset/Uifw.hxx"
@@ -23,7 +24,6 @@
 #include "machina/Geometry.hxx"
 #include "numera/Matrix.hxx"
 #include "numera/Tolerance.hxx"
-#include "toolbelt/ListingWindow.hxx"
 #include "toolbelt/Messages.hxx"
 
 namespace Velkor::CamUI {
@@ -43,7 +43,6 @@ constexpr int TemporaryDisplayOption = -3;
 constexpr int NegativeDistanceBelow = 3776536;
 constexpr int WarningAccepted = -2;
 constexpr int WarningDeclined = -3;
-constexpr int ListingOpen = 1;
 constexpr int CurrentRangeColour = 0;
 constexpr int HostLevelColour = -2;
 constexpr int OptimizedLevelMode = 2;
@@ -446,13 +445,13 @@ void CutLevel::ListCutLevels()
     if (!levels)
         return;
     const int status = BASE_LISTWIN_open_device();
-    if (status != ListingOpen)
+    if (status != ListingWindowOpen)
         return;
     g513(status);
     CommitSubBuilder(builder->GetDepthPerCutBuilder());
     CommitSubBuilder(builder->GetDistBelow());
     CLV_dumpInfo(levels, builder->GetParamObject());
-    BASE_LISTWIN_close_device();
+    CloseListingWindow();
 }
 
 // A negative distance below the last range is refused: the message of its

@@ -46,6 +46,6 @@ private:
 // Sets the builder's cut pattern through "CAM.CutPatternBuilder", so that the
 // journal records it and it can be undone.
 // Answers the builder's refusal, 0 when it took the pattern (or there is no builder).
-int SetJournalledCutPattern(Velkor::CamBuilder::CutPatternBuilder* builder, int pattern);
+[[nodiscard]] int SetJournalledCutPattern(Velkor::CamBuilder::CutPatternBuilder* builder, int pattern);
 
 } // namespace Velkor::CamUI

@@ -35,11 +35,12 @@ void FeatureResequencingCi::EditResequencing()
     ScopedPool pool(16, "Velkor::CamUI::FeatureReseqencingCi");
     UI_PARAM_s* ui = UI_CAM_create_ui_obj(m_paramObject, pool.get());
     switch (m_optionMenu->ask_value()) {
+    // The host's dialog stores into the parameters itself; this panel shows none of them.
     case ResequenceMinimizeTravel:
-        UI_PARAM_reseq_trav_dialog(m_paramObject, ui);
+        static_cast<void>(UI_PARAM_reseq_trav_dialog(m_paramObject, ui));
         break;
     case ResequenceBanding:
-        UI_PARAM_reseq_band_dialog(m_paramObject, ui);
+        static_cast<void>(UI_PARAM_reseq_band_dialog(m_paramObject, ui));
         break;
     default:
         break;

@@ -10,6 +10,7 @@
 #include "cutting/CamUI_RangePlaneHandle.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_HostUpdate.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/Registry.hxx"
 #include "kernos/System.hxx"
@@ -360,7 +361,7 @@ void RangeDefinition::implement_destroy()
     if (!range || !Velkor::OM::registry::is_live(range) || !range->IsNewCreated())
         return;
     UPDATE_log_object_to_delete(range);
-    UPDATE_do_update();
+    UpdateHostModel();
 }
 
 } // namespace Velkor::CamUI

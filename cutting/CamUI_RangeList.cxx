@@ -15,6 +15,7 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_HostUpdate.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/Registry.hxx"
@@ -47,7 +48,7 @@ void DeleteNewRange(CB::RangeDefinition* range)
     if (!range || !range->IsNewCreated() || !Velkor::OM::registry::is_live(range))
         return;
     UPDATE_log_object_to_delete(range);
-    UPDATE_do_update();
+    UpdateHostModel();
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
+#include "framework/CamUI_HostUpdate.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
 #include "kernos/Memory.hxx"
@@ -377,7 +378,7 @@ void UICOMP_auto_floor::cascade_destroy()
     if (m_tempPlane) {
         UPDATE_log_object_to_delete(m_tempPlane);
         set_m_tempPlane(nullptr);
-        UPDATE_do_update();
+        CamUI::UpdateHostModel();
     }
     DeleteWireframe();
     UICOMP::cascade_destroy();

@@ -9,6 +9,8 @@
 
 namespace Velkor {
 
+class PARAM;
+
 class UICOMP_auto_floor : public UICOMP {
     CAMUI_CLASS(UICOMP_auto_floor)
 public:

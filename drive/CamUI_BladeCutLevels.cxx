@@ -281,7 +281,8 @@ bool BladeCutLevels::LevelDepth(int cuts, double* depth)
     const double half = std::sqrt(0.5);
     const double zAxis[3] = {0.0, half, half};
     double matrix[9];
-    MTX3_init_z(zAxis, matrix);
+    // A unit axis: the host always builds its matrix.
+    static_cast<void>(MTX3_init_z(zAxis, matrix));
     const double origin[3] = {0.0, 0.0, 0.0};
     *depth = TOOL_get_stepover_on_plane(shape, axis, matrix, origin, false, nullptr, 0, 0.0, value);
     TOOL_delete(shape);

@@ -85,8 +85,9 @@ void DmAmCutRegionParmsCi::RunOptions(Velkor::CamBuilder::DmAmBuilder* builder)
     LegacyAction action(builder->GetOperationBuilder());
     CAM_item_id_s items[1] = {};
     items[0].code = CutRegionStartItem;
-    UI_SCOP__run_sub_dialog(LegacyUiObject(builder->GetParamObject()), items, 1, nullptr, "Cut Region Options",
-                            "Specify Cut Region Options");
+    // Accepted or not, the builder reloads what the legacy dialog left in the parameters.
+    static_cast<void>(UI_SCOP__run_sub_dialog(LegacyUiObject(builder->GetParamObject()), items, 1, nullptr,
+                                              "Cut Region Options", "Specify Cut Region Options"));
     action.Reload();
     action.RestoreValidation();
     if (Cstd* dialog = OwningDialog(this)) {

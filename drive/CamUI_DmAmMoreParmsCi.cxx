@@ -54,8 +54,9 @@ void DmAmMoreParmsCi::RunMoreParameters(Velkor::CamBuilder::DmAmBuilder* builder
     Velkor::PARAM* param = builder->GetParamObject();
     if (Velkor::DPM* driveMethod = DriveMethodObject(param)) {
         std::vector<CAM_item_id_s> items = MoreParameterItems(driveMethod->AskIntParameter(OfferedItemsParameter));
-        UI_SCOP__run_sub_dialog(LegacyUiObject(param), items.data(), static_cast<int>(items.size()), nullptr,
-                                "More Drive Parameters", "Specify More Drive Parameters");
+        // Accepted or not, the builder reloads what the legacy dialog left in the parameters.
+        static_cast<void>(UI_SCOP__run_sub_dialog(LegacyUiObject(param), items.data(), static_cast<int>(items.size()),
+                                                  nullptr, "More Drive Parameters", "Specify More Drive Parameters"));
     } else if (MACH__checking_level > 0) {
         ERROR_note(__FILE__, __LINE__, "Assertion failed: %s", "DUE_TO_DPM_BEING_NULL");
     }

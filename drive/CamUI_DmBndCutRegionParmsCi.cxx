@@ -112,7 +112,9 @@ void DmBndCutRegionParmsCi::RunOptions(Velkor::CamBuilder::DmBndBuilder* builder
         items[0].code = OptionStartPointsItem;
         items[1].code = OptionSeparatorItem;
         items[2].code = OptionDisplayItem;
-        UI_SCOP__run_sub_dialog(options, items, 3, nullptr, "Cut Region Options", "Specify Cut Region Options");
+        // Accepted or not, the builder takes what the legacy dialog left in the parameters.
+        static_cast<void>(
+            UI_SCOP__run_sub_dialog(options, items, 3, nullptr, "Cut Region Options", "Specify Cut Region Options"));
     }
     builder->SetCustomStart(PARAM_ask_logical(param, CustomStartParameter));
     builder->SetDispToolEnd(PARAM_ask_logical(param, DisplayToolEndParameter));

@@ -35,8 +35,9 @@ Velkor::OM::UpdateResult DmBndMoreParmsCi::update()
     const int codes[5] = {26, 27, 29, 28, 30};
     for (int i = 0; i < 5; ++i)
         items[i].code = codes[i];
-    UI_SCOP__run_sub_dialog(LegacyUiObject(builder->GetParamObject()), items, 5, nullptr, "More Drive Parameters",
-                            "Specify More Drive Parameters");
+    // Accepted or not, the builder reloads what the legacy dialog left in the parameters.
+    static_cast<void>(UI_SCOP__run_sub_dialog(LegacyUiObject(builder->GetParamObject()), items, 5, nullptr,
+                                              "More Drive Parameters", "Specify More Drive Parameters"));
     action.Reload();
     if (Cstd* dialog = OwningDialog(this))
         dialog->RebuildDialog();

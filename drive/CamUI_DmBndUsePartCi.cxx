@@ -173,8 +173,9 @@ void DmBndUsePartCi::RunContainment(Velkor::CamBuilder::DmBndBuilder* builder, i
         if (error.askCode() != 0)
             throw;
     }
+    // Accepted or not, the builder reloads what the legacy dialog left in the parameters.
     if (mode == EditContainment)
-        UI_SCOP__edit_part_cont_dialog(LegacyUiObject(param));
+        static_cast<void>(UI_SCOP__edit_part_cont_dialog(LegacyUiObject(param)));
     action.Reload();
 }
 

@@ -39,8 +39,9 @@ void RunContactPoints(Velkor::SCOPR* operation, Velkor::DPMSA* processor)
 {
     ContactPointDisplayOn display(processor);
     try {
-        SCOPR_prepare_processing(operation, SCOPR_ask_op_pool(operation));
-        if (DPM_run_processor(processor, &UI_OPER_disp_message) == 1)
+        // An operation with nothing to process (-1) runs no processor.
+        if (SCOPR_prepare_processing(operation, SCOPR_ask_op_pool(operation)) == 1 &&
+            DPM_run_processor(processor, &UI_OPER_disp_message) == 1)
             DPM_display_result(processor);
     } catch (const Velkor::Error::Exception& error) {
         const char* line = ERROR_decode(error.askCode());

@@ -45,7 +45,8 @@ void RunCornerControlMenu(const Velkor::UICOMP* panel, Velkor::CamBuilder::Surfa
                           Velkor::PARAM* param)
 {
     LegacyAction action(operation);
-    UI_SCOP__menu_corner_control(LegacyUiObject(param));
+    // Accepted or not, the builder reloads what the legacy menu left in the parameters.
+    static_cast<void>(UI_SCOP__menu_corner_control(LegacyUiObject(param)));
     action.Reload();
     if (Cstd* dialog = OwningDialog(panel))
         dialog->RebuildAfterHostDialog();

@@ -373,7 +373,8 @@ Velkor::OM::UpdateResult ToolAxisVariable::update()
         return Velkor::OM::UpdateHandled;
     }
     if (m_swarfDirection->ask_event()) {
-        UIFW_create_command(SwarfDirectionDialog, builder, nullptr);
+        // The direction dialog stores into the builder; this block shows none of it.
+        static_cast<void>(UIFW_create_command(SwarfDirectionDialog, builder, nullptr));
         return Velkor::OM::UpdateHandled;
     }
     return Velkor::OM::UpdateNotHandled;

@@ -611,7 +611,9 @@ int CreateFeatureProcess::on_apply()
         const bool showsWindow = listingWasOpen || CCD_ask_display_info_window() != 0;
         if (!reportFile.empty()) {
             CallListing(ListingSetOutput, {showsWindow ? 2 : 1, reportFile});
-            BASE_LISTWIN_open_device();
+            // The report goes to its file whether or not the window opens;
+            // a window that did not open just shows none of it.
+            static_cast<void>(BASE_LISTWIN_open_device());
         }
         // Each tree is remembered as the user left it; a tree never filled in
         // this dialog holds nothing of the user's and keeps what was stored.

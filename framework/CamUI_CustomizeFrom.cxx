@@ -534,7 +534,8 @@ void CustomizeFrom::Preview()
         CustomizeItems::RunComponentPreview(className, object, items, "Preview Dialog");
         return;
     }
-    UI_CAM_preview_item_dialog(ui, items);
+    // A preview changes nothing: the user closes it with Cancel.
+    static_cast<void>(UI_CAM_preview_item_dialog(ui, items));
 }
 
 void CustomizeFrom::RunUpdate()

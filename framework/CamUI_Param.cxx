@@ -437,13 +437,14 @@ Velkor::OM::UpdateResult Param::update()
         handled = EditCycle();
     } else if (m_paramToolClass && m_paramToolClass->ask_event()) {
         CommitSkippingValidation();
-        UI_PARAM_class_dialog(m_paramObject, m_uiObject);
+        // Accepted or not, the rebuilt dialog shows what the parameters hold.
+        static_cast<void>(UI_PARAM_class_dialog(m_paramObject, m_uiObject));
         RebuildAfterHostDialog();
         handled = true;
     } else if (m_paramToolQuery && m_paramToolQuery->ask_event()) {
         CommitSkippingValidation();
         if (PARAM_ask_logical(m_paramObject, QueryAtOnceIndex) || UI_PARAM_class_dialog(m_paramObject, m_uiObject) == 1)
-            UI_PARAM_query_dialog(m_paramObject, m_uiObject);
+            static_cast<void>(UI_PARAM_query_dialog(m_paramObject, m_uiObject));
         RebuildAfterHostDialog();
         handled = true;
     } else if (m_allOtherParametersButton && m_allOtherParametersButton->ask_event()) {
@@ -459,10 +460,11 @@ Velkor::OM::UpdateResult Param::update()
         Velkor::CamBuilder::ParamBuilder* builder = GetParamBuilder();
         int method = builder ? builder->GetOptimizationMethod() : 0;
         UI_PARAM_s* fresh = m_paramObject ? UI_CAM_create_ui_obj(m_paramObject, GetMemoryPool()) : nullptr;
+        // Accepted or not, the rebuilt dialog shows what the parameters hold.
         if (method == 1)
-            UI_PARAM_reseq_trav_dialog(m_paramObject, fresh);
+            static_cast<void>(UI_PARAM_reseq_trav_dialog(m_paramObject, fresh));
         else if (method == 2)
-            UI_PARAM_reseq_band_dialog(m_paramObject, fresh);
+            static_cast<void>(UI_PARAM_reseq_band_dialog(m_paramObject, fresh));
         RebuildAfterHostDialog();
     }
     bool baseHandled = Cstd::update() == Velkor::OM::UpdateHandled;

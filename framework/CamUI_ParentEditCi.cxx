@@ -331,7 +331,9 @@ Velkor::OM::UpdateResult ParentEditCi::update()
     if (m_parent && m_parent->ask_event()) {
         GroupEditData data;
         InitGroupEditData(&data.record);
-        UI_OPER_group_edit_change_parent(m_paramObject, m_millOperationBuilder, &data.record);
+        // A parent the host does not take leaves the operation's parents as they
+        // were: the rebuilt list shows them, and only a real change marks the path.
+        static_cast<void>(UI_OPER_group_edit_change_parent(m_paramObject, m_millOperationBuilder, &data.record));
         handled = true;
     } else if (m_newButton && m_newButton->ask_event()) {
         UI_PARAM_s* ui = UI_CAM_create_ui_obj(m_paramObject, nullptr);

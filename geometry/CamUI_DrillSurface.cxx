@@ -8,13 +8,13 @@
 #include "framework/CamUI_Journalled.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ListingWindow.hxx"
 #include "geometry/CamUI_CamPlane.hxx"
 #include "machina/LegacyGlobals.hxx"
 #include "machina/ParamDump.hxx"
 #include "navis/DrillSurfaceData.hxx"
 #include "navis/TempPlaneDisplay.hxx"
 #include "numera/WorkCsys.hxx"
-#include "toolbelt/ListingWindow.hxx"
 
 namespace Velkor::CamUI {
 
@@ -239,13 +239,14 @@ void DrillSurface::ListPlane()
     double normal[3];
     PLANE_ask_point(plane, point);
     PLANE_ask_direction(plane, normal);
-    BASE_LISTWIN_open_device();
+    if (!OpenListingWindow())
+        return;
     base_ListWin_OutputPrintf("%s\n", IsTop() ? "Top Surface Plane" : "Bottom Surface Plane");
     BASE_LISTWIN_separator(1);
     PARAM_dump_point(builder->GetParamObject(), "##21Point", point);
     BASE_LISTWIN_separator(0);
     PARAM_dump_vector(builder->GetParamObject(), "##15Normal", normal);
-    BASE_LISTWIN_close_device();
+    CloseListingWindow();
 }
 
 int DrillSurface::on_apply()

@@ -12,6 +12,7 @@
 #include "framework/CamUI_Cstd.hxx"
 #include "framework/CamUI_DialogCodes.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_HostUpdate.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
@@ -933,7 +934,7 @@ void GeometryCi::implement_destroy()
         OM_delete_object(m_previewBody);
         m_previewBody = nullptr;
     }
-    UPDATE_do_update();
+    UpdateHostModel();
     if (m_memoryPool) {
         CMEM_private_delete_pool(m_memoryPool);
         set_m_memoryPool(nullptr);

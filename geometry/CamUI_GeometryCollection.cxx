@@ -4,6 +4,7 @@
 #include "artisan/ObjectList.hxx"
 #include "blocks/List.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_HostUpdate.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ObjectListJournal.hxx"
 #include "frameset/Uifw.hxx"
@@ -303,7 +304,7 @@ void GeometryCollection::implement_destroy()
         return;
     if (Velkor::JAX_BUILDER* builder = seed->GetBuilder())
         UPDATE_log_object_to_delete(builder);
-    UPDATE_do_update();
+    UpdateHostModel();
 }
 
 } // namespace Velkor::CamUI

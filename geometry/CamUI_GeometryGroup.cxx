@@ -2,6 +2,7 @@
 
 #include "artisan/BlankBuilders.hxx"
 #include "artisan/GeometrySetBuilder.hxx"
+#include "framework/CamUI_HostUpdate.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_PreviewBody.hxx"
 #include "frameset/Framework.hxx"
@@ -250,7 +251,7 @@ void GeometryGroup::cascade_destroy()
     if (m_previewBody && Velkor::OM::registry::is_live(m_previewBody))
         OM_delete_object(m_previewBody);
     m_previewBody = nullptr;
-    UPDATE_do_update();
+    UpdateHostModel();
     UICOMP::cascade_destroy();
 }
 

@@ -1,6 +1,7 @@
 #include "geometry/CamUI_ParametricBlank.hxx"
 
 #include "artisan/BlankBuilders.hxx"
+#include "framework/CamUI_HostUpdate.hxx"
 #include "framework/CamUI_PreviewBody.hxx"
 #include "frameset/StatusLine.hxx"
 #include "frameset/Uifw.hxx"
@@ -166,7 +167,7 @@ Velkor::OM::UpdateResult ParametricBlank::update()
 void ParametricBlank::cascade_destroy()
 {
     UIFW_delete_preview(this);
-    UPDATE_do_update();
+    UpdateHostModel();
     if (m_previewBody && Velkor::OM::registry::is_live(m_previewBody))
         OM_delete_object(m_previewBody);
     m_previewBody = nullptr;

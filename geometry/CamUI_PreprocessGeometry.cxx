@@ -11,13 +11,13 @@
 #include "blocks/Selectors.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ListingWindow.hxx"
 #include "geometry/CamUI_PreprocessGeometrySeed.hxx"
 #include "kernos/System.hxx"
 #include "machina/ParamDump.hxx"
 #include "machina/Setup.hxx"
 #include "machina/ToolDisplay.hxx"
 #include "scribe/Journal.hxx"
-#include "toolbelt/ListingWindow.hxx"
 #include "vellum/Entities.hxx"
 
 namespace Velkor::CamUI {
@@ -543,11 +543,12 @@ void PreprocessGeometry::ShowInformation()
 {
     if (NoRepresentations())
         return;
-    BASE_LISTWIN_open_device();
+    if (!OpenListingWindow())
+        return;
     BASE_LISTWIN_separator(1);
     const int live = SelectedLiveIndex();
     if (live < 0) {
-        BASE_LISTWIN_close_device();
+        CloseListingWindow();
         return;
     }
     const tag_t body = FacetedBodyAt(live);
@@ -580,7 +581,7 @@ void PreprocessGeometry::ShowInformation()
             }
         }
     }
-    BASE_LISTWIN_close_device();
+    CloseListingWindow();
 }
 
 PreprocessGeometrySeed* PreprocessGeometry::SelectedSourceRow(int& live)

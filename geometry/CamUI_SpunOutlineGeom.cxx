@@ -6,6 +6,7 @@
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogCodes.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_HostUpdate.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
 #include "framework/CamUI_Visibility.hxx"
@@ -197,7 +198,7 @@ int SpunOutlineGeom::ApplyOption(int& option)
         }
         const int answer = EditNamedDialog(this, "Velkor::CamUI::SpunOutline", outline);
         UPDATE_log_object_to_delete(outline);
-        UPDATE_do_update();
+        UpdateHostModel();
         // The dialog stores the planes; the option and whether it made an
         // outline are the row's to store. Accepted, the planes made one
         // (the dialog stays open on planes that make none).

@@ -413,8 +413,9 @@ void SurfaceDriveGeometry::OnSelectionEvent()
                 m_customGwif->ReleaseAssociation(row->GetCustomData());
         m_geometryList->clear();
         if (Velkor::UICOMPJA_list* sets = m_geometryList->ask_ja_list())
-            while (sets->Size() > 0)
-                sets->Remove(sets->Size() - 1);
+            // A list that keeps an entry would hold the loop for ever.
+            while (sets->Size() > 0 && sets->Remove(sets->Size() - 1)) {
+            }
         break;
     }
     case Velkor::SEL_reason_unpick:

@@ -660,7 +660,11 @@ int Feeds::on_apply()
     if (Velkor::CamBuilder::FeedsOptimizationData* data = OptimizationData()) {
         auto* toggle = static_cast<Velkor::UICOMP_toggle*>(Member(m_groupFeedRatesMember, OptimizePlace));
         data->SetCheckValidate(toggle && toggle->ask_value());
-        data->Validate();
+        // Limits out of order apply nothing: the user hears why once.
+        if (const int invalid = data->Validate()) {
+            UIFW_ask_uifw()->ReportError(invalid, "", 0);
+            return invalid;
+        }
     }
     int code = 0;
     if (GetActiveCalculators(nullptr) == 1 && !IsMethodFeeds()) {

@@ -233,7 +233,8 @@ void HoleMaking::RunQuery()
         return;
     char className[HoleClassNameSize] = {};
     if (UI_PARAM_is_class_specified(m_paramObject, className)) {
-        UI_HMOP_query_dialog(m_paramObject, className);
+        // The query only shows what the class holds: nothing comes back from it.
+        static_cast<void>(UI_HMOP_query_dialog(m_paramObject, className));
     } else {
         const char* const line = "No Class has been specified";
         mtErrorDialog("Query Error", &line, 1, 0, nullptr);

@@ -1454,8 +1454,9 @@ bool PlanarOperation::OnCommonDepthPerCut()
 bool PlanarOperation::OnBoundaryGeometry()
 {
     const int button = m_bndGeom->AskButtonActivated();
+    // Display only draws the boundaries: nothing of the dialog depends on it.
     if (button == 2)
-        UI_PMOP_display_bnd_geom(UI_CAM_create_ui_obj(m_paramObject, GetMemoryPool()));
+        static_cast<void>(UI_PMOP_display_bnd_geom(UI_CAM_create_ui_obj(m_paramObject, GetMemoryPool())));
     if (button != 1)
         return false;
     CommitSkippingValidation();
@@ -1533,14 +1534,19 @@ bool PlanarOperation::ApplyToolAxis()
 
 namespace {
 
+// The legacy dialogs store into the parameters themselves; accepted or not,
+// the rebuilt dialog shows what they hold.
 void OpenEngageRetract(Velkor::PARAM* operation)
 {
-    UI_PMOP_engage_retract_dialog(UI_CAM_create_ui_obj(operation, nullptr));
+    static_cast<void>(UI_PMOP_engage_retract_dialog(UI_CAM_create_ui_obj(operation, nullptr)));
 }
 
-void OpenAvoidance(Velkor::PARAM* operation) { UI_PMOP__avoidance_dialog(UI_PMOP_create(nullptr, operation)); }
+void OpenAvoidance(Velkor::PARAM* operation)
+{
+    static_cast<void>(UI_PMOP__avoidance_dialog(UI_PMOP_create(nullptr, operation)));
+}
 
-void OpenControlPoints(Velkor::PARAM* operation) { UI_PMOP__control_points_main(operation, 1, 1); }
+void OpenControlPoints(Velkor::PARAM* operation) { static_cast<void>(UI_PMOP__control_points_main(operation, 1, 1)); }
 
 } // namespace
 

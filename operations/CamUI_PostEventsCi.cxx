@@ -8,6 +8,7 @@
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogCodes.hxx"
+#include "framework/CamUI_HostUpdate.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_SessionJournal.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
@@ -99,7 +100,7 @@ void PostEventsCi::implement_destroy()
     if (!builder)
         return;
     UPDATE_log_object_to_delete(builder);
-    UPDATE_do_update();
+    UpdateHostModel();
 }
 
 void PostEventsCi::SetCompSensitivity()
@@ -242,7 +243,8 @@ void PostEventsCi::EditInPathEvents()
         return;
     wedm->PrepareInPathEvents();
     UIFW_ask_uifw()->PrepareNestedDialog(NestedByClassName);
-    UIFW_edit_command("Velkor::CamUI::InPathEventSetList", wedm, nullptr);
+    // The in-path sets are the operation's own: this row shows none of them.
+    static_cast<void>(UIFW_edit_command("Velkor::CamUI::InPathEventSetList", wedm, nullptr));
 }
 
 } // namespace Velkor::CamUI

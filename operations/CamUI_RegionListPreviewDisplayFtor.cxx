@@ -145,13 +145,13 @@ void RegionListPreviewDisplayFtor::DeleteTemporaryDisplay()
 
 void RegionListPreviewDisplayFtor::DisplayPlanes()
 {
-    if (levelPlanes.empty() || DSS_TEMP_begin() != 0)
+    // Planes across an axis of no direction would lie anyhow: none are shown.
+    double orientation[9];
+    if (levelPlanes.empty() || MTX3_init_z(axis, orientation) != 0 || DSS_TEMP_begin() != 0)
         return;
     tempLabel = DSS_TEMP_new_label();
     DSS_view_spec_s view;
     DSS_TEMP_get_view_spec_from_opt(TemporaryViewOption, &view);
-    double orientation[9];
-    MTX3_init_z(axis, orientation);
     for (const auto& [kind, origins] : levelPlanes) {
         const int colour = LevelPlaneColourOf(kind);
         const double size = LevelPlaneSize(kind);

@@ -95,7 +95,7 @@ void SurfaceContour::SetBladeItemSensitivity(int code)
         if (sequenced) {
             RefreshBlendSequenceOrders();
         } else if (BlendCutPatternOf(blend) != PlainBlendCutPattern) {
-            SetJournalledCutPattern(blend->GetCutPatternBuilder(), PlainBlendCutPattern);
+            AcceptedOrReported(SetJournalledCutPattern(blend->GetCutPatternBuilder(), PlainBlendCutPattern));
             if (m_blendFinishCutPattern)
                 m_blendFinishCutPattern->refresh_dialog();
         }
@@ -114,7 +114,8 @@ void SurfaceContour::OpenBladeCutLevels()
     SCBL::SurfaceContourBuilder* builder = GetSurfaceContourBuilder();
     if (!AcceptedOrReported(CommitWithoutValidation(builder)))
         return;
-    UIFW_create_command("Velkor::CamUI::BladeCutLevels", builder->GetCutLevels(), nullptr);
+    // The cut levels are a builder of their own: this dialog shows none of them.
+    static_cast<void>(UIFW_create_command("Velkor::CamUI::BladeCutLevels", builder->GetCutLevels(), nullptr));
 }
 
 // A new drive mode changes the cut band and the sequencing: every item is

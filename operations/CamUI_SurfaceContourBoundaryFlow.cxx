@@ -41,6 +41,7 @@
 #include "drive/CamUI_FlowSteepCutDirectCi.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_IsOneOf.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "kernos/Memory.hxx"
 #include "operations/CamUI_SurfaceContour.hxx"
 
@@ -359,7 +360,8 @@ void SurfaceContour::OfferFlowCutPatterns(int code)
     for (int i = 0; i < count; ++i) {
         const bool offered = IsFlowPatternOffered(options[i], flowCutType, steep);
         if (!offered && options[i] == current) {
-            SetJournalledCutPattern(containment->GetDpmCutPatternBuilder(), steep ? FlowSameAsNonSteep : FlowZig);
+            AcceptedOrReported(
+                SetJournalledCutPattern(containment->GetDpmCutPatternBuilder(), steep ? FlowSameAsNonSteep : FlowZig));
             panel->refresh_dialog();
         }
         panel->SetOptionVisibility(options[i], offered);

@@ -350,7 +350,8 @@ int SurfaceContour::RunStreamlineDialog(int)
     data->SetCue("Select Flow and Cross");
     data->SetHelpContext("UI_CAM_STREAMLINE_DRIVE_METHOD");
     UIFW_ask_uifw()->PrepareNestedDialog(NestedByClassName);
-    SCOPR_load_geometry(operation, SCOPR_ask_op_pool(operation));
+    // Without drive geometry yet (-1) the dialog is where the user picks it.
+    static_cast<void>(SCOPR_load_geometry(operation, SCOPR_ask_op_pool(operation)));
     return UIFW_edit_command("Velkor::CamUI::DPMItp", data.get(), nullptr);
 }
 

@@ -345,7 +345,7 @@ bool SurfaceContour::CheckSurfaceCutPattern()
     }
     UIFW_ask_uifw()->ShowWarning("Follow Periphery Cut Pattern cannot\nuse Scallop Height as Stepover method.\n"
                                  "Resetting Cut Pattern to previous value.");
-    SetJournalledCutPattern(patterns, m_acceptedSurfacePattern);
+    AcceptedOrReported(SetJournalledCutPattern(patterns, m_acceptedSurfacePattern));
     m_dmSurfCutPattern->refresh_dialog();
     return true;
 }

@@ -14,6 +14,8 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogCodes.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_HostUpdate.hxx"
+#include "framework/CamUI_ListingWindow.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ObjectListJournal.hxx"
@@ -23,7 +25,6 @@
 #include "navis/DataObject.hxx"
 #include "register/Undo.hxx"
 #include "scribe/Journal.hxx"
-#include "toolbelt/ListingWindow.hxx"
 
 namespace Velkor::CamUI {
 
@@ -214,11 +215,12 @@ void UdeSet::ListEvents()
     if (rows.empty())
         for (int row = 0; row < m_listUsed->ask_num_items(); ++row)
             rows.push_back(row);
-    BASE_LISTWIN_open_device();
+    if (!OpenListingWindow())
+        return;
     for (int row : rows)
         if (Ude* event = EventAt(row))
             base_ListWin_OutputPrintf("%s\n", event->GetUdeInfo().c_str());
-    BASE_LISTWIN_close_device();
+    CloseListingWindow();
 }
 
 void UdeSet::AddEvent(int available)
@@ -240,7 +242,7 @@ void UdeSet::AddEvent(int available)
         if (OM::Object* record = event->GetDataObject())
             OM_delete_object(record);
         UPDATE_log_object_to_delete(event);
-        UPDATE_do_update();
+        UpdateHostModel();
     };
     if (!IsMarker(name) && EditNamedDialog(this, "Velkor::CamUI::UdeCi", event) != OkResult) {
         discard();

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "framework/CamUI_ListingWindow.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
@@ -15,7 +16,6 @@
 #include "machina/PlanarDebug.hxx"
 #include "machina/PlanarQueries.hxx"
 #include "navis/DisplayRefresh.hxx"
-#include "toolbelt/ListingWindow.hxx"
 
 namespace Velkor::CamUI {
 
@@ -497,9 +497,10 @@ void AnalyzeTool::RunPathGougeCheck()
                                         __LINE__, __FILE__);
         UI_SETUP_remove_gouged_markers(operation);
         UI_SETUP_gouge_check_operation(operation, pool, &UI_SETUP_tp_gouge_dialog);
-        BASE_LISTWIN_open_device();
-        UI_SETUP_output_opr_gouge_motions(operation);
-        BASE_LISTWIN_close_device();
+        if (OpenListingWindow()) {
+            UI_SETUP_output_opr_gouge_motions(operation);
+            CloseListingWindow();
+        }
     } catch (const std::exception& raised) {
         Velkor::Error::Exception error = Velkor::Error::Severe::Convert(raised);
         error.AddLocation(__FILE__, __LINE__);
@@ -519,7 +520,8 @@ void AnalyzeTool::ListCurrentRegion()
     const PMP_region_def_s* region = builder->GetCurrentRegion();
     if (!region)
         return;
-    BASE_LISTWIN_open_device();
+    if (!OpenListingWindow())
+        return;
     base_ListWin_OutputPrintf("Information of current MAJOR_REGION\n");
     base_ListWin_OutputPrintf("==================================\n");
     const PMP_shape_s& outer = region->mainShape;
@@ -544,7 +546,7 @@ void AnalyzeTool::ListCurrentRegion()
     Velkor::PARAM* operation = builder->GetOperation();
     const bool skinny = PM_region_is_skinny_one_sided(operation ? PMOP_ask_processor(operation) : nullptr, region);
     base_ListWin_OutputPrintf("Is skinny region? %s\n", skinny ? "Yes" : "No");
-    BASE_LISTWIN_close_device();
+    CloseListingWindow();
 }
 
 // The host's second debug dialog edits the analysis state in its own record;

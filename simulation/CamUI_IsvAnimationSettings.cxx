@@ -10,6 +10,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_HostUpdate.hxx"
 #include "machina/Param.hxx"
 #include "machina/ParamValues.hxx"
 #include "machina/Turning.hxx"
@@ -275,7 +276,7 @@ void IsvAnimationSettings::Analyze()
     mtStatusAreaImmediate("Displaying facets...");
     core->AddIpwBodiesToKim();
     core->SetDisplayOnOff(false);
-    UPDATE_do_update();
+    UpdateHostModel();
     mtClearStatusArea();
     ABORT_increment_lock_level();
     UI_VERIFY_analyze__create_dialog([](int, void* data) { return static_cast<Velkor::Sim::SimVcr*>(data)->GetIpwCore()->HasIpw(); },
@@ -283,7 +284,7 @@ void IsvAnimationSettings::Analyze()
     if (core->HasIpw()) {
         core->SetDisplayOnOff(true);
         core->RemoveIpwBodiesFromKim();
-        UPDATE_do_update();
+        UpdateHostModel();
     }
 }
 
@@ -323,14 +324,14 @@ void IsvAnimationSettings::ShowThickness()
         if (thickness < 1e-10)
             thickness = least;
     core->SetDisplayOnOff(false);
-    UPDATE_do_update();
+    UpdateHostModel();
     Velkor::Cam::FringePlot* plot = Velkor::Cam::FringePlot_Factory::Create(input);
     if (plot->Accepts(operation, input.transformation))
         plot->Display();
     plot->Release();
     if (core->HasIpw()) {
         core->SetDisplayOnOff(true);
-        UPDATE_do_update();
+        UpdateHostModel();
     }
 }
 

@@ -6,13 +6,13 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_ListingWindow.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/System.hxx"
 #include "scribe/Journal.hxx"
 #include "simulation/CamUI_IsvBlocks.hxx"
 #include "simulo/SimPanel.hxx"
 #include "toolbelt/ListingDevice.hxx"
-#include "toolbelt/ListingWindow.hxx"
 
 namespace Velkor::CamUI {
 
@@ -87,8 +87,8 @@ Velkor::OM::UpdateResult IsvDetails::update()
         return Velkor::OM::UpdateHandled;
     }
     if (m_buttonInfo && m_buttonInfo->ask_event()) {
-        if (BASE_LISTWIN_is_listdev_closed())
-            BASE_LISTWIN_open_device();
+        if (BASE_LISTWIN_is_listdev_closed() && !OpenListingWindow())
+            return Velkor::OM::UpdateHandled;
         for (const std::string& line : m_listBox->ask_items()) {
             char* text = TEXT_to_locale(line.c_str());
             base_ListWin_OutputPrintf("%s\n", text ? text : "");

@@ -10,13 +10,13 @@
 #include "frameset/Separator.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_ListingWindow.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/System.hxx"
 #include "simpanel/UserItemAttributes.hxx"
 #include "simulation/CamUI_IsvBlocks.hxx"
 #include "simulo/SimPanel.hxx"
 #include "simulo/Simulation.hxx"
-#include "toolbelt/ListingWindow.hxx"
 
 namespace Velkor::CamUI {
 
@@ -108,8 +108,8 @@ void RaiseAttributesTooLong(const char* attributes)
     std::snprintf(tail, sizeof tail, "\nAttribute %s is too long.", attributes);
     const std::string message = std::string(SIM_error_get_msg(UserItemsTooLong)) + tail;
     if ((MACH__checking_level > 0 && RDEBUG_ask_flag("cam_sv_error")) || SV_dbg_is_token_active("cam_sv_error")) {
-        BASE_LISTWIN_open_device();
-        base_ListWin_OutputPrintf("S&V ERROR:%s in line %d file %s\n", message.c_str(), __LINE__, __FILE__);
+        if (OpenListingWindow())
+            base_ListWin_OutputPrintf("S&V ERROR:%s in line %d file %s\n", message.c_str(), __LINE__, __FILE__);
     }
     ERROR_raise(__FILE__, __LINE__, UserItemsTooLong, "%s", message.c_str());
 }
@@ -309,7 +309,8 @@ void IsvUserItems::SetDriverVariable(const char* identifier, const char* value) 
         return;
     char name[MaxVariableNameLength + 1];
     std::snprintf(name, sizeof name, "user_item_values(%s)", identifier);
-    post->SetText(name, value);
+    // The post refuses only a name or value that is missing, which these never are.
+    static_cast<void>(post->SetText(name, value));
 }
 
 void IsvUserItems::implement_init(Velkor::OM::MethodicObject* data)

@@ -272,7 +272,8 @@ void SimulationOptions::SpecifyCollisionPairs()
     } else {
         configuration = builder->GetCollisionConfigurationBuilder();
     }
-    UIFW_edit_command("Velkor::CamUI::CollisionConfiguration", configuration, nullptr);
+    // The configuration is a builder of its own: these options show none of it.
+    static_cast<void>(UIFW_edit_command("Velkor::CamUI::CollisionConfiguration", configuration, nullptr));
     mtClearStatusArea();
 }
 

@@ -6,6 +6,7 @@
 #include "artisan/SubopRootContainer.hxx"
 #include "forma/UserMessage.hxx"
 #include "frameset/TreeList.hxx"
+#include "framework/CamUI_HostUpdate.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/TaggedObject.hxx"
 #include "machina/Groups.hxx"
@@ -319,9 +320,9 @@ void SubopSimConnect::implement_destroy()
     delete listener;
     delete ticker;
     delete highlighter;
-    UPDATE_do_update();
+    UpdateHostModel();
     DSS_update_ws_if_needed();
-    UPDATE_do_update();
+    UpdateHostModel();
 }
 
 } // namespace Velkor::CamUI

@@ -332,7 +332,9 @@ void MillingTool::EditHolder()
         CAM_item_id_s items[] = {{8093, ""}, {8092, "Holder"}, {1000, ""}, {8110, ""}, {8109, ""}, {8111, ""}, {8112, ""}};
         CAM_items_list_s list{items, static_cast<std::int32_t>(sizeof(items) / sizeof(items[0]))};
         HELP_push_context("UI_CAM_TOOL_HOLDER");
-        UI_PARAM__run_subdialog(ui, &list, HolderSubdialogKind, &SetUpHolderDialog, "Holder", "Specify Holder parameters");
+        // Accepted or not, the rebuilt dialog shows what the parameters hold.
+        static_cast<void>(UI_PARAM__run_subdialog(ui, &list, HolderSubdialogKind, &SetUpHolderDialog, "Holder",
+                                                  "Specify Holder parameters"));
         HELP_pop_context();
     }
     RebuildDialog();

@@ -256,8 +256,9 @@ void ToolDisplayDynamic::SetToolAxis(const double axis[3])
     const bool unset = std::any_of(axis, axis + 3, [](double value) { return std::fabs(value) >= UnsetComponent; });
     const double plusZ[3] = {0.0, 0.0, 1.0};
     double orientation[9];
-    MTX3_init_z(unset ? plusZ : axis, orientation);
-    SetManipulatorMatrix(orientation);
+    // An axis of no direction gives no frame: the manipulator keeps its own.
+    if (MTX3_init_z(unset ? plusZ : axis, orientation) == 0)
+        SetManipulatorMatrix(orientation);
 }
 
 void ToolDisplayDynamic::SetToolAxisAndDirection(const double zAxis[3], const double direction[3])

@@ -92,7 +92,7 @@ private:
 bool SCOPR_uses_blade_tool_axis(Velkor::SCOPR* operation);
 // The operation's preparation step before a display, telling the user
 // through `messages`; 1 when done (pathcalc/InterpolationDisplay.hxx's DPM_message_fn).
-int SCOPR_prepare_display(Velkor::SCOPR* operation, void (*messages)(int flag, const UI_OPER_message_s* messages));
+[[nodiscard]] int SCOPR_prepare_display(Velkor::SCOPR* operation, void (*messages)(int flag, const UI_OPER_message_s* messages));
 // The tool axes and the blade depth levels of the prepared operation in the graphics window.
 void SCOPR__displayToolAxis(Velkor::SCOPR* operation);
 void SCOPR__displayBladeDepth(Velkor::SCOPR* operation);

@@ -142,7 +142,7 @@ public:
     BlankIpwBuilder* GetBlankIpw();
     // The bodies of the blank the type makes (SM_alloc memory the caller
     // frees); 0 or an error code (`answer "group preview" N`).
-    int Preview(int* count, OM::tag_t** bodies);
+    [[nodiscard]] int Preview(int* count, OM::tag_t** bodies);
     void cascade_destroy() override;
 
     // Stand-in: the type the group holds.

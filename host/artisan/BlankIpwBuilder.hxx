@@ -49,7 +49,7 @@ public:
     OM::tag_t GetSourceObjectTag() const { return m_sourceObjectTag; }
     // "CAM.BlankIpw" 1: the source becomes the object of the part named;
     // refused (source unchanged) with `answer "ipw source" N`.
-    int SetSourceObject(const std::string& partName, OM::tag_t object, bool flag);
+    [[nodiscard]] int SetSourceObject(const std::string& partName, OM::tag_t object, bool flag);
 
     // Stand-in: the source, the state and whether the local copy can be updated.
     void SetSource(const std::string& part, const std::string& object);

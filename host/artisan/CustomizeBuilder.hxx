@@ -32,16 +32,16 @@ public:
     bool IsItemTagExist(int code);
 
     // Additions; each makes a pending change and answers whether it could.
-    virtual bool AddGroup(int position, const char* label, int state);
-    virtual bool AddTabPage(int position, const char* label);
-    virtual bool AddScrolledArea(int position);
-    virtual bool AddGroupArea(int position);
-    virtual bool AddLabel(int position, const char* label);
-    virtual bool AddSeparator(int position);
-    virtual bool AddStartUDE(int position, int count, const int* rows);
-    virtual bool AddEndUDE(int position, int count, const int* rows);
-    virtual bool AddAllOtherItems(int position);
-    virtual bool AddPicture(int position, const char* name);
+    [[nodiscard]] virtual bool AddGroup(int position, const char* label, int state);
+    [[nodiscard]] virtual bool AddTabPage(int position, const char* label);
+    [[nodiscard]] virtual bool AddScrolledArea(int position);
+    [[nodiscard]] virtual bool AddGroupArea(int position);
+    [[nodiscard]] virtual bool AddLabel(int position, const char* label);
+    [[nodiscard]] virtual bool AddSeparator(int position);
+    [[nodiscard]] virtual bool AddStartUDE(int position, int count, const int* rows);
+    [[nodiscard]] virtual bool AddEndUDE(int position, int count, const int* rows);
+    [[nodiscard]] virtual bool AddAllOtherItems(int position);
+    [[nodiscard]] virtual bool AddPicture(int position, const char* name);
 
     // State 0 open (1017), 1 closed (1019); changes the current list at once.
     void SetGroupState(int row, int state);
@@ -59,15 +59,15 @@ public:
     void SetItemExpansion(int row, bool expanded);
     bool CanGroupTakeItem(int groupRow, int code);
     virtual bool IsLabelUnique(const char* label);
-    virtual bool SetItemLabel(int row, const char* label);
+    [[nodiscard]] virtual bool SetItemLabel(int row, const char* label);
     // Moves rows of the available items into the list before `position`.
-    virtual bool MoveAvailableItemsToList(int position, const std::vector<int>& availableRows);
+    [[nodiscard]] virtual bool MoveAvailableItemsToList(int position, const std::vector<int>& availableRows);
     // Moves list rows out; parameter items go back to the available items
     // before `availablePosition`. Returns that position, 0 when refused.
-    virtual int MoveItemsToAvailable(const std::vector<int>& rows, int availablePosition);
+    [[nodiscard]] virtual int MoveItemsToAvailable(const std::vector<int>& rows, int availablePosition);
     // Moves the rows (a container with its members) one entry; returns the
     // new first row, 0 when refused.
-    virtual int MoveItems(const std::vector<int>& rows, bool up);
+    [[nodiscard]] virtual int MoveItems(const std::vector<int>& rows, bool up);
     virtual bool CanDeleteItem(int row);
     virtual bool CanMoveItem(int row);
     virtual bool HasSubDialog(int row);
@@ -110,7 +110,7 @@ protected:
     // A pending change starts from the current list; the last one made wins.
     Entries& StartChange();
     Entries& StartAvailableChange();
-    bool Insert(int position, std::vector<CAM_item_id_s> items);
+    [[nodiscard]] bool Insert(int position, std::vector<CAM_item_id_s> items);
     const Entry* EntryAt(int row) const;
     // Last position of the container opened at `row`, or `row` itself.
     int SpanEnd(const Entries& entries, int row) const;

@@ -71,7 +71,7 @@ public:
 
     // Adds an item after `insertIndex` (-1: first); a group comes with its
     // closing item. Returns the row to select (see above); -1 when refused.
-    int AddItem(int insertIndex, int type, const char* name);
+    [[nodiscard]] int AddItem(int insertIndex, int type, const char* name);
     void SetItemLabel(int item, const char* label);
     // Open groups have type 7, closed ones 8. Ignored for other items.
     void SetGroupOpen(int item, bool open);
@@ -80,8 +80,8 @@ public:
     void SetItemOptions(int item, const std::vector<std::string>& lines);
     // Each moves the items (one contiguous block, or one group with its
     // members) past one neighbouring item; see above for the result.
-    int MoveItemsUp(const std::vector<int>& items);
-    int MoveItemsDown(const std::vector<int>& items);
+    [[nodiscard]] int MoveItemsUp(const std::vector<int>& items);
+    [[nodiscard]] int MoveItemsDown(const std::vector<int>& items);
     // A group goes with its members and its closing item.
     void DeleteItems(const std::vector<int>& items);
 

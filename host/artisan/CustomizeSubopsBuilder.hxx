@@ -14,7 +14,7 @@ class CustomizeSubops : public CustomizeBuilder {
 public:
     // Adds a user-defined move type named `name` before `position`, which
     // must lie inside the group; a pending change like every addition.
-    virtual bool AddSubop(int position, const char* name);
+    [[nodiscard]] virtual bool AddSubop(int position, const char* name);
     virtual bool IsSubopItem(int code);
     virtual bool IsCustomMoveType(int code);
     // Every item inside the group is a move type.

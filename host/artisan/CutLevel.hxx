@@ -180,8 +180,8 @@ public:
     void SetRangeType(int type);
     void ApplyCommonDepthPerCut();
     bool PrepareDefaultLevels();
-    int AddRangeAtDepth(double depth, double depthPerCut, int reference, int preceding);
-    int AddRangeAtObject(OM::tag_t object, double depthPerCut);
+    [[nodiscard]] int AddRangeAtDepth(double depth, double depthPerCut, int reference, int preceding);
+    [[nodiscard]] int AddRangeAtObject(OM::tag_t object, double depthPerCut);
     void DeleteRange(int index);
     void SetRangeDepth(int index, double depth, int reference);
     void SetRangeDepthPerCut(int index, double depthPerCut);

@@ -13,9 +13,9 @@ namespace Velkor::CamBuilder {
 class DerivedBlank : public JAX_BUILDER {
 public:
     // An automatic block with the six offsets (X+, X-, Y+, Y-, Z+, Z-) in the block's coordinate system.
-    bool ComputeBlock(const double offsets[6], int* count, int** facets);
+    [[nodiscard]] bool ComputeBlock(const double offsets[6], int* count, int** facets);
     // A derived blank from two values and the part offset; mode 0, 1 or 2.
-    bool ComputeDefinition(double valueA, double valueB, double offset, int mode, int* count, int** facets);
+    [[nodiscard]] bool ComputeDefinition(double valueA, double valueB, double offset, int mode, int* count, int** facets);
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;
@@ -24,7 +24,7 @@ protected:
     friend struct DerivedBlankDefinitionFactory;
 
 private:
-    bool Compute(const char* call, const std::string& args, int* count, int** facets);
+    [[nodiscard]] bool Compute(const char* call, const std::string& args, int* count, int** facets);
     int m_bodies = 0;
 };
 

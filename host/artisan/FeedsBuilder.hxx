@@ -47,7 +47,7 @@ public:
     void SetCheckValidate(bool check);
     bool GetCheckValidate() const { return m_checkValidate; }
     // The data's own check (limits in order while it checks); 0 when valid.
-    int Validate();
+    [[nodiscard]] int Validate();
     PARAM* GetOprObject() const { return m_operation; }
 
     // Stand-in set-up.

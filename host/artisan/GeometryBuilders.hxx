@@ -51,13 +51,13 @@ public:
     GeometrySet* InsertSet(GeometrySet* after);
     void DeleteSet(GeometrySet* set);
     void ExpandSet(GeometrySet* set);
-    int Preselect();
+    [[nodiscard]] int Preselect();
     // The topology the editor's "Topology" button edits, or null when the
     // options offer none (the stand-in makes it on first use and owns it).
     JAX_BUILDER* GetTopology();
     const std::vector<OM::tag_t>& HeldBy(const GeometrySet* set);
     // (BlankBuilders.cxx) Applies the geometry; 0 or an error code (`answer "geometry apply" N`).
-    int Apply();
+    [[nodiscard]] int Apply();
     void cascade_destroy() override;
 
 protected:

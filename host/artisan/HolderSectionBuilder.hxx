@@ -31,7 +31,7 @@ public:
     // The taper angle (degrees) of a step between the two diameters over its length.
     double ComputeTaperAngle(double lowerDiameter, double upperDiameter, double length) const;
     // The tool's offset into the holder; an error code, 0 when set.
-    int SetTlHolderOffset(double offset);
+    [[nodiscard]] int SetTlHolderOffset(double offset);
     InheritableDoubleBuilder* GetTlHolderOffsetBuilder();
     void SetSelectedHolderSection(int index) { SetSelectedIndex(index); }
     int GetSelectedHolderSection() const { return GetSelectedIndex(); }

@@ -91,7 +91,7 @@ public:
     // Checks a picked point: 0 accepted (the corrected point and the tool
     // axis there filled in), 1 no drive geometry, 3 it converges with an
     // existing data point.
-    int ValidateDataPoint(const double picked[3], OM::tag_t view, OM::tag_t vector, double lead, double tilt,
+    [[nodiscard]] int ValidateDataPoint(const double picked[3], OM::tag_t view, OM::tag_t vector, double lead, double tilt,
                           double corrected[3], double axis[3]);
     // The system-defined vector of data point `index`; the caller puts (0, 0, 1) in first.
     void AskDefaultVector(int index, double vector[3]);
@@ -162,10 +162,10 @@ public:
     bool GetRevertFlag() const { return m_revertFlag; }
 
     // What the journalled operations do; answer 0 or a code (2: no such data point).
-    int Add(int index, OM::tag_t point, OM::tag_t vector, double lead, double tilt);
-    int Edit(int index, OM::tag_t point, OM::tag_t vector, double lead, double tilt, bool angles);
-    int Delete(int index);
-    int Move(int index, int step);
+    [[nodiscard]] int Add(int index, OM::tag_t point, OM::tag_t vector, double lead, double tilt);
+    [[nodiscard]] int Edit(int index, OM::tag_t point, OM::tag_t vector, double lead, double tilt, bool angles);
+    [[nodiscard]] int Delete(int index);
+    [[nodiscard]] int Move(int index, int step);
     void Reset();
 
     // The drive-method code of the builder's operation.

@@ -55,10 +55,10 @@ public:
     int m_selectedIndex = -1;
 
     // What the journalled operations do; false when the index is outside.
-    bool Insert(int position, MillingTrackpointValues values, std::string* stored);
-    bool Change(int index, MillingTrackpointValues values, std::string* stored);
-    bool Delete(int index);
-    bool Swap(int first);
+    [[nodiscard]] bool Insert(int position, MillingTrackpointValues values, std::string* stored);
+    [[nodiscard]] bool Change(int index, MillingTrackpointValues values, std::string* stored);
+    [[nodiscard]] bool Delete(int index);
+    [[nodiscard]] bool Swap(int first);
 
     // Stand-in set-up and state.
     void AddTrackpoint(const MillingTrackpointValues& values) { m_points.push_back(values); }

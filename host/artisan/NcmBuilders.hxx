@@ -51,7 +51,7 @@ public:
     // The widget bound to "collision_check" writes it.
     bool GetCollisionCheck() const { return Logical("collision_check"); }
     // The builder's validation: 0 when it is valid, else the error code; it raises nothing.
-    int Validate();
+    [[nodiscard]] int Validate();
     // Stand-in: the code Validate answers.
     void ScriptValidationCode(int code) { m_validationCode = code; }
 

@@ -28,8 +28,8 @@ void log_list_revert(const UICOMPJA_list* list)
         auto* object = dynamic_cast<UICOMPJA_list*>(OM_ask_object_of_tag(tag));
         if (!object)
             return;
-        while (object->Size() > 0)
-            object->Remove(object->Size() - 1);
+        while (object->Size() > 0 && object->Remove(object->Size() - 1)) {
+        }
         for (OM::tag_t entry : before)
             object->Append(entry);
     });
@@ -69,7 +69,8 @@ const int objectListJournal = [] {
             return 1;
         OM::Object* object = OM_ask_object_of_tag(list->At(*index));
         log_list_revert(list);
-        list->Remove(*index);
+        if (!list->Remove(*index))
+            return 1;
         if (remove && *remove && object)
             OM_delete_object(object);
         return 0;

@@ -21,8 +21,8 @@ public:
     // Stand-in state and set-up.
     const std::vector<OM::tag_t>& tags() const { return m_tags; }
     void Append(OM::tag_t tag) { m_tags.push_back(tag); }
-    bool Insert(int index, OM::tag_t tag);
-    bool Remove(int index);
+    [[nodiscard]] bool Insert(int index, OM::tag_t tag);
+    [[nodiscard]] bool Remove(int index);
     // A list whose entries are the builders of a row list's rows: the row list
     // it is attached to enters the builder of each row it gains that nobody
     // entered, at the row's place.

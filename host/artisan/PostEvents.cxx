@@ -82,8 +82,8 @@ const int postEventsJournal = [] {
 void UdeSetSync::Load(UdeSet& set, const UdePath& path)
 {
     UICOMPJA_list* list = set.GetUdeJaList();
-    while (list->Size() > 0)
-        list->Remove(list->Size() - 1);
+    while (list->Size() > 0 && list->Remove(list->Size() - 1)) {
+    }
     for (OM::tag_t event : path.GetEvents())
         list->Append(event);
     set.m_loaded = true;

@@ -123,7 +123,7 @@ const int preprocessJournal = [] {
         if (!state.builder || !Velkor::OM::registry::is_live(state.builder)) {
             state.builder = host_create<CB::PreprocessGeometryBuilder>("Velkor::CamBuilder::PreprocessGeometryBuilder");
             state.builder->SetDefaultTolerance(state.defaultTolerance);
-            state.builder->SetDefaultVector(MakeFacetDirection(state.defaultAxis));
+            static_cast<void>(state.builder->SetDefaultVector(MakeFacetDirection(state.defaultAxis)));
             for (const artisan::FacetRepresentation& each : state.representations)
                 state.builder->AddRepresentation(each.source.empty() ? 0 : vellum::entity_named(each.source),
                                                  each.tolerance, MakeFacetDirection(each.axis), each.subtype);

@@ -33,9 +33,9 @@ public:
 
     // What the journalled operations do.
     void SetDefaultTolerance(double tolerance) { m_defaultTolerance = tolerance; }
-    int SetDefaultVector(OM::tag_t vector);
-    int CreateRepresentation(OM::tag_t source, double tolerance, OM::tag_t vector);
-    int DeleteRepresentation(OM::tag_t source);
+    [[nodiscard]] int SetDefaultVector(OM::tag_t vector);
+    [[nodiscard]] int CreateRepresentation(OM::tag_t source, double tolerance, OM::tag_t vector);
+    [[nodiscard]] int DeleteRepresentation(OM::tag_t source);
     int AskParameters(OM::tag_t source, double* tolerance, OM::tag_t* vector) const;
 
     // Stand-in set-up: a representation of a source (0: a faceted body of

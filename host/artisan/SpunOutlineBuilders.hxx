@@ -33,7 +33,7 @@ public:
     bool IsPart() const;
     // Generates an outline of `type` (1 automatic, 2 planes at angles, 3
     // planes through points, 4 the part's); the success flag.
-    bool Generate(int type);
+    [[nodiscard]] bool Generate(int type);
     // The type of the part's outline that "Same as Part" reuses.
     int GetReusedOutlineType() const;
     void SetGeneratedFailure(bool failed);

@@ -32,11 +32,11 @@ public:
     bool IsInheritable() const { return m_inheritable; }
 
     // What the journalled operations do; false when the index is outside.
-    bool Insert(int index, int passes, double distance, int units);
-    bool Replace(int index, int passes, double distance, int units);
-    bool Delete(int index);
-    bool MoveUp(int index);
-    bool MoveDown(int index);
+    [[nodiscard]] bool Insert(int index, int passes, double distance, int units);
+    [[nodiscard]] bool Replace(int index, int passes, double distance, int units);
+    [[nodiscard]] bool Delete(int index);
+    [[nodiscard]] bool MoveUp(int index);
+    [[nodiscard]] bool MoveDown(int index);
 
     // Stand-in set-up.
     void AddRow(int passes, double distance, int units) { m_rows.push_back({passes, distance, units}); }
@@ -74,7 +74,7 @@ public:
     int GetNumberOfPasses() const { return static_cast<int>(m_stocks.size()); }
     double GetStock(int pass) const;
     // What "CAM.StockPerPassBuilder" operation 1 does; false outside the passes.
-    bool SetStock(int pass, double stock);
+    [[nodiscard]] bool SetStock(int pass, double stock);
     int GetMaximumNumberOfPasses() const { return m_limit; }
 
     void AddStock(double stock) { m_stocks.push_back(stock); }

@@ -20,8 +20,8 @@ class ISubopApi {
 public:
     virtual ~ISubopApi() = default;
     // 0 when the sub-operation went into the container's operation.
-    virtual int Append(SubopRootContainer* container, Cam::ISubop* subop) = 0;
-    virtual int Insert(SubopRootContainer* container, Cam::ISubop* newSubop, Cam::ISubop* reference) = 0;
+    [[nodiscard]] virtual int Append(SubopRootContainer* container, Cam::ISubop* subop) = 0;
+    [[nodiscard]] virtual int Insert(SubopRootContainer* container, Cam::ISubop* newSubop, Cam::ISubop* reference) = 0;
 
 protected:
     ISubopApi() = default;

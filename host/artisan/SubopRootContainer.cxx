@@ -289,7 +289,7 @@ Cam::ISubop* SubopRootContainer::RemoveSubop(Cam::ISubop* subop)
     if (!removable)
         return nullptr;
     LogRevert();
-    Detach(known);
+    static_cast<void>(Detach(known));
     if (m_current == known)
         m_current = nullptr;
     Relink();
@@ -319,7 +319,7 @@ void SubopRootContainer::DeleteSubops(Cam::SubopList* subops)
         Cam::Subop* known = Known(subops->GetASubop(i));
         if (!known || known->is_group() || !holds(known))
             continue;
-        Detach(known);
+        static_cast<void>(Detach(known));
         if (m_current == known)
             m_current = nullptr;
         known->Release();

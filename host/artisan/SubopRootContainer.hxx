@@ -105,7 +105,7 @@ public:
     // holds it too; false when it did not go in.
     bool PutIntoOperation(Cam::ISubop* subop, Cam::ISubop* reference);
     // What the journalled insert does: the same without an interface.
-    bool Insert(Cam::ISubop* subop, Cam::ISubop* reference);
+    [[nodiscard]] bool Insert(Cam::ISubop* subop, Cam::ISubop* reference);
     // A new move of the operation (its name numbered), held by the caller.
     Cam::Subop* MakeMove();
     // Notes that the user changed the sub-operation (an edit move dialog).
@@ -176,7 +176,7 @@ private:
     void LogRevert();
     Cam::Subop* Known(Cam::ISubop* subop) const;
     std::vector<Cam::Subop*>& SiblingsOf(const Cam::Subop* subop);
-    bool Detach(Cam::Subop* subop);
+    [[nodiscard]] bool Detach(Cam::Subop* subop);
 
     PATH_entity* m_path = nullptr;
     std::vector<Cam::Subop*> m_made;

@@ -56,7 +56,7 @@ public:
     bool IsDriveGeometryShown() const { return m_shown; }
     // "CAM.SurfaceDriveGeometry" 3: a new set holding `surface` (error
     // scripted for it: none made); 4 with surface 0: an empty set.
-    int CreateSet(OM::tag_t surface, SurfaceDriveGeometrySet** made);
+    [[nodiscard]] int CreateSet(OM::tag_t surface, SurfaceDriveGeometrySet** made);
 
     // Stand-in set-up.
     void SetValidWords(int items, int stock)

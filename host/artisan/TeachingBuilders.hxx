@@ -34,7 +34,7 @@ public:
     const std::vector<OM::tag_t>& GetFaces() const { return m_faces; }
     // The features the last teach found (tags of host objects).
     const std::vector<OM::tag_t>& GetFoundFeatures() const;
-    int Teach();
+    [[nodiscard]] int Teach();
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;
@@ -54,7 +54,7 @@ public:
     const std::string& GetLibrary() const { return m_library; }
     void SetFeature(OM::tag_t feature) { m_feature = feature; }
     OM::tag_t GetFeature() const { return m_feature; }
-    int Teach(std::vector<std::string>& taught);
+    [[nodiscard]] int Teach(std::vector<std::string>& taught);
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;

@@ -39,7 +39,7 @@ public:
     // The cutting geometry in an array the caller frees (SM_free); null when none.
     void GetCuttingGeometries(int* count, OM::tag_t** objects) const;
     // The tracking-point offsets the junctions give; false without both junctions.
-    bool ComputeTrackPointOffsetsFromJunctions(double* x, double* y) const;
+    [[nodiscard]] bool ComputeTrackPointOffsetsFromJunctions(double* x, double* y) const;
     // The builder's further operation: the junctions' display setting.
     virtual void SetJunctionDisplay(int setting);
 

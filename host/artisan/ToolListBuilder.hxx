@@ -38,11 +38,11 @@ public:
     void* GetMemoryPool() const { return m_pool; }
 
     // What the journalled operations do; false when the index is outside.
-    bool InsertRow(int index, std::vector<double> values);
-    bool ReplaceRow(int index, std::vector<double> values);
-    bool DeleteRow(int index);
-    bool MoveRowUp(int index);
-    bool MoveRowDown(int index);
+    [[nodiscard]] bool InsertRow(int index, std::vector<double> values);
+    [[nodiscard]] bool ReplaceRow(int index, std::vector<double> values);
+    [[nodiscard]] bool DeleteRow(int index);
+    [[nodiscard]] bool MoveRowUp(int index);
+    [[nodiscard]] bool MoveRowDown(int index);
 
     // Stand-in set-up.
     void SetTool(CUTTER* tool) { m_tool = tool; }

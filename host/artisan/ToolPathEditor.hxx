@@ -199,22 +199,22 @@ public:
     void AskViewNormal(double normal[3]) const;
 
     // What the journalled operations do.
-    int Move();
+    [[nodiscard]] int Move();
     int Extend();
-    int Reverse();
+    [[nodiscard]] int Reverse();
     int UseOperationClearancePlane(int use);
     int GougeCheck();
     int SelectAllGouges();
     int SelectPreviousGouge();
     int SelectNextGouge();
-    int MoveGougesToClearancePlane();
-    int SetTrimType(int type);
-    int SetPermanentBoundary(OM::tag_t boundary);
-    int SetTrimPlane(OM::tag_t plane);
-    int SetTrimLine(OM::tag_t line);
-    int SetTrimAxis(OM::tag_t axis);
+    [[nodiscard]] int MoveGougesToClearancePlane();
+    [[nodiscard]] int SetTrimType(int type);
+    [[nodiscard]] int SetPermanentBoundary(OM::tag_t boundary);
+    [[nodiscard]] int SetTrimPlane(OM::tag_t plane);
+    [[nodiscard]] int SetTrimLine(OM::tag_t line);
+    [[nodiscard]] int SetTrimAxis(OM::tag_t axis);
     int UseOperationClearanceForTrim(int use);
-    int SetClearancePlane(OM::tag_t plane);
+    [[nodiscard]] int SetClearancePlane(OM::tag_t plane);
     int Trim();
 
     // Stand-in set-up and state.

@@ -183,8 +183,8 @@ int Topology::Rebuild()
 {
     standin::record("CamBuilder::Topology::Rebuild", standin::args(this));
     if (m_afterRebuild >= 0)
-        while (GetShellList()->Size() > m_afterRebuild)
-            DeleteShellSet(GetShellList()->Size() - 1);
+        while (GetShellList()->Size() > m_afterRebuild && DeleteShellSet(GetShellList()->Size() - 1) == 0) {
+        }
     return 0;
 }
 

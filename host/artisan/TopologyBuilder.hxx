@@ -123,8 +123,8 @@ public:
     // What the journalled operations do.
     int Rebuild();
     int Unify(int index);
-    int Reverse(int index);
-    int DeleteShellSet(int index);
+    [[nodiscard]] int Reverse(int index);
+    [[nodiscard]] int DeleteShellSet(int index);
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;

@@ -63,11 +63,11 @@ public:
     PARAM* GetParamObject() const { return m_param; }
 
     // What the journalled operations do; each answers 0 or its code.
-    int SetListByMode(int mode);
-    int InsertPoint(int after, const TurnAvoidancePathPoint& values);
-    int ChangePoint(int index, const TurnAvoidancePathPoint& values);
-    int DeletePoint(int index);
-    int MovePoint(int operation, int index);
+    [[nodiscard]] int SetListByMode(int mode);
+    [[nodiscard]] int InsertPoint(int after, const TurnAvoidancePathPoint& values);
+    [[nodiscard]] int ChangePoint(int index, const TurnAvoidancePathPoint& values);
+    [[nodiscard]] int DeletePoint(int index);
+    [[nodiscard]] int MovePoint(int operation, int index);
 
     // Stand-in set-up.
     void SetParamObject(PARAM* param) { m_param = param; }

@@ -27,7 +27,7 @@ void enter_row_builder_of_list(UICOMPJA_list* list, UICOMP* row, int live)
     const OM::tag_t tag = OM_ask_object_tag(row->GetBuilder());
     if (std::find(list->tags().begin(), list->tags().end(), tag) != list->tags().end())
         return;
-    list->Insert(std::min(live, list->Size()), tag);
+    static_cast<void>(list->Insert(std::min(live, list->Size()), tag));
 }
 } // namespace
 
@@ -233,7 +233,7 @@ bool UICOMP_list::user_delete(int index)
         return true;
     }
     if (m_jaList && OM::registry::is_live(m_jaList))
-        m_jaList->Remove(live_index(index));
+        static_cast<void>(m_jaList->Remove(live_index(index)));
     m_rows[static_cast<std::size_t>(index)] = Row{nullptr, std::vector<std::string>(m_titles.size())};
     // Deleted before the observer hears of it: only the place remains.
     delete_if_owned(row);

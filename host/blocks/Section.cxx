@@ -311,7 +311,7 @@ void SectionList::RemoveSection(UICOMP_section* section)
         const auto& tags = m_entities->tags();
         auto found = std::find(tags.begin(), tags.end(), OM_ask_object_tag(entity));
         if (found != tags.end())
-            m_entities->Remove(static_cast<int>(found - tags.begin()));
+            static_cast<void>(m_entities->Remove(static_cast<int>(found - tags.begin())));
     }
     m_table->remove_row(section);
 }

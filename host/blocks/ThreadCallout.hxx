@@ -29,7 +29,7 @@ void THD__format_data(THD_thread_s* record);
 // the array freed with SM_free by the caller; 0 when done.
 [[nodiscard]] int THD__get_names(THD_thread_s* record, char*** names, int* count);
 // Fills pitch and diameters for the record's form and callout; 0 when found.
-int THD_get_callout_from_table(THD_thread_s* record);
+[[nodiscard]] int THD_get_callout_from_table(THD_thread_s* record);
 
 } // namespace Velkor
 

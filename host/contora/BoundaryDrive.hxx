@@ -50,9 +50,9 @@ namespace Velkor {
 class DPMBD : public DPM {
 public:
     // Custom start points, as the area-milling drive method keeps them.
-    int AddStartPoint(const double point[3]);
+    [[nodiscard]] int AddStartPoint(const double point[3]);
     void ClearStartPoints();
-    int ResumeStartPoints();
+    [[nodiscard]] int ResumeStartPoints();
     void DisplayStartPoints();
 
     // Stand-in set-up and what tests read.
@@ -131,7 +131,7 @@ void DSS_ATTN_clear_all();
 // part-containment editor on the operation's legacy UI object, and a new
 // legacy UI object in a pool with the items and the operation of another;
 // its own refresh from the operation.
-int UI_SCOP__edit_part_cont_dialog(UI_PARAM_s* ui);
+[[nodiscard]] int UI_SCOP__edit_part_cont_dialog(UI_PARAM_s* ui);
 UI_PARAM_s* UI_SCOP_create(CMEM_pool_s* pool, CAM_items_list_s* items, Velkor::PARAM* operation);
 void UI_SCOP_refresh(UI_PARAM_s* ui);
 

@@ -95,7 +95,7 @@ const std::vector<Velkor::OM::tag_t>* DPMCM_ask_part(Velkor::DPMCM* driveMethod)
 // Whether the drive method selects its walls itself.
 bool DPMCM_ask_auto_walls(Velkor::DPMCM* driveMethod);
 // The drive method's run with a message callback: 1 when it made a path.
-int DPMCM_process(Velkor::DPMCM* driveMethod, void (*message)(const char* text));
+[[nodiscard]] int DPMCM_process(Velkor::DPMCM* driveMethod, void (*message)(const char* text));
 bool DPMCM_has_path(Velkor::DPMCM* driveMethod);
 void DPMCM_display_path(Velkor::DPMCM* driveMethod);
 

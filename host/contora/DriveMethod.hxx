@@ -46,10 +46,10 @@ struct DPM_point_s {
 class DPMAM : public DPM {
 public:
     // Adds a custom start point; non-zero asks the user for another.
-    int AddStartPoint(const double point[3]);
+    [[nodiscard]] int AddStartPoint(const double point[3]);
     void ClearStartPoints();
     // The drive method's own step of the start-point prompt; non-zero asks on.
-    int ResumeStartPoints();
+    [[nodiscard]] int ResumeStartPoints();
     void DisplayStartPoints();
 
     // Stand-in set-up: the lists (none: the drive method has no such list).

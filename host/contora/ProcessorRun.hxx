@@ -12,7 +12,7 @@ class SCOPR;
 
 // The operation prepares its processing in its pool: 1 ready, -1 it has no
 // walls to cut (contora/ContourProfileDrive.cxx).
-int SCOPR_prepare_processing(Velkor::SCOPR* operation, CMEM_pool_s* pool);
+[[nodiscard]] int SCOPR_prepare_processing(Velkor::SCOPR* operation, CMEM_pool_s* pool);
 // Whether the operation absorbs a processor failure of error `code`.
 bool SCOPR_absorbs_processor_error(Velkor::SCOPR* operation, int code);
 

@@ -36,7 +36,7 @@ void SCOPR_change_dpm(Velkor::SCOPR* operation, int code);
 // The drive method told whether the operation is of the fixed-axis subtype 210.
 void DPM_set_fixed_axis_subtype(Velkor::DPM* driveMethod, bool fixed);
 // The operation loads its geometry into `pool`: 1 when loaded, -1 without drive geometry.
-int SCOPR_load_geometry(Velkor::SCOPR* operation, CMEM_pool_s* pool);
+[[nodiscard]] int SCOPR_load_geometry(Velkor::SCOPR* operation, CMEM_pool_s* pool);
 // The operation's update after a drive-method dialog (`kind` 2) and after the streamline dialog.
 void SCOPR_update(Velkor::SCOPR* operation, int kind);
 void SCOPR_post_streamline(Velkor::SCOPR* operation);
@@ -56,25 +56,25 @@ void SCOPR_save_cleanup(Velkor::SCOPR* operation);
 // another drive method's drive path (1 computed, -1 no drive geometry) and
 // whether it has one (its display: pathcalc/InterpolationDisplay.hxx).
 // `message` shows the progress.
-int SCOPR_compute_blade_pattern(Velkor::SCOPR* operation, void (*message)(const char*));
+[[nodiscard]] int SCOPR_compute_blade_pattern(Velkor::SCOPR* operation, void (*message)(const char*));
 void SCOPR__displayBladePattern(Velkor::SCOPR* operation);
-int DPM_compute_drive_path(Velkor::DPM* driveMethod, void (*message)(const char*));
+[[nodiscard]] int DPM_compute_drive_path(Velkor::DPM* driveMethod, void (*message)(const char*));
 bool DPM_has_drive_path(Velkor::DPM* driveMethod);
 bool PMRP_ask_pmrp_debug_status();
 bool CHAIN_ask_chain_debug_status();
 bool MF_ask_debug_status();
 
 // The surface-contour operation's generator (0 when it generated).
-int UI_SCOP__generate_tool_path(void* uiObject);
+[[nodiscard]] int UI_SCOP__generate_tool_path(void* uiObject);
 
 // The host's file box for an existing tool-path file: true and the name
 // when the user chose one; `CLSF_close` closes what the box opened.
-bool UI_CLSF_open_existing(char* fileName, int size);
+[[nodiscard]] bool UI_CLSF_open_existing(char* fileName, int size);
 void CLSF_close();
 
 // The host's vector dialog on the direction `start`: true and a new
 // direction when the user accepted.
-bool UI_CAM_get_smart_vector(Velkor::OM::tag_t start, Velkor::OM::tag_t* direction);
+[[nodiscard]] bool UI_CAM_get_smart_vector(Velkor::OM::tag_t start, Velkor::OM::tag_t* direction);
 // Temporary display: the current view, a cone head along `vector` at `origin`.
 void* DSS_TEMP_get_view_spec_from_arg(int argument, int kind);
 void DSS_TEMP_display_simple_conehead(void* view, const double origin[3], const double vector[3], int size);

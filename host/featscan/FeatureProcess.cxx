@@ -246,12 +246,10 @@ const int featureProcessRunJournal = [] {
         return 0;
     });
     scribe::set_default_handler("ListingWindow", 1, [](std::vector<Velkor::JAM::Argument>&) {
-        BASE_LISTWIN_open_device();
-        return 0;
+        return BASE_LISTWIN_open_device() == 1 ? 0 : 1;
     });
     scribe::set_default_handler("ListingWindow", 2, [](std::vector<Velkor::JAM::Argument>&) {
-        BASE_LISTWIN_close_device();
-        return 0;
+        return BASE_LISTWIN_close_device();
     });
     scribe::set_default_handler("ListingWindow", 4, [](std::vector<Velkor::JAM::Argument>& arguments) {
         const char* text = scribe::text_argument(arguments, 0);

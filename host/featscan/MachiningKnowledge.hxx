@@ -112,16 +112,16 @@ public:
     bool IsRuleLibrary(const void* object) const;
     bool IsTeachableRule(const void* object) const;
 
-    int AddFeatureType(const std::string& name, const std::string& parentName);
-    int RemoveFeatureType(const std::string& name);
-    int RenameFeatureType(const std::string& oldName, const std::string& newName);
-    int AddRule(const std::string& name, const std::string& libraryFullName, const std::string& featureTypeName);
-    int RemoveRule(const std::string& fullName);
-    int RenameRule(const std::string& fullName, const std::string& newName);
+    [[nodiscard]] int AddFeatureType(const std::string& name, const std::string& parentName);
+    [[nodiscard]] int RemoveFeatureType(const std::string& name);
+    [[nodiscard]] int RenameFeatureType(const std::string& oldName, const std::string& newName);
+    [[nodiscard]] int AddRule(const std::string& name, const std::string& libraryFullName, const std::string& featureTypeName);
+    [[nodiscard]] int RemoveRule(const std::string& fullName);
+    [[nodiscard]] int RenameRule(const std::string& fullName, const std::string& newName);
     // Teaching: a recognition rule from example faces; machining rules of a
     // library from a feature (their full names in `taught`).
-    int TeachRecognitionRule(const std::string& fullName, const std::vector<unsigned>& faces, int matchOptions);
-    int TeachMachiningRules(const std::string& libraryFullName, const std::string& featureName,
+    [[nodiscard]] int TeachRecognitionRule(const std::string& fullName, const std::vector<unsigned>& faces, int matchOptions);
+    [[nodiscard]] int TeachMachiningRules(const std::string& libraryFullName, const std::string& featureName,
                             std::vector<std::string>& taught);
 
     // Stand-in: building the knowledge.

@@ -44,10 +44,10 @@ int UI_PARAM_ask_nc_geometry_class();
 
 // Splits a file name into its directory ("" for none) and leaf; host memory
 // (SM_free). Answers 0, or non-zero for a file it cannot split.
-int PART_get_leaf(const char* file, char** directory, char** leaf);
+[[nodiscard]] int PART_get_leaf(const char* file, char** directory, char** leaf);
 // The leaf without its extensions (`all`) or its last; host memory. Answers 0,
 // non-zero when nothing is left.
-int CFI_remove_extension(const char* leaf, bool all, char** name);
+[[nodiscard]] int CFI_remove_extension(const char* leaf, bool all, char** name);
 // Whether a file exists: 0 it does.
 int CFI_ask_file_exist(const char* file);
 
@@ -91,7 +91,7 @@ public:
     // 1981001 when the part (directory, name) is loaded, else 0.
     int IsLoaded(const char* directory, const char* name);
     // Loads the part: the browse button's variant (1) or the customer default's (0).
-    int Load(const char* directory, const char* name, int variant);
+    [[nodiscard]] int Load(const char* directory, const char* name, int variant);
     int AskLoadedCount();
     // The object of that name in the loaded template part, 0 when none.
     OM::tag_t AskObject(const char* partName, const char* objectName, int classId);

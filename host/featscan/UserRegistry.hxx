@@ -9,7 +9,7 @@
 void REG_store_string(const char* key, const char* valueName, const char* text);
 // Reads a value into `text` (host memory, SM_free; whatever its length), or
 // the default when there is none; answers 0 when it read a value.
-int REG_ask_string(const char* key, const char* valueName, char** text, const char* defaultText);
+[[nodiscard]] int REG_ask_string(const char* key, const char* valueName, char** text, const char* defaultText);
 
 namespace featscan {
 // Stand-in: a value as stored, none when missing; and one to start with.

@@ -15,5 +15,5 @@ class Object;
 // UIFW_no_dialog_class, neither OK nor Cancel; no scripted answer is taken.
 constexpr int UIFW_no_dialog_class = 580008;
 
-int UIFW_edit_command(const char* className, Velkor::OM::Object* data, void* reserved);
-int UIFW_create_command(const char* className, Velkor::OM::Object* data, void* reserved);
+[[nodiscard]] int UIFW_edit_command(const char* className, Velkor::OM::Object* data, void* reserved);
+[[nodiscard]] int UIFW_create_command(const char* className, Velkor::OM::Object* data, void* reserved);

@@ -6,7 +6,7 @@
 
 // 0 when the user chose OK (the path is in `path`, at most size - 1
 // characters), else 1; a Cancel leaves the buffer as it was.
-int BUI_create_filebox(int type, const char* prompt, const char* title, char* path, int size);
+[[nodiscard]] int BUI_create_filebox(int type, const char* prompt, const char* title, char* path, int size);
 
 namespace forma {
 // Stand-in: the next answers of the box, in order (plain default: Cancel).

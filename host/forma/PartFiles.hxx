@@ -9,16 +9,16 @@
 
 // Asks for a file name; 0 when the user chose OK, else the button pressed.
 // `name` receives at most `size` - 1 characters.
-int UI_file_box(const char* cue, const char* title, const char* filter, char* name, int size);
+[[nodiscard]] int UI_file_box(const char* cue, const char* title, const char* filter, char* name, int size);
 // Loads a part without output to the user; 0 on success.
-int BASE_open_part_quietly(const char* fileName);
+[[nodiscard]] int BASE_open_part_quietly(const char* fileName);
 // File names of the parts loaded in the session, in session order.
 std::vector<std::string> BASE_ask_loaded_parts();
 
 // The part dialog: 1 Cancel; 2 and 3 a part file chosen (its name in `name`,
 // at least PART_file_name_size bytes); 4 the caller is to run its own box.
 constexpr int PART_file_name_size = 256;
-int REPLACE_open_part_file_dialog(const char* title, char* name, int mode);
+[[nodiscard]] int REPLACE_open_part_file_dialog(const char* title, char* name, int mode);
 // The tag of a loaded part file (0: not loaded) and its file name ("": none).
 Velkor::OM::tag_t PART_ask_loaded_part(const char* fileName);
 std::string PART_ask_part_file_name(Velkor::OM::tag_t part);

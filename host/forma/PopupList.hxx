@@ -62,14 +62,14 @@ DYN_POP_manager_list_s* DYN_POP_init_list();
 void DYN_POP_init_item(DYN_POP_item_s* item);
 // Inserts a copy of the record at `position` (-1 appends); returns the
 // entry's index, or -1 when nothing was added (the caller keeps the texts).
-int DYN_POP_add_item(const DYN_POP_item_s* item, int position, DYN_POP_manager_list_s* list);
+[[nodiscard]] int DYN_POP_add_item(const DYN_POP_item_s* item, int position, DYN_POP_manager_list_s* list);
 int DYN_POP_ask_count(const DYN_POP_manager_list_s* list);
 const DYN_POP_item_s* DYN_POP_ask_item(const DYN_POP_manager_list_s* list, int index);
 void DYN_POP_free_list(DYN_POP_manager_list_s* list);
 
 // Gives the list to item `itemId` being opened through `callbackData`; true
 // when the host took it.
-bool MT_set_pulldown_list(DLG_cb_data_s* callbackData, int itemId, DYN_POP_manager_list_s* list);
+[[nodiscard]] bool MT_set_pulldown_list(DLG_cb_data_s* callbackData, int itemId, DYN_POP_manager_list_s* list);
 
 namespace forma {
 // Stand-in: the user clicks a shown pop-up item of `component` (its first

@@ -19,7 +19,7 @@ struct UICOMP_display_planeFactory {
 // The eight corners (24 doubles, P0..P3 one face, P4..P7 the opposite one
 // along the frame's Z) of the box around the operation's part geometry,
 // aligned with `csys` (origin, then the X, Y and Z axes); 0 on success.
-int NCGEOM_compute_bounding_box_of_geomlist(Velkor::PARAM* param, const double csys[12], double* corners);
+[[nodiscard]] int NCGEOM_compute_bounding_box_of_geomlist(Velkor::PARAM* param, const double csys[12], double* corners);
 // The coordinate frame of an object: its axes as the matrix's rows, and its origin.
 void v6062(Velkor::OM::tag_t object, double matrix[9], double origin[3]);
 // A frame (origin, X, Y, Z) whose Z is `zDirection`, the nearest to `frame`.

@@ -33,7 +33,7 @@ constexpr int DISP_OBJ_RECORD_MARK = 267326;
 int DISP_OBJ_allocate_owner_function();
 void DISP_OBJ_free_owner(int owner);
 // A new object from the record (the geometry is copied); 0 when the record is not one.
-int DISP_OBJ_create_object(int owner, Velkor::OM::tag_t part, int kind, int flags, const unsigned char* record);
+[[nodiscard]] int DISP_OBJ_create_object(int owner, Velkor::OM::tag_t part, int kind, int flags, const unsigned char* record);
 int DISP_OBJ_ask_type(int object);
 // The object's geometry record (null for an object that is gone).
 const void* DISP_OBJ_ask_object_attr(int object);

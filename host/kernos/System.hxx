@@ -10,4 +10,4 @@ const char* ENV_translate_variable(const char* name);
 bool RDEBUG_ask_flag(const char* name);
 // Appends the host's path delimiter unless the path ends with one; false when
 // the buffer of `size` bytes has no room.
-bool CFI_append_delimiter(char* path, int size);
+[[nodiscard]] bool CFI_append_delimiter(char* path, int size);

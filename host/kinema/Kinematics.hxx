@@ -76,4 +76,4 @@ private:
 } // namespace Velkor
 
 // The component named `name`, 0 when there is none (1, 2, ... in the model's order).
-int SV_KIM_find_component_by_name(Velkor::SV_KIM* model, const char* name);
+[[nodiscard]] int SV_KIM_find_component_by_name(Velkor::SV_KIM* model, const char* name);

@@ -60,7 +60,7 @@ bool PARAM_is_feed_index_active(int paramType, int feedIndex);
 // Looks the object's speeds and feeds up in the library: 1 nothing looked
 // up, 2 part material, 3 tool material, 4 cut method undefined, 5 no entry
 // matches; 0 (or another answer) found, the record filled.
-int PARAM_retrieve_feedrate_opts(Velkor::PARAM* param, PARAM_feedrate_opts_s* record);
+[[nodiscard]] int PARAM_retrieve_feedrate_opts(Velkor::PARAM* param, PARAM_feedrate_opts_s* record);
 bool FRO_isFeedrateOptimzationAllowed(Velkor::PARAM* param);
 // The operation's tool-path status (2: to be generated again).
 void OPR_set_path_status(Velkor::PARAM* operation, int status);

@@ -57,11 +57,11 @@ using GM_list_data_cb = int (*)(RING_header_s* list, void* context);
 using GM_item_data_cb = int (*)(Velkor::OM::tag_t item, void* context);
 using GM_item_test_cb = bool (*)(Velkor::OM::tag_t item, void* context);
 
-int GM_add_bnd_to_list(RING_header_s* list, Velkor::OM::tag_t item, void* context);
-int GM_APP_read_list_machine_data(RING_header_s* list, void* context);
-int GM_APP_read_item_machine_data(Velkor::OM::tag_t item, void* context);
-int GM_APP_write_list_machine_data(RING_header_s* list, void* context);
-int GM_APP_write_item_machine_data(Velkor::OM::tag_t item, void* context);
+[[nodiscard]] int GM_add_bnd_to_list(RING_header_s* list, Velkor::OM::tag_t item, void* context);
+[[nodiscard]] int GM_APP_read_list_machine_data(RING_header_s* list, void* context);
+[[nodiscard]] int GM_APP_read_item_machine_data(Velkor::OM::tag_t item, void* context);
+[[nodiscard]] int GM_APP_write_list_machine_data(RING_header_s* list, void* context);
+[[nodiscard]] int GM_APP_write_item_machine_data(Velkor::OM::tag_t item, void* context);
 bool GM_item_of_list_is_bnd(Velkor::OM::tag_t item, void* context);
 int NCGEOM_write_camgeom_item_cb(Velkor::OM::tag_t item, void* context);
 

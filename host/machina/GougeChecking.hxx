@@ -32,7 +32,7 @@ private:
 // The host's gouge dialog, called by the checker at each gouge it finds;
 // answers 1 when the user stops checking.
 using TP_GOUGE_dialog_cb = int (*)(Velkor::OM::tag_t operation, int gouges);
-int UI_SETUP__tp_gouge_dialog(Velkor::OM::tag_t operation, int gouges);
+[[nodiscard]] int UI_SETUP__tp_gouge_dialog(Velkor::OM::tag_t operation, int gouges);
 
 // Whether the object's path has no gouge check of its own yet.
 bool TP_GOUGE_has_not_been_checked(Velkor::OM::tag_t object);

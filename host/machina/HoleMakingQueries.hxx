@@ -13,7 +13,7 @@ class PARAM;
 bool UI_PARAM_is_class_specified(Velkor::PARAM* param, char* className);
 // Runs the query on the parameter object; answers the scripted
 // "UI_HMOP_query_dialog" (0 by default).
-int UI_HMOP_query_dialog(Velkor::PARAM* param, const char* className);
+[[nodiscard]] int UI_HMOP_query_dialog(Velkor::PARAM* param, const char* className);
 // The legacy avoidance dialog on the operation.
 void um1020(Velkor::PARAM* operation);
 

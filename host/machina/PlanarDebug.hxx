@@ -80,7 +80,7 @@ void UI_PMOP_debug_cut_param_dialog(Velkor::PARAM* operation);
 
 // The gouge check of one operation in a pool, with the host gouge dialog.
 using UI_SETUP_gouge_cb = int (*)(Velkor::OM::tag_t operation, int gouges);
-int UI_SETUP_tp_gouge_dialog(Velkor::OM::tag_t operation, int gouges);
+[[nodiscard]] int UI_SETUP_tp_gouge_dialog(Velkor::OM::tag_t operation, int gouges);
 void UI_SETUP_remove_gouged_markers(Velkor::PARAM* operation);
 void UI_SETUP_gouge_check_operation(Velkor::PARAM* operation, CMEM_pool_s* pool, UI_SETUP_gouge_cb callback);
 void UI_SETUP_output_opr_gouge_motions(Velkor::PARAM* operation);

@@ -38,12 +38,12 @@ bool CAM_env_shank_neck_clearance();
 
 // Legacy item dialogs; each returns the dialog's answer (-2 OK).
 UI_PARAM_s* UI_PMOP_create(CMEM_pool_s* pool, Velkor::PARAM* pmop);
-int UI_PMOP__avoidance_dialog(UI_PARAM_s* ui);
-int UI_PMOP__control_points_main(Velkor::PARAM* pmop, int first, int second);
-int UI_PMOP__edit_bnd_part_geom(Velkor::PARAM* pmop);
-int UI_PMOP__reselect_bnd_part_geom(Velkor::PARAM* pmop);
-int UI_PMOP_display_bnd_geom(UI_PARAM_s* ui);
-int UI_PMOP_engage_retract_dialog(UI_PARAM_s* ui);
+[[nodiscard]] int UI_PMOP__avoidance_dialog(UI_PARAM_s* ui);
+[[nodiscard]] int UI_PMOP__control_points_main(Velkor::PARAM* pmop, int first, int second);
+[[nodiscard]] int UI_PMOP__edit_bnd_part_geom(Velkor::PARAM* pmop);
+[[nodiscard]] int UI_PMOP__reselect_bnd_part_geom(Velkor::PARAM* pmop);
+[[nodiscard]] int UI_PMOP_display_bnd_geom(UI_PARAM_s* ui);
+[[nodiscard]] int UI_PMOP_engage_retract_dialog(UI_PARAM_s* ui);
 void UI_PMOP_post_change_tool_axis(Velkor::PARAM* pmop, void* unused, int flag);
 
 namespace machina {

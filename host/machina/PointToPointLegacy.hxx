@@ -44,4 +44,4 @@ void pti060(int* status);
 // The smart-vector dialog on the direction the parameter object holds at
 // `index`: a modal dialog (OK by default) whose result is a new direction
 // (`direction`, that of the index or +ZC); false when cancelled.
-bool UI_CAM_get_smart_vector(Velkor::PARAM* param, int index, Velkor::OM::tag_t* direction);
+[[nodiscard]] bool UI_CAM_get_smart_vector(Velkor::PARAM* param, int index, Velkor::OM::tag_t* direction);

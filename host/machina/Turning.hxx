@@ -95,7 +95,7 @@ void CUTTER_ask_tool_transformation(const Velkor::CUTTER* tool, const Velkor::OP
 void CUTTER__turn_compute_current_tracking_points_delta(const Velkor::CUTTER* tool, const Velkor::OPR* operation,
                                                         double delta[3]);
 // Loads the tool's display part; 0 when it is not loaded.
-int CUTTER_Assm_PartLoad(Velkor::CUTTER* tool);
+[[nodiscard]] int CUTTER_Assm_PartLoad(Velkor::CUTTER* tool);
 void CUTTER_solid_set_model_instance(Velkor::CUTTER* tool, Velkor::OM::tag_t instance);
 // Reports one of the turning-tool messages to the user.
 void CUTTER_turn_error_message(int message);

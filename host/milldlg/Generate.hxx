@@ -10,11 +10,11 @@ namespace Velkor {
 class PARAM;
 }
 
-int UI_PMPM_generate_tool_path(Velkor::PARAM* operation);
-int UI_PMPL_generate_tool_path(Velkor::PARAM* operation);
-int UI_PMCV_generate_tool_path(Velkor::PARAM* operation);
-int UI_PMZL_generate_tool_path(Velkor::PARAM* operation);
-int UI_PME_generate_tool_path(Velkor::PARAM* operation);
+[[nodiscard]] int UI_PMPM_generate_tool_path(Velkor::PARAM* operation);
+[[nodiscard]] int UI_PMPL_generate_tool_path(Velkor::PARAM* operation);
+[[nodiscard]] int UI_PMCV_generate_tool_path(Velkor::PARAM* operation);
+[[nodiscard]] int UI_PMZL_generate_tool_path(Velkor::PARAM* operation);
+[[nodiscard]] int UI_PME_generate_tool_path(Velkor::PARAM* operation);
 
 namespace milldlg {
 // Stand-in: the names of the operations generated since the reset, in order.

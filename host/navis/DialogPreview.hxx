@@ -14,7 +14,7 @@ class PARAM;
 const char* UI_CAM_ask_component_dialog_class(Velkor::PARAM* param);
 // Shows the item dialog of `ui` with `items` for a look only: 0 when shown,
 // non-zero when the object has no such dialog (script "UI_CAM_preview_item_dialog").
-int UI_CAM_preview_item_dialog(UI_PARAM_s* ui, CAM_items_list_s* items);
+[[nodiscard]] int UI_CAM_preview_item_dialog(UI_PARAM_s* ui, CAM_items_list_s* items);
 
 namespace navis {
 // Stand-in: the component dialog class of a parameter object (null: none).

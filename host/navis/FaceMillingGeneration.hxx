@@ -7,7 +7,7 @@ class PARAM;
 }
 
 // Generates the operation's tool path: 0, or an error code.
-int UI_PMFC_generate_tool_path(Velkor::PARAM* operation);
+[[nodiscard]] int UI_PMFC_generate_tool_path(Velkor::PARAM* operation);
 
 namespace navis {
 // Stand-in: the answer of the next generation (0 by default).

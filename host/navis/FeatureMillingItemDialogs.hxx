@@ -16,9 +16,9 @@ class PARAM;
 // Called by the sub-dialog while it runs; the dialogs pass none.
 using UI_PMOP_sub_dialog_cb = void (*)(UI_PARAM_s* ui, void* data);
 
-int UI_PMOP__run_sub_dialog(UI_PARAM_s* ui, CAM_item_id_s* items, int count, UI_PMOP_sub_dialog_cb callback,
+[[nodiscard]] int UI_PMOP__run_sub_dialog(UI_PARAM_s* ui, CAM_item_id_s* items, int count, UI_PMOP_sub_dialog_cb callback,
                             const char* title, const char* cue, const char* helpContext);
-int UI_PMOP_run_sub_dialog(Velkor::PARAM* pmop, CAM_item_id_s* items, int count, UI_PMOP_sub_dialog_cb callback,
+[[nodiscard]] int UI_PMOP_run_sub_dialog(Velkor::PARAM* pmop, CAM_item_id_s* items, int count, UI_PMOP_sub_dialog_cb callback,
                            const char* title, const char* cue, const char* helpContext);
 
 namespace navis {

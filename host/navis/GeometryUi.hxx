@@ -86,13 +86,13 @@ void UI_PMOP__set_geom_end_cb(UI_PARAM_s* ui, UI_PARAM_ci_geometry_data_s* data)
 
 // Selection and edit dialogs of the lists; the boundary, note and CAM
 // geometry dialogs store an accepted list in the object themselves.
-int UI_PARAM_select_bnd_dialog(UI_PARAM_s* ui, RING_header_s* list, int type, int colour, const char* name, int flag);
-int UI_PARAM_edit_bnd_dialog(UI_PARAM_s* ui, RING_header_s* list, int type, int colour, const char* name, int flag);
-int UI_PARAM_select_note_geom_dialog(UI_PARAM_s* ui, RING_header_s* list, int type, int colour, const char* name,
+[[nodiscard]] int UI_PARAM_select_bnd_dialog(UI_PARAM_s* ui, RING_header_s* list, int type, int colour, const char* name, int flag);
+[[nodiscard]] int UI_PARAM_edit_bnd_dialog(UI_PARAM_s* ui, RING_header_s* list, int type, int colour, const char* name, int flag);
+[[nodiscard]] int UI_PARAM_select_note_geom_dialog(UI_PARAM_s* ui, RING_header_s* list, int type, int colour, const char* name,
                                      int filter, int flag);
-int UI_PARAM_edit_note_geom_dialog(UI_PARAM_s* ui, RING_header_s* list, int type, int colour, const char* name,
+[[nodiscard]] int UI_PARAM_edit_note_geom_dialog(UI_PARAM_s* ui, RING_header_s* list, int type, int colour, const char* name,
                                    int filter, int flag);
-int UI_PARAM_edit_camgeom_wo_app(UI_PARAM_s* ui, RING_header_s* list, int type);
+[[nodiscard]] int UI_PARAM_edit_camgeom_wo_app(UI_PARAM_s* ui, RING_header_s* list, int type);
 
 // What the custom-options geometry editor shows and hands back.
 struct UI_GEOM_cust_data_s {
@@ -102,9 +102,9 @@ struct UI_GEOM_cust_data_s {
     double partOffset;
 };
 // Edits the list only; the caller stores it.
-int UI_GEOM_edit_with_cust_options(RING_header_s* list, int kind, UI_GEOM_cust_data_s* data, double* valueA,
+[[nodiscard]] int UI_GEOM_edit_with_cust_options(RING_header_s* list, int kind, UI_GEOM_cust_data_s* data, double* valueA,
                                    double* valueB, int mode, const double vector[3], int classMask);
-int UI_GEOM_edit_wall_geom(RING_header_s* walls, RING_header_s* part, RING_header_s* cutArea, int mode,
+[[nodiscard]] int UI_GEOM_edit_wall_geom(RING_header_s* walls, RING_header_s* part, RING_header_s* cutArea, int mode,
                            UI_GEOM_cust_data_s* data, double valueA, double valueB, const double vector[3], void* reserved);
 
 // Point-to-point geometry of hole making: top and bottom surfaces, holes.
@@ -112,18 +112,18 @@ int UI_GEOM_edit_wall_geom(RING_header_s* walls, RING_header_s* part, RING_heade
 // ("Velkor::CamUI::DrillSurface"), run modally on the surface builder given
 // (anything else: on the operation and the type); the answer is the
 // dialog's (the "geometry selection" answer, OK by default).
-int UI_PARAM_ptpop_surface_select(Velkor::PARAM* param, Velkor::OM::Object* surfaceBuilder, int type, int dataIndex);
-int UI_PARAM_ptpop_surface_edit(Velkor::PARAM* param, Velkor::OM::Object* surfaceBuilder, int type, int dataIndex);
+[[nodiscard]] int UI_PARAM_ptpop_surface_select(Velkor::PARAM* param, Velkor::OM::Object* surfaceBuilder, int type, int dataIndex);
+[[nodiscard]] int UI_PARAM_ptpop_surface_edit(Velkor::PARAM* param, Velkor::OM::Object* surfaceBuilder, int type, int dataIndex);
 void UI_PARAM_ptpop_surface_display(Velkor::OM::tag_t surface, int data);
-int UI_PARAM_ptpop_geom_select(Velkor::PARAM* param);
-int UI_PARAM_ptpop_geom_edit(Velkor::PARAM* param);
+[[nodiscard]] int UI_PARAM_ptpop_geom_select(Velkor::PARAM* param);
+[[nodiscard]] int UI_PARAM_ptpop_geom_edit(Velkor::PARAM* param);
 void UI_PARAM_ptpop_geom_display(Velkor::OM::tag_t holes);
 void UI_PARAM_ptpop_delete_item(Velkor::PARAM* param, int type);
 void UI_PARAM_ptpop_delete_geom(Velkor::PARAM* param);
 bool UI_PARAM_ptpop_geom_exists(Velkor::PARAM* param, int type);
 
 // Turning boundaries.
-int UI_PARAM_turn_blank_dialog(UI_PARAM_s* ui, int row, UI_PARAM_ci_geometry_data_s* data, RING_header_s* list);
+[[nodiscard]] int UI_PARAM_turn_blank_dialog(UI_PARAM_s* ui, int row, UI_PARAM_ci_geometry_data_s* data, RING_header_s* list);
 void UI_PARAM_inherit_turn_blank(Velkor::PARAM* param);
 bool UI_PARAM__turn_bnd_geom_is_inherited(Velkor::PARAM* param, int type);
 
@@ -142,7 +142,7 @@ struct UI_GM_default_data_s {
 void GM_APP_init_machine_data(GM_APP_machine_data_s* data);
 void GM_APP_init_prev_machine_corner_data(GM_APP_machine_data_s* data);
 void UI_GM_init_default_data(int kind, int option, UI_GM_default_data_s* data);
-int UI_GM_select_dialog(const UI_GM_item_s* items, int count, int kind, RING_header_s* list, int colour,
+[[nodiscard]] int UI_GM_select_dialog(const UI_GM_item_s* items, int count, int kind, RING_header_s* list, int colour,
                         GM_APP_machine_data_s* machineData, GM_APP_machine_data_s* cornerData, int mode,
                         const char* name, UI_GM_default_data_s* defaults);
 // Fills the list with the boundaries of `type` that the legacy object's parameter object holds.

@@ -49,18 +49,18 @@ void UI_PARAM_get_tool_description(Velkor::PARAM* tool, char** description);
 
 // Makes the valid parent named in the record the operation's parent of the
 // record's type; 0 when done, 1 when no valid parent has that name.
-int UI_OPER_group_edit_change_parent(Velkor::PARAM* operation, Velkor::CamBuilder::MillOperationBuilder* builder,
+[[nodiscard]] int UI_OPER_group_edit_change_parent(Velkor::PARAM* operation, Velkor::CamBuilder::MillOperationBuilder* builder,
                                      UI_OPER_ci_group_edit_data_s* record);
 // Takes a tool from the library as the operation's tool; true when one was taken
 // (scripted "library tool", none by default).
 bool UI_OPER_library_tool(Velkor::PARAM* operation, UI_OPER_ci_group_edit_data_s* record);
 // The "new group" dialog of the record's type: after OK (-2, scripted "new group
 // dialog") the new group is the operation's parent; -3 after Cancel.
-int UI_OPER_group_edit_new_dialog(UI_PARAM_s* ui, Velkor::CamBuilder::MillOperationBuilder* builder,
+[[nodiscard]] int UI_OPER_group_edit_new_dialog(UI_PARAM_s* ui, Velkor::CamBuilder::MillOperationBuilder* builder,
                                   UI_OPER_ci_group_edit_data_s* record, bool fromList);
 // Opens the group's own dialog by its class name (UIFW_edit_command) on a new
 // builder of the group; returns the dialog's answer, -3 for a group without one.
-int UI_OPER_edit_from_group_edit(Velkor::PARAM* group, bool fromList);
+[[nodiscard]] int UI_OPER_edit_from_group_edit(Velkor::PARAM* group, bool fromList);
 void UI_CAM_session_refresh_all_ont();
 
 namespace navis {

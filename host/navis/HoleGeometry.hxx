@@ -32,7 +32,7 @@ void UI_PARAM_display_map_objects(Velkor::PARAM* param, int mapIndex);
 // The legacy hole geometry dialog on the items given (a title marks an item
 // in the log with *); the user's answer is the next modal answer ("hole
 // geometry"), OK (-2) by default.
-int UI_PARAM_hole_geom_dialog(const UI_PARAM_hole_item_s* items, int count, UI_PARAM_s* ui, void* callback,
+[[nodiscard]] int UI_PARAM_hole_geom_dialog(const UI_PARAM_hole_item_s* items, int count, UI_PARAM_s* ui, void* callback,
                               const char* title);
 
 namespace navis {

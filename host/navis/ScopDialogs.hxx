@@ -15,11 +15,11 @@ struct UI_PARAM_s;
 // Called by the sub-dialog while it runs; the panels pass none.
 using UI_SCOP_sub_dialog_cb = void (*)(UI_PARAM_s* ui, void* data);
 
-int UI_SCOP__run_sub_dialog(UI_PARAM_s* ui, CAM_item_id_s* items, int count, UI_SCOP_sub_dialog_cb callback,
+[[nodiscard]] int UI_SCOP__run_sub_dialog(UI_PARAM_s* ui, CAM_item_id_s* items, int count, UI_SCOP_sub_dialog_cb callback,
                             const char* title, const char* cue);
-int UI_SCOP__menu_corner_control(UI_PARAM_s* ui);
+[[nodiscard]] int UI_SCOP__menu_corner_control(UI_PARAM_s* ui);
 // Asks the user for a point, offering `point`, which receives the answer.
-int UI_CAM_get_point(double point[3], const char* cue);
+[[nodiscard]] int UI_CAM_get_point(double point[3], const char* cue);
 
 // One message of the host's message list; a null text ends the list.
 struct UI_OPER_message_s {

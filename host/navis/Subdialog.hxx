@@ -17,7 +17,7 @@ using UI_PARAM_setup_cb = void (*)(MT_dialog_s* dialog);
 // Runs the sub-dialog: -2 after OK, -3 after Cancel (scripted as "legacy
 // subdialog", OK by default). While it runs, the callback registered for
 // reason 7 is called once.
-int UI_PARAM__run_subdialog(UI_PARAM_s* ui, CAM_items_list_s* items, int kind, UI_PARAM_setup_cb setup,
+[[nodiscard]] int UI_PARAM__run_subdialog(UI_PARAM_s* ui, CAM_items_list_s* items, int kind, UI_PARAM_setup_cb setup,
                             const char* title, const char* cue);
 void UI_PARAM__register_dialog_callback(MT_dialog_s* dialog, int reason, UI_PARAM_dialog_cb callback);
 

@@ -20,13 +20,13 @@ class CUTTER;
 // holder and its tracking points (0 exported, 1 unchanged, 2 not specified
 // or not supported, other values failures). An exported cutter gets its
 // library reference (its string parameter 1067).
-int UI_CUTTER_export_cutter(Velkor::CUTTER* tool, int status[3]);
+[[nodiscard]] int UI_CUTTER_export_cutter(Velkor::CUTTER* tool, int status[3]);
 // The user chooses a cutter material from the library: the material's tag,
 // 0 when nothing was chosen ("cutter material": -2 the first, N the Nth).
 Velkor::OM::tag_t UI_CAMMAT_cutter_lib();
 void UI_HOLDER_retrieve_holder(Velkor::CUTTER* tool);
 // 0 exported, 1 unchanged, any other value cancelled ("holder export").
-int UI_HOLDER_export_holder(Velkor::CUTTER* tool);
+[[nodiscard]] int UI_HOLDER_export_holder(Velkor::CUTTER* tool);
 
 // The legacy parameter UI object of a tool dialog takes its tool preview away.
 void UI_CUTTER_undisplay_preview(UI_PARAM_s* ui);

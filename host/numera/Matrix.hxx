@@ -13,8 +13,8 @@ void MTX3_vec_multiply(const double v[3], const double m[9], double out[3]);
 void MTX3_vec_multiply_t(const double v[3], const double m[9], double out[3]);
 // An orthonormal orientation whose third row (Z) is `z`; X is chosen
 // perpendicular to it. 0, or 1 for a zero vector (the identity then).
-int MTX3_init_z(const double z[3], double m[9]);
+[[nodiscard]] int MTX3_init_z(const double z[3], double m[9]);
 // The orientation whose Z row is `z` and whose Y row is `y` made
 // perpendicular to it; X completes them. 0, or 1 when the two are parallel
 // or zero (the matrix is left alone then).
-int MTX3_init_y_z(const double y[3], const double z[3], double m[9]);
+[[nodiscard]] int MTX3_init_y_z(const double y[3], const double z[3], double m[9]);

@@ -77,7 +77,7 @@ void CAMGEOM_disp_vec3(const double point[3], const double vector[3], int colour
 // (1 to count) offers one and takes the pick. Answers 3 when the user
 // accepted a pick, else 1. The pick comes from the script
 // (pathcalc::script_vector_pick), the answer "UI_VEC_select_one" or "modal".
-int UI_VEC_select_one(const char* prompt, const double points[][3], const double vectors[][3], int count, int* choice);
+[[nodiscard]] int UI_VEC_select_one(const char* prompt, const double points[][3], const double vectors[][3], int count, int* choice);
 
 namespace pathcalc {
 // Stand-in set-up until the next reset: the blades and hubs the operation

@@ -38,7 +38,7 @@ void DPMSA_set_drive_display(Velkor::DPM* drive, int mode);
 
 using DPM_message_fn = void (*)(int flag, const UI_OPER_message_s* messages);
 // Computes the drive path, telling the user through `messages`; 1 when done.
-int DPM_generate_drive(Velkor::DPM* drive, DPM_message_fn messages);
+[[nodiscard]] int DPM_generate_drive(Velkor::DPM* drive, DPM_message_fn messages);
 // The two drawing steps after a drive path was computed: the path, then the tool axes.
 void DPM_display_drive_path(Velkor::DPM* drive);
 void DPM_display_tool_axes(Velkor::DPM* drive);

@@ -75,7 +75,7 @@ SGRID_list_s* DPMITP_ask_surface_list(Velkor::DPMITP* processor);
 // What the surface-area processor shows while it runs (0 nothing, 2 contact points).
 void DPMSA_set_drive_display(Velkor::DPMSA* processor, int mode);
 // Runs the processor, reporting through `messages`; 1 when it has a result to show.
-int DPM_run_processor(Velkor::DPM* processor, void (*messages)(int flag, const UI_OPER_message_s* list));
+[[nodiscard]] int DPM_run_processor(Velkor::DPM* processor, void (*messages)(int flag, const UI_OPER_message_s* list));
 // Shows what the last run produced.
 void DPM_display_result(Velkor::DPM* processor);
 // Draws the boundary the six fractions (start and end of the first surface,

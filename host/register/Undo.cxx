@@ -1,6 +1,7 @@
 #include "register/Undo.hxx"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "kernos/OM.hxx"
@@ -126,7 +127,12 @@ void UPDATE_log_entity_to_delete(OM::tag_t entity)
 
 int UPDATE_do_update()
 {
-    standin::record("UPDATE_do_update");
+    // 0: the update ran (a script may answer an error: nothing is deleted,
+    // the objects stay logged for the next update).
+    const int answer = standin::next_answer("UPDATE_do_update", 0);
+    standin::record("UPDATE_do_update", {}, answer ? std::to_string(answer) : std::string());
+    if (answer != 0)
+        return answer;
     std::vector<OM::tag_t> tags;
     tags.swap(undoState().toDelete);
     for (OM::tag_t tag : tags)

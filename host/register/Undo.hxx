@@ -16,17 +16,18 @@ using UNDO_mark_t = int;
 // Visibility 1 shows the mark in the user's undo list. Answers the mark.
 UNDO_mark_t UNDO_VQ_set_mark(int visibility, const char* name);
 // Reverts every change made since the mark; the mark stays.
-int UNDO_VQ_undo_to_mark(UNDO_mark_t mark, const char* name);
+[[nodiscard]] int UNDO_VQ_undo_to_mark(UNDO_mark_t mark, const char* name);
 // Removes the mark and those set after it; the changes stay.
-int UNDO_VQ_delete_to_mark(UNDO_mark_t mark, const char* name);
+[[nodiscard]] int UNDO_VQ_delete_to_mark(UNDO_mark_t mark, const char* name);
 
 // Logs an object for deletion at the next update.
 void UPDATE_log_object_to_delete(Velkor::OM::Object* object);
 // Logs the object of an entity tag for deletion when the update ends
 // (stand-in: at once).
 void UPDATE_log_entity_to_delete(Velkor::OM::tag_t entity);
-// Deletes the objects logged for deletion.
-int UPDATE_do_update();
+// Deletes the objects logged for deletion; answers 0, or the error of an
+// update the host refused (nothing deleted).
+[[nodiscard]] int UPDATE_do_update();
 
 namespace undo {
 // Host libraries log how to revert each change they make; undoing to a

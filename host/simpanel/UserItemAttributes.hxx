@@ -9,11 +9,11 @@ void UI_SIMD_recheck_attribute(char* text);
 // Whether the attribute is the one named `name`.
 bool UI_SIMD_is_attribute_valid(const char* attribute, const char* name);
 // The value, at most 132 characters (value holds 133).
-int UI_SIMD_get_att_value(const char* attribute, char* value);
-int UI_SIMD_get_att_int_value(const char* attribute, int* value);
-int UI_SIMD_get_att_bool_value(const char* attribute, bool* value);
-int UI_SIMD_get_att_list_length(const char* attribute, int* length);
+[[nodiscard]] int UI_SIMD_get_att_value(const char* attribute, char* value);
+[[nodiscard]] int UI_SIMD_get_att_int_value(const char* attribute, int* value);
+[[nodiscard]] int UI_SIMD_get_att_bool_value(const char* attribute, bool* value);
+[[nodiscard]] int UI_SIMD_get_att_list_length(const char* attribute, int* length);
 // The length of the longest element.
-int UI_SIMD_get_att_list_element_max_size(const char* attribute, int* size);
+[[nodiscard]] int UI_SIMD_get_att_list_element_max_size(const char* attribute, int* size);
 // Each element into its buffer of elements[i], which holds the longest element.
-int UI_SIMD_get_att_list(const char* attribute, char** elements);
+[[nodiscard]] int UI_SIMD_get_att_list(const char* attribute, char** elements);

@@ -156,8 +156,8 @@ bool CCD_ask_isv_show_3d();
 bool CCD_ask_isv_show_toolpath();
 int CCD_ask_isv_single_step();
 // A path's file name without folder (0: done), and without its extension.
-int CFI_get_simple_name(const char* path, int length, char* name);
-int CFI_remove_extension(char* name);
+[[nodiscard]] int CFI_get_simple_name(const char* path, int length, char* name);
+[[nodiscard]] int CFI_remove_extension(char* name);
 // The file check of the host: 0 when the file exists.
 int pp02(const char* path);
 

@@ -57,7 +57,7 @@ void FringePlot::Display()
     plot->hasTransformation = !std::equal(identity, identity + 16, m_input.transformation);
     std::copy_n(m_input.transformation, 16, plot->transformation);
     simulo::set_object_type(m_input.facetedBody, OBJ_FACETED_MODEL_TYPE);
-    UIFW_edit_command("Velkor::CamUI::IpwAnalysis", options, nullptr);
+    static_cast<void>(UIFW_edit_command("Velkor::CamUI::IpwAnalysis", options, nullptr));
     OM_delete_object(options);
 }
 

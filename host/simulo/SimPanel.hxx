@@ -29,7 +29,7 @@ public:
     int AskArrayElement(const char* name, int index, char* value, int size);
     // The array's number of elements; 0 for an unknown array.
     int AskArrayLength(const char* name);
-    int SetText(const char* name, const char* value);
+    [[nodiscard]] int SetText(const char* name, const char* value);
 
     // Stand-in set-up and state.
     void set_text(const std::string& name, const std::string& value) { m_texts[name] = value; }

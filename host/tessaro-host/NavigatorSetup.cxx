@@ -131,7 +131,8 @@ const ScriptActions navigatorScriptActions = {
          const UNDO_mark_t mark = undo::last_mark_named(action.target);
          if (!mark)
              return "no undo mark " + quoted(action.target);
-         UNDO_VQ_undo_to_mark(mark, action.target.c_str());
+         if (UNDO_VQ_undo_to_mark(mark, action.target.c_str()) != 0)
+            return "undo to " + quoted(action.target) + " refused";
          session.idle();
          return record_outline(session);
      }},

@@ -32,7 +32,8 @@ int BASE_LISTWIN_open_device()
     // 1: the device is open (a script may answer otherwise).
     const int status = standin::next_answer("BASE_LISTWIN_open_device", 1);
     standin::record("BASE_LISTWIN_open_device", {}, std::to_string(status));
-    listing().open = true;
+    if (status == 1)
+        listing().open = true;
     return status;
 }
 

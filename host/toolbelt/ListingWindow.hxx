@@ -3,10 +3,10 @@
 
 #include <string>
 
-int BASE_LISTWIN_open_device();
+[[nodiscard]] int BASE_LISTWIN_open_device();
 // printf-style text appended to the open window; ignored while it is closed.
 void base_ListWin_OutputPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
-int BASE_LISTWIN_close_device();
+[[nodiscard]] int BASE_LISTWIN_close_device();
 // One line added to the open window.
 void base_ListWin_AddLine(const char* line);
 

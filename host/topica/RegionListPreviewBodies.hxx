@@ -24,7 +24,7 @@ void PART_ask_kernel_scale_factors(Velkor::OM::tag_t part, double factors[2]);
 
 // A kernel solid extruded from a closed ring of curves by `height`, with the
 // draft angle and the tolerance; 0 when it cannot be made.
-int CHAIN_CreateExtrudedBody(RING_header_s* boundary, double height, double draftAngle, const double* tolerance);
+[[nodiscard]] int CHAIN_CreateExtrudedBody(RING_header_s* boundary, double height, double draftAngle, const double* tolerance);
 // Whether the kernel still knows the entity; deleting it.
 bool SOLID_is_entity(int entity);
 void SOLID_delete_entity(int entity);

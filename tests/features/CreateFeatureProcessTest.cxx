@@ -731,7 +731,7 @@ TEST_F(CreateFeatureProcessTest, AListingLineThatTheHostCannotWriteIsNotedAndDro
 
 TEST_F(CreateFeatureProcessTest, ReportLinesAreFormattedAndCutAtTheBuffer)
 {
-    BASE_LISTWIN_open_device();
+    ASSERT_EQ(BASE_LISTWIN_open_device(), 1);
     CreateFeatureProcess::ListingPrintf("Map Features = %d", 1);
     CreateFeatureProcess::ListingPrintf("%s", std::string(5000, 'x').c_str());
     EXPECT_EQ(toolbelt::listing_text(), "Map Features = 1\n" + std::string(4095, 'x') + "\n");

@@ -282,7 +282,7 @@ TEST_F(HoleBossGeomTest, RowsAndTheBuildersListStayInStepWhateverTheBuilderRefus
         m_geometry->SetFormPitchSource(FPS::Specify);
         UICOMPJA_list* listed = m_geometry->List(HBK::ThreadedBoss);
         while (listed->Size() > 0)
-            listed->Remove(0);
+            ASSERT_TRUE(listed->Remove(0));
         boss("B1", 1.0, 4.0);
         boss("B2", 2.0, 4.0);
         if (c.refused != 0)

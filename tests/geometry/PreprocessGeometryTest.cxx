@@ -310,6 +310,17 @@ TEST_F(PreprocessGeometryTest, InformationListsTheToolAxisAndCamReferences)
         << "only the opening separator without a selected row";
 }
 
+TEST_F(PreprocessGeometryTest, InformationWritesNothingToAListingWindowThatDidNotOpen)
+{
+    represent("Housing", 0.01);
+    PreprocessGeometry* dialog = open();
+    standin::script_answer("BASE_LISTWIN_open_device", 0);
+    m_session->deliver(dialog->GetInformation());
+    EXPECT_EQ(standin::count("base_ListWin_OutputPrintf"), 0u);
+    EXPECT_EQ(standin::count("REPR_facet_info"), 0u);
+    EXPECT_EQ(standin::count("BASE_LISTWIN_close_device"), 0u);
+}
+
 } // namespace
 
 } // namespace Velkor::CamUI

@@ -58,7 +58,7 @@ TEST_F(RefusalTest, AnswersTheCodeForAsManyCallsAsScriptedAndChangesNothing)
         SCOPED_TRACE(c.what);
         standin::reset();
         while (m_list->Size() > 0)
-            m_list->Remove(0);
+            ASSERT_TRUE(m_list->Remove(0));
         scribe::refuse("ObjectList", 1, 5, c.times);
         std::vector<int> answers;
         for (int call = 0; call < 4; ++call)

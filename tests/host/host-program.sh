@@ -3646,6 +3646,12 @@ feeds)
     grep -qE '^JAM:CAM.FeedsOptimizationData 8\([0-9]+, 200\)' "$work/out" && fail "a refused limit was written"
     has_pattern '^OPR_set_path_status\(Velkor::PMOP#[0-9]+, 2\)$'
     shows '  Velkor::UICOMP_double "Lower Limit %"'
+    # Limits that reach OK out of order: the data's own check refuses OK once.
+    { cat "$examples/feeds.host"; printf 'feeds-limits 200 150 100 2000\n'; } >"$work/host"
+    printf 'set "Optimize Feed Rate When Generating" 1\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::Feeds --log --items "$examples/feeds.items" --host "$work/host" --script "$work/script"
+    has_line 'UIFW::ReportError(1, "", 0)'
+    grep -qE '^OPR_set_path_status\(' "$work/out" && fail "a refused OK marked the path for optimisation"
     # "Feeds" on a milling method: the feed rates alone, no calculator.
     printf 'param Velkor::MILL_mthd MILL_METHOD MILL_METHOD\n' >"$work/host"
     printf 'set "Cut" 700\nok\n' >"$work/script"

@@ -278,7 +278,7 @@ TEST_F(TurnAvoidanceTest, ColumnsListByWorkOrMachineCoordinates)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.listBy * 2 + c.planeSwitch);
-        approachPoints()->SetListByMode(c.listBy);
+        ASSERT_EQ(approachPoints()->SetListByMode(c.listBy), 0);
         approachPoints()->SetPlaneSwitch(c.planeSwitch);
         TurnAvoidancePathPointsList* list = openApproachList({{10, 20, 30}});
         const std::vector<std::string>& texts = rows(list)->row_texts(0);

@@ -431,6 +431,15 @@ TEST_F(FeedsLimitTest, TheOptimisationFieldsShowWhileOptimisationIsOn)
     EXPECT_EQ(machina::path_status(m_param), 2);
 }
 
+TEST_F(FeedsLimitTest, OKWithOptimisationLimitsOutOfOrderIsRefusedOnce)
+{
+    optimize([this] { data()->SetPercentLowerLimit(200.0); });
+    const std::size_t reported = standin::count("UIFW::ReportError");
+    EXPECT_FALSE(m_session->ok());
+    EXPECT_EQ(standin::count("UIFW::ReportError") - reported, 1u);
+    EXPECT_NE(machina::path_status(m_param), 2) << "the path is not marked for optimisation";
+}
+
 // Each limit field, accepted and refused, in its own range.
 TEST_F(FeedsLimitTest, EachLimitIsCheckedAgainstItsPartner)
 {

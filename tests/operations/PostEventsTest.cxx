@@ -234,7 +234,7 @@ TEST_F(PostEventsTest, TheFirstEventsAddedAndKeptWithOKSwitchTheRowOn)
 TEST_F(PostEventsTest, RemovingEveryEventWithOKSwitchesTheRowOff)
 {
     CamBuilder::UdePath* path = path_of({"A"});
-    m_set->GetUdeJaList()->Remove(0);
+    ASSERT_TRUE(m_set->GetUdeJaList()->Remove(0));
     m_builder->SetUdeEvents(OM_ask_object_tag(path));
     m_builder->SetUdeEventsStatus(1);
     row();
@@ -313,7 +313,7 @@ TEST_F(PostEventsTest, AnOperationWithoutARowSetEditsItsStartOrEndSet)
 TEST_F(PostEventsTest, CopyFromCommitsTheOperationAndLoadsTheCopiedEvents)
 {
     CamBuilder::UdePath* copied = path_of({"B"});
-    m_set->GetUdeJaList()->Remove(0);
+    ASSERT_TRUE(m_set->GetUdeJaList()->Remove(0));
     row();
     standin::script_answer("UI_retrieve_udes events", static_cast<int>(OM_ask_object_tag(copied)));
     standin::script_answer("UI_retrieve_udes status", 1);

@@ -147,13 +147,23 @@ TEST_F(RegionListPreviewTest, PlanesShowInPlaneModesZeroAndTwoAndGoWithClear)
     }
 }
 
-TEST_F(RegionListPreviewTest, NoLevelPlanesDrawNothing)
+TEST_F(RegionListPreviewTest, NoLevelPlanesOrAnAxisOfNoDirectionDrawNothing)
 {
-    open();
-    const Cam::LevelPlanes none;
-    display(nullptr, &none, nullptr);
-    EXPECT_EQ(preview->GetTemporaryLabel(), 0);
-    EXPECT_EQ(standin::count("DSS_TEMP_begin"), 0u);
+    const Cam::LevelPlanes none, one{{0, {{0.0, 0.0, 1.0}}}};
+    const double alongZ[3] = {0.0, 0.0, 1.0}, nowhere[3] = {0.0, 0.0, 0.0};
+    const struct {
+        const Cam::LevelPlanes* planes;
+        const double* axis;
+    } cases[] = {{&none, alongZ}, {&one, nowhere}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.planes->size());
+        standin::reset();
+        open();
+        preview->Display(nullptr, c.planes, c.axis, nullptr);
+        EXPECT_EQ(preview->GetTemporaryLabel(), 0);
+        EXPECT_EQ(standin::count("DSS_TEMP_begin"), 0u);
+        EXPECT_TRUE(frameset::temporary_planes().empty());
+    }
 }
 
 TEST_F(RegionListPreviewTest, BlankBodiesShowTranslucentInTheBlankColourWhileThePreviewLasts)

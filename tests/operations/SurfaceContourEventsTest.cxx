@@ -548,6 +548,25 @@ TEST_F(SurfaceContourEventsTest, FollowPeripheryIsRefusedWithAScallopStepover)
     EXPECT_EQ(standin::count("UIFW::ShowWarning"), 1u);
 }
 
+// The builder may refuse to take the earlier pattern back: the user hears it
+// once and the panel shows the pattern the builder kept.
+TEST_F(SurfaceContourEventsTest, ARefusedReturnToThePreviousPatternIsShownOnce)
+{
+    driveWith(30);
+    CamBuilder::DmSurfBuilder* surface = m_contour->GetDmSurfBuilder();
+    surface->SetProperty("dm_surf_tool_pos", 0);
+    surface->GetCutPatternBuilder()->SetCutPattern(10);
+    surface->GetStepoverBuilder()->SetProperty("stepover_type", 2);
+    SurfaceContour* shown = open({40, 42});
+    ASSERT_NE(shown->GetSurfaceCutPattern(), nullptr);
+    scribe::refuse("CAM.CutPatternBuilder", 1, 1850013, 1);
+    user_sets(shown->GetSurfaceCutPattern()->GetCutPatternComp(), "Follow Periphery");
+    ASSERT_EQ(standin::calls("UIFW::ReportError").size(), 1u);
+    EXPECT_EQ(standin::calls("UIFW::ReportError")[0].args.rfind("1850013", 0), 0u);
+    EXPECT_EQ(surface->GetCutPattern(), 2);
+    EXPECT_EQ(dialog()->GetSurfaceCutPattern()->GetCutPatternComp()->ask_value(), 2);
+}
+
 // A change of the "From Curves" list gives it its settings again.
 TEST_F(SurfaceContourEventsTest, TheFromCurvesListTakesItsSettingsAgain)
 {

@@ -15,6 +15,7 @@
 #include "frameset/Session.hxx"
 #include "frameset/Widgets.hxx"
 #include "machina/Operation.hxx"
+#include "register/Undo.hxx"
 #include "operations/CamUI_UdeCi.hxx"
 #include "operations/CamUI_UdeSet.hxx"
 #include "scribe/Journal.hxx"
@@ -216,6 +217,21 @@ TEST_F(UdeSetTest, AnOtherEventOpensItsParametersAndIsDeletedWhenTheyAreCancelle
     EXPECT_TRUE(dialog->GetInfoButton()->is_sensitive());
 }
 
+TEST_F(UdeSetTest, ARefusedUpdateIsShownOnceAndTheCancelledEventGoesWithTheNextOne)
+{
+    open();
+    const std::size_t objects = OM::registry::live_objects();
+    standin::script_answer("edit command", -3);
+    standin::script_answer("UPDATE_do_update", 1850013);
+    add(0);
+    ASSERT_EQ(standin::calls("UIFW::ReportError").size(), 1u);
+    EXPECT_EQ(standin::calls("UIFW::ReportError")[0].args.rfind("1850013", 0), 0u);
+    EXPECT_EQ(OM::registry::live_objects(), objects + 1) << "the event waits for the next update";
+    EXPECT_TRUE(events().empty());
+    ASSERT_EQ(UPDATE_do_update(), 0);
+    EXPECT_EQ(OM::registry::live_objects(), objects);
+}
+
 TEST_F(UdeSetTest, EditingAnEventShowsItsNewLineAfterOKAndTheOldOneAfterCancel)
 {
     Ude* coolant = used("Coolant_On", "Coolant On", 3);
@@ -378,6 +394,18 @@ TEST_F(UdeSetTest, InformationListsTheSelectedEventsElseAll)
     used_list()->set_selected({1});
     press(editor()->GetInfoButton());
     EXPECT_EQ(toolbelt::listing_text(), "A count=1\nB count=2\nB count=2\n");
+}
+
+TEST_F(UdeSetTest, InformationWritesNothingToAListingWindowThatDidNotOpen)
+{
+    used("A", "A", 1);
+    open();
+    standin::script_answer("BASE_LISTWIN_open_device", 0);
+    press(editor()->GetInfoButton());
+    EXPECT_EQ(standin::count("base_ListWin_OutputPrintf"), 0u);
+    EXPECT_EQ(standin::count("BASE_LISTWIN_close_device"), 0u);
+    press(editor()->GetInfoButton());
+    EXPECT_EQ(toolbelt::listing_text(), "A count=1\n") << "the next press opens it";
 }
 
 TEST_F(UdeSetTest, OKUpdatesTheSetsObjectAndTheNextEditorTakesItsSize)

@@ -816,10 +816,10 @@ TEST_F(EditActionsTest, TrimOkayNeedsTheGeometryOfItsTypeAndAClearancePlaneWhenS
     frameset::drive_next_dialog([&](frameset::Session& trim) {
         auto* dialog = static_cast<TrimToolPath*>(trim.dialog());
         for (const Case& c : cases) {
-            builder()->SetTrimPlane(c.geometry ? blocks::make_plane(here, up, 1) : 0);
-            builder()->SetTrimLine(c.geometry ? blocks::make_line(here, up) : 0);
-            builder()->SetPermanentBoundary(c.geometry ? 77 : 0);
-            builder()->SetClearancePlane(c.clearancePlane ? blocks::make_plane(up, up, 1) : 0);
+            ASSERT_EQ(builder()->SetTrimPlane(c.geometry ? blocks::make_plane(here, up, 1) : 0), 0);
+            ASSERT_EQ(builder()->SetTrimLine(c.geometry ? blocks::make_line(here, up) : 0), 0);
+            ASSERT_EQ(builder()->SetPermanentBoundary(c.geometry ? 77 : 0), 0);
+            ASSERT_EQ(builder()->SetClearancePlane(c.clearancePlane ? blocks::make_plane(up, up, 1) : 0), 0);
             TrimChoose(trim, "m_trimType", c.type);
             TrimChoose(trim, "m_connMethod", c.transfer);
             accepted.push_back(dialog->okay());

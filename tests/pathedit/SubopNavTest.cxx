@@ -165,7 +165,7 @@ protected:
         for (auto entry = set.rbegin(); entry != set.rend(); ++entry) {
             if (entry->args.find(name) == std::string::npos)
                 continue;
-            UNDO_VQ_undo_to_mark(std::stoi(entry->result), name.c_str());
+            ASSERT_EQ(UNDO_VQ_undo_to_mark(std::stoi(entry->result), name.c_str()), 0);
             return;
         }
         ADD_FAILURE() << "no undo mark " << name;

@@ -421,6 +421,25 @@ TEST_F(AnalyzeToolTest, InfoCurrRegionListsTheCurrentRegion)
         EXPECT_NE(text.find(line), std::string::npos) << line << " in:\n" << text;
 }
 
+TEST_F(AnalyzeToolTest, ListingsWriteNothingToAListingWindowThatDidNotOpen)
+{
+    analysis().debug = true;
+    analysis().levelOrRegion = 0;
+    analysis().hasRegion = true;
+    for (const char* button : {"m_infoCurrRegion", "m_pathGougeChecking"}) {
+        SCOPED_TRACE(button);
+        standin::reset();
+        open();
+        standin::script_answer("BASE_LISTWIN_open_device", 0);
+        press(button);
+        EXPECT_EQ(standin::count("BASE_LISTWIN_open_device"), 1u);
+        EXPECT_EQ(standin::count("base_ListWin_OutputPrintf"), 0u);
+        EXPECT_EQ(standin::count("UI_SETUP_output_opr_gouge_motions"), 0u);
+        EXPECT_EQ(standin::count("BASE_LISTWIN_close_device"), 0u);
+        m_session.reset();
+    }
+}
+
 TEST_F(AnalyzeToolTest, TheSecondDebugDialogsRecordComesBackIntoTheBuilder)
 {
     analysis().debug = true;

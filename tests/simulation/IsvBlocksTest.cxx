@@ -257,6 +257,16 @@ TEST_F(IsvBlocksTest, WriteToInformationWindowCopiesEveryLine)
     EXPECT_EQ(toolbelt::listing_text(), "Collision at 00:01\nLimit exceeded\n");
 }
 
+TEST_F(IsvBlocksTest, NothingIsWrittenToAnInformationWindowThatDidNotOpen)
+{
+    IsvDetails* details = open()->GetDetails();
+    details->GetListBox()->insert_item(0, "Collision at 00:01");
+    standin::script_answer("BASE_LISTWIN_open_device", 0);
+    attribute_member<Velkor::UICOMP_button*>(details, "m_buttonInfo")->mouse_activate(0);
+    EXPECT_FALSE(toolbelt::listing_open());
+    EXPECT_EQ(standin::count("base_ListWin_OutputPrintf"), 0u);
+}
+
 // ---- user items -------------------------------------------------------------------
 
 struct ItemExpectation {

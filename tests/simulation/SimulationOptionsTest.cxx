@@ -473,7 +473,8 @@ TEST_F(SimulationOptionsTest, AnotherKindOfDataObjectIsRefusedNamingTheClass)
                                    "(Velkor::CamBuilder::CollisionConfigurationBuilder).");
     }
     OM_delete_object(other);
-    EXPECT_THROW(UIFW_edit_command("Velkor::CamUI::SimulationOptions", nullptr, nullptr), Error::Exception);
+    EXPECT_THROW(static_cast<void>(UIFW_edit_command("Velkor::CamUI::SimulationOptions", nullptr, nullptr)),
+                 Error::Exception);
 }
 
 // ---- collision pairs ------------------------------------------------------------------------

@@ -29,7 +29,7 @@ protected:
         // The processor's children go with the host's update.
         OM_delete_object(m_block);
         m_block = nullptr;
-        UPDATE_do_update();
+        EXPECT_EQ(UPDATE_do_update(), 0);
         ReplayTest::TearDown();
     }
 
@@ -85,7 +85,7 @@ TEST_F(AnimateProcTest, TheModeItStartsInFollowsTheMachineAndItsDriverUntilTheBl
         EXPECT_EQ(proc->GetMode(), c.machine ? ToolPathSimulateMode : AnimateReplayMode);
         OM_delete_object(m_block);
         m_block = nullptr;
-        UPDATE_do_update();
+        EXPECT_EQ(UPDATE_do_update(), 0);
     }
 }
 
@@ -207,7 +207,7 @@ TEST_F(AnimateProcTest, BothProcessorsGoWithTheHostsNextUpdate)
     m_block = nullptr;
     EXPECT_EQ(standin::count("UPDATE_log_object_to_delete"), 2u);
     EXPECT_EQ(simulo::live_managers(), 1) << "not before the update";
-    UPDATE_do_update();
+    ASSERT_EQ(UPDATE_do_update(), 0);
     EXPECT_EQ(simulo::live_managers(), 0);
 }
 

@@ -154,7 +154,7 @@ TEST_F(HolderSectionListTest, AnEditWithoutStepsInsertsAtTheTopAndOffersAddOnlyW
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         UICOMP_list* rows = openSteps({{1, 1, 0, 0}});
-        m_steps->DeleteRow(0);
+        ASSERT_TRUE(m_steps->DeleteRow(0));
         m_steps->RefuseOperation(12, c.refusal);
         rows->set_add_button_sensitivity(false);
         edit(rows, 0, "(R1) Corner Radius", "2");

@@ -500,7 +500,7 @@ TEST_F(ToolTrackpointListTest, AnApplyThatFailsValidationKeepsTheListUsable)
     EXPECT_EQ(m_session->apply(), 0);
     EXPECT_EQ(points->GetBuilder(), nullptr);
     EXPECT_EQ(standin::calls("UPDATE_log_object_to_delete").size(), 1u);
-    UPDATE_do_update();
+    ASSERT_EQ(UPDATE_do_update(), 0);
     EXPECT_FALSE(OM::registry::is_live(m_listBuilder)) << "the host deletes the logged builder";
 }
 

@@ -168,6 +168,19 @@ TEST_F(ToolDisplayDynamicTest, AToolAxisThatWasNeverSetPointsAlongZ)
     EXPECT_NEAR(display->GetManipulator()->orientation()[4], 1.0, 1e-12) << "Y is Z across the direction";
 }
 
+TEST_F(ToolDisplayDynamicTest, AToolAxisOfNoDirectionLeavesTheManipulatorAsItWas)
+{
+    ToolDisplayDynamic* display = make();
+    const double tilted[3] = {0.0, 3.0, 4.0};
+    display->SetToolAxis(tilted);
+    const double none[3] = {0.0, 0.0, 0.0};
+    display->SetToolAxis(none);
+    double axis[3];
+    display->GetToolAxis(axis);
+    EXPECT_NEAR(axis[1], 0.6, 1e-12);
+    EXPECT_NEAR(axis[2], 0.8, 1e-12);
+}
+
 TEST_F(ToolDisplayDynamicTest, MillingTrackingPointsAreLabelledByNameAndPlacedInTheManipulatorFrame)
 {
     giveTrackpoints({machina::make_trackpoint("TOP", 10.0, 5.0), machina::make_trackpoint("", 6.0, 0.0),
