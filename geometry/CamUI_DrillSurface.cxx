@@ -3,6 +3,7 @@
 #include "artisan/DrillBuilders.hxx"
 #include "blocks/EntityQueries.hxx"
 #include "blocks/FaceSelect.hxx"
+#include "blocks/Plane.hxx"
 #include "framework/CamUI_ApplyErrors.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_Journalled.hxx"
@@ -112,10 +113,16 @@ void DrillSurface::set_default_configuration()
     m_information->set_label("Information");
     m_information->set_icon("information");
 
-    if (builder->GetSurfaceOption() == FaceOption && builder->GetSurfaceEntity() != 0) {
-        m_face->remove_all();
-        m_face->insert(builder->GetSurfaceEntity());
-    }
+    if (builder->GetSurfaceOption() == FaceOption && builder->GetSurfaceEntity() != 0)
+        ShowSurfaceFace();
+}
+
+// The face selection holds the builder's face, or nothing.
+void DrillSurface::ShowSurfaceFace()
+{
+    m_face->remove_all();
+    if (const Velkor::OM::tag_t face = GetSurfaceBuilder()->GetSurfaceEntity())
+        m_face->insert(face);
 }
 
 void DrillSurface::dialog_post_constructor(DLG_cb_data_s* shown)
@@ -197,7 +204,8 @@ Velkor::OM::UpdateResult DrillSurface::update()
         return Velkor::OM::UpdateHandled;
     }
     if (m_plane->ask_event()) {
-        static_cast<void>(StoreEntity(m_plane->AskPlaneTag()));
+        if (!StoreEntity(m_plane->AskPlaneTag()))
+            m_plane->GetPlaneBlock()->set_plane_tag(GetSurfaceBuilder()->GetSurfaceEntity());
         return Velkor::OM::UpdateHandled;
     }
     if (m_zcConstant->ask_event()) {
@@ -208,7 +216,8 @@ Velkor::OM::UpdateResult DrillSurface::update()
     }
     if (m_face->ask_event()) {
         const std::vector<Velkor::SEL_object_s>& selected = m_face->ask_selection_list();
-        static_cast<void>(StoreEntity(selected.empty() ? 0 : selected.back().tag));
+        if (!StoreEntity(selected.empty() ? 0 : selected.back().tag))
+            ShowSurfaceFace();
         return Velkor::OM::UpdateHandled;
     }
     if (m_display->ask_event())

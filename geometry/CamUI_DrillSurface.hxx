@@ -49,6 +49,7 @@ private:
     bool StoreEntity(Velkor::OM::tag_t entity);
     bool StoreZcConstant(double zc);
     bool Stored(int refused);
+    void ShowSurfaceFace();
     void DisplayZcPlane();
     void ListPlane();
 };
