@@ -155,6 +155,20 @@ void DrillSurface::UpdateOptionWidgets()
         UIFW_ask_uifw()->SetFocus(m_plane);
 }
 
+// A value the builder refuses, answered or raised, goes back to what it holds.
+void DrillSurface::StoreOrShowHeld(const std::function<bool()>& store, const std::function<void()>& showHeld)
+{
+    bool stored = false;
+    try {
+        stored = store();
+    } catch (...) {
+        showHeld();
+        throw;
+    }
+    if (!stored)
+        showHeld();
+}
+
 // Which path writes the builder follows who made it, for the block's whole life.
 bool DrillSurface::Stored(int refused)
 {
@@ -196,28 +210,28 @@ Velkor::OM::UpdateResult DrillSurface::update()
 {
     if (!GetSurfaceBuilder() || !m_surfaceOption)
         return Velkor::OM::UpdateNotHandled;
-    // A refused value goes back to what the builder holds.
+    Velkor::CamBuilder::DrillSurfaceBuilder* builder = GetSurfaceBuilder();
     if (m_surfaceOption->ask_event()) {
-        if (!StoreOption(m_surfaceOption->ask_value()))
-            m_surfaceOption->set_value(GetSurfaceBuilder()->GetSurfaceOption());
+        StoreOrShowHeld([this] { return StoreOption(m_surfaceOption->ask_value()); },
+                        [this, builder] { m_surfaceOption->set_value(builder->GetSurfaceOption()); });
         UpdateOptionWidgets();
         return Velkor::OM::UpdateHandled;
     }
     if (m_plane->ask_event()) {
-        if (!StoreEntity(m_plane->AskPlaneTag()))
-            m_plane->GetPlaneBlock()->set_plane_tag(GetSurfaceBuilder()->GetSurfaceEntity());
+        StoreOrShowHeld([this] { return StoreEntity(m_plane->AskPlaneTag()); },
+                        [this, builder] { m_plane->GetPlaneBlock()->set_plane_tag(builder->GetSurfaceEntity()); });
         return Velkor::OM::UpdateHandled;
     }
     if (m_zcConstant->ask_event()) {
-        if (!StoreZcConstant(m_zcConstant->ask_value()))
-            m_zcConstant->set_value(GetSurfaceBuilder()->GetZcConstant());
+        StoreOrShowHeld([this] { return StoreZcConstant(m_zcConstant->ask_value()); },
+                        [this, builder] { m_zcConstant->set_value(builder->GetZcConstant()); });
         DisplayZcPlane();
         return Velkor::OM::UpdateHandled;
     }
     if (m_face->ask_event()) {
         const std::vector<Velkor::SEL_object_s>& selected = m_face->ask_selection_list();
-        if (!StoreEntity(selected.empty() ? 0 : selected.back().tag))
-            ShowSurfaceFace();
+        const Velkor::OM::tag_t face = selected.empty() ? 0 : selected.back().tag;
+        StoreOrShowHeld([this, face] { return StoreEntity(face); }, [this] { ShowSurfaceFace(); });
         return Velkor::OM::UpdateHandled;
     }
     if (m_display->ask_event())

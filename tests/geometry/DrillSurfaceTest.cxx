@@ -166,7 +166,7 @@ TEST_F(DrillSurfaceTest, APickedPlaneIsTheSurface)
 }
 
 // A face or plane the host refuses is reported once and not kept: the block
-// shows the surface the builder holds.
+// shows the surface the builder holds, also when the host raises.
 TEST_F(DrillSurfaceTest, ARefusedFaceOrPlaneShowsTheBuildersSurfaceAgain)
 {
     DrillSurface* block = open();
@@ -183,6 +183,12 @@ TEST_F(DrillSurfaceTest, ARefusedFaceOrPlaneShowsTheBuildersSurfaceAgain)
     ASSERT_EQ(m_surface->GetSurfaceEntity(), first);
     scribe::refuse("CAM.DrillSurfaceBuilder", 4, 6, 1);
     pickPlane(block, 2);
+    EXPECT_EQ(standin::count("UIFW::ReportError"), 2u);
+    EXPECT_EQ(m_surface->GetSurfaceEntity(), first);
+    EXPECT_EQ(block->GetPlane()->AskPlaneTag(), first);
+    // Raised, the host reports it; the block shows the builder's plane all the same.
+    scribe::refuse("CAM.DrillSurfaceBuilder", 4, 6, 1, scribe::Refusal::Raise);
+    EXPECT_ANY_THROW(pickPlane(block, 3));
     EXPECT_EQ(standin::count("UIFW::ReportError"), 2u);
     EXPECT_EQ(m_surface->GetSurfaceEntity(), first);
     EXPECT_EQ(block->GetPlane()->AskPlaneTag(), first);
