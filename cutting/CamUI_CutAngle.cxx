@@ -1,6 +1,7 @@
 #include "cutting/CamUI_CutAngle.hxx"
 
 #include <cmath>
+#include <functional>
 
 #include "artisan/CutAngle.hxx"
 #include "blocks/Directions.hxx"
@@ -70,6 +71,26 @@ Velkor::Vector3 TurnedX(double angle, double height, double length)
     for (int i = 0; i < 3; ++i)
         turned[i] = length * (cosine * axes.x[i] + sine * axes.y[i]) + height * axes.z[i];
     return Velkor::Vector3{turned[0], turned[1], turned[2]};
+}
+
+// Operation `operation` of the builder with `value`; a refusal, answered
+// (reported here, once) or raised (the host's to report), shows what the
+// builder holds again. Answers whether the builder took it.
+bool WriteCutAngle(Velkor::CamBuilder::CutAngle* builder, int operation, Velkor::JAM::Argument value,
+                   const std::function<void()>& showHeld)
+{
+    int refused = 0;
+    try {
+        refused = Journalled(CutAngleInterface)->Call(operation, {OM_ask_object_tag(builder), value});
+    } catch (...) {
+        showHeld();
+        throw;
+    }
+    if (refused == 0)
+        return true;
+    UIFW_ask_uifw()->ReportError(refused, "", 0);
+    showHeld();
+    return false;
 }
 
 Velkor::Point3 OriginOf(const Velkor::UICOMP_vector* block)
@@ -201,12 +222,8 @@ bool CutAngle::WriteMethod(int method)
     Velkor::CamBuilder::CutAngle* builder = Builder();
     if (!builder)
         return true;
-    const int refused = Journalled(CutAngleInterface)->Call(SetMethodOperation, {OM_ask_object_tag(builder), method});
-    if (refused == 0)
-        return true;
-    UIFW_ask_uifw()->ReportError(refused, "", 0);
-    m_cutAngleType->set_value(builder->GetMethod());
-    return false;
+    return WriteCutAngle(builder, SetMethodOperation, method,
+                         [this, builder] { m_cutAngleType->set_value(builder->GetMethod()); });
 }
 
 bool CutAngle::WriteDirection(Velkor::OM::tag_t direction)
@@ -214,14 +231,10 @@ bool CutAngle::WriteDirection(Velkor::OM::tag_t direction)
     Velkor::CamBuilder::CutAngle* builder = Builder();
     if (!builder)
         return true;
-    const int refused =
-        Journalled(CutAngleInterface)->Call(SetDirectionOperation, {OM_ask_object_tag(builder), direction});
-    if (refused == 0)
-        return true;
-    UIFW_ask_uifw()->ReportError(refused, "", 0);
-    m_direction->set_direction_tag(builder->GetDirection());
-    m_twoWayDir->set_direction_tag(builder->GetDirection());
-    return false;
+    return WriteCutAngle(builder, SetDirectionOperation, direction, [this, builder] {
+        m_direction->set_direction_tag(builder->GetDirection());
+        m_twoWayDir->set_direction_tag(builder->GetDirection());
+    });
 }
 
 // "Two Way Vector" is shown only while the creator says it is available,
@@ -287,11 +300,8 @@ void CutAngle::SetAngle(double angle, bool write)
         return;
     if (method == CutAngleSpecify) {
         if (Velkor::CamBuilder::CutAngle* builder = Builder())
-            if (const int refused =
-                    Journalled(CutAngleInterface)->Call(SetAngleOperation, {OM_ask_object_tag(builder), angle})) {
-                UIFW_ask_uifw()->ReportError(refused, "", 0);
-                ShowAngle(builder->GetAngle(), method);
-            }
+            static_cast<void>(WriteCutAngle(builder, SetAngleOperation, angle,
+                                            [this, builder, method] { ShowAngle(builder->GetAngle(), method); }));
     } else if (method == CutAngleTwoWayVector) {
         TurnTwoWayDirection(angle, true);
     }

@@ -39,6 +39,8 @@ constexpr int FirstColumnWidth = 50;
 constexpr int RangeListChanged = 2;
 constexpr int OnlyAtRangeBottomLevels = 2;
 constexpr int ConstantDepthPerCut = 1;
+// The builder's answer to an add it does not take.
+constexpr int NoRangeAdded = -1;
 constexpr const char* RangeNotAdded =
     "The new range cannot be added there: it would lie at or above the top level or on another range's level.";
 
@@ -259,9 +261,9 @@ Velkor::UICOMP* RangeList::CreateRowCallback(void* list, std::vector<std::string
     return static_cast<RangeList*>(list)->CreateRangeRow(nullptr, nullptr, texts);
 }
 
-void RangeList::DeleteRowCallback(void* list, Velkor::UICOMP* row, int index)
+int RangeList::DeleteRowCallback(void* list, Velkor::UICOMP* row, int index)
 {
-    static_cast<RangeList*>(list)->DeleteRangeRow(row, index);
+    return static_cast<RangeList*>(list)->DeleteRangeRow(row, index);
 }
 
 Velkor::UICOMP* RangeList::CreateRangeRow(CB::RangeDefinition* range, int* count, std::vector<std::string>* texts)
@@ -317,15 +319,28 @@ int RangeList::DeleteRangeRow(Velkor::UICOMP* component, int)
     ActivateRow(row, false, nullptr);
     row->ShowPlaneHandle(false, false);
     CB::RangeDefinition* range = row->AskRange();
-    if (!IsBuilderRange(range)) {
+    const bool builderRange = IsBuilderRange(range);
+    if (builderRange) {
+        int refused = 0;
+        try {
+            refused = JournalCutLevel(Builder(), CB::CutLevelDeleteRange, {builder->IndexOfRange(range)});
+        } catch (...) {
+            KeepDeletedRow(row);
+            throw;
+        }
+        if (refused) {
+            UIFW_ask_uifw()->ReportError(refused, "", 0);
+            KeepDeletedRow(row);
+            set_m_updateType(ListNoChange);
+            return 1;
+        }
+    }
+    if (!builderRange) {
         DropNewRange(row);
         set_m_updateType(ListNoChange);
     } else {
-        const int index = builder->IndexOfRange(range);
+        // The builder keeps the range it dropped until it goes: the row lets go of it.
         row->SetRange(nullptr);
-        // The list has taken the row out already: a refusal can only be told.
-        if (const int refused = JournalCutLevel(Builder(), CB::CutLevelDeleteRange, {index}))
-            UIFW_ask_uifw()->ReportError(refused, "", 0);
         // New rows right after the deleted range go with it.
         const std::vector<RangeDefinition*> rows = Rows();
         auto after = std::find(rows.begin(), rows.end(), row);
@@ -339,6 +354,16 @@ int RangeList::DeleteRangeRow(Velkor::UICOMP* component, int)
     }
     set_m_doomedRanges(m_doomedRanges.length, row);
     return 0;
+}
+
+// The builder kept the range of a row the user deleted: the list keeps the
+// row in its place, and the row shows as before the user pressed delete.
+void RangeList::KeepDeletedRow(RangeDefinition* row)
+{
+    CB::CutLevel* builder = Builder();
+    const bool current = builder->GetCurrentRange() == row->AskRange() && !builder->IsTopCurrent();
+    row->ShowPlaneHandle(true, current);
+    row->HighlightSelection(current);
 }
 
 RangeDefinition* RangeList::EnsureDefaultRange(RangeDefinition* row)
@@ -556,6 +581,7 @@ void RangeList::CommitNewRange(RangeDefinition* row)
     CB::RangeDefinition* range = row ? row->AskRange() : nullptr;
     if (!builder || !range || !range->IsNewCreated() || IsBuilderRange(range) || m_rangeList->ask_row_index(row) < 0)
         return;
+    const int before = builder->GetNumberOfRanges();
     int index = -1;
     if (row->GetUpdateType() == RowObjectChanged) {
         index = JournalCutLevel(Builder(), CB::CutLevelAddAtObject, {row->AskSelectedObject(), row->AskDepthPerCut()});
@@ -568,9 +594,13 @@ void RangeList::CommitNewRange(RangeDefinition* row)
         index = JournalCutLevel(Builder(), CB::CutLevelAddAtDepth,
                                 {row->AskRangeDepth(), row->AskDepthPerCut(), reference, PrecedingIndex(row)});
     }
-    if (index < 0) {
+    // A host that refuses the add answers its code in place of the index.
+    if (index < 0 || builder->GetNumberOfRanges() <= before) {
         // The builder took nothing: the row keeps what the user gave it, to change and try again.
-        UIFW_ask_uifw()->ShowError(RangeNotAdded);
+        if (index == NoRangeAdded)
+            UIFW_ask_uifw()->ShowError(RangeNotAdded);
+        else
+            UIFW_ask_uifw()->ReportError(index, "", 0);
         ShowRowTexts(row, RefreshedNewRow);
         row->ResetUpdateType();
         SelectRow(row);

@@ -34,7 +34,7 @@ public:
     // one when `range` is null (then null when the new row was put in already).
     virtual Velkor::UICOMP* CreateRangeRow(Velkor::CamBuilder::RangeDefinition* range, int* count,
                                            std::vector<std::string>* texts);
-    // The list's delete callback.
+    // The list's delete callback: non-zero keeps the row (the builder kept its range).
     virtual int DeleteRangeRow(Velkor::UICOMP* row, int index);
     virtual void PopulateList(bool selectCurrent);
     virtual void UpdateRangeHandles();
@@ -86,13 +86,14 @@ private:
     void AppendRow(RangeDefinition* row, const char* newText);
     void ShowRowTexts(RangeDefinition* row, const char* newText);
     void DropNewRange(RangeDefinition* row);
+    void KeepDeletedRow(RangeDefinition* row);
     bool IsBuilderRange(const Velkor::CamBuilder::RangeDefinition* range) const;
     RangeDefinition* ChangedRow() const;
     Velkor::OM::UpdateResult RowChanged(RangeDefinition* row);
     void DefaultNewRangeValues(double* depth, double* depthPerCut, Velkor::OM::tag_t* object) const;
     int PrecedingIndex(RangeDefinition* row);
     static Velkor::UICOMP* CreateRowCallback(void* list, std::vector<std::string>* texts);
-    static void DeleteRowCallback(void* list, Velkor::UICOMP* row, int index);
+    static int DeleteRowCallback(void* list, Velkor::UICOMP* row, int index);
 };
 
 } // namespace Velkor::CamUI

@@ -425,8 +425,8 @@ void Param::UpdateIpwSensitivity()
 // ---- events --------------------------------------------------------------------------------
 
 // The older host dialogs that follow read the parameter object; a refused
-// commit is shown before they open.
-void Param::CommitSkippingValidation() { AcceptedOrReported(CommitWithoutValidation(GetBuilder())); }
+// commit is shown and they do not open.
+bool Param::CommitSkippingValidation() { return AcceptedOrReported(CommitWithoutValidation(GetBuilder())); }
 
 Velkor::OM::UpdateResult Param::update()
 {
@@ -436,16 +436,18 @@ Velkor::OM::UpdateResult Param::update()
     } else if (m_cycleListBtn && m_cycleListBtn->ask_event()) {
         handled = EditCycle();
     } else if (m_paramToolClass && m_paramToolClass->ask_event()) {
-        CommitSkippingValidation();
-        // Accepted or not, the rebuilt dialog shows what the parameters hold.
-        static_cast<void>(UI_PARAM_class_dialog(m_paramObject, m_uiObject));
-        RebuildAfterHostDialog();
+        if (CommitSkippingValidation()) {
+            // Accepted or not, the rebuilt dialog shows what the parameters hold.
+            static_cast<void>(UI_PARAM_class_dialog(m_paramObject, m_uiObject));
+            RebuildAfterHostDialog();
+        }
         handled = true;
     } else if (m_paramToolQuery && m_paramToolQuery->ask_event()) {
-        CommitSkippingValidation();
-        if (PARAM_ask_logical(m_paramObject, QueryAtOnceIndex) || UI_PARAM_class_dialog(m_paramObject, m_uiObject) == 1)
-            static_cast<void>(UI_PARAM_query_dialog(m_paramObject, m_uiObject));
-        RebuildAfterHostDialog();
+        if (CommitSkippingValidation()) {
+            if (PARAM_ask_logical(m_paramObject, QueryAtOnceIndex) || UI_PARAM_class_dialog(m_paramObject, m_uiObject) == 1)
+                static_cast<void>(UI_PARAM_query_dialog(m_paramObject, m_uiObject));
+            RebuildAfterHostDialog();
+        }
         handled = true;
     } else if (m_allOtherParametersButton && m_allOtherParametersButton->ask_event()) {
         if (CAM_items_list_s* others = UI_CSTD_ask_other_items(m_uiObject))
@@ -455,8 +457,7 @@ Velkor::OM::UpdateResult Param::update()
     } else if (m_checkCollision && m_checkCollision->ask_event()) {
         UpdateIpwSensitivity();
         handled = true;
-    } else if (m_editParameter && m_editParameter->ask_event()) {
-        CommitSkippingValidation();
+    } else if (m_editParameter && m_editParameter->ask_event() && CommitSkippingValidation()) {
         Velkor::CamBuilder::ParamBuilder* builder = GetParamBuilder();
         int method = builder ? builder->GetOptimizationMethod() : 0;
         UI_PARAM_s* fresh = m_paramObject ? UI_CAM_create_ui_obj(m_paramObject, GetMemoryPool()) : nullptr;

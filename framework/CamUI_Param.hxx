@@ -80,7 +80,9 @@ public:
 protected:
     Velkor::CamBuilder::ParamBuilder* GetParamBuilder() const;
     // Commits the builder at once, skipping its validation this one time.
-    void CommitSkippingValidation();
+    // False, the refusal reported, when the host refused the commit: what
+    // was to follow it (a host dialog that reads the operation) is not done.
+    [[nodiscard]] bool CommitSkippingValidation();
 
 private:
     LayerComponents ParamComponents(int code) const;

@@ -3,6 +3,7 @@
 #include "artisan/DrillBuilders.hxx"
 #include "blocks/EntityQueries.hxx"
 #include "blocks/FaceSelect.hxx"
+#include "blocks/Plane.hxx"
 #include "framework/CamUI_ApplyErrors.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_Journalled.hxx"
@@ -112,10 +113,16 @@ void DrillSurface::set_default_configuration()
     m_information->set_label("Information");
     m_information->set_icon("information");
 
-    if (builder->GetSurfaceOption() == FaceOption && builder->GetSurfaceEntity() != 0) {
-        m_face->remove_all();
-        m_face->insert(builder->GetSurfaceEntity());
-    }
+    if (builder->GetSurfaceOption() == FaceOption && builder->GetSurfaceEntity() != 0)
+        ShowSurfaceFace();
+}
+
+// The face selection holds the builder's face, or nothing.
+void DrillSurface::ShowSurfaceFace()
+{
+    m_face->remove_all();
+    if (const Velkor::OM::tag_t face = GetSurfaceBuilder()->GetSurfaceEntity())
+        m_face->insert(face);
 }
 
 void DrillSurface::dialog_post_constructor(DLG_cb_data_s* shown)
@@ -146,6 +153,20 @@ void DrillSurface::UpdateOptionWidgets()
         UIFW_ask_uifw()->SetFocus(m_face);
     else if (shown.plane)
         UIFW_ask_uifw()->SetFocus(m_plane);
+}
+
+// A value the builder refuses, answered or raised, goes back to what it holds.
+void DrillSurface::StoreOrShowHeld(const std::function<bool()>& store, const std::function<void()>& showHeld)
+{
+    bool stored = false;
+    try {
+        stored = store();
+    } catch (...) {
+        showHeld();
+        throw;
+    }
+    if (!stored)
+        showHeld();
 }
 
 // Which path writes the builder follows who made it, for the block's whole life.
@@ -189,26 +210,28 @@ Velkor::OM::UpdateResult DrillSurface::update()
 {
     if (!GetSurfaceBuilder() || !m_surfaceOption)
         return Velkor::OM::UpdateNotHandled;
-    // A refused value goes back to what the builder holds.
+    Velkor::CamBuilder::DrillSurfaceBuilder* builder = GetSurfaceBuilder();
     if (m_surfaceOption->ask_event()) {
-        if (!StoreOption(m_surfaceOption->ask_value()))
-            m_surfaceOption->set_value(GetSurfaceBuilder()->GetSurfaceOption());
+        StoreOrShowHeld([this] { return StoreOption(m_surfaceOption->ask_value()); },
+                        [this, builder] { m_surfaceOption->set_value(builder->GetSurfaceOption()); });
         UpdateOptionWidgets();
         return Velkor::OM::UpdateHandled;
     }
     if (m_plane->ask_event()) {
-        static_cast<void>(StoreEntity(m_plane->AskPlaneTag()));
+        StoreOrShowHeld([this] { return StoreEntity(m_plane->AskPlaneTag()); },
+                        [this, builder] { m_plane->GetPlaneBlock()->set_plane_tag(builder->GetSurfaceEntity()); });
         return Velkor::OM::UpdateHandled;
     }
     if (m_zcConstant->ask_event()) {
-        if (!StoreZcConstant(m_zcConstant->ask_value()))
-            m_zcConstant->set_value(GetSurfaceBuilder()->GetZcConstant());
+        StoreOrShowHeld([this] { return StoreZcConstant(m_zcConstant->ask_value()); },
+                        [this, builder] { m_zcConstant->set_value(builder->GetZcConstant()); });
         DisplayZcPlane();
         return Velkor::OM::UpdateHandled;
     }
     if (m_face->ask_event()) {
         const std::vector<Velkor::SEL_object_s>& selected = m_face->ask_selection_list();
-        static_cast<void>(StoreEntity(selected.empty() ? 0 : selected.back().tag));
+        const Velkor::OM::tag_t face = selected.empty() ? 0 : selected.back().tag;
+        StoreOrShowHeld([this, face] { return StoreEntity(face); }, [this] { ShowSurfaceFace(); });
         return Velkor::OM::UpdateHandled;
     }
     if (m_display->ask_event())

@@ -5,6 +5,8 @@
 // builder or the values the block makes its own from.
 #pragma once
 
+#include <functional>
+
 #include "CamUI_DrillSurface_SchemaRegistrant.hxx"
 #include "frameset/UICOMP.hxx"
 
@@ -49,6 +51,8 @@ private:
     bool StoreEntity(Velkor::OM::tag_t entity);
     bool StoreZcConstant(double zc);
     bool Stored(int refused);
+    void StoreOrShowHeld(const std::function<bool()>& store, const std::function<void()>& showHeld);
+    void ShowSurfaceFace();
     void DisplayZcPlane();
     void ListPlane();
 };

@@ -165,10 +165,24 @@ void GeometryGroup::type_changed(int index)
 {
     Velkor::CamBuilder::GeometryGroup* group = GroupBuilder();
     const int builderType = GeometryGroupBuilderType(index);
-    if (group && group->GetType() != builderType)
-        if (const int refused =
-                Journalled("CAM.GeometryGroup")->Call(SetGroupTypeOperation, {OM_ask_object_tag(group), builderType}))
+    if (group && group->GetType() != builderType) {
+        // A type the builder refuses is not chosen: the list and the blocks
+        // show the type it keeps.
+        Velkor::UIFW_type_block* types = Velkor::UIFW_type_block::Of(this);
+        const int kept = GeometryGroupTypeIndex(group->GetType());
+        int refused = 0;
+        try {
+            refused = Journalled("CAM.GeometryGroup")->Call(SetGroupTypeOperation, {OM_ask_object_tag(group), builderType});
+        } catch (...) {
+            types->select(kept);
+            throw;
+        }
+        if (refused) {
             UIFW_ask_uifw()->ReportError(refused, "", 0);
+            types->select(kept);
+            index = kept;
+        }
+    }
     if (m_solidGeometry)
         m_solidGeometry->set_visibility(index == 0);
     if (m_boundingBlock)

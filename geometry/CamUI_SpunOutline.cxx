@@ -406,9 +406,12 @@ int SpunOutline::on_apply()
         return PlanesMakeNoOutline;
     }
     int generated = 1;
-    // A refused generation made no outline either.
-    const int failed = Journalled(SectionPlanesInterface)->Call(GenerateFromPlanesOperation, {geometryTag, &generated});
-    if (failed || !generated) {
+    // A refused generation made no outline either; the user hears the host's code.
+    if (const int failed = Journalled(SectionPlanesInterface)->Call(GenerateFromPlanesOperation, {geometryTag, &generated})) {
+        UIFW_ask_uifw()->ReportError(failed, "", 0);
+        return PlanesMakeNoOutline;
+    }
+    if (!generated) {
         UIFW_ask_uifw()->ShowError(
             IsPartOutline() ? "A Spun Outline cannot be created from the specified planes.\n"
                               "Change the Spun Outline option, the section plane parameters,\n"

@@ -71,17 +71,18 @@ void SpunOutlineGeom::ShowBuilderOption()
         m_spunOutlineOption->set_value(builder->GetOption());
 }
 
-void SpunOutlineGeom::StoreOption(int option)
+bool SpunOutlineGeom::StoreOption(int option)
 {
     SOB::SpunOutlineGeom* builder = GetOutlineBuilder();
     if (!builder)
-        return;
+        return false;
     if (const int refused =
             Journalled(SpunOutlineGeomInterface)->Call(StoreOptionOperation, {OM_ask_object_tag(builder), option})) {
         UIFW_ask_uifw()->ReportError(refused, "", 0);
-        if (m_spunOutlineOption)
-            m_spunOutlineOption->set_value(builder->GetOption());
+        ShowBuilderOption();
+        return false;
     }
+    return true;
 }
 
 int SpunOutlineGeom::AskButtonActivated() { return 0; }
@@ -135,10 +136,8 @@ void SpunOutlineGeom::SetRowVisibility(bool visible)
     if (visible && IsPartOutline()) {
         // The part's own outline cannot be the part's.
         m_spunOutlineOption->set_option_visibility(SameAsPart, false);
-        if (m_spunOutlineOption->ask_value() == SameAsPart) {
-            StoreOption(PlanesAtAngles);
+        if (m_spunOutlineOption->ask_value() == SameAsPart && StoreOption(PlanesAtAngles))
             m_spunOutlineOption->set_value(PlanesAtAngles);
-        }
     }
     if (m_spunOutlineEdit) {
         const int option = m_spunOutlineOption->ask_value();
@@ -180,11 +179,8 @@ int SpunOutlineGeom::ApplyOption(int& option)
         return Cancelled;
     switch (option) {
     case Automatic: {
-        if (builder->Generate(GenerationTypeOf(Automatic))) {
-            StoreOption(Automatic);
-            builder->SetGeneratedFailure(false);
-            return OkResult;
-        }
+        if (builder->Generate(GenerationTypeOf(Automatic)))
+            return StoredOption(Automatic, option);
         const int answer = OfferPlanesAtAngles();
         option = builder->GetOption();
         return answer;
@@ -202,20 +198,14 @@ int SpunOutlineGeom::ApplyOption(int& option)
         // The dialog stores the planes; the option and whether it made an
         // outline are the row's to store. Accepted, the planes made one
         // (the dialog stays open on planes that make none).
-        if (answer == OkResult) {
-            StoreOption(option);
-            builder->SetGeneratedFailure(false);
-        } else {
-            option = builder->GetOption();
-        }
+        if (answer == OkResult)
+            return StoredOption(option, option);
+        option = builder->GetOption();
         return answer;
     }
     case SameAsPart: {
-        if (builder->Generate(GenerationTypeOf(SameAsPart))) {
-            StoreOption(SameAsPart);
-            builder->SetGeneratedFailure(false);
-            return OkResult;
-        }
+        if (builder->Generate(GenerationTypeOf(SameAsPart)))
+            return StoredOption(SameAsPart, option);
         // The menu shows what the builder holds; a failed option was never stored.
         const int answer =
             builder->GetReusedOutlineType() == GenerationTypeOf(Automatic) ? OfferPlanesAtAngles() : Cancelled;
@@ -223,10 +213,21 @@ int SpunOutlineGeom::ApplyOption(int& option)
         return answer;
     }
     default:
-        builder->SetGeneratedFailure(false);
-        StoreOption(NoOutline);
-        return OkResult;
+        return StoredOption(NoOutline, option);
     }
+}
+
+// An option that made its outline is stored; refused, the row shows the
+// builder's option and nothing goes on as if it were chosen.
+int SpunOutlineGeom::StoredOption(int stored, int& option)
+{
+    SOB::SpunOutlineGeom* builder = GetOutlineBuilder();
+    if (!StoreOption(stored)) {
+        option = builder->GetOption();
+        return Cancelled;
+    }
+    builder->SetGeneratedFailure(false);
+    return OkResult;
 }
 
 int SpunOutlineGeom::OfferPlanesAtAngles()
@@ -244,7 +245,8 @@ int SpunOutlineGeom::OfferPlanesAtAngles()
         MT_user_controlled_message("Manufacturing_SpunOutline_AutoGenerateChange", 1, OutlineTitle(part), text, 1, 0);
     if (answer != OkResult)
         return answer;
-    StoreOption(PlanesAtAngles);
+    if (!StoreOption(PlanesAtAngles))
+        return Cancelled;
     if (m_spunOutlineOption)
         m_spunOutlineOption->set_value(PlanesAtAngles);
     // The failure flag goes with the option stored: planes at angles now.

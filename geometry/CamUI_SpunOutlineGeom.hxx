@@ -48,7 +48,9 @@ public:
 
 private:
     bool IsPartOutline() const;
-    void StoreOption(int option);
+    // False, the refusal reported and the builder's option shown, when refused.
+    bool StoreOption(int option);
+    int StoredOption(int stored, int& option);
     void ShowBuilderOption();
 };
 

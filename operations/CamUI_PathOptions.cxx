@@ -125,10 +125,10 @@ Velkor::OM::UpdateResult PathOptions::update()
     return handled ? Velkor::OM::UpdateHandled : Velkor::UICOMP::update();
 }
 
-void PathOptions::Prepare()
+bool PathOptions::Prepare()
 {
     int committed = 0;
-    AcceptedOrReported(CommitWithoutValidation(GetOperationBuilder(), &committed));
+    return AcceptedOrReported(CommitWithoutValidation(GetOperationBuilder(), &committed));
 }
 
 int PathOptions::RunAnalysisTools()
@@ -148,9 +148,8 @@ int PathOptions::RunAnalysisTools()
             builder->SetAnalyzeToolBuilder(analysis);
         }
     }
-    if (!analysis || state != 0)
+    if (!analysis || state != 0 || !Prepare())
         return Cancelled;
-    Prepare();
     analysis->PrepareEdit();
     const int result = EditNamedDialog(this, "Velkor::CamUI::AnalyzeTool", analysis);
     // A dialog the host could not open was not accepted either.
@@ -160,14 +159,16 @@ int PathOptions::RunAnalysisTools()
 int PathOptions::RunCustomizeDialog()
 {
     Velkor::CamBuilder::OperationBuilder* builder = GetOperationBuilder();
+    if (!Prepare())
+        return Cancelled;
     UI_PARAM_s* ui = UI_CAM_create_ui_obj(builder ? builder->GetParamObject() : nullptr, nullptr);
-    Prepare();
     return UI_OPER_select_custom_items(ui);
 }
 
 int PathOptions::RunVerifyPredrillPoints()
 {
-    Prepare();
+    if (!Prepare())
+        return Cancelled;
     return UI_OPER_verify_predrill_points();
 }
 

@@ -38,8 +38,9 @@ private:
     // The four buttons in table order, which is also the order of the actions.
     std::array<Velkor::UICOMP_button*, 4> Buttons() const;
     // Commits the builder without validation before an action that stores
-    // elsewhere; validation on commit is then as it was.
-    void Prepare();
+    // elsewhere; validation on commit is then as it was. False, the refusal
+    // reported, when the host refused the commit: the action does not run.
+    [[nodiscard]] bool Prepare();
 };
 
 } // namespace Velkor::CamUI

@@ -1459,7 +1459,8 @@ bool PlanarOperation::OnBoundaryGeometry()
         static_cast<void>(UI_PMOP_display_bnd_geom(UI_CAM_create_ui_obj(m_paramObject, GetMemoryPool())));
     if (button != 1)
         return false;
-    CommitSkippingValidation();
+    if (!CommitSkippingValidation())
+        return true;
     const int result = PMOP_has_bnd_geometry(m_paramObject) ? UI_PMOP__edit_bnd_part_geom(m_paramObject)
                                                             : UI_PMOP__reselect_bnd_part_geom(m_paramObject);
     PMOP_notify_geom_change_of_type(m_paramObject, BoundaryGeometryType);
@@ -1474,7 +1475,8 @@ bool PlanarOperation::OnBoundaryGeometry()
 // committed before it opens and the dialog rebuilt after it closed.
 void PlanarOperation::RunLegacyDialog(void (*open)(Velkor::PARAM* operation))
 {
-    CommitSkippingValidation();
+    if (!CommitSkippingValidation())
+        return;
     open(m_paramObject);
     RebuildAfterHostDialog();
 }
@@ -1527,8 +1529,8 @@ bool PlanarOperation::ApplyToolAxis()
 {
     if (m_pmopToolAxisCi->ask_event() != Velkor::UIFW_EVENT_CHANGED)
         return false;
-    CommitSkippingValidation();
-    UI_PMOP_post_change_tool_axis(m_paramObject, nullptr, 0);
+    if (CommitSkippingValidation())
+        UI_PMOP_post_change_tool_axis(m_paramObject, nullptr, 0);
     return true;
 }
 
@@ -1622,8 +1624,8 @@ bool PlanarOperation::ReactToEvent(Velkor::CamBuilder::MillCutParameters* cut)
         {m_exteriorEdge, HandledAfter([this, cut](Velkor::UICOMP*) { OnTrimBy(cut); })},
         {m_controlGeomPoint, legacyDialog(&OpenControlPoints)},
         {m_controlGeomLevel, HandledAfter([this](Velkor::UICOMP*) {
-             CommitSkippingValidation();
-             RunCutLevelsDialog();
+             if (CommitSkippingValidation())
+                 RunCutLevelsDialog();
          })},
         {m_clvRangeSubdivType, setSensitivity(CutLevelTypeItem)},
         {m_clvGlobalCutDepth, HandledIf([this](Velkor::UICOMP*) { return OnCommonDepthPerCut(); })},

@@ -119,11 +119,11 @@ JAX_BUILDER* PostEventsCi::ParentBuilder() const
     return parent ? parent->GetBuilder() : nullptr;
 }
 
-void PostEventsCi::CommitParentBuilder() const
+bool PostEventsCi::CommitParentBuilder() const
 {
     auto* builder = As<CamBuilder::CamBuilder>(ParentBuilder(), "Velkor::CamBuilder::CamBuilder");
     int committed = 0;
-    AcceptedOrReported(CommitWithoutValidation(builder, &committed));
+    return AcceptedOrReported(CommitWithoutValidation(builder, &committed));
 }
 
 OM::UpdateResult PostEventsCi::update()
@@ -160,7 +160,8 @@ OM::UpdateResult PostEventsCi::update()
 
 void PostEventsCi::CopyEvents(OM::tag_t& events, int& status)
 {
-    CommitParentBuilder();
+    if (!CommitParentBuilder())
+        return;
     PARAM* param = m_compBuilder->GetParamObject();
     if (auto* operation = As<OPR>(param, "Velkor::OPR")) {
         const OM::tag_t before = events;
@@ -185,7 +186,11 @@ void PostEventsCi::EditEvents(OM::tag_t& events, int& status)
     int mark = 0;
     // Without a mark (0) a cancelled edit has nothing to undo to; the edit itself goes on.
     static_cast<void>(Journalled(SessionInterface)->Call(SetUndoMarkOperation, {UndoMarkShown, EditMarkName, &mark}));
-    CommitParentBuilder();
+    if (!CommitParentBuilder()) {
+        // No editor opens on an operation the host did not take: only the mark goes.
+        static_cast<void>(Journalled(SessionInterface)->Call(RemoveUndoMarkOperation, {mark, EditMarkName}));
+        return;
+    }
 
     OM::tag_t setTag = 0;
     // Asks: a refusal hands out no set, which the edit below takes as none.
@@ -237,7 +242,8 @@ void PostEventsCi::EditEvents(OM::tag_t& events, int& status)
 
 void PostEventsCi::EditInPathEvents()
 {
-    CommitParentBuilder();
+    if (!CommitParentBuilder())
+        return;
     auto* wedm = As<CamBuilder::WedmOperationBuilder>(ParentBuilder(), "Velkor::CamBuilder::WedmOperationBuilder");
     if (!wedm)
         return;

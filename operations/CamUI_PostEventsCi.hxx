@@ -32,7 +32,9 @@ public:
 
 private:
     Velkor::JAX_BUILDER* ParentBuilder() const;
-    void CommitParentBuilder() const;
+    // False, the refusal reported, when the host refused the commit: the
+    // events are then neither copied nor edited.
+    [[nodiscard]] bool CommitParentBuilder() const;
     void CopyEvents(Velkor::OM::tag_t& events, int& status);
     void EditEvents(Velkor::OM::tag_t& events, int& status);
     void EditInPathEvents();

@@ -1,7 +1,5 @@
 #include "tools/CamUI_HolderSectionList.hxx"
 
-#include <algorithm>
-
 #include "artisan/HolderSectionBuilder.hxx"
 #include "blocks/List.hxx"
 #include "cutting/CamUI_ValueList.hxx"
@@ -13,6 +11,7 @@
 #include "kernos/System.hxx"
 #include "machina/Turning.hxx"
 #include "tools/CamUI_HolderSection.hxx"
+#include "tools/CamUI_ListBuilderEdits.hxx"
 #include "tools/CamUI_ToolRowLists.hxx"
 
 namespace Velkor::CamUI {
@@ -227,45 +226,18 @@ int HolderSectionList::DeleteRow(Velkor::UICOMP* row, int place)
 
 void HolderSectionList::OnDelete(Velkor::UICOMP*, int) { RenumberRows(); }
 
-// The builder moves a step one place at a time; a row moved past several
-// steps moves that many places. When the builder refuses a move, the moves
-// made are taken back, so that list and builder keep one order.
-bool HolderSectionList::MoveBuilderStep(int from, int steps)
-{
-    Velkor::CamBuilder::HolderSectionBuilder* builder = SectionBuilder();
-    const Velkor::OM::tag_t tag = OM_ask_object_tag(builder);
-    const int direction = steps > 0 ? 1 : -1;
-    // Moving down, operation 7 names the place the step reaches; moving up, operation 8 does.
-    auto move = [tag](int at, int towards) {
-        return CallHolderBuilder(towards > 0 ? MoveStepDown : MoveStepUp, {tag, towards > 0 ? at + 1 : at - 1});
-    };
-    for (int done = 0; done != steps; done += direction) {
-        const int refused = move(from + done, direction);
-        if (!refused)
-            continue;
-        for (int back = done; back != 0; back -= direction)
-            move(from + back, -direction);
-        ReportBuilderError(refused);
-        return false;
-    }
-    return true;
-}
-
+// The builder moves a step one place at a time (FollowRowMove): operation 7
+// brings the step above a place down to it, operation 8 the one below it up.
 void HolderSectionList::OnMove(Velkor::UICOMP*, Velkor::UICOMP* row, int from, int to)
 {
-    const int reached = GetItemIndex(to);
-    if (!m_camList || reached < 0 || !SectionBuilder())
+    Velkor::CamBuilder::HolderSectionBuilder* builder = SectionBuilder();
+    if (!m_camList || GetItemIndex(to) < 0 || !builder)
         return;
-    // The live rows the moved one passed.
-    int passed = 0;
-    for (int place = std::min(from, to); place <= std::max(from, to); ++place)
-        if (place != to && m_camList->ask_row(place))
-            ++passed;
-    const int steps = to > from ? passed : -passed;
-    if (steps != 0 && !MoveBuilderStep(reached - steps, steps)) {
-        m_camList->move_row(to, from);
+    const Velkor::OM::tag_t tag = OM_ask_object_tag(builder);
+    if (!FollowRowMove(this, from, to, [tag](int operation, int index) {
+            return CallHolderBuilder(operation == MoveRowDownToIndex ? MoveStepDown : MoveStepUp, {tag, index});
+        }))
         return;
-    }
     RenumberRows();
     SelectItem(row);
 }

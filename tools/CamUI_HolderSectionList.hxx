@@ -46,7 +46,6 @@ private:
     void RenumberRows();
     void Configure();
     Velkor::OM::UpdateResult WriteChangedRow(HolderSection* row);
-    bool MoveBuilderStep(int from, int steps);
     static Velkor::UICOMP* CreateRowCallback(void* list, std::vector<std::string>* texts);
     static int DeleteRowCallback(void* list, Velkor::UICOMP* row, int place);
     Velkor::UICOMP* CreateRow(std::vector<std::string>* texts);

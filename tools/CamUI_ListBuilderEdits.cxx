@@ -35,16 +35,26 @@ bool FollowRowMove(CamDataList* list, int from, int to, const BuilderRowStep& st
     const int now = list->GetItemIndex(to);
     const int before = down ? now - passed : now + passed;
     // Moving down, each step brings the row to the index below it; moving up, to the one above.
+    const int forward = down ? MoveRowDownToIndex : MoveRowUpToIndex;
+    const int backward = down ? MoveRowUpToIndex : MoveRowDownToIndex;
+    // The list's row goes back first, so that a take-back the host raises on
+    // leaves at least the list as the user found it.
+    auto takeBack = [&](int taken) {
+        rows->move_row(to, from);
+        for (int back = taken; back > 0; --back)
+            (void)step(backward, down ? before + back - 1 : before - back + 1);
+    };
     for (int done = 0; done < passed; ++done) {
-        const int index = down ? before + done + 1 : before - done - 1;
-        const int refused = step(down ? MoveRowDownToIndex : MoveRowUpToIndex, index);
+        int refused = 0;
+        try {
+            refused = step(forward, down ? before + done + 1 : before - done - 1);
+        } catch (...) {
+            takeBack(done);
+            throw;
+        }
         if (!refused)
             continue;
-        for (int back = done; back > 0; --back) {
-            const int undo = down ? before + back - 1 : before - back + 1;
-            step(down ? MoveRowUpToIndex : MoveRowDownToIndex, undo);
-        }
-        rows->move_row(to, from);
+        takeBack(done);
         ReportBuilderError(refused);
         return false;
     }

@@ -373,7 +373,8 @@ void Tool::dialog_post_constructor(DLG_cb_data_s* shown)
 
 bool Tool::ExportTool()
 {
-    CommitSkippingValidation();
+    if (!CommitSkippingValidation())
+        return true;
     CutterCommitTrackpoints();
     if (m_toolDisplay)
         set_m_toolDisplay(nullptr);
@@ -389,10 +390,11 @@ bool Tool::ExportTool()
 
 bool Tool::UpdateTool()
 {
-    CommitSkippingValidation();
+    if (!CommitSkippingValidation())
+        return true;
     CutterCommitTrackpoints();
     DeletePreview();
-    if (Journalled("CAM.Tool")->Call(UpdateFromLibraryOperation, {OM_ask_object_tag(m_paramObject)}) == 0)
+    if (AcceptedOrReported(Journalled("CAM.Tool")->Call(UpdateFromLibraryOperation, {OM_ask_object_tag(m_paramObject)})))
         RebuildAfterHostDialog();
     DisplayPreview();
     return true;
@@ -405,7 +407,8 @@ bool Tool::ChooseMaterial()
     const Velkor::OM::tag_t material = UI_CAMMAT_cutter_lib();
     if (!material)
         return false;
-    CommitSkippingValidation();
+    if (!CommitSkippingValidation())
+        return true;
     if (Velkor::CamBuilder::ToolBuilder* builder = GetToolBuilder())
         builder->SetMaterialValue(material);
     m_materialBtn->set_label(MaterialLabel(m_paramObject).c_str());
@@ -419,15 +422,17 @@ bool Tool::HandleHolderButtons()
         return false;
     Velkor::CUTTER* cutter = GetCutter();
     if (m_holderRetrieveBtn && m_holderRetrieveBtn->ask_event()) {
-        CommitSkippingValidation();
-        UI_HOLDER_retrieve_holder(cutter);
-        RebuildAfterHostDialog();
+        if (CommitSkippingValidation()) {
+            UI_HOLDER_retrieve_holder(cutter);
+            RebuildAfterHostDialog();
+        }
         return true;
     }
     if (m_holderExportBtn && m_holderExportBtn->ask_event()) {
-        CommitSkippingValidation();
-        mtStatusArea(HolderExportStatusText(UI_HOLDER_export_holder(cutter)));
-        RebuildAfterHostDialog();
+        if (CommitSkippingValidation()) {
+            mtStatusArea(HolderExportStatusText(UI_HOLDER_export_holder(cutter)));
+            RebuildAfterHostDialog();
+        }
         return true;
     }
     return false;

@@ -223,11 +223,19 @@ bool UICOMP_list::user_delete(int index)
             m_observer->OnDeSelect(this, row, index);
     }
     // A delete callback deletes the row itself, while it still holds its
-    // place; one that keeps the row leaves the list as it was.
-    if (m_delete)
-        m_delete(m_deleteData, row, index);
+    // place; one that keeps the row, or raises, leaves the list as it was.
+    int kept = 0;
+    try {
+        if (m_delete)
+            m_delete(m_deleteData, row, index);
+        if (m_keepingDelete)
+            kept = m_keepingDelete(m_deleteData, row, index);
+    } catch (...) {
+        m_selected = wasSelected ? index : m_selected;
+        throw;
+    }
     // A kept row is still the user's deletion: the dialog hears of it.
-    if (m_keepingDelete && m_keepingDelete(m_deleteData, row, index) != 0) {
+    if (kept != 0) {
         m_selected = wasSelected ? index : m_selected;
         UIFW_events::Deliver(this);
         return true;

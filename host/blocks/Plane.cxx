@@ -78,6 +78,12 @@ void LinkSelectionManager::ReleaseAllLinksNotReferencedByAFeature(int option)
     standin::record("LinkSelectionManager::ReleaseAllLinksNotReferencedByAFeature", standin::args(option));
 }
 
+void UICOMP_plane_base::set_plane_tag(OM::tag_t plane)
+{
+    standin::record("UICOMP_plane_base::set_plane_tag", standin::args(plane));
+    m_plane = plane;
+}
+
 void UICOMP_plane_base::SetInterpartSelection(int selection)
 {
     standin::record("UICOMP_plane_base::SetInterpartSelection", standin::args(selection));

@@ -42,6 +42,8 @@ public:
 class UICOMP_plane_base {
 public:
     OM::tag_t ask_plane_tag() const { return m_plane; }
+    // The program shows `plane` (0: none); no event is delivered.
+    void set_plane_tag(OM::tag_t plane);
     void SetInterpartSelection(int selection);
     int ask_interpart_selection() const { return m_interpart; }
     // The block's link-selection manager (null: it has none).

@@ -13,6 +13,7 @@
 #include "frameset/Handles.hxx"
 #include "frameset/Widgets.hxx"
 #include "machenv/CamEnvironment.hxx"
+#include "scribe/Journal.hxx"
 
 namespace Velkor::CamUI {
 
@@ -121,6 +122,28 @@ TEST_F(CutAngleTest, TypingTheAngleWritesItAndTurnsTheArrow)
     EXPECT_NEAR(arrow.x, 1.35 * std::cos(15.0 * M_PI / 180.0), 1e-12);
     EXPECT_NEAR(arrow.y, 1.35 * std::sin(15.0 * M_PI / 180.0), 1e-12);
     EXPECT_DOUBLE_EQ(panel->GetAngleField()->AskDoubleValue(), 15.0);
+}
+
+// An angle the host refuses, answered or raised, is not kept: the field, the
+// floating box and the handle show the builder's angle again.
+TEST_F(CutAngleTest, AnAngleTheHostRefusesShowsTheBuildersAngleAgain)
+{
+    CutAngle* panel = openCutAngle(CutAngleSpecify, 30.0);
+    for (const scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise}) {
+        SCOPED_TRACE(how == scribe::Refusal::Raise ? "raised" : "answered");
+        scribe::refuse("CAM.CutAngle", 2, 5, 1, how);
+        std::string problem;
+        ASSERT_TRUE(frameset::user_sets(panel->GetAngleComp(), "45", problem)) << problem;
+        if (how == scribe::Refusal::Answer)
+            m_session->deliver(panel->GetAngleComp());
+        else
+            EXPECT_ANY_THROW(m_session->deliver(panel->GetAngleComp()));
+        EXPECT_DOUBLE_EQ(cutAngleBuilder()->GetAngle(), 30.0);
+        EXPECT_DOUBLE_EQ(panel->GetAngleComp()->ask_value(), 30.0);
+        EXPECT_DOUBLE_EQ(panel->GetAngleField()->AskDoubleValue(), 30.0);
+        EXPECT_DOUBLE_EQ(panel->GetRotateHandle()->AskAngle(), 30.0);
+    }
+    EXPECT_EQ(standin::count("UIFW::ReportError"), 1u) << "the host reports what it raised";
 }
 
 TEST_F(CutAngleTest, DraggingTheRotationHandleWritesTheAngleOnlyWhenTheDragEnds)

@@ -6,6 +6,7 @@
 #include "cutting/CamUI_RangePlaneHandle.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/Registry.hxx"
+#include "scribe/Journal.hxx"
 
 namespace Velkor::CamUI {
 
@@ -147,6 +148,60 @@ TEST_F(RangeListTest, AnAddTheBuilderRefusesIsReportedAndTheNewRowStays)
     edit(2, "Range Depth", "35");
     EXPECT_EQ(ranges()[2].first, 35.0);
     EXPECT_EQ(shownRows()[2], (std::vector<std::string>{"3", "35.000000", "5.000000"}));
+}
+
+// A host that refuses the add answers its code in place of the range's
+// index: the user hears the code once and keeps the new row to try again.
+TEST_F(RangeListTest, AnAddTheHostRefusesIsReportedAndTheNewRowStays)
+{
+    open();
+    addAfterSecond();
+    RangeDefinition* added = row(2);
+    scribe::refuse("CAM.CutLevel", Velkor::CamBuilder::CutLevelAddAtDepth, 5, 1);
+    edit(2, "Range Depth", "30");
+    EXPECT_EQ(cutLevelCalls(), std::vector<std::string>{"CAM.CutLevel 2 (" + tag() + ", 30, 5, 0, 1)"});
+    ASSERT_EQ(standin::calls("UIFW::ReportError").size(), 1u);
+    EXPECT_EQ(standin::calls("UIFW::ReportError")[0].args, "5, \"\", 0");
+    EXPECT_EQ(standin::count("UIFW::ShowError"), 0u);
+    EXPECT_EQ(m_builder->GetNumberOfRanges(), 3);
+    ASSERT_EQ(row(2), added);
+    EXPECT_TRUE(added->AskRange()->IsNewCreated());
+    EXPECT_EQ(shownRows()[2], (std::vector<std::string>{"##23New", "30.000000", "5.000000"}));
+    EXPECT_EQ(list()->selected_index(), placeOf(2));
+    edit(2, "Range Depth", "31");
+    EXPECT_EQ(ranges()[2].first, 31.0);
+}
+
+// The builder keeps a range whose delete the host refuses, answered or
+// raised: the list keeps its row, in its place and selected.
+TEST_F(RangeListTest, ADeleteTheHostRefusesKeepsTheRowAndItsRange)
+{
+    for (const scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise}) {
+        reopen();
+        ASSERT_TRUE(list()->user_select(placeOf(1)));
+        m_session->idle();
+        standin::reset();
+        scribe::refuse("CAM.CutLevel", Velkor::CamBuilder::CutLevelDeleteRange, 5, 1, how);
+        if (how == scribe::Refusal::Answer) {
+            ASSERT_TRUE(list()->user_delete(placeOf(1)));
+            EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+        } else {
+            // The host reports what it raised.
+            EXPECT_ANY_THROW(list()->user_delete(placeOf(1)));
+            EXPECT_EQ(standin::count("UIFW::ReportError"), 0u);
+        }
+        m_session->idle();
+        EXPECT_EQ(cutLevelCalls(), std::vector<std::string>{"CAM.CutLevel 5 (" + tag() + ", 1)"});
+        EXPECT_EQ(m_builder->GetNumberOfRanges(), 3);
+        EXPECT_EQ(shownRows(), ThreeRanges);
+        EXPECT_EQ(list()->selected_index(), placeOf(1));
+        EXPECT_EQ(row(1)->AskRange(), m_builder->GetRange(1));
+        EXPECT_EQ(m_builder->GetCurrentRange(), m_builder->GetRange(1));
+        // Taken the next time, it goes.
+        ASSERT_TRUE(list()->user_delete(placeOf(1)));
+        m_session->idle();
+        EXPECT_EQ(shownRows(), (RowTexts{ThreeRanges[0], {"2", "40.000000", "5.000000"}}));
+    }
 }
 
 TEST_F(RangeListTest, ADepthTypedFromEachReferenceIsShownAndWrittenFromIt)

@@ -14,6 +14,7 @@
 #include "artisan/Ude.hxx"
 #include "kernos/Control.hxx"
 #include "kernos/Memory.hxx"
+#include "scribe/Journal.hxx"
 #include "toolbelt/Status.hxx"
 
 using Velkor::CamUI::Param;
@@ -357,22 +358,29 @@ TEST_F(ParamTest, StatusLineIsCutToItsBuffer)
     EXPECT_EQ(std::string(toolbelt::status_text()), ("Current: " + name).substr(0, 132));
 }
 
+namespace {
+
+// The buttons that open an older dialog of the host, and the item that places each.
+struct OlderDialogButton {
+    const char* name;
+    int item;
+    Velkor::UICOMP* (*button)(Param*);
+};
+
+const OlderDialogButton OlderDialogButtons[] = {
+    {"Class", 4130, [](Param* p) -> Velkor::UICOMP* { return p->GetParamToolClass(); }},
+    {"Query", 4130, [](Param* p) -> Velkor::UICOMP* { return p->GetParamToolQuery(); }},
+    {"Edit Parameters", 4125, [](Param* p) -> Velkor::UICOMP* { return p->GetEditParameter(); }},
+};
+
+} // namespace
+
 // Class, Query and Edit Parameters commit the builder without validation
 // before the older dialog reads the operation; validation is then as it was,
 // so OK validates again.
 TEST_F(ParamTest, TheOlderDialogsLeaveValidationOnCommitAsTheyFoundIt)
 {
-    struct Case {
-        const char* name;
-        int item;
-        Velkor::UICOMP* (*button)(Param*);
-    };
-    const Case cases[] = {
-        {"Class", 4130, [](Param* p) -> Velkor::UICOMP* { return p->GetParamToolClass(); }},
-        {"Query", 4130, [](Param* p) -> Velkor::UICOMP* { return p->GetParamToolQuery(); }},
-        {"Edit Parameters", 4125, [](Param* p) -> Velkor::UICOMP* { return p->GetEditParameter(); }},
-    };
-    for (const Case& c : cases)
+    for (const OlderDialogButton& c : OlderDialogButtons)
         for (bool skippedBefore : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (skippedBefore ? ", skipped before" : ""));
             ItemList list{{c.item, ""}};
@@ -390,6 +398,28 @@ TEST_F(ParamTest, TheOlderDialogsLeaveValidationOnCommitAsTheyFoundIt)
             m_data->SetRebuildDialog(false);
             m_data->SetCommitBuilderOnApply(true);
         }
+}
+
+// A commit the host refuses is reported once, and the older dialog that
+// would read the operation does not open; the dialog is not rebuilt.
+TEST_F(ParamTest, ARefusedCommitOpensNoOlderDialog)
+{
+    machina::set_param_int(m_param, 5209, 1);
+    for (const OlderDialogButton& c : OlderDialogButtons) {
+        SCOPED_TRACE(c.name);
+        ItemList list{{c.item, ""}};
+        Param* dialog = open(list);
+        standin::reset();
+        scribe::refuse("Builder", 1, 8, 1);
+        m_session->deliver(c.button(dialog));
+        m_session->idle();
+        EXPECT_EQ(standin::calls("UIFW::ReportError").size(), 1u);
+        for (const char* older : {"UI_PARAM_class_dialog", "UI_PARAM_query_dialog", "UI_PARAM_reseq_trav_dialog"})
+            EXPECT_EQ(standin::count(older), 0u) << older;
+        EXPECT_EQ(standin::count("UIFW_dialog::Close"), 0u) << "not rebuilt";
+        EXPECT_FALSE(m_paramBuilder->GetSkipValidationOnCommit());
+        m_session.reset();
+    }
 }
 
 // A host error while the sub-dialog runs (its OK validates the builder, which

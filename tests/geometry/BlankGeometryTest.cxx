@@ -32,6 +32,7 @@
 #include "geometry/CamUI_PartOffsetGeometry.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/Registry.hxx"
+#include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
 #include "vellum/Entities.hxx"
 
@@ -267,6 +268,29 @@ TEST_F(BlankDialogTest, GroupTypesWriteTheirBuilderTypes)
         const std::size_t written = journal_log::journal("CAM.GeometryGroup 2").size();
         ASSERT_TRUE(frameset::user_chooses_type(dialog, c.title));
         EXPECT_EQ(journal_log::journal("CAM.GeometryGroup 2").size(), written);
+        m_session.reset();
+    }
+}
+
+// A type the host refuses, answered or raised, is not chosen: the list and
+// the blocks show the type the builder keeps.
+TEST_F(BlankDialogTest, ATypeTheHostRefusesIsNotChosen)
+{
+    for (const scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise}) {
+        SCOPED_TRACE(how == scribe::Refusal::Raise ? "raised" : "answered");
+        CB::GeometryGroup* group = groupBuilder(5);
+        auto* dialog = open<GeometryGroup>("Velkor::CamUI::GeometryGroup", group);
+        mark({"UIFW::ReportError"});
+        scribe::refuse("CAM.GeometryGroup", 2, 7, 1, how);
+        if (how == scribe::Refusal::Answer)
+            ASSERT_TRUE(frameset::user_chooses_type(dialog, "Bounding Block"));
+        else
+            EXPECT_ANY_THROW(frameset::user_chooses_type(dialog, "Bounding Block"));
+        EXPECT_EQ(since("UIFW::ReportError"), how == scribe::Refusal::Answer ? 1u : 0u);
+        EXPECT_EQ(group->GetType(), 5);
+        EXPECT_EQ(frameset::chosen_type_title(dialog), "Part Outline");
+        EXPECT_TRUE(dialog->GetDerivedBlank()->GetLimitsGroup()->is_visible());
+        EXPECT_FALSE(dialog->GetBoundingBlock()->GetDimensionGroup()->is_visible());
         m_session.reset();
     }
 }

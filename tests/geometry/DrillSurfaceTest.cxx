@@ -16,6 +16,7 @@
 #include "kernos/Error.hxx"
 #include "navis/DrillSurfaceData.hxx"
 #include "numera/WorkCsys.hxx"
+#include "scribe/Journal.hxx"
 #include "toolbelt/ListingWindow.hxx"
 
 namespace Velkor::CamUI {
@@ -65,6 +66,17 @@ protected:
     }
 
     std::string tree() const { return m_session->tree().text(); }
+
+    // The user picks a plane at ZC 12 made by `method` in the plane block; answers it.
+    Velkor::OM::tag_t pickPlane(DrillSurface* block, int method)
+    {
+        const double point[3] = {0, 0, 12};
+        const double normal[3] = {0, 0, 1};
+        const Velkor::OM::tag_t plane = blocks::make_plane(point, normal, method);
+        block->GetPlane()->GetPlaneBlock()->user_picks(plane);
+        m_session->deliver(block->GetPlane()->GetPlaneBlock());
+        return plane;
+    }
 
     PARAM* m_operation = nullptr;
     CamBuilder::DrillSurfaceBuilder* m_surface = nullptr;
@@ -149,12 +161,37 @@ TEST_F(DrillSurfaceTest, APickedPlaneIsTheSurface)
 {
     DrillSurface* block = open();
     chooseOption(block, 1);
-    const double point[3] = {0, 0, 12};
-    const double normal[3] = {0, 0, 1};
-    const Velkor::OM::tag_t plane = blocks::make_plane(point, normal, 1);
-    block->GetPlane()->GetPlaneBlock()->user_picks(plane);
-    m_session->deliver(block->GetPlane()->GetPlaneBlock());
+    const Velkor::OM::tag_t plane = pickPlane(block, 1);
     EXPECT_EQ(m_surface->GetSurfaceEntity(), plane);
+}
+
+// A face or plane the host refuses is reported once and not kept: the block
+// shows the surface the builder holds, also when the host raises.
+TEST_F(DrillSurfaceTest, ARefusedFaceOrPlaneShowsTheBuildersSurfaceAgain)
+{
+    DrillSurface* block = open();
+    ASSERT_TRUE(block->GetFace()->user_pick_object(4711));
+    scribe::refuse("CAM.DrillSurfaceBuilder", 4, 6, 1);
+    ASSERT_TRUE(block->GetFace()->user_pick_object(4712));
+    EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+    EXPECT_EQ(m_surface->GetSurfaceEntity(), 4711u);
+    ASSERT_EQ(block->GetFace()->ask_selection_list().size(), 1u);
+    EXPECT_EQ(block->GetFace()->ask_selection_list()[0].tag, 4711u);
+
+    chooseOption(block, 1);
+    const Velkor::OM::tag_t first = pickPlane(block, 1);
+    ASSERT_EQ(m_surface->GetSurfaceEntity(), first);
+    scribe::refuse("CAM.DrillSurfaceBuilder", 4, 6, 1);
+    pickPlane(block, 2);
+    EXPECT_EQ(standin::count("UIFW::ReportError"), 2u);
+    EXPECT_EQ(m_surface->GetSurfaceEntity(), first);
+    EXPECT_EQ(block->GetPlane()->AskPlaneTag(), first);
+    // Raised, the host reports it; the block shows the builder's plane all the same.
+    scribe::refuse("CAM.DrillSurfaceBuilder", 4, 6, 1, scribe::Refusal::Raise);
+    EXPECT_ANY_THROW(pickPlane(block, 3));
+    EXPECT_EQ(standin::count("UIFW::ReportError"), 2u);
+    EXPECT_EQ(m_surface->GetSurfaceEntity(), first);
+    EXPECT_EQ(block->GetPlane()->AskPlaneTag(), first);
 }
 
 TEST_F(DrillSurfaceTest, ZcConstantIsStoredAndItsPlaneShownInTheWorkCoordinates)

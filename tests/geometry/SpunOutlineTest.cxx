@@ -232,6 +232,27 @@ TEST_F(SpunOutlineTest, AFailedSameAsPartShowsTheHeldOptionAndLeavesItsFlag)
     EXPECT_EQ(storedOptions(m_blank), "");
 }
 
+// An option the host refuses to store is reported once and not chosen: the
+// menu shows the builder's option and its failure flag stays as it was.
+TEST_F(SpunOutlineTest, AnOptionTheHostRefusesIsNotChosen)
+{
+    for (const int option : {SpunOutlineGeom::Automatic, SpunOutlineGeom::SameAsPart, SpunOutlineGeom::NoOutline}) {
+        SCOPED_TRACE(option);
+        m_blank->SetOption(SpunOutlineGeom::PlanesAtAngles);
+        m_blank->Planes(2) = {{0.0, 90.0, 4, 0}};
+        m_blank->SetGeneratedFailure(true);
+        openTurningGroup();
+        standin::reset();
+        scribe::refuse("CAM.SpunOutlineGeom", 2, 5, 1);
+        choose(row(1), option);
+        EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+        EXPECT_EQ(m_blank->GetOption(), SpunOutlineGeom::PlanesAtAngles);
+        EXPECT_EQ(row(1)->GetOptionMenu()->ask_value(), SpunOutlineGeom::PlanesAtAngles);
+        EXPECT_TRUE(row(1)->GetEditButton()->is_sensitive());
+        EXPECT_TRUE(m_blank->IsGeneratedFailure());
+    }
+}
+
 TEST_F(SpunOutlineTest, AutomaticFailureSwitchedToPlanesThatAlsoFailShowsBothMessages)
 {
     m_part->SetGenerationFails(1, true);
@@ -326,6 +347,20 @@ TEST_F(SpunOutlineTest, PlanesTheOutlineRefusesKeepTheDialogOpen)
     EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
     EXPECT_TRUE(journal("CAM.SpunOutlineGeom 7").empty());
     EXPECT_TRUE(m_blank->Planes(2).empty());
+}
+
+// A generation the host refuses made no outline: its code is reported, once,
+// and the dialog stays open on the planes.
+TEST_F(SpunOutlineTest, AGenerationTheHostRefusesIsReportedAndKeepsTheDialogOpen)
+{
+    SpunOutline* dialog = openPlanes(m_blank, 2);
+    ASSERT_EQ(dialog->GetPlaneList()->ask_row_count(), 1);
+    scribe::refuse("CAM.SpunOutlineGeom", 7, 6, 1);
+    EXPECT_FALSE(m_planes->ok());
+    EXPECT_TRUE(m_planes->is_open());
+    ASSERT_EQ(standin::count("UIFW::ReportError"), 1u);
+    EXPECT_EQ(standin::calls("UIFW::ReportError")[0].args, "6, \"\", 0");
+    EXPECT_EQ(standin::count("UIFW::ShowError"), 0u);
 }
 
 TEST_F(SpunOutlineTest, PlaneLengthIsTheLargestRadiusAndPlanesBeyondTheAnglesAreHidden)

@@ -4705,6 +4705,7 @@ FloorMilling|cutting|refuse CAM.MultipleStepoverBuilder 3 5|set 0 "Follow Periph
 FloorMilling|cutting|refuse CAM.MultipleStepoverBuilder 5 5|set 0 "Follow Periphery"\nset "##06Stepover" Multiple\nmove "List" 0 1\n|2
 FloorMilling|cutting|refuse CAM.MultipleStepoverBuilder 4 5|set 0 "Follow Periphery"\nset "##06Stepover" Multiple\nmove "List" 1 0\n|2
 Topology|topology|refuse CAM.Topology 9 5|delete "Shell" 2\n|3
+CutLevel|cut-levels|refuse CAM.CutLevel 5 5|select-row "Range Definition" 1\ndelete "Range Definition" 1\n|3
 CASES
     # TIMES: the first add is refused, the second goes to the builder.
     examples=$(dirname "$0")/../../examples
@@ -4723,6 +4724,23 @@ CASES
     stderr_mentions "script:2: host error 1234567: JAM:CAM.HolderSectionBuilder 12 refused"
     has_pattern '^JAM:CAM.HolderSectionBuilder 12\(.*\) -> raised$'
     [ "$(grep -cE '^ *- \|' "$work/out")" -eq 2 ] || fail "the list shows a step the builder refused"
+    # A move raised on leaves the rows in the builder's order.
+    { cat "$examples/tracking-points.host"; printf 'raise CAM.MillingTrackpointBuilder 4 1234567\n'; } >"$work/host"
+    printf 'move "Tracking Points" 0 1\n' >"$work/script"
+    run 1 open Velkor::CamUI::MillingTrackpointList --items "$examples/tracking-points.items" --host "$work/host" \
+        --script "$work/script" --log JAM:
+    stderr_mentions "script:1: host error 1234567: JAM:CAM.MillingTrackpointBuilder 4 refused"
+    [ "$(grep -E '^ *- \|' "$work/out" | cut -d'|' -f2 | tr -d ' \n')" = "TIPSIDE" ] ||
+        fail "the rows after a raised move: $(grep -E '^ *- \|' "$work/out" | cut -d'|' -f2 | tr -d '\n')"
+    # A type the group builder refuses is not chosen: the type list shows its own.
+    { cat "$examples/blank-group.host"; printf 'refuse CAM.GeometryGroup 2 5\n'; } >"$work/host"
+    printf 'choose-type "Part Outline"\n' >"$work/script"
+    run 0 open Velkor::CamUI::GeometryGroup --items "$examples/blank-group.items" --host "$work/host" \
+        --script "$work/script" --log JAM:,UIFW::ReportError,UIFW_type_block::select
+    has_pattern '^JAM:CAM\.GeometryGroup 2\([0-9]+, 5\) -> 5$'
+    has_line 'UIFW::ReportError(5, "", 0)'
+    [ "$(grep '^UIFW_type_block::select' "$work/out" | tail -n 1)" = "UIFW_type_block::select(2)" ] ||
+        fail "the refused type is shown: $(grep '^UIFW_type_block::select' "$work/out" | tail -n 1)"
     # What the settings take: an interface the host offers, numbers in range.
     while IFS='|' read -r line message; do
         printf '%s\n' "$line" >"$work/host"

@@ -16,6 +16,7 @@
 #include "navis/DataObject.hxx"
 #include "operations/CamUI_PathOptions.hxx"
 #include "operations/CamUI_Pause.hxx"
+#include "scribe/Journal.hxx"
 
 namespace Velkor::CamUI {
 
@@ -210,6 +211,33 @@ TEST_F(PathOptionsTest, CancelledVerificationValidatesTheNextCommitAgain)
     EXPECT_EQ(calls.back().args, standin::describe(builder) + ", false");
     EXPECT_EQ(builder->commits(), 1);
     EXPECT_FALSE(builder->GetSkipValidationOnCommit());
+}
+
+// A commit the host refuses is reported once and the action that would
+// read the operation does not run: cancelled, nothing to rebuild for.
+TEST_F(PathOptionsTest, ARefusedCommitRunsNoAction)
+{
+    Offer("Velkor::CamUI::AnalyzeTool");
+    Open();
+    const struct {
+        const char* name;
+        int (PathOptions::*run)();
+        const char* action;
+    } cases[] = {{"verify", &PathOptions::RunVerifyPredrillPoints, "UI_OPER_verify_predrill_points"},
+                 {"customize", &PathOptions::RunCustomizeDialog, "UI_OPER_select_custom_items"},
+                 {"analysis", &PathOptions::RunAnalysisTools, "UIFW_edit_command"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        standin::reset();
+        for (const std::string& className : offered)
+            frameset::offer_dialog(className);
+        scribe::refuse("Builder", 1, 8, 1);
+        EXPECT_EQ((panel->*c.run)(), -3);
+        EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+        EXPECT_EQ(standin::count(c.action), 0u);
+        EXPECT_EQ(builder->commits(), 0);
+        EXPECT_FALSE(builder->GetSkipValidationOnCommit());
+    }
 }
 
 TEST_F(PathOptionsTest, CustomizeDialogRunsOnTheLegacyUiObjectAndCountsForTheRebuild)

@@ -25,6 +25,7 @@
 #include "machina/FeatureMillingQueries.hxx"
 #include "noncutting/CamUI_NcmPlanar.hxx"
 #include "noncutting/CamUI_NcmPlanarCutcom.hxx"
+#include "scribe/Journal.hxx"
 
 namespace Velkor::CamUI {
 
@@ -228,6 +229,23 @@ TEST_F(PlanarOperationTest, TheVolumeRemovedReportsAPercentOrUnknown)
     }
 }
 
+namespace {
+
+// The buttons of a planar operation (items 15 and 2) that open a legacy
+// dialog of the host, and the call that opens it.
+struct LegacyDialogButton {
+    const char* name;
+    std::function<UICOMP*(PlanarOperation*)> button;
+    const char* legacyCall;
+};
+
+const LegacyDialogButton LegacyDialogButtons[] = {
+    {"Engage/Retract", [](PlanarOperation* p) { return p->GetDetailMachParam(2); }, "UI_PMOP_engage_retract_dialog"},
+    {"Points", [](PlanarOperation* p) { return p->GetControlPointsButton(); }, "UI_PMOP__control_points_main"},
+};
+
+} // namespace
+
 // A legacy dialog reads the operation: the builder is committed first without
 // validation, which is on again when the action ends; the rebuilt dialog
 // still commits on OK, so what the user edits afterwards is not lost, and
@@ -235,16 +253,7 @@ TEST_F(PlanarOperationTest, TheVolumeRemovedReportsAPercentOrUnknown)
 TEST_F(PlanarOperationTest, LegacyDialogsCommitWithoutValidationAndOkStillCommitsAndValidates)
 {
     usePlanar("Velkor::PMOP_pl");
-    struct Case {
-        const char* name;
-        std::function<UICOMP*(PlanarOperation*)> button;
-        const char* legacyCall;
-    };
-    const Case cases[] = {
-        {"Engage/Retract", [](PlanarOperation* p) { return p->GetDetailMachParam(2); }, "UI_PMOP_engage_retract_dialog"},
-        {"Points", [](PlanarOperation* p) { return p->GetControlPointsButton(); }, "UI_PMOP__control_points_main"},
-    };
-    for (const Case& c : cases)
+    for (const LegacyDialogButton& c : LegacyDialogButtons)
         for (bool skippedBefore : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (skippedBefore ? ", skipped before" : ""));
             m_data->SetCommitBuilderOnApply(true);
@@ -267,6 +276,33 @@ TEST_F(PlanarOperationTest, LegacyDialogsCommitWithoutValidationAndOkStillCommit
             m_session.reset();
             standin::reset();
         }
+}
+
+// A commit the host refuses is reported once and the legacy dialog that
+// would read the operation does not open; the dialog is not rebuilt.
+TEST_F(PlanarOperationTest, ARefusedCommitOpensNoLegacyDialog)
+{
+    usePlanar("Velkor::PMOP_pl");
+    for (const LegacyDialogButton& c : LegacyDialogButtons) {
+        SCOPED_TRACE(c.name);
+        PlanarOperation* planar = open({15, 2});
+        standin::reset();
+        scribe::refuse("Builder", 1, 8, 1);
+        userPresses(c.button(planar));
+        EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+        EXPECT_EQ(standin::count(c.legacyCall), 0u);
+        EXPECT_EQ(standin::count("UIFW_framework::RebuildDialog"), 0u);
+        EXPECT_FALSE(m_planar->GetSkipValidationOnCommit());
+        m_session.reset();
+    }
+    PlanarOperation* planar = open({1});
+    standin::reset();
+    machina::set_planar_answer("PMOP_has_bnd_geometry", true);
+    scribe::refuse("Builder", 1, 8, 1);
+    userPresses(planar->GetBoundaryGeometry()->GetGeomSelectButton());
+    EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+    EXPECT_EQ(standin::count("UI_PMOP__edit_bnd_part_geom"), 0u);
+    EXPECT_EQ(standin::count("PMOP_notify_geom_change_of_type"), 0u);
 }
 
 TEST_F(PlanarOperationTest, TheBoundaryRowEditsOrReselectsAndRebuildsAfterOk)

@@ -344,6 +344,36 @@ TEST_F(PostEventsTest, CopyFromOnAnotherObjectOnlyCommits)
     EXPECT_EQ(journal("Builder 1 (").size(), 1u);
 }
 
+// A commit of the operation the host refuses is reported once; the events are
+// then neither copied nor edited, and the row keeps what it had.
+TEST_F(PostEventsTest, ARefusedCommitCopiesAndEditsNothing)
+{
+    path_of({"A"});
+    const struct {
+        const char* name;
+        int type;
+        UICOMP_button* (PostEventsCi::*button)() const;
+    } cases[] = {{"copy", PostEventsCi::StartOfPath, &PostEventsCi::GetCopyButton},
+                 {"edit", PostEventsCi::StartOfPath, &PostEventsCi::GetEditButton},
+                 {"in path", PostEventsCi::InPath, &PostEventsCi::GetEditButton}};
+    auto* wedm = keep(artisan::make_wedm_operation_builder());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_parent->SetBuilder(c.type == PostEventsCi::InPath ? static_cast<JAX_BUILDER*>(wedm) : m_operationBuilder);
+        if (m_row)
+            OM_delete_object(m_row);
+        row(c.type);
+        standin::reset();
+        scribe::refuse("Builder", 1, 8, 1);
+        EXPECT_EQ(press((m_row->*c.button)()), OM::UpdateHandled);
+        EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+        EXPECT_EQ(standin::count("UI_retrieve_udes"), 0u);
+        EXPECT_EQ(standin::count("UIFW_edit_command"), 0u);
+        EXPECT_EQ(wedm->preparations(), 0);
+        EXPECT_EQ(events(), std::vector<std::string>{"A"});
+    }
+}
+
 TEST_F(PostEventsTest, InPathEditOpensTheInPathListOnlyForAWireEdmOperation)
 {
     row(PostEventsCi::InPath);

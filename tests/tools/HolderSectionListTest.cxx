@@ -6,6 +6,7 @@
 #include "artisan/HolderSectionBuilder.hxx"
 #include "artisan/Inheritable.hxx"
 #include "artisan/MillToolBuilders.hxx"
+#include "scribe/Journal.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "tools/CamUI_HolderSection.hxx"
 #include "tools/CamUI_HolderSectionList.hxx"
@@ -189,6 +190,17 @@ TEST_F(HolderSectionListTest, ARefusedMoveTakesTheRowBack)
     m_steps->RefuseOperation(7, 17);
     ASSERT_TRUE(rows->user_move(0, 1));
     EXPECT_EQ(reportedErrors(), (std::vector<std::string>{"17, \"\", 0"}));
+    EXPECT_EQ(column(rows, 1), (std::vector<std::string>{"1.000000", "2.000000"}));
+    EXPECT_EQ(held(m_steps), (Rows{{1, 1, 0, 0}, {2, 2, 0, 0}}));
+}
+
+// A move the host raises on is the host's to report; the row goes back all the same.
+TEST_F(HolderSectionListTest, AMoveTheHostRaisesOnTakesTheRowBack)
+{
+    UICOMP_list* rows = openSteps({{1, 1, 0, 0}, {2, 2, 0, 0}});
+    scribe::refuse("CAM.HolderSectionBuilder", 7, 17, 1, scribe::Refusal::Raise);
+    EXPECT_ANY_THROW(rows->user_move(0, 1));
+    EXPECT_TRUE(reportedErrors().empty());
     EXPECT_EQ(column(rows, 1), (std::vector<std::string>{"1.000000", "2.000000"}));
     EXPECT_EQ(held(m_steps), (Rows{{1, 1, 0, 0}, {2, 2, 0, 0}}));
 }

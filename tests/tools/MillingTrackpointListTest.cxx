@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "frameset/Framework.hxx"
 #include "frameset/Session.hxx"
 #include "frameset/Widgets.hxx"
+#include "scribe/Journal.hxx"
 #include "tools/CamUI_MillingTrackpoint.hxx"
 #include "tools/CamUI_MillingTrackpointList.hxx"
 
@@ -239,6 +241,42 @@ TEST_F(MillingTrackpointListTest, ARefusedMoveIsTakenBackInBothListAndBuilder)
     EXPECT_EQ(standin::calls("UIFW::ReportError").size(), 1u);
     EXPECT_EQ(trackpoint_names(builder), (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(shown_names(rows()), trackpoint_names(builder));
+}
+
+// What the host refuses, answered or raised, leaves list and builder as they
+// were: the same points in the same order, the same one selected. An answer
+// is reported once; the host reports what it raised.
+TEST_F(MillingTrackpointListTest, WhatTheHostRefusesLeavesListAndBuilderInStep)
+{
+    open({{"A", 1, 0, 0, 0, 0, 0, 0, 0}, {"B", 2, 0, 0, 0, 0, 0, 0, 0}, {"C", 3, 0, 0, 0, 0, 0, 0, 0}});
+    const struct {
+        const char* what;
+        int operation;
+        std::function<bool(UICOMP_list*)> act;
+    } actions[] = {{"add", 1, [](UICOMP_list* list) { return list->user_add(); }},
+                   {"delete", 3, [](UICOMP_list* list) { return list->user_delete(0); }},
+                   {"move", 4, [](UICOMP_list* list) { return list->user_move(0, 2); }}};
+    for (const auto& action : actions) {
+        for (const scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise}) {
+            SCOPED_TRACE(std::string(action.what) + (how == scribe::Refusal::Raise ? " raised" : " answered"));
+            rows()->select_row(0);
+            builder->SetSelectedTrackpoint(0);
+            standin::reset();
+            scribe::refuse("CAM.MillingTrackpointBuilder", action.operation, 9, 1, how);
+            if (how == scribe::Refusal::Answer) {
+                EXPECT_TRUE(action.act(rows()));
+                EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+            } else {
+                EXPECT_ANY_THROW(action.act(rows()));
+                EXPECT_EQ(standin::count("UIFW::ReportError"), 0u);
+            }
+            EXPECT_EQ(journal().size(), 1u);
+            EXPECT_EQ(trackpoint_names(builder), (std::vector<std::string>{"A", "B", "C"}));
+            EXPECT_EQ(shown_names(rows()), trackpoint_names(builder));
+            EXPECT_EQ(rows()->selected_index(), 0);
+            EXPECT_EQ(builder->m_selectedIndex, 0);
+        }
+    }
 }
 
 TEST_F(MillingTrackpointListTest, OnAnyOtherBuilderTheDialogListsNothing)

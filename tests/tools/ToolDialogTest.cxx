@@ -49,6 +49,22 @@ void EnterValue(frameset::Session& session, UICOMP* widget, const std::string& t
 
 class ToolDialogTest : public ToolTest {
 protected:
+    // The buttons that commit the builder and then run a library action.
+    struct LibraryAction {
+        const char* name;
+        std::function<UICOMP*(Tool*)> button;
+    };
+    std::vector<LibraryAction> libraryActions()
+    {
+        return {
+            {"Export Tool to Library", [](Tool* t) -> UICOMP* { return t->GetExportButton(); }},
+            {"Update Tool from Library", [](Tool* t) -> UICOMP* { return t->GetUpdateButton(); }},
+            {"Material", [](Tool* t) -> UICOMP* { return t->GetMaterialButton(); }},
+            {"Retrieve Holder from Library", [this](Tool*) { return reachable("Retrieve Holder from Library"); }},
+            {"Export Holder to Library", [this](Tool*) { return reachable("Export Holder to Library"); }},
+        };
+    }
+
     MillTool* openWithPreview()
     {
         static ItemList list{{PreviewItem, ""}, {8003, ""}, {8033, ""}, {8091, ""}, {8036, ""}, {8115, ""}};
@@ -389,18 +405,7 @@ TEST_F(ToolDialogTest, LibraryActionsLeaveValidationOnCommitAsTheyFoundIt)
 {
     m_toolBuilder->SetHolderData(true);
     ItemList list{{8115, ""}, {8122, ""}, {8036, ""}, {8110, ""}, {8109, ""}, {8111, ""}, {8112, ""}};
-    struct Case {
-        const char* name;
-        std::function<UICOMP*(Tool*)> button;
-    };
-    const Case cases[] = {
-        {"Export Tool to Library", [](Tool* t) -> UICOMP* { return t->GetExportButton(); }},
-        {"Update Tool from Library", [](Tool* t) -> UICOMP* { return t->GetUpdateButton(); }},
-        {"Material", [](Tool* t) -> UICOMP* { return t->GetMaterialButton(); }},
-        {"Retrieve Holder from Library", [this](Tool*) { return reachable("Retrieve Holder from Library"); }},
-        {"Export Holder to Library", [this](Tool*) { return reachable("Export Holder to Library"); }},
-    };
-    for (const Case& c : cases)
+    for (const LibraryAction& c : libraryActions())
         for (bool skippedBefore : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (skippedBefore ? ", skipped before" : ""));
             Tool* tool = open(list, "Velkor::CamUI::Tool");
@@ -419,6 +424,30 @@ TEST_F(ToolDialogTest, LibraryActionsLeaveValidationOnCommitAsTheyFoundIt)
             m_session.reset();
             standin::reset();
         }
+}
+
+// A commit the host refuses is reported once and the library action that
+// follows it does not run: nothing is exported, updated, chosen or
+// retrieved, and the dialog is not rebuilt.
+TEST_F(ToolDialogTest, ARefusedCommitRunsNoLibraryAction)
+{
+    m_toolBuilder->SetHolderData(true);
+    ItemList list{{8115, ""}, {8122, ""}, {8036, ""}, {8110, ""}, {8109, ""}, {8111, ""}, {8112, ""}};
+    for (const LibraryAction& c : libraryActions()) {
+        SCOPED_TRACE(c.name);
+        Tool* tool = open(list, "Velkor::CamUI::Tool");
+        standin::script_answer("cutter material", 1);
+        scribe::refuse("Builder", 1, 8, 1);
+        const std::size_t from = mark();
+        m_session->deliver(c.button(tool));
+        m_session->idle();
+        EXPECT_EQ(countSince(from, "UIFW::ReportError"), 1u);
+        for (const char* action : {"UI_CUTTER_export_cutter", "JAM:CAM.Tool 4", "ToolBuilder::SetMaterialValue",
+                                   "UI_HOLDER_retrieve_holder", "UI_HOLDER_export_holder", "UIFW_dialog::Close"})
+            EXPECT_EQ(countSince(from, action), 0u) << action;
+        m_session.reset();
+        standin::reset();
+    }
 }
 
 TEST_F(ToolDialogTest, HolderActionsReportAndRebuild)
