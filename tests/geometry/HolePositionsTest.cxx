@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DialogFixture.hxx"
@@ -159,6 +160,35 @@ TEST_F(HolePositionsTest, AnEntityItsNewSetRefusesLeavesNoRow)
     EXPECT_EQ(list->GetJournalledList()->tags()[0], OM_ask_object_tag(list->GetRow(0)->GetSet()));
     EXPECT_EQ(list->GetRow(0)->GetSet()->GetEntities(), std::vector<OM::tag_t>{first});
 }
+
+// The builder refuses the new position's set, or its list the set: no row
+// comes, the rows show the sets the list holds, the refusal is reported once.
+class NewSetRefusalTest : public HolePositionsTest,
+                          public ::testing::WithParamInterface<std::pair<const char*, int>> {};
+
+TEST_P(NewSetRefusalTest, LeavesTheRowsOfTheListedSets)
+{
+    const auto& [interface, operation] = GetParam();
+    const OM::tag_t first = arc("A1", 10.0);
+    const OM::tag_t second = arc("A2", 20.0);
+    BasePositionList* list = openList();
+    pick(list, {first});
+    scribe::refuse(interface, operation, 5, 1);
+
+    pick(list, {second});
+
+    EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+    EXPECT_EQ(numbers(list), std::vector<std::string>{"1"});
+    ASSERT_EQ(list->GetJournalledList()->tags().size(), 1u);
+    EXPECT_EQ(list->GetJournalledList()->tags()[0], OM_ask_object_tag(list->GetRow(0)->GetSet()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, NewSetRefusalTest,
+                         ::testing::Values(std::pair<const char*, int>{"CAM.HoleBossGeom", 20},
+                                           std::pair<const char*, int>{"ObjectList", 17}),
+                         [](const ::testing::TestParamInfo<std::pair<const char*, int>>& refusal) {
+                             return refusal.param.second == 20 ? std::string("NewSet") : std::string("Listing");
+                         });
 
 TEST_F(HolePositionsTest, PicksOfMixedKindsKeepTheFaceAndDropWhatFollows)
 {
