@@ -404,22 +404,19 @@ bool CustomizedMove::WriteRow(int row)
     switch (builder->GetParameterType(m_positionsInEvent[row])) {
     case 'b':
         if (auto* toggle = RowAs<Velkor::UICOMP_toggle>(widget)) {
-            if ((answer = UdeParameterSetBooleanValue(parameter, toggle->ask_value())) != 0)
-                toggle->set_value(parameter->GetBooleanValue());
+            answer = UdeParameterSetBooleanValue(parameter, toggle->ask_value());
             break;
         }
         return false;
     case 'd':
         if (auto* field = RowAs<Velkor::UICOMP_double>(widget)) {
-            if ((answer = UdeParameterSetDoubleValue(parameter, field->ask_value())) != 0)
-                field->set_value(parameter->GetDoubleValue());
+            answer = UdeParameterSetDoubleValue(parameter, field->ask_value());
             break;
         }
         return false;
     case 'i':
         if (auto* field = RowAs<Velkor::UICOMP_integer>(widget)) {
-            if ((answer = UdeParameterSetIntegerValue(parameter, field->ask_value())) != 0)
-                field->set_value(parameter->GetIntegerValue());
+            answer = UdeParameterSetIntegerValue(parameter, field->ask_value());
             break;
         }
         return false;
@@ -429,10 +426,7 @@ bool CustomizedMove::WriteRow(int row)
             const int chosen = choice->ask_value();
             if (chosen < 0 || chosen >= static_cast<int>(choices.size()))
                 return false;
-            if ((answer = UdeParameterSetOptionValue(parameter, choices[static_cast<std::size_t>(chosen)].c_str())) != 0)
-                for (std::size_t held = 0; held < choices.size(); ++held)
-                    if (choices[held] == parameter->GetStringValue())
-                        choice->set_value(static_cast<int>(held));
+            answer = UdeParameterSetOptionValue(parameter, choices[static_cast<std::size_t>(chosen)].c_str());
             break;
         }
         return false;
@@ -444,8 +438,7 @@ bool CustomizedMove::WriteRow(int row)
         return false;
     case 's':
         if (auto* field = RowAs<Velkor::UICOMP_string>(widget)) {
-            if ((answer = UdeParameterSetStringValue(parameter, field->ask_value())) != 0)
-                field->set_value(parameter->GetStringValue());
+            answer = UdeParameterSetStringValue(parameter, field->ask_value());
             break;
         }
         return false;
@@ -459,7 +452,8 @@ bool CustomizedMove::WriteRow(int row)
         return false;
     }
     // A refused value is told; the row shows what the parameter holds.
-    AcceptedOrReported(answer);
+    if (!AcceptedOrReported(answer))
+        UdeParameterShowHeld(parameter, widget);
     return true;
 }
 
