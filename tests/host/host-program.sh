@@ -4803,7 +4803,8 @@ refusal-writes)
     # the steps before, the refusal, the refused step and the field's tree
     # line. The field shows what the builder holds, as it did before the
     # step; the refusal is reported once, and no later call finds the
-    # builder out of step.
+    # builder out of step. The feature dialogs write their settings only on
+    # Apply, where a refusal ends the run (create-feature-process).
     examples=$(dirname "$0")/../../examples
     while IFS='|' read -r family dialog example before refusal step field; do
         case $dialog in
