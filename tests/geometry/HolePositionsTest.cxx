@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -163,17 +164,25 @@ TEST_F(HolePositionsTest, AnEntityItsNewSetRefusesLeavesNoRow)
 
 // The builder refuses the new position's set, or its list the set: no row
 // comes, the rows show the sets the list holds, the refusal is reported once.
-class NewSetRefusalTest : public HolePositionsTest,
-                          public ::testing::WithParamInterface<std::pair<const char*, int>> {};
+struct NewSetRefusal {
+    const char* name;
+    std::function<void(CamBuilder::HoleBossGeom*)> kind;
+    const char* interface;
+    int operation;
+};
+
+class NewSetRefusalTest : public HolePositionsTest, public ::testing::WithParamInterface<NewSetRefusal> {};
 
 TEST_P(NewSetRefusalTest, LeavesTheRowsOfTheListedSets)
 {
-    const auto& [interface, operation] = GetParam();
+    const NewSetRefusal& c = GetParam();
+    c.kind(m_geometry);
     const OM::tag_t first = arc("A1", 10.0);
     const OM::tag_t second = arc("A2", 20.0);
     BasePositionList* list = openList();
     pick(list, {first});
-    scribe::refuse(interface, operation, 5, 1);
+    ASSERT_EQ(numbers(list), std::vector<std::string>{"1"});
+    scribe::refuse(c.interface, c.operation, 5, 1);
 
     pick(list, {second});
 
@@ -183,11 +192,22 @@ TEST_P(NewSetRefusalTest, LeavesTheRowsOfTheListedSets)
     EXPECT_EQ(list->GetJournalledList()->tags()[0], OM_ask_object_tag(list->GetRow(0)->GetSet()));
 }
 
+void PlainHoles(CamBuilder::HoleBossGeom*) {}
+
+void ThreadedHoles(CamBuilder::HoleBossGeom* geometry)
+{
+    geometry->SetType(CamBuilder::HoleBossKind::ThreadedHole);
+    geometry->SetForm(1, "Metric");
+    geometry->SetStandardsOfForm("Metric", {"ISO", "DIN"});
+    holeboss::set_thread_table("ISO", 1, {{"M6", "Normal", 1.0, 6.0, 5.0, 5.1}});
+}
+
 INSTANTIATE_TEST_SUITE_P(Refusals, NewSetRefusalTest,
-                         ::testing::Values(std::pair<const char*, int>{"CAM.HoleBossGeom", 20},
-                                           std::pair<const char*, int>{"ObjectList", 17}),
-                         [](const ::testing::TestParamInfo<std::pair<const char*, int>>& refusal) {
-                             return refusal.param.second == 20 ? std::string("NewSet") : std::string("Listing");
+                         ::testing::Values(NewSetRefusal{"NewSet", PlainHoles, "CAM.HoleBossGeom", 20},
+                                           NewSetRefusal{"Listing", PlainHoles, "ObjectList", 17},
+                                           NewSetRefusal{"NewThreadedSet", ThreadedHoles, "CAM.HoleBossGeom", 16}),
+                         [](const ::testing::TestParamInfo<NewSetRefusal>& refusal) {
+                             return std::string(refusal.param.name);
                          });
 
 TEST_F(HolePositionsTest, PicksOfMixedKindsKeepTheFaceAndDropWhatFollows)

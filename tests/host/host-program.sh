@@ -4796,6 +4796,18 @@ ToolAxisInterpolateVector|interpolate-vector||refuse CAM.InterpolateVector 5 5|m
 ToolAxisInterpolateVector|interpolate-vector||refuse CAM.InterpolateVector 4 5|move "Interpolation Vectors" 2 1\n|4
 test:CollectionTestDialog|geometry-collection||refuse ObjectList 1 5|focus "Rows"\n|1
 CASES
+    # A script's refusal takes what the scenario's takes.
+    while IFS='|' read -r line message; do
+        printf '%s\n' "$line" >"$work/script"
+        run 2 open Velkor::CamUI::DrillStepTool --items "$examples/step-drill.items" --host "$examples/step-drill.host" \
+            --script "$work/script"
+        stderr_mentions "$work/script:1: $message"
+    done <<'CASES'
+refuse CAM.NoSuchBuilder 1 5|refuse: not an interface the host offers: "CAM.NoSuchBuilder"
+raise ObjectList 1 0|raise: a refusal answers a code other than 0
+refuse ObjectList 1|refuse needs INTERFACE OPERATION CODE [TIMES]
+refuse ObjectList 1 5 0|refuse: a refusal counts 1 to 1000000 calls: 0
+CASES
     ;;
 refusal-writes)
     # A refused write of a bound field in each family of dialogs: the dialog
