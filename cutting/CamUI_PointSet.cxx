@@ -221,10 +221,18 @@ void PointSet::dialog_post_constructor(DLG_cb_data_s* shown)
     int count = 0;
     Velkor::OM::tag_t* points = nullptr;
     GetPoints(&count, &points);
-    m_list->clear();
-    for (int i = 0; i < count; ++i)
-        AddComponent(points[i]);
+    ShowPoints(count, points);
     SM_free(points);
+}
+
+void PointSet::ShowPoints(int count, const Velkor::OM::tag_t* points)
+{
+    SetPoints(count, points);
+    if (!m_list)
+        return;
+    m_list->clear();
+    for (int i = 0; points && i < count; ++i)
+        AddComponent(points[i]);
     m_list->select_row(count - 1);
     m_list->set_add_button_sensitivity_with_default_action(true, false);
 }

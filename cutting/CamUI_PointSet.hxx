@@ -39,6 +39,10 @@ public:
     virtual void GetPoints(int* count, Velkor::OM::tag_t** points);
     // The kept points become exactly these.
     virtual void SetPoints(int count, const Velkor::OM::tag_t* points);
+    // The kept points and the rows become exactly these, the last one
+    // selected: as the dialog is constructed, and after the set's creator
+    // had a change of the list refused.
+    void ShowPoints(int count, const Velkor::OM::tag_t* points);
     // The nearest row before or after the place of `index`; null outside the list or when there is none.
     virtual Velkor::UICOMP* GetPrevNode(int index);
     virtual Velkor::UICOMP* GetNextNode(int index);

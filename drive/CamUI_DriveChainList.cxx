@@ -324,6 +324,8 @@ Velkor::CamBuilder::DriveChainItemBuilder* DriveChainList::CreateItemBuilder(boo
                                                                         "Velkor::CamBuilder::DriveChainItemBuilder");
     if (answer != 0 || !builder) {
         ReportRefusedDriveSet(answer);
+        // No row stands for the section made for it.
+        UPDATE_log_entity_to_delete(section);
         return nullptr;
     }
     return builder;

@@ -90,7 +90,8 @@ Velkor::OM::UpdateResult Inheritable2dLength::update()
     }
     for (int i = 0; i < 2; ++i) {
         if (lengths[i]->ask_event()) {
-            Journal(LengthInterface, LengthOperations[i], lengths[i]->ask_value());
+            KeepHeldIfRefused(Journal(LengthInterface, LengthOperations[i], lengths[i]->ask_value()),
+                              [&] { ShowFromBuilder(builder); });
             return Velkor::OM::UpdateHandled;
         }
     }

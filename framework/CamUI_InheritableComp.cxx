@@ -123,10 +123,9 @@ void InheritableComp::RefreshDialogData()
         MT_update_dialog_data(dialog);
 }
 
-void InheritableComp::Journal(const char* name, int number, Velkor::JAM::Argument value)
+bool InheritableComp::Journal(const char* name, int number, Velkor::JAM::Argument value)
 {
-    // The field reads its builder again on the next refresh; a refusal is shown here.
-    AcceptedOrReported(Velkor::JAM::ClassInitializer::GetJournalledInterface(name)->Call(
+    return AcceptedOrReported(Velkor::JAM::ClassInitializer::GetJournalledInterface(name)->Call(
         number, {OM_ask_object_tag(m_builder), std::move(value)}));
 }
 

@@ -82,8 +82,20 @@ protected:
     void NoteKeystroke(const Velkor::UICOMP* widget, const Velkor::UICOMP_string* own);
     // Moves the changed values into the widgets of the dialog showing the field.
     void RefreshDialogData();
-    // Operation `number` of the journalled interface `name` on the builder.
-    void Journal(const char* name, int number, Velkor::JAM::Argument value);
+    // Operation `number` of the journalled interface `name` on the builder;
+    // false when refused, which is reported.
+    bool Journal(const char* name, int number, Velkor::JAM::Argument value);
+    // After the write of a value the user entered: refused (`written`
+    // false), `showHeld` shows what the builder holds and the pop-up its
+    // state, so that nothing shows what the builder did not take.
+    template <class ShowHeld>
+    void KeepHeldIfRefused(bool written, ShowHeld showHeld)
+    {
+        if (written)
+            return;
+        showHeld();
+        RestoreStateOf(m_builder);
+    }
     void WriteInherited(bool inherited);
     // Shown only, where the widget exists; nothing is written.
     template <class Widget, class Value>

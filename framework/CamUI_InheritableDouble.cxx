@@ -47,12 +47,12 @@ void InheritableDouble::SetLabel(const char* label) { ShowLabelIn(m_doubleValue,
 
 void InheritableDouble::SetValue(double value) { ShowIn(m_doubleValue, value); }
 
-void InheritableDouble::WriteValue(double value)
+bool InheritableDouble::WriteValue(double value)
 {
     if (m_linkedToJA)
-        Journal(InheritableDoubleInterface, WriteInheritableValueOperation, value);
-    else
-        Builder()->SetValue(value);
+        return Journal(InheritableDoubleInterface, WriteInheritableValueOperation, value);
+    Builder()->SetValue(value);
+    return true;
 }
 
 Velkor::OM::UpdateResult InheritableDouble::update()
@@ -72,7 +72,7 @@ Velkor::OM::UpdateResult InheritableDouble::update()
     }
     if (m_doubleValue && m_doubleValue->ask_event()) {
         if (builder)
-            WriteValue(m_doubleValue->ask_value());
+            KeepHeldIfRefused(WriteValue(m_doubleValue->ask_value()), [&] { SetValue(builder->GetValue()); });
         return Velkor::OM::UpdateHandled;
     }
     return Velkor::OM::UpdateNotHandled;

@@ -42,7 +42,7 @@ public:
 
 private:
     Velkor::CamBuilder::InheritableDoubleBuilder* Builder() const;
-    void WriteValue(double value);
+    bool WriteValue(double value);
 };
 
 } // namespace Velkor::CamUI

@@ -107,7 +107,7 @@ Velkor::OM::UpdateResult InheritableExtendFeed::update()
     }
     if (m_doubleValue && m_doubleValue->ask_event()) {
         if (builder) {
-            WriteValue(m_doubleValue->ask_value());
+            KeepHeldIfRefused(WriteValue(m_doubleValue->ask_value()), [&] { ShowFromBuilder(builder); });
             ValidateDoubleValue();
             SetDoubleVisibility();
         }
@@ -115,9 +115,11 @@ Velkor::OM::UpdateResult InheritableExtendFeed::update()
     }
     if (m_feedUnit && m_feedUnit->ask_event()) {
         if (builder) {
-            WriteUnit(m_feedUnit->ask_value());
+            const bool written = WriteUnit(m_feedUnit->ask_value());
+            KeepHeldIfRefused(written, [&] { ShowFromBuilder(builder); });
             SetDoubleVisibility();
-            SelectLocal();
+            if (written)
+                SelectLocal();
         }
         return Velkor::OM::UpdateHandled;
     }

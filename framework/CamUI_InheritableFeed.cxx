@@ -80,9 +80,9 @@ void InheritableFeed::SetAttachments()
 
 void InheritableFeed::SetLabel(const char* label) { ShowLabelIn(m_doubleValue, label); }
 
-void InheritableFeed::WriteValue(double value) { Journal(FeedInterface, WriteInheritableValueOperation, value); }
+bool InheritableFeed::WriteValue(double value) { return Journal(FeedInterface, WriteInheritableValueOperation, value); }
 
-void InheritableFeed::WriteUnit(int unit) { Journal(FeedInterface, WriteFeedUnitOperation, unit); }
+bool InheritableFeed::WriteUnit(int unit) { return Journal(FeedInterface, WriteFeedUnitOperation, unit); }
 
 void InheritableFeed::ShowFromBuilder(Velkor::CamBuilder::InheritableFeedBuilder* builder)
 {
@@ -117,13 +117,15 @@ Velkor::OM::UpdateResult InheritableFeed::update()
     }
     if (m_doubleValue && m_doubleValue->ask_event()) {
         if (builder)
-            WriteValue(m_doubleValue->ask_value());
+            KeepHeldIfRefused(WriteValue(m_doubleValue->ask_value()), [&] { ShowFromBuilder(builder); });
         return Velkor::OM::UpdateHandled;
     }
     if (m_feedUnit && m_feedUnit->ask_event()) {
         if (builder) {
-            WriteUnit(m_feedUnit->ask_value());
-            SelectLocal();
+            if (WriteUnit(m_feedUnit->ask_value()))
+                SelectLocal();
+            else
+                KeepHeldIfRefused(false, [&] { ShowFromBuilder(builder); });
         }
         return Velkor::OM::UpdateHandled;
     }

@@ -57,8 +57,8 @@ protected:
     Velkor::CamBuilder::InheritableFeedBuilder* Builder() const;
     // The builder's state after the user chose Local or Inherited.
     void ApplyInheritance(Velkor::CamBuilder::InheritableFeedBuilder* builder);
-    void WriteValue(double value);
-    void WriteUnit(int unit);
+    bool WriteValue(double value);
+    bool WriteUnit(int unit);
     void ShowFromBuilder(Velkor::CamBuilder::InheritableFeedBuilder* builder);
     // The unit choices of the work part's units.
     static const char* const* UnitTitles(const char* const* metric, const char* const* inch);

@@ -62,9 +62,9 @@ void InheritableFeedMode::SetTitles(int count, const char* const* titles)
         m_enum->set_choices(count, titles);
 }
 
-void InheritableFeedMode::WriteMode(int mode)
+bool InheritableFeedMode::WriteMode(int mode)
 {
-    Journal("CAM.InheritableFeedModeBuilder", WriteInheritableValueOperation, mode);
+    return Journal("CAM.InheritableFeedModeBuilder", WriteInheritableValueOperation, mode);
 }
 
 void InheritableFeedMode::SetValue(int mode)
@@ -95,8 +95,10 @@ Velkor::OM::UpdateResult InheritableFeedMode::update()
         return Velkor::OM::UpdateHandled;
     }
     if (m_enum->ask_event()) {
-        WriteMode(m_enum->ask_value());
-        SelectLocal();
+        if (WriteMode(m_enum->ask_value()))
+            SelectLocal();
+        else
+            KeepHeldIfRefused(false, [&] { m_enum->set_value(builder->GetValue()); });
         return Velkor::OM::UpdateHandled;
     }
     return Velkor::OM::UpdateNotHandled;

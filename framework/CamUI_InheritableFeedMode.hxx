@@ -37,7 +37,7 @@ public:
 
 private:
     Velkor::CamBuilder::InheritableFeedModeBuilder* Builder() const;
-    void WriteMode(int mode);
+    bool WriteMode(int mode);
 };
 
 } // namespace Velkor::CamUI

@@ -63,7 +63,8 @@ Velkor::OM::UpdateResult InheritableInt::update()
         return builder->CanInherit() ? Velkor::OM::UpdateHandled : Velkor::OM::UpdateNotHandled;
     }
     if (m_intValue->ask_event()) {
-        Journal(IntValueInterface, WriteInheritableValueOperation, m_intValue->ask_value());
+        KeepHeldIfRefused(Journal(IntValueInterface, WriteInheritableValueOperation, m_intValue->ask_value()),
+                          [&] { SetValue(builder->GetValue()); });
         return Velkor::OM::UpdateHandled;
     }
     return Velkor::OM::UpdateNotHandled;

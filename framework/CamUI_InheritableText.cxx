@@ -57,7 +57,8 @@ Velkor::OM::UpdateResult InheritableText::update()
     }
     // Written, yet left for the owner to handle as well.
     if (m_textValue->ask_event())
-        Journal(TextInterface, WriteInheritableValueOperation, m_textValue->ask_value());
+        KeepHeldIfRefused(Journal(TextInterface, WriteInheritableValueOperation, m_textValue->ask_value()),
+                          [&] { m_textValue->set_value(builder->GetValue()); });
     return Velkor::OM::UpdateNotHandled;
 }
 

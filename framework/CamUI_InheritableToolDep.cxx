@@ -100,12 +100,15 @@ Velkor::OM::UpdateResult InheritableToolDep::update()
     }
     if (m_doubleValue && m_doubleValue->ask_event()) {
         if (builder)
-            Journal(InheritableDoubleInterface, WriteInheritableValueOperation, m_doubleValue->ask_value());
+            KeepHeldIfRefused(
+                Journal(InheritableDoubleInterface, WriteInheritableValueOperation, m_doubleValue->ask_value()),
+                [&] { ShowValue(builder->GetValue()); });
         return Velkor::OM::UpdateHandled;
     }
     if (m_intent && m_intent->ask_event()) {
         if (builder) {
-            Journal(UnitInterface, WriteToolDepUnitOperation, m_intent->ask_value());
+            KeepHeldIfRefused(Journal(UnitInterface, WriteToolDepUnitOperation, m_intent->ask_value()),
+                              [&] { ShowUnit(builder->GetUnit()); });
             // The builder knows whether the new unit left the value local.
             SelectStateOf(builder);
         }

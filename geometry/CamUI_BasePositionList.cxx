@@ -295,9 +295,10 @@ Velkor::CamBuilder::HoleBossSet* BasePositionList::NewPlainSet(BasePosition* ref
     const int limit = hole && reference && reference->GetDepthLimit() ? reference->GetDepthLimit()->ask_value() : 0;
     Velkor::OM::tag_t made = 0;
     // Refused, no set comes out, and no row is made for it.
-    static_cast<void>(Journalled(HPJ::HoleBossGeom)
-                          ->Call(HPJ::NewPlainSet,
-                                 {OM_ask_object_tag(builder), 1, m_activeEntity, diameter, depth, 0, limit, &made}));
+    if (!AcceptedOrReported(Journalled(HPJ::HoleBossGeom)
+                                ->Call(HPJ::NewPlainSet, {OM_ask_object_tag(builder), 1, m_activeEntity, diameter,
+                                                          depth, 0, limit, &made})))
+        return nullptr;
     return made ? dynamic_cast<CB::HoleBossSet*>(OM_ask_object_of_tag(made)) : nullptr;
 }
 

@@ -111,12 +111,15 @@ void WritePointSet(PointSet* set, Velkor::JAX_BASE_BUILDER* builder, const char*
     for (int i = 0; i < count; ++i)
         arguments.emplace_back(points[i]);
     SM_free(points);
-    if (!ReportRefusal(Journalled(journal)->Call(operation, std::move(arguments))))
-        return;
+    const bool refused = ReportRefusal(Journalled(journal)->Call(operation, std::move(arguments)));
     count = 0;
     points = nullptr;
     held(&count, &points);
-    set->SetPoints(count, points);
+    // Refused, the rows go back to the points the builder kept.
+    if (refused)
+        set->ShowPoints(count, points);
+    else
+        set->SetPoints(count, points);
     SM_free(points);
 }
 

@@ -483,8 +483,10 @@ bool UdeCi::HandleStatusToggle(int index, UdeParameter* parameter)
         return false;
     Ude* event = m_events[index];
     const int position = m_positionsInEvent[index];
+    // Refused, the switch shows what the parameter holds.
+    if (!AcceptedOrReported(UdeParameterSetActive(parameter, toggle->ask_value())))
+        toggle->set_value(parameter->IsActive());
     const bool on = toggle->ask_value();
-    UdeParameterSetActive(parameter, on);
     // The parameter's own widget comes right after its toggle.
     const int next = index + 1;
     if (IsStored(next) && m_events[next] == event && m_positionsInEvent[next] == position &&
@@ -545,25 +547,26 @@ bool UdeCi::HandleValue(int index, UdeParameter* parameter)
     UICOMP* widget = m_itemObjects[index];
     Ude* event = m_events[index];
     const int position = m_positionsInEvent[index];
+    int answer = 0;
     switch (event->GetParameterType(position)) {
     case 'b':
         if (auto* toggle = As<UICOMP_toggle>(widget)) {
-            UdeParameterSetBooleanValue(parameter, toggle->ask_value());
-            if (MotionOf(event) == Motion::Goto && position == MotionCustomFeed)
+            answer = UdeParameterSetBooleanValue(parameter, toggle->ask_value());
+            if (answer == 0 && MotionOf(event) == Motion::Goto && position == MotionCustomFeed)
                 FollowCustomFeed(index, toggle->ask_value());
-            return true;
+            break;
         }
         return false;
     case 'd':
         if (auto* field = As<UICOMP_double>(widget)) {
-            UdeParameterSetDoubleValue(parameter, field->ask_value());
-            return true;
+            answer = UdeParameterSetDoubleValue(parameter, field->ask_value());
+            break;
         }
         return false;
     case 'i':
         if (auto* field = As<UICOMP_integer>(widget)) {
-            UdeParameterSetIntegerValue(parameter, field->ask_value());
-            return true;
+            answer = UdeParameterSetIntegerValue(parameter, field->ask_value());
+            break;
         }
         return false;
     case 'o':
@@ -572,31 +575,35 @@ bool UdeCi::HandleValue(int index, UdeParameter* parameter)
             const int chosen = choice->ask_value();
             if (chosen < 0 || chosen >= static_cast<int>(choices.size()))
                 return false;
-            UdeParameterSetOptionValue(parameter, choices[static_cast<std::size_t>(chosen)].c_str());
-            return true;
+            answer = UdeParameterSetOptionValue(parameter, choices[static_cast<std::size_t>(chosen)].c_str());
+            break;
         }
         return false;
     case 'p':
         if (auto* point = As<UICOMP_point>(widget)) {
-            UdeParameterSetPointValue(parameter, point->ask_point_tag());
-            return true;
+            answer = UdeParameterSetPointValue(parameter, point->ask_point_tag());
+            break;
         }
         return false;
     case 's':
         if (auto* field = As<UICOMP_string>(widget)) {
-            UdeParameterSetStringValue(parameter, field->ask_value());
-            return true;
+            answer = UdeParameterSetStringValue(parameter, field->ask_value());
+            break;
         }
         return false;
     case 'v':
         if (auto* vector = As<UICOMP_vector>(widget)) {
-            UdeParameterSetVectorValue(parameter, vector->ask_direction_tag());
-            return true;
+            answer = UdeParameterSetVectorValue(parameter, vector->ask_direction_tag());
+            break;
         }
         return false;
     default:
         return false;
     }
+    // A refused value is told; the widget shows what the parameter holds.
+    if (!AcceptedOrReported(answer))
+        UdeParameterShowHeld(parameter, widget);
+    return true;
 }
 
 // The feed and its unit of a "Goto" event, wherever they stand after the switch.

@@ -393,28 +393,31 @@ bool CustomizedMove::WriteRow(int row)
         auto* toggle = RowAs<Velkor::UICOMP_toggle>(widget);
         if (!toggle)
             return false;
-        UdeParameterSetActive(parameter, toggle->ask_value());
+        // Refused, the switch and the value's sensitivity show what the parameter holds.
+        if (!AcceptedOrReported(UdeParameterSetActive(parameter, toggle->ask_value())))
+            toggle->set_value(parameter->IsActive());
         if (row + 1 < m_itemObjectCount && m_itemObjects[row + 1])
             m_itemObjects[row + 1]->set_sensitivity(toggle->ask_value());
         return true;
     }
+    int answer = 0;
     switch (builder->GetParameterType(m_positionsInEvent[row])) {
     case 'b':
         if (auto* toggle = RowAs<Velkor::UICOMP_toggle>(widget)) {
-            UdeParameterSetBooleanValue(parameter, toggle->ask_value());
-            return true;
+            answer = UdeParameterSetBooleanValue(parameter, toggle->ask_value());
+            break;
         }
         return false;
     case 'd':
         if (auto* field = RowAs<Velkor::UICOMP_double>(widget)) {
-            UdeParameterSetDoubleValue(parameter, field->ask_value());
-            return true;
+            answer = UdeParameterSetDoubleValue(parameter, field->ask_value());
+            break;
         }
         return false;
     case 'i':
         if (auto* field = RowAs<Velkor::UICOMP_integer>(widget)) {
-            UdeParameterSetIntegerValue(parameter, field->ask_value());
-            return true;
+            answer = UdeParameterSetIntegerValue(parameter, field->ask_value());
+            break;
         }
         return false;
     case 'o':
@@ -423,31 +426,35 @@ bool CustomizedMove::WriteRow(int row)
             const int chosen = choice->ask_value();
             if (chosen < 0 || chosen >= static_cast<int>(choices.size()))
                 return false;
-            UdeParameterSetOptionValue(parameter, choices[static_cast<std::size_t>(chosen)].c_str());
-            return true;
+            answer = UdeParameterSetOptionValue(parameter, choices[static_cast<std::size_t>(chosen)].c_str());
+            break;
         }
         return false;
     case 'p':
         if (auto* point = RowAs<Velkor::UICOMP_point>(widget)) {
-            UdeParameterSetPointValue(parameter, point->ask_point_tag());
-            return true;
+            answer = UdeParameterSetPointValue(parameter, point->ask_point_tag());
+            break;
         }
         return false;
     case 's':
         if (auto* field = RowAs<Velkor::UICOMP_string>(widget)) {
-            UdeParameterSetStringValue(parameter, field->ask_value());
-            return true;
+            answer = UdeParameterSetStringValue(parameter, field->ask_value());
+            break;
         }
         return false;
     case 'v':
         if (auto* vector = RowAs<Velkor::UICOMP_vector>(widget)) {
-            UdeParameterSetVectorValue(parameter, vector->ask_direction_tag());
-            return true;
+            answer = UdeParameterSetVectorValue(parameter, vector->ask_direction_tag());
+            break;
         }
         return false;
     default:
         return false;
     }
+    // A refused value is told; the row shows what the parameter holds.
+    if (!AcceptedOrReported(answer))
+        UdeParameterShowHeld(parameter, widget);
+    return true;
 }
 
 // ---- positions and motions ------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "pathedit/CamUI_UdeParameterSetters.hxx"
 
 #include "artisan/Ude.hxx"
+#include "frameset/Widgets.hxx"
 #include "scribe/Journal.hxx"
 
 namespace Velkor::CamUI {
@@ -66,6 +67,24 @@ int UdeParameterSetStringValue(CamBuilder::UdeParameter* parameter, const char* 
 int UdeParameterSetOptionValue(CamBuilder::UdeParameter* parameter, const char* text)
 {
     return Write(SetOptionValue, parameter, text ? text : "");
+}
+
+void UdeParameterShowHeld(const CamBuilder::UdeParameter* parameter, UICOMP* widget)
+{
+    if (!parameter)
+        return;
+    if (auto* toggle = dynamic_cast<UICOMP_toggle*>(widget))
+        toggle->set_value(parameter->GetBooleanValue());
+    else if (auto* number = dynamic_cast<UICOMP_double*>(widget))
+        number->set_value(parameter->GetDoubleValue());
+    else if (auto* integer = dynamic_cast<UICOMP_integer*>(widget))
+        integer->set_value(parameter->GetIntegerValue());
+    else if (auto* text = dynamic_cast<UICOMP_string*>(widget))
+        text->set_value(parameter->GetStringValue());
+    else if (auto* choice = dynamic_cast<UICOMP_enum*>(widget))
+        for (std::size_t held = 0; held < choice->ask_choices().size(); ++held)
+            if (choice->ask_choices()[held] == parameter->GetStringValue())
+                choice->set_value(static_cast<int>(held));
 }
 
 } // namespace Velkor::CamUI

@@ -5,6 +5,10 @@
 
 #include "kernos/OM.hxx"
 
+namespace Velkor {
+class UICOMP;
+}
+
 namespace Velkor::CamBuilder {
 class UdeParameter;
 }
@@ -21,5 +25,8 @@ int UdeParameterSetVectorValue(Velkor::CamBuilder::UdeParameter* parameter, Velk
 int UdeParameterSetStringValue(Velkor::CamBuilder::UdeParameter* parameter, const char* text);
 // The text of the chosen option.
 int UdeParameterSetOptionValue(Velkor::CamBuilder::UdeParameter* parameter, const char* text);
+// After a refused value: the widget (toggle, number, integer, text or
+// option) shows the value the parameter holds; a point or a vector is left.
+void UdeParameterShowHeld(const Velkor::CamBuilder::UdeParameter* parameter, Velkor::UICOMP* widget);
 
 } // namespace Velkor::CamUI

@@ -87,6 +87,12 @@ int CallPair(PairBuilder* builder, int operation, Velkor::JAM::Argument value)
     return Journalled(PairInterface)->Call(operation, {OM_ask_object_tag(builder), std::move(value)});
 }
 
+// A write of a field the user changed: a refusal is reported, false.
+bool WrittenByUser(PairBuilder* builder, int operation, Velkor::JAM::Argument value)
+{
+    return AcceptedOrReported(CallPair(builder, operation, std::move(value)));
+}
+
 std::string SideText(int kind, const std::string& name)
 {
     if (kind == ClassKind)
@@ -255,15 +261,19 @@ void CollisionPair::SetNameChoices(Velkor::UICOMP_enum* name, int kind)
     name->set_choices(static_cast<int>(titles.size()), titles.data());
 }
 
-// The side's kind and name go to the builder through the journal.
-void CollisionPair::WriteSide(bool first)
+// The side's kind and name go to the builder through the journal; refused,
+// the side shows what the builder holds.
+bool CollisionPair::WriteSide(bool first)
 {
     Velkor::UICOMP_enum* filter = first ? m_filterFirstObject : m_filterSecondObject;
     Velkor::UICOMP_enum* name = first ? m_nameFirstObject : m_nameSecondObject;
     const int kind = filter->ask_value();
-    CallPair(GetPairBuilder(), first ? FirstKindOperation : SecondKindOperation, kind);
-    CallPair(GetPairBuilder(), first ? FirstNameOperation : SecondNameOperation,
-             std::string(Title(kind, name->ask_value())));
+    if (WrittenByUser(GetPairBuilder(), first ? FirstKindOperation : SecondKindOperation, kind) &&
+        WrittenByUser(GetPairBuilder(), first ? FirstNameOperation : SecondNameOperation,
+                      std::string(Title(kind, name->ask_value()))))
+        return true;
+    ShowBuilderSide(first);
+    return false;
 }
 
 bool CollisionPair::IsComplete() const
@@ -330,11 +340,13 @@ Velkor::OM::UpdateResult CollisionPair::update()
     if (!builder || !m_collisionEnable)
         return Velkor::OM::UpdateNotHandled;
     if (m_collisionClearance->ask_event()) {
-        CallPair(builder, ClearanceOperation, m_collisionClearance->ask_value());
+        if (!WrittenByUser(builder, ClearanceOperation, m_collisionClearance->ask_value()))
+            m_collisionClearance->set_value(builder->GetCollisionClearance());
         return Velkor::OM::UpdateHandled;
     }
     if (m_collisionEnable->ask_event()) {
-        CallPair(builder, CheckOperation, m_collisionEnable->ask_value());
+        if (!WrittenByUser(builder, CheckOperation, m_collisionEnable->ask_value()))
+            m_collisionEnable->set_value(builder->GetCollisionEnable());
         return Velkor::OM::UpdateHandled;
     }
     for (bool first : {true, false}) {
@@ -346,13 +358,13 @@ Velkor::OM::UpdateResult CollisionPair::update()
             SetNameChoices(name, filter->ask_value());
             name->set_value(0);
             selection->keyboard_focus(true);
-            CallPair(builder, first ? FirstKindOperation : SecondKindOperation, filter->ask_value());
+            if (!WrittenByUser(builder, first ? FirstKindOperation : SecondKindOperation, filter->ask_value()))
+                ShowBuilderSide(first);
         } else if (name->ask_event()) {
             selection->remove_all();
             if (std::strcmp(Title(filter->ask_value(), name->ask_value()), "None") == 0)
                 name->set_value(0);
-            WriteSide(first);
-            if (name->ask_value() != 0) {
+            if (WriteSide(first) && name->ask_value() != 0) {
                 ShowChoice(first);
                 // The other side is next while it names nothing.
                 Velkor::UICOMP_enum* otherName = first ? m_nameSecondObject : m_nameFirstObject;
@@ -376,18 +388,24 @@ Velkor::OM::UpdateResult CollisionPair::update()
 
 void CollisionPair::ShowBuilder()
 {
-    PairBuilder* builder = GetPairBuilder();
-    if (!builder || !m_filterFirstObject || !m_filterSecondObject)
+    if (!GetPairBuilder() || !m_filterFirstObject || !m_filterSecondObject)
         return;
-    for (bool first : {true, false}) {
-        Velkor::UICOMP_enum* filter = first ? m_filterFirstObject : m_filterSecondObject;
-        Velkor::UICOMP_enum* name = first ? m_nameFirstObject : m_nameSecondObject;
-        const int kind = first ? builder->GetFirstKind() : builder->GetSecondKind();
-        filter->set_value(kind);
-        SetNameChoices(name, kind);
-        name->set_value(FindNameIndex(kind, (first ? builder->GetFirstName() : builder->GetSecondName()).c_str()));
-    }
+    for (bool first : {true, false})
+        ShowBuilderSide(first);
     UIFW_ask_uifw()->SetFocus(m_selectFirstObject);
+}
+
+void CollisionPair::ShowBuilderSide(bool first)
+{
+    PairBuilder* builder = GetPairBuilder();
+    Velkor::UICOMP_enum* filter = first ? m_filterFirstObject : m_filterSecondObject;
+    Velkor::UICOMP_enum* name = first ? m_nameFirstObject : m_nameSecondObject;
+    if (!builder || !filter || !name)
+        return;
+    const int kind = first ? builder->GetFirstKind() : builder->GetSecondKind();
+    filter->set_value(kind);
+    SetNameChoices(name, kind);
+    name->set_value(FindNameIndex(kind, (first ? builder->GetFirstName() : builder->GetSecondName()).c_str()));
 }
 
 void CollisionPair::ClearChoices()
@@ -604,9 +622,9 @@ bool CollisionPair::ChooseByPick(bool first)
         geometry = GeometryOf(ClassKind, chosen);
     }
     name->set_value(FindNameIndex(kind, chosen));
-    WriteSide(first);
+    const bool written = WriteSide(first);
     selection->remove_all();
-    for (Velkor::OM::tag_t shown : geometry)
+    for (Velkor::OM::tag_t shown : written ? geometry : std::vector<Velkor::OM::tag_t>{})
         selection->insert(shown);
     return true;
 }
@@ -891,6 +909,7 @@ Velkor::UICOMP* CollisionConfiguration::CreateRowCallback(void* owner, std::vect
         }
     int code = 0;
     PairBuilder* pair = dialog->CreatePairBuilder(position + 1, &code);
+    AcceptedOrReported(code);
     if (!pair)
         return nullptr;
     CollisionPair* selected = PairOf(list->ask_selected_row());

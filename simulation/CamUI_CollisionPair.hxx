@@ -53,7 +53,9 @@ private:
     int TitleCount(int kind) const;
     const char* Title(int kind, int index) const;
     void SetNameChoices(Velkor::UICOMP_enum* name, int kind);
-    void WriteSide(bool first);
+    // False when the builder refused the side, which then shows what the builder holds.
+    bool WriteSide(bool first);
+    void ShowBuilderSide(bool first);
 
     // The machine model, through the option data.
     Velkor::Sim::KinematicComponent* MachineRoot() const;

@@ -1,6 +1,7 @@
 // Refusals a scenario plays on any operation of any host interface:
 // `refuse INTERFACE OPERATION CODE [TIMES]` answers CODE and changes nothing,
 // `raise INTERFACE OPERATION CODE [TIMES]` raises a host error with CODE.
+// A script step of the same words starts the refusal at that step.
 // A subsystem's own refusal setting that is the same thing stores its line
 // here too, so that both read alike in the host log.
 #pragma once

@@ -154,16 +154,20 @@ TEST_F(DriveChainListTest, ARefusedSectionOrItemBuilderAddsNoRowAndTellsTheUser)
         const char* refuser;
         int code;
         std::size_t itemBuilders;
-    } cases[] = {{"SectionCollection", 7, 0}, {"CAM.DmCurveBuilder", 9, 1}};
+        std::size_t sectionsDisposed;
+    } cases[] = {{"SectionCollection", 7, 0, 0}, {"CAM.DmCurveBuilder", 9, 1, 1}};
     for (const auto& c : cases) {
         open({4236});
         const std::size_t asked = standin::count("JAM:CAM.DmCurveBuilder 1");
+        const std::size_t disposed = standin::count("UPDATE_log_entity_to_delete");
         standin::script_answer(c.refuser, c.code);
         list()->user_add();
         EXPECT_TRUE(rows().empty()) << c.refuser;
         EXPECT_TRUE(journalled().empty()) << c.refuser;
         EXPECT_EQ(standin::calls("UIFW::ReportError").back().args, std::to_string(c.code) + ", \"\", 0");
         EXPECT_EQ(standin::count("JAM:CAM.DmCurveBuilder 1") - asked, c.itemBuilders) << c.refuser;
+        EXPECT_EQ(standin::count("UPDATE_log_entity_to_delete") - disposed, c.sectionsDisposed)
+            << c.refuser << ": the section of a refused row stays behind";
         EXPECT_TRUE(list()->ask_add_button_sensitivity()) << "the user may try again";
     }
 }

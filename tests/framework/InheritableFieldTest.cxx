@@ -26,6 +26,7 @@
 #include "machina/Param.hxx"
 #include "machina/ParamLabels.hxx"
 #include "numera/Tolerance.hxx"
+#include "scribe/Journal.hxx"
 #include "vellum/Part.hxx"
 
 namespace Velkor::CamUI {
@@ -644,6 +645,27 @@ TEST_F(InheritableFieldTest, AnEnteredValueIsWrittenAndTheEventHandled)
         EXPECT_EQ(frameset::user_enters(made.widget), c.result);
         EXPECT_EQ(written(), (std::vector<std::string>{c.kind.typedWrite}));
         EXPECT_EQ(made.field->GetInheritance()->GetSelection(), 0);
+    }
+}
+
+// A value the builder refuses: the field shows what the builder holds, its
+// pop-up the builder's state, and the refusal is reported once.
+TEST_F(InheritableFieldTest, ARefusedValueLeavesTheFieldShowingTheBuilders)
+{
+    for (const TypedKind& kind : typedKinds) {
+        SCOPED_TRACE(kind.name);
+        Made made = kind.make(objects, {});
+        const std::string held = shown(made.widget);
+        const int state = made.field->GetInheritance()->GetSelection();
+        standin::reset();
+        const std::string write = kind.typedWrite;
+        scribe::refuse(write.substr(0, write.find(' ')), 2, 5);
+        frameset::user_types(made.widget, "12");
+        frameset::user_enters(made.widget);
+        EXPECT_EQ(standin::count("JAM::refused"), 1u);
+        EXPECT_EQ(shown(made.widget), held);
+        EXPECT_EQ(made.field->GetInheritance()->GetSelection(), state);
+        EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
     }
 }
 

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DialogFixture.hxx"
@@ -159,6 +161,54 @@ TEST_F(HolePositionsTest, AnEntityItsNewSetRefusesLeavesNoRow)
     EXPECT_EQ(list->GetJournalledList()->tags()[0], OM_ask_object_tag(list->GetRow(0)->GetSet()));
     EXPECT_EQ(list->GetRow(0)->GetSet()->GetEntities(), std::vector<OM::tag_t>{first});
 }
+
+// The builder refuses the new position's set, or its list the set: no row
+// comes, the rows show the sets the list holds, the refusal is reported once.
+struct NewSetRefusal {
+    const char* name;
+    std::function<void(CamBuilder::HoleBossGeom*)> kind;
+    const char* interface;
+    int operation;
+};
+
+class NewSetRefusalTest : public HolePositionsTest, public ::testing::WithParamInterface<NewSetRefusal> {};
+
+TEST_P(NewSetRefusalTest, LeavesTheRowsOfTheListedSets)
+{
+    const NewSetRefusal& c = GetParam();
+    c.kind(m_geometry);
+    const OM::tag_t first = arc("A1", 10.0);
+    const OM::tag_t second = arc("A2", 20.0);
+    BasePositionList* list = openList();
+    pick(list, {first});
+    ASSERT_EQ(numbers(list), std::vector<std::string>{"1"});
+    scribe::refuse(c.interface, c.operation, 5, 1);
+
+    pick(list, {second});
+
+    EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+    EXPECT_EQ(numbers(list), std::vector<std::string>{"1"});
+    ASSERT_EQ(list->GetJournalledList()->tags().size(), 1u);
+    EXPECT_EQ(list->GetJournalledList()->tags()[0], OM_ask_object_tag(list->GetRow(0)->GetSet()));
+}
+
+void PlainHoles(CamBuilder::HoleBossGeom*) {}
+
+void ThreadedHoles(CamBuilder::HoleBossGeom* geometry)
+{
+    geometry->SetType(CamBuilder::HoleBossKind::ThreadedHole);
+    geometry->SetForm(1, "Metric");
+    geometry->SetStandardsOfForm("Metric", {"ISO", "DIN"});
+    holeboss::set_thread_table("ISO", 1, {{"M6", "Normal", 1.0, 6.0, 5.0, 5.1}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, NewSetRefusalTest,
+                         ::testing::Values(NewSetRefusal{"NewSet", PlainHoles, "CAM.HoleBossGeom", 20},
+                                           NewSetRefusal{"Listing", PlainHoles, "ObjectList", 17},
+                                           NewSetRefusal{"NewThreadedSet", ThreadedHoles, "CAM.HoleBossGeom", 16}),
+                         [](const ::testing::TestParamInfo<NewSetRefusal>& refusal) {
+                             return std::string(refusal.param.name);
+                         });
 
 TEST_F(HolePositionsTest, PicksOfMixedKindsKeepTheFaceAndDropWhatFollows)
 {

@@ -4754,6 +4754,128 @@ refuse ObjectList 1 5 0|refuse: a refusal counts 1 to 1000000 calls: 0
 refuse ObjectList 1 99999999999|refuse: not an integer from -2147483648 to 2147483647: "99999999999"
 CASES
     ;;
+refusal-lists)
+    # A refusal of each row list's add, delete and move: the dialog (test:
+    # one of the test support library), its example (ITEMS+SCENARIO where
+    # they differ), the steps before the refusal, the refusal (a script step,
+    # so that what comes before reaches the builder), the refused step and
+    # how many rows the lists show. They show the rows the builder holds, in
+    # its order: those shown after the steps before; the refusal is reported
+    # once, and no later call finds the builder out of step. Delete and move
+    # of the drive chain's and the collision pairs' rows, and the move of
+    # hole positions, go to the builder's list without a journalled call.
+    examples=$(dirname "$0")/../../examples
+    # rows_shown: the rows the lists show, their selection left aside, but
+    # for the "New" rows waiting for their input, which no builder holds.
+    rows_shown()
+    {
+        grep -E '^ *- \|' "$work/out" | grep -vE '^ *- \| (##[0-9]+)?New \|' | sed 's/ \[selected\]$//'
+    }
+    while IFS='|' read -r dialog example before refusal step rows; do
+        case $dialog in
+        test:*) set -- --test-library "$test_library" open "Velkor::CamUI::${dialog#test:}" ;;
+        *) set -- open "Velkor::CamUI::$dialog" ;;
+        esac
+        set -- "$@" --items "$examples/${example%+*}.items" --host "$examples/${example#*+}.host" --script "$work/script"
+        # The rows held after the steps before, once for the cases that share them.
+        held=$work/held-$(printf '%s|%s|%s' "$dialog" "$example" "$before" | cksum | cut -d' ' -f1)
+        if [ ! -f "$held" ]; then
+            # shellcheck disable=SC2059
+            printf "$before" >"$work/script"
+            run 0 "$@" --log none
+            rows_shown >"$held"
+        fi
+        # shellcheck disable=SC2059
+        printf "$before%s\n$step" "$refusal" >"$work/script"
+        run 0 "$@" --log JAM:,UIFW::ReportError,UIFW_set_status_message,mtErrorDialog
+        what="$dialog: $(printf "$step" | tr '\n' ' ')after '$refusal'"
+        set -- $refusal
+        has_line "JAM::refused(JAM:$2 $3) -> $4"
+        [ "$(grep -cE "^(UIFW::ReportError\($4, |UIFW_set_status_message\(true, $4, |mtErrorDialog\()" "$work/out")" -eq 1 ] ||
+            fail "$what: not one error reported"
+        rows_shown >"$work/shown"
+        [ "$(wc -l <"$work/shown")" -eq "$rows" ] || fail "$what: $(wc -l <"$work/shown") rows shown, $rows held"
+        diff "$held" "$work/shown" >&2 || fail "$what: the rows shown are not those the builder holds"
+        grep -E '^JAM:[^:].* -> -?[1-9][0-9]*$' "$work/out" | grep -v "^JAM:$2 $3(" &&
+            fail "$what: a call found the builder out of step"
+    done <<'CASES'
+NcmPlanar|noncutting|page "Start/Drill Points"\n|refuse CAM.NcmPlanarBuilder 13 5|add "Region Start Points"\n|1
+NcmPlanar|noncutting|page "Start/Drill Points"\nadd "Region Start Points"\n|refuse CAM.NcmPlanarBuilder 13 5|edit "Region Start Points" 1 "##33Point" 40 25 0\n|1
+NcmPlanar|noncutting|page "Start/Drill Points"\n|refuse CAM.NcmPlanarBuilder 13 5|delete "Region Start Points" 0\n|1
+NcmPlanar|noncutting|page "Start/Drill Points"\nadd "Region Start Points"\nedit "Region Start Points" 1 "##33Point" 40 25 0\n|refuse CAM.NcmPlanarBuilder 13 5|move "Region Start Points" 1 0\n|2
+test:TurnAvoidanceTestDialog|turn-avoidance|set 5003 "Points"\nedit "Approach Point" 0 "Point Visual" 10 5 0\nadd "Approach Point"\n|refuse CAM.TurnAvoidancePathPointsBuilder 7 5|edit "Approach Point" 1 "Point Visual" 20 6 0\n|1
+test:TurnAvoidanceTestDialog|turn-avoidance|set 5003 "Points"\nedit "Approach Point" 0 "Point Visual" 10 5 0\n|refuse CAM.TurnAvoidancePathPointsBuilder 10 5|delete "Approach Point" 0\n|1
+test:TurnAvoidanceTestDialog|turn-avoidance|set 5003 "Points"\nedit "Approach Point" 0 "Point Visual" 10 5 0\nadd "Approach Point"\nedit "Approach Point" 1 "Point Visual" 20 6 0\n|refuse CAM.TurnAvoidancePathPointsBuilder 11 5|move "Approach Point" 0 1\n|2
+test:TurnAvoidanceTestDialog|turn-avoidance|set 5003 "Points"\nedit "Approach Point" 0 "Point Visual" 10 5 0\nadd "Approach Point"\nedit "Approach Point" 1 "Point Visual" 20 6 0\n|refuse CAM.TurnAvoidancePathPointsBuilder 12 5|move "Approach Point" 1 0\n|2
+CollisionConfiguration|sim-options+collision-pairs-debug||refuse SIM.KinematicConfigurator 37 5|add "Collision List"\n|1
+SurfaceContour|drive-chain|add "Drive Chain List"\nedit "Drive Chain List" 0 "Drive Set  1" CURVE_1 CURVE_2\n|refuse SectionCollection 1 5|add "Drive Chain List"\n|1
+SurfaceContour|drive-chain|add "Drive Chain List"\nedit "Drive Chain List" 0 "Drive Set  1" CURVE_1 CURVE_2\n|refuse CAM.DmCurveBuilder 1 5|add "Drive Chain List"\n|1
+NcmSc|ncm-sc|page "Transfer/Rapid"\nset "Approach Method" "Along Vector"\n|refuse ObjectList 1 5|press-and-add-event "End of Move Events" "Coolant On"\n|0
+HoleBossGeom|hole-positions|pick-positions "arc1"\n|refuse CAM.HoleBossGeom 20 5|pick-positions "arc2"\n|1
+HoleBossGeom|hole-positions|pick-positions "arc1"\n|refuse ObjectList 17 5|pick-positions "arc2"\n|1
+HoleBossGeom|hole-positions|pick-positions "arc1" "arc2"\n|refuse ObjectList 9 5|delete "Position" 0\n|2
+ToolAxisInterpolateVector|interpolate-vector|add "Interpolation Vectors"\n|refuse CAM.InterpolateVector 1 5|edit "Interpolation Vectors" 4 "Point" 30 4 2\n|4
+ToolAxisInterpolateVector|interpolate-vector||refuse CAM.InterpolateVector 3 5|delete "Interpolation Vectors" 1\n|4
+ToolAxisInterpolateVector|interpolate-vector||refuse CAM.InterpolateVector 5 5|move "Interpolation Vectors" 1 2\n|4
+ToolAxisInterpolateVector|interpolate-vector||refuse CAM.InterpolateVector 4 5|move "Interpolation Vectors" 2 1\n|4
+test:CollectionTestDialog|geometry-collection||refuse ObjectList 1 5|focus "Rows"\n|1
+CASES
+    # A script's refusal takes what the scenario's takes.
+    while IFS='|' read -r line message; do
+        printf '%s\n' "$line" >"$work/script"
+        run 2 open Velkor::CamUI::DrillStepTool --items "$examples/step-drill.items" --host "$examples/step-drill.host" \
+            --script "$work/script"
+        stderr_mentions "$work/script:1: $message"
+    done <<'CASES'
+refuse CAM.NoSuchBuilder 1 5|refuse: not an interface the host offers: "CAM.NoSuchBuilder"
+raise ObjectList 1 0|raise: a refusal answers a code other than 0
+refuse ObjectList 1|refuse needs INTERFACE OPERATION CODE [TIMES]
+refuse ObjectList 1 5 0|refuse: a refusal counts 1 to 1000000 calls: 0
+CASES
+    ;;
+refusal-writes)
+    # A refused write of a bound field in each family of dialogs: the dialog
+    # (test: one of the test support library), its example (ITEMS+SCENARIO),
+    # the steps before, the refusal, the refused step and the field's tree
+    # line. The field shows what the builder holds, as it did before the
+    # step; the refusal is reported once, and no later call finds the
+    # builder out of step. The feature dialogs write their settings only on
+    # Apply, where a refusal ends the run (create-feature-process).
+    examples=$(dirname "$0")/../../examples
+    while IFS='|' read -r family dialog example before refusal step field; do
+        case $dialog in
+        test:*) set -- --test-library "$test_library" open "Velkor::CamUI::${dialog#test:}" ;;
+        *) set -- open "Velkor::CamUI::$dialog" ;;
+        esac
+        set -- "$@" --items "$examples/${example%+*}.items" --host "$examples/${example#*+}.host" --script "$work/script"
+        # shellcheck disable=SC2059
+        printf "$before" >"$work/script"
+        run 0 "$@" --log none
+        grep -F -- "$field" "$work/out" >"$work/held"
+        # shellcheck disable=SC2059
+        printf "$before%s\n$step" "$refusal" >"$work/script"
+        run 0 "$@" --log JAM:,UIFW::ReportError
+        what="$family: $dialog: $(printf "$step" | tr '\n' ' ')after '$refusal'"
+        set -- $refusal
+        has_line "JAM::refused(JAM:$2 $3) -> $4"
+        [ "$(grep -c "^UIFW::ReportError($4, " "$work/out")" -eq 1 ] || fail "$what: not one error reported"
+        [ -s "$work/held" ] || fail "$what: no field $field"
+        grep -F -- "$field" "$work/out" | diff "$work/held" - >&2 || fail "$what: the field does not show what the builder holds"
+        grep -E '^JAM:[^:].* -> -?[1-9][0-9]*$' "$work/out" | grep -v "^JAM:$2 $3(" &&
+            fail "$what: a call found the builder out of step"
+    done <<'CASES'
+framework|SurfaceContour|spiral||refuse CAM.InheritableDoubleBuilder 2 5|set "Max Spiral Radius" 40\n|Velkor::UICOMP_double "Max Spiral Radius"
+operations|Feeds|feeds||refuse CAM.InheritableDoubleBuilder 2 5|set "Surface Speed (smm)" 150\n|Velkor::UICOMP_double "Surface Speed (smm)"
+cutting|PlanarMilling|motion-output|set "Motion Output Type" "Molvane Spline"\n|refuse CAM.ArcOutputTypeCiBuilder 1 5|set "Percent of Intol and Outtol" 150\n|Velkor::UICOMP_double "Percent of Intol and Outtol"
+drive|SurfaceContour|projection-vector||refuse CAM.ProjVecCiBuilder 1 5|set "Vector" "Specify Vector"\n|Velkor::UICOMP_enum "Vector"
+geometry|DrillGeom|drill-geometry||refuse CAM.DrillGeomBuilder 4 5|set "Use Arc Axis" 0\n|Velkor::UICOMP_toggle "Use Arc Axis"
+tools|MillTool|milling-tool||refuse CAM.MillToolBuilder 2 5|set 8001 "Ball Mill"\n|Velkor::UICOMP_enum "" =
+noncutting|NcmPlanar|noncutting||refuse CAM.NcmPlanarEngRetBuilder 2 5|set "Engage Type" 4\n|Velkor::UICOMP_enum "Engage Type"
+turning|RoughTurning|rough-turning||refuse CAM.ProfileStrategy 1 5|set 100 "Towards Corner"\n|Velkor::UICOMP_enum "Strategy"
+pathedit|test:CustomizedMoveTestPage|customized-move|set "Depth " true\n|refuse CAM.UdeParameter 8 5|set "Depth" 7.5\n|Velkor::UICOMP_double "Depth"
+simulation|CollisionConfiguration|sim-options+collision-pairs||refuse CAM.CollisionPairBuilder 10 5|edit "Collision List" 0 "Collision Clearance" 3\n|- | SPINDLE |
+CASES
+    ;;
 *)
     fail "unknown case $case_name"
     ;;

@@ -2,6 +2,8 @@
 // region start and pre-drill point lists a user adds to, deletes from and
 // reorders, the builder's points shown when the page is, the effective
 // distances, the hidden output of pre-drill points and the pictures.
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,8 @@
 #include "framework/CamUI_InheritableToolDep.hxx"
 #include "kernos/Memory.hxx"
 #include "noncutting/CamUI_NcmPlanarStartPoints.hxx"
+#include "scribe/Journal.hxx"
+#include "standin/Standin.hxx"
 
 namespace Velkor::CamUI {
 
@@ -59,6 +63,16 @@ protected:
         SM_free(points);
         return held;
     }
+
+    // The points the list's rows hold, in list order.
+    static std::vector<OM::tag_t> listed(PointSet* set)
+    {
+        std::vector<OM::tag_t> points;
+        for (UICOMP* row : set->GetList()->ask_rows())
+            if (row)
+                points.push_back(static_cast<UICOMP_point*>(row)->ask_point_tag());
+        return points;
+    }
 };
 
 TEST_F(NcmPlanarStartPointsTest, AddedDeletedAndMovedRegionStartPointsGoToTheBuilderInListOrder)
@@ -80,6 +94,40 @@ TEST_F(NcmPlanarStartPointsTest, AddedDeletedAndMovedRegionStartPointsGoToTheBui
     EXPECT_EQ(regionStartPoints(), (std::vector<OM::tag_t>{third, second}));
     EXPECT_EQ(list->selected_index(), 2) << "the row after the deleted one is selected";
     EXPECT_TRUE(journal_log::journal("CAM.NcmPlanarBuilder 20").empty()) << "the pre-drill points are untouched";
+}
+
+// A move, a deletion and a new point the builder refuses: the builder keeps
+// its points, the list shows them in its order, each refusal is reported.
+TEST_F(NcmPlanarStartPointsTest, ARefusedWriteListsThePointsTheBuilderHolds)
+{
+    PointSet* set = openStartPoints()->GetRegionStartPoints();
+    const OM::tag_t first = userAddsPoint(set, 10.0);
+    const OM::tag_t second = userAddsPoint(set, 20.0);
+    // Each gesture: what comes before the refused write, then the write.
+    const struct {
+        const char* name;
+        std::function<void()> before;
+        std::function<void()> refused;
+    } gestures[] = {
+        {"move", [] {}, [&] { ASSERT_TRUE(set->GetList()->user_move(1, 0)); }},
+        {"delete", [] {}, [&] { ASSERT_TRUE(set->GetList()->user_delete(0)); }},
+        {"add", [&] { ASSERT_TRUE(set->GetList()->user_add()); },
+         [&] { userPicks(static_cast<UICOMP_point*>(set->GetList()->ask_selected_row()), std::array{30.0, 0.0, 0.0}.data()); }},
+        {"press Add", [] {}, [&] { ASSERT_TRUE(set->GetList()->user_add()); }},
+    };
+    int refusals = 0;
+    for (const auto& gesture : gestures) {
+        gesture.before();
+        scribe::refuse("CAM.NcmPlanarBuilder", 13, 5, 1);
+        gesture.refused();
+        EXPECT_EQ(regionStartPoints(), (std::vector<OM::tag_t>{first, second})) << gesture.name;
+        EXPECT_EQ(listed(set), regionStartPoints()) << gesture.name;
+        EXPECT_EQ(standin::count("UIFW::ReportError"), static_cast<std::size_t>(++refusals)) << gesture.name;
+    }
+    // The next change reaches the builder from the list as shown.
+    ASSERT_TRUE(set->GetList()->user_move(1, 0));
+    EXPECT_EQ(regionStartPoints(), (std::vector<OM::tag_t>{second, first}));
+    EXPECT_EQ(listed(set), regionStartPoints());
 }
 
 TEST_F(NcmPlanarStartPointsTest, PreDrillPointsGoThroughTheirOwnOperation)

@@ -406,6 +406,42 @@ TEST_F(UdeCiTest, EachParameterTypeIsWrittenBackThroughItsOwnSetter)
     }
 }
 
+// A value its parameter refuses: the widget shows what the parameter holds
+// and the refusal is reported once.
+TEST_F(UdeCiTest, ARefusedValueLeavesTheWidgetShowingTheParameters)
+{
+    Ude* coolant = event("Coolant_On", "Coolant");
+    define_coolant(coolant);
+    const struct {
+        int widgetIndex;
+        int operation;
+        std::function<void(UICOMP*)> change;
+        std::function<std::string(UICOMP*)> shown;
+    } cases[] = {
+        {0, 6, [](UICOMP* w) { static_cast<UICOMP_integer*>(w)->set_value(7); },
+         [](UICOMP* w) { return std::to_string(static_cast<UICOMP_integer*>(w)->ask_value()); }},
+        {1, 8, [](UICOMP* w) { static_cast<UICOMP_double*>(w)->set_value(0.25); },
+         [](UICOMP* w) { return std::to_string(static_cast<UICOMP_double*>(w)->ask_value()); }},
+        {2, 20, [](UICOMP* w) { static_cast<UICOMP_string*>(w)->set_value("M09"); },
+         [](UICOMP* w) { return std::string(static_cast<UICOMP_string*>(w)->ask_value()); }},
+        {5, 22, [](UICOMP* w) { static_cast<UICOMP_enum*>(w)->set_value(2); },
+         [](UICOMP* w) { return std::to_string(static_cast<UICOMP_enum*>(w)->ask_value()); }},
+        {6, 12, [](UICOMP* w) { static_cast<UICOMP_toggle*>(w)->set_value(false); },
+         [](UICOMP* w) { return std::to_string(static_cast<UICOMP_toggle*>(w)->ask_value()); }},
+    };
+    open(coolant);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.widgetIndex);
+        const std::string held = c.shown(widget(c.widgetIndex));
+        standin::reset();
+        scribe::refuse("CAM.UdeParameter", c.operation, 5);
+        c.change(widget(c.widgetIndex));
+        deliver(widget(c.widgetIndex));
+        EXPECT_EQ(c.shown(widget(c.widgetIndex)), held);
+        EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+    }
+}
+
 TEST_F(UdeCiTest, AnOptionIsChosenByTheLastOptionEqualToTheValueElseTheFirst)
 {
     Ude* choice = event("Choice", "Choice");

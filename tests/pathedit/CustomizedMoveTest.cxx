@@ -25,6 +25,7 @@
 #include "machina/OperationMsys.hxx"
 #include "machina/ToolPath.hxx"
 #include "navis/DataObject.hxx"
+#include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
 #include "testsupport/CamUI_CustomizedMoveTestPage.hxx"
 #include "tools/CamUI_ToolDisplayDynamic.hxx"
@@ -304,6 +305,50 @@ TEST_F(CustomizedMoveTest, EachRowsEventWritesItsParameterThroughItsSetter)
     EXPECT_EQ(journal_log::journal("CAM.MoveBuilder 15").front().rfind("CAM.MoveBuilder 15 (" + journal_log::tag(builder) + ", \"count\"", 0), 0u);
     EXPECT_EQ(builder->FindParameter("count")->GetIntegerValue(), 7);
     EXPECT_STREQ(builder->FindParameter("mode")->GetStringValue(), "Down");
+}
+
+// A value its parameter refuses: the row shows what the parameter holds and
+// the refusal is reported once.
+TEST_F(CustomizedMoveTest, ARefusedParameterValueLeavesTheRowShowingTheParameters)
+{
+    CustomizedMoveTestPage* page = open_page([](Velkor::CamBuilder::MoveBuilder* b) {
+        Declared(b, 'i', "count", "Count");
+        Declared(b, 'd', "depth", "Depth");
+        Declared(b, 's', "text", "Text");
+        Declared(b, 'o', "mode", "Mode", "Up")->SetOptions({"Up", "Down"});
+        Declared(b, 'b', "flag", "Flag");
+        Declared(b, 'd', "lead", "Lead")->SetOptional(true);
+    });
+    const struct {
+        int row;
+        int operation;
+        std::function<void(Velkor::UICOMP*)> change;
+        std::function<std::string(Velkor::UICOMP*)> shown;
+    } cases[] = {
+        {0, 6, [](Velkor::UICOMP* w) { static_cast<Velkor::UICOMP_integer*>(w)->set_value(7); },
+         [](Velkor::UICOMP* w) { return std::to_string(static_cast<Velkor::UICOMP_integer*>(w)->ask_value()); }},
+        {1, 8, [](Velkor::UICOMP* w) { static_cast<Velkor::UICOMP_double*>(w)->set_value(2.5); },
+         [](Velkor::UICOMP* w) { return std::to_string(static_cast<Velkor::UICOMP_double*>(w)->ask_value()); }},
+        {2, 20, [](Velkor::UICOMP* w) { static_cast<Velkor::UICOMP_string*>(w)->set_value("xyz"); },
+         [](Velkor::UICOMP* w) { return std::string(static_cast<Velkor::UICOMP_string*>(w)->ask_value()); }},
+        {3, 22, [](Velkor::UICOMP* w) { static_cast<Velkor::UICOMP_enum*>(w)->set_value(1); },
+         [](Velkor::UICOMP* w) { return std::to_string(static_cast<Velkor::UICOMP_enum*>(w)->ask_value()); }},
+        {4, 12, [](Velkor::UICOMP* w) { static_cast<Velkor::UICOMP_toggle*>(w)->set_value(true); },
+         [](Velkor::UICOMP* w) { return std::to_string(static_cast<Velkor::UICOMP_toggle*>(w)->ask_value()); }},
+        {5, 4, [](Velkor::UICOMP* w) { static_cast<Velkor::UICOMP_toggle*>(w)->set_value(false); },
+         [](Velkor::UICOMP* w) { return std::to_string(static_cast<Velkor::UICOMP_toggle*>(w)->ask_value()); }},
+    };
+    for (const auto& c : cases) {
+        Velkor::UICOMP* widget = page->GetRowWidget(c.row);
+        const std::string held = c.shown(widget);
+        scribe::refuse("CAM.UdeParameter", c.operation, 5, 1);
+        const std::size_t reported = standin::count("UIFW::ReportError");
+        c.change(widget);
+        m_session->deliver(widget);
+        EXPECT_EQ(c.shown(widget), held) << "row " << c.row;
+        EXPECT_EQ(standin::count("UIFW::ReportError"), reported + 1) << "row " << c.row;
+    }
+    EXPECT_TRUE(page->GetRowWidget(6)->is_sensitive()) << "the refused switch leaves the value as it was";
 }
 
 TEST_F(CustomizedMoveTest, SwitchingAnOptionalParameterWritesItsActiveFlagAndFreesItsValue)

@@ -21,6 +21,7 @@
 #include "frameset/Session.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
+#include "scribe/Journal.hxx"
 #include "simulation/CamUI_CollisionConfiguration.hxx"
 #include "simulation/CamUI_CollisionPair.hxx"
 #include "simulo/MachineModel.hxx"
@@ -223,6 +224,44 @@ TEST_F(CollisionListTest, AChangedRowRewritesItsFourColumns)
     EXPECT_FALSE(list()->ask_add_button_sensitivity());
 }
 
+// A write of a row's field the pair builder refuses: the field and the row's
+// columns show what the builder holds, and the refusal is told once.
+TEST_F(CollisionListTest, ARefusedWriteOfARowsFieldShowsWhatThePairBuilderHolds)
+{
+    const struct {
+        const char* field;
+        const char* value;
+        int operation;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"Collision Clearance", "1.5", 10, {"SPINDLE", "FIXTURE", "0.500000", "Yes"}},
+        {"Check Collisions Between Objects", "0", 12, {"SPINDLE", "FIXTURE", "0.500000", "Yes"}},
+        {"Name", "BLANK", 6, {"SPINDLE", "FIXTURE", "0.500000", "Yes"}},
+        {"Filter", "Class", 2, {"SPINDLE", "FIXTURE", "0.500000", "Yes"}},
+    };
+    for (const auto& c : cases) {
+        store(0, "SPINDLE", 0, "FIXTURE", 0.5);
+        open();
+        PairBuilder* pair = row(0)->GetPairBuilder();
+        scribe::refuse("CAM.CollisionPairBuilder", c.operation, 5, 1);
+        const std::size_t reported = standin::count("UIFW::ReportError");
+        std::string why;
+        ASSERT_TRUE(list()->user_edit(0, c.field, c.value, why)) << c.field << ": " << why;
+        EXPECT_EQ(pair->GetCollisionClearance(), 0.5) << c.field;
+        EXPECT_TRUE(pair->GetCollisionEnable()) << c.field;
+        EXPECT_EQ(pair->GetFirstKind(), 0) << c.field;
+        EXPECT_EQ(pair->GetFirstName(), "SPINDLE") << c.field;
+        EXPECT_EQ(list()->row_texts(0), c.texts) << c.field;
+        EXPECT_EQ(field<Velkor::UICOMP_double>(0, "m_collisionClearance")->ask_value(), 0.5) << c.field;
+        EXPECT_TRUE(field<Velkor::UICOMP_toggle>(0, "m_collisionEnable")->ask_value()) << c.field;
+        EXPECT_EQ(field<Velkor::UICOMP_enum>(0, "m_filterFirstObject")->ask_value(), 0) << c.field;
+        EXPECT_EQ(field<Velkor::UICOMP_enum>(0, "m_nameFirstObject")->ask_value(), 1) << c.field;
+        EXPECT_EQ(standin::count("UIFW::ReportError"), reported + 1) << c.field;
+        m_session.reset();
+        m_builder->GetCollisionOptData().pairs.clear();
+    }
+}
+
 // ---- pair builders while simulation debugging --------------------------------------------
 
 TEST_F(CollisionListTest, WhileDebuggingTheConfiguratorMakesThePairBuilders)
@@ -302,6 +341,7 @@ TEST_F(CollisionListTest, ARefusedPairBuilderWhileAddingAddsNoRow)
     const std::size_t kinds = standin::count("JAM:CAM.CollisionPairBuilder 2");
     EXPECT_TRUE(list()->user_add());
     EXPECT_EQ(list()->ask_row_count(), 1);
+    EXPECT_TRUE(collision_list_logged("UIFW::ReportError", "3520011, \"\", 0")) << "the refusal is not told";
     EXPECT_EQ(m_builder->GetPairs().size(), 1u);
     EXPECT_EQ(journalled(), row_builders());
     EXPECT_EQ(standin::count("JAM:CAM.CollisionPairBuilder 2"), kinds);
