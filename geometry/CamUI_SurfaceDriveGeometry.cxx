@@ -268,10 +268,14 @@ Velkor::UICOMP* SurfaceDriveGeometry::CreateRow(std::vector<std::string>* texts)
     CB::SurfaceDriveGeometrySet* set = nullptr;
     if (m_startNextRow) {
         Velkor::OM::tag_t made = 0;
-        // Refused, no set comes out, and no row is made for it.
-        static_cast<void>(Journalled(DriveGeometryInterface)
-                              ->Call(DriveCreateEmptySetOperation, {OM_ask_object_tag(geometry), Velkor::OM::tag_t{0}, &made}));
+        const int refused = Journalled(DriveGeometryInterface)
+                                ->Call(DriveCreateEmptySetOperation, {OM_ask_object_tag(geometry), Velkor::OM::tag_t{0}, &made});
         set_m_startNextRow(false);
+        // Refused, no set comes out, and no row is made for it.
+        if (refused != 0) {
+            UIFW_ask_uifw()->ReportError(refused, nullptr, 0);
+            return nullptr;
+        }
         set = dynamic_cast<CB::SurfaceDriveGeometrySet*>(OM_ask_object_of_tag(made));
     } else {
         const Velkor::OM::tag_t surface = m_surface;

@@ -16,6 +16,7 @@
 #include "geometry/CamUI_SurfaceDriveGeometry.hxx"
 #include "geometry/CamUI_SurfaceDriveGeometrySet.hxx"
 #include "kernos/Registry.hxx"
+#include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
 #include "vellum/Entities.hxx"
 
@@ -142,6 +143,21 @@ TEST_F(SurfaceDriveGeometryTest, TheNextRowsSetTakesThePickedSurface)
     EXPECT_EQ(journal_log::journal("CAM.SurfaceDriveGeometrySet 22").size(), 1u);
     EXPECT_EQ(surfacesOfSets(), (std::vector<Velkor::OM::tag_t>{m_surfaces[0], m_surfaces[1]}));
     EXPECT_EQ(rows(dialog), (std::vector<std::string>{"1|1|No", "2|1|No"}));
+}
+
+// A waiting set the builder refuses is reported once and makes no row.
+TEST_F(SurfaceDriveGeometryTest, ARefusedNextRowIsReportedAndAddsNoRow)
+{
+    SurfaceDriveGeometry* dialog = open();
+    ASSERT_TRUE(pick(dialog, 0));
+    const std::vector<std::string> before = rows(dialog);
+    scribe::refuse("CAM.SurfaceDriveGeometry", 4, 3776652);
+    m_session->deliver(dialog->GetNextRow());
+    ASSERT_EQ(standin::count("UIFW::ReportError"), 1u);
+    EXPECT_EQ(standin::calls("UIFW::ReportError")[0].args, "3776652, null, 0");
+    EXPECT_EQ(rows(dialog), before);
+    EXPECT_FALSE(dialog->IsStartingNextRow());
+    EXPECT_EQ(surfacesOfSets(), std::vector<Velkor::OM::tag_t>{m_surfaces[0]});
 }
 
 // A surface the builder refuses is reported with its code; the list and
