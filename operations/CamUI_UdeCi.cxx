@@ -157,16 +157,17 @@ UdeParameter* AskParameter(Ude* event, const char* name)
     return tag ? dynamic_cast<UdeParameter*>(TAG_ask_pointer_of_tag(tag)) : nullptr;
 }
 
-void SetActiveByName(Ude* event, const char* name, bool active)
+// The answer of the parameter's write; 0 for an event without the parameter.
+int SetActiveByName(Ude* event, const char* name, bool active)
 {
-    if (UdeParameter* parameter = AskParameter(event, name))
-        UdeParameterSetActive(parameter, active);
+    UdeParameter* parameter = AskParameter(event, name);
+    return parameter ? UdeParameterSetActive(parameter, active) : 0;
 }
 
-void SetDoubleByName(Ude* event, const char* name, double value)
+int SetDoubleByName(Ude* event, const char* name, double value)
 {
-    if (UdeParameter* parameter = AskParameter(event, name))
-        UdeParameterSetDoubleValue(parameter, value);
+    UdeParameter* parameter = AskParameter(event, name);
+    return parameter ? UdeParameterSetDoubleValue(parameter, value) : 0;
 }
 
 void OpenHelp(const char* help)
@@ -498,8 +499,10 @@ bool UdeCi::HandleStatusToggle(int index, UdeParameter* parameter)
     }
     // The tool axis is one switch for its three components.
     if (MotionOf(event) == Motion::Goto && position == MotionToolAxis) {
-        SetActiveByName(event, "tl_axis_j", on);
-        SetActiveByName(event, "tl_axis_k", on);
+        int refused = SetActiveByName(event, "tl_axis_j", on);
+        if (refused == 0)
+            refused = SetActiveByName(event, "tl_axis_k", on);
+        AcceptedOrReported(refused);
     }
     return true;
 }
@@ -516,9 +519,16 @@ bool UdeCi::HandleMotionValue(int index, UdeParameter* parameter)
         if (!point)
             return false;
         point->ask_point(xyz);
-        UdeParameterSetDoubleValue(parameter, xyz[0]);
-        SetDoubleByName(event, "point_y", xyz[1]);
-        SetDoubleByName(event, "point_z", xyz[2]);
+        int refused = UdeParameterSetDoubleValue(parameter, xyz[0]);
+        if (refused == 0)
+            refused = SetDoubleByName(event, "point_y", xyz[1]);
+        if (refused == 0)
+            refused = SetDoubleByName(event, "point_z", xyz[2]);
+        // Refused, the point shows what the event holds, once told.
+        if (!AcceptedOrReported(refused)) {
+            TakeTriple(xyz, event->GetDoubleValue(1), event->GetDoubleValue(2), event->GetDoubleValue(3));
+            point->set_point(xyz);
+        }
         return true;
     }
     case MotionToolAxis: {
@@ -526,14 +536,22 @@ bool UdeCi::HandleMotionValue(int index, UdeParameter* parameter)
         if (!vector)
             return false;
         vector->ask_direction(xyz);
-        UdeParameterSetDoubleValue(parameter, xyz[0]);
-        SetDoubleByName(event, "tl_axis_j", xyz[1]);
-        SetDoubleByName(event, "tl_axis_k", xyz[2]);
+        int refused = UdeParameterSetDoubleValue(parameter, xyz[0]);
+        if (refused == 0)
+            refused = SetDoubleByName(event, "tl_axis_j", xyz[1]);
+        if (refused == 0)
+            refused = SetDoubleByName(event, "tl_axis_k", xyz[2]);
+        if (!AcceptedOrReported(refused)) {
+            TakeTriple(xyz, event->GetDoubleValue(4), event->GetDoubleValue(5), event->GetDoubleValue(6));
+            DefaultShortDirection(xyz);
+            vector->set_direction(xyz);
+        }
         return true;
     }
     case MotionFeed:
         if (auto* field = As<UICOMP_double>(widget)) {
-            UdeParameterSetDoubleValue(parameter, field->ask_value());
+            if (!AcceptedOrReported(UdeParameterSetDoubleValue(parameter, field->ask_value())))
+                UdeParameterShowHeld(parameter, widget);
             return true;
         }
         return false;

@@ -758,6 +758,43 @@ TEST_F(UdeCiTest, TheMotionPointAndAxisAreWrittenComponentByComponentByName)
     EXPECT_EQ(standin::count("JAM:CAM.UdeParameter 18"), 0u) << "a motion event keeps numbers, not a vector";
 }
 
+// A refused component of the motion's point, axis or feed is told once; the
+// widget shows what the event holds and the later components are not written.
+TEST_F(UdeCiTest, ARefusedMotionValueLeavesTheWidgetShowingTheEvent)
+{
+    Ude* go = event("Goto_Move", "Goto");
+    define_motion(go);
+    const std::vector<double> held = {go->GetDoubleValue(1), go->GetDoubleValue(2), go->GetDoubleValue(3),
+                                      go->GetDoubleValue(4), go->GetDoubleValue(5), go->GetDoubleValue(6),
+                                      go->GetDoubleValue(7)};
+    open(go);
+    const auto heldNow = [go] {
+        return std::vector<double>{go->GetDoubleValue(1), go->GetDoubleValue(2), go->GetDoubleValue(3),
+                                   go->GetDoubleValue(4), go->GetDoubleValue(5), go->GetDoubleValue(6),
+                                   go->GetDoubleValue(7)};
+    };
+    const double picked[3] = {1.5, -2, 4};
+    widget<UICOMP_point>(0)->user_set_point(picked, 700);
+    const double along[3] = {0, 0.6, 0.8};
+    widget<UICOMP_vector>(2)->user_set_direction(along, 701);
+    widget<UICOMP_double>(4)->set_value(300);
+    for (int index : {0, 2, 4}) {
+        SCOPED_TRACE(index);
+        standin::reset();
+        scribe::refuse("CAM.UdeParameter", 8, 5, 1);
+        deliver(widget(index));
+        EXPECT_EQ(standin::count("UIFW::ReportError"), 1u);
+        EXPECT_EQ(standin::count("JAM:CAM.UdeParameter 8"), 1u) << "nothing written after the refusal";
+        EXPECT_EQ(heldNow(), held);
+    }
+    double shown[3];
+    widget<UICOMP_point>(0)->ask_point(shown);
+    EXPECT_EQ(std::vector<double>(shown, shown + 3), std::vector<double>(held.begin(), held.begin() + 3));
+    widget<UICOMP_vector>(2)->ask_direction(shown);
+    EXPECT_NE(std::vector<double>(shown, shown + 3), std::vector<double>(along, along + 3));
+    EXPECT_EQ(widget<UICOMP_double>(4)->ask_value(), held[6]);
+}
+
 TEST_F(UdeCiTest, OKRemembersTheSizeThatTheNextPanelOnItsOwnTakes)
 {
     EXPECT_EQ(UdeCi::RememberedHeight(), -1);
