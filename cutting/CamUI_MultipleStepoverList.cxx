@@ -25,9 +25,6 @@ constexpr int MoveRowUp = 4;
 constexpr int MoveRowDown = 5;
 constexpr int PercentOfTool = 1;
 
-// A builder's refusal shows as its code alone.
-void ReportRefusal(int code) { UIFW_ask_uifw()->ReportError(code, "", 0); }
-
 } // namespace
 
 void MultipleStepoverList::InitCreate()
@@ -136,7 +133,7 @@ Velkor::UICOMP* MultipleStepoverList::CreateRow(std::vector<std::string>* texts)
     Velkor::CamBuilder::MultipleStepoverBuilder* builder = MultipleBuilder();
     if (builder) {
         if (int refused = Journal(InsertRow, {index, passes, distance, units})) {
-            ReportRefusal(refused);
+            AcceptedOrReported(refused);
             return nullptr;
         }
         if (rows >= builder->GetMaximumNumberOfItems() - 1)
@@ -158,7 +155,7 @@ int MultipleStepoverList::DeleteRow(Velkor::UICOMP* row, int place)
         const int index = GetItemIndex(place);
         if (index >= 0 && index < builder->GetNumberOfItems()) {
             if (int refused = Journal(DeleteBuilderRow, {index})) {
-                ReportRefusal(refused);
+                AcceptedOrReported(refused);
                 return 1;
             }
         }
@@ -200,7 +197,7 @@ Velkor::OM::UpdateResult MultipleStepoverList::update()
     if (Velkor::CamBuilder::MultipleStepoverBuilder* builder = MultipleBuilder()) {
         const bool held = builder->GetNumberOfItems() > 0;
         if (int refused = Journal(held ? ReplaceRow : InsertRow, {index, passes, distance, units})) {
-            ReportRefusal(refused);
+            AcceptedOrReported(refused);
             // The row shows what the builder kept, so that its next edit does not send the refused value.
             ShowHeldRow(row, index);
             return Velkor::OM::UpdateHandled;
@@ -226,7 +223,7 @@ bool MultipleStepoverList::MoveBuilderRow(int from, int steps)
         for (int back = done; back != 0; back -= direction)
             // Taking back steps the builder took: the refusal below is the one told.
             static_cast<void>(Journal(direction > 0 ? MoveRowUp : MoveRowDown, {from + back}));
-        ReportRefusal(refused);
+        AcceptedOrReported(refused);
         return false;
     }
     return true;

@@ -22,6 +22,9 @@ inline bool AcceptedOrReported(int answer)
     return answer == 0;
 }
 
+// The same, read the other way: whether the host refused (and the user was told).
+inline bool RefusedAndReported(int answer) { return !AcceptedOrReported(answer); }
+
 // The host's "Builder" interface: (builder tag[, out value]) commits the builder.
 constexpr const char* BuilderInterface = "Builder";
 constexpr int CommitBuilderOperation = 1;

@@ -422,7 +422,7 @@ Velkor::OM::UpdateResult NcmClearance::update()
         return Velkor::OM::UpdateNotHandled;
     }
     if (builder && m_plane && m_plane->ask_event())
-        ReportRefusal(Journalled(ClearanceInterface)
+        RefusedAndReported(Journalled(ClearanceInterface)
                           ->Call(SetClearancePlaneOperation, {OM_ask_object_tag(builder), m_plane->AskPlaneTag()}));
     return Velkor::OM::UpdateNotHandled;
 }

@@ -111,7 +111,7 @@ void WritePointSet(PointSet* set, Velkor::JAX_BASE_BUILDER* builder, const char*
     for (int i = 0; i < count; ++i)
         arguments.emplace_back(points[i]);
     SM_free(points);
-    const bool refused = ReportRefusal(Journalled(journal)->Call(operation, std::move(arguments)));
+    const bool refused = RefusedAndReported(Journalled(journal)->Call(operation, std::move(arguments)));
     count = 0;
     points = nullptr;
     held(&count, &points);
@@ -123,16 +123,9 @@ void WritePointSet(PointSet* set, Velkor::JAX_BASE_BUILDER* builder, const char*
     SM_free(points);
 }
 
-bool ReportRefusal(int refused)
-{
-    if (refused)
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
-    return refused != 0;
-}
-
 bool ShowHeldChoice(int refused, Velkor::UICOMP_enum* choice, int held)
 {
-    if (!ReportRefusal(refused))
+    if (!RefusedAndReported(refused))
         return false;
     if (choice)
         choice->set_value(held);

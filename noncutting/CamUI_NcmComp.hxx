@@ -64,8 +64,6 @@ protected:
 // The panel's builder when it is the non-cutting builder of a planar operation, else null.
 Velkor::CamBuilder::NcmPlanarBuilder* NcmPlanarBuilderOf(const NcmComp* panel);
 
-// A builder's refusal goes to the user once; answers whether `refused` is one.
-bool ReportRefusal(int refused);
 // After a refused write of `choice`, the user is told and the choice shows
 // `held`, the builder's, again. Answers whether it was refused.
 bool ShowHeldChoice(int refused, Velkor::UICOMP_enum* choice, int held);

@@ -132,7 +132,7 @@ Velkor::OM::UpdateResult NcmHoleMachiningEngRet::update()
                            OfferedChoice(*m_engRetType, static_cast<HoleEngRetBuilder*>(GetCompBuilder())->GetType(),
                                          HoleEngRetTypes));
         else
-            ReportRefusal(refused);
+            RefusedAndReported(refused);
         UpdateVisibility();
         last = m_engRetType;
     }

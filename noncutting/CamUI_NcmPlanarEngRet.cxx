@@ -487,7 +487,7 @@ Velkor::OM::UpdateResult NcmPlanarEngRet::update()
     }
     if (m_plane && m_plane->ask_event()) {
         if (builder)
-            ReportRefusal(Journalled(EngRetInterface)->Call(SetEngRetPlaneOperation, {tag, m_plane->AskPlaneTag()}));
+            RefusedAndReported(Journalled(EngRetInterface)->Call(SetEngRetPlaneOperation, {tag, m_plane->AskPlaneTag()}));
         return Velkor::OM::UpdateNotHandled;
     }
     if (!ShowNewPicture(m_trim))

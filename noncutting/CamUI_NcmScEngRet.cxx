@@ -185,7 +185,7 @@ void NcmScEngRet::implement_init(Velkor::OM::MethodicObject*)
     m_engRetType->set_value(choice);
     // The builder's type is not offered here: it takes the one shown, or the user hears why not.
     if (CodeOfChoice(choice) != held)
-        ReportRefusal(Journalled(ScEngRetInterface)
+        RefusedAndReported(Journalled(ScEngRetInterface)
                           ->Call(SetScTypeOperation, {OM_ask_object_tag(builder), CodeOfChoice(choice)}));
 
     set_m_length(MakeDistanceField("Length", builder->GetLengthBuilder()));
@@ -401,7 +401,7 @@ Velkor::OM::UpdateResult NcmScEngRet::update()
         return Velkor::OM::UpdateNotHandled;
     }
     if (m_measureFromPlane && m_measureFromPlane->ask_event() && builder)
-        ReportRefusal(
+        RefusedAndReported(
             Journalled(ScEngRetInterface)->Call(SetScPlaneOperation, {tag, m_measureFromPlane->AskPlaneTag()}));
     return Velkor::OM::UpdateNotHandled;
 }

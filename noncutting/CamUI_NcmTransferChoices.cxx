@@ -84,7 +84,7 @@ bool TakeTransferType(NcmComp* panel, const NcmTransferTable& table, Velkor::UIC
         if (held)
             ShowHeldChoice(refused, type, TransferChoiceOfCode(table, (builder->*held)()));
         else
-            ReportRefusal(refused);
+            RefusedAndReported(refused);
     }
     panel->UpdateVisibility();
     panel->keyboard_focus_notify(type, true);

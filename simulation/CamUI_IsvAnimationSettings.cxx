@@ -10,6 +10,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_HostUpdate.hxx"
 #include "machina/Param.hxx"
 #include "machina/ParamValues.hxx"
@@ -27,14 +28,6 @@
 namespace Velkor::CamUI {
 
 namespace {
-
-// A refusal of the panel's builder goes to the user once; answers whether there was one.
-bool ReportRefusal(int refused)
-{
-    if (refused)
-        UIFW_ask_uifw()->ReportError(refused, "", 0);
-    return refused != 0;
-}
 
 using SettingsBuilder = Velkor::CamBuilder::IsvControlPanelBuilder;
 
@@ -160,7 +153,7 @@ Velkor::OM::UpdateResult IsvAnimationSettings::update()
     }
     if (m_showToolPath->ask_event()) {
         set_m_lastUserAction(ShowToolPathAction);
-        if (debug && ReportRefusal(PanelJournal()->Call(ShowToolPathOperation, {tag, m_showToolPath->ask_value()})))
+        if (debug && RefusedAndReported(PanelJournal()->Call(ShowToolPathOperation, {tag, m_showToolPath->ask_value()})))
             m_showToolPath->set_value(builder->GetShowToolPath());
         else if (!debug)
             builder->ShowToolPath(m_showToolPath->ask_value());
@@ -183,7 +176,7 @@ Velkor::OM::UpdateResult IsvAnimationSettings::update()
     if (m_singleStep->ask_event()) {
         set_m_lastUserAction(SingleStepAction);
         const int option = m_singleStep->ask_value();
-        if (debug && ReportRefusal(PanelJournal()->Call(
+        if (debug && RefusedAndReported(PanelJournal()->Call(
                          SingleStepOperation, {tag, SingleStepCode(builder->GetVisualizationType(), option)})))
             m_singleStep->set_value(builder->GetSingleStep());
         else if (!debug)
@@ -208,7 +201,7 @@ Velkor::OM::UpdateResult IsvAnimationSettings::EditOptions()
     Velkor::CamBuilder::SimulationOptionsBuilder* optionsBuilder = nullptr;
     if (IsSimulationDebugActive()) {
         Velkor::OM::tag_t optionsTag = 0;
-        if (ReportRefusal(PanelJournal()->Call(OptionsBuilderOperation, {OM_ask_object_tag(builder), &optionsTag}))) {
+        if (RefusedAndReported(PanelJournal()->Call(OptionsBuilderOperation, {OM_ask_object_tag(builder), &optionsTag}))) {
             *options = before;
             return Velkor::OM::UpdateNotHandled;
         }
@@ -227,7 +220,7 @@ Velkor::OM::UpdateResult IsvAnimationSettings::EditOptions()
     }
     if (IsSimulationDebugActive()) {
         // Options the panel did not take change nothing of the simulation.
-        if (ReportRefusal(PanelJournal()->Call(ApplyOptionsOperation, {OM_ask_object_tag(builder)}))) {
+        if (RefusedAndReported(PanelJournal()->Call(ApplyOptionsOperation, {OM_ask_object_tag(builder)}))) {
             *options = before;
             return Velkor::OM::UpdateNotHandled;
         }
