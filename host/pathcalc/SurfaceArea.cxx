@@ -65,7 +65,7 @@ void DPMSA_set_drive_display(Velkor::DPMSA* processor, int mode)
 int DPM_run_processor(Velkor::DPM* processor, void (*messages)(int flag, const UI_OPER_message_s* list))
 {
     ProcessorRunScript& script = processorRunScript();
-    standin::record("DPM_run_processor", standin::args(processor, messages == &UI_OPER_disp_message),
+    standin::record("DPM_run_processor", standin::args(processor, messages == static_cast<decltype(messages)>(&UI_OPER_disp_message)),
                     std::to_string(script.raises ? -1 : script.result));
     if (script.raises) {
         script.raises = false;
