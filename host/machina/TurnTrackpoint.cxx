@@ -1,6 +1,8 @@
 #include "machina/TurnTrackpoint.hxx"
 
+#include <algorithm>
 #include <array>
+#include <map>
 
 #include "kernos/Registry.hxx"
 #include "machina/Turning.hxx"
@@ -23,7 +25,41 @@ TURN_TRACKPOINT* TURN_TRACKPOINTFactory::object(CUTTER* tool, int radiusIndex, i
     return point;
 }
 
+namespace {
+
+using Matrix = std::array<double, 9>;
+
+std::map<OM::tag_t, Matrix>& workspaces()
+{
+    static std::map<OM::tag_t, Matrix> byTool;
+    static const bool cleared [[maybe_unused]] = [] {
+        standin::on_reset([] { byTool.clear(); });
+        return true;
+    }();
+    return byTool;
+}
+
+} // namespace
+
 } // namespace Velkor
+
+void CUTTER_ask_tool_workspace(const Velkor::CUTTER* tool, double matrix[9])
+{
+    standin::record("CUTTER_ask_tool_workspace", standin::args(tool));
+    Velkor::Matrix workspace = {1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0};
+    const auto found = Velkor::workspaces().find(OM_ask_object_tag(tool));
+    if (found != Velkor::workspaces().end())
+        workspace = found->second;
+    std::copy(workspace.begin(), workspace.end(), matrix);
+}
+
+void CUTTER_set_tool_workspace(Velkor::CUTTER* tool, const double matrix[9])
+{
+    standin::record("CUTTER_set_tool_workspace", standin::args(tool));
+    Velkor::Matrix workspace;
+    std::copy(matrix, matrix + 9, workspace.begin());
+    Velkor::workspaces()[OM_ask_object_tag(tool)] = workspace;
+}
 
 int UI_TOOL__TP_map_UIF2PNumber(int option)
 {

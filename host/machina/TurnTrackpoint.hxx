@@ -54,6 +54,9 @@ struct TURN_TRACKPOINTFactory {
 // The P number of a P-number option of the tracking-point rows (an option
 // above 8 counts as P9).
 int UI_TOOL__TP_map_UIF2PNumber(int option);
+// The orientation (rows) of the tool's workspace, the identity until set.
+void CUTTER_ask_tool_workspace(const Velkor::CUTTER* tool, double matrix[9]);
+void CUTTER_set_tool_workspace(Velkor::CUTTER* tool, const double matrix[9]);
 // The X and Y offset from one tracking point of the tool to another.
 void CUTTER__turn_compute_tracking_points_delta(const Velkor::CUTTER* tool, const Velkor::TURN_TRACKPOINT* from,
                                                 const Velkor::TURN_TRACKPOINT* to, double delta[2]);
