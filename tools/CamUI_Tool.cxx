@@ -373,7 +373,7 @@ void Tool::dialog_post_constructor(DLG_cb_data_s* shown)
 
 bool Tool::ExportTool()
 {
-    if (!CommitSkippingValidation())
+    if (!CommitForLibraryAction())
         return true;
     CutterCommitTrackpoints();
     if (m_toolDisplay)
@@ -390,7 +390,7 @@ bool Tool::ExportTool()
 
 bool Tool::UpdateTool()
 {
-    if (!CommitSkippingValidation())
+    if (!CommitForLibraryAction())
         return true;
     CutterCommitTrackpoints();
     DeletePreview();
@@ -407,7 +407,7 @@ bool Tool::ChooseMaterial()
     const Velkor::OM::tag_t material = UI_CAMMAT_cutter_lib();
     if (!material)
         return false;
-    if (!CommitSkippingValidation())
+    if (!CommitForLibraryAction())
         return true;
     if (Velkor::CamBuilder::ToolBuilder* builder = GetToolBuilder())
         builder->SetMaterialValue(material);
@@ -422,14 +422,14 @@ bool Tool::HandleHolderButtons()
         return false;
     Velkor::CUTTER* cutter = GetCutter();
     if (m_holderRetrieveBtn && m_holderRetrieveBtn->ask_event()) {
-        if (CommitSkippingValidation()) {
+        if (CommitForLibraryAction()) {
             UI_HOLDER_retrieve_holder(cutter);
             RebuildAfterHostDialog();
         }
         return true;
     }
     if (m_holderExportBtn && m_holderExportBtn->ask_event()) {
-        if (CommitSkippingValidation()) {
+        if (CommitForLibraryAction()) {
             mtStatusArea(HolderExportStatusText(UI_HOLDER_export_holder(cutter)));
             RebuildAfterHostDialog();
         }
@@ -561,12 +561,35 @@ void Tool::ReleaseTrackpointListBuilder()
 int Tool::on_apply()
 {
     if (!m_tlTrackpointList)
-        return Param::on_apply();
+        return KeepPreviewChanges(Param::on_apply());
     CutterCommitTrackpoints();
     const int result = Param::on_apply();
     if (result == 0)
         ReleaseTrackpointListBuilder();
-    return result;
+    return KeepPreviewChanges(result);
+}
+
+int Tool::KeepPreviewChanges(int applied)
+{
+    if (applied == 0 && m_toolDisplay)
+        static_cast<void>(m_toolDisplay->on_apply());
+    return applied;
+}
+
+bool Tool::CommitForLibraryAction()
+{
+    if (!CommitSkippingValidation())
+        return false;
+    if (m_toolDisplay)
+        static_cast<void>(m_toolDisplay->on_apply());
+    return true;
+}
+
+void Tool::on_cancel()
+{
+    Param::on_cancel();
+    if (m_toolDisplay)
+        m_toolDisplay->on_cancel();
 }
 
 int Tool::CutterActCutterExport(int status[3]) { return UI_CUTTER_export_cutter(GetCutter(), status); }

@@ -39,6 +39,8 @@ public:
     void RebuildDialog() override;
     Velkor::OM::UpdateResult update() override;
     int on_apply() override;
+    // The preview's display gives back what it changed in the tool since the last apply.
+    void on_cancel() override;
     void dialog_post_constructor(DLG_cb_data_s* shown) override;
     void snap_filter(Velkor::UICOMP* client, int snapType, bool* allowed) override;
     Velkor::UICOMP* ask_default_focus() override;
@@ -81,6 +83,11 @@ private:
     bool MachineFollowsTool() const;
     // After a library action: the builder stays loaded; OK commits it again.
     void ReleaseTrackpointListBuilder();
+    // The builder committed before a library action: what the preview's
+    // display changed in the tool is the tool's from then on.
+    [[nodiscard]] bool CommitForLibraryAction();
+    // An accepted apply keeps what the preview's display changed in the tool.
+    int KeepPreviewChanges(int applied);
 };
 
 } // namespace Velkor::CamUI

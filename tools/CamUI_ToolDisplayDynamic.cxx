@@ -20,6 +20,7 @@
 #include "tools/CamUI_MillToolDisplayDynamic.hxx"
 #include "tools/CamUI_SolidToolDisplayDynamic.hxx"
 #include "tools/CamUI_ToolParameters.hxx"
+#include "tools/CamUI_TurnToolDisplayDynamic.hxx"
 
 namespace Velkor::CamUI {
 
@@ -60,19 +61,6 @@ Velkor::Point3 PointInFrame(const double origin[3], const double rows[9], const 
 Velkor::Point3 PointOf(const double offset[3]) { return Velkor::Point3{offset[0], offset[1], offset[2]}; }
 
 
-// The turning variant comes with the turning tool dialogs; until its class
-// is registered, turning tools are shown by the milling display.
-ToolDisplayDynamic* CreateTurningDisplay(Velkor::CUTTER* cutter)
-{
-    const int classId = OM_ask_class_id("Velkor::CamUI::TurnToolDisplayDynamic");
-    if (!classId)
-        return MillToolDisplayDynamicFactory::Create(cutter);
-    auto* display = static_cast<ToolDisplayDynamic*>(Velkor::OM::ObjectFactory::CreateObject(classId, 1, nullptr));
-    if (display)
-        display->InitCreate(cutter);
-    return display;
-}
-
 } // namespace
 
 // ---- creation ---------------------------------------------------------------------
@@ -83,7 +71,7 @@ ToolDisplayDynamic* ToolDisplayDynamicFactory::Create(Velkor::CUTTER* cutter)
         return CreateEmpty();
     const int type = CUTTER_ask_type(cutter);
     if (IsOneOf(type, ToolParameters::TurningToolTypes))
-        return CreateTurningDisplay(cutter);
+        return TurnToolDisplayDynamicFactory::Create(cutter);
     if (type == ToolParameters::SolidToolType)
         return SolidToolDisplayDynamicFactory::Create(cutter);
     return MillToolDisplayDynamicFactory::Create(cutter);
@@ -291,19 +279,39 @@ std::string ToolDisplayDynamic::TrackpointLabel(const Velkor::TRACKPOINT* point)
     return name[0] != '\0' ? name : nat110("no track point defined");
 }
 
-std::vector<Velkor::TRACKPOINT*> ToolDisplayDynamic::ToolTrackpoints() const
+std::vector<Velkor::OM::tag_t> ToolDisplayDynamic::TrackpointTags() const
 {
-    std::vector<Velkor::TRACKPOINT*> points;
     if (!m_cutter)
-        return points;
+        return {};
     const int count = PARAM_ask_tag_list(m_cutter, ToolParameters::Trackpoints, 0, nullptr);
     std::vector<Velkor::OM::tag_t> tags(static_cast<std::size_t>(std::max(count, 0)));
     PARAM_ask_tag_list(m_cutter, ToolParameters::Trackpoints, count, tags.data());
-    for (Velkor::OM::tag_t tag : tags) {
+    return tags;
+}
+
+std::vector<Velkor::TRACKPOINT*> ToolDisplayDynamic::ToolTrackpoints() const
+{
+    std::vector<Velkor::TRACKPOINT*> points;
+    for (Velkor::OM::tag_t tag : TrackpointTags()) {
         Velkor::OM::Object* object = OM_ask_object_of_tag(tag);
         points.push_back(IsA(object, "Velkor::TRACKPOINT") ? static_cast<Velkor::TRACKPOINT*>(object) : nullptr);
     }
     return points;
+}
+
+Velkor::UIFW_gwif_dialog* ToolDisplayDynamic::MakeTrackpointLabel(const std::string& text)
+{
+    MT_item_s item;
+    MT_initialize_item(&item);
+    item.type = TextItemType;
+    item.text = text.c_str();
+    return Velkor::UIFW_gwif_dialogFactory::Create(false, &item, nullptr, 1);
+}
+
+Velkor::UIFW_point_handle* ToolDisplayDynamic::MakeTrackpointHandle()
+{
+    const Velkor::Point3 zero;
+    return Velkor::UIFW_point_handleFactory::Create_with_shape(&zero, TrackpointHandleShape);
 }
 
 void ToolDisplayDynamic::ShowTrackpointMarks(const std::vector<TrackpointMark>& marks)
@@ -318,24 +326,20 @@ void ToolDisplayDynamic::ShowTrackpointMarks(const std::vector<TrackpointMark>& 
         const Velkor::Point3 at = PointOf(mark.offset);
         Velkor::UIFW_gwif_dialog* label = m_trackpointLabels[i];
         if (!label) {
-            MT_item_s item;
-            MT_initialize_item(&item);
-            item.type = TextItemType;
-            item.text = mark.text.c_str();
-            label = Velkor::UIFW_gwif_dialogFactory::Create(false, &item, nullptr, 1);
+            label = MakeTrackpointLabel(mark.text);
             SetTrackpointLabel(i, label);
         }
         Velkor::UIFW_point_handle* handle = m_trackpointHandles[i];
         if (!handle) {
-            const Velkor::Point3 zero;
-            handle = Velkor::UIFW_point_handleFactory::Create_with_shape(&zero, TrackpointHandleShape);
+            handle = MakeTrackpointHandle();
             SetTrackpointHandle(i, handle);
         }
         for (int axis = 0; axis < 3; ++axis) {
             set_m_trackpointLabelOffsets(3 * i + axis, mark.offset[axis]);
             set_m_trackpointHandleOffsets(3 * i + axis, mark.offset[axis]);
         }
-        label->SetPosition(&at);
+        const Velkor::Point3 labelAt = mark.labelApart ? PointOf(mark.labelAt) : at;
+        label->SetPosition(&labelAt);
         label->set_visibility(true);
         label->SetItemText(mark.text.c_str());
         handle->SetOrigin(&at);

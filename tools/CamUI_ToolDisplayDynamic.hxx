@@ -94,11 +94,19 @@ protected:
     struct TrackpointMark {
         std::string text;
         double offset[3];
+        // The label is first shown here instead of at the offset.
+        bool labelApart = false;
+        double labelAt[3] = {0.0, 0.0, 0.0};
     };
     // A tracking point's name, or the text that says it has none.
     static std::string TrackpointLabel(const Velkor::TRACKPOINT* point);
+    // The tags of the tool's tracking points, in the order of its list.
+    std::vector<Velkor::OM::tag_t> TrackpointTags() const;
     // The tool's tracking points, in the order of its tracking-point list.
     std::vector<Velkor::TRACKPOINT*> ToolTrackpoints() const;
+    // A tracking point's label in the graphics window, and its handle.
+    static Velkor::UIFW_gwif_dialog* MakeTrackpointLabel(const std::string& text);
+    static Velkor::UIFW_point_handle* MakeTrackpointHandle();
     // Gives every mark a label and a handle (made once, then reused) and
     // keeps exactly as many as there are marks.
     void ShowTrackpointMarks(const std::vector<TrackpointMark>& marks);
@@ -109,7 +117,7 @@ protected:
 struct ToolDisplayDynamicFactory {
     // The display suited to the tool: none (the empty display) for no
     // tool, the solid one for tools defined by a solid, the turning one for
-    // turning tools once that class is registered, else the milling one.
+    // turning tools, else the milling one.
     static ToolDisplayDynamic* Create(Velkor::CUTTER* cutter);
     // A display with a manipulator and nothing else.
     static ToolDisplayDynamic* CreateEmpty();

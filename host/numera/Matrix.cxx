@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "standin/Standin.hxx"
+
 void MTX3_identity(double m[9])
 {
     for (int i = 0; i < 9; ++i)
@@ -126,4 +128,19 @@ int MTX3_init_y_z(const double y[3], const double z[3], double m[9])
         m[6 + i] = zAxis[i];
     }
     return 0;
+}
+
+void MTX4_multiply(const double a[16], const double b[16], double product[16])
+{
+    double result[16];
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column) {
+            double sum = 0.0;
+            for (int k = 0; k < 4; ++k)
+                sum += a[4 * row + k] * b[4 * k + column];
+            result[4 * row + column] = sum;
+        }
+    for (int i = 0; i < 16; ++i)
+        product[i] = result[i];
+    standin::record("MTX4_multiply");
 }

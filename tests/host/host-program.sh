@@ -4876,6 +4876,44 @@ pathedit|test:CustomizedMoveTestPage|customized-move|set "Depth " true\n|refuse 
 simulation|CollisionConfiguration|sim-options+collision-pairs||refuse CAM.CollisionPairBuilder 10 5|edit "Collision List" 0 "Collision Clearance" 3\n|- | SPINDLE |
 CASES
     ;;
+turn-display)
+    # A turning tool's preview: a groove tool's hand follows its left
+    # tracking point; Cancel gives the tool back its hand, OK keeps it.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::Tool --log --items "$examples/turn-display.items" --host "$examples/turn-display.host" \
+        --script "$examples/turn-display-cancel.script"
+    has_pattern '^PARAM_set_int\(Velkor::CUTTER#[0-9]+, 1132, 0\)$'
+    has_pattern '^UICOMP_manip::SetVisibilityOfIndividualHandles\(Velkor::UICOMP_manip#[0-9]+, 1111000111\)$'
+    has_pattern '^CUTTER__turn_compute_corner_radii\(Velkor::CUTTER#[0-9]+, 1\) -> 2$'
+    sed -n '/^UICOMP::on_cancel(Velkor::CamUI::Tool#/,$p' "$work/out" |
+        grep -qE '^PARAM_set_int\(Velkor::CUTTER#[0-9]+, 1132, 2\)$' || fail "Cancel left the hand the display set"
+    run 0 open Velkor::CamUI::Tool --log --items "$examples/turn-display.items" --host "$examples/turn-display.host" \
+        --script "$examples/turn-display.script"
+    grep -qE '^PARAM_set_int\(Velkor::CUTTER#[0-9]+, 1132, 2\)$' "$work/out" && fail "OK gave back the hand"
+    grep -qE '^ToolDisplay::Display\(Velkor::CamUI::ToolDisplay#[0-9]+, \(10, 20, 0\), \(1, 0, 0\)\)' "$work/out" ||
+        fail "the tool was not drawn along the manipulator's X axis where it was dragged"
+    # A turning tool: the other points and the corner without one are
+    # labelled; a point on a corner the insert does not have sits at the
+    # current point's offset, turned back by the holder angle and flipped.
+    run 0 open Velkor::CamUI::Tool --log --items "$examples/turn-display.items" \
+        --host "$examples/turn-display-turn.host" --script "$examples/turn-display.script"
+    for label in OTHER FAR R3 MAIN; do
+        has_pattern "^UIFW_gwif_dialog::SetItemText\\(Velkor::UIFW_gwif_dialog#[0-9]+, \"$label\"\\)$"
+    done
+    has_pattern '^UIFW_point_handle::SetOrigin\(Velkor::UIFW_point_handle#[0-9]+, 0\.54641, -0\.14641, '
+    has_pattern '^MTX4_multiply\(\)$'
+    # Settings that are not ones are refused with their line.
+    for setting in 'turn-display-point A 1 3 sideways' 'turn-display-corner 0 -1 0 0' 'turn-display-record 0 2 0 0' \
+        'turn-display-axis 0 0 0' 'turn-display-point A 0 3'; do
+        printf 'param Velkor::CUTTER T1 TURN\n%s\n' "$setting" >"$work/host"
+        run 2 open Velkor::CamUI::Tool --items "$examples/turn-display.items" --host "$work/host"
+        no_stdout
+        stderr_mentions "$work/host:2:"
+    done
+    printf 'param Velkor::CUTTER T1 TURN\nturn-display-point A 1 3 current\nturn-display-point B 1 3 current\n' >"$work/host"
+    run 2 open Velkor::CamUI::Tool --items "$examples/turn-display.items" --host "$work/host"
+    stderr_mentions "$work/host:3:"
+    ;;
 *)
     fail "unknown case $case_name"
     ;;

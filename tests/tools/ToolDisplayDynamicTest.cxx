@@ -89,8 +89,9 @@ TEST_F(ToolDisplayDynamicTest, EachToolGetsTheDisplayOfItsKind)
     };
     const Case cases[] = {
         {0, "Velkor::CamUI::MillToolDisplayDynamic"},   {2, "Velkor::CamUI::MillToolDisplayDynamic"},
-        {11, "Velkor::CamUI::SolidToolDisplayDynamic"}, {3, "Velkor::CamUI::MillToolDisplayDynamic"},
-        {9, "Velkor::CamUI::MillToolDisplayDynamic"},
+        {11, "Velkor::CamUI::SolidToolDisplayDynamic"}, {3, "Velkor::CamUI::TurnToolDisplayDynamic"},
+        {4, "Velkor::CamUI::TurnToolDisplayDynamic"},   {5, "Velkor::CamUI::TurnToolDisplayDynamic"},
+        {9, "Velkor::CamUI::TurnToolDisplayDynamic"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
