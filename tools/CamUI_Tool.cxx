@@ -585,13 +585,6 @@ bool Tool::CommitForLibraryAction()
     return true;
 }
 
-void Tool::on_cancel()
-{
-    Param::on_cancel();
-    if (m_toolDisplay)
-        m_toolDisplay->on_cancel();
-}
-
 int Tool::CutterActCutterExport(int status[3]) { return UI_CUTTER_export_cutter(GetCutter(), status); }
 
 void Tool::ClearParentBuilders() {}

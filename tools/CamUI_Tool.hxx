@@ -39,8 +39,6 @@ public:
     void RebuildDialog() override;
     Velkor::OM::UpdateResult update() override;
     int on_apply() override;
-    // The preview's display gives back what it changed in the tool since the last apply.
-    void on_cancel() override;
     void dialog_post_constructor(DLG_cb_data_s* shown) override;
     void snap_filter(Velkor::UICOMP* client, int snapType, bool* allowed) override;
     Velkor::UICOMP* ask_default_focus() override;

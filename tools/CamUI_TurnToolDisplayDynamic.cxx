@@ -366,17 +366,18 @@ int TurnToolDisplayDynamic::on_apply()
     return ToolDisplayDynamic::on_apply();
 }
 
-void TurnToolDisplayDynamic::on_cancel()
+void TurnToolDisplayDynamic::RestoreToolHand()
 {
-    if (m_handChanged && m_cutter) {
-        if (m_handWasSet)
-            PARAM_set_int(m_cutter, TurnParameters::Hand, m_handBefore);
-        else
-            PARAM_remove_value(m_cutter, TurnParameters::Hand);
-    }
+    if (!m_handChanged || !m_cutter)
+        return;
+    if (m_handWasSet)
+        PARAM_set_int(m_cutter, TurnParameters::Hand, m_handBefore);
+    else
+        PARAM_remove_value(m_cutter, TurnParameters::Hand);
     m_handChanged = false;
-    ToolDisplayDynamic::on_cancel();
 }
+
+void TurnToolDisplayDynamic::implement_destroy() { RestoreToolHand(); }
 
 void TurnToolDisplayDynamic::ShowMainTrackpoint(const char* text, const double position[3])
 {

@@ -44,10 +44,10 @@ public:
     void UpdateTrackpointData() override;
     void GetToolAxis(double axis[3]) override;
     Velkor::OM::UpdateResult update() override;
-    // The hand the display gives a groove tool is the tool's once the
-    // dialog applies; a cancelled dialog gives the tool back the one it had.
+    // The hand the display gives a groove tool is the tool's once its
+    // dialog applies; a display that goes without that gives the tool back
+    // the hand it had (Cancel, a rebuilt dialog, any other client).
     int on_apply() override;
-    void on_cancel() override;
 
     Velkor::UIFW_gwif_dialog* GetMainTrackpointLabel() const { return m_mainTrackpointLabel; }
     Velkor::UIFW_point_handle* GetMainTrackpointHandle() const { return m_mainTrackpointHandle; }
@@ -70,7 +70,9 @@ private:
     void SetToolHand(int hand);
     void ShowMainTrackpoint(const char* text, const double position[3]);
 
-    // The tool's hand before this display first set it: given back on Cancel.
+    void RestoreToolHand();
+
+    // The tool's hand before this display first set it since the last apply.
     bool m_handChanged = false;
     bool m_handWasSet = false;
     int m_handBefore = 0;

@@ -1,6 +1,7 @@
 // A turning tool's preview in its tool dialog: the display the factory gives
 // it, what the preview draws, and the groove tool's hand the display sets,
 // which the dialog keeps on OK or Apply and gives back on Cancel.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,7 @@ protected:
 
     Tool* openWithPreview()
     {
-        static ItemList list{{8035, ""}, {8003, ""}, {8033, ""}};
+        static ItemList list{{8035, ""}, {8003, ""}, {8033, ""}, {8115, ""}};
         return open(list);
     }
 
@@ -90,15 +91,16 @@ TEST_F(TurnToolDisplayPreviewTest, CancelGivesTheToolBackTheHandTheDisplaySet)
         const char* name;
         bool handBefore; // the tool had hand 2 before the dialog
         const char* closing;
-        std::vector<std::string> after; // the hand writes once the dialog closes
+        std::optional<std::vector<std::string>> after; // the hand writes once the dialog closes
         int hand;                       // the tool's hand at the end
         bool handSet;
     };
     const Case cases[] = {
-        {"Cancel, a hand before", true, "cancel", {"PARAM_set_int(1132, 2)"}, 2, true},
-        {"Cancel, no hand before", false, "cancel", {"PARAM_remove_value(1132)"}, 0, false},
-        {"OK", true, "ok", {}, 0, true},
-        {"Apply, then Cancel", true, "apply", {}, 0, true},
+        {"Cancel, a hand before", true, "cancel", std::vector<std::string>{"PARAM_set_int(1132, 2)"}, 2, true},
+        {"Cancel, no hand before", false, "cancel", std::vector<std::string>{"PARAM_remove_value(1132)"}, 0, false},
+        {"OK", true, "ok", std::vector<std::string>{}, 0, true},
+        {"Apply, then Cancel", true, "apply", std::vector<std::string>{}, 0, true},
+        {"a library action, then Cancel", true, "export", std::nullopt, 0, true},
     };
     makeLeftGrooveTool();
     for (const Case& c : cases) {
@@ -116,11 +118,16 @@ TEST_F(TurnToolDisplayPreviewTest, CancelGivesTheToolBackTheHandTheDisplaySet)
             m_session->cancel();
         } else if (std::string(c.closing) == "ok") {
             ASSERT_TRUE(m_session->ok());
-        } else {
+        } else if (std::string(c.closing) == "apply") {
             ASSERT_EQ(m_session->apply(), 0);
             m_session->cancel();
+        } else {
+            ASSERT_TRUE(press("Export Tool to Library"));
+            m_session->cancel();
         }
-        EXPECT_EQ(handWrites(shown), c.after);
+        if (c.after) {
+            EXPECT_EQ(handWrites(shown), *c.after);
+        }
         EXPECT_EQ(PARAM_ask_int(m_tool, 1132), c.hand);
         EXPECT_EQ(PARAM_ask_is_set(m_tool, 1132), c.handSet);
         m_session.reset();

@@ -466,4 +466,40 @@ TEST_F(TurnToolDisplayTest, AGrooveToolsHandFollowsItsCurrentPointAndPicksTheCor
     EXPECT_EQ(lastCornerSet(), "3") << "hand 2 draws corner set 3";
 }
 
+// A display that goes before its client applied (a cancelled or rebuilt
+// dialog, a panel that only shows the tool) leaves the tool's hand as it was.
+TEST_F(TurnToolDisplayTest, TheHandGoesBackUnlessTheClientApplied)
+{
+    m_tool->SetType(4);
+    machina::set_tool_subtype(m_tool, 1);
+    std::vector<TURN_TRACKPOINT*> points = givePoints({{"LEFT", 1, 3}});
+    machina::set_left_tracking_point(points[0], true);
+    struct Case {
+        const char* name;
+        std::optional<int> before;
+        bool applied;
+        std::optional<int> after;
+    };
+    const Case cases[] = {
+        {"gone with hand 2 before", 2, false, 2},
+        {"gone without a hand before", std::nullopt, false, std::nullopt},
+        {"applied, then gone", 2, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PARAM_remove_value(m_tool, 1132);
+        if (c.before)
+            machina::set_param_int(m_tool, 1132, *c.before);
+        make()->UpdateTrackpointData();
+        EXPECT_EQ(PARAM_ask_int(m_tool, 1132), 0);
+        if (c.applied) {
+            EXPECT_EQ(m_display->on_apply(), 0);
+        }
+        OM_delete_object(m_display);
+        m_display = nullptr;
+        EXPECT_EQ(PARAM_ask_is_set(m_tool, 1132), c.after.has_value());
+        EXPECT_EQ(PARAM_ask_int(m_tool, 1132), c.after.value_or(0));
+    }
+}
+
 } // namespace Velkor::CamUI
