@@ -323,3 +323,20 @@ TEST_F(TurningToolPartTest, TheOffsetsQuestionKeepsTheNewOffsetsOnlyOnYes)
 }
 
 } // namespace Velkor::CamUI
+
+namespace Velkor::CamUI {
+
+// The base of the turning tool dialogs is only derived from: the host makes no dialog of it.
+TEST_F(TurningToolTest, TheHostMakesNoDialogOfTheTurningToolBase)
+{
+    m_items = allItems();
+    m_data->SetItemList(m_items.get());
+    try {
+        frameset::Session session("Velkor::CamUI::TurningTool", m_data);
+        ADD_FAILURE() << "a turning tool base was opened";
+    } catch (const Error::Exception& error) {
+        EXPECT_EQ(error.askCode(), 580006);
+    }
+}
+
+} // namespace Velkor::CamUI
