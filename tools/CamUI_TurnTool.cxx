@@ -129,10 +129,13 @@ constexpr std::array<InsertShapeEntry, 18> InsertShapes = {{
 const InsertShapeEntry& InsertShapeOf(int shape)
 {
     return shape >= 0 && shape < static_cast<int>(InsertShapes.size()) ? InsertShapes[static_cast<std::size_t>(shape)]
-                                                                    : InsertShapes[0];
+                                                                       : InsertShapes[0];
 }
 
-bool HoldsNoHolder(int shape) { return shape == InsertShapeIndex::H || shape == InsertShapeIndex::O || shape == InsertShapeIndex::P; }
+bool HoldsNoHolder(int shape)
+{
+    return shape == InsertShapeIndex::H || shape == InsertShapeIndex::O || shape == InsertShapeIndex::P;
+}
 
 // The style index of a letter ('*' for "User Defined").
 int HolderStyleOf(char letter)
@@ -161,27 +164,27 @@ struct HolderAngleRelation {
 HolderAngleRelation HolderRelationOf(int style)
 {
     static constexpr std::array<HolderAngleRelation, 21> lettered = {{
-        {true, 0.0},    // A
-        {true, 15.0},   // B
-        {false, -90.0}, // C
-        {true, 45.0},   // D
-        {true, 30.0},   // E
-        {false, -90.0}, // F
-        {true, 0.0},    // G
-        {true, 17.5},   // H
-        {false, -75.0}, // I
-        {true, -3.0},   // J
+        {true, 0.0},     // A
+        {true, 15.0},    // B
+        {false, -90.0},  // C
+        {true, 45.0},    // D
+        {true, 30.0},    // E
+        {false, -90.0},  // F
+        {true, 0.0},     // G
+        {true, 17.5},    // H
+        {false, -75.0},  // I
+        {true, -3.0},    // J
         {false, -105.0}, // K
-        {true, -5.0},   // L
-        {true, 40.0},   // M
-        {true, 27.0},   // N
-        {true, 27.5},   // P
-        {false, -72.5}, // Q
-        {true, 15.0},   // R
-        {true, 45.0},   // S
-        {false, -60.0}, // T
-        {false, -87.0}, // U
-        {true, 17.5},   // V
+        {true, -5.0},    // L
+        {true, 40.0},    // M
+        {true, 27.0},    // N
+        {true, 27.5},    // P
+        {false, -72.5},  // Q
+        {true, 15.0},    // R
+        {true, 45.0},    // S
+        {false, -60.0},  // T
+        {false, -87.0},  // U
+        {true, 17.5},    // V
     }};
     if (style >= 0 && style < static_cast<int>(lettered.size()))
         return lettered[static_cast<std::size_t>(style)];
@@ -191,7 +194,8 @@ HolderAngleRelation HolderRelationOf(int style)
 // A right hand on the topside and a left hand on the underside see the insert mirrored.
 bool MirroredInsert(int hand, int position)
 {
-    return (hand == HolderHands::Right && position != UndersidePosition) || (hand == HolderHands::Left && position == UndersidePosition);
+    return (hand == HolderHands::Right && position != UndersidePosition) ||
+           (hand == HolderHands::Left && position == UndersidePosition);
 }
 
 double NormalizedAngle(double angle) { return TURN_g2d_normalize_angle(angle, 360.0, 0.001); }
@@ -201,7 +205,9 @@ std::string HolderPictureOf(int style, int shankType)
     if (style < 0 || style >= HolderStyleCount)
         return "turn_holder_cannot_hold_insert";
     const std::string letter =
-        style == UserDefinedStyle ? "ud" : std::string(1, static_cast<char>(HolderStyleLetters[static_cast<std::size_t>(style)] + ('a' - 'A')));
+        style == UserDefinedStyle
+            ? "ud"
+            : std::string(1, static_cast<char>(HolderStyleLetters[static_cast<std::size_t>(style)] + ('a' - 'A')));
     return "turn_std_holder_" + letter + (shankType == RoundShankType ? "_rnd" : "_sqr");
 }
 
@@ -377,7 +383,8 @@ UI_CUTTER_turn_holder_hand_options_t TurnTool::GetHolderHandOptions()
 {
     const int style = m_holderStyle ? m_holderStyle->ask_value() : 0;
     const int shape = m_insertShape ? m_insertShape->ask_value() : 0;
-    const bool neutralOnly = style == HolderStyleOf('H') || style == HolderStyleOf('M') || style == HolderStyleOf('P') ||
+    const bool neutralOnly = style == HolderStyleOf('H') || style == HolderStyleOf('M') ||
+                             style == HolderStyleOf('P') ||
                              (style == HolderStyleOf('D') && shape == InsertShapeIndex::Round);
     return neutralOnly ? UI_CUTTER_turn_holder_neutral : UI_CUTTER_turn_holder_left_right;
 }
@@ -467,7 +474,8 @@ void TurnTool::OfferHands()
 void TurnTool::OfferMeasurements()
 {
     const int shape = m_insertShape->ask_value();
-    const bool edgeOnly = shape == InsertShapeIndex::A || shape == InsertShapeIndex::B || shape == InsertShapeIndex::K || shape == InsertShapeIndex::L;
+    const bool edgeOnly = shape == InsertShapeIndex::A || shape == InsertShapeIndex::B ||
+                          shape == InsertShapeIndex::K || shape == InsertShapeIndex::L;
     for (int measurement : {1, 2})
         m_sizeOption->set_option_visibility(measurement, !edgeOnly);
     if (!edgeOnly || m_sizeOption->ask_value() == CuttingEdgeMeasurement)
@@ -496,8 +504,9 @@ void TurnTool::ShowInsertWidgets(int shape)
     m_noseAngleValueLabel->set_visibility(!round && !userDefined);
     m_sizeOption->set_visibility(!round);
     m_size->set_visibility(!round);
-    for (Velkor::UICOMP* control : {static_cast<Velkor::UICOMP*>(m_buttonDiameter), static_cast<Velkor::UICOMP*>(m_holderControlWidth),
-                                    static_cast<Velkor::UICOMP*>(m_holderControlAngle)})
+    for (Velkor::UICOMP* control :
+         {static_cast<Velkor::UICOMP*>(m_buttonDiameter), static_cast<Velkor::UICOMP*>(m_holderControlWidth),
+          static_cast<Velkor::UICOMP*>(m_holderControlAngle)})
         control->set_visibility(round);
     m_reliefAngle->set_visibility(m_reliefAngleType->ask_value() == OtherReliefAngle);
     const bool freeThickness = m_thicknessType->ask_value() == UserDefinedThickness;
@@ -512,9 +521,9 @@ void TurnTool::ShowHolderWidgets(int shape, bool holderUse)
     const bool holdable = !HoldsNoHolder(shape);
     const bool shown = holdable && holderUse;
     m_holderPixmap->set_visibility(!holdable || holderUse);
-    Velkor::UICOMP* holderWidgets[] = {m_holderStyle,      m_holderHand,       m_holderShankType,   m_holderLength,
-                                       m_holderWidth,      m_holderShankWidth, m_holderShankLine,   m_holderDescription,
-                                       m_holderLibref,     m_holderRetrieveBtn, m_holderExportBtn};
+    Velkor::UICOMP* holderWidgets[] = {m_holderStyle,  m_holderHand,        m_holderShankType, m_holderLength,
+                                       m_holderWidth,  m_holderShankWidth,  m_holderShankLine, m_holderDescription,
+                                       m_holderLibref, m_holderRetrieveBtn, m_holderExportBtn};
     for (Velkor::UICOMP* widget : holderWidgets)
         if (widget)
             widget->set_visibility(shown);
@@ -539,27 +548,46 @@ LayerComponents TurnTool::TurnComponents(int code)
 {
     using namespace TurnItems;
     switch (code) {
-    case InsertShape: return LayerComponents::Of({m_insertShape});
-    case NoseAngle: return LayerComponents::Of({m_noseAngleGroup});
-    case NoseRadius: return LayerComponents::Of({m_noseRadius});
-    case ButtonDiameter: return LayerComponents::Of({m_buttonDiameter});
-    case HolderControlAngle: return LayerComponents::Of({m_holderControlAngle});
-    case HolderControlWidth: return LayerComponents::Of({m_holderControlWidth});
-    case Size: return LayerComponents::Of({m_sizeOption, m_size});
+    case InsertShape:
+        return LayerComponents::Of({m_insertShape});
+    case NoseAngle:
+        return LayerComponents::Of({m_noseAngleGroup});
+    case NoseRadius:
+        return LayerComponents::Of({m_noseRadius});
+    case ButtonDiameter:
+        return LayerComponents::Of({m_buttonDiameter});
+    case HolderControlAngle:
+        return LayerComponents::Of({m_holderControlAngle});
+    case HolderControlWidth:
+        return LayerComponents::Of({m_holderControlWidth});
+    case Size:
+        return LayerComponents::Of({m_sizeOption, m_size});
     case Thickness:
         return LayerComponents::Of({m_thicknessType, m_thicknessDistanceLabel, m_thicknessValueLabel, m_thickness});
-    case ReliefAngle: return LayerComponents::Of({m_reliefAngleType, m_reliefAngle});
-    case UseHolder: return LayerComponents::Of({m_useHolder});
-    case HolderPicture: return LayerComponents::Of({m_holderPixmap});
-    case ShankType: return LayerComponents::Of({m_holderShankType});
-    case Hand: return LayerComponents::Of({m_holderHand});
-    case Style: return LayerComponents::Of({m_holderStyle});
-    case HolderLength: return LayerComponents::Of({m_holderLength});
-    case HolderWidth: return LayerComponents::Of({m_holderWidth});
-    case HolderShankWidth: return LayerComponents::Of({m_holderShankWidth});
-    case HolderShankLine: return LayerComponents::Of({m_holderShankLine});
-    case LockHolder: return LayerComponents::Of({m_lockHolder});
-    default: return {};
+    case ReliefAngle:
+        return LayerComponents::Of({m_reliefAngleType, m_reliefAngle});
+    case UseHolder:
+        return LayerComponents::Of({m_useHolder});
+    case HolderPicture:
+        return LayerComponents::Of({m_holderPixmap});
+    case ShankType:
+        return LayerComponents::Of({m_holderShankType});
+    case Hand:
+        return LayerComponents::Of({m_holderHand});
+    case Style:
+        return LayerComponents::Of({m_holderStyle});
+    case HolderLength:
+        return LayerComponents::Of({m_holderLength});
+    case HolderWidth:
+        return LayerComponents::Of({m_holderWidth});
+    case HolderShankWidth:
+        return LayerComponents::Of({m_holderShankWidth});
+    case HolderShankLine:
+        return LayerComponents::Of({m_holderShankLine});
+    case LockHolder:
+        return LayerComponents::Of({m_lockHolder});
+    default:
+        return {};
     }
 }
 
@@ -592,7 +620,8 @@ void TurnTool::ChangeShape()
     if (Velkor::CUTTER* tool = GetCutter()) {
         if (!m_subtypeBeforeEdit)
             m_subtypeBeforeEdit = CUTTER_ask_subtype(tool);
-        CUTTER_set_subtype(tool, m_insertShape->ask_value() == InsertShapeIndex::Round ? RoundSubtype : CorneredSubtype);
+        CUTTER_set_subtype(tool,
+                           m_insertShape->ask_value() == InsertShapeIndex::Round ? RoundSubtype : CorneredSubtype);
     }
     if (TurnBuilder* builder = GetTurnToolBuilder())
         builder->GetTrackingBuilder()->SetMaximumRadiusIDNumber(DetermineMaximumRadiusIDNumber());
@@ -610,9 +639,9 @@ Velkor::OM::UpdateResult TurnTool::update()
     ApplyOfferedChoices();
     if (m_insertShape->ask_event())
         ChangeShape();
-    for (Velkor::UICOMP* angleSource : {static_cast<Velkor::UICOMP*>(m_insertPosition),
-                                        static_cast<Velkor::UICOMP*>(m_orientAngle),
-                                        static_cast<Velkor::UICOMP*>(m_noseAngle)})
+    for (Velkor::UICOMP* angleSource :
+         {static_cast<Velkor::UICOMP*>(m_insertPosition), static_cast<Velkor::UICOMP*>(m_orientAngle),
+          static_cast<Velkor::UICOMP*>(m_noseAngle)})
         if (angleSource && angleSource->ask_event())
             ConvertHolderAngle();
     if (m_sizeOption->ask_event())

@@ -76,7 +76,7 @@ struct TurningField {
 };
 
 Velkor::UICOMP_toggle* MakeTurningToggle(const char* label, bool value, Velkor::JAX_BASE_BUILDER* builder,
-                                       const char* property)
+                                         const char* property)
 {
     Velkor::UICOMP_toggle* toggle = Velkor::UICOMP_toggleFactory::Create(label, value);
     toggle->set_parent_builder(builder, property);
@@ -143,18 +143,18 @@ void TurningTool::CreateInsertWidgets(TurningBuilder* builder)
 void TurningTool::CreateLimitWidgets(TurningBuilder* builder)
 {
     static constexpr TurningLimit limits[] = {
-        {&TurningTool::set_m_minFacingDiameterToggle, &TurningTool::set_m_minFacingDiameter,
-         "Minimum Facing Diameter", &TurningBuilder::GetMinFacingDiameterToggle, "min_facing_diameter_toggle",
+        {&TurningTool::set_m_minFacingDiameterToggle, &TurningTool::set_m_minFacingDiameter, "Minimum Facing Diameter",
+         &TurningBuilder::GetMinFacingDiameterToggle, "min_facing_diameter_toggle",
          &TurningBuilder::GetMinFacingDiameterBuilder},
-        {&TurningTool::set_m_maxFacingDiameterToggle, &TurningTool::set_m_maxFacingDiameter,
-         "Maximum Facing Diameter", &TurningBuilder::GetMaxFacingDiameterToggle, "max_facing_diameter_toggle",
+        {&TurningTool::set_m_maxFacingDiameterToggle, &TurningTool::set_m_maxFacingDiameter, "Maximum Facing Diameter",
+         &TurningBuilder::GetMaxFacingDiameterToggle, "max_facing_diameter_toggle",
          &TurningBuilder::GetMaxFacingDiameterBuilder},
         {&TurningTool::set_m_maxDepthToggle, &TurningTool::set_m_maxDepth, "Maximum Depth",
          &TurningBuilder::GetMaxDepthToggle, "max_depth_toggle", &TurningBuilder::GetMaxDepthBuilder},
         {&TurningTool::set_m_maxToolReachToggle, &TurningTool::set_m_maxToolReach, "Maximum Tool Reach",
          &TurningBuilder::GetMaxToolReachToggle, "max_tool_reach_toggle", &TurningBuilder::GetMaxToolReachBuilder},
-        {&TurningTool::set_m_minBoringDiameterToggle, &TurningTool::set_m_minBoringDiameter,
-         "Minimum Boring Diameter", &TurningBuilder::GetMinBoringDiameterToggle, "min_boring_diameter_toggle",
+        {&TurningTool::set_m_minBoringDiameterToggle, &TurningTool::set_m_minBoringDiameter, "Minimum Boring Diameter",
+         &TurningBuilder::GetMinBoringDiameterToggle, "min_boring_diameter_toggle",
          &TurningBuilder::GetMinBoringDiameterBuilder},
     };
     for (const TurningLimit& limit : limits) {
@@ -344,19 +344,30 @@ LayerComponents TurningTool::TurningComponents(int code)
 {
     using namespace TurningItems;
     switch (code) {
-    case OrientAngle: return LayerComponents::Of({m_orientAngle});
-    case MaxDepth: return LayerComponents::Of({m_maxDepthToggle, m_maxDepth});
-    case MaxToolReach: return LayerComponents::Of({m_maxToolReachToggle, m_maxToolReach});
-    case MinBoringDiameter: return LayerComponents::Of({m_minBoringDiameterToggle, m_minBoringDiameter});
-    case InsertPosition: return LayerComponents::Of({m_insertPosition});
+    case OrientAngle:
+        return LayerComponents::Of({m_orientAngle});
+    case MaxDepth:
+        return LayerComponents::Of({m_maxDepthToggle, m_maxDepth});
+    case MaxToolReach:
+        return LayerComponents::Of({m_maxToolReachToggle, m_maxToolReach});
+    case MinBoringDiameter:
+        return LayerComponents::Of({m_minBoringDiameterToggle, m_minBoringDiameter});
+    case InsertPosition:
+        return LayerComponents::Of({m_insertPosition});
     case TrackingFirst:
     case TrackingSecond:
-    case TrackingThird: return LayerComponents::Of({m_tracking});
-    case HolderAngle: return LayerComponents::Of({m_holderAngle});
-    case XMount: return LayerComponents::Of({m_xMount});
-    case YMount: return LayerComponents::Of({m_yMount});
-    case SpindleGroup: return LayerComponents::Of({m_turnOrient});
-    default: return {};
+    case TrackingThird:
+        return LayerComponents::Of({m_tracking});
+    case HolderAngle:
+        return LayerComponents::Of({m_holderAngle});
+    case XMount:
+        return LayerComponents::Of({m_xMount});
+    case YMount:
+        return LayerComponents::Of({m_yMount});
+    case SpindleGroup:
+        return LayerComponents::Of({m_turnOrient});
+    default:
+        return {};
     }
 }
 

@@ -7,8 +7,8 @@
 #include "artisan/MillToolBuilders.hxx"
 #include "artisan/TrackingBuilder.hxx"
 #include "kernos/Registry.hxx"
-#include "machina/Turning.hxx"
 #include "machina/SpindleGroups.hxx"
+#include "machina/Turning.hxx"
 #include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
 
@@ -34,11 +34,12 @@ double Standard(const std::array<double, N>& values, int index)
 
 // The nose angles of the ISO shapes A to X in menu order (the round and the
 // user-defined insert have none).
-constexpr std::array<double, 18> NoseAngles = {85, 82, 80, 100, 55, 75, 120, 55, 90, 86, 135, 108, 0, 90, 60, 35, 80, 0};
+constexpr std::array<double, 18> NoseAngles = {85, 82,  80,  100, 55, 75, 120, 55, 90,
+                                               86, 135, 108, 0,   90, 60, 35,  80, 0};
 // The relief angles of the codes A, B, C, D, E, F, G, N, P ("other" has none).
 constexpr std::array<double, 10> ReliefAngles = {3, 5, 7, 15, 20, 25, 30, 0, 11, 0};
 // The thicknesses of the codes 01, T1, 02, T2, 03, T3, 04, 05, 06, 07, 09, 11, 12 in millimetres.
-constexpr std::array<double, 14> Thicknesses = {1.59, 1.98, 2.38, 2.78, 3.18, 3.97, 4.76,
+constexpr std::array<double, 14> Thicknesses = {1.59, 1.98, 2.38, 2.78, 3.18,  3.97, 4.76,
                                                 5.56, 6.35, 7.94, 9.52, 11.11, 12.7, 0};
 
 } // namespace

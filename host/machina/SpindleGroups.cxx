@@ -5,8 +5,8 @@
 #include "kernos/Registry.hxx"
 #include "machina/CamSession.hxx"
 #include "machina/Cutter.hxx"
-#include "machina/Turning.hxx"
 #include "machina/SetupViews.hxx"
+#include "machina/Turning.hxx"
 #include "standin/Standin.hxx"
 
 namespace Velkor {
@@ -69,10 +69,10 @@ Velkor::TURN_orient* make_spindle_group(const char* name, Velkor::OM::Object* pa
 Velkor::TURN_orient* spindle_group_of(const Velkor::CUTTER* tool)
 {
     auto found = Velkor::spindleState().groupOfTool.find(tool ? OM_ask_object_tag(tool) : 0);
-    Velkor::OM::Object* group = found == Velkor::spindleState().groupOfTool.end() ? nullptr
-                                                                                  : OM_ask_object_of_tag(found->second);
+    Velkor::OM::Object* group =
+        found == Velkor::spindleState().groupOfTool.end() ? nullptr : OM_ask_object_of_tag(found->second);
     return Velkor::OM::registry::is_a(group, "Velkor::TURN_orient") ? static_cast<Velkor::TURN_orient*>(group)
-                                                                     : nullptr;
+                                                                    : nullptr;
 }
 
 void set_spindle_group_of(const Velkor::CUTTER* tool, Velkor::TURN_orient* group)

@@ -79,8 +79,7 @@ std::string store_choice(TurnToolScenario& s, const char* property, Args a, std:
 }
 
 const ScenarioSettings turnToolScenarioSettings = {
-    {"turn-spindle-group", "w w?", false, nullptr,
-     [](Scenario& s, Args a, int) { return store_group(turn_of(s), a); }},
+    {"turn-spindle-group", "w w?", false, nullptr, [](Scenario& s, Args a, int) { return store_group(turn_of(s), a); }},
     {"turn-tool-group", "w", true, TurningToolBuilderClass,
      [](Scenario& s, Args a, int) {
          if (!declared(turn_of(s), a.text(0)))

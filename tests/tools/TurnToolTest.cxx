@@ -45,7 +45,11 @@ TEST_F(TurnToolTest, TheInsertAndHolderMenusOfferTheirOptionsBoundToTheBuilder)
           "W (Trigon 80)", "X (User Defined)"},
          {},
          "insert_shape"},
-        {dialog->GetSizeOption(), "Measurement", {"Cutting Edge", "Inscribed Circle (IC)", "ANSI (IC)"}, {}, "size_option"},
+        {dialog->GetSizeOption(),
+         "Measurement",
+         {"Cutting Edge", "Inscribed Circle (IC)", "ANSI (IC)"},
+         {},
+         "size_option"},
         {dialog->GetReliefAngleType(),
          "##01Relief Angle",
          {"A (3)", "B (5)", "C (7)", "D (15)", "E (20)", "F (25)", "G (30)", "N (0)", "P (11)", "O (other)"},
@@ -102,8 +106,8 @@ TEST_F(TurnToolTest, TheInsertAndHolderMenusOfferTheirOptionsBoundToTheBuilder)
     auto* noseGroup = dynamic_cast<UICOMP_group*>(dialog->ComponentOf(8058));
     ASSERT_NE(noseGroup, nullptr);
     EXPECT_STREQ(noseGroup->ask_label(), "");
-    EXPECT_EQ(noseGroup->ask_members(),
-              (std::vector<UICOMP*>{dialog->GetNoseAngle(), noseGroup->ask_members()[1], dialog->GetNoseAngleValueLabel()}));
+    EXPECT_EQ(noseGroup->ask_members(), (std::vector<UICOMP*>{dialog->GetNoseAngle(), noseGroup->ask_members()[1],
+                                                              dialog->GetNoseAngleValueLabel()}));
     EXPECT_STREQ(noseGroup->ask_members()[1]->ask_label(), "Nose Angle");
     EXPECT_EQ(label(dialog->GetNoseAngle()), "Nose Angle");
 }
@@ -118,15 +122,15 @@ TEST_F(TurnToolTest, EachShapeShowsItsPicturesRadiusIdsStylesAndSubtype)
         char style; // the style an A-Style holder becomes
     };
     const Case cases[] = {
-        {0, "turn_a_p85", 4, "ABCDEFGIJKNRST*", 'A'},    {1, "turn_b_p82", 4, "ABCDEFGIJKNRST*", 'A'},
-        {2, "turn_c_d80", 4, "ABCDEFGIJKLMNRST*", 'A'},  {3, "turn_c_d100", 4, "ABCDEFGIJKNRST*", 'A'},
-        {4, "turn_d_d55", 4, "ABCDEFGIJKNPQRST*", 'A'},  {5, "turn_e_d75", 4, "ABCDEFGIJKNRST*", 'A'},
-        {6, "turn_h_h120", 6, "ABCDEFGHIJKRSTUV*", 'A'}, {7, "turn_k_p55", 4, "ABCDEFGIJKNRST*", 'A'},
-        {8, "turn_l_r90", 4, "BCDEFGIJKRST*", 'B'},      {9, "turn_m_d86", 4, "ABCDEFGIJKNRST*", 'A'},
+        {0, "turn_a_p85", 4, "ABCDEFGIJKNRST*", 'A'},     {1, "turn_b_p82", 4, "ABCDEFGIJKNRST*", 'A'},
+        {2, "turn_c_d80", 4, "ABCDEFGIJKLMNRST*", 'A'},   {3, "turn_c_d100", 4, "ABCDEFGIJKNRST*", 'A'},
+        {4, "turn_d_d55", 4, "ABCDEFGIJKNPQRST*", 'A'},   {5, "turn_e_d75", 4, "ABCDEFGIJKNRST*", 'A'},
+        {6, "turn_h_h120", 6, "ABCDEFGHIJKRSTUV*", 'A'},  {7, "turn_k_p55", 4, "ABCDEFGIJKNRST*", 'A'},
+        {8, "turn_l_r90", 4, "BCDEFGIJKRST*", 'B'},       {9, "turn_m_d86", 4, "ABCDEFGIJKNRST*", 'A'},
         {10, "turn_o_o135", 8, "ABCDEFGHIJKRSTUV*", 'A'}, {11, "turn_p_p108", 5, "ABCDEFGHIJKRSTUV*", 'A'},
-        {12, "turn_r_round", 1, "ACDEFGIJK*", 'A'},      {13, "turn_s_s90", 4, "BCDEFGIJKNRST*", 'B'},
-        {14, "turn_t_t60", 3, "ABCDEFGIJKNRSTU*", 'A'},  {15, "turn_v_d35", 4, "ABCDEFGHIJKRSTUV*", 'A'},
-        {16, "turn_w_t80", 6, "ABCDEFGIJKLRST*", 'A'},   {17, "turn_x_user", 1, "ABCDEFGIJKNRST*", 'A'},
+        {12, "turn_r_round", 1, "ACDEFGIJK*", 'A'},       {13, "turn_s_s90", 4, "BCDEFGIJKNRST*", 'B'},
+        {14, "turn_t_t60", 3, "ABCDEFGIJKNRSTU*", 'A'},   {15, "turn_v_d35", 4, "ABCDEFGHIJKRSTUV*", 'A'},
+        {16, "turn_w_t80", 6, "ABCDEFGIJKLRST*", 'A'},    {17, "turn_x_user", 1, "ABCDEFGIJKNRST*", 'A'},
     };
     machina::set_tool_subtype(m_tool, 1);
     m_turn->SetProperty("holder_use", true);
@@ -170,8 +174,8 @@ TEST_F(TurnToolTest, TheHandsFollowTheStyle)
     const std::vector<std::string> sides = {"##08Left", "##08Right"};
     const std::vector<std::string> neutral = {"##01Neutral"};
     const Case cases[] = {
-        {6, 'A', 0, 'H', neutral, 1}, {2, 'A', 2, 'M', neutral, 1}, {4, 'A', 0, 'P', neutral, 1},
-        {12, 'A', 2, 'D', neutral, 1}, {6, 'H', 1, 'D', sides, 0},  {6, 'H', 1, 'A', sides, 0},
+        {6, 'A', 0, 'H', neutral, 1},  {2, 'A', 2, 'M', neutral, 1}, {4, 'A', 0, 'P', neutral, 1},
+        {12, 'A', 2, 'D', neutral, 1}, {6, 'H', 1, 'D', sides, 0},   {6, 'H', 1, 'A', sides, 0},
         {2, 'D', 2, 'A', sides, 2},    {2, 'A', 0, '*', sides, 0},
     };
     m_turn->SetProperty("holder_use", true);
@@ -202,9 +206,9 @@ TEST_F(TurnToolTest, TheAnglesConvertBothWaysByStyleHandAndPosition)
         double orientAngle;
     };
     const Case cases[] = {
-        {2, 'A', 0, 0, 0, 280},     {2, 'C', 0, 0, 0, 270},    {2, 'A', 2, 0, 10, 10},  {2, 'A', 0, 1, 10, 10},
-        {2, 'A', 2, 1, 10, 290},    {2, 'B', 0, 0, 100, 35},   {2, 'E', 0, 0, 100, 50}, {2, 'I', 0, 0, 100, 25},
-        {2, 'K', 2, 0, 200, 225},   {6, 'H', 1, 0, 200, 97.5}, {6, 'V', 0, 0, 200, 97.5}, {2, 'L', 0, 0, 90, 5},
+        {2, 'A', 0, 0, 0, 280},   {2, 'C', 0, 0, 0, 270},    {2, 'A', 2, 0, 10, 10},    {2, 'A', 0, 1, 10, 10},
+        {2, 'A', 2, 1, 10, 290},  {2, 'B', 0, 0, 100, 35},   {2, 'E', 0, 0, 100, 50},   {2, 'I', 0, 0, 100, 25},
+        {2, 'K', 2, 0, 200, 225}, {6, 'H', 1, 0, 200, 97.5}, {6, 'V', 0, 0, 200, 97.5}, {2, 'L', 0, 0, 90, 5},
         {12, 'A', 0, 0, 33, 33},
     };
     for (const Case& c : cases) {

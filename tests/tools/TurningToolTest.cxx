@@ -77,13 +77,11 @@ TEST_F(TurningToolTest, TheBaseItemsPlaceTheirWidgets)
         UICOMP* widget;
         const char* property;
     };
-    const Bound bindings[] = {{dialog->GetInsertPosition(), "insert_position"},
-                              {dialog->GetUseHolder(), "holder_use"},
-                              {dialog->GetHolderShankType(), "holder_shank_type"},
-                              {dialog->GetLockHolder(), "holder_lock"},
-                              {dialog->ComponentOf(8063), "max_depth_toggle"},
-                              {dialog->ComponentOf(8064), "max_tool_reach_toggle"},
-                              {dialog->ComponentOf(8065), "min_boring_diameter_toggle"}};
+    const Bound bindings[] = {
+        {dialog->GetInsertPosition(), "insert_position"},         {dialog->GetUseHolder(), "holder_use"},
+        {dialog->GetHolderShankType(), "holder_shank_type"},      {dialog->GetLockHolder(), "holder_lock"},
+        {dialog->ComponentOf(8063), "max_depth_toggle"},          {dialog->ComponentOf(8064), "max_tool_reach_toggle"},
+        {dialog->ComponentOf(8065), "min_boring_diameter_toggle"}};
     for (const Bound& bound : bindings) {
         EXPECT_EQ(bound.widget->bound_property(), bound.property);
         EXPECT_EQ(bound.widget->bound_builder(), m_turn);
