@@ -405,3 +405,52 @@ TEST_F(TurnToolTest, ANewShapeDropsTheTrackingPointsAboveItsRadiusIds)
 }
 
 } // namespace Velkor::CamUI
+
+namespace Velkor::CamUI {
+
+TEST_F(TurnToolTest, TheHolderPictureFollowsTheStyleTheShankAndTheShape)
+{
+    struct Case {
+        int shape;
+        char style;
+        int shank;
+        bool holderUse;
+        const char* picture;
+        bool shown;
+    };
+    const Case cases[] = {
+        {2, 'A', 1, true, "turn_std_holder_a_rnd", true},
+        {15, 'V', 0, true, "turn_std_holder_v_sqr", true},
+        {6, 'V', 1, true, "turn_holder_cannot_hold_insert", true},
+        {2, '*', 1, true, "turn_std_holder_ud_rnd", true},
+        {4, 'P', 0, true, "turn_std_holder_p_sqr", true},
+        {10, 'A', 0, false, "turn_holder_cannot_hold_insert", true},
+        {2, 'A', 0, false, "turn_std_holder_a_sqr", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(1, c.style) + " on shape " + std::to_string(c.shape));
+        m_session.reset();
+        m_turn->SetProperty("insert_shape", c.shape);
+        m_turn->SetProperty("holder_style", style_index(c.style));
+        m_turn->SetProperty("holder_use", c.holderUse);
+        TurnTool* dialog = openTurn();
+        if (c.shank != m_turn->GetHolderShankType())
+            enter(dialog->GetHolderShankType(), c.shank);
+        EXPECT_EQ(dialog->GetHolderPixmap()->ask_image(), c.picture);
+        EXPECT_EQ(dialog->GetHolderPixmap()->is_visible(), c.shown);
+        m_turn->SetProperty("holder_shank_type", 0);
+    }
+}
+
+TEST_F(TurnToolTest, ATriangleInsertOpensWithANoseAngleOfSixty)
+{
+    m_turn->SetProperty("insert_shape", 14);
+    TurnTool* dialog = openTurn();
+    EXPECT_EQ(dialog->GetNoseAngle()->GetDoubleValue()->ask_value(), 60);
+    EXPECT_EQ(m_turn->GetNoseAngleBuilder()->GetValue(), 60);
+    EXPECT_STREQ(dialog->GetNoseAngleValueLabel()->ask_label(), " 60.0");
+    EXPECT_EQ(dialog->GetPixmap()->ask_image(), "turn_t_t60");
+    EXPECT_EQ(m_turn->GetTrackingBuilder()->GetMaximumRadiusIDNumber(), 3);
+}
+
+} // namespace Velkor::CamUI
