@@ -233,27 +233,31 @@ void TurningTool::FillSpindleGroupMenu()
     ShowBuilderSpindleGroup();
 }
 
+// A tool outside the groups offered keeps the choice shown before.
 void TurningTool::ShowBuilderSpindleGroup()
 {
     TurningBuilder* builder = GetTurningToolBuilder();
     Velkor::TURN_orient* current = builder ? builder->GetTurnOrientGroup() : nullptr;
     for (int i = 0; current && i < m_turnOrientObjects.length; ++i)
         if (m_turnOrientObjects.data[i] == current)
-            m_turnOrient->set_value(i);
+            m_shownSpindleGroup = i;
+    if (m_turnOrient->ask_value() != m_shownSpindleGroup)
+        m_turnOrient->set_value(m_shownSpindleGroup);
 }
 
 // The menu offers groups only when there are some: its "None" stands for no group.
 void TurningTool::ApplySpindleGroup()
 {
-    TurningBuilder* builder = GetTurningToolBuilder();
     Velkor::TURN_orient* group = GetOrientGroup(m_turnOrient->ask_value());
-    if (!builder || !group)
+    TurningBuilder* builder = group ? GetTurningToolBuilder() : nullptr;
+    if (!builder)
         return;
     if (RefusedAndReported(Journalled(TurningToolInterface)
                                ->Call(AssignGroupOperation, {OM_ask_object_tag(builder), OM_ask_object_tag(group)}))) {
         ShowBuilderSpindleGroup();
         return;
     }
+    m_shownSpindleGroup = m_turnOrient->ask_value();
     MCS_map_wcs_to_mcs(group->AskMcs());
     double orientation[9];
     WCS_ask_matrix(orientation);

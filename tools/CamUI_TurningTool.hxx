@@ -85,6 +85,10 @@ private:
     void CollectSpindleGroupsUnder(Velkor::SETUP* setup, Velkor::OM::Object* parent);
     // Selects the builder's group in the menu, when the menu offers it.
     void ShowBuilderSpindleGroup();
+
+    // The menu's choice that stands for the tool's group (the first while the
+    // tool is in none of the groups offered).
+    int m_shownSpindleGroup = 0;
 };
 
 } // namespace Velkor::CamUI

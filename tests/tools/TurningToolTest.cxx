@@ -185,23 +185,33 @@ TEST_F(TurningToolTest, ChoosingASpindleGroupMovesTheToolAndTheWorkCoordinateSys
 TEST_F(TurningToolTest, ARefusedSpindleGroupKeepsTheToolsGroupAndTheCoordinateSystems)
 {
     TURN_orient* main = spindleGroup("MAIN", nullptr, 100);
-    spindleGroup("SUB", nullptr, 200);
-    machina::set_spindle_group_of(m_tool, main);
-    TurnTool* dialog = openTurn();
-    ASSERT_NE(dialog->GetToolDisplay(), nullptr);
-    const std::vector<double> before = wcs_axes();
-    scribe::refuse("CAM.TurningToolBuilder", 42, 17);
-    const std::size_t from = mark();
-    enter(dialog->GetSpindleGroupMenu(), 1);
-    EXPECT_EQ(countSince(from, "JAM:CAM.TurningToolBuilder 42"), 1u);
-    ASSERT_EQ(standin::calls("UIFW::ReportError").size(), 1u);
-    EXPECT_EQ(standin::calls("UIFW::ReportError")[0].args, "17, \"\", 0");
-    EXPECT_EQ(m_turn->GetTurnOrientGroup(), main);
-    EXPECT_EQ(dialog->GetSpindleGroupMenu()->ask_value(), 0);
-    EXPECT_EQ(countSince(from, "MCS_map_wcs_to_mcs"), 0u);
-    EXPECT_EQ(countSince(from, "WCS_ask_matrix"), 0u);
-    EXPECT_EQ(countSince(from, "UICOMP_manip::set_orientation"), 0u);
-    EXPECT_EQ(wcs_axes(), before);
+    TURN_orient* sub = spindleGroup("SUB", nullptr, 200);
+    struct Case {
+        TURN_orient* current;
+        int chosen;
+        int shown; // the tool's group, or what the menu showed before
+    };
+    const Case cases[] = {{main, 1, 0}, {sub, 0, 1}, {nullptr, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        m_session.reset();
+        machina::set_spindle_group_of(m_tool, c.current);
+        TurnTool* dialog = openTurn();
+        ASSERT_NE(dialog->GetToolDisplay(), nullptr);
+        const std::vector<double> before = wcs_axes();
+        scribe::refuse("CAM.TurningToolBuilder", 42, 17, 1);
+        const std::size_t from = mark();
+        enter(dialog->GetSpindleGroupMenu(), c.chosen);
+        EXPECT_EQ(countSince(from, "JAM:CAM.TurningToolBuilder 42"), 1u);
+        EXPECT_EQ(countSince(from, "UIFW::ReportError"), 1u);
+        EXPECT_EQ(standin::calls("UIFW::ReportError").back().args, "17, \"\", 0");
+        EXPECT_EQ(m_turn->GetTurnOrientGroup(), c.current);
+        EXPECT_EQ(dialog->GetSpindleGroupMenu()->ask_value(), c.shown);
+        EXPECT_EQ(countSince(from, "MCS_map_wcs_to_mcs"), 0u);
+        EXPECT_EQ(countSince(from, "WCS_ask_matrix"), 0u);
+        EXPECT_EQ(countSince(from, "UICOMP_manip::set_orientation"), 0u);
+        EXPECT_EQ(wcs_axes(), before);
+    }
 }
 
 // ---- builder and journal refusals --------------------------------------------------------
