@@ -205,6 +205,7 @@ void TurningTool::CollectSpindleGroupsUnder(Velkor::SETUP* setup, Velkor::OM::Ob
 
 void TurningTool::CollectSpindleGroups()
 {
+    set_m_turnOrientObjects_length(0);
     CAM_session_s* session = CAM_session_ask_current();
     Velkor::SETUP* setup = session ? CAM_session_ask_setup(session) : nullptr;
     Velkor::OM::Object* root = setup ? SETUP_ask_view_root(setup, Velkor::SETUP_geometry_view) : nullptr;
