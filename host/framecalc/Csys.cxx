@@ -60,12 +60,20 @@ void ES_ask_csys_origin(Velkor::OM::tag_t csys, double origin[3])
                     standin::args(origin[0], origin[1], origin[2]));
 }
 
-void ES_ask_csys_axes(Velkor::OM::tag_t csys, double axes[9])
+namespace {
+// The axes of a coordinate system (the identity for one the host does not know).
+void axes_of(Velkor::OM::tag_t csys, double axes[9])
 {
     const CsysEntity* entity = csys_of(csys);
     const CsysEntity plain;
     for (int i = 0; i < 9; ++i)
         axes[i] = entity ? entity->axes[i] : plain.axes[i];
+}
+} // namespace
+
+void ES_ask_csys_axes(Velkor::OM::tag_t csys, double axes[9])
+{
+    axes_of(csys, axes);
     standin::record("ES_ask_csys_axes", standin::args(csys));
 }
 
@@ -98,6 +106,32 @@ void WCS_set_origin_and_orientation(const double origin[3], const double axes[9]
 }
 
 void base_WCS_Origin() { standin::record("base_WCS_Origin"); }
+
+void ES_ask_mtx3_of_matrix(Velkor::OM::tag_t matrix, double mtx[9])
+{
+    // A matrix's tag is that of its coordinate system here (ES_ask_matrix_tag_of_entity).
+    axes_of(matrix, mtx);
+    standin::record("ES_ask_mtx3_of_matrix", standin::args(matrix));
+}
+
+void WCS_ask_matrix(double matrix[9])
+{
+    double origin[3];
+    double axes[9];
+    numera::ask_wcs(origin, axes);
+    for (int i = 0; i < 9; ++i)
+        matrix[i] = axes[i];
+    standin::record("WCS_ask_matrix", {},
+                    standin::args(matrix[0], matrix[1], matrix[2], matrix[3], matrix[4], matrix[5], matrix[6],
+                                  matrix[7], matrix[8]));
+}
+
+void MCS_map_wcs_to_mcs(Velkor::OM::tag_t mcs)
+{
+    standin::record("MCS_map_wcs_to_mcs", standin::args(mcs));
+    if (const CsysEntity* entity = csys_of(mcs))
+        numera::set_wcs(entity->origin.data(), entity->axes.data());
+}
 
 namespace framecalc {
 

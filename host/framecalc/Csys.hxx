@@ -29,6 +29,14 @@ Velkor::OM::tag_t ES_create_csys_in_wkpt(const double origin[3], Velkor::OM::tag
 void WCS_set_origin_and_orientation(const double origin[3], const double axes[9]);
 void base_WCS_Origin();
 
+// The orientation (rows X, Y, Z) of a matrix by tag (the identity for one the host does not know).
+void ES_ask_mtx3_of_matrix(Velkor::OM::tag_t matrix, double mtx[9]);
+// The orientation (rows X, Y, Z) of the work coordinate system.
+void WCS_ask_matrix(double matrix[9]);
+// The work coordinate system moved onto a machine coordinate system (nothing
+// for one the host does not know).
+void MCS_map_wcs_to_mcs(Velkor::OM::tag_t mcs);
+
 namespace framecalc {
 // Stand-in: a coordinate system at `origin` with `axes` (rows X, Y, Z); its tag is never 0.
 Velkor::OM::tag_t make_csys(const double origin[3], const double axes[9]);

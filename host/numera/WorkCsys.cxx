@@ -26,10 +26,7 @@ const int workCsysResetHook = [] {
 
 void WCS_ask_csys(double origin[3], double axes[9])
 {
-    for (std::size_t i = 0; i < 3; ++i)
-        origin[i] = workCsys().origin[i];
-    for (std::size_t i = 0; i < 9; ++i)
-        axes[i] = workCsys().axes[i];
+    numera::ask_wcs(origin, axes);
     standin::record("WCS_ask_csys");
 }
 
@@ -40,5 +37,13 @@ void set_wcs(const double origin[3], const double axes[9])
         workCsys().origin[i] = origin[i];
     for (std::size_t i = 0; i < 9; ++i)
         workCsys().axes[i] = axes[i];
+}
+
+void ask_wcs(double origin[3], double axes[9])
+{
+    for (std::size_t i = 0; i < 3; ++i)
+        origin[i] = workCsys().origin[i];
+    for (std::size_t i = 0; i < 9; ++i)
+        axes[i] = workCsys().axes[i];
 }
 } // namespace numera

@@ -87,7 +87,8 @@ const std::set<std::string>& offered_interfaces()
         "CAM.SurfaceDriveGeometry", "CAM.SurfaceDriveGeometrySet", "CAM.SurfaceRegions", "CAM.ThreadedHoleSet",
         "CAM.Tool", "CAM.ToolAxisAdvanced", "CAM.ToolAxisChange", "CAM.ToolAxisFixed", "CAM.ToolAxisInterpolate",
         "CAM.ToolAxisVariable", "CAM.ToolBuilder", "CAM.ToolPathEditorBuilder", "CAM.Topology",
-        "CAM.TurnAvoidancePathPointsBuilder", "CAM.TurnOrientGeomBuilder", "CAM.TurnOrientWcs", "CAM.Ude",
+        "CAM.TurnAvoidancePathPointsBuilder", "CAM.TurnOrientGeomBuilder", "CAM.TurnOrientWcs",
+        "CAM.TurningToolBuilder", "CAM.Ude",
         "CAM.UdeParameter", "CAM.UdeSet", "CAM.UdtSectionBuilder", "CAM.WedmMachineControlBuilder",
         "SIM.IsvControlPanelBuilder", "SIM.KinematicConfigurator", "SIM.SimDebugBuilder",
     };

@@ -4914,6 +4914,32 @@ turn-display)
     run 2 open Velkor::CamUI::Tool --items "$examples/turn-display.items" --host "$work/host"
     stderr_mentions "$work/host:3:"
     ;;
+turn-tool)
+    # The turn tool on a C insert, in a setup of two spindle groups: the
+    # holder angle sets the orient angle, an L insert takes the B style before
+    # its angles are converted, a maximum depth shows its distance, and the
+    # tool goes to the main spindle, where the work coordinate system follows.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::TurnTool --log --items "$examples/turn-tool.items" --host "$examples/turn-tool.host" \
+        --script "$examples/turn-tool.script"
+    has_line 'Velkor::UICOMP_enum "Style" = "B-Style" (1)'
+    has_line '  Velkor::UICOMP_double "(OA) Orient angle" = 20'
+    has_line '  Velkor::UICOMP_double "(HA) Holder Angle" = 95'
+    grep -A1 -xF 'Velkor::UICOMP_toggle "Maximum Depth" = on' "$work/out" | grep -qxF 'Velkor::CamUI::InheritableDouble ""' ||
+        fail "the maximum depth does not show its distance"
+    has_line 'Velkor::UICOMP_enum "MCS Spindle Group" = "MAIN_SPINDLE" (0)'
+    has_pattern '^JAM:CAM\.TurningToolBuilder 42\([0-9]+, [0-9]+\) -> 0$'
+    has_line 'WCS_ask_matrix() -> 0, 1, 0, -1, 0, 0, 0, 0, 1'
+    # A refused spindle group, a round insert's subtype, Cancel.
+    run 0 open Velkor::CamUI::TurnTool --log --items "$examples/turn-tool.items" --host "$examples/turn-tool.host" \
+        --script "$examples/turn-tool-cancel.script"
+    has_line 'UIFW::ReportError(17, "", 0)'
+    grep -q '^MCS_map_wcs_to_mcs(' "$work/out" && fail "a refused spindle group moved the work coordinate system"
+    grep -E '^CUTTER_set_subtype\(|^UICOMP::on_cancel\(' "$work/out" | sed -E 's/#[0-9]+//g' >"$work/subtypes"
+    printf '%s\n' 'CUTTER_set_subtype(Velkor::CUTTER, 2)' 'CUTTER_set_subtype(Velkor::CUTTER, 1)' \
+        'UICOMP::on_cancel(Velkor::CamUI::TurnTool)' | diff - "$work/subtypes" >&2 ||
+        fail "Cancel did not give the tool its subtype back"
+    ;;
 *)
     fail "unknown case $case_name"
     ;;

@@ -1,0 +1,129 @@
+// The builders of the turning tool dialogs: what every turning tool has
+// (insert position, reach limits, mounts, holder, tracking points, spindle
+// group) and the turn tool's ISO insert with its holder style and hand.
+// Bound widgets write "insert_position", the five limit toggles
+// ("min_facing_diameter_toggle", "max_facing_diameter_toggle",
+// "max_depth_toggle", "max_tool_reach_toggle", "min_boring_diameter_toggle"),
+// "holder_use", "holder_shank_type", "holder_lock", and for the turn tool
+// "insert_shape", "size_option", "relief_angle_type", "thickness_type",
+// "holder_style", "holder_hand".
+//
+// "CAM.TurningToolBuilder" 37 (tag, out tag) loads the tool's tracking points
+// into the tracking builder and answers its tag; 42 (tag, group tag) assigns
+// the tool to a spindle group (a TURN_orient). "CAM.NCGroupCollection" 45
+// (setup, tool, out builder) makes a turn tool's builder.
+#pragma once
+
+#include "artisan/ToolBuilders.hxx"
+
+namespace Velkor {
+class TURN_orient;
+}
+
+namespace Velkor::CamBuilder {
+
+class TrackingBuilder;
+
+class TurningToolBuilder : public ToolBuilder {
+public:
+    int GetInsertPosition() const { return Integer("insert_position"); }
+    bool GetMinFacingDiameterToggle() const { return Flag("min_facing_diameter_toggle"); }
+    bool GetMaxFacingDiameterToggle() const { return Flag("max_facing_diameter_toggle"); }
+    bool GetMaxDepthToggle() const { return Flag("max_depth_toggle"); }
+    bool GetMaxToolReachToggle() const { return Flag("max_tool_reach_toggle"); }
+    bool GetMinBoringDiameterToggle() const { return Flag("min_boring_diameter_toggle"); }
+    bool GetHolderUse() const { return Flag("holder_use"); }
+    int GetHolderShankType() const { return Integer("holder_shank_type"); }
+    bool GetHolderLock() const { return Flag("holder_lock"); }
+
+    InheritableDoubleBuilder* GetOrientAngleBuilder() { return Dimension(OrientAnglePart); }
+    InheritableDoubleBuilder* GetMinFacingDiameterBuilder() { return Dimension(MinFacingDiameterPart); }
+    InheritableDoubleBuilder* GetMaxFacingDiameterBuilder() { return Dimension(MaxFacingDiameterPart); }
+    InheritableDoubleBuilder* GetMaxDepthBuilder() { return Dimension(MaxDepthPart); }
+    InheritableDoubleBuilder* GetMaxToolReachBuilder() { return Dimension(MaxToolReachPart); }
+    InheritableDoubleBuilder* GetMinBoringDiameterBuilder() { return Dimension(MinBoringDiameterPart); }
+    InheritableDoubleBuilder* GetXMountBuilder() { return Dimension(XMountPart); }
+    InheritableDoubleBuilder* GetYMountBuilder() { return Dimension(YMountPart); }
+    InheritableDoubleBuilder* GetHolderAngleBuilder() { return Dimension(HolderAnglePart); }
+    InheritableDoubleBuilder* GetHolderLengthBuilder() { return Dimension(HolderLengthPart); }
+    InheritableDoubleBuilder* GetHolderWidthBuilder() { return Dimension(HolderWidthPart); }
+    InheritableDoubleBuilder* GetHolderShankWidthBuilder() { return Dimension(HolderShankWidthPart); }
+    InheritableDoubleBuilder* GetHolderShankLineBuilder() { return Dimension(HolderShankLinePart); }
+    InheritableDoubleBuilder* GetNoseRadiusBuilder() { return Dimension(NoseRadiusPart); }
+    InheritableDoubleBuilder* GetThicknessBuilder() { return Dimension(ThicknessPart); }
+    // The tracking points of the tool; its parameter object is the tool.
+    TrackingBuilder* GetTrackingBuilder();
+    // The spindle group the tool is assigned to, null for none.
+    TURN_orient* GetTurnOrientGroup() const;
+
+protected:
+    using ToolBuilder::ToolBuilder;
+    friend struct OM::detail::RegistryAccess;
+    int Integer(const char* property) const;
+    InheritableDoubleBuilder* Dimension(int part);
+    enum TurningPart {
+        OrientAnglePart = FirstDimensionPart,
+        MinFacingDiameterPart,
+        MaxFacingDiameterPart,
+        MaxDepthPart,
+        MaxToolReachPart,
+        MinBoringDiameterPart,
+        XMountPart,
+        YMountPart,
+        HolderAnglePart,
+        HolderLengthPart,
+        HolderWidthPart,
+        HolderShankWidthPart,
+        HolderShankLinePart,
+        NoseRadiusPart,
+        ThicknessPart,
+        TrackingPart,
+        // The first part a turning tool kind's builder numbers its own from.
+        FirstKindPart
+    };
+};
+
+// The turn tool's builder: the ISO insert (shape 0 to 17, measurement, relief
+// and thickness codes), its nose angle, size, button diameter, holder-control
+// values and relief angle, the holder style (0 to 21) and hand (0 left, 1
+// neutral, 2 right), and the standard values of the codes.
+class TurnToolBuilder : public TurningToolBuilder {
+public:
+    int GetInsertShape() const { return Integer("insert_shape"); }
+    int GetSizeOption() const { return Integer("size_option"); }
+    int GetReliefAngleType() const { return Integer("relief_angle_type"); }
+    int GetThicknessType() const { return Integer("thickness_type"); }
+    int GetHolderStyle() const { return Integer("holder_style"); }
+    int GetHolderHand() const { return Integer("holder_hand"); }
+
+    InheritableDoubleBuilder* GetNoseAngleBuilder() { return Dimension(NoseAnglePart); }
+    InheritableDoubleBuilder* GetSizeBuilder() { return Dimension(SizePart); }
+    InheritableDoubleBuilder* GetButtonDiameterBuilder() { return Dimension(ButtonDiameterPart); }
+    InheritableDoubleBuilder* GetHolderControlWidthBuilder() { return Dimension(HolderControlWidthPart); }
+    InheritableDoubleBuilder* GetHolderControlAngleBuilder() { return Dimension(HolderControlAnglePart); }
+    InheritableDoubleBuilder* GetReliefAngleBuilder() { return Dimension(ReliefAnglePart); }
+
+    // The standard nose angle of an insert shape in degrees (0 for the round
+    // and the user-defined shape, and for a shape out of range).
+    double GetNoseAngleOfShape(int shape) const;
+    // The relief angle of a relief code in degrees (0 for "other" and out of range).
+    double GetReliefAngleOfType(int type) const;
+    // The thickness of a thickness code in millimetres (0 for "user defined" and out of range).
+    double GetThicknessOfType(int type) const;
+
+protected:
+    using TurningToolBuilder::TurningToolBuilder;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    enum TurnPart {
+        NoseAnglePart = FirstKindPart,
+        SizePart,
+        ButtonDiameterPart,
+        HolderControlWidthPart,
+        HolderControlAnglePart,
+        ReliefAnglePart
+    };
+};
+
+} // namespace Velkor::CamBuilder
