@@ -329,9 +329,10 @@ void Tracking::RadiusIDAdjustment(int radiusIndex)
     if (!OffsetsAdjusted())
         return;
     Velkor::TURN_TRACKPOINT* moved = Velkor::TURN_TRACKPOINTFactory::object(tool, radiusIndex, stored->values().pNumber);
+    // Logged for deletion first, so that the host's next update frees it whatever happens here.
+    UPDATE_log_object_to_delete(moved);
     double delta[2];
     CUTTER__turn_compute_tracking_points_delta(tool, stored, moved, delta);
-    UPDATE_log_object_to_delete(moved);
     UpdateHostModel();
     // The fields show the workspace's view of the stored offsets and of the step.
     const double offsets[2] = {stored->values().xOffset + delta[0], stored->values().yOffset + delta[1]};

@@ -257,6 +257,12 @@ int TrackingList::DeleteRow(Velkor::UICOMP* row, int place)
     }
     OM_delete_object(row);
     OfferDeleting();
+    // The points after the deleted one moved up: the builder's selected
+    // point follows the selected row (none when the row went).
+    if (Velkor::CamBuilder::TrackingBuilder* builder = GetTrackingBuilder()) {
+        Velkor::UICOMP* selected = m_camList->ask_selected_row();
+        builder->SetSelectedTrackpoint(selected ? GetItemIndex(m_camList->ask_row_index(selected)) : -1);
+    }
     return 0;
 }
 

@@ -120,17 +120,26 @@ TEST_F(TrackingListTest, TheListShowsTheToolsPointsAndSelectsItsCurrentOne)
     EXPECT_EQ(m_points->selected_index(), 1);
     EXPECT_FALSE(rows()->row_is_deletable(0)) << "the first point cannot be deleted";
     EXPECT_TRUE(rows()->row_is_deletable(1));
-    EXPECT_TRUE(row(1)->GetTrackingValues().pOption == TrackingP9Option);
+    EXPECT_EQ(static_cast<Tracking*>(rows()->ask_seed_row())->GetTrackingValues().name, "R1_P3_0")
+        << "Add into an empty list starts from R1, P3";
 }
 
+// A builder whose tool is no cutter is told; one without a tool lists nothing.
 TEST_F(TrackingListTest, AToolThatIsNoCutterGivesNoList)
 {
-    auto* param = make<PARAM>("Velkor::PARAM");
-    m_points->SetParamObject(param);
-    TrackingList* list = TrackingListFactory::Create(m_points);
-    EXPECT_EQ(reportedErrors(), std::vector<std::string>{"-1, \"Invalid object type for Trackpoints.\", 0"});
-    EXPECT_EQ(list->GetCamList(), nullptr);
-    OM_delete_object(list);
+    struct Case {
+        bool withParam;
+        std::vector<std::string> errors;
+    };
+    const Case cases[] = {{true, {"-1, \"Invalid object type for Trackpoints.\", 0"}}, {false, {}}};
+    for (const Case& c : cases) {
+        standin::reset();
+        m_points->SetParamObject(c.withParam ? make<PARAM>("Velkor::PARAM") : nullptr);
+        TrackingList* list = TrackingListFactory::Create(m_points);
+        EXPECT_EQ(reportedErrors(), c.errors);
+        EXPECT_EQ(list->GetCamList(), nullptr);
+        OM_delete_object(list);
+    }
 }
 
 // The automatic name of radius ID, P number and adjust register, and the
@@ -193,6 +202,9 @@ TEST_F(TrackingListTest, AnEditGoesToTheBuilderAndAnAutomaticNameFollowsTheValue
     edit(rows(), 3, "Name", "");
     EXPECT_EQ(heldNames()[3], "R2_P3_0_1") << "a cleared name becomes the automatic one";
     EXPECT_EQ(rows()->row_texts(placeOf(rows(), 3))[0], "R2_P3_0_1");
+    edit(rows(), 0, "P Number", "P4");
+    edit(rows(), 0, "Adjust Register", "2");
+    EXPECT_EQ(heldNames()[0], "R1_P4_2");
     const std::vector<std::string> calls = journalSinceOpen();
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.front(), "CAM.TrackingBuilder 2 (" + builderTag() + ", " + std::to_string(pointTag(1)) +
@@ -297,6 +309,56 @@ TEST_F(TrackingListTest, DeletingDownToOnePointOffersNoMoreDeleting)
     EXPECT_FALSE(rows()->row_is_deletable(0));
     EXPECT_EQ(journalSinceOpen(),
               std::vector<std::string>{"CAM.TrackingBuilder 3 (" + builderTag() + ", " + std::to_string(second) + ") -> 0"});
+}
+
+// The builder's selected point stays the list's selected row when a row before it goes.
+TEST_F(TrackingListTest, ADeletionKeepsTheBuildersSelectionOnTheSelectedRow)
+{
+    open({turnPoint("A", 0, 3), turnPoint("B", 0, 3), turnPoint("C", 0, 3, 4.0)});
+    select(rows(), 2);
+    ASSERT_TRUE(rows()->user_delete(placeOf(rows(), 1)));
+    EXPECT_EQ(heldNames(), (std::vector<std::string>{"A", "C"}));
+    EXPECT_EQ(m_points->selected_index(), 1);
+    EXPECT_EQ(rows()->ask_selected_row(), m_list->GetItem(1));
+    ASSERT_TRUE(rows()->user_delete(placeOf(rows(), 1)));
+    EXPECT_EQ(m_points->selected_index(), -1) << "no row is selected";
+}
+
+// An empty list's first row becomes the builder's first point once edited.
+TEST_F(TrackingListTest, TheFirstRowOfAnEmptyListAddsThePoint)
+{
+    struct Case {
+        int refusal;
+        std::vector<std::string> names;
+        bool addSensitive;
+    };
+    const Case cases[] = {{7, {}, false}, {0, {"R1_P3_0"}, true}};
+    open({});
+    m_list->focus(true);
+    ASSERT_EQ(m_list->GetItemCount(), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        if (c.refusal)
+            scribe::refuse("CAM.TrackingBuilder", 1, c.refusal, 1);
+        edit(rows(), 0, "X Offset", "2");
+        EXPECT_EQ(heldNames(), c.names);
+        EXPECT_EQ(rows()->ask_add_button_sensitivity(), c.addSensitive);
+    }
+    EXPECT_EQ(reportedErrors(), std::vector<std::string>{"7, \"\", 0"});
+    EXPECT_EQ(held()[0].xOffset, 2.0);
+    EXPECT_EQ(rows()->row_texts(0)[0], "R1_P3_0");
+}
+
+// A point whose deletion the builder refuses keeps its row; the walk goes on.
+TEST_F(TrackingListTest, ARefusedRemovalOfAHighPointKeepsItsRow)
+{
+    open({turnPoint("A", 0, 3), turnPoint("B", 2, 3), turnPoint("C", 2, 3)});
+    scribe::refuse("CAM.TrackingBuilder", 3, 8, 1);
+    m_points->SetMaximumRadiusIDNumber(1);
+    m_list->DeleteTooHighRadiusID();
+    EXPECT_EQ(heldNames(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(column(rows(), 0), heldNames());
+    EXPECT_EQ(reportedErrors(), std::vector<std::string>{"8, \"\", 0"});
 }
 
 // Lowering the highest radius ID removes the points above it; a removed
