@@ -13,8 +13,8 @@
 #include "framework/CamUI_HostUpdate.hxx"
 #include "kernos/NameString.hxx"
 #include "machina/ParamValues.hxx"
-#include "machina/Turning.hxx"
 #include "machina/TurnTrackpoint.hxx"
+#include "machina/Turning.hxx"
 #include "navis/Navigation.hxx"
 #include "numera/Tolerance.hxx"
 #include "register/Undo.hxx"
@@ -64,8 +64,10 @@ double CornerRadius(Velkor::CUTTER* tool)
     case ThreadTool:
         return PARAM_ask_int(tool, InsertShapeParam) == StandardThreadInsert ? PARAM_ask_double(tool, NoseRadiusParam)
                                                                              : 0.0;
-    case GrooveTool: return PARAM_ask_double(tool, GrooveRadiusParam);
-    default: return 0.0;
+    case GrooveTool:
+        return PARAM_ask_double(tool, GrooveRadiusParam);
+    default:
+        return 0.0;
     }
 }
 
@@ -141,15 +143,10 @@ void Tracking::set_default_configuration()
     const struct {
         Velkor::UICOMP* field;
         const char* title;
-    } titled[] = {{m_trackingName, "Name"},
-                  {m_trackingRadiusId, "Radius ID"},
-                  {m_trackingPNumber, "P Number"},
-                  {m_trackingAngle, "Tool Angle"},
-                  {m_trackingRadius, "Radius"},
-                  {m_trackingXOff, "X Offset"},
-                  {m_trackingYOff, "Y Offset"},
-                  {m_tlAdjReg, "Adjust Register"},
-                  {m_tlCutcomReg, "Cutcom Register"}};
+    } titled[] = {
+        {m_trackingName, "Name"},        {m_trackingRadiusId, "Radius ID"}, {m_trackingPNumber, "P Number"},
+        {m_trackingAngle, "Tool Angle"}, {m_trackingRadius, "Radius"},      {m_trackingXOff, "X Offset"},
+        {m_trackingYOff, "Y Offset"},    {m_tlAdjReg, "Adjust Register"},   {m_tlCutcomReg, "Cutcom Register"}};
     for (const auto& field : titled)
         if (field.field)
             field.field->set_label(field.title);
@@ -173,7 +170,8 @@ void Tracking::set_default_configuration()
 
 void Tracking::ShowP9Fields(int pOption)
 {
-    for (Velkor::UICOMP* field : {static_cast<Velkor::UICOMP*>(m_trackingAngle), static_cast<Velkor::UICOMP*>(m_trackingRadius)})
+    for (Velkor::UICOMP* field :
+         {static_cast<Velkor::UICOMP*>(m_trackingAngle), static_cast<Velkor::UICOMP*>(m_trackingRadius)})
         if (field)
             field->set_visibility(pOption == TrackingP9Option);
 }
@@ -266,8 +264,7 @@ void Tracking::EditCurrentName(int radiusIndex, int pOption, int adjustRegister)
 {
     std::string name = AutomaticTrackingName(radiusIndex, pOption, adjustRegister);
     if (m_trackingBuilder) {
-        const Velkor::TURN_TRACKPOINT* own = TrackingPointOf(OwnPoint());
-        const Velkor::OM::tag_t except = own ? OM_ask_object_tag(own) : 0;
+        const Velkor::OM::tag_t except = OwnPoint();
         const int radiusId = radiusIndex + 1;
         const int pNumber = UI_TOOL__TP_map_UIF2PNumber(pOption);
         for (int counter = 1; m_trackingBuilder->IsNameUsedByOther(name.c_str(), except); ++counter) {
@@ -328,7 +325,8 @@ void Tracking::RadiusIDAdjustment(int radiusIndex)
         return;
     if (!OffsetsAdjusted())
         return;
-    Velkor::TURN_TRACKPOINT* moved = Velkor::TURN_TRACKPOINTFactory::object(tool, radiusIndex, stored->values().pNumber);
+    Velkor::TURN_TRACKPOINT* moved =
+        Velkor::TURN_TRACKPOINTFactory::object(tool, radiusIndex, stored->values().pNumber);
     // Logged for deletion first, so that the host's next update frees it whatever happens here.
     UPDATE_log_object_to_delete(moved);
     double delta[2];
@@ -388,9 +386,10 @@ Velkor::OM::UpdateResult Tracking::update()
                                                             now.radiusIndex, now.pOption, now.adjustRegister));
         return Velkor::OM::UpdateHandled;
     }
-    for (Velkor::UICOMP* field : {static_cast<Velkor::UICOMP*>(m_trackingAngle), static_cast<Velkor::UICOMP*>(m_trackingRadius),
-                                  static_cast<Velkor::UICOMP*>(m_trackingXOff), static_cast<Velkor::UICOMP*>(m_trackingYOff),
-                                  static_cast<Velkor::UICOMP*>(m_tlCutcomReg)})
+    for (Velkor::UICOMP* field :
+         {static_cast<Velkor::UICOMP*>(m_trackingAngle), static_cast<Velkor::UICOMP*>(m_trackingRadius),
+          static_cast<Velkor::UICOMP*>(m_trackingXOff), static_cast<Velkor::UICOMP*>(m_trackingYOff),
+          static_cast<Velkor::UICOMP*>(m_tlCutcomReg)})
         if (changed(field))
             return Velkor::OM::UpdateHandled;
     return Velkor::OM::UpdateNotHandled;

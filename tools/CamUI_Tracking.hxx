@@ -19,7 +19,7 @@ namespace Velkor::CamUI {
 struct TrackingValues {
     std::string name;
     int radiusIndex = 0;
-    int pOption = 6; // "P3"
+    int pOption = 6;        // "P3"
     double toolAngle = 0.0; // degrees
     double radius = 0.0;
     double xOffset = 0.0;

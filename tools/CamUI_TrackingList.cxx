@@ -15,8 +15,8 @@
 #include "framework/CamUI_Journalled.hxx"
 #include "kernos/System.hxx"
 #include "machina/Cutter.hxx"
-#include "machina/Turning.hxx"
 #include "machina/TurnTrackpoint.hxx"
+#include "machina/Turning.hxx"
 #include "tools/CamUI_ListBuilderEdits.hxx"
 #include "tools/CamUI_ToolRowLists.hxx"
 #include "tools/CamUI_Tracking.hxx"
@@ -36,9 +36,9 @@ constexpr int ListChanged = 2;
 
 std::array<const char*, TrackingColumns> TrackingColumnTitles()
 {
-    return {nat110("Name"),     nat110("Radius ID"), nat110("P Number"),        nat110("Tool Angle"),
-            nat110("Radius"),   nat110("X Offset"),  nat110("Y Offset"),        nat110("Adjust Register"),
-            nat110("Cutcom Register")};
+    return {nat110("Name"),       nat110("Radius ID"),       nat110("P Number"),
+            nat110("Tool Angle"), nat110("Radius"),          nat110("X Offset"),
+            nat110("Y Offset"),   nat110("Adjust Register"), nat110("Cutcom Register")};
 }
 
 // The nine column texts of a row; the tool angle and radius belong to P9 only.
@@ -101,9 +101,9 @@ void TrackingList::set_default_configuration()
     if (!m_camList)
         return;
     const auto titles = TrackingColumnTitles();
-    LayOutValueList(m_camList, m_listGroup,
-                    {TrackingColumns, titles.data(), "TrackingList::trackingList", NewRow(SeedValues()),
-                     "Tracking Points"});
+    LayOutValueList(
+        m_camList, m_listGroup,
+        {TrackingColumns, titles.data(), "TrackingList::trackingList", NewRow(SeedValues()), "Tracking Points"});
     m_camList->SetDeleteCallback(&TrackingList::DeleteRowCallback, this);
     m_camList->SetCreateCallback(&TrackingList::CreateRowCallback, this);
     m_camList->set_add_button_sensitivity(true);
@@ -249,7 +249,8 @@ void TrackingList::HandOverCurrentPoint(Velkor::OM::tag_t deleted)
 int TrackingList::DeleteRow(Velkor::UICOMP* row, int place)
 {
     if (const Velkor::OM::tag_t point = PointAt(GetItemIndex(place))) {
-        if (const int refused = JournalListOperation(TrackingInterface, GetTrackingBuilder(), DeleteTrackpoint, {point})) {
+        if (const int refused =
+                JournalListOperation(TrackingInterface, GetTrackingBuilder(), DeleteTrackpoint, {point})) {
             ReportBuilderError(refused);
             return 1;
         }
@@ -377,7 +378,8 @@ void TrackingList::ShiftTrackingPoints(double x, double y)
     for (std::size_t i = 0; i < pairs; ++i) {
         double step[2] = {0.0, 0.0};
         if (i > 0)
-            CUTTER__turn_compute_tracking_points_delta(tool, TrackingPointOf(points.front()), TrackingPointOf(points[i]), step);
+            CUTTER__turn_compute_tracking_points_delta(tool, TrackingPointOf(points.front()),
+                                                       TrackingPointOf(points[i]), step);
         double shownStep[2];
         TURN_map_toolOffset_s_w(workspace, step, shownStep);
         TrackingValues values = rows[i]->GetTrackingValues();

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "kernos/Registry.hxx"
-#include "machina/Turning.hxx"
 #include "machina/TurnTrackpoint.hxx"
+#include "machina/Turning.hxx"
 #include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
 
@@ -17,9 +17,8 @@ namespace Velkor::CamBuilder {
 
 namespace {
 
-const int trackingBuilderClass =
-    OM::registry::add_host_class_of<TrackingBuilder>("Velkor::CamBuilder::TrackingBuilder",
-                                                     "Velkor::CamBuilder::ParamBuilder");
+const int trackingBuilderClass = OM::registry::add_host_class_of<TrackingBuilder>("Velkor::CamBuilder::TrackingBuilder",
+                                                                                  "Velkor::CamBuilder::ParamBuilder");
 
 constexpr double DegreesPerRadian = 180.0 / std::numbers::pi;
 
@@ -61,12 +60,11 @@ bool tool_values(const TrackingBuilder& builder, const TrackingArguments& argume
 // An operation of "CAM.TrackingBuilder" on the builder of the tag first.
 void install_tracking_operation(int number, std::function<int(TrackingBuilder&, TrackingArguments&)> apply)
 {
-    scribe::set_default_handler("CAM.TrackingBuilder", number,
-                                [apply = std::move(apply)](TrackingArguments& arguments) {
-                                    auto* builder =
-                                        scribe::object_argument<TrackingBuilder>(arguments, trackingBuilderClass);
-                                    return builder ? apply(*builder, arguments) : 1;
-                                });
+    scribe::set_default_handler(
+        "CAM.TrackingBuilder", number, [apply = std::move(apply)](TrackingArguments& arguments) {
+            auto* builder = scribe::object_argument<TrackingBuilder>(arguments, trackingBuilderClass);
+            return builder ? apply(*builder, arguments) : 1;
+        });
 }
 
 const int trackingJournal [[maybe_unused]] = [] {
@@ -196,10 +194,7 @@ int TrackingBuilder::MapOptionToPNumber(int option, const double workspace[9]) c
 
 CUTTER* TrackingBuilder::GetTool() const { return dynamic_cast<CUTTER*>(GetParamObject()); }
 
-TURN_TRACKPOINT* TrackingBuilder::MakeTrackpoint(const TurnTrackpointValues& values)
-{
-    return Add(values);
-}
+TURN_TRACKPOINT* TrackingBuilder::MakeTrackpoint(const TurnTrackpointValues& values) { return Add(values); }
 
 std::string TrackingBuilder::UniqueName(const std::string& wanted, OM::tag_t except) const
 {

@@ -12,8 +12,8 @@
 
 #include "artisan/TrackingBuilder.hxx"
 #include "machina/Cutter.hxx"
-#include "machina/Turning.hxx"
 #include "machina/TurnTrackpoint.hxx"
+#include "machina/Turning.hxx"
 
 namespace hostprogram {
 

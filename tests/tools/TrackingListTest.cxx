@@ -107,10 +107,10 @@ TEST_F(TrackingListTest, TheListShowsTheToolsPointsAndSelectsItsCurrentOne)
     EXPECT_EQ(rows()->column_titles(),
               (std::vector<std::string>{"Name", "Radius ID", "P Number", "Tool Angle", "Radius", "X Offset", "Y Offset",
                                         "Adjust Register", "Cutcom Register"}));
-    EXPECT_EQ(rows()->row_texts(0), (std::vector<std::string>{"R1_P3_0", "1", "P3", "", "", "0.000000", "0.000000",
-                                                              "0", "0"}));
-    EXPECT_EQ(rows()->row_texts(1), (std::vector<std::string>{"TIP", "2", "P9", "45.000000", "0.400000", "1.500000",
-                                                              "-2.000000", "4", "7"}));
+    EXPECT_EQ(rows()->row_texts(0),
+              (std::vector<std::string>{"R1_P3_0", "1", "P3", "", "", "0.000000", "0.000000", "0", "0"}));
+    EXPECT_EQ(rows()->row_texts(1),
+              (std::vector<std::string>{"TIP", "2", "P9", "45.000000", "0.400000", "1.500000", "-2.000000", "4", "7"}));
     EXPECT_EQ(rows()->application_id(), "TrackingList::trackingList");
     EXPECT_TRUE(rows()->value_only_layout());
     EXPECT_EQ(rows()->width(), 210);
@@ -159,9 +159,9 @@ TEST_F(TrackingListTest, AutomaticNames)
         const char* name;
         bool automatic;
     };
-    const Counted counted[] = {{"R1_P3_0", true},   {"R1_P3_0_2", true},  {"R1_P3_0_", true},  {"R1_P3_0_x", false},
-                               {"R1_P3_0_2a", false}, {"R1_P3_1", false}, {"R2_P3_0", false}, {"Tip", false},
-                               {"R1_P3", false},    {"xR1_P3_0_1", false}};
+    const Counted counted[] = {{"R1_P3_0", true},     {"R1_P3_0_2", true},  {"R1_P3_0_", true}, {"R1_P3_0_x", false},
+                               {"R1_P3_0_2a", false}, {"R1_P3_1", false},   {"R2_P3_0", false}, {"Tip", false},
+                               {"R1_P3", false},      {"xR1_P3_0_1", false}};
     for (const Counted& c : counted)
         EXPECT_EQ(row(0)->IsAutomaticFormatName(c.name, 0, 6, 0), c.automatic) << c.name;
 }
@@ -189,7 +189,8 @@ TEST_F(TrackingListTest, PNumberOptionsAndTheWorkspace)
 
 TEST_F(TrackingListTest, AnEditGoesToTheBuilderAndAnAutomaticNameFollowsTheValues)
 {
-    open({turnPoint("R1_P3_0", 0, 3), turnPoint("R1_P3_0_2", 0, 3), turnPoint("R2_P3_0", 1, 3), turnPoint("Tip", 0, 3)});
+    open(
+        {turnPoint("R1_P3_0", 0, 3), turnPoint("R1_P3_0_2", 0, 3), turnPoint("R2_P3_0", 1, 3), turnPoint("Tip", 0, 3)});
     m_points->SetMaximumRadiusIDNumber(4);
     // A choice of the radius menu is its index: "1" is radius ID 2.
     edit(rows(), 1, "Radius ID", "1");
@@ -307,8 +308,8 @@ TEST_F(TrackingListTest, DeletingDownToOnePointOffersNoMoreDeleting)
     EXPECT_EQ(heldNames(), std::vector<std::string>{"A"});
     EXPECT_EQ(CUTTER_ask_current_tracking_point(m_tool), pointTag(0)) << "the deleted current point hands over";
     EXPECT_FALSE(rows()->row_is_deletable(0));
-    EXPECT_EQ(journalSinceOpen(),
-              std::vector<std::string>{"CAM.TrackingBuilder 3 (" + builderTag() + ", " + std::to_string(second) + ") -> 0"});
+    EXPECT_EQ(journalSinceOpen(), std::vector<std::string>{"CAM.TrackingBuilder 3 (" + builderTag() + ", " +
+                                                           std::to_string(second) + ") -> 0"});
 }
 
 // The builder's selected point stays the list's selected row when a row before it goes.
