@@ -1334,12 +1334,18 @@ turn-tracking)
     has_line '      - | R1_P3_3 | 1 | P3 |  |  | 0.000000 | 0.000000 | 3 | 0'
     has_line '      - | SIDE | 1 | P4 |  |  | 0.500000 | 0.500000 | 4 | 7'
     has_line '      - | R1_P3_3_1 | 1 | P3 |  |  | 0.000000 | 0.000000 | 3 | 0 [selected]'
-    { cat "$examples/turn-tracking.host"; printf 'refuse CAM.TrackingBuilder 1 6\n'; } >"$work/host"
-    printf 'select-row "Tracking Points" 0\nadd "Tracking Points"\ncancel\n' >"$work/script"
+    # Refused: an edit (the row shows the builder's point), a delete (the row
+    # stays), an Add (no row); Cancel.
+    printf '%s\n' 'refuse CAM.TrackingBuilder 2 9 1' 'edit "Tracking Points" 1 "X Offset" 5' \
+        'refuse CAM.TrackingBuilder 3 4 1' 'delete "Tracking Points" 1' 'refuse CAM.TrackingBuilder 1 6' \
+        'select-row "Tracking Points" 0' 'add "Tracking Points"' cancel >"$work/script"
     run 0 --test-library "$test_library" open Velkor::CamUI::TrackingTestDialog --log \
-        --items "$examples/tracking-points.items" --host "$work/host" --script "$work/script"
-    has_line 'UIFW::ReportError(6, "", 0)'
-    [ "$(grep -c '^      - | ' "$work/out")" -eq 2 ] || fail "a refused add made a row"
+        --items "$examples/tracking-points.items" --host "$examples/turn-tracking.host" --script "$work/script"
+    for code in 9 4 6; do
+        has_line "UIFW::ReportError($code, \"\", 0)"
+    done
+    has_line '      - | SIDE | 2 | P4 |  |  | 1.500000 | 0.500000 | 4 | 7'
+    [ "$(grep -c '^      - | ' "$work/out")" -eq 2 ] || fail "the rows are not the builder's two points"
     while IFS='|' read -r line message; do
         printf 'param Velkor::CUTTER OD TURN\n%s\n' "$line" >"$work/host"
         run 2 --test-library "$test_library" open Velkor::CamUI::TrackingTestDialog \

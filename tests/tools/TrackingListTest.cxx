@@ -273,6 +273,34 @@ TEST_F(TrackingListTest, APNumberChangeOffersToCarryTheOffsetsAroundTheCorner)
     EXPECT_NEAR(held()[1].yOffset, 1.0, 1e-9);
 }
 
+// The P numbers lie on the insert's corner radius, which each kind of tool gives its own way.
+TEST_F(TrackingListTest, TheCornerRadiusOfEachKindOfInsert)
+{
+    struct Case {
+        int type, shape;
+        double nose, button, groove;
+        double corner;
+    };
+    const Case cases[] = {{3, 0, 0.8, 2.0, 0.3, 0.8}, {3, 12, 0.8, 2.0, 0.3, 1.0}, {5, 0, 0.8, 2.0, 0.3, 0.8},
+                          {5, 1, 0.8, 2.0, 0.3, 0.0}, {4, 0, 0.8, 2.0, 0.3, 0.3},  {9, 0, 0.8, 2.0, 0.3, 0.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << ", shape " << c.shape);
+        m_session.reset();
+        for (OM::tag_t tag : m_points->GetTrackpoints())
+            ASSERT_TRUE(m_points->Delete(tag));
+        m_tool->SetType(c.type);
+        PARAM_set_int(m_tool, 1110, c.shape);
+        PARAM_set_double(m_tool, 1037, c.nose);
+        PARAM_set_double(m_tool, 1111, c.button);
+        PARAM_set_double(m_tool, 1130, c.groove);
+        open({turnPoint("A", 0, 3, 1.0, 1.0)});
+        edit(rows(), 0, "P Number", "P4");
+        EXPECT_EQ(questionsSinceOpen(), c.corner > 0.0 ? 1u : 0u);
+        // From P3 (lower left) to P4 (lower right): across the corner.
+        EXPECT_NEAR(held()[0].xOffset, 1.0 + c.corner * std::sqrt(2.0), 1e-9);
+    }
+}
+
 TEST_F(TrackingListTest, AddCopiesTheSelectedRowAsTheLastPointUnderAFreeName)
 {
     open({turnPoint("R1_P3_0", 0, 3, 1.0), turnPoint("B", 0, 3, 2.0), turnPoint("C", 0, 3, 3.0)});
@@ -375,6 +403,16 @@ TEST_F(TrackingListTest, PointsAboveTheHighestRadiusIdGo)
     EXPECT_EQ(CUTTER_ask_current_tracking_point(m_tool), pointTag(0));
     EXPECT_EQ(m_points->selected_index(), 0);
     EXPECT_EQ(rows()->ask_selected_row(), m_list->GetItem(0));
+}
+
+TEST_F(TrackingListTest, TheListDropsPointsAboveTheHighestRadiusIdWhenItOpens)
+{
+    m_points->SetMaximumRadiusIDNumber(1);
+    open({turnPoint("A", 0, 3), turnPoint("B", 1, 3)});
+    EXPECT_EQ(heldNames(), std::vector<std::string>{"A"});
+    EXPECT_EQ(column(rows(), 0), heldNames());
+    std::string problem;
+    EXPECT_FALSE(rows()->user_edit(0, "Radius ID", "1", problem)) << "R2 is not offered";
 }
 
 // A selected point that goes while no row stays hands nothing over: the
