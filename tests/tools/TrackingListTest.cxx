@@ -56,6 +56,14 @@ protected:
         return m_list;
     }
 
+    // Closes the list and lets the builder drop its points, for the next case.
+    void closeAndClear()
+    {
+        m_session.reset();
+        for (OM::tag_t tag : m_points->GetTrackpoints())
+            ASSERT_TRUE(m_points->Delete(tag));
+    }
+
     UICOMP_list* rows() const { return m_list->GetCamList(); }
     Tracking* row(int index) const { return static_cast<Tracking*>(m_list->GetItem(index)); }
 
@@ -239,9 +247,7 @@ TEST_F(TrackingListTest, ARadiusChangeOffersToCarryTheOffsetsAlong)
     const Case cases[] = {{-2, 2.5, 1.0}, {-3, 1.5, 1.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
-        m_session.reset();
-        for (OM::tag_t tag : m_points->GetTrackpoints())
-            ASSERT_TRUE(m_points->Delete(tag));
+        closeAndClear();
         open({turnPoint("FIRST", 0, 3, 1.0, 0.0), turnPoint("SIDE", 0, 3, 1.5, 1.0)});
         standin::script_answer("message box", c.answer);
         edit(rows(), 1, "Radius ID", "1");
@@ -285,9 +291,7 @@ TEST_F(TrackingListTest, TheCornerRadiusOfEachKindOfInsert)
                           {5, 1, 0.8, 2.0, 0.3, 0.0}, {4, 0, 0.8, 2.0, 0.3, 0.3},  {9, 0, 0.8, 2.0, 0.3, 0.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << ", shape " << c.shape);
-        m_session.reset();
-        for (OM::tag_t tag : m_points->GetTrackpoints())
-            ASSERT_TRUE(m_points->Delete(tag));
+        closeAndClear();
         m_tool->SetType(c.type);
         PARAM_set_int(m_tool, 1110, c.shape);
         PARAM_set_double(m_tool, 1037, c.nose);
