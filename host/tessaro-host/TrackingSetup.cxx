@@ -4,6 +4,7 @@
 // holds the tracking-point list on a tracking builder.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "HostSetup.hxx"
@@ -12,6 +13,7 @@
 
 #include "artisan/TrackingBuilder.hxx"
 #include "machina/Cutter.hxx"
+#include "machina/ParamValues.hxx"
 #include "machina/TurnTrackpoint.hxx"
 #include "machina/Turning.hxx"
 
@@ -30,6 +32,7 @@ struct TrackingScenario {
     std::vector<Velkor::TurnTrackpointValues> points;
     std::optional<std::string> current;
     std::optional<int> maximumRadiusId;
+    std::optional<std::pair<int, double>> tool; // turning tool type, corner radius
 };
 
 TrackingScenario& tracking_of(Scenario& scenario) { return scenario.part<TrackingScenario>(); }
@@ -74,6 +77,16 @@ const ScenarioSettings trackingScenarioSettings = {
          tracking_of(s).current = a.text(0);
          return std::string();
      }},
+    {"turn-tracking-tool", "i n", true, nullptr,
+     [](Scenario& s, Args a, int) {
+         const int type = a.integer(0);
+         if (type != 3 && type != 4 && type != 5 && type != 9)
+             return "a turning tool's type is 3, 4, 5 or 9: " + a.text(0);
+         if (a.number(1) < 0.0)
+             return std::string("a corner radius cannot be negative");
+         tracking_of(s).tool = std::make_pair(type, a.number(1));
+         return std::string();
+     }},
     {"turn-tracking-maximum", "i", true, nullptr,
      [](Scenario& s, Args a, int) {
          tracking_of(s).maximumRadiusId = a.integer(0, 1, MaximumRadiusId);
@@ -93,10 +106,24 @@ void set_up_tracking(TCB::TrackingBuilder& builder, const TrackingScenario& scen
     }
 }
 
+// The insert's corner radius is the parameter the tool's kind reads it from
+// (a standard or thread tool's nose radius, a groove tool's corner).
+void set_up_turning_tool(Velkor::PARAM* param, int type, double corner)
+{
+    auto* tool = dynamic_cast<Velkor::CUTTER*>(param);
+    if (!tool)
+        return;
+    tool->SetType(type);
+    PARAM_set_int(tool, 1110, 0);
+    PARAM_set_double(tool, type == 4 ? 1130 : 1037, corner);
+}
+
 const HostSetupSteps trackingSetupSteps = {
     {SetupMoment::Builder, "turn-tracking",
-     [](HostSetup&, Velkor::OM::Object*, const Scenario& scenario) {
+     [](HostSetup& host, Velkor::OM::Object*, const Scenario& scenario) {
          const TrackingScenario& tracking = scenario.part<TrackingScenario>();
+         if (tracking.tool)
+             set_up_turning_tool(host.param(), tracking.tool->first, tracking.tool->second);
          if (tracking.points.empty() && !tracking.maximumRadiusId)
              return;
          TCB::TrackingBuilder::SetUpEveryBuilder(

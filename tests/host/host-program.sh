@@ -1322,9 +1322,9 @@ CASES
     ;;
 turn-tracking)
     # A turning tool's tracking points in the test dialog: the current point
-    # moved to R1 with its offsets carried along, the tip's automatic name
-    # following its adjust register, a copy of the tip added last; a refused
-    # add reported with no row made; what a scenario cannot say.
+    # moved to R1 and to P3 with its offsets carried along, the tip's
+    # automatic name following its adjust register, a copy of the tip added
+    # last; refused edit, delete and Add; what a scenario cannot say.
     examples=$(dirname "$0")/../../examples
     run 0 --test-library "$test_library" open Velkor::CamUI::TrackingTestDialog --log \
         --items "$examples/tracking-points.items" --host "$examples/turn-tracking.host" \
@@ -1332,7 +1332,7 @@ turn-tracking)
     has_line 'mtWarningDialog("Tracking Point", "Do you want to adjust X and Y offsets?", 1, 0) -> -2'
     has_pattern '^JAM:CAM.TrackingBuilder 2\([0-9]+, [0-9]+, "SIDE", 0, 8, 0, 0, 0.5, 0.5, 4, 7\) -> 0$'
     has_line '      - | R1_P3_3 | 1 | P3 |  |  | 0.000000 | 0.000000 | 3 | 0'
-    has_line '      - | SIDE | 1 | P4 |  |  | 0.500000 | 0.500000 | 4 | 7'
+    has_line '      - | SIDE | 1 | P3 |  |  | -0.065685 | 0.500000 | 4 | 7'
     has_line '      - | R1_P3_3_1 | 1 | P3 |  |  | 0.000000 | 0.000000 | 3 | 0 [selected]'
     # Refused: an edit (the row shows the builder's point), a delete (the row
     # stays), an Add (no row); Cancel.
@@ -1357,6 +1357,7 @@ turn-tracking-point TIP 1 10|9
 turn-tracking-point TIP 1 3 0.5 0.5|X, Y, ADJUST and CUTCOM come together
 turn-tracking-current TIP|no turn-tracking-point before this line
 turn-tracking-maximum 0|30
+turn-tracking-tool 2 0.4|3, 4, 5 or 9
 CASES
     ;;
 rough-turning)
