@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 
 #include "kernos/Registry.hxx"
@@ -67,10 +68,105 @@ int UI_TOOL__TP_map_UIF2PNumber(int option)
     return option >= 0 && option < 9 ? pNumbers[static_cast<std::size_t>(option)] : 9;
 }
 
+namespace machina {
+
+namespace {
+
+constexpr int PNumberOptions = 9;
+
+// The option's place on the grid: x right, y up, from the centre.
+void grid_direction(int option, double direction[2])
+{
+    direction[0] = option % 3 - 1;
+    direction[1] = 1 - option / 3;
+}
+
+} // namespace
+
+void turn_p_number_direction(int pNumber, double direction[2])
+{
+    direction[0] = 0.0;
+    direction[1] = 0.0;
+    for (int option = 0; option < PNumberOptions; ++option)
+        if (UI_TOOL__TP_map_UIF2PNumber(option) == pNumber)
+            grid_direction(option, direction);
+}
+
+int turn_p_number_at(const double direction[2])
+{
+    auto step = [](double value) { return value > 0.5 ? 1 : value < -0.5 ? -1 : 0; };
+    const int option = (1 - step(direction[1])) * 3 + step(direction[0]) + 1;
+    return UI_TOOL__TP_map_UIF2PNumber(option);
+}
+
+} // namespace machina
+
+namespace {
+
+// Where the stand-in's insert has the point (see the header).
+void trackpoint_position(const Velkor::TurnTrackpointValues& point, double position[2])
+{
+    double direction[2];
+    machina::turn_p_number_direction(point.pNumber, direction);
+    const double length = std::hypot(direction[0], direction[1]);
+    if (point.pNumber == 9) {
+        direction[0] = point.radius * std::cos(point.toolAngle);
+        direction[1] = point.radius * std::sin(point.toolAngle);
+    } else if (length > 0.0) {
+        direction[0] /= length;
+        direction[1] /= length;
+    }
+    position[0] = point.radiusIndex + direction[0];
+    position[1] = direction[1];
+}
+
+} // namespace
+
 void CUTTER__turn_compute_tracking_points_delta(const Velkor::CUTTER* tool, const Velkor::TURN_TRACKPOINT* from,
                                                 const Velkor::TURN_TRACKPOINT* to, double delta[2])
 {
-    standin::record("CUTTER__turn_compute_tracking_points_delta", standin::args(tool, from, to));
     delta[0] = 0.0;
     delta[1] = 0.0;
+    if (from && to) {
+        double start[2], end[2];
+        trackpoint_position(from->values(), start);
+        trackpoint_position(to->values(), end);
+        delta[0] = end[0] - start[0];
+        delta[1] = end[1] - start[1];
+    }
+    standin::record("CUTTER__turn_compute_tracking_points_delta", standin::args(tool, from, to),
+                    standin::args(delta[0], delta[1]));
+}
+
+void CUTTER__turn_compute_tp_delta_at_circles(double radius, int from, int to, double delta[2])
+{
+    double start[2], end[2];
+    machina::turn_p_number_direction(from, start);
+    machina::turn_p_number_direction(to, end);
+    for (double* direction : {start, end})
+        if (const double length = std::hypot(direction[0], direction[1]); length > 0.0) {
+            direction[0] /= length;
+            direction[1] /= length;
+        }
+    delta[0] = radius * (end[0] - start[0]);
+    delta[1] = radius * (end[1] - start[1]);
+    standin::record("CUTTER__turn_compute_tp_delta_at_circles", standin::args(radius, from, to),
+                    standin::args(delta[0], delta[1]));
+}
+
+void TURN_map_toolOffset_s_w(const double workspace[9], const double toolOffset[2], double workspaceOffset[2])
+{
+    const double x = toolOffset[0], y = toolOffset[1];
+    workspaceOffset[0] = workspace[0] * x + workspace[1] * y;
+    workspaceOffset[1] = workspace[3] * x + workspace[4] * y;
+    standin::record("TURN_map_toolOffset_s_w", standin::args(x, y),
+                    standin::args(workspaceOffset[0], workspaceOffset[1]));
+}
+
+void TURN_map_workspaceOffset_w_s(const double workspace[9], const double workspaceOffset[2], double toolOffset[2])
+{
+    const double x = workspaceOffset[0], y = workspaceOffset[1];
+    toolOffset[0] = workspace[0] * x + workspace[3] * y;
+    toolOffset[1] = workspace[1] * x + workspace[4] * y;
+    standin::record("TURN_map_workspaceOffset_w_s", standin::args(x, y), standin::args(toolOffset[0], toolOffset[1]));
 }

@@ -57,6 +57,25 @@ int UI_TOOL__TP_map_UIF2PNumber(int option);
 // The orientation (rows) of the tool's workspace, the identity until set.
 void CUTTER_ask_tool_workspace(const Velkor::CUTTER* tool, double matrix[9]);
 void CUTTER_set_tool_workspace(Velkor::CUTTER* tool, const double matrix[9]);
-// The X and Y offset from one tracking point of the tool to another.
+// The X and Y offset from one tracking point of the tool to another. The
+// stand-in's insert: corner radius index k has its centre at (k, 0) and
+// radius 1; P1 to P8 lie on that circle in the directions of their place on
+// the 3 by 3 grid of the P-number options (P2 upper left ... P4 lower
+// right), P9 at the point's own radius and tool angle from the centre.
 void CUTTER__turn_compute_tracking_points_delta(const Velkor::CUTTER* tool, const Velkor::TURN_TRACKPOINT* from,
                                                 const Velkor::TURN_TRACKPOINT* to, double delta[2]);
+// The offset from the position of P number `from` to that of `to` on circles
+// of `radius` around a common centre (P9: the centre).
+void CUTTER__turn_compute_tp_delta_at_circles(double radius, int from, int to, double delta[2]);
+// A tool's X and Y offsets as its workspace (rows of an orientation) shows
+// them, and back (the workspace is a rotation or a mirror: its transpose
+// undoes it).
+void TURN_map_toolOffset_s_w(const double workspace[9], const double toolOffset[2], double workspaceOffset[2]);
+void TURN_map_workspaceOffset_w_s(const double workspace[9], const double workspaceOffset[2], double toolOffset[2]);
+
+namespace machina {
+// The grid place of a P number as a direction (x right, y up; 0, 0 for P9).
+void turn_p_number_direction(int pNumber, double direction[2]);
+// The P number at a grid direction (each component rounded to -1, 0 or 1).
+int turn_p_number_at(const double direction[2]);
+} // namespace machina

@@ -1320,6 +1320,46 @@ path-point-refused approach 8 1|not a path-point operation (2, 7, 9 to 12): 8
 path-point-refused departure 7 0|a refusal's code is not 0
 CASES
     ;;
+turn-tracking)
+    # A turning tool's tracking points in the test dialog: the current point
+    # moved to R1 and to P3 with its offsets carried along, the tip's
+    # automatic name following its adjust register, a copy of the tip added
+    # last; refused edit, delete and Add; what a scenario cannot say.
+    examples=$(dirname "$0")/../../examples
+    run 0 --test-library "$test_library" open Velkor::CamUI::TrackingTestDialog --log \
+        --items "$examples/tracking-points.items" --host "$examples/turn-tracking.host" \
+        --script "$examples/turn-tracking.script"
+    has_line 'mtWarningDialog("Tracking Point", "Do you want to adjust X and Y offsets?", 1, 0) -> -2'
+    has_pattern '^JAM:CAM.TrackingBuilder 2\([0-9]+, [0-9]+, "SIDE", 0, 8, 0, 0, 0.5, 0.5, 4, 7\) -> 0$'
+    has_line '      - | R1_P3_3 | 1 | P3 |  |  | 0.000000 | 0.000000 | 3 | 0'
+    has_line '      - | SIDE | 1 | P3 |  |  | -0.065685 | 0.500000 | 4 | 7'
+    has_line '      - | R1_P3_3_1 | 1 | P3 |  |  | 0.000000 | 0.000000 | 3 | 0 [selected]'
+    # Refused: an edit (the row shows the builder's point), a delete (the row
+    # stays), an Add (no row); Cancel.
+    printf '%s\n' 'refuse CAM.TrackingBuilder 2 9 1' 'edit "Tracking Points" 1 "X Offset" 5' \
+        'refuse CAM.TrackingBuilder 3 4 1' 'delete "Tracking Points" 1' 'refuse CAM.TrackingBuilder 1 6' \
+        'select-row "Tracking Points" 0' 'add "Tracking Points"' cancel >"$work/script"
+    run 0 --test-library "$test_library" open Velkor::CamUI::TrackingTestDialog --log \
+        --items "$examples/tracking-points.items" --host "$examples/turn-tracking.host" --script "$work/script"
+    for code in 9 4 6; do
+        has_line "UIFW::ReportError($code, \"\", 0)"
+    done
+    has_line '      - | SIDE | 2 | P4 |  |  | 1.500000 | 0.500000 | 4 | 7'
+    [ "$(grep -c '^      - | ' "$work/out")" -eq 2 ] || fail "the rows are not the builder's two points"
+    while IFS='|' read -r line message; do
+        printf 'param Velkor::CUTTER OD TURN\n%s\n' "$line" >"$work/host"
+        run 2 --test-library "$test_library" open Velkor::CamUI::TrackingTestDialog \
+            --items "$examples/tracking-points.items" --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+turn-tracking-point TIP 31 3|30
+turn-tracking-point TIP 1 10|9
+turn-tracking-point TIP 1 3 0.5 0.5|X, Y, ADJUST and CUTCOM come together
+turn-tracking-current TIP|no turn-tracking-point before this line
+turn-tracking-maximum 0|30
+turn-tracking-tool 2 0.4|3, 4, 5 or 9
+CASES
+    ;;
 rough-turning)
     # The rough turning dialog on a rough turning builder: each finish
     # strategy in turn (the profiling panels and pictures follow it), a plunge

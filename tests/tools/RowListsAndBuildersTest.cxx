@@ -1,8 +1,8 @@
 // The row lists on list builders (drill steps, holder steps, form-cutter
-// sections, tracking points, "Multiple" stepover rows, stock per pass), each
-// inside the dialog that holds it: whatever the builder refuses, the list
-// shows what the builder holds, and the user's next edit reaches the row it
-// was meant for.
+// sections, milling and turning tracking points, "Multiple" stepover rows,
+// stock per pass), each inside the dialog that holds it: whatever the
+// builder refuses, the list shows what the builder holds, and the user's next
+// edit reaches the row it was meant for.
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +14,7 @@
 #include "artisan/MillingTrackpointBuilder.hxx"
 #include "artisan/PlanarOperationBuilder.hxx"
 #include "artisan/StepParamsBuilder.hxx"
+#include "artisan/TrackingBuilder.hxx"
 #include "artisan/Stepover.hxx"
 #include "artisan/UdtSectionBuilder.hxx"
 #include "cutting/CamUI_MultipleStepover.hxx"
@@ -34,6 +35,11 @@
 #include "tools/CamUI_UdtSection.hxx"
 #include "testsupport/CamUI_CuttingTestDialog.hxx"
 #include "tools/CamUI_UdtSectionList.hxx"
+#include "machina/TurnTrackpoint.hxx"
+#include "scribe/Journal.hxx"
+#include "testsupport/CamUI_TrackingTestDialog.hxx"
+#include "tools/CamUI_Tracking.hxx"
+#include "tools/CamUI_TrackingList.hxx"
 
 namespace Velkor::CamUI {
 
@@ -108,6 +114,33 @@ protected:
         m_refuse = [points](int operation, int code) { points->RefuseOperation(operation, code); };
         m_session = std::make_unique<frameset::Session>("Velkor::CamUI::MillingTrackpointList", points);
         m_list = static_cast<MillingTrackpointList*>(m_session->dialog());
+    }
+
+    // A standard turning tool's tracking points, keyed by their X offsets;
+    // the builder refuses through the journal.
+    void openTurnTracking(const Keys& keys)
+    {
+        m_tool->SetType(3);
+        auto* points = make<CamBuilder::TrackingBuilder>("Velkor::CamBuilder::TrackingBuilder");
+        points->SetParamObject(m_tool);
+        for (double key : keys) {
+            TurnTrackpointValues values;
+            values.name = "T" + std::to_string(int(key));
+            values.xOffset = key;
+            points->MakeTrackpoint(values);
+        }
+        m_held = [points] {
+            Keys held;
+            for (OM::tag_t tag : points->GetTrackpoints())
+                held.push_back(static_cast<TURN_TRACKPOINT*>(OM_ask_object_of_tag(tag))->values().xOffset);
+            return held;
+        };
+        m_refuse = [](int operation, int code) {
+            if (code != 0)
+                scribe::refuse("CAM.TrackingBuilder", operation, code, 1);
+        };
+        m_session = std::make_unique<frameset::Session>("Velkor::CamUI::TrackingTestDialog", points);
+        m_list = static_cast<TrackingTestDialog*>(m_session->dialog())->GetTrackingList();
     }
 
     void openMultiple(const Keys& keys)
@@ -232,6 +265,9 @@ const std::vector<RowListsAndBuildersTest::ListCase>& RowListsAndBuildersTest::l
          "(AS) Arc Sweep", "15", 7, 3, false},
         {"tracking points", &T::openTrackpoints, "Diameter", 1,
          [](UICOMP* row) { return static_cast<MillingTrackpoint*>(row)->GetValues().diameter; }, "Distance", "4", 2, 3, true},
+        {"turning tracking points", &T::openTurnTracking, "X Offset", 5,
+         [](UICOMP* row) { return static_cast<Tracking*>(row)->GetTrackingValues().xOffset; }, "Y Offset", "4", 2, 3,
+         false},
         {"multiple stepover", &T::openMultiple, "Number of Passes", 0,
          [](UICOMP* row) {
              int passes = 0, units = 0;
@@ -258,8 +294,8 @@ TEST_F(RowListsAndBuildersTest, ARefusedEditLeavesTheRowAsTheBuilderHoldsIt)
     for (const ListCase& list : lists()) {
         SCOPED_TRACE(list.name);
         (this->*list.open)({1, 2, 3});
-        refuse(list.change, 41);
         standin::reset();
+        refuse(list.change, 41);
         edit(rows(), 1, list.keyField, "9");
         EXPECT_EQ(reportedErrors(), std::vector<std::string>{"41, \"\", 0"});
         EXPECT_EQ(held(), (Keys{1, 2, 3}));
