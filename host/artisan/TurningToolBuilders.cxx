@@ -64,9 +64,8 @@ InheritableDoubleBuilder* TurningToolBuilder::Dimension(int part)
 TrackingBuilder* TurningToolBuilder::GetTrackingBuilder()
 {
     auto* tracking = Parts().Get<TrackingBuilder>(TrackingPart, "Velkor::CamBuilder::TrackingBuilder");
-    // The tracking builder edits the tool's points once it is a parameter builder of its own.
-    if (auto* onTool = dynamic_cast<ParamBuilder*>(static_cast<CamBuilder*>(tracking)))
-        onTool->SetParamObject(GetTool());
+    if (tracking)
+        tracking->SetParamObject(GetTool());
     standin::record("TurningToolBuilder::GetTrackingBuilder", standin::args(this), standin::args(tracking));
     return tracking;
 }

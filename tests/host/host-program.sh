@@ -4954,6 +4954,35 @@ turn-display)
     run 2 open Velkor::CamUI::Tool --items "$examples/turn-display.items" --host "$work/host"
     stderr_mentions "$work/host:3:"
     ;;
+turn-tool-points)
+    # The turn tool with points on R1, R2 and R4: a round insert keeps the
+    # R1 point only and takes an A-style holder; a new P number with the
+    # offsets kept ("&No"); a cleared name named by the builder; a holder
+    # angle; the second spindle group; OK commits.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::TurnTool --log --items "$examples/turn-tool.items" \
+        --host "$examples/turn-tool-points.host" --script "$examples/turn-tool-points.script"
+    [ "$(grep -c '^JAM:CAM\.TrackingBuilder 3(' "$work/out")" -eq 2 ] || fail "the R2 and R4 points did not go"
+    [ "$(grep -c '^      - | ' "$work/out")" -eq 1 ] || fail "the list is not the builder's one point"
+    has_line '      - | R1_P2_0 | 1 | P2 |  |  | 0.200000 | 0.100000 | 0 | 0 [selected]'
+    has_line 'Velkor::UICOMP_enum "Style" = "A-Style" (0)'
+    has_line 'mtWarningDialog("Tracking Point", "Do you want to adjust X and Y offsets?", 1, 0) -> -1'
+    [ "$(grep -c '^JAM:CAM\.TrackingBuilder 2([0-9]*, [0-9]*, "R1_P2_0", 0, 0, 0, 0, 0.2, 0.1, 0, 0) -> 0$' "$work/out")" -eq 2 ] ||
+        fail "the P number and the cleared name did not reach the builder with the offsets kept"
+    has_line '  Velkor::UICOMP_double "(HA) Holder Angle" = 30'
+    has_line 'Velkor::UICOMP_enum "MCS Spindle Group" = "SUB_SPINDLE" (1)'
+    has_pattern '^JAM:CAM\.TurningToolBuilder 42\([0-9]+, [0-9]+\) -> 0$'
+    has_pattern '^JAM:Builder 1\([0-9]+\) -> 0$'
+    # Without spindle groups the menu offers "None", choosing it changes
+    # nothing; Cancel gives the tool back its subtype.
+    run 0 open Velkor::CamUI::TurnTool --log --items "$examples/turn-tool.items" \
+        --host "$examples/turn-tool-nogroups.host" --script "$examples/turn-tool-nogroups.script"
+    has_line 'Velkor::UICOMP_enum "MCS Spindle Group" = "None" (0)'
+    grep -qE '^JAM:CAM\.TurningToolBuilder 42\(|^MCS_map_wcs_to_mcs\(' "$work/out" && fail "choosing no group changed the group"
+    grep -qE '^JAM:Builder 1\(' "$work/out" && fail "Cancel committed"
+    sed -n '/^CUTTER_set_subtype(Velkor::CUTTER#[0-9]*, 2)$/,$p' "$work/out" |
+        grep -qE '^CUTTER_set_subtype\(Velkor::CUTTER#[0-9]+, 1\)$' || fail "Cancel did not give the tool its subtype back"
+    ;;
 turn-tool)
     # The turn tool on a C insert, in a setup of two spindle groups: the
     # holder angle sets the orient angle, an L insert takes the B style before

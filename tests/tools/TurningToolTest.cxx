@@ -1,6 +1,7 @@
 #include "tools/TurnToolFixture.hxx"
 
 #include <array>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "scribe/Journal.hxx"
 #include "tools/CamUI_ManageToolPart.hxx"
 #include "tools/CamUI_ToolDisplayDynamic.hxx"
+#include "tools/CamUI_Tracking.hxx"
 #include "tools/CamUI_TrackingList.hxx"
 
 namespace Velkor::CamUI {
@@ -327,6 +329,118 @@ TEST_F(TurningToolPartTest, TheOffsetsQuestionKeepsTheNewOffsetsOnlyOnYes)
         EXPECT_EQ(questions.back().args, "\"Tracking Point\", \"Do you want to adjust X and Y offsets?\", 1, 0");
         EXPECT_EQ(dialog->GetOffset(0), c.offsets[0]);
         EXPECT_EQ(dialog->GetOffset(1), c.offsets[1]);
+    }
+}
+
+// The turn tool's points: the tip on R1 at P3 and a side point on R2 at P4.
+class TurningToolPointsTest : public TurningToolPartTest {
+protected:
+    void SetUp() override
+    {
+        TurningToolPartTest::SetUp();
+        CamBuilder::TrackingBuilder* points = m_turn->GetTrackingBuilder();
+        m_tip = points->MakeTrackpoint(point("TIP", 0, 3, 0.0, 0.0));
+        m_side = points->MakeTrackpoint(point("SIDE", 1, 4, 1.0, 1.0));
+    }
+
+    static TurnTrackpointValues point(const char* name, int radiusIndex, int pNumber, double x, double y)
+    {
+        TurnTrackpointValues values;
+        values.name = name;
+        values.radiusIndex = radiusIndex;
+        values.pNumber = pNumber;
+        values.xOffset = x;
+        values.yOffset = y;
+        return values;
+    }
+
+    // The user changes the adjust register of row `row`: an event of the list.
+    void touchRow(TurnTool* dialog, int row, const char* adjust)
+    {
+        UICOMP_list* rows = dialog->GetTracking()->GetCamList();
+        ASSERT_TRUE(rows->user_select(row));
+        std::string problem;
+        ASSERT_TRUE(rows->user_edit(row, "Adjust Register", adjust, problem)) << problem;
+        m_session->idle();
+    }
+
+    static std::array<double, 2> offsets(const TURN_TRACKPOINT* held)
+    {
+        return {held->values().xOffset, held->values().yOffset};
+    }
+
+    TURN_TRACKPOINT* m_tip = nullptr;
+    TURN_TRACKPOINT* m_side = nullptr;
+};
+
+TEST_F(TurningToolPointsTest, AListEventHandsAnR1PointToThePartAndPlacesTheToolOffsetForAnother)
+{
+    TurnTool* dialog = openTurn();
+    UICOMP_manip* manipulator = dialog->GetToolDisplay()->GetManipulator();
+    const int junctionDisplay = m_part->junction_display();
+
+    std::size_t from = mark();
+    touchRow(dialog, 1, "5");
+    // Each event of the list (the selection, the edit) places the tool.
+    EXPECT_GE(countSince(from, "TURN_TRACKPOINTFactory::object"), 2u) << "the junction's point and the side point";
+    const auto made = standin::calls("TURN_TRACKPOINTFactory::object");
+    EXPECT_EQ(made.back().args.substr(made.back().args.find(','), 4), ", 1,") << "the side point is on R2";
+    double delta[2] = {0.0, 0.0};
+    ASSERT_EQ(std::sscanf(standin::calls("CUTTER__turn_compute_tracking_points_delta").back().result.c_str(),
+                          "%lf, %lf", &delta[0], &delta[1]),
+              2);
+    EXPECT_TRUE(delta[0] != 0.0 || delta[1] != 0.0);
+    // The junction's X axis is (0, 1, 0), its Y axis (-1, 0, 0).
+    EXPECT_NEAR(manipulator->origin()[0], 10.0 - delta[1], 1e-6);
+    EXPECT_NEAR(manipulator->origin()[1], 20.0 + delta[0], 1e-6);
+    EXPECT_EQ(m_part->junction_display(), junctionDisplay) << "a point on R2 is not the junction's";
+
+    from = mark();
+    touchRow(dialog, 0, "6");
+    const TrackingValues tip = static_cast<Tracking*>(dialog->GetTracking()->GetItem(0))->GetTrackingValues();
+    EXPECT_EQ(m_part->junction_display(), UI_TOOL__TP_map_UIF2PNumber(tip.pOption))
+        << "the P number the tip's row shows goes to the tool part";
+    EXPECT_EQ(countSince(from, "TURN_TRACKPOINTFactory::object"), 0u);
+    EXPECT_EQ(std::vector<double>(manipulator->origin(), manipulator->origin() + 3), (std::vector<double>{10, 20, 0}));
+}
+
+// The rows show the offsets in the tool's workspace; the builder gets each row's values.
+TEST_F(TurningToolPointsTest, YesShiftsThePointsSoTheFirstHasTheNewOffsets)
+{
+    double delta[2];
+    CUTTER__turn_compute_tracking_points_delta(m_tool, m_tip, m_side, delta);
+    for (int answer : {-3, -2}) {
+        SCOPED_TRACE(answer);
+        m_session.reset();
+        TurnTool* dialog = openTurn();
+        const auto before = std::array{offsets(m_tip), offsets(m_side)};
+        standin::script_answer("message box", answer);
+        pickToolTip();
+        const std::size_t written = journal_log::journal("CAM.TrackingBuilder 2 ").size();
+        if (answer != -2) {
+            EXPECT_EQ(offsets(m_tip), before[0]);
+            EXPECT_EQ(offsets(m_side), before[1]);
+            EXPECT_EQ(journal_log::journal("CAM.TrackingBuilder 2 ").size(), written) << "No writes nothing";
+            continue;
+        }
+        auto* rows = dialog->GetTracking();
+        const TrackingValues tip = static_cast<Tracking*>(rows->GetItem(0))->GetTrackingValues();
+        const TrackingValues side = static_cast<Tracking*>(rows->GetItem(1))->GetTrackingValues();
+        EXPECT_EQ((std::array{tip.xOffset, tip.yOffset}), (std::array<double, 2>{2.0, 3.0}));
+        // The side point keeps its place relative to the tip, in the workspace.
+        double workspace[9];
+        CUTTER_ask_tool_workspace(m_tool, workspace);
+        double shown[2];
+        TURN_map_toolOffset_s_w(workspace, delta, shown);
+        EXPECT_DOUBLE_EQ(side.xOffset, 2.0 + shown[0]);
+        EXPECT_DOUBLE_EQ(side.yOffset, 3.0 + shown[1]);
+        const std::vector<std::string> writes = journal_log::journal("CAM.TrackingBuilder 2 ");
+        ASSERT_GE(writes.size(), 2u);
+        const std::string& tipWrite = writes[writes.size() - 2];
+        EXPECT_NE(tipWrite.find("\"TIP\""), std::string::npos) << tipWrite;
+        EXPECT_NE(tipWrite.find(", 2, 3, "), std::string::npos) << "the row's values go to the builder: " << tipWrite;
+        EXPECT_NE(writes.back().find("\"SIDE\""), std::string::npos) << writes.back();
+        EXPECT_NE(offsets(m_tip), before[0]);
     }
 }
 
