@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "framecalc/Csys.hxx"
 #include "frameset/Handles.hxx"
 #include "frameset/Manip.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
@@ -19,7 +20,6 @@
 #include "numera/Matrix.hxx"
 #include "numera/Rotation.hxx"
 #include "numera/Vector.hxx"
-#include "numera/WorkCsys.hxx"
 #include "tools/CamUI_ToolParameters.hxx"
 
 namespace Velkor::CamUI {
@@ -328,8 +328,7 @@ void TurnToolDisplayDynamic::GetToolTransform(const CUTTER_display_param_t& reco
 void TurnToolDisplayDynamic::PrepareDisplayRecord(CUTTER_display_param_t& record)
 {
     CUTTER_init_display_param(m_cutter, &record);
-    double wcsOrigin[3];
-    WCS_ask_csys(wcsOrigin, record.orientation);
+    WCS_ask_matrix(record.orientation);
     record.hasOrientation = true;
     record.drawTool = 1;
     record.drawHolder = 0;

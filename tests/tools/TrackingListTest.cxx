@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ToolListFixture.hxx"
+#include "TurnPointValues.hxx"
 #include "artisan/TrackingBuilder.hxx"
 #include "frameset/Session.hxx"
 #include "machina/ParamValues.hxx"
@@ -21,18 +22,6 @@ namespace Velkor::CamUI {
 namespace {
 
 using HeldPoint = TurnTrackpointValues;
-
-HeldPoint heldPoint(const char* name, int radiusIndex, int pNumber, double x = 0.0, double y = 0.0, int adjust = 0)
-{
-    HeldPoint values;
-    values.name = name;
-    values.radiusIndex = radiusIndex;
-    values.pNumber = pNumber;
-    values.xOffset = x;
-    values.yOffset = y;
-    values.adjustRegister = adjust;
-    return values;
-}
 
 } // namespace
 
@@ -105,11 +94,11 @@ protected:
 
 TEST_F(TrackingListTest, TheListShowsTheToolsPointsAndSelectsItsCurrentOne)
 {
-    HeldPoint p9 = heldPoint("TIP", 1, 9, 1.5, -2.0, 4);
+    HeldPoint p9 = turn_point("TIP", 1, 9, 1.5, -2.0, 4);
     p9.toolAngle = std::atan(1.0); // 45 degrees
     p9.radius = 0.4;
     p9.cutcomRegister = 7;
-    m_points->MakeTrackpoint(heldPoint("R1_P3_0", 0, 3));
+    m_points->MakeTrackpoint(turn_point("R1_P3_0", 0, 3));
     CUTTER_set_current_tracking_point(m_tool, OM_ask_object_tag(m_points->MakeTrackpoint(p9)));
     open({});
     EXPECT_EQ(rows()->column_titles(),
@@ -162,7 +151,7 @@ TEST_F(TrackingListTest, AutomaticNames)
     for (const Case& c : names)
         EXPECT_EQ(AutomaticTrackingName(c.radiusIndex, c.pOption, c.adjust), c.automatic);
 
-    open({heldPoint("A", 0, 3)});
+    open({turn_point("A", 0, 3)});
     struct Counted {
         const char* name;
         bool automatic;
@@ -186,7 +175,7 @@ TEST_F(TrackingListTest, PNumberOptionsAndTheWorkspace)
     // A workspace that mirrors X shows P3 (lower left) as P4 (lower right) and the X offset negated.
     const double mirrored[9] = {-1, 0, 0, 0, 1, 0, 0, 0, 1};
     CUTTER_set_tool_workspace(m_tool, mirrored);
-    open({heldPoint("A", 0, 3, 2.0, 1.0)});
+    open({turn_point("A", 0, 3, 2.0, 1.0)});
     EXPECT_EQ(rows()->row_texts(0)[2], "P4");
     EXPECT_EQ(rows()->row_texts(0)[5], "-2.000000");
     edit(rows(), 0, "Y Offset", "3");
@@ -198,7 +187,7 @@ TEST_F(TrackingListTest, PNumberOptionsAndTheWorkspace)
 TEST_F(TrackingListTest, AnEditGoesToTheBuilderAndAnAutomaticNameFollowsTheValues)
 {
     open(
-        {heldPoint("R1_P3_0", 0, 3), heldPoint("R1_P3_0_2", 0, 3), heldPoint("R2_P3_0", 1, 3), heldPoint("Tip", 0, 3)});
+        {turn_point("R1_P3_0", 0, 3), turn_point("R1_P3_0_2", 0, 3), turn_point("R2_P3_0", 1, 3), turn_point("Tip", 0, 3)});
     m_points->SetMaximumRadiusIDNumber(4);
     // A choice of the radius menu is its index: "1" is radius ID 2.
     edit(rows(), 1, "Radius ID", "1");
@@ -223,7 +212,7 @@ TEST_F(TrackingListTest, AnEditGoesToTheBuilderAndAnAutomaticNameFollowsTheValue
 
 TEST_F(TrackingListTest, ChoosingP9ShowsToolAngleAndRadius)
 {
-    open({heldPoint("A", 0, 3)});
+    open({turn_point("A", 0, 3)});
     std::string problem;
     EXPECT_FALSE(rows()->user_edit(0, "Tool Angle", "10", problem)) << "hidden for P3";
     edit(rows(), 0, "P Number", "P9");
@@ -248,7 +237,7 @@ TEST_F(TrackingListTest, ARadiusChangeOffersToCarryTheOffsetsAlong)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
         closeAndClear();
-        open({heldPoint("FIRST", 0, 3, 1.0, 0.0), heldPoint("SIDE", 0, 3, 1.5, 1.0)});
+        open({turn_point("FIRST", 0, 3, 1.0, 0.0), turn_point("SIDE", 0, 3, 1.5, 1.0)});
         standin::script_answer("message box", c.answer);
         edit(rows(), 1, "Radius ID", "1");
         EXPECT_EQ(questionsSinceOpen(), 1u);
@@ -265,7 +254,7 @@ TEST_F(TrackingListTest, ARadiusChangeOffersToCarryTheOffsetsAlong)
 TEST_F(TrackingListTest, APNumberChangeOffersToCarryTheOffsetsAroundTheCorner)
 {
     PARAM_set_double(m_tool, 1037, 0.8);
-    open({heldPoint("ZERO", 0, 3), heldPoint("SIDE", 0, 3, 1.0, 1.0)});
+    open({turn_point("ZERO", 0, 3), turn_point("SIDE", 0, 3, 1.0, 1.0)});
     edit(rows(), 0, "P Number", "P4");
     EXPECT_EQ(questionsSinceOpen(), 0u) << "zero offsets: nothing to carry";
     standin::script_answer("message box", -3);
@@ -297,7 +286,7 @@ TEST_F(TrackingListTest, TheCornerRadiusOfEachKindOfInsert)
         PARAM_set_double(m_tool, 1037, c.nose);
         PARAM_set_double(m_tool, 1111, c.button);
         PARAM_set_double(m_tool, 1130, c.groove);
-        open({heldPoint("A", 0, 3, 1.0, 1.0)});
+        open({turn_point("A", 0, 3, 1.0, 1.0)});
         edit(rows(), 0, "P Number", "P4");
         EXPECT_EQ(questionsSinceOpen(), c.corner > 0.0 ? 1u : 0u);
         // From P3 (lower left) to P4 (lower right): across the corner.
@@ -307,7 +296,7 @@ TEST_F(TrackingListTest, TheCornerRadiusOfEachKindOfInsert)
 
 TEST_F(TrackingListTest, AddCopiesTheSelectedRowAsTheLastPointUnderAFreeName)
 {
-    open({heldPoint("R1_P3_0", 0, 3, 1.0), heldPoint("B", 0, 3, 2.0), heldPoint("C", 0, 3, 3.0)});
+    open({turn_point("R1_P3_0", 0, 3, 1.0), turn_point("B", 0, 3, 2.0), turn_point("C", 0, 3, 3.0)});
     select(rows(), 0);
     ASSERT_TRUE(rows()->user_add());
     EXPECT_EQ(heldNames(), (std::vector<std::string>{"R1_P3_0", "B", "C", "R1_P3_0_1"}));
@@ -321,7 +310,7 @@ TEST_F(TrackingListTest, AddCopiesTheSelectedRowAsTheLastPointUnderAFreeName)
 
 TEST_F(TrackingListTest, ARefusedAddIsReportedAndMakesNoRow)
 {
-    open({heldPoint("A", 0, 3), heldPoint("B", 0, 3)});
+    open({turn_point("A", 0, 3), turn_point("B", 0, 3)});
     select(rows(), 1);
     scribe::refuse("CAM.TrackingBuilder", 1, 43, 1);
     ASSERT_TRUE(rows()->user_add());
@@ -333,7 +322,7 @@ TEST_F(TrackingListTest, ARefusedAddIsReportedAndMakesNoRow)
 
 TEST_F(TrackingListTest, DeletingDownToOnePointOffersNoMoreDeleting)
 {
-    open({heldPoint("A", 0, 3), heldPoint("B", 0, 3)});
+    open({turn_point("A", 0, 3), turn_point("B", 0, 3)});
     const OM::tag_t second = pointTag(1);
     CUTTER_set_current_tracking_point(m_tool, second);
     ASSERT_TRUE(rows()->user_delete(1));
@@ -347,7 +336,7 @@ TEST_F(TrackingListTest, DeletingDownToOnePointOffersNoMoreDeleting)
 // The builder's selected point stays the list's selected row when a row before it goes.
 TEST_F(TrackingListTest, ADeletionKeepsTheBuildersSelectionOnTheSelectedRow)
 {
-    open({heldPoint("A", 0, 3), heldPoint("B", 0, 3), heldPoint("C", 0, 3, 4.0)});
+    open({turn_point("A", 0, 3), turn_point("B", 0, 3), turn_point("C", 0, 3, 4.0)});
     select(rows(), 2);
     ASSERT_TRUE(rows()->user_delete(placeOf(rows(), 1)));
     EXPECT_EQ(heldNames(), (std::vector<std::string>{"A", "C"}));
@@ -385,7 +374,7 @@ TEST_F(TrackingListTest, TheFirstRowOfAnEmptyListAddsThePoint)
 // A point whose deletion the builder refuses keeps its row; the walk goes on.
 TEST_F(TrackingListTest, ARefusedRemovalOfAHighPointKeepsItsRow)
 {
-    open({heldPoint("A", 0, 3), heldPoint("B", 2, 3), heldPoint("C", 2, 3)});
+    open({turn_point("A", 0, 3), turn_point("B", 2, 3), turn_point("C", 2, 3)});
     scribe::refuse("CAM.TrackingBuilder", 3, 8, 1);
     m_points->SetMaximumRadiusIDNumber(1);
     m_list->DeleteTooHighRadiusID();
@@ -398,7 +387,7 @@ TEST_F(TrackingListTest, ARefusedRemovalOfAHighPointKeepsItsRow)
 // selected point hands the current point to the first row that stays.
 TEST_F(TrackingListTest, PointsAboveTheHighestRadiusIdGo)
 {
-    open({heldPoint("A", 0, 3), heldPoint("B", 1, 3), heldPoint("C", 3, 3), heldPoint("D", 0, 3, 1.0)});
+    open({turn_point("A", 0, 3), turn_point("B", 1, 3), turn_point("C", 3, 3), turn_point("D", 0, 3, 1.0)});
     select(rows(), 2);
     m_points->SetMaximumRadiusIDNumber(1);
     m_list->DeleteTooHighRadiusID();
@@ -412,7 +401,7 @@ TEST_F(TrackingListTest, PointsAboveTheHighestRadiusIdGo)
 TEST_F(TrackingListTest, TheListDropsPointsAboveTheHighestRadiusIdWhenItOpens)
 {
     m_points->SetMaximumRadiusIDNumber(1);
-    open({heldPoint("A", 0, 3), heldPoint("B", 1, 3)});
+    open({turn_point("A", 0, 3), turn_point("B", 1, 3)});
     EXPECT_EQ(heldNames(), std::vector<std::string>{"A"});
     EXPECT_EQ(column(rows(), 0), heldNames());
     std::string problem;
@@ -423,7 +412,7 @@ TEST_F(TrackingListTest, TheListDropsPointsAboveTheHighestRadiusIdWhenItOpens)
 // tool is left without a current point rather than with a deleted one.
 TEST_F(TrackingListTest, AHighPointWithoutAnHeirIsRemovedSafely)
 {
-    open({heldPoint("A", 2, 3), heldPoint("B", 1, 3)});
+    open({turn_point("A", 2, 3), turn_point("B", 1, 3)});
     select(rows(), 1);
     m_points->SetMaximumRadiusIDNumber(1);
     m_list->DeleteTooHighRadiusID();
@@ -435,7 +424,7 @@ TEST_F(TrackingListTest, AHighPointWithoutAnHeirIsRemovedSafely)
 TEST_F(TrackingListTest, AFormToolKeepsItsPointsWhileTheParentHandlesTheLimit)
 {
     m_tool->SetType(9);
-    open({heldPoint("A", 0, 3), heldPoint("B", 2, 3)});
+    open({turn_point("A", 0, 3), turn_point("B", 2, 3)});
     m_list->set_m_notHandleParentUpdateEvent(true);
     m_points->SetMaximumRadiusIDNumber(1);
     m_list->DeleteTooHighRadiusID();
@@ -444,7 +433,7 @@ TEST_F(TrackingListTest, AFormToolKeepsItsPointsWhileTheParentHandlesTheLimit)
 
 TEST_F(TrackingListTest, ShiftingMovesEveryPointWithTheFirst)
 {
-    open({heldPoint("A", 0, 3), heldPoint("B", 1, 3), heldPoint("C", 0, 4)});
+    open({turn_point("A", 0, 3), turn_point("B", 1, 3), turn_point("C", 0, 4)});
     m_list->ShiftTrackingPoints(5.0, -1.0);
     ASSERT_EQ(held().size(), 3u);
     // R2 lies one to the right of R1; P4 is the mirror of P3 across the corner's centre line.
@@ -459,7 +448,7 @@ TEST_F(TrackingListTest, ShiftingMovesEveryPointWithTheFirst)
 // that pair up with points are shifted.
 TEST_F(TrackingListTest, ShiftingWithMoreRowsThanPointsShiftsWhatPairsUp)
 {
-    open({heldPoint("A", 0, 3), heldPoint("B", 1, 3), heldPoint("C", 0, 3)});
+    open({turn_point("A", 0, 3), turn_point("B", 1, 3), turn_point("C", 0, 3)});
     ASSERT_TRUE(m_points->Delete(pointTag(2)));
     m_list->ShiftTrackingPoints(2.0, 0.0);
     EXPECT_EQ(held()[0].xOffset, 2.0);

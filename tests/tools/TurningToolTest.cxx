@@ -1,4 +1,5 @@
 #include "tools/TurnToolFixture.hxx"
+#include "tools/TurnPointValues.hxx"
 
 #include <array>
 #include <cstdio>
@@ -339,19 +340,8 @@ protected:
     {
         TurningToolPartTest::SetUp();
         CamBuilder::TrackingBuilder* points = m_turn->GetTrackingBuilder();
-        m_tip = points->MakeTrackpoint(point("TIP", 0, 3, 0.0, 0.0));
-        m_side = points->MakeTrackpoint(point("SIDE", 1, 4, 1.0, 1.0));
-    }
-
-    static TurnTrackpointValues point(const char* name, int radiusIndex, int pNumber, double x, double y)
-    {
-        TurnTrackpointValues values;
-        values.name = name;
-        values.radiusIndex = radiusIndex;
-        values.pNumber = pNumber;
-        values.xOffset = x;
-        values.yOffset = y;
-        return values;
+        m_tip = points->MakeTrackpoint(turn_point("TIP", 0, 3, 0.0, 0.0));
+        m_side = points->MakeTrackpoint(turn_point("SIDE", 1, 4, 1.0, 1.0));
     }
 
     // The user changes the adjust register of row `row`: an event of the list.
