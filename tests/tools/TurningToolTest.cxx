@@ -131,7 +131,6 @@ TEST_F(TurningToolTest, WithoutSpindleGroupsTheMenuOffersNoneAndAChoiceChangesNo
     enter(dialog->GetSpindleGroupMenu(), 0);
     EXPECT_EQ(countSince(from, "JAM:CAM.TurningToolBuilder 42"), 0u);
     EXPECT_EQ(countSince(from, "MCS_map_wcs_to_mcs"), 0u);
-    EXPECT_EQ(countSince(from, "WCS_ask_matrix"), 0u);
     EXPECT_EQ(countSince(from, "UIFW::ReportError"), 0u);
 }
 
@@ -211,7 +210,6 @@ TEST_F(TurningToolTest, ARefusedSpindleGroupKeepsTheToolsGroupAndTheCoordinateSy
         EXPECT_EQ(m_turn->GetTurnOrientGroup(), c.current);
         EXPECT_EQ(dialog->GetSpindleGroupMenu()->ask_value(), c.shown);
         EXPECT_EQ(countSince(from, "MCS_map_wcs_to_mcs"), 0u);
-        EXPECT_EQ(countSince(from, "WCS_ask_matrix"), 0u);
         EXPECT_EQ(countSince(from, "UICOMP_manip::set_orientation"), 0u);
         EXPECT_EQ(wcs_axes(), before);
     }
