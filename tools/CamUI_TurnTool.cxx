@@ -617,12 +617,7 @@ void TurnTool::ChangeShape()
     SetHolderPixmap();
     SetNoseAngleValue();
     ConvertHolderAngle();
-    if (Velkor::CUTTER* tool = GetCutter()) {
-        if (!m_subtypeBeforeEdit)
-            m_subtypeBeforeEdit = CUTTER_ask_subtype(tool);
-        CUTTER_set_subtype(tool,
-                           m_insertShape->ask_value() == InsertShapeIndex::Round ? RoundSubtype : CorneredSubtype);
-    }
+    SetToolSubtype(m_insertShape->ask_value() == InsertShapeIndex::Round ? RoundSubtype : CorneredSubtype);
     if (TurnBuilder* builder = GetTurnToolBuilder())
         builder->GetTrackingBuilder()->SetMaximumRadiusIDNumber(DetermineMaximumRadiusIDNumber());
     if (TrackingList* tracking = GetTracking())
@@ -665,28 +660,6 @@ Velkor::OM::UpdateResult TurnTool::update()
     if (m_holderShankType && m_holderShankType->ask_event())
         SetHolderPixmap();
     return TurningTool::update();
-}
-
-// ---- apply and cancel ---------------------------------------------------------------------
-
-// The subtype is the tool's, not the builder's: an apply keeps it.
-int TurnTool::on_apply()
-{
-    const int result = TurningTool::on_apply();
-    if (result == 0)
-        m_subtypeBeforeEdit.reset();
-    return result;
-}
-
-// The builder's edits go with the dialog; the subtype, written into the tool
-// at once, is given back so that the tool keeps the shape it keeps.
-void TurnTool::on_cancel()
-{
-    Velkor::CUTTER* tool = GetCutter();
-    if (tool && m_subtypeBeforeEdit)
-        CUTTER_set_subtype(tool, *m_subtypeBeforeEdit);
-    m_subtypeBeforeEdit.reset();
-    TurningTool::on_cancel();
 }
 
 } // namespace Velkor::CamUI

@@ -6,8 +6,6 @@
 // insert's orient angle.
 #pragma once
 
-#include <optional>
-
 #include "CamUI_TurnTool_SchemaRegistrant.hxx"
 #include "machina/TurningTools.hxx"
 #include "tools/CamUI_TurningTool.hxx"
@@ -34,8 +32,6 @@ public:
     void GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count) override;
     bool CreateBuilder() override;
     Velkor::OM::UpdateResult update() override;
-    int on_apply() override;
-    void on_cancel() override;
 
     // The orient angle from the holder angle, and the holder angle from the orient angle.
     void ConvertOrientAngle();
@@ -79,9 +75,6 @@ private:
     // style only while the insert and holder are locked together.
     void ConvertAngle(bool toOrient);
     bool ConvertsAngles(Velkor::CamBuilder::TurnToolBuilder* builder, int style) const;
-
-    // The tool's subtype before this dialog first set it: Cancel gives it back.
-    std::optional<int> m_subtypeBeforeEdit;
 };
 
 } // namespace Velkor::CamUI

@@ -15,8 +15,10 @@
 #include "kernos/NameString.hxx"
 #include "machina/CamSession.hxx"
 #include "machina/SetupViews.hxx"
+#include "machina/Cutter.hxx"
 #include "machina/SpindleGroups.hxx"
 #include "machina/TurnTrackpoint.hxx"
+#include "machina/TurningTools.hxx"
 #include "numera/Tolerance.hxx"
 #include "register/Undo.hxx"
 #include "toolbelt/Messages.hxx"
@@ -432,6 +434,35 @@ Velkor::OM::UpdateResult TurningTool::update()
         ApplySpindleGroup();
     SetVisibilities();
     return Tool::update();
+}
+
+// ---- the tool's subtype ----------------------------------------------------------------
+
+void TurningTool::SetToolSubtype(int subtype)
+{
+    Velkor::CUTTER* tool = GetCutter();
+    if (!tool)
+        return;
+    if (!m_subtypeBeforeEdit)
+        m_subtypeBeforeEdit = CUTTER_ask_subtype(tool);
+    CUTTER_set_subtype(tool, subtype);
+}
+
+int TurningTool::on_apply()
+{
+    const int result = Tool::on_apply();
+    if (result == 0)
+        m_subtypeBeforeEdit.reset();
+    return result;
+}
+
+void TurningTool::on_cancel()
+{
+    Velkor::CUTTER* tool = GetCutter();
+    if (tool && m_subtypeBeforeEdit)
+        CUTTER_set_subtype(tool, *m_subtypeBeforeEdit);
+    m_subtypeBeforeEdit.reset();
+    Tool::on_cancel();
 }
 
 } // namespace Velkor::CamUI

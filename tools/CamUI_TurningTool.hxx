@@ -5,6 +5,8 @@
 // the junctions of the tool-as-part panel.
 #pragma once
 
+#include <optional>
+
 #include "CamUI_TurningTool_SchemaRegistrant.hxx"
 #include "tools/CamUI_Tool.hxx"
 
@@ -30,6 +32,8 @@ public:
     void GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count) override;
     Velkor::OM::UpdateResult update() override;
     void dialog_post_constructor(DLG_cb_data_s* shown) override;
+    int on_apply() override;
+    void on_cancel() override;
 
     // The spindle groups the menu offers (0 while there are none).
     int GetOrientGroupCount() const { return m_turnOrientObjects.length; }
@@ -67,6 +71,9 @@ public:
 
 protected:
     Velkor::CamBuilder::TurningToolBuilder* GetTurningToolBuilder() const;
+    // The subtype goes into the tool at once, outside the builder: Cancel
+    // gives the tool back the one it had before this dialog first set it.
+    void SetToolSubtype(int subtype);
     // The component a layer places at `place`, or null.
     static Velkor::UICOMP* PlacedAt(const LayerComponents& layer, int place);
     // A labelled inheritable field on `builder`.
@@ -89,6 +96,7 @@ private:
     // The menu's choice that stands for the tool's group (the first while the
     // tool is in none of the groups offered).
     int m_shownSpindleGroup = 0;
+    std::optional<int> m_subtypeBeforeEdit;
 };
 
 } // namespace Velkor::CamUI

@@ -19,9 +19,12 @@ namespace {
 constexpr int LoadTrackingOperation = 37;
 constexpr int AssignGroupOperation = 42;
 constexpr int TurnToolBuilderOperation = 45;
+constexpr int ThreadToolBuilderOperation = 48;
 
 const int turningToolBuilderClass = OM::registry::add_host_class_of<TurningToolBuilder>(
     "Velkor::CamBuilder::TurningToolBuilder", "Velkor::CamBuilder::ToolBuilder");
+const int threadToolBuilderClass [[maybe_unused]] = OM::registry::add_host_class_of<ThreadToolBuilder>(
+    "Velkor::CamBuilder::ThreadToolBuilder", "Velkor::CamBuilder::TurningToolBuilder");
 const int turnToolBuilderClass [[maybe_unused]] = OM::registry::add_host_class_of<TurnToolBuilder>(
     "Velkor::CamBuilder::TurnToolBuilder", "Velkor::CamBuilder::TurningToolBuilder");
 
@@ -127,6 +130,7 @@ const bool turningToolJournal [[maybe_unused]] = [] {
         return 0;
     });
     register_tool_builder_operation(TurnToolBuilderOperation, "Velkor::CamBuilder::TurnToolBuilder");
+    register_tool_builder_operation(ThreadToolBuilderOperation, "Velkor::CamBuilder::ThreadToolBuilder");
     return true;
 }();
 

@@ -11,7 +11,7 @@
 // "CAM.TurningToolBuilder" 37 (tag, out tag) loads the tool's tracking points
 // into the tracking builder and answers its tag; 42 (tag, group tag) assigns
 // the tool to a spindle group (a TURN_orient). "CAM.NCGroupCollection" 45
-// (setup, tool, out builder) makes a turn tool's builder.
+// (setup, tool, out builder) makes a turn tool's builder, 48 a thread tool's.
 #pragma once
 
 #include "artisan/ToolBuilders.hxx"
@@ -51,6 +51,11 @@ public:
     InheritableDoubleBuilder* GetHolderShankLineBuilder() { return Dimension(HolderShankLinePart); }
     InheritableDoubleBuilder* GetNoseRadiusBuilder() { return Dimension(NoseRadiusPart); }
     InheritableDoubleBuilder* GetThicknessBuilder() { return Dimension(ThicknessPart); }
+    InheritableDoubleBuilder* GetInsertLengthBuilder() { return Dimension(InsertLengthPart); }
+    InheritableDoubleBuilder* GetInsertWidthBuilder() { return Dimension(InsertWidthPart); }
+    InheritableDoubleBuilder* GetLeftAngleBuilder() { return Dimension(LeftAnglePart); }
+    InheritableDoubleBuilder* GetRightAngleBuilder() { return Dimension(RightAnglePart); }
+    InheritableDoubleBuilder* GetNoseWidthBuilder() { return Dimension(NoseWidthPart); }
     // The tracking points of the tool; its parameter object is the tool.
     TrackingBuilder* GetTrackingBuilder();
     // The spindle group the tool is assigned to, null for none.
@@ -77,6 +82,11 @@ protected:
         HolderShankLinePart,
         NoseRadiusPart,
         ThicknessPart,
+        InsertLengthPart,
+        InsertWidthPart,
+        LeftAnglePart,
+        RightAnglePart,
+        NoseWidthPart,
         TrackingPart,
         // The first part a turning tool kind's builder numbers its own from.
         FirstKindPart
@@ -124,6 +134,21 @@ private:
         HolderControlAnglePart,
         ReliefAnglePart
     };
+};
+
+// The thread tool's builder: the insert shape (0 standard, 1 trapezoidal)
+// and the tip offset.
+class ThreadToolBuilder : public TurningToolBuilder {
+public:
+    int GetInsertShape() const { return Integer("insert_shape"); }
+    InheritableDoubleBuilder* GetTipOffsetBuilder() { return Dimension(TipOffsetPart); }
+
+protected:
+    using TurningToolBuilder::TurningToolBuilder;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    enum ThreadPart { TipOffsetPart = FirstKindPart };
 };
 
 } // namespace Velkor::CamBuilder
