@@ -14,7 +14,6 @@
 #include "geometry/CamUI_GroupBuilders.hxx"
 #include "machina/Cutter.hxx"
 #include "machina/TurningTools.hxx"
-#include "tools/CamUI_TrackingList.hxx"
 
 namespace Velkor::CamUI {
 
@@ -618,10 +617,7 @@ void TurnTool::ChangeShape()
     SetNoseAngleValue();
     ConvertHolderAngle();
     SetToolSubtype(m_insertShape->ask_value() == InsertShapeIndex::Round ? RoundSubtype : CorneredSubtype);
-    if (TurnBuilder* builder = GetTurnToolBuilder())
-        builder->GetTrackingBuilder()->SetMaximumRadiusIDNumber(DetermineMaximumRadiusIDNumber());
-    if (TrackingList* tracking = GetTracking())
-        tracking->DeleteTooHighRadiusID();
+    LimitRadiusIds(DetermineMaximumRadiusIDNumber());
 }
 
 // The style, hand and measurement the new values allow are set first, so

@@ -125,8 +125,6 @@ void HalfTurnAbout(double transform[16], int row)
     MTX4_multiply(transform, turn, transform);
 }
 
-Velkor::Point3 PointOf(const double at[3]) { return Velkor::Point3{at[0], at[1], at[2]}; }
-
 Velkor::Point3 Offset(const double origin[3], const double* offset)
 {
     return Velkor::Point3{origin[0] + offset[0], origin[1] + offset[1], origin[2] + offset[2]};
@@ -387,7 +385,7 @@ void TurnToolDisplayDynamic::ShowMainTrackpoint(const char* text, const double p
         set_m_mainTrackpointLabel(MakeTrackpointLabel(text));
     if (!m_mainTrackpointHandle)
         set_m_mainTrackpointHandle(MakeTrackpointHandle());
-    const Velkor::Point3 point = PointOf(position);
+    const Velkor::Point3 point{position[0], position[1], position[2]};
     m_mainTrackpointLabel->SetPosition(&point);
     m_mainTrackpointLabel->SetItemText(text);
     m_mainTrackpointLabel->set_visibility(true);

@@ -448,6 +448,14 @@ void TurningTool::SetToolSubtype(int subtype)
     CUTTER_set_subtype(tool, subtype);
 }
 
+void TurningTool::LimitRadiusIds(int maximum)
+{
+    if (Velkor::CamBuilder::TurningToolBuilder* builder = GetTurningToolBuilder())
+        builder->GetTrackingBuilder()->SetMaximumRadiusIDNumber(maximum);
+    if (m_tracking)
+        m_tracking->DeleteTooHighRadiusID();
+}
+
 int TurningTool::on_apply()
 {
     const int result = Tool::on_apply();

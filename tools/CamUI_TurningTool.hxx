@@ -74,6 +74,9 @@ protected:
     // The subtype goes into the tool at once, outside the builder: Cancel
     // gives the tool back the one it had before this dialog first set it.
     void SetToolSubtype(int subtype);
+    // A new insert's radius-ID count: the tracking list offers that many and
+    // drops the points above it.
+    void LimitRadiusIds(int maximum);
     // The component a layer places at `place`, or null.
     static Velkor::UICOMP* PlacedAt(const LayerComponents& layer, int place);
     // A labelled inheritable field on `builder`.

@@ -1,7 +1,7 @@
 // The host state of the turn tool dialog that a scenario declares: the
 // spindle groups of the setup (nested as declared) and the group the tool
 // is assigned to, and the tool's insert, holder and angles in its builder;
-// the turn tool's family.
+// the turn and thread tools' families.
 #include <array>
 #include <cmath>
 #include <map>
@@ -29,6 +29,7 @@ namespace CB = Velkor::CamBuilder;
 
 constexpr const char* TurningToolBuilderClass = "Velkor::CamBuilder::TurningToolBuilder";
 constexpr const char* TurnToolBuilderClass = "Velkor::CamBuilder::TurnToolBuilder";
+constexpr const char* ThreadToolBuilderClass = "Velkor::CamBuilder::ThreadToolBuilder";
 constexpr std::size_t MaximumSpindleGroups = 20;
 
 // What the turn tool settings declare (Scenario::part).
@@ -99,6 +100,8 @@ const ScenarioSettings turnToolScenarioSettings = {
          std::string why = store_choice(turn_of(s), "holder_style", a, 0, 0, 21, "a holder style");
          return why.empty() ? store_choice(turn_of(s), "holder_hand", a, 1, 0, 2, "a hand") : why;
      }},
+    {"thread-insert", "i", true, ThreadToolBuilderClass,
+     [](Scenario& s, Args a, int) { return store_choice(turn_of(s), "insert_shape", a, 0, 0, 1, "a thread insert shape"); }},
     {"turn-measurement", "i", true, TurnToolBuilderClass,
      [](Scenario& s, Args a, int) { return store_choice(turn_of(s), "size_option", a, 0, 0, 2, "a measurement"); }},
     {"turn-holder-use", "b b?", true, TurningToolBuilderClass,
@@ -161,6 +164,7 @@ const HostSetupSteps turnToolSetupSteps = {
 
 const DialogFamilies turnToolDialogFamilies = {
     {"Velkor::CamUI::TurnTool", TurnToolBuilderClass, TurnToolBuilderClass, true},
+    {"Velkor::CamUI::ThreadTool", ThreadToolBuilderClass, ThreadToolBuilderClass, true},
 };
 
 } // namespace

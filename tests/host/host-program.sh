@@ -4954,6 +4954,28 @@ turn-display)
     run 2 open Velkor::CamUI::Tool --items "$examples/turn-display.items" --host "$work/host"
     stderr_mentions "$work/host:3:"
     ;;
+thread-tool)
+    # A thread tool's trapezoidal insert becomes standard: the nose radius
+    # shows instead of the nose width, the subtype becomes 1 and the point on
+    # R2 goes; OK commits. Cancel gives the tool its subtype back.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::ThreadTool --log --items "$examples/thread-tool.items" \
+        --host "$examples/thread-tool.host" --script "$examples/thread-tool.script"
+    has_line '  Velkor::UICOMP_double "(NR) Nose Radius" = 0.2'
+    has_line 'Velkor::CamUI::InheritableDouble "" [hidden]'
+    grep -A1 -xF 'Velkor::CamUI::InheritableDouble "" [hidden]' "$work/out" | grep -qF '"(NW) Nose Width"' ||
+        fail "the nose width is not hidden"
+    has_pattern '^UICOMP_label::set_image\(Velkor::UICOMP_label#[0-9]+, "thread_std_tool"\)$'
+    has_pattern '^CUTTER_set_subtype\(Velkor::CUTTER#[0-9]+, 1\)$'
+    [ "$(grep -c '^JAM:CAM\.TrackingBuilder 3(' "$work/out")" -eq 1 ] || fail "the R2 point did not go"
+    [ "$(grep -c '^      - | ' "$work/out")" -eq 1 ] || fail "the list is not the builder's one point"
+    has_pattern '^JAM:Builder 1\([0-9]+\) -> 0$'
+    run 0 open Velkor::CamUI::ThreadTool --log --items "$examples/thread-tool.items" \
+        --host "$examples/thread-tool.host" --script "$examples/thread-tool-cancel.script"
+    sed -n '/^CUTTER_set_subtype(Velkor::CUTTER#[0-9]*, 1)$/,$p' "$work/out" |
+        grep -qE '^CUTTER_set_subtype\(Velkor::CUTTER#[0-9]+, 4\)$' || fail "Cancel did not give the tool its subtype back"
+    grep -qE '^JAM:Builder 1\(' "$work/out" && fail "Cancel committed"
+    ;;
 turn-tool-points)
     # The turn tool with points on R1, R2 and R4: a round insert keeps the
     # R1 point only and takes an A-style holder; a new P number with the
