@@ -30,16 +30,7 @@ constexpr int HolderControlWidth = 8062;
 constexpr int Size = 8069;
 constexpr int Thickness = 8070;
 constexpr int ReliefAngle = 8071;
-constexpr int UseHolder = 8096;
-constexpr int HolderPicture = 8097;
-constexpr int ShankType = 8098;
-constexpr int Hand = 8099;
 constexpr int Style = 8100;
-constexpr int HolderLength = 8101;
-constexpr int HolderWidth = 8102;
-constexpr int HolderShankWidth = 8103;
-constexpr int HolderShankLine = 8104;
-constexpr int LockHolder = 8121;
 } // namespace TurnItems
 
 constexpr int TurnToolBuilderOperation = 45;
@@ -404,8 +395,6 @@ void TurnTool::ConvertAngle(bool toOrient)
         return;
     Velkor::CamBuilder::InheritableDoubleBuilder* from =
         toOrient ? builder->GetHolderAngleBuilder() : builder->GetOrientAngleBuilder();
-    Velkor::CamBuilder::InheritableDoubleBuilder* to =
-        toOrient ? builder->GetOrientAngleBuilder() : builder->GetHolderAngleBuilder();
     const double input = from->GetValue();
     const double noseAngle = builder->GetNoseAngleBuilder()->GetValue();
     const int style = builder->GetHolderStyle();
@@ -418,12 +407,7 @@ void TurnTool::ConvertAngle(bool toOrient)
         if (MirroredInsert(builder->GetHolderHand(), builder->GetInsertPosition()))
             result = 2.0 * input - result - sign * noseAngle;
     }
-    result = NormalizedAngle(result);
-    InheritableDouble* shown = toOrient ? m_orientAngle : m_holderAngle;
-    if (!m_holderAngle || !shown)
-        return;
-    to->SetValue(result);
-    shown->SetValue(result);
+    ShowConvertedAngle(toOrient, result);
 }
 
 void TurnTool::ConvertOrientAngle() { ConvertAngle(true); }
@@ -565,28 +549,10 @@ LayerComponents TurnTool::TurnComponents(int code)
         return LayerComponents::Of({m_thicknessType, m_thicknessDistanceLabel, m_thicknessValueLabel, m_thickness});
     case ReliefAngle:
         return LayerComponents::Of({m_reliefAngleType, m_reliefAngle});
-    case UseHolder:
-        return LayerComponents::Of({m_useHolder});
-    case HolderPicture:
-        return LayerComponents::Of({m_holderPixmap});
-    case ShankType:
-        return LayerComponents::Of({m_holderShankType});
-    case Hand:
-        return LayerComponents::Of({m_holderHand});
     case Style:
         return LayerComponents::Of({m_holderStyle});
-    case HolderLength:
-        return LayerComponents::Of({m_holderLength});
-    case HolderWidth:
-        return LayerComponents::Of({m_holderWidth});
-    case HolderShankWidth:
-        return LayerComponents::Of({m_holderShankWidth});
-    case HolderShankLine:
-        return LayerComponents::Of({m_holderShankLine});
-    case LockHolder:
-        return LayerComponents::Of({m_lockHolder});
     default:
-        return {};
+        return HolderComponents(code);
     }
 }
 

@@ -47,6 +47,19 @@ constexpr int YMount = 8107;
 constexpr int SpindleGroup = 8123;
 } // namespace TurningItems
 
+// The holder items of the turn and groove tools.
+namespace HolderItems {
+constexpr int UseHolder = 8096;
+constexpr int Picture = 8097;
+constexpr int ShankType = 8098;
+constexpr int Hand = 8099;
+constexpr int Length = 8101;
+constexpr int Width = 8102;
+constexpr int ShankWidth = 8103;
+constexpr int ShankLine = 8104;
+constexpr int Lock = 8121;
+} // namespace HolderItems
+
 constexpr const char* TurningToolInterface = "CAM.TurningToolBuilder";
 constexpr int LoadTrackingOperation = 37;
 constexpr int AssignGroupOperation = 42;
@@ -378,6 +391,32 @@ LayerComponents TurningTool::TurningComponents(int code)
     }
 }
 
+LayerComponents TurningTool::HolderComponents(int code)
+{
+    switch (code) {
+    case HolderItems::UseHolder:
+        return LayerComponents::Of({m_useHolder});
+    case HolderItems::Picture:
+        return LayerComponents::Of({m_holderPixmap});
+    case HolderItems::ShankType:
+        return LayerComponents::Of({m_holderShankType});
+    case HolderItems::Hand:
+        return LayerComponents::Of({m_holderHand});
+    case HolderItems::Length:
+        return LayerComponents::Of({m_holderLength});
+    case HolderItems::Width:
+        return LayerComponents::Of({m_holderWidth});
+    case HolderItems::ShankWidth:
+        return LayerComponents::Of({m_holderShankWidth});
+    case HolderItems::ShankLine:
+        return LayerComponents::Of({m_holderShankLine});
+    case HolderItems::Lock:
+        return LayerComponents::Of({m_lockHolder});
+    default:
+        return {};
+    }
+}
+
 Velkor::UICOMP* TurningTool::PlacedAt(const LayerComponents& layer, int place)
 {
     return place >= 0 && place < LayerComponents::Max ? layer.found[place] : nullptr;
@@ -454,6 +493,17 @@ void TurningTool::LimitRadiusIds(int maximum)
         builder->GetTrackingBuilder()->SetMaximumRadiusIDNumber(maximum);
     if (m_tracking)
         m_tracking->DeleteTooHighRadiusID();
+}
+
+void TurningTool::ShowConvertedAngle(bool toOrient, double angle)
+{
+    Velkor::CamBuilder::TurningToolBuilder* builder = GetTurningToolBuilder();
+    InheritableDouble* shown = toOrient ? m_orientAngle : m_holderAngle;
+    if (!builder || !m_holderAngle || !shown)
+        return;
+    const double normalised = TURN_g2d_normalize_angle(angle, 360.0, 0.001);
+    (toOrient ? builder->GetOrientAngleBuilder() : builder->GetHolderAngleBuilder())->SetValue(normalised);
+    shown->SetValue(normalised);
 }
 
 int TurningTool::on_apply()

@@ -77,6 +77,12 @@ protected:
     // A new insert's radius-ID count: the tracking list offers that many and
     // drops the points above it.
     void LimitRadiusIds(int maximum);
+    // A converted angle, normalised, into the other angle's builder and field
+    // (the orient angle's when `toOrient`), while the dialog has its holder angle.
+    void ShowConvertedAngle(bool toOrient, double angle);
+    // The holder items of the dialogs that show a holder (the turn and groove
+    // tools): use, picture, shank type, hand, the four dimensions and the lock.
+    LayerComponents HolderComponents(int code);
     // The component a layer places at `place`, or null.
     static Velkor::UICOMP* PlacedAt(const LayerComponents& layer, int place);
     // A labelled inheritable field on `builder`.

@@ -20,9 +20,12 @@ constexpr int LoadTrackingOperation = 37;
 constexpr int AssignGroupOperation = 42;
 constexpr int TurnToolBuilderOperation = 45;
 constexpr int ThreadToolBuilderOperation = 48;
+constexpr int GrooveToolBuilderOperation = 49;
 
 const int turningToolBuilderClass = OM::registry::add_host_class_of<TurningToolBuilder>(
     "Velkor::CamBuilder::TurningToolBuilder", "Velkor::CamBuilder::ToolBuilder");
+const int grooveToolBuilderClass [[maybe_unused]] = OM::registry::add_host_class_of<GrooveToolBuilder>(
+    "Velkor::CamBuilder::GrooveToolBuilder", "Velkor::CamBuilder::TurningToolBuilder");
 const int threadToolBuilderClass [[maybe_unused]] = OM::registry::add_host_class_of<ThreadToolBuilder>(
     "Velkor::CamBuilder::ThreadToolBuilder", "Velkor::CamBuilder::TurningToolBuilder");
 const int turnToolBuilderClass [[maybe_unused]] = OM::registry::add_host_class_of<TurnToolBuilder>(
@@ -131,6 +134,7 @@ const bool turningToolJournal [[maybe_unused]] = [] {
     });
     register_tool_builder_operation(TurnToolBuilderOperation, "Velkor::CamBuilder::TurnToolBuilder");
     register_tool_builder_operation(ThreadToolBuilderOperation, "Velkor::CamBuilder::ThreadToolBuilder");
+    register_tool_builder_operation(GrooveToolBuilderOperation, "Velkor::CamBuilder::GrooveToolBuilder");
     return true;
 }();
 

@@ -11,7 +11,7 @@
 // "CAM.TurningToolBuilder" 37 (tag, out tag) loads the tool's tracking points
 // into the tracking builder and answers its tag; 42 (tag, group tag) assigns
 // the tool to a spindle group (a TURN_orient). "CAM.NCGroupCollection" 45
-// (setup, tool, out builder) makes a turn tool's builder, 48 a thread tool's.
+// (setup, tool, out builder) makes a turn tool's builder, 48 a thread tool's, 49 a groove tool's.
 #pragma once
 
 #include "artisan/ToolBuilders.hxx"
@@ -149,6 +149,37 @@ protected:
 
 private:
     enum ThreadPart { TipOffsetPart = FirstKindPart };
+};
+
+// The groove tool's builder: the insert shape (0 standard, 1 full nose
+// radius, 2 ring type joint, 3 user defined), the holder style (0, 45, 90
+// degrees, 3 user defined) and hand ("holder_groove_hand": 0 left, 1
+// right), and the groove insert's radii, angles and extension.
+class GrooveToolBuilder : public TurningToolBuilder {
+public:
+    int GetInsertShape() const { return Integer("insert_shape"); }
+    int GetHolderStyle() const { return Integer("holder_style"); }
+    int GetHolderHand() const { return Integer("holder_groove_hand"); }
+    InheritableDoubleBuilder* GetRadiusBuilder() { return Dimension(RadiusPart); }
+    InheritableDoubleBuilder* GetLeftRadiusBuilder() { return Dimension(LeftRadiusPart); }
+    InheritableDoubleBuilder* GetRightRadiusBuilder() { return Dimension(RightRadiusPart); }
+    InheritableDoubleBuilder* GetSideAngleBuilder() { return Dimension(SideAnglePart); }
+    InheritableDoubleBuilder* GetTipAngleBuilder() { return Dimension(TipAnglePart); }
+    InheritableDoubleBuilder* GetHolderInsertExtensionBuilder() { return Dimension(InsertExtensionPart); }
+
+protected:
+    using TurningToolBuilder::TurningToolBuilder;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    enum GroovePart {
+        RadiusPart = FirstKindPart,
+        LeftRadiusPart,
+        RightRadiusPart,
+        SideAnglePart,
+        TipAnglePart,
+        InsertExtensionPart
+    };
 };
 
 } // namespace Velkor::CamBuilder

@@ -1,7 +1,7 @@
 // The host state of the turn tool dialog that a scenario declares: the
 // spindle groups of the setup (nested as declared) and the group the tool
 // is assigned to, and the tool's insert, holder and angles in its builder;
-// the turn and thread tools' families.
+// the turn, thread and groove tools' families.
 #include <array>
 #include <cmath>
 #include <map>
@@ -30,6 +30,7 @@ namespace CB = Velkor::CamBuilder;
 constexpr const char* TurningToolBuilderClass = "Velkor::CamBuilder::TurningToolBuilder";
 constexpr const char* TurnToolBuilderClass = "Velkor::CamBuilder::TurnToolBuilder";
 constexpr const char* ThreadToolBuilderClass = "Velkor::CamBuilder::ThreadToolBuilder";
+constexpr const char* GrooveToolBuilderClass = "Velkor::CamBuilder::GrooveToolBuilder";
 constexpr std::size_t MaximumSpindleGroups = 20;
 
 // What the turn tool settings declare (Scenario::part).
@@ -102,6 +103,13 @@ const ScenarioSettings turnToolScenarioSettings = {
      }},
     {"thread-insert", "i", true, ThreadToolBuilderClass,
      [](Scenario& s, Args a, int) { return store_choice(turn_of(s), "insert_shape", a, 0, 0, 1, "a thread insert shape"); }},
+    {"groove-insert", "i", true, GrooveToolBuilderClass,
+     [](Scenario& s, Args a, int) { return store_choice(turn_of(s), "insert_shape", a, 0, 0, 3, "a groove insert shape"); }},
+    {"groove-holder", "i i", true, GrooveToolBuilderClass,
+     [](Scenario& s, Args a, int) {
+         std::string why = store_choice(turn_of(s), "holder_style", a, 0, 0, 3, "a groove holder style");
+         return why.empty() ? store_choice(turn_of(s), "holder_groove_hand", a, 1, 0, 1, "a groove hand") : why;
+     }},
     {"turn-measurement", "i", true, TurnToolBuilderClass,
      [](Scenario& s, Args a, int) { return store_choice(turn_of(s), "size_option", a, 0, 0, 2, "a measurement"); }},
     {"turn-holder-use", "b b?", true, TurningToolBuilderClass,
@@ -165,6 +173,7 @@ const HostSetupSteps turnToolSetupSteps = {
 const DialogFamilies turnToolDialogFamilies = {
     {"Velkor::CamUI::TurnTool", TurnToolBuilderClass, TurnToolBuilderClass, true},
     {"Velkor::CamUI::ThreadTool", ThreadToolBuilderClass, ThreadToolBuilderClass, true},
+    {"Velkor::CamUI::GrooveTool", GrooveToolBuilderClass, GrooveToolBuilderClass, true},
 };
 
 } // namespace

@@ -4954,6 +4954,25 @@ turn-display)
     run 2 open Velkor::CamUI::Tool --items "$examples/turn-display.items" --host "$work/host"
     stderr_mentions "$work/host:3:"
     ;;
+groove-tool)
+    # A groove tool takes a full nose radius insert: one radius ID, the
+    # point on R2 goes, the subtype becomes 3; a 90-degree left-hand holder
+    # on the topside turns the insert by -90. Cancel gives the subtype back.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::GrooveTool --log --items "$examples/groove-tool.items" \
+        --host "$examples/groove-tool.host" --script "$examples/groove-tool.script"
+    has_pattern '^UICOMP_label::set_image\(Velkor::UICOMP_label#[0-9]+, "groove_fnr_tool"\)$'
+    has_pattern '^CUTTER_set_subtype\(Velkor::CUTTER#[0-9]+, 3\)$'
+    [ "$(grep -c '^JAM:CAM\.TrackingBuilder 3(' "$work/out")" -eq 1 ] || fail "the R2 point did not go"
+    [ "$(grep -c '^      - | ' "$work/out")" -eq 1 ] || fail "the list is not the builder's one point"
+    has_line '  Velkor::UICOMP_double "(OA) Orient angle" = 270'
+    has_pattern '^JAM:Builder 1\([0-9]+\) -> 0$'
+    run 0 open Velkor::CamUI::GrooveTool --log --items "$examples/groove-tool.items" \
+        --host "$examples/groove-tool.host" --script "$examples/groove-tool-cancel.script"
+    sed -n '/^CUTTER_set_subtype(Velkor::CUTTER#[0-9]*, 2)$/,$p' "$work/out" |
+        grep -qE '^CUTTER_set_subtype\(Velkor::CUTTER#[0-9]+, 1\)$' || fail "Cancel did not give the tool its subtype back"
+    grep -qE '^JAM:Builder 1\(' "$work/out" && fail "Cancel committed"
+    ;;
 thread-tool)
     # A thread tool's trapezoidal insert becomes standard: the nose radius
     # shows instead of the nose width, the subtype becomes 1 and the point on

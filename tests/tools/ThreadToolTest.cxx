@@ -20,16 +20,8 @@ protected:
     void SetUp() override
     {
         TurnToolTest::SetUp();
-        m_tool->SetType(5);
-        OM_delete_object(m_data);
-        OM_delete_object(m_turn);
-        m_turn = nullptr;
-        m_thread = host_create<CamBuilder::ThreadToolBuilder>("Velkor::CamBuilder::ThreadToolBuilder");
-        m_thread->SetParamObject(m_tool);
-        m_builder = m_thread;
-        m_data = CstdBuilderDataObjectFactory::Create(m_builder);
-        m_data->SetTitle("Thread Tool");
-        m_data->SetParamObject(m_tool);
+        m_thread = useTurningBuilder<CamBuilder::ThreadToolBuilder>("Velkor::CamBuilder::ThreadToolBuilder", 5,
+                                                                    "Thread Tool");
     }
 
     ThreadTool* openThread()

@@ -40,6 +40,23 @@ protected:
         m_data->SetParamObject(m_tool);
     }
 
+    // Another turning tool kind: the tool of `type` on a builder of `builderClass` instead of the turn tool's.
+    template <class Builder>
+    Builder* useTurningBuilder(const char* builderClass, int type, const char* title)
+    {
+        m_tool->SetType(type);
+        OM_delete_object(m_data);
+        OM_delete_object(m_turn);
+        m_turn = nullptr;
+        auto* builder = host_create<Builder>(builderClass);
+        builder->SetParamObject(m_tool);
+        m_builder = builder;
+        m_data = Velkor::CamUI::CstdBuilderDataObjectFactory::Create(m_builder);
+        m_data->SetTitle(title);
+        m_data->SetParamObject(m_tool);
+        return builder;
+    }
+
     // Every item of the turn tool and of its base.
     static ItemList allItems()
     {
