@@ -4859,6 +4859,9 @@ ToolAxisInterpolateVector|interpolate-vector||refuse CAM.InterpolateVector 3 5|d
 ToolAxisInterpolateVector|interpolate-vector||refuse CAM.InterpolateVector 5 5|move "Interpolation Vectors" 1 2\n|4
 ToolAxisInterpolateVector|interpolate-vector||refuse CAM.InterpolateVector 4 5|move "Interpolation Vectors" 2 1\n|4
 test:CollectionTestDialog|geometry-collection||refuse ObjectList 1 5|focus "Rows"\n|1
+FormTool|form-tool|focus "Nose Segments"\nedit "Nose Segments" 0 "(NR) Nose Radius" 0.4\nselect-row "Nose Segments" 0\n|refuse CAM.FormEdgesBuilder 5 5|add "Nose Segments"\n|3
+FormTool|form-tool|focus "Nose Segments"\nedit "Nose Segments" 0 "(NR) Nose Radius" 0.4\nselect-row "Nose Segments" 0\n|refuse CAM.FormEdgesBuilder 6 5|edit "Nose Segments" 0 "(NA) Nose Angle" 30\n|3
+FormTool|form-tool|focus "Nose Segments"\nedit "Nose Segments" 0 "(NR) Nose Radius" 0.4\nselect-row "Nose Segments" 0\n|refuse CAM.FormEdgesBuilder 7 5|delete "Nose Segments" 0\n|3
 CASES
     # A script's refusal takes what the scenario's takes.
     while IFS='|' read -r line message; do
