@@ -30,6 +30,28 @@ int DeleteBuilderRow(const AppendedRowOperations& operations, Velkor::OM::Object
     return Journalled(operations.interfaceName)->Call(operations.remove, {OM_ask_object_tag(builder), index});
 }
 
+int AppendCopiedRow(CamDataList* list, const AppendedRowOperations& operations, Velkor::OM::Object* builder,
+                    int maximum, const std::vector<double>& values, int* index)
+{
+    const int rows = list->GetItemCount();
+    if (int refused = AppendBuilderRow(operations, builder, values, index))
+        return refused;
+    FollowRowLimit(list, rows + 1, maximum);
+    return 0;
+}
+
+int DeleteListedRow(CamDataList* list, const AppendedRowOperations& operations, Velkor::OM::Object* builder,
+                    int held, int maximum, int place)
+{
+    const int index = list->GetItemIndex(place);
+    if (index >= 0 && index < held)
+        if (int refused = DeleteBuilderRow(operations, builder, index))
+            return refused;
+    // The row being deleted still counts among the live rows.
+    FollowRowLimit(list, list->GetItemCount() - 1, maximum);
+    return 0;
+}
+
 void KeepAppendedRowLast(CamDataList* list, int place)
 {
     Velkor::UICOMP_list* rows = list ? list->GetCamList() : nullptr;

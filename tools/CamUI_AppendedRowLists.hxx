@@ -32,6 +32,17 @@ int ChangeBuilderRow(const AppendedRowOperations& operations, Velkor::OM::Object
                      const std::vector<double>& values);
 int DeleteBuilderRow(const AppendedRowOperations& operations, Velkor::OM::Object* builder, int index);
 
+// Add: the builder appends `values`, which the list's row copies, as row
+// `index`; afterwards Add follows the limit of `maximum` rows. Answers the
+// builder's code (the caller makes no row then).
+int AppendCopiedRow(CamDataList* list, const AppendedRowOperations& operations, Velkor::OM::Object* builder,
+                    int maximum, const std::vector<double>& values, int* index);
+// Delete of the row at `place`: a row of the `held` ones the builder has goes
+// there too; afterwards Add follows the limit. Answers the builder's code
+// (the caller keeps the row then).
+int DeleteListedRow(CamDataList* list, const AppendedRowOperations& operations, Velkor::OM::Object* builder,
+                    int held, int maximum, int place);
+
 // The host puts an added row after the selected one; the builder appended
 // its row. The row goes last, so that each row's place among the live rows
 // stays its builder row's index.

@@ -143,17 +143,16 @@ Velkor::UICOMP* FormEdgesList::CreateRow(std::vector<std::string>* texts)
     auto* source = m_camList ? dynamic_cast<FormEdges*>(RowToCopy(this)) : nullptr;
     if (!builder || !source)
         return nullptr;
-    const int rows = GetItemCount();
     const std::vector<double> values = source->EdgeValues();
     int index = -1;
-    if (int refused = AppendBuilderRow(FormEdgesOperations, builder, values, &index)) {
+    if (int refused =
+            AppendCopiedRow(this, FormEdgesOperations, builder, builder->GetMaximumNumberOfNoseSegments(), values, &index)) {
         ReportBuilderError(refused);
         return nullptr;
     }
     FormEdges* row = NewRow(values);
     if (row && texts)
         *texts = NumberedRowTexts(index, values);
-    FollowRowLimit(this, rows + 1, builder->GetMaximumNumberOfNoseSegments());
     return row;
 }
 
@@ -162,16 +161,13 @@ void FormEdgesList::OnInsert(Velkor::UICOMP*, Velkor::UICOMP*, int index) { Keep
 int FormEdgesList::DeleteRow(Velkor::UICOMP* row, int place)
 {
     Velkor::CamBuilder::FormEdgesBuilder* builder = EdgesBuilder();
-    const int index = GetItemIndex(place);
-    if (builder && index >= 0 && index < builder->GetNumberOfNoseSegments()) {
-        if (int refused = DeleteBuilderRow(FormEdgesOperations, builder, index)) {
+    if (builder) {
+        if (int refused = DeleteListedRow(this, FormEdgesOperations, builder, builder->GetNumberOfNoseSegments(),
+                                          builder->GetMaximumNumberOfNoseSegments(), place)) {
             ReportBuilderError(refused);
             return 1;
         }
     }
-    // The row being deleted still counts among the live rows.
-    if (builder)
-        FollowRowLimit(this, GetItemCount() - 1, builder->GetMaximumNumberOfNoseSegments());
     OM_delete_object(row);
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "machina/ToolDisplay.hxx"
 #include "machina/Turning.hxx"
 #include "tools/CamUI_AppendedRowLists.hxx"
+#include "tools/CamUI_ListBuilderEdits.hxx"
 #include "tools/CamUI_ToolRowLists.hxx"
 #include "tools/CamUI_UdtSection.hxx"
 
@@ -147,20 +148,19 @@ int UdtSectionList::DeleteRowCallback(void* list, Velkor::UICOMP* row, int place
 Velkor::UICOMP* UdtSectionList::CreateRow(std::vector<std::string>* texts)
 {
     Velkor::CamBuilder::UdtSectionBuilder* builder = SectionBuilder();
-    const int rows = GetItemCount();
-    auto* source = dynamic_cast<UdtSection*>(rows > 0 ? m_camList->ask_selected_row() : m_camList->ask_seed_row());
+    auto* source = m_camList ? dynamic_cast<UdtSection*>(RowToCopy(this)) : nullptr;
     if (!builder || !source)
         return nullptr;
     const std::vector<double> values = SectionValuesOf(source);
     int index = -1;
-    if (int refused = AppendBuilderRow(UdtSectionOperations, builder, values, &index)) {
+    if (int refused = AppendCopiedRow(this, UdtSectionOperations, builder, builder->GetMaximumNumberOfUdtSections(),
+                                      values, &index)) {
         set_m_addOrDelError(refused);
         return nullptr;
     }
     UdtSection* row = NewRow(values.data());
     if (row && texts)
         *texts = NumberedRowTexts(index, values);
-    FollowRowLimit(this, rows + 1, builder->GetMaximumNumberOfUdtSections());
     return row;
 }
 
@@ -169,16 +169,13 @@ void UdtSectionList::OnInsert(Velkor::UICOMP*, Velkor::UICOMP*, int index) { Kee
 int UdtSectionList::DeleteRow(Velkor::UICOMP* row, int place)
 {
     Velkor::CamBuilder::UdtSectionBuilder* builder = SectionBuilder();
-    const int index = GetItemIndex(place);
-    if (builder && index >= 0 && index < builder->GetNumberOfUdtSections()) {
-        if (int refused = DeleteBuilderRow(UdtSectionOperations, builder, index)) {
+    if (builder) {
+        if (int refused = DeleteListedRow(this, UdtSectionOperations, builder, builder->GetNumberOfUdtSections(),
+                                          builder->GetMaximumNumberOfUdtSections(), place)) {
             set_m_addOrDelError(refused);
             return 1;
         }
     }
-    // The row being deleted still counts among the live rows.
-    if (builder)
-        FollowRowLimit(this, GetItemCount() - 1, builder->GetMaximumNumberOfUdtSections());
     OM_delete_object(row);
     return 0;
 }
