@@ -68,26 +68,61 @@ private:
     int m_junctionDisplay = 0;
 };
 
-// A builder of a list whose rows have builders of their own.
+// A builder of a list whose rows have builders of their own, on the object
+// whose list it is (a tool: its tracking points, parameter 1060).
 class CamListBuilder : public CamBuilder {
-protected:
-    using CamBuilder::CamBuilder;
-    friend struct OM::detail::RegistryAccess;
-};
-
-// The builder of one tracking-point row: the tracking point it edits.
-class TrackpointBuilder : public CamBuilder {
 public:
-    // Null when the row holds no tracking point (yet).
-    TRACKPOINT* GetTrackpoint() const;
-    void SetTrackpoint(TRACKPOINT* point);
+    OM::Object* GetObject() const;
+    void SetObject(OM::Object* object) { m_object = object ? OM_ask_object_tag(object) : 0; }
+    // The first tag of the object's tag-list parameter `index` (0: none).
+    OM::tag_t GetTag(int index) const;
+    // Every tag of it, in an array the caller frees (SM_free); null when none.
+    void GetTags(int index, int* count, OM::tag_t** tags) const;
 
 protected:
     using CamBuilder::CamBuilder;
     friend struct OM::detail::RegistryAccess;
 
 private:
+    OM::tag_t m_object = 0;
+};
+
+// The builder of one tracking-point row: the tracking point it edits, its
+// name and its adjust and cutcom registers. "CAM.TrackpointBuilder" reads
+// (1, 3, 5: tag, out value) and writes (2, 4, 6: tag, value) them.
+class TrackpointBuilder : public CamBuilder {
+public:
+    // Null when the row holds no tracking point (yet).
+    TRACKPOINT* GetTrackpoint() const;
+    void SetTrackpoint(TRACKPOINT* point);
+    const char* GetTrackingName() const;
+    int GetAdjustRegister() const;
+    int GetCutcomRegister() const;
+    // The builder's discard operation: the row's tracking point is given up
+    // (the builder holds none afterwards).
+    virtual void DiscardTrackpoint();
+
+    // Stand-in state, as the journal writes it; the tracking point held
+    // takes each value at once.
+    void SetTrackingName(const char* name);
+    void SetAdjustRegister(int value);
+    void SetCutcomRegister(int value);
+    // Takes the values of the tracking point held.
+    virtual void LoadFromTrackpoint();
+    int discards() const { return m_discards; }
+
+protected:
+    using CamBuilder::CamBuilder;
+    friend struct OM::detail::RegistryAccess;
+    // The tracking point held, without a log entry.
+    TRACKPOINT* HeldTrackpoint() const;
+
+private:
     OM::tag_t m_point = 0;
+    std::string m_name;
+    int m_adjust = 0;
+    int m_cutcom = 0;
+    int m_discards = 0;
 };
 
 // What every tool's builder holds. Bound widgets write "tl_manual_tool_change",
