@@ -2,6 +2,6 @@
 
 namespace Velkor::CamUI {
 
-bool CamListItem::IsSelectionValid() { return true; }
+bool CamListItem::IsSelectionValid(Velkor::OM::tag_t, int, bool) { return true; }
 
 } // namespace Velkor::CamUI

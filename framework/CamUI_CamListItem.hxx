@@ -11,7 +11,8 @@ class CamListItem : public Velkor::UICOMP {
     CAMUI_CLASS(CamListItem)
 public:
     virtual void ClearParentBuilders();
-    virtual bool IsSelectionValid();
+    // Whether the row may take the entity of `entity` (the base takes every one).
+    virtual bool IsSelectionValid(Velkor::OM::tag_t entity, int acceptAny, bool allowPoints);
 };
 
 } // namespace Velkor::CamUI

@@ -545,7 +545,7 @@ LayerComponents TurnTool::TurnComponents(int code)
         return LayerComponents::Of({m_holderControlWidth});
     case Size:
         return LayerComponents::Of({m_sizeOption, m_size});
-    case Thickness:
+    case TurnItems::Thickness:
         return LayerComponents::Of({m_thicknessType, m_thicknessDistanceLabel, m_thicknessValueLabel, m_thickness});
     case ReliefAngle:
         return LayerComponents::Of({m_reliefAngleType, m_reliefAngle});

@@ -68,19 +68,45 @@ private:
     int m_junctionDisplay = 0;
 };
 
-// A builder of a list whose rows have builders of their own.
+// A builder of a list whose rows have builders of their own, on the object
+// whose list it is (a tool: its tracking points, parameter 1060).
 class CamListBuilder : public CamBuilder {
+public:
+    OM::Object* GetObject() const;
+    void SetObject(OM::Object* object) { m_object = object ? OM_ask_object_tag(object) : 0; }
+    // The first tag of the object's tag-list parameter `index` (0: none).
+    OM::tag_t GetTag(int index) const;
+    // Every tag of it, in an array the caller frees (SM_free); null when none.
+    void GetTags(int index, int* count, OM::tag_t** tags) const;
+
 protected:
     using CamBuilder::CamBuilder;
     friend struct OM::detail::RegistryAccess;
+
+private:
+    OM::tag_t m_object = 0;
 };
 
-// The builder of one tracking-point row: the tracking point it edits.
+// The builder of one tracking-point row: the tracking point it edits, its
+// name and its adjust and cutcom registers. "CAM.TrackpointBuilder" reads
+// (1, 3, 5: tag, out value) and writes (2, 4, 6: tag, value) them.
 class TrackpointBuilder : public CamBuilder {
 public:
     // Null when the row holds no tracking point (yet).
     TRACKPOINT* GetTrackpoint() const;
     void SetTrackpoint(TRACKPOINT* point);
+    const char* GetTrackingName() const;
+    int GetAdjustRegister() const;
+    int GetCutcomRegister() const;
+    // The builder's discard operation: the row's tracking point is given up
+    // (the builder holds none afterwards).
+    virtual void DiscardTrackpoint();
+
+    // Stand-in state, as the journal writes it.
+    void SetTrackingName(const char* name) { m_name = name ? name : ""; }
+    void SetAdjustRegister(int value) { m_adjust = value; }
+    void SetCutcomRegister(int value) { m_cutcom = value; }
+    int discards() const { return m_discards; }
 
 protected:
     using CamBuilder::CamBuilder;
@@ -88,6 +114,10 @@ protected:
 
 private:
     OM::tag_t m_point = 0;
+    std::string m_name;
+    int m_adjust = 0;
+    int m_cutcom = 0;
+    int m_discards = 0;
 };
 
 // What every tool's builder holds. Bound widgets write "tl_manual_tool_change",
