@@ -2,6 +2,7 @@
 
 #include "framework/CamUI_CamList.hxx"
 #include "geometry/CamUI_GroupBuilders.hxx"
+#include "tools/CamUI_GenericTrackpointList.hxx"
 
 namespace Velkor::CamUI {
 
@@ -24,7 +25,9 @@ void GenericTool::implement_init(Velkor::OM::MethodicObject*)
 {
     if (!GetBuilder())
         return;
-    // The tracking points come with the rows of the other branch.
+    // Made once: the list owns the rows the user edits.
+    if (!GetTrackpointList())
+        SetTrackpointList(GenericTrackpointListFactory::Create(m_paramObject));
     SetInitialized(true);
 }
 
