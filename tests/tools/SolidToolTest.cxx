@@ -202,6 +202,20 @@ TEST_F(SolidToolTest, ClearingTheParentBuildersUnbindsTheJunction)
     EXPECT_EQ(countSince(from, "SolidToolBuilder::SetTLMountingJunction"), 0u);
 }
 
+TEST_F(SolidToolTest, TheDialogUnbindsTheJunctionAsItCloses)
+{
+    openOnBuilder("Velkor::CamUI::SolidTool");
+    const std::size_t from = mark();
+    m_session->cancel();
+    std::size_t unbound = 0;
+    const auto& log = standin::log();
+    for (std::size_t i = from; i < log.size(); ++i)
+        unbound += log[i].call == "UICOMP::set_parent_builder" &&
+                   log[i].args.rfind("Velkor::UICOMP_coord_system#", 0) == 0 &&
+                   log[i].args.find(", null") != std::string::npos;
+    EXPECT_EQ(unbound, 1u) << "the mounting junction, once";
+}
+
 // ---- the generic tool's builder ------------------------------------------------------
 
 TEST_F(SolidToolTest, AGenericToolWithoutABuilderMakesOneFromTheGroupCollectionUnlessRefused)
