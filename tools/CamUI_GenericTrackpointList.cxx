@@ -1,33 +1,253 @@
 #include "tools/CamUI_GenericTrackpointList.hxx"
 
+#include <cstdio>
+
+#include "artisan/TrackingBuilders.hxx"
+#include "blocks/List.hxx"
+#include "frameset/Widgets.hxx"
+#include "framework/CamUI_DialogItems.hxx"
+#include "kernos/Memory.hxx"
+#include "kernos/Registry.hxx"
+#include "kernos/System.hxx"
+#include "machina/Cutter.hxx"
+#include "tools/CamUI_GenericTracking.hxx"
+#include "tools/CamUI_ToolParameters.hxx"
+
 namespace Velkor::CamUI {
 
-void GenericTrackpointList::InitCreate(Velkor::PARAM*) {}
+namespace {
 
-Velkor::CUTTER* GenericTrackpointList::ListTool() { return nullptr; }
+constexpr int GenericTrackpointColumns = 3;
 
-void GenericTrackpointList::Fill() {}
+Velkor::CamBuilder::GenericTrackingBuilder* GenericTrackingBuilderOf(Velkor::UICOMP* row)
+{
+    Velkor::JAX_BUILDER* builder = row ? row->GetBuilder() : nullptr;
+    return Velkor::OM::registry::is_a(builder, "Velkor::CamBuilder::GenericTrackingBuilder")
+               ? static_cast<Velkor::CamBuilder::GenericTrackingBuilder*>(builder)
+               : nullptr;
+}
 
-void GenericTrackpointList::AppendRow(GenericTracking*) {}
+std::string GenericTrackpointNumber(int value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%d", value);
+    return text;
+}
 
-void GenericTrackpointList::ColumnTexts(GenericTracking*, std::string*) {}
+// The tool's tracking points, in the order of its list.
+std::vector<Velkor::OM::tag_t> GenericTrackpointTags(Velkor::CamBuilder::CamListBuilder* builder)
+{
+    int count = 0;
+    Velkor::OM::tag_t* tags = nullptr;
+    builder->GetTags(ToolParameters::Trackpoints, &count, &tags);
+    std::vector<Velkor::OM::tag_t> points(tags, tags + (tags && count > 0 ? count : 0));
+    if (tags)
+        SM_free(tags);
+    return points;
+}
 
-void GenericTrackpointList::RefreshColumns(GenericTracking*) {}
+Velkor::TRACKPOINT* GenericTrackpointOfTag(Velkor::OM::tag_t tag)
+{
+    Velkor::OM::Object* object = tag ? OM_ask_object_of_tag(tag) : nullptr;
+    return Velkor::OM::registry::is_a(object, "Velkor::TRACKPOINT") ? static_cast<Velkor::TRACKPOINT*>(object)
+                                                                      : nullptr;
+}
 
-void GenericTrackpointList::OfferRowEdits() {}
+} // namespace
 
-Velkor::UICOMP* GenericTrackpointList::AddRow(void*, std::vector<std::string>*) { return nullptr; }
+Velkor::CamBuilder::CamListBuilder* GenericTrackpointList::ListBuilder() const
+{
+    Velkor::JAX_BUILDER* builder = GetBuilder();
+    return Velkor::OM::registry::is_a(builder, "Velkor::CamBuilder::CamListBuilder")
+               ? static_cast<Velkor::CamBuilder::CamListBuilder*>(builder)
+               : nullptr;
+}
 
-void GenericTrackpointList::DeleteRow(void*, Velkor::UICOMP*, int) {}
+Velkor::CUTTER* GenericTrackpointList::ListTool() const
+{
+    Velkor::CamBuilder::CamListBuilder* builder = ListBuilder();
+    Velkor::OM::Object* object = builder ? builder->GetObject() : nullptr;
+    return Velkor::OM::registry::is_a(object, "Velkor::CUTTER") ? static_cast<Velkor::CUTTER*>(object) : nullptr;
+}
 
-Velkor::OM::UpdateResult GenericTrackpointList::update() { return CamList::update(); }
+void GenericTrackpointList::InitCreate(Velkor::PARAM* paramObject)
+{
+    const char* const titles[GenericTrackpointColumns] = {nat110("Name"), nat110("Adjust Register"),
+                                                          nat110("Cutcom Register")};
+    if (!paramObject)
+        return;
+    if (!GetBuilder())
+        SetBuilder(Velkor::CamBuilder::CamListBuilderFactory::Create(paramObject));
+    Velkor::CamBuilder::CamListBuilder* builder = ListBuilder();
+    const Velkor::OM::tag_t tool = OM_ask_object_tag(paramObject);
+    Velkor::UICOMP_list* rows = Velkor::UICOMP_listFactory::Create("Tracking Points", GenericTrackpointColumns, titles);
+    SetCamList(rows);
+    // The seed row shows what a new row starts from: the tool's first point.
+    const Velkor::OM::tag_t first = builder ? builder->GetTag(ToolParameters::Trackpoints) : 0;
+    rows->SetSeedRow(GenericTrackingFactory::Create(GenericTrackpointOfTag(first), tool));
+    rows->SetDeleteCallback(&GenericTrackpointList::DeleteRow, this);
+    rows->SetListSize(210, 100);
+    rows->SetFirstColumnWidth(50);
+    rows->SetDefaultColumnWidth(100);
+    rows->set_columns(GenericTrackpointColumns, titles);
+    rows->SetHasColumnTitles(true);
+    Velkor::UICOMP* members[] = {rows};
+    SetListGroup(Velkor::UICOMP_groupFactory::Create(nat110("Tracking Point"), 1, members));
+    Fill(tool);
+    post_init();
+}
 
-void GenericTrackpointList::dialog_post_constructor(DLG_cb_data_s* shown) { CamList::dialog_post_constructor(shown); }
+void GenericTrackpointList::Fill(Velkor::OM::tag_t tool)
+{
+    Velkor::CamBuilder::CamListBuilder* builder = ListBuilder();
+    if (!ListTool() || !m_camList)
+        return;
+    const std::vector<Velkor::OM::tag_t> points = GenericTrackpointTags(builder);
+    if (points.empty()) {
+        // A generic tool always has a tracking point to edit.
+        if (GenericTracking* row = GenericTrackingFactory::Create(nullptr, tool)) {
+            AppendRow(row);
+            row->on_apply();
+            SetCurrentSelection(row);
+        }
+    }
+    for (Velkor::OM::tag_t point : points)
+        if (GenericTracking* row = GenericTrackingFactory::Create(GenericTrackpointOfTag(point), tool))
+            AppendRow(row);
+    OfferRowEdits();
+}
 
-int GenericTrackpointList::ask_num_dialog_items() { return 1; }
+std::vector<std::string> GenericTrackpointList::ColumnTexts(Velkor::UICOMP* row)
+{
+    Velkor::CamBuilder::GenericTrackingBuilder* builder = GenericTrackingBuilderOf(row);
+    if (!builder)
+        return {"", "0", "0"};
+    return {builder->GetTrackingName(), GenericTrackpointNumber(builder->GetAdjustRegister()),
+            GenericTrackpointNumber(builder->GetCutcomRegister())};
+}
 
-void GenericTrackpointList::ask_dialog_items(MT_item_s*) {}
+void GenericTrackpointList::AppendRow(GenericTracking* row)
+{
+    const std::vector<std::string> texts = ColumnTexts(row);
+    const char* const columns[GenericTrackpointColumns] = {texts[0].c_str(), texts[1].c_str(), texts[2].c_str()};
+    Velkor::UICOMP* const rows[] = {row};
+    m_camList->append(1, columns, rows);
+}
 
-GenericTrackpointList* GenericTrackpointListFactory::Create(Velkor::PARAM*) { return nullptr; }
+void GenericTrackpointList::RefreshColumns(Velkor::UICOMP* row)
+{
+    const int place = m_camList->ask_row_index(row);
+    if (place < 0)
+        return;
+    const std::vector<std::string> texts = ColumnTexts(row);
+    const char* const columns[GenericTrackpointColumns] = {texts[0].c_str(), texts[1].c_str(), texts[2].c_str()};
+    m_camList->set_row_texts(place, columns);
+}
+
+int GenericTrackpointList::LiveRowCount(const Velkor::UICOMP* leaving) const
+{
+    int count = 0;
+    for (Velkor::UICOMP* row : m_camList->ask_rows())
+        if (row && row != leaving)
+            ++count;
+    return count;
+}
+
+void GenericTrackpointList::OfferRowEdits(const Velkor::UICOMP* leaving)
+{
+    if (!m_camList)
+        return;
+    const bool several = LiveRowCount(leaving) > 1;
+    for (Velkor::UICOMP* row : m_camList->ask_rows())
+        if (row && row != leaving)
+            m_camList->set_row_deletable(row, several);
+    m_camList->ShowMoveUpDownButtons(several);
+}
+
+void GenericTrackpointList::dialog_post_constructor(DLG_cb_data_s* shown)
+{
+    CamList::dialog_post_constructor(shown);
+    if (!ListTool() || !m_camList)
+        return;
+    m_camList->SetCreateCallback(&GenericTrackpointList::AddRow, this);
+    Velkor::UICOMP* selected = m_camList->ask_selected_row();
+    if (!selected) {
+        const std::vector<Velkor::UICOMP*> places = m_camList->ask_rows();
+        for (int place = 0; place < static_cast<int>(places.size()) && !selected; ++place)
+            if (places[static_cast<std::size_t>(place)]) {
+                m_camList->select_row(place);
+                selected = places[static_cast<std::size_t>(place)];
+            }
+    }
+    SetCurrentSelection(selected);
+    m_camList->set_add_button_sensitivity(true);
+    OfferRowEdits();
+}
+
+Velkor::OM::UpdateResult GenericTrackpointList::update()
+{
+    if (!m_camList || !m_camList->ask_event())
+        return Velkor::OM::UpdateNotHandled;
+    Velkor::UICOMP* changed = m_camList->ask_changed_row();
+    if (GenericTrackingBuilderOf(changed)) {
+        RefreshColumns(changed);
+        changed->on_apply();
+    }
+    if (auto* selected = dynamic_cast<Trackpoint*>(m_camList->ask_selected_row()))
+        selected->DisplayTP();
+    static_cast<void>(CamList::update());
+    return Velkor::OM::UpdateHandled;
+}
+
+Velkor::UICOMP* GenericTrackpointList::AddRow(void* clientData, std::vector<std::string>* texts)
+{
+    auto* list = static_cast<GenericTrackpointList*>(clientData);
+    list->SetCurrentSelection(nullptr);
+    Velkor::CUTTER* tool = list->ListTool();
+    GenericTracking* row = GenericTrackingFactory::Create(nullptr, OM_ask_object_tag(tool));
+    if (!row)
+        return nullptr;
+    // The new row makes two at least.
+    for (Velkor::UICOMP* other : list->m_camList->ask_rows())
+        if (other)
+            list->m_camList->set_row_deletable(other, true);
+    list->m_camList->ShowMoveUpDownButtons(true);
+    row->on_apply();
+    if (texts)
+        *texts = ColumnTexts(row);
+    return row;
+}
+
+int GenericTrackpointList::DeleteRow(void* clientData, Velkor::UICOMP* row, int)
+{
+    auto* list = static_cast<GenericTrackpointList*>(clientData);
+    if (auto* builder = dynamic_cast<Velkor::CamBuilder::TrackpointBuilder*>(row ? row->GetBuilder() : nullptr))
+        builder->DiscardTrackpoint();
+    list->SetCurrentSelection(nullptr);
+    if (auto* item = dynamic_cast<CamListItem*>(row))
+        item->ClearParentBuilders();
+    list->OfferRowEdits(row);
+    OM_delete_object(row);
+    return 0;
+}
+
+int GenericTrackpointList::ask_num_dialog_items() { return OneDialogItem(); }
+
+void GenericTrackpointList::ask_dialog_items(MT_item_s* items) { FillSingleChildItem(items, m_listGroup); }
+
+GenericTrackpointList* GenericTrackpointListFactory::Create(Velkor::PARAM* paramObject)
+{
+    auto* list = static_cast<GenericTrackpointList*>(
+        Velkor::OM::ObjectFactory::CreateObject(GenericTrackpointListClassId, 1, nullptr));
+    if (!list)
+        return nullptr;
+    try {
+        list->InitCreate(paramObject);
+    } catch (...) {
+        OM_delete_object(list);
+        throw;
+    }
+    return list;
+}
 
 } // namespace Velkor::CamUI

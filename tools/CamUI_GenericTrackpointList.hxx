@@ -13,6 +13,10 @@ class CUTTER;
 class PARAM;
 } // namespace Velkor
 
+namespace Velkor::CamBuilder {
+class CamListBuilder;
+}
+
 namespace Velkor::CamUI {
 
 class GenericTracking;
@@ -29,17 +33,20 @@ public:
     void ask_dialog_items(MT_item_s* items) override;
 
 private:
+    Velkor::CamBuilder::CamListBuilder* ListBuilder() const;
     // The tool whose tracking points the list holds (null: none).
-    Velkor::CUTTER* ListTool();
-    void Fill();
+    Velkor::CUTTER* ListTool() const;
+    void Fill(Velkor::OM::tag_t tool);
     void AppendRow(GenericTracking* row);
     // A row's three column texts, from its builder.
-    static void ColumnTexts(GenericTracking* row, std::string texts[3]);
-    void RefreshColumns(GenericTracking* row);
+    static std::vector<std::string> ColumnTexts(Velkor::UICOMP* row);
+    void RefreshColumns(Velkor::UICOMP* row);
+    // The live rows, but for `leaving` (a row on its way out).
+    int LiveRowCount(const Velkor::UICOMP* leaving) const;
     // Deleting and moving rows is offered only while there is more than one.
-    void OfferRowEdits();
+    void OfferRowEdits(const Velkor::UICOMP* leaving = nullptr);
     static Velkor::UICOMP* AddRow(void* clientData, std::vector<std::string>* texts);
-    static void DeleteRow(void* clientData, Velkor::UICOMP* row, int index);
+    static int DeleteRow(void* clientData, Velkor::UICOMP* row, int index);
 };
 
 struct GenericTrackpointListFactory {

@@ -1,15 +1,76 @@
 #include "tools/CamUI_Trackpoint.hxx"
 
+#include "artisan/ToolBuilders.hxx"
+#include "frameset/Widgets.hxx"
+#include "kernos/Registry.hxx"
+#include "tools/CamUI_TrackpointJournal.hxx"
+
 namespace Velkor::CamUI {
 
-void Trackpoint::implement_init(Velkor::OM::MethodicObject*) {}
+namespace {
 
-Velkor::CamBuilder::TrackpointBuilder* Trackpoint::GetTrackpointBuilder() { return nullptr; }
+constexpr const char* TrackpointInterface = "CAM.TrackpointBuilder";
 
-void Trackpoint::ClearParentBuilders() {}
+struct TrackpointOperations {
+    static constexpr int ReadName = 1;
+    static constexpr int WriteName = 2;
+    static constexpr int ReadAdjust = 3;
+    static constexpr int WriteAdjust = 4;
+    static constexpr int ReadCutcom = 5;
+    static constexpr int WriteCutcom = 6;
+};
 
-void Trackpoint::DisplayTP() {}
+} // namespace
 
-Velkor::OM::UpdateResult Trackpoint::update() { return Velkor::OM::UpdateNotHandled; }
+Velkor::CamBuilder::TrackpointBuilder* Trackpoint::GetTrackpointBuilder()
+{
+    Velkor::JAX_BUILDER* builder = GetBuilder();
+    return Velkor::OM::registry::is_a(builder, "Velkor::CamBuilder::TrackpointBuilder")
+               ? static_cast<Velkor::CamBuilder::TrackpointBuilder*>(builder)
+               : nullptr;
+}
+
+void Trackpoint::implement_init(Velkor::OM::MethodicObject*)
+{
+    Velkor::CamBuilder::TrackpointBuilder* builder = GetTrackpointBuilder();
+    if (!builder)
+        return;
+    set_m_name(Velkor::UICOMP_stringFactory::Create("Name", builder->GetTrackingName()));
+    set_m_tlAdjReg(Velkor::UICOMP_integerFactory::Create("Adjust Register", builder->GetAdjustRegister()));
+    set_m_tlCutcomReg(Velkor::UICOMP_integerFactory::Create("Cutcom Register", builder->GetCutcomRegister()));
+}
+
+// A refused write leaves the row as the builder has it; the event is then
+// not the row's to claim.
+Velkor::OM::UpdateResult Trackpoint::update()
+{
+    const Velkor::OM::tag_t tag = OM_ask_object_tag(GetBuilder());
+    bool written = false;
+    if (m_name && m_name->ask_event())
+        written = WriteJournalledValue(TrackpointInterface, TrackpointOperations::WriteName, tag, m_name);
+    else if (m_tlAdjReg && m_tlAdjReg->ask_event())
+        written = WriteJournalledValue(TrackpointInterface, TrackpointOperations::WriteAdjust, tag, m_tlAdjReg);
+    else if (m_tlCutcomReg && m_tlCutcomReg->ask_event())
+        written = WriteJournalledValue(TrackpointInterface, TrackpointOperations::WriteCutcom, tag, m_tlCutcomReg);
+    return written ? Velkor::OM::UpdateHandled : Velkor::OM::UpdateNotHandled;
+}
+
+void Trackpoint::ClearParentBuilders()
+{
+    for (Velkor::UICOMP* field : {static_cast<Velkor::UICOMP*>(m_name), static_cast<Velkor::UICOMP*>(m_tlAdjReg),
+                                  static_cast<Velkor::UICOMP*>(m_tlCutcomReg)})
+        if (field)
+            field->set_parent_builder(nullptr, nullptr);
+}
+
+void Trackpoint::DisplayTP()
+{
+    if (!GetBuilder())
+        return;
+    const Velkor::OM::tag_t tag = OM_ask_object_tag(GetBuilder());
+    ShowJournalledValue(TrackpointInterface, TrackpointOperations::ReadName, tag, m_name);
+    ShowJournalledValue(TrackpointInterface, TrackpointOperations::ReadAdjust, tag, m_tlAdjReg);
+    ShowJournalledValue(TrackpointInterface, TrackpointOperations::ReadCutcom, tag, m_tlCutcomReg);
+}
 
 } // namespace Velkor::CamUI

@@ -102,15 +102,20 @@ public:
     // (the builder holds none afterwards).
     virtual void DiscardTrackpoint();
 
-    // Stand-in state, as the journal writes it.
-    void SetTrackingName(const char* name) { m_name = name ? name : ""; }
-    void SetAdjustRegister(int value) { m_adjust = value; }
-    void SetCutcomRegister(int value) { m_cutcom = value; }
+    // Stand-in state, as the journal writes it; the tracking point held
+    // takes each value at once.
+    void SetTrackingName(const char* name);
+    void SetAdjustRegister(int value);
+    void SetCutcomRegister(int value);
+    // Takes the values of the tracking point held.
+    virtual void LoadFromTrackpoint();
     int discards() const { return m_discards; }
 
 protected:
     using CamBuilder::CamBuilder;
     friend struct OM::detail::RegistryAccess;
+    // The tracking point held, without a log entry.
+    TRACKPOINT* HeldTrackpoint() const;
 
 private:
     OM::tag_t m_point = 0;

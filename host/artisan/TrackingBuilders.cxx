@@ -28,10 +28,12 @@ const int trackingBuildersRegistered = [] {
     return 0;
 }();
 
-// The solid entities a tracking point is picked on.
+// The solid entities a tracking point is picked on, and the builders the
+// host made for tracking-point lists and rows (its own until the reset).
 struct TrackingEntities {
     std::map<OM::tag_t, int> forms;
     std::map<OM::tag_t, int> edgeTypes;
+    std::vector<OM::tag_t> made;
 };
 
 TrackingEntities& trackingEntities()
@@ -41,7 +43,14 @@ TrackingEntities& trackingEntities()
 }
 
 const bool trackingEntitiesReset = [] {
-    standin::on_reset([] { trackingEntities() = TrackingEntities{}; });
+    standin::on_reset([] {
+        std::vector<OM::tag_t> made;
+        made.swap(trackingEntities().made);
+        trackingEntities() = TrackingEntities{};
+        for (OM::tag_t tag : made)
+            if (OM::Object* object = OM_ask_object_of_tag(tag))
+                OM_delete_object(object);
+    });
     return true;
 }();
 
@@ -86,6 +95,7 @@ CamListBuilder* CamListBuilderFactory::Create(PARAM* object)
 {
     auto* builder = host_create<CamListBuilder>("Velkor::CamBuilder::CamListBuilder");
     builder->SetObject(object);
+    trackingEntities().made.push_back(OM_ask_object_tag(builder));
     standin::record("CamListBuilderFactory::Create", standin::args(object), standin::args(builder));
     return builder;
 }
@@ -110,11 +120,72 @@ int TrackpointBuilder::GetCutcomRegister() const
     return m_cutcom;
 }
 
+TRACKPOINT* TrackpointBuilder::HeldTrackpoint() const
+{
+    OM::Object* object = m_point ? OM_ask_object_of_tag(m_point) : nullptr;
+    return OM::registry::is_a(object, "Velkor::TRACKPOINT") ? static_cast<TRACKPOINT*>(object) : nullptr;
+}
+
+void TrackpointBuilder::SetTrackingName(const char* name)
+{
+    m_name = name ? name : "";
+    if (TRACKPOINT* point = HeldTrackpoint())
+        point->SetName(m_name.c_str());
+}
+
+void TrackpointBuilder::SetAdjustRegister(int value)
+{
+    m_adjust = value;
+    if (TRACKPOINT* point = HeldTrackpoint())
+        point->solid().adjust = value;
+}
+
+void TrackpointBuilder::SetCutcomRegister(int value)
+{
+    m_cutcom = value;
+    if (TRACKPOINT* point = HeldTrackpoint())
+        point->solid().cutcom = value;
+}
+
+void TrackpointBuilder::LoadFromTrackpoint()
+{
+    if (const TRACKPOINT* point = HeldTrackpoint()) {
+        m_name = point->AskName();
+        m_adjust = point->solid().adjust;
+        m_cutcom = point->solid().cutcom;
+    }
+}
+
 void TrackpointBuilder::DiscardTrackpoint()
 {
     standin::record("TrackpointBuilder::DiscardTrackpoint", standin::args(this));
     ++m_discards;
     SetTrackpoint(nullptr);
+}
+
+double SolidTrackingBuilder::GetOffset(int axis) const
+{
+    const double value = axis >= 0 && axis < 3 ? m_offsets[axis] : 0.0;
+    standin::record("SolidTrackingBuilder::GetOffset", standin::args(this, axis), standin::args(value));
+    return value;
+}
+
+void SolidTrackingBuilder::SetOffset(int axis, double value)
+{
+    if (axis < 0 || axis >= 3)
+        return;
+    m_offsets[axis] = value;
+    if (TRACKPOINT* point = HeldTrackpoint())
+        point->solid().offsets[axis] = value;
+}
+
+void SolidTrackingBuilder::LoadFromTrackpoint()
+{
+    TrackpointBuilder::LoadFromTrackpoint();
+    if (const TRACKPOINT* point = HeldTrackpoint()) {
+        std::copy(point->solid().offsets, point->solid().offsets + 3, m_offsets);
+        m_location = point->solid().entity;
+    }
 }
 
 OM::tag_t SolidTrackingBuilder::GetTPLocationTag() const
@@ -127,6 +198,8 @@ void SolidTrackingBuilder::SetTPLocationTag(OM::tag_t entity)
 {
     standin::record("SolidTrackingBuilder::SetTPLocationTag", standin::args(this, entity));
     m_location = entity;
+    if (TRACKPOINT* point = HeldTrackpoint())
+        point->solid().entity = entity;
 }
 
 // ---- journal --------------------------------------------------------------------------
@@ -239,7 +312,8 @@ void InstallGenericTrackingCreation()
         auto* builder = host_create<GenericTrackingBuilder>("Velkor::CamBuilder::GenericTrackingBuilder");
         builder->SetToolTag(OM_ask_object_tag(tool));
         builder->SetTrackpoint(point);
-        builder->SetTrackingName(point->AskName());
+        builder->LoadFromTrackpoint();
+        trackingEntities().made.push_back(OM_ask_object_tag(builder));
         **out = OM_ask_object_tag(builder);
         return 0;
     });
@@ -262,7 +336,7 @@ int OBJ_ask_solid_form(Velkor::OM::tag_t entity)
 {
     const auto& forms = Velkor::CamBuilder::trackingEntities().forms;
     const auto found = forms.find(entity);
-    const int form = found == forms.end() ? 0 : found->second;
+    const int form = standin::next_answer("OBJ_ask_solid_form", found == forms.end() ? 0 : found->second);
     standin::record("OBJ_ask_solid_form", standin::args(entity), standin::args(form));
     return form;
 }

@@ -23,13 +23,14 @@ public:
     OM::tag_t GetTPLocationTag() const;
     void SetTPLocationTag(OM::tag_t entity);
 
-    // Stand-in state, as the journal writes it.
-    double GetOffset(int axis) const { return axis >= 0 && axis < 3 ? m_offsets[axis] : 0.0; }
-    void SetOffset(int axis, double value)
-    {
-        if (axis >= 0 && axis < 3)
-            m_offsets[axis] = value;
-    }
+    double GetXOffset() const { return GetOffset(0); }
+    double GetYOffset() const { return GetOffset(1); }
+    double GetZOffset() const { return GetOffset(2); }
+
+    // Stand-in state, as the journal writes it (axis 0 X, 1 Y, 2 Z).
+    double GetOffset(int axis) const;
+    void SetOffset(int axis, double value);
+    void LoadFromTrackpoint() override;
 
 protected:
     using TrackpointBuilder::TrackpointBuilder;
@@ -71,7 +72,8 @@ constexpr int SOLID_FORM_TORUS = 24;
 // The edge type of a circular edge.
 constexpr int EDGE_TYPE_CIRCLE = 3002;
 
-// The form of a solid entity (0: none or not solid).
+// The form of a solid entity (0: none or not solid); a scripted answer
+// ("OBJ_ask_solid_form") comes first.
 int OBJ_ask_solid_form(Velkor::OM::tag_t entity);
 // The type of an edge (0: none).
 int PX_edge_ask_type(Velkor::OM::tag_t edge);

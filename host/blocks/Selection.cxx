@@ -403,6 +403,20 @@ void SEL_enable_all_faces(SEL_filter_s* filter)
         filter->allFaces = true;
 }
 
+void SEL_enable_all_faces(SEL_filter_s* filter, int enable)
+{
+    standin::record("SEL_enable_all_faces", standin::args(enable));
+    if (filter)
+        filter->allFaces = enable != 0;
+}
+
+void SEL_enable_all_edges(SEL_filter_s* filter, int enable)
+{
+    standin::record("SEL_enable_all_edges", standin::args(enable));
+    if (filter)
+        filter->allEdges = enable != 0;
+}
+
 void SEL_enable_rm_types(SEL_filter_s* filter, int count, const int* types)
 {
     standin::record("SEL_enable_rm_types", standin::args(count));

@@ -28,6 +28,9 @@ struct SEL_filter_s {
 };
 
 void SEL_enable_all_faces(SEL_filter_s* filter);
+// The same with a switch: every face (1) or none (0); every edge (1) or none (0).
+void SEL_enable_all_faces(SEL_filter_s* filter, int enable);
+void SEL_enable_all_edges(SEL_filter_s* filter, int enable);
 void SEL_enable_rm_types(SEL_filter_s* filter, int count, const int* types);
 // Highlights (or not) one object in the graphics window.
 void SEL_highlight_single(Velkor::OM::tag_t object, bool on);

@@ -28,6 +28,17 @@ public:
     void SetDistance(double distance) { m_distance = distance; }
     void SetLocation(const double point[3]);
 
+    // What a tracking point picked on a solid holds besides (stand-in state):
+    // its registers, its offsets from the picked entity and that entity.
+    struct Solid {
+        int adjust = 0;
+        int cutcom = 0;
+        double offsets[3] = {0.0, 0.0, 0.0};
+        OM::tag_t entity = 0;
+    };
+    const Solid& solid() const { return m_solid; }
+    Solid& solid() { return m_solid; }
+
 protected:
     TRACKPOINT(int memoryType, void* owner) : OM::TaggedObject(memoryType, owner) {}
     friend struct OM::detail::RegistryAccess;
@@ -37,6 +48,7 @@ private:
     double m_diameter = 0.0;
     double m_distance = 0.0;
     double m_location[3] = {0.0, 0.0, 0.0};
+    Solid m_solid;
 };
 
 } // namespace Velkor

@@ -1,0 +1,52 @@
+// How the tracking-point rows read and write their builder: through the
+// journal, each value by a read and a write operation of one interface. A
+// refused write is reported and the field shows what the builder holds.
+#pragma once
+
+#include <string>
+
+#include "frameset/Widgets.hxx"
+#include "framework/CamUI_Journalled.hxx"
+
+namespace Velkor::CamUI {
+
+// Operation `read` of `iface` on the builder of `tag`, shown in `field`; a
+// refused read is reported and leaves the field as it is.
+inline void ShowJournalledValue(const char* iface, int read, Velkor::OM::tag_t tag, Velkor::UICOMP_string* field)
+{
+    std::string value;
+    if (field && AcceptedOrReported(Journalled(iface)->Call(read, {tag, &value})))
+        field->set_value(value.c_str());
+}
+
+inline void ShowJournalledValue(const char* iface, int read, Velkor::OM::tag_t tag, Velkor::UICOMP_integer* field)
+{
+    int value = 0;
+    if (field && AcceptedOrReported(Journalled(iface)->Call(read, {tag, &value})))
+        field->set_value(value);
+}
+
+inline void ShowJournalledValue(const char* iface, int read, Velkor::OM::tag_t tag, Velkor::UICOMP_double* field)
+{
+    double value = 0.0;
+    if (field && AcceptedOrReported(Journalled(iface)->Call(read, {tag, &value})))
+        field->set_value(value);
+}
+
+inline Velkor::JAM::Argument JournalledFieldValue(Velkor::UICOMP_string* field) { return std::string(field->ask_value()); }
+inline Velkor::JAM::Argument JournalledFieldValue(Velkor::UICOMP_integer* field) { return field->ask_value(); }
+inline Velkor::JAM::Argument JournalledFieldValue(Velkor::UICOMP_double* field) { return field->ask_value(); }
+
+// The field's value through operation `write`, whose read is the operation
+// before it. Answers whether the builder took it; after a refusal (reported)
+// the field shows the builder's value again.
+template <class Field>
+bool WriteJournalledValue(const char* iface, int write, Velkor::OM::tag_t tag, Field* field)
+{
+    if (AcceptedOrReported(Journalled(iface)->Call(write, {tag, JournalledFieldValue(field)})))
+        return true;
+    ShowJournalledValue(iface, write - 1, tag, field);
+    return false;
+}
+
+} // namespace Velkor::CamUI
