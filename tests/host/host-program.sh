@@ -4954,6 +4954,45 @@ turn-display)
     run 2 open Velkor::CamUI::Tool --items "$examples/turn-display.items" --host "$work/host"
     stderr_mentions "$work/host:3:"
     ;;
+generic-tracking)
+    # A generic tool's tracking points: TIP's adjust register through the
+    # journal, its point picked on a cap bounded by one circle (written
+    # directly), a second point added, named, offset and picked on a point;
+    # OK makes both the tool's. Refused: the register (the column keeps 1) and
+    # the new point's builder (no row); Cancel. What a scenario cannot say.
+    examples=$(dirname "$0")/../../examples
+    run 0 --test-library "$test_library" open Velkor::CamUI::GenericTrackingTestDialog --log \
+        --items "$examples/generic-tracking.items" --host "$examples/generic-tracking.host" \
+        --script "$examples/generic-tracking.script"
+    has_pattern '^JAM:CAM\.TrackpointBuilder 4\([0-9]+, 5\) -> 0$'
+    has_pattern '^JAM:CAM\.SolidTrackingBuilder 6\([0-9]+, 40\) -> 0$'
+    [ "$(grep -c '^SolidTrackingBuilder::SetTPLocationTag(' "$work/out")" -eq 2 ] ||
+        fail "the two picks did not both reach their builders"
+    has_line '      - | TIP | 5 | 11'
+    has_line '      - | SHANK | 0 | 0 [selected]'
+    has_pattern '^PARAM_set_tag_list\(Velkor::CUTTER#[0-9]+, 1060, 2, \[[0-9]+ [0-9]+\]\)$'
+    run 0 --test-library "$test_library" open Velkor::CamUI::GenericTrackingTestDialog --log \
+        --items "$examples/generic-tracking.items" --host "$examples/generic-tracking.host" \
+        --script "$examples/generic-tracking-refused.script"
+    has_line 'UIFW::ReportError(41, "", 0)'
+    has_line 'UIFW::ReportError(23, "", 0)'
+    has_line '      - | TIP | 1 | 11 [selected]'
+    [ "$(grep -c '^      - | ' "$work/out")" -eq 1 ] || fail "a refused tracking point got a row"
+    [ "$(grep -c '^PARAM_set_tag_list(' "$work/out")" -eq 1 ] || fail "Cancel committed the tracking points"
+    # A face with two edges gives no point: the row refuses it.
+    printf '%s\n' 'pick-in-row "Tracking Points" 0 SIDE' >"$work/script"
+    run 1 --test-library "$test_library" open Velkor::CamUI::GenericTrackingTestDialog \
+        --items "$examples/generic-tracking.items" --host "$examples/generic-tracking.host" --script "$work/script"
+    stderr_mentions 'does not take "SIDE"'
+    for setting in 'solid-trackpoint TP 1 2 0 0 0 NOWHERE' 'solid-trackpoint TP 1 2 0 0' 'solid-face F 21 1 2 3 4 5 6 7 8 9' \
+        'solid-trackpoint TP -1 2' 'solid-point CORNER'; do
+        printf 'param Velkor::CUTTER T1 GENERIC\nsolid-point CORNER\n%s\n' "$setting" >"$work/host"
+        run 2 --test-library "$test_library" open Velkor::CamUI::GenericTrackingTestDialog \
+            --items "$examples/generic-tracking.items" --host "$work/host"
+        no_stdout
+        stderr_mentions "$work/host:3:"
+    done
+    ;;
 groove-tool)
     # A groove tool takes a full nose radius insert: one radius ID, the
     # point on R2 goes, the subtype becomes 3; a 90-degree left-hand holder
