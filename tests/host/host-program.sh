@@ -5012,6 +5012,33 @@ groove-tool)
         grep -qE '^CUTTER_set_subtype\(Velkor::CUTTER#[0-9]+, 1\)$' || fail "Cancel did not give the tool its subtype back"
     grep -qE '^JAM:Builder 1\(' "$work/out" && fail "Cancel committed"
     ;;
+generic-tool)
+    # A generic tool's tracking point is picked on a face bounded by one
+    # circular edge (written directly); a face with two edges is refused and
+    # leaves the row's pick as it was; Cancel commits nothing.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::GenericTool --log --items "$examples/generic-tool.items" \
+        --host "$examples/generic-tool.host" --script "$examples/generic-tool.script"
+    has_line '      - | TIP | 1 | 11 [selected]'
+    shows 'Velkor::UICOMP_coord_system "Mounting Junction"'
+    grep -qF '"All other Parameters"' "$work/out" && fail "the dialog shows All other Parameters"
+    [ "$(grep -c '^SolidTrackingBuilder::SetTPLocationTag(' "$work/out")" -eq 1 ] ||
+        fail "not only the face with one circular edge reached the builder"
+    [ "$(grep -c '^UICOMP::filter(Velkor::CamUI::GenericTracking#' "$work/out")" -eq 2 ] ||
+        fail "the row did not see both picks"
+    grep -qE '^JAM:Builder 1\(' "$work/out" && fail "Cancel committed"
+    [ "$(grep -c '^PARAM_set_tag_list(' "$work/out")" -eq 1 ] || fail "Cancel committed the tracking points"
+    # A pick the row takes is no refusal; a row that is not there is no refusal either.
+    for line in '1:pick-in-row-refused "Tracking Points" 0 CAP:took "CAP"' \
+        '1:pick-in-row-refused "Tracking Points" 3 SIDE:has no row 3' \
+        '2:pick-in-row-refused "Tracking Points" SIDE:pick-in-row-refused needs'; do
+        rest=${line#*:}
+        printf '%s\n' "${rest%%:*}" >"$work/script"
+        run "${line%%:*}" open Velkor::CamUI::GenericTool --items "$examples/generic-tool.items" \
+            --host "$examples/generic-tool.host" --script "$work/script"
+        stderr_mentions "${rest#*:}"
+    done
+    ;;
 solid-tool)
     # A solid tool's mounting junction: the coordinate system the host had
     # condemned is revived, shown and taken by the builder; OK commits. The
