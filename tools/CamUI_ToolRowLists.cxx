@@ -28,4 +28,10 @@ void RenumberLiveRows(CamDataList* list, const RowTexts& texts)
             RewriteValueRow(rows, place, texts(row, index++));
 }
 
+void FollowRowLimit(CamDataList* list, int rows, int maximum)
+{
+    if (Velkor::UICOMP_list* widget = list ? list->GetCamList() : nullptr)
+        widget->set_add_button_sensitivity(rows < maximum);
+}
+
 } // namespace Velkor::CamUI

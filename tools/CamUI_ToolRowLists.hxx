@@ -22,5 +22,9 @@ void ReportBuilderError(int code);
 // Rewrites the texts of every live row, numbered by its place among them.
 using RowTexts = std::function<std::vector<std::string>(Velkor::UICOMP* row, int index)>;
 void RenumberLiveRows(CamDataList* list, const RowTexts& texts);
+// The one rule of the lists whose builder takes at most `maximum` rows: Add
+// is offered while the list holds fewer than that (`rows`), at opening and
+// after every addition and deletion alike.
+void FollowRowLimit(CamDataList* list, int rows, int maximum);
 
 } // namespace Velkor::CamUI

@@ -137,13 +137,15 @@ int TrackingList::WritePoint(int operation, Velkor::OM::tag_t point, const Track
     std::vector<Velkor::JAM::Argument> arguments{OM_ask_object_tag(GetTrackingBuilder())};
     if (operation == ChangeTrackpoint)
         arguments.emplace_back(point);
-    for (Velkor::JAM::Argument value :
-         {Velkor::JAM::Argument(values.name.c_str()), Velkor::JAM::Argument(values.radiusIndex),
-          Velkor::JAM::Argument(values.pOption), Velkor::JAM::Argument(values.toolAngle),
-          Velkor::JAM::Argument(values.radius), Velkor::JAM::Argument(values.xOffset),
-          Velkor::JAM::Argument(values.yOffset), Velkor::JAM::Argument(values.adjustRegister),
-          Velkor::JAM::Argument(values.cutcomRegister)})
-        arguments.push_back(std::move(value));
+    arguments.emplace_back(values.name.c_str());
+    arguments.emplace_back(values.radiusIndex);
+    arguments.emplace_back(values.pOption);
+    arguments.emplace_back(values.toolAngle);
+    arguments.emplace_back(values.radius);
+    arguments.emplace_back(values.xOffset);
+    arguments.emplace_back(values.yOffset);
+    arguments.emplace_back(values.adjustRegister);
+    arguments.emplace_back(values.cutcomRegister);
     if (operation == AddTrackpoint)
         arguments.emplace_back(added);
     return Journalled(TrackingInterface)->Call(operation, std::move(arguments));

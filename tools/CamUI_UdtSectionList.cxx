@@ -4,13 +4,14 @@
 #include "blocks/List.hxx"
 #include "cutting/CamUI_ValueList.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
-#include "framework/CamUI_Journalled.hxx"
 #include "frameset/Framework.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/System.hxx"
 #include "machina/ToolDisplay.hxx"
 #include "machina/Turning.hxx"
+#include "tools/CamUI_AppendedRowLists.hxx"
+#include "tools/CamUI_ListBuilderEdits.hxx"
 #include "tools/CamUI_ToolRowLists.hxx"
 #include "tools/CamUI_UdtSection.hxx"
 
@@ -18,10 +19,7 @@ namespace Velkor::CamUI {
 
 namespace {
 
-constexpr const char* UdtSectionInterface = "CAM.UdtSectionBuilder";
-constexpr int DeleteSection = 3;
-constexpr int AppendSection = 6;
-constexpr int ChangeSection = 7;
+constexpr AppendedRowOperations UdtSectionOperations = {"CAM.UdtSectionBuilder", 6, 7, 3};
 
 std::vector<double> SectionValuesOf(UdtSection* row)
 {
@@ -130,8 +128,9 @@ void UdtSectionList::dialog_post_constructor(DLG_cb_data_s* shown)
     builder->SetSelectedUdtSection(index);
     if (auto* section = dynamic_cast<UdtSection*>(row))
         section->UpdateFromBuilder();
-    if (GetItemCount() >= builder->GetMaximumNumberOfUdtSections() - 1)
-        m_camList->set_add_button_sensitivity(false);
+    // A "New" row waiting for its first edit keeps Add as it left it.
+    if (builder->GetNumberOfUdtSections() > 0)
+        FollowRowLimit(this, GetItemCount(), builder->GetMaximumNumberOfUdtSections());
 }
 
 Velkor::UICOMP* UdtSectionList::CreateRowCallback(void* list, std::vector<std::string>* texts)
@@ -149,48 +148,34 @@ int UdtSectionList::DeleteRowCallback(void* list, Velkor::UICOMP* row, int place
 Velkor::UICOMP* UdtSectionList::CreateRow(std::vector<std::string>* texts)
 {
     Velkor::CamBuilder::UdtSectionBuilder* builder = SectionBuilder();
-    const int rows = GetItemCount();
-    auto* source = dynamic_cast<UdtSection*>(rows > 0 ? m_camList->ask_selected_row() : m_camList->ask_seed_row());
+    auto* source = m_camList ? dynamic_cast<UdtSection*>(RowToCopy(this)) : nullptr;
     if (!builder || !source)
         return nullptr;
     const std::vector<double> values = SectionValuesOf(source);
     int index = -1;
-    if (int refused = Journalled(UdtSectionInterface)
-                          ->Call(AppendSection, {OM_ask_object_tag(builder), values[0], values[1], values[2], values[3], &index})) {
+    if (int refused = AppendCopiedRow(this, UdtSectionOperations, builder, builder->GetMaximumNumberOfUdtSections(),
+                                      values, &index)) {
         set_m_addOrDelError(refused);
         return nullptr;
     }
     UdtSection* row = NewRow(values.data());
     if (row && texts)
         *texts = NumberedRowTexts(index, values);
-    if (rows >= builder->GetMaximumNumberOfUdtSections() - 1)
-        m_camList->set_add_button_sensitivity(false);
     return row;
 }
 
-// The builder appends a new section; the host puts its row after the
-// selected one. The row goes to the end, so that each row's place among the
-// live rows stays its section's index.
-void UdtSectionList::OnInsert(Velkor::UICOMP*, Velkor::UICOMP*, int index)
-{
-    const int last = m_camList ? m_camList->ask_row_count() - 1 : -1;
-    if (index < last)
-        m_camList->move_row(index, last);
-}
+void UdtSectionList::OnInsert(Velkor::UICOMP*, Velkor::UICOMP*, int index) { KeepAppendedRowLast(this, index); }
 
 int UdtSectionList::DeleteRow(Velkor::UICOMP* row, int place)
 {
     Velkor::CamBuilder::UdtSectionBuilder* builder = SectionBuilder();
-    const int index = GetItemIndex(place);
-    if (builder && index >= 0 && index < builder->GetNumberOfUdtSections()) {
-        if (int refused = Journalled(UdtSectionInterface)->Call(DeleteSection, {OM_ask_object_tag(builder), index})) {
+    if (builder) {
+        if (int refused = DeleteListedRow(this, UdtSectionOperations, builder, builder->GetNumberOfUdtSections(),
+                                          builder->GetMaximumNumberOfUdtSections(), place)) {
             set_m_addOrDelError(refused);
             return 1;
         }
     }
-    // The row being deleted still counts among the live rows.
-    if (builder && GetItemCount() - 1 < builder->GetMaximumNumberOfUdtSections())
-        m_camList->set_add_button_sensitivity(true);
     OM_delete_object(row);
     return 0;
 }
@@ -231,22 +216,14 @@ Velkor::OM::UpdateResult UdtSectionList::update()
     }
     if (!row || !builder)
         return Velkor::OM::UpdateHandled;
-    const std::vector<double> values = SectionValuesOf(row);
-    const Velkor::OM::tag_t tag = OM_ask_object_tag(builder);
-    const bool held = builder->GetNumberOfUdtSections() > 0;
-    int appended = -1;
-    const int refused = held ? Journalled(UdtSectionInterface)->Call(ChangeSection, {tag, index, values[0], values[1], values[2], values[3]})
-                             : Journalled(UdtSectionInterface)->Call(AppendSection, {tag, values[0], values[1], values[2], values[3], &appended});
-    if (refused) {
-        ReportBuilderError(refused);
+    const int held = builder->GetNumberOfUdtSections();
+    if (WriteEditedRow(this, UdtSectionOperations, builder, held, builder->GetMaximumNumberOfUdtSections(), place,
+                       index, SectionValuesOf(row))) {
         // The row shows the section the builder kept, so that its next edit does not send the refused value.
-        if (held)
+        if (held > 0)
             ShowHeldSection(row, index);
         return Velkor::OM::UpdateNotHandled;
     }
-    if (!held)
-        m_camList->set_add_button_sensitivity(true);
-    RewriteValueRow(m_camList, place, NumberedRowTexts(index, values));
     return Velkor::OM::UpdateHandled;
 }
 

@@ -1,7 +1,8 @@
 // The host state of the turn tool dialog that a scenario declares: the
 // spindle groups of the setup (nested as declared) and the group the tool
 // is assigned to, and the tool's insert, holder and angles in its builder;
-// the turn, thread and groove tools' families.
+// the form tool's initial edge and nose segments; the turn, thread, groove
+// and form tools' families.
 #include <array>
 #include <cmath>
 #include <map>
@@ -14,6 +15,7 @@
 #include "Scenario.hxx"
 #include "ScenarioRegistry.hxx"
 
+#include "artisan/FormToolBuilders.hxx"
 #include "artisan/Inheritable.hxx"
 #include "artisan/TurningToolBuilders.hxx"
 #include "framecalc/Csys.hxx"
@@ -31,7 +33,9 @@ constexpr const char* TurningToolBuilderClass = "Velkor::CamBuilder::TurningTool
 constexpr const char* TurnToolBuilderClass = "Velkor::CamBuilder::TurnToolBuilder";
 constexpr const char* ThreadToolBuilderClass = "Velkor::CamBuilder::ThreadToolBuilder";
 constexpr const char* GrooveToolBuilderClass = "Velkor::CamBuilder::GrooveToolBuilder";
+constexpr const char* FormToolBuilderClass = "Velkor::CamBuilder::FormToolBuilder";
 constexpr std::size_t MaximumSpindleGroups = 20;
+constexpr int MaximumFormSegments = 100;
 
 // What the turn tool settings declare (Scenario::part).
 struct TurnToolScenario {
@@ -44,6 +48,9 @@ struct TurnToolScenario {
     std::vector<std::pair<std::string, int>> choices; // builder property, value
     std::optional<std::pair<bool, bool>> holder;      // use, lock
     std::optional<std::array<double, 3>> angles;      // holder, orient, nose
+    std::optional<std::pair<double, double>> initialEdge; // angle, edge length
+    std::vector<std::array<double, 3>> segments;          // nose radius, nose angle, edge length
+    std::optional<int> segmentLimit;
 };
 
 TurnToolScenario& turn_of(Scenario& scenario) { return scenario.part<TurnToolScenario>(); }
@@ -117,6 +124,29 @@ const ScenarioSettings turnToolScenarioSettings = {
          turn_of(s).holder = std::make_pair(a.flag(0), a.has(1) && a.flag(1));
          return std::string();
      }},
+    {"form-initial-edge", "n n", true, FormToolBuilderClass,
+     [](Scenario& s, Args a, int) {
+         if (a.number(1) < 0.0)
+             return std::string("an edge length cannot be negative");
+         turn_of(s).initialEdge = std::make_pair(a.number(0), a.number(1));
+         return std::string();
+     }},
+    {"form-segment", "n n n", false, FormToolBuilderClass,
+     [](Scenario& s, Args a, int) {
+         if (a.number(0) < 0.0 || a.number(2) < 0.0)
+             return std::string("a nose segment's radius and edge length cannot be negative");
+         if (turn_of(s).segments.size() >= MaximumFormSegments)
+             return std::string("a form tool has at most 100 nose segments");
+         turn_of(s).segments.push_back({a.number(0), a.number(1), a.number(2)});
+         return std::string();
+     }},
+    {"form-segment-limit", "i", true, FormToolBuilderClass,
+     [](Scenario& s, Args a, int) {
+         if (a.integer(0) < 1 || a.integer(0) > MaximumFormSegments)
+             return std::string("the most nose segments is 1 to 100: ") + a.text(0);
+         turn_of(s).segmentLimit = a.integer(0);
+         return std::string();
+     }},
     {"turn-angles", "n n n", true, TurnToolBuilderClass,
      [](Scenario& s, Args a, int) {
          turn_of(s).angles = std::array<double, 3>{a.number(0), a.number(1), a.number(2)};
@@ -133,6 +163,19 @@ Velkor::OM::tag_t spindle_csys(int n)
     const double origin[3] = {100.0 * n, 0.0, 0.0};
     const double axes[9] = {c, s, 0.0, -s, c, 0.0, 0.0, 0.0, 1.0};
     return framecalc::make_csys(origin, axes);
+}
+
+void set_up_form_edges(CB::FormToolBuilder* builder, const TurnToolScenario& scenario)
+{
+    CB::FormEdgesBuilder* edges = builder->GetFormEdgesBuilder();
+    if (scenario.initialEdge) {
+        edges->SetProperty("angle", scenario.initialEdge->first);
+        edges->SetProperty("edge_length", scenario.initialEdge->second);
+    }
+    for (const std::array<double, 3>& segment : scenario.segments)
+        edges->AddSegment(segment[0], segment[1], segment[2]);
+    if (scenario.segmentLimit)
+        edges->SetMaximumNumberOfRows(*scenario.segmentLimit);
 }
 
 void set_up_turn_tool(HostSetup& host, Velkor::OM::Object* builder, const TurnToolScenario& scenario)
@@ -155,6 +198,8 @@ void set_up_turn_tool(HostSetup& host, Velkor::OM::Object* builder, const TurnTo
         turning->SetProperty("holder_use", scenario.holder->first);
         turning->SetProperty("holder_lock", scenario.holder->second);
     }
+    if (Velkor::OM::registry::is_a(builder, FormToolBuilderClass))
+        set_up_form_edges(static_cast<CB::FormToolBuilder*>(builder), scenario);
     if (scenario.angles && Velkor::OM::registry::is_a(builder, TurnToolBuilderClass)) {
         auto* turn = static_cast<CB::TurnToolBuilder*>(builder);
         turn->GetHolderAngleBuilder()->SetValue((*scenario.angles)[0]);
@@ -174,6 +219,7 @@ const DialogFamilies turnToolDialogFamilies = {
     {"Velkor::CamUI::TurnTool", TurnToolBuilderClass, TurnToolBuilderClass, true},
     {"Velkor::CamUI::ThreadTool", ThreadToolBuilderClass, ThreadToolBuilderClass, true},
     {"Velkor::CamUI::GrooveTool", GrooveToolBuilderClass, GrooveToolBuilderClass, true},
+    {"Velkor::CamUI::FormTool", FormToolBuilderClass, FormToolBuilderClass, true},
 };
 
 } // namespace

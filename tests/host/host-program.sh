@@ -4859,6 +4859,9 @@ ToolAxisInterpolateVector|interpolate-vector||refuse CAM.InterpolateVector 3 5|d
 ToolAxisInterpolateVector|interpolate-vector||refuse CAM.InterpolateVector 5 5|move "Interpolation Vectors" 1 2\n|4
 ToolAxisInterpolateVector|interpolate-vector||refuse CAM.InterpolateVector 4 5|move "Interpolation Vectors" 2 1\n|4
 test:CollectionTestDialog|geometry-collection||refuse ObjectList 1 5|focus "Rows"\n|1
+FormTool|form-tool|focus "Nose Segments"\nedit "Nose Segments" 0 "(NR) Nose Radius" 0.4\nselect-row "Nose Segments" 0\n|refuse CAM.FormEdgesBuilder 5 5|add "Nose Segments"\n|3
+FormTool|form-tool|focus "Nose Segments"\nedit "Nose Segments" 0 "(NR) Nose Radius" 0.4\nselect-row "Nose Segments" 0\n|refuse CAM.FormEdgesBuilder 6 5|edit "Nose Segments" 0 "(NA) Nose Angle" 30\n|3
+FormTool|form-tool|focus "Nose Segments"\nedit "Nose Segments" 0 "(NR) Nose Radius" 0.4\nselect-row "Nose Segments" 0\n|refuse CAM.FormEdgesBuilder 7 5|delete "Nose Segments" 0\n|3
 CASES
     # A script's refusal takes what the scenario's takes.
     while IFS='|' read -r line message; do
@@ -4953,6 +4956,49 @@ turn-display)
     printf 'param Velkor::CUTTER T1 TURN\nturn-display-point A 1 3 current\nturn-display-point B 1 3 current\n' >"$work/host"
     run 2 open Velkor::CamUI::Tool --items "$examples/turn-display.items" --host "$work/host"
     stderr_mentions "$work/host:3:"
+    ;;
+form-tool)
+    # A form tool without nose segments keeps both its R1 points as it
+    # opens; the "New" row's first edit makes segment 0, two copies make the
+    # most (3) and Add stops; a deletion renumbers and offers Add again; OK
+    # commits. Cancel commits nothing and leaves the subtype. Refusals of 5,
+    # 6 and 7 are reported once each and the list shows what the builder holds.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::FormTool --log --items "$examples/form-tool.items" \
+        --host "$examples/form-tool.host" --script "$examples/form-tool.script"
+    has_pattern '^UICOMP_label::set_image\(Velkor::UICOMP_label#[0-9]+, "form_tool_sketch"\)$'
+    grep -qE '^JAM:CAM\.TrackingBuilder 3\(' "$work/out" && fail "a tracking point went"
+    [ "$(grep -c '^      - | R1_P' "$work/out")" -eq 2 ] || fail "the tracking list does not show both points"
+    [ "$(grep -cE '^JAM:CAM\.FormEdgesBuilder 5\([0-9]+, 0\.4, [0-9]+, 0, out\) -> 0$' "$work/out")" -eq 3 ] ||
+        fail "not three segments appended"
+    sed -n '/^JAM:CAM\.FormEdgesBuilder 5(.*90, 0, out) -> 0$/,/^JAM:CAM\.FormEdgesBuilder 7(/p' "$work/out" |
+        sed -n '3,$p' | grep -qE '^UICOMP_list::set_add_button_sensitivity\(Velkor::UICOMP_list#[0-9]+, false\)$' ||
+        fail "Add was still offered with the most segments"
+    has_pattern '^JAM:CAM\.FormEdgesBuilder 7\([0-9]+, 1\) -> 0$'
+    has_line '      - | 1 | 0.400000 | 90.000000 | 0.000000'
+    has_line '      - | 2 | 0.400000 | 90.000000 | 0.000000 [selected]'
+    has_line '    Velkor::UICOMP_double "(A) Angle" = 45'
+    has_pattern '^JAM:Builder 1\([0-9]+\) -> 0$'
+    run 0 open Velkor::CamUI::FormTool --log --items "$examples/form-tool.items" \
+        --host "$examples/form-tool.host" --script "$examples/form-tool-cancel.script"
+    grep -qE '^JAM:Builder 1\(' "$work/out" && fail "Cancel committed"
+    grep -qE '^CUTTER_set_subtype\(' "$work/out" && fail "the form tool wrote a subtype"
+    run 0 open Velkor::CamUI::FormTool --log --items "$examples/form-tool.items" \
+        --host "$examples/form-tool.host" --script "$examples/form-tool-refused.script"
+    for code in 7 8 9; do
+        [ "$(grep -c "^UIFW::ReportError($code, " "$work/out")" -eq 1 ] || fail "refusal $code not reported once"
+    done
+    [ "$(grep -c '^      - | [0-9]* | [0-9.]* | ' "$work/out")" -eq 1 ] || fail "the list is not the builder's one segment"
+    has_line '      - | 1 | 0.500000 | 0.000000 | 0.000000'
+    has_pattern '^JAM:Builder 1\([0-9]+\) -> 0$'
+    # Settings that are not ones are refused with their line.
+    for setting in 'form-segment -1 0 0' 'form-segment-limit 0' 'form-segment-limit 101' 'form-initial-edge 30' \
+        'form-initial-edge 30 -1'; do
+        printf 'param Velkor::CUTTER F1 TURN\ntool-type 9\n%s\n' "$setting" >"$work/host"
+        run 2 open Velkor::CamUI::FormTool --items "$examples/form-tool.items" --host "$work/host"
+        no_stdout
+        stderr_mentions "$work/host:3:"
+    done
     ;;
 generic-tracking)
     # A generic tool's tracking points: TIP's adjust register through the

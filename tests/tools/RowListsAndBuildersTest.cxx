@@ -1,5 +1,6 @@
 // The row lists on list builders (drill steps, holder steps, form-cutter
-// sections, milling and turning tracking points, "Multiple" stepover rows,
+// sections, a turning form tool's nose segments, milling and turning
+// tracking points, "Multiple" stepover rows,
 // stock per pass), each inside the dialog that holds it: whatever the
 // builder refuses, the list shows what the builder holds, and the user's next
 // edit reaches the row it was meant for.
@@ -10,6 +11,7 @@
 #include "ToolListFixture.hxx"
 #include "artisan/CutPattern.hxx"
 #include "artisan/DrillToolBuilders.hxx"
+#include "artisan/FormToolBuilders.hxx"
 #include "artisan/HolderSectionBuilder.hxx"
 #include "artisan/MillingTrackpointBuilder.hxx"
 #include "artisan/PlanarOperationBuilder.hxx"
@@ -24,6 +26,9 @@
 #include "cutting/CamUI_StockPerPassList.hxx"
 #include "operations/CamUI_PlanarOperation.hxx"
 #include "tools/CamUI_DrillStepTool.hxx"
+#include "tools/CamUI_FormEdges.hxx"
+#include "tools/CamUI_FormEdgesList.hxx"
+#include "tools/CamUI_FormTool.hxx"
 #include "tools/CamUI_HolderSection.hxx"
 #include "tools/CamUI_HolderSectionList.hxx"
 #include "tools/CamUI_MillFormTool.hxx"
@@ -98,6 +103,18 @@ protected:
         useToolList(sections, 0);
         m_list = static_cast<MillFormTool*>(openIn({{8002, ""}, {8116, ""}}, "Velkor::CamUI::MillFormTool"))
                      ->GetSectionList();
+    }
+
+    // A turning form tool's nose segments, keyed by their nose radii.
+    void openFormEdges(const Keys& keys)
+    {
+        m_tool->SetType(9);
+        auto* tool = useToolBuilder<CamBuilder::FormToolBuilder>("Velkor::CamBuilder::FormToolBuilder");
+        CamBuilder::FormEdgesBuilder* edges = tool->GetFormEdgesBuilder();
+        for (double key : keys)
+            edges->AddSegment(key, 90, 2);
+        useToolList(edges, 0);
+        m_list = static_cast<FormTool*>(openIn({{8002, ""}, {8085, ""}}, "Velkor::CamUI::FormTool"))->GetFormEdges();
     }
 
     void openTrackpoints(const Keys& keys)
@@ -263,6 +280,9 @@ const std::vector<RowListsAndBuildersTest::ListCase>& RowListsAndBuildersTest::l
              return length;
          },
          "(AS) Arc Sweep", "15", 7, 3, false},
+        {"form edges", &T::openFormEdges, "(NR) Nose Radius", 1,
+         [](UICOMP* row) { return static_cast<FormEdges*>(row)->EdgeValues()[0]; }, "(EL) Edge Length", "4", 6, 7,
+         false},
         {"tracking points", &T::openTrackpoints, "Diameter", 1,
          [](UICOMP* row) { return static_cast<MillingTrackpoint*>(row)->GetValues().diameter; }, "Distance", "4", 2, 3, true},
         {"turning tracking points", &T::openTurnTracking, "X Offset", 5,

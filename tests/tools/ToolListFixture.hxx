@@ -1,10 +1,12 @@
 // The row lists of the tool dialogs on their list builders (tool sections,
-// holder steps, drill steps, tracking points), opened inside the tool
-// dialog that holds them: the user adds, deletes, moves and edits rows, and
-// the test reads what the builder holds and what the list shows.
+// holder steps, drill steps, tracking points, a form tool's nose segments),
+// opened inside the tool dialog that holds them: the user adds, deletes,
+// moves and edits rows, and the test reads what the builder holds and what
+// the list shows.
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "JournalLog.hxx"
@@ -26,7 +28,10 @@ protected:
         OM_delete_object(m_builder);
         auto* builder = host_create<B>(builderClass);
         builder->SetParamObject(m_tool);
-        m_toolBuilder = builder;
+        if constexpr (std::is_base_of_v<Velkor::CamBuilder::MillingToolBuilder, B>)
+            m_toolBuilder = builder;
+        else
+            m_toolBuilder = nullptr;
         m_builder = builder;
         m_data = Velkor::CamUI::CstdBuilderDataObjectFactory::Create(m_builder);
         m_data->SetTitle("Milling Tool");
