@@ -66,13 +66,19 @@ void ManageToolPart::implement_init(Velkor::OM::MethodicObject*)
     }
 }
 
-void ManageToolPart::CreateJunctions(Velkor::CamBuilder::ManageToolPartBuilder* builder)
+UI_XFORM_options_s JunctionTransformOptions()
 {
     UI_XFORM_options_s options;
     UI_XFORM_init_options(&options);
     options.allowInferred = false;
-    options.associative = false;
     options.dynamicOnly = true;
+    return options;
+}
+
+void ManageToolPart::CreateJunctions(Velkor::CamBuilder::ManageToolPartBuilder* builder)
+{
+    UI_XFORM_options_s options = JunctionTransformOptions();
+    options.associative = false;
     set_m_mountingJunction(Velkor::UICOMP_coord_systemFactory::Create(
         "Specify Mounting", builder->GetMountingJunctionTag(), &options, JunctionUpdateOption));
     m_mountingJunction->SetText("Specify Mounting");

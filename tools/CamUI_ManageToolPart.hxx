@@ -5,6 +5,7 @@
 #pragma once
 
 #include "CamUI_ManageToolPart_SchemaRegistrant.hxx"
+#include "blocks/CoordSystem.hxx"
 #include "framework/CamUI_CamCiBaseComp.hxx"
 
 namespace Velkor::CamUI {
@@ -46,5 +47,10 @@ private:
     void WriteJunction(Velkor::UICOMP_coord_system* field, int operation);
     void WriteCuttingGeometries();
 };
+
+// The host's transform options for a junction of the tool: no inferred
+// coordinate system, one made only dynamically. The tool-as-part panel and
+// the solid tool's mounting junction share them.
+UI_XFORM_options_s JunctionTransformOptions();
 
 } // namespace Velkor::CamUI

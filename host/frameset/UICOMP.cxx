@@ -82,6 +82,8 @@ bool UICOMP::okay() { return true; }
 
 int UICOMP::step_status() { return 1; }
 
+int UICOMP::step_status(UICOMP* component) { return component ? component->step_status() : 1; }
+
 int UICOMP::on_okay() { return on_apply(); }
 
 // The host shows a component again when it takes it over.

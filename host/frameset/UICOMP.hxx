@@ -67,6 +67,9 @@ public:
     // Where the component stands in the dialog's selection steps: 0 input
     // is missing, 1 nothing is needed, 2 input is given.
     virtual int step_status();
+    // Where `component`, a component of this one, stands in the selection
+    // steps as this one sees it; by default what it says of itself.
+    virtual int step_status(UICOMP* component);
     // OK once okay() agreed: the dialog's apply by default; non-zero keeps it open.
     virtual int on_okay();
     virtual void on_hijack();

@@ -5058,6 +5058,58 @@ groove-tool)
         grep -qE '^CUTTER_set_subtype\(Velkor::CUTTER#[0-9]+, 1\)$' || fail "Cancel did not give the tool its subtype back"
     grep -qE '^JAM:Builder 1\(' "$work/out" && fail "Cancel committed"
     ;;
+generic-tool)
+    # A generic tool's tracking point is picked on a face bounded by one
+    # circular edge (written directly); a face with two edges is refused and
+    # leaves the row's pick as it was; Cancel commits nothing.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::GenericTool --log --items "$examples/generic-tool.items" \
+        --host "$examples/generic-tool.host" --script "$examples/generic-tool.script"
+    has_line '      - | TIP | 1 | 11 [selected]'
+    shows 'Velkor::UICOMP_coord_system "Mounting Junction"'
+    grep -qF '"All other Parameters"' "$work/out" && fail "the dialog shows All other Parameters"
+    [ "$(grep -c '^SolidTrackingBuilder::SetTPLocationTag(' "$work/out")" -eq 1 ] ||
+        fail "not only the face with one circular edge reached the builder"
+    [ "$(grep -c '^UICOMP::filter(Velkor::CamUI::GenericTracking#' "$work/out")" -eq 2 ] ||
+        fail "the row did not see both picks"
+    grep -qE '^JAM:Builder 1\(' "$work/out" && fail "Cancel committed"
+    [ "$(grep -c '^PARAM_set_tag_list(' "$work/out")" -eq 1 ] || fail "Cancel committed the tracking points"
+    # A pick the row takes is no refusal; a row that is not there is no refusal either.
+    for line in '1:pick-in-row-refused "Tracking Points" 0 CAP:took "CAP"' \
+        '1:pick-in-row-refused "Tracking Points" 3 SIDE:has no row 3' \
+        '2:pick-in-row-refused "Tracking Points" SIDE:pick-in-row-refused needs'; do
+        rest=${line#*:}
+        printf '%s\n' "${rest%%:*}" >"$work/script"
+        run "${line%%:*}" open Velkor::CamUI::GenericTool --items "$examples/generic-tool.items" \
+            --host "$examples/generic-tool.host" --script "$work/script"
+        stderr_mentions "${rest#*:}"
+    done
+    ;;
+solid-tool)
+    # A solid tool's mounting junction: the coordinate system the host had
+    # condemned is revived, shown and taken by the builder; OK commits. The
+    # dialog has no "All other Parameters".
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::SolidTool --log --items "$examples/solid-tool.items" \
+        --host "$examples/solid-tool.host" --script "$examples/solid-tool.script"
+    shows 'Velkor::UICOMP_coord_system "Mounting Junction"'
+    grep -qF '"All other Parameters"' "$work/out" && fail "the dialog shows All other Parameters"
+    sed -n '/^RM_ask_condemned_state(7005) -> 1$/,$p' "$work/out" >"$work/picked"
+    for call in 'RM_uncondemn_entity\(7005\)' 'SO_set_visibility_option\(7005, 1\)' \
+        'SolidToolBuilder::SetTLMountingJunction\(Velkor::CamBuilder::SolidToolBuilder#[0-9]+, 7005\)' \
+        'JAM:Builder 1\([0-9]+\) -> 0'; do
+        grep -qE "^$call$" "$work/picked" || fail "after the pick, no line matching: $call"
+    done
+    # A generic tool opened without a builder makes one through the group
+    # collection; refused, the dialog does not open.
+    printf 'param Velkor::CUTTER GENERIC_1 SOLID\ntool-type 11\nsolid-tool-without-builder\n' >"$work/host"
+    run 0 open Velkor::CamUI::GenericTool --log --items "$examples/solid-tool.items" --host "$work/host"
+    has_pattern '^JAM:CAM\.NCGroupCollection 66\([0-9]+, [0-9]+, out\) -> 0$'
+    has_pattern '^UICOMP::SetBuilder\(Velkor::CamUI::GenericTool#[0-9]+, Velkor::CamBuilder::GenericToolBuilder#[0-9]+\)$'
+    printf 'refuse CAM.NCGroupCollection 66 5\n' >>"$work/host"
+    run 1 open Velkor::CamUI::GenericTool --items "$examples/solid-tool.items" --host "$work/host"
+    stderr_mentions "Failed to create a builder object."
+    ;;
 thread-tool)
     # A thread tool's trapezoidal insert becomes standard: the nose radius
     # shows instead of the nose width, the subtype becomes 1 and the point on

@@ -210,18 +210,32 @@ TEST_F(ToolDisplayDynamicTest, MillingTrackingPointsAreLabelledByNameAndPlacedIn
 
 TEST_F(ToolDisplayDynamicTest, FewerTrackingPointsLeaveExactlyAsManyLabelsAndHandles)
 {
-    TRACKPOINT* first = machina::make_trackpoint("A", 1.0, 1.0);
-    TRACKPOINT* second = machina::make_trackpoint("B", 2.0, 2.0);
-    giveTrackpoints({first, second, machina::make_trackpoint("C", 3.0, 3.0)});
-    ToolDisplayDynamic* display = make();
-    display->UpdateTrackpointData();
-    UIFW_point_handle* kept = display->GetTrackpointHandle(0);
-    UIFW_point_handle* dropped = display->GetTrackpointHandle(2);
-    giveTrackpoints({first, second});
-    display->UpdateTrackpointData();
-    EXPECT_EQ(display->GetTrackpointCount(), 2);
-    EXPECT_EQ(display->GetTrackpointHandle(0), kept) << "handles are made once and reused";
-    EXPECT_FALSE(OM::registry::is_live(dropped));
+    // A milling tool's display and a solid tool's.
+    for (const int type : {0, 11}) {
+        SCOPED_TRACE(type);
+        m_tool->SetType(type);
+        TRACKPOINT* first = machina::make_trackpoint("A", 1.0, 1.0);
+        TRACKPOINT* second = machina::make_trackpoint("B", 2.0, 2.0);
+        giveTrackpoints({first, second, machina::make_trackpoint("C", 3.0, 3.0)});
+        ToolDisplayDynamic* display = make();
+        display->UpdateTrackpointData();
+        UIFW_point_handle* kept = display->GetTrackpointHandle(0);
+        UIFW_point_handle* dropped = display->GetTrackpointHandle(2);
+        UIFW_gwif_dialog* droppedLabel = display->GetTrackpointLabel(2);
+        giveTrackpoints({first, second});
+        display->UpdateTrackpointData();
+        EXPECT_EQ(display->GetTrackpointCount(), 2);
+        EXPECT_EQ(display->GetTrackpointHandle(0), kept) << "handles are made once and reused";
+        EXPECT_EQ(display->GetTrackpointHandle(2), nullptr);
+        EXPECT_FALSE(OM::registry::is_live(dropped));
+        EXPECT_FALSE(OM::registry::is_live(droppedLabel));
+        std::vector<std::string> labels;
+        for (int i = 0; i < display->GetTrackpointCount(); ++i)
+            labels.emplace_back(display->GetTrackpointLabel(i)->item_name());
+        EXPECT_EQ(labels, (std::vector<std::string>{"A", "B"}));
+        OM_delete_object(m_display);
+        m_display = nullptr;
+    }
 }
 
 TEST_F(ToolDisplayDynamicTest, AHiddenToolIsNotDrawnWhileItsTrackingPointsFollowTheManipulator)
@@ -260,6 +274,34 @@ TEST_F(ToolDisplayDynamicTest, SolidTrackingPointsAreTakenIntoTheFrameOfTheirUpd
     display->UpdateTrackpointData();
     ExpectPoint(HandlePosition(display, 0), 9.0, -1.0, -1.0);
     ExpectPoint(HandlePosition(display, 1), -1.0, -1.0, 4.0);
+    EXPECT_STREQ(display->GetTrackpointLabel(1)->item_name(), "TIP");
+    EXPECT_EQ(display->GetTrackpointHandle(1)->label(), display->GetTrackpointLabel(1));
+}
+
+TEST_F(ToolDisplayDynamicTest, SolidTrackingPointsTakeTheTurnOfTheManipulatorAndThenFollowIt)
+{
+    m_tool->SetType(11);
+    TRACKPOINT* side = machina::make_trackpoint("", 0.0, 0.0);
+    const double sideAt[3] = {11.0, 2.0, 3.0};
+    side->SetLocation(sideAt);
+    giveTrackpoints({side});
+    ToolDisplayDynamic* display = make();
+    // Turned a quarter about Z: X along world Y, Y along world -X.
+    const double turned[9] = {0, 1, 0, -1, 0, 0, 0, 0, 1};
+    const double at[3] = {1.0, 2.0, 3.0};
+    moveManipulator(at, turned);
+    display->UpdateTrackpointData();
+    // 10 along world X is -10 along the turned manipulator's Y axis.
+    ExpectPoint(HandlePosition(display, 0), 0.0, -10.0, 0.0);
+    EXPECT_STREQ(display->GetTrackpointLabel(0)->item_name(), "no track point defined");
+    // Where the handle goes once the manipulator is where it was at the update.
+    display->OnManipulatorMoved();
+    ExpectPoint(HandlePosition(display, 0), 11.0, 2.0, 3.0);
+    // Moved on by (5, 0, 0), the handle goes with it.
+    const double further[3] = {6.0, 2.0, 3.0};
+    moveManipulator(further, turned);
+    display->OnManipulatorMoved();
+    ExpectPoint(HandlePosition(display, 0), 16.0, 2.0, 3.0);
 }
 
 TEST_F(ToolDisplayDynamicTest, ASubtypeWithoutDrawnTrackingPointsHidesThem)

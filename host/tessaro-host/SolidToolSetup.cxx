@@ -1,0 +1,125 @@
+// The host state of the solid and generic tool dialogs that a scenario
+// declares: the tool's mounting junction, coordinate systems the host had
+// condemned, and a generic tool opened without a builder; the two dialogs'
+// families; and the script action of a pick that a tracking-point row refuses.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "HostSetup.hxx"
+#include "ItemFile.hxx"
+#include "Scenario.hxx"
+#include "ScenarioRegistry.hxx"
+
+#include "artisan/SolidToolBuilders.hxx"
+#include "kernos/Registry.hxx"
+#include "navis/DataObject.hxx"
+#include "vellum/Condemned.hxx"
+
+namespace hostprogram {
+
+namespace {
+
+namespace CB = Velkor::CamBuilder;
+
+constexpr const char* SolidToolBuilderClass = "Velkor::CamBuilder::SolidToolBuilder";
+constexpr const char* GenericToolBuilderClass = "Velkor::CamBuilder::GenericToolBuilder";
+constexpr std::size_t MaximumCondemnedCsys = 20;
+
+// What the solid tool settings declare (Scenario::part).
+struct SolidToolScenario {
+    std::optional<int> mountingJunction;
+    std::vector<int> condemned;
+    bool withoutBuilder = false;
+};
+
+SolidToolScenario& solid_of(Scenario& scenario) { return scenario.part<SolidToolScenario>(); }
+
+std::string store_condemned(SolidToolScenario& s, Args a)
+{
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (s.condemned.size() >= MaximumCondemnedCsys)
+            return "a scenario here condemns at most 20 coordinate systems";
+        const int csys = a.integer(i, 1);
+        s.condemned.push_back(csys);
+    }
+    return {};
+}
+
+const ScenarioSettings solidToolScenarioSettings = {
+    {"mounting-junction", "i", true, SolidToolBuilderClass,
+     [](Scenario& s, Args a, int) {
+         solid_of(s).mountingJunction = a.integer(0, 1);
+         return std::string();
+     }},
+    {"condemned-csys", "I", false, nullptr,
+     [](Scenario& s, Args a, int) { return store_condemned(solid_of(s), a); }},
+    {"solid-tool-without-builder", "", true, SolidToolBuilderClass,
+     [](Scenario& s, Args, int) {
+         solid_of(s).withoutBuilder = true;
+         return std::string();
+     }},
+};
+
+void set_up_solid_tool(Velkor::OM::Object* builder, const SolidToolScenario& scenario)
+{
+    for (int csys : scenario.condemned)
+        vellum::condemn_entity(static_cast<Velkor::OM::tag_t>(csys));
+    if (scenario.mountingJunction && Velkor::OM::registry::is_a(builder, SolidToolBuilderClass))
+        static_cast<CB::SolidToolBuilder*>(builder)->SetTLMountingJunction(
+            static_cast<Velkor::OM::tag_t>(*scenario.mountingJunction));
+}
+
+// The dialog then makes its own builder, as for a tool just created.
+void open_without_builder(HostSetup& host, const SolidToolScenario& scenario)
+{
+    Velkor::OM::Object* data = host.init_data();
+    if (scenario.withoutBuilder && Velkor::OM::registry::is_a(data, "Velkor::CamUI::CstdBuilderDataObject"))
+        static_cast<Velkor::CamUI::CstdBuilderDataObject*>(data)->SetBuilder(nullptr);
+}
+
+const HostSetupSteps solidToolSetupSteps = {
+    {SetupMoment::Builder, "solid-tool",
+     [](HostSetup&, Velkor::OM::Object* builder, const Scenario& scenario) {
+         set_up_solid_tool(builder, scenario.part<SolidToolScenario>());
+     }},
+    {SetupMoment::Open, "solid-tool-builder",
+     [](HostSetup& host, Velkor::OM::Object*, const Scenario& scenario) {
+         open_without_builder(host, scenario.part<SolidToolScenario>());
+     }},
+};
+
+const DialogFamilies solidToolDialogFamilies = {
+    {"Velkor::CamUI::SolidTool", SolidToolBuilderClass, SolidToolBuilderClass, true},
+    {"Velkor::CamUI::GenericTool", GenericToolBuilderClass, SolidToolBuilderClass, true},
+};
+
+// pick-in-row-refused "LIST" ROW NAME: as pick-in-row, but the row must
+// refuse the entity; the script goes on with the selection as it was.
+std::string read_pick_refused(const std::string& rest, Action& action)
+{
+    const ScriptAction* pick = find_action("pick-in-row");
+    if (!pick)
+        return "pick-in-row-refused needs pick-in-row, which this program lacks";
+    const std::string why = pick->read(rest, action);
+    return why.empty() ? why : "pick-in-row-refused" + why.substr(why.find(' '));
+}
+
+std::string play_pick_refused(frameset::Session& session, const Action& action)
+{
+    const std::string why = find_action("pick-in-row")->play(session, action);
+    if (why.empty())
+        return "row " + std::to_string(action.code) + " of list " + quoted(action.target) + " took " +
+               quoted(action.text) + ", which it should refuse";
+    // Only the row's refusal is the answer awaited; any other problem stands.
+    return why.find(" does not take ") != std::string::npos ? std::string() : why;
+}
+
+const ScriptActions solidToolScriptActions = {
+    {"pick-in-row-refused", read_pick_refused, play_pick_refused},
+};
+
+} // namespace
+
+} // namespace hostprogram
