@@ -71,7 +71,7 @@ void FormTool::SetVisibilities()
 
 // ---- items ------------------------------------------------------------------------
 
-LayerComponents FormTool::FormComponents(int code)
+LayerComponents FormTool::DialogComponents(int code)
 {
     switch (code) {
     case FormItems::MinFacingDiameter:
@@ -85,24 +85,6 @@ LayerComponents FormTool::FormComponents(int code)
     default:
         return {};
     }
-}
-
-Velkor::UICOMP* FormTool::ComponentOf(int code, int place)
-{
-    const LayerComponents layer = FormComponents(code);
-    return layer.own ? PlacedAt(layer, place) : TurningTool::ComponentOf(code, place);
-}
-
-int FormTool::GetComponentCount(int code)
-{
-    const LayerComponents layer = FormComponents(code);
-    return layer.own ? layer.Count() : TurningTool::GetComponentCount(code);
-}
-
-void FormTool::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
-{
-    if (!AnswerLayer(FormComponents(code), components, count))
-        TurningTool::GetComponents(code, itemIndex, components, count);
 }
 
 // ---- events -------------------------------------------------------------------------

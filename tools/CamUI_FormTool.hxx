@@ -22,18 +22,14 @@ public:
     virtual int DetermineMaximumRadiusIDNumber();
 
     void SetVisibilities() override;
-    int GetComponentCount(int code) override;
-    void GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count) override;
     bool CreateBuilder() override;
     Velkor::OM::UpdateResult update() override;
 
     FormEdgesList* GetFormEdges() const { return m_formEdges; }
-    // The widget placed for `code` at `place`, or null (also for a code that is not this layer's).
-    Velkor::UICOMP* ComponentOf(int code, int place = 0);
 
 private:
     Velkor::CamBuilder::FormToolBuilder* GetFormToolBuilder() const;
-    LayerComponents FormComponents(int code);
+    LayerComponents DialogComponents(int code) override;
     // The radius IDs the tracking points are offered: one a segment, and R1
     // while there is none, so that a tool without segments keeps its points.
     int OfferedRadiusIds();

@@ -226,7 +226,7 @@ void GrooveTool::SetVisibilities()
 
 // ---- items ------------------------------------------------------------------------
 
-LayerComponents GrooveTool::GrooveComponents(int code)
+LayerComponents GrooveTool::DialogComponents(int code)
 {
     switch (code) {
     case GrooveItems::InsertShape:
@@ -264,24 +264,6 @@ LayerComponents GrooveTool::GrooveComponents(int code)
     default:
         return HolderComponents(code);
     }
-}
-
-Velkor::UICOMP* GrooveTool::ComponentOf(int code, int place)
-{
-    const LayerComponents layer = GrooveComponents(code);
-    return layer.own ? PlacedAt(layer, place) : TurningTool::ComponentOf(code, place);
-}
-
-int GrooveTool::GetComponentCount(int code)
-{
-    const LayerComponents layer = GrooveComponents(code);
-    return layer.own ? layer.Count() : TurningTool::GetComponentCount(code);
-}
-
-void GrooveTool::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
-{
-    if (!AnswerLayer(GrooveComponents(code), components, count))
-        TurningTool::GetComponents(code, itemIndex, components, count);
 }
 
 // ---- events -------------------------------------------------------------------------

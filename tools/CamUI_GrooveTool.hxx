@@ -22,8 +22,6 @@ public:
     virtual int DetermineMaximumRadiusIDNumber();
 
     void SetVisibilities() override;
-    int GetComponentCount(int code) override;
-    void GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count) override;
     bool CreateBuilder() override;
     Velkor::OM::UpdateResult update() override;
 
@@ -34,12 +32,10 @@ public:
     Velkor::UICOMP_enum* GetInsertShape() const { return m_insertShape; }
     Velkor::UICOMP_enum* GetHolderStyle() const { return m_holderStyle; }
     Velkor::UICOMP_enum* GetHolderHand() const { return m_holderHand; }
-    // The widget placed for `code` at `place`, or null (also for a code that is not this layer's).
-    Velkor::UICOMP* ComponentOf(int code, int place = 0);
 
 private:
     Velkor::CamBuilder::GrooveToolBuilder* GetGrooveToolBuilder() const;
-    LayerComponents GrooveComponents(int code);
+    LayerComponents DialogComponents(int code) override;
     int Shape() const;
     // The holder's angle to the insert: the style's, or the lock angle.
     double StyleAngle(int style) const;

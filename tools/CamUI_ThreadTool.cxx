@@ -97,7 +97,7 @@ void ThreadTool::SetVisibilities()
 
 // ---- items ------------------------------------------------------------------------
 
-LayerComponents ThreadTool::ThreadComponents(int code)
+LayerComponents ThreadTool::DialogComponents(int code)
 {
     switch (code) {
     case ThreadItems::InsertShape:
@@ -121,24 +121,6 @@ LayerComponents ThreadTool::ThreadComponents(int code)
     default:
         return {};
     }
-}
-
-Velkor::UICOMP* ThreadTool::ComponentOf(int code, int place)
-{
-    const LayerComponents layer = ThreadComponents(code);
-    return layer.own ? PlacedAt(layer, place) : TurningTool::ComponentOf(code, place);
-}
-
-int ThreadTool::GetComponentCount(int code)
-{
-    const LayerComponents layer = ThreadComponents(code);
-    return layer.own ? layer.Count() : TurningTool::GetComponentCount(code);
-}
-
-void ThreadTool::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
-{
-    if (!AnswerLayer(ThreadComponents(code), components, count))
-        TurningTool::GetComponents(code, itemIndex, components, count);
 }
 
 // ---- events -------------------------------------------------------------------------

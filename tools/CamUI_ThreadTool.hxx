@@ -20,20 +20,16 @@ public:
     virtual int DetermineMaximumRadiusIDNumber();
 
     void SetVisibilities() override;
-    int GetComponentCount(int code) override;
-    void GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count) override;
     bool CreateBuilder() override;
     Velkor::OM::UpdateResult update() override;
 
     Velkor::UICOMP_enum* GetInsertShape() const { return m_insertShape; }
     InheritableDouble* GetNoseRadius() const { return m_noseRadius; }
     InheritableDouble* GetNoseWidth() const { return m_noseWidth; }
-    // The widget placed for `code` at `place`, or null (also for a code that is not this layer's).
-    Velkor::UICOMP* ComponentOf(int code, int place = 0);
 
 private:
     Velkor::CamBuilder::ThreadToolBuilder* GetThreadToolBuilder() const;
-    LayerComponents ThreadComponents(int code);
+    LayerComponents DialogComponents(int code) override;
     bool IsTrapezoidal() const;
 };
 

@@ -527,7 +527,7 @@ void TurnTool::SetVisibilities()
 
 // ---- items ------------------------------------------------------------------------
 
-LayerComponents TurnTool::TurnComponents(int code)
+LayerComponents TurnTool::DialogComponents(int code)
 {
     using namespace TurnItems;
     switch (code) {
@@ -554,24 +554,6 @@ LayerComponents TurnTool::TurnComponents(int code)
     default:
         return HolderComponents(code);
     }
-}
-
-Velkor::UICOMP* TurnTool::ComponentOf(int code, int place)
-{
-    const LayerComponents layer = TurnComponents(code);
-    return layer.own ? PlacedAt(layer, place) : TurningTool::ComponentOf(code, place);
-}
-
-int TurnTool::GetComponentCount(int code)
-{
-    const LayerComponents layer = TurnComponents(code);
-    return layer.own ? layer.Count() : TurningTool::GetComponentCount(code);
-}
-
-void TurnTool::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
-{
-    if (!AnswerLayer(TurnComponents(code), components, count))
-        TurningTool::GetComponents(code, itemIndex, components, count);
 }
 
 // ---- events -------------------------------------------------------------------------

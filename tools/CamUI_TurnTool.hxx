@@ -28,8 +28,6 @@ public:
     virtual int DetermineMaximumRadiusIDNumber();
 
     void SetVisibilities() override;
-    int GetComponentCount(int code) override;
-    void GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count) override;
     bool CreateBuilder() override;
     Velkor::OM::UpdateResult update() override;
 
@@ -51,12 +49,10 @@ public:
     InheritableDouble* GetThickness() const { return m_thickness; }
     Velkor::UICOMP_label* GetNoseAngleValueLabel() const { return m_noseAngleValueLabel; }
     Velkor::UICOMP_label* GetThicknessValueLabel() const { return m_thicknessValueLabel; }
-    // The widget placed for `code` at `place`, or null (also for a code that is not this layer's).
-    Velkor::UICOMP* ComponentOf(int code, int place = 0);
 
 private:
     Velkor::CamBuilder::TurnToolBuilder* GetTurnToolBuilder() const;
-    LayerComponents TurnComponents(int code);
+    LayerComponents DialogComponents(int code) override;
     void CreateInsertWidgets(Velkor::CamBuilder::TurnToolBuilder* builder);
     void CreateCodeWidgets(Velkor::CamBuilder::TurnToolBuilder* builder);
     void CreateHolderStyleWidgets(Velkor::CamBuilder::TurnToolBuilder* builder);

@@ -422,17 +422,26 @@ Velkor::UICOMP* TurningTool::PlacedAt(const LayerComponents& layer, int place)
     return place >= 0 && place < LayerComponents::Max ? layer.found[place] : nullptr;
 }
 
-Velkor::UICOMP* TurningTool::ComponentOf(int code, int place) { return PlacedAt(TurningComponents(code), place); }
+LayerComponents TurningTool::DialogComponents(int) { return {}; }
+
+Velkor::UICOMP* TurningTool::ComponentOf(int code, int place)
+{
+    const LayerComponents layer = DialogComponents(code);
+    return PlacedAt(layer.own ? layer : TurningComponents(code), place);
+}
 
 int TurningTool::GetComponentCount(int code)
 {
+    if (const LayerComponents layer = DialogComponents(code); layer.own)
+        return layer.Count();
     const LayerComponents layer = TurningComponents(code);
     return layer.own ? layer.Count() : Tool::GetComponentCount(code);
 }
 
 void TurningTool::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    if (!AnswerLayer(TurningComponents(code), components, count))
+    if (!AnswerLayer(DialogComponents(code), components, count) &&
+        !AnswerLayer(TurningComponents(code), components, count))
         Tool::GetComponents(code, itemIndex, components, count);
 }
 

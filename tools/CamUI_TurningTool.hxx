@@ -80,6 +80,9 @@ protected:
     // A converted angle, normalised, into the other angle's builder and field
     // (the orient angle's when `toOrient`), while the dialog has its holder angle.
     void ShowConvertedAngle(bool toOrient, double angle);
+    // The items a turning dialog places itself, before the shared ones; a
+    // layer that is not `own` leaves `code` to them.
+    virtual LayerComponents DialogComponents(int code);
     // The holder items of the dialogs that show a holder (the turn and groove
     // tools): use, picture, shank type, hand, the four dimensions and the lock.
     LayerComponents HolderComponents(int code);
