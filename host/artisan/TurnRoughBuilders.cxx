@@ -105,6 +105,12 @@ TurnRoughFirstPlungeBuilder* RoughTurningBuilder::GetFirstPlungeBuilder()
     return plunge;
 }
 
+void RoughFinishTurningBuilder::cascade_destroy()
+{
+    m_trims.DeleteAll();
+    TurningOperationBuilder::cascade_destroy();
+}
+
 void RoughTurningBuilder::cascade_destroy()
 {
     m_roughParts.DeleteAll();

@@ -8,6 +8,7 @@
 
 #include "artisan/Builder.hxx"
 #include "artisan/BuilderParts.hxx"
+#include "artisan/TurnFeatureBuilders.hxx"
 
 namespace Velkor::CamBuilder {
 
@@ -19,17 +20,44 @@ class TurnRoughFinishMachiningSequenceBuilder;
 class TurnRoughRampingModeBuilder;
 class TurnRoughFirstPlungeBuilder;
 class InitialProfilePlunge;
+class NcmTurningBuilder;
+class TurnCornerControlBuilder;
+class TurnConcaveCornerControl;
 
+// Every turning operation has non-cutting moves of turning, made on first
+// use on the operation's parameter object and deleted with the builder.
 class TurningOperationBuilder : public OperationBuilder {
+public:
+    NcmTurningBuilder* GetNonCuttingBuilder();
+    void cascade_destroy() override;
+
 protected:
     using OperationBuilder::OperationBuilder;
     friend struct OM::detail::RegistryAccess;
+    // The class of the non-cutting builder the operation has.
+    virtual const char* NonCuttingBuilderClass() const;
+
+private:
+    BuilderParts m_nonCuttingParts;
 };
 
+// The trim planes and trim points that contain the operation's cut regions.
 class RoughFinishTurningBuilder : public TurningOperationBuilder {
+public:
+    TurnTrimPlaneBuilder* GetRadialTrimPlane1Builder() { return m_trims.Plane(0, GetParamObject()); }
+    TurnTrimPlaneBuilder* GetRadialTrimPlane2Builder() { return m_trims.Plane(1, GetParamObject()); }
+    TurnTrimPlaneBuilder* GetAxialTrimPlane1Builder() { return m_trims.Plane(2, GetParamObject()); }
+    TurnTrimPlaneBuilder* GetAxialTrimPlane2Builder() { return m_trims.Plane(3, GetParamObject()); }
+    TurnTrimPointBuilder* GetTrimPoint1Builder() { return m_trims.Point(0, GetParamObject()); }
+    TurnTrimPointBuilder* GetTrimPoint2Builder() { return m_trims.Point(1, GetParamObject()); }
+    void cascade_destroy() override;
+
 protected:
     using TurningOperationBuilder::TurningOperationBuilder;
     friend struct OM::detail::RegistryAccess;
+
+private:
+    TurnTrimParts m_trims;
 };
 
 // The rough strategy, the rough direction and the initial plunge position,
@@ -59,6 +87,10 @@ public:
     TurnRoughFinishMachiningSequenceBuilder* GetTurnRoughFinishMachiningSequenceBuilder();
     TurnRoughRampingModeBuilder* GetRampingMode();
     InitialProfilePlunge* GetInitialProfilePlunge();
+    // The corner controls of the profile: normal, shallow and concave corners.
+    TurnCornerControlBuilder* GetCornerNormal();
+    TurnCornerControlBuilder* GetCornerShallow();
+    TurnConcaveCornerControl* GetCornerConcave();
     PARAM* GetParamObject() const { return m_param; }
 
     // Stand-in set-up: the operation the parameters belong to.
