@@ -1,10 +1,18 @@
 #include "turning/CamUI_RoughFinishTurning.hxx"
 
+#include "artisan/TurnCornerCutcomBuilders.hxx"
+#include "artisan/TurnFeatureBuilders.hxx"
 #include "artisan/TurnRoughBuilders.hxx"
+#include "artisan/TurnRoughFinishNcmBuilders.hxx"
 #include "cutting/CamUI_InitialProfilePlunge.hxx"
+#include "cutting/CamUI_TurnConcaveCornerControl.hxx"
+#include "cutting/CamUI_TurnCornerControl.hxx"
 #include "cutting/CamUI_TurnRoughFinishCutMethod.hxx"
 #include "cutting/CamUI_TurnRoughFinishDirection.hxx"
+#include "cutting/CamUI_TurnRoughFinishLocalReturn.hxx"
 #include "cutting/CamUI_TurnRoughFinishMachiningSequence.hxx"
+#include "cutting/CamUI_TurnTrimPlane.hxx"
+#include "cutting/CamUI_TurnTrimPoint.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_IsOneOf.hxx"
 #include "kernos/Error.hxx"
@@ -14,14 +22,19 @@ namespace Velkor::CamUI {
 namespace {
 
 constexpr int OwnRoughFinishItems[] = {
-    RoughFinishTurning::FinishStrategyItem,
-    RoughFinishTurning::FinishDirectionItem,
-    RoughFinishTurning::MachiningSequenceItem,
-    RoughFinishTurning::InitialProfilePlungeItem,
+    RoughFinishTurning::FinishStrategyItem,   RoughFinishTurning::FinishDirectionItem,
+    RoughFinishTurning::MachiningSequenceItem, RoughFinishTurning::InitialProfilePlungeItem,
+    RoughFinishTurning::AxialTrimPlane1Item,  RoughFinishTurning::AxialTrimPlane2Item,
+    RoughFinishTurning::RadialTrimPlane1Item, RoughFinishTurning::RadialTrimPlane2Item,
+    RoughFinishTurning::TrimPoint1Item,       RoughFinishTurning::TrimPoint2Item,
+    RoughFinishTurning::CornerNormalItem,     RoughFinishTurning::CornerShallowItem,
+    RoughFinishTurning::CornerConcaveItem,    RoughFinishTurning::LocalReturnItem,
 };
 
 // The finish strategies whose profile passes plunge first: down only, finish all.
 bool PlungingFinishStrategy(int strategy) { return strategy == 6 || strategy == 7; }
+// The finish strategies with a second kind of cut to sequence.
+bool SequencedFinishStrategy(int strategy) { return strategy == 2 || strategy == 3; }
 
 } // namespace
 
@@ -39,21 +52,33 @@ Velkor::CamBuilder::TurnCutParameters* RoughFinishTurning::GetTurnCutParameters(
                    : nullptr;
 }
 
-const char* RoughFinishTurning::PanelImage(const CamCiBaseComp* panel)
-{
-    return panel->GetActiveImage() ? panel->GetActiveImage() : "";
-}
-
 int RoughFinishTurning::FinishStrategy(int otherwise) const
 {
     Velkor::CamBuilder::TurnCutParameters* cut = GetTurnCutParameters();
     return cut ? cut->GetTrfoperCutMethodBuilder()->GetValue() : otherwise;
 }
 
+TurnTrimPlane* RoughFinishTurning::GetTrimPlane(int code) const
+{
+    switch (code) {
+    case RadialTrimPlane1Item: return m_radialTrimPlane1;
+    case RadialTrimPlane2Item: return m_radialTrimPlane2;
+    case AxialTrimPlane1Item: return m_axialTrimPlane1;
+    case AxialTrimPlane2Item: return m_axialTrimPlane2;
+    default: return nullptr;
+    }
+}
+
+TurnTrimPoint* RoughFinishTurning::GetTrimPoint(int code) const
+{
+    return code == TrimPoint1Item ? m_trimPoint1 : code == TrimPoint2Item ? m_trimPoint2 : nullptr;
+}
+
 void RoughFinishTurning::implement_init(Velkor::OM::MethodicObject*)
 {
+    Velkor::CamBuilder::RoughFinishTurningBuilder* builder = GetRoughFinishTurningBuilder();
     Velkor::CamBuilder::TurnCutParameters* cut = GetTurnCutParameters();
-    if (!m_paramObject || !cut)
+    if (!m_paramObject || !builder || !cut)
         return;
     if (IsItemPresent(FinishStrategyItem))
         set_m_cutMethod(TurnRoughFinishCutMethodFactory::Create(cut->GetTrfoperCutMethodBuilder()));
@@ -62,9 +87,47 @@ void RoughFinishTurning::implement_init(Velkor::OM::MethodicObject*)
     if (IsItemPresent(MachiningSequenceItem))
         set_m_machiningSequence(
             TurnRoughFinishMachiningSequenceFactory::Create(cut->GetTurnRoughFinishMachiningSequenceBuilder()));
+    CreateTurningPanels(builder, cut);
     if (IsItemPresent(InitialProfilePlungeItem))
         set_m_initialProfilePlunge(InitialProfilePlungeFactory::Create(cut));
     SetInitialized(true);
+}
+
+// The panels of the trim geometry, the corners and the local return, in item order.
+void RoughFinishTurning::CreateTurningPanels(Velkor::CamBuilder::RoughFinishTurningBuilder* builder,
+                                             Velkor::CamBuilder::TurnCutParameters* cut)
+{
+    const struct {
+        int code;
+        void (RoughFinishTurning::*store)(TurnTrimPlane*);
+        Velkor::CamBuilder::TurnTrimPlaneBuilder* (Velkor::CamBuilder::RoughFinishTurningBuilder::*get)();
+    } planes[] = {
+        {RadialTrimPlane1Item, &RoughFinishTurning::set_m_radialTrimPlane1,
+         &Velkor::CamBuilder::RoughFinishTurningBuilder::GetRadialTrimPlane1Builder},
+        {RadialTrimPlane2Item, &RoughFinishTurning::set_m_radialTrimPlane2,
+         &Velkor::CamBuilder::RoughFinishTurningBuilder::GetRadialTrimPlane2Builder},
+        {AxialTrimPlane1Item, &RoughFinishTurning::set_m_axialTrimPlane1,
+         &Velkor::CamBuilder::RoughFinishTurningBuilder::GetAxialTrimPlane1Builder},
+        {AxialTrimPlane2Item, &RoughFinishTurning::set_m_axialTrimPlane2,
+         &Velkor::CamBuilder::RoughFinishTurningBuilder::GetAxialTrimPlane2Builder},
+    };
+    for (const auto& plane : planes)
+        if (IsItemPresent(plane.code))
+            (this->*plane.store)(TurnTrimPlaneFactory::Create((builder->*plane.get)()));
+    if (IsItemPresent(TrimPoint1Item))
+        set_m_trimPoint1(TurnTrimPointFactory::Create(builder->GetTrimPoint1Builder()));
+    if (IsItemPresent(TrimPoint2Item))
+        set_m_trimPoint2(TurnTrimPointFactory::Create(builder->GetTrimPoint2Builder()));
+    if (IsItemPresent(CornerNormalItem))
+        set_m_cornerNormal(TurnCornerControlFactory::Create(cut->GetCornerNormal()));
+    if (IsItemPresent(CornerShallowItem))
+        set_m_cornerShallow(TurnCornerControlFactory::Create(cut->GetCornerShallow()));
+    if (IsItemPresent(CornerConcaveItem))
+        set_m_cornerConcave(TurnConcaveCornerControlFactory::Create(cut->GetCornerConcave()));
+    if (IsItemPresent(LocalReturnItem))
+        if (auto* ncm = ObjectAs<Velkor::CamBuilder::NcmTurnRoughFinishBuilder>(
+                builder->GetNonCuttingBuilder(), "Velkor::CamBuilder::NcmTurnRoughFinishBuilder"))
+            set_m_localReturn(TurnRoughFinishLocalReturnFactory::Create(ncm->GetLocalReturnBuilder()));
 }
 
 LayerComponents RoughFinishTurning::FinishComponents(int code) const
@@ -74,6 +137,16 @@ LayerComponents RoughFinishTurning::FinishComponents(int code) const
     case FinishDirectionItem: return LayerComponents::Of({m_direction});
     case MachiningSequenceItem: return LayerComponents::Of({m_machiningSequence});
     case InitialProfilePlungeItem: return LayerComponents::Of({m_initialProfilePlunge});
+    case AxialTrimPlane1Item:
+    case AxialTrimPlane2Item:
+    case RadialTrimPlane1Item:
+    case RadialTrimPlane2Item: return LayerComponents::Of({GetTrimPlane(code)});
+    case TrimPoint1Item:
+    case TrimPoint2Item: return LayerComponents::Of({GetTrimPoint(code)});
+    case CornerNormalItem: return LayerComponents::Of({m_cornerNormal});
+    case CornerShallowItem: return LayerComponents::Of({m_cornerShallow});
+    case CornerConcaveItem: return LayerComponents::Of({m_cornerConcave});
+    case LocalReturnItem: return LayerComponents::Of({m_localReturn});
     default: return {};
     }
 }
@@ -103,19 +176,65 @@ void RoughFinishTurning::SetItemSensitivity(int code)
             ERROR_note(__FILE__, __LINE__, "SetItemSensitivity:RoughFinishTurning builder does not exist!");
         return;
     }
-    if (code == InitialProfilePlungeItem && m_initialProfilePlunge)
-        m_initialProfilePlunge->set_visibility(PlungingFinishStrategy(FinishStrategy(-1)));
+    switch (code) {
+    case InitialProfilePlungeItem:
+        if (m_initialProfilePlunge)
+            m_initialProfilePlunge->set_visibility(PlungingFinishStrategy(FinishStrategy(-1)));
+        break;
+    case MachiningSequenceItem:
+        if (m_machiningSequence) {
+            const int finish = FinishStrategy(2);
+            m_machiningSequence->set_visibility(SequencedFinishStrategy(finish));
+            m_machiningSequence->SetSequenceLabels(finish);
+        }
+        break;
+    case AxialTrimPlane1Item:
+    case AxialTrimPlane2Item:
+    case RadialTrimPlane1Item:
+    case RadialTrimPlane2Item:
+        if (TurnTrimPlane* plane = GetTrimPlane(code))
+            plane->SetCompSensitivity();
+        break;
+    case TrimPoint1Item:
+    case TrimPoint2Item:
+        if (TurnTrimPoint* point = GetTrimPoint(code))
+            point->SetCompSensitivity();
+        break;
+    case CornerNormalItem:
+    case CornerShallowItem:
+        if (TurnCornerControl* corner = code == CornerNormalItem ? m_cornerNormal : m_cornerShallow)
+            corner->SetCompSensitivity();
+        break;
+    case CornerConcaveItem:
+        if (m_cornerConcave)
+            m_cornerConcave->SetCompSensitivity();
+        break;
+    case LocalReturnItem:
+        if (m_localReturn)
+            m_localReturn->SetCompSensitivity();
+        break;
+    default:
+        // The strategy and the direction show themselves whatever they hold.
+        break;
+    }
 }
 
-// The focused strategy or direction panel names its own picture.
+bool RoughFinishTurning::IsTurningPanel(const Velkor::OM::Object* child) const
+{
+    for (const CamCiBaseComp* panel :
+         {static_cast<const CamCiBaseComp*>(m_cutMethod), static_cast<const CamCiBaseComp*>(m_direction),
+          static_cast<const CamCiBaseComp*>(m_cornerNormal), static_cast<const CamCiBaseComp*>(m_cornerShallow),
+          static_cast<const CamCiBaseComp*>(m_cornerConcave), static_cast<const CamCiBaseComp*>(m_localReturn)})
+        if (panel && child == panel)
+            return true;
+    return false;
+}
+
+// A focused turning panel names its own picture.
 const char* RoughFinishTurning::AskImageForActiveChild(Velkor::OM::Object* child)
 {
-    if (child) {
-        if (child == m_cutMethod)
-            return PanelImage(m_cutMethod);
-        if (child == m_direction)
-            return PanelImage(m_direction);
-    }
+    if (child && IsTurningPanel(child))
+        return PanelImage(static_cast<CamCiBaseComp*>(child));
     return TurningOperation::AskImageForActiveChild(child);
 }
 
@@ -128,6 +247,8 @@ Velkor::OM::UpdateResult RoughFinishTurning::update()
             m_initialProfilePlunge->SetCompSensitivity();
         handled = true;
     }
+    if (m_localReturn && m_localReturn->ask_event())
+        handled = true;
     if (TurningOperation::update() == Velkor::OM::UpdateHandled)
         handled = true;
     return handled ? Velkor::OM::UpdateHandled : Velkor::OM::UpdateNotHandled;

@@ -1,9 +1,9 @@
 // The common dialog base of rough and finish turning, partial: so far it
-// holds the finish strategy panels, the finish strategy (item 100), the
-// finish direction (105), the faces/diameters sequence (140) and the initial
-// profile plunge (146), on the operation's turning cut parameters. The other
-// items (cut regions, trim geometry, stock, corners, test cuts, profiles,
-// local return ...) come with the dialog's own issue.
+// holds the turning cutting panels: the finish strategy (item 100), the
+// finish direction (105), the faces/diameters sequence (140), the initial
+// profile plunge (146), the trim planes and points, the corner controls and
+// the profile local return. The other items (cut regions, stock, profiles,
+// clearances ...) come with the dialog's own issue.
 #pragma once
 
 #include "CamUI_RoughFinishTurning_SchemaRegistrant.hxx"
@@ -26,7 +26,20 @@ public:
         FinishDirectionItem = 105,
         MachiningSequenceItem = 140,
         InitialProfilePlungeItem = 146,
+        AxialTrimPlane1Item = 114,
+        AxialTrimPlane2Item = 115,
+        RadialTrimPlane1Item = 119,
+        RadialTrimPlane2Item = 120,
+        TrimPoint1Item = 124,
+        TrimPoint2Item = 125,
+        CornerNormalItem = 129,
+        CornerShallowItem = 130,
+        CornerConcaveItem = 142,
+        LocalReturnItem = 138,
     };
+    // The finish strategies the stop position and the sequence depend on.
+    static constexpr int AwayFromCorner = 5;
+    static constexpr int FinishAll = 7;
 
     int GetComponentCount(int code) override;
     void GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count) override;
@@ -42,15 +55,23 @@ public:
     TurnRoughFinishDirection* GetFinishDirection() const { return m_direction; }
     TurnRoughFinishMachiningSequence* GetMachiningSequence() const { return m_machiningSequence; }
     InitialProfilePlunge* GetInitialProfilePlunge() const { return m_initialProfilePlunge; }
+    TurnCornerControl* GetCornerNormal() const { return m_cornerNormal; }
+    TurnCornerControl* GetCornerShallow() const { return m_cornerShallow; }
+    TurnConcaveCornerControl* GetCornerConcave() const { return m_cornerConcave; }
+    TurnTrimPlane* GetTrimPlane(int code) const;
+    TurnTrimPoint* GetTrimPoint(int code) const;
+    TurnRoughFinishLocalReturn* GetLocalReturn() const { return m_localReturn; }
 
 protected:
     // The finish strategy the cutting parameters hold, `otherwise` without them.
     int FinishStrategy(int otherwise) const;
-    // A focused turning panel's picture ("" while it has none).
-    static const char* PanelImage(const CamCiBaseComp* panel);
+    // The turning panels whose pictures the dialog shows while they have the focus.
+    bool IsTurningPanel(const Velkor::OM::Object* child) const;
 
 private:
     LayerComponents FinishComponents(int code) const;
+    void CreateTurningPanels(Velkor::CamBuilder::RoughFinishTurningBuilder* builder,
+                             Velkor::CamBuilder::TurnCutParameters* cut);
 };
 
 } // namespace Velkor::CamUI

@@ -55,6 +55,7 @@ public:
 protected:
     using TurningOperationBuilder::TurningOperationBuilder;
     friend struct OM::detail::RegistryAccess;
+    const char* NonCuttingBuilderClass() const override;
 
 private:
     TurnTrimParts m_trims;
@@ -72,6 +73,7 @@ public:
 protected:
     using RoughFinishTurningBuilder::RoughFinishTurningBuilder;
     friend struct OM::detail::RegistryAccess;
+    const char* NonCuttingBuilderClass() const override;
 
 private:
     BuilderParts m_roughParts;
