@@ -19,6 +19,7 @@ class TurnRoughFinishMachiningSequenceBuilder;
 class TurnRoughRampingModeBuilder;
 class TurnRoughFirstPlungeBuilder;
 class InitialProfilePlunge;
+class TurnRoughFinishTestCut;
 
 class TurningOperationBuilder : public OperationBuilder {
 protected:
@@ -59,10 +60,15 @@ public:
     TurnRoughFinishMachiningSequenceBuilder* GetTurnRoughFinishMachiningSequenceBuilder();
     TurnRoughRampingModeBuilder* GetRampingMode();
     InitialProfilePlunge* GetInitialProfilePlunge();
+    // The primary and the secondary test cut; null while the parameters hold none.
+    TurnRoughFinishTestCut* GetTestCut();
+    TurnRoughFinishTestCut* GetSecondaryTestCut();
     PARAM* GetParamObject() const { return m_param; }
 
     // Stand-in set-up: the operation the parameters belong to.
     void SetParamObject(PARAM* param) { m_param = param; }
+    // Stand-in set-up: parameters of an operation without test cuts.
+    void SetWithoutTestCuts(bool without) { m_withoutTestCuts = without; }
     void cascade_destroy() override;
 
 protected:
@@ -70,7 +76,9 @@ protected:
     friend struct OM::detail::RegistryAccess;
 
 private:
+    TurnRoughFinishTestCut* TestCut(int part);
     PARAM* m_param = nullptr;
+    bool m_withoutTestCuts = false;
     BuilderParts m_turnParts;
 };
 
