@@ -4,6 +4,7 @@
 
 #include "artisan/Inheritable.hxx"
 #include "artisan/PropertyReads.hxx"
+#include "artisan/TurnTestCutBuilders.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/CollectionBuilders.hxx"
 #include "scribe/Journal.hxx"
@@ -22,6 +23,8 @@ enum TurnRoughPart {
     MachiningSequencePart,
     RampingModePart,
     InitialProfilePlungePart,
+    TestCutPart,
+    SecondaryTestCutPart,
 };
 
 constexpr const char* TurnCoordinateClass = "Velkor::CamBuilder::InheritableDoubleBuilder";
@@ -148,6 +151,18 @@ InitialProfilePlunge* TurnCutParameters::GetInitialProfilePlunge()
     plunge->SetUp(m_param);
     return plunge;
 }
+
+TurnRoughFinishTestCut* TurnCutParameters::TestCut(int part)
+{
+    if (m_withoutTestCuts)
+        return nullptr;
+    auto* testCut = m_turnParts.Get<TurnRoughFinishTestCut>(part, "Velkor::CamBuilder::TurnRoughFinishTestCut");
+    testCut->SetUp(m_param);
+    return testCut;
+}
+
+TurnRoughFinishTestCut* TurnCutParameters::GetTestCut() { return TestCut(TestCutPart); }
+TurnRoughFinishTestCut* TurnCutParameters::GetSecondaryTestCut() { return TestCut(SecondaryTestCutPart); }
 
 void TurnCutParameters::cascade_destroy()
 {

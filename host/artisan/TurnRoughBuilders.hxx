@@ -23,6 +23,7 @@ class InitialProfilePlunge;
 class NcmTurningBuilder;
 class TurnCornerControlBuilder;
 class TurnConcaveCornerControl;
+class TurnRoughFinishTestCut;
 
 // Every turning operation has non-cutting moves of turning, made on first
 // use on the operation's parameter object and deleted with the builder.
@@ -93,10 +94,15 @@ public:
     TurnCornerControlBuilder* GetCornerNormal();
     TurnCornerControlBuilder* GetCornerShallow();
     TurnConcaveCornerControl* GetCornerConcave();
+    // The primary and the secondary test cut; null while the parameters hold none.
+    TurnRoughFinishTestCut* GetTestCut();
+    TurnRoughFinishTestCut* GetSecondaryTestCut();
     PARAM* GetParamObject() const { return m_param; }
 
     // Stand-in set-up: the operation the parameters belong to.
     void SetParamObject(PARAM* param) { m_param = param; }
+    // Stand-in set-up: parameters of an operation without test cuts.
+    void SetWithoutTestCuts(bool without) { m_withoutTestCuts = without; }
     void cascade_destroy() override;
 
 protected:
@@ -104,7 +110,9 @@ protected:
     friend struct OM::detail::RegistryAccess;
 
 private:
+    TurnRoughFinishTestCut* TestCut(int part);
     PARAM* m_param = nullptr;
+    bool m_withoutTestCuts = false;
     BuilderParts m_turnParts;
 };
 
