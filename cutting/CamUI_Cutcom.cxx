@@ -82,9 +82,12 @@ void Cutcom::implement_init(Velkor::OM::MethodicObject*)
     SetCompSensitivity();
 }
 
+// The tracking point belongs to the contact/tracking output: where that
+// toggle is withheld, an output the builder holds on shows no choice either.
 void Cutcom::ShowTrackingChoice()
 {
-    m_trackingPointType->set_visibility(m_outputContactPoint->ask_value() && m_canSwitchTracking);
+    m_trackingPointType->set_visibility(m_canOutputContact && m_outputContactPoint->ask_value() &&
+                                        m_canSwitchTracking);
 }
 
 void Cutcom::SetCompSensitivity()

@@ -76,7 +76,7 @@ void TurnCornerControl::SetCompSensitivity()
     const int type = m_cornerControlType->ask_value();
     const bool valued = type == RoundCorner || type == BreakCorner;
     if (valued)
-        m_cornerControlDouble->set_title(TurnCornerValueTitle(type));
+        m_cornerControlDouble->set_label(TurnCornerValueTitle(type));
     m_cornerControlDouble->set_visibility(valued);
 }
 
@@ -142,7 +142,7 @@ void TurnConcaveCornerControl::SetCompSensitivity()
     }
     m_concaveCornerControlRadiusOption->set_visibility(true);
     const int option = m_concaveCornerControlRadiusOption->ask_value();
-    m_concaveCornerControlRadius->set_title(TurnConcaveRadiusTitle(option));
+    m_concaveCornerControlRadius->set_label(TurnConcaveRadiusTitle(option));
     m_concaveCornerControlRadius->set_visibility(option != ToolRadius);
 }
 

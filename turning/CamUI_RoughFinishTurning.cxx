@@ -4,13 +4,18 @@
 #include "artisan/TurnFeatureBuilders.hxx"
 #include "artisan/TurnRoughBuilders.hxx"
 #include "artisan/TurnRoughFinishNcmBuilders.hxx"
+#include "artisan/TurnTestCutBuilders.hxx"
 #include "cutting/CamUI_InitialProfilePlunge.hxx"
 #include "cutting/CamUI_TurnConcaveCornerControl.hxx"
 #include "cutting/CamUI_TurnCornerControl.hxx"
 #include "cutting/CamUI_TurnRoughFinishCutMethod.hxx"
 #include "cutting/CamUI_TurnRoughFinishDirection.hxx"
+#include "cutting/CamUI_TurnRoughFinishDwell.hxx"
 #include "cutting/CamUI_TurnRoughFinishLocalReturn.hxx"
 #include "cutting/CamUI_TurnRoughFinishMachiningSequence.hxx"
+#include "cutting/CamUI_TurnRoughFinishSpringPasses.hxx"
+#include "cutting/CamUI_TurnRoughFinishStopAt.hxx"
+#include "cutting/CamUI_TurnRoughFinishTestCut.hxx"
 #include "cutting/CamUI_TurnTrimPlane.hxx"
 #include "cutting/CamUI_TurnTrimPoint.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
@@ -29,12 +34,20 @@ constexpr int OwnRoughFinishItems[] = {
     RoughFinishTurning::TrimPoint1Item,       RoughFinishTurning::TrimPoint2Item,
     RoughFinishTurning::CornerNormalItem,     RoughFinishTurning::CornerShallowItem,
     RoughFinishTurning::CornerConcaveItem,    RoughFinishTurning::LocalReturnItem,
+    RoughFinishTurning::SpringPassesItem,     RoughFinishTurning::StopAtItem,
+    RoughFinishTurning::FinishDwellItem,      RoughFinishTurning::TestCutItem,
+    RoughFinishTurning::SecondaryTestCutItem,
 };
 
 // The finish strategies whose profile passes plunge first: down only, finish all.
 bool PlungingFinishStrategy(int strategy) { return strategy == 6 || strategy == 7; }
 // The finish strategies with a second kind of cut to sequence.
 bool SequencedFinishStrategy(int strategy) { return strategy == 2 || strategy == 3; }
+// Away from corner and finish all stop nowhere short.
+bool StoppingFinishStrategy(int strategy)
+{
+    return strategy != RoughFinishTurning::AwayFromCorner && strategy != RoughFinishTurning::FinishAll;
+}
 
 } // namespace
 
@@ -87,6 +100,12 @@ void RoughFinishTurning::implement_init(Velkor::OM::MethodicObject*)
     if (IsItemPresent(MachiningSequenceItem))
         set_m_machiningSequence(
             TurnRoughFinishMachiningSequenceFactory::Create(cut->GetTurnRoughFinishMachiningSequenceBuilder()));
+    if (IsItemPresent(SpringPassesItem))
+        set_m_springPasses(TurnRoughFinishSpringPassesFactory::Create(cut->GetTurnRoughFinishSpringPassesBuilder()));
+    if (IsItemPresent(StopAtItem))
+        set_m_stopAt(TurnRoughFinishStopAtFactory::Create(cut->GetTurnRoughFinishStopAtBuilder()));
+    if (IsItemPresent(FinishDwellItem))
+        set_m_finishDwell(TurnRoughFinishDwellFactory::Create(cut->GetTurnRoughFinishDwellBuilder()));
     CreateTurningPanels(builder, cut);
     if (IsItemPresent(InitialProfilePlungeItem))
         set_m_initialProfilePlunge(InitialProfilePlungeFactory::Create(cut));
@@ -118,6 +137,10 @@ void RoughFinishTurning::CreateTurningPanels(Velkor::CamBuilder::RoughFinishTurn
         set_m_trimPoint1(TurnTrimPointFactory::Create(builder->GetTrimPoint1Builder()));
     if (IsItemPresent(TrimPoint2Item))
         set_m_trimPoint2(TurnTrimPointFactory::Create(builder->GetTrimPoint2Builder()));
+    if (IsItemPresent(TestCutItem))
+        set_m_testCut(TurnRoughFinishTestCutFactory::Create(cut->GetTestCut(), cut, false));
+    if (IsItemPresent(SecondaryTestCutItem))
+        set_m_secondaryTestCut(TurnRoughFinishTestCutFactory::Create(cut->GetSecondaryTestCut(), cut, true));
     if (IsItemPresent(CornerNormalItem))
         set_m_cornerNormal(TurnCornerControlFactory::Create(cut->GetCornerNormal()));
     if (IsItemPresent(CornerShallowItem))
@@ -147,6 +170,11 @@ LayerComponents RoughFinishTurning::FinishComponents(int code) const
     case CornerShallowItem: return LayerComponents::Of({m_cornerShallow});
     case CornerConcaveItem: return LayerComponents::Of({m_cornerConcave});
     case LocalReturnItem: return LayerComponents::Of({m_localReturn});
+    case SpringPassesItem: return LayerComponents::Of({m_springPasses});
+    case StopAtItem: return LayerComponents::Of({m_stopAt});
+    case FinishDwellItem: return LayerComponents::Of({m_finishDwell});
+    case TestCutItem: return LayerComponents::Of({m_testCut});
+    case SecondaryTestCutItem: return LayerComponents::Of({m_secondaryTestCut});
     default: return {};
     }
 }
@@ -159,6 +187,9 @@ int RoughFinishTurning::GetComponentCount(int code)
 
 void RoughFinishTurning::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
+    // The dwell's title names the passes it follows in this dialog.
+    if (code == FinishDwellItem && m_finishDwell)
+        m_finishDwell->SetDwellLabel(DwellAfterProfile());
     if (!AnswerLayer(FinishComponents(code), components, count))
         TurningOperation::GetComponents(code, itemIndex, components, count);
 }
@@ -213,6 +244,25 @@ void RoughFinishTurning::SetItemSensitivity(int code)
         if (m_localReturn)
             m_localReturn->SetCompSensitivity();
         break;
+    case SpringPassesItem:
+        if (m_springPasses)
+            m_springPasses->SetCompSensitivity();
+        break;
+    case FinishDwellItem:
+        if (m_finishDwell)
+            m_finishDwell->SetCompSensitivity();
+        break;
+    case TestCutItem:
+    case SecondaryTestCutItem:
+        if (TurnRoughFinishTestCut* testCut = code == TestCutItem ? m_testCut : m_secondaryTestCut)
+            testCut->SetCompSensitivity();
+        break;
+    case StopAtItem:
+        if (m_stopAt) {
+            m_stopAt->SetCompSensitivity();
+            m_stopAt->set_visibility(StoppingFinishStrategy(FinishStrategy(-1)));
+        }
+        break;
     default:
         // The strategy and the direction show themselves whatever they hold.
         break;
@@ -224,7 +274,10 @@ bool RoughFinishTurning::IsTurningPanel(const Velkor::OM::Object* child) const
     for (const CamCiBaseComp* panel :
          {static_cast<const CamCiBaseComp*>(m_cutMethod), static_cast<const CamCiBaseComp*>(m_direction),
           static_cast<const CamCiBaseComp*>(m_cornerNormal), static_cast<const CamCiBaseComp*>(m_cornerShallow),
-          static_cast<const CamCiBaseComp*>(m_cornerConcave), static_cast<const CamCiBaseComp*>(m_localReturn)})
+          static_cast<const CamCiBaseComp*>(m_cornerConcave), static_cast<const CamCiBaseComp*>(m_localReturn),
+          static_cast<const CamCiBaseComp*>(m_testCut), static_cast<const CamCiBaseComp*>(m_secondaryTestCut),
+          static_cast<const CamCiBaseComp*>(m_stopAt), static_cast<const CamCiBaseComp*>(m_finishDwell),
+          static_cast<const CamCiBaseComp*>(m_springPasses)})
         if (panel && child == panel)
             return true;
     return false;
@@ -238,17 +291,27 @@ const char* RoughFinishTurning::AskImageForActiveChild(Velkor::OM::Object* child
     return TurningOperation::AskImageForActiveChild(child);
 }
 
-// A new finish strategy decides whether the profile plunge stops short.
+// A new finish strategy decides whether the profile plunge stops short, and
+// which of the stop position, the sequence and the plunge show.
 Velkor::OM::UpdateResult RoughFinishTurning::update()
 {
     bool handled = false;
     if (m_cutMethod && m_cutMethod->ask_event()) {
         if (m_initialProfilePlunge)
             m_initialProfilePlunge->SetCompSensitivity();
+        for (int code : {StopAtItem, MachiningSequenceItem, InitialProfilePlungeItem})
+            SetItemSensitivity(code);
         handled = true;
     }
-    if (m_localReturn && m_localReturn->ask_event())
+    for (Velkor::UICOMP* panel : {static_cast<Velkor::UICOMP*>(m_testCut),
+                                  static_cast<Velkor::UICOMP*>(m_secondaryTestCut),
+                                  static_cast<Velkor::UICOMP*>(m_localReturn)})
+        if (panel && panel->ask_event())
+            handled = true;
+    if (m_springPasses && m_springPasses->ask_event()) {
+        UpdateImage(m_springPasses);
         handled = true;
+    }
     if (TurningOperation::update() == Velkor::OM::UpdateHandled)
         handled = true;
     return handled ? Velkor::OM::UpdateHandled : Velkor::OM::UpdateNotHandled;

@@ -1,9 +1,10 @@
 // The common dialog base of rough and finish turning, partial: so far it
 // holds the turning cutting panels: the finish strategy (item 100), the
 // finish direction (105), the faces/diameters sequence (140), the initial
-// profile plunge (146), the trim planes and points, the corner controls and
-// the profile local return. The other items (cut regions, stock, profiles,
-// clearances ...) come with the dialog's own issue.
+// profile plunge (146), the trim planes and points, the corner controls, the
+// spring passes, stop position, finish dwell, test cuts and the profile local
+// return. The other items (cut regions, stock, profiles, clearances ...) and
+// the preview come with the dialog's own issue.
 #pragma once
 
 #include "CamUI_RoughFinishTurning_SchemaRegistrant.hxx"
@@ -36,6 +37,11 @@ public:
         CornerShallowItem = 130,
         CornerConcaveItem = 142,
         LocalReturnItem = 138,
+        SpringPassesItem = 104,
+        StopAtItem = 106,
+        FinishDwellItem = 139,
+        TestCutItem = 147,
+        SecondaryTestCutItem = 148,
     };
     // The finish strategies the stop position and the sequence depend on.
     static constexpr int AwayFromCorner = 5;
@@ -61,12 +67,20 @@ public:
     TurnTrimPlane* GetTrimPlane(int code) const;
     TurnTrimPoint* GetTrimPoint(int code) const;
     TurnRoughFinishLocalReturn* GetLocalReturn() const { return m_localReturn; }
+    TurnRoughFinishSpringPasses* GetSpringPasses() const { return m_springPasses; }
+    TurnRoughFinishStopAt* GetStopAt() const { return m_stopAt; }
+    TurnRoughFinishDwell* GetFinishDwell() const { return m_finishDwell; }
+    TurnRoughFinishTestCut* GetTestCut() const { return m_testCut; }
+    TurnRoughFinishTestCut* GetSecondaryTestCut() const { return m_secondaryTestCut; }
 
 protected:
     // The finish strategy the cutting parameters hold, `otherwise` without them.
     int FinishStrategy(int otherwise) const;
     // The turning panels whose pictures the dialog shows while they have the focus.
     bool IsTurningPanel(const Velkor::OM::Object* child) const;
+    // The finish dwell titled for this dialog's passes: the finish passes
+    // here, the profile passes beside rough passes.
+    virtual bool DwellAfterProfile() const { return false; }
 
 private:
     LayerComponents FinishComponents(int code) const;

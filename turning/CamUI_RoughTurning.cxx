@@ -9,8 +9,11 @@
 #include "cutting/CamUI_InitialProfilePlunge.hxx"
 #include "cutting/CamUI_TurnRoughCutMethod.hxx"
 #include "cutting/CamUI_TurnRoughFinishDirection.hxx"
+#include "cutting/CamUI_TurnRoughFinishDwell.hxx"
 #include "cutting/CamUI_TurnRoughFinishLocalReturn.hxx"
 #include "cutting/CamUI_TurnRoughFinishMachiningSequence.hxx"
+#include "cutting/CamUI_TurnRoughFinishSpringPasses.hxx"
+#include "cutting/CamUI_TurnRoughFinishStopAt.hxx"
 #include "cutting/CamUI_TurnRoughFirstPlunge.hxx"
 #include "cutting/CamUI_TurnRoughRampingMode.hxx"
 #include "frameset/Widgets.hxx"
@@ -29,7 +32,8 @@ constexpr int RoughTurningBuilderOperation = 22;
 constexpr int OwnRoughTurningItems[] = {
     RoughTurning::RoughStrategyItem, RoughTurning::FirstPlungeItem, RoughTurning::RampingModeItem,
     RoughFinishTurning::MachiningSequenceItem, RoughFinishTurning::InitialProfilePlungeItem,
-    RoughTurning::RoughLocalReturnItem,
+    RoughTurning::RoughLocalReturnItem,        RoughFinishTurning::SpringPassesItem,
+    RoughFinishTurning::FinishDwellItem,       RoughFinishTurning::StopAtItem,
 };
 
 // Plunge zig, plunge alternate and plunge castling start with a first plunge.
@@ -169,6 +173,22 @@ void RoughTurning::SetItemSensitivity(int code)
         if (m_roughLocalReturn)
             m_roughLocalReturn->SetCompSensitivity();
         break;
+    case SpringPassesItem:
+        RoughFinishTurning::SetItemSensitivity(code);
+        if (m_springPasses)
+            m_springPasses->set_visibility(ProfilingOn());
+        break;
+    case FinishDwellItem:
+        RoughFinishTurning::SetItemSensitivity(code);
+        if (m_finishDwell)
+            m_finishDwell->set_visibility(ProfilingOn());
+        break;
+    case StopAtItem:
+        // The finish strategy's rule, and nothing of the profile without profiling.
+        RoughFinishTurning::SetItemSensitivity(code);
+        if (m_stopAt && !ProfilingOn())
+            m_stopAt->set_visibility(false);
+        break;
     default:
         // The rough strategy shows itself whatever it holds.
         break;
@@ -232,6 +252,12 @@ bool RoughTurning::ResetProfileLocalReturn()
     if (profile && profile->GetIsResetFromRoughingButtonEvent()) {
         CopyRoughLocalReturn();
         profile->SetIsResetFromRoughingButtonEvent(false);
+        // The panel shows what its builder now holds, the unbound limit units too.
+        m_localReturn->refresh_dialog();
+        if (m_localReturn->GetLowerUnitEnum())
+            m_localReturn->GetLowerUnitEnum()->set_value(profile->GetLowerLimitMode());
+        if (m_localReturn->GetUpperUnitEnum())
+            m_localReturn->GetUpperUnitEnum()->set_value(profile->GetUpperLimitMode());
         m_localReturn->SetCompSensitivity();
         if (m_localReturn->GetPointField())
             m_localReturn->GetPointField()->set_point_tag(profile->GetLocalRtnPt());

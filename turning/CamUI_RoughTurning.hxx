@@ -49,6 +49,9 @@ public:
     Velkor::UICOMP_toggle* GetAdditionalProfiling() const { return m_additionalProfiling; }
     TurnRoughFinishLocalReturn* GetRoughLocalReturn() const { return m_roughLocalReturn; }
 
+protected:
+    bool DwellAfterProfile() const override { return true; }
+
 private:
     LayerComponents RoughComponents(int code) const;
     int RoughStrategy() const;

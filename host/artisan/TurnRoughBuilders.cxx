@@ -25,6 +25,9 @@ enum TurnRoughPart {
     InitialProfilePlungePart,
     TestCutPart,
     SecondaryTestCutPart,
+    FinishDwellPart,
+    SpringPassesPart,
+    StopAtPart,
 };
 
 constexpr const char* TurnCoordinateClass = "Velkor::CamBuilder::InheritableDoubleBuilder";
@@ -163,6 +166,26 @@ TurnRoughFinishTestCut* TurnCutParameters::TestCut(int part)
 
 TurnRoughFinishTestCut* TurnCutParameters::GetTestCut() { return TestCut(TestCutPart); }
 TurnRoughFinishTestCut* TurnCutParameters::GetSecondaryTestCut() { return TestCut(SecondaryTestCutPart); }
+
+TurnRoughFinishDwellBuilder* TurnCutParameters::GetTurnRoughFinishDwellBuilder()
+{
+    return m_turnParts.Get<TurnRoughFinishDwellBuilder>(FinishDwellPart,
+                                                        "Velkor::CamBuilder::TurnRoughFinishDwellBuilder");
+}
+
+TurnRoughFinishSpringPassesBuilder* TurnCutParameters::GetTurnRoughFinishSpringPassesBuilder()
+{
+    return m_turnParts.Get<TurnRoughFinishSpringPassesBuilder>(SpringPassesPart,
+                                                               "Velkor::CamBuilder::TurnRoughFinishSpringPassesBuilder");
+}
+
+TurnRoughFinishStopAtBuilder* TurnCutParameters::GetTurnRoughFinishStopAtBuilder()
+{
+    auto* stopAt = m_turnParts.Get<TurnRoughFinishStopAtBuilder>(StopAtPart,
+                                                                 "Velkor::CamBuilder::TurnRoughFinishStopAtBuilder");
+    stopAt->SetUp(m_param);
+    return stopAt;
+}
 
 void TurnCutParameters::cascade_destroy()
 {

@@ -24,6 +24,9 @@ class NcmTurningBuilder;
 class TurnCornerControlBuilder;
 class TurnConcaveCornerControl;
 class TurnRoughFinishTestCut;
+class TurnRoughFinishDwellBuilder;
+class TurnRoughFinishSpringPassesBuilder;
+class TurnRoughFinishStopAtBuilder;
 
 // Every turning operation has non-cutting moves of turning, made on first
 // use on the operation's parameter object and deleted with the builder.
@@ -97,6 +100,10 @@ public:
     // The primary and the secondary test cut; null while the parameters hold none.
     TurnRoughFinishTestCut* GetTestCut();
     TurnRoughFinishTestCut* GetSecondaryTestCut();
+    // The finish passes' dwell, spring passes and stop position.
+    TurnRoughFinishDwellBuilder* GetTurnRoughFinishDwellBuilder();
+    TurnRoughFinishSpringPassesBuilder* GetTurnRoughFinishSpringPassesBuilder();
+    TurnRoughFinishStopAtBuilder* GetTurnRoughFinishStopAtBuilder();
     PARAM* GetParamObject() const { return m_param; }
 
     // Stand-in set-up: the operation the parameters belong to.

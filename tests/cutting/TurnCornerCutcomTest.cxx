@@ -78,10 +78,10 @@ TEST_F(TurnCornerCutcomTest, TheCornerPanelsAreTitledByTheirBuilderAndShowTheVal
     };
     m_cut->GetCornerShallow()->SetProperty("type", 3);
     openPanels();
-    EXPECT_STREQ(normal()->GetTypeComp()->ask_title(), "Normal Corners");
-    EXPECT_STREQ(shallow()->GetTypeComp()->ask_title(), "Shallow Corners");
+    EXPECT_STREQ(normal()->GetTypeComp()->ask_label(), "Normal Corners");
+    EXPECT_STREQ(shallow()->GetTypeComp()->ask_label(), "Shallow Corners");
     EXPECT_EQ(shallow()->GetTypeComp()->ask_value(), 3) << "the enum shows the builder's type";
-    EXPECT_STREQ(shallow()->GetValueComp()->ask_title(), "Distance");
+    EXPECT_STREQ(shallow()->GetValueComp()->ask_label(), "Distance");
     for (TurnCornerControl* panel : {normal(), shallow()}) {
         const bool isShallow = panel == shallow();
         for (const auto& c : cases) {
@@ -89,10 +89,11 @@ TEST_F(TurnCornerCutcomTest, TheCornerPanelsAreTitledByTheirBuilderAndShowTheVal
             user_sets(panel->GetTypeComp(), c.type);
             EXPECT_EQ(Velkor::CamBuilder::IntProperty(*panel->GetCompBuilder(), "type", -1), c.value) << why;
             EXPECT_EQ(panel->GetValueComp()->is_visible(), c.valueShown) << why;
-            if (c.valueTitle)
-                EXPECT_STREQ(panel->GetValueComp()->ask_title(), c.valueTitle) << why;
+            if (c.valueTitle) {
+                EXPECT_STREQ(panel->GetValueComp()->ask_label(), c.valueTitle) << why;
+            }
             EXPECT_EQ(panel->GetShallowAngleComp()->is_visible(), isShallow) << why;
-            EXPECT_STREQ(panel->GetShallowAngleComp()->ask_title(), "Shallow Minimum Angle");
+            EXPECT_STREQ(panel->GetShallowAngleComp()->ask_label(), "Shallow Minimum Angle");
         }
     }
     EXPECT_STREQ(normal()->GetTypeComp()->ask_cue(), "Specify corner control parameters");
@@ -137,8 +138,9 @@ TEST_F(TurnCornerCutcomTest, TheConcavePanelShowsTheRadiusOfTheRoundTypeByItsOpt
             user_sets(concave()->GetRadiusOptionComp(), c.option);
         EXPECT_EQ(concave()->GetRadiusOptionComp()->is_visible(), c.optionShown) << why;
         EXPECT_EQ(concave()->GetRadiusComp()->is_visible(), c.radiusShown) << why;
-        if (c.radiusTitle)
-            EXPECT_STREQ(concave()->GetRadiusComp()->ask_title(), c.radiusTitle) << why;
+        if (c.radiusTitle) {
+            EXPECT_STREQ(concave()->GetRadiusComp()->ask_label(), c.radiusTitle) << why;
+        }
         EXPECT_EQ(picture(), c.picture) << why;
         EXPECT_EQ(m_cut->GetCornerConcave()->GetType(), std::string(c.type) == "Round" ? 1 : 0) << why;
     }
