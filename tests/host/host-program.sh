@@ -1377,6 +1377,12 @@ rough-turning)
         grep -qF "TIF_vq_read_image_buffer(\"$work/images/$key.tif\")" "$work/out" || fail "picture $key not shown"
     done
     [ "$(grep -c '^JAM:Builder 1(' "$work/out")" -eq 1 ] || fail "OK did not commit the builder once"
+    # The dwell dragged up three rows of the roughing order, then the reset:
+    # the profiling builder takes that order, its flag set and cleared.
+    [ "$(grep -cE '^TurnRoughFinishLocalReturnBuilder::SetLocalRtnOrderElement\([^,]+, 1, 4\)$' "$work/out")" -ge 2 ] ||
+        fail "the dragged order did not reach both local returns"
+    has_pattern '^TurnRoughFinishLocalReturnBuilder::SetIsResetFromRoughingButtonEvent\([^,]+, true\)$'
+    has_pattern '^TurnRoughFinishLocalReturnBuilder::SetIsResetFromRoughingButtonEvent\([^,]+, false\)$'
     # What the user sees before OK: the point of the first plunge, the
     # profile plunge of Finish All, the sequence hidden with the faces' texts.
     grep -v '^ok$' "$examples/rough-turning.script" >"$work/script"
@@ -1388,6 +1394,29 @@ rough-turning)
     shows '          Velkor::CamUI::TurnRoughFinishMachiningSequence "" [hidden]'
     has_line '            Velkor::UICOMP_enum "Faces Sequence" = "Reversed" (1)'
     shows '          Velkor::CamUI::TurnRoughRampingMode "" [hidden]'
+    # The local returns: cuts for roughing, passes for the profiling copy,
+    # no stop, the dwell second; the shallow corners' radius.
+    has_line '            Velkor::UICOMP_enum "Local Return" = "Number of Cuts" (4)'
+    has_line '            Velkor::UICOMP_enum "Profiling Local Return" = "Number of Passes" (3)'
+    [ "$(grep -cxF '              Velkor::UICOMP_toggle "Stop" = off' "$work/out")" -eq 2 ] || fail "a stop left on"
+    [ "$(grep -cxF '                - 2. (Dwell)' "$work/out")" -eq 1 ] || fail "the profiling order is not the copy"
+    has_line '                - 2. (Dwell) [selected]'
+    has_line '            Velkor::UICOMP_enum "Shallow Corners" = "Round" (2)'
+    has_line '            Velkor::UICOMP_double "Radius" = 0'
+    # Only a test cut, and a tracking point through "CAM.Cutcom"; Cancel.
+    run 0 open Velkor::CamUI::RoughTurning --log --items "$examples/rough-turning.items" \
+        --host "$examples/rough-turning.host" --script "$examples/rough-turning-test-cut.script"
+    has_line '            Velkor::UICOMP_enum "Test Cut" = "Test Cut Only" (2)'
+    has_pattern '^JAM:CAM.Cutcom 1\([0-9]+, 2\) -> 0$'
+    has_pattern '^Cutcom::SetTrackingPointType\(Velkor::CamBuilder::Cutcom#[0-9]+, 2\)$'
+    grep -q '^JAM:Builder' "$work/out" && fail "Cancel committed the builder"
+    # A refused tracking point is reported and the builder's point shown again.
+    { printf 'refuse CAM.Cutcom 1 1576033\n'; cat "$examples/rough-turning-test-cut.script"; } >"$work/script"
+    run 0 open Velkor::CamUI::RoughTurning --log --items "$examples/rough-turning.items" \
+        --host "$examples/rough-turning.host" --script "$work/script"
+    has_line 'UIFW::ReportError(1576033, "", 0)'
+    has_line '            Velkor::UICOMP_enum "Tracking Data" = "Contact Point" (0)'
+    grep -q '^Cutcom::SetTrackingPointType' "$work/out" && fail "a refused tracking point was set"
     # A builder that keeps its strategy: the refusal is shown, the choice shows
     # what it kept, and the profile plunge stays; Cancel commits nothing.
     { cat "$examples/rough-turning.host"; printf 'strategy-refused finish 3520017\n'; } >"$work/host"
@@ -1415,6 +1444,10 @@ first-plunge 3|not an initial plunge position (0 to 2): 3
 profile-plunge 4|not an initial profile plunge mode (0 to 3): 4
 strategy-refused sideways 5|not a strategy (rough, finish, ramping)
 strategy-refused rough 0|a refusal's code is not 0
+corner-type outer 1|not a corner (normal, shallow, concave)
+corner-type concave 2|corner-type
+cutcom-location 3|cutcom-location
+cutcom-capabilities on maybe|not on or off
 CASES
     printf 'finish-strategy 6\n' >"$work/host"
     run 2 open Velkor::CamUI::Param --items "$examples/param.items" --host "$work/host"
