@@ -113,7 +113,7 @@ TurnRoughFirstPlungeBuilder* RoughTurningBuilder::GetFirstPlungeBuilder()
 
 void RoughFinishTurningBuilder::cascade_destroy()
 {
-    m_trims.DeleteAll();
+    DeleteTrims();
     TurningOperationBuilder::cascade_destroy();
 }
 
