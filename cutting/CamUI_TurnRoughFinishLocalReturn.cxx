@@ -313,6 +313,7 @@ void TurnRoughFinishLocalReturn::SetCompSensitivity()
     m_resetFromRoughing->set_visibility(profiling);
     m_localReturnMode->set_label(profiling ? "Profiling Local Return" : "Local Return");
 
+    m_acceptedCount = builder->GetLocalCount();
     if (mode == LocalReturnNone)
         return;
     const int dwellUnit = m_dwellUnit->ask_value();
@@ -436,8 +437,10 @@ Velkor::OM::UpdateResult TurnRoughFinishLocalReturn::update()
         const int operation = mode == LocalReturnLevels ? LocalRtnBuilder::SetNumberOfLevelsOperation
                               : mode == LocalReturnCuts ? LocalRtnBuilder::SetNumberOfCutsOperation
                                                         : LocalRtnBuilder::SetNumberOfPassesOperation;
+        // The bound field has already moved the value into the builder: a
+        // refusal puts the count the builder held back, field and builder.
         if (!WriteLocalReturn(operation, m_localNumberOfPasses->ask_value()))
-            m_localNumberOfPasses->set_value(builder->GetLocalCount());
+            m_localNumberOfPasses->set_value(m_acceptedCount);
         changed = true;
     }
     if (reported(m_lowerLimitMode))

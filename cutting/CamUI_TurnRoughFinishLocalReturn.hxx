@@ -86,6 +86,9 @@ private:
     // The order the list rows were last built with (not registered: it only
     // reads the rows back).
     std::vector<int> m_shownOrder;
+    // The count the builder held before the bound field moved an edit into
+    // it, so that a refused write can give it back.
+    int m_acceptedCount = 0;
 };
 
 } // namespace Velkor::CamUI
