@@ -25,6 +25,9 @@ enum TurnRoughPart {
     InitialProfilePlungePart,
     TestCutPart,
     SecondaryTestCutPart,
+    SpringPassesPart,
+    StopAtPart,
+    DwellPart,
 };
 
 constexpr const char* TurnCoordinateClass = "Velkor::CamBuilder::InheritableDoubleBuilder";
@@ -157,6 +160,25 @@ TurnRoughFinishTestCut* TurnCutParameters::TestCut(int part)
 
 TurnRoughFinishTestCut* TurnCutParameters::GetTestCut() { return TestCut(TestCutPart); }
 TurnRoughFinishTestCut* TurnCutParameters::GetSecondaryTestCut() { return TestCut(SecondaryTestCutPart); }
+
+TurnRoughFinishSpringPassesBuilder* TurnCutParameters::GetTurnRoughFinishSpringPassesBuilder()
+{
+    return m_turnParts.Get<TurnRoughFinishSpringPassesBuilder>(SpringPassesPart,
+                                                               "Velkor::CamBuilder::TurnRoughFinishSpringPassesBuilder");
+}
+
+TurnRoughFinishStopAtBuilder* TurnCutParameters::GetTurnRoughFinishStopAtBuilder()
+{
+    auto* stopAt =
+        m_turnParts.Get<TurnRoughFinishStopAtBuilder>(StopAtPart, "Velkor::CamBuilder::TurnRoughFinishStopAtBuilder");
+    stopAt->SetUp(m_param);
+    return stopAt;
+}
+
+TurnRoughFinishDwellBuilder* TurnCutParameters::GetTurnRoughFinishDwellBuilder()
+{
+    return m_turnParts.Get<TurnRoughFinishDwellBuilder>(DwellPart, "Velkor::CamBuilder::TurnRoughFinishDwellBuilder");
+}
 
 void TurnCutParameters::cascade_destroy()
 {
