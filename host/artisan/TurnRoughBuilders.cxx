@@ -25,9 +25,9 @@ enum TurnRoughPart {
     InitialProfilePlungePart,
     TestCutPart,
     SecondaryTestCutPart,
-    FinishDwellPart,
     SpringPassesPart,
     StopAtPart,
+    DwellPart,
 };
 
 constexpr const char* TurnCoordinateClass = "Velkor::CamBuilder::InheritableDoubleBuilder";
@@ -167,12 +167,6 @@ TurnRoughFinishTestCut* TurnCutParameters::TestCut(int part)
 TurnRoughFinishTestCut* TurnCutParameters::GetTestCut() { return TestCut(TestCutPart); }
 TurnRoughFinishTestCut* TurnCutParameters::GetSecondaryTestCut() { return TestCut(SecondaryTestCutPart); }
 
-TurnRoughFinishDwellBuilder* TurnCutParameters::GetTurnRoughFinishDwellBuilder()
-{
-    return m_turnParts.Get<TurnRoughFinishDwellBuilder>(FinishDwellPart,
-                                                        "Velkor::CamBuilder::TurnRoughFinishDwellBuilder");
-}
-
 TurnRoughFinishSpringPassesBuilder* TurnCutParameters::GetTurnRoughFinishSpringPassesBuilder()
 {
     return m_turnParts.Get<TurnRoughFinishSpringPassesBuilder>(SpringPassesPart,
@@ -181,10 +175,15 @@ TurnRoughFinishSpringPassesBuilder* TurnCutParameters::GetTurnRoughFinishSpringP
 
 TurnRoughFinishStopAtBuilder* TurnCutParameters::GetTurnRoughFinishStopAtBuilder()
 {
-    auto* stopAt = m_turnParts.Get<TurnRoughFinishStopAtBuilder>(StopAtPart,
-                                                                 "Velkor::CamBuilder::TurnRoughFinishStopAtBuilder");
+    auto* stopAt =
+        m_turnParts.Get<TurnRoughFinishStopAtBuilder>(StopAtPart, "Velkor::CamBuilder::TurnRoughFinishStopAtBuilder");
     stopAt->SetUp(m_param);
     return stopAt;
+}
+
+TurnRoughFinishDwellBuilder* TurnCutParameters::GetTurnRoughFinishDwellBuilder()
+{
+    return m_turnParts.Get<TurnRoughFinishDwellBuilder>(DwellPart, "Velkor::CamBuilder::TurnRoughFinishDwellBuilder");
 }
 
 void TurnCutParameters::cascade_destroy()

@@ -76,7 +76,8 @@ private:
 
 // The cutting parameters of rough and finish turning: "additional_profiling"
 // and the builders of the finish strategy, finish direction, faces/diameters
-// sequence, ramping mode and initial profile plunge.
+// sequence, ramping mode, initial profile plunge, test cuts, spring passes,
+// stop position and finish dwell.
 class TurnCutParameters : public CutParameters {
 public:
     TurnRoughFinishCutMethodBuilder* GetTrfoperCutMethodBuilder();
@@ -91,10 +92,9 @@ public:
     // The primary and the secondary test cut; null while the parameters hold none.
     TurnRoughFinishTestCut* GetTestCut();
     TurnRoughFinishTestCut* GetSecondaryTestCut();
-    // The finish passes' dwell, spring passes and stop position.
-    TurnRoughFinishDwellBuilder* GetTurnRoughFinishDwellBuilder();
     TurnRoughFinishSpringPassesBuilder* GetTurnRoughFinishSpringPassesBuilder();
     TurnRoughFinishStopAtBuilder* GetTurnRoughFinishStopAtBuilder();
+    TurnRoughFinishDwellBuilder* GetTurnRoughFinishDwellBuilder();
     PARAM* GetParamObject() const { return m_param; }
 
     // Stand-in set-up: the operation the parameters belong to.
