@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "artisan/PostEvents.hxx"
+#include "kernos/Memory.hxx"
 #include "artisan/TurnAvoidanceBuilders.hxx"
 #include "artisan/TurnCornerCutcomBuilders.hxx"
 #include "artisan/TurnLocalReturnBuilder.hxx"
