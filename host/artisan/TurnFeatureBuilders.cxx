@@ -60,6 +60,20 @@ void TurnTrimPointBuilder::cascade_destroy()
     CamBuilder::cascade_destroy();
 }
 
+TurnTrimPlaneBuilder* TurnTrimParts::Plane(int which, PARAM* param)
+{
+    auto* plane = m_parts.Get<TurnTrimPlaneBuilder>(which, "Velkor::CamBuilder::TurnTrimPlaneBuilder");
+    plane->SetUp(param, which >= 2);
+    return plane;
+}
+
+TurnTrimPointBuilder* TurnTrimParts::Point(int which, PARAM* param)
+{
+    auto* point = m_parts.Get<TurnTrimPointBuilder>(4 + which, "Velkor::CamBuilder::TurnTrimPointBuilder");
+    point->SetUp(param);
+    return point;
+}
+
 double TurnFeatureGeomBuilder::GetSurfaceSensitivityTolerance() const
 {
     const PropertyValue value = GetProperty("surface_sensitivity_tolerance");
@@ -79,7 +93,7 @@ OM::tag_t TurnFeatureGeomBuilder::GetCutRegionSelectionPoint() const
 
 void TurnFeatureGeomBuilder::cascade_destroy()
 {
-    DeleteTrims();
+    m_trims.DeleteAll();
     FeatureGeomBuilder::cascade_destroy();
 }
 

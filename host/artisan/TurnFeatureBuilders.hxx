@@ -65,43 +65,29 @@ private:
 };
 
 // Two radial and two axial trim planes and two trim points, each made on
-// first use on the owner's parameter object and deleted with the owner
-// (its cascade_destroy calls DeleteTrims).
-template <class Owner>
+// first use on the owner's parameter object and deleted with the owner.
 class TurnTrimParts {
 public:
-    TurnTrimPlaneBuilder* GetRadialTrimPlane1Builder() { return Plane(0); }
-    TurnTrimPlaneBuilder* GetRadialTrimPlane2Builder() { return Plane(1); }
-    TurnTrimPlaneBuilder* GetAxialTrimPlane1Builder() { return Plane(2); }
-    TurnTrimPlaneBuilder* GetAxialTrimPlane2Builder() { return Plane(3); }
-    TurnTrimPointBuilder* GetTrimPoint1Builder() { return Point(4); }
-    TurnTrimPointBuilder* GetTrimPoint2Builder() { return Point(5); }
-
-protected:
-    void DeleteTrims() { m_trims.DeleteAll(); }
+    // 0 and 1 the radial planes, 2 and 3 the axial ones.
+    TurnTrimPlaneBuilder* Plane(int which, PARAM* param);
+    TurnTrimPointBuilder* Point(int which, PARAM* param);
+    void DeleteAll() { m_parts.DeleteAll(); }
 
 private:
-    PARAM* Param() const { return static_cast<const Owner*>(this)->GetParamObject(); }
-    TurnTrimPlaneBuilder* Plane(int part)
-    {
-        auto* plane = m_trims.template Get<TurnTrimPlaneBuilder>(part, "Velkor::CamBuilder::TurnTrimPlaneBuilder");
-        plane->SetUp(Param(), part >= 2);
-        return plane;
-    }
-    TurnTrimPointBuilder* Point(int part)
-    {
-        auto* point = m_trims.template Get<TurnTrimPointBuilder>(part, "Velkor::CamBuilder::TurnTrimPointBuilder");
-        point->SetUp(Param());
-        return point;
-    }
-    BuilderParts m_trims;
+    BuilderParts m_parts;
 };
 
 // The turning feature geometry group: "surface_sensitivity_mode",
 // "surface_sensitivity_tolerance", "tolerance_offset_mode",
 // "cut_region_selection_mode" and "cut_region_selection_point".
-class TurnFeatureGeomBuilder : public FeatureGeomBuilder, public TurnTrimParts<TurnFeatureGeomBuilder> {
+class TurnFeatureGeomBuilder : public FeatureGeomBuilder {
 public:
+    TurnTrimPlaneBuilder* GetRadialTrimPlane1Builder() { return m_trims.Plane(0, GetParamObject()); }
+    TurnTrimPlaneBuilder* GetRadialTrimPlane2Builder() { return m_trims.Plane(1, GetParamObject()); }
+    TurnTrimPlaneBuilder* GetAxialTrimPlane1Builder() { return m_trims.Plane(2, GetParamObject()); }
+    TurnTrimPlaneBuilder* GetAxialTrimPlane2Builder() { return m_trims.Plane(3, GetParamObject()); }
+    TurnTrimPointBuilder* GetTrimPoint1Builder() { return m_trims.Point(0, GetParamObject()); }
+    TurnTrimPointBuilder* GetTrimPoint2Builder() { return m_trims.Point(1, GetParamObject()); }
     double GetSurfaceSensitivityTolerance() const;
     int GetCutRegionSelectionMode() const;
     OM::tag_t GetCutRegionSelectionPoint() const;
@@ -111,6 +97,9 @@ public:
 protected:
     using FeatureGeomBuilder::FeatureGeomBuilder;
     friend struct OM::detail::RegistryAccess;
+
+private:
+    TurnTrimParts m_trims;
 };
 
 } // namespace Velkor::CamBuilder

@@ -113,7 +113,7 @@ TurnRoughFirstPlungeBuilder* RoughTurningBuilder::GetFirstPlungeBuilder()
 
 void RoughFinishTurningBuilder::cascade_destroy()
 {
-    DeleteTrims();
+    m_trims.DeleteAll();
     TurningOperationBuilder::cascade_destroy();
 }
 

@@ -46,14 +46,23 @@ private:
 };
 
 // The trim planes and trim points that contain the operation's cut regions.
-class RoughFinishTurningBuilder : public TurningOperationBuilder, public TurnTrimParts<RoughFinishTurningBuilder> {
+class RoughFinishTurningBuilder : public TurningOperationBuilder {
 public:
+    TurnTrimPlaneBuilder* GetRadialTrimPlane1Builder() { return m_trims.Plane(0, GetParamObject()); }
+    TurnTrimPlaneBuilder* GetRadialTrimPlane2Builder() { return m_trims.Plane(1, GetParamObject()); }
+    TurnTrimPlaneBuilder* GetAxialTrimPlane1Builder() { return m_trims.Plane(2, GetParamObject()); }
+    TurnTrimPlaneBuilder* GetAxialTrimPlane2Builder() { return m_trims.Plane(3, GetParamObject()); }
+    TurnTrimPointBuilder* GetTrimPoint1Builder() { return m_trims.Point(0, GetParamObject()); }
+    TurnTrimPointBuilder* GetTrimPoint2Builder() { return m_trims.Point(1, GetParamObject()); }
     void cascade_destroy() override;
 
 protected:
     using TurningOperationBuilder::TurningOperationBuilder;
     friend struct OM::detail::RegistryAccess;
     const char* NonCuttingBuilderClass() const override;
+
+private:
+    TurnTrimParts m_trims;
 };
 
 // The rough strategy, the rough direction and the initial plunge position,
