@@ -2,6 +2,7 @@
 
 #include "artisan/TurnLocalReturnBuilder.hxx"
 #include "cutting/CamUI_TurnRoughFinishLocalReturn.hxx"
+#include "kernos/Registry.hxx"
 
 namespace Velkor::CamUI {
 
@@ -18,8 +19,23 @@ void TurnLocalReturnTestDialog::UseBuilder(Velkor::CamBuilder::TurnRoughFinishLo
 
 void TurnLocalReturnTestDialog::implement_init(Velkor::OM::MethodicObject*)
 {
-    if (localReturnTestBuilder && IsItemPresent(LocalReturnItem))
-        set_m_localReturnPanel(TurnRoughFinishLocalReturnFactory::Create(localReturnTestBuilder));
+    if (!IsItemPresent(LocalReturnItem))
+        return;
+    Velkor::CamBuilder::TurnRoughFinishLocalReturnBuilder* builder = localReturnTestBuilder;
+    if (!builder) {
+        // Opened by the host program: a builder of its own, with the state the host declared.
+        m_ownBuilder = artisan::make_local_return_builder(m_paramObject);
+        builder = m_ownBuilder;
+    }
+    set_m_localReturnPanel(TurnRoughFinishLocalReturnFactory::Create(builder));
+}
+
+void TurnLocalReturnTestDialog::cascade_destroy()
+{
+    Operation::cascade_destroy();
+    if (m_ownBuilder && Velkor::OM::registry::is_live(m_ownBuilder))
+        OM_delete_object(m_ownBuilder);
+    m_ownBuilder = nullptr;
 }
 
 LayerComponents TurnLocalReturnTestDialog::PanelComponents(int code) const

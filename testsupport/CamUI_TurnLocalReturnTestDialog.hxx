@@ -18,17 +18,20 @@ class TurnLocalReturnTestDialog : public Operation {
 public:
     static constexpr int LocalReturnItem = 7118;
 
-    // The builder the next dialog makes its panel on (null: no panel).
+    // The builder the next dialog makes its panel on (null: one of its own,
+    // deleted with the dialog).
     static void UseBuilder(Velkor::CamBuilder::TurnRoughFinishLocalReturnBuilder* builder);
 
     int GetComponentCount(int code) override;
     void GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count) override;
     const char* AskImageForActiveChild(Velkor::OM::Object* child) override;
+    void cascade_destroy() override;
 
     TurnRoughFinishLocalReturn* GetLocalReturn() const { return m_localReturnPanel; }
 
 private:
     LayerComponents PanelComponents(int code) const;
+    Velkor::CamBuilder::TurnRoughFinishLocalReturnBuilder* m_ownBuilder = nullptr;
 };
 
 } // namespace Velkor::CamUI

@@ -18,6 +18,12 @@ constexpr const char* LocalReturnEventsClass = "Velkor::CamBuilder::PostEventsCi
 
 enum LocalReturnPart { StartOfPathPart, EndOfPathPart };
 
+artisan::LocalReturnStart& localReturnStart()
+{
+    static artisan::LocalReturnStart start;
+    return start;
+}
+
 int LocalReturnLimitSlot(int mode) { return mode == 1 ? 1 : 0; }
 
 // The journalled writes (builder tag, value): a builder of another class or
@@ -45,10 +51,25 @@ const int turnLocalReturnBuilderClass = [] {
     InstallLocalReturnWrite(B::SetNumberOfLevelsOperation, &B::SetNumberOfLevels);
     InstallLocalReturnWrite(B::SetLowerLimitModeOperation, &B::SetLowerLimitMode);
     InstallLocalReturnWrite(B::SetUpperLimitModeOperation, &B::SetUpperLimitMode);
+    standin::on_reset([] { localReturnStart() = artisan::LocalReturnStart{}; });
     return 0;
 }();
 
 } // namespace
+
+TurnRoughFinishLocalReturnBuilder::TurnRoughFinishLocalReturnBuilder(int memoryType, void* owner)
+    : CamBuilder(memoryType, owner)
+{
+    const artisan::LocalReturnStart& start = localReturnStart();
+    m_roughing = start.roughing.value_or(false);
+    m_profiling = start.profiling.value_or(false);
+    if (start.mode)
+        SetLocalRtnMode(*start.mode);
+    if (start.order)
+        m_order = *start.order;
+    if (start.point)
+        SetLocalRtnPt(start.point);
+}
 
 int TurnRoughFinishLocalReturnBuilder::GetLocalRtnMode() const { return IntProperty(*this, "mode", 0); }
 void TurnRoughFinishLocalReturnBuilder::SetLocalRtnMode(int mode) { SetProperty("mode", mode); }
@@ -214,6 +235,14 @@ void TurnRoughFinishLocalReturnBuilder::cascade_destroy()
 }
 
 } // namespace Velkor::CamBuilder
+
+void artisan::set_local_return_start(const LocalReturnStart& start)
+{
+    standin::record("artisan::set_local_return_start",
+                    standin::args(start.mode.value_or(-1), start.order ? static_cast<int>(start.order->size()) : -1,
+                                  start.point));
+    Velkor::CamBuilder::localReturnStart() = start;
+}
 
 Velkor::CamBuilder::TurnRoughFinishLocalReturnBuilder* artisan::make_local_return_builder(Velkor::PARAM* param)
 {

@@ -14,6 +14,7 @@
 // A refusal (scribe::refuse) leaves the builder as it was.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -124,7 +125,8 @@ public:
     void cascade_destroy() override;
 
 protected:
-    using CamBuilder::CamBuilder;
+    // Starts with what the host set-up declared for local returns (artisan::set_local_return_start).
+    TurnRoughFinishLocalReturnBuilder(int memoryType, void* owner);
     friend struct OM::detail::RegistryAccess;
 
 private:
@@ -145,6 +147,17 @@ private:
 } // namespace Velkor::CamBuilder
 
 namespace artisan {
+// Stand-in: what every local return builder the host makes from now on
+// starts with, until the next reset (an operation builder that sets the
+// roughing or profiling flag of its own builders sets it afterwards).
+struct LocalReturnStart {
+    std::optional<bool> roughing;
+    std::optional<bool> profiling;
+    std::optional<int> mode;
+    std::optional<std::vector<int>> order;
+    Velkor::OM::tag_t point = 0;
+};
+void set_local_return_start(const LocalReturnStart& start);
 // A new local return builder with no owner; whoever asks deletes it.
 Velkor::CamBuilder::TurnRoughFinishLocalReturnBuilder* make_local_return_builder(Velkor::PARAM* param);
 }

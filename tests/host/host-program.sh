@@ -1320,6 +1320,50 @@ path-point-refused approach 8 1|not a path-point operation (2, 7, 9 to 12): 8
 path-point-refused departure 7 0|a refusal's code is not 0
 CASES
     ;;
+turn-local-return)
+    # The local return panel in its test dialog on rough turning: a roughing
+    # local return whose stored count mode of finishing (3) becomes cuts,
+    # an order of the earlier four items converted and written back; a count
+    # the builder refuses once is reported and the field shows the builder's
+    # count again, the next one is written; Distance moves the focus to the point.
+    printf '1010 Strategy\n1020\n7118\n1015\n1011\n' >"$work/items"
+    cat >"$work/host" <<'HOST'
+param Velkor::TROPR ROUGH_TURN_OD_1 ROUGH_TURN_OD
+local-return-flags on off
+local-return-mode 3
+local-return-order 3 2 1 0 0
+local-return-point 10 20 0
+refuse CAM.TurnRoughFinishLocalReturnBuilder 2 3520018 1
+HOST
+    printf 'set "Number of Cuts" 7\nset "Number of Cuts" 8\nset "Local Return" "Distance"\n' >"$work/script"
+    run 0 --test-library "$test_library" open Velkor::CamUI::TurnLocalReturnTestDialog --log \
+        --items "$work/items" --host "$work/host" --script "$work/script"
+    for write in "0, 4" "1, 2" "2, 3" "3, 1" "4, 0"; do
+        has_pattern "^TurnRoughFinishLocalReturnBuilder::SetLocalRtnOrderElement\(Velkor::CamBuilder::TurnRoughFinishLocalReturnBuilder#[0-9]+, $write\)$"
+    done
+    has_pattern '^JAM:CAM.TurnRoughFinishLocalReturnBuilder 2\([0-9]+, 7\) -> 3520018$'
+    has_line 'UIFW::ReportError(3520018, "", 0)'
+    has_pattern '^JAM:CAM.TurnRoughFinishLocalReturnBuilder 2\([0-9]+, 8\) -> 0$'
+    has_line '          Velkor::UICOMP_enum "Local Return" = "Distance" (1)'
+    has_line '          Velkor::UICOMP_integer "Number of Cuts" = 8 [hidden]'
+    has_pattern '^UIFW::SetFocus\(Velkor::CamUI::PointVisual#[0-9]+\)$'
+    # What a scenario cannot say.
+    while IFS='|' read -r line message; do
+        printf 'param Velkor::TROPR A B\n%s\n' "$line" >"$work/host"
+        run 2 --test-library "$test_library" open Velkor::CamUI::TurnLocalReturnTestDialog \
+            --items "$work/items" --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+local-return-mode 6|not an integer from 0 to 5: "6"
+local-return-flags on|missing argument
+local-return-order 0 1 2 3 4 0 1 2 3|at most 8 order entries
+local-return-order 0 1 2 3 10|not an integer from 0 to 9: "10"
+local-return-point 1 2|missing argument
+CASES
+    printf 'local-return-mode 1\n' >"$work/host"
+    run 2 open Velkor::CamUI::Param --items "$(dirname "$0")/../../examples/param.items" --host "$work/host"
+    stderr_mentions "local-return-mode needs a Velkor::CamBuilder::RoughFinishTurningBuilder"
+    ;;
 turn-tracking)
     # A turning tool's tracking points in the test dialog: the current point
     # moved to R1 and to P3 with its offsets carried along, the tip's
