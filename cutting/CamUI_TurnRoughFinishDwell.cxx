@@ -3,14 +3,13 @@
 #include "artisan/TurnTestCutBuilders.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_DialogItems.hxx"
 
 namespace Velkor::CamUI {
 
 namespace {
 
 enum TurnDwellMode : int { DwellNone = 0, DwellTime = 1, DwellRevolutions = 2 };
-
-bool DwellPanelEvent(Velkor::UICOMP* widget) { return widget && widget->ask_event() != 0; }
 
 } // namespace
 
@@ -50,16 +49,13 @@ void TurnRoughFinishDwell::SetCompSensitivity()
 Velkor::OM::UpdateResult TurnRoughFinishDwell::update()
 {
     Velkor::UICOMP* last = nullptr;
-    if (DwellPanelEvent(m_finishDwellMode)) {
+    if (ReportsAnyEvent(m_finishDwellMode)) {
         SetCompSensitivity();
         last = m_finishDwellMode;
     }
-    if (DwellPanelEvent(m_finishDwellValue))
+    if (ReportsAnyEvent(m_finishDwellValue))
         last = m_finishDwellValue;
-    if (!last)
-        return Velkor::OM::UpdateNotHandled;
-    keyboard_focus_notify(last, true);
-    return Velkor::OM::UpdateHandled;
+    return FocusLastEventWidget(this, last);
 }
 
 // Either widget shows the picture of the mode, the focus gained or lost.

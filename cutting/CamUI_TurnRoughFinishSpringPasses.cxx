@@ -3,14 +3,13 @@
 #include "artisan/TurnTestCutBuilders.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_DialogItems.hxx"
 
 namespace Velkor::CamUI {
 
 namespace {
 
 constexpr int SpringPassesNone = 0;
-
-bool SpringPassesEvent(Velkor::UICOMP* widget) { return widget && widget->ask_event() != 0; }
 
 } // namespace
 
@@ -44,18 +43,15 @@ void TurnRoughFinishSpringPasses::SetCompSensitivity()
 Velkor::OM::UpdateResult TurnRoughFinishSpringPasses::update()
 {
     Velkor::UICOMP* last = nullptr;
-    if (SpringPassesEvent(m_alternateSpringPasses)) {
+    if (ReportsAnyEvent(m_alternateSpringPasses)) {
         SetCompSensitivity();
         if (m_alternateSpringPasses->ask_value() == SpringPassesNone && m_springPasses)
             m_springPasses->set_value(0);
         last = m_alternateSpringPasses;
     }
-    if (SpringPassesEvent(m_springPasses))
+    if (ReportsAnyEvent(m_springPasses))
         last = m_springPasses;
-    if (!last)
-        return Velkor::OM::UpdateNotHandled;
-    keyboard_focus_notify(last, true);
-    return Velkor::OM::UpdateHandled;
+    return FocusLastEventWidget(this, last);
 }
 
 void TurnRoughFinishSpringPasses::implement_keyboard_focus_notify(Velkor::OM::Object* child, bool gained)

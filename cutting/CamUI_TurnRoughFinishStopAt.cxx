@@ -3,6 +3,7 @@
 #include "artisan/TurnTestCutBuilders.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_PointVisual.hxx"
 
 namespace Velkor::CamUI {
@@ -10,8 +11,6 @@ namespace Velkor::CamUI {
 namespace {
 
 enum TurnStopAtMode : int { StopAtNone = 0, StopAtDistance = 1, StopAtPercentage = 2, StopAtPoint = 3 };
-
-bool StopAtEvent(Velkor::UICOMP* widget) { return widget && widget->ask_event() != 0; }
 
 } // namespace
 
@@ -58,18 +57,15 @@ void TurnRoughFinishStopAt::UpdateDisplay()
 Velkor::OM::UpdateResult TurnRoughFinishStopAt::update()
 {
     Velkor::UICOMP* last = nullptr;
-    if (StopAtEvent(m_stopAtMode)) {
+    if (ReportsAnyEvent(m_stopAtMode)) {
         SetCompSensitivity();
         last = m_stopAtMode;
     }
     Velkor::UICOMP* const values[] = {m_stopAtDistance, m_stopAtPercentage, m_stopAtPoint};
     for (Velkor::UICOMP* value : values)
-        if (StopAtEvent(value))
+        if (ReportsAnyEvent(value))
             last = value;
-    if (!last)
-        return Velkor::OM::UpdateNotHandled;
-    keyboard_focus_notify(last, true);
-    return Velkor::OM::UpdateHandled;
+    return FocusLastEventWidget(this, last);
 }
 
 void TurnRoughFinishStopAt::implement_keyboard_focus_notify(Velkor::OM::Object* child, bool gained)

@@ -295,11 +295,9 @@ Velkor::OM::UpdateResult TurnRoughFinishTestCut::update()
     for (Velkor::UICOMP* widget : examined)
         if (TestCutChanged(widget))
             last = widget;
-    if (!last)
-        return Velkor::OM::UpdateNotHandled;
-    SetCompSensitivity();
-    keyboard_focus_notify(last, true);
-    return Velkor::OM::UpdateHandled;
+    if (last)
+        SetCompSensitivity();
+    return FocusLastEventWidget(this, last);
 }
 
 int TurnRoughFinishTestCut::ask_num_dialog_items() { return DialogItemCount; }

@@ -1364,6 +1364,57 @@ CASES
     run 2 open Velkor::CamUI::Param --items "$(dirname "$0")/../../examples/param.items" --host "$work/host"
     stderr_mentions "local-return-mode needs a Velkor::CamBuilder::RoughFinishTurningBuilder"
     ;;
+turn-test-cut)
+    # The turning test cuts, spring passes, stop position and dwell in the
+    # test dialog: the primary test cut switched on shows its stop
+    # percentage; the secondary one is then offered and set to a forward face
+    # test cut (its return position stays hidden); spring passes opened on
+    # none (no count) take two; the picture follows the focus; OK commits.
+    examples=$(dirname "$0")/../../examples
+    run 0 --test-library "$test_library" open Velkor::CamUI::TurnTestCutTestDialog --log \
+        --items "$examples/turn-test-cut.items" --host "$examples/turn-test-cut.host" \
+        --script "$examples/turn-test-cut.script"
+    has_line '            Velkor::UICOMP_enum "Stop Position" = "% of Finish Cut" (3)'
+    has_line '            Velkor::UICOMP_double "Percentage" = 40'
+    has_line '            Velkor::UICOMP_enum "Secondary Sequence" = "Face" (2)'
+    has_line '            Velkor::UICOMP_enum "Direction" = "Forward" (1)'
+    has_line '          Velkor::UICOMP_group "Return Position" [hidden] [collapsed]'
+    has_line '            Velkor::UICOMP_integer "Number of Spring Passes" = 2'
+    has_line '            Velkor::UICOMP_double "Percentage" = 25'
+    has_line '            Velkor::UICOMP_enum "Dwell after Finish Cut" = "Time" (1)'
+    has_pattern '\[picture turn_test_cut_secondary_sequence_face\]$'
+    [ "$(grep -c '^JAM:Builder 1(' "$work/out")" -eq 1 ] || fail "OK did not commit the builder once"
+    # Opened as the host holds it: spring passes without a count are none.
+    run 0 --test-library "$test_library" open Velkor::CamUI::TurnTestCutTestDialog \
+        --items "$examples/turn-test-cut.items" --host "$examples/turn-test-cut.host"
+    has_line '            Velkor::UICOMP_enum "Spring Passes" = "None" (0)'
+    has_line '            Velkor::UICOMP_integer "Number of Spring Passes" = 0 [hidden]'
+    has_line '            Velkor::UICOMP_enum "Secondary Sequence" = "None" (0) [hidden]'
+    # Without test cuts the two panels stay empty.
+    { cat "$examples/turn-test-cut.host"; echo without-test-cuts; } >"$work/host"
+    run 0 --test-library "$test_library" open Velkor::CamUI::TurnTestCutTestDialog \
+        --items "$examples/turn-test-cut.items" --host "$work/host"
+    grep -q '"Secondary Sequence"' "$work/out" && fail "a test cut panel without its builder shows widgets"
+    # What a scenario cannot say.
+    while IFS='|' read -r line message; do
+        printf 'param Velkor::TROPR ROUGH_TURN_OD_1 ROUGH_TURN_OD\n%s\n' "$line" >"$work/host"
+        run 2 --test-library "$test_library" open Velkor::CamUI::TurnTestCutTestDialog \
+            --items "$examples/turn-test-cut.items" --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+test-cut third sequence 1|not a test cut (primary, secondary): "third"
+test-cut primary colour 1|not a test cut property
+test-cut primary sequence 3|0 to 2
+test-cut primary number_of_passes 0|1 to 1000
+test-cut secondary stop_percentage 101|not a value of stop_percentage: 101
+test-cut primary stock -1|not a value of stock: -1
+spring-passes 3 1|0 to 2
+spring-passes 1 1001|0 to 1000
+stop-at 2 120|not a percentage (0 to 100): 120
+stop-at 4|0 to 3
+finish-dwell 1 -2|a negative value: -2
+CASES
+    ;;
 turn-tracking)
     # A turning tool's tracking points in the test dialog: the current point
     # moved to R1 and to P3 with its offsets carried along, the tip's
