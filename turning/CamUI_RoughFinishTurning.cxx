@@ -2,6 +2,7 @@
 
 #include "artisan/TurnCornerCutcomBuilders.hxx"
 #include "artisan/TurnFeatureBuilders.hxx"
+#include "artisan/TurnLocalReturnBuilder.hxx"
 #include "artisan/TurnRoughBuilders.hxx"
 #include "artisan/TurnRoughFinishNcmBuilders.hxx"
 #include "artisan/TurnTestCutBuilders.hxx"
@@ -315,6 +316,26 @@ Velkor::OM::UpdateResult RoughFinishTurning::update()
     if (TurningOperation::update() == Velkor::OM::UpdateHandled)
         handled = true;
     return handled ? Velkor::OM::UpdateHandled : Velkor::OM::UpdateNotHandled;
+}
+
+void RoughFinishTurning::ShowLimitModes(TurnRoughFinishLocalReturn* panel)
+{
+    auto* builder = panel ? ObjectAs<Velkor::CamBuilder::TurnRoughFinishLocalReturnBuilder>(
+                                panel->GetCompBuilder(), "Velkor::CamBuilder::TurnRoughFinishLocalReturnBuilder")
+                          : nullptr;
+    if (!builder)
+        return;
+    if (panel->GetLowerUnitEnum())
+        panel->GetLowerUnitEnum()->set_value(builder->GetLowerLimitMode());
+    if (panel->GetUpperUnitEnum())
+        panel->GetUpperUnitEnum()->set_value(builder->GetUpperLimitMode());
+}
+
+void RoughFinishTurning::on_hijack()
+{
+    TurningOperation::on_hijack();
+    if (GetRoughFinishTurningBuilder())
+        ShowLimitModes(m_localReturn);
 }
 
 } // namespace Velkor::CamUI

@@ -52,6 +52,8 @@ public:
     void SetItemSensitivity(int code) override;
     const char* AskImageForActiveChild(Velkor::OM::Object* child) override;
     Velkor::OM::UpdateResult update() override;
+    // After a hijacked sub-dialog the local return's unbound limit units show its builder's.
+    void on_hijack() override;
 
     Velkor::CamBuilder::RoughFinishTurningBuilder* GetRoughFinishTurningBuilder() const;
     // The builder's cutting parameters when they are turning ones, else null.
@@ -81,6 +83,8 @@ protected:
     // The finish dwell titled for this dialog's passes: the finish passes
     // here, the profile passes beside rough passes.
     virtual bool DwellAfterProfile() const { return false; }
+    // The limit-unit menus of a local return panel, which are not bound, show its builder's modes.
+    static void ShowLimitModes(TurnRoughFinishLocalReturn* panel);
 
 private:
     LayerComponents FinishComponents(int code) const;

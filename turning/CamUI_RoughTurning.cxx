@@ -254,10 +254,7 @@ bool RoughTurning::ResetProfileLocalReturn()
         profile->SetIsResetFromRoughingButtonEvent(false);
         // The panel shows what its builder now holds, the unbound limit units too.
         m_localReturn->refresh_dialog();
-        if (m_localReturn->GetLowerUnitEnum())
-            m_localReturn->GetLowerUnitEnum()->set_value(profile->GetLowerLimitMode());
-        if (m_localReturn->GetUpperUnitEnum())
-            m_localReturn->GetUpperUnitEnum()->set_value(profile->GetUpperLimitMode());
+        ShowLimitModes(m_localReturn);
         m_localReturn->SetCompSensitivity();
         if (m_localReturn->GetPointField())
             m_localReturn->GetPointField()->set_point_tag(profile->GetLocalRtnPt());
@@ -302,11 +299,15 @@ void RoughTurning::CopyRoughLocalReturn()
     RoughTurningCopyPathEvents(rough->GetEndOfPathBuilder(), profile->GetEndOfPathBuilder());
 }
 
-// The ramping mode is not bound: it shows what the builder holds now.
+// The ramping mode and the rough local return's limit units are not bound:
+// they show what the builders hold now.
 void RoughTurning::on_hijack()
 {
     RoughFinishTurning::on_hijack();
-    if (!GetRoughTurningBuilder() || !m_rampingMode || !m_rampingMode->GetRampingModeComp())
+    if (!GetRoughTurningBuilder())
+        return;
+    ShowLimitModes(m_roughLocalReturn);
+    if (!m_rampingMode || !m_rampingMode->GetRampingModeComp())
         return;
     if (Velkor::CamBuilder::TurnCutParameters* cut = GetTurnCutParameters())
         m_rampingMode->GetRampingModeComp()->set_value(cut->GetRampingMode()->GetValue());

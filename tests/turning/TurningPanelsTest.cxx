@@ -235,6 +235,18 @@ TEST_F(TurningPanelsTest, ResetFromRoughingCopiesTheRoughLocalReturnIntoTheProfi
     OM_delete_object(events);
 }
 
+TEST_F(TurningPanelsTest, AfterAHijackTheLocalReturnsShowTheirBuildersLimitUnits)
+{
+    openAll();
+    ncm()->GetRoughLocalReturnBuilder()->SetLowerLimitMode(1);
+    ncm()->GetLocalReturnBuilder()->SetUpperLimitMode(1);
+    dialog()->on_hijack();
+    EXPECT_EQ(dialog()->GetRoughLocalReturn()->GetLowerUnitEnum()->ask_value(), 1);
+    EXPECT_EQ(dialog()->GetRoughLocalReturn()->GetUpperUnitEnum()->ask_value(), 0);
+    EXPECT_EQ(dialog()->GetLocalReturn()->GetLowerUnitEnum()->ask_value(), 0);
+    EXPECT_EQ(dialog()->GetLocalReturn()->GetUpperUnitEnum()->ask_value(), 1);
+}
+
 TEST_F(TurningPanelsTest, TheDialogsShowThePictureOfTheFocusedTurningPanel)
 {
     m_cut->SetProperty("additional_profiling", true);
