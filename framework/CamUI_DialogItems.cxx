@@ -29,4 +29,14 @@ Velkor::OM::UpdateResult UpdateOnFirstWidget(Velkor::UICOMP* widget)
     return widget && widget->ask_event() != 0 ? Velkor::OM::UpdateHandled : Velkor::OM::UpdateNotHandled;
 }
 
+bool ReportsAnyEvent(Velkor::UICOMP* widget) { return widget && widget->ask_event() != 0; }
+
+Velkor::OM::UpdateResult FocusLastEventWidget(Velkor::UICOMP* panel, Velkor::UICOMP* last)
+{
+    if (!last)
+        return Velkor::OM::UpdateNotHandled;
+    panel->keyboard_focus_notify(last, true);
+    return Velkor::OM::UpdateHandled;
+}
+
 } // namespace Velkor::CamUI

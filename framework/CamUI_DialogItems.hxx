@@ -23,5 +23,10 @@ void FillChildItems(MT_item_s* items, Velkor::UICOMP* const* children, int count
 // update of a panel that only reports its first widget's events: handled
 // when that widget reports any event.
 Velkor::OM::UpdateResult UpdateOnFirstWidget(Velkor::UICOMP* widget);
+// Whether `widget` exists and reports an event of any kind.
+bool ReportsAnyEvent(Velkor::UICOMP* widget);
+// The end of update of a panel whose last widget with an event gets the
+// focus notification: handled exactly when there was one.
+Velkor::OM::UpdateResult FocusLastEventWidget(Velkor::UICOMP* panel, Velkor::UICOMP* last);
 
 } // namespace Velkor::CamUI

@@ -26,9 +26,9 @@ namespace Velkor::CamUI {
 namespace {
 
 constexpr const char* TrackingInterface = "CAM.TrackingBuilder";
-constexpr int AddTrackpoint = 1;
-constexpr int ChangeTrackpoint = 2;
-constexpr int DeleteTrackpoint = 3;
+constexpr int TrackingListAddPoint = 1;
+constexpr int TrackingListChangePoint = 2;
+constexpr int TrackingListDeletePoint = 3;
 constexpr int TrackingColumns = 9;
 constexpr int FormTool = 9;
 constexpr int InvalidToolObject = -1;
@@ -135,7 +135,7 @@ int TrackingList::WritePoint(int operation, Velkor::OM::tag_t point, const Track
                              Velkor::OM::tag_t* added)
 {
     std::vector<Velkor::JAM::Argument> arguments{OM_ask_object_tag(GetTrackingBuilder())};
-    if (operation == ChangeTrackpoint)
+    if (operation == TrackingListChangePoint)
         arguments.emplace_back(point);
     arguments.emplace_back(values.name.c_str());
     arguments.emplace_back(values.radiusIndex);
@@ -146,7 +146,7 @@ int TrackingList::WritePoint(int operation, Velkor::OM::tag_t point, const Track
     arguments.emplace_back(values.yOffset);
     arguments.emplace_back(values.adjustRegister);
     arguments.emplace_back(values.cutcomRegister);
-    if (operation == AddTrackpoint)
+    if (operation == TrackingListAddPoint)
         arguments.emplace_back(added);
     return Journalled(TrackingInterface)->Call(operation, std::move(arguments));
 }
@@ -224,7 +224,7 @@ Velkor::UICOMP* TrackingList::CreateRow()
     if (!builder || !source)
         return nullptr;
     Velkor::OM::tag_t added = 0;
-    if (const int refused = WritePoint(AddTrackpoint, 0, source->GetTrackingValues(), &added)) {
+    if (const int refused = WritePoint(TrackingListAddPoint, 0, source->GetTrackingValues(), &added)) {
         ReportBuilderError(refused);
         return nullptr;
     }
@@ -252,7 +252,7 @@ int TrackingList::DeleteRow(Velkor::UICOMP* row, int place)
 {
     if (const Velkor::OM::tag_t point = PointAt(GetItemIndex(place))) {
         if (const int refused =
-                JournalListOperation(TrackingInterface, GetTrackingBuilder(), DeleteTrackpoint, {point})) {
+                JournalListOperation(TrackingInterface, GetTrackingBuilder(), TrackingListDeletePoint, {point})) {
             ReportBuilderError(refused);
             return 1;
         }
@@ -283,7 +283,7 @@ Velkor::OM::UpdateResult TrackingList::update()
         const Velkor::OM::tag_t point = PointAt(index);
         if (!point)
             return Velkor::OM::UpdateHandled;
-        const int refused = WritePoint(ChangeTrackpoint, point, values, nullptr);
+        const int refused = WritePoint(TrackingListChangePoint, point, values, nullptr);
         if (refused)
             ReportBuilderError(refused);
         // Accepted or not, the row shows the point the builder holds, so that
@@ -292,7 +292,7 @@ Velkor::OM::UpdateResult TrackingList::update()
         return refused ? Velkor::OM::UpdateNotHandled : Velkor::OM::UpdateHandled;
     }
     Velkor::OM::tag_t added = 0;
-    if (const int refused = WritePoint(AddTrackpoint, 0, values, &added)) {
+    if (const int refused = WritePoint(TrackingListAddPoint, 0, values, &added)) {
         ReportBuilderError(refused);
         return Velkor::OM::UpdateNotHandled;
     }
@@ -388,7 +388,7 @@ void TrackingList::ShiftTrackingPoints(double x, double y)
         values.xOffset = x + shownStep[0];
         values.yOffset = y + shownStep[1];
         rows[i]->SetTrackingValues(values);
-        if (const int refused = WritePoint(ChangeTrackpoint, points[i], values, nullptr))
+        if (const int refused = WritePoint(TrackingListChangePoint, points[i], values, nullptr))
             ReportBuilderError(refused);
         ShowPointInRow(rows[i], points[i]);
     }

@@ -9,7 +9,7 @@ namespace Velkor::CamUI {
 
 namespace {
 
-constexpr const char* TrackpointInterface = "CAM.TrackpointBuilder";
+constexpr const char* TrackpointRowInterface = "CAM.TrackpointBuilder";
 
 struct TrackpointOperations {
     static constexpr int ReadName = 1;
@@ -47,11 +47,11 @@ Velkor::OM::UpdateResult Trackpoint::update()
     const Velkor::OM::tag_t tag = OM_ask_object_tag(GetBuilder());
     bool written = false;
     if (m_name && m_name->ask_event())
-        written = WriteJournalledValue(TrackpointInterface, TrackpointOperations::WriteName, tag, m_name);
+        written = WriteJournalledValue(TrackpointRowInterface, TrackpointOperations::WriteName, tag, m_name);
     else if (m_tlAdjReg && m_tlAdjReg->ask_event())
-        written = WriteJournalledValue(TrackpointInterface, TrackpointOperations::WriteAdjust, tag, m_tlAdjReg);
+        written = WriteJournalledValue(TrackpointRowInterface, TrackpointOperations::WriteAdjust, tag, m_tlAdjReg);
     else if (m_tlCutcomReg && m_tlCutcomReg->ask_event())
-        written = WriteJournalledValue(TrackpointInterface, TrackpointOperations::WriteCutcom, tag, m_tlCutcomReg);
+        written = WriteJournalledValue(TrackpointRowInterface, TrackpointOperations::WriteCutcom, tag, m_tlCutcomReg);
     return written ? Velkor::OM::UpdateHandled : Velkor::OM::UpdateNotHandled;
 }
 
@@ -68,9 +68,9 @@ void Trackpoint::DisplayTP()
     if (!GetBuilder())
         return;
     const Velkor::OM::tag_t tag = OM_ask_object_tag(GetBuilder());
-    ShowJournalledValue(TrackpointInterface, TrackpointOperations::ReadName, tag, m_name);
-    ShowJournalledValue(TrackpointInterface, TrackpointOperations::ReadAdjust, tag, m_tlAdjReg);
-    ShowJournalledValue(TrackpointInterface, TrackpointOperations::ReadCutcom, tag, m_tlCutcomReg);
+    ShowJournalledValue(TrackpointRowInterface, TrackpointOperations::ReadName, tag, m_name);
+    ShowJournalledValue(TrackpointRowInterface, TrackpointOperations::ReadAdjust, tag, m_tlAdjReg);
+    ShowJournalledValue(TrackpointRowInterface, TrackpointOperations::ReadCutcom, tag, m_tlCutcomReg);
 }
 
 } // namespace Velkor::CamUI

@@ -1,9 +1,10 @@
 // The common dialog base of rough and finish turning, partial: so far it
-// holds the finish strategy panels, the finish strategy (item 100), the
-// finish direction (105), the faces/diameters sequence (140) and the initial
-// profile plunge (146), on the operation's turning cut parameters. The other
-// items (cut regions, trim geometry, stock, corners, test cuts, profiles,
-// local return ...) come with the dialog's own issue.
+// holds the turning cutting panels: the finish strategy (item 100), the
+// finish direction (105), the faces/diameters sequence (140), the initial
+// profile plunge (146), the trim planes and points, the corner controls, the
+// spring passes, stop position, finish dwell, test cuts and the profile local
+// return. The other items (cut regions, stock, profiles, clearances ...) and
+// the preview come with the dialog's own issue.
 #pragma once
 
 #include "CamUI_RoughFinishTurning_SchemaRegistrant.hxx"
@@ -26,13 +27,33 @@ public:
         FinishDirectionItem = 105,
         MachiningSequenceItem = 140,
         InitialProfilePlungeItem = 146,
+        AxialTrimPlane1Item = 114,
+        AxialTrimPlane2Item = 115,
+        RadialTrimPlane1Item = 119,
+        RadialTrimPlane2Item = 120,
+        TrimPoint1Item = 124,
+        TrimPoint2Item = 125,
+        CornerNormalItem = 129,
+        CornerShallowItem = 130,
+        CornerConcaveItem = 142,
+        LocalReturnItem = 138,
+        SpringPassesItem = 104,
+        StopAtItem = 106,
+        FinishDwellItem = 139,
+        TestCutItem = 147,
+        SecondaryTestCutItem = 148,
     };
+    // The finish strategies the stop position and the sequence depend on.
+    static constexpr int AwayFromCorner = 5;
+    static constexpr int FinishAll = 7;
 
     int GetComponentCount(int code) override;
     void GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count) override;
     void SetItemSensitivity(int code) override;
     const char* AskImageForActiveChild(Velkor::OM::Object* child) override;
     Velkor::OM::UpdateResult update() override;
+    // After a hijacked sub-dialog the local return's unbound limit units show its builder's.
+    void on_hijack() override;
 
     Velkor::CamBuilder::RoughFinishTurningBuilder* GetRoughFinishTurningBuilder() const;
     // The builder's cutting parameters when they are turning ones, else null.
@@ -42,15 +63,33 @@ public:
     TurnRoughFinishDirection* GetFinishDirection() const { return m_direction; }
     TurnRoughFinishMachiningSequence* GetMachiningSequence() const { return m_machiningSequence; }
     InitialProfilePlunge* GetInitialProfilePlunge() const { return m_initialProfilePlunge; }
+    TurnCornerControl* GetCornerNormal() const { return m_cornerNormal; }
+    TurnCornerControl* GetCornerShallow() const { return m_cornerShallow; }
+    TurnConcaveCornerControl* GetCornerConcave() const { return m_cornerConcave; }
+    TurnTrimPlane* GetTrimPlane(int code) const;
+    TurnTrimPoint* GetTrimPoint(int code) const;
+    TurnRoughFinishLocalReturn* GetLocalReturn() const { return m_localReturn; }
+    TurnRoughFinishSpringPasses* GetSpringPasses() const { return m_springPasses; }
+    TurnRoughFinishStopAt* GetStopAt() const { return m_stopAt; }
+    TurnRoughFinishDwell* GetFinishDwell() const { return m_finishDwell; }
+    TurnRoughFinishTestCut* GetTestCut() const { return m_testCut; }
+    TurnRoughFinishTestCut* GetSecondaryTestCut() const { return m_secondaryTestCut; }
 
 protected:
     // The finish strategy the cutting parameters hold, `otherwise` without them.
     int FinishStrategy(int otherwise) const;
-    // A focused turning panel's picture ("" while it has none).
-    static const char* PanelImage(const CamCiBaseComp* panel);
+    // The turning panels whose pictures the dialog shows while they have the focus.
+    bool IsTurningPanel(const Velkor::OM::Object* child) const;
+    // The finish dwell titled for this dialog's passes: the finish passes
+    // here, the profile passes beside rough passes.
+    virtual bool DwellAfterProfile() const { return false; }
+    // The limit-unit menus of a local return panel, which are not bound, show its builder's modes.
+    static void ShowLimitModes(TurnRoughFinishLocalReturn* panel);
 
 private:
     LayerComponents FinishComponents(int code) const;
+    void CreateTurningPanels(Velkor::CamBuilder::RoughFinishTurningBuilder* builder,
+                             Velkor::CamBuilder::TurnCutParameters* cut);
 };
 
 } // namespace Velkor::CamUI

@@ -1,9 +1,10 @@
 // The rough turning dialog, partial: so far it holds the rough strategy
 // panels, the rough strategy (item 0), the initial plunge position (3), the
-// rough direction (6), "Additional Profiling" (8) and the ramping mode (14),
-// and shows them, and the finish panels of profiling, by the strategies. The
-// other items, the sub-dialogs and what a new strategy changes in the
-// non-cutting moves come with the dialog's own issue.
+// rough direction (6), "Additional Profiling" (8), the ramping mode (14) and
+// the rough local return (37), and shows them, and the finish panels of
+// profiling, by the strategies; the profile local return can be reset from
+// the rough one. The other items, the sub-dialogs and what a new strategy
+// changes in the non-cutting moves come with the dialog's own issue.
 #pragma once
 
 #include "CamUI_RoughTurning_SchemaRegistrant.hxx"
@@ -24,6 +25,7 @@ public:
         RoughDirectionItem = 6,
         AdditionalProfilingItem = 8,
         RampingModeItem = 14,
+        RoughLocalReturnItem = 37,
     };
 
     // What a new rough strategy changes beyond the dialog's items: nothing
@@ -45,11 +47,19 @@ public:
     TurnRoughRampingMode* GetRampingMode() const { return m_rampingMode; }
     TurnRoughFirstPlunge* GetFirstPlunge() const { return m_firstPlunge; }
     Velkor::UICOMP_toggle* GetAdditionalProfiling() const { return m_additionalProfiling; }
+    TurnRoughFinishLocalReturn* GetRoughLocalReturn() const { return m_roughLocalReturn; }
+
+protected:
+    bool DwellAfterProfile() const override { return true; }
 
 private:
     LayerComponents RoughComponents(int code) const;
     int RoughStrategy() const;
     bool ProfilingOn() const;
+    // The profile local return takes every setting of the rough one when its
+    // reset button was pressed; whether it was.
+    bool ResetProfileLocalReturn();
+    void CopyRoughLocalReturn();
 };
 
 } // namespace Velkor::CamUI

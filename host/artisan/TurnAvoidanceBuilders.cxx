@@ -270,17 +270,19 @@ void NcmTurningBuilder::cascade_destroy()
     CamBuilder::cascade_destroy();
 }
 
-NcmTurningBuilder* TurningNcmOperationBuilder::GetNcmTurningBuilder()
+NcmTurningBuilder* TurningOperationBuilder::GetNonCuttingBuilder()
 {
-    auto* ncm = m_ncmParts.Get<NcmTurningBuilder>(0, "Velkor::CamBuilder::NcmTurningBuilder");
+    auto* ncm = m_nonCuttingParts.Get<NcmTurningBuilder>(0, NonCuttingBuilderClass());
     ncm->SetParamObject(GetParamObject());
     return ncm;
 }
 
-void TurningNcmOperationBuilder::cascade_destroy()
+const char* TurningOperationBuilder::NonCuttingBuilderClass() const { return "Velkor::CamBuilder::NcmTurningBuilder"; }
+
+void TurningOperationBuilder::cascade_destroy()
 {
-    m_ncmParts.DeleteAll();
-    TurningOperationBuilder::cascade_destroy();
+    m_nonCuttingParts.DeleteAll();
+    OperationBuilder::cascade_destroy();
 }
 
 } // namespace Velkor::CamBuilder

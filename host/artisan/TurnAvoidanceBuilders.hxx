@@ -141,6 +141,8 @@ protected:
     friend struct OM::detail::RegistryAccess;
 };
 
+class Cutcom;
+
 // The non-cutting moves of a turning operation: its avoidance sub-builders,
 // each made on first use on the builder's parameter object.
 class NcmTurningBuilder : public CamBuilder {
@@ -153,6 +155,8 @@ public:
     TurnAvoidancePartBuilder* GetAvoidanceReturnBuilder();
     TurnAvoidancePartBuilder* GetAvoidanceGohomeBuilder();
     TurnAvoidancePartBuilder* GetAvoidanceClearanceBuilder();
+    // The cutter compensation of the operation.
+    Cutcom* GetCutcomBuilder();
     PARAM* GetParamObject() const { return m_param; }
 
     void SetParamObject(PARAM* param) { m_param = param; }
@@ -179,15 +183,11 @@ namespace Velkor::CamBuilder {
 // avoidance, made on first use on the operation's parameter object.
 class TurningNcmOperationBuilder : public TurningOperationBuilder {
 public:
-    NcmTurningBuilder* GetNcmTurningBuilder();
-    void cascade_destroy() override;
+    NcmTurningBuilder* GetNcmTurningBuilder() { return GetNonCuttingBuilder(); }
 
 protected:
     using TurningOperationBuilder::TurningOperationBuilder;
     friend struct OM::detail::RegistryAccess;
-
-private:
-    BuilderParts m_ncmParts;
 };
 
 } // namespace Velkor::CamBuilder

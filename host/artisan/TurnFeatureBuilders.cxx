@@ -60,17 +60,17 @@ void TurnTrimPointBuilder::cascade_destroy()
     CamBuilder::cascade_destroy();
 }
 
-TurnTrimPlaneBuilder* TurnFeatureGeomBuilder::TrimPlane(int part, bool axial)
+TurnTrimPlaneBuilder* TurnTrimParts::Plane(int which, PARAM* param)
 {
-    auto* plane = m_trims.Get<TurnTrimPlaneBuilder>(part, "Velkor::CamBuilder::TurnTrimPlaneBuilder");
-    plane->SetUp(GetParamObject(), axial);
+    auto* plane = m_parts.Get<TurnTrimPlaneBuilder>(which, "Velkor::CamBuilder::TurnTrimPlaneBuilder");
+    plane->SetUp(param, which >= 2);
     return plane;
 }
 
-TurnTrimPointBuilder* TurnFeatureGeomBuilder::TrimPoint(int part)
+TurnTrimPointBuilder* TurnTrimParts::Point(int which, PARAM* param)
 {
-    auto* point = m_trims.Get<TurnTrimPointBuilder>(part, "Velkor::CamBuilder::TurnTrimPointBuilder");
-    point->SetUp(GetParamObject());
+    auto* point = m_parts.Get<TurnTrimPointBuilder>(4 + which, "Velkor::CamBuilder::TurnTrimPointBuilder");
+    point->SetUp(param);
     return point;
 }
 

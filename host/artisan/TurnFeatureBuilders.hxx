@@ -64,17 +64,30 @@ private:
     BuilderParts m_parts;
 };
 
+// Two radial and two axial trim planes and two trim points, each made on
+// first use on the owner's parameter object and deleted with the owner.
+class TurnTrimParts {
+public:
+    // 0 and 1 the radial planes, 2 and 3 the axial ones.
+    TurnTrimPlaneBuilder* Plane(int which, PARAM* param);
+    TurnTrimPointBuilder* Point(int which, PARAM* param);
+    void DeleteAll() { m_parts.DeleteAll(); }
+
+private:
+    BuilderParts m_parts;
+};
+
 // The turning feature geometry group: "surface_sensitivity_mode",
 // "surface_sensitivity_tolerance", "tolerance_offset_mode",
 // "cut_region_selection_mode" and "cut_region_selection_point".
 class TurnFeatureGeomBuilder : public FeatureGeomBuilder {
 public:
-    TurnTrimPlaneBuilder* GetRadialTrimPlane1Builder() { return TrimPlane(0, false); }
-    TurnTrimPlaneBuilder* GetRadialTrimPlane2Builder() { return TrimPlane(1, false); }
-    TurnTrimPlaneBuilder* GetAxialTrimPlane1Builder() { return TrimPlane(2, true); }
-    TurnTrimPlaneBuilder* GetAxialTrimPlane2Builder() { return TrimPlane(3, true); }
-    TurnTrimPointBuilder* GetTrimPoint1Builder() { return TrimPoint(4); }
-    TurnTrimPointBuilder* GetTrimPoint2Builder() { return TrimPoint(5); }
+    TurnTrimPlaneBuilder* GetRadialTrimPlane1Builder() { return m_trims.Plane(0, GetParamObject()); }
+    TurnTrimPlaneBuilder* GetRadialTrimPlane2Builder() { return m_trims.Plane(1, GetParamObject()); }
+    TurnTrimPlaneBuilder* GetAxialTrimPlane1Builder() { return m_trims.Plane(2, GetParamObject()); }
+    TurnTrimPlaneBuilder* GetAxialTrimPlane2Builder() { return m_trims.Plane(3, GetParamObject()); }
+    TurnTrimPointBuilder* GetTrimPoint1Builder() { return m_trims.Point(0, GetParamObject()); }
+    TurnTrimPointBuilder* GetTrimPoint2Builder() { return m_trims.Point(1, GetParamObject()); }
     double GetSurfaceSensitivityTolerance() const;
     int GetCutRegionSelectionMode() const;
     OM::tag_t GetCutRegionSelectionPoint() const;
@@ -86,9 +99,7 @@ protected:
     friend struct OM::detail::RegistryAccess;
 
 private:
-    TurnTrimPlaneBuilder* TrimPlane(int part, bool axial);
-    TurnTrimPointBuilder* TrimPoint(int part);
-    BuilderParts m_trims;
+    TurnTrimParts m_trims;
 };
 
 } // namespace Velkor::CamBuilder

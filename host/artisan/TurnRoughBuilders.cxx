@@ -4,6 +4,7 @@
 
 #include "artisan/Inheritable.hxx"
 #include "artisan/PropertyReads.hxx"
+#include "artisan/TurnTestCutBuilders.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/CollectionBuilders.hxx"
 #include "scribe/Journal.hxx"
@@ -22,6 +23,11 @@ enum TurnRoughPart {
     MachiningSequencePart,
     RampingModePart,
     InitialProfilePlungePart,
+    TestCutPart,
+    SecondaryTestCutPart,
+    SpringPassesPart,
+    StopAtPart,
+    DwellPart,
 };
 
 constexpr const char* TurnCoordinateClass = "Velkor::CamBuilder::InheritableDoubleBuilder";
@@ -105,6 +111,12 @@ TurnRoughFirstPlungeBuilder* RoughTurningBuilder::GetFirstPlungeBuilder()
     return plunge;
 }
 
+void RoughFinishTurningBuilder::cascade_destroy()
+{
+    m_trims.DeleteAll();
+    TurningOperationBuilder::cascade_destroy();
+}
+
 void RoughTurningBuilder::cascade_destroy()
 {
     m_roughParts.DeleteAll();
@@ -141,6 +153,37 @@ InitialProfilePlunge* TurnCutParameters::GetInitialProfilePlunge()
         m_turnParts.Get<InitialProfilePlunge>(InitialProfilePlungePart, "Velkor::CamBuilder::InitialProfilePlunge");
     plunge->SetUp(m_param);
     return plunge;
+}
+
+TurnRoughFinishTestCut* TurnCutParameters::TestCut(int part)
+{
+    if (m_withoutTestCuts)
+        return nullptr;
+    auto* testCut = m_turnParts.Get<TurnRoughFinishTestCut>(part, "Velkor::CamBuilder::TurnRoughFinishTestCut");
+    testCut->SetUp(m_param);
+    return testCut;
+}
+
+TurnRoughFinishTestCut* TurnCutParameters::GetTestCut() { return TestCut(TestCutPart); }
+TurnRoughFinishTestCut* TurnCutParameters::GetSecondaryTestCut() { return TestCut(SecondaryTestCutPart); }
+
+TurnRoughFinishSpringPassesBuilder* TurnCutParameters::GetTurnRoughFinishSpringPassesBuilder()
+{
+    return m_turnParts.Get<TurnRoughFinishSpringPassesBuilder>(SpringPassesPart,
+                                                               "Velkor::CamBuilder::TurnRoughFinishSpringPassesBuilder");
+}
+
+TurnRoughFinishStopAtBuilder* TurnCutParameters::GetTurnRoughFinishStopAtBuilder()
+{
+    auto* stopAt =
+        m_turnParts.Get<TurnRoughFinishStopAtBuilder>(StopAtPart, "Velkor::CamBuilder::TurnRoughFinishStopAtBuilder");
+    stopAt->SetUp(m_param);
+    return stopAt;
+}
+
+TurnRoughFinishDwellBuilder* TurnCutParameters::GetTurnRoughFinishDwellBuilder()
+{
+    return m_turnParts.Get<TurnRoughFinishDwellBuilder>(DwellPart, "Velkor::CamBuilder::TurnRoughFinishDwellBuilder");
 }
 
 void TurnCutParameters::cascade_destroy()

@@ -8,6 +8,7 @@
 
 #include "artisan/Builder.hxx"
 #include "artisan/BuilderParts.hxx"
+#include "artisan/TurnFeatureBuilders.hxx"
 
 namespace Velkor::CamBuilder {
 
@@ -19,17 +20,49 @@ class TurnRoughFinishMachiningSequenceBuilder;
 class TurnRoughRampingModeBuilder;
 class TurnRoughFirstPlungeBuilder;
 class InitialProfilePlunge;
+class NcmTurningBuilder;
+class TurnCornerControlBuilder;
+class TurnConcaveCornerControl;
+class TurnRoughFinishTestCut;
+class TurnRoughFinishDwellBuilder;
+class TurnRoughFinishSpringPassesBuilder;
+class TurnRoughFinishStopAtBuilder;
 
+// Every turning operation has non-cutting moves of turning, made on first
+// use on the operation's parameter object and deleted with the builder.
 class TurningOperationBuilder : public OperationBuilder {
+public:
+    NcmTurningBuilder* GetNonCuttingBuilder();
+    void cascade_destroy() override;
+
 protected:
     using OperationBuilder::OperationBuilder;
     friend struct OM::detail::RegistryAccess;
+    // The class of the non-cutting builder the operation has.
+    virtual const char* NonCuttingBuilderClass() const;
+
+private:
+    BuilderParts m_nonCuttingParts;
 };
 
+// The trim planes and trim points that contain the operation's cut regions.
 class RoughFinishTurningBuilder : public TurningOperationBuilder {
+public:
+    TurnTrimPlaneBuilder* GetRadialTrimPlane1Builder() { return m_trims.Plane(0, GetParamObject()); }
+    TurnTrimPlaneBuilder* GetRadialTrimPlane2Builder() { return m_trims.Plane(1, GetParamObject()); }
+    TurnTrimPlaneBuilder* GetAxialTrimPlane1Builder() { return m_trims.Plane(2, GetParamObject()); }
+    TurnTrimPlaneBuilder* GetAxialTrimPlane2Builder() { return m_trims.Plane(3, GetParamObject()); }
+    TurnTrimPointBuilder* GetTrimPoint1Builder() { return m_trims.Point(0, GetParamObject()); }
+    TurnTrimPointBuilder* GetTrimPoint2Builder() { return m_trims.Point(1, GetParamObject()); }
+    void cascade_destroy() override;
+
 protected:
     using TurningOperationBuilder::TurningOperationBuilder;
     friend struct OM::detail::RegistryAccess;
+    const char* NonCuttingBuilderClass() const override;
+
+private:
+    TurnTrimParts m_trims;
 };
 
 // The rough strategy, the rough direction and the initial plunge position,
@@ -44,6 +77,7 @@ public:
 protected:
     using RoughFinishTurningBuilder::RoughFinishTurningBuilder;
     friend struct OM::detail::RegistryAccess;
+    const char* NonCuttingBuilderClass() const override;
 
 private:
     BuilderParts m_roughParts;
@@ -51,7 +85,8 @@ private:
 
 // The cutting parameters of rough and finish turning: "additional_profiling"
 // and the builders of the finish strategy, finish direction, faces/diameters
-// sequence, ramping mode and initial profile plunge.
+// sequence, ramping mode, initial profile plunge, test cuts, spring passes,
+// stop position and finish dwell.
 class TurnCutParameters : public CutParameters {
 public:
     TurnRoughFinishCutMethodBuilder* GetTrfoperCutMethodBuilder();
@@ -59,10 +94,22 @@ public:
     TurnRoughFinishMachiningSequenceBuilder* GetTurnRoughFinishMachiningSequenceBuilder();
     TurnRoughRampingModeBuilder* GetRampingMode();
     InitialProfilePlunge* GetInitialProfilePlunge();
+    // The corner controls of the profile: normal, shallow and concave corners.
+    TurnCornerControlBuilder* GetCornerNormal();
+    TurnCornerControlBuilder* GetCornerShallow();
+    TurnConcaveCornerControl* GetCornerConcave();
+    // The primary and the secondary test cut; null while the parameters hold none.
+    TurnRoughFinishTestCut* GetTestCut();
+    TurnRoughFinishTestCut* GetSecondaryTestCut();
+    TurnRoughFinishSpringPassesBuilder* GetTurnRoughFinishSpringPassesBuilder();
+    TurnRoughFinishStopAtBuilder* GetTurnRoughFinishStopAtBuilder();
+    TurnRoughFinishDwellBuilder* GetTurnRoughFinishDwellBuilder();
     PARAM* GetParamObject() const { return m_param; }
 
     // Stand-in set-up: the operation the parameters belong to.
     void SetParamObject(PARAM* param) { m_param = param; }
+    // Stand-in set-up: parameters of an operation without test cuts.
+    void SetWithoutTestCuts(bool without) { m_withoutTestCuts = without; }
     void cascade_destroy() override;
 
 protected:
@@ -70,7 +117,9 @@ protected:
     friend struct OM::detail::RegistryAccess;
 
 private:
+    TurnRoughFinishTestCut* TestCut(int part);
     PARAM* m_param = nullptr;
+    bool m_withoutTestCuts = false;
     BuilderParts m_turnParts;
 };
 

@@ -228,10 +228,11 @@ std::string read_select_entries(const std::string& rest, Action& action)
     return {};
 }
 
-std::string play_select_entries(frameset::Session& session, const Action& action)
+// The list box titled `title` (or in a group of that title) that a user can reach, or null with `why`.
+Velkor::UICOMP_list_box* reachable_list_box(frameset::Session& session, const std::string& title, std::string& why)
 {
-    std::string why;
     const auto& tree = session.tree().tree();
+    std::string unreachable;
     const frameset::Node* found = reachable_named(
         tree,
         [&](const frameset::Node& node) {
@@ -239,18 +240,62 @@ std::string play_select_entries(frameset::Session& session, const Action& action
                 return LabelMatch{};
             LabelMatch match;
             for (const frameset::Node* around : path_to(tree, node.component))
-                match = closer(match, match_label(action.target, around->component->ask_label()));
+                match = closer(match, match_label(title, around->component->ask_label()));
             return match;
         },
-        why);
-    if (!found)
-        return "list box " + quoted(action.target) + " " + (why.empty() ? "is not in the dialog" : why);
+        unreachable);
+    if (!found) {
+        why = "list box " + quoted(title) + " " + (unreachable.empty() ? "is not in the dialog" : unreachable);
+        return nullptr;
+    }
+    return static_cast<Velkor::UICOMP_list_box*>(found->component);
+}
+
+std::string play_select_entries(frameset::Session& session, const Action& action)
+{
+    std::string why;
+    Velkor::UICOMP_list_box* list = reachable_list_box(session, action.target, why);
+    if (!list)
+        return why;
     std::vector<int> rows;
     for (double number : action.numbers)
         rows.push_back(static_cast<int>(number));
-    auto* list = static_cast<Velkor::UICOMP_list_box*>(found->component);
     if (!list->user_select(rows))
         return "list box " + quoted(action.target) + " has " + std::to_string(list->ask_num_items()) + " entries";
+    session.idle();
+    return {};
+}
+
+// move-entry "LIST" FROM TO: drags entry FROM of the list box to the place of
+// entry TO, one place at a time; the list tells its owner of the new order
+// with the moved entry selected.
+std::string read_move_entry(const std::string& rest, Action& action)
+{
+    std::string after;
+    if (!quoted_word(rest, action.target, after))
+        return "move-entry needs a quoted list title";
+    const std::vector<std::string> places = words_of(after);
+    if (places.size() != 2 || !parse_int(places[0], action.code) || !parse_int(places[1], action.to) ||
+        action.code < 0 || action.to < 0)
+        return "move-entry needs a list title and two entries from 0";
+    return {};
+}
+
+std::string play_move_entry(frameset::Session& session, const Action& action)
+{
+    std::string why;
+    Velkor::UICOMP_list_box* list = reachable_list_box(session, action.target, why);
+    if (!list)
+        return why;
+    if (action.code >= list->ask_num_items() || action.to >= list->ask_num_items())
+        return "list box " + quoted(action.target) + " has " + std::to_string(list->ask_num_items()) + " entries";
+    if (!list->user_select({action.code}))
+        return "list box " + quoted(action.target) + " refused the selection";
+    session.idle();
+    for (int at = action.code; at != action.to; at += action.to < at ? -1 : 1)
+        list->user_move(action.to < at);
+    const std::vector<int> moved = list->ask_selected();
+    list->user_select(moved);
     session.idle();
     return {};
 }
@@ -321,6 +366,7 @@ std::string play_type_floor(frameset::Session& session, const Action& action)
 
 const ScriptActions toolPathScriptActions = {
     {"select-entries", read_select_entries, play_select_entries},
+    {"move-entry", read_move_entry, play_move_entry},
     {"drag-floor", read_floor_number, play_drag_floor},
     {"type-floor", read_floor_number, play_type_floor},
 };

@@ -1320,6 +1320,101 @@ path-point-refused approach 8 1|not a path-point operation (2, 7, 9 to 12): 8
 path-point-refused departure 7 0|a refusal's code is not 0
 CASES
     ;;
+turn-local-return)
+    # The local return panel in its test dialog on rough turning: a roughing
+    # local return whose stored count mode of finishing (3) becomes cuts,
+    # an order of the earlier four items converted and written back; a count
+    # the builder refuses once is reported and the field shows the builder's
+    # count again, the next one is written; Distance moves the focus to the point.
+    printf '1010 Strategy\n1020\n7118\n1015\n1011\n' >"$work/items"
+    cat >"$work/host" <<'HOST'
+param Velkor::TROPR ROUGH_TURN_OD_1 ROUGH_TURN_OD
+local-return-flags on off
+local-return-mode 3
+local-return-order 3 2 1 0 0
+local-return-point 10 20 0
+refuse CAM.TurnRoughFinishLocalReturnBuilder 2 3520018 1
+HOST
+    printf 'set "Number of Cuts" 7\nset "Number of Cuts" 8\nset "Local Return" "Distance"\n' >"$work/script"
+    run 0 --test-library "$test_library" open Velkor::CamUI::TurnLocalReturnTestDialog --log \
+        --items "$work/items" --host "$work/host" --script "$work/script"
+    for write in "0, 4" "1, 2" "2, 3" "3, 1" "4, 0"; do
+        has_pattern "^TurnRoughFinishLocalReturnBuilder::SetLocalRtnOrderElement\(Velkor::CamBuilder::TurnRoughFinishLocalReturnBuilder#[0-9]+, $write\)$"
+    done
+    has_pattern '^JAM:CAM.TurnRoughFinishLocalReturnBuilder 2\([0-9]+, 7\) -> 3520018$'
+    has_line 'UIFW::ReportError(3520018, "", 0)'
+    has_pattern '^JAM:CAM.TurnRoughFinishLocalReturnBuilder 2\([0-9]+, 8\) -> 0$'
+    has_line '          Velkor::UICOMP_enum "Local Return" = "Distance" (1)'
+    has_line '          Velkor::UICOMP_integer "Number of Cuts" = 8 [hidden]'
+    has_pattern '^UIFW::SetFocus\(Velkor::CamUI::PointVisual#[0-9]+\)$'
+    # What a scenario cannot say.
+    while IFS='|' read -r line message; do
+        printf 'param Velkor::TROPR A B\n%s\n' "$line" >"$work/host"
+        run 2 --test-library "$test_library" open Velkor::CamUI::TurnLocalReturnTestDialog \
+            --items "$work/items" --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+local-return-mode 6|not an integer from 0 to 5: "6"
+local-return-flags on|missing argument
+local-return-order 0 1 2 3 4 0 1 2 3|at most 8 order entries
+local-return-order 0 1 2 3 10|not an integer from 0 to 9: "10"
+local-return-point 1 2|missing argument
+CASES
+    printf 'local-return-mode 1\n' >"$work/host"
+    run 2 open Velkor::CamUI::Param --items "$(dirname "$0")/../../examples/param.items" --host "$work/host"
+    stderr_mentions "local-return-mode needs a Velkor::CamBuilder::RoughFinishTurningBuilder"
+    ;;
+turn-test-cut)
+    # The turning test cuts, spring passes, stop position and dwell in the
+    # test dialog: the primary test cut switched on shows its stop
+    # percentage; the secondary one is then offered and set to a forward face
+    # test cut (its return position stays hidden); spring passes opened on
+    # none (no count) take two; the picture follows the focus; OK commits.
+    examples=$(dirname "$0")/../../examples
+    run 0 --test-library "$test_library" open Velkor::CamUI::TurnTestCutTestDialog --log \
+        --items "$examples/turn-test-cut.items" --host "$examples/turn-test-cut.host" \
+        --script "$examples/turn-test-cut.script"
+    has_line '            Velkor::UICOMP_enum "Stop Position" = "% of Finish Cut" (3)'
+    has_line '            Velkor::UICOMP_double "Percentage" = 40'
+    has_line '            Velkor::UICOMP_enum "Secondary Sequence" = "Face" (2)'
+    has_line '            Velkor::UICOMP_enum "Direction" = "Forward" (1)'
+    has_line '          Velkor::UICOMP_group "Return Position" [hidden] [collapsed]'
+    has_line '            Velkor::UICOMP_integer "Number of Spring Passes" = 2'
+    has_line '            Velkor::UICOMP_double "Percentage" = 25'
+    has_line '            Velkor::UICOMP_enum "Dwell after Finish Cut" = "Time" (1)'
+    has_pattern '\[picture turn_test_cut_secondary_sequence_face\]$'
+    [ "$(grep -c '^JAM:Builder 1(' "$work/out")" -eq 1 ] || fail "OK did not commit the builder once"
+    # Opened as the host holds it: spring passes without a count are none.
+    run 0 --test-library "$test_library" open Velkor::CamUI::TurnTestCutTestDialog \
+        --items "$examples/turn-test-cut.items" --host "$examples/turn-test-cut.host"
+    has_line '            Velkor::UICOMP_enum "Spring Passes" = "None" (0)'
+    has_line '            Velkor::UICOMP_integer "Number of Spring Passes" = 0 [hidden]'
+    has_line '            Velkor::UICOMP_enum "Secondary Sequence" = "None" (0) [hidden]'
+    # Without test cuts the two panels stay empty.
+    { cat "$examples/turn-test-cut.host"; echo without-test-cuts; } >"$work/host"
+    run 0 --test-library "$test_library" open Velkor::CamUI::TurnTestCutTestDialog \
+        --items "$examples/turn-test-cut.items" --host "$work/host"
+    grep -q '"Secondary Sequence"' "$work/out" && fail "a test cut panel without its builder shows widgets"
+    # What a scenario cannot say.
+    while IFS='|' read -r line message; do
+        printf 'param Velkor::TROPR ROUGH_TURN_OD_1 ROUGH_TURN_OD\n%s\n' "$line" >"$work/host"
+        run 2 --test-library "$test_library" open Velkor::CamUI::TurnTestCutTestDialog \
+            --items "$examples/turn-test-cut.items" --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+test-cut third sequence 1|not a test cut (primary, secondary): "third"
+test-cut primary colour 1|not a test cut property
+test-cut primary sequence 3|0 to 2
+test-cut primary number_of_passes 0|1 to 1000
+test-cut secondary stop_percentage 101|not a value of stop_percentage: 101
+test-cut primary stock -1|not a value of stock: -1
+spring-passes 3 1|0 to 2
+spring-passes 1 1001|0 to 1000
+stop-at 2 120|not a percentage (0 to 100): 120
+stop-at 4|0 to 3
+finish-dwell 1 -2|a negative value: -2
+CASES
+    ;;
 turn-tracking)
     # A turning tool's tracking points in the test dialog: the current point
     # moved to R1 and to P3 with its offsets carried along, the tip's
@@ -1377,6 +1472,12 @@ rough-turning)
         grep -qF "TIF_vq_read_image_buffer(\"$work/images/$key.tif\")" "$work/out" || fail "picture $key not shown"
     done
     [ "$(grep -c '^JAM:Builder 1(' "$work/out")" -eq 1 ] || fail "OK did not commit the builder once"
+    # The dwell dragged up three rows of the roughing order, then the reset:
+    # the profiling builder takes that order, its flag set and cleared.
+    [ "$(grep -cE '^TurnRoughFinishLocalReturnBuilder::SetLocalRtnOrderElement\([^,]+, 1, 4\)$' "$work/out")" -ge 2 ] ||
+        fail "the dragged order did not reach both local returns"
+    has_pattern '^TurnRoughFinishLocalReturnBuilder::SetIsResetFromRoughingButtonEvent\([^,]+, true\)$'
+    has_pattern '^TurnRoughFinishLocalReturnBuilder::SetIsResetFromRoughingButtonEvent\([^,]+, false\)$'
     # What the user sees before OK: the point of the first plunge, the
     # profile plunge of Finish All, the sequence hidden with the faces' texts.
     grep -v '^ok$' "$examples/rough-turning.script" >"$work/script"
@@ -1388,6 +1489,29 @@ rough-turning)
     shows '          Velkor::CamUI::TurnRoughFinishMachiningSequence "" [hidden]'
     has_line '            Velkor::UICOMP_enum "Faces Sequence" = "Reversed" (1)'
     shows '          Velkor::CamUI::TurnRoughRampingMode "" [hidden]'
+    # The local returns: cuts for roughing, passes for the profiling copy,
+    # no stop, the dwell second; the shallow corners' radius.
+    has_line '            Velkor::UICOMP_enum "Local Return" = "Number of Cuts" (4)'
+    has_line '            Velkor::UICOMP_enum "Profiling Local Return" = "Number of Passes" (3)'
+    [ "$(grep -cxF '              Velkor::UICOMP_toggle "Stop" = off' "$work/out")" -eq 2 ] || fail "a stop left on"
+    [ "$(grep -cxF '                - 2. (Dwell)' "$work/out")" -eq 1 ] || fail "the profiling order is not the copy"
+    has_line '                - 2. (Dwell) [selected]'
+    has_line '            Velkor::UICOMP_enum "Shallow Corners" = "Round" (2)'
+    has_line '            Velkor::UICOMP_double "Radius" = 0'
+    # Only a test cut, and a tracking point through "CAM.Cutcom"; Cancel.
+    run 0 open Velkor::CamUI::RoughTurning --log --items "$examples/rough-turning.items" \
+        --host "$examples/rough-turning.host" --script "$examples/rough-turning-test-cut.script"
+    has_line '            Velkor::UICOMP_enum "Test Cut" = "Test Cut Only" (2)'
+    has_pattern '^JAM:CAM.Cutcom 1\([0-9]+, 2\) -> 0$'
+    has_pattern '^Cutcom::SetTrackingPointType\(Velkor::CamBuilder::Cutcom#[0-9]+, 2\)$'
+    grep -q '^JAM:Builder' "$work/out" && fail "Cancel committed the builder"
+    # A refused tracking point is reported and the builder's point shown again.
+    { printf 'refuse CAM.Cutcom 1 1576033\n'; cat "$examples/rough-turning-test-cut.script"; } >"$work/script"
+    run 0 open Velkor::CamUI::RoughTurning --log --items "$examples/rough-turning.items" \
+        --host "$examples/rough-turning.host" --script "$work/script"
+    has_line 'UIFW::ReportError(1576033, "", 0)'
+    has_line '            Velkor::UICOMP_enum "Tracking Data" = "Contact Point" (0)'
+    grep -q '^Cutcom::SetTrackingPointType' "$work/out" && fail "a refused tracking point was set"
     # A builder that keeps its strategy: the refusal is shown, the choice shows
     # what it kept, and the profile plunge stays; Cancel commits nothing.
     { cat "$examples/rough-turning.host"; printf 'strategy-refused finish 3520017\n'; } >"$work/host"
@@ -1415,6 +1539,10 @@ first-plunge 3|not an initial plunge position (0 to 2): 3
 profile-plunge 4|not an initial profile plunge mode (0 to 3): 4
 strategy-refused sideways 5|not a strategy (rough, finish, ramping)
 strategy-refused rough 0|a refusal's code is not 0
+corner-type outer 1|not a corner (normal, shallow, concave)
+corner-type concave 2|corner-type
+cutcom-location 3|cutcom-location
+cutcom-capabilities on maybe|not on or off
 CASES
     printf 'finish-strategy 6\n' >"$work/host"
     run 2 open Velkor::CamUI::Param --items "$examples/param.items" --host "$work/host"

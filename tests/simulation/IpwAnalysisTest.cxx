@@ -136,7 +136,7 @@ TEST_F(IpwAnalysisTest, TheLayoutFollowsTheFringePlotVariableAndTheHostsPreHighl
         EXPECT_FALSE(list()->shows_move_buttons());
         m_session.reset();
         EXPECT_TRUE(SEL_ask_preselection_mode());
-        EXPECT_EQ(navis::refresh_callbacks(), 0);
+        EXPECT_EQ(::navis::refresh_callbacks(), 0);
         kernos::unset_env("VQII_CAM_ENABLE_FRINGEPLOT");
     }
 }
@@ -154,7 +154,7 @@ TEST_F(IpwAnalysisTest, WithoutFringePlotOptionsTheDialogIsEmpty)
         EXPECT_EQ(list()->place_count(), 0);
         EXPECT_EQ(list()->ask_seed_row(), nullptr);
         // Nothing a user could reach; a refresh and the enum's event change nothing.
-        navis::run_refresh_callbacks();
+        ::navis::run_refresh_callbacks();
         widget<Velkor::UICOMP_enum>("m_colorControl")->set_value(1);
         EXPECT_EQ(Velkor::UIFW_events::Deliver(widget<Velkor::UICOMP_enum>("m_colorControl")),
                   Velkor::OM::UpdateNotHandled);
@@ -186,7 +186,7 @@ TEST_F(IpwAnalysisTest, EachSnapOnTheIpwAddsALabelOfItsThicknessAndARefreshRemov
     EXPECT_EQ(labels(), 2);
     EXPECT_EQ(standin::count("SEL_clear_point"), 1u);
 
-    navis::run_refresh_callbacks();
+    ::navis::run_refresh_callbacks();
     EXPECT_EQ(labels(), 0);
     ASSERT_TRUE(simulo::user_snaps_point(point, Body, 7, first));
     EXPECT_EQ(labels(), 1);

@@ -37,7 +37,7 @@ protected:
         HostTest::SetUp();
         IsvControlPanel::ForgetVisualization();
         m_data = host_create<Velkor::CamSim::SimulationData>("Velkor::CamSim::SimulationData");
-        navis::set_navigator_shown(true);
+        ::navis::set_navigator_shown(true);
         simulo::set_selected_operations({11, 12});
     }
 
@@ -313,7 +313,7 @@ TEST_F(IsvControlPanelTest, TheOperationsUnderTheSelectedNodesComeFromTheSetupIn
             simulo::set_setup_group(group, below);
         on_operations();
         const std::size_t pools = kernos::live_pools();
-        const int rings = navis::live_rings();
+        const int rings = ::navis::live_rings();
         const std::size_t from = standin::log().size();
         const std::size_t warned = simulo::warnings().size();
         if (c.operations.empty()) {
@@ -330,7 +330,7 @@ TEST_F(IsvControlPanelTest, TheOperationsUnderTheSelectedNodesComeFromTheSetupIn
         EXPECT_EQ(calls_among({"SETUP_ask_current_setup"}, from).size(), 1u);
         EXPECT_EQ(kernos::live_pools(), pools);
         m_session.reset();
-        EXPECT_EQ(navis::live_rings(), rings);
+        EXPECT_EQ(::navis::live_rings(), rings);
     }
 }
 
@@ -630,7 +630,7 @@ TEST_F(IsvControlPanelTest, ResetRestoresTheSavedNavigatorSelectionOnlyWhenNoneI
     EXPECT_TRUE(simulo::selected_operations().empty());
     // The copy of the selection goes with the panel.
     m_session.reset();
-    EXPECT_EQ(navis::live_rings(), 0);
+    EXPECT_EQ(::navis::live_rings(), 0);
 }
 
 TEST_F(IsvControlPanelTest, AnNcProgramRunResetsWithoutAskingANavigator)

@@ -1,0 +1,39 @@
+// The non-cutting builders of rough and finish turning: the profile local
+// return, and for rough turning also the roughing one, each made on first
+// use on the operation's parameter object and deleted with the builder.
+#pragma once
+
+#include "artisan/TurnAvoidanceBuilders.hxx"
+
+namespace Velkor::CamBuilder {
+
+class TurnRoughFinishLocalReturnBuilder;
+
+class NcmTurnRoughFinishBuilder : public NcmTurningBuilder {
+public:
+    // The local return of the finish (profile) passes.
+    TurnRoughFinishLocalReturnBuilder* GetLocalReturnBuilder();
+    void cascade_destroy() override;
+
+protected:
+    using NcmTurningBuilder::NcmTurningBuilder;
+    friend struct OM::detail::RegistryAccess;
+    TurnRoughFinishLocalReturnBuilder* LocalReturn(int role);
+    virtual bool HasRoughPasses() const { return false; }
+
+private:
+    BuilderParts m_localReturns;
+};
+
+class NcmTurnRoughBuilder : public NcmTurnRoughFinishBuilder {
+public:
+    // The local return of the rough passes.
+    TurnRoughFinishLocalReturnBuilder* GetRoughLocalReturnBuilder();
+
+protected:
+    using NcmTurnRoughFinishBuilder::NcmTurnRoughFinishBuilder;
+    friend struct OM::detail::RegistryAccess;
+    bool HasRoughPasses() const override { return true; }
+};
+
+} // namespace Velkor::CamBuilder
