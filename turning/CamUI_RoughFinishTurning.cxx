@@ -19,6 +19,7 @@
 #include "cutting/CamUI_TurnRoughFinishTestCut.hxx"
 #include "cutting/CamUI_TurnTrimPlane.hxx"
 #include "cutting/CamUI_TurnTrimPoint.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_IsOneOf.hxx"
 #include "kernos/Error.hxx"
