@@ -2,7 +2,8 @@
 // declares: the entities of the tool's solid a tracking point is picked on
 // (points, arcs, faces with their form and edges) and the tool's tracking
 // points with their registers, offsets and picked entity; and the script
-// action that picks an entity in a row's selection in the graphics window.
+// actions that pick an entity in a row's selection in the graphics window
+// (one the row must take, one it must refuse).
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -153,22 +154,32 @@ const HostSetupSteps genericTrackingSetupSteps = {
 };
 
 // pick-in-row "LIST" ROW NAME: a quoted list title, a row from 0 and an entity name.
-std::string read_pick_in_row(const std::string& rest, Action& action)
+std::string read_row_pick(const char* verb, const std::string& rest, Action& action)
 {
     std::string title;
     std::string after;
     const bool read = quoted_word(rest, title, after);
     const std::vector<std::string> words = words_of(after);
     if (!read || words.size() != 2 || !parse_int(words[0], action.code) || action.code < 0)
-        return "pick-in-row needs a quoted list title, a row from 0 and an entity name";
+        return std::string(verb) + " needs a quoted list title, a row from 0 and an entity name";
     action.target = title;
     action.text = words[1];
     return {};
 }
 
+std::string read_pick_in_row(const std::string& rest, Action& action) { return read_row_pick("pick-in-row", rest, action); }
+
+// pick-in-row-refused "LIST" ROW NAME: as pick-in-row, but the row must
+// refuse the entity; the script goes on with the selection as it was.
+std::string read_pick_refused(const std::string& rest, Action& action)
+{
+    return read_row_pick("pick-in-row-refused", rest, action);
+}
+
 // The user picks the entity in the graphics window for the selection of the
-// list's row: the host's filter and the row's own take it or refuse it.
-std::string play_pick_in_row(frameset::Session& session, const Action& action)
+// list's row: the host's filter and the row's own take it or refuse it
+// (`refused`, with the answer saying so).
+std::string pick_in_row(frameset::Session& session, const Action& action, bool& refused)
 {
     std::string why;
     Velkor::UICOMP_list* list = list_titled(session, action.target, why);
@@ -187,15 +198,36 @@ std::string play_pick_in_row(frameset::Session& session, const Action& action)
     const Velkor::OM::tag_t entity = vellum::entity_named(action.text);
     if (!entity)
         return "no entity " + quoted(action.text) + " (declare it with solid-point, solid-arc or solid-face)";
-    if (!selection->user_pick_object(entity))
+    if (!selection->user_pick_object(entity)) {
+        refused = true;
         return "row " + std::to_string(action.code) + " of list " + quoted(action.target) + " does not take " +
                quoted(action.text);
+    }
     session.idle();
     return {};
 }
 
+std::string play_pick_in_row(frameset::Session& session, const Action& action)
+{
+    bool refused = false;
+    return pick_in_row(session, action, refused);
+}
+
+std::string play_pick_refused(frameset::Session& session, const Action& action)
+{
+    bool refused = false;
+    const std::string why = pick_in_row(session, action, refused);
+    if (refused)
+        return {};
+    if (why.empty())
+        return "row " + std::to_string(action.code) + " of list " + quoted(action.target) + " took " +
+               quoted(action.text) + ", which it should refuse";
+    return why;
+}
+
 const ScriptActions genericTrackingScriptActions = {
     {"pick-in-row", read_pick_in_row, play_pick_in_row},
+    {"pick-in-row-refused", read_pick_refused, play_pick_refused},
 };
 
 } // namespace

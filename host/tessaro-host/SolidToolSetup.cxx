@@ -1,7 +1,7 @@
 // The host state of the solid and generic tool dialogs that a scenario
 // declares: the tool's mounting junction, coordinate systems the host had
 // condemned, and a generic tool opened without a builder; the two dialogs'
-// families; and the script action of a pick that a tracking-point row refuses.
+// families.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -93,31 +93,6 @@ const HostSetupSteps solidToolSetupSteps = {
 const DialogFamilies solidToolDialogFamilies = {
     {"Velkor::CamUI::SolidTool", SolidToolBuilderClass, SolidToolBuilderClass, true},
     {"Velkor::CamUI::GenericTool", GenericToolBuilderClass, SolidToolBuilderClass, true},
-};
-
-// pick-in-row-refused "LIST" ROW NAME: as pick-in-row, but the row must
-// refuse the entity; the script goes on with the selection as it was.
-std::string read_pick_refused(const std::string& rest, Action& action)
-{
-    const ScriptAction* pick = find_action("pick-in-row");
-    if (!pick)
-        return "pick-in-row-refused needs pick-in-row, which this program lacks";
-    const std::string why = pick->read(rest, action);
-    return why.empty() ? why : "pick-in-row-refused" + why.substr(why.find(' '));
-}
-
-std::string play_pick_refused(frameset::Session& session, const Action& action)
-{
-    const std::string why = find_action("pick-in-row")->play(session, action);
-    if (why.empty())
-        return "row " + std::to_string(action.code) + " of list " + quoted(action.target) + " took " +
-               quoted(action.text) + ", which it should refuse";
-    // Only the row's refusal is the answer awaited; any other problem stands.
-    return why.find(" does not take ") != std::string::npos ? std::string() : why;
-}
-
-const ScriptActions solidToolScriptActions = {
-    {"pick-in-row-refused", read_pick_refused, play_pick_refused},
 };
 
 } // namespace
