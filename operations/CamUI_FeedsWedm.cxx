@@ -1,5 +1,6 @@
 #include "operations/CamUI_FeedsWedm.hxx"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "framework/CamUI_InheritableFeed.hxx"
 #include "framework/CamUI_InheritableJournal.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "framework/CamUI_ProcessWide.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "machina/FeedsTable.hxx"
@@ -38,6 +40,10 @@ const char* WedmLabel(int paramIndex)
 {
     return PARAM_ask_wedm_label_of_feed_index(PARAM_ask_feed_index_of_param_index(paramIndex));
 }
+
+// The host's label of the cut feed does not change while the program runs:
+// it is asked once.
+ProcessWide<std::optional<std::string>> wedmCutSideLabel{std::nullopt};
 
 Velkor::UICOMP_enum* NewWedmSide(const char* label, int value)
 {
@@ -112,9 +118,11 @@ Velkor::UICOMP_group* FeedsWedm::GetGroupFeedRates(const char* title)
         return nullptr;
     InheritableFeed* cut = CreateFeedItem(WedmCutIndex);
     set_m_groupFeedRatesMember(WedmCutPlace, cut);
-    set_m_groupFeedRatesMore(GetGroupFeedRatesMore("More"));
-    set_m_groupFeedRatesMember(WedmMorePlace, m_groupFeedRatesMore);
-    return NewWedmGroup(title, {cut, m_groupFeedRatesMore}, false);
+    // The sub-group has one owner, its parent's member array: an object held
+    // by two owning attributes would be deleted twice with the dialog.
+    Velkor::UICOMP_group* more = GetGroupFeedRatesMore("More");
+    set_m_groupFeedRatesMember(WedmMorePlace, more);
+    return NewWedmGroup(title, {cut, more}, false);
 }
 
 Velkor::UICOMP_group* FeedsWedm::GetGroupFeedRatesMore(const char* title)
@@ -139,13 +147,13 @@ Velkor::UICOMP_group* FeedsWedm::GetGroupMaterialSide(const char* title)
 {
     if (m_groupMaterialSide)
         return m_groupMaterialSide;
-    // The host's label of the cut feed does not change while the program runs.
-    static const std::string cutLabel = WedmLabel(WedmCutIndex);
-    Velkor::UICOMP_enum* cut = NewWedmSide(cutLabel.c_str(), 0);
+    if (!*wedmCutSideLabel)
+        *wedmCutSideLabel = WedmLabel(WedmCutIndex);
+    Velkor::UICOMP_enum* cut = NewWedmSide((*wedmCutSideLabel)->c_str(), 0);
     set_m_groupMaterialSideMember(WedmCutSidePlace, cut);
-    set_m_groupMaterialSideMore(GetGroupMaterialSideMore("More"));
-    set_m_groupMaterialSideMember(WedmSideMorePlace, m_groupMaterialSideMore);
-    set_m_groupMaterialSide(NewWedmGroup(title, {cut, m_groupMaterialSideMore}, false));
+    Velkor::UICOMP_group* more = GetGroupMaterialSideMore("More");
+    set_m_groupMaterialSideMember(WedmSideMorePlace, more);
+    set_m_groupMaterialSide(NewWedmGroup(title, {cut, more}, false));
     // What ask_dialog_items places and what the host is told stay one count.
     set_m_numberOfDialogItems(m_numberOfDialogItems + 1);
     return m_groupMaterialSide;

@@ -47,6 +47,7 @@ public:
     Velkor::UICOMP_enum* GetFeedRatesOption() const;
     Velkor::UICOMP_toggle* GetUnitsToggle() const;
     const Velkor::OM::VariableArray<Velkor::UICOMP*>& GetMoreFeeds() const { return m_groupFeedRatesMoreMember; }
+    const Velkor::OM::VariableArray<Velkor::UICOMP*>& GetSides() const { return m_groupMaterialSideMember; }
     const Velkor::OM::VariableArray<Velkor::UICOMP*>& GetMoreSides() const { return m_groupMaterialSideMoreMember; }
 
 private:
