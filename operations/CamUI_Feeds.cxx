@@ -8,7 +8,6 @@
 #include "artisan/FeedsBuilder.hxx"
 #include "artisan/Inheritable.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
-#include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableExtendFeed.hxx"
 #include "framework/CamUI_InheritableFeed.hxx"
@@ -673,13 +672,7 @@ int Feeds::ask_num_dialog_items() { return m_numberOfDialogItems; }
 
 void Feeds::ask_dialog_items(MT_item_s* items)
 {
-    std::vector<Velkor::UICOMP*> groups;
-    for (Velkor::UICOMP* group : {static_cast<Velkor::UICOMP*>(m_groupAutomaticSettings),
-                                  static_cast<Velkor::UICOMP*>(m_groupSpindleSpeed),
-                                  static_cast<Velkor::UICOMP*>(m_groupFeedRates)})
-        if (group)
-            groups.push_back(group);
-    FillChildItems(items, groups.data(), static_cast<int>(groups.size()));
+    PlaceFeedsGroups(items, {m_groupAutomaticSettings, m_groupSpindleSpeed, m_groupFeedRates});
     set_properties_from_memory(true);
 }
 

@@ -1,5 +1,6 @@
 #include "operations/CamUI_FeedsGroups.hxx"
 
+#include "framework/CamUI_DialogItems.hxx"
 #include "frameset/Widgets.hxx"
 #include "machina/FeedsTable.hxx"
 
@@ -18,6 +19,15 @@ Velkor::UICOMP_group* NewFeedsGroup(const char* title, std::vector<Velkor::UICOM
     if (collapsed)
         group->set_expanded(false);
     return group;
+}
+
+void PlaceFeedsGroups(MT_item_s* items, std::initializer_list<Velkor::UICOMP*> groups)
+{
+    std::vector<Velkor::UICOMP*> existing;
+    for (Velkor::UICOMP* group : groups)
+        if (group)
+            existing.push_back(group);
+    FillChildItems(items, existing.data(), static_cast<int>(existing.size()));
 }
 
 } // namespace Velkor::CamUI

@@ -2,7 +2,10 @@
 // operation type has, and a group of members made in one go.
 #pragma once
 
+#include <initializer_list>
 #include <vector>
+
+struct MT_item_s;
 
 namespace Velkor {
 class PARAM;
@@ -18,5 +21,8 @@ bool IsFeedActiveFor(Velkor::PARAM* param, int paramIndex);
 
 // Sub-groups start collapsed, so that a dialog opens on its main values.
 Velkor::UICOMP_group* NewFeedsGroup(const char* title, std::vector<Velkor::UICOMP*>& members, bool collapsed);
+
+// One dialog item per group that exists, in the order given.
+void PlaceFeedsGroups(MT_item_s* items, std::initializer_list<Velkor::UICOMP*> groups);
 
 } // namespace Velkor::CamUI

@@ -7,11 +7,11 @@
 #include "artisan/FeedsWedmBuilder.hxx"
 #include "artisan/Inheritable.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
-#include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_InheritableFeed.hxx"
 #include "framework/CamUI_InheritableJournal.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ProcessWide.hxx"
+#include "frameset/Framework.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "machina/FeedsTable.hxx"
@@ -235,13 +235,7 @@ int FeedsWedm::ask_num_dialog_items() { return m_numberOfDialogItems; }
 
 void FeedsWedm::ask_dialog_items(MT_item_s* items)
 {
-    std::vector<Velkor::UICOMP*> groups;
-    for (Velkor::UICOMP* group : {static_cast<Velkor::UICOMP*>(m_groupOutput),
-                                  static_cast<Velkor::UICOMP*>(m_groupFeedRates),
-                                  static_cast<Velkor::UICOMP*>(m_groupMaterialSide)})
-        if (group)
-            groups.push_back(group);
-    FillChildItems(items, groups.data(), static_cast<int>(groups.size()));
+    PlaceFeedsGroups(items, {m_groupOutput, m_groupFeedRates, m_groupMaterialSide});
     SetAttachments();
     set_properties_from_memory(true);
 }
