@@ -250,6 +250,21 @@ TEST_F(FeedsWedmTest, TurningTheUnitsOffReachesTheBuilder)
     EXPECT_FALSE(m_builder->GetUnitsToggle());
 }
 
+// The dialog takes its events and leaves them unhandled, whatever they change.
+TEST_F(FeedsWedmTest, TheDialogHandlesNoEvent)
+{
+    FeedsWedm* feeds = open();
+    std::string problem;
+    ASSERT_TRUE(frameset::user_sets(feeds->GetFeedRatesOption(), "2", problem)) << problem;
+    EXPECT_EQ(Velkor::UIFW_events::Deliver(feeds->GetFeedRatesOption()), Velkor::OM::UpdateNotHandled);
+    EXPECT_EQ(option(), 2);
+    ASSERT_TRUE(frameset::user_sets(feeds->GetUnitsToggle(), "1", problem)) << problem;
+    EXPECT_EQ(Velkor::UIFW_events::Deliver(feeds->GetUnitsToggle()), Velkor::OM::UpdateNotHandled);
+    EXPECT_TRUE(m_builder->GetUnitsToggle());
+    feeds->GetGroupMaterialSide("Material Side");
+    EXPECT_EQ(Velkor::UIFW_events::Deliver(feeds->GetSides().data[0]), Velkor::OM::UpdateNotHandled);
+}
+
 // A refused option is said once; the enum and the toggle show what the builder still holds.
 TEST_F(FeedsWedmTest, ARefusedOptionReturnsToTheBuildersOne)
 {
