@@ -8,7 +8,6 @@
 #include "artisan/FeedsBuilder.hxx"
 #include "artisan/Inheritable.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
-#include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableExtendFeed.hxx"
 #include "framework/CamUI_InheritableFeed.hxx"
@@ -25,6 +24,7 @@
 #include "machina/FeedsTable.hxx"
 #include "machina/ParamLabels.hxx"
 #include "machina/Setup.hxx"
+#include "operations/CamUI_FeedsGroups.hxx"
 #include "toolbelt/Messages.hxx"
 #include "vellum/Part.hxx"
 
@@ -84,15 +84,6 @@ Velkor::UICOMP_button* NewCalculator()
     calculator->SetTooltipText(CalculatorTooltip);
     calculator->set_sensitivity(false);
     return calculator;
-}
-
-Velkor::UICOMP_group* NewGroup(const char* title, std::vector<Velkor::UICOMP*>& members, bool collapsed)
-{
-    Velkor::UICOMP_group* group =
-        Velkor::UICOMP_groupFactory::Create(title, static_cast<int>(members.size()), members.data());
-    if (collapsed)
-        group->set_expanded(false);
-    return group;
 }
 
 Velkor::UICOMP_enum* NewEnum(const char* label, int count, const char* const* choices, int value)
@@ -209,14 +200,14 @@ Velkor::UICOMP_group* Feeds::GetGroupAutomaticSettings(const char* title, Velkor
     Velkor::UIFW_layout& tooth = members[FeedPerToothPlace]->ask_dialog_layout();
     tooth.AttachTo(Velkor::Side::Right, members[ToothCalculatorPlace]);
     tooth.AttachTo(Velkor::Side::Top, members[SurfaceSpeedPlace]);
-    return NewGroup(title, members, false);
+    return NewFeedsGroup(title, members, false);
 }
 
 Velkor::UICOMP_group* Feeds::GetGroupMore(const char* title, Velkor::CamBuilder::FeedsBuilder*)
 {
     std::vector<Velkor::UICOMP*> members = {Velkor::UICOMP_buttonFactory::ActionIcon("Reset from Table", "inferflash")};
     set_m_groupMoreMember(0, members[0]);
-    return NewGroup(title, members, true);
+    return NewFeedsGroup(title, members, true);
 }
 
 Velkor::UICOMP_group* Feeds::GetGroupSpindleSpeed(const char* title, Velkor::CamBuilder::FeedsBuilder* builder)
@@ -236,7 +227,7 @@ Velkor::UICOMP_group* Feeds::GetGroupSpindleSpeed(const char* title, Velkor::Cam
     Velkor::UIFW_layout& speed = members[SpindleSpeedPlace]->ask_dialog_layout();
     speed.AttachTo(Velkor::Side::Left, members[SpindleTogglePlace]);
     speed.AttachTo(Velkor::Side::Right, members[SpindleCalculatorPlace]);
-    return NewGroup(title, members, false);
+    return NewFeedsGroup(title, members, false);
 }
 
 Velkor::UICOMP_group* Feeds::GetGroupSettings(const char* title, Velkor::CamBuilder::FeedsBuilder* builder)
@@ -264,7 +255,7 @@ Velkor::UICOMP_group* Feeds::GetGroupSettings(const char* title, Velkor::CamBuil
     }
     for (int place = 0; place < static_cast<int>(members.size()); ++place)
         set_m_groupSettingsMember(place, members[place]);
-    return NewGroup(title, members, true);
+    return NewFeedsGroup(title, members, true);
 }
 
 Velkor::UICOMP_group* Feeds::GetGroupFeedRates(const char* title, Velkor::CamBuilder::FeedsBuilder* builder)
@@ -313,7 +304,7 @@ Velkor::UICOMP_group* Feeds::GetGroupFeedRates(const char* title, Velkor::CamBui
         members.push_back(field);
     }
     m_limits.Seed(data, LimitFields());
-    Velkor::UICOMP_group* group = NewGroup(title, members, false);
+    Velkor::UICOMP_group* group = NewFeedsGroup(title, members, false);
     SetOptimizationVisibility();
     return group;
 }
@@ -331,17 +322,15 @@ Velkor::UICOMP_group* Feeds::GetGroupRapid(const char* title, Velkor::CamBuilder
     std::vector<Velkor::UICOMP*> members = {InheritableFeedModeFactory::Create("Output", output), feed};
     set_m_groupRapidMember(RapidOutputPlace, members[RapidOutputPlace]);
     set_m_groupRapidMember(RapidFeedPlace, feed);
-    return NewGroup(title, members, true);
+    return NewFeedsGroup(title, members, true);
 }
 
 Velkor::UICOMP_group* Feeds::GetGroupFeedRatesMore(const char* title, Velkor::CamBuilder::FeedsBuilder* builder)
 {
     Velkor::PARAM* param = builder->GetParamObject();
-    const int type = OPR_ask_type(param);
     std::vector<Velkor::UICOMP*> members;
     for (int index : MoreFeedIndexes) {
-        const int feedIndex = PARAM_ask_feed_index_of_param_index(index);
-        if (feedIndex >= 0 && !PARAM_is_feed_index_active(type, feedIndex))
+        if (!IsFeedActiveFor(param, index))
             continue;
         Velkor::CamBuilder::InheritableExtendFeed* feedBuilder = builder->GetFeedBuilder(index);
         InheritableExtendFeed* feed =
@@ -351,7 +340,7 @@ Velkor::UICOMP_group* Feeds::GetGroupFeedRatesMore(const char* title, Velkor::Ca
         set_m_groupFeedRatesMoreMember(static_cast<int>(members.size()), feed);
         members.push_back(feed);
     }
-    return NewGroup(title, members, true);
+    return NewFeedsGroup(title, members, true);
 }
 
 Velkor::UICOMP_group* Feeds::GetGroupUnits(const char* title, Velkor::CamBuilder::FeedsBuilder* builder)
@@ -380,7 +369,7 @@ Velkor::UICOMP_group* Feeds::GetGroupUnits(const char* title, Velkor::CamBuilder
     cutUnits->ask_dialog_layout().AttachTo(Velkor::Side::Right, members[CutUpdatePlace]);
     cutUnits->ask_dialog_layout().AttachTo(Velkor::Side::Top, nonCut);
     members[CutUpdatePlace]->ask_dialog_layout().AttachTo(Velkor::Side::Top, members[NonCutUpdatePlace]);
-    return NewGroup(title, members, true);
+    return NewFeedsGroup(title, members, true);
 }
 
 Velkor::UICOMP_button* Feeds::Calculator(int code) const
@@ -683,13 +672,7 @@ int Feeds::ask_num_dialog_items() { return m_numberOfDialogItems; }
 
 void Feeds::ask_dialog_items(MT_item_s* items)
 {
-    std::vector<Velkor::UICOMP*> groups;
-    for (Velkor::UICOMP* group : {static_cast<Velkor::UICOMP*>(m_groupAutomaticSettings),
-                                  static_cast<Velkor::UICOMP*>(m_groupSpindleSpeed),
-                                  static_cast<Velkor::UICOMP*>(m_groupFeedRates)})
-        if (group)
-            groups.push_back(group);
-    FillChildItems(items, groups.data(), static_cast<int>(groups.size()));
+    PlaceFeedsGroups(items, {m_groupAutomaticSettings, m_groupSpindleSpeed, m_groupFeedRates});
     set_properties_from_memory(true);
 }
 

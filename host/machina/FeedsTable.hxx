@@ -46,9 +46,17 @@ protected:
     friend struct OM::detail::RegistryAccess;
 };
 
+// The wire-EDM method group.
+class WEDM_mthd : public NCMTHD {
+protected:
+    WEDM_mthd(int memoryType, void* owner) : NCMTHD(memoryType, owner) {}
+    friend struct OM::detail::RegistryAccess;
+};
+
 extern int MILL_mthdClassId;
 extern int DRILL_mthdClassId;
 extern int MEOPClassId;
+extern int WEDM_mthdClassId;
 
 } // namespace Velkor
 

@@ -3855,6 +3855,43 @@ feeds)
         --host "$examples/feed-rate-optimize.host" --script "$work/script"
     stderr_mentions "it takes only numbers above 0"
     ;;
+feeds-wedm)
+    # "Feed Rates" on a wire-EDM operation's feeds builder: "All moves" shows
+    # "Units"; both reach the builder on OK. The approach feed the operation
+    # type lacks has no field.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::FeedsWedm --log --items "$examples/feeds-wedm.items" --host "$examples/feeds-wedm.host" \
+        --script "$examples/feeds-wedm.script"
+    has_pattern '^UICOMP::set_title\(Velkor::CamUI::FeedsWedm#[0-9]+, "Feed Rates"\)$'
+    has_pattern '^JAM:CAM.InheritableIntBuilder 2\([0-9]+, 2\) -> 0$'
+    has_pattern '^FeedsWedmBuilder::SetUnitsToggle\(Velkor::CamBuilder::FeedsWedmBuilder#[0-9]+, true\)$'
+    has_line '  Velkor::UICOMP_toggle "Units" = on'
+    has_line '      Velkor::UICOMP_double "Retract" = 6'
+    grep -qF 'UICOMP_double "Wire Feed 1"' "$work/out" && fail "an inactive feed has a field"
+    # Cancel writes nothing.
+    printf 'cancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::FeedsWedm --log --items "$examples/feeds-wedm.items" --host "$examples/feeds-wedm.host" \
+        --script "$work/script"
+    grep -qE '^JAM:|^FeedsWedmBuilder::SetUnitsToggle' "$work/out" && fail "Cancel wrote to the builder"
+    shows '  Velkor::UICOMP_toggle "Units" [hidden]'
+    # A wire-EDM method: the feed rates alone.
+    printf 'param Velkor::WEDM_mthd WEDM_METHOD WEDM_METHOD\n' >"$work/host"
+    printf 'ok\n' >"$work/script"
+    run 0 open Velkor::CamUI::FeedsWedm --log --items "$examples/feeds-wedm.items" --host "$work/host" --script "$work/script"
+    has_pattern '^UICOMP::set_title\(Velkor::CamUI::FeedsWedm#[0-9]+, "Feed Rates in Method"\)$'
+    grep -qF 'UICOMP_group "Output"' "$work/out" && fail "a method's feed rates show the output"
+    # A refused option is reported once; the enum and "Units" stay as the builder holds them.
+    printf 'refuse CAM.InheritableIntBuilder 2 5 1\nset "Feed Rates" "All moves"\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::FeedsWedm --log --items "$examples/feeds-wedm.items" --host "$examples/feeds-wedm.host" \
+        --script "$work/script"
+    [ "$(grep -c '^UIFW::ReportError(5, ' "$work/out")" -eq 1 ] || fail "a refused option was not reported once"
+    has_line '  Velkor::UICOMP_enum "Feed Rates" = "Rapid only" (1)'
+    shows '  Velkor::UICOMP_toggle "Units" [hidden]'
+    # A wrong setting stops the run with its line.
+    printf 'param Velkor::PMOP WEDM_ROUGH_1 WEDM_ROUGH\nwedm-feed 21 4 inside\n' >"$work/host"
+    run 2 open Velkor::CamUI::FeedsWedm --items "$examples/feeds-wedm.items" --host "$work/host" --script "$work/script"
+    stderr_mentions 'a wire-EDM feed is one of the parameter indexes 9 to 19: 21'
+    ;;
 blade-tool-axis)
     # The blade tool axis of the multi-blade drive methods, the blade cut levels and the blend drive mode.
     examples=$(dirname "$0")/../../examples
@@ -5037,6 +5074,7 @@ refusal-writes)
     done <<'CASES'
 framework|SurfaceContour|spiral||refuse CAM.InheritableDoubleBuilder 2 5|set "Max Spiral Radius" 40\n|Velkor::UICOMP_double "Max Spiral Radius"
 operations|Feeds|feeds||refuse CAM.InheritableDoubleBuilder 2 5|set "Surface Speed (smm)" 150\n|Velkor::UICOMP_double "Surface Speed (smm)"
+operations|FeedsWedm|feeds-wedm||refuse CAM.InheritableIntBuilder 2 5|set "Feed Rates" "All moves"\n|Velkor::UICOMP_enum "Feed Rates"
 cutting|PlanarMilling|motion-output|set "Motion Output Type" "Molvane Spline"\n|refuse CAM.ArcOutputTypeCiBuilder 1 5|set "Percent of Intol and Outtol" 150\n|Velkor::UICOMP_double "Percent of Intol and Outtol"
 drive|SurfaceContour|projection-vector||refuse CAM.ProjVecCiBuilder 1 5|set "Vector" "Specify Vector"\n|Velkor::UICOMP_enum "Vector"
 geometry|DrillGeom|drill-geometry||refuse CAM.DrillGeomBuilder 4 5|set "Use Arc Axis" 0\n|Velkor::UICOMP_toggle "Use Arc Axis"
