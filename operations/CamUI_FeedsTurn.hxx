@@ -76,6 +76,19 @@ public:
     Velkor::UICOMP_group* GetApproachLimitGroup() const { return m_groupApproachDistanceLimit; }
     Velkor::UICOMP_group* GetAccelerateLimitGroup() const { return m_groupAccelerateDecelerateLimit; }
     int GetNumberOfDialogItems() const { return m_numberOfDialogItems; }
+    // Element `element` of a member array attribute; null outside it.
+    Velkor::UICOMP* ElementOf(int attribute, int element);
+    // The toggle and values of the spindle, preset and engage rows.
+    Velkor::UICOMP* SpindleRow(int place) const { return place >= 0 && place < 3 ? m_subGroupSpindleSpeed[place] : nullptr; }
+    Velkor::UICOMP* PresetRow(int place) const { return place >= 0 && place < 2 ? m_subGroupPresetRPM[place] : nullptr; }
+    Velkor::UICOMP* EngageRow(int place) const
+    {
+        return place >= 0 && place < 2 ? m_subGroupEngageSpindleSpeed[place] : nullptr;
+    }
+    std::vector<int> AvailableFeeds() const
+    {
+        return std::vector<int>(m_availableFeeds.data, m_availableFeeds.data + m_availableFeeds.length);
+    }
 
 private:
     int Kind();
@@ -91,7 +104,6 @@ private:
     // attribute checks stay with SetDoubleValue.
     void SetElementDouble(Velkor::UICOMP* element, double value);
     bool CheckedMemberAttribute(int attribute, const char* note);
-    Velkor::UICOMP* ElementOf(int attribute, int element);
     Velkor::UICOMP_group* LimitGroup(const char* title, int kind, bool on,
                                      Velkor::CamBuilder::InheritableDoubleBuilder* length, bool maximum);
     Velkor::UICOMP_group* Fill(const char* title, const std::vector<Velkor::UICOMP*>& members,
