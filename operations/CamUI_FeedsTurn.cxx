@@ -327,28 +327,16 @@ Velkor::UICOMP_group* FeedsTurn::CreateGroupSettings(const char* title)
         members.push_back(Velkor::UICOMP_toggleFactory::Create(members.empty() ? "Range Status" : "Text Status", on));
         members.push_back(text);
     }
-    for (int place = 0; place < static_cast<int>(members.size()); ++place)
-        set_m_groupSettingsMember(place, members[place]);
-    std::vector<Velkor::UICOMP*> shown;
-    for (Velkor::UICOMP* member : members)
-        if (member)
-            shown.push_back(member);
-    return NewFeedsGroup(title, shown, true);
+    return Fill(title, members, &FeedsTurn::set_m_groupSettingsMember, true);
 }
 
 Velkor::UICOMP_group* FeedsTurn::CreateGroupFeedRates(const char* title)
 {
-    InheritableFeed* cut = CreateFeedItem(TurnCutIndex);
-    set_m_groupFeedRatesMember(TurnCutPlace, cut);
-    std::vector<Velkor::UICOMP*> members = {cut, CreateGroupRapid("Rapid"), CreateGroupFeedRatesMore("More"),
-                                            CreateGroupUnits("Units")};
-    for (int place = TurnRapidGroupPlace; place <= TurnUnitsGroupPlace; ++place)
-        set_m_groupFeedRatesMember(place, members[place]);
-    std::vector<Velkor::UICOMP*> shown;
-    for (Velkor::UICOMP* member : members)
-        if (member)
-            shown.push_back(member);
-    return NewFeedsGroup(title, shown, false);
+    // Made in their order of places: the cut feed, then the sub-groups.
+    return Fill(title,
+                {CreateFeedItem(TurnCutIndex), CreateGroupRapid("Rapid"), CreateGroupFeedRatesMore("More"),
+                 CreateGroupUnits("Units")},
+                &FeedsTurn::set_m_groupFeedRatesMember, false);
 }
 
 Velkor::UICOMP_group* FeedsTurn::CreateGroupRapid(const char* title)
@@ -508,14 +496,7 @@ Velkor::UICOMP_group* FeedsTurn::CreateGroupShortSegments(const char* title)
         Velkor::UICOMP_toggleFactory::Create("Specify Maximum Chamfer", chamfer),
         chamferLength,
     };
-    // Places are fixed: the update finds each toggle and length by its place.
-    for (int place = 0; place < static_cast<int>(members.size()); ++place)
-        set_m_groupShortSegmentsMember(place, members[place]);
-    std::vector<Velkor::UICOMP*> shown;
-    for (Velkor::UICOMP* member : members)
-        if (member)
-            shown.push_back(member);
-    return NewFeedsGroup(title, shown, false);
+    return Fill(title, members, &FeedsTurn::set_m_groupShortSegmentsMember, false);
 }
 
 Velkor::UICOMP_group* FeedsTurn::CreateGroupDecelerateInCleanupAndProfile(const char* title)
@@ -548,13 +529,7 @@ Velkor::UICOMP_group* FeedsTurn::LimitGroup(const char* title, int kind, bool on
     const std::vector<Velkor::UICOMP*> members = {first, value, unit};
     auto set = maximum ? &FeedsTurn::set_m_groupApproachDistanceLimitMember
                        : &FeedsTurn::set_m_groupAccelerateDecelerateLimitMember;
-    for (int place = 0; place < static_cast<int>(members.size()); ++place)
-        (this->*set)(place, members[place]);
-    std::vector<Velkor::UICOMP*> present;
-    for (Velkor::UICOMP* member : members)
-        if (member)
-            present.push_back(member);
-    return NewFeedsGroup(title, present, false);
+    return Fill(title, members, set, false);
 }
 
 Velkor::UICOMP_group* FeedsTurn::CreateGroupApproachDistanceLimit(const char* title)
@@ -671,13 +646,10 @@ Velkor::OM::UpdateResult FeedsTurn::UpdateSettings()
             return Velkor::OM::UpdateHandled;
         }
         Velkor::UICOMP_string* widget = text ? text->GetTextComp() : nullptr;
-        if (TurnEvent(widget)) {
-            if (auto* status = ObjectAs<Velkor::CamBuilder::InheritableTextBuilder>(
-                    text->GetCompBuilder(), "Velkor::CamBuilder::InheritableTextBuilder"))
-                status->SetValue(widget->ask_value());
-            // The range text's own field writes it; only the text status is ours to answer.
+        // The field writes its text through the journal itself (a refusal
+        // stays refused); only the text status is answered as handled.
+        if (TurnEvent(widget))
             return togglePlace == TurnTextTogglePlace ? Velkor::OM::UpdateHandled : Velkor::OM::UpdateNotHandled;
-        }
     }
     Velkor::UICOMP* lastPass = Member(m_groupRoughFeedRatesLastCutMember, 1);
     if (IsA(lastPass, "Velkor::UICOMP_toggle") && TurnEvent(lastPass)) {

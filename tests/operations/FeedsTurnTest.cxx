@@ -636,3 +636,29 @@ TEST_F(FeedsTurnTest, ElementSettersCheckTheAttribute)
 }
 
 } // namespace Velkor::CamUI
+
+namespace Velkor::CamUI {
+
+// An item of a teach-mode operation reads the library with its owner's
+// materials and cut method.
+TEST_F(FeedsTurnTest, AnItemResetsFromItsOwnersEntry)
+{
+    drop();
+    make(0, 8);
+    PARAM* owner = m_param;
+    m_param = host_create<PARAM>("Velkor::TTMOPR_item");
+    machina::set_turn_item_owner(m_param, owner);
+    m_builder->SetParamObject(m_param);
+    machina::set_turn_feeds_real("surface_speed", 180.0);
+    FeedsTurn* feeds = open();
+    ASSERT_EQ(feeds->ResetFromTable(), 0);
+    const auto selected = standin::calls("CAM_feeds_library_select");
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(selected[0].args, standin::args(owner));
+    EXPECT_EQ(m_builder->GetSurfaceSpeedBuilder()->GetValue(), 180.0);
+    m_session.reset();
+    OM_delete_object(m_param);
+    m_param = owner;
+}
+
+} // namespace Velkor::CamUI
