@@ -148,9 +148,14 @@ void InheritableFeed::SetValue(double value)
     if (!m_doubleValue || std::fabs(value - m_doubleValue->ask_value()) <= SetFeedTolerance)
         return;
     m_doubleValue->set_value(value);
-    if (!Builder())
+    auto* builder = Builder();
+    if (!builder)
         return;
-    WriteValue(value);
+    // A refused value leaves the field showing what the builder still holds.
+    if (!WriteValue(value)) {
+        KeepHeldIfRefused(false, [&] { ShowFromBuilder(builder); });
+        return;
+    }
     SelectLocal();
 }
 
@@ -159,9 +164,13 @@ void InheritableFeed::SetUnit(int unit)
     if (!m_feedUnit || unit == m_feedUnit->ask_value())
         return;
     m_feedUnit->set_value(unit);
-    if (!Builder())
+    auto* builder = Builder();
+    if (!builder)
         return;
-    WriteUnit(unit);
+    if (!WriteUnit(unit)) {
+        KeepHeldIfRefused(false, [&] { ShowFromBuilder(builder); });
+        return;
+    }
     SelectLocal();
 }
 

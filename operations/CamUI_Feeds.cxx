@@ -1,4 +1,5 @@
 #include "operations/CamUI_Feeds.hxx"
+#include "operations/CamUI_FeedsGroups.hxx"
 
 #include <cmath>
 #include <optional>
@@ -40,7 +41,6 @@ constexpr const char* CalculatorIcon = "calculator_sc";
 constexpr const char* CalculatorTooltip = "Calculate Feeds and Speeds based on this value";
 constexpr const char* InconsistentMessage = "Feeds and Speeds must be updated by choosing one of the calculator buttons.";
 constexpr int InconsistentMessageCode = -1;
-constexpr int FeedsEnumStyle = 4;
 constexpr int RangeTextSetting = 132;
 constexpr const char* TableErrorTitle = " Feeds Speeds Error";
 constexpr double NoPercentage = 1e-10;
@@ -74,8 +74,6 @@ constexpr int TableFeedIndexes[] = {11, 17, 18, 13, 19, 12, 14};
 // The approach-type feeds: rapid when the table gives them no percentage.
 constexpr int ApproachFeedIndexes[] = {11, 12, 13, 14};
 
-bool IsMetricPart() { return PART_ask_units(CONTEXT_ask_work_part()) == 0; }
-
 char* FeedsLabel(const char* text) { return const_cast<char*>(text); }
 
 Velkor::UICOMP_button* NewCalculator()
@@ -84,14 +82,6 @@ Velkor::UICOMP_button* NewCalculator()
     calculator->SetTooltipText(CalculatorTooltip);
     calculator->set_sensitivity(false);
     return calculator;
-}
-
-Velkor::UICOMP_enum* NewEnum(const char* label, int count, const char* const* choices, int value)
-{
-    Velkor::UICOMP_enum* choice = Velkor::UICOMP_enumFactory::Create(label, count, choices);
-    choice->set_style_option(FeedsEnumStyle);
-    choice->set_value(value);
-    return choice;
 }
 
 // A limit or setting of feed-rate optimisation: above 0, or from `minimum` on.
@@ -182,7 +172,7 @@ Velkor::UICOMP_group* Feeds::GetGroupAutomaticSettings(const char* title, Velkor
 {
     if (!builder)
         return nullptr;
-    const char* surfaceLabel = IsMetricPart() ? "Surface Speed (smm)" : "Surface Speed (sfm)";
+    const char* surfaceLabel = FeedsIsMetricPart() ? "Surface Speed (smm)" : "Surface Speed (sfm)";
     std::vector<Velkor::UICOMP*> members = {
         Velkor::UICOMP_buttonFactory::ActionIcon("Set Machining Data", "inferflash"),
         InheritableDoubleFactory::Create(FeedsLabel(surfaceLabel), builder->GetSurfaceSpeedBuilder()),
@@ -239,8 +229,8 @@ Velkor::UICOMP_group* Feeds::GetGroupSettings(const char* title, Velkor::CamBuil
     InheritableText* rangeText = InheritableTextFactory::Create(FeedsLabel(""), range);
     InheritableText* textText = InheritableTextFactory::Create(FeedsLabel(""), text);
     std::vector<Velkor::UICOMP*> members = {
-        NewEnum("Output Mode", 4, OutputModes, builder->GetSpindleOutputModeBuilder()->GetValue()),
-        NewEnum("Direction", 3, Directions, builder->GetSpindleDirectionBuilder()->GetValue()),
+        NewFeedsEnum("Output Mode", 4, OutputModes, builder->GetSpindleOutputModeBuilder()->GetValue()),
+        NewFeedsEnum("Direction", 3, Directions, builder->GetSpindleDirectionBuilder()->GetValue()),
         Velkor::UICOMP_toggleFactory::Create("Range Status", rangeOn),
         rangeText,
         Velkor::UICOMP_toggleFactory::Create("Text Status", textOn),
@@ -283,14 +273,14 @@ Velkor::UICOMP_group* Feeds::GetGroupFeedRates(const char* title, Velkor::CamBui
     }
 
     Velkor::CamBuilder::FeedsOptimizationData* data = builder->GetFeedsOptimizationData();
-    const bool metric = IsMetricPart();
+    const bool metric = FeedsIsMetricPart();
     auto* optimize = Velkor::UICOMP_toggleFactory::Create("Optimize Feed Rate When Generating", data->GetOptimize());
     optimize->set_parent_builder(builder, Velkor::CamBuilder::FeedsBuilder::OptimizeProperty);
     std::vector<Velkor::UICOMP*> optimization = {
         optimize,
         NewOptimizationValue("Nominal Stepover", data->GetNominalStepover(), 0.0, false),
         NewOptimizationValue("Nominal Depth per Cut", data->GetNominalDepthPerCut(), 0.0, false),
-        NewEnum("Feed Rate Range", 2, FeedRateRanges, data->GetRangeType()),
+        NewFeedsEnum("Feed Rate Range", 2, FeedRateRanges, data->GetRangeType()),
         NewOptimizationValue("Lower Limit %", data->GetPercentLowerLimit(), 0.0, false),
         NewOptimizationValue("Upper Limit %", data->GetPercentUpperLimit(), 0.0, false),
         NewOptimizationValue(metric ? "Lower Limit (mmpm)" : "Lower Limit (ipm)", data->GetConstantLowerLimit(), 0.0,
@@ -311,17 +301,10 @@ Velkor::UICOMP_group* Feeds::GetGroupFeedRates(const char* title, Velkor::CamBui
 
 Velkor::UICOMP_group* Feeds::GetGroupRapid(const char* title, Velkor::CamBuilder::FeedsBuilder* builder)
 {
-    Velkor::CamBuilder::InheritableFeedModeBuilder* output = builder->GetFeedRapidOutputBuilder();
-    Velkor::CamBuilder::InheritableExtendFeed* rapid = builder->GetFeedBuilder(RapidIndex);
-    InheritableExtendFeed* feed =
-        InheritableExtendFeedFactory::Create(FeedsLabel(PARAM_ask_label_of_param_index(RapidIndex)), rapid);
-    if (feed) {
-        feed->SetLabel("Rapid Feed");
-        feed->set_visibility(output->GetValue() != 0);
-    }
-    std::vector<Velkor::UICOMP*> members = {InheritableFeedModeFactory::Create("Output", output), feed};
+    std::vector<Velkor::UICOMP*> members =
+        NewFeedsRapidMembers(builder->GetFeedRapidOutputBuilder(), builder->GetFeedBuilder(RapidIndex));
     set_m_groupRapidMember(RapidOutputPlace, members[RapidOutputPlace]);
-    set_m_groupRapidMember(RapidFeedPlace, feed);
+    set_m_groupRapidMember(RapidFeedPlace, members[RapidFeedPlace]);
     return NewFeedsGroup(title, members, true);
 }
 
@@ -345,30 +328,11 @@ Velkor::UICOMP_group* Feeds::GetGroupFeedRatesMore(const char* title, Velkor::Ca
 
 Velkor::UICOMP_group* Feeds::GetGroupUnits(const char* title, Velkor::CamBuilder::FeedsBuilder* builder)
 {
-    const char* const* units = IsMetricPart() ? MetricFeedUnits : InchFeedUnits;
-    Velkor::CamBuilder::InheritableExtendFeed* rapid = builder->GetFeedBuilder(RapidIndex);
-    Velkor::CamBuilder::InheritableFeedBuilder* cut = builder->GetCutFeedBuilder();
-    const int nonCutUnit = rapid && rapid->GetUnit() < InheritableFeed::UnitRapid ? rapid->GetUnit()
-                                                                                    : InheritableFeed::UnitPerMinute;
-    const int cutUnit = cut ? cut->GetUnit() : InheritableFeed::UnitPerMinute;
-    Velkor::UICOMP_enum* nonCut = NewEnum("Set Non Cut Units", 5, units, nonCutUnit);
-    nonCut->set_option_visibility(InheritableFeed::UnitPercentCut, false);
-    Velkor::UICOMP_enum* cutUnits = NewEnum("Set Cut Units", 5, units, cutUnit);
-    cutUnits->set_option_visibility(InheritableFeed::UnitRapid, false);
-    std::vector<Velkor::UICOMP*> members = {nonCut, Velkor::UICOMP_buttonFactory::ActionIcon("", "update_arrow_blue_sc"),
-                                            cutUnits,
-                                            Velkor::UICOMP_buttonFactory::ActionIcon("", "update_arrow_blue_sc")};
-    for (int place = 0; place < static_cast<int>(members.size()); ++place) {
-        if (place == NonCutUpdatePlace || place == CutUpdatePlace)
-            members[place]->SetTooltipText("Update");
-        else
-            static_cast<Velkor::UICOMP_enum*>(members[place])->SetUpdateAlways(true);
+    std::vector<Velkor::UICOMP*> members = NewFeedsUnitCommands(FeedsIsMetricPart() ? MetricFeedUnits : InchFeedUnits,
+                                                                builder->GetFeedBuilder(RapidIndex),
+                                                                builder->GetCutFeedBuilder());
+    for (int place = 0; place < static_cast<int>(members.size()); ++place)
         set_m_groupUnitsMember(place, members[place]);
-    }
-    nonCut->ask_dialog_layout().AttachTo(Velkor::Side::Right, members[NonCutUpdatePlace]);
-    cutUnits->ask_dialog_layout().AttachTo(Velkor::Side::Right, members[CutUpdatePlace]);
-    cutUnits->ask_dialog_layout().AttachTo(Velkor::Side::Top, nonCut);
-    members[CutUpdatePlace]->ask_dialog_layout().AttachTo(Velkor::Side::Top, members[NonCutUpdatePlace]);
     return NewFeedsGroup(title, members, true);
 }
 

@@ -159,9 +159,14 @@ void FeedsBase::SetBuilderDoubleValue(int index, double value)
     if (!IsA(builder, "Velkor::CamBuilder::InheritableDoubleBuilder"))
         return;
     // A refused write leaves the field showing what the builder still holds.
-    if (!AcceptedOrReported(Journalled(InheritableDoubleInterface)
-                                ->Call(WriteInheritableValueOperation, {OM_ask_object_tag(builder), value})))
+    if (!WriteBuilderDouble(builder, value))
         SetUIDoubleValue(index, GetBuilderDoubleValue(index));
+}
+
+bool FeedsBase::WriteBuilderDouble(Velkor::CamBuilder::InheritableBaseBuilder* builder, double value)
+{
+    return AcceptedOrReported(Journalled(InheritableDoubleInterface)
+                                  ->Call(WriteInheritableValueOperation, {OM_ask_object_tag(builder), value}));
 }
 
 double FeedsBase::GetBuilderDoubleValue(int index)

@@ -39,6 +39,11 @@ public:
 
     Velkor::CamBuilder::FeedsBaseBuilder* GetFeedsBaseBuilder() const { return m_feedsBuilder; }
 
+protected:
+    // The journalled write of a real-number builder; a refusal is reported
+    // once and answers false.
+    bool WriteBuilderDouble(Velkor::CamBuilder::InheritableBaseBuilder* builder, double value);
+
 private:
     // The real number a field shows, or sets, for both field kinds that hold one.
     bool ShowDouble(InheritableComp* field, double value);

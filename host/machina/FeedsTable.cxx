@@ -125,6 +125,8 @@ namespace machina {
 
 void set_feeds_table(const FeedsTableEntry& entry) { Velkor::feedsTable().entry = entry; }
 void set_feeds_table_result(int result) { Velkor::feedsTable().result = result; }
+const FeedsTableEntry& feeds_table() { return Velkor::feedsTable().entry; }
+int feeds_table_result() { return Velkor::feedsTable().result; }
 void set_feed_inactive(int paramType, int paramIndex)
 {
     auto found = Velkor::feedIndexes.find(paramIndex);

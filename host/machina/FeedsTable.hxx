@@ -91,6 +91,8 @@ struct FeedsTableEntry {
 // What the library answers (PARAM_retrieve_feedrate_opts) until the next reset.
 void set_feeds_table(const FeedsTableEntry& entry);
 void set_feeds_table_result(int result);
+const FeedsTableEntry& feeds_table();
+int feeds_table_result();
 // An operation type without the feed of a parameter index.
 void set_feed_inactive(int paramType, int paramIndex);
 void set_feedrate_optimization_allowed(bool allowed);

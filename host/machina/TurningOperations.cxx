@@ -1,5 +1,5 @@
 // The parameter-object classes of the turning operations that the turning
-// dialogs tell apart: rough, finish and teach-mode turning.
+// dialogs tell apart: rough, finish and teach-mode turning and its items.
 #include "kernos/Registry.hxx"
 #include "machina/Operation.hxx"
 
@@ -10,6 +10,8 @@ const int turningOperationClasses = [] {
     OM::registry::add_host_class_of<Velkor::OPR>("Velkor::TROPR", "Velkor::OPR");
     OM::registry::add_host_class_of<Velkor::OPR>("Velkor::TFOPR", "Velkor::OPR");
     OM::registry::add_host_class_of<Velkor::OPR>("Velkor::TTMOPR", "Velkor::OPR");
+    // An item of a teach-mode operation: its feeds are its owner's.
+    OM::registry::add_host_class_of<Velkor::OPR>("Velkor::TTMOPR_item", "Velkor::TTMOPR");
     return 0;
 }();
 

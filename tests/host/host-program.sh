@@ -3892,6 +3892,56 @@ feeds-wedm)
     run 2 open Velkor::CamUI::FeedsWedm --items "$examples/feeds-wedm.items" --host "$work/host" --script "$work/script"
     stderr_mentions 'a wire-EDM feed is one of the parameter indexes 9 to 19: 21'
     ;;
+feeds-turn)
+    # "Feeds and Speeds" on a rough-turning operation's turning feeds builder:
+    # "SFM" with "Maximum RPM" on, every non-cut feed rapid but the rapid
+    # feed, "Reset from Table" with an entry, OK; what reaches the builders.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::FeedsTurn --log --items "$examples/feeds-turn.items" --host "$examples/feeds-turn.host" \
+        --script "$examples/feeds-turn.script"
+    has_pattern '^FeedsTurnBuilder::SetSpindleToggle\(Velkor::CamBuilder::FeedsTurnBuilder#[0-9]+, 1\)$'
+    has_pattern '^JAM:CAM.InheritableFeedBuilder 4\([0-9]+, 3\) -> 0$'
+    grep -F '"Rapid Feed"' -A2 "$work/out" | grep -qF '"mmpm"' || fail "the rapid feed took the non-cut unit"
+    has_line 'PARAM_compute_spindle_speed(157.08, 50) -> 1000'
+    has_line 'PARAM_compute_cut_feed_rate(0.25, 1, 1000, 1) -> 250'
+    [ "$(grep -cE '^JAM:CAM.InheritableDoubleBuilder 2\([0-9]+, 1000\) -> 0$' "$work/out")" -eq 2 ] ||
+        fail "the spindle values did not both reach their builders"
+    has_pattern '^JAM:CAM.InheritableDoubleBuilder 2\([0-9]+, 157.08\) -> 0$'
+    has_pattern '^JAM:CAM.InheritableFeedBuilder 2\([0-9]+, 30\) -> 0$'
+    has_pattern '^JAM:CAM.InheritableFeedBuilder 2\([0-9]+, 40\) -> 0$'
+    has_pattern '^JAM:CAM.InheritableFeedBuilder 2\([0-9]+, 100\) -> 0$'
+    has_pattern '^JAX_BASE_BUILDER::validate\(Velkor::CamBuilder::FeedsTurnBuilder#[0-9]+\)$'
+    # A refused surface speed is told once; the field shows what the builder holds.
+    { printf 'refuse CAM.InheritableDoubleBuilder 2 5 1\n'; cat "$examples/feeds-turn.script"; } >"$work/script"
+    run 0 open Velkor::CamUI::FeedsTurn --log --items "$examples/feeds-turn.items" --host "$examples/feeds-turn.host" \
+        --script "$work/script"
+    [ "$(grep -c '^UIFW::ReportError(5, ' "$work/out")" -eq 1 ] || fail "the refusal was not reported once"
+    grep -qxF '    Velkor::UICOMP_double "Surface Speed (smm)" = 0' "$work/out" ||
+        fail "the refused surface speed does not show the builder's value"
+    # The method's feeds: no automatic settings; a changed cut feed, Cancel.
+    run 0 open Velkor::CamUI::FeedsTurn --log --items "$examples/feeds-turn.items" \
+        --host "$examples/feeds-turn-method.host" --script "$examples/feeds-turn-method.script"
+    has_pattern '^UICOMP::set_title\(Velkor::CamUI::FeedsTurn#[0-9]+, "Feeds"\)$'
+    has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::FeedsTurn#[0-9]+\)$'
+    grep -qF 'Reset from Table' "$work/out" && fail "a method's feeds offer the library"
+    grep -qF 'JAX_BASE_BUILDER::validate' "$work/out" && fail "Cancel validated the feeds"
+    # An operation whose cut method is undefined: only that message, nothing changed.
+    { cat "$examples/feeds-turn.host"; printf 'turn-feeds-undefined cut-method\n'; } >"$work/host"
+    printf 'press "Reset from Table"\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::FeedsTurn --log --items "$examples/feeds-turn.items" --host "$work/host" --script "$work/script"
+    has_pattern '^mtErrorDialog\("Feeds and Speeds - Reset from table", "The Cut Method is undefined."'
+    [ "$(grep -c '^mtErrorDialog(' "$work/out")" -eq 1 ] || fail "more than the cut method's message"
+    grep -qF 'CAM_feeds_library_select' "$work/out" && fail "the library was read without a cut method"
+    # No library object in the session: nothing is looked up.
+    { cat "$examples/feeds-turn.host"; printf 'feeds-table-result 1\n'; } >"$work/host"
+    run 0 open Velkor::CamUI::FeedsTurn --log --items "$examples/feeds-turn.items" --host "$work/host" --script "$work/script"
+    has_line 'CAM_session_ask_feeds_library() -> null'
+    grep -qF 'JAM:CAM.Inheritable' "$work/out" && fail "a reset without a library wrote a value"
+    # A kind out of range is the scenario's fault, said so.
+    printf 'param Velkor::OPR T T\nturn-feeds-kind 9\n' >"$work/host"
+    run 2 open Velkor::CamUI::FeedsTurn --items "$examples/feeds-turn.items" --host "$work/host" --script "$work/script"
+    stderr_mentions 'turn-feeds-kind: not an integer from 0 to 7'
+    ;;
 blade-tool-axis)
     # The blade tool axis of the multi-blade drive methods, the blade cut levels and the blend drive mode.
     examples=$(dirname "$0")/../../examples
@@ -5075,6 +5125,7 @@ refusal-writes)
 framework|SurfaceContour|spiral||refuse CAM.InheritableDoubleBuilder 2 5|set "Max Spiral Radius" 40\n|Velkor::UICOMP_double "Max Spiral Radius"
 operations|Feeds|feeds||refuse CAM.InheritableDoubleBuilder 2 5|set "Surface Speed (smm)" 150\n|Velkor::UICOMP_double "Surface Speed (smm)"
 operations|FeedsWedm|feeds-wedm||refuse CAM.InheritableIntBuilder 2 5|set "Feed Rates" "All moves"\n|Velkor::UICOMP_enum "Feed Rates"
+operations|FeedsTurn|feeds-turn||refuse CAM.InheritableDoubleBuilder 2 5 1|press "Reset from Table"\n|Velkor::UICOMP_double "Surface Speed (smm)"
 cutting|PlanarMilling|motion-output|set "Motion Output Type" "Molvane Spline"\n|refuse CAM.ArcOutputTypeCiBuilder 1 5|set "Percent of Intol and Outtol" 150\n|Velkor::UICOMP_double "Percent of Intol and Outtol"
 drive|SurfaceContour|projection-vector||refuse CAM.ProjVecCiBuilder 1 5|set "Vector" "Specify Vector"\n|Velkor::UICOMP_enum "Vector"
 geometry|DrillGeom|drill-geometry||refuse CAM.DrillGeomBuilder 4 5|set "Use Arc Axis" 0\n|Velkor::UICOMP_toggle "Use Arc Axis"

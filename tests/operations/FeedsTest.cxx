@@ -8,6 +8,7 @@
 #include "framework/CamUI_InheritableExtendFeed.hxx"
 #include "framework/CamUI_InheritableText.hxx"
 #include "frameset/Uifw.hxx"
+#include "scribe/Journal.hxx"
 #include "vellum/Part.hxx"
 
 namespace Velkor::CamUI {
@@ -337,6 +338,26 @@ TEST_F(FeedsDialogTest, ResetFromTableTakesPercentagesAFeedCanHold)
         EXPECT_EQ(m_builder->GetFeedBuilder(c.index)->GetUnit(), 4);
         EXPECT_EQ(m_builder->GetSurfaceSpeedBuilder()->GetValue(), 120.0);
     }
+}
+
+// A feed write the host refuses during the reset is told once, and the
+// field shows what the builder still holds; the other feeds are set.
+TEST_F(FeedsDialogTest, ARefusedFeedOfTheResetShowsTheBuildersValue)
+{
+    reopen("Velkor::PMOP");
+    machina::FeedsTableEntry entry;
+    entry.percentages = {{13, 40.0}, {18, 75.0}};
+    machina::set_feeds_table(entry);
+    m_builder->GetFeedBuilder(13)->SetValue(5.0);
+    scribe::refuse("CAM.InheritableFeedBuilder", 2, 3520032, 1);
+    const std::size_t reported = standin::count("UIFW::ReportError");
+    press(widget("Reset from Table"));
+    EXPECT_EQ(standin::count("UIFW::ReportError"), reported + 1);
+    // The refused write is the first feed the reset writes: the cut feed.
+    EXPECT_EQ(m_builder->GetCutFeedBuilder()->GetValue(), 600.0);
+    EXPECT_EQ(valueOf(17)->ask_value(), 600.0);
+    EXPECT_EQ(m_builder->GetFeedBuilder(13)->GetValue(), 40.0);
+    EXPECT_EQ(m_builder->GetFeedBuilder(18)->GetValue(), 75.0);
 }
 
 TEST_F(FeedsDialogTest, ResetFromTableOfAFeatureOperationReadsItsFirstOperation)

@@ -7,6 +7,7 @@
 
 #include "artisan/ObjectList.hxx"
 #include "artisan/OperationBuilder.hxx"
+#include "artisan/FeedsTurnBuilder.hxx"
 #include "artisan/Ude.hxx"
 #include "forma/Commands.hxx"
 #include "forma/DialogSize.hxx"
@@ -16,6 +17,7 @@
 #include "frameset/Widgets.hxx"
 #include "machina/Operation.hxx"
 #include "register/Undo.hxx"
+#include "operations/CamUI_FeedsTurn.hxx"
 #include "operations/CamUI_UdeCi.hxx"
 #include "operations/CamUI_UdeSet.hxx"
 #include "scribe/Journal.hxx"
@@ -428,6 +430,43 @@ TEST_F(UdeSetTest, OKUpdatesTheSetsObjectAndTheNextEditorTakesItsSize)
     EXPECT_EQ(standin::calls("mtSetDialogWidth").at(0).args, "dialog, 360");
     m_session->cancel();
     EXPECT_EQ(m_set->updates(), 1) << "Cancel leaves the object";
+}
+
+} // namespace Velkor
+
+namespace Velkor {
+
+// The events editor opens the turning feeds dialog on the operation's
+// turning feeds builder, and the dialog builds its groups there.
+TEST_F(UdeSetTest, TheSpindleMarkerOfATurningOperationOpensTheTurningFeeds)
+{
+    used("Spindle_Marker", "Spindle Marker", 0);
+    auto* operation = keep(host_create<PARAM>("Velkor::OPR"));
+    auto* feeds = keep(host_create<CamBuilder::FeedsTurnBuilder>("Velkor::CamBuilder::FeedsTurnBuilder"));
+    feeds->SetOperationKind(0);
+    feeds->SetCutStrategy(8);
+    feeds->SetUpValues(operation);
+    machina::set_operation_type(operation, 2);
+    m_set->SetFeeds(feeds);
+    m_set->SetParamObject(operation);
+    open();
+    std::vector<std::string> groups;
+    std::string title;
+    frameset::drive_next_dialog([&](frameset::Session& dialog) {
+        auto* turn = dynamic_cast<CamUI::FeedsTurn*>(dialog.dialog());
+        ASSERT_NE(turn, nullptr);
+        title = turn->ask_title();
+        for (UICOMP_group* group : turn->Groups())
+            groups.push_back(group->ask_label());
+        dialog.cancel();
+    });
+    used_list()->user_activate(0);
+    EXPECT_EQ(standin::calls("UIFW_edit_command").size(), 1u);
+    EXPECT_EQ(title, "Feeds and Speeds");
+    EXPECT_EQ(groups, (std::vector<std::string>{"Automatic Settings", "Spindle Speed", "Feed Rates", "Rough Feed Rates",
+                                                "Cleanup Feed Rates", "Profile", "Ramps in Cleanup and Profile",
+                                                "Short Segments", "Approach Distance Limit",
+                                                "Accelerate/Decelerate Limit"}));
 }
 
 } // namespace Velkor
