@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "artisan/Builder.hxx"
+#include "artisan/DisplayBuilders.hxx"
 #include "artisan/ToolChangeBuilder.hxx"
 
 namespace Velkor::CamBuilder {
@@ -47,16 +48,12 @@ private:
     PARAM* m_paramObject = nullptr;
 };
 
-#define ARTISAN_PANEL_BUILDER(Class)                                                                                \
-    class Class : public JAX_BUILDER {                                                                              \
-    protected:                                                                                                      \
-        using JAX_BUILDER::JAX_BUILDER;                                                                             \
-        friend struct OM::detail::RegistryAccess;                                                                   \
-    };
-
-ARTISAN_PANEL_BUILDER(DisplayOptionBuilder)
-
-#undef ARTISAN_PANEL_BUILDER
+// The display options an operation hands its dialogs.
+class DisplayOptionBuilder : public OperationDisplayOptionsBuilder {
+protected:
+    using OperationDisplayOptionsBuilder::OperationDisplayOptionsBuilder;
+    friend struct OM::detail::RegistryAccess;
+};
 
 class OperationBuilder : public EventSetBuilder {
 public:
