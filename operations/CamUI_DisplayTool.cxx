@@ -1,9 +1,8 @@
 #include "operations/CamUI_DisplayTool.hxx"
 
 #include "artisan/Builder.hxx"
-#include "forma/DialogItem.hxx"
 #include "frameset/Widgets.hxx"
-#include "framework/CamUI_DialogItems.hxx"
+#include "operations/CamUI_DisplayPanels.hxx"
 
 namespace Velkor::CamUI {
 
@@ -25,10 +24,8 @@ void DisplayTool::implement_init(Velkor::OM::MethodicObject* data)
 {
     SetCompBuilder(dynamic_cast<JAX_BASE_BUILDER*>(data));
     create_tree(data, data != nullptr);
-    if (m_compBuilder) {
-        m_toolDisplayType->set_parent_builder(m_compBuilder, "tool_display_type");
-        m_toolDisplayFrequency->set_parent_builder(m_compBuilder, "tool_display_frequency");
-    }
+    BindDisplayPanel(this,
+                     {{m_toolDisplayType, "tool_display_type"}, {m_toolDisplayFrequency, "tool_display_frequency"}});
     UpdateFrequencyVisibility();
 }
 
@@ -65,17 +62,11 @@ Velkor::OM::UpdateResult DisplayTool::update()
     return UICOMP::update();
 }
 
-// One item per widget, so that the panel can stand in any group.
-int DisplayTool::ask_num_dialog_items() { return (m_toolDisplayType ? 1 : 0) + (m_toolDisplayFrequency ? 1 : 0); }
+int DisplayTool::ask_num_dialog_items() { return CountDisplayPanelItems({m_toolDisplayType, m_toolDisplayFrequency}); }
 
 void DisplayTool::ask_dialog_items(MT_item_s* items)
 {
-    if (!items)
-        return;
-    int next = 0;
-    for (UICOMP* widget : {static_cast<UICOMP*>(m_toolDisplayType), static_cast<UICOMP*>(m_toolDisplayFrequency)})
-        if (widget)
-            FillSingleChildItem(&items[next++], widget);
+    FillDisplayPanelItems(items, {m_toolDisplayType, m_toolDisplayFrequency});
 }
 
 } // namespace Velkor::CamUI

@@ -98,6 +98,8 @@ const int builderJournal = [] {
 
 const char* JAX_BASE_BUILDER::WidgetProperty(const char*) const { return nullptr; }
 
+OM::MethodicObject* JAX_BASE_BUILDER::ComponentData(const char*) { return nullptr; }
+
 void JAX_BASE_BUILDER::validate()
 {
     standin::record("JAX_BASE_BUILDER::validate", standin::args(this));

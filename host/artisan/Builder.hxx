@@ -28,6 +28,9 @@ public:
     // The property a widget the host creates on this builder for a
     // component's attribute (by its name) is bound to; null: none.
     virtual const char* WidgetProperty(const char* attributeName) const;
+    // The data a component the host creates on this builder for a component's
+    // attribute (by its name) is initialised on; null: this builder.
+    virtual OM::MethodicObject* ComponentData(const char* attributeName);
 
     // Stand-in: the error validate raises (code 0: none).
     void ScriptValidationError(int code, const std::string& message);

@@ -15,7 +15,7 @@ const int operationBuilderClasses = [] {
     OM::registry::add_host_class_of<FeedsBaseBuilder>("Velkor::CamBuilder::FeedsBaseBuilder",
                                                       "Velkor::CamBuilder::CamBuilder");
     OM::registry::add_host_class_of<DisplayOptionBuilder>("Velkor::CamBuilder::DisplayOptionBuilder",
-                                                          "Velkor::JAX_BUILDER");
+                                                          "Velkor::CamBuilder::OperationDisplayOptionsBuilder");
     return 0;
 }();
 

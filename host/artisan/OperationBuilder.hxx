@@ -12,6 +12,7 @@
 namespace Velkor::CamBuilder {
 
 class AnalyzeToolBuilder;
+class DisplayOptionBuilder;
 class ArcOutputTypeCiBuilder;
 class Geometry;
 class GeometryCiBuilder;
@@ -46,17 +47,6 @@ private:
     OM::tag_t m_cutFeed = 0;
     PARAM* m_paramObject = nullptr;
 };
-
-#define ARTISAN_PANEL_BUILDER(Class)                                                                                \
-    class Class : public JAX_BUILDER {                                                                              \
-    protected:                                                                                                      \
-        using JAX_BUILDER::JAX_BUILDER;                                                                             \
-        friend struct OM::detail::RegistryAccess;                                                                   \
-    };
-
-ARTISAN_PANEL_BUILDER(DisplayOptionBuilder)
-
-#undef ARTISAN_PANEL_BUILDER
 
 class OperationBuilder : public EventSetBuilder {
 public:
@@ -166,3 +156,6 @@ struct OperationBuilderFactory {
 };
 
 } // namespace Velkor::CamBuilder
+
+// The display options builder an operation hands out (complete for its users).
+#include "artisan/DisplayBuilders.hxx"

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "artisan/Builder.hxx"
+#include "blocks/ColorPicker.hxx"
 #include "blocks/CoordSystem.hxx"
 #include "blocks/Plane.hxx"
 #include "blocks/Selectors.hxx"
+#include "featscan/FileBrowsers.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Registry.hxx"
 #include "standin/Standin.hxx"
@@ -162,6 +164,11 @@ JAX_BASE_BUILDER::PropertyValue widget_value(UICOMP* widget)
         return static_cast<int>(static_cast<UICOMP_coord_system*>(widget)->ask_csys_tag());
     if (OM::registry::is_a(widget, "Velkor::UICOMP_plane"))
         return static_cast<int>(static_cast<UICOMP_plane*>(widget)->ask_plane_tag());
+    // A colour is its palette number; a browsed file its name.
+    if (OM::registry::is_a(widget, "Velkor::UI::Comp::ColorPicker"))
+        return static_cast<UI::Comp::ColorPicker*>(widget)->ask_value();
+    if (OM::registry::is_a(widget, "Velkor::UI::Comp::NativeFileBrowser"))
+        return std::string(static_cast<UI::Comp::FileBrowserBase*>(widget)->GetValue());
     return {};
 }
 
@@ -207,6 +214,10 @@ void show_held_value(UICOMP* widget)
         static_cast<UICOMP_string*>(widget)->set_value(text->c_str());
     else if (integer && OM::registry::is_a(widget, "Velkor::UICOMP_plane"))
         static_cast<UICOMP_plane*>(widget)->user_picks(static_cast<OM::tag_t>(*integer));
+    else if (integer && OM::registry::is_a(widget, "Velkor::UI::Comp::ColorPicker"))
+        static_cast<UI::Comp::ColorPicker*>(widget)->set_value(*integer);
+    else if (text && OM::registry::is_a(widget, "Velkor::UI::Comp::NativeFileBrowser"))
+        static_cast<UI::Comp::FileBrowserBase*>(widget)->SetValue(text->c_str());
     --showingHeldValues;
 }
 
@@ -360,16 +371,30 @@ void UICOMP::default_action() { standin::record("UICOMP::default_action", standi
 
 namespace {
 
+JAX_BASE_BUILDER* builder_of_data(OM::MethodicObject* data)
+{
+    static const int widgetBuilderClass = OM_ask_class_id("Velkor::JAX_BASE_BUILDER");
+    if (!data || !OM::registry::is_subclass(data->GetClassId(), widgetBuilderClass))
+        return nullptr;
+    return static_cast<JAX_BASE_BUILDER*>(data);
+}
+
 // A widget created on a builder is bound to the property the builder names
 // for the widget's attribute, if any.
 void bind_created_widget(UICOMP* widget, OM::MethodicObject* data, const char* attributeName)
 {
-    static const int widgetBuilderClass = OM_ask_class_id("Velkor::JAX_BASE_BUILDER");
-    if (!data || !OM::registry::is_subclass(data->GetClassId(), widgetBuilderClass))
-        return;
-    auto* builder = static_cast<JAX_BASE_BUILDER*>(data);
-    if (const char* property = builder->WidgetProperty(attributeName))
+    JAX_BASE_BUILDER* builder = builder_of_data(data);
+    if (const char* property = builder ? builder->WidgetProperty(attributeName) : nullptr)
         widget->set_parent_builder(builder, property);
+}
+
+// The data a component created for an attribute is initialised on: what the
+// builder names for it, else the data itself.
+OM::MethodicObject* data_of_created_component(OM::MethodicObject* data, const char* attributeName)
+{
+    JAX_BASE_BUILDER* builder = builder_of_data(data);
+    OM::MethodicObject* named = builder ? builder->ComponentData(attributeName) : nullptr;
+    return named ? named : data;
 }
 
 } // namespace
@@ -391,7 +416,8 @@ void UICOMP::create_tree(OM::MethodicObject* data, bool build)
         OM::Object* child = OM::registry::create(record->id, 1, this);
         member = child;
         if (OM::registry::is_subclass(record->id, uicompClass)) {
-            static_cast<UICOMP*>(child)->init(build ? data : nullptr);
+            static_cast<UICOMP*>(child)->init(build ? data_of_created_component(data, attribute->entry->attributeName)
+                                                    : nullptr);
             static_cast<UICOMP*>(child)->post_init();
             bind_created_widget(static_cast<UICOMP*>(child), build ? data : nullptr, attribute->entry->attributeName);
         }

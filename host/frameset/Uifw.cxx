@@ -7,7 +7,11 @@
 namespace Velkor {
 
 struct UifwAccess {
-    static void Clear(UIFW& uifw) { uifw.m_focused = nullptr; }
+    static void Clear(UIFW& uifw)
+    {
+        uifw.m_focused = nullptr;
+        uifw.m_activated = nullptr;
+    }
 };
 
 UICOMP* UIFW::FindInKeyboardFocus(UICOMP* component)
@@ -25,6 +29,12 @@ void UIFW::SetFocus(UICOMP* widget)
 {
     standin::record("UIFW::SetFocus", standin::args(widget));
     m_focused = widget;
+}
+
+void UIFW::ActivateBlock(UICOMP* block)
+{
+    standin::record("UIFW::ActivateBlock", standin::args(block));
+    m_activated = block;
 }
 
 void UIFW::ReportError(int code, const char* text, int flag)

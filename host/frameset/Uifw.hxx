@@ -20,6 +20,8 @@ class UIFW {
 public:
     // Moves the keyboard focus to `widget` of an open dialog.
     void SetFocus(UICOMP* widget);
+    // Host operation 147: makes `block` the one the user's selection goes to.
+    void ActivateBlock(UICOMP* block);
     // The coded error report inside a dialog: the code's text (ERROR_decode)
     // unless a text is given; the value the user entered stays as it is.
     void ReportError(int code, const char* text, int flag);
@@ -38,10 +40,13 @@ public:
 
     // Stand-in: the widget last given the focus (null after a reset).
     UICOMP* focused() const { return m_focused; }
+    // Stand-in: the block last activated (null after a reset).
+    UICOMP* activated() const { return m_activated; }
 
 private:
     friend struct UifwAccess;
     UICOMP* m_focused = nullptr;
+    UICOMP* m_activated = nullptr;
 };
 
 } // namespace Velkor

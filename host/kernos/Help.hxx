@@ -7,3 +7,8 @@ void HELP_launch_browser(const char* location);
 // The help context the help key opens while a legacy dialog runs.
 void HELP_push_context(const char* context);
 void HELP_pop_context();
+
+namespace kernos {
+// Stand-in: how many help contexts are pushed and not yet popped.
+int help_context_depth();
+} // namespace kernos

@@ -80,6 +80,7 @@ const std::set<std::string>& offered_interfaces()
         "CAM.NcmHoleMachining", "CAM.NcmHoleMachiningEngRet", "CAM.NcmPlanarBuilder",
         "CAM.NcmPlanarEngRetBuilder", "CAM.NcmScEngRetBuilder", "CAM.NcmTransferBuilder", "CAM.Operation",
         "CAM.OperationBuilder", "CAM.OperationCollection", "CAM.OperationTeaching", "CAM.OrientGeomBuilder",
+        "CAM.PathDisplayColors",
         "CAM.PlanarMillingBuilder", "CAM.PointToPointBuilder", "CAM.PostEventsCiBuilder",
         "CAM.PreprocessGeometryBuilder", "CAM.ProfileStrategy", "CAM.ProjVecCiBuilder", "CAM.RampingMode",
         "CAM.RoundPointBuilder", "CAM.SimulationOptionsBuilder", "CAM.Splitter", "CAM.SpunOutlineGeom",
