@@ -24,10 +24,8 @@ bool DrillMethod::CreateBuilder()
 Velkor::OM::UpdateResult DrillMethod::update()
 {
     Velkor::UICOMP_button* feeds = GetParamFeed();
-    if (feeds && feeds->ask_event()) {
-        auto* builder = KindBuilder<Velkor::CamBuilder::DrillMethodBuilder>("Velkor::CamBuilder::DrillMethodBuilder");
-        OpenFeeds("Velkor::CamUI::Feeds", builder ? builder->GetFeedsBuilder() : nullptr);
-    }
+    if (feeds && feeds->ask_event())
+        OpenFeeds<Velkor::CamBuilder::DrillMethodBuilder>("Velkor::CamBuilder::DrillMethodBuilder", "Velkor::CamUI::Feeds");
     return Method::update();
 }
 

@@ -194,10 +194,10 @@ void Method::OpenPathDisplayColors(bool create)
         EditNamedDialog(this, "Velkor::CamUI::PathDisplayColors", colors);
 }
 
-void Method::OpenFeeds(const char* className, Velkor::OM::Object* feeds)
+void Method::OpenFeedsOn(const char* dialogClass, Velkor::OM::Object* feeds)
 {
     if (feeds)
-        EditNamedDialog(this, className, feeds);
+        EditNamedDialog(this, dialogClass, feeds);
 }
 
 // No choice, or the cut method already set, leaves the builder as it is;

@@ -59,16 +59,23 @@ protected:
     // Opens "Path Display Colors" on the method builder's colours builder,
     // through the create command or the edit command.
     void OpenPathDisplayColors(bool create);
-    // Opens the feeds dialog `className` on the method's feeds builder (none: nothing opens).
-    void OpenFeeds(const char* className, Velkor::OM::Object* feeds);
     // The dialog's builder as the method builder of `className`, else null.
     template <class T>
     T* KindBuilder(const char* className) const
     {
         return ObjectAs<T>(GetBuilder(), className);
     }
+    // Opens the feeds dialog `dialogClass` on the feeds builder of the
+    // method builder of `builderClass` (none: nothing opens).
+    template <class T>
+    void OpenFeeds(const char* builderClass, const char* dialogClass)
+    {
+        T* builder = KindBuilder<T>(builderClass);
+        OpenFeedsOn(dialogClass, builder ? builder->GetFeedsBuilder() : nullptr);
+    }
 
 private:
+    void OpenFeedsOn(const char* dialogClass, Velkor::OM::Object* feeds);
     LayerComponents MethodComponents(int code) const;
     void ChooseCutMethod();
 };

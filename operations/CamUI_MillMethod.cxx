@@ -41,10 +41,8 @@ void MillMethod::GetComponents(int code, int itemIndex, Velkor::UICOMP*** compon
 Velkor::OM::UpdateResult MillMethod::update()
 {
     Velkor::UICOMP_button* feeds = GetParamFeed();
-    if (feeds && feeds->ask_event()) {
-        auto* builder = KindBuilder<Velkor::CamBuilder::MillMethodBuilder>("Velkor::CamBuilder::MillMethodBuilder");
-        OpenFeeds("Velkor::CamUI::Feeds", builder ? builder->GetFeedsBuilder() : nullptr);
-    }
+    if (feeds && feeds->ask_event())
+        OpenFeeds<Velkor::CamBuilder::MillMethodBuilder>("Velkor::CamBuilder::MillMethodBuilder", "Velkor::CamUI::Feeds");
     return Method::update();
 }
 

@@ -127,8 +127,8 @@ Velkor::OM::UpdateResult TurnMethod::update()
     bool handled = false;
     Velkor::UICOMP_button* feeds = GetParamFeed();
     if (feeds && feeds->ask_event()) {
-        Velkor::CamBuilder::TurnMethodBuilder* builder = GetTurnMethodBuilder();
-        OpenFeeds("Velkor::CamUI::FeedsTurn", builder ? builder->GetFeedsBuilder() : nullptr);
+        OpenFeeds<Velkor::CamBuilder::TurnMethodBuilder>("Velkor::CamBuilder::TurnMethodBuilder",
+                                                         "Velkor::CamUI::FeedsTurn");
         handled = true;
     } else if (m_turnDispCollTog && m_turnDispCollOpt &&
                (m_turnDispCollTog->ask_event() || m_turnDispCollOpt->ask_event())) {

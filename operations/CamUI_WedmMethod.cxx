@@ -48,12 +48,11 @@ void WedmMethod::GetComponents(int code, int itemIndex, Velkor::UICOMP*** compon
 
 Velkor::OM::UpdateResult WedmMethod::update()
 {
-    if (m_wedmFeed && m_wedmFeed->ask_event()) {
-        auto* builder = KindBuilder<Velkor::CamBuilder::WedmMethodBuilder>("Velkor::CamBuilder::WedmMethodBuilder");
-        OpenFeeds("Velkor::CamUI::FeedsWedm", builder ? builder->GetFeedsBuilder() : nullptr);
-    } else if (m_wedmColor && m_wedmColor->ask_event()) {
+    if (m_wedmFeed && m_wedmFeed->ask_event())
+        OpenFeeds<Velkor::CamBuilder::WedmMethodBuilder>("Velkor::CamBuilder::WedmMethodBuilder",
+                                                         "Velkor::CamUI::FeedsWedm");
+    else if (m_wedmColor && m_wedmColor->ask_event())
         OpenPathDisplayColors(false);
-    }
     return Method::update();
 }
 
