@@ -1,7 +1,8 @@
 // The host state of the method group dialogs that a scenario declares: the
 // cut methods of the library and the method's own, the state of its cut
 // method parameter, its path display type, and the turning method's
-// collision display mode; the dialog family of each kind of method.
+// collision display mode; a method opened without its builder; the dialog
+// family of each kind of method.
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "artisan/MethodBuilders.hxx"
 #include "kernos/Registry.hxx"
 #include "navis/CutMethodLibrary.hxx"
+#include "navis/DataObject.hxx"
 
 namespace hostprogram {
 
@@ -36,6 +38,7 @@ struct MethodScenario {
     std::optional<int> cutMethodState;
     std::optional<int> pathDisplay;
     std::optional<int> collisionMode;
+    bool withoutBuilder = false;
 };
 
 MethodScenario& method_of(Scenario& scenario) { return scenario.part<MethodScenario>(); }
@@ -78,6 +81,11 @@ const ScenarioSettings methodScenarioSettings = {
          method_of(s).pathDisplay = a.integer(0, 0, 4);
          return std::string();
      }},
+    {"method-without-builder", "", true, MethodBuilderClass,
+     [](Scenario& s, Args, int) {
+         method_of(s).withoutBuilder = true;
+         return std::string();
+     }},
     {"collision-display-mode", "i", true, TurnMethodBuilderClass,
      [](Scenario& s, Args a, int) {
          method_of(s).collisionMode = a.integer(0, 0, 3);
@@ -107,10 +115,23 @@ void set_up_method(Velkor::OM::Object* object, const MethodScenario& scenario)
         static_cast<MB::TurnMethodBuilder*>(object)->SetCollisionDisplayMode(*scenario.collisionMode);
 }
 
+// The dialog then asks the group collection for a builder of its kind, as
+// for a method just created.
+void open_method_without_builder(HostSetup& host, const MethodScenario& scenario)
+{
+    Velkor::OM::Object* data = host.init_data();
+    if (scenario.withoutBuilder && Velkor::OM::registry::is_a(data, "Velkor::CamUI::CstdBuilderDataObject"))
+        static_cast<Velkor::CamUI::CstdBuilderDataObject*>(data)->SetBuilder(nullptr);
+}
+
 const HostSetupSteps methodSetupSteps = {
     {SetupMoment::Builder, "methods",
      [](HostSetup&, Velkor::OM::Object* builder, const Scenario& scenario) {
          set_up_method(builder, scenario.part<MethodScenario>());
+     }},
+    {SetupMoment::Open, "method-builder",
+     [](HostSetup& host, Velkor::OM::Object*, const Scenario& scenario) {
+         open_method_without_builder(host, scenario.part<MethodScenario>());
      }},
 };
 

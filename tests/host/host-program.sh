@@ -3925,6 +3925,16 @@ mill-method)
     printf 'cancel\n' >"$work/script"
     run 0 open Velkor::CamUI::MillMethod --items "$examples/mill-method.items" --host "$work/host" --script "$work/script"
     has_line 'Velkor::UICOMP_button "Cut Method: " [icon edit]'
+    # Opened without its builder, the dialog asks the group collection for
+    # one; a refusal leaves it unopened.
+    printf 'param Velkor::MILL_mthd M M\nmethod-without-builder\n' >"$work/host"
+    run 0 open Velkor::CamUI::MillMethod --log --items "$examples/mill-method.items" --host "$work/host" \
+        --script "$work/script"
+    has_pattern '^JAM:CAM\.NCGroupCollection 9\([0-9]+, [0-9]+, out\) -> 0$'
+    has_pattern '^UICOMP::SetBuilder\(Velkor::CamUI::MillMethod#[0-9]+, Velkor::CamBuilder::MillMethodBuilder#[0-9]+\)$'
+    printf 'answer "group collection" 7\n' >>"$work/host"
+    run 1 open Velkor::CamUI::MillMethod --items "$examples/mill-method.items" --host "$work/host" --script "$work/script"
+    stderr_mentions 3775001
     # A cut method the library does not offer is the scenario's fault.
     printf 'param Velkor::MILL_mthd M M\nmethod-cut-method NOWHERE\n' >"$work/host"
     run 2 open Velkor::CamUI::MillMethod --items "$examples/mill-method.items" --host "$work/host"
