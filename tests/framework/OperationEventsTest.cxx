@@ -12,6 +12,7 @@
 #include "artisan/Ude.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
+#include "kernos/Help.hxx"
 #include "machina/Operation.hxx"
 #include "machina/Setup.hxx"
 #include "machina/ToolPath.hxx"
@@ -39,6 +40,19 @@ std::size_t commits_of(const Velkor::OM::Object* builder)
     for (const std::string& text : journal(call))
         count += text == call + ")" || text.rfind(call + ",", 0) == 0;
     return count;
+}
+
+// The first choice labelled `label` in a shown dialog.
+Velkor::UICOMP_enum* ChoiceLabelled(const std::vector<frameset::Node>& nodes, const std::string& label)
+{
+    for (const frameset::Node& node : nodes) {
+        auto* choice = dynamic_cast<Velkor::UICOMP_enum*>(node.component);
+        if (choice && label == choice->ask_label())
+            return choice;
+        if (Velkor::UICOMP_enum* found = ChoiceLabelled(node.children, label))
+            return found;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -111,6 +125,46 @@ TEST_F(OperationEventsTest, EditDisplayCreatesOnTheDisplayOptionsBuilder)
     EXPECT_EQ(standin::calls("UIFW_create_command")[0].args,
               standin::args("Velkor::CamUI::OperationDisplayOptions", m_display));
     EXPECT_EQ(standin::count("UIFW_framework::RebuildDialog"), 0u);
+}
+
+// The operation's own display options dialog: what it sets reaches the
+// operation's display-options builder, and it leaves no help context behind.
+TEST_F(OperationEventsTest, EditDisplayRunsTheDisplayOptionsOnTheOperationsBuilder)
+{
+    for (int answer : {-2, -3}) {
+        SCOPED_TRACE(answer);
+        ItemList list{{2021, ""}};
+        open(list);
+        standin::reset();
+        m_display->SetProperty("pattern_display_type", 0);
+        m_display->SetProperty("path_normal_type", 0);
+        m_display->GetDisplayPathBuilder()->SetProperty("path_display_type", 3);
+        std::string opened;
+        int depth = 0;
+        frameset::drive_next_dialog([&](frameset::Session& shown) {
+            opened = OM_ask_class_name(shown.dialog()->GetClassId());
+            depth = kernos::help_context_depth();
+            std::string problem;
+            for (const auto& [label, value] : {std::pair<const char*, const char*>{"##06Pattern", "1"},
+                                               std::pair<const char*, const char*>{"Path Normal", "1"}}) {
+                Velkor::UICOMP_enum* target = ChoiceLabelled(shown.tree().tree(), label);
+                ASSERT_NE(target, nullptr) << label;
+                ASSERT_TRUE(frameset::user_sets(target, value, problem)) << problem;
+                shown.deliver(target);
+            }
+        });
+        standin::script_answer("create command", answer);
+        const int validated = m_display->validations();
+        ASSERT_TRUE(press("Edit Display"));
+        EXPECT_EQ(opened, "Velkor::CamUI::OperationDisplayOptions");
+        EXPECT_EQ(depth, 1);
+        EXPECT_EQ(kernos::help_context_depth(), 0);
+        // The widgets write the builder as the user acts; OK validates it.
+        EXPECT_EQ(m_display->GetPatternDisplayType(), 1);
+        EXPECT_EQ(m_display->GetPathNormalType(), 1);
+        EXPECT_EQ(m_display->validations() - validated, answer == -2 ? 1 : 0);
+        m_session.reset();
+    }
 }
 
 TEST_F(OperationEventsTest, OtherOptionsRebuildsOnlyAfterOkAndOkStillCommits)

@@ -3967,6 +3967,45 @@ turn-method)
     no_stdout
     stderr_mentions "$work/host:2:"
     ;;
+display-options)
+    # "Display Options" on an operation's display-options builder: "Fill"
+    # shows the silhouette panel; its width reaches the builder; OK validates
+    # and stores.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::DisplayOptions --log --items "$examples/display-options.items" \
+        --host "$examples/display-options.host" --script "$examples/display-options.script"
+    has_line '    Velkor::UICOMP_integer "% Tool" = 60'
+    has_pattern '^OperationDisplayOptionsBuilder::ApplyDisplayOptions\('
+    # Dashed hides it again.
+    printf 'set "Path Display" "Dashed"\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::DisplayOptions --items "$examples/display-options.items" \
+        --host "$examples/display-options.host" --script "$work/script"
+    shows '  Velkor::CamUI::DisplaySilhouette "" [hidden]'
+    # An operation's "Edit Display": each opening pushes its help context and pops it on Cancel.
+    run 0 open Velkor::CamUI::Operation --log --items "$examples/operation-display-options.items" \
+        --host "$examples/operation-display-options.host" --script "$examples/operation-display-options.script"
+    [ "$(grep -c '^HELP_push_context("UI_CAM_DIS_OPER")$' "$work/out")" -eq 2 ] || fail "not opened twice"
+    [ "$(grep -c '^HELP_pop_context()$' "$work/out")" -eq 2 ] || fail "a help context was left pushed"
+    has_pattern '^UIFW::ActivateBlock\(Velkor::UICOMP_vector#[0-9]+\)$'
+    # The colours: every motion takes the common colour and the pickers show it.
+    run 0 open Velkor::CamUI::PathDisplayColors --log --items "$examples/path-display-colors.items" \
+        --host "$examples/path-display-colors.host" --script "$examples/path-display-colors.script"
+    has_pattern '^JAM:CAM.PathDisplayColors 25\([0-9]+\) -> 0$'
+    has_pattern '^ColorPicker::set_value\(Velkor::UI::Comp::ColorPicker#[0-9]+, 7\)$'
+    has_pattern '^HELP_pop_context\(\)$'
+    shows '  Velkor::UI::Comp::ColorPicker "Side Cut" [hidden]'
+    # Refused: reported once, the pickers keep the builder's colours.
+    printf 'refuse CAM.PathDisplayColors 25 7 1\npress "Set All Motions to Common Color"\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::PathDisplayColors --log --items "$examples/path-display-colors.items" \
+        --host "$examples/path-display-colors.host" --script "$work/script"
+    [ "$(grep -c '^UIFW::ReportError(7, ' "$work/out")" -eq 1 ] || fail "a refusal was not reported once"
+    grep -q '^PathDisplayColorsBuilder::SetAllToCommonColor' "$work/out" && fail "a refused call changed the colours"
+    # A wrong setting stops the run with its line.
+    printf 'param Velkor::MILL_mthd M M\ndisplay-color purple 3\n' >"$work/host"
+    run 2 open Velkor::CamUI::PathDisplayColors --items "$examples/path-display-colors.items" --host "$work/host" \
+        --script "$work/script"
+    stderr_mentions 'purple'
+    ;;
 feeds-turn)
     # "Feeds and Speeds" on a rough-turning operation's turning feeds builder:
     # "SFM" with "Maximum RPM" on, every non-cut feed rapid but the rapid

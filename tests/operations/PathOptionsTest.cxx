@@ -337,6 +337,7 @@ TEST_F(PathOptionsTest, CancelledAnalysisValidatesTheNextCommitAgain)
 TEST_F(PathOptionsTest, DialogsTheHostCannotOpenAreNotAccepted)
 {
     withheld.push_back("Velkor::CamUI::AnalyzeTool");
+    withheld.push_back("Velkor::CamUI::OperationDisplayOptions");
     Open();
     EXPECT_EQ(Press(Analysis), OM::UpdateHandled);
     EXPECT_EQ(standin::calls("UIFW_dialog::NotOpened").size(), 1u);

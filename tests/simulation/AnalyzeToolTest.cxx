@@ -321,8 +321,8 @@ TEST_F(AnalyzeToolTest, EditDisplayTellsTheDisplayOptionsBuilderOnlyOfAnAccepted
     const Case cases[] = {{true, -2, 1}, {true, -3, 0}, {false, -2, 0}};
     for (const Case& c : cases) {
         standin::reset();
-        if (c.offered)
-            frameset::offer_dialog("Velkor::CamUI::OperationDisplayOptions");
+        if (!c.offered)
+            frameset::withhold_dialog("Velkor::CamUI::OperationDisplayOptions");
         standin::script_answer("edit command", c.answer);
         open();
         press("m_editDisplay");
