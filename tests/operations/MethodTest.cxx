@@ -292,7 +292,6 @@ TEST_F(MethodTest, ColorsOpenThePathDisplayColorsOfTheMethod)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dialogClass);
         standin::reset();
-        frameset::offer_dialog("Velkor::CamUI::PathDisplayColors");
         auto* builder = useMethod<CamBuilder::MethodBuilder>(c.builderClass, c.paramClass);
         ItemList items{{c.item, ""}};
         auto* dialog = openMethod<Method>(items, c.dialogClass);
