@@ -188,16 +188,17 @@ void Method::OpenPathDisplayColors(bool create)
     Velkor::CamBuilder::PathDisplayColorsBuilder* colors = builder ? builder->GetPathDisplayColorsBuilder() : nullptr;
     if (!colors)
         return;
+    // Accepted or not, the dialog shows what the builder holds afterwards.
     if (create)
-        CreateNamedDialog(this, "Velkor::CamUI::PathDisplayColors", colors);
+        static_cast<void>(CreateNamedDialog(this, "Velkor::CamUI::PathDisplayColors", colors));
     else
-        EditNamedDialog(this, "Velkor::CamUI::PathDisplayColors", colors);
+        static_cast<void>(EditNamedDialog(this, "Velkor::CamUI::PathDisplayColors", colors));
 }
 
 void Method::OpenFeedsOn(const char* dialogClass, Velkor::OM::Object* feeds)
 {
     if (feeds)
-        EditNamedDialog(this, dialogClass, feeds);
+        static_cast<void>(EditNamedDialog(this, dialogClass, feeds));
 }
 
 // No choice, or the cut method already set, leaves the builder as it is;
@@ -224,7 +225,7 @@ Velkor::OM::UpdateResult Method::update()
     if (m_paramColor && m_paramColor->ask_event())
         OpenPathDisplayColors(true);
     else if (m_displayOptions && m_displayOptions->ask_event())
-        DisplayOptionsDialog();
+        static_cast<void>(DisplayOptionsDialog()); // the sub-dialog refreshed this one
     else if (m_cutMethodBtn && m_cutMethodBtn->ask_event())
         ChooseCutMethod();
     else if (m_pathDisplay && m_pathDisplay->ask_event())
