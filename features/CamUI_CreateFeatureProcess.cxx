@@ -13,6 +13,7 @@
 #include "features/CamUI_ProcessTypeFilter.hxx"
 #include "features/CamUI_TemplatePart.hxx"
 #include "featscan/Recognition.hxx"
+#include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_ProcessWide.hxx"
 #include "frameset/Command.hxx"
 #include "frameset/Framework.hxx"
@@ -139,17 +140,6 @@ void SetFeatureChoiceTitles(Velkor::UICOMP_enum* widget, const std::vector<std::
     for (const std::string& name : names)
         titles.push_back(name.c_str());
     widget->set_titles(static_cast<int>(titles.size()), titles.data());
-}
-
-void SetFeatureGroup(Velkor::UICOMP_group* group, std::initializer_list<Velkor::UICOMP*> members)
-{
-    if (!group)
-        return;
-    std::vector<Velkor::UICOMP*> present;
-    for (Velkor::UICOMP* member : members)
-        if (member)
-            present.push_back(member);
-    group->set_members(static_cast<int>(present.size()), present.data());
 }
 
 bool HoldsFeatureName(const std::vector<std::string>& names, const std::string& name)
@@ -301,7 +291,7 @@ void CreateFeatureProcess::implement_init(OM::MethodicObject* data)
     if (OM::registry::is_a(data, "Velkor::Nav::Navigator"))
         set_m_navigator(static_cast<Velkor::Nav::Navigator*>(data));
     create_tree(builder, false);
-    SetFeatureGroup(m_processCreationGroup, {m_processCreationType});
+    SetPresentMembers(m_processCreationGroup, {m_processCreationType});
     if (m_navigator && m_processCreationGroup)
         m_processCreationGroup->set_visibility(true);
     Velkor::PARAM* parent = nullptr;
@@ -324,11 +314,11 @@ void CreateFeatureProcess::set_default_configuration()
 {
     UICOMP::set_default_configuration();
     set_title("Create Feature Process");
-    SetFeatureGroup(m_templateGroup, {m_fileOpen, m_templateName});
-    SetFeatureGroup(m_templateSubTypeGroup, {m_processTypes});
-    SetFeatureGroup(m_ruleGroup, {m_treeRules});
-    SetFeatureGroup(m_locationGroup, {m_geometryLocation});
-    SetFeatureGroup(m_optionsGroup, {m_featureGrouping});
+    SetPresentMembers(m_templateGroup, {m_fileOpen, m_templateName});
+    SetPresentMembers(m_templateSubTypeGroup, {m_processTypes});
+    SetPresentMembers(m_ruleGroup, {m_treeRules});
+    SetPresentMembers(m_locationGroup, {m_geometryLocation});
+    SetPresentMembers(m_optionsGroup, {m_featureGrouping});
     auto* builder = dynamic_cast<Velkor::CamBuilder::FeatureProcessBuilder*>(GetBuilder());
 
     if (m_processCreationGroup)

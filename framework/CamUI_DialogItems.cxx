@@ -1,7 +1,10 @@
 #include "framework/CamUI_DialogItems.hxx"
 
+#include <vector>
+
 #include "forma/DialogItem.hxx"
 #include "frameset/UICOMP.hxx"
+#include "frameset/Widgets.hxx"
 
 namespace Velkor::CamUI {
 
@@ -37,6 +40,17 @@ Velkor::OM::UpdateResult FocusLastEventWidget(Velkor::UICOMP* panel, Velkor::UIC
         return Velkor::OM::UpdateNotHandled;
     panel->keyboard_focus_notify(last, true);
     return Velkor::OM::UpdateHandled;
+}
+
+void SetPresentMembers(Velkor::UICOMP_group* group, std::initializer_list<Velkor::UICOMP*> members)
+{
+    if (!group)
+        return;
+    std::vector<Velkor::UICOMP*> present;
+    for (Velkor::UICOMP* member : members)
+        if (member)
+            present.push_back(member);
+    group->set_members(static_cast<int>(present.size()), present.data());
 }
 
 } // namespace Velkor::CamUI

@@ -1,12 +1,15 @@
 // Small operations that many components install unchanged.
 #pragma once
 
+#include <initializer_list>
+
 #include "kernos/OM.hxx"
 
 struct MT_item_s;
 
 namespace Velkor {
 class UICOMP;
+class UICOMP_group;
 }
 
 namespace Velkor::CamUI {
@@ -28,5 +31,8 @@ bool ReportsAnyEvent(Velkor::UICOMP* widget);
 // The end of update of a panel whose last widget with an event gets the
 // focus notification: handled exactly when there was one.
 Velkor::OM::UpdateResult FocusLastEventWidget(Velkor::UICOMP* panel, Velkor::UICOMP* last);
+
+// Gives a group the members that exist, in order (none for a missing group).
+void SetPresentMembers(Velkor::UICOMP_group* group, std::initializer_list<Velkor::UICOMP*> members);
 
 } // namespace Velkor::CamUI

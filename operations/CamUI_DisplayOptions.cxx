@@ -1,8 +1,8 @@
 #include "operations/CamUI_DisplayOptions.hxx"
 
 #include "artisan/DisplayBuilders.hxx"
-#include "framework/CamUI_ApplyErrors.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ApplyErrors.hxx"
 #include "operations/CamUI_DisplayPaint.hxx"
 #include "operations/CamUI_DisplayPanels.hxx"
 #include "operations/CamUI_DisplayPath.hxx"

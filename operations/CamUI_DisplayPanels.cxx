@@ -1,10 +1,8 @@
 #include "operations/CamUI_DisplayPanels.hxx"
 
-#include <vector>
-
 #include "artisan/Builder.hxx"
-#include "frameset/Widgets.hxx"
 #include "forma/DialogItem.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 
 namespace Velkor::CamUI {
@@ -42,12 +40,8 @@ void ArrangeDisplayGroup(Velkor::UICOMP_group* group, const char* title, std::in
 {
     if (!group)
         return;
-    std::vector<Velkor::UICOMP*> present;
-    for (Velkor::UICOMP* member : members)
-        if (member)
-            present.push_back(member);
     group->set_label(title);
-    group->set_members(static_cast<int>(present.size()), present.data());
+    SetPresentMembers(group, members);
     if (!expanded)
         group->set_expanded(false);
 }

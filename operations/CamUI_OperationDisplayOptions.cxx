@@ -4,14 +4,15 @@
 #include <initializer_list>
 
 #include "artisan/DisplayBuilders.hxx"
+#include "blocks/Selectors.hxx"
 #include "featscan/FileBrowsers.hxx"
 #include "frameset/Framework.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
 #include "kernos/Help.hxx"
-#include "operations/CamUI_DisplayPanels.hxx"
 #include "operations/CamUI_DisplayPaint.hxx"
+#include "operations/CamUI_DisplayPanels.hxx"
 #include "operations/CamUI_DisplayPath.hxx"
 #include "operations/CamUI_DisplaySilhouette.hxx"
 #include "operations/CamUI_DisplayTool.hxx"
@@ -122,9 +123,9 @@ void OperationDisplayOptions::set_default_configuration()
                         false);
     ArrangeDisplayGroup(m_toolGroup, "##07Tool", {m_toolDisplay, m_patternGroup});
     ArrangeDisplayGroup(m_pathMoreGroup, "More", {m_paintDisplay, m_pathLineNumbers}, false);
-    ArrangeDisplayGroup(m_pathGroup, "##24Path",
-                        {m_pathDisplayColors, m_pathDisplay, m_silhouDisplay, m_pathNormalOptions, m_pathVector,
-                         m_pathMoreGroup});
+    ArrangeDisplayGroup(
+        m_pathGroup, "##24Path",
+        {m_pathDisplayColors, m_pathDisplay, m_silhouDisplay, m_pathNormalOptions, m_pathVector, m_pathMoreGroup});
     ArrangeDisplayGroup(m_pathGenerationGroup, "Path Generation",
                         {m_displayCutRegions, m_pauseAfterDisplay, m_refreshBeforeDisplay, m_suppressPathDisplay});
     UpdateVisibility();
@@ -182,11 +183,10 @@ void OperationDisplayOptions::ask_dialog_items(MT_item_s* items)
 void OperationDisplayOptions::UpdateVisibility()
 {
     const bool pattern = m_patternDisplayOptions && m_patternDisplayOptions->ask_value() != 0;
-    for (Velkor::UICOMP* widget : {static_cast<Velkor::UICOMP*>(m_patternFile),
-                                   static_cast<Velkor::UICOMP*>(m_patternDisplayFrequency),
-                                   static_cast<Velkor::UICOMP*>(m_patternDeltaX),
-                                   static_cast<Velkor::UICOMP*>(m_patternDeltaY),
-                                   static_cast<Velkor::UICOMP*>(m_patternDeltaZ)})
+    for (Velkor::UICOMP* widget :
+         {static_cast<Velkor::UICOMP*>(m_patternFile), static_cast<Velkor::UICOMP*>(m_patternDisplayFrequency),
+          static_cast<Velkor::UICOMP*>(m_patternDeltaX), static_cast<Velkor::UICOMP*>(m_patternDeltaY),
+          static_cast<Velkor::UICOMP*>(m_patternDeltaZ)})
         OperationDisplayShow(widget, pattern);
 
     Velkor::CamBuilder::OperationDisplayOptionsBuilder* builder = GetDisplayOptionsBuilder();

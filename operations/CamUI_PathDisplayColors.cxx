@@ -56,10 +56,10 @@ void PathDisplayColors::set_default_configuration()
         m_helpContextPushed = true;
     }
     const std::pair<Velkor::UI::Comp::ColorPicker*, const char*> pickers[] = {
-        {m_colorRapid, "##03Rapid"},       {m_colorApproach, "Approach"},   {m_colorEngage, "Engage"},
-        {m_colorFirstCut, "First Cut"},    {m_colorStepover, "##03Stepover"}, {m_colorCut, "##57Cut"},
-        {m_colorTraversal, "Traversal"},   {m_colorRetract, "Retract"},     {m_colorDeparture, "Departure"},
-        {m_colorReturn, "Return"},         {m_colorSideCut, "Side Cut"},    {m_colorCommon, "Common Color"},
+        {m_colorRapid, "##03Rapid"},     {m_colorApproach, "Approach"},     {m_colorEngage, "Engage"},
+        {m_colorFirstCut, "First Cut"},  {m_colorStepover, "##03Stepover"}, {m_colorCut, "##57Cut"},
+        {m_colorTraversal, "Traversal"}, {m_colorRetract, "Retract"},       {m_colorDeparture, "Departure"},
+        {m_colorReturn, "Return"},       {m_colorSideCut, "Side Cut"},      {m_colorCommon, "Common Color"},
     };
     const char* const* properties = Velkor::CamBuilder::PathDisplayColorsBuilder::MotionProperties();
     int next = 0;
@@ -83,7 +83,10 @@ void PathDisplayColors::set_default_configuration()
     }
 }
 
-int PathDisplayColors::ask_num_dialog_items() { return CountDisplayPanelItems({m_motionTypesGroup, m_allMotionsGroup}); }
+int PathDisplayColors::ask_num_dialog_items()
+{
+    return CountDisplayPanelItems({m_motionTypesGroup, m_allMotionsGroup});
+}
 
 void PathDisplayColors::ask_dialog_items(MT_item_s* items)
 {

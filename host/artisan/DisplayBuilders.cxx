@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "kernos/Control.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Registry.hxx"
 #include "scribe/Journal.hxx"

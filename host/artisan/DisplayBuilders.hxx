@@ -131,4 +131,11 @@ private:
     OM::tag_t m_colors = 0;
 };
 
+// The display options an operation hands its dialogs.
+class DisplayOptionBuilder : public OperationDisplayOptionsBuilder {
+protected:
+    using OperationDisplayOptionsBuilder::OperationDisplayOptionsBuilder;
+    friend struct OM::detail::RegistryAccess;
+};
+
 } // namespace Velkor::CamBuilder

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "artisan/Builder.hxx"
-#include "artisan/DisplayBuilders.hxx"
 #include "artisan/ToolChangeBuilder.hxx"
 
 namespace Velkor::CamBuilder {
 
 class AnalyzeToolBuilder;
+class DisplayOptionBuilder;
 class ArcOutputTypeCiBuilder;
 class Geometry;
 class GeometryCiBuilder;
@@ -46,13 +46,6 @@ private:
     bool m_modified = false;
     OM::tag_t m_cutFeed = 0;
     PARAM* m_paramObject = nullptr;
-};
-
-// The display options an operation hands its dialogs.
-class DisplayOptionBuilder : public OperationDisplayOptionsBuilder {
-protected:
-    using OperationDisplayOptionsBuilder::OperationDisplayOptionsBuilder;
-    friend struct OM::detail::RegistryAccess;
 };
 
 class OperationBuilder : public EventSetBuilder {
@@ -163,3 +156,6 @@ struct OperationBuilderFactory {
 };
 
 } // namespace Velkor::CamBuilder
+
+// The display options builder an operation hands out (complete for its users).
+#include "artisan/DisplayBuilders.hxx"

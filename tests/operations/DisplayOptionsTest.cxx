@@ -57,7 +57,8 @@ protected:
     void SetUp() override
     {
         HostTest::SetUp();
-        m_options = host_create<CB::OperationDisplayOptionsBuilder>("Velkor::CamBuilder::OperationDisplayOptionsBuilder");
+        m_options =
+            host_create<CB::OperationDisplayOptionsBuilder>("Velkor::CamBuilder::OperationDisplayOptionsBuilder");
     }
     void TearDown() override
     {
@@ -137,10 +138,10 @@ TEST_F(DisplayDialogTest, ThePanelsShowAndWriteTheirBuilders)
         EXPECT_STREQ(type->ask_label(), "Path Display");
         EXPECT_EQ(type->ask_choices(),
                   (std::vector<std::string>{"##28Solid", "Dashed", "Silhouette", "Fill", "Silhouette Fill"}));
-        EXPECT_EQ(type->ask_bitmaps(),
-                  (std::vector<std::string>{"path_display_solid_center", "path_display_dashed_center",
-                                            "path_display_silhouette", "path_display_fill",
-                                            "path_display_silhouette_fill"}));
+        EXPECT_EQ(
+            type->ask_bitmaps(),
+            (std::vector<std::string>{"path_display_solid_center", "path_display_dashed_center",
+                                      "path_display_silhouette", "path_display_fill", "path_display_silhouette_fill"}));
         EXPECT_EQ(pathPanel->GetPathDisplayType(), 3);
         std::string problem;
         ASSERT_TRUE(frameset::user_sets(type, "1", problem)) << problem;
@@ -171,8 +172,8 @@ TEST_F(DisplayDialogTest, ThePanelsShowAndWriteTheirBuilders)
         UIFW_events::Deliver(percent);
         EXPECT_EQ(silhouette->GetPercentOfTool(), 75);
     }
-    for (UICOMP* panel : {static_cast<UICOMP*>(pathPanel), static_cast<UICOMP*>(paintPanel),
-                          static_cast<UICOMP*>(silhouettePanel)})
+    for (UICOMP* panel :
+         {static_cast<UICOMP*>(pathPanel), static_cast<UICOMP*>(paintPanel), static_cast<UICOMP*>(silhouettePanel)})
         OM_delete_object(panel);
     EXPECT_TRUE(OM::registry::is_live(path)) << "a panel does not delete its builder";
 }
@@ -340,16 +341,13 @@ TEST_P(OperationGenerationTest, GenerationTogglesByOperationType)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, OperationGenerationTest,
-                         ::testing::Values(GenerationCase{false, 210, false, false},
-                                           GenerationCase{true, 100, true, false},
-                                           GenerationCase{true, 110, true, true},
-                                           GenerationCase{true, 210, false, true},
-                                           GenerationCase{true, 211, false, true},
-                                           GenerationCase{true, 260, true, true},
-                                           GenerationCase{true, 264, true, false},
-                                           GenerationCase{true, 266, true, true},
-                                           GenerationCase{true, 700, true, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, OperationGenerationTest,
+    ::testing::Values(GenerationCase{false, 210, false, false}, GenerationCase{true, 100, true, false},
+                      GenerationCase{true, 110, true, true}, GenerationCase{true, 210, false, true},
+                      GenerationCase{true, 211, false, true}, GenerationCase{true, 260, true, true},
+                      GenerationCase{true, 264, true, false}, GenerationCase{true, 266, true, true},
+                      GenerationCase{true, 700, true, false}));
 
 TEST_F(DisplayDialogTest, PatternFieldsFollowThePatternChoice)
 {
@@ -491,8 +489,8 @@ TEST_P(PathColorsPickersTest, HiddenPickersByParameterObject)
         colors->SetParamObject(m_param);
     }
     open("Velkor::CamUI::PathDisplayColors", colors);
-    const char* const motions[] = {"##03Rapid", "Approach",  "Engage",    "First Cut", "##03Stepover", "##57Cut",
-                                   "Traversal", "Retract",   "Departure", "Return",    "Side Cut"};
+    const char* const motions[] = {"##03Rapid", "Approach", "Engage",    "First Cut", "##03Stepover", "##57Cut",
+                                   "Traversal", "Retract",  "Departure", "Return",    "Side Cut"};
     std::vector<std::string> hidden;
     for (const char* motion : motions) {
         ASSERT_NE(widget(motion), nullptr) << motion;
@@ -506,10 +504,12 @@ TEST_P(PathColorsPickersTest, HiddenPickersByParameterObject)
 INSTANTIATE_TEST_SUITE_P(
     Table, PathColorsPickersTest,
     ::testing::Values(PickerCase{"Velkor::MILL_mthd", {"Side Cut"}},
-                      PickerCase{"Velkor::DRILL_mthd", {"First Cut", "##03Stepover", "Traversal", "Departure", "Side Cut"}},
+                      PickerCase{"Velkor::DRILL_mthd",
+                                 {"First Cut", "##03Stepover", "Traversal", "Departure", "Side Cut"}},
                       PickerCase{"Velkor::WEDM_mthd", {"First Cut", "##03Stepover", "Traversal", "Return", "Side Cut"}},
-                      PickerCase{"Velkor::OPR", {"Return", "Side Cut"}}, PickerCase{"Velkor::PMOP", {"Return", "Side Cut"}},
-                      PickerCase{"Velkor::NCMTHD", {}}, PickerCase{nullptr, {}}));
+                      PickerCase{"Velkor::OPR", {"Return", "Side Cut"}},
+                      PickerCase{"Velkor::PMOP", {"Return", "Side Cut"}}, PickerCase{"Velkor::NCMTHD", {}},
+                      PickerCase{nullptr, {}}));
 
 TEST_F(DisplayDialogTest, PathColorsPickersShowAndWriteTheBuilder)
 {

@@ -10,6 +10,7 @@
 #include "frameset/Dialog.hxx"
 #include "frameset/Session.hxx"
 #include "frameset/Widgets.hxx"
+#include "kernos/Help.hxx"
 #include "machina/Operation.hxx"
 #include "machina/ParamValues.hxx"
 #include "machina/PauseDataObject.hxx"
@@ -266,6 +267,24 @@ TEST_F(PathOptionsTest, AcceptedEditDisplayAloneLeavesRebuildFalse)
     EXPECT_EQ(standin::count("UIFW_dialog::Open"), 1u) << "the host's display options dialog";
     EXPECT_EQ(builder->commits(), 0);
     EXPECT_FALSE(panel->GetRebuildDialog());
+}
+
+// The operation's own display options open on its builder and close again
+// without leaving their help context behind.
+TEST_F(PathOptionsTest, EditDisplayRunsTheOperationsDisplayOptions)
+{
+    Open();
+    std::string title;
+    int depth = 0;
+    frameset::drive_next_dialog([&](frameset::Session& shown) {
+        depth = kernos::help_context_depth();
+        title = shown.dialog()->ask_title();
+    });
+    standin::script_answer("create command", -3);
+    EXPECT_EQ(UIFW_events::Deliver(button(EditDisplay)), OM::UpdateHandled);
+    EXPECT_EQ(title, "Display Options");
+    EXPECT_EQ(depth, 1);
+    EXPECT_EQ(kernos::help_context_depth(), 0);
 }
 
 TEST_F(PathOptionsTest, AnalysisToolsCreateTheirBuilderOnTheDisplayOptions)
