@@ -194,6 +194,32 @@ TEST_F(MethodTest, TheDisplayOptionsSubDialogRunsOnTheSameBuilder)
     EXPECT_TRUE(dialog->GetSilhouetteDisplay()->is_visible());
 }
 
+// Without a builder the silhouette stays as it is; a note only while the host checks.
+TEST_F(MethodTest, WithoutABuilderTheSilhouetteRuleOnlyNotes)
+{
+    auto* builder = useMethod();
+    builder->GetDisplayPathBuilder()->SetProperty("path_display_type", 3);
+    ItemList items = DisplayItems();
+    MillMethod* dialog = openMethod(items);
+    builder->GetDisplayPathBuilder()->SetProperty("path_display_type", 0);
+    dialog->SetBuilder(nullptr);
+    const int saved = MACH__checking_level;
+    for (int level : {0, 1}) {
+        SCOPED_TRACE(level);
+        standin::reset();
+        MACH__checking_level = level;
+        dialog->SetItemSensitivity(Method::PathDisplayItem);
+        const auto notes = standin::calls("ERROR_note");
+        ASSERT_EQ(notes.size(), level > 0 ? 1u : 0u);
+        if (level > 0) {
+            EXPECT_EQ(notes[0].result, "SetItemSensitivity: method builder does not exist!");
+        }
+        EXPECT_TRUE(dialog->GetSilhouetteDisplay()->is_visible());
+    }
+    MACH__checking_level = saved;
+    dialog->SetBuilder(builder);
+}
+
 TEST_F(MethodTest, TheDisplayOptionsAnswerIsTheSubDialogs)
 {
     useMethod();
