@@ -144,12 +144,21 @@ Inheritable2dLength* CutParameters::GetTolerances()
     return static_cast<Inheritable2dLength*>(m_tolerances);
 }
 
+InheritableDoubleBuilder* CutParameters::GetPartStock()
+{
+    if (!m_partStock)
+        m_partStock = host_create<OM::Object>("Velkor::CamBuilder::InheritableDoubleBuilder");
+    return static_cast<InheritableDoubleBuilder*>(m_partStock);
+}
+
 void CutParameters::cascade_destroy()
 {
-    OM::Object* tolerances = m_tolerances;
-    m_tolerances = nullptr;
-    if (tolerances && OM::registry::is_live(tolerances))
-        OM_delete_object(tolerances);
+    for (OM::Object** owned : {&m_tolerances, &m_partStock}) {
+        OM::Object* part = *owned;
+        *owned = nullptr;
+        if (part && OM::registry::is_live(part))
+            OM_delete_object(part);
+    }
     JAX_BUILDER::cascade_destroy();
 }
 

@@ -94,6 +94,7 @@ private:
 };
 
 class Inheritable2dLength;
+class InheritableDoubleBuilder;
 class Ude;
 class UdeSet;
 
@@ -108,6 +109,8 @@ public:
     void SetCollisionCheckEnabled(bool enabled) { m_collisionCheckEnabled = enabled; }
     // The inside and outside tolerances, made on first use and deleted with the cut parameters.
     Inheritable2dLength* GetTolerances();
+    // The stock left on the part, made on first use and deleted with the cut parameters.
+    virtual InheritableDoubleBuilder* GetPartStock();
 
     void cascade_destroy() override;
 
@@ -118,6 +121,7 @@ protected:
 private:
     bool m_collisionCheckEnabled = true;
     OM::Object* m_tolerances = nullptr;
+    OM::Object* m_partStock = nullptr;
 };
 
 class ParamBuilder : public CamBuilder {

@@ -1,11 +1,12 @@
-// "CAM.NCGroupCollection": the builders of the group dialogs, one operation
-// per kind of group, each called with (setup, group, out builder). The
+// "CAM.NCGroupCollection": the builders of the group dialogs (the geometry,
+// MCS and method groups), one operation per kind of group, each called with (setup, group, out builder). The
 // builder made goes to the dialog that asked for it; a scripted non-zero
 // answer ("group collection") is a failure that makes none.
 #include <string>
 #include <vector>
 
 #include "artisan/Builder.hxx"
+#include "artisan/MethodBuilders.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/Param.hxx"
 #include "scribe/Journal.hxx"
@@ -18,7 +19,11 @@ namespace {
 struct GroupBuilderKind {
     int operation;
     const char* builderClass;
+    // What a builder of the kind holds from the start, beyond its group.
+    void (*setUp)(ParamBuilder* builder) = nullptr;
 };
+
+void HoldMethodParts(ParamBuilder* builder) { static_cast<MethodBuilder*>(builder)->HoldOwnCutParameters(); }
 
 constexpr GroupBuilderKind GroupBuilderKinds[] = {
     {24, "Velkor::CamBuilder::WedmOrientGeomBuilder"}, {25, "Velkor::CamBuilder::MillOrientGeomBuilder"},
@@ -28,6 +33,10 @@ constexpr GroupBuilderKind GroupBuilderKinds[] = {
     {33, "Velkor::CamBuilder::FeatureGeomBuilder"},    {34, "Velkor::CamBuilder::FeatureGeomBuilder"},
     {35, "Velkor::CamBuilder::FeatureGeomBuilder"},    {36, "Velkor::CamBuilder::TurnFeatureGeomBuilder"},
     {67, "Velkor::CamBuilder::MultiBladeGeomBuilder"},
+    {9, "Velkor::CamBuilder::MillMethodBuilder", HoldMethodParts},
+    {10, "Velkor::CamBuilder::TurnMethodBuilder", HoldMethodParts},
+    {11, "Velkor::CamBuilder::DrillMethodBuilder", HoldMethodParts},
+    {12, "Velkor::CamBuilder::WedmMethodBuilder", HoldMethodParts},
 };
 
 PARAM* GroupOfTag(const OM::tag_t* tag)
@@ -36,28 +45,26 @@ PARAM* GroupOfTag(const OM::tag_t* tag)
     return OM::registry::is_a(object, "Velkor::PARAM") ? static_cast<PARAM*>(object) : nullptr;
 }
 
-int MakeGroupBuilder(const char* groupBuilderClass, std::vector<JAM::Argument>& arguments)
+int MakeGroupBuilder(const GroupBuilderKind& kind, std::vector<JAM::Argument>& arguments)
 {
     const int answer = standin::next_answer("group collection", 0);
     if (answer != 0)
         return answer;
     OM::tag_t* const* out = scribe::argument<OM::tag_t*>(arguments, 2);
-    if (!out || !*out || !OM::registry::find(std::string(groupBuilderClass)))
+    if (!out || !*out || !OM::registry::find(std::string(kind.builderClass)))
         return 1;
-    auto* builder = host_create<ParamBuilder>(groupBuilderClass);
+    auto* builder = host_create<ParamBuilder>(kind.builderClass);
     builder->SetParamObject(GroupOfTag(scribe::argument<OM::tag_t>(arguments, 1)));
+    if (kind.setUp)
+        kind.setUp(builder);
     **out = OM_ask_object_tag(builder);
     return 0;
 }
 
 const int groupCollectionJournal = [] {
-    for (const GroupBuilderKind& kind : GroupBuilderKinds) {
-        const char* groupBuilderClass = kind.builderClass;
+    for (const GroupBuilderKind& kind : GroupBuilderKinds)
         scribe::set_default_handler("CAM.NCGroupCollection", kind.operation,
-                                    [groupBuilderClass](std::vector<JAM::Argument>& arguments) {
-                                        return MakeGroupBuilder(groupBuilderClass, arguments);
-                                    });
-    }
+                                    [&kind](std::vector<JAM::Argument>& arguments) { return MakeGroupBuilder(kind, arguments); });
     return 0;
 }();
 

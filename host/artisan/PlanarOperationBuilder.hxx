@@ -73,7 +73,7 @@ public:
     InheritableDoubleBuilder* GetCheckStock();
     InheritableDoubleBuilder* GetFloorStock();
     InheritableDoubleBuilder* GetWallStock();
-    InheritableDoubleBuilder* GetPartStock();
+    InheritableDoubleBuilder* GetPartStock() override;
     InheritableDoubleBuilder* GetStepoverLimit();
     InheritableDoubleBuilder* GetBlankStock();
     InheritableDoubleBuilder* GetBlankDistance();

@@ -90,6 +90,7 @@ const std::set<std::string>& offered_interfaces()
         "CAM.ToolAxisVariable", "CAM.ToolBuilder", "CAM.ToolPathEditorBuilder", "CAM.Topology",
         "CAM.TurnAvoidancePathPointsBuilder", "CAM.TurnOrientGeomBuilder", "CAM.TurnOrientWcs",
         "CAM.TurningToolBuilder", "CAM.Ude",
+        "CAM.TurnMethodBuilder",
         "CAM.UdeParameter", "CAM.UdeSet", "CAM.UdtSectionBuilder", "CAM.WedmMachineControlBuilder",
         "SIM.IsvControlPanelBuilder", "SIM.KinematicConfigurator", "SIM.SimDebugBuilder",
     };

@@ -3892,6 +3892,81 @@ feeds-wedm)
     run 2 open Velkor::CamUI::FeedsWedm --items "$examples/feeds-wedm.items" --host "$work/host" --script "$work/script"
     stderr_mentions 'a wire-EDM feed is one of the parameter indexes 9 to 19: 21'
     ;;
+mill-method)
+    # A milling method with the display items: "Fill" shows the silhouette;
+    # "Edit Display" runs the display options on the same builder (OK);
+    # "Colors" opens the method's colours, where every motion gets the
+    # common colour; the library's third cut method is picked and retitles
+    # the button; OK commits.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::MillMethod --log --items "$examples/mill-method.items" \
+        --host "$examples/mill-method.host" --script "$examples/mill-method.script"
+    has_line '    Velkor::UICOMP_enum "Path Display" = "Fill" (3)'
+    has_line '  Velkor::CamUI::DisplaySilhouette ""'
+    has_line '  Velkor::UICOMP_group "More" [collapsed]'
+    [ "$(grep -c '^UI_CAM_run_component_dialog("Velkor::CamUI::MillMethod", ' "$work/out")" -eq 1 ] ||
+        fail "Edit Display did not run the display options once"
+    has_pattern '^UIFW_create_command\("Velkor::CamUI::PathDisplayColors", Velkor::CamBuilder::PathDisplayColorsBuilder#[0-9]+\)$'
+    has_pattern '^JAM:CAM\.PathDisplayColors 25\([0-9]+\) -> 0$'
+    chosen=$(sed -nE 's/^UI_CUTMTHD_lib\(Velkor::MILL_mthd#[0-9]+\) -> ([0-9]+)$/\1/p' "$work/out")
+    [ -n "$chosen" ] && [ "$chosen" != 0 ] || fail "no cut method was picked"
+    has_pattern "^MethodBuilder::SetCutMethod\\(Velkor::CamBuilder::MillMethodBuilder#[0-9]+, $chosen\\)\$"
+    has_line 'UICOMP::set_label(Velkor::UICOMP_button#'"$(sed -nE 's/^UICOMP::set_label\(Velkor::UICOMP_button#([0-9]+), "##01Cut Method: FINISHING"\)$/\1/p' "$work/out")"', "##01Cut Method: FINISHING")'
+    has_pattern '^JAM:Builder 1\([0-9]+\) -> 0$'
+    # Dashed hides the silhouette; no choice from the library changes nothing.
+    printf 'set "Path Display" Dashed\nanswer 0\npress Cut Method: ROUGHING\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::MillMethod --log --items "$examples/mill-method.items" \
+        --host "$examples/mill-method.host" --script "$work/script"
+    has_line '  Velkor::CamUI::DisplaySilhouette "" [hidden]'
+    [ "$(grep -c '^MethodBuilder::SetCutMethod(' "$work/out")" -eq 1 ] || fail "choosing none set a cut method"
+    grep -qE '^JAM:Builder 1\(' "$work/out" && fail "Cancel committed"
+    # Without the cut method parameter the title names none.
+    { cat "$examples/mill-method.host"; printf 'method-cut-method-state 2\n'; } >"$work/host"
+    printf 'cancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::MillMethod --items "$examples/mill-method.items" --host "$work/host" --script "$work/script"
+    has_line 'Velkor::UICOMP_button "Cut Method: " [icon edit]'
+    # Opened without its builder, the dialog asks the group collection for
+    # one; a refusal leaves it unopened.
+    printf 'param Velkor::MILL_mthd M M\nmethod-without-builder\n' >"$work/host"
+    run 0 open Velkor::CamUI::MillMethod --log --items "$examples/mill-method.items" --host "$work/host" \
+        --script "$work/script"
+    has_pattern '^JAM:CAM\.NCGroupCollection 9\([0-9]+, [0-9]+, out\) -> 0$'
+    has_pattern '^UICOMP::SetBuilder\(Velkor::CamUI::MillMethod#[0-9]+, Velkor::CamBuilder::MillMethodBuilder#[0-9]+\)$'
+    printf 'answer "group collection" 7\n' >>"$work/host"
+    run 1 open Velkor::CamUI::MillMethod --items "$examples/mill-method.items" --host "$work/host" --script "$work/script"
+    stderr_mentions 3775001
+    # A cut method the library does not offer is the scenario's fault.
+    printf 'param Velkor::MILL_mthd M M\nmethod-cut-method NOWHERE\n' >"$work/host"
+    run 2 open Velkor::CamUI::MillMethod --items "$examples/mill-method.items" --host "$work/host"
+    no_stdout
+    stderr_mentions "$work/host:2:"
+    ;;
+turn-method)
+    # A turning method in mode 2 (insert and holder, not displayed): showing
+    # collisions writes mode 3 and shows "Check"; Cancel commits nothing.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::TurnMethod --log --items "$examples/turn-method.items" \
+        --host "$examples/turn-method.host" --script "$examples/turn-method.script"
+    has_pattern '^JAM:CAM\.TurnMethodBuilder 2\([0-9]+, 3\) -> 0$'
+    has_line '  Velkor::UICOMP_enum "Display Collisions" = "Specify" (1)'
+    has_line '  Velkor::UICOMP_enum "Check" = "Insert and Holder" (1)'
+    for label in Part Face Radial "Min Distance"; do
+        shows "  Velkor::UICOMP_double \"$label\""
+    done
+    grep -qE '^JAM:Builder 1\(' "$work/out" && fail "Cancel committed"
+    # Refused once: told once, and the choices show the builder's mode 2.
+    { printf 'refuse CAM.TurnMethodBuilder 2 5 1\n'; cat "$examples/turn-method.script"; } >"$work/script"
+    run 0 open Velkor::CamUI::TurnMethod --log --items "$examples/turn-method.items" \
+        --host "$examples/turn-method.host" --script "$work/script"
+    [ "$(grep -c '^UIFW::ReportError(5, ' "$work/out")" -eq 1 ] || fail "the refusal was not reported once"
+    has_line '  Velkor::UICOMP_enum "Display Collisions" = "None" (0)'
+    has_line '  Velkor::UICOMP_enum "Check" = "Insert and Holder" (1) [hidden]'
+    # A mode out of range is the scenario's fault.
+    printf 'param Velkor::NCMTHD T T\ncollision-display-mode 4\n' >"$work/host"
+    run 2 open Velkor::CamUI::TurnMethod --items "$examples/turn-method.items" --host "$work/host"
+    no_stdout
+    stderr_mentions "$work/host:2:"
+    ;;
 display-options)
     # "Display Options" on an operation's display-options builder: "Fill"
     # shows the silhouette panel; its width reaches the builder; OK validates
