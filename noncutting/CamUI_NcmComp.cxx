@@ -135,7 +135,12 @@ bool ShowHeldChoice(int refused, Velkor::UICOMP_enum* choice, int held)
 CMEM_pool_s* CreateKeyPool(const char* className, int line, const char* file)
 {
     const std::string name = std::string("CamUI::") + className + " - For image name compilation";
-    return CMEM_private_create_pool(NcmKeyPoolSizeClass, name.c_str(), line, file);
+    return CreateNamedKeyPool(name.c_str(), line, file);
+}
+
+CMEM_pool_s* CreateNamedKeyPool(const char* poolName, int line, const char* file)
+{
+    return CMEM_private_create_pool(NcmKeyPoolSizeClass, poolName, line, file);
 }
 
 const char* PooledKey(CMEM_pool_s* pool, const char* format, const char* first, const char* second)

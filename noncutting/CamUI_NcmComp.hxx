@@ -78,6 +78,8 @@ void WritePointSet(PointSet* set, Velkor::JAX_BASE_BUILDER* builder, const char*
 
 // The key pool of a panel class: "CamUI::<class> - For image name compilation".
 CMEM_pool_s* CreateKeyPool(const char* className, int line, const char* file);
+// A key pool of the keys' size class under the full name `poolName`.
+CMEM_pool_s* CreateNamedKeyPool(const char* poolName, int line, const char* file);
 // `format` (one or two "%s") filled with the words in a new key of the
 // pool; the key of no picture when there is no pool.
 const char* PooledKey(CMEM_pool_s* pool, const char* format, const char* first, const char* second);
