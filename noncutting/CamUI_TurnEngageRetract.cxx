@@ -82,12 +82,7 @@ void TurnEngageRetract::InitCreate(Velkor::CamBuilder::TurnEngageRetractBuilder*
     if (!builder)
         return;
     set_m_memoryPool(CreateNamedKeyPool("CamUI::TurnEngageRetract", __LINE__, __FILE__));
-    SetCompBuilder(builder);
-    set_title(title);
-    set_with_group(true);
-    set_group_expanded_state(expanded);
-    init(nullptr);
-    post_init();
+    InitTurnGroupPanel(this, builder, title, expanded);
 }
 
 Velkor::CamBuilder::TurnEngageRetractBuilder* TurnEngageRetract::Builder() const
@@ -485,11 +480,8 @@ const char* TurnEngageRetract::PictureOf(const Velkor::OM::Object* child)
 
 void TurnEngageRetract::implement_keyboard_focus_notify(Velkor::OM::Object* child, bool gained)
 {
-    if (!gained)
-        return;
-    SetActiveImage(PictureOf(child));
-    if (Velkor::UICOMP* parent = ask_parent_component())
-        parent->keyboard_focus_notify(this, true);
+    if (gained)
+        ShowFocusedPicture(this, PictureOf(child));
 }
 
 } // namespace Velkor::CamUI

@@ -22,12 +22,7 @@ void TurnThreadEngageRetract::InitCreate(Velkor::CamBuilder::TurnThreadEngageRet
     if (!builder)
         return;
     set_m_memoryPool(CreateNamedKeyPool("CamUI::TurnThreadEngageRetract", __LINE__, __FILE__));
-    SetCompBuilder(builder);
-    set_title(title);
-    set_with_group(true);
-    set_group_expanded_state(expanded);
-    init(nullptr);
-    post_init();
+    InitTurnGroupPanel(this, builder, title, expanded);
 }
 
 Velkor::CamBuilder::TurnThreadEngageRetractBuilder* TurnThreadEngageRetract::Builder() const
@@ -132,11 +127,8 @@ const char* TurnThreadEngageRetract::PictureOf(const Velkor::OM::Object* child)
 
 void TurnThreadEngageRetract::implement_keyboard_focus_notify(Velkor::OM::Object* child, bool gained)
 {
-    if (!gained)
-        return;
-    SetActiveImage(PictureOf(child));
-    if (Velkor::UICOMP* parent = ask_parent_component())
-        parent->keyboard_focus_notify(this, true);
+    if (gained)
+        ShowFocusedPicture(this, PictureOf(child));
 }
 
 } // namespace Velkor::CamUI

@@ -157,18 +157,7 @@ protected:
         return std::to_string(OM_ask_object_tag(m_move)) + ", " + std::to_string(value) + " -> " + answer;
     }
 
-    std::string picture() const { return pictureIn(m_session->tree().tree()); }
-
-    static std::string pictureIn(const std::vector<frameset::Node>& nodes)
-    {
-        for (const frameset::Node& node : nodes) {
-            if (IsA(node.component, "Velkor::CamUI::PictureCi"))
-                return static_cast<PictureCi*>(node.component)->GetImage();
-            if (std::string found = pictureIn(node.children); !found.empty())
-                return found;
-        }
-        return "";
-    }
+    std::string picture() const { return shown_picture(m_session->tree().tree()); }
 
     EngageRetract* m_move = nullptr;
     ThreadEngageRetract* m_thread = nullptr;
@@ -252,6 +241,10 @@ TEST_F(TurnEngageRetractTest, TheTypeAndOptionDecideTheValueFields)
 TEST_F(TurnEngageRetractTest, TheExtendMethodShowsTheDistanceOnlyForDistanceAndTheBuilderHoldsIt)
 {
     openPanels({0, true, false, false, true, 0});
+    EXPECT_EQ(panel()->GetTypeField()->ask_bitmaps(),
+              (std::vector<std::string>{"turn_auto_circular", "turn_auto_linear", "turn_vector", "turn_angle_distance",
+                                        "turn_relative_linear", "turn_point", "turn_two_circles",
+                                        "turn_two_point_tang"}));
     EXPECT_TRUE(panel()->GetExtendDistanceField()->is_visible());
     userSets(panel()->GetExtendMethodField(), "To Blank");
     EXPECT_EQ(m_move->GetExtendMethod(), 1);
@@ -263,6 +256,7 @@ TEST_F(TurnEngageRetractTest, TheExtendMethodShowsTheDistanceOnlyForDistanceAndT
 TEST_F(TurnEngageRetractTest, ChoosingPointFocusesThePointAndTheBuilderHoldsTheType)
 {
     openPanels({0, true});
+    EXPECT_TRUE(panel()->GetTypeField()->ask_bitmaps().empty()) << "icons come with the extension options";
     const std::size_t focused = standin::count("UIFW::SetFocus");
     userSets(panel()->GetTypeField(), "##52Point");
     EXPECT_EQ(m_move->GetEngageRetractType(), 5);
