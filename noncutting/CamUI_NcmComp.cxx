@@ -11,6 +11,7 @@
 #include "frameset/Framework.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_CamCiBaseComp.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
@@ -135,7 +136,29 @@ bool ShowHeldChoice(int refused, Velkor::UICOMP_enum* choice, int held)
 CMEM_pool_s* CreateKeyPool(const char* className, int line, const char* file)
 {
     const std::string name = std::string("CamUI::") + className + " - For image name compilation";
-    return CMEM_private_create_pool(NcmKeyPoolSizeClass, name.c_str(), line, file);
+    return CreateNamedKeyPool(name.c_str(), line, file);
+}
+
+CMEM_pool_s* CreateNamedKeyPool(const char* poolName, int line, const char* file)
+{
+    return CMEM_private_create_pool(NcmKeyPoolSizeClass, poolName, line, file);
+}
+
+void InitTurnGroupPanel(CamCiBaseComp* panel, Velkor::JAX_BASE_BUILDER* builder, const char* title, bool expanded)
+{
+    panel->SetCompBuilder(builder);
+    panel->set_title(title);
+    panel->set_with_group(true);
+    panel->set_group_expanded_state(expanded);
+    panel->init(nullptr);
+    panel->post_init();
+}
+
+void ShowFocusedPicture(CamCiBaseComp* panel, const char* key)
+{
+    panel->SetActiveImage(key);
+    if (Velkor::UICOMP* parent = panel->ask_parent_component())
+        parent->keyboard_focus_notify(panel, true);
 }
 
 const char* PooledKey(CMEM_pool_s* pool, const char* format, const char* first, const char* second)

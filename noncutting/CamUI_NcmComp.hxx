@@ -23,6 +23,7 @@ class NcmPlanarBuilder;
 
 namespace Velkor::CamUI {
 
+class CamCiBaseComp;
 class InheritableToolDep;
 class PointSet;
 
@@ -78,6 +79,15 @@ void WritePointSet(PointSet* set, Velkor::JAX_BASE_BUILDER* builder, const char*
 
 // The key pool of a panel class: "CamUI::<class> - For image name compilation".
 CMEM_pool_s* CreateKeyPool(const char* className, int line, const char* file);
+// A key pool of the keys' size class under the full name `poolName`.
+CMEM_pool_s* CreateNamedKeyPool(const char* poolName, int line, const char* file);
+
+// A group panel of the turning moves on `builder`, titled and expanded or
+// not, initialised without a data object.
+void InitTurnGroupPanel(CamCiBaseComp* panel, Velkor::JAX_BASE_BUILDER* builder, const char* title, bool expanded);
+// The panel shows `key` for the widget that gained the focus and tells its
+// owner that it has the focus.
+void ShowFocusedPicture(CamCiBaseComp* panel, const char* key);
 // `format` (one or two "%s") filled with the words in a new key of the
 // pool; the key of no picture when there is no pool.
 const char* PooledKey(CMEM_pool_s* pool, const char* format, const char* first, const char* second);

@@ -11,6 +11,8 @@
 #include "HostFixture.hxx"
 #include "artisan/Builder.hxx"
 #include "frameset/Session.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_PictureCi.hxx"
 #include "frameset/UICOMP.hxx"
 #include "machina/Param.hxx"
 #include "navis/DataObject.hxx"
@@ -56,6 +58,18 @@ inline Velkor::UICOMP* find_reachable(const std::vector<frameset::Node>& nodes, 
             return found;
     }
     return nullptr;
+}
+
+// The picture the first picture item of the tree shows, or "" without one.
+inline std::string shown_picture(const std::vector<frameset::Node>& nodes)
+{
+    for (const frameset::Node& node : nodes) {
+        if (Velkor::CamUI::IsA(node.component, "Velkor::CamUI::PictureCi"))
+            return static_cast<Velkor::CamUI::PictureCi*>(node.component)->GetImage();
+        if (std::string found = shown_picture(node.children); !found.empty())
+            return found;
+    }
+    return "";
 }
 
 class DialogTest : public HostTest {

@@ -101,18 +101,7 @@ protected:
         return std::to_string(OM_ask_object_tag(m_local)) + ", " + std::to_string(value) + " -> " + answer;
     }
 
-    std::string picture() const { return pictureIn(m_session->tree().tree()); }
-
-    static std::string pictureIn(const std::vector<frameset::Node>& nodes)
-    {
-        for (const frameset::Node& node : nodes) {
-            if (IsA(node.component, "Velkor::CamUI::PictureCi"))
-                return static_cast<PictureCi*>(node.component)->GetImage();
-            if (std::string found = pictureIn(node.children); !found.empty())
-                return found;
-        }
-        return "";
-    }
+    std::string picture() const { return shown_picture(m_session->tree().tree()); }
 
     // Every output item in use.
     void useAllOutputs()

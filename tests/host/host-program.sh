@@ -1364,6 +1364,43 @@ CASES
     run 2 open Velkor::CamUI::Param --items "$(dirname "$0")/../../examples/param.items" --host "$work/host"
     stderr_mentions "local-return-mode needs a Velkor::CamBuilder::RoughFinishTurningBuilder"
     ;;
+turn-engage-retract)
+    # The turning engage and retract panels in their test dialog on rough
+    # turning: the builders hold "Two Circles" and "User Defined", which the
+    # profile and the plunge retract withdraw, so both move to the first
+    # offered choice in the builder too; the profile engage becomes a point
+    # (the point takes the focus), the plunge retract withdraws by distance,
+    # the thread engage goes by a vector; Cancel commits nothing; OK does.
+    examples="$(dirname "$0")/../../examples"
+    run 0 --test-library "$test_library" open Velkor::CamUI::TurnEngageRetractTestDialog --log \
+        --items "$examples/turn-engage-retract.items" --host "$examples/turn-engage-retract.host" \
+        --script "$examples/turn-engage-retract.script"
+    has_pattern '^JAM:CAM.TurnEngageRetractBuilder 1\([0-9]+, 0\) -> 0$'
+    has_pattern '^JAM:CAM.TurnEngageRetractBuilder 1\([0-9]+, 1\) -> 0$'
+    has_pattern '^JAM:CAM.TurnEngageRetractBuilder 2\([0-9]+, 2\) -> 0$'
+    has_pattern '^UIFW::SetFocus\(Velkor::CamUI::PointVisual#[0-9]+\)$'
+    has_line '          Velkor::UICOMP_enum "Engage Type" = "Point" (5)'
+    has_line '          Velkor::UICOMP_enum "Auto Retract Option" = "Withdraw by Distance " (4)'
+    has_line '          Velkor::UICOMP_enum "Engage" = "Vector" (1)'
+    has_pattern 'PictureCi "" .*\[picture turn_engage_types_vector\]$'
+    grep -q '^JAM:Builder 1(' "$work/out" && fail "Cancel committed the builder"
+    printf 'set "Engage Type" "Linear"\nok\n' >"$work/script"
+    run 0 --test-library "$test_library" open Velkor::CamUI::TurnEngageRetractTestDialog --log \
+        --items "$examples/turn-engage-retract.items" --host "$examples/turn-engage-retract.host" \
+        --script "$work/script"
+    has_line '          Velkor::UICOMP_enum "Engage Type" = "Linear" (3)'
+    has_pattern '^JAM:Builder 1\('
+    # What a scenario cannot say.
+    while IFS='|' read -r line message; do
+        printf 'param Velkor::TROPR A B\n%s\n' "$line" >"$work/host"
+        run 2 --test-library "$test_library" open Velkor::CamUI::TurnEngageRetractTestDialog \
+            --items "$examples/turn-engage-retract.items" --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+engage-retract-start 8 0 off|not an integer from 0 to 7: "8"
+engage-retract-start 1 0|missing argument
+CASES
+    ;;
 turn-test-cut)
     # The turning test cuts, spring passes, stop position and dwell in the
     # test dialog: the primary test cut switched on shows its stop
