@@ -8,13 +8,14 @@
 #include "artisan/TurnCornerCutcomBuilders.hxx"
 #include "artisan/TurnRoughBuilders.hxx"
 #include "cutting/CamUI_Cutcom.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableFeed.hxx"
 #include "framework/CamUI_InheritableJournal.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
-#include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/System.hxx"
 #include "lathedlg/TurningOperationCalls.hxx"
@@ -22,7 +23,15 @@
 #include "machina/TurningTools.hxx"
 #include "navis/Navigation.hxx"
 #include "navis/Wizard.hxx"
+#include "noncutting/CamUI_TurnAvoidanceApproach.hxx"
+#include "noncutting/CamUI_TurnAvoidanceClearance.hxx"
+#include "noncutting/CamUI_TurnAvoidanceDeparture.hxx"
+#include "noncutting/CamUI_TurnAvoidanceFrom.hxx"
+#include "noncutting/CamUI_TurnAvoidanceGohome.hxx"
 #include "noncutting/CamUI_TurnAvoidancePathPointsList.hxx"
+#include "noncutting/CamUI_TurnAvoidanceReturn.hxx"
+#include "noncutting/CamUI_TurnAvoidanceStart.hxx"
+#include "noncutting/CamUI_TurnAvoidanceStartOfEngage.hxx"
 #include "numera/Tolerance.hxx"
 #include "operations/CamUI_LayoutCi.hxx"
 #include "toolbelt/Messages.hxx"
@@ -79,7 +88,7 @@ struct TurningRoseBand {
 // Narrow bands hold the 45-degree directions, widened by the tolerance;
 // the wide bands between them are narrowed by it.
 constexpr TurningRoseBand TurningRoseBands[] = {
-    {319, 358, false, "rose327"}, {311, 319, true, "rose315"}, {272, 311, false, "rose292"},
+    {319, 358, false, "rose327"}, {311, 319, true, "rose315"},  {272, 311, false, "rose292"},
     {268, 272, true, "rose270"},  {229, 268, false, "rose247"}, {221, 229, true, "rose225"},
     {182, 221, false, "rose202"}, {178, 182, true, "rose180"},  {139, 178, false, "rose157"},
     {131, 139, true, "rose135"},  {92, 131, false, "rose112"},  {88, 92, true, "rose090"},
@@ -144,8 +153,8 @@ void TurningOperation::CreateOperationWidgets(Velkor::CamBuilder::TurningOperati
         set_m_machReorientTool(
             Velkor::UICOMP_toggleFactory::Create("Reorient Tool Holder", builder->GetReorientToolHolder()));
         m_machReorientTool->set_parent_builder(builder, "reorient_tool_holder");
-        set_m_machToolOrientAngle(
-            InheritableDoubleFactory::Create(const_cast<char*>("Tool Holder Angle"), builder->GetTurnMachTlHolderAngleBuilder()));
+        set_m_machToolOrientAngle(InheritableDoubleFactory::Create(const_cast<char*>("Tool Holder Angle"),
+                                                                   builder->GetTurnMachTlHolderAngleBuilder()));
     }
     if (IsItemPresent(RotateTrackingItem)) {
         set_m_rotateTrackingPoint(Velkor::UICOMP_toggleFactory::Create("Rotate Tracking Point with Holder",
@@ -159,7 +168,8 @@ void TurningOperation::CreateOperationWidgets(Velkor::CamBuilder::TurningOperati
     if (IsItemPresent(TrackingItem))
         set_m_trackPoint(Velkor::UICOMP_buttonFactory::ActionIcon("Select Tracking", "circle_quadrants"));
     if (IsItemPresent(FlipToolItem)) {
-        set_m_aAxis(Velkor::UICOMP_toggleFactory::Create("Flip Tool Around Holder", builder->GetFlipToolAroundHolder()));
+        set_m_aAxis(
+            Velkor::UICOMP_toggleFactory::Create("Flip Tool Around Holder", builder->GetFlipToolAroundHolder()));
         m_aAxis->set_parent_builder(builder, "flip_tool_around_holder");
         const auto* operation = ObjectAs<Velkor::OPR>(m_paramObject, "Velkor::OPR");
         m_aAxis->set_visibility(!TurningToolWithoutHolderChoice(operation ? OPR_ask_tool(operation) : nullptr));
@@ -223,29 +233,49 @@ void TurningOperation::CreateAvoidanceWidgets(Velkor::CamBuilder::NcmTurningBuil
 LayerComponents TurningOperation::TurningComponents(int code) const
 {
     switch (code) {
-    case LayoutItem: return LayerComponents::Of({m_paramLayout});
-    case CutcomItem: return LayerComponents::Of({m_cutcom});
-    case AvoidanceFromItem: return LayerComponents::Of({m_avoidanceFrom});
-    case AvoidanceStartItem: return LayerComponents::Of({m_avoidanceStart});
-    case AvoidanceApproachItem: return LayerComponents::Of({m_avoidanceApproach});
-    case AvoidanceStartOfEngageItem: return LayerComponents::Of({m_avoidanceStartOfEngage});
-    case AvoidanceDepartureItem: return LayerComponents::Of({m_avoidanceDeparture});
-    case AvoidanceReturnItem: return LayerComponents::Of({m_avoidanceReturn});
-    case AvoidanceGohomeItem: return LayerComponents::Of({m_avoidanceGohome});
-    case AvoidanceClearanceItem: return LayerComponents::Of({m_avoidanceClearance});
+    case LayoutItem:
+        return LayerComponents::Of({m_paramLayout});
+    case CutcomItem:
+        return LayerComponents::Of({m_cutcom});
+    case AvoidanceFromItem:
+        return LayerComponents::Of({m_avoidanceFrom});
+    case AvoidanceStartItem:
+        return LayerComponents::Of({m_avoidanceStart});
+    case AvoidanceApproachItem:
+        return LayerComponents::Of({m_avoidanceApproach});
+    case AvoidanceStartOfEngageItem:
+        return LayerComponents::Of({m_avoidanceStartOfEngage});
+    case AvoidanceDepartureItem:
+        return LayerComponents::Of({m_avoidanceDeparture});
+    case AvoidanceReturnItem:
+        return LayerComponents::Of({m_avoidanceReturn});
+    case AvoidanceGohomeItem:
+        return LayerComponents::Of({m_avoidanceGohome});
+    case AvoidanceClearanceItem:
+        return LayerComponents::Of({m_avoidanceClearance});
     case DirectMotionItem:
         return LayerComponents::Of(
             {m_avoidanceToStartOfEngage, m_avoidanceBetweenRegions, m_avoidanceAfterLastRetract});
-    case MotionOutputItem: return LayerComponents::Of({m_motionOutput, m_machineCycleSubroutineName});
-    case MachineCycleItem: return LayerComponents::Of({m_machCycle, m_additionalCommands});
-    case FlipToolItem: return LayerComponents::Of({m_aAxis});
-    case ReorientToolItem: return LayerComponents::Of({m_machReorientTool, m_machToolOrientAngle});
-    case TrackingItem: return LayerComponents::Of({m_trackPoint});
-    case UpdateIpwItem: return LayerComponents::Of({m_updateIpwMode});
-    case CuttingItem: return LayerComponents::Of({m_cuttingTurn});
-    case NonCuttingItem: return LayerComponents::Of({m_nonCuttingTurn});
-    case RotateTrackingItem: return LayerComponents::Of({m_rotateTrackingPoint});
-    default: return {};
+    case MotionOutputItem:
+        return LayerComponents::Of({m_motionOutput, m_machineCycleSubroutineName});
+    case MachineCycleItem:
+        return LayerComponents::Of({m_machCycle, m_additionalCommands});
+    case FlipToolItem:
+        return LayerComponents::Of({m_aAxis});
+    case ReorientToolItem:
+        return LayerComponents::Of({m_machReorientTool, m_machToolOrientAngle});
+    case TrackingItem:
+        return LayerComponents::Of({m_trackPoint});
+    case UpdateIpwItem:
+        return LayerComponents::Of({m_updateIpwMode});
+    case CuttingItem:
+        return LayerComponents::Of({m_cuttingTurn});
+    case NonCuttingItem:
+        return LayerComponents::Of({m_nonCuttingTurn});
+    case RotateTrackingItem:
+        return LayerComponents::Of({m_rotateTrackingPoint});
+    default:
+        return {};
     }
 }
 
@@ -338,7 +368,9 @@ void TurningOperation::SetItemSensitivity(int code)
             TurningWithdrawChoice(m_motionOutput, MachineCycleOutput);
         }
         break;
-    case MachineCycleItem: SetMachineCycleVisibility(); break;
+    case MachineCycleItem:
+        SetMachineCycleVisibility();
+        break;
     case ReorientToolItem:
         if (m_machToolOrientAngle)
             m_machToolOrientAngle->set_visibility(reoriented);
@@ -346,15 +378,16 @@ void TurningOperation::SetItemSensitivity(int code)
     case TrackingItem:
         if (m_trackPoint) {
             const auto* operation = ObjectAs<Velkor::TOPR>(m_paramObject, "Velkor::TOPR");
-            m_trackPoint->set_visibility(
-                !(operation && TurningToolWithoutHolderChoice(OPR_ask_tool(operation))));
+            m_trackPoint->set_visibility(!(operation && TurningToolWithoutHolderChoice(OPR_ask_tool(operation))));
         }
         break;
     case RotateTrackingItem:
         if (m_rotateTrackingPoint)
             m_rotateTrackingPoint->set_visibility(reoriented);
         break;
-    default: Operation::SetItemSensitivity(code); break;
+    default:
+        Operation::SetItemSensitivity(code);
+        break;
     }
 }
 
@@ -383,8 +416,8 @@ const char* TurningOperation::AskImageForActiveChild(Velkor::OM::Object* child)
 {
     if (!child)
         return Operation::AskImageForActiveChild(child);
-    const CamCiBaseComp* panels[] = {m_avoidanceFrom,      m_avoidanceStart,    m_avoidanceStartOfEngage,
-                                     m_avoidanceDeparture, m_avoidanceReturn,   m_avoidanceGohome,
+    const CamCiBaseComp* panels[] = {m_avoidanceFrom,      m_avoidanceStart,     m_avoidanceStartOfEngage,
+                                     m_avoidanceDeparture, m_avoidanceReturn,    m_avoidanceGohome,
                                      m_avoidanceApproach,  m_avoidanceClearance, m_cutcom};
     for (const CamCiBaseComp* panel : panels)
         if (panel && child == panel)
@@ -406,8 +439,8 @@ const char* TurningOperation::GetRosePictureName(double angle)
     const double a = TURN_g2d_normalize_angle(angle, 360.0, 0.001);
     const double t = EQ_ask_number_tolerance();
     for (const TurningRoseBand& band : TurningRoseBands) {
-        const bool inside = band.narrow ? (a + t > band.low && a < band.high + t)
-                                        : (a - t > band.low && a < band.high - t);
+        const bool inside =
+            band.narrow ? (a + t > band.low && a < band.high + t) : (a - t > band.low && a < band.high - t);
         if (inside)
             return band.key;
     }
@@ -507,15 +540,14 @@ Velkor::OM::UpdateResult TurningOperation::update()
         if (!SelectTracking())
             return handled ? Velkor::OM::UpdateHandled : Velkor::OM::UpdateNotHandled;
         handled = true;
-    } else if (TurningFired(m_avoidanceFrom) || TurningFired(m_avoidanceStart) ||
-               TurningFired(m_avoidanceDeparture) || TurningFired(m_avoidanceReturn) ||
-               TurningFired(m_avoidanceGohome)) {
+    } else if (TurningFired(m_avoidanceFrom) || TurningFired(m_avoidanceStart) || TurningFired(m_avoidanceDeparture) ||
+               TurningFired(m_avoidanceReturn) || TurningFired(m_avoidanceGohome)) {
         handled = true;
     } else if (TurningFired(m_avoidanceToStartOfEngage) || TurningFired(m_avoidanceBetweenRegions) ||
                TurningFired(m_avoidanceAfterLastRetract)) {
-        Velkor::UICOMP* toggle = TurningFired(m_avoidanceToStartOfEngage)   ? m_avoidanceToStartOfEngage
+        Velkor::UICOMP* toggle = TurningFired(m_avoidanceToStartOfEngage)  ? m_avoidanceToStartOfEngage
                                  : TurningFired(m_avoidanceBetweenRegions) ? m_avoidanceBetweenRegions
-                                                                            : m_avoidanceAfterLastRetract;
+                                                                           : m_avoidanceAfterLastRetract;
         UpdateImage(toggle);
         handled = true;
     } else if (TurningFired(m_avoidanceApproach) || TurningFired(m_avoidanceClearance) || TurningFired(m_cutcom)) {
@@ -535,7 +567,8 @@ int TurningOperation::FeedrateDialog()
 {
     Velkor::CamBuilder::TurningOperationBuilder* builder = GetTurningOperationBuilder();
     Velkor::CamBuilder::FeedsTurnBuilder* feeds = builder ? builder->GetFeedsTurnBuilder() : nullptr;
-    if (auto* rough = ObjectAs<Velkor::CamBuilder::RoughTurningBuilder>(builder, "Velkor::CamBuilder::RoughTurningBuilder"))
+    if (auto* rough =
+            ObjectAs<Velkor::CamBuilder::RoughTurningBuilder>(builder, "Velkor::CamBuilder::RoughTurningBuilder"))
         if (feeds)
             feeds->SetCutStrategy(rough->GetRoughCutMethodBuilder()->GetValue());
     const int result = EditNamedDialog(this, "Velkor::CamUI::FeedsTurn", feeds);

@@ -45,10 +45,10 @@ int UI_TCDOPR_get_cycle_type(UI_PARAM_s* ui)
 int UI_TOPR__run_subdialog(UI_PARAM_s* ui, int count, const int* items, const char* title, const char* cue)
 {
     const int answer = standin::next_modal_answer("UI_TOPR__run_subdialog", -2);
-    standin::record("UI_TOPR__run_subdialog",
-                    standin::args(ui != nullptr, count, count > 0 && items ? items[0] : 0, title ? title : "",
-                                  cue ? cue : ""),
-                    std::to_string(answer));
+    standin::record(
+        "UI_TOPR__run_subdialog",
+        standin::args(ui != nullptr, count, count > 0 && items ? items[0] : 0, title ? title : "", cue ? cue : ""),
+        std::to_string(answer));
     return answer;
 }
 

@@ -5207,10 +5207,10 @@ NcmPlanar|noncutting|page "Start/Drill Points"\n|refuse CAM.NcmPlanarBuilder 13 
 NcmPlanar|noncutting|page "Start/Drill Points"\nadd "Region Start Points"\n|refuse CAM.NcmPlanarBuilder 13 5|edit "Region Start Points" 1 "##33Point" 40 25 0\n|1
 NcmPlanar|noncutting|page "Start/Drill Points"\n|refuse CAM.NcmPlanarBuilder 13 5|delete "Region Start Points" 0\n|1
 NcmPlanar|noncutting|page "Start/Drill Points"\nadd "Region Start Points"\nedit "Region Start Points" 1 "##33Point" 40 25 0\n|refuse CAM.NcmPlanarBuilder 13 5|move "Region Start Points" 1 0\n|2
-test:TurnAvoidanceTestDialog|turn-avoidance|set 5003 "Points"\nedit "Approach Point" 0 "Point Visual" 10 5 0\nadd "Approach Point"\n|refuse CAM.TurnAvoidancePathPointsBuilder 7 5|edit "Approach Point" 1 "Point Visual" 20 6 0\n|1
-test:TurnAvoidanceTestDialog|turn-avoidance|set 5003 "Points"\nedit "Approach Point" 0 "Point Visual" 10 5 0\n|refuse CAM.TurnAvoidancePathPointsBuilder 10 5|delete "Approach Point" 0\n|1
-test:TurnAvoidanceTestDialog|turn-avoidance|set 5003 "Points"\nedit "Approach Point" 0 "Point Visual" 10 5 0\nadd "Approach Point"\nedit "Approach Point" 1 "Point Visual" 20 6 0\n|refuse CAM.TurnAvoidancePathPointsBuilder 11 5|move "Approach Point" 0 1\n|2
-test:TurnAvoidanceTestDialog|turn-avoidance|set 5003 "Points"\nedit "Approach Point" 0 "Point Visual" 10 5 0\nadd "Approach Point"\nedit "Approach Point" 1 "Point Visual" 20 6 0\n|refuse CAM.TurnAvoidancePathPointsBuilder 12 5|move "Approach Point" 1 0\n|2
+TurningOperation|turn-avoidance|set 5003 "Points"\nedit "Approach Point" 0 "Point Visual" 10 5 0\nadd "Approach Point"\n|refuse CAM.TurnAvoidancePathPointsBuilder 7 5|edit "Approach Point" 1 "Point Visual" 20 6 0\n|1
+TurningOperation|turn-avoidance|set 5003 "Points"\nedit "Approach Point" 0 "Point Visual" 10 5 0\n|refuse CAM.TurnAvoidancePathPointsBuilder 10 5|delete "Approach Point" 0\n|1
+TurningOperation|turn-avoidance|set 5003 "Points"\nedit "Approach Point" 0 "Point Visual" 10 5 0\nadd "Approach Point"\nedit "Approach Point" 1 "Point Visual" 20 6 0\n|refuse CAM.TurnAvoidancePathPointsBuilder 11 5|move "Approach Point" 0 1\n|2
+TurningOperation|turn-avoidance|set 5003 "Points"\nedit "Approach Point" 0 "Point Visual" 10 5 0\nadd "Approach Point"\nedit "Approach Point" 1 "Point Visual" 20 6 0\n|refuse CAM.TurnAvoidancePathPointsBuilder 12 5|move "Approach Point" 1 0\n|2
 CollisionConfiguration|sim-options+collision-pairs-debug||refuse SIM.KinematicConfigurator 37 5|add "Collision List"\n|1
 SurfaceContour|drive-chain|add "Drive Chain List"\nedit "Drive Chain List" 0 "Drive Set  1" CURVE_1 CURVE_2\n|refuse SectionCollection 1 5|add "Drive Chain List"\n|1
 SurfaceContour|drive-chain|add "Drive Chain List"\nedit "Drive Chain List" 0 "Drive Set  1" CURVE_1 CURVE_2\n|refuse CAM.DmCurveBuilder 1 5|add "Drive Chain List"\n|1

@@ -5,13 +5,14 @@
 #include "artisan/FeedsTurnBuilder.hxx"
 #include "artisan/TurnAvoidanceBuilders.hxx"
 #include "frameset/Session.hxx"
+#include "framework/CamUI_InheritableDouble.hxx"
 #include "kernos/Control.hxx"
 #include "lathedlg/TurningOperationCalls.hxx"
 #include "machina/Turning.hxx"
 #include "navis/Wizard.hxx"
-#include "scribe/Journal.hxx"
 #include "noncutting/CamUI_TurnAvoidanceReturn.hxx"
 #include "noncutting/CamUI_TurnAvoidanceStartOfEngage.hxx"
+#include "scribe/Journal.hxx"
 #include "turning/CamUI_TurningOperation.hxx"
 
 namespace {
@@ -80,8 +81,8 @@ TEST_F(TurningOperationTest, KindOfOperationDecidesMotionsAndVisibility)
         bool afterLastRetract;
         bool machineCycleOutput;
     } cases[] = {
-        {"Velkor::TROPR", false, true, true},  {"Velkor::TFOPR", false, true, true},
-        {"Velkor::TCDOPR", true, true, false}, {"Velkor::TTDOPR", true, true, false},
+        {"Velkor::TROPR", false, true, true},    {"Velkor::TFOPR", false, true, true},
+        {"Velkor::TCDOPR", true, true, false},   {"Velkor::TTDOPR", true, true, false},
         {"Velkor::TTMOPR", false, false, false},
     };
     for (const auto& c : cases) {
@@ -298,8 +299,8 @@ TEST_F(TurningOperationTest, DirectMotionTogglesBindNonCuttingBuilderAndPicture)
 TEST_F(TurningOperationTest, NoBuilderCreatesNothingAndNotes)
 {
     m_rough = nullptr;
-    useParameterObject<Velkor::CamBuilder::OperationBuilder>("Velkor::CamBuilder::OperationBuilder", "TURN_1", "TURN", "Turn",
-                                                       "Velkor::TROPR");
+    useParameterObject<Velkor::CamBuilder::OperationBuilder>("Velkor::CamBuilder::OperationBuilder", "TURN_1", "TURN",
+                                                             "Turn", "Velkor::TROPR");
     TurningOperation* dialog = openTurning({6009, 5019, 4246});
     EXPECT_EQ(dialog->GetReorientTool(), nullptr);
     EXPECT_EQ(dialog->GetBetweenRegions(), nullptr);
