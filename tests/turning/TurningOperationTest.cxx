@@ -196,6 +196,31 @@ TEST_F(TurningOperationTest, FlipHiddenForToolsWithoutHolderChoice)
     }
 }
 
+TEST_F(TurningOperationTest, SelectTrackingHiddenOnlyForTurningOperationsWithoutHolderChoice)
+{
+    const struct {
+        const char* paramClass;
+        int toolType;
+        bool shown;
+    } cases[] = {
+        {"Velkor::TOPR", 1, false}, {"Velkor::TOPR", 8, false}, {"Velkor::TOPR", 3, true},
+        {"Velkor::TOPR", 0, true},  {"Velkor::TROPR", 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.paramClass) + " tool " + std::to_string(c.toolType));
+        m_session.reset();
+        if (m_tool)
+            OM_delete_object(m_tool);
+        m_tool = nullptr;
+        useKind(c.paramClass);
+        if (c.toolType)
+            giveTool(c.toolType);
+        TurningOperation* dialog = openTurning({6010});
+        dialog->SetItemSensitivity(TurningOperation::TrackingItem);
+        EXPECT_EQ(dialog->GetTrackPoint()->is_visible(), c.shown);
+    }
+}
+
 TEST_F(TurningOperationTest, FeedsPressOpensTurningFeedsOnceWithRoughStrategy)
 {
     m_rough->GetRoughCutMethodBuilder()->SetValue(4);
