@@ -10,7 +10,10 @@
 #include "lathedlg/TurningOperationCalls.hxx"
 #include "machina/Turning.hxx"
 #include "navis/Wizard.hxx"
+#include "noncutting/CamUI_TurnAvoidanceFrom.hxx"
+#include "noncutting/CamUI_TurnAvoidanceGohome.hxx"
 #include "noncutting/CamUI_TurnAvoidanceReturn.hxx"
+#include "noncutting/CamUI_TurnAvoidanceStart.hxx"
 #include "noncutting/CamUI_TurnAvoidanceStartOfEngage.hxx"
 #include "scribe/Journal.hxx"
 #include "turning/CamUI_TurningOperation.hxx"
@@ -277,6 +280,22 @@ TEST_F(TurningOperationTest, AvoidancePanelsRedrawPresentOnesOnly)
     dialog->UpdateAvoidancePathDisplay();
     dialog->UpdateAvoidancePanels();
     EXPECT_EQ(standin::count("DSS_REFRSH_refresh_display"), refreshes);
+}
+
+TEST_F(TurningOperationTest, AvoidancePanelsRedrawInOrderStartFromGohome)
+{
+    giveTool(3);
+    TurningOperation* dialog = openTurning({5001, 5002, 5007});
+    const std::size_t first = standin::log().size();
+    dialog->UpdateAvoidancePanels();
+    std::vector<std::string> redrawn;
+    for (std::size_t i = first; i < standin::log().size(); ++i)
+        if (standin::log()[i].call == "OM__log")
+            redrawn.push_back(standin::log()[i].args);
+    const std::vector<std::string> expected = {std::string() + standin::args(dialog->GetAvoidanceStart()->GetPoint()),
+                                               std::string() + standin::args(dialog->GetAvoidanceFrom()->GetPoint()),
+                                               std::string() + standin::args(dialog->GetAvoidanceGohome()->GetPoint())};
+    EXPECT_EQ(redrawn, expected);
 }
 
 TEST_F(TurningOperationTest, GenerateSwitchesTheIpwCallbackAndCallbackHandsOn)
