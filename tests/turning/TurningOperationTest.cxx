@@ -4,6 +4,7 @@
 #include "TurningFixture.hxx"
 #include "artisan/FeedsTurnBuilder.hxx"
 #include "artisan/TurnAvoidanceBuilders.hxx"
+#include "framework/CamUI_PointVisual.hxx"
 #include "frameset/Session.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "kernos/Control.hxx"
