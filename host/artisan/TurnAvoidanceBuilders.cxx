@@ -2,6 +2,10 @@
 
 #include <vector>
 
+#include "artisan/FeedsTurnBuilder.hxx"
+#include "artisan/Inheritable.hxx"
+#include "artisan/LayoutCiBuilder.hxx"
+#include "artisan/PropertyReads.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/Param.hxx"
 #include "scribe/Journal.hxx"
@@ -275,6 +279,74 @@ NcmTurningBuilder* TurningOperationBuilder::GetNonCuttingBuilder()
     auto* ncm = m_nonCuttingParts.Get<NcmTurningBuilder>(0, NonCuttingBuilderClass());
     ncm->SetParamObject(GetParamObject());
     return ncm;
+}
+
+// Roles of the turning operation's own parts beside its non-cutting builder.
+enum TurningOperationPart { TurningLayoutPart = 1, TurningHolderAnglePart, TurningFeedsPart };
+
+LayoutCiBuilder* TurningOperationBuilder::GetLayoutCiBuilder()
+{
+    return m_nonCuttingParts.Get<LayoutCiBuilder>(TurningLayoutPart, "Velkor::CamBuilder::LayoutCiBuilder");
+}
+
+InheritableDoubleBuilder* TurningOperationBuilder::GetTurnMachTlHolderAngleBuilder()
+{
+    auto* angle = m_nonCuttingParts.Get<InheritableDoubleBuilder>(TurningHolderAnglePart,
+                                                                  "Velkor::CamBuilder::InheritableDoubleBuilder");
+    angle->SetParentObject(GetParamObject());
+    return angle;
+}
+
+FeedsTurnBuilder* TurningOperationBuilder::GetFeedsTurnBuilder()
+{
+    auto* feeds = m_nonCuttingParts.Get<FeedsTurnBuilder>(TurningFeedsPart, "Velkor::CamBuilder::FeedsTurnBuilder");
+    feeds->SetParamObject(GetParamObject());
+    standin::record("TurningOperationBuilder::GetFeedsTurnBuilder", standin::args(this), standin::describe(feeds));
+    return feeds;
+}
+
+const char* TurningOperationBuilder::MachText(const char* property, std::string& held) const
+{
+    const PropertyValue value = GetProperty(property);
+    const std::string* text = std::get_if<std::string>(&value);
+    held = text ? *text : std::string();
+    return held.c_str();
+}
+
+const char* TurningOperationBuilder::GetMachAdditional() const
+{
+    return MachText("additional_commands", m_machAdditional);
+}
+
+const char* TurningOperationBuilder::GetMachCycleSubroutineName() const
+{
+    return MachText("machine_cycle_subroutine_name", m_machSubroutine);
+}
+
+bool TurningOperationBuilder::GetUpdateIpw() const { return Velkor::CamBuilder::FlagProperty(*this, "update_ipw", false); }
+bool TurningOperationBuilder::GetReorientToolHolder() const { return Velkor::CamBuilder::FlagProperty(*this, "reorient_tool_holder", false); }
+bool TurningOperationBuilder::GetRotateTrackingPoint() const
+{
+    return Velkor::CamBuilder::FlagProperty(*this, "rotate_tracking_point", false);
+}
+bool TurningOperationBuilder::GetFlipToolAroundHolder() const
+{
+    return Velkor::CamBuilder::FlagProperty(*this, "flip_tool_around_holder", false);
+}
+bool TurningOperationBuilder::GetUseMachineCycle() const { return Velkor::CamBuilder::FlagProperty(*this, "use_machine_cycle", false); }
+int TurningOperationBuilder::GetMotionOutput() const { return Velkor::CamBuilder::IntProperty(*this, "motion_output", 0); }
+
+bool NcmTurningBuilder::GetAvoidanceToStartOfEngage() const
+{
+    return Velkor::CamBuilder::FlagProperty(*this, "avoidance_to_start_of_engage", false);
+}
+bool NcmTurningBuilder::GetAvoidanceBetweenRegions() const
+{
+    return Velkor::CamBuilder::FlagProperty(*this, "avoidance_between_regions", false);
+}
+bool NcmTurningBuilder::GetAvoidanceAfterLastRetract() const
+{
+    return Velkor::CamBuilder::FlagProperty(*this, "avoidance_after_last_retract", false);
 }
 
 const char* TurningOperationBuilder::NonCuttingBuilderClass() const { return "Velkor::CamBuilder::NcmTurningBuilder"; }

@@ -157,6 +157,12 @@ public:
     TurnAvoidancePartBuilder* GetAvoidanceClearanceBuilder();
     // The cutter compensation of the operation.
     Cutcom* GetCutcomBuilder();
+    // The toggles of direct motion the bound widgets write:
+    // "avoidance_to_start_of_engage", "avoidance_between_regions" and
+    // "avoidance_after_last_retract".
+    bool GetAvoidanceToStartOfEngage() const;
+    bool GetAvoidanceBetweenRegions() const;
+    bool GetAvoidanceAfterLastRetract() const;
     PARAM* GetParamObject() const { return m_param; }
 
     void SetParamObject(PARAM* param) { m_param = param; }

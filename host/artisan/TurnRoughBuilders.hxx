@@ -6,6 +6,8 @@
 // named properties that bound widgets write.
 #pragma once
 
+#include <string>
+
 #include "artisan/Builder.hxx"
 #include "artisan/BuilderParts.hxx"
 #include "artisan/TurnFeatureBuilders.hxx"
@@ -21,6 +23,8 @@ class TurnRoughRampingModeBuilder;
 class TurnRoughFirstPlungeBuilder;
 class InitialProfilePlunge;
 class NcmTurningBuilder;
+class LayoutCiBuilder;
+class FeedsTurnBuilder;
 class TurnCornerControlBuilder;
 class TurnConcaveCornerControl;
 class TurnRoughFinishTestCut;
@@ -33,6 +37,24 @@ class TurnRoughFinishStopAtBuilder;
 class TurningOperationBuilder : public OperationBuilder {
 public:
     NcmTurningBuilder* GetNonCuttingBuilder();
+    // The save-layout panel, the tool-holder angle and the turning feeds,
+    // each made on first use and deleted with the builder.
+    LayoutCiBuilder* GetLayoutCiBuilder();
+    InheritableDoubleBuilder* GetTurnMachTlHolderAngleBuilder();
+    FeedsTurnBuilder* GetFeedsTurnBuilder();
+    // The texts of the machine cycle: "additional_commands" and
+    // "machine_cycle_subroutine_name" as the bound fields last wrote them.
+    const char* GetMachAdditional() const;
+    const char* GetMachCycleSubroutineName() const;
+    // The values the bound widgets write: "update_ipw", "reorient_tool_holder",
+    // "rotate_tracking_point", "flip_tool_around_holder", "use_machine_cycle"
+    // and "motion_output" (0 linear only, 1 circular, 2 machine cycle).
+    bool GetUpdateIpw() const;
+    bool GetReorientToolHolder() const;
+    bool GetRotateTrackingPoint() const;
+    bool GetFlipToolAroundHolder() const;
+    bool GetUseMachineCycle() const;
+    int GetMotionOutput() const;
     void cascade_destroy() override;
 
 protected:
@@ -42,7 +64,10 @@ protected:
     virtual const char* NonCuttingBuilderClass() const;
 
 private:
+    const char* MachText(const char* property, std::string& held) const;
     BuilderParts m_nonCuttingParts;
+    mutable std::string m_machAdditional;
+    mutable std::string m_machSubroutine;
 };
 
 // The trim planes and trim points that contain the operation's cut regions.

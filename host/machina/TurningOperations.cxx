@@ -1,5 +1,6 @@
 // The parameter-object classes of the turning operations that the turning
-// dialogs tell apart: rough, finish and teach-mode turning and its items.
+// dialogs tell apart: rough, finish and teach-mode turning and its items, centerline drilling
+// and threading.
 #include "kernos/Registry.hxx"
 #include "machina/Operation.hxx"
 
@@ -10,6 +11,10 @@ const int turningOperationClasses = [] {
     OM::registry::add_host_class_of<Velkor::OPR>("Velkor::TROPR", "Velkor::OPR");
     OM::registry::add_host_class_of<Velkor::OPR>("Velkor::TFOPR", "Velkor::OPR");
     OM::registry::add_host_class_of<Velkor::OPR>("Velkor::TTMOPR", "Velkor::OPR");
+    // Centerline drilling and threading: the turning operations whose motions
+    // to the start of engage and to the return point are restricted.
+    OM::registry::add_host_class_of<Velkor::OPR>("Velkor::TCDOPR", "Velkor::OPR");
+    OM::registry::add_host_class_of<Velkor::OPR>("Velkor::TTDOPR", "Velkor::OPR");
     // An item of a teach-mode operation: its feeds are its owner's.
     OM::registry::add_host_class_of<Velkor::OPR>("Velkor::TTMOPR_item", "Velkor::TTMOPR");
     return 0;

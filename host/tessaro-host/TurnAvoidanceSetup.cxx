@@ -1,6 +1,6 @@
 // The host state of the turning avoidance panels that a scenario declares:
 // the path points the approach and departure lists hold, and the refusals
-// their builders answer; and the dialog family of the avoidance test dialog.
+// their builders answer, on any turning operation's non-cutting moves.
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,7 +19,7 @@ namespace {
 
 namespace TAV = Velkor::CamBuilder;
 
-constexpr const char* TurningNcmBuilderClass = "Velkor::CamBuilder::TurningNcmOperationBuilder";
+constexpr const char* TurnAvoidanceBuilderClass = "Velkor::CamBuilder::TurningOperationBuilder";
 
 struct TurnAvoidancePathPointLine {
     int list; // 0 approach, 1 departure
@@ -48,9 +48,9 @@ TAV::TurnAvoidancePathPointsBuilder* avoidance_list_builder(TAV::NcmTurningBuild
 
 void set_up_turn_avoidance(Velkor::OM::Object* object, const TurnAvoidanceScenario& scenario)
 {
-    if (!Velkor::OM::registry::is_a(object, TurningNcmBuilderClass))
+    if (!Velkor::OM::registry::is_a(object, TurnAvoidanceBuilderClass))
         return;
-    TAV::NcmTurningBuilder* ncm = static_cast<TAV::TurningNcmOperationBuilder*>(object)->GetNcmTurningBuilder();
+    TAV::NcmTurningBuilder* ncm = static_cast<TAV::TurningOperationBuilder*>(object)->GetNonCuttingBuilder();
     std::vector<TAV::TurnAvoidancePathPoint> points[2];
     for (const TurnAvoidancePathPointLine& line : scenario.points) {
         TAV::TurnAvoidancePathPoint values;
@@ -65,7 +65,7 @@ void set_up_turn_avoidance(Velkor::OM::Object* object, const TurnAvoidanceScenar
 }
 
 const ScenarioSettings turnAvoidanceScenarioSettings = {
-    {"path-point", "w n n n", false, TurningNcmBuilderClass,
+    {"path-point", "w n n n", false, TurnAvoidanceBuilderClass,
      [](Scenario& s, Args a, int) {
          const int list = avoidance_list_of(a.text(0));
          if (list < 0)
@@ -73,7 +73,7 @@ const ScenarioSettings turnAvoidanceScenarioSettings = {
          s.part<TurnAvoidanceScenario>().points.push_back({list, {a.number(1), a.number(2), a.number(3)}});
          return std::string();
      }},
-    {"path-point-refused", "w i i", false, TurningNcmBuilderClass,
+    {"path-point-refused", "w i i", false, TurnAvoidanceBuilderClass,
      [](Scenario& s, Args a, int) {
          const int list = avoidance_list_of(a.text(0));
          if (list < 0)
@@ -86,12 +86,6 @@ const ScenarioSettings turnAvoidanceScenarioSettings = {
          s.part<TurnAvoidanceScenario>().refusals.push_back({list, operation, a.integer(2)});
          return std::string();
      }},
-};
-
-// The avoidance test dialog of the test support library edits the
-// avoidance sub-builders of a turning operation's non-cutting moves.
-const DialogFamilies turnAvoidanceDialogFamilies = {
-    {"Velkor::CamUI::TurnAvoidanceTestDialog", TurningNcmBuilderClass, TurningNcmBuilderClass, true},
 };
 
 const HostSetupSteps turnAvoidanceSetupSteps = {

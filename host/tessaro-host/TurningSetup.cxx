@@ -120,10 +120,10 @@ const ScenarioSettings turningScenarioSettings = {
      }},
 };
 
-// Each turning dialog edits a turning operation builder of its own kind.
+// Each turning dialog edits a turning operation builder of its own kind; the
+// base, never opened as such by the host, opens on a rough operation's.
 const DialogFamilies turningDialogFamilies = {
-    {"Velkor::CamUI::TurningOperation", "Velkor::CamBuilder::TurningOperationBuilder",
-     "Velkor::CamBuilder::TurningOperationBuilder", true},
+    {"Velkor::CamUI::TurningOperation", RoughTurningBuilderClass, "Velkor::CamBuilder::TurningOperationBuilder", true},
     {"Velkor::CamUI::RoughFinishTurning", RoughFinishTurningBuilderClass, RoughFinishTurningBuilderClass, true},
     {"Velkor::CamUI::RoughTurning", RoughTurningBuilderClass, RoughTurningBuilderClass, true},
 };

@@ -1283,13 +1283,13 @@ interpolate-axis 11|interpolate-axis needs a Velkor::CamBuilder::ToolAxisVariabl
 CASES
     ;;
 turn-avoidance)
-    # The turning avoidance panels in the test dialog: two approach path
+    # The turning avoidance panels in the turning operation: two approach path
     # points, each inserted once its point is picked; a move the builder
     # refuses (4104) is shown in the status line and the rows go back, the
     # same move then goes; the return clears radially without point fields;
     # OK commits. Cancel after a picked point commits nothing.
     examples=$(dirname "$0")/../../examples
-    run 0 --test-library "$test_library" open Velkor::CamUI::TurnAvoidanceTestDialog --log \
+    run 0 open Velkor::CamUI::TurningOperation --log \
         --items "$examples/turn-avoidance.items" --host "$examples/turn-avoidance.host" \
         --script "$examples/turn-avoidance.script"
     [ "$(grep -cE '^JAM:CAM.TurnAvoidancePathPointsBuilder 7\([0-9]+, (-1|0), [0-9]+, 1, 0, 0, 0, 1, 0, 0, 0, 0\) -> 0$' "$work/out")" -eq 2 ] ||
@@ -1303,7 +1303,7 @@ turn-avoidance)
     shows '  Velkor::UICOMP_enum "Point Option" [hidden]'
     has_line '  Velkor::UICOMP_double "Radius" = 0'
     [ "$(grep -c '^JAM:Builder 1(' "$work/out")" -eq 1 ] || fail "OK did not commit the builder once"
-    run 0 --test-library "$test_library" open Velkor::CamUI::TurnAvoidanceTestDialog --log \
+    run 0 open Velkor::CamUI::TurningOperation --log \
         --items "$examples/turn-avoidance.items" --host "$examples/turn-avoidance.host" \
         --script "$examples/turn-avoidance-cancel.script"
     has_pattern '^JAM:CAM.TurnAvoidancePathPointsBuilder 7\('
@@ -1311,13 +1311,48 @@ turn-avoidance)
     # What a scenario cannot say.
     while IFS='|' read -r line message; do
         printf '%s\n' "$line" >"$work/host"
-        run 2 --test-library "$test_library" open Velkor::CamUI::TurnAvoidanceTestDialog \
+        run 2 --test-library "$test_library" open Velkor::CamUI::TurningOperation \
             --items "$examples/turn-avoidance.items" --host "$work/host"
         stderr_mentions "$message"
     done <<'CASES'
 path-point sideways 1 2 3|not a path-point list (approach, departure): "sideways"
 path-point-refused approach 8 1|not a path-point operation (2, 7, 9 to 12): 8
 path-point-refused departure 7 0|a refusal's code is not 0
+CASES
+    ;;
+turning-operation)
+    # The turning operation base on a rough operation: the holder reoriented
+    # (its angle written back unchanged, the builder committed without
+    # validation), the machine cycle as motion output, the tool flipped, the
+    # turning feeds opened once on the rough strategy, OK. On a threading
+    # operation the restricted motions are withdrawn (the held "Automatic"
+    # moves to "Direct") and "Select Tracking" without a tool errs; Cancel.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::TurningOperation --log --items "$examples/turning-operation.items" \
+        --host "$examples/turning-operation.host" --script "$examples/turning-operation.script"
+    has_pattern '^JAM:CAM.InheritableDoubleBuilder 2\([0-9]+, 0\) -> 0$'
+    [ "$(grep -c '^JAM:Builder 1(' "$work/out")" -eq 3 ] || fail "two holder commits and OK's commit expected"
+    [ "$(grep -c '^UIFW_dialog::Open("Velkor::CamUI::FeedsTurn"' "$work/out")" -eq 1 ] ||
+        fail "the turning feeds did not open once"
+    has_pattern '^FeedsTurnBuilder::SetCutStrategy\([^,]+, 0\)$'
+    has_line 'Velkor::UICOMP_enum "Motion Output" = "Machine Cycle" (2)'
+    has_line 'Velkor::UICOMP_string "Subroutine Name" = ""'
+    has_line 'Velkor::UICOMP_toggle "Flip Tool Around Holder" = on'
+    has_line '  Velkor::UICOMP_double "Tool Holder Angle" = 0'
+    run 0 open Velkor::CamUI::TurningOperation --log --items "$examples/turning-operation-threading.items" \
+        --host "$examples/turning-operation-threading.host" --script "$examples/turning-operation-threading.script"
+    has_line '  Velkor::UICOMP_enum "Motion Type" = "Direct" (1)'
+    has_line 'mtErrorDialog("Tracking Selection", "Error 1576101", 1, 0) -> -2'
+    grep -q '^UI_TOPR__run_subdialog(' "$work/out" && fail "the tracking sub-dialog ran without a tool"
+    grep -q '^JAM:Builder 1(' "$work/out" && fail "Cancel committed the builder"
+    # What a scenario cannot say.
+    while IFS='|' read -r line message; do
+        printf '%s\n' "$line" >"$work/host"
+        run 2 open Velkor::CamUI::TurningOperation --items "$examples/turning-operation.items" --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+drill-cycle-type 99|not a drilling cycle type (0 to 20): 99
+turning-2d-workpiece maybe|maybe
 CASES
     ;;
 turn-local-return)
@@ -5209,10 +5244,10 @@ NcmPlanar|noncutting|page "Start/Drill Points"\n|refuse CAM.NcmPlanarBuilder 13 
 NcmPlanar|noncutting|page "Start/Drill Points"\nadd "Region Start Points"\n|refuse CAM.NcmPlanarBuilder 13 5|edit "Region Start Points" 1 "##33Point" 40 25 0\n|1
 NcmPlanar|noncutting|page "Start/Drill Points"\n|refuse CAM.NcmPlanarBuilder 13 5|delete "Region Start Points" 0\n|1
 NcmPlanar|noncutting|page "Start/Drill Points"\nadd "Region Start Points"\nedit "Region Start Points" 1 "##33Point" 40 25 0\n|refuse CAM.NcmPlanarBuilder 13 5|move "Region Start Points" 1 0\n|2
-test:TurnAvoidanceTestDialog|turn-avoidance|set 5003 "Points"\nedit "Approach Point" 0 "Point Visual" 10 5 0\nadd "Approach Point"\n|refuse CAM.TurnAvoidancePathPointsBuilder 7 5|edit "Approach Point" 1 "Point Visual" 20 6 0\n|1
-test:TurnAvoidanceTestDialog|turn-avoidance|set 5003 "Points"\nedit "Approach Point" 0 "Point Visual" 10 5 0\n|refuse CAM.TurnAvoidancePathPointsBuilder 10 5|delete "Approach Point" 0\n|1
-test:TurnAvoidanceTestDialog|turn-avoidance|set 5003 "Points"\nedit "Approach Point" 0 "Point Visual" 10 5 0\nadd "Approach Point"\nedit "Approach Point" 1 "Point Visual" 20 6 0\n|refuse CAM.TurnAvoidancePathPointsBuilder 11 5|move "Approach Point" 0 1\n|2
-test:TurnAvoidanceTestDialog|turn-avoidance|set 5003 "Points"\nedit "Approach Point" 0 "Point Visual" 10 5 0\nadd "Approach Point"\nedit "Approach Point" 1 "Point Visual" 20 6 0\n|refuse CAM.TurnAvoidancePathPointsBuilder 12 5|move "Approach Point" 1 0\n|2
+TurningOperation|turn-avoidance|set 5003 "Points"\nedit "Approach Point" 0 "Point Visual" 10 5 0\nadd "Approach Point"\n|refuse CAM.TurnAvoidancePathPointsBuilder 7 5|edit "Approach Point" 1 "Point Visual" 20 6 0\n|1
+TurningOperation|turn-avoidance|set 5003 "Points"\nedit "Approach Point" 0 "Point Visual" 10 5 0\n|refuse CAM.TurnAvoidancePathPointsBuilder 10 5|delete "Approach Point" 0\n|1
+TurningOperation|turn-avoidance|set 5003 "Points"\nedit "Approach Point" 0 "Point Visual" 10 5 0\nadd "Approach Point"\nedit "Approach Point" 1 "Point Visual" 20 6 0\n|refuse CAM.TurnAvoidancePathPointsBuilder 11 5|move "Approach Point" 0 1\n|2
+TurningOperation|turn-avoidance|set 5003 "Points"\nedit "Approach Point" 0 "Point Visual" 10 5 0\nadd "Approach Point"\nedit "Approach Point" 1 "Point Visual" 20 6 0\n|refuse CAM.TurnAvoidancePathPointsBuilder 12 5|move "Approach Point" 1 0\n|2
 CollisionConfiguration|sim-options+collision-pairs-debug||refuse SIM.KinematicConfigurator 37 5|add "Collision List"\n|1
 SurfaceContour|drive-chain|add "Drive Chain List"\nedit "Drive Chain List" 0 "Drive Set  1" CURVE_1 CURVE_2\n|refuse SectionCollection 1 5|add "Drive Chain List"\n|1
 SurfaceContour|drive-chain|add "Drive Chain List"\nedit "Drive Chain List" 0 "Drive Set  1" CURVE_1 CURVE_2\n|refuse CAM.DmCurveBuilder 1 5|add "Drive Chain List"\n|1

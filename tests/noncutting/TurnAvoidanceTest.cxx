@@ -1,5 +1,5 @@
-// The turning avoidance panels in the test dialog that places them at the
-// turning operation's items: the path-point list round trip through its
+// The turning avoidance panels in the turning operation dialog that places
+// them at its items: the path-point list round trip through its
 // builder (with refusals), following the builder, the columns, and each
 // panel's fields and pictures over its choices.
 #include <memory>
@@ -28,7 +28,7 @@
 #include "noncutting/CamUI_TurnAvoidanceStartOfEngage.hxx"
 #include "noncutting/CamUI_TurnAvoidancePathPoints.hxx"
 #include "noncutting/CamUI_TurnAvoidancePathPointsList.hxx"
-#include "testsupport/CamUI_TurnAvoidanceTestDialog.hxx"
+#include "turning/CamUI_TurningOperation.hxx"
 
 namespace Velkor::CamUI {
 
@@ -50,14 +50,14 @@ protected:
         DialogTest::TearDown();
     }
 
-    TurnAvoidanceTestDialog* openPanels(std::initializer_list<int> codes)
+    TurningOperation* openPanels(std::initializer_list<int> codes)
     {
         m_session.reset();
         m_items = std::make_unique<ItemList>(std::initializer_list<std::pair<int, const char*>>{});
         for (int code : codes)
             m_items->add(code);
-        DialogTest::open(*m_items, "Velkor::CamUI::TurnAvoidanceTestDialog");
-        return static_cast<TurnAvoidanceTestDialog*>(m_session->dialog());
+        DialogTest::open(*m_items, "Velkor::CamUI::TurningOperation");
+        return static_cast<TurningOperation*>(m_session->dialog());
     }
 
     TAB::NcmTurningBuilder* ncm() const { return m_operation->GetNcmTurningBuilder(); }
@@ -76,7 +76,7 @@ protected:
             values.push_back(point);
         }
         approachPoints()->SetPoints(values);
-        return openPanels({TurnAvoidanceTestDialog::ApproachItem})->GetApproach()->GetPathPointsList();
+        return openPanels({TurningOperation::AvoidanceApproachItem})->GetAvoidanceApproach()->GetPathPointsList();
     }
 
     static Velkor::UICOMP_list* rows(TurnAvoidancePathPointsList* list) { return list->GetCamList(); }
@@ -329,10 +329,10 @@ TEST_F(TurnAvoidanceTest, PathPointsAreLabelledInTheGraphicsWindow)
 // group starts collapsed; each option names its picture.
 TEST_F(TurnAvoidanceTest, PathPanelsShowTheirListForTheirOwnPoints)
 {
-    TurnAvoidanceTestDialog* dialog =
-        openPanels({TurnAvoidanceTestDialog::ApproachItem, TurnAvoidanceTestDialog::DepartureItem});
-    TurnAvoidanceApproach* approach = dialog->GetApproach();
-    TurnAvoidanceDeparture* departure = dialog->GetDeparture();
+    TurningOperation* dialog =
+        openPanels({TurningOperation::AvoidanceApproachItem, TurningOperation::AvoidanceDepartureItem});
+    TurnAvoidanceApproach* approach = dialog->GetAvoidanceApproach();
+    TurnAvoidanceDeparture* departure = dialog->GetAvoidanceDeparture();
     EXPECT_FALSE(approach->GetPathGroup()->ask_group_expanded_state());
     const bool approachShows[] = {false, true, true};
     const char* approachPictures[] = {"turn_avoidance_approach_none", "turn_avoidance_approach_points",
@@ -368,10 +368,10 @@ TEST_F(TurnAvoidanceTest, PathPanelsShowTheirListForTheirOwnPoints)
 
 TEST_F(TurnAvoidanceTest, PointPanelsShowTheFieldsOfTheirChoices)
 {
-    TurnAvoidanceTestDialog* dialog = openPanels(
-        {TurnAvoidanceTestDialog::FromItem, TurnAvoidanceTestDialog::StartItem, TurnAvoidanceTestDialog::ReturnItem,
-         TurnAvoidanceTestDialog::GohomeItem, TurnAvoidanceTestDialog::StartOfEngageItem});
-    TurnAvoidanceFrom* from = dialog->GetFrom();
+    TurningOperation* dialog = openPanels(
+        {TurningOperation::AvoidanceFromItem, TurningOperation::AvoidanceStartItem, TurningOperation::AvoidanceReturnItem,
+         TurningOperation::AvoidanceGohomeItem, TurningOperation::AvoidanceStartOfEngageItem});
+    TurnAvoidanceFrom* from = dialog->GetAvoidanceFrom();
     EXPECT_FALSE(from->GetPoint()->ask_visibility());
     userSets(from->GetPointMode(), "Specify");
     EXPECT_TRUE(from->GetPoint()->ask_visibility());
@@ -387,7 +387,7 @@ TEST_F(TurnAvoidanceTest, PointPanelsShowTheFieldsOfTheirChoices)
         {"##240None", 0, "------"}, {"Direct", 0, "P-----"}, {"Direct", 1, "-AD---"},
         {"Direct", 2, "--DV--"},    {"Direct", 3, "----XY"},
     };
-    TurnAvoidanceStart* start = dialog->GetStart();
+    TurnAvoidanceStart* start = dialog->GetAvoidanceStart();
     const auto shown = [](Velkor::UICOMP* const (&fields)[6]) {
         std::string text;
         const char marks[] = "PADVXY";
@@ -407,7 +407,7 @@ TEST_F(TurnAvoidanceTest, PointPanelsShowTheFieldsOfTheirChoices)
     userSets(start->GetMotionType(), "##240None");
     EXPECT_STREQ(start->GetActiveImage(), "turn_start_point_none");
 
-    TurnAvoidanceReturn* back = dialog->GetReturn();
+    TurnAvoidanceReturn* back = dialog->GetAvoidanceReturn();
     Case returnCases[] = {
         {"Clear Radial", 0, "------"}, {"Clear Axial", 0, "------"}, {"Direct", 4, "------"},
         {"Direct", 2, "--DV--"},       {"Automatic", 0, "P-----"},
@@ -430,7 +430,7 @@ TEST_F(TurnAvoidanceTest, PointPanelsShowTheFieldsOfTheirChoices)
     start->keyboard_focus_notify(start->GetDeltaX(), true);
     EXPECT_STREQ(start->GetActiveImage(), "turn_avoidance_start_delta_move");
 
-    TurnAvoidanceGohome* gohome = dialog->GetGohome();
+    TurnAvoidanceGohome* gohome = dialog->GetAvoidanceGohome();
     userSets(gohome->GetMotionType(), "Direct");
     EXPECT_TRUE(gohome->GetPoint()->ask_visibility());
     userSets(gohome->GetPointMode(), "Same as From");
@@ -439,7 +439,7 @@ TEST_F(TurnAvoidanceTest, PointPanelsShowTheFieldsOfTheirChoices)
     EXPECT_EQ(ncm()->GetAvoidanceGohomeBuilder()->GetProperty("gohome_point_mode"),
               Velkor::JAX_BASE_BUILDER::PropertyValue(1));
 
-    TurnAvoidanceStartOfEngage* engage = dialog->GetStartOfEngage();
+    TurnAvoidanceStartOfEngage* engage = dialog->GetAvoidanceStartOfEngage();
     userSets(engage->GetMotionType(), "Clear Axial -> Direct");
     EXPECT_STREQ(engage->GetActiveImage(), "turn_avoidance_start_of_engage_clear_axial_then_direct");
 }
@@ -449,7 +449,7 @@ TEST_F(TurnAvoidanceTest, ClearanceShowsAndDrawsEachLimit)
     const double spindle[9] = {0, 0, 1, 1, 0, 0, 0, 1, 0};
     const double origin[3] = {0, 0, 0};
     machina::set_spindle(static_cast<const Velkor::OPR*>(m_param), spindle, origin);
-    TurnAvoidanceClearance* clearance = openPanels({TurnAvoidanceTestDialog::ClearanceItem})->GetClearance();
+    TurnAvoidanceClearance* clearance = openPanels({TurningOperation::AvoidanceClearanceItem})->GetAvoidanceClearance();
     userSets(clearance->GetRadialMode(), "Distance");
     EXPECT_TRUE(clearance->GetRadialValue()->ask_visibility());
     EXPECT_FALSE(clearance->GetRadialPoint()->ask_visibility());
