@@ -12,7 +12,6 @@
 #include "artisan/TurnRoughBuilders.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
-#include "framework/CamUI_PictureCi.hxx"
 #include "turning/CamUI_RoughTurning.hxx"
 
 class TurningTest : public DialogTest {
@@ -60,18 +59,7 @@ protected:
     int finishStrategy() const { return m_cut->GetTrfoperCutMethodBuilder()->GetValue(); }
     int roughStrategy() const { return m_rough->GetRoughCutMethodBuilder()->GetValue(); }
     // The key of the picture the dialog shows beside its items ("" without one).
-    std::string picture() const { return pictureIn(m_session->tree().tree()); }
-
-    static std::string pictureIn(const std::vector<frameset::Node>& nodes)
-    {
-        for (const frameset::Node& node : nodes) {
-            if (Velkor::CamUI::IsA(node.component, "Velkor::CamUI::PictureCi"))
-                return static_cast<Velkor::CamUI::PictureCi*>(node.component)->GetImage();
-            if (std::string found = pictureIn(node.children); !found.empty())
-                return found;
-        }
-        return "";
-    }
+    std::string picture() const { return shown_picture(m_session->tree().tree()); }
 
     Velkor::CamBuilder::RoughTurningBuilder* m_rough = nullptr;
     Velkor::CamBuilder::TurnCutParameters* m_cut = nullptr;
