@@ -319,6 +319,12 @@ Velkor::OM::UpdateResult RoughFinishTurning::update()
     return handled ? Velkor::OM::UpdateHandled : Velkor::OM::UpdateNotHandled;
 }
 
+int RoughFinishTurning::CutRegionsDialog() { return 0; }
+
+void RoughFinishTurning::UpdateAvoidancePanels() { TurningOperation::UpdateAvoidancePanels(); }
+
+void RoughFinishTurning::DisplayPreview() {}
+
 void RoughFinishTurning::ShowLimitModes(TurnRoughFinishLocalReturn* panel)
 {
     auto* builder = panel ? ObjectAs<Velkor::CamBuilder::TurnRoughFinishLocalReturnBuilder>(

@@ -42,10 +42,19 @@ public:
         FinishDwellItem = 139,
         TestCutItem = 147,
         SecondaryTestCutItem = 148,
+        CutRegionsItem = 111,
+        CustomBoundaryItem = 112,
+        PreviewItem = 116,
     };
     // The finish strategies the stop position and the sequence depend on.
     static constexpr int AwayFromCorner = 5;
     static constexpr int FinishAll = 7;
+
+    // Runs the "Cut Regions" sub-dialog; its answer.
+    virtual int CutRegionsDialog();
+    void UpdateAvoidancePanels() override;
+    // Draws the trim geometry and the cut regions the parameter object computes.
+    void DisplayPreview() override;
 
     int GetComponentCount(int code) override;
     void GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count) override;
@@ -74,6 +83,12 @@ public:
     TurnRoughFinishDwell* GetFinishDwell() const { return m_finishDwell; }
     TurnRoughFinishTestCut* GetTestCut() const { return m_testCut; }
     TurnRoughFinishTestCut* GetSecondaryTestCut() const { return m_secondaryTestCut; }
+    // The custom part boundary row (item 112): its "Edit" and "Display" buttons.
+    Velkor::UICOMP_button* GetCustomBoundaryEdit() const { return m_customBoundaryDataSettingsButton; }
+    Velkor::UICOMP_button* GetCustomBoundaryDisplay() const { return m_customBoundaryDataDisplay; }
+    Velkor::UICOMP_group* GetCustomBoundaryGroup() const { return m_customBoundaryDataGroup; }
+    Velkor::UICOMP_button* GetCutRegionsEdit() const { return m_cutRegionsEdit; }
+    Velkor::UICOMP_button* GetCutRegionsDisplay() const { return m_cutRegionsDisplay; }
 
 protected:
     // The finish strategy the cutting parameters hold, `otherwise` without them.
