@@ -31,6 +31,7 @@ class TurnRoughFinishTestCut;
 class TurnRoughFinishDwellBuilder;
 class TurnRoughFinishSpringPassesBuilder;
 class TurnRoughFinishStopAtBuilder;
+class TurnValuesBuilder;
 
 // Every turning operation has non-cutting moves of turning, made on first
 // use on the operation's parameter object and deleted with the builder.
@@ -79,6 +80,8 @@ public:
     TurnTrimPlaneBuilder* GetAxialTrimPlane2Builder() { return m_trims.Plane(3, GetParamObject()); }
     TurnTrimPointBuilder* GetTrimPoint1Builder() { return m_trims.Point(0, GetParamObject()); }
     TurnTrimPointBuilder* GetTrimPoint2Builder() { return m_trims.Point(1, GetParamObject()); }
+    // The point "region_selection_point" holds, 0 when unset.
+    OM::tag_t GetCutRegionSelectionPoint() const;
     void cascade_destroy() override;
 
 protected:
@@ -129,6 +132,14 @@ public:
     TurnRoughFinishSpringPassesBuilder* GetTurnRoughFinishSpringPassesBuilder();
     TurnRoughFinishStopAtBuilder* GetTurnRoughFinishStopAtBuilder();
     TurnRoughFinishDwellBuilder* GetTurnRoughFinishDwellBuilder();
+    // The value builders of the overlap, minimum cut depth and length,
+    // contour-type angles and cutter clearance angles.
+    TurnValuesBuilder* GetTurnOverlap();
+    TurnValuesBuilder* GetMinCutDepth();
+    TurnValuesBuilder* GetMinCutLength();
+    TurnValuesBuilder* GetContourFaceAngle();
+    TurnValuesBuilder* GetContourDiameterAngle();
+    TurnValuesBuilder* GetTurnCutterClearance();
     PARAM* GetParamObject() const { return m_param; }
 
     // Stand-in set-up: the operation the parameters belong to.
