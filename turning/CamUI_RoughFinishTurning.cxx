@@ -27,7 +27,12 @@
 #include "framework/CamUI_Journalled.hxx"
 #include "navis/Navigation.hxx"
 #include "cutting/CamUI_InOutTolerance.hxx"
+#include "cutting/CamUI_CutAngle.hxx"
 #include "cutting/CamUI_Stepover.hxx"
+#include "framework/CamUI_InheritableToolDep.hxx"
+#include "noncutting/CamUI_TurnEngageRetract.hxx"
+#include "artisan/Inheritable.hxx"
+#include "artisan/TurnEngageRetractBuilders.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_PointVisual.hxx"
 #include "framework/CamUI_PreviewBlock.hxx"
@@ -69,7 +74,11 @@ constexpr int OwnRoughFinishItems[] = {
     RoughFinishTurning::SafeClearanceItem,    RoughFinishTurning::ClearanceAnglesItem,
     RoughFinishTurning::FaceAnglesItem,       RoughFinishTurning::DiameterAnglesItem,
     RoughFinishTurning::CutRegionsItem,       RoughFinishTurning::CustomBoundaryItem,
-    RoughFinishTurning::TolerancesItem,
+    RoughFinishTurning::TolerancesItem,       RoughFinishTurning::CutDepthItem,
+    RoughFinishTurning::LevelAngleItem,       RoughFinishTurning::BlankStockItem,
+    RoughFinishTurning::PartStockItem,        RoughFinishTurning::EngageProfileItem,
+    RoughFinishTurning::RetractProfileItem,   RoughFinishTurning::MinimumSizeItem,
+    RoughFinishTurning::MaximumSizeItem,
 };
 
 // The region messages of one preview, shared by every dialog of the class.
@@ -185,6 +194,7 @@ void RoughFinishTurning::implement_init(Velkor::OM::MethodicObject*)
     if (IsItemPresent(FinishDwellItem))
         set_m_finishDwell(TurnRoughFinishDwellFactory::Create(cut->GetTurnRoughFinishDwellBuilder()));
     CreateCutWidgets(cut);
+    CreateDepthAndStockWidgets(builder, cut);
     CreateTurningPanels(builder, cut);
     CreateNonCuttingWidgets(builder);
     if (IsItemPresent(InitialProfilePlungeItem))
@@ -357,6 +367,104 @@ void RoughFinishTurning::CreateCutWidgets(Velkor::CamBuilder::TurnCutParameters*
     }
 }
 
+// The cut depth, the level angle, the stocks and the region size limits.
+void RoughFinishTurning::CreateDepthAndStockWidgets(Velkor::CamBuilder::RoughFinishTurningBuilder* b,
+                                                    Velkor::CamBuilder::TurnCutParameters* c)
+{
+    if (IsItemPresent(CutDepthItem)) {
+        set_m_cutDepth(StepoverFactory::Create(c->GetCutDepthBuilder()));
+        m_cutDepth->SetStepoverTypes(579);
+        m_cutDepth->SetLabel("Multiple Passes");
+        m_cutDepth->SetTypeLabel(2, nat110("Constant Depth"));
+        m_cutDepth->SetTypeLabel(512, nat110("Number of Passes"));
+        m_cutDepth->SetTypeLabel(64, nat110("Individual"));
+        const char* const depth[] = {"Depth"};
+        const char* const passes[] = {"Number of Passes"};
+        m_cutDepth->SetTypeFieldLabels(2, depth, 1);
+        m_cutDepth->SetTypeFieldLabels(512, passes, 1);
+    }
+    if (IsItemPresent(LevelAngleItem)) {
+        set_m_levelOrStepAngle(CutAngleFactory::Create(b->GetLevelOrStepAngleBuilder(), "Level Angle"));
+        m_levelOrStepAngle->SetOptionVisibility(false, true, false, true, false);
+    }
+    // The constant, face and radial amounts of a stock, in that order.
+    auto stockFields = [c, this](int code, Velkor::CamBuilder::TurnStock* (Velkor::CamBuilder::TurnCutParameters::*get)(),
+                                 const char* cue) {
+        std::vector<InheritableDouble*> fields;
+        if (!IsItemPresent(code))
+            return fields;
+        Velkor::CamBuilder::TurnStock* builder = (c->*get)();
+        const std::pair<const char*, Velkor::CamBuilder::InheritableDoubleBuilder*> amounts[] = {
+            {"##24Constant", builder->GetConstantStock()},
+            {"Face", builder->GetFaceStock()},
+            {"Radial", builder->GetRadialStock()}};
+        for (const auto& [label, amount] : amounts) {
+            fields.push_back(InheritableDoubleFactory::Create(const_cast<char*>(label), amount));
+            fields.back()->set_cue(cue);
+        }
+        return fields;
+    };
+    const std::vector<InheritableDouble*> part =
+        stockFields(PartStockItem, &Velkor::CamBuilder::TurnCutParameters::GetTurnPartStock, "Specify Part Stock parameters");
+    if (part.size() == 3) {
+        set_m_partStock(part[0]);
+        set_m_faceStock(part[1]);
+        set_m_radialStock(part[2]);
+    }
+    const std::vector<InheritableDouble*> blank =
+        stockFields(BlankStockItem, &Velkor::CamBuilder::TurnCutParameters::GetTurnBlankStock, "Specify Blank Stock");
+    if (blank.size() == 3) {
+        set_m_constantBlank(blank[0]);
+        set_m_faceBlank(blank[1]);
+        set_m_radialBlank(blank[2]);
+    }
+    const char* const sizeChoices[] = {"", "Axial", "Radial", "Axial and Radial"};
+    if (IsItemPresent(MinimumSizeItem)) {
+        set_m_minimumSizeMode(RoughFinishEnum("Minimum Size", {"##199None", sizeChoices[1], sizeChoices[2], sizeChoices[3]},
+                                              RoughFinishInt(b, "minimum_size_mode"), b, "minimum_size_mode"));
+        set_m_minimumSizeAxial(InheritableToolDepFactory::Create(const_cast<char*>("Axial"), b->GetMinimumSizeAxial()));
+        set_m_minimumSizeRadial(InheritableToolDepFactory::Create(const_cast<char*>("Radial"), b->GetMinimumSizeRadial()));
+    }
+    if (IsItemPresent(MaximumSizeItem)) {
+        set_m_maximumSizeMode(RoughFinishEnum("Maximum Size", {"##200None", sizeChoices[1], sizeChoices[2], sizeChoices[3]},
+                                              RoughFinishInt(b, "maximum_size_mode"), b, "maximum_size_mode"));
+        set_m_maximumSizeAxial(InheritableToolDepFactory::Create(const_cast<char*>("Axial"), b->GetMaximumSizeAxial()));
+        set_m_maximumSizeRadial(InheritableToolDepFactory::Create(const_cast<char*>("Radial"), b->GetMaximumSizeRadial()));
+    }
+}
+
+TurnEngageRetract* RoughFinishTurning::GetEngageProfile() const
+{
+    return ObjectAs<TurnEngageRetract>(m_engageProfile, "Velkor::CamUI::TurnEngageRetract");
+}
+
+TurnEngageRetract* RoughFinishTurning::GetRetractProfile() const
+{
+    return ObjectAs<TurnEngageRetract>(m_retractProfile, "Velkor::CamUI::TurnEngageRetract");
+}
+
+const char* RoughFinishTurning::CutDepthImage() const
+{
+    const Velkor::UICOMP_enum* method = m_cutDepth->GetStepoverTypeComp();
+    switch (method ? method->ask_value() : -1) {
+    case 0: return "turn_stepover_types_none";
+    case 1: return "turn_stepover_types_constant";
+    case 4: return "turn_stepover_types_multiple";
+    case 5: return "turn_stepover_types_number";
+    default: return "cd_no_picture";
+    }
+}
+
+InheritableDouble* RoughFinishTurning::GetPartStock(int which) const
+{
+    return which == 0 ? m_partStock : which == 1 ? m_faceStock : m_radialStock;
+}
+
+InheritableDouble* RoughFinishTurning::GetBlankStock(int which) const
+{
+    return which == 0 ? m_constantBlank : which == 1 ? m_faceBlank : m_radialBlank;
+}
+
 // The safe clearances and the avoidance uses on the non-cutting builder.
 void RoughFinishTurning::CreateNonCuttingWidgets(Velkor::CamBuilder::RoughFinishTurningBuilder* builder)
 {
@@ -364,6 +472,10 @@ void RoughFinishTurning::CreateNonCuttingWidgets(Velkor::CamBuilder::RoughFinish
                                                                        "Velkor::CamBuilder::NcmTurnRoughFinishBuilder");
     if (!n)
         return;
+    if (IsItemPresent(EngageProfileItem))
+        set_m_engageProfile(TurnEngageRetractFactory::Create(n->GetEngageProfileBuilder(), "Profiling", true));
+    if (IsItemPresent(RetractProfileItem))
+        set_m_retractProfile(TurnEngageRetractFactory::Create(n->GetRetractProfileBuilder(), "Profiling", true));
     if (IsItemPresent(SafeClearanceItem)) {
         set_m_radialSafeClearance(RoughFinishDouble("Radial Safe Clearance", n, "radial_safe_clearance"));
         set_m_axialSafeClearance(RoughFinishDouble("Axial Safe Clearance", n, "axial_safe_clearance"));
@@ -467,6 +579,14 @@ LayerComponents RoughFinishTurning::FinishComponents(int code) const
     case ClearanceAnglesItem:
         return LayerComponents::Of({m_firstCuttingEdgeClearanceAngle, m_lastCuttingEdgeClearanceAngle});
     case TolerancesItem: return LayerComponents::Of({m_tolInOut});
+    case CutDepthItem: return LayerComponents::Of({m_cutDepth});
+    case LevelAngleItem: return LayerComponents::Of({m_levelOrStepAngle});
+    case PartStockItem: return LayerComponents::Of({m_partStock, m_faceStock, m_radialStock});
+    case BlankStockItem: return LayerComponents::Of({m_constantBlank, m_faceBlank, m_radialBlank});
+    case EngageProfileItem: return LayerComponents::Of({GetEngageProfile()});
+    case RetractProfileItem: return LayerComponents::Of({GetRetractProfile()});
+    case MinimumSizeItem: return LayerComponents::Of({m_minimumSizeMode, m_minimumSizeAxial, m_minimumSizeRadial});
+    case MaximumSizeItem: return LayerComponents::Of({m_maximumSizeMode, m_maximumSizeAxial, m_maximumSizeRadial});
     default: return {};
     }
 }
@@ -617,6 +737,26 @@ void RoughFinishTurning::SetRegionVisibility(int code)
             m_multipleCutRegions->set_visibility(m_regionMachining->ask_value() != 0);
         break;
     case AvoidanceUseItem: showOnly(m_avoidanceForMinimumClearance, IsOperationOf("Velkor::TROPR")); break;
+    case MinimumSizeItem:
+    case MaximumSizeItem: {
+        const bool minimum = code == MinimumSizeItem;
+        const int option = valueOf(minimum ? m_minimumSizeMode : m_maximumSizeMode);
+        showOnly(minimum ? m_minimumSizeAxial : m_maximumSizeAxial, option == 1 || option == 3);
+        showOnly(minimum ? m_minimumSizeRadial : m_maximumSizeRadial, option == 2 || option == 3);
+        break;
+    }
+    case EngageProfileItem:
+    case RetractProfileItem:
+        if (TurnEngageRetract* profile = code == EngageProfileItem ? GetEngageProfile() : GetRetractProfile())
+            profile->SetCompSensitivity();
+        break;
+    case CutDepthItem:
+        if (m_cutDepth) {
+            m_cutDepth->UpdateSensitivity();
+            const Velkor::UICOMP_enum* method = m_cutDepth->GetStepoverTypeComp();
+            showOnly(m_cutDepthAlternate, method && method->ask_value() != 0);
+        }
+        break;
     default:
         // The strategy, the direction and the plain settings show whatever they hold.
         break;
@@ -681,8 +821,11 @@ const char* RoughFinishTurning::OwnWidgetImage(const Velkor::OM::Object* child) 
         if (entry.widget && child == entry.widget)
             return entry.image;
     // The panels without a picture of their own place here.
-    if (m_tolInOut && child == m_tolInOut)
-        return PanelImage(m_tolInOut);
+    for (const CamCiBaseComp* panel : {static_cast<const CamCiBaseComp*>(GetEngageProfile()),
+                                       static_cast<const CamCiBaseComp*>(GetRetractProfile()),
+                                       static_cast<const CamCiBaseComp*>(m_tolInOut)})
+        if (panel && child == panel)
+            return PanelImage(panel);
     if (child == m_filletsMode) {
         static constexpr const char* fillets[] = {"turn_fillets_modes_add_into_faces",
                                                   "turn_fillets_modes_add_into_diameters", "turn_fillets_modes_split",
@@ -706,6 +849,8 @@ const char* RoughFinishTurning::OwnWidgetImage(const Velkor::OM::Object* child) 
     if (child == m_avoidanceForMinimumClearance)
         return on(m_avoidanceForMinimumClearance) ? "turn_avoidance_for_minimum_clearance_on"
                                                   : "turn_avoidance_for_minimum_clearance_off";
+    if (m_cutDepth && child == m_cutDepth)
+        return CutDepthImage();
     if (child == m_overlapMode) {
         const int mode = m_overlapMode->ask_value();
         return mode == 1 ? "turn_overlap_modes_distance"
@@ -765,7 +910,8 @@ Velkor::OM::UpdateResult RoughFinishTurning::update()
         handled = true;
     }
     for (const auto& [widget, code] : {std::pair<Velkor::UICOMP*, int>{m_minimumArea, MinimumAreaItem},
-                                       {m_maximumAreaMode, MaximumAreaItem}, {m_extendMode, ExtendItem}})
+                                       {m_maximumAreaMode, MaximumAreaItem}, {m_extendMode, ExtendItem},
+                                       {m_minimumSizeMode, MinimumSizeItem}, {m_maximumSizeMode, MaximumSizeItem}})
         if (RoughFinishFired(widget)) {
             SetItemSensitivity(code);
             handled = true;
@@ -848,6 +994,9 @@ void RoughFinishTurning::UpdateAvoidancePanels()
     for (TurnTrimPlane* plane : {m_radialTrimPlane1, m_radialTrimPlane2, m_axialTrimPlane1, m_axialTrimPlane2})
         if (plane)
             plane->UpdateDisplay();
+    for (TurnEngageRetract* profile : {GetEngageProfile(), GetRetractProfile()})
+        if (profile)
+            profile->UpdateDisplay();
     if (m_stopAt)
         m_stopAt->UpdateDisplay();
     if (m_cutRegionSelectionPoint)

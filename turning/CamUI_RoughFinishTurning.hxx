@@ -21,6 +21,7 @@ class TurnCutParameters;
 namespace Velkor::CamUI {
 
 class CamCiBaseComp;
+class TurnEngageRetract;
 
 class RoughFinishTurning : public TurningOperation {
     CAMUI_CLASS(RoughFinishTurning)
@@ -69,6 +70,14 @@ public:
         MaximumAreaItem = 143,
         AvoidanceUseItem = 5020,
         TolerancesItem = 4037,
+        CutDepthItem = 102,
+        LevelAngleItem = 109,
+        BlankStockItem = 126,
+        PartStockItem = 133,
+        EngageProfileItem = 135,
+        RetractProfileItem = 136,
+        MinimumSizeItem = 144,
+        MaximumSizeItem = 145,
     };
     // The finish strategies the stop position and the sequence depend on.
     static constexpr int AwayFromCorner = 5;
@@ -113,6 +122,18 @@ public:
     Velkor::UICOMP_group* GetCustomBoundaryGroup() const { return m_customBoundaryDataGroup; }
     Velkor::UICOMP_button* GetCutRegionsEdit() const { return m_cutRegionsEdit; }
     Velkor::UICOMP_button* GetCutRegionsDisplay() const { return m_cutRegionsDisplay; }
+    Stepover* GetCutDepth() const { return m_cutDepth; }
+    CutAngle* GetLevelAngle() const { return m_levelOrStepAngle; }
+    Velkor::UICOMP_enum* GetMinimumSize() const { return m_minimumSizeMode; }
+    Velkor::UICOMP_enum* GetMaximumSize() const { return m_maximumSizeMode; }
+    InheritableToolDep* GetMinimumSizeAxial() const { return m_minimumSizeAxial; }
+    InheritableToolDep* GetMinimumSizeRadial() const { return m_minimumSizeRadial; }
+    InheritableToolDep* GetMaximumSizeAxial() const { return m_maximumSizeAxial; }
+    InheritableToolDep* GetMaximumSizeRadial() const { return m_maximumSizeRadial; }
+    InheritableDouble* GetPartStock(int which) const;
+    TurnEngageRetract* GetEngageProfile() const;
+    TurnEngageRetract* GetRetractProfile() const;
+    InheritableDouble* GetBlankStock(int which) const;
     Velkor::UICOMP_toggle* GetOmitReversals() const { return m_omitReversals; }
     Velkor::UICOMP_enum* GetCutFillets() const { return m_filletsMode; }
     Velkor::UICOMP_enum* GetFinishPasses() const { return m_cutDepthAlternate; }
@@ -165,6 +186,10 @@ private:
     // The picture of one of this class's own plain widgets, null for none.
     const char* OwnWidgetImage(const Velkor::OM::Object* child) const;
     void SetRegionVisibility(int code);
+    void CreateDepthAndStockWidgets(Velkor::CamBuilder::RoughFinishTurningBuilder* builder,
+                                    Velkor::CamBuilder::TurnCutParameters* cut);
+    // The picture of the cut-depth panel by its method.
+    const char* CutDepthImage() const;
     void ShowTrimGeometry();
     void CreateTurningPanels(Velkor::CamBuilder::RoughFinishTurningBuilder* builder,
                              Velkor::CamBuilder::TurnCutParameters* cut);

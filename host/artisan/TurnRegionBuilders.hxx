@@ -6,8 +6,11 @@
 #pragma once
 
 #include "artisan/Builder.hxx"
+#include "artisan/BuilderParts.hxx"
 
 namespace Velkor::CamBuilder {
+
+class InheritableDoubleBuilder;
 
 class TurnValuesBuilder : public JAX_BUILDER {
 public:
@@ -17,6 +20,26 @@ public:
 protected:
     using JAX_BUILDER::JAX_BUILDER;
     friend struct OM::detail::RegistryAccess;
+};
+
+// A stock of rough and finish turning: the constant, face and radial amounts.
+class TurnStock : public JAX_BUILDER {
+public:
+    InheritableDoubleBuilder* GetConstantStock() { return Amount(0); }
+    InheritableDoubleBuilder* GetFaceStock() { return Amount(1); }
+    InheritableDoubleBuilder* GetRadialStock() { return Amount(2); }
+
+    void SetParamObject(PARAM* param) { m_param = param; }
+    void cascade_destroy() override;
+
+protected:
+    using JAX_BUILDER::JAX_BUILDER;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    InheritableDoubleBuilder* Amount(int part);
+    PARAM* m_param = nullptr;
+    BuilderParts m_parts;
 };
 
 } // namespace Velkor::CamBuilder

@@ -32,6 +32,10 @@ class TurnRoughFinishDwellBuilder;
 class TurnRoughFinishSpringPassesBuilder;
 class TurnRoughFinishStopAtBuilder;
 class TurnValuesBuilder;
+class TurnStock;
+class StepoverBuilder;
+class CutAngle;
+class InheritableToolDepBuilder;
 
 // Every turning operation has non-cutting moves of turning, made on first
 // use on the operation's parameter object and deleted with the builder.
@@ -82,6 +86,12 @@ public:
     TurnTrimPointBuilder* GetTrimPoint2Builder() { return m_trims.Point(1, GetParamObject()); }
     // The point "region_selection_point" holds, 0 when unset.
     OM::tag_t GetCutRegionSelectionPoint() const;
+    // The level or step angle and the region size limits, made on first use.
+    CutAngle* GetLevelOrStepAngleBuilder();
+    InheritableToolDepBuilder* GetMinimumSizeAxial();
+    InheritableToolDepBuilder* GetMinimumSizeRadial();
+    InheritableToolDepBuilder* GetMaximumSizeAxial();
+    InheritableToolDepBuilder* GetMaximumSizeRadial();
     void cascade_destroy() override;
 
 protected:
@@ -90,7 +100,9 @@ protected:
     const char* NonCuttingBuilderClass() const override;
 
 private:
+    InheritableToolDepBuilder* RegionSize(int part);
     TurnTrimParts m_trims;
+    BuilderParts m_regionParts;
 };
 
 // The rough strategy, the rough direction and the initial plunge position,
@@ -140,6 +152,9 @@ public:
     TurnValuesBuilder* GetContourFaceAngle();
     TurnValuesBuilder* GetContourDiameterAngle();
     TurnValuesBuilder* GetTurnCutterClearance();
+    StepoverBuilder* GetCutDepthBuilder();
+    TurnStock* GetTurnPartStock();
+    TurnStock* GetTurnBlankStock();
     PARAM* GetParamObject() const { return m_param; }
 
     // Stand-in set-up: the operation the parameters belong to.

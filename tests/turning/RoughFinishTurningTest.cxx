@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "artisan/CutAngle.hxx"
 #include "artisan/PropertyReads.hxx"
+#include "artisan/TurnEngageRetractBuilders.hxx"
 #include "artisan/TurnRegionBuilders.hxx"
 #include "artisan/TurnRoughFinishNcmBuilders.hxx"
 #include "framework/CamUI_PointVisual.hxx"
@@ -12,6 +14,11 @@
 #include "kernos/Error.hxx"
 #include "lathedlg/TurnCutRegions.hxx"
 #include "turning/CamUI_RoughFinishTurning.hxx"
+#include "cutting/CamUI_CutAngle.hxx"
+#include "cutting/CamUI_Stepover.hxx"
+#include "framework/CamUI_InheritableDouble.hxx"
+#include "framework/CamUI_InheritableToolDep.hxx"
+#include "noncutting/CamUI_TurnEngageRetract.hxx"
 
 namespace Velkor::CamUI {
 
@@ -32,7 +39,7 @@ protected:
     void openBase()
     {
         open({1010, 1020, 100, 101, 103, 106, 107, 108, 110, 111, 112, 113, 117, 118, 121, 122, 123, 127, 128, 131,
-              132, 134, 137, 141, 143, 146, 4037, 5020, 116, 1015, 1011},
+              132, 134, 137, 141, 143, 146, 4037, 5020, 102, 109, 126, 133, 135, 136, 144, 145, 116, 1015, 1011},
              "Velkor::CamUI::RoughFinishTurning");
     }
     RoughFinishTurning* base() const { return static_cast<RoughFinishTurning*>(m_session->dialog()); }
@@ -118,6 +125,70 @@ TEST_F(RoughFinishTurningTest, SpecifyingTheRegionSelectionFocusesItsPointAndTan
     user_sets(base()->GetExtendMode(), "Specify");
     for (UICOMP* member : base()->GetOpenBoundaries()->ask_members())
         EXPECT_TRUE(member->is_visible()) << member->ask_label();
+}
+
+TEST_F(RoughFinishTurningTest, TheSizeLimitsShowTheFieldsOfTheirOption)
+{
+    openBase();
+    const struct {
+        const char* choice;
+        int value;
+        bool axial, radial;
+    } cases[] = {{"Axial", 1, true, false}, {"Radial", 2, false, true}, {"Axial and Radial", 3, true, true},
+                 {"None", 0, false, false}};
+    for (const auto& c : cases) {
+        user_sets(base()->GetMinimumSize(), c.choice);
+        user_sets(base()->GetMaximumSize(), c.choice);
+        EXPECT_EQ(property(m_finish, "minimum_size_mode"), c.value);
+        EXPECT_EQ(property(m_finish, "maximum_size_mode"), c.value);
+        EXPECT_EQ(base()->GetMinimumSizeAxial()->is_visible(), c.axial) << c.choice;
+        EXPECT_EQ(base()->GetMinimumSizeRadial()->is_visible(), c.radial) << c.choice;
+        EXPECT_EQ(base()->GetMaximumSizeAxial()->is_visible(), c.axial) << c.choice;
+        EXPECT_EQ(base()->GetMaximumSizeRadial()->is_visible(), c.radial) << c.choice;
+    }
+}
+
+TEST_F(RoughFinishTurningTest, TheStocksTheProfilesAndTheCutDepthArePlacedOnTheirBuilders)
+{
+    openBase();
+    RoughFinishTurning* d = base();
+    EXPECT_EQ(d->GetComponentCount(RoughFinishTurning::PartStockItem), 3);
+    EXPECT_EQ(d->GetComponentCount(RoughFinishTurning::MinimumSizeItem), 3);
+    const char* const part[] = {"turn_stock_constant", "turn_stock_face", "turn_stock_radial"};
+    const char* const blank[] = {"turn_blank_constant", "turn_blank_face", "turn_blank_radial"};
+    for (int at = 0; at < 3; ++at) {
+        EXPECT_STREQ(d->AskImageForActiveChild(d->GetPartStock(at)), part[at]);
+        EXPECT_STREQ(d->AskImageForActiveChild(d->GetBlankStock(at)), blank[at]);
+    }
+    EXPECT_EQ(d->GetPartStock(1)->GetCompBuilder(), static_cast<Velkor::OM::Object*>(m_cut->GetTurnPartStock()->GetFaceStock()));
+    auto* ncm = static_cast<Velkor::CamBuilder::NcmTurnRoughFinishBuilder*>(m_finish->GetNonCuttingBuilder());
+    ASSERT_NE(d->GetEngageProfile(), nullptr);
+    EXPECT_EQ(d->GetEngageProfile()->GetCompBuilder(), static_cast<Velkor::JAX_BASE_BUILDER*>(ncm->GetEngageProfileBuilder()));
+    EXPECT_EQ(d->GetRetractProfile()->GetCompBuilder(), static_cast<Velkor::JAX_BASE_BUILDER*>(ncm->GetRetractProfileBuilder()));
+    ASSERT_NE(d->GetCutDepth(), nullptr);
+    EXPECT_EQ(d->GetCutDepth()->GetAvailableTypes(), 579);
+    EXPECT_EQ(d->GetLevelAngle()->GetCompBuilder(), static_cast<Velkor::JAX_BASE_BUILDER*>(m_finish->GetLevelOrStepAngleBuilder()));
+}
+
+TEST_F(RoughFinishTurningTest, TheCutDepthMethodDecidesItsPictureAndWhetherFinishPassesShow)
+{
+    openBase();
+    UICOMP_enum* method = base()->GetCutDepth()->GetStepoverTypeComp();
+    ASSERT_NE(method, nullptr);
+    const struct {
+        int value;
+        const char* picture;
+    } cases[] = {{0, "turn_stepover_types_none"}, {1, "turn_stepover_types_constant"},
+                 {4, "turn_stepover_types_multiple"}, {5, "turn_stepover_types_number"}, {2, "cd_no_picture"}};
+    method->set_value(0);
+    base()->SetItemSensitivity(RoughFinishTurning::CutDepthItem);
+    EXPECT_FALSE(base()->GetFinishPasses()->is_visible()) << "no passes: nothing to alternate";
+    for (const auto& c : cases) {
+        method->set_value(c.value);
+        EXPECT_STREQ(base()->AskImageForActiveChild(base()->GetCutDepth()), c.picture);
+        base()->SetItemSensitivity(RoughFinishTurning::CutDepthItem);
+        EXPECT_EQ(base()->GetFinishPasses()->is_visible(), method->ask_value() != 0) << c.value;
+    }
 }
 
 TEST_F(RoughFinishTurningTest, TheRegionSequenceNeverOffersSingleRegion)
