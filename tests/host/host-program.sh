@@ -1527,6 +1527,17 @@ turn-tracking-maximum 0|30
 turn-tracking-tool 2 0.4|3, 4, 5 or 9
 CASES
     ;;
+finish-turning)
+    # The finish turning dialog on a finish turning builder: Down Only
+    # written, the non-cutting moves run on their fixed list and cancelled,
+    # OK commits once.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::FinishTurning --log --items "$examples/finish-turning.items" \
+        --host "$examples/finish-turning.host" --script "$examples/finish-turning.script"
+    has_pattern '^JAM:CAM.ProfileStrategy 1\([0-9]+, 6\) -> 0$'
+    [ "$(grep -c '^JAM:Builder 1(' "$work/out")" -eq 1 ] || fail "OK did not commit the builder once"
+    has_pattern '^UI_CAM_run_component_dialog\("Velkor::CamUI::FinishTurning"'
+    ;;
 rough-turning)
     # The rough turning dialog on a rough turning builder: each finish
     # strategy in turn (the profiling panels and pictures follow it), a plunge
