@@ -10,7 +10,6 @@
 #include "framework/CamUI_ValidationSkipped.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/System.hxx"
-#include "navis/Wizard.hxx"
 #include "noncutting/CamUI_TurnAvoidanceApproach.hxx"
 #include "noncutting/CamUI_TurnAvoidanceDeparture.hxx"
 #include "noncutting/CamUI_TurnAvoidancePathPointsList.hxx"
@@ -193,22 +192,15 @@ void FinishTurning::SetItemSensitivity(int code)
     }
 }
 
-// Made once: the dialog's pool keeps it for the dialog's life.
-UI_PARAM_s* FinishTurning::LegacyUiObject()
-{
-    if (!m_legacyUi && m_paramObject)
-        m_legacyUi = UI_CAM_create_ui_obj(m_paramObject, GetMemoryPool());
-    return m_legacyUi;
-}
-
-// The legacy editor works on the parameter object, so the builder is
+// The legacy editor works on the parameter object, and on the legacy object
+// the dialog made when it opened (none is made per update), so the builder is
 // committed first; the rebuilt dialog edits what it stored. Apply still
 // commits: nothing else would write what the user edits afterwards.
 void FinishTurning::EditCustomBoundary()
 {
     if (!AcceptedOrReported(CommitWithoutValidation(GetBuilder())))
         return;
-    if (UI_PARAM_s* ui = LegacyUiObject())
+    if (UI_PARAM_s* ui = GetUiObject())
         UI_TFOPR__edit_inherited_geom(ui);
     OM__log(this);
     RebuildAfterHostDialog();
@@ -222,7 +214,7 @@ Velkor::OM::UpdateResult FinishTurning::update()
         handled = true;
     }
     if (m_customBoundaryDataDisplay && m_customBoundaryDataDisplay->ask_event()) {
-        if (UI_PARAM_s* ui = LegacyUiObject())
+        if (UI_PARAM_s* ui = GetUiObject())
             UI_TFOPR__display_inherited_geom(ui);
         handled = true;
     }

@@ -8,8 +8,6 @@
 #include "framework/CamUI_ItemListWriter.hxx"
 #include "turning/CamUI_RoughFinishTurning.hxx"
 
-struct UI_PARAM_s;
-
 namespace Velkor::CamBuilder {
 class FinishTurningBuilder;
 }
@@ -33,13 +31,9 @@ public:
     static ItemListWriter NonCuttingItems();
 
 private:
-    // The legacy UI object of the parameter object, made in the dialog's pool on first need.
-    UI_PARAM_s* LegacyUiObject();
     void EditCustomBoundary();
     int RunFinishSubDialog(const ItemListWriter& items, const char* poolName, const char* title, const char* cue,
                            const char* helpContext);
-
-    UI_PARAM_s* m_legacyUi = nullptr;
 };
 
 } // namespace Velkor::CamUI
