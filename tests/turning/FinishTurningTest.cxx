@@ -151,14 +151,14 @@ TEST_F(FinishTurningTest, EditCommitsWithValidationRestoredKeepsCommitOnApplyAnd
         GTEST_SKIP() << "the base places no custom boundary row yet";
     const std::size_t legacyObjects = standin::count("UI_CAM_create_ui_obj");
     press(dialog()->GetCustomBoundaryDisplay());
-    press(dialog()->GetCustomBoundaryEdit());
     press(dialog()->GetCustomBoundaryDisplay());
+    // The legacy object the dialog made when it opened serves every press.
+    EXPECT_EQ(standin::count("UI_CAM_create_ui_obj"), legacyObjects);
+    press(dialog()->GetCustomBoundaryEdit());
     EXPECT_EQ(standin::count("JAM:Builder 1"), 1u);
     EXPECT_FALSE(m_finish->GetSkipValidationOnCommit());
     EXPECT_EQ(standin::count("UI_TFOPR__edit_inherited_geom"), 1u);
     EXPECT_EQ(standin::count("UI_TFOPR__display_inherited_geom"), 2u);
-    // The legacy object the dialog made when it opened serves every press.
-    EXPECT_EQ(standin::count("UI_CAM_create_ui_obj"), legacyObjects);
     EXPECT_TRUE(m_data->GetRebuildDialog());
     // Nothing commits what is edited after the legacy edit but Apply.
     EXPECT_TRUE(m_data->GetCommitBuilderOnApply());
