@@ -10,6 +10,9 @@
 #include "CamUI_RoughFinishTurning_SchemaRegistrant.hxx"
 #include "turning/CamUI_TurningOperation.hxx"
 
+#include <string>
+#include <vector>
+
 namespace Velkor::CamBuilder {
 class RoughFinishTurningBuilder;
 class TurnCutParameters;
@@ -18,6 +21,7 @@ class TurnCutParameters;
 namespace Velkor::CamUI {
 
 class CamCiBaseComp;
+class TurnEngageRetract;
 
 class RoughFinishTurning : public TurningOperation {
     CAMUI_CLASS(RoughFinishTurning)
@@ -45,6 +49,35 @@ public:
         CutRegionsItem = 111,
         CustomBoundaryItem = 112,
         PreviewItem = 116,
+        CutFilletsItem = 101,
+        FinishPassesItem = 103,
+        OverlapItem = 107,
+        RegionMachiningItem = 108,
+        OmitReversalsItem = 110,
+        IgnoreMinBoringDiaItem = 113,
+        MinimumAreaItem = 117,
+        ToleranceOffsetItem = 118,
+        RegionSelectionItem = 121,
+        ExtendItem = 122,
+        SurfaceSensitivityItem = 123,
+        FaceAnglesItem = 128,
+        DiameterAnglesItem = 127,
+        MinCutDepthItem = 131,
+        MinCutLengthItem = 132,
+        UndercutItem = 134,
+        SafeClearanceItem = 137,
+        ClearanceAnglesItem = 141,
+        MaximumAreaItem = 143,
+        AvoidanceUseItem = 5020,
+        TolerancesItem = 4037,
+        CutDepthItem = 102,
+        LevelAngleItem = 109,
+        BlankStockItem = 126,
+        PartStockItem = 133,
+        EngageProfileItem = 135,
+        RetractProfileItem = 136,
+        MinimumSizeItem = 144,
+        MaximumSizeItem = 145,
     };
     // The finish strategies the stop position and the sequence depend on.
     static constexpr int AwayFromCorner = 5;
@@ -89,6 +122,50 @@ public:
     Velkor::UICOMP_group* GetCustomBoundaryGroup() const { return m_customBoundaryDataGroup; }
     Velkor::UICOMP_button* GetCutRegionsEdit() const { return m_cutRegionsEdit; }
     Velkor::UICOMP_button* GetCutRegionsDisplay() const { return m_cutRegionsDisplay; }
+    Stepover* GetCutDepth() const { return m_cutDepth; }
+    CutAngle* GetLevelAngle() const { return m_levelOrStepAngle; }
+    Velkor::UICOMP_enum* GetMinimumSize() const { return m_minimumSizeMode; }
+    Velkor::UICOMP_enum* GetMaximumSize() const { return m_maximumSizeMode; }
+    InheritableToolDep* GetMinimumSizeAxial() const { return m_minimumSizeAxial; }
+    InheritableToolDep* GetMinimumSizeRadial() const { return m_minimumSizeRadial; }
+    InheritableToolDep* GetMaximumSizeAxial() const { return m_maximumSizeAxial; }
+    InheritableToolDep* GetMaximumSizeRadial() const { return m_maximumSizeRadial; }
+    InheritableDouble* GetPartStock(int which) const;
+    TurnEngageRetract* GetEngageProfile() const;
+    TurnEngageRetract* GetRetractProfile() const;
+    InheritableDouble* GetBlankStock(int which) const;
+    Velkor::UICOMP_toggle* GetOmitReversals() const { return m_omitReversals; }
+    Velkor::UICOMP_enum* GetCutFillets() const { return m_filletsMode; }
+    Velkor::UICOMP_enum* GetFinishPasses() const { return m_cutDepthAlternate; }
+    Velkor::UICOMP_enum* GetOverlapMode() const { return m_overlapMode; }
+    Velkor::UICOMP_double* GetOverlapDistance() const { return m_overlapDistance; }
+    Velkor::UICOMP_double* GetOverlapPercentage() const { return m_overlapPercentage; }
+    Velkor::UICOMP_enum* GetSurfaceSensitivity() const { return m_surfaceSensitivityMode; }
+    Velkor::UICOMP_double* GetSurfaceSensitivityDistance() const { return m_surfaceSensitivityTolerance; }
+    Velkor::UICOMP_enum* GetRegionSelection() const { return m_cutRegionSelectionMode; }
+    PointVisual* GetRegionSelectionPoint() const { return m_cutRegionSelectionPoint; }
+    Velkor::UICOMP_enum* GetRegionMachining() const { return m_regionMachining; }
+    Velkor::UICOMP_enum* GetRegionSequence() const { return m_multipleCutRegions; }
+    Velkor::UICOMP_enum* GetMinimumArea() const { return m_minimumArea; }
+    Velkor::UICOMP_double* GetMinimumAreaSize() const { return m_minimumAreaDouble; }
+    Velkor::UICOMP_enum* GetMaximumArea() const { return m_maximumAreaMode; }
+    Velkor::UICOMP_double* GetMaximumAreaSize() const { return m_maximumArea; }
+    Velkor::UICOMP_enum* GetExtendMode() const { return m_extendMode; }
+    Velkor::UICOMP_group* GetOpenBoundaries() const { return m_regionsStartEndGrp; }
+    Velkor::UICOMP_toggle* GetUndercut() const { return m_undercut; }
+    Velkor::UICOMP_enum* GetMinCutDepth() const { return m_minCutDepthEnum; }
+    Velkor::UICOMP_double* GetMinCutDepthDistance() const { return m_minCutDepthDouble; }
+    Velkor::UICOMP_enum* GetMinCutLength() const { return m_minCutLengthEnum; }
+    Velkor::UICOMP_double* GetMinCutLengthDistance() const { return m_minCutLengthDouble; }
+    Velkor::UICOMP_toggle* GetAvoidanceForEngage() const { return m_avoidanceForAutomaticEngage; }
+    Velkor::UICOMP_toggle* GetAvoidanceForRetract() const { return m_avoidanceForAutomaticRetract; }
+    Velkor::UICOMP_toggle* GetAvoidanceForMinimumClearance() const { return m_avoidanceForMinimumClearance; }
+
+    // The region messages collected for the preview so far, in order.
+    static const std::vector<std::string>& CollectedRegionMessages();
+    // The host's message callback of the region computation (always -2):
+    // every batch is kept, each text without its four-character prefix.
+    static int CollectRegionMessages(int count, const char* const* texts);
 
 protected:
     // The finish strategy the cutting parameters hold, `otherwise` without them.
@@ -103,6 +180,17 @@ protected:
 
 private:
     LayerComponents FinishComponents(int code) const;
+    void CreateRegionWidgets(Velkor::CamBuilder::RoughFinishTurningBuilder* builder);
+    void CreateCutWidgets(Velkor::CamBuilder::TurnCutParameters* cut);
+    void CreateNonCuttingWidgets(Velkor::CamBuilder::RoughFinishTurningBuilder* builder);
+    // The picture of one of this class's own plain widgets, null for none.
+    const char* OwnWidgetImage(const Velkor::OM::Object* child) const;
+    void SetRegionVisibility(int code);
+    void CreateDepthAndStockWidgets(Velkor::CamBuilder::RoughFinishTurningBuilder* builder,
+                                    Velkor::CamBuilder::TurnCutParameters* cut);
+    // The picture of the cut-depth panel by its method.
+    const char* CutDepthImage() const;
+    void ShowTrimGeometry();
     void CreateTurningPanels(Velkor::CamBuilder::RoughFinishTurningBuilder* builder,
                              Velkor::CamBuilder::TurnCutParameters* cut);
 };

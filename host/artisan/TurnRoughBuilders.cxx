@@ -114,6 +114,7 @@ TurnRoughFirstPlungeBuilder* RoughTurningBuilder::GetFirstPlungeBuilder()
 void RoughFinishTurningBuilder::cascade_destroy()
 {
     m_trims.DeleteAll();
+    m_regionParts.DeleteAll();
     TurningOperationBuilder::cascade_destroy();
 }
 

@@ -31,6 +31,11 @@ class TurnRoughFinishTestCut;
 class TurnRoughFinishDwellBuilder;
 class TurnRoughFinishSpringPassesBuilder;
 class TurnRoughFinishStopAtBuilder;
+class TurnValuesBuilder;
+class TurnStock;
+class StepoverBuilder;
+class CutAngle;
+class InheritableToolDepBuilder;
 
 // Every turning operation has non-cutting moves of turning, made on first
 // use on the operation's parameter object and deleted with the builder.
@@ -79,6 +84,14 @@ public:
     TurnTrimPlaneBuilder* GetAxialTrimPlane2Builder() { return m_trims.Plane(3, GetParamObject()); }
     TurnTrimPointBuilder* GetTrimPoint1Builder() { return m_trims.Point(0, GetParamObject()); }
     TurnTrimPointBuilder* GetTrimPoint2Builder() { return m_trims.Point(1, GetParamObject()); }
+    // The point "region_selection_point" holds, 0 when unset.
+    OM::tag_t GetCutRegionSelectionPoint() const;
+    // The level or step angle and the region size limits, made on first use.
+    CutAngle* GetLevelOrStepAngleBuilder();
+    InheritableToolDepBuilder* GetMinimumSizeAxial();
+    InheritableToolDepBuilder* GetMinimumSizeRadial();
+    InheritableToolDepBuilder* GetMaximumSizeAxial();
+    InheritableToolDepBuilder* GetMaximumSizeRadial();
     void cascade_destroy() override;
 
 protected:
@@ -87,7 +100,9 @@ protected:
     const char* NonCuttingBuilderClass() const override;
 
 private:
+    InheritableToolDepBuilder* RegionSize(int part);
     TurnTrimParts m_trims;
+    BuilderParts m_regionParts;
 };
 
 // The rough strategy, the rough direction and the initial plunge position,
@@ -129,6 +144,17 @@ public:
     TurnRoughFinishSpringPassesBuilder* GetTurnRoughFinishSpringPassesBuilder();
     TurnRoughFinishStopAtBuilder* GetTurnRoughFinishStopAtBuilder();
     TurnRoughFinishDwellBuilder* GetTurnRoughFinishDwellBuilder();
+    // The value builders of the overlap, minimum cut depth and length,
+    // contour-type angles and cutter clearance angles.
+    TurnValuesBuilder* GetTurnOverlap();
+    TurnValuesBuilder* GetMinCutDepth();
+    TurnValuesBuilder* GetMinCutLength();
+    TurnValuesBuilder* GetContourFaceAngle();
+    TurnValuesBuilder* GetContourDiameterAngle();
+    TurnValuesBuilder* GetTurnCutterClearance();
+    StepoverBuilder* GetCutDepthBuilder();
+    TurnStock* GetTurnPartStock();
+    TurnStock* GetTurnBlankStock();
     PARAM* GetParamObject() const { return m_param; }
 
     // Stand-in set-up: the operation the parameters belong to.

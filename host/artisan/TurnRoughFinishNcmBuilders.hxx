@@ -8,11 +8,15 @@
 namespace Velkor::CamBuilder {
 
 class TurnRoughFinishLocalReturnBuilder;
+class TurnEngageRetractBuilder;
 
 class NcmTurnRoughFinishBuilder : public NcmTurningBuilder {
 public:
     // The local return of the finish (profile) passes.
     TurnRoughFinishLocalReturnBuilder* GetLocalReturnBuilder();
+    // The engage and retract of the profile passes.
+    TurnEngageRetractBuilder* GetEngageProfileBuilder();
+    TurnEngageRetractBuilder* GetRetractProfileBuilder();
     void cascade_destroy() override;
 
 protected:
@@ -20,6 +24,7 @@ protected:
     friend struct OM::detail::RegistryAccess;
     TurnRoughFinishLocalReturnBuilder* LocalReturn(int role);
     virtual bool HasRoughPasses() const { return false; }
+    TurnEngageRetractBuilder* Profile(int part, bool engage);
 
 private:
     BuilderParts m_localReturns;
