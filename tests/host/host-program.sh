@@ -1529,14 +1529,19 @@ CASES
     ;;
 finish-turning)
     # The finish turning dialog on a finish turning builder: Down Only
-    # written, the non-cutting moves run on their fixed list and cancelled,
-    # OK commits once.
+    # written, the cut regions and then the non-cutting moves run as
+    # component dialogs, the latter on its fixed list; OK commits after them.
     examples=$(dirname "$0")/../../examples
     run 0 open Velkor::CamUI::FinishTurning --log --items "$examples/finish-turning.items" \
         --host "$examples/finish-turning.host" --script "$examples/finish-turning.script"
     has_pattern '^JAM:CAM.ProfileStrategy 1\([0-9]+, 6\) -> 0$'
-    [ "$(grep -c '^JAM:Builder 1(' "$work/out")" -eq 1 ] || fail "OK did not commit the builder once"
-    has_pattern '^UI_CAM_run_component_dialog\("Velkor::CamUI::FinishTurning"'
+    [ "$(grep -c '^UI_CAM_run_component_dialog("Velkor::CamUI::FinishTurning"' "$work/out")" -eq 2 ] ||
+        fail "the cut regions and the non-cutting moves did not run once each"
+    has_line 'CMEM_private_delete_pool("Finish Turning Non Cutting dialog pool")'
+    sed -n '/^CMEM_private_delete_pool("Finish Turning Non Cutting dialog pool")$/,$p' "$work/out" |
+        grep -q '^JAM:Builder 1(' || fail "OK did not commit the builder"
+    grep -qF 'Velkor::CamUI::PointVisual "Region Selection Point" = 40 25 0' "$work/out" ||
+        fail "the region's point is not shown"
     ;;
 rough-turning)
     # The rough turning dialog on a rough turning builder: each finish

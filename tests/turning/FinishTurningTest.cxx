@@ -136,8 +136,7 @@ TEST_F(FinishTurningTest, TheCustomBoundaryButtonsFollowTheBuildersAnswer)
     for (bool editable : {true, false}) {
         m_finish->SetCustomBoundaryEditable(editable);
         open({RoughFinishTurning::CustomBoundaryItem});
-        if (!hasCustomBoundaryButtons())
-            GTEST_SKIP() << "the base places no custom boundary row yet";
+        ASSERT_TRUE(hasCustomBoundaryButtons());
         EXPECT_EQ(dialog()->GetCustomBoundaryEdit()->is_sensitive(), editable);
         EXPECT_EQ(dialog()->GetCustomBoundaryDisplay()->is_sensitive(), editable);
         EXPECT_GE(standin::count("FinishTurningBuilder::AskCustomBoundaryEditable"), 1u);
@@ -147,8 +146,7 @@ TEST_F(FinishTurningTest, TheCustomBoundaryButtonsFollowTheBuildersAnswer)
 TEST_F(FinishTurningTest, EditCommitsWithValidationRestoredKeepsCommitOnApplyAndMakesTheLegacyObjectOnce)
 {
     open({RoughFinishTurning::CustomBoundaryItem});
-    if (!hasCustomBoundaryButtons())
-        GTEST_SKIP() << "the base places no custom boundary row yet";
+    ASSERT_TRUE(hasCustomBoundaryButtons());
     const std::size_t legacyObjects = standin::count("UI_CAM_create_ui_obj");
     press(dialog()->GetCustomBoundaryDisplay());
     press(dialog()->GetCustomBoundaryDisplay());
@@ -167,8 +165,7 @@ TEST_F(FinishTurningTest, EditCommitsWithValidationRestoredKeepsCommitOnApplyAnd
 TEST_F(FinishTurningTest, ARefusedCommitOpensNoLegacyEditorAndLeavesValidationOn)
 {
     open({RoughFinishTurning::CustomBoundaryItem});
-    if (!hasCustomBoundaryButtons())
-        GTEST_SKIP() << "the base places no custom boundary row yet";
+    ASSERT_TRUE(hasCustomBoundaryButtons());
     scribe::refuse("Builder", 1, 1576033, 1);
     press(dialog()->GetCustomBoundaryEdit());
     EXPECT_EQ(standin::count("UI_TFOPR__edit_inherited_geom"), 0u);
