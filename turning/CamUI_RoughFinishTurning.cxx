@@ -201,6 +201,8 @@ void RoughFinishTurning::implement_init(Velkor::OM::MethodicObject*)
         set_m_initialProfilePlunge(InitialProfilePlungeFactory::Create(cut));
     if (IsItemPresent(TolerancesItem))
         set_m_tolInOut(InOutToleranceFactory::Create(cut->GetTolerances(), "turn_intol", "turn_outol"));
+    if ((GetOmFlags() & 0x4) == 0)
+        OM__log(this);
     SetInitialized(true);
 }
 

@@ -1543,6 +1543,20 @@ finish-turning)
     grep -qF 'Velkor::CamUI::PointVisual "Region Selection Point" = 40 25 0' "$work/out" ||
         fail "the region's point is not shown"
     ;;
+rough-finish-turning)
+    # The rough and finish base: Down Only shows the overlap, whose distance
+    # reaches its builder; "Display" draws the trim geometry and shows every
+    # batch of region messages without its prefix.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::RoughFinishTurning --log --items "$examples/rough-finish-turning.items" \
+        --host "$examples/rough-finish-turning.host" --script "$examples/rough-finish-turning.script"
+    has_pattern '^UICOMP::set_parent_builder\(Velkor::UICOMP_double#[0-9]+, Velkor::CamBuilder::TurnValuesBuilder#[0-9]+, "distance"\)$'
+    has_pattern '^DisplayTrimPoint\(1, 0, " RSP"\)$'
+    for text in "Two cut regions found." "Region 2 is open." "Trim point 1 ignored."; do
+        grep -qxF "UIFW::ShowWarning(\"$text\")" "$work/out" || fail "region message not shown: $text"
+    done
+    [ "$(grep -c '^UIFW::ShowWarning' "$work/out")" -eq 3 ] || fail "a later preview showed the messages again"
+    ;;
 rough-turning)
     # The rough turning dialog on a rough turning builder: each finish
     # strategy in turn (the profiling panels and pictures follow it), a plunge

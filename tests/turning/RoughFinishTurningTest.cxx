@@ -13,6 +13,7 @@
 #include "frameset/Uifw.hxx"
 #include "kernos/Error.hxx"
 #include "lathedlg/TurnCutRegions.hxx"
+#include "navis/ParamDialogs.hxx"
 #include "turning/CamUI_RoughFinishTurning.hxx"
 #include "cutting/CamUI_CutAngle.hxx"
 #include "cutting/CamUI_Stepover.hxx"
@@ -363,6 +364,25 @@ TEST_F(RoughFinishPreviewTest, ARegionErrorTheParameterObjectAcceptsIsShownAndTh
     EXPECT_FALSE(m_finish->GetSkipValidationOnCommit());
 }
 
+// An undo puts other values into the builder behind the dialog: after the
+// host's hijack the selection point shows them and the next preview draws them.
+TEST_F(RoughFinishPreviewTest, AfterAnUndoThePreviewDrawsWhatTheBuilderHoldsAgain)
+{
+    openBase();
+    base()->DisplayPreview();
+    m_finish->SetProperty("region_selection", 1);
+    m_finish->SetProperty("region_selection_point", 77);
+    base()->on_hijack();
+    EXPECT_EQ(base()->GetRegionSelectionPoint()->ask_point_tag(), 77u);
+    standin::reset();
+    PARAM_script_region_messages({{"ERR:again"}});
+    base()->DisplayPreview();
+    const std::vector<std::string> points = shown("DisplayTrimPoint");
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_EQ(points[2], "1, 77, \" RSP\"");
+    EXPECT_EQ(shown("UIFW::ShowWarning"), std::vector<std::string>{"\"again\""});
+}
+
 TEST_F(RoughFinishPreviewTest, DisplayOfTheCutRegionsRunsThePreviewAndEditRunsTheSubDialog)
 {
     openBase();
@@ -377,8 +397,16 @@ TEST_F(RoughFinishPreviewTest, DisplayOfTheCutRegionsRunsThePreviewAndEditRunsTh
     user_sets(base()->GetOmitReversals(), "0");
     EXPECT_EQ(standin::count("PARAM_compute_cut_regions"), 2u) << "with Preview on any change redraws the regions";
     standin::script_answer("modal", -3);
+    const std::size_t dialogs = navis::component_dialog_items().size();
     m_session->deliver(base()->GetCutRegionsEdit());
-    EXPECT_GE(standin::count("DSS_REFRSH_refresh_display"), 1u);
+    ASSERT_EQ(navis::component_dialog_items().size(), dialogs + 1);
+    const std::vector<std::string> expected = {
+        "1017 Radial Trim Plane 1", "119 ", "1018 ", "1017 Radial Trim Plane 2", "120 ", "1018 ",
+        "1017 Axial Trim Plane 1", "114 ", "1018 ", "1017 Axial Trim Plane 2", "115 ", "1018 ",
+        "1017 Trim Point 1", "124 ", "1018 ", "1017 Trim Point 2", "125 ", "1018 ",
+        "1017 Region Selection", "121 ", "108 ", "1018 ", "1019 Custom Member Settings", "123 ", "118 ", "1018 ",
+        "1019 Automatic Detection", "117 ", "143 ", "144 ", "145 ", "122 ", "1018 ", "1017 Preview", "116 ", "1018 "};
+    EXPECT_EQ(navis::component_dialog_items().back(), expected);
 }
 
 } // namespace Velkor::CamUI
