@@ -1530,7 +1530,8 @@ CASES
 finish-turning)
     # The finish turning dialog on a finish turning builder: Down Only
     # written, the cut regions and then the non-cutting moves run as
-    # component dialogs, the latter on its fixed list; OK commits after them.
+    # component dialogs, the latter on its fixed list; the preview shows the
+    # region message; OK commits after them.
     examples=$(dirname "$0")/../../examples
     run 0 open Velkor::CamUI::FinishTurning --log --items "$examples/finish-turning.items" \
         --host "$examples/finish-turning.host" --script "$examples/finish-turning.script"
@@ -1542,6 +1543,7 @@ finish-turning)
         grep -q '^JAM:Builder 1(' || fail "OK did not commit the builder"
     grep -qF 'Velkor::CamUI::PointVisual "Region Selection Point" = 40 25 0' "$work/out" ||
         fail "the region's point is not shown"
+    grep -qxF 'UIFW::ShowWarning("One cut region found.")' "$work/out" || fail "the preview showed no region message"
     ;;
 rough-finish-turning)
     # The rough and finish base: Down Only shows the overlap, whose distance
