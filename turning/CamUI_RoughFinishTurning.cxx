@@ -259,8 +259,9 @@ void RoughFinishTurning::CreateRegionWidgets(Velkor::CamBuilder::RoughFinishTurn
                                                      RoughFinishInt(b, "region_selection"), b, "region_selection"));
         PointVisual* point = PointVisualFactory::Create(m_paramObject, 4, b->GetCutRegionSelectionPoint(), nullptr,
                                                         "Specify Cut Region Selection Point", nullptr);
-        point->set_label("Region Selection Point");
         point->set_parent_builder(b, "region_selection_point");
+        point->SetAllowApparentIntersection(true);
+        point->set_title("Region Selection Point");
         set_m_cutRegionSelectionPoint(point);
     }
     if (IsItemPresent(RegionMachiningItem)) {

@@ -117,6 +117,7 @@ TEST_F(RoughFinishTurningTest, AChosenOptionShowsTheFieldsItNeedsAndTheBuilderHo
 TEST_F(RoughFinishTurningTest, SpecifyingTheRegionSelectionFocusesItsPointAndTangentialExtendHidesTheOpenBoundaries)
 {
     openBase();
+    EXPECT_TRUE(base()->GetRegionSelectionPoint()->allows_apparent_intersection());
     user_sets(base()->GetRegionSelection(), "Specify");
     EXPECT_EQ(UIFW_ask_uifw()->focused(), base()->GetRegionSelectionPoint());
     user_sets(base()->GetExtendMode(), "Tangential");
