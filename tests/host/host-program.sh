@@ -1541,7 +1541,7 @@ finish-turning)
     has_line 'CMEM_private_delete_pool("Finish Turning Non Cutting dialog pool")'
     sed -n '/^CMEM_private_delete_pool("Finish Turning Non Cutting dialog pool")$/,$p' "$work/out" |
         grep -q '^JAM:Builder 1(' || fail "OK did not commit the builder"
-    grep -qF 'Velkor::CamUI::PointVisual "Region Selection Point" = 40 25 0' "$work/out" ||
+    grep -qF 'Velkor::CamUI::PointVisual "Point Visual" = 40 25 0' "$work/out" ||
         fail "the region's point is not shown"
     grep -qxF 'UIFW::ShowWarning("One cut region found.")' "$work/out" || fail "the preview showed no region message"
     ;;
