@@ -14,9 +14,9 @@ namespace Velkor::CamBuilder {
 namespace {
 
 // Roles of the value builders among the turning cut parameters' parts,
-// clear of the strategy panels' roles.
+// clear of the strategy panels' and the corner controls' roles.
 enum TurnRegionPart {
-    OverlapPart = 100,
+    OverlapPart = 200,
     MinCutDepthPart,
     MinCutLengthPart,
     FaceAnglePart,

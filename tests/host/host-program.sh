@@ -1527,6 +1527,24 @@ turn-tracking-maximum 0|30
 turn-tracking-tool 2 0.4|3, 4, 5 or 9
 CASES
     ;;
+finish-turning)
+    # The finish turning dialog on a finish turning builder: Down Only
+    # written, the cut regions and then the non-cutting moves run as
+    # component dialogs, the latter on its fixed list; the preview shows the
+    # region message; OK commits after them.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::FinishTurning --log --items "$examples/finish-turning.items" \
+        --host "$examples/finish-turning.host" --script "$examples/finish-turning.script"
+    has_pattern '^JAM:CAM.ProfileStrategy 1\([0-9]+, 6\) -> 0$'
+    [ "$(grep -c '^UI_CAM_run_component_dialog("Velkor::CamUI::FinishTurning"' "$work/out")" -eq 2 ] ||
+        fail "the cut regions and the non-cutting moves did not run once each"
+    has_line 'CMEM_private_delete_pool("Finish Turning Non Cutting dialog pool")'
+    sed -n '/^CMEM_private_delete_pool("Finish Turning Non Cutting dialog pool")$/,$p' "$work/out" |
+        grep -q '^JAM:Builder 1(' || fail "OK did not commit the builder"
+    grep -qF 'Velkor::CamUI::PointVisual "Point Visual" = 40 25 0' "$work/out" ||
+        fail "the region's point is not shown"
+    grep -qxF 'UIFW::ShowWarning("One cut region found.")' "$work/out" || fail "the preview showed no region message"
+    ;;
 rough-finish-turning)
     # The rough and finish base: Down Only shows the overlap, whose distance
     # reaches its builder; "Display" draws the trim geometry and shows every
