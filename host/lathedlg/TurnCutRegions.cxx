@@ -1,6 +1,7 @@
 #include "lathedlg/TurnCutRegions.hxx"
 
 #include "kernos/Error.hxx"
+#include "machina/Param.hxx"
 #include "standin/Standin.hxx"
 
 namespace {

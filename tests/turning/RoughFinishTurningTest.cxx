@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "artisan/CutAngle.hxx"
+#include "artisan/Inheritable.hxx"
 #include "artisan/PropertyReads.hxx"
 #include "artisan/TurnEngageRetractBuilders.hxx"
 #include "artisan/TurnRegionBuilders.hxx"
