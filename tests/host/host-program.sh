@@ -1544,6 +1544,13 @@ finish-turning)
     grep -qF 'Velkor::CamUI::PointVisual "Point Visual" = 40 25 0' "$work/out" ||
         fail "the region's point is not shown"
     grep -qxF 'UIFW::ShowWarning("One cut region found.")' "$work/out" || fail "the preview showed no region message"
+    # The non-cutting moves as they open on the same builder: the profile
+    # engage type changed, then Cancel commits nothing.
+    run 0 open Velkor::CamUI::FinishTurning --log --items "$examples/finish-turning-noncutting.items" \
+        --host "$examples/finish-turning.host" --script "$examples/finish-turning-noncutting.script"
+    has_line '          Velkor::UICOMP_enum "Engage Type" = "Linear - Auto" (1)'
+    has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::FinishTurning#[0-9]+\)$'
+    grep -q '^JAM:Builder 1(' "$work/out" && fail "Cancel committed the non-cutting moves"
     ;;
 rough-finish-turning)
     # The rough and finish base: Down Only shows the overlap, whose distance
