@@ -226,12 +226,7 @@ Velkor::OM::UpdateResult FinishTurning::update()
         NonCuttingDialog();
         handled = true;
     }
-    if (RoughFinishTurning::update() == Velkor::OM::UpdateHandled)
-        handled = true;
-    if (!handled)
-        return Velkor::OM::UpdateNotHandled;
-    SetDialogSensitivity();
-    return Velkor::OM::UpdateHandled;
+    return FinishSubclassUpdate(handled);
 }
 
 void FinishTurning::on_hijack()

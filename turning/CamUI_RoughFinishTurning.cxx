@@ -1099,4 +1099,14 @@ void RoughFinishTurning::on_hijack()
         m_cutRegionSelectionPoint->set_point_tag(builder->GetCutRegionSelectionPoint());
 }
 
+Velkor::OM::UpdateResult RoughFinishTurning::FinishSubclassUpdate(bool handled)
+{
+    if (RoughFinishTurning::update() == Velkor::OM::UpdateHandled)
+        handled = true;
+    if (!handled)
+        return Velkor::OM::UpdateNotHandled;
+    SetDialogSensitivity();
+    return Velkor::OM::UpdateHandled;
+}
+
 } // namespace Velkor::CamUI

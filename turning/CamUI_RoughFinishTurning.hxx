@@ -177,6 +177,9 @@ protected:
     virtual bool DwellAfterProfile() const { return false; }
     // The limit-unit menus of a local return panel, which are not bound, show its builder's modes.
     static void ShowLimitModes(TurnRoughFinishLocalReturn* panel);
+    // How a subclass's update ends: this class's events, then every item's
+    // sensitivity again once anything was handled.
+    Velkor::OM::UpdateResult FinishSubclassUpdate(bool handled);
 
 private:
     LayerComponents FinishComponents(int code) const;

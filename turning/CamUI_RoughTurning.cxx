@@ -235,12 +235,7 @@ Velkor::OM::UpdateResult RoughTurning::update()
         handled = true;
     if (ResetProfileLocalReturn())
         handled = true;
-    if (RoughFinishTurning::update() == Velkor::OM::UpdateHandled)
-        handled = true;
-    if (!handled)
-        return Velkor::OM::UpdateNotHandled;
-    SetDialogSensitivity();
-    return Velkor::OM::UpdateHandled;
+    return FinishSubclassUpdate(handled);
 }
 
 bool RoughTurning::ResetProfileLocalReturn()
