@@ -23,6 +23,15 @@ inline std::vector<std::string> journal(const std::string& prefix)
     return calls;
 }
 
+// The calls of one journalled operation, each as "arguments -> answer".
+inline std::vector<std::string> journal_answers(const std::string& interface, int operation)
+{
+    std::vector<std::string> calls;
+    for (const auto& call : standin::calls("JAM:" + interface + " " + std::to_string(operation)))
+        calls.push_back(call.args + " -> " + call.result);
+    return calls;
+}
+
 // An object's tag as the journal writes it.
 inline std::string tag(const Velkor::OM::Object* object) { return std::to_string(OM_ask_object_tag(object)); }
 

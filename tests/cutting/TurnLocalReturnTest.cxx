@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "DialogFixture.hxx"
+#include "JournalLog.hxx"
 #include "artisan/TurnLocalReturnBuilder.hxx"
 #include "artisan/TurnRoughBuilders.hxx"
 #include "blocks/PointConstruct.hxx"
@@ -89,11 +90,7 @@ protected:
 
     std::vector<std::string> journalled(int operation) const
     {
-        std::vector<std::string> writes;
-        for (const auto& call :
-             standin::calls(std::string("JAM:") + LocalReturnJournal + " " + std::to_string(operation)))
-            writes.push_back(call.args + " -> " + call.result);
-        return writes;
+        return journal_log::journal_answers(LocalReturnJournal, operation);
     }
 
     std::string write(int value, const char* answer = "0") const

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DialogFixture.hxx"
+#include "JournalLog.hxx"
 #include "artisan/PropertyReads.hxx"
 #include "artisan/TurnEngageRetractBuilders.hxx"
 #include "artisan/TurnRoughBuilders.hxx"
@@ -145,11 +146,7 @@ protected:
 
     std::vector<std::string> journalled(int operation) const
     {
-        std::vector<std::string> writes;
-        for (const auto& call :
-             standin::calls(std::string("JAM:") + EngageRetractJournal + " " + std::to_string(operation)))
-            writes.push_back(call.args + " -> " + call.result);
-        return writes;
+        return journal_log::journal_answers(EngageRetractJournal, operation);
     }
 
     std::string write(int value, const char* answer = "0") const
