@@ -36,6 +36,8 @@ class TurnStock;
 class StepoverBuilder;
 class CutAngle;
 class InheritableToolDepBuilder;
+class ReliefCutBuilder;
+class ChipControl;
 
 // Every turning operation has non-cutting moves of turning, made on first
 // use on the operation's parameter object and deleted with the builder.
@@ -112,6 +114,8 @@ public:
     TurnRoughCutMethodBuilder* GetRoughCutMethodBuilder();
     TurnRoughFinishDirectionBuilder* GetRoughDirectionBuilder();
     TurnRoughFirstPlungeBuilder* GetFirstPlungeBuilder();
+    // The chip control, made on first use and deleted with the builder.
+    ChipControl* GetChipControl();
     void cascade_destroy() override;
 
 protected:
@@ -144,6 +148,7 @@ public:
     TurnRoughFinishSpringPassesBuilder* GetTurnRoughFinishSpringPassesBuilder();
     TurnRoughFinishStopAtBuilder* GetTurnRoughFinishStopAtBuilder();
     TurnRoughFinishDwellBuilder* GetTurnRoughFinishDwellBuilder();
+    ReliefCutBuilder* GetReliefCut();
     // The value builders of the overlap, minimum cut depth and length,
     // contour-type angles and cutter clearance angles.
     TurnValuesBuilder* GetTurnOverlap();
