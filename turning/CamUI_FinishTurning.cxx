@@ -6,13 +6,8 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_IsOneOf.hxx"
-#include "framework/CamUI_Journalled.hxx"
-#include "framework/CamUI_ValidationSkipped.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/System.hxx"
-#include "noncutting/CamUI_TurnAvoidanceApproach.hxx"
-#include "noncutting/CamUI_TurnAvoidanceDeparture.hxx"
-#include "noncutting/CamUI_TurnAvoidancePathPointsList.hxx"
 
 namespace Velkor::CamUI {
 
@@ -192,32 +187,11 @@ void FinishTurning::SetItemSensitivity(int code)
     }
 }
 
-// The legacy editor works on the parameter object, and on the legacy object
-// the dialog made when it opened (none is made per update), so the builder is
-// committed first; the rebuilt dialog edits what it stored. Apply still
-// commits: nothing else would write what the user edits afterwards.
-void FinishTurning::EditCustomBoundary()
-{
-    if (!AcceptedOrReported(CommitWithoutValidation(GetBuilder())))
-        return;
-    if (UI_PARAM_s* ui = GetUiObject())
-        UI_TFOPR__edit_inherited_geom(ui);
-    OM__log(this);
-    RebuildAfterHostDialog();
-}
-
 Velkor::OM::UpdateResult FinishTurning::update()
 {
     bool handled = false;
-    if (m_customBoundaryDataSettingsButton && m_customBoundaryDataSettingsButton->ask_event()) {
-        EditCustomBoundary();
+    if (CustomBoundaryButtons(UI_TFOPR__edit_inherited_geom, UI_TFOPR__display_inherited_geom))
         handled = true;
-    }
-    if (m_customBoundaryDataDisplay && m_customBoundaryDataDisplay->ask_event()) {
-        if (UI_PARAM_s* ui = GetUiObject())
-            UI_TFOPR__display_inherited_geom(ui);
-        handled = true;
-    }
     if (Velkor::UICOMP_button* cutting = GetCuttingButton(); cutting && cutting->ask_event()) {
         CuttingDialog();
         handled = true;
@@ -232,12 +206,7 @@ Velkor::OM::UpdateResult FinishTurning::update()
 void FinishTurning::on_hijack()
 {
     RoughFinishTurning::on_hijack();
-    if (TurnAvoidanceApproach* approach = GetAvoidanceApproach())
-        if (TurnAvoidancePathPointsList* points = approach->GetPathPointsList())
-            points->SyncWithBuilder();
-    if (TurnAvoidanceDeparture* departure = GetAvoidanceDeparture())
-        if (TurnAvoidancePathPointsList* points = departure->GetPathPointsList())
-            points->SyncWithBuilder();
+    SyncAvoidancePathPoints();
 }
 
 } // namespace Velkor::CamUI

@@ -10,6 +10,7 @@
 #include "CamUI_RoughFinishTurning_SchemaRegistrant.hxx"
 #include "turning/CamUI_TurningOperation.hxx"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,17 @@ protected:
     virtual bool DwellAfterProfile() const { return false; }
     // The limit-unit menus of a local return panel, which are not bound, show its builder's modes.
     static void ShowLimitModes(TurnRoughFinishLocalReturn* panel);
+    // An option menu, a double field and a toggle bound to `property` of
+    // `builder`, starting from `value` (the menu) or the builder's value.
+    static Velkor::UICOMP_enum* BoundEnum(const char* label, std::initializer_list<const char*> choices, int value,
+                                          Velkor::JAX_BASE_BUILDER* builder, const char* property);
+    static Velkor::UICOMP_double* BoundDouble(const char* label, Velkor::JAX_BASE_BUILDER* builder, const char* property);
+    static Velkor::UICOMP_toggle* BoundToggle(const char* label, Velkor::JAX_BASE_BUILDER* builder, const char* property);
+    // The custom part boundary's "Edit" and "Display" buttons: the operation's
+    // legacy editor and display; whether either had an event.
+    bool CustomBoundaryButtons(void (*edit)(UI_PARAM_s*), void (*display)(UI_PARAM_s*));
+    // The approach and departure path points show what their builders hold.
+    void SyncAvoidancePathPoints();
     // How a subclass's update ends: this class's events, then every item's
     // sensitivity again once anything was handled.
     Velkor::OM::UpdateResult FinishSubclassUpdate(bool handled);

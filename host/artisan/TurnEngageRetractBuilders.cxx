@@ -101,6 +101,14 @@ void TurnEngageRetractBuilder::SetRoughCutMethod(int method)
     m_roughCutMethod = method;
 }
 
+double TurnEngageRetractBuilder::GetSafeDistance() const { return DoubleProperty(*this, "safe_distance", 0.0); }
+
+void TurnEngageRetractBuilder::SetSafeDistance(double distance)
+{
+    standin::record("TurnEngageRetractBuilder::SetSafeDistance", standin::args(this, distance));
+    SetProperty("safe_distance", distance);
+}
+
 int TurnEngageRetractBuilder::GetEngageRetractType() const { return IntProperty(*this, "engage_retract_type", 0); }
 
 void TurnEngageRetractBuilder::SetEngageRetractType(int type)

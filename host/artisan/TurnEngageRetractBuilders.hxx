@@ -53,6 +53,8 @@ public:
     int GetExtendMethod() const;
     OM::tag_t GetPoint() const;
     void SetPoint(OM::tag_t point);
+    double GetSafeDistance() const;
+    void SetSafeDistance(double distance);
 
     PARAM* GetParamObject() const { return m_param; }
     void SetParamObject(PARAM* param) { m_param = param; }
