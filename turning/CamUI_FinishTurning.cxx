@@ -22,27 +22,6 @@ constexpr int OwnFinishTurningItems[] = {
     RoughFinishTurning::MachiningSequenceItem,
 };
 
-// Tab pages keep their titles as they are; group titles are translated.
-void FinishTurningTab(ItemListWriter& list, const char* title)
-{
-    list.Add(1010, title);
-    list.Add(1020);
-}
-
-void FinishTurningGroup(ItemListWriter& list, int code, const char* title, std::initializer_list<int> items)
-{
-    list.Add(code, nat110(title));
-    for (int item : items)
-        list.Add(item);
-    list.Add(1018);
-}
-
-void FinishTurningEndTab(ItemListWriter& list)
-{
-    list.Add(1015);
-    list.Add(1011);
-}
-
 // The finish strategies that stop short of a corner: all but away from corner and finish all.
 bool FinishTurningStops(int strategy) { return strategy >= 0 && strategy <= 6 && strategy != 5; }
 bool FinishTurningSequenced(int strategy) { return strategy == 2 || strategy == 3; }
@@ -69,81 +48,73 @@ void FinishTurning::implement_init(Velkor::OM::MethodicObject*)
 ItemListWriter FinishTurning::CuttingItems()
 {
     ItemListWriter list;
-    FinishTurningTab(list, "Strategy");
-    FinishTurningGroup(list, 1017, "Cutting", {134, 146});
-    FinishTurningGroup(list, 1017, "Cut Constraints", {131, 132});
-    FinishTurningGroup(list, 1019, "Cutter Clearance Angles", {141});
-    FinishTurningEndTab(list);
-    FinishTurningTab(list, "Stock");
-    FinishTurningGroup(list, 1017, "Finish Stock", {133});
-    FinishTurningGroup(list, 1019, "Blank Stock", {126});
-    FinishTurningGroup(list, 1017, "Tolerances ", {4037});
-    FinishTurningEndTab(list);
-    FinishTurningTab(list, "Corners");
-    FinishTurningGroup(list, 1017, "Path Shape in Corners", {129, 130, 142});
-    FinishTurningEndTab(list);
-    FinishTurningTab(list, "Contour Types");
-    FinishTurningGroup(list, 1017, "Face and Diameter Range", {128, 127});
-    FinishTurningEndTab(list);
-    FinishTurningTab(list, "Test Cut");
+    list.OpenTab("Strategy");
+    list.AddGroup(1017, "Cutting", {134, 146});
+    list.AddGroup(1017, "Cut Constraints", {131, 132});
+    list.AddGroup(1019, "Cutter Clearance Angles", {141});
+    list.CloseTab();
+    list.OpenTab("Stock");
+    list.AddGroup(1017, "Finish Stock", {133});
+    list.AddGroup(1019, "Blank Stock", {126});
+    list.AddGroup(1017, "Tolerances ", {4037});
+    list.CloseTab();
+    list.OpenTab("Corners");
+    list.AddGroup(1017, "Path Shape in Corners", {129, 130, 142});
+    list.CloseTab();
+    list.OpenTab("Contour Types");
+    list.AddGroup(1017, "Face and Diameter Range", {128, 127});
+    list.CloseTab();
+    list.OpenTab("Test Cut");
     list.Add(147);
-    FinishTurningEndTab(list);
+    list.CloseTab();
     return list;
 }
 
 ItemListWriter FinishTurning::NonCuttingItems()
 {
     ItemListWriter list;
-    FinishTurningTab(list, "Engage");
+    list.OpenTab("Engage");
     list.Add(135);
-    FinishTurningEndTab(list);
-    FinishTurningTab(list, "Retract");
+    list.CloseTab();
+    list.OpenTab("Retract");
     list.Add(136);
-    FinishTurningEndTab(list);
-    FinishTurningTab(list, "##01Clearance");
-    FinishTurningGroup(list, 1017, "Clearance Planes", {5013});
-    FinishTurningGroup(list, 1017, "Workpiece Clearance", {137});
-    FinishTurningEndTab(list);
-    FinishTurningTab(list, "Approach");
-    FinishTurningGroup(list, 1017, "##03From Point", {5001});
-    FinishTurningGroup(list, 1017, "Motion to Start Point", {5002});
-    FinishTurningGroup(list, 1017, "Approach Path", {5003});
-    FinishTurningGroup(list, 1017, "Motion to Start of Engage", {5004});
-    FinishTurningEndTab(list);
-    FinishTurningTab(list, "Departure");
-    FinishTurningGroup(list, 1017, "Departure Path", {5005});
-    FinishTurningGroup(list, 1017, "Motion to Return Point / Clearance Plane", {5006});
-    FinishTurningGroup(list, 1017, "Motion to Gohome Point", {5007});
-    FinishTurningEndTab(list);
-    FinishTurningTab(list, "Local Return");
-    FinishTurningGroup(list, 1017, "Local Return for Profile ", {138});
-    FinishTurningEndTab(list);
-    FinishTurningTab(list, "More");
-    FinishTurningGroup(list, 1017, "Prefer Direct Motion", {5019});
-    FinishTurningGroup(list, 1017, "Additional Checking", {5020});
-    FinishTurningGroup(list, 1017, "Cutter Compensation", {4246});
-    FinishTurningEndTab(list);
+    list.CloseTab();
+    list.OpenTab("##01Clearance");
+    list.AddGroup(1017, "Clearance Planes", {5013});
+    list.AddGroup(1017, "Workpiece Clearance", {137});
+    list.CloseTab();
+    list.OpenTab("Approach");
+    list.AddGroup(1017, "##03From Point", {5001});
+    list.AddGroup(1017, "Motion to Start Point", {5002});
+    list.AddGroup(1017, "Approach Path", {5003});
+    list.AddGroup(1017, "Motion to Start of Engage", {5004});
+    list.CloseTab();
+    list.OpenTab("Departure");
+    list.AddGroup(1017, "Departure Path", {5005});
+    list.AddGroup(1017, "Motion to Return Point / Clearance Plane", {5006});
+    list.AddGroup(1017, "Motion to Gohome Point", {5007});
+    list.CloseTab();
+    list.OpenTab("Local Return");
+    list.AddGroup(1017, "Local Return for Profile ", {138});
+    list.CloseTab();
+    list.OpenTab("More");
+    list.AddGroup(1017, "Prefer Direct Motion", {5019});
+    list.AddGroup(1017, "Additional Checking", {5020});
+    list.AddGroup(1017, "Cutter Compensation", {4246});
+    list.CloseTab();
     return list;
-}
-
-int FinishTurning::RunFinishSubDialog(const ItemListWriter& items, const char* poolName, const char* title,
-                                      const char* cue, const char* helpContext)
-{
-    if (!m_paramObject || !GetBuilder())
-        return -3;
-    return items.RunSubDialog(*this, poolName, title, cue, helpContext);
 }
 
 int FinishTurning::CuttingDialog()
 {
-    return RunFinishSubDialog(CuttingItems(), "Finish Turning Cutting dialog pool", "Cutting Parameters",
-                              "Specify cutting parameters", "UI_CAM_TURN_FINISH_CUTTING");
+    return RunTurningSubDialog(CuttingItems(), false, "Finish Turning Cutting dialog pool", "Cutting Parameters",
+                               "Specify cutting parameters", "UI_CAM_TURN_FINISH_CUTTING");
 }
 
 int FinishTurning::NonCuttingDialog()
 {
-    return RunFinishSubDialog(NonCuttingItems(), "Finish Turning Non Cutting dialog pool", "Non Cutting Moves",
-                              "Specify non cutting parameters", "UI_CAM_TURN_FINISH_NON_CUT");
+    return RunTurningSubDialog(NonCuttingItems(), true, "Finish Turning Non Cutting dialog pool", "Non Cutting Moves",
+                               "Specify non cutting parameters", "UI_CAM_TURN_FINISH_NON_CUT");
 }
 
 void FinishTurning::SetItemSensitivity(int code)

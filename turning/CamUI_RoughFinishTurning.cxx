@@ -1127,6 +1127,21 @@ bool RoughFinishTurning::CustomBoundaryButtons(void (*edit)(UI_PARAM_s*), void (
     return handled;
 }
 
+int RoughFinishTurning::RunTurningSubDialog(const ItemListWriter& items, bool nonCutting, const char* poolName,
+                                            const char* title, const char* cue, const char* helpContext)
+{
+    constexpr int maxItems = 100;
+    if (!m_paramObject || !GetBuilder())
+        return -3;
+    if (items.Count() > maxItems) {
+        if (MACH__checking_level > 0)
+            ERROR_assertion_failed(__FILE__, __LINE__,
+                                   nonCutting ? "count <= MAX_NON_CUTTING_ITEMS" : "count <= MAX_CUTTING_ITEMS");
+        return -3;
+    }
+    return items.RunSubDialog(*this, poolName, title, cue, helpContext);
+}
+
 void RoughFinishTurning::SyncAvoidancePathPoints()
 {
     if (TurnAvoidanceApproach* approach = GetAvoidanceApproach())

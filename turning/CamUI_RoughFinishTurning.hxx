@@ -8,6 +8,7 @@
 #pragma once
 
 #include "CamUI_RoughFinishTurning_SchemaRegistrant.hxx"
+#include "framework/CamUI_ItemListWriter.hxx"
 #include "turning/CamUI_TurningOperation.hxx"
 
 #include <initializer_list>
@@ -187,6 +188,11 @@ protected:
     // The custom part boundary's "Edit" and "Display" buttons: the operation's
     // legacy editor and display; whether either had an event.
     bool CustomBoundaryButtons(void (*edit)(UI_PARAM_s*), void (*display)(UI_PARAM_s*));
+    // Runs a sub-dialog's list on this dialog's builder: -3 without a
+    // parameter object or builder, or for a list longer than the host's
+    // 100 records (reported as the cutting or non-cutting list's).
+    int RunTurningSubDialog(const ItemListWriter& items, bool nonCutting, const char* poolName, const char* title,
+                            const char* cue, const char* helpContext);
     // The approach and departure path points show what their builders hold.
     void SyncAvoidancePathPoints();
     // How a subclass's update ends: this class's events, then every item's

@@ -49,10 +49,6 @@ namespace {
 // "CAM.OperationCollection" operation that hands out a rough turning builder.
 constexpr int RoughTurningBuilderOperation = 22;
 
-// The longest item lists the host's sub-dialog records hold.
-constexpr int RoughTurningMaxCuttingItems = 100;
-constexpr int RoughTurningMaxNonCuttingItems = 100;
-
 constexpr int OwnRoughTurningItems[] = {
     RoughTurning::RoughCutDepthItem,     RoughTurning::FirstPlungeItem,       RoughTurning::ChipControlItem,
     RoughTurning::ReversalModeItem,      RoughTurning::CleanupItem,           RoughTurning::RampingModeItem,
@@ -95,33 +91,6 @@ int RoughTurningIntOf(Velkor::JAX_BASE_BUILDER* builder, const char* property)
 }
 
 bool RoughTurningFired(Velkor::UICOMP* widget) { return widget && widget->ask_event(); }
-
-void RoughTurningTab(ItemListWriter& list, const char* title)
-{
-    list.Add(1010, title);
-    list.Add(1020);
-}
-
-// Tab pages keep their titles as they are; group titles are translated.
-void RoughTurningGroup(ItemListWriter& list, int code, const char* title, std::initializer_list<int> items)
-{
-    list.Add(code, nat110(title));
-    for (int item : items)
-        list.Add(item);
-    list.Add(1018);
-}
-
-void RoughTurningEndTab(ItemListWriter& list)
-{
-    list.Add(1015);
-    list.Add(1011);
-}
-
-void RoughTurningItems(ItemListWriter& list, std::initializer_list<int> items)
-{
-    for (int item : items)
-        list.Add(item);
-}
 
 // The memory block the data object owns.
 void RoughTurningFreeCutDepthType(void* memory) { delete[] static_cast<std::int32_t*>(memory); }
@@ -474,44 +443,44 @@ bool RoughTurning::ProfilingOn() const { return m_additionalProfiling && m_addit
 ItemListWriter RoughTurning::CuttingItems(int s)
 {
     ItemListWriter list;
-    RoughTurningTab(list, "Strategy");
+    list.OpenTab("Strategy");
     list.Add(1017, nat110("Cutting"));
-    RoughTurningItems(list, {25, 38, 26, 134});
+    list.AddEach({25, 38, 26, 134});
     if (ContourStrategy(s))
         list.Add(CutConnectionItem);
-    RoughTurningItems(list, {19, 1018});
-    RoughTurningGroup(list, 1017, "Cut Constraints", {131, 132});
-    RoughTurningGroup(list, 1019, "Cutter Clearance Angles", {141});
-    RoughTurningEndTab(list);
+    list.AddEach({19, 1018});
+    list.AddGroup(1017, "Cut Constraints", {131, 132});
+    list.AddGroup(1019, "Cutter Clearance Angles", {141});
+    list.CloseTab();
     if (PlungeStrategy(s)) {
-        RoughTurningTab(list, "Chip Control");
-        RoughTurningGroup(list, 1017, "Chip Control", {4});
-        RoughTurningEndTab(list);
+        list.OpenTab("Chip Control");
+        list.AddGroup(1017, "Chip Control", {4});
+        list.CloseTab();
     }
-    RoughTurningTab(list, "Stock");
-    RoughTurningGroup(list, 1017, "Rough Stock", {133});
-    RoughTurningGroup(list, 1019, "Profile Stock", {24});
-    RoughTurningGroup(list, 1019, "Blank Stock", {126});
-    RoughTurningGroup(list, 1017, "Tolerances", {4037});
-    RoughTurningEndTab(list);
-    RoughTurningTab(list, "Corners");
-    RoughTurningGroup(list, 1017, "Path Shape in Corners", {129, 130, 142});
-    RoughTurningEndTab(list);
-    RoughTurningTab(list, "Contour Types");
-    RoughTurningGroup(list, 1017, "Face and Diameter Range", {128, 127});
-    RoughTurningGroup(list, 1017, "Steep and Level Range", {21, 20});
-    RoughTurningEndTab(list);
+    list.OpenTab("Stock");
+    list.AddGroup(1017, "Rough Stock", {133});
+    list.AddGroup(1019, "Profile Stock", {24});
+    list.AddGroup(1019, "Blank Stock", {126});
+    list.AddGroup(1017, "Tolerances", {4037});
+    list.CloseTab();
+    list.OpenTab("Corners");
+    list.AddGroup(1017, "Path Shape in Corners", {129, 130, 142});
+    list.CloseTab();
+    list.OpenTab("Contour Types");
+    list.AddGroup(1017, "Face and Diameter Range", {128, 127});
+    list.AddGroup(1017, "Steep and Level Range", {21, 20});
+    list.CloseTab();
     if (RampingStrategy(s)) {
-        RoughTurningTab(list, "Ramping");
-        RoughTurningGroup(list, 1017, "Ramping", {14, 15, 16});
-        RoughTurningEndTab(list);
+        list.OpenTab("Ramping");
+        list.AddGroup(1017, "Ramping", {14, 15, 16});
+        list.CloseTab();
     }
-    RoughTurningTab(list, "Profiling");
-    RoughTurningGroup(list, 1017, "Additional Profiling", {8});
-    RoughTurningGroup(list, 1017, "Path Settings", {23, 100, 105, 146, 140, 101, 106, 139, 107});
-    RoughTurningGroup(list, 1019, "Multiple Passes", {102, 103});
-    RoughTurningGroup(list, 1019, "Spring Passes", {104});
-    RoughTurningEndTab(list);
+    list.OpenTab("Profiling");
+    list.AddGroup(1017, "Additional Profiling", {8});
+    list.AddGroup(1017, "Path Settings", {23, 100, 105, 146, 140, 101, 106, 139, 107});
+    list.AddGroup(1019, "Multiple Passes", {102, 103});
+    list.AddGroup(1019, "Spring Passes", {104});
+    list.CloseTab();
     return list;
 }
 
@@ -522,7 +491,7 @@ ItemListWriter RoughTurning::NonCuttingItems(int s)
     const bool plunge = PlungeStrategy(s);
     const bool plunges = plunge || LinearStrategy(s) || RampingStrategy(s);
     ItemListWriter list;
-    RoughTurningTab(list, "Engage");
+    list.OpenTab("Engage");
     list.Add(135);
     if (!plunge)
         list.Add(EngageLevelBlankItem);
@@ -530,69 +499,57 @@ ItemListWriter RoughTurning::NonCuttingItems(int s)
     if (!plunge)
         list.Add(EngageLevelSafeItem);
     if (plunges)
-        RoughTurningItems(list, {EngagePlungeItem, EngageFirstPlungeItem});
-    RoughTurningEndTab(list);
-    RoughTurningTab(list, "Retract");
+        list.AddEach({EngagePlungeItem, EngageFirstPlungeItem});
+    list.CloseTab();
+    list.OpenTab("Retract");
     list.Add(136);
     if (!plunge)
         list.Add(RetractLevelBlankItem);
     list.Add(RetractLevelPartItem);
     if (plunges)
-        RoughTurningItems(list, {RetractPlungeItem, RetractFirstPlungeItem});
-    RoughTurningEndTab(list);
-    RoughTurningTab(list, "##01Clearance");
-    RoughTurningGroup(list, 1017, "Clearance Planes", {5013});
-    RoughTurningGroup(list, 1017, "Workpiece Clearance", {137});
-    RoughTurningEndTab(list);
-    RoughTurningTab(list, "Approach");
-    RoughTurningGroup(list, 1017, "##09From Point", {5001});
-    RoughTurningGroup(list, 1017, "Motion to Start Point", {5002});
-    RoughTurningGroup(list, 1017, "Approach Path", {5003});
-    RoughTurningGroup(list, 1017, "Motion to Start of Engage", {5004});
-    RoughTurningEndTab(list);
-    RoughTurningTab(list, "Departure");
-    RoughTurningGroup(list, 1017, "Departure Path", {5005});
-    RoughTurningGroup(list, 1017, "Motion to Return Point / Clearance Plane", {5006});
-    RoughTurningGroup(list, 1017, "Motion to Gohome Point", {5007});
-    RoughTurningEndTab(list);
-    RoughTurningTab(list, "Local Return");
-    RoughTurningGroup(list, 1017, "##01Rough", {37});
-    RoughTurningGroup(list, 1017, "##04Profile", {138});
-    RoughTurningEndTab(list);
-    RoughTurningTab(list, "More");
-    RoughTurningGroup(list, 1017, "Prefer Direct Motion", {5019});
-    RoughTurningGroup(list, 1017, "Additional Checking", {5020});
-    RoughTurningGroup(list, 1017, "Cutter Compensation", {4246});
-    RoughTurningEndTab(list);
+        list.AddEach({RetractPlungeItem, RetractFirstPlungeItem});
+    list.CloseTab();
+    list.OpenTab("##01Clearance");
+    list.AddGroup(1017, "Clearance Planes", {5013});
+    list.AddGroup(1017, "Workpiece Clearance", {137});
+    list.CloseTab();
+    list.OpenTab("Approach");
+    list.AddGroup(1017, "##09From Point", {5001});
+    list.AddGroup(1017, "Motion to Start Point", {5002});
+    list.AddGroup(1017, "Approach Path", {5003});
+    list.AddGroup(1017, "Motion to Start of Engage", {5004});
+    list.CloseTab();
+    list.OpenTab("Departure");
+    list.AddGroup(1017, "Departure Path", {5005});
+    list.AddGroup(1017, "Motion to Return Point / Clearance Plane", {5006});
+    list.AddGroup(1017, "Motion to Gohome Point", {5007});
+    list.CloseTab();
+    list.OpenTab("Local Return");
+    list.AddGroup(1017, "##01Rough", {37});
+    list.AddGroup(1017, "##04Profile", {138});
+    list.CloseTab();
+    list.OpenTab("More");
+    list.AddGroup(1017, "Prefer Direct Motion", {5019});
+    list.AddGroup(1017, "Additional Checking", {5020});
+    list.AddGroup(1017, "Cutter Compensation", {4246});
+    list.CloseTab();
     return list;
 }
 
 int RoughTurning::CuttingDialog()
 {
-    if (!m_paramObject || !GetRoughTurningBuilder())
+    if (!GetRoughTurningBuilder())
         return -3;
-    const ItemListWriter list = CuttingItems(RoughStrategy());
-    if (list.Count() > RoughTurningMaxCuttingItems) {
-        if (MACH__checking_level > 0)
-            ERROR_assertion_failed(__FILE__, __LINE__, "count <= MAX_CUTTING_ITEMS");
-        return -3;
-    }
-    return list.RunSubDialog(*this, "Rough Turning Cutting dialog pool", "Cutting Parameters",
-                             "Specify cutting parameters", "UI_CAM_TURN_ROUGH_CUTTING");
+    return RunTurningSubDialog(CuttingItems(RoughStrategy()), false, "Rough Turning Cutting dialog pool",
+                               "Cutting Parameters", "Specify cutting parameters", "UI_CAM_TURN_ROUGH_CUTTING");
 }
 
 int RoughTurning::NonCuttingDialog()
 {
-    if (!m_paramObject || !GetRoughTurningBuilder())
+    if (!GetRoughTurningBuilder())
         return -3;
-    const ItemListWriter list = NonCuttingItems(RoughStrategy());
-    if (list.Count() > RoughTurningMaxNonCuttingItems) {
-        if (MACH__checking_level > 0)
-            ERROR_assertion_failed(__FILE__, __LINE__, "count <= MAX_NON_CUTTING_ITEMS");
-        return -3;
-    }
-    return list.RunSubDialog(*this, "Rough Turning Non Cutting dialog pool", "Non Cutting Moves",
-                             "Specify non cutting parameters", "UI_CAM_TURN_ROUGH_NON_CUT");
+    return RunTurningSubDialog(NonCuttingItems(RoughStrategy()), true, "Rough Turning Non Cutting dialog pool",
+                               "Non Cutting Moves", "Specify non cutting parameters", "UI_CAM_TURN_ROUGH_NON_CUT");
 }
 
 void RoughTurning::SetItemSensitivity(int code)
