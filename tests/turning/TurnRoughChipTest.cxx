@@ -1,13 +1,12 @@
+#include <cstdio>
 #include <functional>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "DialogFixture.hxx"
 #include "JournalLog.hxx"
 #include "ListRows.hxx"
-#include "artisan/Inheritable.hxx"
+#include "TurningFixture.hxx"
 #include "artisan/TurnRoughBuilders.hxx"
 #include "artisan/TurnRoughChipBuilders.hxx"
 #include "blocks/List.hxx"
@@ -31,17 +30,11 @@ using Entries = std::vector<std::pair<int, double>>;
 // The relief cut panel and the variable increment list inside a dialog that
 // places them at its items, as rough turning does, on the relief-cut builder
 // of the turning cutting parameters and the chip control's increment builder.
-class TurnRoughChipTest : public DialogTest {
+class TurnRoughChipTest : public TurningTest {
 protected:
     void SetUp() override
     {
-        DialogTest::SetUp();
-        m_rough = useParameterObject<Velkor::CamBuilder::RoughTurningBuilder>(
-            "Velkor::CamBuilder::RoughTurningBuilder", "ROUGH_TURN_OD_1", "ROUGH_TURN_OD", "Rough Turn OD",
-            "Velkor::TROPR");
-        m_cut = host_create<Velkor::CamBuilder::TurnCutParameters>("Velkor::CamBuilder::TurnCutParameters");
-        m_cut->SetParamObject(m_param);
-        m_rough->SetCutParameters(m_cut);
+        TurningTest::SetUp();
         m_relief = m_cut->GetReliefCut();
         m_increments = m_rough->GetChipControl()->GetVariableIncrementBuilder();
         TurnRoughChipTestDialog::UseBuilders(m_relief, m_increments);
@@ -51,8 +44,7 @@ protected:
     {
         m_session.reset();
         TurnRoughChipTestDialog::UseBuilders(nullptr, nullptr);
-        OM_delete_object(m_cut);
-        DialogTest::TearDown();
+        TurningTest::TearDown();
     }
 
     void openChip(const Entries& entries = {}, int limit = 10)
@@ -62,29 +54,20 @@ protected:
         for (const auto& [passes, increment] : entries)
             m_increments->AddEntry(passes, increment);
         m_increments->SetEntryLimit(limit);
-        m_items = std::make_unique<ItemList>(std::initializer_list<std::pair<int, const char*>>{
-            {1010, "Strategy"},
-            {1020, "Chip Control"},
-            {TurnRoughChipTestDialog::ReliefCutItem, ""},
-            {TurnRoughChipTestDialog::VariableIncrementItem, ""},
-            {1015, ""},
-            {1011, ""}});
-        DialogTest::open(*m_items, "Velkor::CamUI::TurnRoughChipTestDialog");
+        open({1010, 1020, TurnRoughChipTestDialog::ReliefCutItem, TurnRoughChipTestDialog::VariableIncrementItem, 1015,
+              1011},
+             "Velkor::CamUI::TurnRoughChipTestDialog");
         ASSERT_NE(relief(), nullptr);
         ASSERT_NE(list(), nullptr);
     }
 
-    TurnRoughChipTestDialog* dialog() const { return static_cast<TurnRoughChipTestDialog*>(m_session->dialog()); }
-    ReliefCut* relief() const { return dialog()->GetReliefCut(); }
-    TurnRoughVariableIncrementList* list() const { return dialog()->GetIncrementList(); }
-    Velkor::UICOMP_list* rows() const { return list()->GetCamList(); }
-
-    void userSets(Velkor::UICOMP* widget, const std::string& text)
+    TurnRoughChipTestDialog* chipDialog() const
     {
-        std::string problem;
-        ASSERT_TRUE(frameset::user_sets(widget, text, problem)) << problem;
-        m_session->deliver(widget);
+        return static_cast<TurnRoughChipTestDialog*>(m_session->dialog());
     }
+    ReliefCut* relief() const { return chipDialog()->GetReliefCut(); }
+    TurnRoughVariableIncrementList* list() const { return chipDialog()->GetIncrementList(); }
+    Velkor::UICOMP_list* rows() const { return list()->GetCamList(); }
 
     Entries held() const
     {
@@ -136,7 +119,6 @@ protected:
         }
     }
 
-    std::string picture() const { return shown_picture(m_session->tree().tree()); }
     std::vector<std::string> journal() const { return journal_log::journal(std::string(IncrementJournal) + " "); }
     std::string call(int operation, const std::string& arguments) const
     {
@@ -144,11 +126,8 @@ protected:
                ", " + arguments + ")";
     }
 
-    Velkor::CamBuilder::RoughTurningBuilder* m_rough = nullptr;
-    Velkor::CamBuilder::TurnCutParameters* m_cut = nullptr;
     Velkor::CamBuilder::ReliefCutBuilder* m_relief = nullptr;
     Velkor::CamBuilder::TurnRoughVariableIncrementBuilder* m_increments = nullptr;
-    std::unique_ptr<ItemList> m_items;
 };
 
 // ---- relief cuts --------------------------------------------------------------
@@ -168,7 +147,7 @@ TEST_F(TurnRoughChipTest, TheReliefCutModeShowsOnlyTheFieldsItUses)
     openChip();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
-        userSets(relief()->GetModeComp(), c.mode);
+        user_sets(relief()->GetModeComp(), c.mode);
         EXPECT_EQ(m_relief->GetMode(), c.value);
         EXPECT_EQ(reachable("Number of Cuts") != nullptr, c.number);
         EXPECT_EQ(reachable("Depth") != nullptr, c.depth);
@@ -211,12 +190,12 @@ TEST_F(TurnRoughChipTest, TheBuilderReceivesWhatTheReliefCutWidgetsWrite)
     EXPECT_EQ(relief()->GetNumberComp()->ask_value(), 2);
     EXPECT_DOUBLE_EQ(relief()->GetDepthComp()->ask_value(), 0.5);
     EXPECT_DOUBLE_EQ(relief()->GetDistanceComp()->ask_value(), 1.5);
-    userSets(relief()->GetModeComp(), "Number and Depth");
-    userSets(relief()->GetNumberComp(), "4");
-    userSets(relief()->GetDepthComp(), "0.25");
-    userSets(relief()->GetDepthUnitComp(), "##60%Cut");
-    userSets(relief()->GetDistanceComp(), "3");
-    userSets(relief()->GetDistanceUnitComp(), "##60%Cut");
+    user_sets(relief()->GetModeComp(), "Number and Depth");
+    user_sets(relief()->GetNumberComp(), "4");
+    user_sets(relief()->GetDepthComp(), "0.25");
+    user_sets(relief()->GetDepthUnitComp(), "##60%Cut");
+    user_sets(relief()->GetDistanceComp(), "3");
+    user_sets(relief()->GetDistanceUnitComp(), "##60%Cut");
     EXPECT_EQ(m_relief->GetMode(), 3);
     EXPECT_EQ(m_relief->GetNumber(), 4);
     EXPECT_DOUBLE_EQ(m_relief->GetDepth(), 0.25);
@@ -264,7 +243,7 @@ TEST_F(TurnRoughChipTest, ChangingTheModeShowsItsPictureWithoutTheMenuFocused)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
-        userSets(relief()->GetModeComp(), c.mode);
+        user_sets(relief()->GetModeComp(), c.mode);
         EXPECT_EQ(picture(), c.picture);
     }
 }
@@ -437,7 +416,7 @@ TEST_F(TurnRoughChipTest, RegainingControlBringsTheRowsInLineWithTheBuilder)
         m_increments->ClearEntries();
         for (const auto& [passes, increment] : c.after)
             m_increments->AddEntry(passes, increment);
-        dialog()->on_hijack();
+        chipDialog()->on_hijack();
         expectInStep();
         if (!c.before.empty() && !c.after.empty()) {
             EXPECT_EQ(list()->GetItem(0), first) << "the first row keeps its object";
