@@ -26,10 +26,11 @@ void TurnRoughVariableIncrement::implement_init(Velkor::OM::MethodicObject* data
 
 void TurnRoughVariableIncrement::set_default_configuration()
 {
+    CamListItem::set_default_configuration();
     if (m_numberOfPasses)
-        m_numberOfPasses->set_title("Number of Passes");
+        m_numberOfPasses->set_label("Number of Passes");
     if (m_increment)
-        m_increment->set_title("Increment");
+        m_increment->set_label("Increment");
 }
 
 void TurnRoughVariableIncrement::SetIncrementBuilder(Velkor::CamBuilder::TurnRoughVariableIncrementBuilder* builder)

@@ -235,17 +235,15 @@ void TurnRoughVariableIncrementList::RefreshItems()
     UpdateButtons();
 }
 
+// Each item in turn goes right after the items before it, which already
+// stand in order.
 void TurnRoughVariableIncrementList::OrderRowsLikeItems()
 {
     for (int at = 1; at < m_listVariableIncrementItems.length; ++at) {
         const int place = m_camList->ask_row_index(m_listVariableIncrementItems.data[at]);
-        for (int above = 0; above < at; ++above) {
-            const int abovePlace = m_camList->ask_row_index(m_listVariableIncrementItems.data[above]);
-            if (abovePlace > place) {
-                m_camList->move_row(place, abovePlace);
-                break;
-            }
-        }
+        const int above = m_camList->ask_row_index(m_listVariableIncrementItems.data[at - 1]);
+        if (place < above)
+            m_camList->move_row(place, above);
     }
 }
 
