@@ -1589,13 +1589,28 @@ rough-turning)
         fail "the dragged order did not reach both local returns"
     has_pattern '^TurnRoughFinishLocalReturnBuilder::SetIsResetFromRoughingButtonEvent\([^,]+, true\)$'
     has_pattern '^TurnRoughFinishLocalReturnBuilder::SetIsResetFromRoughingButtonEvent\([^,]+, false\)$'
-    # What the user sees before OK: the point of the first plunge, the
-    # profile plunge of Finish All, the sequence hidden with the faces' texts.
+    # Plunge roughing: the increments, the second refused once and then
+    # written, moved up; the initial plunge's safe distance reaches the
+    # blank level and the plunge; the cut-depth memory lives in the data object.
+    has_pattern '^JAM:CAM.TurnRoughVariableIncrementBuilder 1\([0-9]+, 1, 0, 1.5\) -> 3520020$'
+    has_line 'UIFW::ReportError(3520020, "", 0)'
+    has_pattern '^JAM:CAM.TurnRoughVariableIncrementBuilder 2\([0-9]+, 1, 0, 0.5\) -> 0$'
+    has_pattern '^JAM:CAM.TurnRoughVariableIncrementBuilder 4\([0-9]+, 1\) -> 0$'
+    [ "$(grep -cE '^TurnEngageRetractBuilder::SetSafeDistance\([^,]+, 2.5\)$' "$work/out")" -eq 2 ] ||
+        fail "the safe distance was not copied to the two other engages"
+    has_pattern '^TurnEngageRetractBuilder::SetRoughCutMethod\([^,]+, 6\)$'
+    has_pattern '^TurnRoughFinishLocalReturnBuilder::SetIsPlungeMode\([^,]+, true\)$'
+    has_pattern '^CstdDataObject::SetFreeCustomDataFn\([^,]+, "FreeCutDepthType"\)$'
+    # What the user sees before OK: back on linear roughing the first plunge
+    # is hidden and the number of levels is back; the profile plunge of
+    # Finish All, the sequence hidden with the faces' texts.
     grep -v '^ok$' "$examples/rough-turning.script" >"$work/script"
     run 0 open Velkor::CamUI::RoughTurning --items "$examples/rough-turning.items" \
         --host "$examples/rough-turning.host" --script "$work/script" --log none
-    shows '          Velkor::CamUI::TurnRoughFirstPlunge ""'
-    shows '            Velkor::CamUI::PointVisual "Point Visual"'
+    shows '          Velkor::CamUI::TurnRoughFirstPlunge "" [hidden]'
+    has_line '              Velkor::UICOMP_enum "Cut Depth" = "Number of Levels" (5)'
+    [ "$(grep -cxF '            Velkor::UICOMP_double "Safe Distance" = 2.5' "$work/out")" -eq 3 ] ||
+        fail "the three engages do not show one safe distance"
     shows '          Velkor::CamUI::InitialProfilePlunge ""'
     shows '          Velkor::CamUI::TurnRoughFinishMachiningSequence "" [hidden]'
     has_line '            Velkor::UICOMP_enum "Faces Sequence" = "Reversed" (1)'
@@ -1615,6 +1630,12 @@ rough-turning)
     has_line '            Velkor::UICOMP_enum "Test Cut" = "Test Cut Only" (2)'
     has_pattern '^JAM:CAM.Cutcom 1\([0-9]+, 2\) -> 0$'
     has_pattern '^Cutcom::SetTrackingPointType\(Velkor::CamBuilder::Cutcom#[0-9]+, 2\)$'
+    grep -q '^JAM:Builder' "$work/out" && fail "Cancel committed the builder"
+    # Clearing chips by variable increments, then Cancel.
+    run 0 open Velkor::CamUI::RoughTurning --log --items "$examples/rough-turning.items" \
+        --host "$examples/rough-turning.host" --script "$examples/rough-turning-cancel.script"
+    has_pattern '^JAM:CAM.TurnRoughVariableIncrementBuilder 2\([0-9]+, 0, 0, 2\) -> 0$'
+    has_pattern '^UICOMP::set_label\(Velkor::UICOMP_double#[0-9]+, "Safe Distance"\)$'
     grep -q '^JAM:Builder' "$work/out" && fail "Cancel committed the builder"
     # A refused tracking point is reported and the builder's point shown again.
     { printf 'refuse CAM.Cutcom 1 1576033\n'; cat "$examples/rough-turning-test-cut.script"; } >"$work/script"

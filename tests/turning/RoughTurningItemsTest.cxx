@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "artisan/PostEvents.hxx"
+#include "artisan/PropertyReads.hxx"
 #include "artisan/TurnEngageRetractBuilders.hxx"
 #include "artisan/TurnLocalReturnBuilder.hxx"
 #include "artisan/TurnRoughChipBuilders.hxx"
