@@ -114,6 +114,7 @@ public:
     Velkor::UICOMP_enum* GetChipControlMode() const { return m_chipControlModeOption; }
     InheritableDouble* GetChipControlConstantIncrement() const { return m_chipControlConstantIncrement; }
     InheritableDouble* GetChipControlDepartureDistance() const { return m_chipControlDepartureDistance; }
+    Velkor::OM::Object* GetChipControlVariableIncrement() const { return m_chipControlVariableIncrement; }
     Velkor::UICOMP_toggle* GetChipControlFirstPlungeOnly() const { return m_chipControlFirstPlungeOnly; }
     Velkor::UICOMP_enum* GetProfileCutRegions() const { return m_profileCutRegions; }
     Velkor::UICOMP_enum* GetCleanupControl() const { return m_cleanupControl; }

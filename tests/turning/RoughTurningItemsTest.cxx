@@ -24,6 +24,7 @@
 #include "navis/ParamDialogs.hxx"
 #include "noncutting/CamUI_TurnEngageRetract.hxx"
 #include "scribe/Journal.hxx"
+#include "turning/CamUI_TurnRoughVariableIncrementList.hxx"
 
 namespace Velkor::CamUI {
 
@@ -402,6 +403,35 @@ TEST_F(RoughTurningItemsTest, EditCommitsWithoutValidationThenRestoresItAndKeeps
     EXPECT_TRUE(m_data->GetCommitBuilderOnApply());
     m_session->deliver(dialog()->GetCustomBoundaryDisplay());
     EXPECT_EQ(standin::count("UI_TROPR__display_inherited_geom"), 1u);
+}
+
+TEST_F(RoughTurningItemsTest, APointRetractAfterTheLevelsTakesTheFocusUnlessALevelEndsAtAPoint)
+{
+    const struct {
+        int levelType;
+        std::size_t focusCalls;
+    } cases[] = {{1, 2}, {5, 1}};
+    for (const auto& c : cases) {
+        ncm()->GetRetractLevelPartBuilder()->SetEngageRetractType(c.levelType);
+        open({33, 34, RoughFinishTurning::RetractProfileItem});
+        const std::size_t before = standin::count("UIFW::SetFocus");
+        user_sets(dialog()->GetRetractProfile()->GetTypeField(), "Point");
+        EXPECT_EQ(standin::count("UIFW::SetFocus"), before + c.focusCalls) << c.levelType;
+        m_session.reset();
+    }
+}
+
+TEST_F(RoughTurningItemsTest, AfterAHijackTheIncrementsShowWhatTheBuilderHolds)
+{
+    m_rough->GetRoughCutMethodBuilder()->SetValue(6);
+    m_rough->GetChipControl()->SetProperty("type", 2);
+    open({4});
+    auto* list = dynamic_cast<TurnRoughVariableIncrementList*>(dialog()->GetChipControlVariableIncrement());
+    ASSERT_NE(list, nullptr);
+    const std::size_t rows = list->GetCamList()->ask_rows().size();
+    m_rough->GetChipControl()->GetVariableIncrementBuilder()->AddRow({2, 0.75});
+    dialog()->on_hijack();
+    EXPECT_EQ(list->GetCamList()->ask_rows().size(), rows + 1);
 }
 
 TEST_F(RoughTurningItemsTest, TheTypeTitleNamesTheMethodMenu)
