@@ -11,6 +11,7 @@
 #include "artisan/TurnRoughChipBuilders.hxx"
 #include "artisan/TurnRoughFinishNcmBuilders.hxx"
 #include "artisan/TurnRoughParamBuilders.hxx"
+#include "blocks/List.hxx"
 #include "cutting/CamUI_Stepover.hxx"
 #include "cutting/CamUI_TurnRoughCutMethod.hxx"
 #include "cutting/CamUI_TurnRoughFinishLocalReturn.hxx"
