@@ -53,6 +53,8 @@ private:
     TurnRoughVariableIncrement* NewRow(int passes, double increment);
     void AppendRow(TurnRoughVariableIncrement* row);
     void ShowRowTexts(TurnRoughVariableIncrement* row);
+    // The "New" row as EnsureDefaultItem makes it.
+    void ShowNewRow(Velkor::UICOMP* row);
     void SetItem(int index, TurnRoughVariableIncrement* row);
     void DropItem(int index);
     void OrderRowsLikeItems();

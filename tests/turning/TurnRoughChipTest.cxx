@@ -381,9 +381,12 @@ TEST_F(TurnRoughChipTest, EachRefusalIsReportedAndTheListKeepsToTheBuilder)
         c.act();
         EXPECT_EQ(list_rows::reportedErrors(), (std::vector<std::string>{"43, \"\", 0"}));
         EXPECT_EQ(held(), c.entries);
-        expectInStep();
-        if (c.entries.empty())
+        if (c.entries.empty()) {
+            EXPECT_EQ(shown(), std::vector<std::string>{"##32New "}) << "the New row as before";
+            EXPECT_EQ(list()->GetItemCount(), 0);
             continue;
+        }
+        expectInStep();
         // The rows hold the builder's entries: the next edit finds its own.
         list_rows::edit(rows(), 0, "Number of Passes", "9");
         Entries edited = c.entries;
