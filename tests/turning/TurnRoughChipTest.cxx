@@ -7,6 +7,7 @@
 #include "JournalLog.hxx"
 #include "ListRows.hxx"
 #include "TurningFixture.hxx"
+#include "artisan/Inheritable.hxx"
 #include "artisan/TurnRoughBuilders.hxx"
 #include "artisan/TurnRoughChipBuilders.hxx"
 #include "blocks/List.hxx"
