@@ -177,11 +177,26 @@ void TurnRoughVariableIncrementList::ShowRowTexts(TurnRoughVariableIncrement* ro
     m_camList->set_row_texts(place, columns);
 }
 
+void TurnRoughVariableIncrementList::RemoveItemsFrom(int count)
+{
+    while (m_listVariableIncrementItems.length > count) {
+        const int last = m_listVariableIncrementItems.length - 1;
+        TurnRoughVariableIncrement* row = m_listVariableIncrementItems.data[last];
+        DropItem(last);
+        if (row && m_currentSelection == row)
+            SetCurrentSelection(nullptr);
+        if (row && m_camList->ask_row_index(row) >= 0)
+            m_camList->remove_row(row);
+    }
+}
+
 void TurnRoughVariableIncrementList::PopulateList()
 {
     auto* builder = IncrementBuilder();
     if (!builder || !m_camList)
         return;
+    // A builder given again replaces the rows of the one before.
+    RemoveItemsFrom(0);
     const VariableIncrementEntries entries = ReadVariableIncrements(builder);
     for (int at = 0; at < entries.count(); ++at) {
         const auto entry = static_cast<std::size_t>(at);
@@ -203,15 +218,7 @@ void TurnRoughVariableIncrementList::RefreshItems()
     if (!builder || !m_camList)
         return;
     const VariableIncrementEntries entries = ReadVariableIncrements(builder);
-    while (m_listVariableIncrementItems.length > entries.count()) {
-        const int last = m_listVariableIncrementItems.length - 1;
-        TurnRoughVariableIncrement* row = m_listVariableIncrementItems.data[last];
-        DropItem(last);
-        if (row && m_currentSelection == row)
-            SetCurrentSelection(nullptr);
-        if (row && m_camList->ask_row_index(row) >= 0)
-            m_camList->remove_row(row);
-    }
+    RemoveItemsFrom(entries.count());
     bool newRowKept = false;
     for (Velkor::UICOMP* row : m_camList->ask_rows()) {
         if (!row || GetItemIndex(row) >= 0)

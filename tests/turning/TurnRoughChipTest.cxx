@@ -313,6 +313,11 @@ TEST_F(TurnRoughChipTest, TheListShowsTheBuildersEntriesInOrder)
     EXPECT_TRUE(rows()->ask_add_button_sensitivity());
     EXPECT_TRUE(rows()->shows_move_buttons());
     EXPECT_EQ(journal(), std::vector<std::string>{});
+    // Given its builder again, the list shows the entries once.
+    m_increments->AddEntry(4, 1.0);
+    list()->SetIncrementBuilder(m_increments);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"2 0.500000", "3 0.250000", "4 1.000000"}));
+    expectInStep();
 }
 
 // An empty builder shows one "New" row once the list has the focus; its
