@@ -1,6 +1,8 @@
 #include "testsupport/CamUI_TurnRoughChipTestDialog.hxx"
 
+#include "artisan/TurnRoughBuilders.hxx"
 #include "artisan/TurnRoughChipBuilders.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "turning/CamUI_ReliefCut.hxx"
 #include "turning/CamUI_TurnRoughVariableIncrementList.hxx"
 
@@ -22,11 +24,20 @@ void TurnRoughChipTestDialog::UseBuilders(Velkor::CamBuilder::ReliefCutBuilder* 
 
 void TurnRoughChipTestDialog::implement_init(Velkor::OM::MethodicObject*)
 {
-    if (IsItemPresent(ReliefCutItem) && chipTestReliefCut)
-        set_m_reliefCutPanel(ReliefCutFactory::Create(chipTestReliefCut));
-    if (IsItemPresent(VariableIncrementItem) && chipTestIncrements) {
+    Velkor::CamBuilder::ReliefCutBuilder* reliefCut = chipTestReliefCut;
+    Velkor::CamBuilder::TurnRoughVariableIncrementBuilder* increments = chipTestIncrements;
+    // Opened by the host program: the builders of the rough turning operation.
+    if (!reliefCut && !increments && IsA(GetBuilder(), "Velkor::CamBuilder::RoughTurningBuilder")) {
+        auto* rough = static_cast<Velkor::CamBuilder::RoughTurningBuilder*>(GetBuilder());
+        increments = rough->GetChipControl()->GetVariableIncrementBuilder();
+        if (IsA(rough->GetCutParameters(), "Velkor::CamBuilder::TurnCutParameters"))
+            reliefCut = static_cast<Velkor::CamBuilder::TurnCutParameters*>(rough->GetCutParameters())->GetReliefCut();
+    }
+    if (IsItemPresent(ReliefCutItem) && reliefCut)
+        set_m_reliefCutPanel(ReliefCutFactory::Create(reliefCut));
+    if (IsItemPresent(VariableIncrementItem) && increments) {
         set_m_variableIncrements(TurnRoughVariableIncrementListFactory::Create());
-        m_variableIncrements->SetIncrementBuilder(chipTestIncrements);
+        m_variableIncrements->SetIncrementBuilder(increments);
     }
 }
 

@@ -21,7 +21,8 @@ public:
     static constexpr int ReliefCutItem = 8138;
     static constexpr int VariableIncrementItem = 8104;
 
-    // The builders the next dialog makes its panel and list on (null: none placed).
+    // The builders the next dialog makes its panel and list on (null: those
+    // of the rough turning operation the dialog opens on, if it does).
     static void UseBuilders(Velkor::CamBuilder::ReliefCutBuilder* reliefCut,
                             Velkor::CamBuilder::TurnRoughVariableIncrementBuilder* increments);
 

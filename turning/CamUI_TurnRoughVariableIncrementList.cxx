@@ -177,11 +177,26 @@ void TurnRoughVariableIncrementList::ShowRowTexts(TurnRoughVariableIncrement* ro
     m_camList->set_row_texts(place, columns);
 }
 
+void TurnRoughVariableIncrementList::RemoveItemsFrom(int count)
+{
+    while (m_listVariableIncrementItems.length > count) {
+        const int last = m_listVariableIncrementItems.length - 1;
+        TurnRoughVariableIncrement* row = m_listVariableIncrementItems.data[last];
+        DropItem(last);
+        if (row && m_currentSelection == row)
+            SetCurrentSelection(nullptr);
+        if (row && m_camList->ask_row_index(row) >= 0)
+            m_camList->remove_row(row);
+    }
+}
+
 void TurnRoughVariableIncrementList::PopulateList()
 {
     auto* builder = IncrementBuilder();
     if (!builder || !m_camList)
         return;
+    // A builder given again replaces the rows of the one before.
+    RemoveItemsFrom(0);
     const VariableIncrementEntries entries = ReadVariableIncrements(builder);
     for (int at = 0; at < entries.count(); ++at) {
         const auto entry = static_cast<std::size_t>(at);
@@ -203,21 +218,21 @@ void TurnRoughVariableIncrementList::RefreshItems()
     if (!builder || !m_camList)
         return;
     const VariableIncrementEntries entries = ReadVariableIncrements(builder);
-    while (m_listVariableIncrementItems.length > entries.count()) {
-        const int last = m_listVariableIncrementItems.length - 1;
-        TurnRoughVariableIncrement* row = m_listVariableIncrementItems.data[last];
-        DropItem(last);
-        if (row && m_currentSelection == row)
-            SetCurrentSelection(nullptr);
-        if (row && m_camList->ask_row_index(row) >= 0)
-            m_camList->remove_row(row);
-    }
-    for (Velkor::UICOMP* row : m_camList->ask_rows())
-        if (row && GetItemIndex(row) < 0) {
-            if (m_currentSelection == row)
-                SetCurrentSelection(nullptr);
-            m_camList->remove_row(row);
+    RemoveItemsFrom(entries.count());
+    bool newRowKept = false;
+    for (Velkor::UICOMP* row : m_camList->ask_rows()) {
+        if (!row || GetItemIndex(row) >= 0)
+            continue;
+        // An empty builder keeps one "New" row, as it was before the user typed.
+        if (entries.count() == 0 && !newRowKept) {
+            newRowKept = true;
+            ShowNewRow(row);
+            continue;
         }
+        if (m_currentSelection == row)
+            SetCurrentSelection(nullptr);
+        m_camList->remove_row(row);
+    }
     OrderRowsLikeItems();
     for (int at = 0; at < entries.count(); ++at) {
         const auto entry = static_cast<std::size_t>(at);
@@ -278,10 +293,20 @@ void TurnRoughVariableIncrementList::EnsureDefaultItem()
     TurnRoughVariableIncrement* row = TurnRoughVariableIncrementFactory::Create();
     if (!row)
         return;
-    const char* const columns[VariableIncrementColumns] = {nat110("##32New"), ""};
     Velkor::UICOMP* const components[] = {row};
-    m_camList->append(1, columns, components);
+    m_camList->append(1, nullptr, components);
+    ShowNewRow(row);
     row->keyboard_focus(true);
+}
+
+void TurnRoughVariableIncrementList::ShowNewRow(Velkor::UICOMP* row)
+{
+    if (auto* increment = dynamic_cast<TurnRoughVariableIncrement*>(row))
+        increment->SetValues(0, 0.0);
+    const int place = m_camList->ask_row_index(row);
+    const char* const columns[VariableIncrementColumns] = {nat110("##32New"), ""};
+    if (place >= 0)
+        m_camList->set_row_texts(place, columns);
 }
 
 void TurnRoughVariableIncrementList::dialog_post_constructor(DLG_cb_data_s* shown)
@@ -342,10 +367,13 @@ void TurnRoughVariableIncrementList::WriteEditedRow(TurnRoughVariableIncrement* 
                                               {index, passes, increment}));
         return;
     }
-    // The "New" row's values make the first entry.
+    // The "New" row's values make the first entry; it becomes an item once
+    // the builder holds that entry.
+    if (!TakenOrShown(JournalListOperation(VariableIncrementInterface, builder, InsertIncrement,
+                                           {index + 1, passes, increment})))
+        return;
     InsertItemAfter(nullptr, row);
     row->SetIncrementBuilder(builder);
-    TakenOrShown(JournalListOperation(VariableIncrementInterface, builder, InsertIncrement, {index + 1, passes, increment}));
 }
 
 // The host moves a row any number of places; the builder moves an entry one

@@ -53,8 +53,12 @@ private:
     TurnRoughVariableIncrement* NewRow(int passes, double increment);
     void AppendRow(TurnRoughVariableIncrement* row);
     void ShowRowTexts(TurnRoughVariableIncrement* row);
+    // The "New" row as EnsureDefaultItem makes it.
+    void ShowNewRow(Velkor::UICOMP* row);
     void SetItem(int index, TurnRoughVariableIncrement* row);
     void DropItem(int index);
+    // The items from `count` on leave the array and the list.
+    void RemoveItemsFrom(int count);
     void OrderRowsLikeItems();
     // A refusal of `code` is reported and the rows show the builder again;
     // answers whether the builder took the change.

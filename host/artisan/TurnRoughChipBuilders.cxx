@@ -14,6 +14,8 @@ enum ChipControlPart { ConstIncrementPart, VariableIncrementPart, DistancePart }
 
 const int reliefCutBuilderClass [[maybe_unused]] = OM::registry::add_host_class_of<ReliefCutBuilder>(
     "Velkor::CamBuilder::ReliefCutBuilder", "Velkor::CamBuilder::CamBuilder");
+const int reliefPlungeBuilderClass [[maybe_unused]] = OM::registry::add_host_class_of<ReliefPlungeBuilder>(
+    "Velkor::CamBuilder::ReliefPlungeBuilder", "Velkor::CamBuilder::CamBuilder");
 const int chipControlClass [[maybe_unused]] =
     OM::registry::add_host_class_of<ChipControl>("Velkor::CamBuilder::ChipControl", "Velkor::CamBuilder::CamBuilder");
 const int variableIncrementBuilderClass = OM::registry::add_host_class_of<TurnRoughVariableIncrementBuilder>(
@@ -67,6 +69,10 @@ double ReliefCutBuilder::GetDepth() const { return DoubleProperty(*this, "depth"
 int ReliefCutBuilder::GetDepthUnit() const { return IntProperty(*this, "depthunit", 0); }
 double ReliefCutBuilder::GetDistance() const { return DoubleProperty(*this, "distance", 0.0); }
 int ReliefCutBuilder::GetDistanceUnit() const { return IntProperty(*this, "distanceunit", 0); }
+
+int ReliefPlungeBuilder::GetType() const { return IntProperty(*this, "type", 0); }
+double ReliefPlungeBuilder::GetDistance() const { return DoubleProperty(*this, "distance", 0.0); }
+int ReliefPlungeBuilder::GetUnit() const { return IntProperty(*this, "unit", 0); }
 
 void TurnRoughVariableIncrementBuilder::GetEntries(int* passes, double* increments) const
 {

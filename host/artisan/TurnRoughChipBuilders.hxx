@@ -1,5 +1,5 @@
-// The chip control and relief cuts of rough turning. The relief-cut builder
-// holds what its bound widgets write ("mode" 0 none, 1 number of cuts, 2 cut
+// The chip control, relief cuts and relief plunge of rough turning. The
+// relief-cut builder holds what its bound widgets write ("mode" 0 none, 1 number of cuts, 2 cut
 // depth, 3 number and depth; "number", "depth", "depthunit", "distance",
 // "distanceunit"). The chip control holds "type" and "first_plunge_only"
 // and hands out its increment and distance builders. The variable increments
@@ -28,6 +28,19 @@ public:
     int GetDepthUnit() const;
     double GetDistance() const;
     int GetDistanceUnit() const;
+
+protected:
+    using CamBuilder::CamBuilder;
+    friend struct OM::detail::RegistryAccess;
+};
+
+// The relief plunge of rough turning: "type" (0 none, 1 distance to wall),
+// "distance" and "unit" (0 part unit, 1 percent), as bound widgets write them.
+class ReliefPlungeBuilder : public CamBuilder {
+public:
+    int GetType() const;
+    double GetDistance() const;
+    int GetUnit() const;
 
 protected:
     using CamBuilder::CamBuilder;

@@ -83,6 +83,12 @@ const ScenarioSettings chipScenarioSettings = {
      }},
 };
 
+// The test dialog of the relief cuts and the increment list (--test-library)
+// opens on rough turning.
+const DialogFamilies chipDialogFamilies = {
+    {"Velkor::CamUI::TurnRoughChipTestDialog", ChipRoughTurningBuilderClass, ChipRoughTurningBuilderClass, true},
+};
+
 // After the turning step, which gives the operation its cutting parameters.
 const HostSetupSteps chipSetupSteps = {
     {SetupMoment::Host, "turning chip control",

@@ -1436,6 +1436,57 @@ engage-retract-start 8 0 off|not an integer from 0 to 7: "8"
 engage-retract-start 1 0|missing argument
 CASES
     ;;
+turn-rough-chip)
+    # The relief cuts and the variable increment list of rough turning in
+    # their test dialog, on the chip control a scenario declares: an edited
+    # row changes its entry, a refused delete is reported and keeps its row,
+    # Add copies the selected row after it, a row dragged two places up moves
+    # its entry up twice; "Cut Depth" shows the depth and hides the number.
+    printf '1010 Strategy\n1020\n8138\n8104\n1015\n1011\n' >"$work/items"
+    cat >"$work/host" <<'HOST'
+param Velkor::TROPR ROUGH_TURN_OD_1 ROUGH_TURN_OD
+chip-control 2
+chip-increment 3 0.5
+chip-increment 2 0.25
+chip-increment-limit 3
+relief-cut 1
+refuse CAM.TurnRoughVariableIncrementBuilder 3 43 1
+HOST
+    cat >"$work/script" <<'SCRIPT'
+edit "Variable Increment" 0 "Number of Passes" 5
+delete "Variable Increment" 1
+select-row "Variable Increment" 0
+add "Variable Increment"
+move "Variable Increment" 2 0
+set "Relief Cut" "Cut Depth"
+set "Depth" 0.4
+SCRIPT
+    run 0 --test-library "$test_library" open Velkor::CamUI::TurnRoughChipTestDialog --log \
+        --items "$work/items" --host "$work/host" --script "$work/script"
+    has_pattern '^JAM:CAM.TurnRoughVariableIncrementBuilder 2\([0-9]+, 0, 5, 0.5\) -> 0$'
+    has_pattern '^JAM:CAM.TurnRoughVariableIncrementBuilder 3\([0-9]+, 1\) -> 43$'
+    has_line 'UIFW::ReportError(43, "", 0)'
+    has_pattern '^JAM:CAM.TurnRoughVariableIncrementBuilder 1\([0-9]+, 1, 5, 0.5\) -> 0$'
+    has_pattern '^JAM:CAM.TurnRoughVariableIncrementBuilder 4\([0-9]+, 2\) -> 0$'
+    has_pattern '^JAM:CAM.TurnRoughVariableIncrementBuilder 4\([0-9]+, 1\) -> 0$'
+    has_line '            - | 2 | 0.250000'
+    has_line '            Velkor::UICOMP_double "Depth" = 0.4'
+    has_line '          Velkor::UICOMP_integer "Number of Cuts" = 0 [hidden]'
+    has_pattern 'PictureCi "" .*\[picture turn_relief_cut_cut_depth\]$'
+    # What a scenario cannot say.
+    while IFS='|' read -r line message; do
+        printf 'param Velkor::TROPR A B\n%s\n' "$line" >"$work/host"
+        run 2 --test-library "$test_library" open Velkor::CamUI::TurnRoughChipTestDialog \
+            --items "$work/items" --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+chip-control 5|not an integer from 0 to 4: "5"
+chip-increment 3|missing argument
+chip-increment 0 0.5|not an integer from 1
+chip-increment-limit 0|not an integer from 1 to 100: "0"
+relief-cut 4|not an integer from 0 to 3: "4"
+CASES
+    ;;
 turn-test-cut)
     # The turning test cuts, spring passes, stop position and dwell in the
     # test dialog: the primary test cut switched on shows its stop

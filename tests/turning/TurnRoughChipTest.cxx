@@ -7,11 +7,14 @@
 #include "JournalLog.hxx"
 #include "ListRows.hxx"
 #include "TurningFixture.hxx"
+#include "artisan/Inheritable.hxx"
 #include "artisan/TurnRoughBuilders.hxx"
 #include "artisan/TurnRoughChipBuilders.hxx"
 #include "blocks/List.hxx"
 #include "frameset/Widgets.hxx"
+#include "kernos/Registry.hxx"
 #include "scribe/Journal.hxx"
+#include "tools/CamUI_ListBuilderEdits.hxx"
 #include "testsupport/CamUI_TurnRoughChipTestDialog.hxx"
 #include "turning/CamUI_ReliefCut.hxx"
 #include "turning/CamUI_TurnRoughVariableIncrement.hxx"
@@ -129,6 +132,57 @@ protected:
     Velkor::CamBuilder::ReliefCutBuilder* m_relief = nullptr;
     Velkor::CamBuilder::TurnRoughVariableIncrementBuilder* m_increments = nullptr;
 };
+
+// ---- the stand-in builders -----------------------------------------------------
+
+// The entries change only through the four journalled operations; an
+// insertion beyond the limit or an index outside the entries answers 2 and
+// changes nothing, and a scripted refusal answers its code.
+TEST_F(TurnRoughChipTest, TheIncrementBuilderChangesThroughItsOperationsWithinItsLimit)
+{
+    m_increments->AddEntry(1, 1.0);
+    m_increments->SetEntryLimit(2);
+    const struct {
+        const char* why;
+        int operation;
+        std::initializer_list<Velkor::JAM::Argument> arguments;
+        int refusal;
+        int answer;
+        Entries after;
+    } steps[] = {
+        {"insert first", 1, {0, 2, 0.5}, 0, 0, {{2, 0.5}, {1, 1.0}}},
+        {"insert beyond the limit", 1, {2, 3, 0.5}, 0, 2, {{2, 0.5}, {1, 1.0}}},
+        {"replace", 2, {1, 3, 1.5}, 0, 0, {{2, 0.5}, {3, 1.5}}},
+        {"replace outside", 2, {2, 3, 1.5}, 0, 2, {{2, 0.5}, {3, 1.5}}},
+        {"move up", 4, {1}, 0, 0, {{3, 1.5}, {2, 0.5}}},
+        {"move the first up", 4, {0}, 0, 2, {{3, 1.5}, {2, 0.5}}},
+        {"refused delete", 3, {0}, 43, 43, {{3, 1.5}, {2, 0.5}}},
+        {"delete", 3, {0}, 0, 0, {{2, 0.5}}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.why);
+        if (step.refusal)
+            scribe::refuse(IncrementJournal, step.operation, step.refusal, 1);
+        EXPECT_EQ(JournalListOperation(IncrementJournal, m_increments, step.operation, step.arguments), step.answer);
+        EXPECT_EQ(held(), step.after);
+    }
+}
+
+TEST_F(TurnRoughChipTest, TheChipControlMakesEachPartOnceAndDeletesItsParts)
+{
+    auto* chip = host_create<Velkor::CamBuilder::ChipControl>("Velkor::CamBuilder::ChipControl");
+    chip->SetUp(m_param);
+    const std::vector<Velkor::OM::Object*> parts = {chip->GetChipctrlConstIncrementBuilder(),
+                                                    chip->GetVariableIncrementBuilder(), chip->GetDistanceBuilder()};
+    EXPECT_EQ(parts, (std::vector<Velkor::OM::Object*>{chip->GetChipctrlConstIncrementBuilder(),
+                                                       chip->GetVariableIncrementBuilder(),
+                                                       chip->GetDistanceBuilder()}));
+    EXPECT_NE(parts[0], parts[2]);
+    EXPECT_EQ(m_rough->GetChipControl(), m_rough->GetChipControl());
+    OM_delete_object(chip);
+    for (Velkor::OM::Object* part : parts)
+        EXPECT_FALSE(Velkor::OM::registry::is_live(part));
+}
 
 // ---- relief cuts --------------------------------------------------------------
 
@@ -259,6 +313,11 @@ TEST_F(TurnRoughChipTest, TheListShowsTheBuildersEntriesInOrder)
     EXPECT_TRUE(rows()->ask_add_button_sensitivity());
     EXPECT_TRUE(rows()->shows_move_buttons());
     EXPECT_EQ(journal(), std::vector<std::string>{});
+    // Given its builder again, the list shows the entries once.
+    m_increments->AddEntry(4, 1.0);
+    list()->SetIncrementBuilder(m_increments);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"2 0.500000", "3 0.250000", "4 1.000000"}));
+    expectInStep();
 }
 
 // An empty builder shows one "New" row once the list has the focus; its
@@ -381,9 +440,12 @@ TEST_F(TurnRoughChipTest, EachRefusalIsReportedAndTheListKeepsToTheBuilder)
         c.act();
         EXPECT_EQ(list_rows::reportedErrors(), (std::vector<std::string>{"43, \"\", 0"}));
         EXPECT_EQ(held(), c.entries);
-        expectInStep();
-        if (c.entries.empty())
+        if (c.entries.empty()) {
+            EXPECT_EQ(shown(), std::vector<std::string>{"##32New "}) << "the New row as before";
+            EXPECT_EQ(list()->GetItemCount(), 0);
             continue;
+        }
+        expectInStep();
         // The rows hold the builder's entries: the next edit finds its own.
         list_rows::edit(rows(), 0, "Number of Passes", "9");
         Entries edited = c.entries;
