@@ -79,29 +79,11 @@ ItemListWriter FinishTurning::NonCuttingItems()
     list.OpenTab("Retract");
     list.Add(136);
     list.CloseTab();
-    list.OpenTab("##01Clearance");
-    list.AddGroup(1017, "Clearance Planes", {5013});
-    list.AddGroup(1017, "Workpiece Clearance", {137});
-    list.CloseTab();
-    list.OpenTab("Approach");
-    list.AddGroup(1017, "##03From Point", {5001});
-    list.AddGroup(1017, "Motion to Start Point", {5002});
-    list.AddGroup(1017, "Approach Path", {5003});
-    list.AddGroup(1017, "Motion to Start of Engage", {5004});
-    list.CloseTab();
-    list.OpenTab("Departure");
-    list.AddGroup(1017, "Departure Path", {5005});
-    list.AddGroup(1017, "Motion to Return Point / Clearance Plane", {5006});
-    list.AddGroup(1017, "Motion to Gohome Point", {5007});
-    list.CloseTab();
+    AddClearanceTabs(list, "##03From Point");
     list.OpenTab("Local Return");
     list.AddGroup(1017, "Local Return for Profile ", {138});
     list.CloseTab();
-    list.OpenTab("More");
-    list.AddGroup(1017, "Prefer Direct Motion", {5019});
-    list.AddGroup(1017, "Additional Checking", {5020});
-    list.AddGroup(1017, "Cutter Compensation", {4246});
-    list.CloseTab();
+    AddMoreTab(list);
     return list;
 }
 

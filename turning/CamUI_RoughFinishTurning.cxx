@@ -1142,6 +1142,34 @@ int RoughFinishTurning::RunTurningSubDialog(const ItemListWriter& items, bool no
     return items.RunSubDialog(*this, poolName, title, cue, helpContext);
 }
 
+void RoughFinishTurning::AddClearanceTabs(ItemListWriter& list, const char* fromPointTitle)
+{
+    list.OpenTab("##01Clearance");
+    list.AddGroup(1017, "Clearance Planes", {5013});
+    list.AddGroup(1017, "Workpiece Clearance", {137});
+    list.CloseTab();
+    list.OpenTab("Approach");
+    list.AddGroup(1017, fromPointTitle, {5001});
+    list.AddGroup(1017, "Motion to Start Point", {5002});
+    list.AddGroup(1017, "Approach Path", {5003});
+    list.AddGroup(1017, "Motion to Start of Engage", {5004});
+    list.CloseTab();
+    list.OpenTab("Departure");
+    list.AddGroup(1017, "Departure Path", {5005});
+    list.AddGroup(1017, "Motion to Return Point / Clearance Plane", {5006});
+    list.AddGroup(1017, "Motion to Gohome Point", {5007});
+    list.CloseTab();
+}
+
+void RoughFinishTurning::AddMoreTab(ItemListWriter& list)
+{
+    list.OpenTab("More");
+    list.AddGroup(1017, "Prefer Direct Motion", {5019});
+    list.AddGroup(1017, "Additional Checking", {5020});
+    list.AddGroup(1017, "Cutter Compensation", {4246});
+    list.CloseTab();
+}
+
 void RoughFinishTurning::SyncAvoidancePathPoints()
 {
     if (TurnAvoidanceApproach* approach = GetAvoidanceApproach())

@@ -193,6 +193,10 @@ protected:
     // 100 records (reported as the cutting or non-cutting list's).
     int RunTurningSubDialog(const ItemListWriter& items, bool nonCutting, const char* poolName, const char* title,
                             const char* cue, const char* helpContext);
+    // The non-cutting sub-dialogs' pages of clearances, approach (the from
+    // point's group titled `fromPointTitle`) and departure, and of more moves.
+    static void AddClearanceTabs(ItemListWriter& list, const char* fromPointTitle);
+    static void AddMoreTab(ItemListWriter& list);
     // The approach and departure path points show what their builders hold.
     void SyncAvoidancePathPoints();
     // How a subclass's update ends: this class's events, then every item's
