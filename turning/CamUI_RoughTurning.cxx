@@ -1,6 +1,7 @@
 #include "turning/CamUI_RoughTurning.hxx"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -354,10 +355,13 @@ void RoughTurning::CreateCutDepthMemory()
     CstdDataObject* data = GetDataObject();
     if (!data || data->GetCustomData())
         return;
-    auto* memory = new std::int32_t[Families];
-    std::fill(memory, memory + Families, DefaultCutDepthMethod);
-    data->SetCustomData(memory);
+    // The data object frees the block from the moment it holds it; until
+    // then the block is this step's.
+    std::unique_ptr<std::int32_t[]> memory(new std::int32_t[Families]);
+    std::fill(memory.get(), memory.get() + Families, DefaultCutDepthMethod);
     data->SetFreeCustomDataFn("FreeCutDepthType", RoughTurningFreeCutDepthType);
+    data->SetCustomData(memory.get());
+    static_cast<void>(memory.release());
 }
 
 std::int32_t* RoughTurning::GetCutDepthMemory() const
