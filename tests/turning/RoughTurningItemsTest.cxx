@@ -19,7 +19,11 @@
 #include "cutting/CamUI_TurnRoughFinishCutMethod.hxx"
 #include "cutting/CamUI_TurnRoughFinishDirection.hxx"
 #include "cutting/CamUI_TurnRoughFirstPlunge.hxx"
+#include "cutting/CamUI_InitialProfilePlunge.hxx"
 #include "cutting/CamUI_TurnRoughFinishMachiningSequence.hxx"
+#include "cutting/CamUI_TurnRoughFinishSpringPasses.hxx"
+#include "cutting/CamUI_TurnRoughFinishDwell.hxx"
+#include "cutting/CamUI_CutAngle.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "kernos/Memory.hxx"
 #include "navis/ParamDialogs.hxx"
@@ -108,7 +112,8 @@ TEST_F(RoughTurningItemsTest, TheSubDialogListsFollowTheStrategyAndStayWithinThe
 TEST_F(RoughTurningItemsTest, EachItemShowsForItsStrategiesAndProfiling)
 {
     m_cut->GetTrfoperCutMethodBuilder()->SetValue(2);
-    open({1010, 1020, 0, 3, 5, 7, 14, 15, 16, 17, 19, 22, 8, 23, 100, 101, 103, 105, 110, 140, 146, 25, 26, 1015, 1011});
+    open({1010, 1020, 0, 3, 5, 7, 14, 15, 16, 17, 19, 22, 8, 23, 100, 101, 102, 103, 104, 105, 109, 110, 139, 140, 146, 25,
+          26, 1015, 1011});
     RoughTurning* d = dialog();
     const struct {
         const char* name;
@@ -129,6 +134,10 @@ TEST_F(RoughTurningItemsTest, EachItemShowsForItsStrategiesAndProfiling)
         {"finish passes", d->GetFinishPasses(), [](int, bool p) { return p; }},
         {"omit reversals", d->GetOmitReversals(), [](int s, bool) { return s > 3; }},
         {"machining sequence", d->GetMachiningSequence(), [](int, bool p) { return p; }},
+        {"profile plunge", d->GetInitialProfilePlunge(), [](int, bool) { return false; }},
+        {"profile cut depth", d->GetCutDepth(), [](int, bool p) { return p; }},
+        {"spring passes", d->GetSpringPasses(), [](int, bool p) { return p; }},
+        {"profile dwell", d->GetFinishDwell(), [](int, bool p) { return p; }},
         {"relief plunge", d->GetReliefPlungeMode(), [](int, bool) { return true; }},
         {"relief distance", d->GetReliefPlungeDistance(), [](int, bool) { return false; }},
         {"dwell", d->GetCutDwellMode(), [](int, bool) { return true; }},
@@ -144,6 +153,7 @@ TEST_F(RoughTurningItemsTest, EachItemShowsForItsStrategiesAndProfiling)
                     << rule.name << ", strategy " << strategy << (profiling ? ", profiling" : "");
             }
             EXPECT_EQ(d->GetReversalMode()->ask_option_visibility(3), strategy <= 1) << strategy;
+            EXPECT_STREQ(d->GetLevelAngle()->GetMethodComp()->ask_label(), strategy >= 6 ? "Step Angle" : "Level Angle");
             for (int choice = 0; choice < 8; ++choice)
                 EXPECT_EQ(d->GetCleanup()->ask_option_visibility(choice),
                           strategy <= 1 || choice == 0 || choice == 1 || choice == 6)
