@@ -278,7 +278,7 @@ void RoughTurning::CreateProfileWidgets(Velkor::CamBuilder::RoughTurningBuilder*
             field->set_cue("Specify Dwell parameters");
     }
     if (IsItemPresent(ReliefPlungeItem)) {
-        Velkor::CamBuilder::TurnReliefPlunge* relief = c->GetReliefPlunge();
+        Velkor::CamBuilder::ReliefPlungeBuilder* relief = c->GetReliefPlunge();
         set_m_reliefPlungeModes(
             BoundEnum("Relief Plunge", {"##207None", "Distance to Wall"}, relief->GetType(), relief, "type"));
         set_m_reliefPlungeDistanceValue(BoundDouble("Distance", relief, "distance"));

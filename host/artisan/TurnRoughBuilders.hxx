@@ -39,7 +39,7 @@ class InheritableToolDepBuilder;
 class ReliefCutBuilder;
 class ChipControl;
 class MultiRamp;
-class TurnReliefPlunge;
+class ReliefPlungeBuilder;
 class TurnCutDwell;
 class RoughTurningStepoverBuilder;
 
@@ -164,7 +164,7 @@ public:
     // cut, steep and level contour angles ("minimum", "maximum") and profile
     // stock (artisan/TurnRoughParamBuilders.cxx).
     MultiRamp* GetMultiRamp();
-    TurnReliefPlunge* GetReliefPlunge();
+    ReliefPlungeBuilder* GetReliefPlunge();
     TurnCutDwell* GetCutDwell();
     TurnValuesBuilder* GetContourSteepAngle();
     TurnValuesBuilder* GetContourLevelAngle();

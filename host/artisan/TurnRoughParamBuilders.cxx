@@ -3,6 +3,7 @@
 #include "artisan/Inheritable.hxx"
 #include "artisan/PropertyReads.hxx"
 #include "artisan/TurnRegionBuilders.hxx"
+#include "artisan/TurnRoughChipBuilders.hxx"
 #include "artisan/TurnRoughBuilders.hxx"
 #include "kernos/Registry.hxx"
 #include "standin/Standin.hxx"
@@ -27,7 +28,6 @@ constexpr int RoughStepoverPart = 300;
 const int turnRoughParamBuilderClasses = [] {
     namespace R = OM::registry;
     R::add_host_class_of<MultiRamp>("Velkor::CamBuilder::MultiRamp", "Velkor::JAX_BUILDER");
-    R::add_host_class_of<TurnReliefPlunge>("Velkor::CamBuilder::TurnReliefPlunge", "Velkor::JAX_BUILDER");
     R::add_host_class_of<TurnCutDwell>("Velkor::CamBuilder::TurnCutDwell", "Velkor::JAX_BUILDER");
     R::add_host_class_of<RoughTurningStepoverBuilder>("Velkor::CamBuilder::RoughTurningStepoverBuilder",
                                                       "Velkor::CamBuilder::StepoverBuilder");
@@ -50,10 +50,6 @@ void MultiRamp::cascade_destroy()
     m_parts.DeleteAll();
     JAX_BUILDER::cascade_destroy();
 }
-
-int TurnReliefPlunge::GetType() const { return IntProperty(*this, "type", 0); }
-double TurnReliefPlunge::GetDistance() const { return DoubleProperty(*this, "distance", 0.0); }
-int TurnReliefPlunge::GetUnit() const { return IntProperty(*this, "unit", 0); }
 
 int TurnCutDwell::GetType() const { return IntProperty(*this, "type", 0); }
 double TurnCutDwell::GetTime() const { return DoubleProperty(*this, "time", 0.0); }
@@ -78,9 +74,9 @@ MultiRamp* TurnCutParameters::GetMultiRamp()
     return ramp;
 }
 
-TurnReliefPlunge* TurnCutParameters::GetReliefPlunge()
+ReliefPlungeBuilder* TurnCutParameters::GetReliefPlunge()
 {
-    return m_turnParts.Get<TurnReliefPlunge>(RoughReliefPlungePart, "Velkor::CamBuilder::TurnReliefPlunge");
+    return m_turnParts.Get<ReliefPlungeBuilder>(RoughReliefPlungePart, "Velkor::CamBuilder::ReliefPlungeBuilder");
 }
 
 TurnCutDwell* TurnCutParameters::GetCutDwell()

@@ -1,13 +1,12 @@
 // The parameter builders that only rough turning has: the multi-ramp
-// pattern, the relief plunge, the dwell after a rough cut and the rough
-// cut depth, which knows the rough strategy it is for. The turning cut
+// pattern, the dwell after a rough cut and the rough cut depth, which knows
+// the rough strategy it is for (the relief plunge's builder stands with the
+// chip control's, artisan/TurnRoughChipBuilders.hxx). The turning cut
 // parameters and the rough turning builder hand them out, each made on
 // first use and deleted with its owner.
 //
 // Named properties that bound widgets write:
 //   MultiRamp: "pattern" (0 none, 1 one way, 2 both ways);
-//   TurnReliefPlunge: "type" (0 none, 1 distance to wall), "distance",
-//     "unit" (0 length, 1 percent);
 //   TurnCutDwell: "type" (0 none, 1 time, 2 revolutions), "time", "revolutions".
 #pragma once
 
@@ -36,17 +35,6 @@ protected:
 private:
     PARAM* m_param = nullptr;
     BuilderParts m_parts;
-};
-
-class TurnReliefPlunge : public JAX_BUILDER {
-public:
-    int GetType() const;
-    double GetDistance() const;
-    int GetUnit() const;
-
-protected:
-    using JAX_BUILDER::JAX_BUILDER;
-    friend struct OM::detail::RegistryAccess;
 };
 
 class TurnCutDwell : public JAX_BUILDER {
