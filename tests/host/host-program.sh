@@ -1659,6 +1659,8 @@ rough-turning)
     run 0 open Velkor::CamUI::RoughTurning --items "$examples/rough-turning.items" \
         --host "$examples/rough-turning.host" --script "$work/script" --log none
     shows '          Velkor::CamUI::TurnRoughFirstPlunge "" [hidden]'
+    # Linear roughing plunges besides engaging by levels: the plunge panels show.
+    shows '          Velkor::CamUI::TurnEngageRetract "Plunge" [collapsed]'
     has_line '              Velkor::UICOMP_enum "Cut Depth" = "Number of Levels" (5)'
     [ "$(grep -cxF '            Velkor::UICOMP_double "Safe Distance" = 2.5' "$work/out")" -eq 3 ] ||
         fail "the three engages do not show one safe distance"
