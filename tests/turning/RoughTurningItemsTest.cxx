@@ -25,6 +25,7 @@
 #include "cutting/CamUI_TurnRoughFinishDwell.hxx"
 #include "cutting/CamUI_CutAngle.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
+#include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
 #include "navis/ParamDialogs.hxx"
 #include "noncutting/CamUI_TurnEngageRetract.hxx"
@@ -107,6 +108,31 @@ TEST_F(RoughTurningItemsTest, TheSubDialogListsFollowTheStrategyAndStayWithinThe
                                                  "1015 ", "1011 "}));
     EXPECT_EQ(navis::component_dialog_items()[before + 1].at(2), "135 ");
     EXPECT_GE(standin::count("CMEM_private_create_pool"), 2u);
+}
+
+// The base's run, as the dialogs call it.
+struct RoughTurningSubDialogRun : RoughTurning {
+    using RoughFinishTurning::RunTurningSubDialog;
+};
+
+TEST_F(RoughTurningItemsTest, AListLongerThanTheHostsRecordsIsNotRun)
+{
+    open({TurningOperation::CuttingItem});
+    const int saved = MACH__checking_level;
+    MACH__checking_level = 1;
+    for (bool nonCutting : {false, true}) {
+        ItemListWriter list;
+        for (int entry = 0; entry < 101; ++entry)
+            list.Add(133);
+        const std::size_t runs = navis::component_dialog_items().size();
+        EXPECT_EQ((dialog()->*(&RoughTurningSubDialogRun::RunTurningSubDialog))(list, nonCutting, "pool", "title", "cue",
+                                                                               nullptr),
+                  -3);
+        EXPECT_EQ(navis::component_dialog_items().size(), runs);
+        EXPECT_EQ(standin::calls("ERROR_assertion_failed").back().result,
+                  nonCutting ? "count <= MAX_NON_CUTTING_ITEMS" : "count <= MAX_CUTTING_ITEMS");
+    }
+    MACH__checking_level = saved;
 }
 
 TEST_F(RoughTurningItemsTest, EachItemShowsForItsStrategiesAndProfiling)
