@@ -71,14 +71,14 @@ constexpr int OwnRoughTurningItems[] = {
 constexpr int RoughTurningDepthMasks[RoughTurning::Families] = {82562, 81924, 578, 163842};
 
 // Plunge zig, plunge alternate and plunge castling start with a first plunge.
-bool HasFirstPlunge(int strategy) { return strategy == 6 || strategy == 8 || strategy == 9; }
-bool RampingStrategy(int strategy) { return strategy == 2 || strategy == 3; }
-bool ContourStrategy(int strategy) { return strategy == 4 || strategy == 5; }
-bool PlungeStrategy(int strategy) { return strategy >= 6 && strategy <= 9; }
-bool LinearStrategy(int strategy) { return strategy == 0 || strategy == 1; }
+bool RoughTurningHasFirstPlunge(int strategy) { return strategy == 6 || strategy == 8 || strategy == 9; }
+bool RoughTurningRampingStrategy(int strategy) { return strategy == 2 || strategy == 3; }
+bool RoughTurningContourStrategy(int strategy) { return strategy == 4 || strategy == 5; }
+bool RoughTurningPlungeStrategy(int strategy) { return strategy >= 6 && strategy <= 9; }
+bool RoughTurningLinearStrategy(int strategy) { return strategy == 0 || strategy == 1; }
 // The finish strategies with a second kind of cut to sequence, and those whose profile plunges first.
-bool SequencedFinish(int finish) { return finish == 2 || finish == 3; }
-bool PlungingFinish(int finish) { return finish == 6 || finish == 7; }
+bool RoughTurningSequencedFinish(int finish) { return finish == 2 || finish == 3; }
+bool RoughTurningPlungingFinish(int finish) { return finish == 6 || finish == 7; }
 
 void RoughTurningShow(Velkor::UICOMP* widget, bool shown)
 {
@@ -114,13 +114,13 @@ bool RoughTurning::CreateBuilder() { return CreateBuilderFromCollection(RoughTur
 
 int RoughTurning::FamilyOf(int strategy)
 {
-    if (LinearStrategy(strategy))
+    if (RoughTurningLinearStrategy(strategy))
         return LinearFamily;
-    if (RampingStrategy(strategy))
+    if (RoughTurningRampingStrategy(strategy))
         return RampingFamily;
-    if (ContourStrategy(strategy))
+    if (RoughTurningContourStrategy(strategy))
         return ContourFamily;
-    return PlungeStrategy(strategy) ? PlungeFamily : -1;
+    return RoughTurningPlungeStrategy(strategy) ? PlungeFamily : -1;
 }
 
 int RoughTurning::CutDepthTypes(int strategy)
@@ -450,13 +450,13 @@ ItemListWriter RoughTurning::CuttingItems(int s)
     list.OpenTab("Strategy");
     list.Add(1017, nat110("Cutting"));
     list.AddEach({25, 38, 26, 134});
-    if (ContourStrategy(s))
+    if (RoughTurningContourStrategy(s))
         list.Add(CutConnectionItem);
     list.AddEach({19, 1018});
     list.AddGroup(1017, "Cut Constraints", {131, 132});
     list.AddGroup(1019, "Cutter Clearance Angles", {141});
     list.CloseTab();
-    if (PlungeStrategy(s)) {
+    if (RoughTurningPlungeStrategy(s)) {
         list.OpenTab("Chip Control");
         list.AddGroup(1017, "Chip Control", {4});
         list.CloseTab();
@@ -474,7 +474,7 @@ ItemListWriter RoughTurning::CuttingItems(int s)
     list.AddGroup(1017, "Face and Diameter Range", {128, 127});
     list.AddGroup(1017, "Steep and Level Range", {21, 20});
     list.CloseTab();
-    if (RampingStrategy(s)) {
+    if (RoughTurningRampingStrategy(s)) {
         list.OpenTab("Ramping");
         list.AddGroup(1017, "Ramping", {14, 15, 16});
         list.CloseTab();
@@ -492,8 +492,8 @@ ItemListWriter RoughTurning::CuttingItems(int s)
 // moves to linear and plunge roughing.
 ItemListWriter RoughTurning::NonCuttingItems(int s)
 {
-    const bool plunge = PlungeStrategy(s);
-    const bool plunges = plunge || LinearStrategy(s) || RampingStrategy(s);
+    const bool plunge = RoughTurningPlungeStrategy(s);
+    const bool plunges = plunge || RoughTurningLinearStrategy(s) || RoughTurningRampingStrategy(s);
     ItemListWriter list;
     list.OpenTab("Engage");
     list.Add(135);
@@ -556,33 +556,33 @@ void RoughTurning::SetItemSensitivity(int code)
     const bool profiling = ProfilingOn();
     switch (code) {
     case RoughCutDepthItem: SetRoughCutDepthSensitivity(s); break;
-    case FirstPlungeItem: RoughTurningShow(m_firstPlunge, HasFirstPlunge(s)); break;
+    case FirstPlungeItem: RoughTurningShow(m_firstPlunge, RoughTurningHasFirstPlunge(s)); break;
     case ChipControlItem: SetChipControlVisibility(s); break;
     case ReversalModeItem:
         if (m_reversalMode) {
-            m_reversalMode->set_visibility(LinearStrategy(s) || RampingStrategy(s));
-            m_reversalMode->set_option_visibility(3, LinearStrategy(s));
+            m_reversalMode->set_visibility(RoughTurningLinearStrategy(s) || RoughTurningRampingStrategy(s));
+            m_reversalMode->set_option_visibility(3, RoughTurningLinearStrategy(s));
         }
         break;
     case CleanupItem:
         if (m_cleanupMode)
             for (int choice = 0; choice < 8; ++choice)
-                m_cleanupMode->set_option_visibility(choice, choice == 0 || choice == 1 || choice == 6 || LinearStrategy(s));
+                m_cleanupMode->set_option_visibility(choice, choice == 0 || choice == 1 || choice == 6 || RoughTurningLinearStrategy(s));
         break;
-    case RampingModeItem: RoughTurningShow(m_rampingMode, RampingStrategy(s)); break;
+    case RampingModeItem: RoughTurningShow(m_rampingMode, RoughTurningRampingStrategy(s)); break;
     case MultiRampItem: SetMultiRampVisibility(s); break;
-    case OmitLastPassItem: RoughTurningShow(m_omitLastPass, RampingStrategy(s)); break;
+    case OmitLastPassItem: RoughTurningShow(m_omitLastPass, RoughTurningRampingStrategy(s)); break;
     case LevelDepthItem:
         if (s >= 0 && s <= 5) {
             RoughTurningShow(m_levelDepthMode, false);
             RoughTurningShow(m_levelDepth, false);
-        } else if (PlungeStrategy(s)) {
+        } else if (RoughTurningPlungeStrategy(s)) {
             RoughTurningShow(m_levelDepthMode, true);
             RoughTurningShow(m_levelDepth, m_levelDepthMode && m_levelDepthMode->ask_value() == 1);
         }
         break;
-    case CleanupControlItem: RoughTurningShow(m_cleanupControl, ContourStrategy(s)); break;
-    case CutConnectionItem: RoughTurningShow(m_cutConnection, ContourStrategy(s)); break;
+    case CleanupControlItem: RoughTurningShow(m_cleanupControl, RoughTurningContourStrategy(s)); break;
+    case CutConnectionItem: RoughTurningShow(m_cutConnection, RoughTurningContourStrategy(s)); break;
     case ProfileCutRegionsItem: RoughTurningShow(m_profileCutRegions, profiling); break;
     case FinishStrategyItem: RoughTurningShow(m_cutMethod, profiling); break;
     case CutFilletsItem: RoughTurningShow(m_filletsMode, profiling); break;
@@ -618,7 +618,7 @@ void RoughTurning::SetItemSensitivity(int code)
     case OmitReversalsItem: RoughTurningShow(m_omitReversals, s < 0 || s > 3); break;
     case LevelAngleItem:
         if (m_levelOrStepAngle)
-            m_levelOrStepAngle->SetLabel(PlungeStrategy(s) ? "Step Angle" : "Level Angle");
+            m_levelOrStepAngle->SetLabel(RoughTurningPlungeStrategy(s) ? "Step Angle" : "Level Angle");
         break;
     case CustomBoundaryItem: {
         const bool editable = builder->AskCustomBoundaryEditable();
@@ -630,12 +630,12 @@ void RoughTurning::SetItemSensitivity(int code)
     case MachiningSequenceItem:
         if (m_machiningSequence) {
             const int finish = FinishStrategy(2);
-            m_machiningSequence->set_visibility(profiling && SequencedFinish(finish));
+            m_machiningSequence->set_visibility(profiling && RoughTurningSequencedFinish(finish));
             m_machiningSequence->SetSequenceLabels(finish);
         }
         break;
     case InitialProfilePlungeItem:
-        RoughTurningShow(m_initialProfilePlunge, profiling && PlungingFinish(FinishStrategy(2)));
+        RoughTurningShow(m_initialProfilePlunge, profiling && RoughTurningPlungingFinish(FinishStrategy(2)));
         break;
     case ReliefPlungeItem: {
         RoughTurningShow(m_reliefPlungeModes, true);
@@ -671,7 +671,7 @@ void RoughTurning::SetRoughCutDepthSensitivity(int s)
     GetRoughTurningBuilder()->GetRoughStepoverBuilder()->SetCutStrategy(s);
     SetCutDepthTypes(m_roughStepover, s);
     m_roughStepover->UpdateSensitivity();
-    const bool plunge = PlungeStrategy(s);
+    const bool plunge = RoughTurningPlungeStrategy(s);
     m_roughStepover->SetTypeTitle(nat110(plunge ? "##04Stepover" : "Cut Depth"));
     const char* const label[] = {plunge ? "Distance" : "Depth"};
     m_roughStepover->SetTypeFieldLabels(2, label, 1);
@@ -685,7 +685,7 @@ void RoughTurning::SetChipControlVisibility(int s)
         static_cast<Velkor::UICOMP*>(static_cast<TurnRoughVariableIncrementList*>(m_chipControlVariableIncrement));
     Velkor::UICOMP* const fields[] = {m_chipControlModeOption, m_chipControlConstantIncrement, variable,
                                       m_chipControlDepartureDistance, m_chipControlFirstPlungeOnly};
-    if (!PlungeStrategy(s)) {
+    if (!RoughTurningPlungeStrategy(s)) {
         for (Velkor::UICOMP* field : fields)
             RoughTurningShow(field, false);
         return;
@@ -722,7 +722,7 @@ void RoughTurning::SetChipControlVisibility(int s)
 // choices read in or out by the ramping mode.
 void RoughTurning::SetMultiRampVisibility(int s)
 {
-    if (!RampingStrategy(s)) {
+    if (!RoughTurningRampingStrategy(s)) {
         RoughTurningShow(m_multiRampPattern, false);
         RoughTurningShow(m_maxRampLength, false);
         return;
@@ -857,7 +857,7 @@ void RoughTurning::CutMethodChanged()
         return;
     const int s = RoughStrategy();
     if (Velkor::CamBuilder::NcmTurnRoughBuilder* ncm = RoughTurningNcm(builder)) {
-        ncm->GetRoughLocalReturnBuilder()->SetIsPlungeMode(PlungeStrategy(s));
+        ncm->GetRoughLocalReturnBuilder()->SetIsPlungeMode(RoughTurningPlungeStrategy(s));
         for (Velkor::CamBuilder::TurnEngageRetractBuilder* moves :
              {ncm->GetEngageFirstPlungeBuilder(), ncm->GetEngageLevelBlankBuilder(), ncm->GetEngageLevelPartBuilder(),
               ncm->GetEngageLevelSafeBuilder(), ncm->GetEngagePlungeBuilder(), ncm->GetRetractFirstPlungeBuilder(),
