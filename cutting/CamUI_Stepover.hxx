@@ -31,6 +31,8 @@ public:
     virtual void SetTypeFieldLabels(int flag, const char* const* labels, int count);
     virtual bool SetTypeLabel(int flags, const char* label);
     virtual void SetLabel(const char* label);
+    // Titles the method option menu.
+    void SetTypeTitle(const char* title) { SetLabel(title); }
     virtual void SetGroupLabel(const char* label);
     virtual void UpdateSensitivity();
     virtual void ShowTypeFields(int method, bool visible);

@@ -6,6 +6,7 @@
 #include "framework/CamUI_Param.hxx"
 #include "framework/CamUI_ScopedPool.hxx"
 #include "kernos/Memory.hxx"
+#include "kernos/System.hxx"
 
 namespace Velkor::CamUI {
 
@@ -35,6 +36,31 @@ void ItemListWriter::AddAll(const CAM_item_id_s* items, int count)
         std::memcpy(title, items[i].title, CAM_ITEM_TITLE_SIZE);
         Add(items[i].code, title);
     }
+}
+
+void ItemListWriter::AddEach(std::initializer_list<int> codes)
+{
+    for (int code : codes)
+        Add(code);
+}
+
+void ItemListWriter::OpenTab(const char* title)
+{
+    Add(1010, title);
+    Add(1020);
+}
+
+void ItemListWriter::AddGroup(int code, const char* title, std::initializer_list<int> items)
+{
+    Add(code, nat110(title));
+    AddEach(items);
+    Add(1018);
+}
+
+void ItemListWriter::CloseTab()
+{
+    Add(1015);
+    Add(1011);
 }
 
 std::vector<int> ItemListWriter::Codes() const

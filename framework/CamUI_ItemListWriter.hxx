@@ -5,6 +5,7 @@
 // through translation, so their length is not the library's to know).
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "navis/ItemList.hxx"
@@ -22,6 +23,13 @@ class ItemListWriter {
 public:
     void Add(int code, const char* title = nullptr);
     void AddAll(const CAM_item_id_s* items, int count);
+    void AddEach(std::initializer_list<int> codes);
+    // A tab page opens (1010 with its title as it is, 1020) and closes (1015,
+    // 1011); a group (1017, or 1019 for one drawn as a frame) holds `items`
+    // under its translated title and closes with 1018.
+    void OpenTab(const char* title);
+    void AddGroup(int code, const char* title, std::initializer_list<int> items);
+    void CloseTab();
     int Count() const { return static_cast<int>(m_items.size()); }
     const std::vector<CAM_item_id_s>& Items() const { return m_items; }
     // The codes in order (titles left out).

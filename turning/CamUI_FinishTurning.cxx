@@ -6,13 +6,8 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_IsOneOf.hxx"
-#include "framework/CamUI_Journalled.hxx"
-#include "framework/CamUI_ValidationSkipped.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/System.hxx"
-#include "noncutting/CamUI_TurnAvoidanceApproach.hxx"
-#include "noncutting/CamUI_TurnAvoidanceDeparture.hxx"
-#include "noncutting/CamUI_TurnAvoidancePathPointsList.hxx"
 
 namespace Velkor::CamUI {
 
@@ -26,27 +21,6 @@ constexpr int OwnFinishTurningItems[] = {
     RoughFinishTurning::CustomBoundaryItem,
     RoughFinishTurning::MachiningSequenceItem,
 };
-
-// Tab pages keep their titles as they are; group titles are translated.
-void FinishTurningTab(ItemListWriter& list, const char* title)
-{
-    list.Add(1010, title);
-    list.Add(1020);
-}
-
-void FinishTurningGroup(ItemListWriter& list, int code, const char* title, std::initializer_list<int> items)
-{
-    list.Add(code, nat110(title));
-    for (int item : items)
-        list.Add(item);
-    list.Add(1018);
-}
-
-void FinishTurningEndTab(ItemListWriter& list)
-{
-    list.Add(1015);
-    list.Add(1011);
-}
 
 // The finish strategies that stop short of a corner: all but away from corner and finish all.
 bool FinishTurningStops(int strategy) { return strategy >= 0 && strategy <= 6 && strategy != 5; }
@@ -74,81 +48,55 @@ void FinishTurning::implement_init(Velkor::OM::MethodicObject*)
 ItemListWriter FinishTurning::CuttingItems()
 {
     ItemListWriter list;
-    FinishTurningTab(list, "Strategy");
-    FinishTurningGroup(list, 1017, "Cutting", {134, 146});
-    FinishTurningGroup(list, 1017, "Cut Constraints", {131, 132});
-    FinishTurningGroup(list, 1019, "Cutter Clearance Angles", {141});
-    FinishTurningEndTab(list);
-    FinishTurningTab(list, "Stock");
-    FinishTurningGroup(list, 1017, "Finish Stock", {133});
-    FinishTurningGroup(list, 1019, "Blank Stock", {126});
-    FinishTurningGroup(list, 1017, "Tolerances ", {4037});
-    FinishTurningEndTab(list);
-    FinishTurningTab(list, "Corners");
-    FinishTurningGroup(list, 1017, "Path Shape in Corners", {129, 130, 142});
-    FinishTurningEndTab(list);
-    FinishTurningTab(list, "Contour Types");
-    FinishTurningGroup(list, 1017, "Face and Diameter Range", {128, 127});
-    FinishTurningEndTab(list);
-    FinishTurningTab(list, "Test Cut");
+    list.OpenTab("Strategy");
+    list.AddGroup(1017, "Cutting", {134, 146});
+    list.AddGroup(1017, "Cut Constraints", {131, 132});
+    list.AddGroup(1019, "Cutter Clearance Angles", {141});
+    list.CloseTab();
+    list.OpenTab("Stock");
+    list.AddGroup(1017, "Finish Stock", {133});
+    list.AddGroup(1019, "Blank Stock", {126});
+    list.AddGroup(1017, "Tolerances ", {4037});
+    list.CloseTab();
+    list.OpenTab("Corners");
+    list.AddGroup(1017, "Path Shape in Corners", {129, 130, 142});
+    list.CloseTab();
+    list.OpenTab("Contour Types");
+    list.AddGroup(1017, "Face and Diameter Range", {128, 127});
+    list.CloseTab();
+    list.OpenTab("Test Cut");
     list.Add(147);
-    FinishTurningEndTab(list);
+    list.CloseTab();
     return list;
 }
 
 ItemListWriter FinishTurning::NonCuttingItems()
 {
     ItemListWriter list;
-    FinishTurningTab(list, "Engage");
+    list.OpenTab("Engage");
     list.Add(135);
-    FinishTurningEndTab(list);
-    FinishTurningTab(list, "Retract");
+    list.CloseTab();
+    list.OpenTab("Retract");
     list.Add(136);
-    FinishTurningEndTab(list);
-    FinishTurningTab(list, "##01Clearance");
-    FinishTurningGroup(list, 1017, "Clearance Planes", {5013});
-    FinishTurningGroup(list, 1017, "Workpiece Clearance", {137});
-    FinishTurningEndTab(list);
-    FinishTurningTab(list, "Approach");
-    FinishTurningGroup(list, 1017, "##03From Point", {5001});
-    FinishTurningGroup(list, 1017, "Motion to Start Point", {5002});
-    FinishTurningGroup(list, 1017, "Approach Path", {5003});
-    FinishTurningGroup(list, 1017, "Motion to Start of Engage", {5004});
-    FinishTurningEndTab(list);
-    FinishTurningTab(list, "Departure");
-    FinishTurningGroup(list, 1017, "Departure Path", {5005});
-    FinishTurningGroup(list, 1017, "Motion to Return Point / Clearance Plane", {5006});
-    FinishTurningGroup(list, 1017, "Motion to Gohome Point", {5007});
-    FinishTurningEndTab(list);
-    FinishTurningTab(list, "Local Return");
-    FinishTurningGroup(list, 1017, "Local Return for Profile ", {138});
-    FinishTurningEndTab(list);
-    FinishTurningTab(list, "More");
-    FinishTurningGroup(list, 1017, "Prefer Direct Motion", {5019});
-    FinishTurningGroup(list, 1017, "Additional Checking", {5020});
-    FinishTurningGroup(list, 1017, "Cutter Compensation", {4246});
-    FinishTurningEndTab(list);
+    list.CloseTab();
+    AddClearanceTabs(list, "##03From Point");
+    list.OpenTab("Local Return");
+    list.AddGroup(1017, "Local Return for Profile ", {138});
+    list.CloseTab();
+    AddMoreTab(list);
     return list;
-}
-
-int FinishTurning::RunFinishSubDialog(const ItemListWriter& items, const char* poolName, const char* title,
-                                      const char* cue, const char* helpContext)
-{
-    if (!m_paramObject || !GetBuilder())
-        return -3;
-    return items.RunSubDialog(*this, poolName, title, cue, helpContext);
 }
 
 int FinishTurning::CuttingDialog()
 {
-    return RunFinishSubDialog(CuttingItems(), "Finish Turning Cutting dialog pool", "Cutting Parameters",
-                              "Specify cutting parameters", "UI_CAM_TURN_FINISH_CUTTING");
+    return RunTurningSubDialog(CuttingItems(), false, "Finish Turning Cutting dialog pool", "Cutting Parameters",
+                               "Specify cutting parameters", "UI_CAM_TURN_FINISH_CUTTING");
 }
 
 int FinishTurning::NonCuttingDialog()
 {
-    return RunFinishSubDialog(NonCuttingItems(), "Finish Turning Non Cutting dialog pool", "Non Cutting Moves",
-                              "Specify non cutting parameters", "UI_CAM_TURN_FINISH_NON_CUT");
+    return RunTurningSubDialog(NonCuttingItems(), true, "Finish Turning Non Cutting dialog pool", "Non Cutting Moves",
+                               "Specify non cutting parameters", "UI_CAM_TURN_FINISH_NON_CUT");
 }
 
 void FinishTurning::SetItemSensitivity(int code)
@@ -192,32 +140,11 @@ void FinishTurning::SetItemSensitivity(int code)
     }
 }
 
-// The legacy editor works on the parameter object, and on the legacy object
-// the dialog made when it opened (none is made per update), so the builder is
-// committed first; the rebuilt dialog edits what it stored. Apply still
-// commits: nothing else would write what the user edits afterwards.
-void FinishTurning::EditCustomBoundary()
-{
-    if (!AcceptedOrReported(CommitWithoutValidation(GetBuilder())))
-        return;
-    if (UI_PARAM_s* ui = GetUiObject())
-        UI_TFOPR__edit_inherited_geom(ui);
-    OM__log(this);
-    RebuildAfterHostDialog();
-}
-
 Velkor::OM::UpdateResult FinishTurning::update()
 {
     bool handled = false;
-    if (m_customBoundaryDataSettingsButton && m_customBoundaryDataSettingsButton->ask_event()) {
-        EditCustomBoundary();
+    if (CustomBoundaryButtons(UI_TFOPR__edit_inherited_geom, UI_TFOPR__display_inherited_geom))
         handled = true;
-    }
-    if (m_customBoundaryDataDisplay && m_customBoundaryDataDisplay->ask_event()) {
-        if (UI_PARAM_s* ui = GetUiObject())
-            UI_TFOPR__display_inherited_geom(ui);
-        handled = true;
-    }
     if (Velkor::UICOMP_button* cutting = GetCuttingButton(); cutting && cutting->ask_event()) {
         CuttingDialog();
         handled = true;
@@ -232,12 +159,7 @@ Velkor::OM::UpdateResult FinishTurning::update()
 void FinishTurning::on_hijack()
 {
     RoughFinishTurning::on_hijack();
-    if (TurnAvoidanceApproach* approach = GetAvoidanceApproach())
-        if (TurnAvoidancePathPointsList* points = approach->GetPathPointsList())
-            points->SyncWithBuilder();
-    if (TurnAvoidanceDeparture* departure = GetAvoidanceDeparture())
-        if (TurnAvoidancePathPointsList* points = departure->GetPathPointsList())
-            points->SyncWithBuilder();
+    SyncAvoidancePathPoints();
 }
 
 } // namespace Velkor::CamUI

@@ -31,9 +31,6 @@ public:
     static ItemListWriter NonCuttingItems();
 
 private:
-    void EditCustomBoundary();
-    int RunFinishSubDialog(const ItemListWriter& items, const char* poolName, const char* title, const char* cue,
-                           const char* helpContext);
 };
 
 } // namespace Velkor::CamUI

@@ -30,6 +30,9 @@
 #include "cutting/CamUI_CutAngle.hxx"
 #include "cutting/CamUI_Stepover.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
+#include "noncutting/CamUI_TurnAvoidanceApproach.hxx"
+#include "noncutting/CamUI_TurnAvoidanceDeparture.hxx"
+#include "noncutting/CamUI_TurnAvoidancePathPointsList.hxx"
 #include "noncutting/CamUI_TurnEngageRetract.hxx"
 #include "artisan/Inheritable.hxx"
 #include "artisan/TurnEngageRetractBuilders.hxx"
@@ -91,32 +94,6 @@ std::vector<std::string>& RoughFinishRegionMessages()
 // The prefix the parameter object puts before each region message.
 constexpr std::size_t RoughFinishMessagePrefix = 4;
 
-Velkor::UICOMP_enum* RoughFinishEnum(const char* label, std::initializer_list<const char*> choices, int value,
-                                     Velkor::JAX_BASE_BUILDER* builder, const char* property)
-{
-    const std::vector<const char*> texts(choices);
-    auto* widget = Velkor::UICOMP_enumFactory::Create(label, static_cast<int>(texts.size()), texts.data());
-    widget->set_value(value);
-    widget->set_parent_builder(builder, property);
-    return widget;
-}
-
-Velkor::UICOMP_double* RoughFinishDouble(const char* label, Velkor::JAX_BASE_BUILDER* builder, const char* property)
-{
-    auto* widget = Velkor::UICOMP_doubleFactory::Create(
-        label, builder ? Velkor::CamBuilder::DoubleProperty(*builder, property, 0.0) : 0.0, 0);
-    widget->set_parent_builder(builder, property);
-    return widget;
-}
-
-Velkor::UICOMP_toggle* RoughFinishToggle(const char* label, Velkor::JAX_BASE_BUILDER* builder, const char* property)
-{
-    auto* widget = Velkor::UICOMP_toggleFactory::Create(
-        label, builder && Velkor::CamBuilder::FlagProperty(*builder, property, false));
-    widget->set_parent_builder(builder, property);
-    return widget;
-}
-
 int RoughFinishInt(Velkor::JAX_BASE_BUILDER* builder, const char* property)
 {
     return builder ? Velkor::CamBuilder::IntProperty(*builder, property, 0) : 0;
@@ -136,6 +113,32 @@ bool StoppingFinishStrategy(int strategy)
 }
 
 } // namespace
+
+Velkor::UICOMP_enum* RoughFinishTurning::BoundEnum(const char* label, std::initializer_list<const char*> choices, int value,
+                                     Velkor::JAX_BASE_BUILDER* builder, const char* property)
+{
+    const std::vector<const char*> texts(choices);
+    auto* widget = Velkor::UICOMP_enumFactory::Create(label, static_cast<int>(texts.size()), texts.data());
+    widget->set_value(value);
+    widget->set_parent_builder(builder, property);
+    return widget;
+}
+
+Velkor::UICOMP_double* RoughFinishTurning::BoundDouble(const char* label, Velkor::JAX_BASE_BUILDER* builder, const char* property)
+{
+    auto* widget = Velkor::UICOMP_doubleFactory::Create(
+        label, builder ? Velkor::CamBuilder::DoubleProperty(*builder, property, 0.0) : 0.0, 0);
+    widget->set_parent_builder(builder, property);
+    return widget;
+}
+
+Velkor::UICOMP_toggle* RoughFinishTurning::BoundToggle(const char* label, Velkor::JAX_BASE_BUILDER* builder, const char* property)
+{
+    auto* widget = Velkor::UICOMP_toggleFactory::Create(
+        label, builder && Velkor::CamBuilder::FlagProperty(*builder, property, false));
+    widget->set_parent_builder(builder, property);
+    return widget;
+}
 
 Velkor::CamBuilder::RoughFinishTurningBuilder* RoughFinishTurning::GetRoughFinishTurningBuilder() const
 {
@@ -243,19 +246,19 @@ void RoughFinishTurning::CreateRegionWidgets(Velkor::CamBuilder::RoughFinishTurn
         m_customBoundaryDataDisplay->ask_dialog_layout().AttachTo(Side::Top, nullptr);
     }
     if (IsItemPresent(OmitReversalsItem))
-        set_m_omitReversals(RoughFinishToggle("Omit Reversals", b, "omit_reversals"));
+        set_m_omitReversals(BoundToggle("Omit Reversals", b, "omit_reversals"));
     if (IsItemPresent(IgnoreMinBoringDiaItem))
-        set_m_ignoreMinBoringDia(RoughFinishToggle("Ignore Min. Boring Dia.", b, "ignore_minimum_boring_diameter"));
+        set_m_ignoreMinBoringDia(BoundToggle("Ignore Min. Boring Dia.", b, "ignore_minimum_boring_diameter"));
     if (IsItemPresent(SurfaceSensitivityItem)) {
-        set_m_surfaceSensitivityMode(RoughFinishEnum("Surface Sensitivity", {"Within Region", "Within Distance"},
+        set_m_surfaceSensitivityMode(BoundEnum("Surface Sensitivity", {"Within Region", "Within Distance"},
                                                      RoughFinishInt(b, "custom_member_data"), b, "custom_member_data"));
-        set_m_surfaceSensitivityTolerance(RoughFinishDouble("Distance", b, "custom_member_data_distance"));
+        set_m_surfaceSensitivityTolerance(BoundDouble("Distance", b, "custom_member_data_distance"));
     }
     if (IsItemPresent(ToleranceOffsetItem))
-        set_m_toleranceOffsetMode(RoughFinishEnum("Tolerance Offset", {"After Containment", "Before Containment"},
+        set_m_toleranceOffsetMode(BoundEnum("Tolerance Offset", {"After Containment", "Before Containment"},
                                                   RoughFinishInt(b, "tolerance_offset"), b, "tolerance_offset"));
     if (IsItemPresent(RegionSelectionItem)) {
-        set_m_cutRegionSelectionMode(RoughFinishEnum("Region Selection", {"Default", "Specify"},
+        set_m_cutRegionSelectionMode(BoundEnum("Region Selection", {"Default", "Specify"},
                                                      RoughFinishInt(b, "region_selection"), b, "region_selection"));
         PointVisual* point = PointVisualFactory::Create(m_paramObject, 4, b->GetCutRegionSelectionPoint(), nullptr,
                                                         "Specify Cut Region Selection Point", nullptr);
@@ -265,31 +268,31 @@ void RoughFinishTurning::CreateRegionWidgets(Velkor::CamBuilder::RoughFinishTurn
         set_m_cutRegionSelectionPoint(point);
     }
     if (IsItemPresent(RegionMachiningItem)) {
-        set_m_regionMachining(RoughFinishEnum("Region Machining", {"Single", "Multiple"},
+        set_m_regionMachining(BoundEnum("Region Machining", {"Single", "Multiple"},
                                               RoughFinishInt(b, "region_machining"), b, "region_machining"));
-        set_m_multipleCutRegions(RoughFinishEnum(
+        set_m_multipleCutRegions(BoundEnum(
             "Region Sequence", {"Single Region", "Single Direction", "Reverse Direction", "Bi-directional", "Alternate"},
             RoughFinishInt(b, "cut_regions"), b, "cut_regions"));
         // A single region is what "Single" region machining means already.
         m_multipleCutRegions->set_option_visibility(0, false);
     }
     if (IsItemPresent(MinimumAreaItem)) {
-        set_m_minimumArea(RoughFinishEnum("Minimum Area", {"##197None", "Part Unit", "##12Tool"},
+        set_m_minimumArea(BoundEnum("Minimum Area", {"##197None", "Part Unit", "##12Tool"},
                                           RoughFinishInt(b, "minimum_area"), b, "minimum_area"));
-        set_m_minimumAreaDouble(RoughFinishDouble("Minimum Area Size", b, "minimum_area_size"));
+        set_m_minimumAreaDouble(BoundDouble("Minimum Area Size", b, "minimum_area_size"));
     }
     if (IsItemPresent(MaximumAreaItem)) {
-        set_m_maximumAreaMode(RoughFinishEnum("Maximum Area", {"##198None", "Part Unit", "##13Tool"},
+        set_m_maximumAreaMode(BoundEnum("Maximum Area", {"##198None", "Part Unit", "##13Tool"},
                                               RoughFinishInt(b, "maximum_area_mode"), b, "maximum_area_mode"));
-        set_m_maximumArea(RoughFinishDouble("Maximum Area Size", b, "maximum_area_size"));
+        set_m_maximumArea(BoundDouble("Maximum Area Size", b, "maximum_area_size"));
     }
     if (IsItemPresent(ExtendItem)) {
         set_m_extendMode(
-            RoughFinishEnum("Extend Mode", {"Specify", "Tangential"}, RoughFinishInt(b, "extend_mode"), b, "extend_mode"));
-        set_m_startOffset(RoughFinishDouble("Start Offset", b, "start_offset"));
-        set_m_endOffset(RoughFinishDouble("End Offset", b, "end_offset"));
-        set_m_startAngle(RoughFinishDouble("Start Angle", b, "start_angle"));
-        set_m_endAngle(RoughFinishDouble("End Angle", b, "end_angle"));
+            BoundEnum("Extend Mode", {"Specify", "Tangential"}, RoughFinishInt(b, "extend_mode"), b, "extend_mode"));
+        set_m_startOffset(BoundDouble("Start Offset", b, "start_offset"));
+        set_m_endOffset(BoundDouble("End Offset", b, "end_offset"));
+        set_m_startAngle(BoundDouble("Start Angle", b, "start_angle"));
+        set_m_endAngle(BoundDouble("End Angle", b, "end_angle"));
         Velkor::UICOMP* members[] = {m_extendMode, m_startOffset, m_endOffset, m_startAngle, m_endAngle};
         set_m_regionsStartEndGrp(Velkor::UICOMP_groupFactory::Create("Open Boundaries", 5, members));
         m_regionsStartEndGrp->set_expanded(false);
@@ -300,10 +303,10 @@ void RoughFinishTurning::CreateRegionWidgets(Velkor::CamBuilder::RoughFinishTurn
 void RoughFinishTurning::CreateCutWidgets(Velkor::CamBuilder::TurnCutParameters* c)
 {
     if (IsItemPresent(CutFilletsItem))
-        set_m_filletsMode(RoughFinishEnum("Cut Fillets", {"With Faces", "With Diameters", "##01Split", "##195None"},
+        set_m_filletsMode(BoundEnum("Cut Fillets", {"With Faces", "With Diameters", "##01Split", "##195None"},
                                           RoughFinishInt(c, "cut_fillets"), c, "cut_fillets"));
     if (IsItemPresent(FinishPassesItem)) {
-        set_m_cutDepthAlternate(RoughFinishEnum("##02Finish Passes",
+        set_m_cutDepthAlternate(BoundEnum("##02Finish Passes",
                                                 {"Maintain Cut Direction", "Alternate Cut Direction"},
                                                 RoughFinishInt(c, "finish_passes"), c, "finish_passes"));
         const char* const pictures[] = {"passes_maintain_cut", "passes_alternate_cut"};
@@ -313,12 +316,12 @@ void RoughFinishTurning::CreateCutWidgets(Velkor::CamBuilder::TurnCutParameters*
     if (IsItemPresent(OverlapItem)) {
         Velkor::CamBuilder::TurnValuesBuilder* overlap = c->GetTurnOverlap();
         set_m_overlapMode(
-            RoughFinishEnum("Overlap", {"##196None", "Distance", "% Tool"}, RoughFinishInt(overlap, "type"), overlap, "type"));
-        set_m_overlapDistance(RoughFinishDouble("Distance", overlap, "distance"));
-        set_m_overlapPercentage(RoughFinishDouble("Percentage", overlap, "percentage"));
+            BoundEnum("Overlap", {"##196None", "Distance", "% Tool"}, RoughFinishInt(overlap, "type"), overlap, "type"));
+        set_m_overlapDistance(BoundDouble("Distance", overlap, "distance"));
+        set_m_overlapPercentage(BoundDouble("Percentage", overlap, "percentage"));
     }
     if (IsItemPresent(UndercutItem)) {
-        set_m_undercut(RoughFinishToggle("Allow Undercut", c, "allow_undercut"));
+        set_m_undercut(BoundToggle("Allow Undercut", c, "allow_undercut"));
         m_undercut->set_cue("Specify if Undercuts are allowed");
     }
     const struct {
@@ -342,8 +345,8 @@ void RoughFinishTurning::CreateCutWidgets(Velkor::CamBuilder::TurnCutParameters*
             continue;
         Velkor::CamBuilder::TurnValuesBuilder* values = (c->*minimum.get)();
         Velkor::UICOMP_enum* status =
-            RoughFinishEnum(minimum.label, {minimum.none, "Specify"}, RoughFinishInt(values, "status"), values, "status");
-        Velkor::UICOMP_double* distance = RoughFinishDouble("Distance", values, "distance");
+            BoundEnum(minimum.label, {minimum.none, "Specify"}, RoughFinishInt(values, "status"), values, "status");
+        Velkor::UICOMP_double* distance = BoundDouble("Distance", values, "distance");
         status->set_cue(minimum.cue);
         distance->set_cue(minimum.cue);
         (this->*minimum.storeEnum)(status);
@@ -351,22 +354,22 @@ void RoughFinishTurning::CreateCutWidgets(Velkor::CamBuilder::TurnCutParameters*
     }
     if (IsItemPresent(FaceAnglesItem)) {
         Velkor::CamBuilder::TurnValuesBuilder* angles = c->GetContourFaceAngle();
-        set_m_minFaceAngle(RoughFinishDouble("Minimum Face Angle", angles, "minimum"));
-        set_m_maxFaceAngle(RoughFinishDouble("Maximum Face Angle", angles, "maximum"));
+        set_m_minFaceAngle(BoundDouble("Minimum Face Angle", angles, "minimum"));
+        set_m_maxFaceAngle(BoundDouble("Maximum Face Angle", angles, "maximum"));
         m_minFaceAngle->set_cue("Specify angles defining face contour type");
         m_maxFaceAngle->set_cue("Specify angles defining face contour type");
     }
     if (IsItemPresent(DiameterAnglesItem)) {
         Velkor::CamBuilder::TurnValuesBuilder* angles = c->GetContourDiameterAngle();
-        set_m_minDiameterAngle(RoughFinishDouble("Minimum Diameter Angle", angles, "minimum"));
-        set_m_maxDiameterAngle(RoughFinishDouble("Maximum Diameter Angle", angles, "maximum"));
+        set_m_minDiameterAngle(BoundDouble("Minimum Diameter Angle", angles, "minimum"));
+        set_m_maxDiameterAngle(BoundDouble("Maximum Diameter Angle", angles, "maximum"));
         m_minDiameterAngle->set_cue("Specify angles defining diameter contour type");
         m_maxDiameterAngle->set_cue("Specify angles defining diameter contour type");
     }
     if (IsItemPresent(ClearanceAnglesItem)) {
         Velkor::CamBuilder::TurnValuesBuilder* clearance = c->GetTurnCutterClearance();
-        set_m_firstCuttingEdgeClearanceAngle(RoughFinishDouble("First Cutting Edge", clearance, "first_cutting_edge"));
-        set_m_lastCuttingEdgeClearanceAngle(RoughFinishDouble("Last Cutting Edge", clearance, "last_cutting_edge"));
+        set_m_firstCuttingEdgeClearanceAngle(BoundDouble("First Cutting Edge", clearance, "first_cutting_edge"));
+        set_m_lastCuttingEdgeClearanceAngle(BoundDouble("Last Cutting Edge", clearance, "last_cutting_edge"));
     }
 }
 
@@ -423,13 +426,13 @@ void RoughFinishTurning::CreateDepthAndStockWidgets(Velkor::CamBuilder::RoughFin
     }
     const char* const sizeChoices[] = {"", "Axial", "Radial", "Axial and Radial"};
     if (IsItemPresent(MinimumSizeItem)) {
-        set_m_minimumSizeMode(RoughFinishEnum("Minimum Size", {"##199None", sizeChoices[1], sizeChoices[2], sizeChoices[3]},
+        set_m_minimumSizeMode(BoundEnum("Minimum Size", {"##199None", sizeChoices[1], sizeChoices[2], sizeChoices[3]},
                                               RoughFinishInt(b, "minimum_size_mode"), b, "minimum_size_mode"));
         set_m_minimumSizeAxial(InheritableToolDepFactory::Create(const_cast<char*>("Axial"), b->GetMinimumSizeAxial()));
         set_m_minimumSizeRadial(InheritableToolDepFactory::Create(const_cast<char*>("Radial"), b->GetMinimumSizeRadial()));
     }
     if (IsItemPresent(MaximumSizeItem)) {
-        set_m_maximumSizeMode(RoughFinishEnum("Maximum Size", {"##200None", sizeChoices[1], sizeChoices[2], sizeChoices[3]},
+        set_m_maximumSizeMode(BoundEnum("Maximum Size", {"##200None", sizeChoices[1], sizeChoices[2], sizeChoices[3]},
                                               RoughFinishInt(b, "maximum_size_mode"), b, "maximum_size_mode"));
         set_m_maximumSizeAxial(InheritableToolDepFactory::Create(const_cast<char*>("Axial"), b->GetMaximumSizeAxial()));
         set_m_maximumSizeRadial(InheritableToolDepFactory::Create(const_cast<char*>("Radial"), b->GetMaximumSizeRadial()));
@@ -480,16 +483,16 @@ void RoughFinishTurning::CreateNonCuttingWidgets(Velkor::CamBuilder::RoughFinish
     if (IsItemPresent(RetractProfileItem))
         set_m_retractProfile(TurnEngageRetractFactory::Create(n->GetRetractProfileBuilder(), "Profiling", true));
     if (IsItemPresent(SafeClearanceItem)) {
-        set_m_radialSafeClearance(RoughFinishDouble("Radial Safe Clearance", n, "radial_safe_clearance"));
-        set_m_axialSafeClearance(RoughFinishDouble("Axial Safe Clearance", n, "axial_safe_clearance"));
+        set_m_radialSafeClearance(BoundDouble("Radial Safe Clearance", n, "radial_safe_clearance"));
+        set_m_axialSafeClearance(BoundDouble("Axial Safe Clearance", n, "axial_safe_clearance"));
     }
     if (IsItemPresent(AvoidanceUseItem)) {
         set_m_avoidanceForAutomaticEngage(
-            RoughFinishToggle("For Automatic Engage", n, "avoidance_for_automatic_engage"));
+            BoundToggle("For Automatic Engage", n, "avoidance_for_automatic_engage"));
         set_m_avoidanceForAutomaticRetract(
-            RoughFinishToggle("For Automatic Retract", n, "avoidance_for_automatic_retract"));
+            BoundToggle("For Automatic Retract", n, "avoidance_for_automatic_retract"));
         set_m_avoidanceForMinimumClearance(
-            RoughFinishToggle("For Minimum Clearance", n, "avoidance_for_minimum_clearance"));
+            BoundToggle("For Minimum Clearance", n, "avoidance_for_minimum_clearance"));
     }
 }
 
@@ -1097,6 +1100,84 @@ void RoughFinishTurning::on_hijack()
     ShowLimitModes(m_localReturn);
     if (m_cutRegionSelectionPoint)
         m_cutRegionSelectionPoint->set_point_tag(builder->GetCutRegionSelectionPoint());
+}
+
+// The legacy editor works on the parameter object, and on the legacy object
+// the dialog made when it opened (none is made per update), so the builder is
+// committed first, without validation, which a half-edited dialog may not
+// pass; the rebuilt dialog edits what it stored. Apply still commits: nothing
+// else would write what the user edits afterwards.
+bool RoughFinishTurning::CustomBoundaryButtons(void (*edit)(UI_PARAM_s*), void (*display)(UI_PARAM_s*))
+{
+    bool handled = false;
+    if (RoughFinishFired(m_customBoundaryDataSettingsButton)) {
+        handled = true;
+        if (AcceptedOrReported(CommitWithoutValidation(GetBuilder()))) {
+            if (UI_PARAM_s* ui = GetUiObject())
+                edit(ui);
+            OM__log(this);
+            RebuildAfterHostDialog();
+        }
+    }
+    if (RoughFinishFired(m_customBoundaryDataDisplay)) {
+        handled = true;
+        if (UI_PARAM_s* ui = GetUiObject())
+            display(ui);
+    }
+    return handled;
+}
+
+int RoughFinishTurning::RunTurningSubDialog(const ItemListWriter& items, bool nonCutting, const char* poolName,
+                                            const char* title, const char* cue, const char* helpContext)
+{
+    constexpr int maxItems = 100;
+    if (!m_paramObject || !GetBuilder())
+        return -3;
+    if (items.Count() > maxItems) {
+        if (MACH__checking_level > 0)
+            ERROR_assertion_failed(__FILE__, __LINE__,
+                                   nonCutting ? "count <= MAX_NON_CUTTING_ITEMS" : "count <= MAX_CUTTING_ITEMS");
+        return -3;
+    }
+    return items.RunSubDialog(*this, poolName, title, cue, helpContext);
+}
+
+void RoughFinishTurning::AddClearanceTabs(ItemListWriter& list, const char* fromPointTitle)
+{
+    list.OpenTab("##01Clearance");
+    list.AddGroup(1017, "Clearance Planes", {5013});
+    list.AddGroup(1017, "Workpiece Clearance", {137});
+    list.CloseTab();
+    list.OpenTab("Approach");
+    list.AddGroup(1017, fromPointTitle, {5001});
+    list.AddGroup(1017, "Motion to Start Point", {5002});
+    list.AddGroup(1017, "Approach Path", {5003});
+    list.AddGroup(1017, "Motion to Start of Engage", {5004});
+    list.CloseTab();
+    list.OpenTab("Departure");
+    list.AddGroup(1017, "Departure Path", {5005});
+    list.AddGroup(1017, "Motion to Return Point / Clearance Plane", {5006});
+    list.AddGroup(1017, "Motion to Gohome Point", {5007});
+    list.CloseTab();
+}
+
+void RoughFinishTurning::AddMoreTab(ItemListWriter& list)
+{
+    list.OpenTab("More");
+    list.AddGroup(1017, "Prefer Direct Motion", {5019});
+    list.AddGroup(1017, "Additional Checking", {5020});
+    list.AddGroup(1017, "Cutter Compensation", {4246});
+    list.CloseTab();
+}
+
+void RoughFinishTurning::SyncAvoidancePathPoints()
+{
+    if (TurnAvoidanceApproach* approach = GetAvoidanceApproach())
+        if (TurnAvoidancePathPointsList* points = approach->GetPathPointsList())
+            points->SyncWithBuilder();
+    if (TurnAvoidanceDeparture* departure = GetAvoidanceDeparture())
+        if (TurnAvoidancePathPointsList* points = departure->GetPathPointsList())
+            points->SyncWithBuilder();
 }
 
 Velkor::OM::UpdateResult RoughFinishTurning::FinishSubclassUpdate(bool handled)

@@ -8,8 +8,10 @@
 #pragma once
 
 #include "CamUI_RoughFinishTurning_SchemaRegistrant.hxx"
+#include "framework/CamUI_ItemListWriter.hxx"
 #include "turning/CamUI_TurningOperation.hxx"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -177,6 +179,26 @@ protected:
     virtual bool DwellAfterProfile() const { return false; }
     // The limit-unit menus of a local return panel, which are not bound, show its builder's modes.
     static void ShowLimitModes(TurnRoughFinishLocalReturn* panel);
+    // An option menu, a double field and a toggle bound to `property` of
+    // `builder`, starting from `value` (the menu) or the builder's value.
+    static Velkor::UICOMP_enum* BoundEnum(const char* label, std::initializer_list<const char*> choices, int value,
+                                          Velkor::JAX_BASE_BUILDER* builder, const char* property);
+    static Velkor::UICOMP_double* BoundDouble(const char* label, Velkor::JAX_BASE_BUILDER* builder, const char* property);
+    static Velkor::UICOMP_toggle* BoundToggle(const char* label, Velkor::JAX_BASE_BUILDER* builder, const char* property);
+    // The custom part boundary's "Edit" and "Display" buttons: the operation's
+    // legacy editor and display; whether either had an event.
+    bool CustomBoundaryButtons(void (*edit)(UI_PARAM_s*), void (*display)(UI_PARAM_s*));
+    // Runs a sub-dialog's list on this dialog's builder: -3 without a
+    // parameter object or builder, or for a list longer than the host's
+    // 100 records (reported as the cutting or non-cutting list's).
+    int RunTurningSubDialog(const ItemListWriter& items, bool nonCutting, const char* poolName, const char* title,
+                            const char* cue, const char* helpContext);
+    // The non-cutting sub-dialogs' pages of clearances, approach (the from
+    // point's group titled `fromPointTitle`) and departure, and of more moves.
+    static void AddClearanceTabs(ItemListWriter& list, const char* fromPointTitle);
+    static void AddMoreTab(ItemListWriter& list);
+    // The approach and departure path points show what their builders hold.
+    void SyncAvoidancePathPoints();
     // How a subclass's update ends: this class's events, then every item's
     // sensitivity again once anything was handled.
     Velkor::OM::UpdateResult FinishSubclassUpdate(bool handled);

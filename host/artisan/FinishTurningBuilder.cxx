@@ -18,13 +18,6 @@ const int finishTurningBuilderClass = [] {
 
 } // namespace
 
-bool FinishTurningBuilder::AskCustomBoundaryEditable()
-{
-    standin::record("FinishTurningBuilder::AskCustomBoundaryEditable", {},
-                    standin::arg_text(m_customBoundaryEditable));
-    return m_customBoundaryEditable;
-}
-
 } // namespace Velkor::CamBuilder
 
 void UI_TFOPR__edit_inherited_geom(UI_PARAM_s* ui)

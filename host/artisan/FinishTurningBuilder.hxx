@@ -8,21 +8,10 @@ struct UI_PARAM_s;
 
 namespace Velkor::CamBuilder {
 
-// A rough and finish turning builder that answers whether the operation's
-// custom part boundary data can be edited.
 class FinishTurningBuilder : public RoughFinishTurningBuilder {
-public:
-    // Logged; the stand-in answer set below (true by default).
-    bool AskCustomBoundaryEditable();
-    // Stand-in set-up.
-    void SetCustomBoundaryEditable(bool editable) { m_customBoundaryEditable = editable; }
-
 protected:
     using RoughFinishTurningBuilder::RoughFinishTurningBuilder;
     friend struct OM::detail::RegistryAccess;
-
-private:
-    bool m_customBoundaryEditable = true;
 };
 
 } // namespace Velkor::CamBuilder

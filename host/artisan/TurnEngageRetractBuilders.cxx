@@ -99,6 +99,18 @@ void TurnEngageRetractBuilder::SetRoughCutMethod(int method)
 {
     standin::record("TurnEngageRetractBuilder::SetRoughCutMethod", standin::args(this, method));
     m_roughCutMethod = method;
+    // Plunge roughing plunges instead of engaging by levels; linear and
+    // ramping roughing plunge besides.
+    m_plungeMode = method >= 6 && method <= 9;
+    m_plungePanels = method >= 0 && method <= 3;
+}
+
+double TurnEngageRetractBuilder::GetSafeDistance() const { return DoubleProperty(*this, "safe_distance", 0.0); }
+
+void TurnEngageRetractBuilder::SetSafeDistance(double distance)
+{
+    standin::record("TurnEngageRetractBuilder::SetSafeDistance", standin::args(this, distance));
+    SetProperty("safe_distance", distance);
 }
 
 int TurnEngageRetractBuilder::GetEngageRetractType() const { return IntProperty(*this, "engage_retract_type", 0); }

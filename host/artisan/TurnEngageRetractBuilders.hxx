@@ -42,7 +42,9 @@ public:
     void SetPlungeMode(bool on);
     bool GetExtensionOptions() const { return m_extensionOptions; }
     void SetExtensionOptions(bool on);
-    // The rough cut method the dialog passed last (carried; no widget).
+    // The rough cut method the dialog passed last (no widget); it sets the
+    // plunge mode (plunge roughing, 6-9) and the plunge panels (linear and
+    // ramping roughing, 0-3).
     int GetRoughCutMethod() const { return m_roughCutMethod; }
     void SetRoughCutMethod(int method);
 
@@ -53,6 +55,8 @@ public:
     int GetExtendMethod() const;
     OM::tag_t GetPoint() const;
     void SetPoint(OM::tag_t point);
+    double GetSafeDistance() const;
+    void SetSafeDistance(double distance);
 
     PARAM* GetParamObject() const { return m_param; }
     void SetParamObject(PARAM* param) { m_param = param; }

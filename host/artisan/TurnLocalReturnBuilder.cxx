@@ -126,6 +126,21 @@ void TurnRoughFinishLocalReturnBuilder::SetUpperLimitMode(int mode)
 double TurnRoughFinishLocalReturnBuilder::GetLowerLimit() const { return DoubleProperty(*this, "lower_limit", 0.0); }
 double TurnRoughFinishLocalReturnBuilder::GetUpperLimit() const { return DoubleProperty(*this, "upper_limit", 0.0); }
 
+double TurnRoughFinishLocalReturnBuilder::GetLowerLimitOf(int mode) const
+{
+    // The shown limit is the one its field last wrote.
+    if (LocalReturnLimitSlot(mode) == LocalReturnLimitSlot(m_lowerLimitMode))
+        return GetLowerLimit();
+    return m_lowerLimits[LocalReturnLimitSlot(mode)];
+}
+
+double TurnRoughFinishLocalReturnBuilder::GetUpperLimitOf(int mode) const
+{
+    if (LocalReturnLimitSlot(mode) == LocalReturnLimitSlot(m_upperLimitMode))
+        return GetUpperLimit();
+    return m_upperLimits[LocalReturnLimitSlot(mode)];
+}
+
 void TurnRoughFinishLocalReturnBuilder::SetLowerLimit(int mode, double value)
 {
     standin::record("TurnRoughFinishLocalReturnBuilder::SetLowerLimit", standin::args(this, mode, value));
@@ -187,6 +202,13 @@ void TurnRoughFinishLocalReturnBuilder::SetLocalRtnOrderElement(int position, in
         m_order[static_cast<std::size_t>(position)] = item;
 }
 
+void TurnRoughFinishLocalReturnBuilder::SetLocalRtnOrderCount(int count)
+{
+    standin::record("TurnRoughFinishLocalReturnBuilder::SetLocalRtnOrderCount", standin::args(this, count));
+    if (count >= 0)
+        m_order.resize(static_cast<std::size_t>(count), -1);
+}
+
 bool TurnRoughFinishLocalReturnBuilder::IsOutputInUse(int item) const
 {
     switch (item) {
@@ -207,6 +229,12 @@ bool TurnRoughFinishLocalReturnBuilder::IsOutputInUse(int item) const
 
 void TurnRoughFinishLocalReturnBuilder::SetIsRoughing(bool roughing) { m_roughing = roughing; }
 void TurnRoughFinishLocalReturnBuilder::SetIsProfiling(bool profiling) { m_profiling = profiling; }
+
+void TurnRoughFinishLocalReturnBuilder::SetIsPlungeMode(bool plunge)
+{
+    standin::record("TurnRoughFinishLocalReturnBuilder::SetIsPlungeMode", standin::args(this, plunge));
+    m_plungeMode = plunge;
+}
 
 void TurnRoughFinishLocalReturnBuilder::SetIsResetFromRoughingButtonEvent(bool event)
 {

@@ -66,6 +66,9 @@ public:
     void SetUpperLimitMode(int mode);
     double GetLowerLimit() const;
     double GetUpperLimit() const;
+    // The limit kept for `mode`, shown or not.
+    double GetLowerLimitOf(int mode) const;
+    double GetUpperLimitOf(int mode) const;
     // The limit as a value of `mode`: it becomes the shown limit.
     void SetLowerLimit(int mode, double value);
     void SetUpperLimit(int mode, double value);
@@ -100,6 +103,8 @@ public:
     // The output item codes in output order (five entries in a sound builder).
     const std::vector<int>& GetLocalRtnOrder() const { return m_order; }
     void SetLocalRtnOrderElement(int position, int item);
+    // Resizes the order; new places hold no item (-1).
+    void SetLocalRtnOrderCount(int count);
     // Whether the output item of `item` is in use; false for an unknown code.
     bool IsOutputInUse(int item) const;
 
@@ -109,6 +114,9 @@ public:
     // Profiling: the local return of rough turning's profiling pass.
     bool GetIsProfiling() const { return m_profiling; }
     void SetIsProfiling(bool profiling);
+    // Plunge roughing: the rough strategy the dialog last chose plunges.
+    bool GetIsPlungeMode() const { return m_plungeMode; }
+    void SetIsPlungeMode(bool plunge);
     bool GetIsResetFromRoughingButtonEvent() const { return m_resetEvent; }
     void SetIsResetFromRoughingButtonEvent(bool event);
 
@@ -140,6 +148,7 @@ private:
     bool m_roughing = false;
     bool m_profiling = false;
     bool m_resetEvent = false;
+    bool m_plungeMode = false;
     PARAM* m_param = nullptr;
     BuilderParts m_parts;
 };

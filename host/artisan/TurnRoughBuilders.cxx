@@ -4,6 +4,7 @@
 
 #include "artisan/Inheritable.hxx"
 #include "artisan/PropertyReads.hxx"
+#include "artisan/TurnRoughChipBuilders.hxx"
 #include "artisan/TurnTestCutBuilders.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/CollectionBuilders.hxx"
@@ -28,6 +29,8 @@ enum TurnRoughPart {
     SpringPassesPart,
     StopAtPart,
     DwellPart,
+    ReliefCutPart,
+    ChipControlPart,
 };
 
 constexpr const char* TurnCoordinateClass = "Velkor::CamBuilder::InheritableDoubleBuilder";
@@ -111,6 +114,13 @@ TurnRoughFirstPlungeBuilder* RoughTurningBuilder::GetFirstPlungeBuilder()
     return plunge;
 }
 
+ChipControl* RoughTurningBuilder::GetChipControl()
+{
+    auto* chipControl = m_roughParts.Get<ChipControl>(ChipControlPart, "Velkor::CamBuilder::ChipControl");
+    chipControl->SetUp(GetParamObject());
+    return chipControl;
+}
+
 void RoughFinishTurningBuilder::cascade_destroy()
 {
     m_trims.DeleteAll();
@@ -185,6 +195,11 @@ TurnRoughFinishStopAtBuilder* TurnCutParameters::GetTurnRoughFinishStopAtBuilder
 TurnRoughFinishDwellBuilder* TurnCutParameters::GetTurnRoughFinishDwellBuilder()
 {
     return m_turnParts.Get<TurnRoughFinishDwellBuilder>(DwellPart, "Velkor::CamBuilder::TurnRoughFinishDwellBuilder");
+}
+
+ReliefCutBuilder* TurnCutParameters::GetReliefCut()
+{
+    return m_turnParts.Get<ReliefCutBuilder>(ReliefCutPart, "Velkor::CamBuilder::ReliefCutBuilder");
 }
 
 void TurnCutParameters::cascade_destroy()

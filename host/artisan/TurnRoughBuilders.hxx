@@ -36,6 +36,12 @@ class TurnStock;
 class StepoverBuilder;
 class CutAngle;
 class InheritableToolDepBuilder;
+class ReliefCutBuilder;
+class ChipControl;
+class MultiRamp;
+class ReliefPlungeBuilder;
+class TurnCutDwell;
+class RoughTurningStepoverBuilder;
 
 // Every turning operation has non-cutting moves of turning, made on first
 // use on the operation's parameter object and deleted with the builder.
@@ -92,6 +98,10 @@ public:
     InheritableToolDepBuilder* GetMinimumSizeRadial();
     InheritableToolDepBuilder* GetMaximumSizeAxial();
     InheritableToolDepBuilder* GetMaximumSizeRadial();
+    // Whether the operation's custom part boundary data can be edited:
+    // logged; the stand-in answer set below (true by default).
+    bool AskCustomBoundaryEditable();
+    void SetCustomBoundaryEditable(bool editable) { m_customBoundaryEditable = editable; }
     void cascade_destroy() override;
 
 protected:
@@ -103,6 +113,7 @@ private:
     InheritableToolDepBuilder* RegionSize(int part);
     TurnTrimParts m_trims;
     BuilderParts m_regionParts;
+    bool m_customBoundaryEditable = true;
 };
 
 // The rough strategy, the rough direction and the initial plunge position,
@@ -112,6 +123,10 @@ public:
     TurnRoughCutMethodBuilder* GetRoughCutMethodBuilder();
     TurnRoughFinishDirectionBuilder* GetRoughDirectionBuilder();
     TurnRoughFirstPlungeBuilder* GetFirstPlungeBuilder();
+    // The chip control, made on first use and deleted with the builder.
+    ChipControl* GetChipControl();
+    // The cut depth of roughing (artisan/TurnRoughParamBuilders.cxx).
+    RoughTurningStepoverBuilder* GetRoughStepoverBuilder();
     void cascade_destroy() override;
 
 protected:
@@ -144,6 +159,16 @@ public:
     TurnRoughFinishSpringPassesBuilder* GetTurnRoughFinishSpringPassesBuilder();
     TurnRoughFinishStopAtBuilder* GetTurnRoughFinishStopAtBuilder();
     TurnRoughFinishDwellBuilder* GetTurnRoughFinishDwellBuilder();
+    ReliefCutBuilder* GetReliefCut();
+    // Rough turning's multi-ramp pattern, relief plunge, dwell after a rough
+    // cut, steep and level contour angles ("minimum", "maximum") and profile
+    // stock (artisan/TurnRoughParamBuilders.cxx).
+    MultiRamp* GetMultiRamp();
+    ReliefPlungeBuilder* GetReliefPlunge();
+    TurnCutDwell* GetCutDwell();
+    TurnValuesBuilder* GetContourSteepAngle();
+    TurnValuesBuilder* GetContourLevelAngle();
+    TurnStock* GetTurnProfileStock();
     // The value builders of the overlap, minimum cut depth and length,
     // contour-type angles and cutter clearance angles.
     TurnValuesBuilder* GetTurnOverlap();

@@ -1,5 +1,6 @@
 #include "artisan/TurnRoughFinishNcmBuilders.hxx"
 
+#include "artisan/TurnEngageRetractBuilders.hxx"
 #include "artisan/TurnLocalReturnBuilder.hxx"
 #include "artisan/TurnRoughBuilders.hxx"
 #include "kernos/Registry.hxx"
@@ -44,6 +45,39 @@ TurnRoughFinishLocalReturnBuilder* NcmTurnRoughBuilder::GetRoughLocalReturnBuild
     if (!rough->GetIsRoughing())
         rough->SetIsRoughing(true);
     return rough;
+}
+
+// One builder per context and direction; the context and direction are the
+// host's, set when the builder is made.
+TurnEngageRetractBuilder* NcmTurnRoughBuilder::EngageRetract(int context, bool engage)
+{
+    const int role = context * 2 + (engage ? 0 : 1);
+    const bool made = m_engageRetract.Find<TurnEngageRetractBuilder>(role) != nullptr;
+    auto* builder =
+        m_engageRetract.Get<TurnEngageRetractBuilder>(role, "Velkor::CamBuilder::TurnEngageRetractBuilder");
+    if (!made) {
+        builder->SetParamObject(GetParamObject());
+        builder->SetEngage(engage);
+        builder->SetContext(context);
+    }
+    return builder;
+}
+
+// Contexts: 1 blank, 2 part, 3 safe, 4 plunge, 5 first plunge.
+TurnEngageRetractBuilder* NcmTurnRoughBuilder::GetEngageLevelBlankBuilder() { return EngageRetract(1, true); }
+TurnEngageRetractBuilder* NcmTurnRoughBuilder::GetEngageLevelPartBuilder() { return EngageRetract(2, true); }
+TurnEngageRetractBuilder* NcmTurnRoughBuilder::GetEngageLevelSafeBuilder() { return EngageRetract(3, true); }
+TurnEngageRetractBuilder* NcmTurnRoughBuilder::GetEngagePlungeBuilder() { return EngageRetract(4, true); }
+TurnEngageRetractBuilder* NcmTurnRoughBuilder::GetEngageFirstPlungeBuilder() { return EngageRetract(5, true); }
+TurnEngageRetractBuilder* NcmTurnRoughBuilder::GetRetractLevelBlankBuilder() { return EngageRetract(1, false); }
+TurnEngageRetractBuilder* NcmTurnRoughBuilder::GetRetractLevelPartBuilder() { return EngageRetract(2, false); }
+TurnEngageRetractBuilder* NcmTurnRoughBuilder::GetRetractPlungeBuilder() { return EngageRetract(4, false); }
+TurnEngageRetractBuilder* NcmTurnRoughBuilder::GetRetractFirstPlungeBuilder() { return EngageRetract(5, false); }
+
+void NcmTurnRoughBuilder::cascade_destroy()
+{
+    m_engageRetract.DeleteAll();
+    NcmTurnRoughFinishBuilder::cascade_destroy();
 }
 
 void NcmTurnRoughFinishBuilder::cascade_destroy()

@@ -30,15 +30,31 @@ private:
     BuilderParts m_localReturns;
 };
 
+// Rough passes engage and retract by levels (blank, part, safe) and by
+// plunges; each such builder knows its context and whether it engages.
 class NcmTurnRoughBuilder : public NcmTurnRoughFinishBuilder {
 public:
     // The local return of the rough passes.
     TurnRoughFinishLocalReturnBuilder* GetRoughLocalReturnBuilder();
+    TurnEngageRetractBuilder* GetEngageLevelBlankBuilder();
+    TurnEngageRetractBuilder* GetEngageLevelPartBuilder();
+    TurnEngageRetractBuilder* GetEngageLevelSafeBuilder();
+    TurnEngageRetractBuilder* GetEngagePlungeBuilder();
+    TurnEngageRetractBuilder* GetEngageFirstPlungeBuilder();
+    TurnEngageRetractBuilder* GetRetractLevelBlankBuilder();
+    TurnEngageRetractBuilder* GetRetractLevelPartBuilder();
+    TurnEngageRetractBuilder* GetRetractPlungeBuilder();
+    TurnEngageRetractBuilder* GetRetractFirstPlungeBuilder();
+    void cascade_destroy() override;
 
 protected:
     using NcmTurnRoughFinishBuilder::NcmTurnRoughFinishBuilder;
     friend struct OM::detail::RegistryAccess;
     bool HasRoughPasses() const override { return true; }
+
+private:
+    TurnEngageRetractBuilder* EngageRetract(int context, bool engage);
+    BuilderParts m_engageRetract;
 };
 
 } // namespace Velkor::CamBuilder

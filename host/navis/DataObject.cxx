@@ -55,6 +55,23 @@ void CstdDataObject::SetCustomData(void* data)
     m_customData = data;
 }
 
+void CstdDataObject::SetFreeCustomDataFn(const char* name, FreeCustomDataFn free)
+{
+    standin::record("CstdDataObject::SetFreeCustomDataFn", standin::args(this, name));
+    m_freeCustomDataName = name ? name : "";
+    m_freeCustomData = free;
+}
+
+void CstdDataObject::cascade_destroy()
+{
+    if (m_customData && m_freeCustomData) {
+        standin::record("CstdDataObject::FreeCustomData", standin::args(this, m_freeCustomDataName.c_str()));
+        m_freeCustomData(m_customData);
+    }
+    m_customData = nullptr;
+    OM::MethodicObject::cascade_destroy();
+}
+
 void CstdDataObject::SetUnloadStatus(int status)
 {
     standin::record("CstdDataObject::SetUnloadStatus", standin::args(this, status));

@@ -34,6 +34,12 @@ public:
     // What a dialog keeps for its next incarnation across a rebuild (not owned).
     void* GetCustomData() const { return m_customData; }
     void SetCustomData(void* data);
+    // How the data object frees its custom data when it goes (named for the
+    // host log); without one the data is the dialog's to free.
+    using FreeCustomDataFn = void (*)(void*);
+    void SetFreeCustomDataFn(const char* name, FreeCustomDataFn free);
+    const char* GetFreeCustomDataFnName() const { return m_freeCustomDataName.c_str(); }
+    void cascade_destroy() override;
 
     void SetActiveTabPage(int page);
     void SetHelpContext(const char* context);
@@ -75,6 +81,8 @@ private:
     int m_unloadStatus = 0;
     int m_dialogMode = 0;
     void* m_customData = nullptr;
+    FreeCustomDataFn m_freeCustomData = nullptr;
+    std::string m_freeCustomDataName;
 };
 
 class CstdBuilderDataObject : public CstdDataObject {

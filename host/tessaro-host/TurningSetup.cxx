@@ -10,7 +10,9 @@
 #include "Scenario.hxx"
 #include "ScenarioRegistry.hxx"
 
+#include "artisan/TurnEngageRetractBuilders.hxx"
 #include "artisan/TurnRoughBuilders.hxx"
+#include "artisan/TurnRoughFinishNcmBuilders.hxx"
 #include "kernos/Registry.hxx"
 
 namespace hostprogram {
@@ -84,6 +86,21 @@ void set_up_turning(HostSetup& host, Velkor::OM::Object* object, const TurningSc
     if (scenario.firstPlunge && Velkor::OM::registry::is_a(builder, RoughTurningBuilderClass))
         static_cast<TCB::RoughTurningBuilder*>(builder)->GetFirstPlungeBuilder()->SetProperty("position",
                                                                                              *scenario.firstPlunge);
+    // The operation's engage and retract moves know its rough strategy, as
+    // the host's operation does before any dialog tells them.
+    auto* rough = Velkor::OM::registry::is_a(builder, RoughTurningBuilderClass)
+                      ? static_cast<TCB::RoughTurningBuilder*>(builder)
+                      : nullptr;
+    Velkor::OM::Object* moves = rough ? rough->GetNonCuttingBuilder() : nullptr;
+    if (Velkor::OM::registry::is_a(moves, "Velkor::CamBuilder::NcmTurnRoughBuilder")) {
+        auto* ncm = static_cast<TCB::NcmTurnRoughBuilder*>(moves);
+        const int strategy = rough->GetRoughCutMethodBuilder()->GetValue();
+        for (TCB::TurnEngageRetractBuilder* move :
+             {ncm->GetEngageFirstPlungeBuilder(), ncm->GetEngageLevelBlankBuilder(), ncm->GetEngageLevelPartBuilder(),
+              ncm->GetEngageLevelSafeBuilder(), ncm->GetEngagePlungeBuilder(), ncm->GetRetractFirstPlungeBuilder(),
+              ncm->GetRetractLevelBlankBuilder(), ncm->GetRetractLevelPartBuilder(), ncm->GetRetractPlungeBuilder()})
+            move->SetRoughCutMethod(strategy);
+    }
 }
 
 const ScenarioSettings turningScenarioSettings = {

@@ -1436,6 +1436,57 @@ engage-retract-start 8 0 off|not an integer from 0 to 7: "8"
 engage-retract-start 1 0|missing argument
 CASES
     ;;
+turn-rough-chip)
+    # The relief cuts and the variable increment list of rough turning in
+    # their test dialog, on the chip control a scenario declares: an edited
+    # row changes its entry, a refused delete is reported and keeps its row,
+    # Add copies the selected row after it, a row dragged two places up moves
+    # its entry up twice; "Cut Depth" shows the depth and hides the number.
+    printf '1010 Strategy\n1020\n8138\n8104\n1015\n1011\n' >"$work/items"
+    cat >"$work/host" <<'HOST'
+param Velkor::TROPR ROUGH_TURN_OD_1 ROUGH_TURN_OD
+chip-control 2
+chip-increment 3 0.5
+chip-increment 2 0.25
+chip-increment-limit 3
+relief-cut 1
+refuse CAM.TurnRoughVariableIncrementBuilder 3 43 1
+HOST
+    cat >"$work/script" <<'SCRIPT'
+edit "Variable Increment" 0 "Number of Passes" 5
+delete "Variable Increment" 1
+select-row "Variable Increment" 0
+add "Variable Increment"
+move "Variable Increment" 2 0
+set "Relief Cut" "Cut Depth"
+set "Depth" 0.4
+SCRIPT
+    run 0 --test-library "$test_library" open Velkor::CamUI::TurnRoughChipTestDialog --log \
+        --items "$work/items" --host "$work/host" --script "$work/script"
+    has_pattern '^JAM:CAM.TurnRoughVariableIncrementBuilder 2\([0-9]+, 0, 5, 0.5\) -> 0$'
+    has_pattern '^JAM:CAM.TurnRoughVariableIncrementBuilder 3\([0-9]+, 1\) -> 43$'
+    has_line 'UIFW::ReportError(43, "", 0)'
+    has_pattern '^JAM:CAM.TurnRoughVariableIncrementBuilder 1\([0-9]+, 1, 5, 0.5\) -> 0$'
+    has_pattern '^JAM:CAM.TurnRoughVariableIncrementBuilder 4\([0-9]+, 2\) -> 0$'
+    has_pattern '^JAM:CAM.TurnRoughVariableIncrementBuilder 4\([0-9]+, 1\) -> 0$'
+    has_line '            - | 2 | 0.250000'
+    has_line '            Velkor::UICOMP_double "Depth" = 0.4'
+    has_line '          Velkor::UICOMP_integer "Number of Cuts" = 0 [hidden]'
+    has_pattern 'PictureCi "" .*\[picture turn_relief_cut_cut_depth\]$'
+    # What a scenario cannot say.
+    while IFS='|' read -r line message; do
+        printf 'param Velkor::TROPR A B\n%s\n' "$line" >"$work/host"
+        run 2 --test-library "$test_library" open Velkor::CamUI::TurnRoughChipTestDialog \
+            --items "$work/items" --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+chip-control 5|not an integer from 0 to 4: "5"
+chip-increment 3|missing argument
+chip-increment 0 0.5|not an integer from 1
+chip-increment-limit 0|not an integer from 1 to 100: "0"
+relief-cut 4|not an integer from 0 to 3: "4"
+CASES
+    ;;
 turn-test-cut)
     # The turning test cuts, spring passes, stop position and dwell in the
     # test dialog: the primary test cut switched on shows its stop
@@ -1589,13 +1640,30 @@ rough-turning)
         fail "the dragged order did not reach both local returns"
     has_pattern '^TurnRoughFinishLocalReturnBuilder::SetIsResetFromRoughingButtonEvent\([^,]+, true\)$'
     has_pattern '^TurnRoughFinishLocalReturnBuilder::SetIsResetFromRoughingButtonEvent\([^,]+, false\)$'
-    # What the user sees before OK: the point of the first plunge, the
-    # profile plunge of Finish All, the sequence hidden with the faces' texts.
+    # Plunge roughing: the increments, the second refused once and then
+    # written, moved up; the initial plunge's safe distance reaches the
+    # blank level and the plunge; the cut-depth memory lives in the data object.
+    has_pattern '^JAM:CAM.TurnRoughVariableIncrementBuilder 1\([0-9]+, 1, 0, 1.5\) -> 3520020$'
+    has_line 'UIFW::ReportError(3520020, "", 0)'
+    has_pattern '^JAM:CAM.TurnRoughVariableIncrementBuilder 2\([0-9]+, 1, 0, 0.5\) -> 0$'
+    has_pattern '^JAM:CAM.TurnRoughVariableIncrementBuilder 4\([0-9]+, 1\) -> 0$'
+    [ "$(grep -cE '^TurnEngageRetractBuilder::SetSafeDistance\([^,]+, 2.5\)$' "$work/out")" -eq 2 ] ||
+        fail "the safe distance was not copied to the two other engages"
+    has_pattern '^TurnEngageRetractBuilder::SetRoughCutMethod\([^,]+, 6\)$'
+    has_pattern '^TurnRoughFinishLocalReturnBuilder::SetIsPlungeMode\([^,]+, true\)$'
+    has_pattern '^CstdDataObject::SetFreeCustomDataFn\([^,]+, "FreeCutDepthType"\)$'
+    # What the user sees before OK: back on linear roughing the first plunge
+    # is hidden and the number of levels is back; the profile plunge of
+    # Finish All, the sequence hidden with the faces' texts.
     grep -v '^ok$' "$examples/rough-turning.script" >"$work/script"
     run 0 open Velkor::CamUI::RoughTurning --items "$examples/rough-turning.items" \
         --host "$examples/rough-turning.host" --script "$work/script" --log none
-    shows '          Velkor::CamUI::TurnRoughFirstPlunge ""'
-    shows '            Velkor::CamUI::PointVisual "Point Visual"'
+    shows '          Velkor::CamUI::TurnRoughFirstPlunge "" [hidden]'
+    # Linear roughing plunges besides engaging by levels: the plunge panels show.
+    shows '          Velkor::CamUI::TurnEngageRetract "Plunge" [collapsed]'
+    has_line '              Velkor::UICOMP_enum "Cut Depth" = "Number of Levels" (5)'
+    [ "$(grep -cxF '            Velkor::UICOMP_double "Safe Distance" = 2.5' "$work/out")" -eq 3 ] ||
+        fail "the three engages do not show one safe distance"
     shows '          Velkor::CamUI::InitialProfilePlunge ""'
     shows '          Velkor::CamUI::TurnRoughFinishMachiningSequence "" [hidden]'
     has_line '            Velkor::UICOMP_enum "Faces Sequence" = "Reversed" (1)'
@@ -1615,6 +1683,12 @@ rough-turning)
     has_line '            Velkor::UICOMP_enum "Test Cut" = "Test Cut Only" (2)'
     has_pattern '^JAM:CAM.Cutcom 1\([0-9]+, 2\) -> 0$'
     has_pattern '^Cutcom::SetTrackingPointType\(Velkor::CamBuilder::Cutcom#[0-9]+, 2\)$'
+    grep -q '^JAM:Builder' "$work/out" && fail "Cancel committed the builder"
+    # Clearing chips by variable increments, then Cancel.
+    run 0 open Velkor::CamUI::RoughTurning --log --items "$examples/rough-turning.items" \
+        --host "$examples/rough-turning.host" --script "$examples/rough-turning-cancel.script"
+    has_pattern '^JAM:CAM.TurnRoughVariableIncrementBuilder 2\([0-9]+, 0, 0, 2\) -> 0$'
+    has_pattern '^UICOMP::set_label\(Velkor::UICOMP_double#[0-9]+, "Safe Distance"\)$'
     grep -q '^JAM:Builder' "$work/out" && fail "Cancel committed the builder"
     # A refused tracking point is reported and the builder's point shown again.
     { printf 'refuse CAM.Cutcom 1 1576033\n'; cat "$examples/rough-turning-test-cut.script"; } >"$work/script"

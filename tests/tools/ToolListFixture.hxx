@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "JournalLog.hxx"
+#include "ListRows.hxx"
 #include "ToolFixture.hxx"
 #include "artisan/ToolListBuilder.hxx"
 #include "blocks/List.hxx"
@@ -51,41 +52,23 @@ protected:
     // The texts of column `column` of every live row, as the list shows them.
     static std::vector<std::string> column(Velkor::UICOMP_list* list, int column)
     {
-        std::vector<std::string> texts;
-        for (int place = 0; place < list->place_count(); ++place)
-            if (list->place_component(place))
-                texts.push_back(list->row_texts(place)[static_cast<std::size_t>(column)]);
-        return texts;
+        return list_rows::column(list, column);
     }
 
     // The place of live row `row` (deleted rows keep their places), or -1.
-    static int placeOf(Velkor::UICOMP_list* list, int row)
-    {
-        for (int place = 0, live = 0; place < list->place_count(); ++place)
-            if (list->place_component(place) && live++ == row)
-                return place;
-        return -1;
-    }
+    static int placeOf(Velkor::UICOMP_list* list, int row) { return list_rows::placeOf(list, row); }
 
     // The user selects live row `row`.
-    static void select(Velkor::UICOMP_list* list, int row) { ASSERT_TRUE(list->user_select(placeOf(list, row))); }
+    static void select(Velkor::UICOMP_list* list, int row) { list_rows::select(list, row); }
 
     // The user types `text` into the field labelled `label` of live row `row`.
     static void edit(Velkor::UICOMP_list* list, int row, const std::string& label, const std::string& text)
     {
-        std::string problem;
-        ASSERT_TRUE(list->user_edit(placeOf(list, row), label, text, problem)) << problem;
+        list_rows::edit(list, row, label, text);
     }
 
     // The codes the framework's error display showed, in order.
-    static std::vector<std::string> reportedErrors()
-    {
-        std::vector<std::string> codes;
-        for (const auto& entry : standin::log())
-            if (entry.call == "UIFW::ReportError")
-                codes.push_back(entry.args);
-        return codes;
-    }
+    static std::vector<std::string> reportedErrors() { return list_rows::reportedErrors(); }
 
     // The journalled calls of `interfaceName`, each "NAME N (arguments)".
     static std::vector<std::string> journal(const std::string& interfaceName)

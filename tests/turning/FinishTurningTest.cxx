@@ -139,7 +139,7 @@ TEST_F(FinishTurningTest, TheCustomBoundaryButtonsFollowTheBuildersAnswer)
         ASSERT_TRUE(hasCustomBoundaryButtons());
         EXPECT_EQ(dialog()->GetCustomBoundaryEdit()->is_sensitive(), editable);
         EXPECT_EQ(dialog()->GetCustomBoundaryDisplay()->is_sensitive(), editable);
-        EXPECT_GE(standin::count("FinishTurningBuilder::AskCustomBoundaryEditable"), 1u);
+        EXPECT_GE(standin::count("RoughFinishTurningBuilder::AskCustomBoundaryEditable"), 1u);
     }
 }
 
