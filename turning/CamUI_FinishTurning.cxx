@@ -120,13 +120,7 @@ void FinishTurning::SetItemSensitivity(int code)
         if (m_stopAt)
             m_stopAt->set_visibility(FinishTurningStops(finish));
         break;
-    case CustomBoundaryItem: {
-        const bool editable = builder->AskCustomBoundaryEditable();
-        for (Velkor::UICOMP_button* button : {m_customBoundaryDataSettingsButton, m_customBoundaryDataDisplay})
-            if (button)
-                button->set_sensitivity(editable);
-        break;
-    }
+    case CustomBoundaryItem: SetCustomBoundarySensitivity(); break;
     default:
         if (!m_machiningSequence)
             break;

@@ -1127,6 +1127,17 @@ bool RoughFinishTurning::CustomBoundaryButtons(void (*edit)(UI_PARAM_s*), void (
     return handled;
 }
 
+void RoughFinishTurning::SetCustomBoundarySensitivity()
+{
+    Velkor::CamBuilder::RoughFinishTurningBuilder* builder = GetRoughFinishTurningBuilder();
+    if (!builder)
+        return;
+    const bool editable = builder->AskCustomBoundaryEditable();
+    for (Velkor::UICOMP_button* button : {m_customBoundaryDataSettingsButton, m_customBoundaryDataDisplay})
+        if (button)
+            button->set_sensitivity(editable);
+}
+
 int RoughFinishTurning::RunTurningSubDialog(const ItemListWriter& items, bool nonCutting, const char* poolName,
                                             const char* title, const char* cue, const char* helpContext)
 {

@@ -188,6 +188,8 @@ protected:
     // The custom part boundary's "Edit" and "Display" buttons: the operation's
     // legacy editor and display; whether either had an event.
     bool CustomBoundaryButtons(void (*edit)(UI_PARAM_s*), void (*display)(UI_PARAM_s*));
+    // Both buttons are sensitive exactly when the builder lets the boundary be edited.
+    void SetCustomBoundarySensitivity();
     // Runs a sub-dialog's list on this dialog's builder: -3 without a
     // parameter object or builder, or for a list longer than the host's
     // 100 records (reported as the cutting or non-cutting list's).

@@ -620,13 +620,7 @@ void RoughTurning::SetItemSensitivity(int code)
         if (m_levelOrStepAngle)
             m_levelOrStepAngle->SetLabel(RoughTurningPlungeStrategy(s) ? "Step Angle" : "Level Angle");
         break;
-    case CustomBoundaryItem: {
-        const bool editable = builder->AskCustomBoundaryEditable();
-        for (Velkor::UICOMP_button* button : {m_customBoundaryDataSettingsButton, m_customBoundaryDataDisplay})
-            if (button)
-                button->set_sensitivity(editable);
-        break;
-    }
+    case CustomBoundaryItem: SetCustomBoundarySensitivity(); break;
     case MachiningSequenceItem:
         if (m_machiningSequence) {
             const int finish = FinishStrategy(2);
