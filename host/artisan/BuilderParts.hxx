@@ -21,6 +21,15 @@ public:
         return static_cast<T*>(part);
     }
 
+    // The inheritable value of `role`, made as Get makes it, inheriting from `param`.
+    template <class T, class Param>
+    T* GetInheriting(int role, const char* className, Param* param)
+    {
+        T* value = Get<T>(role, className);
+        value->SetParentObject(param);
+        return value;
+    }
+
     // The part of `role`, or null while the builder holds none.
     template <class T>
     T* Find(int role) const

@@ -189,9 +189,8 @@ InheritableDoubleBuilder* FeatureGeomBuilder::OffsetBuilder(int which)
 {
     if (!m_offsetHeld[which])
         return nullptr;
-    auto* offset = m_parts.Get<InheritableDoubleBuilder>(which, "Velkor::CamBuilder::InheritableDoubleBuilder");
-    offset->SetParentObject(GetParamObject());
-    return offset;
+    return m_parts.GetInheriting<InheritableDoubleBuilder>(which, "Velkor::CamBuilder::InheritableDoubleBuilder",
+                                                           GetParamObject());
 }
 
 OM::tag_t FeatureGeomBuilder::GetMaterial() const

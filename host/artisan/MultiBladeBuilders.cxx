@@ -143,9 +143,8 @@ OM::tag_t MultiBladeGeomBuilder::GetAxisPoint()
 InheritableIntBuilder* MultiBladeGeomBuilder::GetNumberOfBlades()
 {
     constexpr int BladeCountPart = 0;
-    auto* count = m_bladeParts.Get<InheritableIntBuilder>(BladeCountPart, "Velkor::CamBuilder::InheritableIntBuilder");
-    count->SetParentObject(GetParamObject());
-    return count;
+    return m_bladeParts.GetInheriting<InheritableIntBuilder>(
+        BladeCountPart, "Velkor::CamBuilder::InheritableIntBuilder", GetParamObject());
 }
 
 int MultiBladeGeomBuilder::GetAxisOfRotation() const

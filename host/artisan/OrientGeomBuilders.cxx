@@ -111,9 +111,8 @@ OM::tag_t OrientGeomBuilder::GetToolAxisVector() const
 
 InheritableIntBuilder* OrientGeomBuilder::GetFixtureOffsetBuilder()
 {
-    auto* offset = m_parts.Get<InheritableIntBuilder>(FixtureOffsetPart, "Velkor::CamBuilder::InheritableIntBuilder");
-    offset->SetParentObject(GetParamObject());
-    return offset;
+    return m_parts.GetInheriting<InheritableIntBuilder>(FixtureOffsetPart, "Velkor::CamBuilder::InheritableIntBuilder",
+                                                        GetParamObject());
 }
 
 LayoutCiBuilder* OrientGeomBuilder::GetLayoutCiBuilder()

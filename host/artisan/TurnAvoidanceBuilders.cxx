@@ -291,10 +291,8 @@ LayoutCiBuilder* TurningOperationBuilder::GetLayoutCiBuilder()
 
 InheritableDoubleBuilder* TurningOperationBuilder::GetTurnMachTlHolderAngleBuilder()
 {
-    auto* angle = m_nonCuttingParts.Get<InheritableDoubleBuilder>(TurningHolderAnglePart,
-                                                                  "Velkor::CamBuilder::InheritableDoubleBuilder");
-    angle->SetParentObject(GetParamObject());
-    return angle;
+    return m_nonCuttingParts.GetInheriting<InheritableDoubleBuilder>(
+        TurningHolderAnglePart, "Velkor::CamBuilder::InheritableDoubleBuilder", GetParamObject());
 }
 
 FeedsTurnBuilder* TurningOperationBuilder::GetFeedsTurnBuilder()

@@ -85,9 +85,8 @@ bool Cutcom::GetOutputContactPoint() const { return FlagProperty(*this, "output_
 
 InheritableToolDepBuilder* Cutcom::GetMinimumMoveBuilder()
 {
-    auto* move = m_parts.Get<InheritableToolDepBuilder>(0, "Velkor::CamBuilder::InheritableToolDepBuilder");
-    move->SetParentObject(m_param);
-    return move;
+    return m_parts.GetInheriting<InheritableToolDepBuilder>(0, "Velkor::CamBuilder::InheritableToolDepBuilder",
+                                                            m_param);
 }
 
 void Cutcom::SetTrackingPointType(int index)

@@ -24,9 +24,7 @@ const int turnFeatureBuilderClasses = [] {
 
 InheritableDoubleBuilder* ValuePart(BuilderParts& parts, int part, PARAM* param)
 {
-    auto* value = parts.Get<InheritableDoubleBuilder>(part, "Velkor::CamBuilder::InheritableDoubleBuilder");
-    value->SetParentObject(param);
-    return value;
+    return parts.GetInheriting<InheritableDoubleBuilder>(part, "Velkor::CamBuilder::InheritableDoubleBuilder", param);
 }
 
 } // namespace

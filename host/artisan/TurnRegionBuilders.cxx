@@ -78,9 +78,8 @@ TurnStock* TurnCutParameters::GetTurnBlankStock()
 
 InheritableDoubleBuilder* TurnStock::Amount(int part)
 {
-    auto* amount = m_parts.Get<InheritableDoubleBuilder>(part, "Velkor::CamBuilder::InheritableDoubleBuilder");
-    amount->SetParentObject(m_param);
-    return amount;
+    return m_parts.GetInheriting<InheritableDoubleBuilder>(part, "Velkor::CamBuilder::InheritableDoubleBuilder",
+                                                           m_param);
 }
 
 void TurnStock::cascade_destroy()
@@ -96,9 +95,8 @@ CutAngle* RoughFinishTurningBuilder::GetLevelOrStepAngleBuilder()
 
 InheritableToolDepBuilder* RoughFinishTurningBuilder::RegionSize(int part)
 {
-    auto* size = m_regionParts.Get<InheritableToolDepBuilder>(part, "Velkor::CamBuilder::InheritableToolDepBuilder");
-    size->SetParentObject(GetParamObject());
-    return size;
+    return m_regionParts.GetInheriting<InheritableToolDepBuilder>(part, "Velkor::CamBuilder::InheritableToolDepBuilder",
+                                                                  GetParamObject());
 }
 
 InheritableToolDepBuilder* RoughFinishTurningBuilder::GetMinimumSizeAxial() { return RegionSize(MinimumAxialPart); }

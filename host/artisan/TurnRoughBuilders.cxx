@@ -37,9 +37,7 @@ constexpr const char* TurnCoordinateClass = "Velkor::CamBuilder::InheritableDoub
 
 InheritableDoubleBuilder* TurnValuePart(BuilderParts& parts, int part, PARAM* param)
 {
-    auto* value = parts.Get<InheritableDoubleBuilder>(part, TurnCoordinateClass);
-    value->SetParentObject(param);
-    return value;
+    return parts.GetInheriting<InheritableDoubleBuilder>(part, TurnCoordinateClass, param);
 }
 
 // The journalled write of a strategy value (builder tag, value): a builder

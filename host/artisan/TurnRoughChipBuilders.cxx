@@ -97,9 +97,8 @@ bool ChipControl::GetFirstPlungeOnly() const { return FlagProperty(*this, "first
 
 InheritableDoubleBuilder* ChipControl::Value(int part)
 {
-    auto* value = m_parts.Get<InheritableDoubleBuilder>(part, "Velkor::CamBuilder::InheritableDoubleBuilder");
-    value->SetParentObject(m_param);
-    return value;
+    return m_parts.GetInheriting<InheritableDoubleBuilder>(part, "Velkor::CamBuilder::InheritableDoubleBuilder",
+                                                           m_param);
 }
 
 InheritableDoubleBuilder* ChipControl::GetChipctrlConstIncrementBuilder() { return Value(ConstIncrementPart); }

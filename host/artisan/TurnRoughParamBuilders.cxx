@@ -40,9 +40,7 @@ int MultiRamp::GetPattern() const { return IntProperty(*this, "pattern", 0); }
 
 InheritableDoubleBuilder* MultiRamp::GetMaxRampLengthBuilder()
 {
-    auto* length = m_parts.Get<InheritableDoubleBuilder>(0, "Velkor::CamBuilder::InheritableDoubleBuilder");
-    length->SetParentObject(m_param);
-    return length;
+    return m_parts.GetInheriting<InheritableDoubleBuilder>(0, "Velkor::CamBuilder::InheritableDoubleBuilder", m_param);
 }
 
 void MultiRamp::cascade_destroy()
