@@ -86,10 +86,15 @@ int CenterlineDrillVariableIncrementList::Journal(int operation, std::initialize
     return JournalListOperation(CenterlineIncrementJournal, m_compBuilder, operation, arguments);
 }
 
+// A row no entry backs (the "New" row of an empty builder) keeps Add off
+// until it makes its entry: a copy of it would give the builder an entry
+// the list shows no row for.
 void CenterlineDrillVariableIncrementList::FollowRowMaximum(int rows)
 {
+    Velkor::CamBuilder::CenterlineDrillVariableIncrementBuilder* builder = IncrementBuilder();
+    const bool backed = !builder || rows <= builder->GetNumberOfVariableIncrementItems();
     if (m_camList)
-        m_camList->set_add_button_sensitivity_with_default_action(rows < MaximumRows, false);
+        m_camList->set_add_button_sensitivity_with_default_action(rows < MaximumRows && backed, false);
 }
 
 void CenterlineDrillVariableIncrementList::PopulateList()

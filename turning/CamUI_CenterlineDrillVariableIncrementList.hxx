@@ -42,7 +42,7 @@ private:
     CenterlineDrillVariableIncrement* NewRow();
     int Journal(int operation, std::initializer_list<Velkor::JAM::Argument> arguments);
     // Add is offered exactly while the list holds fewer than MaximumRows
-    // rows (`rows` the live rows it will hold).
+    // rows (`rows` the live rows it will hold), each backed by an entry.
     void FollowRowMaximum(int rows);
     static Velkor::UICOMP* CreateRowCallback(void* list, std::vector<std::string>* texts);
     static int DeleteRowCallback(void* list, Velkor::UICOMP* row, int place);
