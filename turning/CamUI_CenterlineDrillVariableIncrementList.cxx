@@ -28,19 +28,6 @@ std::array<const char*, CenterlineIncrementColumns> CenterlineIncrementTitles()
     return {nat110("Number of Cuts"), nat110("Increment")};
 }
 
-std::vector<std::string> CenterlineIncrementTexts(int cuts, double increment)
-{
-    return {std::to_string(cuts), ValueText(increment)};
-}
-
-std::vector<std::string> CenterlineIncrementRowTexts(CenterlineDrillVariableIncrement* row)
-{
-    int cuts = 0;
-    double increment = 0.0;
-    row->GetValues(&cuts, &increment);
-    return CenterlineIncrementTexts(cuts, increment);
-}
-
 } // namespace
 
 // The columns exist before the builder's entries are listed, so that rows
@@ -110,7 +97,7 @@ void CenterlineDrillVariableIncrementList::PopulateList()
         const auto entry = static_cast<std::size_t>(at);
         if (CenterlineDrillVariableIncrement* row = NewRow()) {
             row->SetValues(cuts[entry], increments[entry]);
-            AppendValueRow(m_camList, row, CenterlineIncrementTexts(cuts[entry], increments[entry]));
+            AppendValueRow(m_camList, row, CountAndValueTexts(cuts[entry], increments[entry]));
         }
     }
     if (count > 0)
@@ -155,12 +142,12 @@ Velkor::OM::UpdateResult CenterlineDrillVariableIncrementList::update()
             double keptIncrement = 0.0;
             if (builder->GetVariableIncrementItem(index, &keptCuts, &keptIncrement)) {
                 row->SetValues(keptCuts, keptIncrement);
-                RewriteValueRow(m_camList, place, CenterlineIncrementTexts(keptCuts, keptIncrement));
+                RewriteValueRow(m_camList, place, CountAndValueTexts(keptCuts, keptIncrement));
             } else if (!held) {
                 row->SetValues(0, 0.0);
             }
         } else {
-            RewriteValueRow(m_camList, place, CenterlineIncrementTexts(cuts, increment));
+            RewriteValueRow(m_camList, place, CountAndValueTexts(cuts, increment));
         }
     }
     FollowRowMaximum(GetItemCount());
@@ -207,7 +194,7 @@ Velkor::UICOMP* CenterlineDrillVariableIncrementList::CreateRow(std::vector<std:
     if (!row)
         return nullptr;
     row->SetValues(cuts, increment);
-    AppendValueRow(m_camList, row, CenterlineIncrementRowTexts(row));
+    AppendValueRow(m_camList, row, CountAndValueTexts(cuts, increment));
     SelectItem(row);
     FollowRowMaximum(GetItemCount());
     return nullptr;

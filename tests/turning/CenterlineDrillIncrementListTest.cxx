@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -81,15 +80,7 @@ protected:
     }
 
     // Each live row as "cuts increment" from its column texts, and from its fields.
-    std::vector<std::string> shown() const
-    {
-        const std::vector<std::string> cuts = list_rows::column(rows(), 0);
-        const std::vector<std::string> increments = list_rows::column(rows(), 1);
-        std::vector<std::string> texts;
-        for (std::size_t at = 0; at < cuts.size(); ++at)
-            texts.push_back(cuts[at] + " " + increments[at]);
-        return texts;
-    }
+    std::vector<std::string> shown() const { return list_rows::pairs(rows()); }
     std::vector<std::string> fields() const
     {
         std::vector<std::string> texts;
@@ -97,21 +88,15 @@ protected:
             int cuts = 0;
             double increment = 0.0;
             row(at)->GetValues(&cuts, &increment);
-            texts.push_back(entryText(cuts, increment));
+            texts.push_back(list_rows::pairText(cuts, increment));
         }
         return texts;
-    }
-    static std::string entryText(int cuts, double increment)
-    {
-        char text[64];
-        std::snprintf(text, sizeof text, "%d %f", cuts, increment);
-        return text;
     }
     std::vector<std::string> heldTexts() const
     {
         std::vector<std::string> texts;
         for (const auto& [cuts, increment] : held())
-            texts.push_back(entryText(cuts, increment));
+            texts.push_back(list_rows::pairText(cuts, increment));
         return texts;
     }
 
