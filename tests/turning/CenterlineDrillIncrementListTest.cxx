@@ -201,6 +201,9 @@ TEST_F(CenterlineDrillIncrementListTest, TheDialogShowsTheListLaidOutAndSelectsT
     EXPECT_EQ(rows()->application_id(), "CenterlineDrillVariableIncrementList::CenterlineDrillVariableIncrementList");
     EXPECT_EQ(rows()->first_column_width(), 85);
     EXPECT_EQ(rows()->default_column_width(), 100);
+    EXPECT_EQ(std::make_pair(rows()->width(), rows()->height()), std::make_pair(210, 100));
+    EXPECT_TRUE(rows()->value_only_layout());
+    EXPECT_TRUE(rows()->ask_list_expanded_state());
     EXPECT_FALSE(rows()->shows_move_buttons());
     EXPECT_TRUE(rows()->ask_add_button_sensitivity());
     EXPECT_FALSE(rows()->add_is_default_action());
