@@ -1623,6 +1623,9 @@ centerline-drill)
     [ "$(grep -c '^UI_CAM_run_component_dialog("Velkor::CamUI::CenterlineDrillTurning"' "$work/out")" -eq 1 ] ||
         fail "the non-cutting moves did not run once"
     has_line 'Velkor::CamUI::PointVisual "Point Visual" = 60 0 0'
+    has_pattern '^JAM:CAM.CenterlineDrillVariableIncrementBuilder 3\([0-9]+, 1, 3, 1.5\) -> 3520020$'
+    has_line '      - | 3 | 2.000000'
+    has_line '      - | 3 | 1.000000 [selected]'
     # Cancel after a tap cycle retracting manually: the engage and retract
     # distances show, nothing is drawn.
     run 0 open Velkor::CamUI::CenterlineDrillTurning --log --items "$examples/centerline-drill.items" \
