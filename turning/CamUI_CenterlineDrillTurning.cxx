@@ -482,11 +482,15 @@ Velkor::OM::UpdateResult CenterlineDrillTurning::update()
             SetIncrementValidation(*b);
         handled = true;
     }
-    if (CenterlineDrillFired(m_cycle) || CenterlineDrillFired(m_outputOption) ||
-        CenterlineDrillFired(m_finalRetractType)) {
+    const bool cycleOrOutput = CenterlineDrillFired(m_cycle) || CenterlineDrillFired(m_outputOption);
+    if (cycleOrOutput || CenterlineDrillFired(m_finalRetractType)) {
         CommitSkippingValidation();
         handled = true;
     }
+    // The increments fall in and out of use with the cycle and the output too.
+    if (cycleOrOutput && m_incrementType)
+        if (CDB::CenterlineDrillTurningBuilder* b = GetCenterlineDrillBuilder())
+            SetIncrementValidation(*b);
     if (CenterlineDrillFired(m_displayStartEnd)) {
         if (AcceptedOrReported(CommitWithoutValidation(GetBuilder())))
             UI_TCDOPR_display_start_and_end_point(GetUiObject());

@@ -188,6 +188,13 @@ TEST_F(CenterlineDrillTurningTest, TheIncrementsAreValidatedOnCommitOnlyWhileInU
     EXPECT_TRUE(increments->GetSkipValidationOnCommit());
     user_sets(d->GetIncrementType(), "##02Variable");
     EXPECT_FALSE(increments->GetSkipValidationOnCommit());
+    // A tap cycle or a machine cycle puts the increments out of use; back in use with break chip simulated.
+    user_sets(d->GetCycle(), "Tap");
+    EXPECT_TRUE(increments->GetSkipValidationOnCommit());
+    user_sets(d->GetCycle(), "Drill, Break Chip");
+    EXPECT_FALSE(increments->GetSkipValidationOnCommit());
+    user_sets(d->GetOutputOption(), "Machine Cycle");
+    EXPECT_TRUE(increments->GetSkipValidationOnCommit());
     const struct {
         int cycle, output, increment;
         bool validated;
@@ -300,6 +307,23 @@ TEST_F(CenterlineDrillTurningTest, TheNonCuttingMovesRunTheirListOnTheDialogsBui
     ASSERT_NE(d->GetNonCuttingButton(), nullptr);
     m_session->deliver(d->GetNonCuttingButton());
     EXPECT_EQ(standin::count("UI_CAM_run_component_dialog"), runs + 1);
+}
+
+TEST_F(CenterlineDrillTurningTest, WithoutABuilderTheDialogAsksTheOperationCollectionForOne)
+{
+    OM_delete_object(m_data);
+    m_data = CstdBuilderDataObjectFactory::Create(nullptr);
+    m_data->SetParamObject(m_param);
+    m_data->SetTitle("Centerline Drilling");
+    Dialog* d = open({4, 6});
+    ASSERT_EQ(standin::count("JAM:CAM.OperationCollection 25"), 1u);
+    auto* made = static_cast<CDT::CenterlineDrillTurningBuilder*>(d->GetBuilder());
+    ASSERT_TRUE(IsA(made, "Velkor::CamBuilder::CenterlineDrillTurningBuilder"));
+    // The increments are made once, for the dialog's list, and go with the builder.
+    CDT::CenterlineDrillVariableIncrementBuilder* increments = made->FindVariableIncrementBuilder();
+    ASSERT_NE(increments, nullptr);
+    EXPECT_EQ(made->GetVariableIncrementBuilder(), increments);
+    EXPECT_EQ(d->GetVariableIncrementList()->IncrementBuilder(), increments);
 }
 
 TEST_F(CenterlineDrillTurningTest, ItemSixHoldsNineWidgetsAndOtherIdsGoToTheBase)
