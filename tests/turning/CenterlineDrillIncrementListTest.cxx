@@ -1,4 +1,5 @@
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -6,6 +7,7 @@
 #include "JournalLog.hxx"
 #include "ListRows.hxx"
 #include "TurningFixture.hxx"
+#include "artisan/CenterlineDrillTurningBuilder.hxx"
 #include "artisan/CenterlineDrillIncrementBuilder.hxx"
 #include "blocks/List.hxx"
 #include "frameset/Widgets.hxx"
@@ -15,6 +17,7 @@
 #include "testsupport/CamUI_CenterlineDrillIncrementTestDialog.hxx"
 #include "tools/CamUI_ListBuilderEdits.hxx"
 #include "turning/CamUI_CenterlineDrillVariableIncrement.hxx"
+#include "turning/CamUI_CenterlineDrillTurning.hxx"
 #include "turning/CamUI_CenterlineDrillVariableIncrementList.hxx"
 
 namespace Velkor::CamUI {
@@ -368,6 +371,62 @@ TEST_F(CenterlineDrillIncrementListTest, AddIsOfferedBelowSixRows)
     openList({{6, 0.6}});
     EXPECT_EQ(held().size(), 6u);
     EXPECT_FALSE(rows()->ask_add_button_sensitivity()) << "opened on six entries";
+}
+
+} // namespace Velkor::CamUI
+
+namespace Velkor::CamUI {
+
+// The list as the centerline drilling dialog places it in its "Chip Removal"
+// group, on the operation builder's increment builder.
+class CenterlineDrillIncrementsInDialogTest : public DialogTest {
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        m_drill = useParameterObject<Velkor::CamBuilder::CenterlineDrillTurningBuilder>(
+            "Velkor::CamBuilder::CenterlineDrillTurningBuilder", "CENTERLINE_DRILLING_1", "CENTERLINE_DRILLING",
+            "Centerline Drilling", "Velkor::TCDOPR");
+        // A break-chip cycle, simulated, with variable increments: the list is shown.
+        m_drill->SetProperty("centerline_cycle", 2);
+        m_drill->SetProperty("output_option", 1);
+        m_drill->SetProperty("chip_removal_increment_type", 1);
+    }
+
+    std::unique_ptr<ItemList> m_items;
+    Velkor::CamBuilder::CenterlineDrillTurningBuilder* m_drill = nullptr;
+};
+
+TEST_F(CenterlineDrillIncrementsInDialogTest, TheDialogsListWritesItsBuilderAndReportsRefusals)
+{
+    Velkor::CamBuilder::CenterlineDrillVariableIncrementBuilder* increments = m_drill->GetVariableIncrementBuilder();
+    increments->AddEntry(3, 0.5);
+    m_items = std::make_unique<ItemList>(std::initializer_list<std::pair<int, const char*>>{});
+    m_items->add(4);
+    open(*m_items, "Velkor::CamUI::CenterlineDrillTurning");
+    auto* dialog = static_cast<CenterlineDrillTurning*>(m_session->dialog());
+    CenterlineDrillVariableIncrementList* list = dialog->GetVariableIncrementList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->is_visible());
+    Velkor::UICOMP_list* rows = list->GetCamList();
+    EXPECT_EQ(list_rows::pairs(rows), std::vector<std::string>{"3 0.500000"});
+    standin::reset();
+    kernos::set_fail_message(CenterlineRefusal, "The increment must be positive");
+
+    list_rows::edit(rows, 0, "Increment", "0.25");
+    list_rows::select(rows, 0);
+    ASSERT_TRUE(rows->user_add());
+    scribe::refuse(CenterlineJournal, 2, CenterlineRefusal, 1);
+    list_rows::select(rows, 1);
+    ASSERT_TRUE(rows->user_add());
+    const std::string tag = journal_log::tag(increments);
+    EXPECT_EQ(journal_log::journal(std::string(CenterlineJournal) + " "),
+              (std::vector<std::string>{std::string(CenterlineJournal) + " 3 (" + tag + ", 0, 3, 0.25)",
+                                        std::string(CenterlineJournal) + " 2 (" + tag + ", 3, 0.25)",
+                                        std::string(CenterlineJournal) + " 2 (" + tag + ", 3, 0.25)"}));
+    ASSERT_EQ(increments->entries().size(), 2u);
+    EXPECT_EQ(list_rows::pairs(rows), (std::vector<std::string>{"3 0.250000", "3 0.250000"}));
+    EXPECT_EQ(standin::count("mtErrorDialog"), 1u);
 }
 
 } // namespace Velkor::CamUI
