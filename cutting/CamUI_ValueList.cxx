@@ -43,6 +43,8 @@ std::string ValueText(double value)
     return text;
 }
 
+std::vector<std::string> CountAndValueTexts(int count, double value) { return {std::to_string(count), ValueText(value)}; }
+
 void AppendValueRow(Velkor::UICOMP_list* list, Velkor::UICOMP* row, const std::vector<std::string>& texts)
 {
     std::vector<const char*> columns = ColumnTexts(texts);

@@ -25,6 +25,8 @@ struct ValueListLayout {
 void LayOutValueList(Velkor::UICOMP_list* list, Velkor::UICOMP_group* group, const ValueListLayout& layout);
 // A double as a column shows it ("%f").
 std::string ValueText(double value);
+// The texts of a (count, value) row: "%d" and "%f".
+std::vector<std::string> CountAndValueTexts(int count, double value);
 void AppendValueRow(Velkor::UICOMP_list* list, Velkor::UICOMP* row, const std::vector<std::string>& texts);
 void RewriteValueRow(Velkor::UICOMP_list* list, int place, const std::vector<std::string>& texts);
 // A row put in after `reference` (at the end when that is no row).

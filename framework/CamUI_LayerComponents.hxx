@@ -13,7 +13,7 @@ class UICOMP;
 namespace Velkor::CamUI {
 
 struct LayerComponents {
-    static constexpr int Max = 7;
+    static constexpr int Max = 10;
     Velkor::UICOMP* found[Max] = {};
     // False for a code the layer leaves to its base.
     bool own = false;

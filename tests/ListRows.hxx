@@ -4,6 +4,7 @@
 // framework's error display showed.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,25 @@ inline std::vector<std::string> column(Velkor::UICOMP_list* list, int column)
         if (list->place_component(place))
             texts.push_back(list->row_texts(place)[static_cast<std::size_t>(column)]);
     return texts;
+}
+
+// Each live row of a two-column list as "first second".
+inline std::vector<std::string> pairs(Velkor::UICOMP_list* list)
+{
+    const std::vector<std::string> first = column(list, 0);
+    const std::vector<std::string> second = column(list, 1);
+    std::vector<std::string> texts;
+    for (std::size_t at = 0; at < first.size(); ++at)
+        texts.push_back(first[at] + " " + second[at]);
+    return texts;
+}
+
+// A (count, value) entry as pairs shows it ("%d %f").
+inline std::string pairText(int count, double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%d %f", count, value);
+    return text;
 }
 
 // The place of live row `row`, or -1.

@@ -4,6 +4,8 @@
 #include "cutting/CamUI_ValueList.hxx"
 #include "framework/CamUI_CamDataList.hxx"
 #include "frameset/Uifw.hxx"
+#include "kernos/Error.hxx"
+#include "toolbelt/Messages.hxx"
 
 namespace Velkor::CamUI {
 
@@ -16,6 +18,12 @@ std::vector<std::string> NumberedRowTexts(int index, const std::vector<double>& 
 }
 
 void ReportBuilderError(int code) { UIFW_ask_uifw()->ReportError(code, "", 0); }
+
+void ReportInputValidation(int code)
+{
+    const char* line = ERROR_ask_fail_message(code);
+    mtErrorDialog("Input Validation", &line, 1, 0, nullptr);
+}
 
 void RenumberLiveRows(CamDataList* list, const RowTexts& texts)
 {

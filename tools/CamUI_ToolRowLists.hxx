@@ -19,6 +19,8 @@ class CamDataList;
 std::vector<std::string> NumberedRowTexts(int index, const std::vector<double>& values);
 // A builder's refusal: its code through the framework's error display, no text.
 void ReportBuilderError(int code);
+// A builder's refusal shown as "Input Validation" with the host's text for the code.
+void ReportInputValidation(int code);
 // Rewrites the texts of every live row, numbered by its place among them.
 using RowTexts = std::function<std::vector<std::string>(Velkor::UICOMP* row, int index)>;
 void RenumberLiveRows(CamDataList* list, const RowTexts& texts);

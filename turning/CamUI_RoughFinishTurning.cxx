@@ -114,28 +114,10 @@ bool StoppingFinishStrategy(int strategy)
 
 } // namespace
 
-Velkor::UICOMP_enum* RoughFinishTurning::BoundEnum(const char* label, std::initializer_list<const char*> choices, int value,
-                                     Velkor::JAX_BASE_BUILDER* builder, const char* property)
-{
-    const std::vector<const char*> texts(choices);
-    auto* widget = Velkor::UICOMP_enumFactory::Create(label, static_cast<int>(texts.size()), texts.data());
-    widget->set_value(value);
-    widget->set_parent_builder(builder, property);
-    return widget;
-}
-
 Velkor::UICOMP_double* RoughFinishTurning::BoundDouble(const char* label, Velkor::JAX_BASE_BUILDER* builder, const char* property)
 {
     auto* widget = Velkor::UICOMP_doubleFactory::Create(
         label, builder ? Velkor::CamBuilder::DoubleProperty(*builder, property, 0.0) : 0.0, 0);
-    widget->set_parent_builder(builder, property);
-    return widget;
-}
-
-Velkor::UICOMP_toggle* RoughFinishTurning::BoundToggle(const char* label, Velkor::JAX_BASE_BUILDER* builder, const char* property)
-{
-    auto* widget = Velkor::UICOMP_toggleFactory::Create(
-        label, builder && Velkor::CamBuilder::FlagProperty(*builder, property, false));
     widget->set_parent_builder(builder, property);
     return widget;
 }

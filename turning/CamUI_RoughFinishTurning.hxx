@@ -179,12 +179,8 @@ protected:
     virtual bool DwellAfterProfile() const { return false; }
     // The limit-unit menus of a local return panel, which are not bound, show its builder's modes.
     static void ShowLimitModes(TurnRoughFinishLocalReturn* panel);
-    // An option menu, a double field and a toggle bound to `property` of
-    // `builder`, starting from `value` (the menu) or the builder's value.
-    static Velkor::UICOMP_enum* BoundEnum(const char* label, std::initializer_list<const char*> choices, int value,
-                                          Velkor::JAX_BASE_BUILDER* builder, const char* property);
+    // A double field bound to `property` of `builder`, starting from the builder's value.
     static Velkor::UICOMP_double* BoundDouble(const char* label, Velkor::JAX_BASE_BUILDER* builder, const char* property);
-    static Velkor::UICOMP_toggle* BoundToggle(const char* label, Velkor::JAX_BASE_BUILDER* builder, const char* property);
     // The custom part boundary's "Edit" and "Display" buttons: the operation's
     // legacy editor and display; whether either had an event.
     bool CustomBoundaryButtons(void (*edit)(UI_PARAM_s*), void (*display)(UI_PARAM_s*));

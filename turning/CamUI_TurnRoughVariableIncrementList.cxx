@@ -1,10 +1,10 @@
 #include "turning/CamUI_TurnRoughVariableIncrementList.hxx"
 
-#include <cstdio>
 #include <string>
 
 #include "artisan/TurnRoughChipBuilders.hxx"
 #include "blocks/List.hxx"
+#include "cutting/CamUI_ValueList.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
@@ -22,21 +22,12 @@ constexpr const char* VariableIncrementInterface = "CAM.TurnRoughVariableIncreme
 enum VariableIncrementOperation : int { InsertIncrement = 1, ChangeIncrement = 2, DeleteIncrement = 3, MoveIncrementUp = 4 };
 constexpr int VariableIncrementColumns = 2;
 
-std::vector<std::string> VariableIncrementTexts(int passes, double increment)
-{
-    char number[32];
-    std::snprintf(number, sizeof number, "%d", passes);
-    char value[64];
-    std::snprintf(value, sizeof value, "%f", increment);
-    return {number, value};
-}
-
 std::vector<std::string> VariableIncrementRowTexts(TurnRoughVariableIncrement* row)
 {
     int passes = 0;
     double increment = 0.0;
     row->GetValues(&passes, &increment);
-    return VariableIncrementTexts(passes, increment);
+    return CountAndValueTexts(passes, increment);
 }
 
 } // namespace
@@ -437,7 +428,7 @@ Velkor::UICOMP* TurnRoughVariableIncrementList::CreateRow(void* clientData, std:
         return nullptr;
     list->InsertItemAfter(source, row);
     if (texts)
-        *texts = VariableIncrementTexts(passes, increment);
+        *texts = CountAndValueTexts(passes, increment);
     return row;
 }
 

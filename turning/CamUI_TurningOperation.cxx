@@ -1,9 +1,11 @@
 #include "turning/CamUI_TurningOperation.hxx"
 
 #include <cstdlib>
+#include <vector>
 
 #include "artisan/FeedsTurnBuilder.hxx"
 #include "artisan/Inheritable.hxx"
+#include "artisan/PropertyReads.hxx"
 #include "artisan/TurnAvoidanceBuilders.hxx"
 #include "artisan/TurnCornerCutcomBuilders.hxx"
 #include "artisan/TurnRoughBuilders.hxx"
@@ -277,6 +279,24 @@ LayerComponents TurningOperation::TurningComponents(int code) const
     default:
         return {};
     }
+}
+
+Velkor::UICOMP_enum* TurningOperation::BoundEnum(const char* label, std::initializer_list<const char*> choices, int value,
+                                     Velkor::JAX_BASE_BUILDER* builder, const char* property)
+{
+    const std::vector<const char*> texts(choices);
+    auto* widget = Velkor::UICOMP_enumFactory::Create(label, static_cast<int>(texts.size()), texts.data());
+    widget->set_value(value);
+    widget->set_parent_builder(builder, property);
+    return widget;
+}
+
+Velkor::UICOMP_toggle* TurningOperation::BoundToggle(const char* label, Velkor::JAX_BASE_BUILDER* builder, const char* property)
+{
+    auto* widget = Velkor::UICOMP_toggleFactory::Create(
+        label, builder && Velkor::CamBuilder::FlagProperty(*builder, property, false));
+    widget->set_parent_builder(builder, property);
+    return widget;
 }
 
 int TurningOperation::GetComponentCount(int code)

@@ -7,6 +7,8 @@
 // generation.
 #pragma once
 
+#include <initializer_list>
+
 #include "CamUI_TurningOperation_SchemaRegistrant.hxx"
 #include "framework/CamUI_Operation.hxx"
 
@@ -102,6 +104,11 @@ protected:
     Velkor::CamBuilder::NcmTurningBuilder* GetNcmTurningBuilder() const;
     // The kind of turning operation: the parameter object of that class itself.
     bool IsOperationOf(const char* className) const;
+    // An option menu and a toggle bound to `property` of `builder`, starting
+    // from `value` (the menu) or the builder's flag.
+    static Velkor::UICOMP_enum* BoundEnum(const char* label, std::initializer_list<const char*> choices, int value,
+                                          Velkor::JAX_BASE_BUILDER* builder, const char* property);
+    static Velkor::UICOMP_toggle* BoundToggle(const char* label, Velkor::JAX_BASE_BUILDER* builder, const char* property);
     // Threading and centerline drilling restrict the avoidance motions.
     bool RestrictsAvoidanceMotions() const;
 

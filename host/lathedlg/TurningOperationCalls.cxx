@@ -42,6 +42,11 @@ int UI_TCDOPR_get_cycle_type(UI_PARAM_s* ui)
     return type;
 }
 
+void UI_TCDOPR_display_start_and_end_point(UI_PARAM_s* ui)
+{
+    standin::record("UI_TCDOPR_display_start_and_end_point", standin::args(ui != nullptr));
+}
+
 int UI_TOPR__run_subdialog(UI_PARAM_s* ui, int count, const int* items, const char* title, const char* cue)
 {
     const int answer = standin::next_modal_answer("UI_TOPR__run_subdialog", -2);

@@ -13,6 +13,8 @@ struct UI_PARAM_s;
 void UI_SETUP_register_2d_turn_ipw_callback(bool registered);
 // The drilling cycle type of a centerline-drilling legacy UI object.
 int UI_TCDOPR_get_cycle_type(UI_PARAM_s* ui);
+// Draws the drilling start and end points of a centerline-drilling legacy UI object.
+void UI_TCDOPR_display_start_and_end_point(UI_PARAM_s* ui);
 // Runs a legacy sub-dialog of `count` items; the host's answer.
 int UI_TOPR__run_subdialog(UI_PARAM_s* ui, int count, const int* items, const char* title, const char* cue);
 // Shows the 2-D turning in-process workpiece of an operation.

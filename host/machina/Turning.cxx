@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "blocks/PointConstruct.hxx"
 #include "kernos/Registry.hxx"
 #include "numera/Matrix.hxx"
 #include "standin/Standin.hxx"
@@ -190,6 +191,32 @@ void TURN_ask_spindleCS_origin(const OPR* operation, double origin[3])
     standin::record("TURN_ask_spindleCS_origin", standin::args(operation));
     for (int i = 0; i < 3; ++i)
         origin[i] = Velkor::operation_state(operation).origin[i];
+}
+
+void TURN_ask_spindleCS(const OPR* operation, double spindle[12])
+{
+    standin::record("TURN_ask_spindleCS", standin::args(operation));
+    const auto& state = Velkor::operation_state(operation);
+    for (int i = 0; i < 9; ++i)
+        spindle[i] = state.spindle[i];
+    for (int i = 0; i < 3; ++i)
+        spindle[9 + i] = state.origin[i];
+}
+
+void TURN_ask_coordinates_of_point(const double spindle[12], Velkor::OM::tag_t point, double coordinates[3])
+{
+    double world[3] = {0.0, 0.0, 0.0};
+    const bool known = blocks::is_point(point);
+    if (known)
+        POINT_ask_coordinates(point, world);
+    for (int row = 0; row < 3; ++row) {
+        coordinates[row] = 0.0;
+        if (known)
+            for (int column = 0; column < 3; ++column)
+                coordinates[row] += spindle[3 * row + column] * (world[column] - spindle[9 + column]);
+    }
+    standin::record("TURN_ask_coordinates_of_point", standin::args(point),
+                    standin::args(coordinates[0], coordinates[1], coordinates[2]));
 }
 
 int CUTTER_ask_type(const CUTTER* tool)

@@ -86,6 +86,12 @@ int OPR_ask_kind(const Velkor::OPR* operation);
 
 void TURN_ask_spindleCS_matrix(const Velkor::OPR* operation, double matrix[9]);
 void TURN_ask_spindleCS_origin(const Velkor::OPR* operation, double origin[3]);
+// The spindle coordinate system of an operation: its matrix (rows the
+// axes) and origin, 12 values in that order.
+void TURN_ask_spindleCS(const Velkor::OPR* operation, double spindle[12]);
+// A point entity's position in a spindle coordinate system; a tag that is no
+// point gives the origin (0, 0, 0).
+void TURN_ask_coordinates_of_point(const double spindle[12], Velkor::OM::tag_t point, double coordinates[3]);
 
 // Tool types 3, 4, 5 and 9 are turning tools.
 int CUTTER_ask_type(const Velkor::CUTTER* tool);

@@ -1603,6 +1603,37 @@ finish-turning)
     has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::FinishTurning#[0-9]+\)$'
     grep -q '^JAM:Builder 1(' "$work/out" && fail "Cancel committed the non-cutting moves"
     ;;
+centerline-drill)
+    # The centerline drilling dialog on its builder: break chip, simulated,
+    # variable increments; the cycle and the output commit skipping
+    # validation and put the flag back; the picked circle goes to the
+    # builder; the start and end are drawn after a commit; the non-cutting
+    # moves run once on their pool; OK commits.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::CenterlineDrillTurning --log --items "$examples/centerline-drill.items" \
+        --host "$examples/centerline-drill.host" --script "$examples/centerline-drill.script"
+    [ "$(grep -c '^CamBuilder::SetSkipValidationOnCommit(Velkor::CamBuilder::CenterlineDrillTurningBuilder#[0-9]*, true)$' "$work/out")" -eq \
+      "$(grep -c '^CamBuilder::SetSkipValidationOnCommit(Velkor::CamBuilder::CenterlineDrillTurningBuilder#[0-9]*, false)$' "$work/out")" ] ||
+        fail "a commit skipping validation left the flag on"
+    has_pattern '^CamBaseBuilder::SetSkipValidationOnCommit\(Velkor::CamBuilder::CenterlineDrillVariableIncrementBuilder#[0-9]+, false\)$'
+    has_pattern '^JAM:CAM.CenterlineDrillTurningBuilder 22\([0-9]+, [0-9]+\) -> 0$'
+    has_line 'UI_TCDOPR_display_start_and_end_point(true)'
+    sed -n '/^UI_TCDOPR_display_start_and_end_point(true)$/,$p' "$work/out" | grep -q '^CMEM_private_delete_pool("Centerline Drill Turning Non Cutting dialog pool")$' ||
+        fail "the non-cutting moves did not run after the drawing"
+    [ "$(grep -c '^UI_CAM_run_component_dialog("Velkor::CamUI::CenterlineDrillTurning"' "$work/out")" -eq 1 ] ||
+        fail "the non-cutting moves did not run once"
+    has_line 'Velkor::CamUI::PointVisual "Point Visual" = 60 0 0'
+    has_pattern '^JAM:CAM.CenterlineDrillVariableIncrementBuilder 3\([0-9]+, 1, 3, 1.5\) -> 3520020$'
+    has_line '      - | 3 | 2.000000'
+    has_line '      - | 3 | 1.000000 [selected]'
+    # Cancel after a tap cycle retracting manually: the engage and retract
+    # distances show, nothing is drawn.
+    run 0 open Velkor::CamUI::CenterlineDrillTurning --log --items "$examples/centerline-drill.items" \
+        --host "$examples/centerline-drill.host" --script "$examples/centerline-drill-cancel.script"
+    has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::CenterlineDrillTurning#[0-9]+\)$'
+    grep -q '^UI_TCDOPR_display_start_and_end_point' "$work/out" && fail "Cancel drew the start and end"
+    has_line 'Velkor::UICOMP_enum "Retract" = "Manual" (1)'
+    ;;
 rough-finish-turning)
     # The rough and finish base: Down Only shows the overlap, whose distance
     # reaches its builder; "Display" draws the trim geometry and shows every

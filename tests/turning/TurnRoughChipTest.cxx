@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <utility>
@@ -81,25 +80,14 @@ protected:
     }
 
     // The rows as the list shows them, each "passes increment".
-    std::vector<std::string> shown() const
-    {
-        const std::vector<std::string> passes = list_rows::column(rows(), 0);
-        const std::vector<std::string> increments = list_rows::column(rows(), 1);
-        std::vector<std::string> texts;
-        for (std::size_t at = 0; at < passes.size(); ++at)
-            texts.push_back(passes[at] + " " + increments[at]);
-        return texts;
-    }
+    std::vector<std::string> shown() const { return list_rows::pairs(rows()); }
 
     // What the builder holds, as the list would show it.
     std::vector<std::string> heldTexts() const
     {
         std::vector<std::string> texts;
-        for (const auto& [passes, increment] : held()) {
-            char text[64];
-            std::snprintf(text, sizeof text, "%d %f", passes, increment);
-            texts.emplace_back(text);
-        }
+        for (const auto& [passes, increment] : held())
+            texts.push_back(list_rows::pairText(passes, increment));
         return texts;
     }
 
