@@ -35,4 +35,12 @@ inline std::vector<std::string> journal_answers(const std::string& interface, in
 // An object's tag as the journal writes it.
 inline std::string tag(const Velkor::OM::Object* object) { return std::to_string(OM_ask_object_tag(object)); }
 
+// One journalled call on `object` as journal() lists it: "interface
+// operation (tag, arguments)".
+inline std::string call(const std::string& interfaceName, int operation, const Velkor::OM::Object* object,
+                        const std::string& arguments)
+{
+    return interfaceName + " " + std::to_string(operation) + " (" + tag(object) + ", " + arguments + ")";
+}
+
 } // namespace journal_log

@@ -113,8 +113,7 @@ protected:
     std::vector<std::string> journal() const { return journal_log::journal(std::string(CenterlineJournal) + " "); }
     std::string call(int operation, const std::string& arguments) const
     {
-        return std::string(CenterlineJournal) + " " + std::to_string(operation) + " (" +
-               journal_log::tag(m_increments) + ", " + arguments + ")";
+        return journal_log::call(CenterlineJournal, operation, m_increments, arguments);
     }
 
     // The "Input Validation" dialogs shown, each with its text.
@@ -419,11 +418,10 @@ TEST_F(CenterlineDrillIncrementsInDialogTest, TheDialogsListWritesItsBuilderAndR
     scribe::refuse(CenterlineJournal, 2, CenterlineRefusal, 1);
     list_rows::select(rows, 1);
     ASSERT_TRUE(rows->user_add());
-    const std::string tag = journal_log::tag(increments);
     EXPECT_EQ(journal_log::journal(std::string(CenterlineJournal) + " "),
-              (std::vector<std::string>{std::string(CenterlineJournal) + " 3 (" + tag + ", 0, 3, 0.25)",
-                                        std::string(CenterlineJournal) + " 2 (" + tag + ", 3, 0.25)",
-                                        std::string(CenterlineJournal) + " 2 (" + tag + ", 3, 0.25)"}));
+              (std::vector<std::string>{journal_log::call(CenterlineJournal, 3, increments, "0, 3, 0.25"),
+                                        journal_log::call(CenterlineJournal, 2, increments, "3, 0.25"),
+                                        journal_log::call(CenterlineJournal, 2, increments, "3, 0.25")}));
     ASSERT_EQ(increments->entries().size(), 2u);
     EXPECT_EQ(list_rows::pairs(rows), (std::vector<std::string>{"3 0.250000", "3 0.250000"}));
     EXPECT_EQ(standin::count("mtErrorDialog"), 1u);

@@ -113,8 +113,7 @@ protected:
     std::vector<std::string> journal() const { return journal_log::journal(std::string(IncrementJournal) + " "); }
     std::string call(int operation, const std::string& arguments) const
     {
-        return std::string(IncrementJournal) + " " + std::to_string(operation) + " (" + journal_log::tag(m_increments) +
-               ", " + arguments + ")";
+        return journal_log::call(IncrementJournal, operation, m_increments, arguments);
     }
 
     Velkor::CamBuilder::ReliefCutBuilder* m_relief = nullptr;
