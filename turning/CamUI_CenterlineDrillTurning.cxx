@@ -194,6 +194,7 @@ void CenterlineDrillTurning::CreatePointWidgets(CDB::CenterlineDrillTurningBuild
         point->SetAllowApparentIntersection(true);
         point->set_title("Start Position");
         set_m_startPositionSpecifyPoint(point);
+        SendShownStartPoint();
     }
     if (!depth)
         return;
@@ -455,6 +456,16 @@ bool CenterlineDrillTurning::TakeCrossHoleCircle()
     return true;
 }
 
+void CenterlineDrillTurning::SendShownStartPoint()
+{
+    CDB::CenterlineDrillTurningBuilder* b = GetCenterlineDrillBuilder();
+    PointVisual* point = m_startPositionSpecifyPoint;
+    if (!b || !point || !m_startPositionMode || m_startPositionMode->ask_value() != 1)
+        return;
+    if (b->GetStartPositionPoint() == 0 && point->ask_point_tag() != 0)
+        point->set_point_tag(point->ask_point_tag());
+}
+
 Velkor::OM::UpdateResult CenterlineDrillTurning::update()
 {
     bool handled = false;
@@ -465,6 +476,8 @@ Velkor::OM::UpdateResult CenterlineDrillTurning::update()
     }
     const bool startPositionChanged = CenterlineDrillFired(m_startPositionMode);
     const bool depthOptionChanged = CenterlineDrillFired(m_depthOption);
+    if (startPositionChanged)
+        SendShownStartPoint();
     if (CenterlineDrillFired(m_dwellModes) || startPositionChanged || CenterlineDrillFired(m_startPositionSpecifyPoint) ||
         depthOptionChanged)
         handled = true;

@@ -101,6 +101,9 @@ private:
     // A new cross-hole circle picked goes to the builder; whether the
     // selection had the event.
     bool TakeCrossHoleCircle();
+    // A specified start the field shows but the builder does not hold (the
+    // automatic start it opens on) goes to the builder, so OK sends what is seen.
+    void SendShownStartPoint();
 };
 
 } // namespace Velkor::CamUI

@@ -202,6 +202,8 @@ void UICOMP_point::set_point_tag(OM::tag_t point)
     standin::record("UICOMP_point::set_point_tag", standin::args(this, point));
     m_tag = point;
     POINT_ask_coordinates(point, m_point);
+    // A point the library shows reaches the bound builder as the user's does.
+    move_value_to_builder();
 }
 
 void UICOMP_point::point_dialog() { standin::record("UICOMP_point::point_dialog", standin::args(this)); }

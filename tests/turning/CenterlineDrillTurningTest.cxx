@@ -278,6 +278,31 @@ TEST_F(CenterlineDrillTurningTest, APickedCircleGoesToTheBuilderOnceAndAnEmptied
     EXPECT_EQ(m_drill->GetCrossHoleCircle(), second);
 }
 
+// The start field opens on the automatic start: once "Specify" is chosen
+// that is the point OK sends; a point the builder holds is kept.
+TEST_F(CenterlineDrillTurningTest, ASpecifiedStartShownButNotPickedReachesTheBuilder)
+{
+    const double autoStart[3] = {40, 12, 7};
+    const Velkor::OM::tag_t automatic = blocks::make_point(autoStart, 3, false);
+    m_drill->SetAutoStartPoint(automatic);
+    Dialog* d = open({5});
+    EXPECT_EQ(m_drill->GetStartPositionPoint(), 0u);
+    user_sets(d->GetStartPositionMode(), "Specify");
+    EXPECT_EQ(m_drill->GetStartPositionPoint(), automatic);
+
+    const double own[3] = {25, 0, 0};
+    const Velkor::OM::tag_t held = blocks::make_point(own, 3, false);
+    m_drill->SetProperty("start_position_point", static_cast<int>(held));
+    open({5});
+    EXPECT_EQ(m_drill->GetStartPositionPoint(), held);
+
+    // Opening on "Specify" without a point of its own sends the shown one at once.
+    m_drill->SetProperty("start_position_point", 0);
+    m_drill->SetProperty("start_position", 1);
+    open({5});
+    EXPECT_EQ(m_drill->GetStartPositionPoint(), automatic);
+}
+
 TEST_F(CenterlineDrillTurningTest, StartSpecifyAndDepthChoicesMoveTheFocus)
 {
     Dialog* d = open({5, 6});
