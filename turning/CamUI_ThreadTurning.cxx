@@ -577,8 +577,9 @@ void ThreadTurning::ConvertPitchField(InheritableDouble* field, double old, int 
 {
     TTB::PitchSetting* pitch = PitchSetting();
     double converted = 0.0;
-    TTDOPR__convert_pitch_lead_tpu(from, to, old, &converted, starts);
-    if (std::fabs(old - converted) <= EQ_ask_length_tolerance())
+    // A value the host cannot convert (none to invert) stays as it is.
+    if (TTDOPR__convert_pitch_lead_tpu(from, to, old, &converted, starts) != 0 ||
+        std::fabs(old - converted) <= EQ_ask_length_tolerance())
         return;
     if (field)
         field->SetValue(converted);
