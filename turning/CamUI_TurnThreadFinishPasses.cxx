@@ -1,5 +1,7 @@
 #include "turning/CamUI_TurnThreadFinishPasses.hxx"
 
+#include <memory>
+
 #include "artisan/TurnThreadFinishPassesBuilder.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Memory.hxx"
@@ -45,11 +47,12 @@ void TurnThreadFinishPasses::LoadSelectedEntry()
     int* passes = nullptr;
     double* increments = nullptr;
     const int count = m_finishPassesBuilder->GetEntries(&passes, &increments);
+    // Freed even when showing the entry raises.
+    const std::unique_ptr<int, void (*)(void*)> passesHeld(passes, &SM_free);
+    const std::unique_ptr<double, void (*)(void*)> incrementsHeld(increments, &SM_free);
     const int selected = m_finishPassesBuilder->GetSelectedTurnThreadFinishPasses();
     if (count >= 1 && selected >= 0 && selected < count && passes && increments)
         SetValues(passes[selected], increments[selected]);
-    SM_free(passes);
-    SM_free(increments);
 }
 
 // The list writes the values; the row only takes its widgets' events.

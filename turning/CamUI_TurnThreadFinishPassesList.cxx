@@ -1,6 +1,7 @@
 #include "turning/CamUI_TurnThreadFinishPassesList.hxx"
 
 #include <array>
+#include <functional>
 
 #include "artisan/TurnThreadFinishPassesBuilder.hxx"
 #include "blocks/List.hxx"
@@ -11,6 +12,7 @@
 #include "kernos/System.hxx"
 #include "tools/CamUI_ListBuilderEdits.hxx"
 #include "tools/CamUI_ToolRowLists.hxx"
+#include "turning/CamUI_CountValueListEdits.hxx"
 #include "turning/CamUI_TurnThreadFinishPasses.hxx"
 
 namespace Velkor::CamUI {
@@ -111,6 +113,28 @@ int TurnThreadFinishPassesList::Journal(int operation, std::initializer_list<Vel
     return JournalListOperation(ThreadFinishJournal, m_compBuilder, operation, arguments);
 }
 
+CountValueBuilderCalls TurnThreadFinishPassesList::BuilderCalls()
+{
+    Velkor::CamBuilder::TurnThreadFinishPassesBuilder* builder = FinishPassesBuilder();
+    return {
+        [builder] { return builder ? builder->GetNumberOfEntries() : 0; },
+        [builder](int index, int* passes, double* increment) {
+            const ThreadFinishEntries entries(builder);
+            if (!entries.Holds(index))
+                return false;
+            *passes = entries.passes[index];
+            *increment = entries.increments[index];
+            return true;
+        },
+        [this](int passes, double increment) { return Journal(AppendThreadFinishPasses, {passes, increment}); },
+        [this](int index, int passes, double increment) {
+            return Journal(ReplaceThreadFinishPasses, {index, passes, increment});
+        },
+        [this](int index) { return Journal(DeleteThreadFinishPasses, {index}); },
+        [](int code) { ReportBuilderError(code); },
+    };
+}
+
 // A row no entry backs (the "New" row of an empty builder) keeps Add off
 // until it makes its entry: a copy of it would give the builder an entry
 // the list shows no row for.
@@ -154,29 +178,11 @@ Velkor::OM::UpdateResult TurnThreadFinishPassesList::update()
     Velkor::CamBuilder::TurnThreadFinishPassesBuilder* builder = FinishPassesBuilder();
     if (row && builder) {
         const int place = m_camList->ask_row_index(row);
-        const int index = GetItemIndex(place);
-        int passes = 0;
-        double increment = 0.0;
-        row->GetValues(&passes, &increment);
         const bool held = builder->GetNumberOfEntries() > 0;
-        const int refused = held ? Journal(ReplaceThreadFinishPasses, {index, passes, increment})
-                                 : Journal(AppendThreadFinishPasses, {passes, increment});
-        if (refused) {
-            ReportBuilderError(refused);
+        if (!WriteCountValueRow(m_camList, row, place, GetItemIndex(place), BuilderCalls()))
             result = Velkor::OM::UpdateNotHandled;
-            // The row shows the entry the builder kept, so that its next edit
-            // does not send the refused values; the "New" row of an empty
-            // builder shows what a new row shows and keeps its texts.
-            const ThreadFinishEntries entries(builder);
-            if (entries.Holds(index))
-                ShowRow(row, entries.passes[index], entries.increments[index]);
-            else if (!held)
-                row->SetValues(0, 0.0);
-        } else {
-            if (!held)
-                row->SetFinishPassesBuilder(builder);
-            RewriteValueRow(m_camList, place, CountAndValueTexts(passes, increment));
-        }
+        else if (!held)
+            row->SetFinishPassesBuilder(builder);
     }
     FollowEntryLimit(GetItemCount());
     return result;
@@ -240,41 +246,26 @@ int TurnThreadFinishPassesList::DeleteRowCallback(void* list, Velkor::UICOMP* ro
     return static_cast<TurnThreadFinishPassesList*>(list)->DeleteRow(row, place);
 }
 
-// Add copies the selected row, or the seed row into an empty list. The
-// builder appends the copy, so the row goes to the end of the list too (not
-// after the selected row, where the host list would put a returned row) and
-// becomes the selected one: list and builder keep one order.
+// Add copies the selected row, or the seed row into an empty list, to the
+// end of the list, where the builder appends it; the copy becomes the
+// selected row.
 Velkor::UICOMP* TurnThreadFinishPassesList::CreateRow()
 {
     auto* source = dynamic_cast<TurnThreadFinishPasses*>(RowToCopy(this));
-    if (!FinishPassesBuilder() || !source)
+    if (!FinishPassesBuilder())
         return nullptr;
-    int passes = 0;
-    double increment = 0.0;
-    source->GetValues(&passes, &increment);
-    if (int refused = Journal(AppendThreadFinishPasses, {passes, increment})) {
-        ReportBuilderError(refused);
-        return nullptr;
+    const std::function<TurnThreadFinishPasses*()> makeRow = [this] { return NewEntryRow(0, 0.0); };
+    if (TurnThreadFinishPasses* row = AppendCountValueCopy(m_camList, source, BuilderCalls(), makeRow)) {
+        SelectItem(row);
+        FollowEntryLimit(GetItemCount());
     }
-    TurnThreadFinishPasses* row = NewEntryRow(passes, increment);
-    if (!row)
-        return nullptr;
-    AppendValueRow(m_camList, row, CountAndValueTexts(passes, increment));
-    SelectItem(row);
-    FollowEntryLimit(GetItemCount());
     return nullptr;
 }
 
 int TurnThreadFinishPassesList::DeleteRow(Velkor::UICOMP* row, int place)
 {
-    Velkor::CamBuilder::TurnThreadFinishPassesBuilder* builder = FinishPassesBuilder();
-    const int index = GetItemIndex(place);
-    if (builder && index >= 0 && index < builder->GetNumberOfEntries()) {
-        if (int refused = Journal(DeleteThreadFinishPasses, {index})) {
-            ReportBuilderError(refused);
-            return 1;
-        }
-    }
+    if (!DeleteCountValueEntry(GetItemIndex(place), BuilderCalls()))
+        return 1;
     if (row == m_previousSelectedItem)
         set_m_previousSelectedItem(nullptr);
     // The row still holds its place while it is being deleted.

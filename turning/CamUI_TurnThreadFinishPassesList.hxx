@@ -22,6 +22,7 @@ class TurnThreadFinishPassesBuilder;
 namespace Velkor::CamUI {
 
 class TurnThreadFinishPasses;
+struct CountValueBuilderCalls;
 
 class TurnThreadFinishPassesList : public CamDataList {
     CAMUI_CLASS(TurnThreadFinishPassesList)
@@ -41,6 +42,7 @@ private:
     TurnThreadFinishPasses* NewEntryRow(int passes, double increment);
     void ShowRow(TurnThreadFinishPasses* row, int passes, double increment);
     int Journal(int operation, std::initializer_list<Velkor::JAM::Argument> arguments);
+    CountValueBuilderCalls BuilderCalls();
     // Add is offered while the list holds fewer rows than the builder takes
     // (`rows` the live rows it will hold), each backed by an entry.
     void FollowEntryLimit(int rows);

@@ -177,10 +177,13 @@ TEST_F(ThreadFinishPassesListTest, TheDialogShowsTheEntriesLaidOutAndSelectsTheF
     EXPECT_TRUE(rows()->ask_add_button_sensitivity());
     EXPECT_EQ(rows()->selected_index(), 0);
     EXPECT_EQ(m_passes->GetSelectedTurnThreadFinishPasses(), 0);
+    // Focusing the second row selects its entry and shows what the builder holds.
+    ASSERT_TRUE(m_passes->ReplaceRow(1, {5.0, 0.5}));
     list_rows::select(rows(), 1);
     list()->focus_notify(row(1), true);
     EXPECT_EQ(m_passes->GetSelectedTurnThreadFinishPasses(), 1);
     EXPECT_EQ(row(1)->GetFinishPassesBuilder(), m_passes);
+    EXPECT_EQ(fields(), (std::vector<std::string>{"2 0.050000", "5 0.500000"}));
     EXPECT_EQ(journal(), std::vector<std::string>{});
 }
 
