@@ -375,6 +375,19 @@ TEST_F(ThreadTurningTest, ItemsPlaceTheirWidgetsAndTheFinishPassesListEditsItsBu
     EXPECT_EQ(d->GetCrestLine()->ask_filter()->types.count(3), 1u);
 }
 
+// Re-entered after the builder changed behind it (an undo), the dialog shows
+// the builder's pitch option and local return point again.
+TEST_F(ThreadTurningTest, ReEnteredTheDialogShowsThePitchOptionAndReturnPointTheBuilderHolds)
+{
+    ThreadDialog* d = open({2, 14});
+    pitch()->SetProperty("option", 1);
+    const Velkor::OM::tag_t point = vellum::make_entity("RETURN", 2, 0);
+    m_thread->GetNcmTurnThreadBuilder()->SetProperty("local_return_point", static_cast<int>(point));
+    d->on_hijack();
+    EXPECT_EQ(d->GetPitchOption()->ask_value(), 1);
+    EXPECT_EQ(d->GetLocalReturnPoint()->ask_point_tag(), point);
+}
+
 TEST_F(ThreadTurningTest, WithoutABuilderTheDialogAsksTheOperationCollectionForOne)
 {
     OM_delete_object(m_data);
