@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "artisan/CenterlineDrillIncrementBuilder.hxx"
 #include "blocks/List.hxx"
@@ -12,6 +13,7 @@
 #include "tools/CamUI_ListBuilderEdits.hxx"
 #include "tools/CamUI_ToolRowLists.hxx"
 #include "turning/CamUI_CenterlineDrillVariableIncrement.hxx"
+#include "turning/CamUI_CountValueListEdits.hxx"
 
 namespace Velkor::CamUI {
 
@@ -73,6 +75,23 @@ int CenterlineDrillVariableIncrementList::Journal(int operation, std::initialize
     return JournalListOperation(CenterlineIncrementJournal, m_compBuilder, operation, arguments);
 }
 
+CountValueBuilderCalls CenterlineDrillVariableIncrementList::BuilderCalls()
+{
+    Velkor::CamBuilder::CenterlineDrillVariableIncrementBuilder* builder = IncrementBuilder();
+    return {
+        [builder] { return builder ? builder->GetNumberOfVariableIncrementItems() : 0; },
+        [builder](int index, int* cuts, double* increment) {
+            return builder && builder->GetVariableIncrementItem(index, cuts, increment);
+        },
+        [this](int cuts, double increment) { return Journal(AppendCenterlineIncrement, {cuts, increment}); },
+        [this](int index, int cuts, double increment) {
+            return Journal(ReplaceCenterlineIncrement, {index, cuts, increment});
+        },
+        [this](int index) { return Journal(DeleteCenterlineIncrement, {index}); },
+        [](int code) { ReportInputValidation(code); },
+    };
+}
+
 // A row no entry backs (the "New" row of an empty builder) keeps Add off
 // until it makes its entry: a copy of it would give the builder an entry
 // the list shows no row for.
@@ -125,30 +144,8 @@ Velkor::OM::UpdateResult CenterlineDrillVariableIncrementList::update()
     Velkor::CamBuilder::CenterlineDrillVariableIncrementBuilder* builder = IncrementBuilder();
     if (row && builder) {
         const int place = m_camList->ask_row_index(row);
-        const int index = GetItemIndex(place);
-        int cuts = 0;
-        double increment = 0.0;
-        row->GetValues(&cuts, &increment);
-        const bool held = builder->GetNumberOfVariableIncrementItems() > 0;
-        const int refused = held ? Journal(ReplaceCenterlineIncrement, {index, cuts, increment})
-                                 : Journal(AppendCenterlineIncrement, {cuts, increment});
-        if (refused) {
-            ReportInputValidation(refused);
+        if (!WriteCountValueRow(m_camList, row, place, GetItemIndex(place), BuilderCalls()))
             result = Velkor::OM::UpdateNotHandled;
-            // The row shows the entry the builder kept, so that its next edit
-            // does not send the refused values; a row no entry backs yet
-            // shows what a new row shows and keeps its "New" texts.
-            int keptCuts = 0;
-            double keptIncrement = 0.0;
-            if (builder->GetVariableIncrementItem(index, &keptCuts, &keptIncrement)) {
-                row->SetValues(keptCuts, keptIncrement);
-                RewriteValueRow(m_camList, place, CountAndValueTexts(keptCuts, keptIncrement));
-            } else if (!held) {
-                row->SetValues(0, 0.0);
-            }
-        } else {
-            RewriteValueRow(m_camList, place, CountAndValueTexts(cuts, increment));
-        }
     }
     FollowRowMaximum(GetItemCount());
     return result;
@@ -181,35 +178,20 @@ int CenterlineDrillVariableIncrementList::DeleteRowCallback(void* list, Velkor::
 Velkor::UICOMP* CenterlineDrillVariableIncrementList::CreateRow(std::vector<std::string>*)
 {
     auto* source = dynamic_cast<CenterlineDrillVariableIncrement*>(RowToCopy(this));
-    if (!IncrementBuilder() || !source)
+    if (!IncrementBuilder())
         return nullptr;
-    int cuts = 0;
-    double increment = 0.0;
-    source->GetValues(&cuts, &increment);
-    if (int refused = Journal(AppendCenterlineIncrement, {cuts, increment})) {
-        ReportInputValidation(refused);
-        return nullptr;
+    const std::function<CenterlineDrillVariableIncrement*()> makeRow = [this] { return NewRow(); };
+    if (CenterlineDrillVariableIncrement* row = AppendCountValueCopy(m_camList, source, BuilderCalls(), makeRow)) {
+        SelectItem(row);
+        FollowRowMaximum(GetItemCount());
     }
-    CenterlineDrillVariableIncrement* row = NewRow();
-    if (!row)
-        return nullptr;
-    row->SetValues(cuts, increment);
-    AppendValueRow(m_camList, row, CountAndValueTexts(cuts, increment));
-    SelectItem(row);
-    FollowRowMaximum(GetItemCount());
     return nullptr;
 }
 
 int CenterlineDrillVariableIncrementList::DeleteRow(Velkor::UICOMP* row, int place)
 {
-    Velkor::CamBuilder::CenterlineDrillVariableIncrementBuilder* builder = IncrementBuilder();
-    const int index = GetItemIndex(place);
-    if (builder && index >= 0 && index < builder->GetNumberOfVariableIncrementItems()) {
-        if (int refused = Journal(DeleteCenterlineIncrement, {index})) {
-            ReportInputValidation(refused);
-            return 1;
-        }
-    }
+    if (!DeleteCountValueEntry(GetItemIndex(place), BuilderCalls()))
+        return 1;
     // The row still holds its place while it is being deleted.
     FollowRowMaximum(GetItemCount() - 1);
     OM_delete_object(row);

@@ -21,6 +21,7 @@ class CenterlineDrillVariableIncrementBuilder;
 namespace Velkor::CamUI {
 
 class CenterlineDrillVariableIncrement;
+struct CountValueBuilderCalls;
 
 class CenterlineDrillVariableIncrementList : public CamDataList {
     CAMUI_CLASS(CenterlineDrillVariableIncrementList)
@@ -41,6 +42,7 @@ public:
 private:
     CenterlineDrillVariableIncrement* NewRow();
     int Journal(int operation, std::initializer_list<Velkor::JAM::Argument> arguments);
+    CountValueBuilderCalls BuilderCalls();
     // Add is offered exactly while the list holds fewer than MaximumRows
     // rows (`rows` the live rows it will hold), each backed by an entry.
     void FollowRowMaximum(int rows);

@@ -63,6 +63,11 @@ bool ToolListBuilder::InsertRow(int index, std::vector<double> values)
     return true;
 }
 
+bool ToolListBuilder::InsertRowWithinLimit(int index, std::vector<double> values)
+{
+    return GetNumberOfRows() < GetMaximumNumberOfRows() && InsertRow(index, std::move(values));
+}
+
 bool ToolListBuilder::ReplaceRow(int index, std::vector<double> values)
 {
     if (!is_list_row(index, m_rows.size()))
@@ -106,6 +111,17 @@ void install_list_operation(const std::string& interfaceName, int number, int cl
                                         return refusal;
                                     return apply(*builder, arguments) ? 0 : 2;
                                 });
+}
+
+bool count_and_value_arguments(const std::vector<JAM::Argument>& arguments, std::size_t from,
+                               std::vector<double>& values)
+{
+    const int* count = scribe::argument<int>(arguments, from);
+    const double* value = scribe::argument<double>(arguments, from + 1);
+    if (!count || !value)
+        return false;
+    values = {static_cast<double>(*count), *value};
+    return true;
 }
 
 bool double_arguments(const std::vector<JAM::Argument>& arguments, std::size_t from, std::size_t count,

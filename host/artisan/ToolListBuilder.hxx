@@ -39,6 +39,8 @@ public:
 
     // What the journalled operations do; false when the index is outside.
     [[nodiscard]] bool InsertRow(int index, std::vector<double> values);
+    // InsertRow, refused (false) when the list already holds its most rows.
+    [[nodiscard]] bool InsertRowWithinLimit(int index, std::vector<double> values);
     [[nodiscard]] bool ReplaceRow(int index, std::vector<double> values);
     [[nodiscard]] bool DeleteRow(int index);
     [[nodiscard]] bool MoveRowUp(int index);
@@ -77,6 +79,10 @@ using ListOperation = std::function<bool(ToolListBuilder& builder, std::vector<J
 // operation that `apply` could not carry out 2, else 0.
 void install_list_operation(const std::string& interfaceName, int number, int classId, ListOperation apply);
 // The `count` doubles from argument `from` on; false when one is missing.
+// A (count, value) row from argument `from` on: an int, then a double;
+// false when one is missing.
+bool count_and_value_arguments(const std::vector<JAM::Argument>& arguments, std::size_t from,
+                               std::vector<double>& values);
 bool double_arguments(const std::vector<JAM::Argument>& arguments, std::size_t from, std::size_t count,
                       std::vector<double>& values);
 

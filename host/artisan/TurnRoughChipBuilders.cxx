@@ -21,32 +21,21 @@ const int chipControlClass [[maybe_unused]] =
 const int variableIncrementBuilderClass = OM::registry::add_host_class_of<TurnRoughVariableIncrementBuilder>(
     "Velkor::CamBuilder::TurnRoughVariableIncrementBuilder", "Velkor::CamBuilder::ToolListBuilder");
 
-// The (passes, increment) of an insertion or change from argument 2 on.
-bool ChipEntryArguments(const std::vector<JAM::Argument>& arguments, std::vector<double>& entry)
-{
-    const int* passes = scribe::argument<int>(arguments, 2);
-    const double* increment = scribe::argument<double>(arguments, 3);
-    if (!passes || !increment)
-        return false;
-    entry = {static_cast<double>(*passes), *increment};
-    return true;
-}
-
 const int variableIncrementJournal [[maybe_unused]] = [] {
     const char* name = "CAM.TurnRoughVariableIncrementBuilder";
     install_list_operation(name, 1, variableIncrementBuilderClass,
                            [](ToolListBuilder& builder, std::vector<JAM::Argument>& arguments) {
                                const int* index = scribe::argument<int>(arguments, 1);
                                std::vector<double> entry;
-                               return index && ChipEntryArguments(arguments, entry) &&
-                                      builder.GetNumberOfRows() < builder.GetMaximumNumberOfRows() &&
-                                      builder.InsertRow(*index, entry);
+                               return index && count_and_value_arguments(arguments, 2, entry) &&
+                                      builder.InsertRowWithinLimit(*index, entry);
                            });
     install_list_operation(name, 2, variableIncrementBuilderClass,
                            [](ToolListBuilder& builder, std::vector<JAM::Argument>& arguments) {
                                const int* index = scribe::argument<int>(arguments, 1);
                                std::vector<double> entry;
-                               return index && ChipEntryArguments(arguments, entry) && builder.ReplaceRow(*index, entry);
+                               return index && count_and_value_arguments(arguments, 2, entry) &&
+                                      builder.ReplaceRow(*index, entry);
                            });
     install_list_operation(name, 3, variableIncrementBuilderClass,
                            [](ToolListBuilder& builder, std::vector<JAM::Argument>& arguments) {

@@ -1634,6 +1634,40 @@ centerline-drill)
     grep -q '^UI_TCDOPR_display_start_and_end_point' "$work/out" && fail "Cancel drew the start and end"
     has_line 'Velkor::UICOMP_enum "Retract" = "Manual" (1)'
     ;;
+thread-turning)
+    # The thread turning dialog: "Pitch Option" from pitch to threads per
+    # mm converts 2 mm into 0.5 and journals the option; a crest line picked
+    # at its start is drawn after a commit that puts validation back; an end
+    # line that misses it is refused with "Error", one that crosses it is
+    # taken and highlighted; a finish pass is added; OK commits.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::ThreadTurning --log --items "$examples/thread-turning.items" \
+        --host "$examples/thread-turning.host" --script "$examples/thread-turning.script"
+    has_pattern '^JAM:CAM.PitchSetting 2\([0-9]+, 2\) -> 0$'
+    has_line 'TTDOPR__convert_pitch_lead_tpu(0, 2, 2, 1) -> 0.500000'
+    has_pattern '^JAM:CAM.ThreadTurningBuilder 2\([0-9]+, [0-9]+\) -> 0$'
+    has_pattern '^UI_TTDOPR__geometry_ci_display_start_end_pt_of_crest_line\([0-9]+, false, true, true\)$'
+    has_line 'mtErrorDialog("Error", "End line and crest line | do not intersect", 2, 0) -> -2'
+    [ "$(grep -c '^JAM:CAM.ThreadTurningBuilder 18(' "$work/out")" -eq 1 ] || fail "the end line was not written once"
+    has_pattern '^UI_TOPR__set_line\([0-9]+\)$'
+    has_pattern '^JAM:CAM.TurnThreadFinishPassesBuilder 1\([0-9]+, 0, 0\) -> 0$'
+    [ "$(grep -c '^CamBuilder::SetSkipValidationOnCommit(Velkor::CamBuilder::ThreadTurningBuilder#[0-9]*, true)$' "$work/out")" -eq \
+      "$(grep -c '^CamBuilder::SetSkipValidationOnCommit(Velkor::CamBuilder::ThreadTurningBuilder#[0-9]*, false)$' "$work/out")" ] ||
+        fail "a commit skipping validation left the flag on"
+    ;;
+thread-turning-inch)
+    # An inch part: the thread field speaks of inches; the held crest line
+    # picked again at its end keeps the end line and only turns the
+    # direction; the end offset is computed from the tool; Cancel.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::ThreadTurning --log --items "$examples/thread-turning.items" \
+        --host "$examples/thread-turning-inch.host" --script "$examples/thread-turning-cancel.script"
+    has_pattern '^UICOMP::set_label\(Velkor::UICOMP_double#[0-9]+, "Thread per inch"\)$'
+    has_pattern '^JAM:CAM.ThreadTurningBuilder 4\([0-9]+, true\) -> 0$'
+    grep -q '^JAM:CAM.ThreadTurningBuilder 18(' "$work/out" && fail "picking the same crest line cleared the end line"
+    has_pattern '^UI_TTDOPR_calculate_end_offset_from_tool\(true, 0, 0\) -> 0.000000$'
+    has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::ThreadTurning#[0-9]+\)$'
+    ;;
 rough-finish-turning)
     # The rough and finish base: Down Only shows the overlap, whose distance
     # reaches its builder; "Display" draws the trim geometry and shows every
