@@ -279,9 +279,9 @@ void ThreadTurning::on_hijack()
         return;
     if (TTB::PitchSetting* pitch = PitchSetting(); pitch && m_pitchOption)
         m_pitchOption->set_value(pitch->GetOption());
+    // The list itself follows the builder's entries after an undo.
     if (m_finishPasses)
-        if (Velkor::UICOMP_list* rows = m_finishPasses->GetCamList())
-            rows->on_hijack();
+        m_finishPasses->on_hijack();
     if (TTB::NcmTurnThreadBuilder* ncm = ThreadNcm(); ncm && m_localReturnPoint)
         m_localReturnPoint->set_point_tag(ncm->GetLocalReturnPoint());
 }

@@ -1,4 +1,5 @@
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -6,6 +7,7 @@
 #include "JournalLog.hxx"
 #include "ListRows.hxx"
 #include "TurningFixture.hxx"
+#include "artisan/ThreadTurningBuilder.hxx"
 #include "artisan/TurnThreadFinishPassesBuilder.hxx"
 #include "blocks/List.hxx"
 #include "frameset/Widgets.hxx"
@@ -14,6 +16,7 @@
 #include "scribe/Journal.hxx"
 #include "testsupport/CamUI_ThreadFinishPassesTestDialog.hxx"
 #include "tools/CamUI_ListBuilderEdits.hxx"
+#include "turning/CamUI_ThreadTurning.hxx"
 #include "turning/CamUI_TurnThreadFinishPasses.hxx"
 #include "turning/CamUI_TurnThreadFinishPassesList.hxx"
 
@@ -355,6 +358,76 @@ TEST_F(ThreadFinishPassesListTest, ReEntryShowsTheBuildersEntries)
         }
         EXPECT_EQ(journal().size(), c.after.empty() ? 0u : 1u);
     }
+}
+
+} // namespace Velkor::CamUI
+
+namespace Velkor::CamUI {
+
+// The list as the thread turning dialog places it at its item 6, on the
+// finish passes builder of the operation's cutting parameters.
+class ThreadFinishPassesInDialogTest : public DialogTest {
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        m_thread = useParameterObject<Velkor::CamBuilder::ThreadTurningBuilder>(
+            "Velkor::CamBuilder::ThreadTurningBuilder", "THREAD_OD_1", "THREAD_OD", "Thread OD", "Velkor::TTDOPR");
+        m_cut = host_create<Velkor::CamBuilder::ThreadCutParameters>("Velkor::CamBuilder::ThreadCutParameters");
+        m_cut->SetParamObject(m_param);
+        m_thread->SetCutParameters(m_cut);
+    }
+
+    void TearDown() override
+    {
+        m_session.reset();
+        m_thread->SetCutParameters(nullptr);
+        OM_delete_object(m_cut);
+        DialogTest::TearDown();
+    }
+
+    Velkor::CamBuilder::ThreadTurningBuilder* m_thread = nullptr;
+    Velkor::CamBuilder::ThreadCutParameters* m_cut = nullptr;
+    std::unique_ptr<ItemList> m_items;
+};
+
+// Edits and a refused Add reach the builder from the dialog's list, and the
+// dialog re-entered after an undo shows the builder's entries again.
+TEST_F(ThreadFinishPassesInDialogTest, TheDialogsListWritesItsBuilderAndFollowsItAfterAnUndo)
+{
+    Velkor::CamBuilder::TurnThreadFinishPassesBuilder* passes = m_cut->GetTurnThreadFinishPassesBuilder();
+    passes->SetEntryLimit(4);
+    passes->AddEntry(2, 0.05);
+    m_items = std::make_unique<ItemList>(std::initializer_list<std::pair<int, const char*>>{});
+    m_items->add(6);
+    open(*m_items, "Velkor::CamUI::ThreadTurning");
+    auto* dialog = static_cast<ThreadTurning*>(m_session->dialog());
+    TurnThreadFinishPassesList* list = dialog->GetFinishPasses();
+    ASSERT_NE(list, nullptr);
+    Velkor::UICOMP_list* rows = list->GetCamList();
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(list_rows::pairs(rows), std::vector<std::string>{"2 0.050000"});
+    standin::reset();
+
+    list_rows::edit(rows, 0, "Increment", "0.1");
+    list_rows::select(rows, 0);
+    ASSERT_TRUE(rows->user_add());
+    scribe::refuse(FinishPassesJournal, 1, FinishPassesRefusal, 1);
+    ASSERT_TRUE(rows->user_add());
+    EXPECT_EQ(journal_log::journal(std::string(FinishPassesJournal) + " "),
+              (std::vector<std::string>{journal_log::call(FinishPassesJournal, 2, passes, "0, 2, 0.1"),
+                                        journal_log::call(FinishPassesJournal, 1, passes, "2, 0.1"),
+                                        journal_log::call(FinishPassesJournal, 1, passes, "2, 0.1")}));
+    EXPECT_EQ(list_rows::reportedErrors(), std::vector<std::string>{std::to_string(FinishPassesRefusal) + ", \"\", 0"});
+    EXPECT_EQ(list_rows::pairs(rows), (std::vector<std::string>{"2 0.100000", "2 0.100000"}));
+
+    // An undo takes the second entry back and restores the first one's increment.
+    ASSERT_TRUE(passes->DeleteRow(1));
+    ASSERT_TRUE(passes->ReplaceRow(0, {2.0, 0.05}));
+    dialog->on_hijack();
+    EXPECT_EQ(list_rows::pairs(rows), std::vector<std::string>{"2 0.050000"});
+    EXPECT_EQ(passes->GetSelectedTurnThreadFinishPasses(), 0);
+    EXPECT_TRUE(rows->ask_add_button_sensitivity());
 }
 
 } // namespace Velkor::CamUI
