@@ -30,6 +30,8 @@ constexpr const char* ThreadTurningBuilderClass = "Velkor::CamBuilder::ThreadTur
 // The host entity type of a line.
 constexpr int ThreadTurningLineType = 3;
 constexpr std::size_t ThreadTurningMostLines = 20;
+// Lengths a scenario may give, in part units: far beyond any lathe.
+constexpr double ThreadMostLength = 1.0e6;
 
 struct ThreadTurningScenario {
     struct Line {
@@ -84,8 +86,8 @@ const ScenarioSettings threadTurningScenarioSettings = {
      [](Scenario& s, Args a, int) { return ThreadTurningReadHeld(s, a, &ThreadTurningScenario::end); }},
     {"thread-pitch-distance", "n", true, ThreadTurningBuilderClass,
      [](Scenario& s, Args a, int) {
-         if (a.number(0) < 0.0)
-             return std::string("a pitch distance is not negative");
+         if (a.number(0) < 0.0 || a.number(0) > ThreadMostLength)
+             return std::string("a pitch distance is from 0 to 1000000");
          s.part<ThreadTurningScenario>().pitchDistance = a.number(0);
          return std::string();
      }},
@@ -96,6 +98,8 @@ const ScenarioSettings threadTurningScenarioSettings = {
      }},
     {"thread-tool-length", "n", true, ThreadTurningBuilderClass,
      [](Scenario& s, Args a, int) {
+         if (a.number(0) < -ThreadMostLength || a.number(0) > ThreadMostLength)
+             return std::string("a tool length is from -1000000 to 1000000");
          s.part<ThreadTurningScenario>().toolLength = a.number(0);
          return std::string();
      }},

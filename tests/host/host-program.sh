@@ -1654,6 +1654,17 @@ thread-turning)
     [ "$(grep -c '^CamBuilder::SetSkipValidationOnCommit(Velkor::CamBuilder::ThreadTurningBuilder#[0-9]*, true)$' "$work/out")" -eq \
       "$(grep -c '^CamBuilder::SetSkipValidationOnCommit(Velkor::CamBuilder::ThreadTurningBuilder#[0-9]*, false)$' "$work/out")" ] ||
         fail "a commit skipping validation left the flag on"
+    # What a scenario cannot say.
+    while IFS='|' read -r line message; do
+        printf 'param Velkor::TTDOPR A B\n%s\n' "$line" >"$work/host"
+        run 2 open Velkor::CamUI::ThreadTurning --items "$examples/thread-turning.items" --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+thread-starts 0|not an integer from 1 to 99: "0"
+thread-pitch-distance -1|a pitch distance is from 0 to 1000000
+thread-pitch-distance 1e308|a pitch distance is from 0 to 1000000
+thread-tool-length 1e308|a tool length is from -1000000 to 1000000
+CASES
     ;;
 thread-turning-inch)
     # An inch part: the thread field speaks of inches; the held crest line
