@@ -1,5 +1,6 @@
 #include "artisan/MoveBuilder.hxx"
 
+#include "artisan/MovePageBuilders.hxx"
 #include "artisan/SubopRootContainer.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/Operation.hxx"
@@ -79,14 +80,14 @@ const int moveBuilderJournal = [] {
         return 0;
     });
     for (int kind = 2; kind <= 27; ++kind) {
-        scribe::set_default_handler("CAM.MoveCollection", kind, [](std::vector<JAM::Argument>& arguments) {
+        scribe::set_default_handler("CAM.MoveCollection", kind, [kind](std::vector<JAM::Argument>& arguments) {
             const OM::tag_t* operation = scribe::argument<OM::tag_t>(arguments, 0);
             OM::tag_t* const* out = scribe::argument<OM::tag_t*>(arguments, 2);
             if (!operation || !dynamic_cast<OPR*>(OM_ask_object_of_tag(*operation)) || !out || !*out)
                 return 1;
             if (const int refused = standin::next_answer("move collection", 0))
                 return refused;
-            auto* made = static_cast<MoveBuilder*>(OM::registry::create(moveBuilderClass, 1, nullptr));
+            auto* made = host_create<MoveBuilder>(artisan::move_builder_class(kind));
             artisan::declare_move_builder(made);
             **out = OM_ask_object_tag(made);
             return 0;

@@ -3,7 +3,8 @@
 // (its motion, feed and protection, and the generator of its motions).
 //
 // Journalled "CAM.MoveCollection" 2 to 27 (operation, edited move or 0, &out):
-// a new move builder for a page of that kind; 1 without an operation.
+// a new move builder for a page of that kind (artisan/MovePageBuilders.hxx
+// names the kinds with a builder of their own); 1 without an operation.
 // Journalled "CAM.MoveBuilder": 4 (builder, motion type 1-9), 6 (builder,
 // feed type), 8 (builder, feed rate), 12 (builder, protected): each sets the
 // value; 0 when done, 1 for a builder or value that is not one; 15
@@ -102,6 +103,7 @@ public:
     UdeParameter* AddParameter(const char* name, const char* label, char type);
     UdeParameter* FindParameter(const char* name) const;
     void SetDialogItemCodes(std::vector<int> codes) { m_itemCodes = std::move(codes); }
+    const std::vector<int>& item_codes() const { return m_itemCodes; }
     // The builder deletes its parameters with itself.
     void cascade_destroy() override;
 

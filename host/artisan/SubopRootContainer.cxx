@@ -155,6 +155,13 @@ bool SubopRootContainer::AskSkipMotionAfterTrackingChange()
     return m_skipAfterTrackingChange;
 }
 
+bool SubopRootContainer::AskExtendedSettings()
+{
+    standin::record("SubopRootContainer::AskExtendedSettings", standin::args(this),
+                    standin::arg_text(m_extendedSettings));
+    return m_extendedSettings;
+}
+
 CUTTER* SubopRootContainer::GetTool()
 {
     standin::record("SubopRootContainer::GetTool", standin::args(this), standin::describe(m_tool));

@@ -66,6 +66,10 @@ public:
     bool AskToolPosition(Cam::ISubop* subop, double position[3], double axis[3], double offset[3],
                          bool* offsetGiven, double transform[16], bool* transformGiven) override;
 
+    // Whether the move pages offer their extended settings: rounding of the
+    // end point, and the extension of a circular move's end.
+    bool AskExtendedSettings();
+
     // The interface through which new sub-operations go into the operation;
     // the container keeps the pointer and never deletes it.
     void SetApi(ISubopApi* api);
@@ -138,6 +142,7 @@ public:
     void SetUnrotatedTrackingOffset(bool unrotated) { m_unrotatedOffset = unrotated; }
     void SetSkipMotionAfterTrackingChange(bool skip) { m_skipAfterTrackingChange = skip; }
     void SetRebuildAfterDelete(bool rebuild) { m_rebuildAfterDelete = rebuild; }
+    void SetExtendedSettings(bool extended) { m_extendedSettings = extended; }
 
     // Stand-in state. The operation's sub-operations that are not groups, in
     // path order, and its top level (groups with their members).
@@ -197,6 +202,7 @@ private:
     bool m_skipAfterTrackingChange = false;
     bool m_pathRemoved = false;
     bool m_rebuildAfterDelete = false;
+    bool m_extendedSettings = false;
 };
 
 } // namespace Velkor::CamBuilder

@@ -22,7 +22,7 @@ constexpr const char* PitchSettingClass = "Velkor::CamBuilder::PitchSetting";
 constexpr const char* ThreadInheritableClass = "Velkor::CamBuilder::InheritableDoubleBuilder";
 
 enum ThreadTurningPart { StartOffsetPart, EndOffsetPart, CrestOffsetPart, RootOffsetPart, TotalDepthPart, ThreadAnglePart };
-enum ThreadCutPart { PitchPart, TolerancePart, StepoverPart, FinishPassesPart };
+enum ThreadCutPart { PitchPart, TolerancePart, ThreadStepoverPart, ThreadFinishPassesPart };
 enum PitchPart { DistanceValuePart, ThreadValuePart, EndIncrementValuePart };
 enum NcmThreadPart { MinimumClearancePart, EngagePart, RetractPart };
 
@@ -155,13 +155,13 @@ InheritableDoubleBuilder* ThreadCutParameters::GetToleranceBuilder()
 
 StepoverBuilder* ThreadCutParameters::GetThreadStepoverBuilder()
 {
-    return m_parts.Get<StepoverBuilder>(StepoverPart, "Velkor::CamBuilder::StepoverBuilder");
+    return m_parts.Get<StepoverBuilder>(ThreadStepoverPart, "Velkor::CamBuilder::StepoverBuilder");
 }
 
 TurnThreadFinishPassesBuilder* ThreadCutParameters::GetTurnThreadFinishPassesBuilder()
 {
-    const bool made = m_parts.Find<TurnThreadFinishPassesBuilder>(FinishPassesPart) != nullptr;
-    auto* passes = m_parts.Get<TurnThreadFinishPassesBuilder>(FinishPassesPart,
+    const bool made = m_parts.Find<TurnThreadFinishPassesBuilder>(ThreadFinishPassesPart) != nullptr;
+    auto* passes = m_parts.Get<TurnThreadFinishPassesBuilder>(ThreadFinishPassesPart,
                                                               "Velkor::CamBuilder::TurnThreadFinishPassesBuilder");
     if (!made)
         passes->SetParamObject(m_param);

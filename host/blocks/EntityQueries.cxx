@@ -25,3 +25,13 @@ void DIRR_ask_direction(Velkor::OM::tag_t direction, double vector[3])
     DIRECTION_ask_data(direction, origin, vector);
     standin::record("DIRR_ask_direction", standin::args(direction), standin::args(vector[0], vector[1], vector[2]));
 }
+
+void DIRR_ask_surf_direction(Velkor::OM::tag_t direction, double vector[3])
+{
+    double origin[3] = {0.0, 0.0, 0.0};
+    for (int i = 0; i < 3; ++i)
+        vector[i] = 0.0;
+    DIRECTION_ask_data(direction, origin, vector);
+    standin::record("DIRR_ask_surf_direction", standin::args(direction),
+                    standin::args(vector[0], vector[1], vector[2]));
+}

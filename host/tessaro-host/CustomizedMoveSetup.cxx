@@ -3,6 +3,8 @@
 // move, the operation's machine coordinate system) and what the move
 // builders "CAM.MoveCollection" makes declare (parameters and item codes).
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,8 +15,12 @@
 #include "ScenarioRegistry.hxx"
 
 #include "artisan/MoveBuilder.hxx"
+#include "artisan/MovePageBuilders.hxx"
+#include "artisan/RoundPointBuilder.hxx"
 #include "artisan/SubopRootContainer.hxx"
 #include "artisan/Ude.hxx"
+#include "blocks/Directions.hxx"
+#include "blocks/PointConstruct.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/Cutter.hxx"
 #include "machina/Operation.hxx"
@@ -46,6 +52,18 @@ struct CustomizedMoveScenario {
     double msys[9] = {};
     std::vector<int> items;
     std::vector<Parameter> parameters;
+    // What the move pages' own builders hold (artisan/MovePageBuilders.hxx).
+    bool extended = false;
+    int operationType = 0;
+    struct Value {
+        std::string property;
+        char kind; // n a number, p a point, v a direction
+        double numbers[3];
+    };
+    std::vector<Value> values;
+    int rounding = -1;
+    enum class Offset { Face, Fixed, None } offset = Offset::Face;
+    double faceNormal[3] = {0.0, 0.0, 1.0};
 };
 
 CustomizedMoveScenario& customized_move_of(Scenario& scenario) { return scenario.part<CustomizedMoveScenario>(); }
@@ -76,9 +94,76 @@ CustomizedMoveScenario::Parameter* move_parameter_named(CustomizedMoveScenario& 
     return found == s.parameters.end() ? nullptr : &*found;
 }
 
+// The properties a move page builder holds, as `move-value`, `move-point`
+// and `move-vector` may set them.
+const char* const MovePageNumbers[] = {
+    "distance",      "angle",      "moveType",        "moveEnd",     "intent",        "deltaX",  "deltaY",
+    "deltaZ",        "xAxis",      "yAxis",           "zAxis",       "aAxis",         "bAxis",   "cAxis",
+    "xOutput",       "yOutput",    "zOutput",         "aOutput",     "bOutput",       "cOutput", "arcAxisType",
+    "motionEndType", "sweepAngle", "arcExtendMethod", "extendAngle", "extendDistance"};
+const char* const MovePagePoints[] = {"point", "EndPoint", "centerPoint", "endPoint"};
+const char* const MovePageVectors[] = {"vector", "arcAxis"};
+
+template <std::size_t N>
+bool is_one_of(const std::string& word, const char* const (&words)[N])
+{
+    return std::find(std::begin(words), std::end(words), word) != std::end(words);
+}
+
+template <std::size_t N>
+std::string not_a_property(const std::string& word, const char* const (&words)[N])
+{
+    std::string known;
+    for (const char* property : words)
+        known += (known.empty() ? "" : ", ") + std::string(property);
+    return "not a move page property: " + quoted(word) + " (one of " + known + ")";
+}
+
+// A value the builder holds keeps its type: a whole number stays one.
+void set_held_value(Velkor::CamBuilder::MoveBuilder* builder, const CustomizedMoveScenario::Value& value)
+{
+    const Velkor::JAX_BASE_BUILDER::PropertyValue held = builder->GetProperty(value.property);
+    if (std::holds_alternative<std::monostate>(held))
+        return;
+    if (value.kind == 'p')
+        builder->SetProperty(value.property, static_cast<int>(blocks::make_point(value.numbers, 3, true)));
+    else if (value.kind == 'v') {
+        const double origin[3] = {0.0, 0.0, 0.0};
+        builder->SetProperty(value.property, static_cast<int>(DIRECTION_create(origin, value.numbers)));
+    } else if (std::holds_alternative<int>(held))
+        builder->SetProperty(value.property, static_cast<int>(std::lround(value.numbers[0])));
+    else
+        builder->SetProperty(value.property, value.numbers[0]);
+}
+
+void declare_page_builder(Velkor::CamBuilder::MoveBuilder* builder, const CustomizedMoveScenario& scenario)
+{
+    for (const CustomizedMoveScenario::Value& value : scenario.values)
+        set_held_value(builder, value);
+    if (auto* rounded = dynamic_cast<Velkor::CamBuilder::RoundedMoveBuilder*>(builder);
+        rounded && scenario.rounding >= 0) {
+        Velkor::CamBuilder::RoundPointBuilder* rounding = rounded->GetRoundPointBuilder();
+        rounding->SetRounding(scenario.rounding > 0);
+        rounding->SetDecimals(scenario.rounding);
+    }
+    auto* toPoint = dynamic_cast<Velkor::CamBuilder::MoveToPointBuilder*>(builder);
+    if (!toPoint)
+        return;
+    toPoint->SetHasOffsetData(scenario.offset != CustomizedMoveScenario::Offset::None);
+    if (Velkor::CamBuilder::OffsetDataBuilder* offset = toPoint->GetOffsetDataBuilder()) {
+        if (scenario.offset == CustomizedMoveScenario::Offset::Fixed)
+            offset->SetNoFace();
+        else
+            offset->SetFaceNormal(scenario.faceNormal);
+    }
+}
+
 void declare_move(Velkor::CamBuilder::MoveBuilder* builder, const CustomizedMoveScenario& scenario)
 {
-    builder->SetDialogItemCodes(scenario.items);
+    // A page builder lists its own item codes unless the scenario lists some.
+    if (!scenario.items.empty() || builder->item_codes().empty())
+        builder->SetDialogItemCodes(scenario.items);
+    declare_page_builder(builder, scenario);
     for (const CustomizedMoveScenario::Parameter& declared : scenario.parameters) {
         Velkor::CamBuilder::UdeParameter* parameter =
             builder->AddParameter(declared.name.c_str(), declared.label.c_str(), declared.type);
@@ -108,6 +193,9 @@ void set_up_customized_move(HostSetup& host, Velkor::OM::Object* builder, const 
     auto* container = host.make<Velkor::CamBuilder::SubopRootContainer>("Velkor::CamBuilder::SubopRootContainer");
     auto* operation = host.make<Velkor::OPR>("Velkor::OPR");
     container->SetOperation(operation);
+    container->SetExtendedSettings(scenario.extended);
+    if (scenario.operationType != 0)
+        machina::set_operation_type(operation, scenario.operationType);
     if (!scenario.tool.empty()) {
         auto* tool = host.make<Velkor::CUTTER>("Velkor::CUTTER");
         tool->SetName(scenario.tool.c_str());
@@ -164,6 +252,61 @@ const ScenarioSettings customizedMoveSettings = {
      [](Scenario& s, Args a, int) {
          for (std::size_t i = 0; i < a.size(); ++i)
              customized_move_of(s).items.push_back(a.integer(i));
+         return std::string();
+     }},
+    {"move-extended", "b", true, MoveCommandBuilder,
+     [](Scenario& s, Args a, int) {
+         customized_move_of(s).extended = a.flag(0);
+         return std::string();
+     }},
+    {"move-operation-type", "i", true, MoveCommandBuilder,
+     [](Scenario& s, Args a, int) {
+         customized_move_of(s).operationType = a.integer(0, 1, 100000);
+         return std::string();
+     }},
+    {"move-value", "w n", false, MoveCommandBuilder,
+     [](Scenario& s, Args a, int) {
+         if (!is_one_of(a.text(0), MovePageNumbers))
+             return not_a_property(a.text(0), MovePageNumbers);
+         customized_move_of(s).values.push_back({a.text(0), 'n', {a.number(1), 0.0, 0.0}});
+         return std::string();
+     }},
+    {"move-point", "w n n n", false, MoveCommandBuilder,
+     [](Scenario& s, Args a, int) {
+         if (!is_one_of(a.text(0), MovePagePoints))
+             return not_a_property(a.text(0), MovePagePoints);
+         customized_move_of(s).values.push_back({a.text(0), 'p', {a.number(1), a.number(2), a.number(3)}});
+         return std::string();
+     }},
+    {"move-vector", "w n n n", false, MoveCommandBuilder,
+     [](Scenario& s, Args a, int) {
+         if (!is_one_of(a.text(0), MovePageVectors))
+             return not_a_property(a.text(0), MovePageVectors);
+         const double vector[3] = {a.number(1), a.number(2), a.number(3)};
+         if (vector[0] == 0.0 && vector[1] == 0.0 && vector[2] == 0.0)
+             return std::string("a zero vector has no direction");
+         customized_move_of(s).values.push_back({a.text(0), 'v', {vector[0], vector[1], vector[2]}});
+         return std::string();
+     }},
+    {"move-rounding", "i", true, MoveCommandBuilder,
+     [](Scenario& s, Args a, int) {
+         customized_move_of(s).rounding = a.integer(0, 0, 11);
+         return std::string();
+     }},
+    {"move-offset", "w n? n? n?", true, MoveCommandBuilder,
+     [](Scenario& s, Args a, int) {
+         CustomizedMoveScenario& move = customized_move_of(s);
+         const int kind = word_index(a.text(0), {"face", "fixed", "none"});
+         if (kind < 0)
+             return not_one_of("an offset", a.text(0));
+         move.offset = static_cast<CustomizedMoveScenario::Offset>(kind);
+         if (kind != 0)
+             return a.has(1) ? std::string("only a face takes a normal") : std::string();
+         if (!a.has(3))
+             return std::string("a face takes its normal: NX NY NZ");
+         copy_numbers(ScenarioArguments({a.text(1), a.text(2), a.text(3)}), move.faceNormal, 3);
+         if (move.faceNormal[0] == 0.0 && move.faceNormal[1] == 0.0 && move.faceNormal[2] == 0.0)
+             return std::string("a zero normal has no direction");
          return std::string();
      }},
     {"move-parameter", "w w w t?", false, MoveCommandBuilder,
