@@ -3,11 +3,14 @@
 #include <memory>
 
 #include "artisan/MoveBuilder.hxx"
+#include "artisan/SubopRootContainer.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "kernos/Error.hxx"
+#include "machina/Operation.hxx"
 #include "machina/ToolPath.hxx"
+#include "navis/DataObject.hxx"
 #include "navis/SubopProc.hxx"
 #include "pathcalc/MoveMode.hxx"
 #include "vellum/Part.hxx"
@@ -31,6 +34,9 @@ constexpr int SetProtectedMoveOperation = 12;
 // What the move-mode calculation generates, and the kind of the motion that seeds a scratch path.
 constexpr int GenerateMoveMode = 10;
 constexpr int SeedMotionKind = 3;
+
+// The operation type whose moves show "Protected Move" with "Motion" open.
+constexpr int ProtectedMoveOperationType = 1000;
 
 // An offset this short is none.
 constexpr double MoveOffsetTolerance = 1e-10;
@@ -229,5 +235,51 @@ bool FinalPosition(ISubopProc* processor, const PageSteps& steps, double positio
         result = false;
     return result;
 }
+
+// ---- the page's own builder -----------------------------------------------------------
+
+namespace {
+
+Velkor::CamBuilder::SubopMoveBuilder* MoveCommandOf(Velkor::OM::MethodicObject* data)
+{
+    auto* builderData = dynamic_cast<CstdBuilderDataObject*>(data);
+    if (!builderData)
+        ERROR_internal(__FILE__, __LINE__, "Bad CstdBuilderData Object");
+    auto* moveCommand = dynamic_cast<Velkor::CamBuilder::SubopMoveBuilder*>(builderData->GetBuilder());
+    if (!moveCommand)
+        ERROR_internal(__FILE__, __LINE__, "Bad SubopMoveBuilder Object");
+    return moveCommand;
+}
+
+Velkor::OPR* OperationOf(Velkor::CamBuilder::SubopMoveBuilder* moveCommand)
+{
+    Velkor::CamBuilder::SubopRootContainer* container = moveCommand->GetRootContainer();
+    return container ? container->GetOperation() : nullptr;
+}
+
+} // namespace
+
+Velkor::CamBuilder::MoveBuilder* MakePageBuilder(Velkor::OM::MethodicObject* data, int collectionOperation)
+{
+    Velkor::CamBuilder::SubopMoveBuilder* moveCommand = MoveCommandOf(data);
+    Velkor::OPR* operation = OperationOf(moveCommand);
+    auto* edited = dynamic_cast<Velkor::OM::Object*>(moveCommand->GetCurrentSubop());
+    const Velkor::OM::tag_t operationTag = operation ? OM_ask_object_tag(operation) : 0;
+    const Velkor::OM::tag_t editedTag = edited ? OM_ask_object_tag(edited) : 0;
+    Velkor::OM::tag_t made = 0;
+    if (Journalled("CAM.MoveCollection")->Call(collectionOperation, {operationTag, editedTag, &made}) != 0)
+        return nullptr;
+    return dynamic_cast<Velkor::CamBuilder::MoveBuilder*>(OM_ask_object_of_tag(made));
+}
+
+Velkor::OPR* OwningOperation(Velkor::OM::MethodicObject* data)
+{
+    Velkor::OPR* operation = OperationOf(MoveCommandOf(data));
+    if (!operation)
+        ERROR_internal(__FILE__, __LINE__, "Bad OPR Object");
+    return operation;
+}
+
+bool ShowsProtectedMove(Velkor::OPR* operation) { return OPR_ask_type(operation) == ProtectedMoveOperationType; }
 
 } // namespace Velkor::CamUI::MovePageMotion

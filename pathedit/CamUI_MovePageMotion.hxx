@@ -10,6 +10,7 @@
 #include "machina/MotionPath.hxx"
 
 namespace Velkor {
+class OPR;
 class UICOMP_double;
 class UICOMP_enum;
 class UICOMP_group;
@@ -42,6 +43,18 @@ void Load(const Widgets& widgets, Velkor::CamBuilder::MoveBuilder* builder);
 void ShowFeedRate(const Widgets& widgets, int feedType);
 // Writes the widget that fired through the journal.
 Velkor::OM::UpdateResult Write(const Widgets& widgets, Velkor::CamBuilder::MoveBuilder* builder);
+
+// A page's own move builder, made by "CAM.MoveCollection" `collectionOperation`
+// on the operation of the move command the data object carries, for the
+// move being edited (none when a move is being made). Null when the
+// collection refuses: the page keeps its Motion group alone. A data object
+// without a move command is an internal error ("Bad CstdBuilderData
+// Object", "Bad SubopMoveBuilder Object").
+Velkor::CamBuilder::MoveBuilder* MakePageBuilder(Velkor::OM::MethodicObject* data, int collectionOperation);
+// The operation the move goes into; an internal error ("Bad OPR Object") without one.
+Velkor::OPR* OwningOperation(Velkor::OM::MethodicObject* data);
+// Moves of an operation of this type show "Protected Move" and open the "Motion" group.
+bool ShowsProtectedMove(Velkor::OPR* operation);
 
 // The place of the page unit that asks the host.
 struct Place {

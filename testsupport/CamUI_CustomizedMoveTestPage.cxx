@@ -2,7 +2,6 @@
 
 #include "artisan/MoveBuilder.hxx"
 #include "artisan/SubopRootContainer.hxx"
-#include "framework/CamUI_Journalled.hxx"
 #include "machina/Operation.hxx"
 #include "machina/ToolPath.hxx"
 #include "tools/CamUI_ToolDisplayDynamic.hxx"
@@ -28,14 +27,10 @@ void CustomizedMoveTestPage::implement_init(Velkor::OM::MethodicObject* data)
     set_cue("Define the move");
     if (!operation)
         return;
-    auto* edited = dynamic_cast<Velkor::OM::Object*>(moveCommand->GetCurrentSubop());
-    Velkor::OM::tag_t made = 0;
-    const int failed = Journalled("CAM.MoveCollection")
-                           ->Call(UserDefinedMoveCollection,
-                                  {OM_ask_object_tag(operation), edited ? OM_ask_object_tag(edited) : 0, &made});
-    if (failed)
+    Velkor::CamBuilder::MoveBuilder* builder = MovePageMotion::MakePageBuilder(data, UserDefinedMoveCollection);
+    if (!builder)
         return;
-    SetBuilder(dynamic_cast<Velkor::CamBuilder::MoveBuilder*>(OM_ask_object_of_tag(made)));
+    SetBuilder(builder);
     InitComponentValues();
     set_m_dynamicDisplay(InitToolDisplay(data, nullptr, nullptr));
 }
