@@ -36,8 +36,6 @@ namespace {
 
 constexpr MovePageMotion::Place CustomizedMovePlace(int line) { return {__FILE__, line}; }
 
-// The dialog item code of the "Motion" group.
-constexpr int MotionGroupItem = 4295;
 // "CAM.MoveBuilder": the parameter object of a declared parameter.
 constexpr int MoveParameterOperation = 15;
 // Integer and real fields take their label through a buffer of this size.
@@ -311,13 +309,23 @@ int CustomizedMove::GetComponentCount(int itemCode) { return itemCode == MotionG
 
 void CustomizedMove::GetComponents(int itemCode, int, Velkor::UICOMP*** components, int* count)
 {
+    AnswerComponents({itemCode == MotionGroupItem ? m_motionGroup : nullptr}, components, count);
+}
+
+void CustomizedMove::AnswerComponents(std::initializer_list<Velkor::UICOMP*> widgets, Velkor::UICOMP*** components,
+                                      int* count)
+{
     *components = nullptr;
     *count = 0;
-    if (itemCode != MotionGroupItem)
+    for (Velkor::UICOMP* widget : widgets)
+        *count += widget ? 1 : 0;
+    if (*count == 0)
         return;
-    *components = static_cast<Velkor::UICOMP**>(SM_alloc(sizeof(Velkor::UICOMP*)));
-    (*components)[0] = m_motionGroup;
-    *count = 1;
+    *components = static_cast<Velkor::UICOMP**>(SM_alloc(sizeof(Velkor::UICOMP*) * static_cast<std::size_t>(*count)));
+    int placed = 0;
+    for (Velkor::UICOMP* widget : widgets)
+        if (widget)
+            (*components)[placed++] = widget;
 }
 
 int CustomizedMove::ask_num_dialog_items()

@@ -7,6 +7,7 @@
 // A subclass makes its own move builder and answers its own item codes.
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "CamUI_CustomizedMove_SchemaRegistrant.hxx"
@@ -32,6 +33,11 @@ class ToolDisplayDynamic;
 class CustomizedMove : public Velkor::UICOMP {
     CAMUI_CLASS(CustomizedMove)
 public:
+    // The dialog item codes of a page's definition and settings groups, and of the "Motion" group.
+    static constexpr int DefinitionGroupItem = 4293;
+    static constexpr int SettingsGroupItem = 4294;
+    static constexpr int MotionGroupItem = 4295;
+
     // Loads the Motion widgets from the page's move builder, binds the unit
     // menu and builds the parameter rows.
     virtual void InitComponentValues();
@@ -90,6 +96,10 @@ protected:
     // The page's move builder, null when the page has none.
     Velkor::CamBuilder::MoveBuilder* PageBuilder() const;
     ISubopProc* Processor() const;
+
+    // Answers `widgets` (the null ones left out) in an array of SM_alloc, as GetComponents does.
+    static void AnswerComponents(std::initializer_list<Velkor::UICOMP*> widgets, Velkor::UICOMP*** components,
+                                 int* count);
 
     // One group open while the rows are built: its own row first, then its members.
     using GroupStack = std::vector<std::vector<int>>;
