@@ -612,6 +612,17 @@ void UICOMP::SetDontTraverseOnAskDialog(bool dont)
     m_dontTraverseOnAskDialog = dont;
 }
 
+void UICOMP::SetOptionVisibility(const char* option, bool visible)
+{
+    standin::record("UICOMP::SetOptionVisibility", standin::args(this, option, visible));
+    if (!option)
+        return;
+    if (visible)
+        m_hiddenOptions.erase(option);
+    else
+        m_hiddenOptions.insert(option);
+}
+
 } // namespace Velkor
 
 namespace frameset {

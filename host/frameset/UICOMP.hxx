@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,9 @@ public:
     void SetTooltipText(const char* text);
     // A component shown elsewhere (in the graphics window) is left out when the host asks for the dialog.
     void SetDontTraverseOnAskDialog(bool dont);
+    // Shows or hides one of a selection block's own options ("ON_DIALOG_BAR", "AS_STEP", ...).
+    void SetOptionVisibility(const char* option, bool visible);
+    bool option_visible(const std::string& option) const { return m_hiddenOptions.count(option) == 0; }
     // Whether the frame drawn around a component's items (set_with_group) is open.
     void set_group_expanded_state(bool expanded);
     bool ask_group_expanded_state() const { return m_groupExpanded; }
@@ -206,6 +210,7 @@ private:
     bool m_resetVisibility = true;
     bool m_propertiesFromMemory = false;
     bool m_dontTraverseOnAskDialog = false;
+    std::set<std::string> m_hiddenOptions;
     bool m_shownAsGroup = false;
     bool m_groupExpanded = true;
     bool m_handlesVisible = false;
