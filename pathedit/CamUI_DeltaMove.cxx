@@ -1,0 +1,111 @@
+#include "pathedit/CamUI_DeltaMove.hxx"
+
+#include "artisan/MovePageBuilders.hxx"
+#include "framework/CamUI_CreationBodies.hxx"
+#include "frameset/Widgets.hxx"
+#include "kernos/Error.hxx"
+#include "pathedit/CamUI_MoveExtendedSettings.hxx"
+#include "pathedit/CamUI_MovePageSettings.hxx"
+#include "pathedit/CamUI_RoundPoint.hxx"
+
+namespace Velkor::CamUI {
+
+namespace {
+
+constexpr int DeltaMoveCollection = 3;
+const char* const DeltaMoveIntents[] = {"WCS", "MCS"};
+constexpr int DeltaMoveMcsIntent = 1;
+const char* const DeltaWorkLabels[] = {"Delta XC", "Delta YC", "Delta ZC"};
+const char* const DeltaMachineLabels[] = {"Delta XM", "Delta YM", "Delta ZM"};
+const char* const DeltaMoveProperties[] = {"deltaX", "deltaY", "deltaZ"};
+
+} // namespace
+
+void DeltaMove::implement_init(Velkor::OM::MethodicObject* data)
+{
+    Velkor::CamBuilder::MoveBuilder* made = MovePageMotion::MakePageBuilder(data, DeltaMoveCollection);
+    if (!made)
+        return;
+    SetBuilder(made);
+    auto* builder = dynamic_cast<Velkor::CamBuilder::DeltaMoveBuilder*>(made);
+    if (!builder)
+        ERROR_internal(__FILE__, __LINE__, "Bad MoveBuilder Object");
+    InitComponentValues();
+    set_title("Delta Move");
+    set_cue("Specify delta distances");
+
+    Velkor::UICOMP_enum* intent = Velkor::UICOMP_enumFactory::Create("", 2, DeltaMoveIntents);
+    intent->set_value(builder->GetIntent());
+    set_m_intent(intent);
+    intent->set_parent_builder(builder, "intent");
+    Velkor::UICOMP_double* deltas[3];
+    for (int axis = 0; axis < 3; ++axis) {
+        deltas[axis] = Velkor::UICOMP_doubleFactory::Create(DeltaWorkLabels[axis], builder->GetDelta(axis), 0);
+        deltas[axis]->set_parent_builder(builder, DeltaMoveProperties[axis]);
+    }
+    set_m_deltaX(deltas[0]);
+    set_m_deltaY(deltas[1]);
+    set_m_deltaZ(deltas[2]);
+    Velkor::UICOMP* members[] = {intent, deltas[0], deltas[1], deltas[2]};
+    set_m_coordinatesGroup(MovePageSettings::MakeGroup("Coordinates", 4, members));
+    LabelDeltas(intent->ask_value());
+
+    if (OffersExtendedSettings(data)) {
+        const MovePageSettings::Settings settings = MovePageSettings::Make(builder->GetRoundPointBuilder());
+        set_m_roundPoint(settings.rounding);
+        set_m_settingsGroup(settings.group);
+    }
+    if (MovePageMotion::ShowsProtectedMove(MovePageMotion::OwningOperation(data))) {
+        SetProtectedMoveVisibility(true);
+        SetMotionExpanded(true);
+    }
+}
+
+void DeltaMove::implement_destroy() { ReleaseBuilderData(this); }
+
+void DeltaMove::LabelDeltas(int intent)
+{
+    const char* const* labels = intent == DeltaMoveMcsIntent ? DeltaMachineLabels : DeltaWorkLabels;
+    m_deltaX->set_label(labels[0]);
+    m_deltaY->set_label(labels[1]);
+    m_deltaZ->set_label(labels[2]);
+}
+
+int DeltaMove::GetComponentCount(int itemCode)
+{
+    // Without its own builder the page has its Motion group alone.
+    if (!m_coordinatesGroup)
+        return CustomizedMove::GetComponentCount(itemCode);
+    if (itemCode == DefinitionGroupItem)
+        return 1;
+    if (itemCode == SettingsGroupItem)
+        return m_settingsGroup ? 1 : 0;
+    return CustomizedMove::GetComponentCount(itemCode);
+}
+
+void DeltaMove::GetComponents(int itemCode, int position, Velkor::UICOMP*** components, int* count)
+{
+    if (m_coordinatesGroup && itemCode == DefinitionGroupItem)
+        AnswerComponents({m_coordinatesGroup}, components, count);
+    else if (m_coordinatesGroup && itemCode == SettingsGroupItem)
+        AnswerComponents({m_settingsGroup}, components, count);
+    else
+        CustomizedMove::GetComponents(itemCode, position, components, count);
+}
+
+Velkor::OM::UpdateResult DeltaMove::update()
+{
+    const Velkor::OM::UpdateResult result = CustomizedMove::update();
+    if (!m_coordinatesGroup)
+        return result;
+    if (m_intent->ask_event()) {
+        // The labels name the system the builder now holds.
+        LabelDeltas(static_cast<Velkor::CamBuilder::DeltaMoveBuilder*>(PageBuilder())->GetIntent());
+        return Velkor::OM::UpdateHandled;
+    }
+    if (m_deltaX->ask_event() || m_deltaY->ask_event() || m_deltaZ->ask_event())
+        return Velkor::OM::UpdateHandled;
+    return result;
+}
+
+} // namespace Velkor::CamUI
