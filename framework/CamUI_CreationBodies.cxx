@@ -57,11 +57,6 @@ void InitCreateWithoutBuilder(UICOMP* component)
 
 void InitCreateOnBuilderData(UICOMP* component, CamBuilder::ParamBuilder* builder)
 {
-    InitCreateOnBuilderData(component, static_cast<JAX_BUILDER*>(builder));
-}
-
-void InitCreateOnBuilderData(UICOMP* component, JAX_BUILDER* builder)
-{
     if (!component)
         return;
     CstdBuilderDataObject* data = CstdBuilderDataObjectFactory::Create(builder);

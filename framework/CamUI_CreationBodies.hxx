@@ -6,7 +6,6 @@
 namespace Velkor {
 class UICOMP;
 class JAX_BASE_BUILDER;
-class JAX_BUILDER;
 class PARAM;
 namespace CamBuilder {
 class ParamBuilder;
@@ -27,8 +26,6 @@ void InitCreateOnBuilder(Velkor::UICOMP* component, Velkor::JAX_BASE_BUILDER* bu
 void InitCreateWithoutBuilder(Velkor::UICOMP* component);
 // init on a new builder data object wrapping `builder`, then post_init.
 void InitCreateOnBuilderData(Velkor::UICOMP* component, Velkor::CamBuilder::ParamBuilder* builder);
-// The same on any builder (the move pages' move command is one).
-void InitCreateOnBuilderData(Velkor::UICOMP* component, Velkor::JAX_BUILDER* builder);
 void CallPostInit(Velkor::UICOMP* component);
 
 // Deletes the data objects InitCreateOnBuilderData made for `component`; its
