@@ -2,13 +2,12 @@
 
 #include "artisan/MovePageBuilders.hxx"
 #include "blocks/Selectors.hxx"
-#include "framework/CamUI_CreationBodies.hxx"
-#include "framework/CamUI_Journalled.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
-#include "kernos/Error.hxx"
-#include "pathedit/CamUI_MoveExtendedSettings.hxx"
+#include "framework/CamUI_CreationBodies.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "pathedit/CamUI_MovePageSettings.hxx"
+#include "pathedit/CamUI_MovePageStart.hxx"
 
 namespace Velkor::CamUI {
 
@@ -39,19 +38,13 @@ Block* CircularDialogBlock(Block* block)
 
 void CircularAboutAxisMove::implement_init(Velkor::OM::MethodicObject* data)
 {
-    Velkor::CamBuilder::MoveBuilder* made = MovePageMotion::MakePageBuilder(data, CircularMoveCollection);
-    if (!made)
-        return;
-    SetBuilder(made);
-    Velkor::CamBuilder::CircularAboutAxisMoveBuilder* builder = CircularBuilder();
+    auto* builder = StartMovePage<Velkor::CamBuilder::CircularAboutAxisMoveBuilder>(
+        this, data, CircularMoveCollection, "Move Circular about an Axis", "Specify Circular Move Parameters");
     if (!builder)
-        ERROR_internal(__FILE__, __LINE__, "Bad MoveBuilder Object");
-    InitComponentValues();
-    set_title("Move Circular about an Axis");
-    set_cue("Specify Circular Move Parameters");
+        return;
 
-    Velkor::UICOMP_point* center = CircularDialogBlock(Velkor::UICOMP_pointFactory::Create(
-        "Arc Center Point", builder->GetCenterPoint(), CircularSmartUpdate, false));
+    Velkor::UICOMP_point* center = CircularDialogBlock(
+        Velkor::UICOMP_pointFactory::Create("Arc Center Point", builder->GetCenterPoint(), CircularSmartUpdate, false));
     set_m_centerPoint(center);
     center->set_parent_builder(builder, "centerPoint");
     Velkor::UICOMP_enum* axisType = Velkor::UICOMP_enumFactory::Create("Arc Axis Type", 2, CircularArcAxisTypes);
@@ -87,13 +80,8 @@ void CircularAboutAxisMove::implement_init(Velkor::OM::MethodicObject* data)
 
     Velkor::UICOMP* extension[] = {method, extendAngle, extendDistance};
     set_m_extendGroup(MovePageSettings::MakeGroup("Extend Motion End", 3, extension));
-    Velkor::UICOMP* definition[] = {center,
-                                    axisType,
-                                    axis,
-                                    motionEnd,
-                                    sweep,
-                                    end,
-                                    OffersExtendedSettings(data) ? m_extendGroup : nullptr};
+    Velkor::UICOMP* definition[] = {
+        center, axisType, axis, motionEnd, sweep, end, OffersExtendedSettings(data) ? m_extendGroup : nullptr};
     set_m_definitionGroup(MovePageSettings::MakeGroup("Move Definition", 7, definition));
     PlaceArcAxisDisplay();
 }

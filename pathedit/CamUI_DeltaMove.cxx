@@ -1,11 +1,10 @@
 #include "pathedit/CamUI_DeltaMove.hxx"
 
 #include "artisan/MovePageBuilders.hxx"
-#include "framework/CamUI_CreationBodies.hxx"
 #include "frameset/Widgets.hxx"
-#include "kernos/Error.hxx"
-#include "pathedit/CamUI_MoveExtendedSettings.hxx"
+#include "framework/CamUI_CreationBodies.hxx"
 #include "pathedit/CamUI_MovePageSettings.hxx"
+#include "pathedit/CamUI_MovePageStart.hxx"
 #include "pathedit/CamUI_RoundPoint.hxx"
 
 namespace Velkor::CamUI {
@@ -23,16 +22,10 @@ const char* const DeltaMoveProperties[] = {"deltaX", "deltaY", "deltaZ"};
 
 void DeltaMove::implement_init(Velkor::OM::MethodicObject* data)
 {
-    Velkor::CamBuilder::MoveBuilder* made = MovePageMotion::MakePageBuilder(data, DeltaMoveCollection);
-    if (!made)
-        return;
-    SetBuilder(made);
-    auto* builder = dynamic_cast<Velkor::CamBuilder::DeltaMoveBuilder*>(made);
+    auto* builder = StartMovePage<Velkor::CamBuilder::DeltaMoveBuilder>(this, data, DeltaMoveCollection, "Delta Move",
+                                                                        "Specify delta distances");
     if (!builder)
-        ERROR_internal(__FILE__, __LINE__, "Bad MoveBuilder Object");
-    InitComponentValues();
-    set_title("Delta Move");
-    set_cue("Specify delta distances");
+        return;
 
     Velkor::UICOMP_enum* intent = Velkor::UICOMP_enumFactory::Create("", 2, DeltaMoveIntents);
     intent->set_value(builder->GetIntent());
@@ -55,10 +48,7 @@ void DeltaMove::implement_init(Velkor::OM::MethodicObject* data)
         set_m_roundPoint(settings.rounding);
         set_m_settingsGroup(settings.group);
     }
-    if (MovePageMotion::ShowsProtectedMove(MovePageMotion::OwningOperation(data))) {
-        SetProtectedMoveVisibility(true);
-        SetMotionExpanded(true);
-    }
+    ShowProtectedMoveOfOperation(this, data);
 }
 
 void DeltaMove::implement_destroy() { ReleaseBuilderData(this); }
@@ -74,13 +64,8 @@ void DeltaMove::LabelDeltas(int intent)
 int DeltaMove::GetComponentCount(int itemCode)
 {
     // Without its own builder the page has its Motion group alone.
-    if (!m_coordinatesGroup)
-        return CustomizedMove::GetComponentCount(itemCode);
-    if (itemCode == DefinitionGroupItem)
-        return 1;
-    if (itemCode == SettingsGroupItem)
-        return m_settingsGroup ? 1 : 0;
-    return CustomizedMove::GetComponentCount(itemCode);
+    const int count = m_coordinatesGroup ? DefinitionAndSettingsCount(itemCode, m_settingsGroup) : -1;
+    return count >= 0 ? count : CustomizedMove::GetComponentCount(itemCode);
 }
 
 void DeltaMove::GetComponents(int itemCode, int position, Velkor::UICOMP*** components, int* count)

@@ -3,12 +3,11 @@
 #include "artisan/MovePageBuilders.hxx"
 #include "artisan/SubopRootContainer.hxx"
 #include "blocks/Selectors.hxx"
-#include "framework/CamUI_CreationBodies.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
-#include "kernos/Error.hxx"
-#include "pathedit/CamUI_MoveExtendedSettings.hxx"
+#include "framework/CamUI_CreationBodies.hxx"
 #include "pathedit/CamUI_MovePageSettings.hxx"
+#include "pathedit/CamUI_MovePageStart.hxx"
 #include "pathedit/CamUI_RoundPoint.hxx"
 
 namespace Velkor::CamUI {
@@ -24,16 +23,10 @@ constexpr int VectorDistanceToPoint = 1;
 
 void VectorDistanceMove::implement_init(Velkor::OM::MethodicObject* data)
 {
-    Velkor::CamBuilder::MoveBuilder* made = MovePageMotion::MakePageBuilder(data, VectorDistanceMoveCollection);
-    if (!made)
-        return;
-    SetBuilder(made);
-    auto* builder = dynamic_cast<Velkor::CamBuilder::VectorDistanceMoveBuilder*>(made);
+    auto* builder = StartMovePage<Velkor::CamBuilder::VectorDistanceMoveBuilder>(
+        this, data, VectorDistanceMoveCollection, "Along Vector Move", "Specify vector and distance");
     if (!builder)
-        ERROR_internal(__FILE__, __LINE__, "Bad MoveBuilder Object");
-    InitComponentValues();
-    set_title("Along Vector Move");
-    set_cue("Specify vector and distance");
+        return;
 
     Velkor::UICOMP_vector* vector =
         Velkor::UICOMP_vectorFactory::Create("Vector", builder->GetVector(), VectorDistanceSmartUpdate);
@@ -59,10 +52,7 @@ void VectorDistanceMove::implement_init(Velkor::OM::MethodicObject* data)
         set_m_settingsGroup(settings.group);
     }
     PlaceVectorDisplay();
-    if (MovePageMotion::ShowsProtectedMove(MovePageMotion::OwningOperation(data))) {
-        SetProtectedMoveVisibility(true);
-        SetMotionExpanded(true);
-    }
+    ShowProtectedMoveOfOperation(this, data);
 }
 
 void VectorDistanceMove::implement_destroy() { ReleaseBuilderData(this); }
@@ -87,13 +77,8 @@ void VectorDistanceMove::PlaceVectorDisplay()
 int VectorDistanceMove::GetComponentCount(int itemCode)
 {
     // Without its own builder the page has its Motion group alone.
-    if (!m_definitionGroup)
-        return CustomizedMove::GetComponentCount(itemCode);
-    if (itemCode == DefinitionGroupItem)
-        return 1;
-    if (itemCode == SettingsGroupItem)
-        return m_settingsGroup ? 1 : 0;
-    return CustomizedMove::GetComponentCount(itemCode);
+    const int count = m_definitionGroup ? DefinitionAndSettingsCount(itemCode, m_settingsGroup) : -1;
+    return count >= 0 ? count : CustomizedMove::GetComponentCount(itemCode);
 }
 
 void VectorDistanceMove::GetComponents(int itemCode, int position, Velkor::UICOMP*** components, int* count)
@@ -118,7 +103,7 @@ Velkor::OM::UpdateResult VectorDistanceMove::update()
         const int moveEnd = m_moveEndType->ask_value();
         ShowMoveEnd(moveEnd);
         UIFW_ask_uifw()->SetFocus(moveEnd == VectorDistanceToPoint ? static_cast<Velkor::UICOMP*>(m_point)
-                                                                    : static_cast<Velkor::UICOMP*>(m_vector));
+                                                                   : static_cast<Velkor::UICOMP*>(m_vector));
         PlaceVectorDisplay();
         return Velkor::OM::UpdateHandled;
     }

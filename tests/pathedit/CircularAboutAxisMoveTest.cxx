@@ -13,7 +13,6 @@
 #include "blocks/PointConstruct.hxx"
 #include "blocks/Selectors.hxx"
 #include "frameset/Uifw.hxx"
-#include "kernos/Memory.hxx"
 #include "machina/Operation.hxx"
 #include "pathedit/CamUI_CircularAboutAxisMove.hxx"
 #include "scribe/Journal.hxx"
@@ -24,18 +23,6 @@ namespace Velkor::CamUI {
 namespace {
 
 constexpr const char* CircularPage = "Velkor::CamUI::CircularAboutAxisMove";
-
-std::vector<std::string> CircularComponents(CustomizedMove* page, int itemCode)
-{
-    Velkor::UICOMP** components = nullptr;
-    int count = -1;
-    page->GetComponents(itemCode, 0, &components, &count);
-    std::vector<std::string> labels;
-    for (int i = 0; i < count; ++i)
-        labels.push_back(components[i]->ask_label());
-    SM_free(components);
-    return labels;
-}
 
 } // namespace
 
@@ -52,8 +39,8 @@ protected:
     {
         std::string words;
         const std::pair<const char*, const char*> members[] = {
-            {"m_arcAxis", "axis"},          {"m_sweepAngle", "sweep"},       {"m_endPoint", "end"},
-            {"m_extendMethod", "extension"}, {"m_extendAngle", "angle"},     {"m_extendDistance", "distance"}};
+            {"m_arcAxis", "axis"},           {"m_sweepAngle", "sweep"},  {"m_endPoint", "end"},
+            {"m_extendMethod", "extension"}, {"m_extendAngle", "angle"}, {"m_extendDistance", "distance"}};
         for (const auto& [member, word] : members)
             if (widget<Velkor::UICOMP>(member)->is_visible())
                 words += std::string(words.empty() ? "" : " ") + word;
@@ -99,7 +86,7 @@ TEST_F(CircularAboutAxisMoveTest, TheExtensionGroupIsPlacedOnlyWhereTheHostOffer
         SCOPED_TRACE(extended);
         m_container->SetExtendedSettings(extended);
         open_page(CircularPage);
-        EXPECT_EQ(CircularComponents(page(), CustomizedMove::DefinitionGroupItem),
+        EXPECT_EQ(move_page_components(page(), CustomizedMove::DefinitionGroupItem),
                   std::vector<std::string>{"Move Definition"});
         std::vector<std::string> members;
         for (Velkor::UICOMP* member : widget<Velkor::UICOMP_group>("m_definitionGroup")->ask_members())
@@ -242,8 +229,8 @@ TEST_F(CircularAboutAxisMoveTest, APageWhoseBuilderIsRefusedShowsItsMotionGroupA
     EXPECT_EQ(page()->ask_num_dialog_items(), 1);
     EXPECT_EQ(tree().find("Move Definition"), std::string::npos);
     EXPECT_EQ(page()->GetComponentCount(CustomizedMove::DefinitionGroupItem), 0);
-    EXPECT_TRUE(CircularComponents(page(), CustomizedMove::DefinitionGroupItem).empty());
-    EXPECT_EQ(CircularComponents(page(), CustomizedMove::MotionGroupItem), std::vector<std::string>{"Motion"});
+    EXPECT_TRUE(move_page_components(page(), CustomizedMove::DefinitionGroupItem).empty());
+    EXPECT_EQ(move_page_components(page(), CustomizedMove::MotionGroupItem), std::vector<std::string>{"Motion"});
     user_sets(widget<Velkor::UICOMP_enum>("m_motionType"), 3);
     EXPECT_TRUE(journal_log::journal("CAM.MoveBuilder").empty());
     EXPECT_TRUE(journal_log::journal("CAM.CircularAboutAxisMoveBuilder").empty());

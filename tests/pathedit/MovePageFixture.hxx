@@ -7,15 +7,31 @@
 #include "DialogFixture.hxx"
 #include "Probes.hxx"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "artisan/MoveBuilder.hxx"
 #include "artisan/SubopRootContainer.hxx"
 #include "frameset/Widgets.hxx"
+#include "kernos/Memory.hxx"
 #include "machina/Operation.hxx"
 #include "machina/ToolPath.hxx"
 #include "navis/DataObject.hxx"
+#include "pathedit/CamUI_CustomizedMove.hxx"
+
+// The labels of the widgets a page answers for an item code.
+inline std::vector<std::string> move_page_components(Velkor::CamUI::CustomizedMove* page, int itemCode)
+{
+    Velkor::UICOMP** components = nullptr;
+    int count = -1;
+    page->GetComponents(itemCode, 0, &components, &count);
+    std::vector<std::string> labels;
+    for (int i = 0; i < count; ++i)
+        labels.push_back(components[i]->ask_label());
+    SM_free(components);
+    return labels;
+}
 
 class MovePageTestBase : public DialogTest {
 protected:
@@ -33,11 +49,7 @@ protected:
             m_container->AddMotion(motion);
         }
         m_container->SetCurrentSubop(m_moves[1]);
-        OM_delete_object(m_data);
-        OM_delete_object(m_builder);
-        m_command = Velkor::CamBuilder::SubopMoveBuilderFactory::Create(m_container, nullptr);
-        m_builder = m_command;
-        m_data = Velkor::CamUI::CstdBuilderDataObjectFactory::Create(m_command);
+        use_command(nullptr);
     }
 
     void TearDown() override
@@ -50,6 +62,18 @@ protected:
         OM_delete_object(m_container);
         OM_delete_object(m_operation);
         DialogTest::TearDown();
+    }
+
+    // A new move command: for a new move (`edited` null) or to edit `edited`.
+    void use_command(Velkor::Cam::ISubop* edited)
+    {
+        OM_delete_object(m_data);
+        if (m_command != m_builder)
+            OM_delete_object(m_builder);
+        OM_delete_object(m_command);
+        m_command = Velkor::CamBuilder::SubopMoveBuilderFactory::Create(m_container, edited);
+        m_builder = m_command;
+        m_data = Velkor::CamUI::CstdBuilderDataObjectFactory::Create(m_command);
     }
 
     // Opens the page of `className`; `declare` sets what its builder holds.

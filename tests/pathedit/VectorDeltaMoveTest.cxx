@@ -13,7 +13,6 @@
 #include "blocks/Directions.hxx"
 #include "blocks/Selectors.hxx"
 #include "frameset/Uifw.hxx"
-#include "kernos/Memory.hxx"
 #include "pathedit/CamUI_DeltaMove.hxx"
 #include "pathedit/CamUI_RoundPoint.hxx"
 #include "pathedit/CamUI_VectorDistanceMove.hxx"
@@ -25,19 +24,6 @@ namespace {
 
 constexpr const char* AlongVectorPage = "Velkor::CamUI::VectorDistanceMove";
 constexpr const char* DeltaPage = "Velkor::CamUI::DeltaMove";
-
-// How many widgets a page answers for an item code, and what they are.
-std::vector<std::string> VectorDeltaComponents(CustomizedMove* page, int itemCode)
-{
-    Velkor::UICOMP** components = nullptr;
-    int count = -1;
-    page->GetComponents(itemCode, 0, &components, &count);
-    std::vector<std::string> labels;
-    for (int i = 0; i < count; ++i)
-        labels.push_back(components[i]->ask_label());
-    SM_free(components);
-    return labels;
-}
 
 } // namespace
 
@@ -58,7 +44,7 @@ TEST_F(VectorDeltaMoveTest, TheAlongVectorMotionEndShowsTheDistanceOrThePoint)
         SCOPED_TRACE(c.held);
         open_page(AlongVectorPage, [&](Velkor::CamBuilder::MoveBuilder* b) { b->SetProperty("moveEnd", c.held); });
         EXPECT_EQ(page()->ask_num_dialog_items(), 2) << "Move Definition and Motion, no Settings";
-        EXPECT_EQ(VectorDeltaComponents(page(), CustomizedMove::DefinitionGroupItem),
+        EXPECT_EQ(move_page_components(page(), CustomizedMove::DefinitionGroupItem),
                   std::vector<std::string>{"Move Definition"});
         EXPECT_EQ(widget<Velkor::UICOMP_double>("m_distance")->is_visible(), c.distance);
         EXPECT_EQ(widget<Velkor::UICOMP_point>("m_point")->is_visible(), c.point);
@@ -125,7 +111,7 @@ TEST_F(VectorDeltaMoveTest, DeltaLabelsNameTheIntentsAxes)
         EXPECT_EQ(labels(), held ? machine : work) << "from the first display";
         EXPECT_EQ(widget<Velkor::UICOMP_enum>("m_intent")->ask_value(), held);
         EXPECT_EQ(widget<Velkor::UICOMP_double>("m_deltaY")->ask_value(), 4.0);
-        EXPECT_EQ(VectorDeltaComponents(page(), CustomizedMove::DefinitionGroupItem),
+        EXPECT_EQ(move_page_components(page(), CustomizedMove::DefinitionGroupItem),
                   std::vector<std::string>{"Coordinates"});
         user_sets(widget<Velkor::UICOMP_enum>("m_intent"), 1 - held);
         EXPECT_EQ(page_builder<Velkor::CamBuilder::DeltaMoveBuilder>()->GetIntent(), 1 - held);
@@ -145,7 +131,7 @@ TEST_F(VectorDeltaMoveTest, TheSettingsGroupStandsOnlyWhereTheHostOffersExtended
             m_container->SetExtendedSettings(extended);
             open_page(className);
             EXPECT_EQ(page()->GetComponentCount(CustomizedMove::SettingsGroupItem), extended ? 1 : 0);
-            EXPECT_EQ(VectorDeltaComponents(page(), CustomizedMove::SettingsGroupItem),
+            EXPECT_EQ(move_page_components(page(), CustomizedMove::SettingsGroupItem),
                       extended ? std::vector<std::string>{"Settings"} : std::vector<std::string>{});
             EXPECT_EQ(page()->ask_num_dialog_items(), extended ? 3 : 2);
             EXPECT_EQ(tree().find("Velkor::UICOMP_group \"Settings\" [collapsed]") != std::string::npos, extended);
@@ -207,9 +193,9 @@ TEST_F(VectorDeltaMoveTest, APageWhoseBuilderIsRefusedShowsItsMotionGroupAlone)
         EXPECT_EQ(tree().find("Move Definition"), std::string::npos);
         for (int code : {CustomizedMove::DefinitionGroupItem, CustomizedMove::SettingsGroupItem}) {
             EXPECT_EQ(page()->GetComponentCount(code), 0);
-            EXPECT_TRUE(VectorDeltaComponents(page(), code).empty());
+            EXPECT_TRUE(move_page_components(page(), code).empty());
         }
-        EXPECT_EQ(VectorDeltaComponents(page(), CustomizedMove::MotionGroupItem), std::vector<std::string>{"Motion"});
+        EXPECT_EQ(move_page_components(page(), CustomizedMove::MotionGroupItem), std::vector<std::string>{"Motion"});
         user_sets(widget<Velkor::UICOMP_enum>("m_motionType"), 3);
         EXPECT_TRUE(journal_log::journal("CAM.MoveBuilder").empty());
         EXPECT_EQ(standin::count("SubopRootContainer::AskExtendedSettings"), 0u);
