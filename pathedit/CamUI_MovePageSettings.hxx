@@ -29,6 +29,10 @@ Settings Make(Velkor::CamBuilder::RoundPointBuilder* builder);
 // A group of `count` members (the null ones left out), open.
 Velkor::UICOMP_group* MakeGroup(const char* label, int count, Velkor::UICOMP* const* members);
 
+// Whether `itemCode` is a page's definition (4293) or settings (4294) item;
+// `group` is then the page's one group for it (null when the page has none).
+bool GroupOfItem(int itemCode, Velkor::UICOMP* definition, Velkor::UICOMP* settings, Velkor::UICOMP** group);
+
 double ToDegrees(double radians);
 double ToRadians(double degrees);
 
