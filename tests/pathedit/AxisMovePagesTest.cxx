@@ -2,9 +2,8 @@
 // axis and normal to it: what each shows from its own move builder, what
 // reaches that builder, the rotary rule of the machine axes, and pages whose
 // builder the move collection refused.
-#include "DialogFixture.hxx"
 #include "JournalLog.hxx"
-#include "Probes.hxx"
+#include "MovePageFixture.hxx"
 
 #include <functional>
 #include <string>
@@ -58,75 +57,29 @@ const char* const OutputProperties[] = {"xOutput", "yOutput", "zOutput", "aOutpu
 
 } // namespace
 
-class AxisMovePagesTest : public DialogTest {
+class AxisMovePagesTest : public MovePageTestBase {
 protected:
-    void SetUp() override
-    {
-        DialogTest::SetUp();
-        m_container = host_create<Velkor::CamBuilder::SubopRootContainer>("Velkor::CamBuilder::SubopRootContainer");
-        m_operation = host_create<Velkor::OPR>("Velkor::OPR");
-        m_container->SetOperation(m_operation);
-        for (double x : {10.0, 20.0}) {
-            m_moves.push_back(m_container->AddSubop(x < 15.0 ? "FIRST" : "SECOND"));
-            Velkor::CEVENT_motion_s motion{};
-            motion.endPoint[0] = x;
-            motion.endAxis[2] = 1.0;
-            m_container->AddMotion(motion);
-        }
-        // A move is made after the second one.
-        m_container->SetCurrentSubop(m_moves[1]);
-        use_command(nullptr);
-    }
-
     void TearDown() override
     {
         m_session.reset();
         artisan::declare_move_builders(nullptr);
-        OM_delete_object(m_data);
-        m_data = nullptr;
-        OM_delete_object(m_command);
-        m_builder = nullptr;
-        OM_delete_object(m_container);
-        OM_delete_object(m_operation);
-        DialogTest::TearDown();
+        MovePageTestBase::TearDown();
     }
 
+    // Pages opened from now on edit `edited` (none: they make a new move).
     void use_command(Velkor::Cam::ISubop* edited)
     {
         m_session.reset();
         OM_delete_object(m_data);
-        if (m_builder != m_command)
-            OM_delete_object(m_builder);
         OM_delete_object(m_command);
         m_command = Velkor::CamBuilder::SubopMoveBuilderFactory::Create(m_container, edited);
         m_builder = m_command;
         m_data = CstdBuilderDataObjectFactory::Create(m_command);
     }
 
-    Velkor::UICOMP* open_page(const char* className, const Declare& declare = nullptr)
-    {
-        m_session.reset();
-        artisan::declare_move_builders(declare);
-        ItemList list{};
-        open(list, className);
-        return m_session->dialog();
-    }
-
-    template <class B>
-    B* page_builder() const
-    {
-        return dynamic_cast<B*>(m_session->dialog()->GetBuilder());
-    }
-
-    template <class W>
-    W* widget(const char* member) const
-    {
-        return attribute_member<W*>(m_session->dialog(), member);
-    }
-
     // The user's change as the host delivers it: the page's answer.
     template <class W, class V>
-    Velkor::OM::UpdateResult user_sets(const char* member, V value)
+    Velkor::OM::UpdateResult user_changes(const char* member, V value)
     {
         W* changed = widget<W>(member);
         changed->set_value(value);
@@ -147,11 +100,6 @@ protected:
             sensitive.push_back(widget<Velkor::UICOMP_double>(member)->is_sensitive());
         return sensitive;
     }
-
-    Velkor::CamBuilder::SubopRootContainer* m_container = nullptr;
-    Velkor::OPR* m_operation = nullptr;
-    Velkor::CamBuilder::SubopMoveBuilder* m_command = nullptr;
-    std::vector<Velkor::Cam::Subop*> m_moves;
 };
 
 // ---- machine axes -----------------------------------------------------------------------
@@ -213,7 +161,7 @@ TEST_F(AxisMovePagesTest, MachineAxesFollowEachOutputToggle)
         ASSERT_NE(builder, nullptr);
         for (const Step& step : c.steps) {
             SCOPED_TRACE(step.axis);
-            EXPECT_EQ(user_sets<Velkor::UICOMP_toggle>(OutputMembers[step.axis], step.on),
+            EXPECT_EQ(user_changes<Velkor::UICOMP_toggle>(OutputMembers[step.axis], step.on),
                       Velkor::OM::UpdateHandled);
             EXPECT_EQ(builder->GetOutput(step.axis), step.on ? 1 : 0);
             EXPECT_EQ(widget<Velkor::UICOMP_double>(AxisMembers[step.axis])->is_sensitive(), step.on);
@@ -242,10 +190,10 @@ TEST_F(AxisMovePagesTest, MachineAxesShowTheirValuesInTwoGroupsAndWriteThemToThe
                                                 "B-axis Output", "Machine B-axis", "C-axis Output", "Machine C-axis"}));
     EXPECT_EQ(widget<Velkor::UICOMP_double>("m_bAxis")->ask_value(), 45.0);
     EXPECT_EQ(widget<Velkor::UICOMP_double>("m_yAxis")->ask_value(), -2.5);
-    EXPECT_EQ(user_sets<Velkor::UICOMP_double>("m_cAxis", 30.0), Velkor::OM::UpdateHandled);
+    EXPECT_EQ(user_changes<Velkor::UICOMP_double>("m_cAxis", 30.0), Velkor::OM::UpdateHandled);
     EXPECT_EQ(page_builder<Velkor::CamBuilder::AlongMachineAxisMoveBuilder>()->GetAxis(5), 30.0);
     // A Motion event is the base's: written, but not the page's own.
-    EXPECT_EQ(user_sets<Velkor::UICOMP_enum>("m_motionType", 2), Velkor::OM::UpdateNotHandled);
+    EXPECT_EQ(user_changes<Velkor::UICOMP_enum>("m_motionType", 2), Velkor::OM::UpdateNotHandled);
     EXPECT_EQ(page_builder<Velkor::CamBuilder::MoveBuilder>()->motion_type(), 3);
 }
 
@@ -266,9 +214,9 @@ TEST_F(AxisMovePagesTest, McsAxesShowCoordinatesAboveTheMotionGroupAndWriteTheBu
         labels.push_back(member->ask_label());
     EXPECT_EQ(labels, (std::vector<std::string>{"MCS X-axis", "MCS Y-axis", "MCS Z-axis"}));
     EXPECT_EQ(widget<Velkor::UICOMP_double>("m_zAxis")->ask_value(), 12.0);
-    EXPECT_EQ(user_sets<Velkor::UICOMP_double>("m_xAxis", -4.0), Velkor::OM::UpdateHandled);
+    EXPECT_EQ(user_changes<Velkor::UICOMP_double>("m_xAxis", -4.0), Velkor::OM::UpdateHandled);
     EXPECT_EQ(page_builder<Velkor::CamBuilder::AlongMcsAxisMoveBuilder>()->GetAxis(0), -4.0);
-    EXPECT_EQ(user_sets<Velkor::UICOMP_enum>("m_motionType", 8), Velkor::OM::UpdateNotHandled);
+    EXPECT_EQ(user_changes<Velkor::UICOMP_enum>("m_motionType", 8), Velkor::OM::UpdateNotHandled);
     EXPECT_EQ(journal_log::journal("CAM.MoveBuilder"),
               (std::vector<std::string>{journal_log::call("CAM.MoveBuilder", 4, page->GetBuilder(), "9")}));
 }
@@ -292,7 +240,7 @@ TEST_F(AxisMovePagesTest, ToolAxisDistanceIsBoundAndItsSettingsAlwaysHoldTheRoun
         EXPECT_FALSE(settings->ask_expanded());
         EXPECT_STREQ(widget<Velkor::UICOMP_group>("m_definitionGroup")->ask_label(), "Move Definition");
         EXPECT_EQ(widget<Velkor::UICOMP_double>("m_distance")->ask_value(), 7.5);
-        EXPECT_EQ(user_sets<Velkor::UICOMP_double>("m_distance", 3.0), Velkor::OM::UpdateHandled);
+        EXPECT_EQ(user_changes<Velkor::UICOMP_double>("m_distance", 3.0), Velkor::OM::UpdateHandled);
         EXPECT_EQ(page_builder<Velkor::CamBuilder::AlongToolAxisMoveBuilder>()->GetDistance(), 3.0);
     }
 }
@@ -342,7 +290,7 @@ TEST_F(AxisMovePagesTest, NormalTypeShowsItsBlockAndHandsItTheInput)
             EXPECT_FALSE(block->option_visible("AS_STEP"));
         }
         standin::reset();
-        EXPECT_EQ(user_sets<Velkor::UICOMP_enum>("m_moveType", 1 - c.held), Velkor::OM::UpdateHandled);
+        EXPECT_EQ(user_changes<Velkor::UICOMP_enum>("m_moveType", 1 - c.held), Velkor::OM::UpdateHandled);
         EXPECT_EQ(page_builder<Velkor::CamBuilder::NormalToToolAxisMoveBuilder>()->GetMoveType(), 1 - c.held);
         EXPECT_EQ(vector->is_visible(), !c.vectorShown);
         EXPECT_EQ(point->is_visible(), c.vectorShown);
@@ -369,7 +317,7 @@ TEST_F(AxisMovePagesTest, NormalAngleShowsDegreesAndWritesRadians)
         auto* builder = page_builder<Velkor::CamBuilder::NormalToToolAxisMoveBuilder>();
         EXPECT_DOUBLE_EQ(builder->GetAngle(), c.stored) << "showing it wrote nothing";
         standin::reset();
-        EXPECT_EQ(user_sets<Velkor::UICOMP_double>("m_angle", 90.0), Velkor::OM::UpdateHandled);
+        EXPECT_EQ(user_changes<Velkor::UICOMP_double>("m_angle", 90.0), Velkor::OM::UpdateHandled);
         EXPECT_DOUBLE_EQ(builder->GetAngle(), 1.5707963267948954);
         ASSERT_EQ(standin::calls("NormalToToolAxisMoveBuilder::SetAngle").size(), 1u);
     }
@@ -398,9 +346,9 @@ TEST_F(AxisMovePagesTest, NormalShowsItsDefinitionAndWritesTheBoundValues)
     EXPECT_EQ(widget<Velkor::UICOMP_point>("m_point")->update_option(), 2);
     EXPECT_EQ(widget<Velkor::UICOMP_double>("m_distance")->ask_value(), 4.0);
     auto* builder = page_builder<Velkor::CamBuilder::NormalToToolAxisMoveBuilder>();
-    EXPECT_EQ(user_sets<Velkor::UICOMP_double>("m_distance", 6.0), Velkor::OM::UpdateHandled);
+    EXPECT_EQ(user_changes<Velkor::UICOMP_double>("m_distance", 6.0), Velkor::OM::UpdateHandled);
     EXPECT_EQ(builder->GetDistance(), 6.0);
-    user_sets<Velkor::UICOMP_enum>("m_moveType", 1);
+    user_changes<Velkor::UICOMP_enum>("m_moveType", 1);
     auto* point = widget<Velkor::UICOMP_point>("m_point");
     const double picked[3] = {1.0, 2.0, 3.0};
     point->user_set_point(picked, 0);
@@ -481,7 +429,7 @@ TEST_F(AxisMovePagesTest, ARefusedBuilderLeavesEveryPageItsMotionGroupAlone)
             }
             EXPECT_EQ(customized->GetComponentCount(CustomizedMove::MotionGroupItem), 1);
         }
-        EXPECT_EQ(user_sets<Velkor::UICOMP_enum>("m_motionType", 4), Velkor::OM::UpdateNotHandled);
+        EXPECT_EQ(user_changes<Velkor::UICOMP_enum>("m_motionType", 4), Velkor::OM::UpdateNotHandled);
         EXPECT_TRUE(journal_log::journal("CAM.MoveBuilder").empty());
         // The move command is asked; no page builder is.
         for (const auto& entry : standin::log())
