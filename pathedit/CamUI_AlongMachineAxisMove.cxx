@@ -5,6 +5,7 @@
 #include "framework/CamUI_DialogItems.hxx"
 #include "frameset/Widgets.hxx"
 #include "pathedit/CamUI_MovePageMotion.hxx"
+#include "pathedit/CamUI_MovePageSettings.hxx"
 
 namespace Velkor::CamUI {
 
@@ -81,10 +82,7 @@ void AlongMachineAxisMove::implement_init(Velkor::OM::MethodicObject* data)
     set_m_cAxis(static_cast<Velkor::UICOMP_double*>(members[11]));
     set_m_linearCoordGroup(Velkor::UICOMP_groupFactory::Create("Linear Coordinates", 6, members));
     set_m_rotaryCoordGroup(Velkor::UICOMP_groupFactory::Create("Rotary Coordinates", 6, members + 6));
-    if (MovePageMotion::ShowsProtectedMove(MovePageMotion::OwningOperation(data))) {
-        SetProtectedMoveVisibility(true);
-        SetMotionExpanded(true);
-    }
+    MovePageSettings::ShowProtectedMoveOf(this, data);
 }
 
 Velkor::CamBuilder::AlongMachineAxisMoveBuilder* AlongMachineAxisMove::AxesBuilder() const

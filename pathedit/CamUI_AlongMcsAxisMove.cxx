@@ -5,6 +5,7 @@
 #include "framework/CamUI_DialogItems.hxx"
 #include "frameset/Widgets.hxx"
 #include "pathedit/CamUI_MovePageMotion.hxx"
+#include "pathedit/CamUI_MovePageSettings.hxx"
 
 namespace Velkor::CamUI {
 
@@ -45,10 +46,7 @@ void AlongMcsAxisMove::implement_init(Velkor::OM::MethodicObject* data)
     set_m_yAxis(static_cast<Velkor::UICOMP_double*>(fields[1]));
     set_m_zAxis(static_cast<Velkor::UICOMP_double*>(fields[2]));
     set_m_coordinatesGroup(Velkor::UICOMP_groupFactory::Create("Coordinates", 3, fields));
-    if (MovePageMotion::ShowsProtectedMove(MovePageMotion::OwningOperation(data))) {
-        SetProtectedMoveVisibility(true);
-        SetMotionExpanded(true);
-    }
+    MovePageSettings::ShowProtectedMoveOf(this, data);
 }
 
 // Without its own builder the page shows its Motion group alone.

@@ -42,10 +42,7 @@ void AlongToolAxisMove::implement_init(Velkor::OM::MethodicObject* data)
     const MovePageSettings::Settings settings = MovePageSettings::Make(builder->GetRoundPointBuilder());
     set_m_roundPoint(settings.rounding);
     set_m_settingsGroup(settings.group);
-    if (MovePageMotion::ShowsProtectedMove(MovePageMotion::OwningOperation(data))) {
-        SetProtectedMoveVisibility(true);
-        SetMotionExpanded(true);
-    }
+    MovePageSettings::ShowProtectedMoveOf(this, data);
 }
 
 int AlongToolAxisMove::GetComponentCount(int itemCode)

@@ -75,10 +75,7 @@ void NormalToToolAxisMove::implement_init(Velkor::OM::MethodicObject* data)
     if (Velkor::CamBuilder::SubopMoveBuilder* moveCommand = GetSubopMoveBuilder(data);
         moveCommand && moveCommand->GetCurrentSubop())
         PlaceVectorAtStart();
-    if (MovePageMotion::ShowsProtectedMove(MovePageMotion::OwningOperation(data))) {
-        SetProtectedMoveVisibility(true);
-        SetMotionExpanded(true);
-    }
+    MovePageSettings::ShowProtectedMoveOf(this, data);
 }
 
 Velkor::CamBuilder::NormalToToolAxisMoveBuilder* NormalToToolAxisMove::NormalBuilder() const
