@@ -48,7 +48,7 @@ void DeltaMove::implement_init(Velkor::OM::MethodicObject* data)
         set_m_roundPoint(settings.rounding);
         set_m_settingsGroup(settings.group);
     }
-    ShowProtectedMoveOfOperation(this, data);
+    MovePageSettings::ShowProtectedMoveOf(this, data);
 }
 
 void DeltaMove::implement_destroy() { ReleaseBuilderData(this); }
@@ -64,16 +64,17 @@ void DeltaMove::LabelDeltas(int intent)
 int DeltaMove::GetComponentCount(int itemCode)
 {
     // Without its own builder the page has its Motion group alone.
-    const int count = m_coordinatesGroup ? DefinitionAndSettingsCount(itemCode, m_settingsGroup) : -1;
-    return count >= 0 ? count : CustomizedMove::GetComponentCount(itemCode);
+    Velkor::UICOMP* group = nullptr;
+    if (m_coordinatesGroup && MovePageSettings::GroupOfItem(itemCode, m_coordinatesGroup, m_settingsGroup, &group))
+        return group ? 1 : 0;
+    return CustomizedMove::GetComponentCount(itemCode);
 }
 
 void DeltaMove::GetComponents(int itemCode, int position, Velkor::UICOMP*** components, int* count)
 {
-    if (m_coordinatesGroup && itemCode == DefinitionGroupItem)
-        AnswerComponents({m_coordinatesGroup}, components, count);
-    else if (m_coordinatesGroup && itemCode == SettingsGroupItem)
-        AnswerComponents({m_settingsGroup}, components, count);
+    Velkor::UICOMP* group = nullptr;
+    if (m_coordinatesGroup && MovePageSettings::GroupOfItem(itemCode, m_coordinatesGroup, m_settingsGroup, &group))
+        AnswerComponents({group}, components, count);
     else
         CustomizedMove::GetComponents(itemCode, position, components, count);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "frameset/Widgets.hxx"
+#include "pathedit/CamUI_CustomizedMove.hxx"
 #include "pathedit/CamUI_RoundPoint.hxx"
 
 namespace Velkor::CamUI::MovePageSettings {
@@ -31,6 +32,14 @@ Velkor::UICOMP_group* MakeGroup(const char* label, int count, Velkor::UICOMP* co
         if (members[i])
             present.push_back(members[i]);
     return Velkor::UICOMP_groupFactory::Create(label, static_cast<int>(present.size()), present.data());
+}
+
+bool GroupOfItem(int itemCode, Velkor::UICOMP* definition, Velkor::UICOMP* settings, Velkor::UICOMP** group)
+{
+    if (itemCode != CustomizedMove::DefinitionGroupItem && itemCode != CustomizedMove::SettingsGroupItem)
+        return false;
+    *group = itemCode == CustomizedMove::DefinitionGroupItem ? definition : settings;
+    return true;
 }
 
 double ToDegrees(double radians) { return radians * MovePageDegreesPerRadian; }

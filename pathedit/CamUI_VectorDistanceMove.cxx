@@ -52,7 +52,7 @@ void VectorDistanceMove::implement_init(Velkor::OM::MethodicObject* data)
         set_m_settingsGroup(settings.group);
     }
     PlaceVectorDisplay();
-    ShowProtectedMoveOfOperation(this, data);
+    MovePageSettings::ShowProtectedMoveOf(this, data);
 }
 
 void VectorDistanceMove::implement_destroy() { ReleaseBuilderData(this); }
@@ -77,8 +77,10 @@ void VectorDistanceMove::PlaceVectorDisplay()
 int VectorDistanceMove::GetComponentCount(int itemCode)
 {
     // Without its own builder the page has its Motion group alone.
-    const int count = m_definitionGroup ? DefinitionAndSettingsCount(itemCode, m_settingsGroup) : -1;
-    return count >= 0 ? count : CustomizedMove::GetComponentCount(itemCode);
+    Velkor::UICOMP* group = nullptr;
+    if (m_definitionGroup && MovePageSettings::GroupOfItem(itemCode, m_definitionGroup, m_settingsGroup, &group))
+        return group ? 1 : 0;
+    return CustomizedMove::GetComponentCount(itemCode);
 }
 
 void VectorDistanceMove::GetComponents(int itemCode, int position, Velkor::UICOMP*** components, int* count)

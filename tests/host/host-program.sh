@@ -3417,6 +3417,57 @@ vector-delta-circular-pages)
             fail "$page without its builder shows its own groups or writes"
     done
     ;;
+axis-move-pages)
+    # The move pages along the machine axes, the MCS axes, the tool axis and
+    # normal to it, each opened by class name on the stand-in move builder.
+    examples=$(dirname "$0")/../../examples
+    run 0 classes
+    for page in AlongMachineAxisMove:CustomizedMove:14 AlongMcsAxisMove:Move:4 AlongToolAxisMove:CustomizedMove:4 \
+        NormalToToolAxisMove:CustomizedMove:8; do
+        IFS=: read -r class parent count <<EOF_PAGE
+$page
+EOF_PAGE
+        has_pattern "^Velkor::CamUI::$class${tab}Velkor::CamUI::$parent${tab}Velkor::CamUI::$class${tab}0x1200${tab}0x[0-9A-F]+${tab}$count${tab}yes$"
+    done
+    # Machine axes: A and B on leave C greyed; OK.
+    run 0 open Velkor::CamUI::AlongMachineAxisMove --log --items "$examples/move-machine-axes.items" \
+        --host "$examples/move-machine-axes.host" --script "$examples/move-machine-axes.script"
+    has_line '  Velkor::UICOMP_toggle "A-axis Output" = on'
+    has_line '  Velkor::UICOMP_toggle "B-axis Output" = on'
+    has_line '  Velkor::UICOMP_toggle "C-axis Output" = off [insensitive]'
+    has_line '  Velkor::UICOMP_double "Machine A-axis" = 30'
+    has_line '  Velkor::UICOMP_double "Machine Z-axis" = 0 [insensitive]'
+    has_pattern '^JAM:CAM.MoveCollection 11\([0-9]+, 0, out\) -> 0$'
+    has_pattern '^UICOMP::on_apply\(Velkor::CamUI::AlongMachineAxisMove#[0-9]+\)$'
+    # Cancel: the rotary outputs stay as the builder holds them, all three free.
+    printf 'set "A-axis Output" true\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::AlongMachineAxisMove --log --items "$examples/move-machine-axes.items" \
+        --host "$examples/move-machine-axes.host" --script "$work/script"
+    has_line '  Velkor::UICOMP_toggle "C-axis Output" = off'
+    has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::AlongMachineAxisMove#[0-9]+\)$'
+    # Normal to the tool axis: the stored 0.5 radians shows in degrees, a
+    # typed 90 degrees reaches the builder in radians; rounding is journalled.
+    printf 'cancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::NormalToToolAxisMove --items "$examples/move-normal-axis.items" \
+        --host "$examples/move-normal-axis.host" --script "$work/script"
+    has_line '  Velkor::UICOMP_double "Additional Angle" = 28.647889756541176'
+    run 0 open Velkor::CamUI::NormalToToolAxisMove --log --items "$examples/move-normal-axis.items" \
+        --host "$examples/move-normal-axis.host" --script "$examples/move-normal-axis.script"
+    has_pattern '^NormalToToolAxisMoveBuilder::SetAngle\(Velkor::CamBuilder::NormalToToolAxisMoveBuilder#[0-9]+, 1\.5708\)$'
+    has_pattern '^JAM:CAM.RoundPointBuilder 4\([0-9]+, 5\) -> 0$'
+    has_line '  Velkor::UICOMP_point "End Point" [hidden]'
+    has_pattern '^UICOMP::SetOptionVisibility\(Velkor::UICOMP_vector#[0-9]+, "ON_DIALOG_BAR", false\)$'
+    # The move collection refuses: every page shows its Motion group alone.
+    { cat "$examples/move-machine-axes.host"; printf 'answer "move collection" 1\n'; } >"$work/host"
+    printf 'set "Motion Type" Return\nok\n' >"$work/script"
+    for class in AlongMachineAxisMove AlongMcsAxisMove AlongToolAxisMove NormalToToolAxisMove; do
+        run 0 open "Velkor::CamUI::$class" --log --items "$examples/move-machine-axes.items" --host "$work/host" \
+            --script "$work/script"
+        has_line "dialog items: 1 (the items the host made for the dialog's own layout)"
+        shows 'Velkor::UICOMP_group "Motion" [collapsed]'
+        grep -q '^JAM:CAM.MoveBuilder [0-9]' "$work/out" && fail "$class without builder wrote to one"
+    done
+    ;;
 geometry-groups)
     # The geometry-group and MCS-group dialogs on their group builders.
     examples=$(dirname "$0")/../../examples
