@@ -6,10 +6,8 @@
 namespace Velkor {
 class UICOMP;
 class JAX_BASE_BUILDER;
+class JAX_BUILDER;
 class PARAM;
-namespace CamBuilder {
-class ParamBuilder;
-}
 namespace OM {
 class Object;
 }
@@ -24,8 +22,9 @@ class CamDataList;
 void InitCreateOnBuilder(Velkor::UICOMP* component, Velkor::JAX_BASE_BUILDER* builder);
 // init without data, then post_init.
 void InitCreateWithoutBuilder(Velkor::UICOMP* component);
-// init on a new builder data object wrapping `builder`, then post_init.
-void InitCreateOnBuilderData(Velkor::UICOMP* component, Velkor::CamBuilder::ParamBuilder* builder);
+// init on a new builder data object wrapping `builder`, then post_init. Any
+// builder will do: the move pages' is the move command, no parameter builder.
+void InitCreateOnBuilderData(Velkor::UICOMP* component, Velkor::JAX_BUILDER* builder);
 void CallPostInit(Velkor::UICOMP* component);
 
 // Deletes the data objects InitCreateOnBuilderData made for `component`; its

@@ -3345,6 +3345,129 @@ customized-move)
         grep -q '^JAM:CAM.MoveBuilder [0-9]' "$work/out" && fail "a page without builder wrote to one"
     done
     ;;
+vector-delta-circular-pages)
+    # The along-vector, delta and circular move pages open by class name on
+    # the stand-in move command. Delta: deltas in the machine coordinate
+    # system, rounded to three places, OK; circular: a sweep typed in
+    # degrees, an arc axis given and dropped, an end at a point, Cancel.
+    examples=$(dirname "$0")/../../examples
+    run 0 classes
+    for entry in VectorDistanceMove:80000007:7 DeltaMove:80000007:7 CircularAboutAxisMove:8000000D:13; do
+        page=${entry%%:*} rest=${entry#*:}
+        has_line "Velkor::CamUI::$page${tab}Velkor::CamUI::CustomizedMove${tab}Velkor::CamUI::$page${tab}0x1200${tab}0x${rest%%:*}${tab}${rest#*:}${tab}yes"
+    done
+    run 0 open Velkor::CamUI::DeltaMove --log --items "$examples/move-delta.items" --host "$examples/move-delta.host" \
+        --script "$examples/move-delta.script"
+    has_line 'Velkor::UICOMP_group "Coordinates"'
+    has_line '  Velkor::UICOMP_enum "" = "MCS" (1)'
+    has_line '  Velkor::UICOMP_double "Delta XM" = 12.5'
+    has_line '  Velkor::UICOMP_double "Delta ZM" = 0'
+    has_line 'Velkor::UICOMP_group "Settings" [collapsed]'
+    has_line '    Velkor::UICOMP_enum "Rounding" = ".001" (7)'
+    # The builder holds the machine intent the labels now name, and the rounding.
+    has_pattern '^DeltaMoveBuilder::GetIntent\(Velkor::CamBuilder::DeltaMoveBuilder#[0-9]+\) -> 1$'
+    has_pattern '^JAM:CAM.RoundPointBuilder 2\([0-9]+, true\) -> 0$'
+    has_pattern '^JAM:CAM.RoundPointBuilder 4\([0-9]+, 7\) -> 0$'
+    has_pattern '^UICOMP::on_apply\(Velkor::CamUI::DeltaMove#[0-9]+\)$'
+    # Without the extended settings there is no rounding.
+    grep -v '^move-extended' "$examples/move-delta.host" >"$work/host"
+    printf 'set "" WCS\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::DeltaMove --items "$examples/move-delta.items" --host "$work/host" --script "$work/script"
+    has_line '  Velkor::UICOMP_double "Delta XC" = 5'
+    grep -q '"Settings"' "$work/out" && fail "a delta page without the extended settings shows Settings"
+    run 0 open Velkor::CamUI::CircularAboutAxisMove --log --items "$examples/move-circular.items" \
+        --host "$examples/move-circular.host" --script "$examples/move-circular.script"
+    has_line '  Velkor::UICOMP_enum "Arc Axis Type" = "Tool Vector" (0)'
+    has_line '  Velkor::UICOMP_vector "Specify Arc Axis Vector" = 0 0 0 [hidden]'
+    has_line '  Velkor::UICOMP_double "Sweep Angle" = 90 [hidden]'
+    has_line '  Velkor::UICOMP_point "End Point" = 5 5 0 [label "##06End Point"]'
+    has_line '  Velkor::UICOMP_group "Extend Motion End" [collapsed]'
+    # The pi the builder held showed as 180 degrees; 90 typed reach it as radians.
+    has_pattern '^UICOMP_doubleFactory::Create\("Sweep Angle", 180, 0\)'
+    has_pattern '^CircularAboutAxisMoveBuilder::SetSweepAngle\(Velkor::CamBuilder::CircularAboutAxisMoveBuilder#[0-9]+, 1.5708\)$'
+    has_pattern '^UIFW::SetFocus\(Velkor::UICOMP_vector#[0-9]+\)$'
+    has_pattern '^JAM:CAM.CircularAboutAxisMoveBuilder 6\([0-9]+, 0\) -> 0$'
+    has_pattern '^UIFW::SetFocus\(Velkor::UICOMP_point#[0-9]+\)$'
+    has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::CircularAboutAxisMove#[0-9]+\)$'
+    # A refused drop of the arc axis is told, and the axis stays specified.
+    { cat "$examples/move-circular.host"; printf 'refuse CAM.CircularAboutAxisMoveBuilder 6 5\n'; } >"$work/host"
+    printf 'set "Arc Axis Type" "Specify Vector"\nset "Specify Arc Axis Vector" 0 0 1\nset "Arc Axis Type" "Tool Vector"\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::CircularAboutAxisMove --log --items "$examples/move-circular.items" --host "$work/host" \
+        --script "$work/script"
+    has_pattern '^UIFW::ReportError\(5, "", 0\)$'
+    has_line '  Velkor::UICOMP_enum "Arc Axis Type" = "Specify Vector" (1)'
+    has_line '  Velkor::UICOMP_vector "Specify Arc Axis Vector" = 0 0 1'
+    # Along a vector to a point: the distance gives way to the end point.
+    printf 'move-root\nmove-before 10 0 0 0 0 1\n' >"$work/host"
+    printf 'set "Vector" 1 0 0\nset "Motion End" "##56Point"\nset "##56Point" 30 0 0\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::VectorDistanceMove --log --items "$examples/move-delta.items" --host "$work/host" \
+        --script "$work/script"
+    has_line 'Velkor::UICOMP_group "Move Definition"'
+    has_line '  Velkor::UICOMP_double "Distance" = 0 [hidden]'
+    has_pattern '^UICOMP_vector::set_option\(Velkor::UICOMP_vector#[0-9]+, 1\)$'
+    grep -q '"Settings"' "$work/out" && fail "an along-vector page without the extended settings shows Settings"
+    # The move collection refuses the page's builder: the Motion group alone, writing nothing.
+    for page in VectorDistanceMove DeltaMove CircularAboutAxisMove; do
+        { cat "$examples/move-circular.host"; printf 'answer "move collection" 1\n'; } >"$work/host"
+        printf 'set "Motion Type" Return\nok\n' >"$work/script"
+        run 0 open Velkor::CamUI::$page --log --items "$examples/move-delta.items" --host "$work/host" \
+            --script "$work/script"
+        shows 'Velkor::UICOMP_group "Motion" [collapsed]'
+        grep -q '"Move Definition"\|"Coordinates"\|^JAM:CAM.MoveBuilder' "$work/out" &&
+            fail "$page without its builder shows its own groups or writes"
+    done
+    ;;
+axis-move-pages)
+    # The move pages along the machine axes, the MCS axes, the tool axis and
+    # normal to it, each opened by class name on the stand-in move builder.
+    examples=$(dirname "$0")/../../examples
+    run 0 classes
+    for page in AlongMachineAxisMove:CustomizedMove:14 AlongMcsAxisMove:Move:4 AlongToolAxisMove:CustomizedMove:4 \
+        NormalToToolAxisMove:CustomizedMove:8; do
+        IFS=: read -r class parent count <<EOF_PAGE
+$page
+EOF_PAGE
+        has_pattern "^Velkor::CamUI::$class${tab}Velkor::CamUI::$parent${tab}Velkor::CamUI::$class${tab}0x1200${tab}0x[0-9A-F]+${tab}$count${tab}yes$"
+    done
+    # Machine axes: A and B on leave C greyed; OK.
+    run 0 open Velkor::CamUI::AlongMachineAxisMove --log --items "$examples/move-machine-axes.items" \
+        --host "$examples/move-machine-axes.host" --script "$examples/move-machine-axes.script"
+    has_line '  Velkor::UICOMP_toggle "A-axis Output" = on'
+    has_line '  Velkor::UICOMP_toggle "B-axis Output" = on'
+    has_line '  Velkor::UICOMP_toggle "C-axis Output" = off [insensitive]'
+    has_line '  Velkor::UICOMP_double "Machine A-axis" = 30'
+    has_line '  Velkor::UICOMP_double "Machine Z-axis" = 0 [insensitive]'
+    has_pattern '^JAM:CAM.MoveCollection 11\([0-9]+, 0, out\) -> 0$'
+    has_pattern '^UICOMP::on_apply\(Velkor::CamUI::AlongMachineAxisMove#[0-9]+\)$'
+    # Cancel: the rotary outputs stay as the builder holds them, all three free.
+    printf 'set "A-axis Output" true\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::AlongMachineAxisMove --log --items "$examples/move-machine-axes.items" \
+        --host "$examples/move-machine-axes.host" --script "$work/script"
+    has_line '  Velkor::UICOMP_toggle "C-axis Output" = off'
+    has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::AlongMachineAxisMove#[0-9]+\)$'
+    # Normal to the tool axis: the stored 0.5 radians shows in degrees, a
+    # typed 90 degrees reaches the builder in radians; rounding is journalled.
+    printf 'cancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::NormalToToolAxisMove --items "$examples/move-normal-axis.items" \
+        --host "$examples/move-normal-axis.host" --script "$work/script"
+    has_line '  Velkor::UICOMP_double "Additional Angle" = 28.647889756541176'
+    run 0 open Velkor::CamUI::NormalToToolAxisMove --log --items "$examples/move-normal-axis.items" \
+        --host "$examples/move-normal-axis.host" --script "$examples/move-normal-axis.script"
+    has_pattern '^NormalToToolAxisMoveBuilder::SetAngle\(Velkor::CamBuilder::NormalToToolAxisMoveBuilder#[0-9]+, 1\.5708\)$'
+    has_pattern '^JAM:CAM.RoundPointBuilder 4\([0-9]+, 5\) -> 0$'
+    has_line '  Velkor::UICOMP_point "End Point" [hidden]'
+    has_pattern '^UICOMP::SetOptionVisibility\(Velkor::UICOMP_vector#[0-9]+, "ON_DIALOG_BAR", false\)$'
+    # The move collection refuses: every page shows its Motion group alone.
+    { cat "$examples/move-machine-axes.host"; printf 'answer "move collection" 1\n'; } >"$work/host"
+    printf 'set "Motion Type" Return\nok\n' >"$work/script"
+    for class in AlongMachineAxisMove AlongMcsAxisMove AlongToolAxisMove NormalToToolAxisMove; do
+        run 0 open "Velkor::CamUI::$class" --log --items "$examples/move-machine-axes.items" --host "$work/host" \
+            --script "$work/script"
+        has_line "dialog items: 1 (the items the host made for the dialog's own layout)"
+        shows 'Velkor::UICOMP_group "Motion" [collapsed]'
+        grep -q '^JAM:CAM.MoveBuilder [0-9]' "$work/out" && fail "$class without builder wrote to one"
+    done
+    ;;
 geometry-groups)
     # The geometry-group and MCS-group dialogs on their group builders.
     examples=$(dirname "$0")/../../examples
