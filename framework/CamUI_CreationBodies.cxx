@@ -55,7 +55,7 @@ void InitCreateWithoutBuilder(UICOMP* component)
     component->post_init();
 }
 
-void InitCreateOnBuilderData(UICOMP* component, CamBuilder::ParamBuilder* builder)
+void InitCreateOnBuilderData(UICOMP* component, JAX_BUILDER* builder)
 {
     if (!component)
         return;
