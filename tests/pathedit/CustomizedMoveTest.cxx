@@ -4,6 +4,7 @@
 // page left without a builder.
 #include "DialogFixture.hxx"
 #include "JournalLog.hxx"
+#include "MovePageFixture.hxx"
 #include "Probes.hxx"
 
 #include <functional>
@@ -81,49 +82,8 @@ std::string RowText(const CustomizedMove* page, int row)
 
 } // namespace
 
-class CustomizedMoveTest : public DialogTest {
+class CustomizedMoveTest : public MovePageFixture {
 protected:
-    void SetUp() override
-    {
-        DialogTest::SetUp();
-        m_container = host_create<Velkor::CamBuilder::SubopRootContainer>("Velkor::CamBuilder::SubopRootContainer");
-        m_operation = host_create<Velkor::OPR>("Velkor::OPR");
-        m_container->SetOperation(m_operation);
-        for (double x : {10.0, 20.0}) {
-            m_moves.push_back(m_container->AddSubop(x < 15.0 ? "FIRST" : "SECOND"));
-            Velkor::CEVENT_motion_s motion{};
-            motion.endPoint[0] = x;
-            motion.endAxis[2] = 1.0;
-            m_container->AddMotion(motion);
-        }
-        // A move is made after the second one.
-        m_container->SetCurrentSubop(m_moves[1]);
-        use_command(nullptr);
-    }
-
-    void TearDown() override
-    {
-        m_session.reset();
-        OM_delete_object(m_data);
-        m_data = nullptr;
-        OM_delete_object(m_command);
-        m_builder = nullptr;
-        OM_delete_object(m_container);
-        OM_delete_object(m_operation);
-        DialogTest::TearDown();
-    }
-
-    void use_command(Velkor::Cam::ISubop* edited)
-    {
-        OM_delete_object(m_data);
-        if (m_command != m_builder)
-            OM_delete_object(m_builder);
-        OM_delete_object(m_command);
-        m_command = Velkor::CamBuilder::SubopMoveBuilderFactory::Create(m_container, edited);
-        m_builder = m_command;
-        m_data = CstdBuilderDataObjectFactory::Create(m_command);
-    }
-
     CustomizedMoveTestPage* open_page(const Declare& declare = nullptr)
     {
         artisan::declare_move_builders(declare);
@@ -145,10 +105,6 @@ protected:
         return texts;
     }
 
-    Velkor::CamBuilder::SubopRootContainer* m_container = nullptr;
-    Velkor::OPR* m_operation = nullptr;
-    Velkor::CamBuilder::SubopMoveBuilder* m_command = nullptr;
-    std::vector<Velkor::Cam::Subop*> m_moves;
 };
 
 TEST_F(CustomizedMoveTest, EachDeclaredParameterListGivesItsRowsAndDialogItems)

@@ -3,6 +3,7 @@
 // before and after the move.
 #include "DialogFixture.hxx"
 #include "JournalLog.hxx"
+#include "MovePageFixture.hxx"
 #include "Probes.hxx"
 
 #include <array>
@@ -23,41 +24,13 @@
 
 namespace Velkor::CamUI {
 
-class MovePageTest : public DialogTest {
+// The page opens on the command that makes a move after the second move.
+class MovePageTest : public MovePageFixture {
 protected:
-    void SetUp() override
-    {
-        DialogTest::SetUp();
-        m_container = host_create<Velkor::CamBuilder::SubopRootContainer>("Velkor::CamBuilder::SubopRootContainer");
-        m_operation = host_create<Velkor::OPR>("Velkor::OPR");
-        m_container->SetOperation(m_operation);
-        for (double x : {10.0, 20.0}) {
-            m_moves.push_back(m_container->AddSubop(x < 15.0 ? "FIRST" : "SECOND"));
-            Velkor::CEVENT_motion_s motion{};
-            motion.endPoint[0] = x;
-            motion.endAxis[2] = 1.0;
-            m_container->AddMotion(motion);
-        }
-        // The page opens on the command that makes a move after the second one.
-        m_container->SetCurrentSubop(m_moves[1]);
-        OM_delete_object(m_data);
-        OM_delete_object(m_builder);
-        m_command = Velkor::CamBuilder::SubopMoveBuilderFactory::Create(m_container, nullptr);
-        m_builder = m_command;
-        m_data = CstdBuilderDataObjectFactory::Create(m_command);
-    }
-
     void TearDown() override
     {
-        m_session.reset();
-        OM_delete_object(m_data);
-        m_data = nullptr;
-        OM_delete_object(m_command);
-        m_builder = nullptr;
-        OM_delete_object(m_container);
-        OM_delete_object(m_operation);
+        MovePageFixture::TearDown();
         EXPECT_EQ(pathcalc::live_move_modes(), 0);
-        DialogTest::TearDown();
     }
 
     MoveTestPage* open_page()
@@ -86,10 +59,6 @@ protected:
         m_session->deliver(changed);
     }
 
-    Velkor::CamBuilder::SubopRootContainer* m_container = nullptr;
-    Velkor::OPR* m_operation = nullptr;
-    Velkor::CamBuilder::SubopMoveBuilder* m_command = nullptr;
-    std::vector<Velkor::Cam::Subop*> m_moves;
 };
 
 TEST_F(MovePageTest, TheMotionGroupShowsTheBuildersValuesAndWritesEachChangeThroughTheJournal)

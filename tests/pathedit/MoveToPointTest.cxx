@@ -2,6 +2,7 @@
 // rounding of the end point, on the stand-in move-to-point builder.
 #include "DialogFixture.hxx"
 #include "JournalLog.hxx"
+#include "MovePageFixture.hxx"
 #include "Probes.hxx"
 
 #include <array>
@@ -58,34 +59,8 @@ Triple DirectionOf(Velkor::OM::tag_t direction)
 
 } // namespace
 
-class MoveToPointTest : public DialogTest {
+class MoveToPointTest : public MovePageFixture {
 protected:
-    void SetUp() override
-    {
-        DialogTest::SetUp();
-        m_container = host_create<Velkor::CamBuilder::SubopRootContainer>("Velkor::CamBuilder::SubopRootContainer");
-        m_operation = host_create<Velkor::OPR>("Velkor::OPR");
-        m_container->SetOperation(m_operation);
-        m_container->SetCurrentSubop(m_container->AddSubop("MOVE"));
-        OM_delete_object(m_data);
-        OM_delete_object(m_builder);
-        m_command = Velkor::CamBuilder::SubopMoveBuilderFactory::Create(m_container, nullptr);
-        m_builder = m_command;
-        m_data = CstdBuilderDataObjectFactory::Create(m_command);
-    }
-
-    void TearDown() override
-    {
-        m_session.reset();
-        OM_delete_object(m_data);
-        m_data = nullptr;
-        OM_delete_object(m_command);
-        m_builder = nullptr;
-        OM_delete_object(m_container);
-        OM_delete_object(m_operation);
-        DialogTest::TearDown();
-    }
-
     MoveToPoint* open_page(const DeclareToPoint& declare = nullptr)
     {
         artisan::declare_move_builders([declare](Velkor::CamBuilder::MoveBuilder* made) {
@@ -138,9 +113,6 @@ protected:
         return text;
     }
 
-    Velkor::CamBuilder::SubopRootContainer* m_container = nullptr;
-    Velkor::OPR* m_operation = nullptr;
-    Velkor::CamBuilder::SubopMoveBuilder* m_command = nullptr;
 };
 
 // Rounding belongs to the extended settings the root container offers.
