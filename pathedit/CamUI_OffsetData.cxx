@@ -84,6 +84,17 @@ bool OffsetData::ShowFaceNormal()
     return true;
 }
 
+bool OffsetData::ShowKeptDirection()
+{
+    double at[3] = {0.0, 0.0, 0.0};
+    double kept[3] = {0.0, 0.0, 1.0};
+    if (!OffsetPoint(at) || !m_builder->AskOffsetDirection(kept))
+        return false;
+    m_offsetDirection->set_direction(kept);
+    m_offsetDirection->set_origin(at);
+    return true;
+}
+
 void OffsetData::PlaceVector(const double direction[3])
 {
     double at[3] = {0.0, 0.0, 0.0};
@@ -113,7 +124,10 @@ void OffsetData::SetComponentVisibility(bool recomputeNormal)
     }
     const bool specifyVector = m_offsetType->ask_value() == OffsetDataSpecifyVector;
     if (m_builder->GetOffsetType() != OffsetDataSpecifyVector || recomputeNormal) {
-        ShowFaceNormal();
+        // Shown again on the same point, the arrow keeps the direction the
+        // builder keeps (reversed or not); a new point takes its face normal.
+        if (recomputeNormal || !ShowKeptDirection())
+            ShowFaceNormal();
         double along[3] = {0.0, 0.0, 1.0};
         // A vector the user gave moves with the point; otherwise it starts along the normal.
         if (specifyVector && m_offsetVector->ask_direction_tag() != 0)

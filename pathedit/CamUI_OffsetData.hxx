@@ -33,6 +33,8 @@ private:
     bool OffsetPoint(double at[3]) const;
     // The face normal at the offset point, shown by the arrow there; false without a face.
     bool ShowFaceNormal();
+    // The direction the builder keeps, shown by the arrow at the offset point; false when it keeps none.
+    bool ShowKeptDirection();
     // The vector block shows `direction` at the offset point, and the builder holds it.
     void PlaceVector(const double direction[3]);
     void ShowVectorChoice(bool specifyVector);

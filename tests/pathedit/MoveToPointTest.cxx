@@ -236,6 +236,11 @@ TEST_F(MoveToPointTest, APointPickedOnAFaceIsOffsetAlongItsNormalOrAGivenVector)
     m_session->deliver(arrow);
     ASSERT_TRUE(offset->AskOffsetDirection(kept.data()));
     EXPECT_EQ(kept, (Triple{0, -1, 0}));
+    // Shown again (the dialog asks for its items), the arrow stays reversed.
+    offset_block()->SetComponentVisibility(false);
+    EXPECT_EQ(ArrowDirection(offset_block()), (Triple{0, -1, 0}));
+    ASSERT_TRUE(offset->AskOffsetDirection(kept.data()));
+    EXPECT_EQ(kept, (Triple{0, -1, 0}));
 
     choose_offset(1);
     EXPECT_EQ(shown(), "1101");
