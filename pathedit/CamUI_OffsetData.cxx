@@ -34,8 +34,8 @@ void OffsetData::InitCreate(Velkor::CamBuilder::OffsetDataBuilder* builder)
     if (builder)
         builder->AskOffsetDirection(along);
 
-    Velkor::UICOMP_point* point =
-        Velkor::UICOMP_pointFactory::Create("##31Point", builder ? builder->GetPoint() : 0, OffsetDataSmartUpdate, false);
+    Velkor::UICOMP_point* point = Velkor::UICOMP_pointFactory::Create("##31Point", builder ? builder->GetPoint() : 0,
+                                                                      OffsetDataSmartUpdate, false);
     point->set_visibility(false);
     set_m_point(point);
     set_m_offsetType(Velkor::UICOMP_enumFactory::Create("Offset Direction", 2, OffsetDataTypeChoices));
@@ -45,7 +45,8 @@ void OffsetData::InitCreate(Velkor::CamBuilder::OffsetDataBuilder* builder)
     arrow->set_direction(along);
     set_m_offsetDirection(arrow);
     // No direction of its own until the user gives one: only its place.
-    Velkor::UICOMP_vector* vector = Velkor::UICOMP_vectorFactory::Create("Specify Offset Vector", 0, OffsetDataSmartUpdate);
+    Velkor::UICOMP_vector* vector =
+        Velkor::UICOMP_vectorFactory::Create("Specify Offset Vector", 0, OffsetDataSmartUpdate);
     vector->set_origin(at);
     set_m_offsetVector(vector);
     set_m_offsetDistance(Velkor::UICOMP_doubleFactory::Create("Offset Distance", 0.0, 0));

@@ -112,7 +112,6 @@ protected:
             text += offset_widget<Velkor::UICOMP>(member)->is_visible() ? "1" : "0";
         return text;
     }
-
 };
 
 // Rounding belongs to the extended settings the root container offers.
