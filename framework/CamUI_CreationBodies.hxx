@@ -22,8 +22,7 @@ class CamDataList;
 void InitCreateOnBuilder(Velkor::UICOMP* component, Velkor::JAX_BASE_BUILDER* builder);
 // init without data, then post_init.
 void InitCreateWithoutBuilder(Velkor::UICOMP* component);
-// init on a new builder data object wrapping `builder`, then post_init. Any
-// builder will do: the move pages' is the move command, no parameter builder.
+// init on a new builder data object wrapping `builder`, then post_init.
 void InitCreateOnBuilderData(Velkor::UICOMP* component, Velkor::JAX_BUILDER* builder);
 void CallPostInit(Velkor::UICOMP* component);
 

@@ -40,6 +40,12 @@ void UICOMP_point::set_scope(int scope)
     m_scope = scope;
 }
 
+void UICOMP_point::SetCoordOption(int option)
+{
+    standin::record("UICOMP_point::SetCoordOption", standin::args(this, option));
+    m_coordOption = option;
+}
+
 void UICOMP_point::SetAllowApparentIntersection(bool allow)
 {
     standin::record("UICOMP_point::SetAllowApparentIntersection", standin::args(this, allow));

@@ -22,6 +22,9 @@ public:
     void SetEnableFacetSelection(bool enable);
     // The block's place in the selection steps of its dialog.
     void SetStepStatus(int status);
+    // Whether the block offers its coordinate option (0: it does not).
+    void SetCoordOption(int option);
+    int coord_option() const { return m_coordOption; }
     // Bound to a builder, the block makes a new smart point there, whose tag the builder takes.
     void set_point(const double point[3]);
     void ask_point(double point[3]) const;
@@ -85,6 +88,7 @@ private:
     int m_updateOption = 0;
     int m_scope = 0;
     int m_stepStatus = 0;
+    int m_coordOption = 1;
     bool m_apparentIntersection = false;
     bool m_facetSelection = false;
     bool m_hasFocus = false;

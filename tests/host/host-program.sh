@@ -3468,6 +3468,66 @@ EOF_PAGE
         grep -q '^JAM:CAM.MoveBuilder [0-9]' "$work/out" && fail "$class without builder wrote to one"
     done
     ;;
+move-to-point)
+    # The move-to-point page on the stand-in move-to-point builder: a point
+    # picked on a face is the offset builder's point; the offset goes along a
+    # vector of the user's by 5 instead of the face normal, and the end is
+    # rounded to three decimals.
+    examples=$(dirname "$0")/../../examples
+    run 0 classes
+    has_line "Velkor::CamUI::MoveToPoint${tab}Velkor::CamUI::CustomizedMove${tab}Velkor::CamUI::MoveToPoint${tab}0x1200${tab}0x80000005${tab}5${tab}yes"
+    has_line "Velkor::CamUI::OffsetData${tab}Velkor::UICOMP${tab}Velkor::CamUI::OffsetData${tab}0x1200${tab}0x80000006${tab}6${tab}yes"
+    run 0 open Velkor::CamUI::MoveToPoint --log --items "$examples/move-to-point.items" \
+        --host "$examples/move-to-point.host" --script "$examples/move-to-point.script"
+    shows 'Velkor::UICOMP_group "Move Definition"'
+    has_line '  Velkor::UICOMP_point "Point" = 10 20 30 [label "##26Point"]'
+    shows '    Velkor::UICOMP_point "Point" [label "##31Point"] [hidden]'
+    has_line '    Velkor::UICOMP_enum "Offset Direction" = "Specify Vector" (1)'
+    shows '    Velkor::UICOMP_direction "" [hidden]'
+    has_line '    Velkor::UICOMP_vector "Specify Offset Vector" = 1 0 0'
+    has_line '    Velkor::UICOMP_double "Offset Distance" = 5'
+    shows 'Velkor::UICOMP_group "Settings" [collapsed]'
+    has_line '    Velkor::UICOMP_enum "Rounding" = ".001" (7)'
+    # The picked point goes to the offset builder, which keeps the face
+    # normal there; the vector the user gives is placed at the point.
+    point=$(sed -nE 's/^OffsetDataBuilder::SetPoint\(Velkor::CamBuilder::OffsetDataBuilder#[0-9]+, ([1-9][0-9]*)\)$/\1/p' "$work/out")
+    [ -n "$point" ] || fail "the offset builder did not get the picked point"
+    has_pattern "^OffsetDataBuilder::GetPoint\(Velkor::CamBuilder::OffsetDataBuilder#[0-9]+\) -> $point$"
+    has_pattern '^DIRR_ask_surf_direction\([0-9]+\) -> 0, 0, 1$'
+    has_pattern '^OffsetDataBuilder::StoreFaceDirection\(Velkor::CamBuilder::OffsetDataBuilder#[0-9]+, [1-9][0-9]*\)$'
+    has_pattern '^DIRECTION_create\(10, 20, 30, 1, 0, 0\) -> [1-9][0-9]*$'
+    has_pattern '^JAM:CAM.RoundPointBuilder 2\([0-9]+, true\) -> 0$'
+    has_pattern '^JAM:CAM.RoundPointBuilder 4\([0-9]+, 7\) -> 0$'
+    grep -q '^JAM:CAM.MoveBuilder [0-9]' "$work/out" && fail "the Motion group wrote what the user left"
+    # Cancel after the pick: the point went to the offset builder, the rounding stays unwritten.
+    printf 'set "##26Point" 1 2 3\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::MoveToPoint --log --items "$examples/move-to-point.items" \
+        --host "$examples/move-to-point.host" --script "$work/script"
+    has_pattern '^OffsetDataBuilder::SetPoint\(Velkor::CamBuilder::OffsetDataBuilder#[0-9]+, [1-9][0-9]*\)$'
+    has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::MoveToPoint#[0-9]+\)$'
+    grep -q '^JAM:CAM.RoundPointBuilder' "$work/out" && fail "a cancelled page wrote the rounding"
+    # A point off any face cannot be offset: every offset widget stays hidden;
+    # without the extended settings there is no rounding.
+    printf 'move-root\nmove-offset fixed\n' >"$work/host"
+    printf 'set "##26Point" 1 2 3\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::MoveToPoint --log --items "$examples/move-to-point.items" \
+        --host "$work/host" --script "$work/script"
+    shows '    Velkor::UICOMP_enum "Offset Direction" [hidden]'
+    shows '    Velkor::UICOMP_direction "" [hidden]'
+    shows '    Velkor::UICOMP_vector "Specify Offset Vector" [hidden]'
+    shows '    Velkor::UICOMP_double "Offset Distance" [hidden]'
+    has_pattern '^OffsetDataBuilder::CanOffsetPoint\(Velkor::CamBuilder::OffsetDataBuilder#[0-9]+\) -> false$'
+    grep -qF '"Settings"' "$work/out" && fail "rounding shown without the extended settings"
+    # The move collection refuses the page's builder: the Motion group alone, writing nothing.
+    { cat "$examples/move-to-point.host"; printf 'answer "move collection" 1\n'; } >"$work/host"
+    printf 'set "Motion Type" Return\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::MoveToPoint --log --items "$examples/move-to-point.items" \
+        --host "$work/host" --script "$work/script"
+    shows 'Velkor::UICOMP_group "Motion" [collapsed]'
+    grep -qF '"Move Definition"' "$work/out" && fail "a page without builder shows its point"
+    grep -q '^JAM:CAM.MoveBuilder [0-9]' "$work/out" && fail "a page without builder wrote to one"
+    grep -q '^MoveToPointBuilder::' "$work/out" && fail "a page without builder asked one"
+    ;;
 geometry-groups)
     # The geometry-group and MCS-group dialogs on their group builders.
     examples=$(dirname "$0")/../../examples

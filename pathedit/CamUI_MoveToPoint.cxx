@@ -1,0 +1,96 @@
+#include "pathedit/CamUI_MoveToPoint.hxx"
+
+#include "artisan/MovePageBuilders.hxx"
+#include "artisan/SubopRootContainer.hxx"
+#include "blocks/Selectors.hxx"
+#include "frameset/Widgets.hxx"
+#include "framework/CamUI_CreationBodies.hxx"
+#include "pathedit/CamUI_MovePageMotion.hxx"
+#include "pathedit/CamUI_OffsetData.hxx"
+#include "pathedit/CamUI_RoundPoint.hxx"
+
+namespace Velkor::CamUI {
+
+namespace {
+
+// "CAM.MoveCollection": the builder of a move to a point.
+constexpr int MoveToPointCollection = 2;
+constexpr int MoveToPointSmartUpdate = 2;
+
+} // namespace
+
+void MoveToPoint::implement_init(Velkor::OM::MethodicObject* data)
+{
+    set_label("Move To Point");
+    set_cue("Specify point");
+    Velkor::CamBuilder::MoveBuilder* made = MovePageMotion::MakePageBuilder(data, MoveToPointCollection);
+    if (!made)
+        return;
+    SetBuilder(made);
+    InitComponentValues();
+    auto* builder = dynamic_cast<Velkor::CamBuilder::MoveToPointBuilder*>(made);
+    if (!builder)
+        return;
+
+    Velkor::UICOMP_point* point =
+        Velkor::UICOMP_pointFactory::Create("##26Point", builder->GetPoint(), MoveToPointSmartUpdate, false);
+    point->set_parent_builder(builder, "point");
+    point->SetCoordOption(0);
+    set_m_point(point);
+    if (Velkor::CamBuilder::OffsetDataBuilder* offset = builder->GetOffsetDataBuilder())
+        set_m_offsetData(OffsetDataFactory::Create(offset));
+    Velkor::UICOMP* definition[] = {m_point, m_offsetData};
+    set_m_definitionGroup(Velkor::UICOMP_groupFactory::Create("Move Definition", m_offsetData ? 2 : 1, definition));
+
+    Velkor::CamBuilder::SubopRootContainer* container = GetSubopMoveBuilder(data)->GetRootContainer();
+    if (container && container->AskExtendedSettings()) {
+        set_m_roundPoint(RoundPointFactory::Create(builder->GetRoundPointBuilder()));
+        Velkor::UICOMP* settings[] = {m_roundPoint};
+        set_m_settingsGroup(Velkor::UICOMP_groupFactory::Create("Settings", 1, settings));
+        m_settingsGroup->set_expanded(false);
+    }
+
+    if (MovePageMotion::ShowsProtectedMove(MovePageMotion::OwningOperation(data))) {
+        SetProtectedMoveVisibility(true);
+        SetMotionExpanded(true);
+    }
+}
+
+void MoveToPoint::implement_destroy() { ReleaseBuilderData(this); }
+
+int MoveToPoint::GetComponentCount(int itemCode)
+{
+    if (itemCode == DefinitionGroupItem)
+        return m_definitionGroup ? 1 : 0;
+    if (itemCode == SettingsGroupItem)
+        return m_settingsGroup ? 1 : 0;
+    return CustomizedMove::GetComponentCount(itemCode);
+}
+
+void MoveToPoint::GetComponents(int itemCode, int position, Velkor::UICOMP*** components, int* count)
+{
+    if (itemCode == DefinitionGroupItem)
+        AnswerComponents({m_definitionGroup}, components, count);
+    else if (itemCode == SettingsGroupItem)
+        AnswerComponents({m_settingsGroup}, components, count);
+    else
+        CustomizedMove::GetComponents(itemCode, position, components, count);
+}
+
+// A picked point becomes the point the offset is taken from.
+Velkor::OM::UpdateResult MoveToPoint::update()
+{
+    const Velkor::OM::UpdateResult answer = CustomizedMove::update();
+    if (!m_point || !m_point->ask_event())
+        return answer;
+    const Velkor::OM::tag_t picked = m_point->ask_point_tag();
+    Velkor::CamBuilder::OffsetDataBuilder* offset = m_offsetData ? m_offsetData->GetOffsetBuilder() : nullptr;
+    if (picked != 0 && offset) {
+        offset->SetPoint(picked);
+        if (offset->HasPoint())
+            m_offsetData->SetComponentVisibility(true);
+    }
+    return Velkor::OM::UpdateHandled;
+}
+
+} // namespace Velkor::CamUI
