@@ -55,7 +55,7 @@ void InitCreateWithoutBuilder(UICOMP* component)
     component->post_init();
 }
 
-void InitCreateOnBuilderData(UICOMP* component, JAX_BUILDER* builder)
+void InitCreateOnBuilderData(UICOMP* component, CamBuilder::ParamBuilder* builder)
 {
     if (!component)
         return;

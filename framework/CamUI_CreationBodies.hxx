@@ -6,8 +6,10 @@
 namespace Velkor {
 class UICOMP;
 class JAX_BASE_BUILDER;
-class JAX_BUILDER;
 class PARAM;
+namespace CamBuilder {
+class ParamBuilder;
+}
 namespace OM {
 class Object;
 }
@@ -23,7 +25,7 @@ void InitCreateOnBuilder(Velkor::UICOMP* component, Velkor::JAX_BASE_BUILDER* bu
 // init without data, then post_init.
 void InitCreateWithoutBuilder(Velkor::UICOMP* component);
 // init on a new builder data object wrapping `builder`, then post_init.
-void InitCreateOnBuilderData(Velkor::UICOMP* component, Velkor::JAX_BUILDER* builder);
+void InitCreateOnBuilderData(Velkor::UICOMP* component, Velkor::CamBuilder::ParamBuilder* builder);
 void CallPostInit(Velkor::UICOMP* component);
 
 // Deletes the data objects InitCreateOnBuilderData made for `component`; its

@@ -1,11 +1,12 @@
 #include "pathedit/CamUI_AlongMachineAxisMove.hxx"
 
 #include "artisan/MovePageBuilders.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
-#include "frameset/Widgets.hxx"
 #include "pathedit/CamUI_MovePageMotion.hxx"
 #include "pathedit/CamUI_MovePageSettings.hxx"
+#include "pathedit/CamUI_MovePageStart.hxx"
 
 namespace Velkor::CamUI {
 
@@ -39,24 +40,14 @@ bool MachineAxisOutput(Velkor::CamBuilder::AlongMachineAxisMoveBuilder* builder,
 
 } // namespace
 
-void AlongMachineAxisMove::InitCreate(Velkor::CamBuilder::SubopMoveBuilder* builder)
-{
-    InitCreateOnBuilderData(this, builder);
-}
-
 void AlongMachineAxisMove::implement_destroy() { ReleaseBuilderData(this); }
 
 void AlongMachineAxisMove::implement_init(Velkor::OM::MethodicObject* data)
 {
-    auto* builder = dynamic_cast<Velkor::CamBuilder::AlongMachineAxisMoveBuilder*>(
-        MovePageMotion::MakePageBuilder(data, MachineAxesMoveCollection));
-    // Refused, the page keeps its Motion group alone.
+    auto* builder = StartMovePage<Velkor::CamBuilder::AlongMachineAxisMoveBuilder>(
+        this, data, MachineAxesMoveCollection, "Machine Axes Move", "Specify distance along the machine axis");
     if (!builder)
         return;
-    SetBuilder(builder);
-    InitComponentValues();
-    set_label("Machine Axes Move");
-    set_cue("Specify distance along the machine axis");
     Velkor::UICOMP* members[MachineAxisCount * 2];
     for (int axis = 0; axis < MachineAxisCount; ++axis) {
         const MachineAxisNames& names = MachineAxes[axis];

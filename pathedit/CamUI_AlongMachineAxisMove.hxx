@@ -16,8 +16,6 @@ namespace Velkor::CamUI {
 class AlongMachineAxisMove : public CustomizedMove {
     CAMUI_CLASS(AlongMachineAxisMove)
 public:
-    void InitCreate(Velkor::CamBuilder::SubopMoveBuilder* builder);
-
     // The rotary rule on the A, B and C output toggles; unless `fromWidgets`,
     // a toggle counts as off also where the builder does not output its axis.
     void ResolveAxesAvailable(bool fromWidgets);

@@ -1,11 +1,12 @@
 #include "pathedit/CamUI_AlongMcsAxisMove.hxx"
 
 #include "artisan/MovePageBuilders.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
-#include "frameset/Widgets.hxx"
 #include "pathedit/CamUI_MovePageMotion.hxx"
 #include "pathedit/CamUI_MovePageSettings.hxx"
+#include "pathedit/CamUI_MovePageStart.hxx"
 
 namespace Velkor::CamUI {
 
@@ -16,24 +17,14 @@ constexpr int McsAxesMoveCollection = 7;
 
 } // namespace
 
-void AlongMcsAxisMove::InitCreate(Velkor::CamBuilder::SubopMoveBuilder* builder)
-{
-    InitCreateOnBuilderData(this, builder);
-}
-
 void AlongMcsAxisMove::implement_destroy() { ReleaseBuilderData(this); }
 
 void AlongMcsAxisMove::implement_init(Velkor::OM::MethodicObject* data)
 {
-    auto* builder = dynamic_cast<Velkor::CamBuilder::AlongMcsAxisMoveBuilder*>(
-        MovePageMotion::MakePageBuilder(data, McsAxesMoveCollection));
-    // Refused, the page keeps its Motion group alone.
+    auto* builder = StartMovePage<Velkor::CamBuilder::AlongMcsAxisMoveBuilder>(
+        this, data, McsAxesMoveCollection, "Move along MCS Axis", "Specify distance along the MCS axis");
     if (!builder)
         return;
-    SetBuilder(builder);
-    InitComponentValues();
-    set_label("Move along MCS Axis");
-    set_cue("Specify distance along the MCS axis");
     const char* const labels[] = {"MCS X-axis", "MCS Y-axis", "MCS Z-axis"};
     const char* const properties[] = {"xAxis", "yAxis", "zAxis"};
     Velkor::UICOMP* fields[3];

@@ -10,8 +10,6 @@ namespace Velkor::CamUI {
 class AlongMcsAxisMove : public Move {
     CAMUI_CLASS(AlongMcsAxisMove)
 public:
-    void InitCreate(Velkor::CamBuilder::SubopMoveBuilder* builder);
-
     Velkor::OM::UpdateResult update() override;
     int ask_num_dialog_items() override;
     void ask_dialog_items(MT_item_s* items) override;

@@ -1,11 +1,12 @@
 #include "pathedit/CamUI_AlongToolAxisMove.hxx"
 
 #include "artisan/MovePageBuilders.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
-#include "frameset/Widgets.hxx"
 #include "pathedit/CamUI_MovePageMotion.hxx"
 #include "pathedit/CamUI_MovePageSettings.hxx"
+#include "pathedit/CamUI_MovePageStart.hxx"
 
 namespace Velkor::CamUI {
 
@@ -16,24 +17,14 @@ constexpr int ToolAxisMoveCollection = 5;
 
 } // namespace
 
-void AlongToolAxisMove::InitCreate(Velkor::CamBuilder::SubopMoveBuilder* builder)
-{
-    InitCreateOnBuilderData(this, builder);
-}
-
 void AlongToolAxisMove::implement_destroy() { ReleaseBuilderData(this); }
 
 void AlongToolAxisMove::implement_init(Velkor::OM::MethodicObject* data)
 {
-    auto* builder = dynamic_cast<Velkor::CamBuilder::AlongToolAxisMoveBuilder*>(
-        MovePageMotion::MakePageBuilder(data, ToolAxisMoveCollection));
-    // Refused, the page keeps its Motion group alone.
+    auto* builder = StartMovePage<Velkor::CamBuilder::AlongToolAxisMoveBuilder>(this, data, ToolAxisMoveCollection,
+                                                                                "Distance Move", "Specify Distance");
     if (!builder)
         return;
-    SetBuilder(builder);
-    InitComponentValues();
-    set_label("Distance Move");
-    set_cue("Specify Distance");
     Velkor::UICOMP_double* distance = Velkor::UICOMP_doubleFactory::Create("Distance", builder->GetDistance(), 0);
     distance->set_parent_builder(builder, "distance");
     set_m_distance(distance);

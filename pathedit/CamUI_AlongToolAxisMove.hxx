@@ -10,8 +10,6 @@ namespace Velkor::CamUI {
 class AlongToolAxisMove : public CustomizedMove {
     CAMUI_CLASS(AlongToolAxisMove)
 public:
-    void InitCreate(Velkor::CamBuilder::SubopMoveBuilder* builder);
-
     int GetComponentCount(int itemCode) override;
     void GetComponents(int itemCode, int position, Velkor::UICOMP*** components, int* count) override;
     Velkor::OM::UpdateResult update() override;

@@ -13,9 +13,9 @@ namespace Velkor::CamUI {
 // The page's own builder of class B from "CAM.MoveCollection"
 // `collectionOperation`, made the page's builder with the Motion widgets
 // loaded and the page titled; null when the collection refuses (the page
-// then keeps its Motion group alone).
-template <class B>
-B* StartMovePage(CustomizedMove* page, Velkor::OM::MethodicObject* data, int collectionOperation, const char* title,
+// then keeps its Motion group alone). Any move page, of either base.
+template <class B, class Page>
+B* StartMovePage(Page* page, Velkor::OM::MethodicObject* data, int collectionOperation, const char* title,
                  const char* cue)
 {
     Velkor::CamBuilder::MoveBuilder* made = MovePageMotion::MakePageBuilder(data, collectionOperation);

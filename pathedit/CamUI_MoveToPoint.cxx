@@ -6,6 +6,8 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "pathedit/CamUI_MovePageMotion.hxx"
+#include "pathedit/CamUI_MovePageSettings.hxx"
+#include "pathedit/CamUI_MovePageStart.hxx"
 #include "pathedit/CamUI_OffsetData.hxx"
 #include "pathedit/CamUI_RoundPoint.hxx"
 
@@ -21,14 +23,8 @@ constexpr int MoveToPointSmartUpdate = 2;
 
 void MoveToPoint::implement_init(Velkor::OM::MethodicObject* data)
 {
-    set_label("Move To Point");
-    set_cue("Specify point");
-    Velkor::CamBuilder::MoveBuilder* made = MovePageMotion::MakePageBuilder(data, MoveToPointCollection);
-    if (!made)
-        return;
-    SetBuilder(made);
-    InitComponentValues();
-    auto* builder = dynamic_cast<Velkor::CamBuilder::MoveToPointBuilder*>(made);
+    auto* builder = StartMovePage<Velkor::CamBuilder::MoveToPointBuilder>(this, data, MoveToPointCollection,
+                                                                          "Move To Point", "Specify point");
     if (!builder)
         return;
 
@@ -42,18 +38,12 @@ void MoveToPoint::implement_init(Velkor::OM::MethodicObject* data)
     Velkor::UICOMP* definition[] = {m_point, m_offsetData};
     set_m_definitionGroup(Velkor::UICOMP_groupFactory::Create("Move Definition", m_offsetData ? 2 : 1, definition));
 
-    Velkor::CamBuilder::SubopRootContainer* container = GetSubopMoveBuilder(data)->GetRootContainer();
-    if (container && container->AskExtendedSettings()) {
-        set_m_roundPoint(RoundPointFactory::Create(builder->GetRoundPointBuilder()));
-        Velkor::UICOMP* settings[] = {m_roundPoint};
-        set_m_settingsGroup(Velkor::UICOMP_groupFactory::Create("Settings", 1, settings));
-        m_settingsGroup->set_expanded(false);
+    if (OffersExtendedSettings(data)) {
+        const MovePageSettings::Settings settings = MovePageSettings::Make(builder->GetRoundPointBuilder());
+        set_m_roundPoint(settings.rounding);
+        set_m_settingsGroup(settings.group);
     }
-
-    if (MovePageMotion::ShowsProtectedMove(MovePageMotion::OwningOperation(data))) {
-        SetProtectedMoveVisibility(true);
-        SetMotionExpanded(true);
-    }
+    MovePageSettings::ShowProtectedMoveOf(this, data);
 }
 
 void MoveToPoint::implement_destroy() { ReleaseBuilderData(this); }

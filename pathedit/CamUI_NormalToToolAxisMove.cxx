@@ -2,12 +2,13 @@
 
 #include "artisan/MovePageBuilders.hxx"
 #include "blocks/Selectors.hxx"
-#include "framework/CamUI_CreationBodies.hxx"
-#include "framework/CamUI_DialogItems.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_CreationBodies.hxx"
+#include "framework/CamUI_DialogItems.hxx"
 #include "pathedit/CamUI_MovePageMotion.hxx"
 #include "pathedit/CamUI_MovePageSettings.hxx"
+#include "pathedit/CamUI_MovePageStart.hxx"
 
 namespace Velkor::CamUI {
 
@@ -30,24 +31,14 @@ void NormalMoveHideBlockOptions(Velkor::UICOMP* block)
 
 } // namespace
 
-void NormalToToolAxisMove::InitCreate(Velkor::CamBuilder::SubopMoveBuilder* builder)
-{
-    InitCreateOnBuilderData(this, builder);
-}
-
 void NormalToToolAxisMove::implement_destroy() { ReleaseBuilderData(this); }
 
 void NormalToToolAxisMove::implement_init(Velkor::OM::MethodicObject* data)
 {
-    auto* builder = dynamic_cast<Velkor::CamBuilder::NormalToToolAxisMoveBuilder*>(
-        MovePageMotion::MakePageBuilder(data, NormalMoveCollection));
-    // Refused, the page keeps its Motion group alone.
+    auto* builder = StartMovePage<Velkor::CamBuilder::NormalToToolAxisMoveBuilder>(
+        this, data, NormalMoveCollection, "Move normal to Tool Axis", "Specify a vector");
     if (!builder)
         return;
-    SetBuilder(builder);
-    InitComponentValues();
-    set_label("Move normal to Tool Axis");
-    set_cue("Specify a vector");
     Velkor::UICOMP_enum* type = Velkor::UICOMP_enumFactory::Create("##103Type", 2, NormalMoveTypes);
     type->set_value(builder->GetMoveType());
     type->set_parent_builder(builder, "moveType");

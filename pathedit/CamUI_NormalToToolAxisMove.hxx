@@ -15,8 +15,6 @@ namespace Velkor::CamUI {
 class NormalToToolAxisMove : public CustomizedMove {
     CAMUI_CLASS(NormalToToolAxisMove)
 public:
-    void InitCreate(Velkor::CamBuilder::SubopMoveBuilder* builder);
-
     int GetComponentCount(int itemCode) override;
     void GetComponents(int itemCode, int position, Velkor::UICOMP*** components, int* count) override;
     Velkor::OM::UpdateResult update() override;

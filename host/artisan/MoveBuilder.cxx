@@ -16,7 +16,7 @@ namespace Velkor::CamBuilder {
 namespace {
 
 const int subopMoveBuilderClass = OM::registry::add_host_class_of<SubopMoveBuilder>(
-    "Velkor::CamBuilder::SubopMoveBuilder", "Velkor::CamBuilder::CamBuilder");
+    "Velkor::CamBuilder::SubopMoveBuilder", "Velkor::CamBuilder::ParamBuilder");
 const int moveBuilderClass =
     OM::registry::add_host_class_of<MoveBuilder>("Velkor::CamBuilder::MoveBuilder", "Velkor::CamBuilder::CamBuilder");
 
@@ -148,7 +148,7 @@ void SubopMoveBuilder::cascade_destroy()
     OM::MethodicObject* processor = m_processor;
     m_processor = nullptr;
     OM_delete_object(processor);
-    CamBuilder::cascade_destroy();
+    ParamBuilder::cascade_destroy();
 }
 
 void SubopMoveBuilder::SetUp(SubopRootContainer* container, Cam::ISubop* edited)

@@ -31,9 +31,10 @@ class SubopRootContainer;
 class Ude;
 class UdeParameter;
 
-// The builder of a create-move or edit-move command. It owns the processor
-// the move pages work with.
-class SubopMoveBuilder : public CamBuilder {
+// The builder of a create-move or edit-move command, a parameter builder
+// as the move pages' factories take it. It owns the processor the move
+// pages work with.
+class SubopMoveBuilder : public ParamBuilder {
 public:
     OM::MethodicObject* GetProcessor();
     // The move being edited; null when a move is being made.
@@ -53,7 +54,7 @@ public:
     void cascade_destroy() override;
 
 protected:
-    using CamBuilder::CamBuilder;
+    using ParamBuilder::ParamBuilder;
     friend struct OM::detail::RegistryAccess;
     friend struct SubopMoveBuilderFactory;
 

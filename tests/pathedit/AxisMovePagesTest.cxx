@@ -173,7 +173,7 @@ TEST_F(AxisMovePagesTest, MachineAxesFollowEachOutputToggle)
 TEST_F(AxisMovePagesTest, MachineAxesShowTheirValuesInTwoGroupsAndWriteThemToTheBuilder)
 {
     Velkor::UICOMP* page = open_page(MachineAxesPage, Holding({{"bAxis", 45.0}, {"yAxis", -2.5}}));
-    EXPECT_STREQ(page->ask_label(), "Machine Axes Move");
+    EXPECT_STREQ(page->ask_title(), "Machine Axes Move");
     EXPECT_STREQ(page->ask_cue(), "Specify distance along the machine axis");
     // The builder lists the definition groups and the Motion group.
     EXPECT_EQ(page->ask_num_dialog_items(), 3);
@@ -202,7 +202,7 @@ TEST_F(AxisMovePagesTest, MachineAxesShowTheirValuesInTwoGroupsAndWriteThemToThe
 TEST_F(AxisMovePagesTest, McsAxesShowCoordinatesAboveTheMotionGroupAndWriteTheBuilder)
 {
     Velkor::UICOMP* page = open_page(McsAxesPage, Holding({{"zAxis", 12.0}}));
-    EXPECT_STREQ(page->ask_label(), "Move along MCS Axis");
+    EXPECT_STREQ(page->ask_title(), "Move along MCS Axis");
     EXPECT_STREQ(page->ask_cue(), "Specify distance along the MCS axis");
     ASSERT_EQ(page->ask_num_dialog_items(), 2);
     const std::string shown = tree();
@@ -230,7 +230,7 @@ TEST_F(AxisMovePagesTest, ToolAxisDistanceIsBoundAndItsSettingsAlwaysHoldTheRoun
         m_container->SetExtendedSettings(extended);
         Velkor::UICOMP* page = open_page(ToolAxisPage, Holding({{"distance", 7.5}}));
         auto* customized = static_cast<CustomizedMove*>(page);
-        EXPECT_STREQ(page->ask_label(), "Distance Move");
+        EXPECT_STREQ(page->ask_title(), "Distance Move");
         EXPECT_STREQ(page->ask_cue(), "Specify Distance");
         EXPECT_EQ(customized->GetComponentCount(CustomizedMove::DefinitionGroupItem), 1);
         EXPECT_EQ(customized->GetComponentCount(CustomizedMove::SettingsGroupItem), 1);
@@ -332,7 +332,7 @@ TEST_F(AxisMovePagesTest, NormalShowsItsDefinitionAndWritesTheBoundValues)
         builder->SetProperty("vector", static_cast<int>(direction));
         builder->SetProperty("distance", 4.0);
     });
-    EXPECT_STREQ(page->ask_label(), "Move normal to Tool Axis");
+    EXPECT_STREQ(page->ask_title(), "Move normal to Tool Axis");
     EXPECT_STREQ(page->ask_cue(), "Specify a vector");
     EXPECT_EQ(widget<Velkor::UICOMP_enum>("m_moveType")->ask_choices(),
               (std::vector<std::string>{"Along Vector", "Towards Point"}));

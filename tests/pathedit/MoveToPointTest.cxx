@@ -121,7 +121,7 @@ TEST_F(MoveToPointTest, ThePageShowsItsPointOffsetAndRoundingByTheExtendedSettin
         SCOPED_TRACE(extended);
         m_container->SetExtendedSettings(extended);
         MoveToPoint* opened = open_page();
-        EXPECT_STREQ(opened->ask_label(), "Move To Point");
+        EXPECT_STREQ(opened->ask_title(), "Move To Point");
         EXPECT_STREQ(opened->ask_cue(), "Specify point");
         ASSERT_NE(page_builder(), nullptr);
         auto* point = attribute_member<Velkor::UICOMP_point*>(opened, "m_point");
