@@ -1,5 +1,6 @@
 #include "artisan/MovePageBuilders.hxx"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -427,28 +428,34 @@ double CircularAboutAxisMoveBuilder::GetExtendDistance()
 
 namespace artisan {
 
+namespace {
+
+std::map<int, std::string>& moveBuilderClasses()
+{
+    static std::map<int, std::string> classes;
+    return classes;
+}
+
+const int movePageBuilderKinds = [] {
+    register_move_builder_class(2, "Velkor::CamBuilder::MoveToPointBuilder");
+    register_move_builder_class(3, "Velkor::CamBuilder::DeltaMoveBuilder");
+    register_move_builder_class(4, "Velkor::CamBuilder::VectorDistanceMoveBuilder");
+    register_move_builder_class(5, "Velkor::CamBuilder::AlongToolAxisMoveBuilder");
+    register_move_builder_class(6, "Velkor::CamBuilder::NormalToToolAxisMoveBuilder");
+    register_move_builder_class(7, "Velkor::CamBuilder::AlongMcsAxisMoveBuilder");
+    register_move_builder_class(10, "Velkor::CamBuilder::CircularAboutAxisMoveBuilder");
+    register_move_builder_class(11, "Velkor::CamBuilder::AlongMachineAxisMoveBuilder");
+    return 0;
+}();
+
+} // namespace
+
+void register_move_builder_class(int kind, const char* className) { moveBuilderClasses()[kind] = className; }
+
 const char* move_builder_class(int kind)
 {
-    switch (kind) {
-    case 2:
-        return "Velkor::CamBuilder::MoveToPointBuilder";
-    case 3:
-        return "Velkor::CamBuilder::DeltaMoveBuilder";
-    case 4:
-        return "Velkor::CamBuilder::VectorDistanceMoveBuilder";
-    case 5:
-        return "Velkor::CamBuilder::AlongToolAxisMoveBuilder";
-    case 6:
-        return "Velkor::CamBuilder::NormalToToolAxisMoveBuilder";
-    case 7:
-        return "Velkor::CamBuilder::AlongMcsAxisMoveBuilder";
-    case 10:
-        return "Velkor::CamBuilder::CircularAboutAxisMoveBuilder";
-    case 11:
-        return "Velkor::CamBuilder::AlongMachineAxisMoveBuilder";
-    default:
-        return "Velkor::CamBuilder::MoveBuilder";
-    }
+    auto found = moveBuilderClasses().find(kind);
+    return found == moveBuilderClasses().end() ? "Velkor::CamBuilder::MoveBuilder" : found->second.c_str();
 }
 
 } // namespace artisan

@@ -191,6 +191,8 @@ protected:
 
 namespace artisan {
 // The class of the builder "CAM.MoveCollection" makes for `kind`; the plain
-// move builder for a kind without a page builder of its own.
+// move builder for a kind without a page builder of its own. A host unit
+// that adds a page builder registers its kind from its static set-up.
 const char* move_builder_class(int kind);
+void register_move_builder_class(int kind, const char* className);
 } // namespace artisan
