@@ -144,10 +144,14 @@ void TeachmodeProfileMove::implement_init(Velkor::OM::MethodicObject* data)
     auto* builderData = dynamic_cast<CstdBuilderDataObject*>(data);
     if (!builderData || !dynamic_cast<Velkor::CamBuilder::SubopMoveBuilder*>(builderData->GetBuilder()))
         return;
-    auto* builder = dynamic_cast<Velkor::CamBuilder::TeachmodeProfileMove*>(
-        MovePageMotion::MakePageBuilder(data, TeachmodeProfileCollection));
-    if (!builder)
+    Velkor::CamBuilder::MoveBuilder* made = MovePageMotion::MakePageBuilder(data, TeachmodeProfileCollection);
+    auto* builder = dynamic_cast<Velkor::CamBuilder::TeachmodeProfileMove*>(made);
+    if (!builder) {
+        // Nobody else holds a builder the page cannot use.
+        if (made)
+            OM_delete_object(made);
         return;
+    }
     SetBuilder(builder);
     InitComponentValues();
     SetMotionTypeVisibility(false);
