@@ -24,7 +24,7 @@ void TeachmodeEngageSettings::implement_init(Velkor::OM::MethodicObject* data)
     if (!builder)
         return;
     set_m_engageComp(TeachmodeSettingsPage::MakePanel(builder, "CAM.TeachmodeEngageSettingsBuilder",
-                                                        builder->GetEngageBuilder()));
+                                                        [builder] { return builder->GetEngageBuilder(); }));
 }
 
 int TeachmodeEngageSettings::ask_num_dialog_items() { return TeachmodeSettingsPage::ItemCount(this, m_engageComp); }

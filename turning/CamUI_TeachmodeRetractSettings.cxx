@@ -24,7 +24,7 @@ void TeachmodeRetractSettings::implement_init(Velkor::OM::MethodicObject* data)
     if (!builder)
         return;
     set_m_retractComp(TeachmodeSettingsPage::MakePanel(builder, "CAM.TeachmodeRetractSettingsBuilder",
-                                                        builder->GetRetractBuilder()));
+                                                        [builder] { return builder->GetRetractBuilder(); }));
 }
 
 int TeachmodeRetractSettings::ask_num_dialog_items() { return TeachmodeSettingsPage::ItemCount(this, m_retractComp); }

@@ -15,7 +15,7 @@ constexpr int SettingsStartOperation = 1;
 } // namespace
 
 TurnEngageRetract* MakePanel(Velkor::CamBuilder::MoveBuilder* builder, const char* settingsInterface,
-                             Velkor::CamBuilder::TurnEngageRetractBuilder* engageRetract)
+                             const std::function<Velkor::CamBuilder::TurnEngageRetractBuilder*()>& engageRetract)
 {
     if (!builder)
         return nullptr;
@@ -23,7 +23,7 @@ TurnEngageRetract* MakePanel(Velkor::CamBuilder::MoveBuilder* builder, const cha
     // What the operation answers or makes is not the page's to use.
     [[maybe_unused]] const int answer =
         Journalled(settingsInterface)->Call(SettingsStartOperation, {OM_ask_object_tag(builder), &made});
-    return TurnEngageRetractFactory::Create(engageRetract, "Profiling", true);
+    return TurnEngageRetractFactory::Create(engageRetract(), "Profiling", true);
 }
 
 int ItemCount(Move* page, TurnEngageRetract* panel)

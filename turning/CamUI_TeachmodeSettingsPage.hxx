@@ -3,6 +3,8 @@
 // the sub-operations that follow, above the (hidden) Motion group.
 #pragma once
 
+#include <functional>
+
 #include "pathedit/CamUI_MovePageMotion.hxx"
 
 struct MT_item_s;
@@ -21,9 +23,9 @@ namespace TeachmodeSettingsPage {
 
 // The panel of a settings page whose own builder `builder` was made (null:
 // none): the journalled `settingsInterface` operation 1 first, then the
-// panel on the engage or retract builder.
+// panel on the engage or retract builder `engageRetract` answers.
 TurnEngageRetract* MakePanel(Velkor::CamBuilder::MoveBuilder* builder, const char* settingsInterface,
-                             Velkor::CamBuilder::TurnEngageRetractBuilder* engageRetract);
+                             const std::function<Velkor::CamBuilder::TurnEngageRetractBuilder*()>& engageRetract);
 // The panel first, then the Motion group; the Motion group alone without a panel.
 int ItemCount(Move* page, TurnEngageRetract* panel);
 void FillItems(Move* page, TurnEngageRetract* panel, MT_item_s* items);
