@@ -129,11 +129,18 @@ TEST_F(TeachmodeProfileTest, EditingAMovePassesItsTag)
         << last_args("JAM:CAM.MoveCollection 24");
 }
 
-// A builder of another kind or a refusal leave the page without builder and
-// with its Motion group alone, without stopping.
+// A data object without a move command, a builder of another kind or a
+// refusal leave the page without builder and with its Motion group alone,
+// without stopping.
 TEST_F(TeachmodeProfileTest, WithoutItsBuilderThePageHasTheMotionGroupAlone)
 {
+    Velkor::CamBuilder::CamBuilder* other = nullptr;
     const std::function<void()> cases[] = {
+        [this, &other] {
+            OM_delete_object(m_data);
+            other = host_create<Velkor::CamBuilder::CamBuilder>("Velkor::CamBuilder::CamBuilder");
+            m_data = CstdBuilderDataObjectFactory::Create(other);
+        },
         [] { artisan::register_move_builder_class(24, "Velkor::CamBuilder::MoveBuilder"); },
         [] { scribe::refuse("CAM.MoveCollection", 24, 1); },
     };
@@ -146,7 +153,11 @@ TEST_F(TeachmodeProfileTest, WithoutItsBuilderThePageHasTheMotionGroupAlone)
         EXPECT_EQ(widget<Velkor::UICOMP_group>("m_pathSettingsGroup"), nullptr);
         EXPECT_EQ(page->RunCuttingDialog(), -3);
         EXPECT_EQ(standin::count("UI_CAM_run_component_dialog"), 0u);
+        EXPECT_EQ(standin::count("JAM:CAM.MoveCollection 24"), i == 0 ? 0u : 1u);
         m_session.reset();
+        OM_delete_object(other);
+        other = nullptr;
+        standin::reset();
         artisan::register_move_builder_class(24, "Velkor::CamBuilder::TeachmodeProfileMove");
     }
 }
