@@ -146,23 +146,26 @@ void TeachmodeLinearMove::UpdateVisibility()
     TeachmodeShow(m_initialRetractDistance, linearRetract);
 }
 
-bool TeachmodeLinearMove::WriteCurve(Velkor::UICOMP_selection* selection, int operation, Velkor::OM::tag_t held)
+bool TeachmodeLinearMove::WriteCurve(Velkor::UICOMP_selection* selection, int operation,
+                                     Velkor::OM::tag_t (Velkor::CamBuilder::TeachmodeLinearMove::*held)())
 {
+    Velkor::CamBuilder::TeachmodeLinearMove* builder = LinearBuilder();
     if (!selection || !selection->ask_event())
         return false;
     const std::vector<Velkor::OM::tag_t> picked = selection->flatten();
     const Velkor::OM::tag_t curve = picked.empty() ? 0 : picked.front();
     // The curve the builder holds already, or still none, is not written again.
-    if (curve == held)
+    const Velkor::OM::tag_t kept = (builder->*held)();
+    if (curve == kept)
         return false;
-    const int refused = Journalled("CAM.TeachmodeLinearMoveBuilder")
-                            ->Call(operation, {OM_ask_object_tag(GetBuilder()), curve});
+    const int refused =
+        Journalled("CAM.TeachmodeLinearMoveBuilder")->Call(operation, {OM_ask_object_tag(builder), curve});
     if (refused) {
         // The selection shows what the builder kept.
         UIFW_ask_uifw()->ReportError(refused, "", 0);
         selection->remove_all();
-        if (held)
-            selection->insert(held);
+        if (kept)
+            selection->insert(kept);
     }
     return true;
 }
@@ -176,9 +179,9 @@ Velkor::OM::UpdateResult TeachmodeLinearMove::update()
     const bool endPositionChanged = m_endPosition->ask_event() == TeachmodeEndPositionChange;
     if (endPositionChanged)
         result = Velkor::OM::UpdateHandled;
-    if (WriteCurve(m_firstCurve, FirstCurveOperation, builder->GetFirstCurve()))
+    if (WriteCurve(m_firstCurve, FirstCurveOperation, &Velkor::CamBuilder::TeachmodeLinearMove::GetFirstCurve))
         result = Velkor::OM::UpdateHandled;
-    if (WriteCurve(m_secondCurve, SecondCurveOperation, builder->GetSecondCurve()))
+    if (WriteCurve(m_secondCurve, SecondCurveOperation, &Velkor::CamBuilder::TeachmodeLinearMove::GetSecondCurve))
         result = Velkor::OM::UpdateHandled;
     UpdateVisibility();
     if (endPositionChanged) {

@@ -24,9 +24,10 @@ public:
 
 private:
     Velkor::CamBuilder::TeachmodeLinearMove* LinearBuilder() const;
-    // Writes a curve the user picked or emptied through `operation`; handled
-    // when the builder was asked to change.
-    bool WriteCurve(Velkor::UICOMP_selection* selection, int operation, Velkor::OM::tag_t held);
+    // Writes a curve the user picked or emptied through `operation` when it
+    // differs from the one the builder holds (`held`); handled when written.
+    bool WriteCurve(Velkor::UICOMP_selection* selection, int operation,
+                    Velkor::OM::tag_t (Velkor::CamBuilder::TeachmodeLinearMove::*held)());
 };
 
 } // namespace Velkor::CamUI
