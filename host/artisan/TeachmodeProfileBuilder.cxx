@@ -53,6 +53,17 @@ enum TeachmodeProfilePart {
 // The list kinds of the boundary lists the builder holds.
 constexpr int TeachmodeBoundaryListKind = 1;
 
+std::function<void(TeachmodeProfileMove*)>& teachmodePreparation()
+{
+    static std::function<void(TeachmodeProfileMove*)> prepare;
+    return prepare;
+}
+
+const int teachmodePreparationReset = [] {
+    standin::on_reset([] { teachmodePreparation() = nullptr; });
+    return 0;
+}();
+
 template <class T>
 T teachmodeLoggedRead(const char* call, const OM::Object* builder, T value)
 {
@@ -77,6 +88,8 @@ TeachmodeProfileMove::TeachmodeProfileMove(int memoryType, void* owner) : MoveBu
             SetProperty((std::string(side) + stock).c_str(), 0.0);
     SetProperty("apply_engage_settings", false);
     SetProperty("apply_retract_settings", false);
+    if (teachmodePreparation())
+        teachmodePreparation()(this);
 }
 
 TTMOPR_profile* TeachmodeProfileMove::GetProfile()
@@ -189,3 +202,10 @@ void TeachmodeProfileMove::cascade_destroy()
 }
 
 } // namespace Velkor::CamBuilder
+
+namespace artisan {
+void prepare_teachmode_profiles(std::function<void(Velkor::CamBuilder::TeachmodeProfileMove*)> prepare)
+{
+    Velkor::CamBuilder::teachmodePreparation() = std::move(prepare);
+}
+} // namespace artisan

@@ -19,6 +19,8 @@
 // not one.
 #pragma once
 
+#include <functional>
+
 #include "artisan/MoveBuilder.hxx"
 #include "artisan/OwnedParts.hxx"
 #include "machina/Operation.hxx"
@@ -102,3 +104,9 @@ private:
 };
 
 } // namespace Velkor::CamBuilder
+
+namespace artisan {
+// Stand-in until the next reset: what every teach-mode profile move builder
+// holds when it is made (its profile, boundaries, values).
+void prepare_teachmode_profiles(std::function<void(Velkor::CamBuilder::TeachmodeProfileMove*)> prepare);
+} // namespace artisan
