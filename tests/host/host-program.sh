@@ -1693,6 +1693,39 @@ rough-finish-turning)
     done
     [ "$(grep -c '^UIFW::ShowWarning' "$work/out")" -eq 3 ] || fail "a later preview showed the messages again"
     ;;
+teach-profile-cutting)
+    # The cutting parameters of a teach-mode profile move on its move
+    # builder, with the page's three tab pages: the face stock, focused with
+    # its picture, reaches the finish stock's face amount through its
+    # journalled setter; a round shallow corner shows its radius; OK leaves
+    # the commit to the page. A builder of another kind is refused.
+    examples=$(dirname "$0")/../../examples
+    VQII_CAM_AUXILIARY_DIR=$work run 0 open Velkor::CamUI::TeachmodeProfileCutting --log \
+        --items "$examples/teach-profile-cutting.items" --host "$examples/teach-profile-cutting.host" \
+        --script "$examples/teach-profile-cutting.script"
+    has_line '        Velkor::UICOMP_group "Tolerances "'
+    has_line '          Velkor::UICOMP_double "First Cutting Edge" = 0'
+    has_line '            Velkor::UICOMP_double "Face" = 0.3'
+    has_line '            Velkor::UICOMP_double "Radius" = 0'
+    has_pattern '^UICOMP::set_parent_builder\(Velkor::UICOMP_double#[0-9]+, Velkor::CamBuilder::TurnValuesBuilder#[0-9]+, "first_cutting_edge"\)$'
+    # The one journalled write is the face field's, on the builder it stands on.
+    face=$(sed -n 's/^OM::SetReferencedSubObject(Velkor::CamUI::TeachmodeProfileCutting#[0-9]*, "m_faceStock", Velkor::CamUI::InheritableDouble#\([0-9]*\))$/\1/p' "$work/out")
+    value=$(sed -n "s/^OM::SetReferencedSubObject(Velkor::CamUI::InheritableDouble#$face, \"m_doubleValue\", Velkor::UICOMP_double#\([0-9]*\))\$/\1/p" "$work/out")
+    [ -n "$face" ] && [ -n "$value" ] || fail "no face stock field"
+    written=$(grep -A3 "^UIFW_events::Deliver(Velkor::UICOMP_double#$value)\$" "$work/out" |
+        sed -n 's/^JAM:CAM.InheritableDoubleBuilder 2(\([0-9]*\), 0.3) -> 0$/\1/p')
+    [ -n "$written" ] || fail "the face field did not write its builder"
+    has_line "InheritableDoubleBuilder::SetValue(Velkor::CamBuilder::InheritableDoubleBuilder#$written, 0.3)"
+    [ "$(grep -c '^JAM:CAM.InheritableDoubleBuilder 2(' "$work/out")" -eq 1 ] || fail "another stock was written"
+    for key in turn_stock_face turn_corner_control_type_round; do
+        grep -qF "TIF_vq_read_image_buffer(\"$work/images/$key.tif\")" "$work/out" || fail "picture $key not shown"
+    done
+    has_pattern '^JAX_BASE_BUILDER::validate\(Velkor::CamBuilder::TeachmodeProfileMove#[0-9]+\)$'
+    grep -q '^JAM:Builder 1(' "$work/out" && fail "the cutting dialog committed the page's builder"
+    printf 'builder Velkor::CamBuilder::CamBuilder\n' >"$work/host"
+    run 2 open Velkor::CamUI::TeachmodeProfileCutting --items "$examples/teach-profile-cutting.items" --host "$work/host"
+    stderr_mentions 'is not a host Velkor::CamBuilder::TeachmodeProfileMove, which Velkor::CamUI::TeachmodeProfileCutting opens on'
+    ;;
 rough-turning)
     # The rough turning dialog on a rough turning builder: each finish
     # strategy in turn (the profiling panels and pictures follow it), a plunge
