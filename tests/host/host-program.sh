@@ -1693,6 +1693,46 @@ rough-finish-turning)
     done
     [ "$(grep -c '^UIFW::ShowWarning' "$work/out")" -eq 3 ] || fail "a later preview showed the messages again"
     ;;
+teach-profile)
+    # The teach-mode profile move on the stand-in teach-mode root: its
+    # builder is made on the teach-mode operation; the filled start check
+    # boundary opens its edit dialog, whose Cancel keeps it; the face stock
+    # typed in "Cutting Parameters" reaches the page builder's finish stock;
+    # OK. An empty stop check boundary takes a new selection; without a
+    # profile sub-operation the cutting parameters open nothing.
+    examples=$(dirname "$0")/../../examples
+    run 0 classes
+    has_line "Velkor::CamUI::TeachmodeProfileMove${tab}Velkor::CamUI::Move${tab}Velkor::CamUI::TeachmodeProfileMove${tab}0x1200${tab}0x80000027${tab}39${tab}yes"
+    run 0 open Velkor::CamUI::TeachmodeProfileMove --log --items "$examples/teach-profile.items" \
+        --host "$examples/teach-profile.host" --script "$examples/teach-profile.script"
+    operation=$(sed -nE 's/^SubopRootContainer::GetOperation\(.*\) -> Velkor::TTMOPR#([0-9]+)$/\1/p' "$work/out" | head -1)
+    [ -n "$operation" ] || fail "the root container does not stand for the teach-mode operation"
+    has_line "JAM:CAM.MoveCollection 24($operation, 0, out) -> 0"
+    has_line '    Velkor::UICOMP_enum "Start Position" = "Check Curve" (2)'
+    shows 'Velkor::UICOMP_group "Motion" [hidden] [collapsed]'
+    has_pattern '^UI_GM_edit_dialog\(.*, list#[0-9]+\[START_WALL\], .*"Edit Start Check Geometry"\) -> -3$'
+    grep -q '^TTMOPR_profile__write_bnd_geometry' "$work/out" && fail "a cancelled edit wrote the boundary"
+    has_pattern '^JAM:CAM\.InheritableDoubleBuilder 2\([0-9]+, 0\.3\) -> 0$'
+    data=$(sed -nE 's/^UI_CAM_run_component_dialog\("Velkor::CamUI::TeachmodeProfileCutting", Velkor::CamUI::CstdBuilderDataObject#([0-9]+)\)$/\1/p' "$work/out")
+    [ -n "$data" ] || fail "the cutting parameters did not run"
+    has_line "OM_delete_object(Velkor::CamUI::CstdBuilderDataObject#$data)"
+    has_pattern '^UICOMP::on_apply\(Velkor::CamUI::TeachmodeProfileMove#[0-9]+\)$'
+    # An empty stop check boundary: the selection asks nothing first and writes what it picked.
+    { cat "$examples/teach-profile.host"; printf 'pick STOP_WALL\n'; } >"$work/host"
+    printf 'set "Stop Position" "Check Curve"\npress "Stop Check Geometry"\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::TeachmodeProfileMove --log --items "$examples/teach-profile.items" \
+        --host "$work/host" --script "$work/script"
+    has_pattern '^UI_GM_select_dialog\(\[0 1000 4 1000 11 1000 3 1000 10\], 4, [0-9]+, 0, "Select Stop Check Geometry", 4\) -> -2 picked \[STOP_WALL\]$'
+    grep -q '^mtWarningDialog' "$work/out" && fail "an empty boundary asked before its selection"
+    has_pattern '^TTMOPR_profile__write_bnd_geometry\(Velkor::TTMOPR_profile#[0-9]+, null, null, list#[0-9]+\[STOP_WALL\]\)$'
+    # Without a profile sub-operation "Cutting Parameters" opens nothing.
+    grep -v '^teach-profile$' "$examples/teach-profile.host" >"$work/host"
+    printf 'press "Cutting Parameters"\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::TeachmodeProfileMove --log --items "$examples/teach-profile.items" \
+        --host "$work/host" --script "$work/script"
+    grep -q '^UI_CAM_run_component_dialog' "$work/out" && fail "the cutting parameters ran without a profile"
+    has_pattern '^TeachmodeProfileMove::GetProfile\(.*\) -> null$'
+    ;;
 teach-profile-cutting)
     # The cutting parameters of a teach-mode profile move on its move
     # builder, with the page's three tab pages: the face stock, focused with
