@@ -48,6 +48,23 @@ const char* const ProfilePageStartChoices[] = {"Drive Curve Start", "##45Point",
                                              "Last Contour Position"};
 const char* const ProfilePageStopChoices[] = {"Drive Curve End", "##46Point", "Check Curve", "Last Contour Position"};
 
+// A fetched geometry list goes before its pool, also when a host call raises.
+class ProfilePageFetchedList {
+public:
+    explicit ProfilePageFetchedList(RING_header_s* list) : m_list(list) {}
+    ~ProfilePageFetchedList()
+    {
+        if (m_list)
+            GM_delete_list(m_list);
+    }
+    ProfilePageFetchedList(const ProfilePageFetchedList&) = delete;
+    ProfilePageFetchedList& operator=(const ProfilePageFetchedList&) = delete;
+    RING_header_s* get() const { return m_list; }
+
+private:
+    RING_header_s* m_list;
+};
+
 bool ProfilePagePressed(Velkor::UICOMP* widget) { return widget && widget->ask_event() == TeachmodeProfilePressed; }
 
 Velkor::UICOMP_double* ProfilePageBoundDouble(const char* label, Velkor::JAX_BASE_BUILDER* builder,
@@ -253,11 +270,9 @@ bool TeachmodeProfileMove::HasPreviousGeometry(Velkor::PARAM* operation, Velkor:
                                                int driveType)
 {
     ScopedPool pool(TeachmodeProfileItemPoolSizeClass, "TeachmodeProfileMove_Dialog-");
-    RING_header_s* list = TTMOPR_profile__get_prev_geom_list(operation, pool.get(), profile, -1, driveType);
-    const bool present = list && RING_ask_count(list) > 0;
-    if (list)
-        GM_delete_list(list);
-    return present;
+    const ProfilePageFetchedList list(
+        TTMOPR_profile__get_prev_geom_list(operation, pool.get(), profile, -1, driveType));
+    return list.get() && RING_ask_count(list.get()) > 0;
 }
 
 // Without a profile sub-operation nothing can be taken from the
@@ -290,14 +305,12 @@ void TeachmodeProfileMove::UpdateSensitivity()
 void TeachmodeProfileMove::EditCustomDriveData(Velkor::PARAM* operation, Velkor::TTMOPR_profile* profile)
 {
     ScopedPool pool(TeachmodeProfileItemPoolSizeClass, "CamUI_TeachmodeProfileMove__drive_subdialog1-");
-    RING_header_s* list = TTMOPR_profile__get_prev_geom_list(operation, pool.get(), profile, -1, 1);
-    if (EditDriveGeometry(operation, list) == TeachmodeProfileAccepted) {
+    const ProfilePageFetchedList list(TTMOPR_profile__get_prev_geom_list(operation, pool.get(), profile, -1, 1));
+    if (EditDriveGeometry(operation, list.get()) == TeachmodeProfileAccepted) {
         static_cast<void>(
-            OPR_CGAP_save_machine_data_if_inherit_bnds(operation, list, ProfilePageDriveBoundaryType, nullptr));
+            OPR_CGAP_save_machine_data_if_inherit_bnds(operation, list.get(), ProfilePageDriveBoundaryType, nullptr));
         TTMOPR_set_status(operation, 2);
     }
-    if (list)
-        GM_delete_list(list);
 }
 
 void TeachmodeProfileMove::CheckGeometryButton(Velkor::PARAM* operation, Velkor::TTMOPR_profile* profile, bool start)

@@ -378,25 +378,26 @@ TEST_F(TeachmodeProfileTest, CuttingParametersRunsItsDialogOnThePageBuilder)
 TEST_F(TeachmodeProfileTest, OnlyAnAcceptedCuttingDialogIsAChange)
 {
     struct Case {
-        bool offered;
+        bool opens;
         int answer;
         Velkor::OM::UpdateResult result;
     };
-    // The host offers the dialog from the second case on.
-    const Case cases[] = {{false, -2, Velkor::OM::UpdateNotHandled},
-                          {true, -2, Velkor::OM::UpdateHandled},
-                          {true, -3, Velkor::OM::UpdateNotHandled}};
+    // The host withholds the dialog from the last case on.
+    const Case cases[] = {{true, -2, Velkor::OM::UpdateHandled},
+                          {true, -3, Velkor::OM::UpdateNotHandled},
+                          {false, -2, Velkor::OM::UpdateNotHandled}};
     open_profile();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.offered * 10 - c.answer);
+        SCOPED_TRACE(c.opens * 10 - c.answer);
         // A dialog that does not open takes no answer.
-        if (c.offered) {
-            frameset::offer_dialog("Velkor::CamUI::TeachmodeProfileCutting");
+        if (c.opens)
             standin::script_answer("component dialog", c.answer);
-        }
+        else
+            frameset::withhold_dialog("Velkor::CamUI::TeachmodeProfileCutting");
         auto* cutting = widget<Velkor::UICOMP_button>("m_cutting");
         EXPECT_EQ(Velkor::UIFW_events::Deliver(cutting), c.result);
     }
+    EXPECT_EQ(standin::count("UIFW_dialog::Open"), 3u) << "the page and the two dialogs that opened";
 }
 
 // ---- the geometry dialogs ---------------------------------------------------------------
