@@ -7,6 +7,10 @@
 #include "CamUI_TeachmodeLinearMove_SchemaRegistrant.hxx"
 #include "pathedit/CamUI_Move.hxx"
 
+namespace Velkor::CamBuilder {
+class TeachmodeLinearMove;
+}
+
 namespace Velkor::CamUI {
 
 class TeachmodeLinearMove : public Move {

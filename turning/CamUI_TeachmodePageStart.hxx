@@ -13,7 +13,8 @@ namespace Velkor::CamUI {
 // The page's own builder of class B, made the page's builder; null when
 // the data object carries no move command (the base reported it), when the
 // collection refuses, or when the builder it makes is not a B (reported
-// here): the page then stays without builder and its own widgets.
+// here and deleted): the page then stays without builder and its own
+// widgets.
 template <class B>
 B* StartTeachmodePage(Move* page, Velkor::OM::MethodicObject* data, int collectionOperation, const char* title,
                       bool showsMotion, MovePageMotion::Place place)
@@ -24,6 +25,8 @@ B* StartTeachmodePage(Move* page, Velkor::OM::MethodicObject* data, int collecti
     auto* builder = dynamic_cast<B*>(made);
     if (!builder) {
         MovePageMotion::ReportBadObject(place, "pMoveBuilder != NULL", "a teach-mode page - bad MoveBuilder object!");
+        // Made for the page, which does not take it: nobody else would free it.
+        OM_delete_object(made);
         return nullptr;
     }
     page->SetBuilder(builder);

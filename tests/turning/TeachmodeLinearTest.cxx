@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "artisan/MoveBuilder.hxx"
+#include "artisan/MovePageBuilders.hxx"
 #include "artisan/TeachmodeMoveBuilders.hxx"
 #include "artisan/TurnEngageRetractBuilders.hxx"
 #include "blocks/Selection.hxx"
@@ -214,6 +215,22 @@ TEST_F(TeachmodeLinearTest, APageWithoutItsOwnBuilderKeepsItsMotionGroupAlone)
     m_session.reset();
     OM_delete_object(wrongData);
     OM_delete_object(other);
+}
+
+// A builder of another kind than the page's is reported, not taken, and freed.
+TEST_F(TeachmodeLinearTest, APageTakesNoBuilderOfAnotherKind)
+{
+    artisan::register_move_builder_class(21, "Velkor::CamBuilder::MoveBuilder");
+    const int saved = MACH__checking_level;
+    MACH__checking_level = 1;
+    const std::size_t reported = standin::count("ERROR_assertion_failed");
+    Velkor::UICOMP* page = open_page(LinearPage);
+    MACH__checking_level = saved;
+    artisan::register_move_builder_class(21, "Velkor::CamBuilder::TeachmodeLinearMove");
+    EXPECT_EQ(page->GetBuilder(), nullptr);
+    EXPECT_EQ(page->ask_num_dialog_items(), 1);
+    EXPECT_EQ(standin::count("ERROR_assertion_failed"), reported + 1);
+    // The fixture finds no object left alive when the test ends.
 }
 
 // ---- the linear move --------------------------------------------------------------------
