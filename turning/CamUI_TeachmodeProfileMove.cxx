@@ -4,7 +4,6 @@
 
 #include "artisan/FeedsTurnBuilder.hxx"
 #include "artisan/MoveBuilder.hxx"
-#include "artisan/SubopRootContainer.hxx"
 #include "artisan/TeachmodeProfileBuilder.hxx"
 #include "cutting/CamUI_TurnRoughFinishDirection.hxx"
 #include "forma/Commands.hxx"
@@ -125,29 +124,24 @@ void ProfilePageShowPosition(int method, Velkor::UICOMP* point, Velkor::UICOMP* 
     stockGroup->set_visibility(method == ProfilePageCheckCurve);
 }
 
-// The move command's operation; none when the data object carries no move command.
-Velkor::OPR* ProfilePageRootOperation(Velkor::OM::MethodicObject* data)
-{
-    auto* builderData = dynamic_cast<CstdBuilderDataObject*>(data);
-    auto* moveCommand =
-        builderData ? dynamic_cast<Velkor::CamBuilder::SubopMoveBuilder*>(builderData->GetBuilder()) : nullptr;
-    Velkor::CamBuilder::SubopRootContainer* container = moveCommand ? moveCommand->GetRootContainer() : nullptr;
-    return container ? container->GetOperation() : nullptr;
-}
-
 } // namespace
 
 // A wrong data object or builder leaves the page without builder (the
-// create-move dialog then refuses OK) rather than stopping the host.
+// create-move dialog then refuses OK) rather than stopping the host; the
+// page base reported a wrong data object already.
 void TeachmodeProfileMove::implement_init(Velkor::OM::MethodicObject* data)
 {
-    auto* builderData = dynamic_cast<CstdBuilderDataObject*>(data);
-    if (!builderData || !dynamic_cast<Velkor::CamBuilder::SubopMoveBuilder*>(builderData->GetBuilder()))
+    Velkor::CamBuilder::MoveBuilder* made = MovePageMotion::MakePageBuilderIfAny(data, TeachmodeProfileCollection);
+    if (!made)
         return;
-    auto* builder = dynamic_cast<Velkor::CamBuilder::TeachmodeProfileMove*>(
-        MovePageMotion::MakePageBuilder(data, TeachmodeProfileCollection));
-    if (!builder)
+    auto* builder = dynamic_cast<Velkor::CamBuilder::TeachmodeProfileMove*>(made);
+    if (!builder) {
+        MovePageMotion::ReportBadObject({__FILE__, __LINE__}, "pMoveBuilder != NULL",
+                                        "a teach-mode page - bad MoveBuilder object!");
+        // Nobody else holds a builder the page cannot use.
+        OM_delete_object(made);
         return;
+    }
     SetBuilder(builder);
     InitComponentValues();
     SetMotionTypeVisibility(false);
@@ -158,7 +152,7 @@ void TeachmodeProfileMove::implement_init(Velkor::OM::MethodicObject* data)
         static_cast<void>(Journalled(TeachmodeProfileInterface)->Call(operation, {builderTag, &out}));
     }
     MakePathSettings(builder);
-    MakeStartStop(builder, ProfilePageRootOperation(data));
+    MakeStartStop(builder, MovePageMotion::OperationIfAny(data));
     UpdateVisibility();
 }
 
