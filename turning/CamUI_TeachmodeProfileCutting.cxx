@@ -10,7 +10,6 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_InheritableDouble.hxx"
-#include "kernos/Memory.hxx"
 
 namespace Velkor::CamUI {
 

@@ -7,6 +7,7 @@
 
 #include "DialogFixture.hxx"
 #include "JournalLog.hxx"
+#include "pathedit/MovePageFixture.hxx"
 #include "artisan/Inheritable.hxx"
 #include "artisan/PropertyReads.hxx"
 #include "artisan/TeachmodeProfileBuilder.hxx"
@@ -18,8 +19,10 @@
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_PictureCi.hxx"
 #include "frameset/Containers.hxx"
+#include "frameset/Session.hxx"
 #include "frameset/Widgets.hxx"
 #include "turning/CamUI_TeachmodeProfileCutting.hxx"
+#include "turning/CamUI_TeachmodeProfileMove.hxx"
 
 namespace Velkor::CamUI {
 
@@ -311,6 +314,55 @@ TEST_F(TeachmodeProfileCuttingTest, ACornerItemRefreshesItsPanelsFieldsFromTheCh
     d->SetItemSensitivity(130);
     EXPECT_TRUE(shallow->GetValueComp()->is_visible());
     EXPECT_STREQ(shallow->GetValueComp()->ask_label(), "Radius");
+}
+
+// The dialog as the profile page runs it: on the page's own builder and list.
+class TeachmodeProfileCuttingFromPageTest : public MovePageTestBase {
+protected:
+    void SetUp() override
+    {
+        MovePageTestBase::SetUp();
+        m_subop = host_create<Velkor::TTMOPR_profile>("Velkor::TTMOPR_profile");
+        m_subop->SetOperation(m_operation);
+        artisan::prepare_teachmode_profiles(
+            [this](Velkor::CamBuilder::TeachmodeProfileMove* builder) { builder->SetProfile(m_subop); });
+    }
+
+    void TearDown() override
+    {
+        m_session.reset();
+        artisan::prepare_teachmode_profiles(nullptr);
+        OM_delete_object(m_subop);
+        MovePageTestBase::TearDown();
+    }
+
+    Velkor::TTMOPR_profile* m_subop = nullptr;
+};
+
+TEST_F(TeachmodeProfileCuttingFromPageTest, ThePagesListPlacesEveryWidgetAndAStockTypedInStaysOnThePagesBuilder)
+{
+    auto* page = static_cast<TeachmodeProfileMove*>(open_page("Velkor::CamUI::TeachmodeProfileMove"));
+    auto* builder = page_builder<Velkor::CamBuilder::TeachmodeProfileMove>();
+    ASSERT_NE(builder, nullptr);
+    standin::reset();
+    int placed = -1;
+    frameset::drive_next_dialog([&](frameset::Session& session) {
+        auto* d = static_cast<TeachmodeProfileCutting*>(session.dialog());
+        EXPECT_EQ(d->GetBuilder(), static_cast<Velkor::JAX_BUILDER*>(builder));
+        placed = 0;
+        for (int code : {141, 133, 4037, 129, 130})
+            placed += d->GetComponentCount(code);
+        std::string problem;
+        ASSERT_TRUE(frameset::user_sets(d->GetRadialStock()->GetDoubleValue(), "0.4", problem)) << problem;
+        session.deliver(d->GetRadialStock()->GetDoubleValue());
+    });
+    EXPECT_EQ(page->RunCuttingDialog(), -2);
+    EXPECT_EQ(placed, 8);
+    EXPECT_DOUBLE_EQ(builder->GetFinishStock()->GetRadialStock()->GetValue(), 0.4);
+    EXPECT_EQ(journal_log::journal("CAM.InheritableDoubleBuilder 2"),
+              std::vector<std::string>{journal_log::call("CAM.InheritableDoubleBuilder", 2,
+                                                         builder->GetFinishStock()->GetRadialStock(), "0.4")});
+    EXPECT_EQ(standin::count("JAM:Builder 1"), 0u) << "the page commits its builder, not its cutting dialog";
 }
 
 } // namespace Velkor::CamUI
