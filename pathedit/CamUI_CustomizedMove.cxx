@@ -61,10 +61,7 @@ bool OpensClosedParameterGroup(const char* marker) { return Is(marker, "START_CL
 
 void ReportBadObject(int line, const char* expression, const char* message)
 {
-    if (MACH__checking_level <= 0)
-        return;
-    ERROR_assertion_failed(__FILE__, line, expression);
-    ERROR_lprintf("%s\n", message);
+    MovePageMotion::ReportBadObject(CustomizedMovePlace(line), expression, message);
 }
 
 double Length(const Velkor::Vector3& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
@@ -110,19 +107,8 @@ MovePageMotion::Widgets CustomizedMove::MotionWidgets() const
 
 Velkor::CamBuilder::SubopMoveBuilder* CustomizedMove::GetSubopMoveBuilder(Velkor::OM::MethodicObject* dataObject)
 {
-    if (!dataObject)
-        return nullptr;
-    auto* builderData = dynamic_cast<CstdBuilderDataObject*>(dataObject);
-    if (!builderData) {
-        ReportBadObject(__LINE__, "pDataObject != NULL",
-                        "CamUI::CustomizedMove::GetSubopMoveBuilder() - bad CstdBuilderDataObject!");
-        return nullptr;
-    }
-    auto* moveCommand = dynamic_cast<Velkor::CamBuilder::SubopMoveBuilder*>(builderData->GetBuilder());
-    if (!moveCommand)
-        ReportBadObject(__LINE__, "pSubopMoveBuilder != NULL",
-                        "CamUI::CustomizedMove::GetSubopMoveBuilder() - bad SubopMoveBuilder object!");
-    return moveCommand;
+    return MovePageMotion::MoveCommandIfAny(dataObject, "CamUI::CustomizedMove::GetSubopMoveBuilder()",
+                                            CustomizedMovePlace(__LINE__));
 }
 
 Velkor::CamBuilder::MoveBuilder* CustomizedMove::PageBuilder() const

@@ -27,13 +27,11 @@ void Move::implement_init(Velkor::OM::MethodicObject* data)
     set_m_feedUnit(motion.feedUnit);
     set_m_protectedMove(motion.protectedMove);
     set_m_motionGroup(motion.group);
-    auto* builderData = dynamic_cast<CstdBuilderDataObject*>(data);
-    if (!builderData)
-        ERROR_internal(__FILE__, __LINE__, "Bad CstdBuilderData Object");
-    auto* moveCommand = dynamic_cast<Velkor::CamBuilder::SubopMoveBuilder*>(builderData->GetBuilder());
-    if (!moveCommand)
-        ERROR_internal(__FILE__, __LINE__, "Bad SubopMoveBuilder Object");
-    set_m_processor(moveCommand->GetProcessor());
+    // Another object than a move command is reported and leaves the page
+    // without a processor (and its subclass without a builder).
+    if (Velkor::CamBuilder::SubopMoveBuilder* moveCommand =
+            MovePageMotion::MoveCommandIfAny(data, "CamUI::Move::implement_init()", MovePlace(__LINE__)))
+        set_m_processor(moveCommand->GetProcessor());
 }
 
 Velkor::CamBuilder::MoveBuilder* Move::PageBuilder() const

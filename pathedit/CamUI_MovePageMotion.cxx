@@ -1,6 +1,7 @@
 #include "pathedit/CamUI_MovePageMotion.hxx"
 
 #include <memory>
+#include <string>
 
 #include "artisan/MoveBuilder.hxx"
 #include "artisan/SubopRootContainer.hxx"
@@ -240,6 +241,12 @@ bool FinalPosition(ISubopProc* processor, const PageSteps& steps, double positio
 
 namespace {
 
+Velkor::CamBuilder::SubopMoveBuilder* MoveCommandIn(Velkor::OM::MethodicObject* data)
+{
+    auto* builderData = dynamic_cast<CstdBuilderDataObject*>(data);
+    return builderData ? dynamic_cast<Velkor::CamBuilder::SubopMoveBuilder*>(builderData->GetBuilder()) : nullptr;
+}
+
 Velkor::CamBuilder::SubopMoveBuilder* MoveCommandOf(Velkor::OM::MethodicObject* data)
 {
     auto* builderData = dynamic_cast<CstdBuilderDataObject*>(data);
@@ -257,11 +264,9 @@ Velkor::OPR* OperationOf(Velkor::CamBuilder::SubopMoveBuilder* moveCommand)
     return container ? container->GetOperation() : nullptr;
 }
 
-} // namespace
-
-Velkor::CamBuilder::MoveBuilder* MakePageBuilder(Velkor::OM::MethodicObject* data, int collectionOperation)
+Velkor::CamBuilder::MoveBuilder* MadePageBuilder(Velkor::CamBuilder::SubopMoveBuilder* moveCommand,
+                                                 int collectionOperation)
 {
-    Velkor::CamBuilder::SubopMoveBuilder* moveCommand = MoveCommandOf(data);
     Velkor::OPR* operation = OperationOf(moveCommand);
     auto* edited = dynamic_cast<Velkor::OM::Object*>(moveCommand->GetCurrentSubop());
     const Velkor::OM::tag_t operationTag = operation ? OM_ask_object_tag(operation) : 0;
@@ -272,12 +277,55 @@ Velkor::CamBuilder::MoveBuilder* MakePageBuilder(Velkor::OM::MethodicObject* dat
     return dynamic_cast<Velkor::CamBuilder::MoveBuilder*>(OM_ask_object_of_tag(made));
 }
 
+} // namespace
+
+void ReportBadObject(Place place, const char* expression, const std::string& message)
+{
+    if (MACH__checking_level <= 0)
+        return;
+    ERROR_assertion_failed(place.file, place.line, expression);
+    ERROR_lprintf("%s\n", message.c_str());
+}
+
+Velkor::CamBuilder::SubopMoveBuilder* MoveCommandIfAny(Velkor::OM::MethodicObject* data, const char* asker,
+                                                       Place place)
+{
+    if (!data)
+        return nullptr;
+    auto* builderData = dynamic_cast<CstdBuilderDataObject*>(data);
+    if (!builderData) {
+        ReportBadObject(place, "pDataObject != NULL", std::string(asker) + " - bad CstdBuilderDataObject!");
+        return nullptr;
+    }
+    auto* moveCommand = dynamic_cast<Velkor::CamBuilder::SubopMoveBuilder*>(builderData->GetBuilder());
+    if (!moveCommand)
+        ReportBadObject(place, "pSubopMoveBuilder != NULL", std::string(asker) + " - bad SubopMoveBuilder object!");
+    return moveCommand;
+}
+
+Velkor::CamBuilder::MoveBuilder* MakePageBuilder(Velkor::OM::MethodicObject* data, int collectionOperation)
+{
+    return MadePageBuilder(MoveCommandOf(data), collectionOperation);
+}
+
+Velkor::CamBuilder::MoveBuilder* MakePageBuilderIfAny(Velkor::OM::MethodicObject* data, int collectionOperation)
+{
+    Velkor::CamBuilder::SubopMoveBuilder* moveCommand = MoveCommandIn(data);
+    return moveCommand ? MadePageBuilder(moveCommand, collectionOperation) : nullptr;
+}
+
 Velkor::OPR* OwningOperation(Velkor::OM::MethodicObject* data)
 {
     Velkor::OPR* operation = OperationOf(MoveCommandOf(data));
     if (!operation)
         ERROR_internal(__FILE__, __LINE__, "Bad OPR Object");
     return operation;
+}
+
+Velkor::OPR* OperationIfAny(Velkor::OM::MethodicObject* data)
+{
+    Velkor::CamBuilder::SubopMoveBuilder* moveCommand = MoveCommandIn(data);
+    return moveCommand ? OperationOf(moveCommand) : nullptr;
 }
 
 bool ShowsProtectedMove(Velkor::OPR* operation) { return OPR_ask_type(operation) == ProtectedMoveOperationType; }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "kernos/OM.hxx"
 #include "machina/MotionPath.hxx"
@@ -17,7 +18,8 @@ class UICOMP_group;
 class UICOMP_toggle;
 namespace CamBuilder {
 class MoveBuilder;
-}
+class SubopMoveBuilder;
+} // namespace CamBuilder
 } // namespace Velkor
 
 namespace Velkor::CamUI {
@@ -25,6 +27,12 @@ namespace Velkor::CamUI {
 class ISubopProc;
 
 namespace MovePageMotion {
+
+// The place of the page unit that asks the host.
+struct Place {
+    const char* file;
+    int line;
+};
 
 struct Widgets {
     Velkor::UICOMP_group* group = nullptr;
@@ -51,16 +59,23 @@ Velkor::OM::UpdateResult Write(const Widgets& widgets, Velkor::CamBuilder::MoveB
 // without a move command is an internal error ("Bad CstdBuilderData
 // Object", "Bad SubopMoveBuilder Object").
 Velkor::CamBuilder::MoveBuilder* MakePageBuilder(Velkor::OM::MethodicObject* data, int collectionOperation);
+// The same for a page that stays without builder on a data object without
+// a move command (its base reported that already): null then, as for a
+// refusal, and nothing asked of the host.
+Velkor::CamBuilder::MoveBuilder* MakePageBuilderIfAny(Velkor::OM::MethodicObject* data, int collectionOperation);
+// The move command the data object carries; null for no data object, and
+// for another object or builder, which is reported (`asker` names the page
+// step) when the host checks its callers.
+// Reports an object a page cannot work with, when the host checks its callers.
+void ReportBadObject(Place place, const char* expression, const std::string& message);
+Velkor::CamBuilder::SubopMoveBuilder* MoveCommandIfAny(Velkor::OM::MethodicObject* data, const char* asker,
+                                                       Place place);
 // The operation the move goes into; an internal error ("Bad OPR Object") without one.
 Velkor::OPR* OwningOperation(Velkor::OM::MethodicObject* data);
+// The same, null without one or without a move command.
+Velkor::OPR* OperationIfAny(Velkor::OM::MethodicObject* data);
 // Moves of an operation of this type show "Protected Move" and open the "Motion" group.
 bool ShowsProtectedMove(Velkor::OPR* operation);
-
-// The place of the page unit that asks the host.
-struct Place {
-    const char* file;
-    int line;
-};
 
 bool InitialPosition(ISubopProc* processor, double position[3], Place place);
 bool InitialToolAxis(ISubopProc* processor, double axis[3], Place place);

@@ -464,6 +464,13 @@ void add_to_list(RING_header_s* list, Velkor::OM::tag_t item)
         state->items.push_back(item);
 }
 
+void remove_from_list(RING_header_s* list, int index)
+{
+    GeometryList* state = listOf(list);
+    if (state && index >= 0 && index < static_cast<int>(state->items.size()))
+        state->items.erase(state->items.begin() + index);
+}
+
 void set_user_defined_tool(Velkor::PARAM* operation, bool userDefined)
 {
     setFlag(geometryState().userDefinedTool, operation, userDefined);

@@ -154,6 +154,8 @@ void set_geometry_inherited(Velkor::PARAM* param, int type, bool inherited);
 // The items of a list.
 std::vector<Velkor::OM::tag_t> list_items(RING_header_s* list);
 void add_to_list(RING_header_s* list, Velkor::OM::tag_t item);
+// Takes the item at `index` out of the list (nothing outside it).
+void remove_from_list(RING_header_s* list, int index);
 void set_user_defined_tool(Velkor::PARAM* operation, bool userDefined);
 void set_3d_curve_profile(Velkor::PARAM* operation, bool profile);
 void set_operation_blocked(Velkor::PARAM* operation, bool blocked);

@@ -138,6 +138,9 @@ struct GM_APP_machine_data_s {
 struct UI_GM_default_data_s {
     int kind;
     int option;
+    // Two settings a caller may change after the defaults; what they select is the host's.
+    int settingA = 1;
+    int settingB = 0;
 };
 void GM_APP_init_machine_data(GM_APP_machine_data_s* data);
 void GM_APP_init_prev_machine_corner_data(GM_APP_machine_data_s* data);

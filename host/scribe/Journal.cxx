@@ -91,6 +91,7 @@ const std::set<std::string>& offered_interfaces()
         "CAM.TurnAvoidancePathPointsBuilder", "CAM.TurnOrientGeomBuilder", "CAM.TurnOrientWcs",
         "CAM.TurningToolBuilder", "CAM.Ude",
         "CAM.TurnMethodBuilder",
+        "CAM.TeachmodeEngageSettingsBuilder", "CAM.TeachmodeLinearMoveBuilder", "CAM.TeachmodeRetractSettingsBuilder",
         "CAM.UdeParameter", "CAM.UdeSet", "CAM.UdtSectionBuilder", "CAM.WedmMachineControlBuilder",
         "SIM.IsvControlPanelBuilder", "SIM.KinematicConfigurator", "SIM.SimDebugBuilder",
     };

@@ -1693,6 +1693,79 @@ rough-finish-turning)
     done
     [ "$(grep -c '^UIFW::ShowWarning' "$work/out")" -eq 3 ] || fail "a later preview showed the messages again"
     ;;
+teach-profile)
+    # The teach-mode profile move on the stand-in teach-mode root: its
+    # builder is made on the teach-mode operation; the filled start check
+    # boundary opens its edit dialog, whose Cancel keeps it; the face stock
+    # typed in "Cutting Parameters" reaches the page builder's finish stock;
+    # OK. An empty stop check boundary takes a new selection; without a
+    # profile sub-operation the cutting parameters open nothing.
+    examples=$(dirname "$0")/../../examples
+    run 0 classes
+    has_line "Velkor::CamUI::TeachmodeProfileMove${tab}Velkor::CamUI::Move${tab}Velkor::CamUI::TeachmodeProfileMove${tab}0x1200${tab}0x80000027${tab}39${tab}yes"
+    run 0 open Velkor::CamUI::TeachmodeProfileMove --log --items "$examples/teach-profile.items" \
+        --host "$examples/teach-profile.host" --script "$examples/teach-profile.script"
+    operation=$(sed -nE 's/^SubopRootContainer::GetOperation\(.*\) -> Velkor::TTMOPR#([0-9]+)$/\1/p' "$work/out" | head -1)
+    [ -n "$operation" ] || fail "the root container does not stand for the teach-mode operation"
+    has_line "JAM:CAM.MoveCollection 24($operation, 0, out) -> 0"
+    has_line '    Velkor::UICOMP_enum "Start Position" = "Check Curve" (2)'
+    shows 'Velkor::UICOMP_group "Motion" [hidden] [collapsed]'
+    has_pattern '^UI_GM_edit_dialog\(.*, list#[0-9]+\[START_WALL\], .*"Edit Start Check Geometry"\) -> -3$'
+    grep -q '^TTMOPR_profile__write_bnd_geometry' "$work/out" && fail "a cancelled edit wrote the boundary"
+    has_pattern '^JAM:CAM\.InheritableDoubleBuilder 2\([0-9]+, 0\.3\) -> 0$'
+    data=$(sed -nE 's/^UI_CAM_run_component_dialog\("Velkor::CamUI::TeachmodeProfileCutting", Velkor::CamUI::CstdBuilderDataObject#([0-9]+)\)$/\1/p' "$work/out")
+    [ -n "$data" ] || fail "the cutting parameters did not run"
+    has_line "OM_delete_object(Velkor::CamUI::CstdBuilderDataObject#$data)"
+    has_pattern '^UICOMP::on_apply\(Velkor::CamUI::TeachmodeProfileMove#[0-9]+\)$'
+    # An empty stop check boundary: the selection asks nothing first and writes what it picked.
+    { cat "$examples/teach-profile.host"; printf 'pick STOP_WALL\n'; } >"$work/host"
+    printf 'set "Stop Position" "Check Curve"\npress "Stop Check Geometry"\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::TeachmodeProfileMove --log --items "$examples/teach-profile.items" \
+        --host "$work/host" --script "$work/script"
+    has_pattern '^UI_GM_select_dialog\(\[0 1000 4 1000 11 1000 3 1000 10\], 4, [0-9]+, 0, "Select Stop Check Geometry", 4\) -> -2 picked \[STOP_WALL\]$'
+    grep -q '^mtWarningDialog' "$work/out" && fail "an empty boundary asked before its selection"
+    has_pattern '^TTMOPR_profile__write_bnd_geometry\(Velkor::TTMOPR_profile#[0-9]+, null, null, list#[0-9]+\[STOP_WALL\]\)$'
+    # Without a profile sub-operation "Cutting Parameters" opens nothing.
+    grep -v '^teach-profile$' "$examples/teach-profile.host" >"$work/host"
+    printf 'press "Cutting Parameters"\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::TeachmodeProfileMove --log --items "$examples/teach-profile.items" \
+        --host "$work/host" --script "$work/script"
+    grep -q '^UI_CAM_run_component_dialog' "$work/out" && fail "the cutting parameters ran without a profile"
+    has_pattern '^TeachmodeProfileMove::GetProfile\(.*\) -> null$'
+    ;;
+teach-profile-cutting)
+    # The cutting parameters of a teach-mode profile move on its move
+    # builder, with the page's three tab pages: the face stock, focused with
+    # its picture, reaches the finish stock's face amount through its
+    # journalled setter; a round shallow corner shows its radius; OK leaves
+    # the commit to the page. A builder of another kind is refused.
+    examples=$(dirname "$0")/../../examples
+    VQII_CAM_AUXILIARY_DIR=$work run 0 open Velkor::CamUI::TeachmodeProfileCutting --log \
+        --items "$examples/teach-profile-cutting.items" --host "$examples/teach-profile-cutting.host" \
+        --script "$examples/teach-profile-cutting.script"
+    has_line '        Velkor::UICOMP_group "Tolerances "'
+    has_line '          Velkor::UICOMP_double "First Cutting Edge" = 0'
+    has_line '            Velkor::UICOMP_double "Face" = 0.3'
+    has_line '            Velkor::UICOMP_double "Radius" = 0'
+    has_pattern '^UICOMP::set_parent_builder\(Velkor::UICOMP_double#[0-9]+, Velkor::CamBuilder::TurnValuesBuilder#[0-9]+, "first_cutting_edge"\)$'
+    # The one journalled write is the face field's, on the builder it stands on.
+    face=$(sed -n 's/^OM::SetReferencedSubObject(Velkor::CamUI::TeachmodeProfileCutting#[0-9]*, "m_faceStock", Velkor::CamUI::InheritableDouble#\([0-9]*\))$/\1/p' "$work/out")
+    value=$(sed -n "s/^OM::SetReferencedSubObject(Velkor::CamUI::InheritableDouble#$face, \"m_doubleValue\", Velkor::UICOMP_double#\([0-9]*\))\$/\1/p" "$work/out")
+    [ -n "$face" ] && [ -n "$value" ] || fail "no face stock field"
+    written=$(grep -A3 "^UIFW_events::Deliver(Velkor::UICOMP_double#$value)\$" "$work/out" |
+        sed -n 's/^JAM:CAM.InheritableDoubleBuilder 2(\([0-9]*\), 0.3) -> 0$/\1/p')
+    [ -n "$written" ] || fail "the face field did not write its builder"
+    has_line "InheritableDoubleBuilder::SetValue(Velkor::CamBuilder::InheritableDoubleBuilder#$written, 0.3)"
+    [ "$(grep -c '^JAM:CAM.InheritableDoubleBuilder 2(' "$work/out")" -eq 1 ] || fail "another stock was written"
+    for key in turn_stock_face turn_corner_control_type_round; do
+        grep -qF "TIF_vq_read_image_buffer(\"$work/images/$key.tif\")" "$work/out" || fail "picture $key not shown"
+    done
+    has_pattern '^JAX_BASE_BUILDER::validate\(Velkor::CamBuilder::TeachmodeProfileMove#[0-9]+\)$'
+    grep -q '^JAM:Builder 1(' "$work/out" && fail "the cutting dialog committed the page's builder"
+    printf 'builder Velkor::CamBuilder::CamBuilder\n' >"$work/host"
+    run 2 open Velkor::CamUI::TeachmodeProfileCutting --items "$examples/teach-profile-cutting.items" --host "$work/host"
+    stderr_mentions 'is not a host Velkor::CamBuilder::TeachmodeProfileMove, which Velkor::CamUI::TeachmodeProfileCutting opens on'
+    ;;
 rough-turning)
     # The rough turning dialog on a rough turning builder: each finish
     # strategy in turn (the profiling panels and pictures follow it), a plunge
@@ -5367,6 +5440,62 @@ thickness-by-color)
     printf 'ipw-legend purple\n' >"$work/host"
     run 2 open Velkor::CamUI::IpwAnalysis --items "$examples/thickness-by-color.items" --host "$work/host"
     stderr_mentions 'not sharp or blend'
+    ;;
+teach-linear)
+    # The teach-mode linear move on the stand-in teach-mode root: the page's
+    # builder is made on the teach-mode operation, the move ends past the
+    # first curve and on the second, and the initial retract is linear.
+    examples=$(dirname "$0")/../../examples
+    run 0 classes
+    has_line "Velkor::CamUI::TeachmodeLinearMove${tab}Velkor::CamUI::Move${tab}Velkor::CamUI::TeachmodeLinearMove${tab}0x1200${tab}0x80000010${tab}16${tab}yes"
+    run 0 open Velkor::CamUI::TeachmodeLinearMove --log --items "$examples/teach-linear.items" \
+        --host "$examples/teach-linear.host" --script "$examples/teach-linear.script"
+    operation=$(sed -nE 's/^SubopRootContainer::GetOperation\(.*\) -> Velkor::TTMOPR#([0-9]+)$/\1/p' "$work/out" | head -1)
+    [ -n "$operation" ] || fail "the root container does not stand for the teach-mode operation"
+    has_line "JAM:CAM.MoveCollection 21($operation, 0, out) -> 0"
+    has_line '  Velkor::UICOMP_enum "End Position" = "Curves" (1)'
+    shows '  Velkor::CamUI::PointVisual "Point Visual" [hidden]'
+    has_line '    Velkor::UICOMP_enum "Tool Position" = "Past" (2)'
+    has_line '    Velkor::UICOMP_enum "Tool Position" = "On" (1)'
+    has_line '    Velkor::UICOMP_double "Stock" = 0.25 [label "##72Stock"]'
+    has_line '  Velkor::UICOMP_double "Angle" = 45'
+    has_line '  Velkor::UICOMP_double "Distance" = 2'
+    # Each curve goes to the builder once, by its own operation.
+    sed -nE 's/^UICOMP_selection::insert\(Velkor::UICOMP_selection#[0-9]+, ([0-9]+)\)$/\1/p' "$work/out" >"$work/curves"
+    [ "$(wc -l <"$work/curves")" -eq 2 ] || fail "the two curves were not picked"
+    first=$(sed -n 1p "$work/curves")
+    second=$(sed -n 2p "$work/curves")
+    [ "$first" != "$second" ] || fail "both selections hold one curve"
+    grep -E '^JAM:CAM\.TeachmodeLinearMoveBuilder ' "$work/out" | sed -E 's/\([0-9]+, /(/' >"$work/writes"
+    printf '%s\n' "JAM:CAM.TeachmodeLinearMoveBuilder 8($first) -> 0" \
+        "JAM:CAM.TeachmodeLinearMoveBuilder 14($second) -> 0" | diff - "$work/writes" >&2 ||
+        fail "the curves did not reach the builder as picked"
+    has_pattern '^JAX_BASE_BUILDER::validate\(Velkor::CamBuilder::TeachmodeLinearMove#[0-9]+\)$'
+    has_pattern '^UICOMP::on_apply\(Velkor::CamUI::TeachmodeLinearMove#[0-9]+\)$'
+    # Cancel after the first curve: it went to the builder, the second did not.
+    printf 'set "End Position" "Curves"\npick-entity "Curve 1" FACE_LINE\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::TeachmodeLinearMove --log --items "$examples/teach-linear.items" \
+        --host "$examples/teach-linear.host" --script "$work/script"
+    has_pattern '^JAM:CAM\.TeachmodeLinearMoveBuilder 8\([0-9]+, [1-9][0-9]*\) -> 0$'
+    grep -q '^JAM:CAM\.TeachmodeLinearMoveBuilder 14' "$work/out" && fail "a cancelled page wrote the second curve"
+    has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::TeachmodeLinearMove#[0-9]+\)$'
+    # The move collection refuses the page's builder: the Motion group alone, and no OK.
+    { cat "$examples/teach-linear.host"; printf 'answer "move collection" 1\n'; } >"$work/host"
+    printf 'set "Motion Type" Return\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::TeachmodeLinearMove --log --items "$examples/teach-linear.items" \
+        --host "$work/host" --script "$work/script"
+    shows 'Velkor::UICOMP_group "Motion" [collapsed]'
+    grep -qF '"Move Definition"' "$work/out" && fail "a page without builder shows its definition"
+    grep -q '^JAM:CAM\.MoveBuilder [0-9]' "$work/out" && fail "a page without builder wrote to one"
+    has_pattern '^UIFW_dialog::Refused\(Velkor::CamUI::TeachmodeLinearMove#[0-9]+, "OK"\) -> OK refused$'
+    # The settings pages: their panel titled "Profiling", no Motion group.
+    for kind in Engage Retract; do
+        run 0 open Velkor::CamUI::Teachmode${kind}Settings --log --items "$examples/teach-linear.items" \
+            --host "$examples/teach-linear.host"
+        shows 'Velkor::CamUI::TurnEngageRetract "Profiling"'
+        shows 'Velkor::UICOMP_group "Motion" [hidden] [collapsed]'
+        has_pattern "^JAM:CAM\\.Teachmode${kind}SettingsBuilder 1\\([0-9]+, out\\) -> 0$"
+    done
     ;;
 teach-features)
     # "Teach Features" makes its builder ("CAM.CAMSetup" 26): a sub-type of
