@@ -20,6 +20,7 @@
 #include "navis/ParamDialogs.hxx"
 #include "navis/TeachmodeGeometry.hxx"
 #include "turning/CamUI_TeachmodeGeometryDialogs.hxx"
+#include "turning/CamUI_TeachmodePageStart.hxx"
 
 namespace Velkor::CamUI {
 
@@ -148,21 +149,10 @@ void ProfilePageShowPosition(int method, Velkor::UICOMP* point, Velkor::UICOMP* 
 // page base reported a wrong data object already.
 void TeachmodeProfileMove::implement_init(Velkor::OM::MethodicObject* data)
 {
-    Velkor::CamBuilder::MoveBuilder* made = MovePageMotion::MakePageBuilderIfAny(data, TeachmodeProfileCollection);
-    if (!made)
+    auto* builder = StartTeachmodePage<Velkor::CamBuilder::TeachmodeProfileMove>(
+        this, data, TeachmodeProfileCollection, "Profile Move", false, {__FILE__, __LINE__});
+    if (!builder)
         return;
-    auto* builder = dynamic_cast<Velkor::CamBuilder::TeachmodeProfileMove*>(made);
-    if (!builder) {
-        MovePageMotion::ReportBadObject({__FILE__, __LINE__}, "pMoveBuilder != NULL",
-                                        "a teach-mode page - bad MoveBuilder object!");
-        // Nobody else holds a builder the page cannot use.
-        OM_delete_object(made);
-        return;
-    }
-    SetBuilder(builder);
-    InitComponentValues();
-    SetMotionTypeVisibility(false);
-    set_title("Profile Move");
     const Velkor::OM::tag_t builderTag = OM_ask_object_tag(builder);
     for (int operation : {3, 4, 5, 7, 8, 9}) {
         Velkor::OM::tag_t out = 0;
