@@ -124,6 +124,12 @@ void FollowCurveMove::PlaceAtChainEnds()
     PlaceToolDisplay(m_endToolDisplayDynamic, &endPoint, &endAxis, &endReference);
 }
 
+void FollowCurveMove::set_visibility(bool visible)
+{
+    FollowGeometryMove::set_visibility(visible);
+    ShowToolDisplay(m_endToolDisplayDynamic, visible, BothSet(m_endPoint, m_endToolAxis));
+}
+
 Velkor::OM::UpdateResult FollowCurveMove::update()
 {
     // What the base handled stays handled when the end widgets have nothing to do.

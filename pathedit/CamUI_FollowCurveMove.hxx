@@ -15,6 +15,7 @@ public:
     void CreateComponents(Velkor::OM::MethodicObject* dataObject) override;
 
     Velkor::OM::UpdateResult update() override;
+    void set_visibility(bool visible) override;
 
     // The direction the chain runs at `point`: from its start, or (`atEnd`)
     // from its end; (0, 0, 0) without a builder or a chain.

@@ -190,6 +190,19 @@ Velkor::OM::UpdateResult FollowGeometryMove::update()
     return result;
 }
 
+bool FollowGeometryMove::BothSet(Velkor::UICOMP_point* pointBlock, Velkor::UICOMP_vector* axisBlock)
+{
+    Velkor::Point3 point;
+    Velkor::Vector3 axis;
+    return AskBlockPoint(pointBlock, &point) && AskBlockAxis(axisBlock, &axis);
+}
+
+void FollowGeometryMove::set_visibility(bool visible)
+{
+    CustomizedMove::set_visibility(visible);
+    ShowToolDisplay(m_startToolDisplayDynamic, visible, BothSet(m_startPoint, m_startToolAxis));
+}
+
 int FollowGeometryMove::GetComponentCount(int itemCode)
 {
     if (itemCode == DefinitionGroupItem)

@@ -30,8 +30,12 @@ public:
     int GetComponentCount(int itemCode) override;
 
     Velkor::OM::UpdateResult update() override;
+    // The start tool shows with the page; the machine follows it only once its point and axis are set.
+    void set_visibility(bool visible) override;
 
 protected:
+    // Whether a point block and an axis block both hold a value.
+    static bool BothSet(Velkor::UICOMP_point* pointBlock, Velkor::UICOMP_vector* axisBlock);
     // The page's builder of class B from "CAM.MoveCollection" `collectionOperation`; null when refused.
     template <class B>
     static B* MakeFollowBuilder(Velkor::OM::MethodicObject* dataObject, int collectionOperation)

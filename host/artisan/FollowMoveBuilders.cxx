@@ -1,5 +1,6 @@
 #include "artisan/FollowMoveBuilders.hxx"
 
+#include <algorithm>
 #include <cmath>
 
 #include "artisan/Inheritable.hxx"
@@ -7,6 +8,7 @@
 #include "artisan/PropertyReads.hxx"
 #include "blocks/Section.hxx"
 #include "blocks/SectionLoops.hxx"
+#include "kernos/Memory.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/Geometry.hxx"
 #include "scribe/Journal.hxx"
@@ -30,6 +32,65 @@ const int followCurveClass =
     R::add_host_class_of<FollowCurveMoveBuilder>("Velkor::CamBuilder::FollowCurveMoveBuilder", FollowGeometryClass);
 const int followPartClass =
     R::add_host_class_of<FollowPartMoveBuilder>("Velkor::CamBuilder::FollowPartMoveBuilder", FollowGeometryClass);
+
+struct FollowOffsetState {
+    std::vector<OM::tag_t> curves;
+    bool missing = false;
+    bool evaluator = true;
+    bool answersPoints = true;
+    CMEM_pool_s* pool = nullptr;
+};
+
+FollowOffsetState& followOffsetState()
+{
+    static FollowOffsetState state;
+    return state;
+}
+
+const int FollowOffsetResetHook = [] {
+    standin::on_reset([] {
+        FollowOffsetState state;
+        std::swap(state, followOffsetState());
+        if (state.pool)
+            CMEM_private_delete_pool(state.pool);
+    });
+    return 0;
+}();
+
+// A new ring of the offset curves, in reverse for the reversed direction.
+RING_header_s* FollowOffsetRing(int direction)
+{
+    FollowOffsetState& state = followOffsetState();
+    if (state.missing)
+        return nullptr;
+    if (!state.pool)
+        state.pool = CMEM_private_create_pool(0, "follow offset", __LINE__, __FILE__);
+    RING_header_s* ring = GM_create_list(state.pool, 1);
+    std::vector<OM::tag_t> curves = state.curves;
+    if (direction == 2)
+        std::reverse(curves.begin(), curves.end());
+    for (OM::tag_t curve : curves)
+        machina::add_to_list(ring, curve);
+    return ring;
+}
+
+using FollowTriple = std::array<double, 3>;
+
+bool FollowCurveTangent(OM::tag_t curve, FollowTriple& start, FollowTriple& tangent)
+{
+    double end[3];
+    if (!blocks::curve_line(curve, start.data(), end))
+        return false;
+    double length = 0.0;
+    for (int i = 0; i < 3; ++i) {
+        tangent[i] = end[i] - start[i];
+        length += tangent[i] * tangent[i];
+    }
+    length = std::sqrt(length);
+    for (int i = 0; i < 3 && length > 0.0; ++i)
+        tangent[i] /= length;
+    return length > 0.0;
+}
 
 OM::tag_t FollowTagRead(const char* call, const JAX_BASE_BUILDER* builder, const char* property)
 {
@@ -162,6 +223,74 @@ FollowPartMoveBuilder::FollowPartMoveBuilder(int memoryType, void* owner)
     SetProperty("direction", 1);
 }
 
+RING_header_s* FollowPartMoveBuilder::GetOffsetSection()
+{
+    RING_header_s* ring = FollowOffsetRing(IntProperty(*this, "direction", 1));
+    standin::record("FollowPartMoveBuilder::GetOffsetSection", standin::args(this),
+                    ring ? "ring of " + std::to_string(RING_ask_count(ring)) : std::string("null"));
+    return ring;
+}
+
+FollowPartOffsetEvaluator* FollowPartMoveBuilder::GetOffsetEvaluator()
+{
+    if (!followOffsetState().evaluator)
+        m_evaluator.reset();
+    else if (!m_evaluator)
+        m_evaluator = std::make_unique<FollowPartOffsetEvaluator>(this);
+    standin::record("FollowPartMoveBuilder::GetOffsetEvaluator", standin::args(this),
+                    standin::arg_text(m_evaluator != nullptr));
+    return m_evaluator.get();
+}
+
+bool FollowPartOffsetEvaluator::AskPointsAlong(RING_header_s* ring, const double start[3], std::vector<Triple>& points,
+                                              std::vector<Triple>& directions)
+{
+    points.clear();
+    directions.clear();
+    const std::vector<OM::tag_t> curves = machina::list_items(ring);
+    const bool found = ring && !curves.empty();
+    if (found && followOffsetState().answersPoints) {
+        const double sense = m_builder->GetDirection() == 2 ? -1.0 : 1.0;
+        double nearest = -1.0;
+        for (std::size_t i = 0; i < curves.size(); ++i) {
+            Triple at{};
+            Triple tangent{};
+            if (!FollowCurveTangent(curves[i], at, tangent))
+                continue;
+            for (double& component : tangent)
+                component *= sense;
+            double distance = 0.0;
+            for (int k = 0; k < 3; ++k)
+                distance += (at[k] - start[k]) * (at[k] - start[k]);
+            if (points.empty()) {
+                points.push_back(at);
+                directions.push_back(tangent);
+            }
+            if (nearest < 0.0 || distance < nearest) {
+                nearest = distance;
+                if (points.size() == 2) {
+                    points.pop_back();
+                    directions.pop_back();
+                }
+                points.push_back(at);
+                directions.push_back(tangent);
+            }
+        }
+    }
+    standin::record("FollowPartOffsetEvaluator::AskPointsAlong",
+                    standin::args(m_builder, RING_ask_count(ring), start[0], start[1], start[2]),
+                    std::to_string(points.size()) + " points");
+    return found;
+}
+
+RING_header_s* FollowPartOffsetEvaluator::ComputeRing(int direction)
+{
+    RING_header_s* ring = FollowOffsetRing(direction);
+    standin::record("FollowPartOffsetEvaluator::ComputeRing", standin::args(m_builder, direction),
+                    ring ? "ring of " + std::to_string(RING_ask_count(ring)) : std::string("null"));
+    return ring;
+}
+
 OM::tag_t FollowPartMoveBuilder::GetEndPoint()
 {
     return FollowTagRead("FollowPartMoveBuilder::GetEndPoint", this, "EndPoint");
@@ -175,3 +304,34 @@ int FollowPartMoveBuilder::GetDirection()
 }
 
 } // namespace Velkor::CamBuilder
+
+void CHAIN_display_all_chains(RING_header_s* ring, int colour)
+{
+    standin::record("CHAIN_display_all_chains",
+                            standin::args(RING_ask_count(ring), colour));
+}
+
+void CHAIN_display_point(RING_header_s* ring, double x, double y, int mode, int colour, int size)
+{
+    standin::record("CHAIN_display_point", standin::args(RING_ask_count(ring), x, y, mode, colour, size));
+}
+
+namespace artisan {
+
+void set_follow_offset(std::vector<Velkor::OM::tag_t> curves)
+{
+    auto& state = Velkor::CamBuilder::followOffsetState();
+    state.curves = std::move(curves);
+    state.missing = false;
+}
+
+void set_follow_offset_missing() { Velkor::CamBuilder::followOffsetState().missing = true; }
+
+void set_follow_evaluator(bool present, bool answersPoints)
+{
+    auto& state = Velkor::CamBuilder::followOffsetState();
+    state.evaluator = present;
+    state.answersPoints = answersPoints;
+}
+
+} // namespace artisan

@@ -11,10 +11,14 @@
 // answer 0 when done, 1 for a builder that is not one.
 #pragma once
 
+#include <array>
+#include <memory>
 #include <vector>
 
 #include "artisan/MoveBuilder.hxx"
 #include "artisan/OwnedParts.hxx"
+
+struct RING_header_s;
 
 namespace Velkor {
 class SC_section;
@@ -54,15 +58,58 @@ protected:
     friend struct OM::detail::RegistryAccess;
 };
 
+class FollowPartMoveBuilder;
+
+// Where the tool meets the offset of the part from a start point. The
+// stand-in's rings hold straight curves, one chain.
+class FollowPartOffsetEvaluator {
+public:
+    using Triple = std::array<double, 3>;
+    explicit FollowPartOffsetEvaluator(FollowPartMoveBuilder* builder) : m_builder(builder) {}
+    // Points and unit directions from `start` along `ring`, the last where
+    // the tool meets it, directed as the builder's direction says; false for
+    // no ring or an empty one. The stand-in answers the ring's first point
+    // and the curve start nearest `start`.
+    bool AskPointsAlong(RING_header_s* ring, const double start[3], std::vector<Triple>& points,
+                        std::vector<Triple>& directions);
+    // A new offset ring for the direction (1 forward, 2 reversed), which the
+    // caller deletes with RING_delete; null when there is none.
+    RING_header_s* ComputeRing(int direction);
+
+private:
+    FollowPartMoveBuilder* m_builder;
+};
+
 class FollowPartMoveBuilder : public FollowGeometryMoveBuilder {
 public:
     OM::tag_t GetEndPoint();
     // 1 forward along the offset, 2 reversed.
     int GetDirection();
+    // A new ring of the offset chains at the builder's direction (the caller
+    // deletes it with RING_delete); null when there is none.
+    RING_header_s* GetOffsetSection();
+    // Null when the host has none.
+    FollowPartOffsetEvaluator* GetOffsetEvaluator();
 
 protected:
     FollowPartMoveBuilder(int memoryType, void* owner);
     friend struct OM::detail::RegistryAccess;
+
+private:
+    std::unique_ptr<FollowPartOffsetEvaluator> m_evaluator;
 };
 
 } // namespace Velkor::CamBuilder
+
+// Drawing a ring of chains, and a point on one (its first two coordinates).
+void CHAIN_display_all_chains(RING_header_s* ring, int colour);
+void CHAIN_display_point(RING_header_s* ring, double x, double y, int mode, int colour, int size);
+
+namespace artisan {
+// Stand-in until the next reset: the curves of the part's offset (none: an
+// empty ring), or no offset ring at all; whether follow-part builders have
+// an evaluator and whether it answers points.
+void set_follow_offset(std::vector<Velkor::OM::tag_t> curves);
+void set_follow_offset_missing();
+void set_follow_evaluator(bool present, bool answersPoints);
+} // namespace artisan

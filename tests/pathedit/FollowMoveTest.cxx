@@ -4,6 +4,7 @@
 #include "JournalLog.hxx"
 #include "MovePageFixture.hxx"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@
 #include "frameset/CommandStep.hxx"
 #include "frameset/Direction.hxx"
 #include "frameset/Manip.hxx"
+#include "kernos/Control.hxx"
+#include "kernos/Error.hxx"
+#include "navis/DisplayRefresh.hxx"
 #include "machina/Geometry.hxx"
 #include "machina/Cutter.hxx"
 #include "pathedit/CamUI_FollowCurveMove.hxx"
@@ -194,7 +198,7 @@ TEST_F(FollowMoveTest, ATypedStartPointAndAxisPlaceTheStartTool)
     EXPECT_EQ(std::vector<double>(axis, axis + 3), (std::vector<double>{1, 0, 0}));
 }
 
-TEST_F(FollowMoveTest, ThePartPagesDirectionHandleShowsTheBuildersDirectionInsensitive)
+TEST_F(FollowMoveTest, ThePartPagesDirectionHandleStartsInsensitiveInTheBuildersDirection)
 {
     for (int direction : {1, 2}) {
         SCOPED_TRACE(direction);
@@ -202,9 +206,8 @@ TEST_F(FollowMoveTest, ThePartPagesDirectionHandleShowsTheBuildersDirectionInsen
                   [direction](Velkor::CamBuilder::MoveBuilder* b) { b->SetProperty("direction", direction); });
         EXPECT_EQ(page()->ask_title(), std::string("Follow Part Offset"));
         auto* handle = widget<Velkor::UICOMP_direction>("m_moveDirection");
-        double along[3];
-        handle->ask_direction(along);
-        EXPECT_EQ(along[0], direction == 2 ? -1.0 : 1.0);
+        EXPECT_EQ(handle->ask_reversed(), direction == 2);
+        EXPECT_EQ(handle->reverse_label(), std::string("Reverse Path"));
         EXPECT_FALSE(handle->is_sensitive());
         std::vector<std::string> labels;
         for (Velkor::UICOMP* member : widget<Velkor::UICOMP_group>("m_definitionGroup")->ask_members())
@@ -212,6 +215,154 @@ TEST_F(FollowMoveTest, ThePartPagesDirectionHandleShowsTheBuildersDirectionInsen
         EXPECT_EQ(labels, (std::vector<std::string>{"Start", "End", ""}));
         m_session.reset();
     }
+}
+
+class FollowPartMoveTest : public FollowMoveTest {
+protected:
+    // An offset of the part: along X at Y 10, then along Y.
+    void SetUp() override
+    {
+        FollowMoveTest::SetUp();
+        const double a[3] = {0, 10, 0};
+        const double b[3] = {10, 10, 0};
+        const double c[3] = {10, 20, 0};
+        const Velkor::OM::tag_t first = machina::geometry_item("O1");
+        const Velkor::OM::tag_t second = machina::geometry_item("O2");
+        blocks::set_curve_line(first, a, b);
+        blocks::set_curve_line(second, b, c);
+        m_offset = {first, second};
+        artisan::set_follow_offset(m_offset);
+    }
+
+    FollowPartMove* part() const { return static_cast<FollowPartMove*>(m_session->dialog()); }
+    Velkor::UICOMP_direction* handle() const { return widget<Velkor::UICOMP_direction>("m_moveDirection"); }
+    ToolDisplayDynamic* start() const { return display("m_startToolDisplayDynamic"); }
+
+    void types_start_point(const char* text)
+    {
+        std::string problem;
+        auto* point = widget<Velkor::UICOMP_point>("m_startPoint");
+        ASSERT_TRUE(blocks::user_sets_point(point, text, problem)) << problem;
+        m_session->deliver(point);
+    }
+
+    std::vector<double> handle_origin() const
+    {
+        double origin[3];
+        handle()->ask_origin(origin);
+        return {origin[0], origin[1], origin[2]};
+    }
+
+    std::vector<double> handle_direction() const
+    {
+        double along[3];
+        handle()->ask_direction(along);
+        return {along[0], along[1], along[2]};
+    }
+
+    std::vector<Velkor::OM::tag_t> m_offset;
+};
+
+TEST_F(FollowPartMoveTest, AStartPointFindsWhereTheToolMeetsTheOffset)
+{
+    open_page(FollowPartPage);
+    types_start_point("9 11 0");
+    ASSERT_NE(part()->GetOffsetSection(), nullptr);
+    EXPECT_TRUE(handle()->is_sensitive());
+    EXPECT_EQ(handle_origin(), (std::vector<double>{10, 10, 0}));
+    EXPECT_EQ(handle_direction(), (std::vector<double>{0, 1, 0}));
+    EXPECT_EQ(FollowTestOrigin(start()), (std::vector<double>{10, 10, 0}));
+    EXPECT_NEAR(FollowTestReference(start())[1], 1.0, 1e-9) << "oriented along the offset";
+
+    // The offset is drawn at every refresh while the page lives, and no longer after.
+    const std::size_t drawn = standin::count("CHAIN_display_all_chains");
+    navis::run_refresh_callbacks();
+    EXPECT_EQ(standin::count("CHAIN_display_all_chains"), drawn + 1);
+    EXPECT_EQ(standin::count("CHAIN_display_point"), 0u) << "no debug drawing unless asked";
+    const std::size_t deleted = standin::count("RING_delete");
+    m_session.reset();
+    EXPECT_EQ(navis::refresh_callbacks(), 0);
+    EXPECT_EQ(standin::count("RING_delete"), deleted + 1);
+}
+
+TEST_F(FollowPartMoveTest, WithoutAnOffsetOrAStartPointOnItTheHandleAndToolStay)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        bool sensitive;
+    };
+    const Case cases[] = {
+        {"empty ring", [] { artisan::set_follow_offset({}); }, false},
+        {"no ring", [] { artisan::set_follow_offset_missing(); }, false},
+        {"no evaluator", [] { artisan::set_follow_evaluator(false, true); }, true},
+        {"no points", [] { artisan::set_follow_evaluator(true, false); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        artisan::set_follow_offset(m_offset);
+        artisan::set_follow_evaluator(true, true);
+        open_page(FollowPartPage);
+        types_start_point("9 11 0");
+        ASSERT_TRUE(handle()->is_sensitive());
+        c.setUp();
+        types_start_point("1 2 3");
+        EXPECT_EQ(handle()->is_sensitive(), c.sensitive);
+        EXPECT_EQ(handle_origin(), (std::vector<double>{10, 10, 0})) << "the handle keeps its place";
+        EXPECT_EQ(handle_direction(), (std::vector<double>{0, 1, 0}));
+        EXPECT_EQ(FollowTestOrigin(start()), (std::vector<double>{1, 2, 3})) << "where the start point put it";
+        m_session.reset();
+    }
+}
+
+TEST_F(FollowPartMoveTest, ReversingTheHandleWritesTheBuildersDirectionOnlyWhenItDiffers)
+{
+    open_page(FollowPartPage);
+    auto* builder = page_builder<Velkor::CamBuilder::FollowPartMoveBuilder>();
+    types_start_point("9 11 0");
+    handle()->user_reverse();
+    m_session->deliver(handle());
+    EXPECT_EQ(journal_log::journal("CAM.FollowPartMoveBuilder 4").size(), 1u);
+    EXPECT_EQ(builder->GetDirection(), 2);
+    EXPECT_EQ(handle_direction(), (std::vector<double>{0, -1, 0})) << "the offset recomputed reversed";
+    EXPECT_EQ(handle_origin(), (std::vector<double>{10, 10, 0}));
+    EXPECT_EQ(RING_ask_count(part()->GetOffsetSection()), 2);
+
+    // The state the builder already holds writes nothing.
+    m_session->deliver(handle());
+    EXPECT_EQ(journal_log::journal("CAM.FollowPartMoveBuilder 4").size(), 1u);
+
+    // Refused: the handle turns back, the builder keeps its direction.
+    scribe::refuse("CAM.FollowPartMoveBuilder", 4, 9, 1);
+    handle()->user_reverse();
+    m_session->deliver(handle());
+    EXPECT_EQ(builder->GetDirection(), 2);
+    EXPECT_TRUE(handle()->ask_reversed());
+    EXPECT_EQ(handle_direction(), (std::vector<double>{0, -1, 0}));
+}
+
+TEST_F(FollowPartMoveTest, HidingThePageTakesItsOffsetAwayAndShowingDrawsItAgain)
+{
+    open_page(FollowPartPage);
+    types_start_point("9 11 0");
+    part()->set_visibility(false);
+    EXPECT_EQ(part()->GetOffsetSection(), nullptr);
+    part()->set_visibility(true);
+    EXPECT_NE(part()->GetOffsetSection(), nullptr);
+    EXPECT_TRUE(start()->is_visible());
+}
+
+TEST_F(FollowPartMoveTest, WithTheDebugFlagAndCheckingTheCandidatesAreDrawnOnTheOffset)
+{
+    kernos::set_debug_flag("cam_gmc_tool_position", true);
+    const int saved = MACH__checking_level;
+    MACH__checking_level = 1;
+    open_page(FollowPartPage);
+    types_start_point("9 11 0");
+    MACH__checking_level = saved;
+    const auto drawn = standin::calls("CHAIN_display_point");
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_NE(drawn.back().args.find("148"), std::string::npos);
 }
 
 TEST_F(FollowMoveTest, APageWhoseBuilderIsRefusedMakesNoWidgets)
