@@ -130,6 +130,26 @@ void FollowCurveMove::set_visibility(bool visible)
     ShowToolDisplay(m_endToolDisplayDynamic, visible, BothSet(m_endPoint, m_endToolAxis));
 }
 
+void FollowCurveMove::focus_notify(Velkor::OM::Object* child, bool gained)
+{
+    FollowGeometryMove::focus_notify(child, gained);
+    if (!gained || !m_geometry || !child)
+        return;
+    const bool atStart = child == m_startPoint || child == m_startToolAxis;
+    const bool atEnd = child == m_endPoint || child == m_endToolAxis;
+    if (!atStart && !atEnd)
+        return;
+    ToolDisplayDynamic* display = atStart ? m_startToolDisplayDynamic : m_endToolDisplayDynamic;
+    Velkor::Point3 point;
+    Velkor::Vector3 axis;
+    if (!AskBlockPoint(atStart ? m_startPoint : m_endPoint, &point) ||
+        !AskBlockAxis(atStart ? m_startToolAxis : m_endToolAxis, &axis))
+        return;
+    const Velkor::Vector3 reference = ReferenceDirection(point, atEnd);
+    PlaceToolDisplay(display, &point, &axis, &reference);
+    PositionMachineAtTool(display);
+}
+
 Velkor::OM::UpdateResult FollowCurveMove::update()
 {
     // What the base handled stays handled when the end widgets have nothing to do.

@@ -16,6 +16,8 @@ public:
 
     Velkor::OM::UpdateResult update() override;
     void set_visibility(bool visible) override;
+    // A start or end widget taking the focus shows its tool there, the machine following.
+    void focus_notify(Velkor::OM::Object* child, bool gained) override;
 
     // The direction the chain runs at `point`: from its start, or (`atEnd`)
     // from its end; (0, 0, 0) without a builder or a chain.

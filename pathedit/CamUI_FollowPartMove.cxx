@@ -217,6 +217,16 @@ Velkor::OM::UpdateResult FollowPartMove::update()
     return Velkor::OM::UpdateHandled;
 }
 
+void FollowPartMove::focus_notify(Velkor::OM::Object* child, bool gained)
+{
+    FollowGeometryMove::focus_notify(child, gained);
+    if (!gained || !m_moveDirection || !child || (child != m_startPoint && child != m_startToolAxis) ||
+        !BothSet(m_startPoint, m_startToolAxis))
+        return;
+    UpdateStartFrame(m_offsetSection == nullptr);
+    PositionMachineAtTool(m_startToolDisplayDynamic);
+}
+
 void FollowPartMove::set_visibility(bool visible)
 {
     FollowGeometryMove::set_visibility(visible);

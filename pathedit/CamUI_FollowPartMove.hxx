@@ -21,6 +21,8 @@ public:
 
     Velkor::OM::UpdateResult update() override;
     void set_visibility(bool visible) override;
+    // The start point or axis taking the focus shows the start frame, the machine following.
+    void focus_notify(Velkor::OM::Object* child, bool gained) override;
 
     // The offset drawn now, null when none.
     RING_header_s* GetOffsetSection() const { return m_offsetSection; }

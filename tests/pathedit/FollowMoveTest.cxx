@@ -136,6 +136,39 @@ TEST_F(FollowMoveTest, SelectingAChainPutsTheStartAndEndToolAtItsEndsOrientedByT
     EXPECT_EQ(FollowTestPointOf(builder->GetEndPoint()), (std::vector<double>{10, 4, 0}));
 }
 
+TEST_F(FollowMoveTest, AnEndWidgetTakingTheFocusBringsTheEndToolBackToItsPoint)
+{
+    open_page(FollowCurvePage);
+    auto* section = widget<Velkor::UICOMP_section>("m_geometry");
+    section->user_picks(chain());
+    m_session->deliver(section);
+    ToolDisplayDynamic* end = display("m_endToolDisplayDynamic");
+    const double elsewhere[3] = {7, 7, 7};
+    end->SetManipulatorOrigin(elsewhere);
+    page()->focus_notify(widget<Velkor::UICOMP_point>("m_startPoint"), true);
+    EXPECT_EQ(FollowTestOrigin(end), (std::vector<double>{7, 7, 7})) << "the start's focus leaves the end tool";
+    page()->focus_notify(widget<Velkor::UICOMP_vector>("m_endToolAxis"), false);
+    EXPECT_EQ(FollowTestOrigin(end), (std::vector<double>{7, 7, 7})) << "losing the focus does nothing";
+    page()->focus_notify(widget<Velkor::UICOMP_vector>("m_endToolAxis"), true);
+    EXPECT_EQ(FollowTestOrigin(end), (std::vector<double>{10, 5, 0}));
+    EXPECT_NEAR(FollowTestReference(end)[1], 1.0, 1e-9);
+}
+
+TEST_F(FollowMoveTest, TheBasesBuilderIsLeftToItsPages)
+{
+    auto* base = host_create<FollowGeometryMove>("Velkor::CamUI::FollowGeometryMove");
+    try {
+        base->CreateBuilder(nullptr);
+        ADD_FAILURE() << "returned";
+    } catch (const Velkor::Error::Exception& error) {
+        EXPECT_EQ(error.askCode(), 580203);
+        EXPECT_EQ(std::string(error.what()).rfind("Attempt to invoke abstract method FollowGeometryMove::CreateBuilder", 0),
+                  0u)
+            << error.what();
+    }
+    OM_delete_object(base);
+}
+
 TEST_F(FollowMoveTest, ARefusedSectionLeavesTheToolWhereItWas)
 {
     open_page(FollowCurvePage);
@@ -350,6 +383,19 @@ TEST_F(FollowPartMoveTest, HidingThePageTakesItsOffsetAwayAndShowingDrawsItAgain
     part()->set_visibility(true);
     EXPECT_NE(part()->GetOffsetSection(), nullptr);
     EXPECT_TRUE(start()->is_visible());
+}
+
+TEST_F(FollowPartMoveTest, TheStartPointTakingTheFocusDrawsTheOffsetAgainWhenItWasTakenAway)
+{
+    open_page(FollowPartPage);
+    types_start_point("9 11 0");
+    part()->set_visibility(false);
+    ASSERT_EQ(part()->GetOffsetSection(), nullptr);
+    part()->focus_notify(widget<Velkor::UICOMP_point>("m_endPoint"), true);
+    EXPECT_EQ(part()->GetOffsetSection(), nullptr) << "the end point has nothing to do with the start";
+    part()->focus_notify(widget<Velkor::UICOMP_point>("m_startPoint"), true);
+    EXPECT_NE(part()->GetOffsetSection(), nullptr);
+    EXPECT_EQ(FollowTestOrigin(start()), (std::vector<double>{10, 10, 0}));
 }
 
 TEST_F(FollowPartMoveTest, WithTheDebugFlagAndCheckingTheCandidatesAreDrawnOnTheOffset)
