@@ -1,7 +1,6 @@
 #include "artisan/FollowMoveBuilders.hxx"
 
 #include <algorithm>
-#include <cmath>
 
 #include "artisan/Inheritable.hxx"
 #include "artisan/MovePageBuilders.hxx"
@@ -72,24 +71,6 @@ RING_header_s* FollowOffsetRing(int direction)
     for (OM::tag_t curve : curves)
         machina::add_to_list(ring, curve);
     return ring;
-}
-
-using FollowTriple = std::array<double, 3>;
-
-bool FollowCurveTangent(OM::tag_t curve, FollowTriple& start, FollowTriple& tangent)
-{
-    double end[3];
-    if (!blocks::curve_line(curve, start.data(), end))
-        return false;
-    double length = 0.0;
-    for (int i = 0; i < 3; ++i) {
-        tangent[i] = end[i] - start[i];
-        length += tangent[i] * tangent[i];
-    }
-    length = std::sqrt(length);
-    for (int i = 0; i < 3 && length > 0.0; ++i)
-        tangent[i] /= length;
-    return length > 0.0;
 }
 
 OM::tag_t FollowTagRead(const char* call, const JAX_BASE_BUILDER* builder, const char* property)
@@ -198,18 +179,10 @@ bool FollowCurveMoveBuilder::GetReferenceDirection(const std::vector<OM::tag_t>&
                                                    double direction[3])
 {
     double start[3];
-    double end[3];
-    bool found = !curves.empty() && blocks::curve_line(curves.front(), start, end);
-    double along[3] = {0.0, 0.0, 0.0};
-    double length = 0.0;
-    for (int i = 0; found && i < 3; ++i) {
-        along[i] = end[i] - start[i];
-        length += along[i] * along[i];
-    }
-    found = found && length > 0.0;
+    double along[3];
+    const bool found = !curves.empty() && blocks::curve_tangent(curves.front(), start, along);
     if (found)
-        for (int i = 0; i < 3; ++i)
-            direction[i] = along[i] / std::sqrt(length);
+        std::copy(along, along + 3, direction);
     standin::record("FollowCurveMoveBuilder::GetReferenceDirection",
                     standin::args(this, static_cast<int>(curves.size()), point[0], point[1], point[2]),
                     standin::arg_text(found));
@@ -255,7 +228,7 @@ bool FollowPartOffsetEvaluator::AskPointsAlong(RING_header_s* ring, const double
         for (std::size_t i = 0; i < curves.size(); ++i) {
             Triple at{};
             Triple tangent{};
-            if (!FollowCurveTangent(curves[i], at, tangent))
+            if (!blocks::curve_tangent(curves[i], at.data(), tangent.data()))
                 continue;
             for (double& component : tangent)
                 component *= sense;

@@ -30,25 +30,6 @@ const int SectionLoopResetHook = [] {
     return 0;
 }();
 
-bool SectionLoopTangent(OM::tag_t curve, double tangent[3])
-{
-    double start[3];
-    double end[3];
-    if (!blocks::curve_line(curve, start, end))
-        return false;
-    double length = 0.0;
-    for (int i = 0; i < 3; ++i) {
-        tangent[i] = end[i] - start[i];
-        length += tangent[i] * tangent[i];
-    }
-    length = std::sqrt(length);
-    if (length == 0.0)
-        return false;
-    for (int i = 0; i < 3; ++i)
-        tangent[i] /= length;
-    return true;
-}
-
 } // namespace
 
 bool SC_loop::AskEndPoints(double start[3], double end[3]) const
@@ -63,8 +44,9 @@ bool SC_loop::AskEndPoints(double start[3], double end[3]) const
 
 bool SC_loop::AskStartAndEndDirections(double start[3], double end[3]) const
 {
-    const bool found =
-        !m_curves.empty() && SectionLoopTangent(m_curves.front(), start) && SectionLoopTangent(m_curves.back(), end);
+    double unused[3];
+    const bool found = !m_curves.empty() && blocks::curve_tangent(m_curves.front(), unused, start) &&
+                       blocks::curve_tangent(m_curves.back(), unused, end);
     standin::record("SC_loop::AskStartAndEndDirections", standin::args(static_cast<int>(m_curves.size())),
                     standin::arg_text(found));
     return found;
@@ -118,6 +100,22 @@ bool curve_line(Velkor::OM::tag_t tag, double start[3], double end[3])
     std::copy(found->second.first.begin(), found->second.first.end(), start);
     std::copy(found->second.second.begin(), found->second.second.end(), end);
     return true;
+}
+
+bool curve_tangent(Velkor::OM::tag_t tag, double start[3], double tangent[3])
+{
+    double end[3];
+    if (!curve_line(tag, start, end))
+        return false;
+    double length = 0.0;
+    for (int i = 0; i < 3; ++i) {
+        tangent[i] = end[i] - start[i];
+        length += tangent[i] * tangent[i];
+    }
+    length = std::sqrt(length);
+    for (int i = 0; i < 3 && length > 0.0; ++i)
+        tangent[i] /= length;
+    return length > 0.0;
 }
 
 } // namespace blocks

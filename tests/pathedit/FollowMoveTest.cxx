@@ -4,6 +4,7 @@
 #include "JournalLog.hxx"
 #include "MovePageFixture.hxx"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -48,6 +49,17 @@ std::vector<double> FollowTestOrigin(ToolDisplayDynamic* display)
     return {origin[0], origin[1], origin[2]};
 }
 
+// Straight curves named `names`, each from one point to the next.
+std::vector<Velkor::OM::tag_t> FollowTestLines(std::vector<const char*> names, std::vector<std::array<double, 3>> points)
+{
+    std::vector<Velkor::OM::tag_t> curves;
+    for (std::size_t i = 0; i < names.size() && i + 1 < points.size(); ++i) {
+        curves.push_back(machina::geometry_item(names[i]));
+        blocks::set_curve_line(curves.back(), points[i].data(), points[i + 1].data());
+    }
+    return curves;
+}
+
 // The manipulator's X axis: the reference direction it was oriented by.
 std::vector<double> FollowTestReference(ToolDisplayDynamic* display)
 {
@@ -80,14 +92,7 @@ protected:
     // A chain of two straight curves: along X from the origin, then along Y.
     std::vector<Velkor::OM::tag_t> chain() const
     {
-        const double origin[3] = {0, 0, 0};
-        const double corner[3] = {10, 0, 0};
-        const double end[3] = {10, 5, 0};
-        const Velkor::OM::tag_t first = machina::geometry_item("C1");
-        const Velkor::OM::tag_t second = machina::geometry_item("C2");
-        blocks::set_curve_line(first, origin, corner);
-        blocks::set_curve_line(second, corner, end);
-        return {first, second};
+        return FollowTestLines({"C1", "C2"}, {{0, 0, 0}, {10, 0, 0}, {10, 5, 0}});
     }
 
     Velkor::CUTTER* m_tool = nullptr;
@@ -256,14 +261,7 @@ protected:
     void SetUp() override
     {
         FollowMoveTest::SetUp();
-        const double a[3] = {0, 10, 0};
-        const double b[3] = {10, 10, 0};
-        const double c[3] = {10, 20, 0};
-        const Velkor::OM::tag_t first = machina::geometry_item("O1");
-        const Velkor::OM::tag_t second = machina::geometry_item("O2");
-        blocks::set_curve_line(first, a, b);
-        blocks::set_curve_line(second, b, c);
-        m_offset = {first, second};
+        m_offset = FollowTestLines({"O1", "O2"}, {{0, 10, 0}, {10, 10, 0}, {10, 20, 0}});
         artisan::set_follow_offset(m_offset);
     }
 
