@@ -1,6 +1,9 @@
 #include "pathedit/CamUI_FollowPartMove.hxx"
 
 #include "artisan/FollowMoveBuilders.hxx"
+#include "artisan/MoveBuilder.hxx"
+#include "artisan/SubopRootContainer.hxx"
+#include "blocks/Directions.hxx"
 #include "blocks/Selectors.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_Journalled.hxx"
@@ -26,6 +29,8 @@ constexpr int FollowPartForward = 1;
 constexpr int FollowPartReversed = 2;
 constexpr int FollowPartRingColour = 127;
 constexpr int FollowPartCandidateColour = 148;
+// "Builder": destroys a builder.
+constexpr int FollowPartDestroyBuilder = 2;
 
 Velkor::CamBuilder::FollowPartMoveBuilder* FollowPartBuilderOf(CustomizedMove* page)
 {
@@ -45,7 +50,7 @@ void FollowPartMove::CreateComponents(Velkor::OM::MethodicObject* dataObject)
     ImplementCreateComponents(dataObject);
 }
 
-void FollowPartMove::ImplementCreateComponents(Velkor::OM::MethodicObject*)
+void FollowPartMove::ImplementCreateComponents(Velkor::OM::MethodicObject* dataObject)
 {
     set_title("Follow Part Offset");
     Velkor::CamBuilder::FollowPartMoveBuilder* builder = FollowPartBuilderOf(this);
@@ -69,9 +74,58 @@ void FollowPartMove::ImplementCreateComponents(Velkor::OM::MethodicObject*)
     set_m_endGroup(Velkor::UICOMP_groupFactory::Create("End", 1, end));
     Velkor::UICOMP* definition[] = {m_startGroup, m_endGroup, m_moveDirection};
     m_definitionGroup->set_members(3, definition);
+    Initialize(dataObject);
     set_m_registerRefreshCB(false);
     DSS_REFRSH_register_callback(&FollowPartMove::DrawOffsetSection, this);
     set_m_registerRefreshCB(true);
+}
+
+namespace {
+
+// The manual-move builder Initialize asks goes back to the host even when a host call raises.
+struct FollowPartManualBuilder {
+    Velkor::CamBuilder::MoveBuilder* builder;
+    ~FollowPartManualBuilder()
+    {
+        if (builder)
+            static_cast<void>(Velkor::JAM::ClassInitializer::GetUnjournalledInterface(BuilderInterface)
+                                  ->Call(FollowPartDestroyBuilder, {OM_ask_object_tag(builder)}));
+    }
+};
+
+} // namespace
+
+void FollowPartMove::Initialize(Velkor::OM::MethodicObject* dataObject)
+{
+    if (!dataObject) {
+        if (MACH__checking_level > 0) {
+            ERROR_assertion_failed(__FILE__, __LINE__, "pComponent != NULL");
+            ERROR_lprintf("%s\n", "FollowPartMove::Initialize() called with invalid input.");
+        }
+        return;
+    }
+    Velkor::CamBuilder::SubopMoveBuilder* command = GetSubopMoveBuilder(dataObject);
+    Velkor::CamBuilder::SubopRootContainer* container = command ? command->GetRootContainer() : nullptr;
+    // Only a new move starts where the move before it left the tool.
+    if (!container || command->GetCurrentSubop())
+        return;
+    Velkor::Cam::ISubop* previous = container->GetCurrentSubop();
+    Velkor::OPR* operation = container->GetOperation();
+    if (!previous || !operation)
+        return;
+    const FollowPartManualBuilder manual{
+        Velkor::CamBuilder::MoveBuilderFactory::MakeManualMoveBuilder(operation, previous)};
+    auto* rotary = dynamic_cast<Velkor::CamBuilder::RotaryPointMoveBuilder*>(manual.builder);
+    Velkor::CamBuilder::ToolPositioningBuilder* positioning = rotary ? rotary->GetToolPositioningBuilder() : nullptr;
+    if (!positioning || !positioning->HasPositionData())
+        return;
+    double point[3];
+    double vector[3];
+    rotary->GetPoint(point);
+    rotary->GetVector(vector);
+    const Velkor::Point3 at{point[0], point[1], point[2]};
+    SetBlockPoint(m_startPoint, at);
+    PlaceAxisBlock(m_startToolAxis, at, {vector[0], vector[1], vector[2]});
 }
 
 void FollowPartMove::implement_destroy()

@@ -41,6 +41,8 @@ public:
 
 private:
     void ImplementCreateComponents(Velkor::OM::MethodicObject* dataObject);
+    // A new move after a rotary-point move starts where that move put the tool.
+    void Initialize(Velkor::OM::MethodicObject* dataObject);
     void RefreshOffsetSection();
     void DeleteOffsetSection();
     void DrawStartFrameCandidates(const std::vector<std::array<double, 3>>& points);

@@ -1,6 +1,7 @@
 #include "artisan/FollowMoveBuilders.hxx"
 
 #include <algorithm>
+#include <map>
 
 #include "artisan/Inheritable.hxx"
 #include "artisan/MovePageBuilders.hxx"
@@ -29,10 +30,20 @@ const int followGeometryClass = R::add_host_class_of<FollowGeometryMoveBuilder>(
     FollowGeometryClass, "Velkor::CamBuilder::MoveBuilder");
 const int followCurveClass =
     R::add_host_class_of<FollowCurveMoveBuilder>("Velkor::CamBuilder::FollowCurveMoveBuilder", FollowGeometryClass);
+const int rotaryPointClass = R::add_host_class_of<RotaryPointMoveBuilder>(
+    "Velkor::CamBuilder::RotaryPointMoveBuilder", "Velkor::CamBuilder::MoveBuilder");
 const int followPartClass =
     R::add_host_class_of<FollowPartMoveBuilder>("Velkor::CamBuilder::FollowPartMoveBuilder", FollowGeometryClass);
 
+struct FollowManualMove {
+    bool rotaryPoint = false;
+    bool positioned = false;
+    double point[3] = {0.0, 0.0, 0.0};
+    double vector[3] = {0.0, 0.0, 1.0};
+};
+
 struct FollowOffsetState {
+    std::map<const Cam::ISubop*, FollowManualMove> manualMoves;
     std::vector<OM::tag_t> curves;
     bool missing = false;
     bool evaluator = true;
@@ -278,6 +289,51 @@ int FollowPartMoveBuilder::GetDirection()
 
 } // namespace Velkor::CamBuilder
 
+namespace Velkor::CamBuilder {
+
+bool ToolPositioningBuilder::HasPositionData() const
+{
+    standin::record("ToolPositioningBuilder::HasPositionData", "", standin::arg_text(m_hasData));
+    return m_hasData;
+}
+
+void RotaryPointMoveBuilder::GetPoint(double point[3])
+{
+    std::copy(m_positioning.m_point, m_positioning.m_point + 3, point);
+    standin::record("RotaryPointMoveBuilder::GetPoint", standin::args(this), standin::args(point[0], point[1], point[2]));
+}
+
+void RotaryPointMoveBuilder::GetVector(double vector[3])
+{
+    std::copy(m_positioning.m_vector, m_positioning.m_vector + 3, vector);
+    standin::record("RotaryPointMoveBuilder::GetVector", standin::args(this),
+                    standin::args(vector[0], vector[1], vector[2]));
+}
+
+MoveBuilder* MoveBuilderFactory::MakeManualMoveBuilder(OPR* operation, Cam::ISubop* move)
+{
+    const auto& moves = followOffsetState().manualMoves;
+    auto found = moves.find(move);
+    MoveBuilder* made = nullptr;
+    if (operation && found != moves.end()) {
+        if (found->second.rotaryPoint) {
+            auto* rotary = host_create<RotaryPointMoveBuilder>("Velkor::CamBuilder::RotaryPointMoveBuilder");
+            ToolPositioningBuilder* positioning = rotary->GetToolPositioningBuilder();
+            positioning->m_hasData = found->second.positioned;
+            std::copy(found->second.point, found->second.point + 3, positioning->m_point);
+            std::copy(found->second.vector, found->second.vector + 3, positioning->m_vector);
+            made = rotary;
+        } else {
+            made = host_create<MoveBuilder>("Velkor::CamBuilder::MoveBuilder");
+        }
+    }
+    standin::record("MoveBuilderFactory::MakeManualMoveBuilder", standin::args(operation != nullptr),
+                    standin::describe(made));
+    return made;
+}
+
+} // namespace Velkor::CamBuilder
+
 void CHAIN_display_all_chains(RING_header_s* ring, int colour)
 {
     standin::record("CHAIN_display_all_chains",
@@ -305,6 +361,16 @@ void set_follow_evaluator(bool present, bool answersPoints)
     auto& state = Velkor::CamBuilder::followOffsetState();
     state.evaluator = present;
     state.answersPoints = answersPoints;
+}
+
+void set_manual_move(const Velkor::Cam::ISubop* move, bool rotaryPoint, bool positioned, const double point[3],
+                     const double vector[3])
+{
+    Velkor::CamBuilder::FollowManualMove& manual = Velkor::CamBuilder::followOffsetState().manualMoves[move];
+    manual.rotaryPoint = rotaryPoint;
+    manual.positioned = positioned;
+    std::copy(point, point + 3, manual.point);
+    std::copy(vector, vector + 3, manual.vector);
 }
 
 } // namespace artisan

@@ -21,8 +21,12 @@
 struct RING_header_s;
 
 namespace Velkor {
+class OPR;
 class SC_section;
+namespace Cam {
+class ISubop;
 }
+} // namespace Velkor
 
 namespace Velkor::CamBuilder {
 
@@ -99,6 +103,37 @@ private:
     std::unique_ptr<FollowPartOffsetEvaluator> m_evaluator;
 };
 
+// Where a rotary-point move positions the tool, when it holds that data.
+class ToolPositioningBuilder {
+public:
+    bool HasPositionData() const;
+    bool m_hasData = false;
+    double m_point[3] = {0.0, 0.0, 0.0};
+    double m_vector[3] = {0.0, 0.0, 1.0};
+};
+
+// The builder of a move to a rotary point, as the manual-move factory makes it.
+class RotaryPointMoveBuilder : public MoveBuilder {
+public:
+    ToolPositioningBuilder* GetToolPositioningBuilder() { return &m_positioning; }
+    void GetPoint(double point[3]);
+    void GetVector(double vector[3]);
+
+protected:
+    using MoveBuilder::MoveBuilder;
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    ToolPositioningBuilder m_positioning;
+};
+
+struct MoveBuilderFactory {
+    // A builder for the manual move `move` of `operation` (a rotary-point
+    // move's is a RotaryPointMoveBuilder); null for a move that is not a
+    // manual move. The caller destroys it through "Builder" 2.
+    static MoveBuilder* MakeManualMoveBuilder(OPR* operation, Cam::ISubop* move);
+};
+
 } // namespace Velkor::CamBuilder
 
 // Drawing a ring of chains, and a point on one (its first two coordinates).
@@ -112,4 +147,8 @@ namespace artisan {
 void set_follow_offset(std::vector<Velkor::OM::tag_t> curves);
 void set_follow_offset_missing();
 void set_follow_evaluator(bool present, bool answersPoints);
+// Stand-in until the next reset: `move` is a manual move; a rotary-point
+// move positions the tool at `point` along `vector` when `positioned`.
+void set_manual_move(const Velkor::Cam::ISubop* move, bool rotaryPoint, bool positioned, const double point[3],
+                     const double vector[3]);
 } // namespace artisan

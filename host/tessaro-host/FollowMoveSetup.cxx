@@ -12,6 +12,8 @@
 #include "Scenario.hxx"
 #include "ScenarioRegistry.hxx"
 #include "artisan/FollowMoveBuilders.hxx"
+#include "artisan/MoveBuilder.hxx"
+#include "artisan/SubopRootContainer.hxx"
 #include "blocks/Section.hxx"
 #include "blocks/SectionLoops.hxx"
 #include "frameset/Session.hxx"
@@ -35,6 +37,10 @@ struct FollowMoveScenario {
     std::vector<std::string> offset;
     bool missing = false;
     int evaluator = 2; // 0 none, 1 no points, 2 points
+    // The move before the new one is a rotary-point move positioned here.
+    bool rotaryBefore = false;
+    double rotaryPoint[3] = {0.0, 0.0, 0.0};
+    double rotaryVector[3] = {0.0, 0.0, 1.0};
 };
 
 constexpr std::size_t FollowMostCurves = 1000;
@@ -76,11 +82,23 @@ const ScenarioSettings followMoveSettings = {
          follow_move_of(s).evaluator = kind;
          return std::string();
      }},
+    {"follow-rotary-before", "n n n n n n", true, "Velkor::CamBuilder::SubopMoveBuilder",
+     [](Scenario& s, Args a, int) {
+         FollowMoveScenario& follow = follow_move_of(s);
+         for (int i = 0; i < 3; ++i) {
+             follow.rotaryPoint[i] = a.number(static_cast<std::size_t>(i));
+             follow.rotaryVector[i] = a.number(static_cast<std::size_t>(i) + 3);
+         }
+         if (follow.rotaryVector[0] == 0.0 && follow.rotaryVector[1] == 0.0 && follow.rotaryVector[2] == 0.0)
+             return std::string("a zero vector has no direction");
+         follow.rotaryBefore = true;
+         return std::string();
+     }},
 };
 
 const HostSetupSteps followMoveSetupSteps = {
     {SetupMoment::Builder, "follow-move",
-     [](HostSetup&, Velkor::OM::Object*, const Scenario& scenario) {
+     [](HostSetup&, Velkor::OM::Object* builder, const Scenario& scenario) {
          const FollowMoveScenario& follow = scenario.part<FollowMoveScenario>();
          for (const FollowMoveScenario::Curve& curve : follow.curves)
              blocks::set_curve_line(machina::geometry_item(curve.name), curve.start, curve.end);
@@ -93,6 +111,11 @@ const HostSetupSteps followMoveSetupSteps = {
              artisan::set_follow_offset(std::move(offset));
          }
          artisan::set_follow_evaluator(follow.evaluator != 0, follow.evaluator == 2);
+         auto* command = dynamic_cast<Velkor::CamBuilder::SubopMoveBuilder*>(builder);
+         Velkor::CamBuilder::SubopRootContainer* container = command ? command->GetRootContainer() : nullptr;
+         if (follow.rotaryBefore && container && container->GetCurrentSubop())
+             artisan::set_manual_move(container->GetCurrentSubop(), true, true, follow.rotaryPoint,
+                                      follow.rotaryVector);
      }},
 };
 

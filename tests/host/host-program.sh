@@ -3570,6 +3570,15 @@ follow-pages)
     has_pattern '^UICOMP_direction::set_origin\(Velkor::UICOMP_direction#[0-9]+, \(10, 10, 0\)\)$'
     has_pattern '^UICOMP_direction::set_direction\(Velkor::UICOMP_direction#[0-9]+, \(0, 1, 0\)\)$'
     has_pattern '^RING_delete\(list#[0-9]+\[O1 O2\]\)$'
+    # A new part move after a rotary-point move starts at its point and vector;
+    # the builder asked for that move goes back, unjournalled.
+    printf 'move-root\nmove-tool T1\nmove-before 10 0 0 0 0 1\nfollow-rotary-before 4 5 6 0 1 0\n' >"$work/host"
+    printf 'cancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::FollowPartMove --log --items "$examples/follow-curve.items" \
+        --host "$work/host" --script "$work/script"
+    has_line '    Velkor::UICOMP_point "Start Point" = 4 5 6'
+    has_line '    Velkor::UICOMP_vector "Specify Start Tool Axis" = 0 1 0'
+    has_pattern '^JAM\(unjournalled\):Builder 2\([0-9]+\) -> 0$'
     ;;
 geometry-groups)
     # The geometry-group and MCS-group dialogs on their group builders.

@@ -396,6 +396,50 @@ TEST_F(FollowPartMoveTest, TheStartPointTakingTheFocusDrawsTheOffsetAgainWhenItW
     EXPECT_EQ(FollowTestOrigin(start()), (std::vector<double>{10, 10, 0}));
 }
 
+TEST_F(FollowPartMoveTest, ANewMoveAfterARotaryPointMoveStartsAtItsPointAndVector)
+{
+    const double point[3] = {4, 5, 6};
+    const double vector[3] = {0, 1, 0};
+    struct Case {
+        const char* name;
+        bool rotaryPoint;
+        bool positioned;
+        bool editing;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"rotary point", true, true, false, true},
+        {"without position data", true, false, false, false},
+        {"another manual move", false, false, false, false},
+        {"editing a move", true, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        artisan::set_manual_move(m_moves[1], c.rotaryPoint, c.positioned, point, vector);
+        use_command(c.editing ? m_moves[1] : nullptr);
+        const std::size_t made = standin::count("MoveBuilderFactory::MakeManualMoveBuilder");
+        const std::size_t destroyed = journal_log::journal_answers("Builder", 2).size();
+        const std::size_t returned = standin::calls("JAM(unjournalled):Builder 2").size();
+        open_page(FollowPartPage);
+        auto* builder = page_builder<Velkor::CamBuilder::FollowPartMoveBuilder>();
+        if (c.starts) {
+            EXPECT_EQ(FollowTestPointOf(builder->GetStartPoint()), (std::vector<double>{4, 5, 6}));
+            double origin[3];
+            double axis[3];
+            ASSERT_TRUE(DIRECTION_ask_data(builder->GetStartToolAxis(), origin, axis));
+            EXPECT_EQ(std::vector<double>(axis, axis + 3), (std::vector<double>{0, 1, 0}));
+        } else {
+            EXPECT_EQ(builder->GetStartPoint(), 0u);
+        }
+        const std::size_t asked = c.editing ? 0u : 1u;
+        EXPECT_EQ(standin::count("MoveBuilderFactory::MakeManualMoveBuilder"), made + asked);
+        EXPECT_EQ(standin::calls("JAM(unjournalled):Builder 2").size(), returned + asked)
+            << "the manual builder goes back";
+        EXPECT_EQ(journal_log::journal_answers("Builder", 2).size(), destroyed) << "unjournalled";
+        m_session.reset();
+    }
+}
+
 TEST_F(FollowPartMoveTest, WithTheDebugFlagAndCheckingTheCandidatesAreDrawnOnTheOffset)
 {
     kernos::set_debug_flag("cam_gmc_tool_position", true);
