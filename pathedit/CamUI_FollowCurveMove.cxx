@@ -7,9 +7,9 @@
 #include "blocks/Section.hxx"
 #include "blocks/SectionLoops.hxx"
 #include "blocks/Selectors.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_Journalled.hxx"
-#include "frameset/Widgets.hxx"
 #include "tools/CamUI_ToolDisplayDynamic.hxx"
 
 namespace Velkor::CamUI {

@@ -28,8 +28,8 @@ private:
     // Places the tool at the start and end of the chain the section now holds.
     void PlaceAtChainEnds();
     // A display at its point and axis, oriented by the chain there, when both are set.
-    void OrientDisplay(ToolDisplayDynamic* display, Velkor::UICOMP_point* pointBlock,
-                       Velkor::UICOMP_vector* axisBlock, bool atEnd);
+    void OrientDisplay(ToolDisplayDynamic* display, Velkor::UICOMP_point* pointBlock, Velkor::UICOMP_vector* axisBlock,
+                       bool atEnd);
 };
 
 } // namespace Velkor::CamUI

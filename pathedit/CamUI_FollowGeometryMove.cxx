@@ -3,10 +3,10 @@
 #include "artisan/FollowMoveBuilders.hxx"
 #include "blocks/Directions.hxx"
 #include "blocks/Selectors.hxx"
-#include "framework/CamUI_CreationBodies.hxx"
-#include "framework/CamUI_InheritableToolDep.hxx"
 #include "frameset/Handles.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_CreationBodies.hxx"
+#include "framework/CamUI_InheritableToolDep.hxx"
 #include "kernos/Error.hxx"
 #include "tools/CamUI_ToolDisplayDynamic.hxx"
 
@@ -56,7 +56,8 @@ void FollowGeometryMove::ImplementCreateComponents(Velkor::OM::MethodicObject* d
         return;
     }
     set_m_startPoint(MakePointBlock("Start Point", builder->GetStartPoint(), builder, "StartPoint"));
-    set_m_startToolAxis(MakeAxisBlock("Specify Start Tool Axis", builder->GetStartToolAxis(), builder, "StartToolAxis"));
+    set_m_startToolAxis(
+        MakeAxisBlock("Specify Start Tool Axis", builder->GetStartToolAxis(), builder, "StartToolAxis"));
     set_m_startToolDisplayDynamic(InitToolDisplay(dataObject, m_startPoint, m_startToolAxis));
     set_m_definitionGroup(Velkor::UICOMP_groupFactory::Create("Move Definition", 0, nullptr));
     Velkor::UICOMP* start[] = {m_startPoint, m_startToolAxis};
@@ -71,8 +72,7 @@ void FollowGeometryMove::ImplementCreateComponents(Velkor::OM::MethodicObject* d
 }
 
 Velkor::UICOMP_point* FollowGeometryMove::MakePointBlock(const char* label, Velkor::OM::tag_t point,
-                                                         Velkor::CamBuilder::MoveBuilder* builder,
-                                                         const char* property)
+                                                         Velkor::CamBuilder::MoveBuilder* builder, const char* property)
 {
     Velkor::UICOMP_point* block = Velkor::UICOMP_pointFactory::Create(label, point, FollowBlockSmartUpdate, false);
     block->SetCoordOption(0);
@@ -82,8 +82,7 @@ Velkor::UICOMP_point* FollowGeometryMove::MakePointBlock(const char* label, Velk
 }
 
 Velkor::UICOMP_vector* FollowGeometryMove::MakeAxisBlock(const char* label, Velkor::OM::tag_t axis,
-                                                         Velkor::CamBuilder::MoveBuilder* builder,
-                                                         const char* property)
+                                                         Velkor::CamBuilder::MoveBuilder* builder, const char* property)
 {
     Velkor::UICOMP_vector* block = Velkor::UICOMP_vectorFactory::Create(label, axis, FollowBlockSmartUpdate);
     Velkor::UI::FW::SetStringProperty(block, "LabelString", "Specify Tool Axis");

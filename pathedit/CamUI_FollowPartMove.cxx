@@ -5,11 +5,11 @@
 #include "artisan/SubopRootContainer.hxx"
 #include "blocks/Directions.hxx"
 #include "blocks/Selectors.hxx"
-#include "framework/CamUI_CreationBodies.hxx"
-#include "framework/CamUI_Journalled.hxx"
 #include "frameset/Direction.hxx"
 #include "frameset/RegionListPreviewPlanes.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_CreationBodies.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/System.hxx"
 #include "machina/Geometry.hxx"
@@ -142,7 +142,8 @@ void FollowPartMove::DrawOffsetSection(void* page)
 {
     auto* self = static_cast<FollowPartMove*>(page);
     if (self->m_offsetSection)
-        CHAIN_display_all_chains(self->m_offsetSection, COLOR_ask_closest_color_in_displayed_part(FollowPartRingColour));
+        CHAIN_display_all_chains(self->m_offsetSection,
+                                 COLOR_ask_closest_color_in_displayed_part(FollowPartRingColour));
 }
 
 void FollowPartMove::DeleteOffsetSection()

@@ -26,12 +26,12 @@ constexpr int FollowEndExtensionPart = 2;
 constexpr int FollowCurveKind = 25;
 constexpr int FollowPartKind = 26;
 
-const int followGeometryClass = R::add_host_class_of<FollowGeometryMoveBuilder>(
-    FollowGeometryClass, "Velkor::CamBuilder::MoveBuilder");
+const int followGeometryClass =
+    R::add_host_class_of<FollowGeometryMoveBuilder>(FollowGeometryClass, "Velkor::CamBuilder::MoveBuilder");
 const int followCurveClass =
     R::add_host_class_of<FollowCurveMoveBuilder>("Velkor::CamBuilder::FollowCurveMoveBuilder", FollowGeometryClass);
-const int rotaryPointClass = R::add_host_class_of<RotaryPointMoveBuilder>(
-    "Velkor::CamBuilder::RotaryPointMoveBuilder", "Velkor::CamBuilder::MoveBuilder");
+const int rotaryPointClass = R::add_host_class_of<RotaryPointMoveBuilder>("Velkor::CamBuilder::RotaryPointMoveBuilder",
+                                                                          "Velkor::CamBuilder::MoveBuilder");
 const int followPartClass =
     R::add_host_class_of<FollowPartMoveBuilder>("Velkor::CamBuilder::FollowPartMoveBuilder", FollowGeometryClass);
 
@@ -143,8 +143,8 @@ InheritableToolDepBuilder* FollowGeometryMoveBuilder::GetStartExtensionBuilder()
 
 InheritableToolDepBuilder* FollowGeometryMoveBuilder::GetEndExtensionBuilder()
 {
-    auto* extension = m_parts.Get<InheritableToolDepBuilder>(FollowEndExtensionPart,
-                                                             "Velkor::CamBuilder::InheritableToolDepBuilder");
+    auto* extension =
+        m_parts.Get<InheritableToolDepBuilder>(FollowEndExtensionPart, "Velkor::CamBuilder::InheritableToolDepBuilder");
     standin::record("FollowGeometryMoveBuilder::GetEndExtensionBuilder", standin::args(this),
                     standin::describe(extension));
     return extension;
@@ -200,8 +200,7 @@ bool FollowCurveMoveBuilder::GetReferenceDirection(const std::vector<OM::tag_t>&
     return found;
 }
 
-FollowPartMoveBuilder::FollowPartMoveBuilder(int memoryType, void* owner)
-    : FollowGeometryMoveBuilder(memoryType, owner)
+FollowPartMoveBuilder::FollowPartMoveBuilder(int memoryType, void* owner) : FollowGeometryMoveBuilder(memoryType, owner)
 {
     SetProperty("EndPoint", 0);
     SetProperty("direction", 1);
@@ -227,7 +226,7 @@ FollowPartOffsetEvaluator* FollowPartMoveBuilder::GetOffsetEvaluator()
 }
 
 bool FollowPartOffsetEvaluator::AskPointsAlong(RING_header_s* ring, const double start[3], std::vector<Triple>& points,
-                                              std::vector<Triple>& directions)
+                                               std::vector<Triple>& directions)
 {
     points.clear();
     directions.clear();
@@ -300,7 +299,8 @@ bool ToolPositioningBuilder::HasPositionData() const
 void RotaryPointMoveBuilder::GetPoint(double point[3])
 {
     std::copy(m_positioning.m_point, m_positioning.m_point + 3, point);
-    standin::record("RotaryPointMoveBuilder::GetPoint", standin::args(this), standin::args(point[0], point[1], point[2]));
+    standin::record("RotaryPointMoveBuilder::GetPoint", standin::args(this),
+                    standin::args(point[0], point[1], point[2]));
 }
 
 void RotaryPointMoveBuilder::GetVector(double vector[3])
@@ -336,8 +336,7 @@ MoveBuilder* MoveBuilderFactory::MakeManualMoveBuilder(OPR* operation, Cam::ISub
 
 void CHAIN_display_all_chains(RING_header_s* ring, int colour)
 {
-    standin::record("CHAIN_display_all_chains",
-                            standin::args(RING_ask_count(ring), colour));
+    standin::record("CHAIN_display_all_chains", standin::args(RING_ask_count(ring), colour));
 }
 
 void CHAIN_display_point(RING_header_s* ring, double x, double y, int mode, int colour, int size)

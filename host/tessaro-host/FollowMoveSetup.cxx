@@ -53,8 +53,8 @@ const ScenarioSettings followMoveSettings = {
          FollowMoveScenario& follow = follow_move_of(s);
          if (follow.curves.size() >= FollowMostCurves)
              return "at most " + std::to_string(FollowMostCurves) + " curves";
-         FollowMoveScenario::Curve curve{a.text(0), {a.number(1), a.number(2), a.number(3)},
-                                         {a.number(4), a.number(5), a.number(6)}};
+         FollowMoveScenario::Curve curve{
+             a.text(0), {a.number(1), a.number(2), a.number(3)}, {a.number(4), a.number(5), a.number(6)}};
          if (std::equal(curve.start, curve.start + 3, curve.end))
              return std::string("a curve needs two different ends");
          follow.curves.push_back(curve);

@@ -20,9 +20,9 @@
 #include "frameset/Manip.hxx"
 #include "kernos/Control.hxx"
 #include "kernos/Error.hxx"
-#include "navis/DisplayRefresh.hxx"
-#include "machina/Geometry.hxx"
 #include "machina/Cutter.hxx"
+#include "machina/Geometry.hxx"
+#include "navis/DisplayRefresh.hxx"
 #include "pathedit/CamUI_FollowCurveMove.hxx"
 #include "pathedit/CamUI_FollowPartMove.hxx"
 #include "standin/Standin.hxx"
@@ -50,7 +50,8 @@ std::vector<double> FollowTestOrigin(ToolDisplayDynamic* display)
 }
 
 // Straight curves named `names`, each from one point to the next.
-std::vector<Velkor::OM::tag_t> FollowTestLines(std::vector<const char*> names, std::vector<std::array<double, 3>> points)
+std::vector<Velkor::OM::tag_t> FollowTestLines(std::vector<const char*> names,
+                                               std::vector<std::array<double, 3>> points)
 {
     std::vector<Velkor::OM::tag_t> curves;
     for (std::size_t i = 0; i < names.size() && i + 1 < points.size(); ++i) {
@@ -167,8 +168,9 @@ TEST_F(FollowMoveTest, TheBasesBuilderIsLeftToItsPages)
         ADD_FAILURE() << "returned";
     } catch (const Velkor::Error::Exception& error) {
         EXPECT_EQ(error.askCode(), 580203);
-        EXPECT_EQ(std::string(error.what()).rfind("Attempt to invoke abstract method FollowGeometryMove::CreateBuilder", 0),
-                  0u)
+        EXPECT_EQ(
+            std::string(error.what()).rfind("Attempt to invoke abstract method FollowGeometryMove::CreateBuilder", 0),
+            0u)
             << error.what();
     }
     OM_delete_object(base);
