@@ -13,6 +13,7 @@
 namespace Velkor {
 
 class UICOMPJA_list;
+class SC_loop;
 
 // A modelling entity of the work part.
 class RM_entity : public OM::TaggedObject {
@@ -36,6 +37,12 @@ public:
     void SetCurves(std::vector<OM::tag_t> curves) { m_curves = std::move(curves); }
     bool IsEmpty() const { return m_curves.empty(); }
     const double* tolerances() const { return m_tolerances; }
+    // The loop an output curve belongs to, and whether the section takes
+    // geometry of other parts (blocks/SectionLoops.cxx).
+    SC_loop* AskLoopOfOutputCurve(OM::tag_t curve);
+    bool AllowsInterPart() const { return true; }
+    void SetInterPart(bool interPart);
+    bool inter_part() const { return m_interPart; }
 
 protected:
     SC_section(int memoryType, void* owner) : RM_entity(memoryType, owner) {}
@@ -45,6 +52,7 @@ protected:
 private:
     std::vector<OM::tag_t> m_curves;
     double m_tolerances[3] = {0.0, 0.0, 0.0};
+    bool m_interPart = false;
 };
 
 // A new empty section of `part`; the host deletes the sections it made at its reset.

@@ -38,10 +38,23 @@ void UICOMP_direction::SetWithHandle(bool withHandle)
     m_withHandle = withHandle;
 }
 
+void UICOMP_direction::set_reversed(bool reversed)
+{
+    standin::record("UICOMP_direction::set_reversed", standin::args(this, reversed));
+    m_reversed = reversed;
+}
+
+void UICOMP_direction::SetReverseAction(const char* label, const char* tip)
+{
+    standin::record("UICOMP_direction::SetReverseAction", standin::args(this, label, tip));
+    m_reverseLabel = label ? label : "";
+}
+
 void UICOMP_direction::user_reverse()
 {
     for (double& component : m_direction)
         component = -component;
+    m_reversed = !m_reversed;
 }
 
 UICOMP_direction* UICOMP_directionFactory::Create(const char* label, bool withHandle)

@@ -2,6 +2,8 @@
 // the user reverses with a click (on its handle when it has one).
 #pragma once
 
+#include <string>
+
 #include "frameset/UICOMP.hxx"
 
 namespace Velkor {
@@ -21,6 +23,12 @@ public:
     void SetWithHandle(bool withHandle);
     bool ask_with_handle() const { return m_withHandle; }
 
+    // Whether the user reversed the arrow, and the label and tip of its reverse action.
+    bool ask_reversed() const { return m_reversed; }
+    void set_reversed(bool reversed);
+    void SetReverseAction(const char* label, const char* tip);
+    const char* reverse_label() const { return m_reverseLabel.c_str(); }
+
     // Stand-in: the user reverses the arrow (the caller delivers the event).
     void user_reverse();
 
@@ -28,6 +36,8 @@ private:
     double m_origin[3] = {0.0, 0.0, 0.0};
     double m_direction[3] = {0.0, 0.0, 1.0};
     bool m_withHandle = false;
+    bool m_reversed = false;
+    std::string m_reverseLabel;
 };
 
 struct UICOMP_directionFactory {

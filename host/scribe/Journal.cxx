@@ -66,6 +66,7 @@ const std::set<std::string>& offered_interfaces()
         "CAM.DrillSurfaceBuilder", "CAM.DrillTapToolBuilder", "CAM.DrillThreadMillToolBuilder",
         "CAM.FeatureGeomBuilder", "CAM.FeatureProcessBuilder", "CAM.FeatureRecognitionBuilder",
         "CAM.FeatureTeaching", "CAM.FeedsBuilder", "CAM.FeedsOptimizationData", "CAM.FlowCutSteepContainment",
+        "CAM.FollowCurveMoveBuilder", "CAM.FollowPartMoveBuilder",
         "CAM.Geometry", "CAM.GeometryCiBuilder", "CAM.GeometryGroup", "CAM.HolderSectionBuilder",
         "CAM.HoldingSystemBuilder", "CAM.HoleBossGeom", "CAM.HoleBossSet", "CAM.InferredDouble",
         "CAM.Inheritable2dLength", "CAM.InheritableBuilder", "CAM.InheritableDoubleBuilder",

@@ -3601,6 +3601,58 @@ move-to-point)
     grep -q '^JAM:CAM.MoveBuilder [0-9]' "$work/out" && fail "a page without builder wrote to one"
     grep -q '^MoveToPointBuilder::' "$work/out" && fail "a page without builder asked one"
     ;;
+follow-pages)
+    # The follow curve and follow part pages on their stand-in builders.
+    examples=$(dirname "$0")/../../examples
+    run 0 classes
+    has_line "Velkor::CamUI::FollowGeometryMove${tab}Velkor::CamUI::CustomizedMove${tab}Velkor::CamUI::FollowGeometryMove${tab}0x1200${tab}0x80000009${tab}9${tab}yes"
+    # A chain selected: the start and end tools go to its ends, the builder
+    # holds both points; the start tool dragged: the start point follows. Cancel.
+    run 0 open Velkor::CamUI::FollowCurveMove --log --items "$examples/follow-curve.items" \
+        --host "$examples/follow-curve.host" --script "$examples/follow-curve.script"
+    has_line '  Velkor::UICOMP_section "" = C1 C2'
+    has_line '    Velkor::UICOMP_point "Start Point" = 3 4 5'
+    has_line '    Velkor::UICOMP_point "End Point" = 10 5 0'
+    has_line '    Velkor::UICOMP_vector "Specify End Tool Axis" = 0 0 1'
+    shows 'Velkor::UICOMP_group "Extensions" [collapsed]'
+    has_pattern '^JAM:CAM.MoveCollection 25\([0-9]+, 0, out\) -> 0$'
+    has_pattern '^JAM:CAM.FollowCurveMoveBuilder 2\([0-9]+, [0-9]+\) -> 0$'
+    has_pattern '^UICOMP_manip::set_origin\(Velkor::UICOMP_manip#[0-9]+, \(10, 5, 0\)\)$'
+    has_pattern '^UICOMP_point::set_point\(Velkor::UICOMP_point#[0-9]+, 3, 4, 5\) -> [1-9][0-9]*$'
+    has_pattern '^DIRECTION_create\(3, 4, 5, 0, 0, 1\) -> [1-9][0-9]*$'
+    has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::FollowCurveMove#[0-9]+\)$'
+    # A curve without ends is no line; a script picking into no section says so.
+    printf 'follow-curve C1 1 2 3 1 2 3\n' >"$work/host"
+    run 2 open Velkor::CamUI::FollowCurveMove --items "$examples/follow-curve.items" --host "$work/host" \
+        --script "$examples/follow-curve.script"
+    stderr_mentions 'follow-curve: a curve needs two different ends'
+    printf 'pick-section C1\ncancel\n' >"$work/script"
+    { cat "$examples/follow-curve.host"; printf 'answer "move collection" 1\n'; } >"$work/host"
+    run 1 open Velkor::CamUI::FollowCurveMove --log --items "$examples/follow-curve.items" \
+        --host "$work/host" --script "$work/script"
+    stderr_mentions 'the dialog shows no section'
+    grep -qF '"Move Definition"' "$work/out" && fail "a page without builder shows its widgets"
+    grep -q '^FollowGeometryMoveBuilder::' "$work/out" && fail "a page without builder asked one"
+    # The part page: a start point on the offset's second curve finds the
+    # start frame there; reversing the handle writes the builder's direction.
+    { cat "$examples/follow-curve.host"; printf 'follow-curve O1 0 10 0 10 10 0\nfollow-curve O2 10 10 0 10 20 0\nfollow-offset O1 O2\n'; } >"$work/host"
+    printf 'set "Start Point" 9 11 0\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::FollowPartMove --log --items "$examples/follow-curve.items" \
+        --host "$work/host" --script "$work/script"
+    has_pattern '^FollowPartOffsetEvaluator::AskPointsAlong\(.*\) -> 2 points$'
+    has_pattern '^UICOMP_direction::set_origin\(Velkor::UICOMP_direction#[0-9]+, \(10, 10, 0\)\)$'
+    has_pattern '^UICOMP_direction::set_direction\(Velkor::UICOMP_direction#[0-9]+, \(0, 1, 0\)\)$'
+    has_pattern '^RING_delete\(list#[0-9]+\[O1 O2\]\)$'
+    # A new part move after a rotary-point move starts at its point and vector;
+    # the builder asked for that move goes back, unjournalled.
+    printf 'move-root\nmove-tool T1\nmove-before 10 0 0 0 0 1\nfollow-rotary-before 4 5 6 0 1 0\n' >"$work/host"
+    printf 'cancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::FollowPartMove --log --items "$examples/follow-curve.items" \
+        --host "$work/host" --script "$work/script"
+    has_line '    Velkor::UICOMP_point "Start Point" = 4 5 6'
+    has_line '    Velkor::UICOMP_vector "Specify Start Tool Axis" = 0 1 0'
+    has_pattern '^JAM\(unjournalled\):Builder 2\([0-9]+\) -> 0$'
+    ;;
 geometry-groups)
     # The geometry-group and MCS-group dialogs on their group builders.
     examples=$(dirname "$0")/../../examples
