@@ -107,7 +107,7 @@ void RotaryPointMove::UpdateToolDisplay()
     else if (m_toolDisplayDynamic)
         m_toolDisplayDynamic->GetToolAxis(axis);
     Velkor::CamBuilder::ToolPositioningBuilder* positioning =
-        m_toolPositioning ? m_toolPositioning->GetBuilder() : nullptr;
+        m_toolPositioning ? m_toolPositioning->GetToolPositioningBuilder() : nullptr;
     if (!ApplyOffset(at) && positioning) {
         // Without a move before it the tool starts at the point itself.
         Velkor::Point3 start{at[0], at[1], at[2]};
@@ -143,7 +143,7 @@ void RotaryPointMove::TakeDraggedTool()
 void RotaryPointMove::TellToolPositioning(bool newPoint, bool newVector)
 {
     Velkor::CamBuilder::ToolPositioningBuilder* positioning =
-        m_toolPositioning ? m_toolPositioning->GetBuilder() : nullptr;
+        m_toolPositioning ? m_toolPositioning->GetToolPositioningBuilder() : nullptr;
     if (!positioning)
         return;
     if (newPoint) {

@@ -18,7 +18,7 @@ public:
     // positions (asked only with `askBuilder`; else it turns insensitive).
     virtual void SetAlternateSensitivity(bool askBuilder);
 
-    Velkor::CamBuilder::ToolPositioningBuilder* GetBuilder() const { return m_builder; }
+    Velkor::CamBuilder::ToolPositioningBuilder* GetToolPositioningBuilder() const { return m_builder; }
 
     Velkor::OM::UpdateResult update() override;
     int ask_num_dialog_items() override;

@@ -16,6 +16,7 @@
 #include "blocks/Directions.hxx"
 #include "blocks/PointConstruct.hxx"
 #include "blocks/Selectors.hxx"
+#include "frameset/Manip.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Control.hxx"
 #include "kernos/Error.hxx"
@@ -97,6 +98,12 @@ protected:
         std::string problem;
         ASSERT_TRUE(blocks::user_sets_point(block, text, problem)) << problem;
         m_session->deliver(block);
+    }
+
+    template <class P>
+    P* page_of() const
+    {
+        return static_cast<P*>(m_session->dialog());
     }
 
     ToolDisplayDynamic* display() const { return widget<ToolDisplayDynamic>("m_toolDisplayDynamic"); }
@@ -219,6 +226,30 @@ TEST_F(RotaryPointMoveTest, APickedPointGoesToTheToolPositioningAndResetsTheSolu
     EXPECT_EQ(positioning()->m_pointTag, picked);
     EXPECT_EQ(positioning()->m_solution, 0);
     EXPECT_EQ(rotary_builder()->GetOffsetDataBuilder()->GetPoint(), picked);
+}
+
+TEST_F(RotaryPointMoveTest, ANewToolAxisGoesToTheToolPositioningResetsTheSolutionAndTurnsTheTool)
+{
+    open_rotary(RotaryPointPage, RotaryThreeSolutions());
+    pick("1 2 3");
+    positioning()->m_solution = 2;
+    auto* vector = widget<Velkor::UICOMP_vector>("m_vector");
+    std::string problem;
+    ASSERT_TRUE(blocks::user_sets_vector(vector, "1 0 0", problem)) << problem;
+    m_session->deliver(vector);
+    EXPECT_EQ(std::vector<double>(positioning()->m_vector, positioning()->m_vector + 3),
+              (std::vector<double>{1, 0, 0}));
+    EXPECT_EQ(positioning()->m_solution, 0);
+    EXPECT_EQ(rotary_builder()->GetToolAxis(), vector->ask_direction_tag()) << "bound";
+    double axis[3];
+    display()->GetToolAxis(axis);
+    EXPECT_EQ(std::vector<double>(axis, axis + 3), (std::vector<double>{1, 0, 0}));
+    EXPECT_EQ(RotaryToolAt(display()), (RotaryTriple{1, 0, 0})) << "at the first solution";
+
+    page_of<RotaryPointMove>()->set_visibility(false);
+    EXPECT_FALSE(display()->is_visible());
+    page_of<RotaryPointMove>()->set_visibility(true);
+    EXPECT_TRUE(display()->is_visible());
 }
 
 TEST_F(RotaryPointMoveTest, DraggingTheToolClearsTheOffsetAndResetsTheSolution)
