@@ -12,6 +12,7 @@
 #include "kernos/Error.hxx"
 #include "kernos/System.hxx"
 #include "lathedlg/AvoidanceDisplay.hxx"
+#include "pathedit/CamUI_MovePageMotion.hxx"
 
 namespace Velkor::CamUI {
 
@@ -35,10 +36,8 @@ int toolPositioningMarkerLabel = 0;
 void ToolPositioning::InitCreate(Velkor::CamBuilder::ToolPositioningBuilder* builder)
 {
     if (!builder) {
-        if (MACH__checking_level > 0) {
-            ERROR_assertion_failed(__FILE__, __LINE__, "pBuilder != NULL");
-            ERROR_lprintf("%s\n", "ToolPositioning::InitCreate() - input builder is invalid");
-        }
+        MovePageMotion::ReportBadObject({__FILE__, __LINE__}, "pBuilder != NULL",
+                                        "ToolPositioning::InitCreate() - input builder is invalid");
         post_init();
         return;
     }
@@ -49,7 +48,8 @@ void ToolPositioning::InitCreate(Velkor::CamBuilder::ToolPositioningBuilder* bui
         Velkor::UICOMP_pointFactory::Create("Point", builder->GetPoint(), ToolPositioningSmartUpdate, false);
     point->set_visibility(false);
     set_m_point(point);
-    Velkor::UICOMP_button* alternate = Velkor::UICOMP_buttonFactory::ActionIcon("Alternate Solution", "cycle_solutions");
+    Velkor::UICOMP_button* alternate =
+        Velkor::UICOMP_buttonFactory::ActionIcon("Alternate Solution", "cycle_solutions");
     alternate->set_visibility(builder->HasPositionData());
     set_m_alternateSolution(alternate);
     SetAlternateSensitivity(true);
@@ -85,10 +85,9 @@ void ToolPositioning::ShowPositionMarkers(bool show)
         coordinates.insert(coordinates.end(), position.begin(), position.end());
     toolPositioningMarkerLabel = DSS_TEMP_new_label();
     DSS_TEMP_set_predefined_label(toolPositioningMarkerLabel);
-    DSS_TEMP_display_markers(&view, -1, static_cast<int>(positions.size()), coordinates.data(),
-                             ToolPositioningMarkerStyle,
-                             COLOR_ask_closest_color_in_displayed_part(ToolPositioningMarkerColour),
-                             ToolPositioningMarkerSize);
+    DSS_TEMP_display_markers(
+        &view, -1, static_cast<int>(positions.size()), coordinates.data(), ToolPositioningMarkerStyle,
+        COLOR_ask_closest_color_in_displayed_part(ToolPositioningMarkerColour), ToolPositioningMarkerSize);
     DSS_TEMP_end_label();
 }
 

@@ -276,8 +276,7 @@ TEST_F(RotaryPointMoveTest, DraggingTheToolClearsTheOffsetAndResetsTheSolution)
     double axis[3];
     ASSERT_TRUE(DIRECTION_ask_data(rotary_builder()->GetToolAxis(), origin, axis));
     EXPECT_EQ(std::vector<double>(origin, origin + 3), (std::vector<double>{7, 8, 9}));
-    EXPECT_EQ(std::vector<double>(positioning()->m_point, positioning()->m_point + 3),
-              (std::vector<double>{7, 8, 9}));
+    EXPECT_EQ(std::vector<double>(positioning()->m_point, positioning()->m_point + 3), (std::vector<double>{7, 8, 9}));
 }
 
 // Without a tool-positioning builder the tool stands at the end point, moved by the offset.
@@ -413,7 +412,8 @@ TEST_F(RotaryPointMoveTest, ThePolarPageBindsItsLocksAndOffsetsAPickedPoint)
     m_session->deliver(block);
     EXPECT_EQ(builder->GetOffsetDataBuilder()->GetPoint(), block->ask_point_tag());
     EXPECT_EQ(builder->GetPoint(), block->ask_point_tag());
-    EXPECT_TRUE(attribute_member<Velkor::UICOMP*>(widget<OffsetData>("m_offsetData"), "m_offsetDistance")->is_visible());
+    EXPECT_TRUE(
+        attribute_member<Velkor::UICOMP*>(widget<OffsetData>("m_offsetData"), "m_offsetDistance")->is_visible());
 }
 
 } // namespace Velkor::CamUI
