@@ -103,28 +103,61 @@ private:
     std::unique_ptr<FollowPartOffsetEvaluator> m_evaluator;
 };
 
-// Where a rotary-point move positions the tool, when it holds that data.
+// Where a rotary-point move positions the tool, when it holds that data,
+// and the machine's alternative solutions for its point and tool axis
+// (artisan/RotaryMoveBuilders.hxx).
 class ToolPositioningBuilder {
 public:
     bool HasPositionData() const;
+    // The point the tool is positioned for (a point tag, 0 for none).
+    OM::tag_t GetPoint();
+    void SetPoint(OM::tag_t point);
+    void SetVector(const double vector[3]);
+    // Which of the alternative solutions the move takes (0 the first).
+    int GetSolutionIndex();
+    void SetSolutionIndex(int index);
+    bool HasMultiplePositions();
+    std::vector<std::array<double, 3>> GetMultiplePositions();
+    // The tool position of the solution taken for `point`, reached from
+    // `initial`; false (`position` untouched) without a solution.
+    bool GetToolPosition(const double initial[3], const double point[3], double position[3]);
+
     bool m_hasData = false;
     double m_point[3] = {0.0, 0.0, 0.0};
     double m_vector[3] = {0.0, 0.0, 1.0};
+    OM::tag_t m_pointTag = 0;
+    int m_solution = 0;
+    std::vector<std::array<double, 3>> m_positions;
 };
 
-// The builder of a move to a rotary point, as the manual-move factory makes it.
+class OffsetDataBuilder;
+class RoundPointBuilder;
+
+// The builder of a move to a rotary point, as the manual-move factory and
+// "CAM.MoveCollection" 8 make it. Properties: "point" (point tag), "vector"
+// (direction tag).
 class RotaryPointMoveBuilder : public MoveBuilder {
 public:
-    ToolPositioningBuilder* GetToolPositioningBuilder() { return &m_positioning; }
+    // Null when the move has none.
+    ToolPositioningBuilder* GetToolPositioningBuilder();
     void GetPoint(double point[3]);
     void GetVector(double vector[3]);
+    OM::tag_t GetPoint();
+    OM::tag_t GetToolAxis();
+    // Null when the move offsets nothing.
+    OffsetDataBuilder* GetOffsetDataBuilder();
+    RoundPointBuilder* GetRoundPointBuilder();
+    void cascade_destroy() override;
 
 protected:
-    using MoveBuilder::MoveBuilder;
+    RotaryPointMoveBuilder(int memoryType, void* owner);
     friend struct OM::detail::RegistryAccess;
 
 private:
     ToolPositioningBuilder m_positioning;
+    bool m_hasPositioning = true;
+    bool m_hasOffset = true;
+    OwnedParts m_parts;
 };
 
 struct MoveBuilderFactory {

@@ -50,6 +50,8 @@ public:
     void StoreFaceDirection(OM::tag_t direction);
     // The offset direction kept; false while none is.
     bool AskOffsetDirection(double direction[3]);
+    // Forgets the offset direction kept (artisan/RotaryMoveBuilders.cxx).
+    void ClearOffsetDirection();
     int GetOffsetType();
     double GetOffsetDistance();
     OM::tag_t GetOffsetVector();

@@ -3601,6 +3601,57 @@ move-to-point)
     grep -q '^JAM:CAM.MoveBuilder [0-9]' "$work/out" && fail "a page without builder wrote to one"
     grep -q '^MoveToPointBuilder::' "$work/out" && fail "a page without builder asked one"
     ;;
+rotary-point-pages)
+    # The rotary point page on its stand-in builder: a picked point takes
+    # the first of three solutions; "Alternate Solution" pressed three times
+    # moves the tool to the second, the third and the first again; OK.
+    examples=$(dirname "$0")/../../examples
+    run 0 classes
+    has_pattern "^Velkor::CamUI::RotaryPointMove${tab}Velkor::CamUI::CustomizedMove${tab}"
+    has_pattern "^Velkor::CamUI::ToolPositioning${tab}Velkor::UICOMP${tab}"
+    run 0 open Velkor::CamUI::RotaryPointMove --log --items "$examples/move-rotary-point.items" \
+        --host "$examples/move-rotary-point.host" --script "$examples/move-rotary-point.script"
+    has_line '  Velkor::UICOMP_point "End Point" = 10 20 30'
+    shows '    Velkor::UICOMP_button "Alternate Solution"'
+    shows 'Velkor::UICOMP_group "Settings" [collapsed]'
+    has_pattern '^JAM:CAM.MoveCollection 8\([0-9]+, 0, out\) -> 0$'
+    has_pattern '^ToolPositioningBuilder::SetPoint\([1-9][0-9]*\)$'
+    [ "$(grep -E '^ToolPositioningBuilder::SetSolutionIndex' "$work/out" | sed -E 's/.*\((.*)\)/\1/' | tr '\n' ' ')" = "0 1 2 0 " ] ||
+        fail "the solutions were not taken in turn"
+    for at in '10, 0, 50' '0, 10, 50' '-10, 0, 50'; do
+        has_pattern "^ToolDisplay::Display\(Velkor::CamUI::ToolDisplay#[0-9]+, \($at\), \(0, 0, 1\)\)$"
+    done
+    has_pattern '^UICOMP::on_apply\(Velkor::CamUI::RotaryPointMove#[0-9]+\)$'
+    # Cancel after the pick: nothing applied.
+    printf 'set "End Point" 1 2 3\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::RotaryPointMove --log --items "$examples/move-rotary-point.items" \
+        --host "$examples/move-rotary-point.host" --script "$work/script"
+    has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::RotaryPointMove#[0-9]+\)$'
+    grep -q '^UICOMP::on_apply' "$work/out" && fail "a cancelled page applied"
+    # A refused builder: the page has no widgets of its own to set.
+    { cat "$examples/move-rotary-point.host"; printf 'answer "move collection" 1\n'; } >"$work/host"
+    run 1 open Velkor::CamUI::RotaryPointMove --log --items "$examples/move-rotary-point.items" \
+        --host "$work/host" --script "$examples/move-rotary-point.script"
+    grep -qF '"Move Definition"' "$work/out" && fail "a page without builder shows its widgets"
+    grep -q '^ToolPositioningBuilder::' "$work/out" && fail "a page without builder asked one"
+    # Wrong scenario lines are refused with the line's reason.
+    printf 'move-root\nrotary-offset face 0 0 0\n' >"$work/host"
+    run 2 open Velkor::CamUI::RotaryPointMove --items "$examples/move-rotary-point.items" --host "$work/host" \
+        --script "$examples/move-rotary-point.script"
+    stderr_mentions 'rotary-offset: a zero normal has no direction'
+    printf 'move-root\nrotary-positioning maybe\n' >"$work/host"
+    run 2 open Velkor::CamUI::RotaryPointMove --items "$examples/move-rotary-point.items" --host "$work/host" \
+        --script "$examples/move-rotary-point.script"
+    stderr_mentions 'rotary-positioning'
+    # The polar page: its locks written to its builder.
+    printf 'set "Lock Axis" "Z-axis"\nset "Lock Position" 12.5\nset "Lock Plane" "Y-Z Plane"\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::RotaryPolarMove --log --items "$examples/move-rotary-point.items" \
+        --host "$examples/move-rotary-point.host" --script "$work/script"
+    has_pattern '^JAM:CAM.MoveCollection 9\([0-9]+, 0, out\) -> 0$'
+    has_line '  Velkor::UICOMP_enum "Lock Axis" = "Z-axis" (2)'
+    has_line '  Velkor::UICOMP_double "Lock Position" = 12.5'
+    has_line '  Velkor::UICOMP_enum "Lock Plane" = "Y-Z Plane" (1)'
+    ;;
 follow-pages)
     # The follow curve and follow part pages on their stand-in builders.
     examples=$(dirname "$0")/../../examples
