@@ -41,14 +41,35 @@ void SolidTrackpoint::SetOffset(int axis, double offset)
 namespace {
 
 // Which tracking points have an adjust register (stand-in state).
+// Solid tracking points the stand-in made, deleted with the reset.
+std::vector<Velkor::OM::tag_t>& rotateToolSolidPoints()
+{
+    static std::vector<Velkor::OM::tag_t> made;
+    return made;
+}
+
 std::map<Velkor::OM::tag_t, bool>& rotateToolAdjusted()
 {
     static std::map<Velkor::OM::tag_t, bool> adjusted;
     return adjusted;
 }
 
+artisan::RotateToolMoveValues& rotateToolMoveValues()
+{
+    static artisan::RotateToolMoveValues values;
+    return values;
+}
+
 const int rotateToolReset = [] {
-    standin::on_reset([] { rotateToolAdjusted().clear(); });
+    standin::on_reset([] {
+        rotateToolAdjusted().clear();
+        rotateToolMoveValues() = {};
+        std::vector<Velkor::OM::tag_t> made;
+        made.swap(rotateToolSolidPoints());
+        for (Velkor::OM::tag_t tag : made)
+            if (Velkor::OM::Object* point = OM_ask_object_of_tag(tag))
+                OM_delete_object(point);
+    });
     return 0;
 }();
 
@@ -178,6 +199,18 @@ RotaryToolAxisMoveBuilder* RotaryToolAxisMoveBuilderFactory::Create(PARAM* owner
                                                      owner);
 }
 
+RotateToolMoveBuilder::RotateToolMoveBuilder(int memoryType, void* owner) : MoveBuilder(memoryType, owner)
+{
+    const artisan::RotateToolMoveValues& values = rotateToolMoveValues();
+    SetProperty("trackingPoint", values.trackingPoint);
+    SetProperty("angle", values.angle);
+    SetProperty("adjreg", values.adjust);
+    for (int axis = 0; axis < 3; ++axis)
+        SetProperty(RotateToolOffsets[axis], values.offsets[axis]);
+    for (int which = 0; which < 4; ++which)
+        SetProperty(RotateToolFlags[which], values.flags[which]);
+}
+
 int RotateToolMoveBuilder::GetTrackingPointIndex()
 {
     return RotateToolReadInt("RotateToolMoveBuilder::GetTrackingPointIndex", this, "trackingPoint", -1);
@@ -192,8 +225,9 @@ int RotateToolMoveBuilder::GetAdjustRegister()
 }
 double RotateToolMoveBuilder::GetOffset(int axis)
 {
-    return axis >= 0 && axis < 3 ? RotateToolRead("RotateToolMoveBuilder::GetOffset", this, RotateToolOffsets[axis], 0.0)
-                                 : 0.0;
+    return axis >= 0 && axis < 3
+               ? RotateToolRead("RotateToolMoveBuilder::GetOffset", this, RotateToolOffsets[axis], 0.0)
+               : 0.0;
 }
 bool RotateToolMoveBuilder::GetOutputFlag(int which)
 {
@@ -216,6 +250,7 @@ Velkor::TRACKPOINT* add_tool_tracking_point(Velkor::CUTTER* tool, const char* na
         made->SetOffset(1, y);
         if (z)
             made->SetOffset(2, *z);
+        rotateToolSolidPoints().push_back(OM_ask_object_tag(made));
         point = made;
     } else {
         point = machina::make_trackpoint(name, 0.0, 0.0);
@@ -232,5 +267,7 @@ Velkor::TRACKPOINT* add_tool_tracking_point(Velkor::CUTTER* tool, const char* na
     PARAM_set_tag_list(tool, 1060, static_cast<int>(tags.size()), tags.data());
     return point;
 }
+
+void set_rotate_tool_move(const RotateToolMoveValues& values) { rotateToolMoveValues() = values; }
 
 } // namespace artisan

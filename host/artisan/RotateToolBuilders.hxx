@@ -96,7 +96,7 @@ public:
     bool GetOutputFlag(int which);
 
 protected:
-    using MoveBuilder::MoveBuilder;
+    RotateToolMoveBuilder(int memoryType, void* owner);
     friend struct OM::detail::RegistryAccess;
 };
 
@@ -108,4 +108,14 @@ namespace artisan {
 // negative `adjust` gives it no adjust register.
 Velkor::TRACKPOINT* add_tool_tracking_point(Velkor::CUTTER* tool, const char* name, bool solid, double x, double y,
                                             const double* z, int adjust);
+// Stand-in until the next reset: what a new rotate-tool move builder holds.
+struct RotateToolMoveValues {
+    int trackingPoint = -1;
+    double angle = 0.0;
+    double offsets[3] = {0.0, 0.0, 0.0};
+    int adjust = 0;
+    // X, Y, Z offsets' and the adjust register's output flags.
+    bool flags[4] = {false, false, false, false};
+};
+void set_rotate_tool_move(const RotateToolMoveValues& values);
 } // namespace artisan
