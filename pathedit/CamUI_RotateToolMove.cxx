@@ -9,14 +9,15 @@
 #include "framework/CamUI_CamCiBaseComp.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/Cutter.hxx"
+#include "machina/ToolPath.hxx"
 #include "machina/Turning.hxx"
 #include "pathedit/CamUI_MovePageSettings.hxx"
 #include "pathedit/CamUI_RotaryMoveStart.hxx"
-#include "turning/CamUI_TeachmodePageStart.hxx"
 
 namespace Velkor::CamUI {
 
@@ -59,13 +60,13 @@ Velkor::UICOMP_double* RotateToolValue(const char* label, Velkor::JAX_BASE_BUILD
 void RotateToolMove::implement_init(Velkor::OM::MethodicObject* data)
 {
     set_m_index(-1);
-    // A root container without an operation is reported and makes nothing.
-    auto* builder = RotaryMoveOwner(data, {__FILE__, __LINE__})
-                        ? StartTeachmodePage<Velkor::CamBuilder::RotateToolMoveBuilder>(
-                              this, data, RotateToolCollection, "Set Tool Rotation Angle", false, {__FILE__, __LINE__})
-                        : nullptr;
+    auto* builder = MakeRotateToolBuilder(data);
     if (!builder)
         return;
+    SetBuilder(builder);
+    InitComponentValues();
+    SetMotionTypeVisibility(false);
+    set_title("Set Tool Rotation Angle");
 
     Velkor::CamBuilder::SubopRootContainer* container = MovePageMotion::MoveCommandIn(data)->GetRootContainer();
     set_m_cutter(container ? container->GetTool() : nullptr);
@@ -136,6 +137,32 @@ void RotateToolMove::implement_init(Velkor::OM::MethodicObject* data)
     set_m_moveDefGroup(MovePageSettings::MakeGroup("Move Definition", 1, definition));
     Velkor::UICOMP* output[] = {adjustToggle, adjust, xToggle, x, yToggle, y, zToggle, z};
     set_m_paramGroup(MovePageSettings::MakeGroup("Output", 8, output));
+}
+
+Velkor::CamBuilder::RotateToolMoveBuilder* RotateToolMove::MakeRotateToolBuilder(Velkor::OM::MethodicObject* data)
+{
+    // A root container without an operation is reported and makes nothing.
+    Velkor::OPR* operation = RotaryMoveOwner(data, {__FILE__, __LINE__});
+    if (!operation)
+        return nullptr;
+    Velkor::CamBuilder::SubopMoveBuilder* command = MovePageMotion::MoveCommandIn(data);
+    Velkor::CamBuilder::SubopRootContainer* container = command->GetRootContainer();
+    auto* edited = dynamic_cast<Velkor::OM::Object*>(command->GetCurrentSubop());
+    auto* current = dynamic_cast<Velkor::OM::Object*>(container->GetCurrentSubop());
+    Velkor::OM::tag_t made = 0;
+    if (Journalled("CAM.MoveCollection")
+            ->Call(RotateToolCollection, {OM_ask_object_tag(operation), edited ? OM_ask_object_tag(edited) : 0,
+                                          current ? OM_ask_object_tag(current) : 0, &made}) != 0)
+        return nullptr;
+    Velkor::OM::Object* object = OM_ask_object_of_tag(made);
+    auto* builder = dynamic_cast<Velkor::CamBuilder::RotateToolMoveBuilder*>(object);
+    if (!builder && object) {
+        MovePageMotion::ReportBadObject({__FILE__, __LINE__}, "pMoveBuilder != NULL",
+                                        "CamUI::RotateToolMove::implement_init() - bad MoveBuilder object!");
+        // Made for the page, which does not take it: nobody else would free it.
+        OM_delete_object(object);
+    }
+    return builder;
 }
 
 void RotateToolMove::LayRow(Velkor::UICOMP* value, Velkor::UICOMP* toggle, Velkor::UICOMP* below)

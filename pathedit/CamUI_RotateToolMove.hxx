@@ -9,6 +9,10 @@
 #include "CamUI_RotateToolMove_SchemaRegistrant.hxx"
 #include "pathedit/CamUI_Move.hxx"
 
+namespace Velkor::CamBuilder {
+class RotateToolMoveBuilder;
+}
+
 namespace Velkor::CamUI {
 
 class RotateToolMove : public Move {
@@ -23,6 +27,9 @@ public:
     void ask_dialog_items(MT_item_s* items) override;
 
 private:
+    // The page's builder from "CAM.MoveCollection"; null when refused, and
+    // for a data object or root container it cannot make one for.
+    Velkor::CamBuilder::RotateToolMoveBuilder* MakeRotateToolBuilder(Velkor::OM::MethodicObject* data);
     // The record of the builder's tracking point; null when it has none.
     RotateToolTrackRecord* CurrentRecord() const;
     // Output row: the value field left of its toggle, under `below`.

@@ -6,7 +6,9 @@
 #include "artisan/MovePageBuilders.hxx"
 #include "artisan/PropertyReads.hxx"
 #include "kernos/Registry.hxx"
+#include "machina/Operation.hxx"
 #include "machina/Turning.hxx"
+#include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
 
 namespace Velkor::Cam {
@@ -103,8 +105,22 @@ const int rotaryToolAxisClass = R::add_host_class_of<RotaryToolAxisMoveBuilder>(
     "Velkor::CamBuilder::RotaryToolAxisMoveBuilder", "Velkor::CamBuilder::MoveBuilder");
 const int rotateToolClass = R::add_host_class_of<RotateToolMoveBuilder>("Velkor::CamBuilder::RotateToolMoveBuilder",
                                                                         "Velkor::CamBuilder::MoveBuilder");
+constexpr int RotateToolKind = 13;
+
 const int rotateToolKind = [] {
-    artisan::register_move_builder_class(13, "Velkor::CamBuilder::RotateToolMoveBuilder");
+    artisan::register_move_builder_class(RotateToolKind, "Velkor::CamBuilder::RotateToolMoveBuilder");
+    scribe::set_default_handler("CAM.MoveCollection", RotateToolKind, [](std::vector<JAM::Argument>& arguments) {
+        const OM::tag_t* operation = scribe::argument<OM::tag_t>(arguments, 0);
+        OM::tag_t* const* out = scribe::argument<OM::tag_t*>(arguments, 3);
+        if (!operation || !dynamic_cast<OPR*>(OM_ask_object_of_tag(*operation)) || !out || !*out)
+            return 1;
+        if (const int refused = standin::next_answer("move collection", 0))
+            return refused;
+        auto* made = static_cast<MoveBuilder*>(R::create(rotateToolClass, 1, nullptr));
+        artisan::declare_move_builder(made);
+        **out = OM_ask_object_tag(made);
+        return 0;
+    });
     return 0;
 }();
 

@@ -1,7 +1,9 @@
 // The builders of the moves that turn the tool without a target point: the
 // machine's rotary axes (made by their host factory), the tool about its
 // axis (the same), and the tool's rotation angle with the output offsets of
-// its tracking point ("CAM.MoveCollection" 13). The tracking points of a
+// its tracking point (journalled "CAM.MoveCollection" 13: operation tag,
+// edited move tag or 0, current sub-operation tag or 0, out builder tag; 0
+// when made, 1 without an operation). The tracking points of a
 // turning or solid tool, with their offsets and adjust registers, as the
 // rotate-tool page reads them (tool parameter 1060).
 #pragma once

@@ -3553,7 +3553,7 @@ rotate-tool-pages)
     done
     run 0 open Velkor::CamUI::RotateToolMove --log --items "$examples/move-rotate-tool.items" \
         --host "$examples/move-rotate-tool.host" --script "$examples/move-rotate-tool.script"
-    has_pattern '^JAM:CAM.MoveCollection 13\([0-9]+, 0, out\) -> 0$'
+    has_pattern '^JAM:CAM.MoveCollection 13\([0-9]+, 0, [0-9]+, out\) -> 0$'
     has_pattern '^TRACKPOINT_ask_turn_offsets\(Velkor::TRACKPOINT#[0-9]+\) -> 2, 3$'
     has_line '  Velkor::UICOMP_double "X Offset" = 1.1714553645825241e-14'
     has_line '  Velkor::UICOMP_double "Y Offset" = -10'

@@ -2,6 +2,7 @@
 // axes (degrees shown, radians held), the tool about its axis, and the
 // tool's rotation angle with the output offsets of its tracking point, read
 // from a turning or a solid tool; and the pages left without builder.
+#include "JournalLog.hxx"
 #include "pathedit/MovePageFixture.hxx"
 
 #include <cmath>
@@ -202,6 +203,24 @@ TEST_F(RotateToolMoveTest, OutputChangesGoIntoTheRecord)
     user_sets(widget<Velkor::UICOMP_double>("m_orientAngle"), 30.0);
     EXPECT_EQ(page_builder<RotateBuilder>()->GetOffset(2), 8.0);
     EXPECT_FALSE(page_builder<RotateBuilder>()->GetOutputFlag(0));
+}
+
+// The builder is made for the operation, the move being edited and the
+// container's current sub-operation.
+TEST_F(RotateToolMoveTest, BuilderIsMadeForTheEditedMoveAndTheCurrentSubop)
+{
+    use_command(m_moves[0]);
+    open_page(RotateToolPage);
+    const std::vector<std::string> answers = journal_log::journal_answers("CAM.MoveCollection", 13);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0], journal_log::tag(m_operation) + ", " + journal_log::tag(m_moves[0]) + ", " +
+                              journal_log::tag(m_moves[1]) + ", out -> 0");
+    EXPECT_NE(page_builder<RotateBuilder>(), nullptr);
+    m_session.reset();
+    standin::script_answer("move collection", 1);
+    Velkor::UICOMP* page = open_page(RotateToolPage);
+    EXPECT_EQ(page->GetBuilder(), nullptr);
+    EXPECT_EQ(page->ask_num_dialog_items(), 1);
 }
 
 // Entering 90 in "Machine A-Axis" stores radians in the builder.
