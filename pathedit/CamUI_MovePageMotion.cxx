@@ -241,12 +241,6 @@ bool FinalPosition(ISubopProc* processor, const PageSteps& steps, double positio
 
 namespace {
 
-Velkor::CamBuilder::SubopMoveBuilder* MoveCommandIn(Velkor::OM::MethodicObject* data)
-{
-    auto* builderData = dynamic_cast<CstdBuilderDataObject*>(data);
-    return builderData ? dynamic_cast<Velkor::CamBuilder::SubopMoveBuilder*>(builderData->GetBuilder()) : nullptr;
-}
-
 Velkor::CamBuilder::SubopMoveBuilder* MoveCommandOf(Velkor::OM::MethodicObject* data)
 {
     auto* builderData = dynamic_cast<CstdBuilderDataObject*>(data);
@@ -287,8 +281,7 @@ void ReportBadObject(Place place, const char* expression, const std::string& mes
     ERROR_lprintf("%s\n", message.c_str());
 }
 
-Velkor::CamBuilder::SubopMoveBuilder* MoveCommandIfAny(Velkor::OM::MethodicObject* data, const char* asker,
-                                                       Place place)
+Velkor::CamBuilder::SubopMoveBuilder* MoveCommandIfAny(Velkor::OM::MethodicObject* data, const char* asker, Place place)
 {
     if (!data)
         return nullptr;
@@ -301,6 +294,12 @@ Velkor::CamBuilder::SubopMoveBuilder* MoveCommandIfAny(Velkor::OM::MethodicObjec
     if (!moveCommand)
         ReportBadObject(place, "pSubopMoveBuilder != NULL", std::string(asker) + " - bad SubopMoveBuilder object!");
     return moveCommand;
+}
+
+Velkor::CamBuilder::SubopMoveBuilder* MoveCommandIn(Velkor::OM::MethodicObject* data)
+{
+    auto* builderData = dynamic_cast<CstdBuilderDataObject*>(data);
+    return builderData ? dynamic_cast<Velkor::CamBuilder::SubopMoveBuilder*>(builderData->GetBuilder()) : nullptr;
 }
 
 Velkor::CamBuilder::MoveBuilder* MakePageBuilder(Velkor::OM::MethodicObject* data, int collectionOperation)

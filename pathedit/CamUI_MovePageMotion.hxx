@@ -70,6 +70,8 @@ Velkor::CamBuilder::MoveBuilder* MakePageBuilderIfAny(Velkor::OM::MethodicObject
 void ReportBadObject(Place place, const char* expression, const std::string& message);
 Velkor::CamBuilder::SubopMoveBuilder* MoveCommandIfAny(Velkor::OM::MethodicObject* data, const char* asker,
                                                        Place place);
+// The move command the data object carries; null otherwise, unreported.
+Velkor::CamBuilder::SubopMoveBuilder* MoveCommandIn(Velkor::OM::MethodicObject* data);
 // The operation the move goes into; an internal error ("Bad OPR Object") without one.
 Velkor::OPR* OwningOperation(Velkor::OM::MethodicObject* data);
 // The same, null without one or without a move command.

@@ -80,6 +80,9 @@ const int moveBuilderJournal = [] {
         return 0;
     });
     for (int kind = 2; kind <= 27; ++kind) {
+        // The rotate-tool builder (13) takes the current sub-operation too (RotateToolBuilders.cxx).
+        if (kind == 13)
+            continue;
         scribe::set_default_handler("CAM.MoveCollection", kind, [kind](std::vector<JAM::Argument>& arguments) {
             const OM::tag_t* operation = scribe::argument<OM::tag_t>(arguments, 0);
             OM::tag_t* const* out = scribe::argument<OM::tag_t*>(arguments, 2);

@@ -3541,6 +3541,36 @@ EOF_PAGE
         grep -q '^JAM:CAM.MoveBuilder [0-9]' "$work/out" && fail "$class without builder wrote to one"
     done
     ;;
+rotate-tool-pages)
+    # The pages that turn the tool: the rotate-tool page on a turning tool
+    # whose builder outputs a tracking point at 0 degrees with offsets (10, 0)
+    # turns them by 90 degrees; the rotary machine page hands the builder
+    # radians of the degrees typed.
+    examples=$(dirname "$0")/../../examples
+    run 0 classes
+    for page in RotateToolMove:18 RotaryMachineMove:4 RotaryToolAxisMove:2; do
+        has_pattern "^Velkor::CamUI::${page%%:*}${tab}Velkor::CamUI::Move${tab}Velkor::CamUI::${page%%:*}${tab}0x1200${tab}0x[0-9A-F]+${tab}${page##*:}${tab}yes$"
+    done
+    run 0 open Velkor::CamUI::RotateToolMove --log --items "$examples/move-rotate-tool.items" \
+        --host "$examples/move-rotate-tool.host" --script "$examples/move-rotate-tool.script"
+    has_pattern '^JAM:CAM.MoveCollection 13\([0-9]+, 0, [0-9]+, out\) -> 0$'
+    has_pattern '^TRACKPOINT_ask_turn_offsets\(Velkor::TRACKPOINT#[0-9]+\) -> 2, 3$'
+    has_line '  Velkor::UICOMP_double "X Offset" = 1.1714553645825241e-14'
+    has_line '  Velkor::UICOMP_double "Y Offset" = -10'
+    has_line '  Velkor::UICOMP_double "Z Offset" = 0 [insensitive]'
+    has_pattern '^UICOMP::on_apply\(Velkor::CamUI::RotateToolMove#[0-9]+\)$'
+    printf 'set "Machine A-Axis" 90\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::RotaryMachineMove --log --items "$examples/move-rotate-tool.items" \
+        --host "$examples/move-rotate-tool.host" --script "$work/script"
+    has_pattern '^RotaryMachineMoveBuilderFactory::Create\(Velkor::OPR#[0-9]+\) -> Velkor::CamBuilder::RotaryMachineMoveBuilder#[0-9]+$'
+    has_pattern '^RotaryMachineMoveBuilder::SetAAxis\(Velkor::CamBuilder::RotaryMachineMoveBuilder#[0-9]+, 1\.5708\)$'
+    has_pattern '^UICOMP::on_apply\(Velkor::CamUI::RotaryMachineMove#[0-9]+\)$'
+    # A wrong tool kind or tracking point stops the program with the line.
+    { cat "$examples/move-rotate-tool.host"; printf 'rotate-trackpoint P3 1 x\n'; } >"$work/host"
+    run 2 open Velkor::CamUI::RotateToolMove --items "$examples/move-rotate-tool.items" --host "$work/host" \
+        --script "$work/script"
+    stderr_mentions 'rotate-trackpoint: not a finite number: "x"'
+    ;;
 move-to-point)
     # The move-to-point page on the stand-in move-to-point builder: a point
     # picked on a face is the offset builder's point; the offset goes along a
