@@ -30,7 +30,9 @@ void Ude::implement_init(Velkor::OM::MethodicObject* data)
         this, data, UdeMoveCollection, "User Defined Events", false, {__FILE__, __LINE__});
     if (!builder)
         return;
-    set_m_udeSet(UdeSetFactory::Create("", EventSet()));
+    // Without its event set the page has nothing to edit: no empty editor.
+    if (Velkor::CamBuilder::UdeSet* set = EventSet())
+        set_m_udeSet(UdeSetFactory::Create("", set));
 }
 
 Velkor::CamBuilder::UdeMoveBuilder* Ude::UdeBuilder() const

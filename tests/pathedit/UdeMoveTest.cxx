@@ -1,11 +1,18 @@
 // The user-defined move page: its title, the builder it asks of the
 // operation for a new and an edited move, and pages left without builder.
+// The user-defined events page is reached through its base: its class name
+// would clash with the event builder's in tests that bring that one into
+// the library's namespace.
 #include "JournalLog.hxx"
 #include "pathedit/MovePageFixture.hxx"
 
 #include "artisan/Ude.hxx"
 #include "artisan/UdeMoveBuilders.hxx"
 #include "kernos/Error.hxx"
+#include "artisan/PostEvents.hxx"
+#include "artisan/ObjectList.hxx"
+#include "frameset/ListBox.hxx"
+#include "operations/CamUI_UdeSet.hxx"
 #include "pathedit/CamUI_UserDefinedMove.hxx"
 
 namespace {
@@ -110,6 +117,71 @@ TEST_F(UdeMoveTest, AWrongBuilderOrARootWithoutOperationLeavesThePageWithoutBuil
     }
     m_container->SetOperation(m_operation);
     OM_delete_object(other);
+}
+
+class UdeEventsPageTest : public MovePageTestBase {
+protected:
+    Velkor::UICOMP* open_events()
+    {
+        artisan::add_ude_move_available_event("Coolant_On", "Coolant On");
+        return open_page("Velkor::CamUI::Ude");
+    }
+
+    Velkor::CamUI::UdeSet* editor() const { return widget<Velkor::CamUI::UdeSet>("m_udeSet"); }
+
+    void add_event()
+    {
+        ASSERT_TRUE(editor()->GetAvailableList()->user_select({0}));
+        m_session->deliver(editor()->GetAddButton());
+    }
+};
+
+TEST_F(UdeEventsPageTest, ThePageEditsTheEventSetOfItsMoveBelowAHiddenMotionGroup)
+{
+    Velkor::UICOMP* page = open_events();
+    auto* builder = page_builder<Velkor::CamBuilder::UdeMoveBuilder>();
+    ASSERT_NE(builder, nullptr);
+    EXPECT_STREQ(page->ask_title(), "User Defined Events");
+    EXPECT_EQ(journal_log::journal("CAM.MoveCollection 12").size(), 1u);
+    EXPECT_EQ(journal_log::journal("CAM.UdeMoveBuilder 1"),
+              std::vector<std::string>{journal_log::call("CAM.UdeMoveBuilder", 1, builder, "out")});
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(editor()->GetUdeSetBuilder(), builder->GetUdeSet());
+    EXPECT_EQ(page->ask_num_dialog_items(), 2);
+    EXPECT_FALSE(widget<Velkor::UICOMP_group>("m_motionGroup")->is_visible());
+}
+
+TEST_F(UdeEventsPageTest, AnEventAddedWritesTheEventsPathOnlyWhenTheSetHasOne)
+{
+    open_events();
+    auto* builder = page_builder<Velkor::CamBuilder::UdeMoveBuilder>();
+    ASSERT_NE(builder, nullptr);
+    add_event();
+    EXPECT_EQ(builder->GetUdeSet()->GetUdeJaList()->tags().size(), 1u);
+    EXPECT_EQ(standin::count("UdeMoveBuilder::SetUdes"), 0u);
+    builder->GetUdeSet()->SyncPathToBuilder();
+    add_event();
+    EXPECT_EQ(builder->GetUdes(), OM_ask_object_tag(builder->GetUdeSet()->GetUdePath()));
+    EXPECT_GE(standin::count("UdeMoveBuilder::SetUdes"), 1u);
+}
+
+TEST_F(UdeEventsPageTest, ARefusedBuilderOrEventSetLeavesThePageWithoutEditor)
+{
+    struct Case {
+        const char* interface;
+        int operation;
+        bool builder;
+    };
+    for (const Case& c : {Case{"CAM.MoveCollection", 12, false}, Case{"CAM.UdeMoveBuilder", 1, true}}) {
+        SCOPED_TRACE(c.interface);
+        scribe::refuse(c.interface, c.operation, 3, 1);
+        Velkor::UICOMP* page = open_events();
+        EXPECT_EQ(page_builder() != nullptr, c.builder);
+        EXPECT_EQ(editor(), nullptr);
+        EXPECT_EQ(page->ask_num_dialog_items(), 1);
+        m_session.reset();
+        standin::reset();
+    }
 }
 
 } // namespace
