@@ -26,6 +26,12 @@ std::vector<std::pair<std::string, std::string>>& udeMoveAvailableEvents()
     return events;
 }
 
+bool& udeMovePathPresent()
+{
+    static bool present = false;
+    return present;
+}
+
 const int UdeMoveSetUp = [] {
     artisan::register_move_builder_class(UdeMoveKind, "Velkor::CamBuilder::UdeMoveBuilder");
     // The user-defined move types keep the plain move builder, which declares their rows.
@@ -51,6 +57,7 @@ const int UserMoveTypeResetHook = [] {
     standin::on_reset([] {
         userMoveTypeTitles().clear();
         udeMoveAvailableEvents().clear();
+        udeMovePathPresent() = false;
     });
     return 0;
 }();
@@ -78,6 +85,8 @@ UdeSet* UdeMoveBuilder::GetUdeSet()
         m_set = host_create<UdeSet>("Velkor::CamBuilder::UdeSet");
         for (const auto& [name, label] : udeMoveAvailableEvents())
             m_set->AddAvailable(name.c_str(), label.c_str());
+        if (udeMovePathPresent())
+            m_set->SyncPathToBuilder();
     }
     return m_set;
 }
@@ -103,6 +112,8 @@ void add_ude_move_available_event(std::string name, std::string label)
 {
     udeMoveAvailableEvents().emplace_back(std::move(name), std::move(label));
 }
+
+void set_ude_move_path(bool present) { udeMovePathPresent() = present; }
 
 void set_user_move_type_title(int moveType, std::string title) { userMoveTypeTitles()[moveType] = std::move(title); }
 } // namespace artisan

@@ -52,4 +52,6 @@ namespace artisan {
 void set_user_move_type_title(int moveType, std::string title);
 // Stand-in until the next reset: an event a new UDE move's set offers.
 void add_ude_move_available_event(std::string name, std::string label);
+// Stand-in until the next reset: whether a new UDE move's set has a path entity from the start.
+void set_ude_move_path(bool present);
 } // namespace artisan
