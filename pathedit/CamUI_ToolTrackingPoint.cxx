@@ -95,6 +95,9 @@ void ToolTrackingPoint::implement_init(Velkor::OM::MethodicObject* data)
             builder->GetYoffsetToggleStatus(), builder->GetYOffset(),
             builder->GetZoffsetToggleStatus(), builder->GetZOffset(),
             builder->GetAdjustRegisterToggleStatus(), builder->GetAdjustRegister()};
+    } else if (tool && index < 0 && count > 0) {
+        // A new move shows the first tracking point chosen: the builder holds it too, so OK inserts what is shown.
+        WriteRecord(0);
     }
 
     set_m_xOffsetToggle(Velkor::UICOMP_toggleFactory::Create("", builder->GetXoffsetToggleStatus()));

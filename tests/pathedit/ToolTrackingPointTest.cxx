@@ -165,12 +165,28 @@ TEST_F(ToolTrackingPointTest, AnUnchangedValueLeavesItsToggleAndATogglePressedIs
 {
     solid_tool();
     open_tracking();
-    user_sets(widget<Velkor::UICOMP_double>("m_xOffset"), 0.0);
+    const std::size_t toggled = standin::count("ToolTrackingPointBuilder::SetXoffsetToggleStatus");
+    user_sets(widget<Velkor::UICOMP_double>("m_xOffset"), 1.0 + 1e-12);
     EXPECT_FALSE(builder()->GetValues().xToggle);
-    EXPECT_EQ(standin::count("ToolTrackingPointBuilder::SetXoffsetToggleStatus"), 0u);
+    EXPECT_EQ(standin::count("ToolTrackingPointBuilder::SetXoffsetToggleStatus"), toggled);
     user_sets(widget<Velkor::UICOMP_toggle>("m_zOffsetToggle"), true);
     EXPECT_TRUE(builder()->GetValues().zToggle);
     EXPECT_TRUE(static_cast<ToolTrackingPoint*>(m_session->dialog())->GetRecord(0)->zToggle);
+}
+
+TEST_F(ToolTrackingPointTest, ANewMoveHoldsTheFirstTrackingPointItShows)
+{
+    turning_tool();
+    open_tracking();
+    EXPECT_EQ(widget<Velkor::UICOMP_enum>("m_tpList")->ask_value(), 0);
+    const ToolTrackingPointBuilder::Values& held = builder()->GetValues();
+    EXPECT_EQ(held.index, 0);
+    EXPECT_DOUBLE_EQ(held.xOffset, 1.0);
+    EXPECT_EQ(held.adjustRegister, 5);
+    EXPECT_EQ(held.delta[0], 0.0);
+    EXPECT_TRUE(held.turnTool);
+    EXPECT_EQ(widget<Velkor::UICOMP_integer>("m_adjustReg")->ask_value(), 5);
+    EXPECT_DOUBLE_EQ(widget<Velkor::UICOMP_double>("m_yOffset")->ask_value(), 2.0);
 }
 
 TEST_F(ToolTrackingPointTest, AnEditedMoveShowsWhatItsBuilderHolds)
