@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+struct CMEM_pool_s;
 namespace Velkor::CamUI {
 struct ToolTrackingPointRecord;
 }

@@ -3,6 +3,7 @@
 #include "artisan/PostEvents.hxx"
 #include "artisan/Ude.hxx"
 #include "artisan/UdeMoveBuilders.hxx"
+#include "forma/DialogItem.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_Journalled.hxx"

@@ -9,6 +9,7 @@
 #include "framework/CamUI_Journalled.hxx"
 #include "machina/Operation.hxx"
 #include "machina/ToolPath.hxx"
+#include "navis/DataObject.hxx"
 
 namespace Velkor::CamUI {
 

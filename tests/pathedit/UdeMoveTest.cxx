@@ -6,14 +6,15 @@
 #include "JournalLog.hxx"
 #include "pathedit/MovePageFixture.hxx"
 
+#include "artisan/ObjectList.hxx"
+#include "artisan/PostEvents.hxx"
 #include "artisan/Ude.hxx"
 #include "artisan/UdeMoveBuilders.hxx"
-#include "kernos/Error.hxx"
-#include "artisan/PostEvents.hxx"
-#include "artisan/ObjectList.hxx"
 #include "frameset/ListBox.hxx"
+#include "kernos/Error.hxx"
 #include "operations/CamUI_UdeSet.hxx"
 #include "pathedit/CamUI_UserDefinedMove.hxx"
+#include "scribe/Journal.hxx"
 
 namespace {
 
