@@ -30,10 +30,7 @@ constexpr int TrackingPointListParameter = 1060;
 constexpr double TrackingPointTolerance = 1e-10;
 
 // The tool types that have tracking points here.
-bool TrackingPointToolType(int type)
-{
-    return type == 3 || type == 4 || type == 5 || type == 9 || type == 11;
-}
+bool TrackingPointToolType(int type) { return type == 3 || type == 4 || type == 5 || type == 9 || type == 11; }
 
 Velkor::TRACKPOINT* TrackingPointOf(Velkor::OM::tag_t tag)
 {
@@ -90,11 +87,11 @@ void ToolTrackingPoint::implement_init(Velkor::OM::MethodicObject* data)
     const int index = builder->GetTrackingPointIndex();
     if (tool && index >= 0 && index < count) {
         m_tpList->set_value(index);
-        m_trackPointData[index] = ToolTrackingPointRecord{
-            builder->GetXoffsetToggleStatus(), builder->GetXOffset(),
-            builder->GetYoffsetToggleStatus(), builder->GetYOffset(),
-            builder->GetZoffsetToggleStatus(), builder->GetZOffset(),
-            builder->GetAdjustRegisterToggleStatus(), builder->GetAdjustRegister()};
+        m_trackPointData[index] =
+            ToolTrackingPointRecord{builder->GetXoffsetToggleStatus(),        builder->GetXOffset(),
+                                    builder->GetYoffsetToggleStatus(),        builder->GetYOffset(),
+                                    builder->GetZoffsetToggleStatus(),        builder->GetZOffset(),
+                                    builder->GetAdjustRegisterToggleStatus(), builder->GetAdjustRegister()};
     } else if (tool && index < 0 && count > 0) {
         // A new move shows the first tracking point chosen: the builder holds it too, so OK inserts what is shown.
         WriteRecord(0);
@@ -129,8 +126,7 @@ int ToolTrackingPoint::ReadTrackingPoints(char*** names)
         return 0;
     std::vector<Velkor::OM::tag_t> listedTags(static_cast<std::size_t>(listed));
     // The list may not grow between the two questions; keep what both answered.
-    const int count =
-        std::min(listed, PARAM_ask_tag_list(tool, TrackingPointListParameter, listed, listedTags.data()));
+    const int count = std::min(listed, PARAM_ask_tag_list(tool, TrackingPointListParameter, listed, listedTags.data()));
     const auto n = static_cast<std::size_t>(count);
     auto* tags = static_cast<Velkor::OM::tag_t*>(CMEM_pool_alloc(m_pool, n * sizeof(Velkor::OM::tag_t)));
     auto* records = static_cast<ToolTrackingPointRecord*>(CMEM_pool_alloc(m_pool, n * sizeof(ToolTrackingPointRecord)));

@@ -29,6 +29,8 @@ namespace {
 
 constexpr const char* UdeMoveCommandBuilder = "Velkor::CamBuilder::SubopMoveBuilder";
 constexpr std::size_t UdeMoveMostEntries = 100;
+// The tool's list of tracking points.
+constexpr int UdeMoveToolTrackingPoints = 1060;
 
 // What the settings declare (Scenario::part).
 struct UdeMoveScenario {
@@ -40,6 +42,8 @@ struct UdeMoveScenario {
         bool hasZ = false;
         double z = 0.0;
         int adjust = -1;
+        bool located = false;
+        double at[3] = {0.0, 0.0, 0.0};
     };
     int toolType = 0;
     std::vector<TrackingPoint> trackingPoints;
@@ -71,10 +75,27 @@ const ScenarioSettings udeMoveSettings = {
              point.hasZ = true;
              point.z = a.number(4);
          }
-         if (a.text(5) != "-")
+         if (a.text(5) != "-") {
+             if (point.solid)
+                 return std::string("the host gives a solid tracking point no adjust register here: give -");
              point.adjust = a.integer(5, 0, 99999);
+         }
          ude.trackingPoints.push_back(point);
          return std::string();
+     }},
+    {"tracking-tool-point-at", "w n n n", false, UdeMoveCommandBuilder,
+     [](Scenario& s, Args a, int) {
+         for (UdeMoveScenario::TrackingPoint& point : ude_move_of(s).trackingPoints) {
+             if (point.name != a.text(0))
+                 continue;
+             if (!point.solid)
+                 return std::string("a turning tracking point has no position of its own");
+             point.located = true;
+             for (std::size_t i = 0; i < 3; ++i)
+                 point.at[i] = a.number(i + 1);
+             return std::string();
+         }
+         return "no tracking-tool-point " + frameset::quoted(a.text(0)) + " before it";
      }},
     {"user-move-title", "i w", false, nullptr,
      [](Scenario& s, Args a, int) {
@@ -102,7 +123,7 @@ const ScenarioSettings udeMoveSettings = {
 // After the move command's root and tool are made.
 const HostSetupSteps udeMoveSetupSteps = {
     {SetupMoment::Host, "ude-move",
-     [](HostSetup&, Velkor::OM::Object* builder, const Scenario& scenario) {
+     [](HostSetup& host, Velkor::OM::Object* builder, const Scenario& scenario) {
          const UdeMoveScenario& ude = scenario.part<UdeMoveScenario>();
          for (const auto& [type, title] : ude.moveTitles)
              artisan::set_user_move_type_title(type, title);
@@ -116,9 +137,27 @@ const HostSetupSteps udeMoveSetupSteps = {
              return;
          if (ude.toolType != 0)
              tool->SetType(ude.toolType);
-         for (const UdeMoveScenario::TrackingPoint& point : ude.trackingPoints)
-             artisan::add_tool_tracking_point(tool, point.name.c_str(), point.solid, point.x, point.y,
-                                              point.hasZ ? &point.z : nullptr, point.adjust);
+         for (const UdeMoveScenario::TrackingPoint& point : ude.trackingPoints) {
+             if (!point.solid) {
+                 artisan::add_tool_tracking_point(tool, point.name.c_str(), false, point.x, point.y, nullptr,
+                                                  point.adjust);
+                 continue;
+             }
+             // The setup owns the solid points (the host keeps only the turning ones until its reset).
+             auto* made = host.make<Velkor::Cam::SolidTrackpoint>("Velkor::Cam::SolidTrackpoint");
+             made->SetName(point.name.c_str());
+             made->SetOffset(0, point.x);
+             made->SetOffset(1, point.y);
+             if (point.hasZ)
+                 made->SetOffset(2, point.z);
+             if (point.located)
+                 made->SetLocation(point.at);
+             std::vector<Velkor::OM::tag_t> tags(UdeMoveMostEntries);
+             tags.resize(static_cast<std::size_t>(PARAM_ask_tag_list(tool, UdeMoveToolTrackingPoints,
+                                                                     static_cast<int>(tags.size()), tags.data())));
+             tags.push_back(OM_ask_object_tag(made));
+             PARAM_set_tag_list(tool, UdeMoveToolTrackingPoints, static_cast<int>(tags.size()), tags.data());
+         }
      }},
 };
 

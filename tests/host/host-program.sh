@@ -6177,6 +6177,17 @@ ude-tracking-pages)
     { cat "$examples/move-tracking-point.host"; echo "tracking-tool-point P3 sideways 0 0 - -"; } >"$work/bad.host"
     run 2 open Velkor::CamUI::ToolTrackingPoint --items "$examples/move-tracking-point.items" --host "$work/bad.host"
     stderr_mentions "bad.host:8: tracking-tool-point: not a tracking point kind (turning or solid)"
+    # A solid tool's delta is the chosen point's position less the first one's.
+    printf 'move-root\nmove-tool T1\ntracking-tool-type 11\ntracking-tool-point S1 solid 0 0 0 -\n' >"$work/solid.host"
+    printf 'tracking-tool-point S2 solid 1 0 - -\ntracking-tool-point-at S2 1 2 3\n' >>"$work/solid.host"
+    printf 'set "Tracking Point" S2\nok\n' >"$work/solid.script"
+    run 0 open Velkor::CamUI::ToolTrackingPoint --log --items "$examples/move-tracking-point.items" \
+        --host "$work/solid.host" --script "$work/solid.script"
+    has_pattern '^ToolTrackingPointBuilder::SetZDelta\(Velkor::CamBuilder::ToolTrackingPointBuilder#[0-9]+, 3\)$'
+    has_pattern '^ToolTrackingPointBuilder::SetTurnTool\(Velkor::CamBuilder::ToolTrackingPointBuilder#[0-9]+, false\)$'
+    printf 'tracking-tool-point-at S9 1 2 3\n' >>"$work/solid.host"
+    run 2 open Velkor::CamUI::ToolTrackingPoint --items "$examples/move-tracking-point.items" --host "$work/solid.host"
+    stderr_mentions 'no tracking-tool-point "S9" before it'
     printf 'add-event Coolant\n' >"$work/bad.script"
     run 2 open Velkor::CamUI::Ude --items "$examples/move-user-events.items" \
         --host "$examples/move-user-defined.host" --script "$work/bad.script"

@@ -84,10 +84,8 @@ TEST_F(ToolTrackingPointTest, ChoosingATrackingPointWritesItsRecordAndDelta)
         bool turnTool;
     };
     const Case cases[] = {
-        {"turning", {"T1", "T2"}, {false, 4.0, false, 7.0, false, 0.0, false, 0},
-         {3.0, 5.0, 0.0}, true},
-        {"solid", {"S1", "S2"}, {false, 6.0, false, 0.0, false, 0.0, false, 8},
-         {1.0, 2.0, 3.0}, false},
+        {"turning", {"T1", "T2"}, {false, 4.0, false, 7.0, false, 0.0, false, 0}, {3.0, 5.0, 0.0}, true},
+        {"solid", {"S1", "S2"}, {false, 6.0, false, 0.0, false, 0.0, false, 8}, {1.0, 2.0, 3.0}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

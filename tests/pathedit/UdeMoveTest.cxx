@@ -43,10 +43,7 @@ protected:
     std::vector<UserDefinedMove*> m_pages;
 };
 
-void UdeMoveDeclareDepth(Velkor::CamBuilder::MoveBuilder* builder)
-{
-    builder->AddParameter("depth", "Depth", 'd');
-}
+void UdeMoveDeclareDepth(Velkor::CamBuilder::MoveBuilder* builder) { builder->AddParameter("depth", "Depth", 'd'); }
 
 TEST_F(UdeMoveTest, ANewMovePassesTheTitleOfItsTypeAndSetsNoTitleOfItsOwn)
 {
@@ -71,8 +68,7 @@ TEST_F(UdeMoveTest, AnEditedMoveIsTitledByItsNameAndPassesNoTypeName)
     EXPECT_STREQ(page->ask_title(), "FIRST");
     EXPECT_EQ(journal_log::journal("CAM.MoveCollection 27"),
               std::vector<std::string>{"CAM.MoveCollection 27 (" + journal_log::tag(m_operation) + ", " +
-                                       journal_log::tag(dynamic_cast<Velkor::OM::Object*>(m_moves[0])) +
-                                       ", out)"});
+                                       journal_log::tag(dynamic_cast<Velkor::OM::Object*>(m_moves[0])) + ", out)"});
 }
 
 TEST_F(UdeMoveTest, ABuilderThatDeclaresNothingGivesAPageWithoutDialogItems)
