@@ -57,11 +57,19 @@ void InitCreateWithoutBuilder(UICOMP* component)
 
 void InitCreateOnBuilderData(UICOMP* component, CamBuilder::ParamBuilder* builder)
 {
+    InitCreateOnBuilderData(component, builder, nullptr);
+}
+
+void InitCreateOnBuilderData(UICOMP* component, CamBuilder::ParamBuilder* builder, const char* title)
+{
     if (!component)
         return;
     CstdBuilderDataObject* data = CstdBuilderDataObjectFactory::Create(builder);
-    if (data)
+    if (data) {
         BuilderData().emplace(OM_ask_object_tag(component), OM_ask_object_tag(data));
+        if (title)
+            data->SetTitle(title);
+    }
     component->init(data);
     component->post_init();
 }

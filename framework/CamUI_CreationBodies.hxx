@@ -26,6 +26,8 @@ void InitCreateOnBuilder(Velkor::UICOMP* component, Velkor::JAX_BASE_BUILDER* bu
 void InitCreateWithoutBuilder(Velkor::UICOMP* component);
 // init on a new builder data object wrapping `builder`, then post_init.
 void InitCreateOnBuilderData(Velkor::UICOMP* component, Velkor::CamBuilder::ParamBuilder* builder);
+// The same, the data object carrying `title` as its dialog title.
+void InitCreateOnBuilderData(Velkor::UICOMP* component, Velkor::CamBuilder::ParamBuilder* builder, const char* title);
 void CallPostInit(Velkor::UICOMP* component);
 
 // Deletes the data objects InitCreateOnBuilderData made for `component`; its

@@ -34,7 +34,7 @@
 
 namespace Velkor::CamUI {
 
-using CamBuilder::Ude;
+using UdeBuilder = CamBuilder::Ude;
 using CamBuilder::UdeParameter;
 
 // The event-defined groups of one event while its widgets are made: each
@@ -89,7 +89,7 @@ bool IsEventItem(int item) { return IsStartEventItem(item) || IsOneOf(item, EndE
 
 bool Equals(const char* text, const char* other) { return text && std::strcmp(text, other) == 0; }
 
-Motion MotionOf(const Ude* event)
+Motion MotionOf(const UdeBuilder* event)
 {
     const char* label = event ? event->GetUdeLabel() : "";
     if (Equals(label, "Goto"))
@@ -114,14 +114,14 @@ bool ClosesGroup(const char* marker) { return Equals(marker, "END") || Equals(ma
 bool CarriesValue(char type) { return type && std::strchr("idspvob", type); }
 
 // A "Goto" event's feed and its unit count only while "Custom Feed" is on.
-bool FollowsCustomFeed(const Ude* event, int position)
+bool FollowsCustomFeed(const UdeBuilder* event, int position)
 {
     char type = event->GetParameterType(position);
     return MotionOf(event) == Motion::Goto && (position == MotionFeed || position == MotionFeedUnit) &&
            (type == 'd' || type == 'o');
 }
 
-bool FeedAllows(const Ude* event, int position)
+bool FeedAllows(const UdeBuilder* event, int position)
 {
     return !FollowsCustomFeed(event, position) || event->GetBooleanValue(MotionCustomFeed);
 }
@@ -148,7 +148,7 @@ void DefaultShortDirection(double direction[3])
         direction[2] = 1.0;
 }
 
-UdeParameter* AskParameter(Ude* event, const char* name)
+UdeParameter* AskParameter(UdeBuilder* event, const char* name)
 {
     Velkor::OM::tag_t tag = 0;
     // A refusal hands out no tag: no such parameter.
@@ -158,13 +158,13 @@ UdeParameter* AskParameter(Ude* event, const char* name)
 }
 
 // The answer of the parameter's write; 0 for an event without the parameter.
-int SetActiveByName(Ude* event, const char* name, bool active)
+int SetActiveByName(UdeBuilder* event, const char* name, bool active)
 {
     UdeParameter* parameter = AskParameter(event, name);
     return parameter ? UdeParameterSetActive(parameter, active) : 0;
 }
 
-int SetDoubleByName(Ude* event, const char* name, double value)
+int SetDoubleByName(UdeBuilder* event, const char* name, double value)
 {
     UdeParameter* parameter = AskParameter(event, name);
     return parameter ? UdeParameterSetDoubleValue(parameter, value) : 0;
@@ -187,7 +187,7 @@ void OpenHelp(const char* help)
 }
 
 // The widget of one value parameter, or null for a type without one.
-UICOMP* MakeValueWidget(const Ude* event, int position, bool sensitive)
+UICOMP* MakeValueWidget(const UdeBuilder* event, int position, bool sensitive)
 {
     const char* label = event->GetParameterLabel(position);
     UICOMP* widget = nullptr;
@@ -267,7 +267,7 @@ void UdeCi::InitCreateOnEvent(UdeCi* panel, Velkor::CamBuilder::Ude* event)
 // The host runs post_init after init itself, so init does not.
 void UdeCi::implement_init(Velkor::OM::MethodicObject* data)
 {
-    auto* event = dynamic_cast<Ude*>(data);
+    auto* event = dynamic_cast<UdeBuilder*>(data);
     if (!event)
         return;
     set_m_label(event->GetUdeLabel());
@@ -279,7 +279,7 @@ void UdeCi::implement_init(Velkor::OM::MethodicObject* data)
     }
 }
 
-void UdeCi::AddComponent(UICOMP* widget, Ude* event, int position, bool optional)
+void UdeCi::AddComponent(UICOMP* widget, UdeBuilder* event, int position, bool optional)
 {
     const int index = m_itemObjectCount;
     set_m_itemObjects(index, widget);
@@ -311,7 +311,7 @@ void UdeCi::CreateComponents()
             Velkor::OM::tag_t tag = 0;
             // A refused entry hands out no tag and is passed over.
             static_cast<void>(list->Call(AskListEntryOperation, {OM_ask_object_tag(m_eventBuilders), entry, &tag}));
-            auto* event = tag ? dynamic_cast<Ude*>(TAG_ask_pointer_of_tag(tag)) : nullptr;
+            auto* event = tag ? dynamic_cast<UdeBuilder*>(TAG_ask_pointer_of_tag(tag)) : nullptr;
             if (!event || (filtered && !Equals(event->GetUdeLabel(), GetLabel())))
                 continue;
             CreateEventComponents(event, true, !filtered, layout);
@@ -327,9 +327,9 @@ void UdeCi::CreateComponents()
     m_group->set_members(static_cast<int>(members.size()), members.data());
 }
 
-void UdeCi::CreateEventComponents(Ude* event, bool caption, bool separator, UdeLayout& layout)
+void UdeCi::CreateEventComponents(UdeBuilder* event, bool caption, bool separator, UdeLayout& layout)
 {
-    auto add = [&](UICOMP* widget, Ude* owner, int position, bool optional) {
+    auto add = [&](UICOMP* widget, UdeBuilder* owner, int position, bool optional) {
         AddComponent(widget, owner, position, optional);
         layout.Added(m_itemObjectCount - 1);
     };
@@ -451,7 +451,7 @@ Velkor::OM::UpdateResult UdeCi::update()
 bool UdeCi::HandleWidget(int index)
 {
     UICOMP* widget = m_itemObjects[index];
-    Ude* event = m_events[index];
+    UdeBuilder* event = m_events[index];
     const int position = m_positionsInEvent[index];
     if (!event)
         return false;
@@ -482,7 +482,7 @@ bool UdeCi::HandleStatusToggle(int index, UdeParameter* parameter)
     auto* toggle = As<UICOMP_toggle>(m_itemObjects[index]);
     if (!toggle)
         return false;
-    Ude* event = m_events[index];
+    UdeBuilder* event = m_events[index];
     const int position = m_positionsInEvent[index];
     // Refused, the switch shows what the parameter holds.
     if (!AcceptedOrReported(UdeParameterSetActive(parameter, toggle->ask_value())))
@@ -511,7 +511,7 @@ bool UdeCi::HandleStatusToggle(int index, UdeParameter* parameter)
 bool UdeCi::HandleMotionValue(int index, UdeParameter* parameter)
 {
     UICOMP* widget = m_itemObjects[index];
-    Ude* event = m_events[index];
+    UdeBuilder* event = m_events[index];
     double xyz[3];
     switch (m_positionsInEvent[index]) {
     case MotionPoint: {
@@ -563,7 +563,7 @@ bool UdeCi::HandleMotionValue(int index, UdeParameter* parameter)
 bool UdeCi::HandleValue(int index, UdeParameter* parameter)
 {
     UICOMP* widget = m_itemObjects[index];
-    Ude* event = m_events[index];
+    UdeBuilder* event = m_events[index];
     const int position = m_positionsInEvent[index];
     int answer = 0;
     switch (event->GetParameterType(position)) {
@@ -627,7 +627,7 @@ bool UdeCi::HandleValue(int index, UdeParameter* parameter)
 // The feed and its unit of a "Goto" event, wherever they stand after the switch.
 void UdeCi::FollowCustomFeed(int index, bool on)
 {
-    Ude* event = m_events[index];
+    UdeBuilder* event = m_events[index];
     for (int other = index + 1; other < m_itemObjectCount; ++other) {
         const int position = m_positionsInEvent[other];
         if (m_events[other] == event && !m_optionalParameter[other] && FollowsCustomFeed(event, position))
@@ -653,7 +653,7 @@ void UdeCi::dialog_post_constructor(DLG_cb_data_s* shown)
 
 Velkor::UICOMP* UdeCi::GetItemObject(int index) const { return IsStored(index) ? m_itemObjects[index] : nullptr; }
 
-Ude* UdeCi::GetItemEvent(int index) const { return IsStored(index) ? m_events[index] : nullptr; }
+UdeBuilder* UdeCi::GetItemEvent(int index) const { return IsStored(index) ? m_events[index] : nullptr; }
 
 int UdeCi::GetPositionInEvent(int index) const { return IsStored(index) ? m_positionsInEvent[index] : 0; }
 

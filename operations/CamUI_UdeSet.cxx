@@ -28,7 +28,7 @@
 
 namespace Velkor::CamUI {
 
-using CamBuilder::Ude;
+using UdeBuilder = CamBuilder::Ude;
 
 namespace {
 
@@ -91,7 +91,7 @@ void UdeSet::implement_init(OM::MethodicObject* data)
     std::vector<std::string> infos;
     const int used = set->GetUdeJaList()->Size();
     for (int row = 0; row < used; ++row)
-        if (Ude* event = EventAt(row))
+        if (UdeBuilder* event = EventAt(row))
             infos.push_back(event->GetUdeInfo());
     std::vector<const char*> lines;
     for (const std::string& info : infos)
@@ -139,7 +139,7 @@ void UdeSet::ask_dialog_items(MT_item_s* items)
     FillSingleChildItem(&items[1], m_groupUsed);
 }
 
-Ude* UdeSet::EventAt(int row) const
+UdeBuilder* UdeSet::EventAt(int row) const
 {
     if (!m_udeSetBuilder)
         return nullptr;
@@ -147,7 +147,7 @@ Ude* UdeSet::EventAt(int row) const
     // A refused entry hands out no tag: no event.
     static_cast<void>(Journalled(ObjectListInterface)
                           ->Call(AskListEntryOperation, {OM_ask_object_tag(m_udeSetBuilder->GetUdeJaList()), row, &tag}));
-    return dynamic_cast<Ude*>(TAG_ask_pointer_of_tag(tag));
+    return dynamic_cast<UdeBuilder*>(TAG_ask_pointer_of_tag(tag));
 }
 
 OM::UpdateResult UdeSet::update()
@@ -187,7 +187,7 @@ OM::UpdateResult UdeSet::update()
 
 void UdeSet::EditEvent(int row)
 {
-    Ude* event = EventAt(row);
+    UdeBuilder* event = EventAt(row);
     if (!event)
         return;
     const char* name = event->GetUdeName();
@@ -218,7 +218,7 @@ void UdeSet::ListEvents()
     if (!OpenListingWindow())
         return;
     for (int row : rows)
-        if (Ude* event = EventAt(row))
+        if (UdeBuilder* event = EventAt(row))
             base_ListWin_OutputPrintf("%s\n", event->GetUdeInfo().c_str());
     CloseListingWindow();
 }
@@ -234,7 +234,7 @@ void UdeSet::AddEvent(int available)
     if (!AcceptedOrReported(
             Journalled("CAM.UdeSet")->Call(CreateSetEventOperation, {OM_ask_object_tag(m_udeSetBuilder), name, &tag})))
         return;
-    auto* event = dynamic_cast<Ude*>(TAG_ask_pointer_of_tag(tag));
+    auto* event = dynamic_cast<UdeBuilder*>(TAG_ask_pointer_of_tag(tag));
     if (!event)
         return;
     // Cancelled, or refused by the list: the event goes again, its record in the part first.

@@ -85,7 +85,8 @@ const int moveBuilderJournal = [] {
             continue;
         scribe::set_default_handler("CAM.MoveCollection", kind, [kind](std::vector<JAM::Argument>& arguments) {
             const OM::tag_t* operation = scribe::argument<OM::tag_t>(arguments, 0);
-            OM::tag_t* const* out = scribe::argument<OM::tag_t*>(arguments, 2);
+            // A user-defined move type's name may come before the output.
+            OM::tag_t* const* out = scribe::argument<OM::tag_t*>(arguments, arguments.size() > 3 ? 3 : 2);
             if (!operation || !dynamic_cast<OPR*>(OM_ask_object_of_tag(*operation)) || !out || !*out)
                 return 1;
             if (const int refused = standin::next_answer("move collection", 0))

@@ -93,7 +93,7 @@ const std::set<std::string>& offered_interfaces()
         "CAM.TurningToolBuilder", "CAM.Ude",
         "CAM.TurnMethodBuilder",
         "CAM.TeachmodeEngageSettingsBuilder", "CAM.TeachmodeLinearMoveBuilder", "CAM.TeachmodeRetractSettingsBuilder",
-        "CAM.UdeParameter", "CAM.UdeSet", "CAM.UdtSectionBuilder", "CAM.WedmMachineControlBuilder",
+        "CAM.UdeMoveBuilder", "CAM.UdeParameter", "CAM.UdeSet", "CAM.UdtSectionBuilder", "CAM.WedmMachineControlBuilder",
         "SIM.IsvControlPanelBuilder", "SIM.KinematicConfigurator", "SIM.SimDebugBuilder",
     };
     return names;

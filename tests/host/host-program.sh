@@ -6224,6 +6224,56 @@ turn-tool)
         'UICOMP::on_cancel(Velkor::CamUI::TurnTool)' | diff - "$work/subtypes" >&2 ||
         fail "Cancel did not give the tool its subtype back"
     ;;
+ude-tracking-pages)
+    # The set tracking point page on a turning tool with two tracking
+    # points: the second chosen, its X offset typed (its toggle goes on),
+    # the first and the second again (the offset comes back), OK.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::ToolTrackingPoint --log --items "$examples/move-tracking-point.items" \
+        --host "$examples/move-tracking-point.host" --script "$examples/move-tracking-point.script"
+    has_line '  Velkor::UICOMP_enum "Tracking Point" = "P2" (1)'
+    has_line '  Velkor::UICOMP_double "X Offset" = 1.5'
+    has_line '  Velkor::UICOMP_double "Z Offset" = 0 [insensitive]'
+    has_pattern '^ToolTrackingPointBuilder::SetXoffsetToggleStatus\(Velkor::CamBuilder::ToolTrackingPointBuilder#[0-9]+, true\)$'
+    has_pattern '^ToolTrackingPointBuilder::SetXDelta\(Velkor::CamBuilder::ToolTrackingPointBuilder#[0-9]+, 2\)$'
+    has_pattern '^ToolTrackingPointBuilder::SetYDelta\(Velkor::CamBuilder::ToolTrackingPointBuilder#[0-9]+, 5\)$'
+    [ "$(grep -c '^ToolTrackingPointBuilder::SetXOffset(.*, 1.5)$' "$work/out")" -eq 2 ] ||
+        fail "the typed X offset did not come back with its tracking point"
+    # A user-defined move type's page: its title passed as the type's name,
+    # the rows its builder declares; Cancel.
+    run 0 open Velkor::CamUI::UserDefinedMove --log --items "$examples/move-user-defined.items" \
+        --host "$examples/move-user-defined.host" --script "$examples/move-user-defined.script"
+    has_pattern '^JAM:CAM.MoveCollection 27\([0-9]+, 0, "Probe Cycle", out\) -> 0$'
+    has_line 'Velkor::UICOMP_double "Probe Depth" = 7.5'
+    has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::UserDefinedMove#[0-9]+\)$'
+    # The user-defined events page: an event added, written to the move as
+    # its events path; OK.
+    run 0 open Velkor::CamUI::Ude --log --items "$examples/move-user-events.items" \
+        --host "$examples/move-user-defined.host" --script "$examples/move-user-events.script"
+    has_line 'Velkor::UICOMP_group "Motion" [hidden] [collapsed]'
+    has_pattern '^JAM:CAM.UdeMoveBuilder 1\([0-9]+, out\) -> 0$'
+    has_pattern '^JAM:CAM.UdeSet 2\([0-9]+, "Coolant_On", out\) -> 0$'
+    has_pattern '^UdeMoveBuilder::SetUdes\(Velkor::CamBuilder::UdeMoveBuilder#[0-9]+, [1-9][0-9]*\)$'
+    # Wrong lines are refused with their place.
+    { cat "$examples/move-tracking-point.host"; echo "tracking-tool-point P3 sideways 0 0 - -"; } >"$work/bad.host"
+    run 2 open Velkor::CamUI::ToolTrackingPoint --items "$examples/move-tracking-point.items" --host "$work/bad.host"
+    stderr_mentions "bad.host:8: tracking-tool-point: not a tracking point kind (turning or solid)"
+    # A solid tool's delta is the chosen point's position less the first one's.
+    printf 'move-root\nmove-tool T1\ntracking-tool-type 11\ntracking-tool-point S1 solid 0 0 0 -\n' >"$work/solid.host"
+    printf 'tracking-tool-point S2 solid 1 0 - -\ntracking-tool-point-at S2 1 2 3\n' >>"$work/solid.host"
+    printf 'set "Tracking Point" S2\nok\n' >"$work/solid.script"
+    run 0 open Velkor::CamUI::ToolTrackingPoint --log --items "$examples/move-tracking-point.items" \
+        --host "$work/solid.host" --script "$work/solid.script"
+    has_pattern '^ToolTrackingPointBuilder::SetZDelta\(Velkor::CamBuilder::ToolTrackingPointBuilder#[0-9]+, 3\)$'
+    has_pattern '^ToolTrackingPointBuilder::SetTurnTool\(Velkor::CamBuilder::ToolTrackingPointBuilder#[0-9]+, false\)$'
+    printf 'tracking-tool-point-at S9 1 2 3\n' >>"$work/solid.host"
+    run 2 open Velkor::CamUI::ToolTrackingPoint --items "$examples/move-tracking-point.items" --host "$work/solid.host"
+    stderr_mentions 'no tracking-tool-point "S9" before it'
+    printf 'add-event Coolant\n' >"$work/bad.script"
+    run 2 open Velkor::CamUI::Ude --items "$examples/move-user-events.items" \
+        --host "$examples/move-user-defined.host" --script "$work/bad.script"
+    stderr_mentions "add-event needs a quoted event"
+    ;;
 *)
     fail "unknown case $case_name"
     ;;

@@ -22,7 +22,7 @@
 
 namespace Velkor {
 
-using CamBuilder::Ude;
+using UdeBuilder = CamBuilder::Ude;
 using CamUI::PostEventsCi;
 
 namespace {
@@ -82,7 +82,7 @@ protected:
     {
         std::vector<OM::tag_t> events;
         for (const char* label : labels) {
-            Ude* event = m_set->AddEvent(label, label);
+            UdeBuilder* event = m_set->AddEvent(label, label);
             event->AddParameter("count", "Count", 'i')->SetIntegerValue(3);
             events.push_back(OM_ask_object_tag(event));
         }
@@ -93,7 +93,7 @@ protected:
     {
         std::vector<std::string> labels;
         for (OM::tag_t entry : m_set->GetUdeJaList()->tags())
-            labels.push_back(static_cast<Ude*>(OM_ask_object_of_tag(entry))->GetUdeLabel());
+            labels.push_back(static_cast<UdeBuilder*>(OM_ask_object_of_tag(entry))->GetUdeLabel());
         return labels;
     }
 
@@ -255,7 +255,7 @@ TEST_F(PostEventsTest, RemovingEveryEventWithOKSwitchesTheRowOff)
 TEST_F(PostEventsTest, CancelUndoesEveryChangeOfTheEditorAndKeepsNothing)
 {
     CamBuilder::UdePath* path = path_of({"A"});
-    Ude* a = static_cast<Ude*>(OM_ask_object_of_tag(path->GetEvents()[0]));
+    UdeBuilder* a = static_cast<UdeBuilder*>(OM_ask_object_of_tag(path->GetEvents()[0]));
     const OM::tag_t before = OM_ask_object_tag(path);
     m_builder->SetUdeEvents(before);
     m_builder->SetUdeEventsStatus(1);

@@ -22,18 +22,18 @@
 
 namespace Velkor::CamUI {
 
-using CamBuilder::Ude;
+using UdeBuilder = CamBuilder::Ude;
 using CamBuilder::UdeParameter;
 
 namespace {
 
-UdeParameter* add(Ude* event, const char* name, const char* label, char type)
+UdeParameter* add(UdeBuilder* event, const char* name, const char* label, char type)
 {
     return event->AddParameter(name, label, type);
 }
 
 // A coolant event with one parameter of every value type, a label and a group.
-void define_coolant(Ude* event)
+void define_coolant(UdeBuilder* event)
 {
     add(event, "count", "Count", 'i')->SetIntegerValue(3);
     add(event, "dwell", "Dwell", 'd')->SetDoubleValue(1.5);
@@ -52,7 +52,7 @@ void define_coolant(Ude* event)
 
 // The motion event: position, tool axis, feed, feed unit and custom feed at
 // the places the panel expects them.
-void define_motion(Ude* event)
+void define_motion(UdeBuilder* event)
 {
     UdeParameter* type = add(event, "move_type", "Type", 'o');
     type->SetOptions({"Rapid", "Feed"});
@@ -105,9 +105,9 @@ protected:
         HostTest::TearDown();
     }
 
-    Ude* event(const char* name, const char* label)
+    UdeBuilder* event(const char* name, const char* label)
     {
-        Ude* made = artisan::make_event(name, label);
+        UdeBuilder* made = artisan::make_event(name, label);
         m_objects.push_back(made);
         return made;
     }
@@ -127,7 +127,7 @@ protected:
     }
 
     // Single mode: the host opens the panel by class name on one event.
-    UdeCi* open(Ude* on)
+    UdeCi* open(UdeBuilder* on)
     {
         m_session = std::make_unique<frameset::Session>("Velkor::CamUI::UdeCi", on);
         return static_cast<UdeCi*>(m_session->dialog());
@@ -177,7 +177,7 @@ TEST_F(UdeCiTest, RegistersAsAComponentWithTwelveAttributes)
 
 TEST_F(UdeCiTest, SingleModeShowsOneWidgetPerParameterOfEveryType)
 {
-    Ude* coolant = event("Coolant_On", "Coolant");
+    UdeBuilder* coolant = event("Coolant_On", "Coolant");
     define_coolant(coolant);
     UdeCi* panel = open(coolant);
 
@@ -224,7 +224,7 @@ TEST_F(UdeCiTest, SingleModeShowsOneWidgetPerParameterOfEveryType)
 
 TEST_F(UdeCiTest, SingleModeIsADialogTitledWithTheEventThatNeitherDocksNorOffersFavourites)
 {
-    Ude* coolant = event("Coolant_On", "Coolant");
+    UdeBuilder* coolant = event("Coolant_On", "Coolant");
     UdeCi* panel = open(coolant);
     EXPECT_STREQ(panel->ask_title(), "Coolant");
     EXPECT_STREQ(panel->GetLabel(), "Coolant");
@@ -238,14 +238,14 @@ TEST_F(UdeCiTest, SingleModeIsADialogTitledWithTheEventThatNeitherDocksNorOffers
 
 TEST_F(UdeCiTest, TheFactoryOnOneEventInitialisesOnlyWithAnEvent)
 {
-    Ude* coolant = event("Coolant_On", "Coolant");
+    UdeBuilder* coolant = event("Coolant_On", "Coolant");
     UdeCi* panel = UdeCiFactory::Create(coolant);
     EXPECT_EQ(panel->GetSingleUde(), coolant);
     EXPECT_EQ(post_inits(panel), 1u);
     OM_delete_object(panel);
 
     standin::reset();
-    UdeCi* empty = UdeCiFactory::Create(static_cast<Ude*>(nullptr));
+    UdeCi* empty = UdeCiFactory::Create(static_cast<UdeBuilder*>(nullptr));
     EXPECT_EQ(standin::count("UICOMP::init"), 0u);
     EXPECT_EQ(post_inits(empty), 0u);
     show(empty);
@@ -297,7 +297,7 @@ TEST_F(UdeCiTest, GroupMarkersNestWidgetsInEventDefinedGroups)
     };
     for (const GroupCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Ude* grouped = event("Grouped", "Event");
+        UdeBuilder* grouped = event("Grouped", "Event");
         int index = 0;
         for (const auto& [type, marker] : c.parameters) {
             std::string name = "P" + std::to_string(index++);
@@ -311,7 +311,7 @@ TEST_F(UdeCiTest, GroupMarkersNestWidgetsInEventDefinedGroups)
 
 TEST_F(UdeCiTest, AnOptionalParameterComesAfterItsStatusToggleAndFollowsIt)
 {
-    Ude* drill = event("Drill", "Drill");
+    UdeBuilder* drill = event("Drill", "Drill");
     UdeParameter* depth = add(drill, "depth", "Depth", 'i');
     depth->SetOptional(true);
     depth->SetActive(false);
@@ -354,38 +354,38 @@ struct WriteCase {
     std::function<void(UICOMP*)> change;
     const char* operation;
     std::string value;
-    std::function<bool(const Ude*)> written;
+    std::function<bool(const UdeBuilder*)> written;
 };
 
 TEST_F(UdeCiTest, EachParameterTypeIsWrittenBackThroughItsOwnSetter)
 {
-    Ude* coolant = event("Coolant_On", "Coolant");
+    UdeBuilder* coolant = event("Coolant_On", "Coolant");
     define_coolant(coolant);
     const WriteCase cases[] = {
         {"integer", 0, [](UICOMP* w) { static_cast<UICOMP_integer*>(w)->set_value(7); }, "6", "7",
-         [](const Ude* e) { return e->GetIntegerValue(0) == 7; }},
+         [](const UdeBuilder* e) { return e->GetIntegerValue(0) == 7; }},
         {"double", 1, [](UICOMP* w) { static_cast<UICOMP_double*>(w)->set_value(0.25); }, "8", "0.25",
-         [](const Ude* e) { return e->GetDoubleValue(1) == 0.25; }},
+         [](const UdeBuilder* e) { return e->GetDoubleValue(1) == 0.25; }},
         {"string", 2, [](UICOMP* w) { static_cast<UICOMP_string*>(w)->set_value("M09"); }, "20", "\"M09\"",
-         [](const Ude* e) { return std::string(e->GetStringValue(2)) == "M09"; }},
+         [](const UdeBuilder* e) { return std::string(e->GetStringValue(2)) == "M09"; }},
         {"point", 3,
          [](UICOMP* w) {
              const double at[3] = {1, 2, 3};
              static_cast<UICOMP_point*>(w)->user_set_point(at, 611);
          },
-         "16", "611", [](const Ude* e) { return e->GetTagValue(3) == 611u; }},
+         "16", "611", [](const UdeBuilder* e) { return e->GetTagValue(3) == 611u; }},
         {"vector", 4,
          [](UICOMP* w) {
              const double along[3] = {0, 1, 0};
              static_cast<UICOMP_vector*>(w)->user_set_direction(along, 612);
          },
-         "18", "612", [](const Ude* e) { return e->GetTagValue(4) == 612u; }},
+         "18", "612", [](const UdeBuilder* e) { return e->GetTagValue(4) == 612u; }},
         {"option", 5, [](UICOMP* w) { static_cast<UICOMP_enum*>(w)->set_value(2); }, "22", "\"OFF\"",
-         [](const Ude* e) { return std::string(e->GetStringValue(5)) == "OFF"; }},
+         [](const UdeBuilder* e) { return std::string(e->GetStringValue(5)) == "OFF"; }},
         {"boolean", 6, [](UICOMP* w) { static_cast<UICOMP_toggle*>(w)->set_value(false); }, "12", "false",
-         [](const Ude* e) { return !e->GetBooleanValue(6); }},
+         [](const UdeBuilder* e) { return !e->GetBooleanValue(6); }},
         {"inside a group", 9, [](UICOMP* w) { static_cast<UICOMP_integer*>(w)->set_value(4); }, "6", "4",
-         [](const Ude* e) { return e->GetIntegerValue(9) == 4; }},
+         [](const UdeBuilder* e) { return e->GetIntegerValue(9) == 4; }},
     };
     open(coolant);
     for (const WriteCase& c : cases) {
@@ -410,7 +410,7 @@ TEST_F(UdeCiTest, EachParameterTypeIsWrittenBackThroughItsOwnSetter)
 // and the refusal is reported once.
 TEST_F(UdeCiTest, ARefusedValueLeavesTheWidgetShowingTheParameters)
 {
-    Ude* coolant = event("Coolant_On", "Coolant");
+    UdeBuilder* coolant = event("Coolant_On", "Coolant");
     define_coolant(coolant);
     const struct {
         int widgetIndex;
@@ -444,7 +444,7 @@ TEST_F(UdeCiTest, ARefusedValueLeavesTheWidgetShowingTheParameters)
 
 TEST_F(UdeCiTest, AnOptionIsChosenByTheLastOptionEqualToTheValueElseTheFirst)
 {
-    Ude* choice = event("Choice", "Choice");
+    UdeBuilder* choice = event("Choice", "Choice");
     UdeParameter* none = add(choice, "none", "None", 'o');
     none->SetOptions({"A", "B"});
     none->SetStringValue("C");
@@ -471,9 +471,9 @@ protected:
     }
 
     CamBuilder::UdeSet* set = nullptr;
-    Ude* coolant = nullptr;
-    Ude* toolChange = nullptr;
-    Ude* stop = nullptr;
+    UdeBuilder* coolant = nullptr;
+    UdeBuilder* toolChange = nullptr;
+    UdeBuilder* stop = nullptr;
     PARAM* operation = nullptr;
 };
 
@@ -491,7 +491,7 @@ TEST_F(UdeCiListTest, WithoutATitleEveryEventFollowsItsCaptionAndEndsInASeparato
                       "  Velkor::UICOMP_label \"Stop\"\n"
                       "  Velkor::CamUI::SeparatorCi \"\" [item type 6]\n");
     const int positions[] = {-1, 0, -1, -1, -2, -3, -1, -1, -1};
-    const Ude* events[] = {nullptr, coolant, nullptr, nullptr, toolChange, toolChange, nullptr, nullptr, nullptr};
+    const UdeBuilder* events[] = {nullptr, coolant, nullptr, nullptr, toolChange, toolChange, nullptr, nullptr, nullptr};
     ASSERT_EQ(panel->GetItemObjectCount(), 9);
     for (int i = 0; i < 9; ++i) {
         SCOPED_TRACE(i);
@@ -617,7 +617,7 @@ TEST_F(UdeCiTest, HelpOpensTheBrowserWithFileLocationsExpanded)
     };
     for (const HelpCase& c : cases) {
         SCOPED_TRACE(c.help);
-        Ude* coolant = event("Coolant_On", "Coolant");
+        UdeBuilder* coolant = event("Coolant_On", "Coolant");
         coolant->SetHelp(c.help, "Coolant Help");
         UdeCi* panel = open(coolant);
         ASSERT_EQ(panel->GetItemObjectCount(), 1);
@@ -637,7 +637,7 @@ TEST_F(UdeCiTest, HelpOpensTheBrowserWithFileLocationsExpanded)
 
 TEST_F(UdeCiTest, AMotionEventShowsItsPointToolAxisAndCustomFeed)
 {
-    Ude* go = event("Goto_Move", "Goto");
+    UdeBuilder* go = event("Goto_Move", "Goto");
     define_motion(go);
     UdeCi* panel = open(go);
     EXPECT_EQ(tree(), "Velkor::UICOMP_group \"Goto\"\n"
@@ -673,7 +673,7 @@ TEST_F(UdeCiTest, FromAndGoHomeShowOnlyPointAndToolAxisAndKeepALongEnoughAxis)
 {
     for (const char* label : {"From", "GoHome"}) {
         SCOPED_TRACE(label);
-        Ude* motion = event("Motion", label);
+        UdeBuilder* motion = event("Motion", label);
         define_motion(motion);
         motion->GetParameter(4)->SetActive(true);
         motion->GetParameter(5)->SetDoubleValue(0.001);
@@ -692,7 +692,7 @@ TEST_F(UdeCiTest, FromAndGoHomeShowOnlyPointAndToolAxisAndKeepALongEnoughAxis)
 
 TEST_F(UdeCiTest, CustomFeedSwitchesTheFeedAndItsUnit)
 {
-    Ude* go = event("Goto_Move", "Goto");
+    UdeBuilder* go = event("Goto_Move", "Goto");
     define_motion(go);
     open(go);
     auto* custom = widget<UICOMP_toggle>(3);
@@ -720,7 +720,7 @@ TEST_F(UdeCiTest, CustomFeedSwitchesTheFeedAndItsUnit)
 
 TEST_F(UdeCiTest, TheMotionPointAndAxisAreWrittenComponentByComponentByName)
 {
-    Ude* go = event("Goto_Move", "Goto");
+    UdeBuilder* go = event("Goto_Move", "Goto");
     define_motion(go);
     open(go);
     const std::string name[] = {"", "point_x", "point_y", "point_z", "tl_axis_i", "tl_axis_j", "tl_axis_k"};
@@ -762,7 +762,7 @@ TEST_F(UdeCiTest, TheMotionPointAndAxisAreWrittenComponentByComponentByName)
 // widget shows what the event holds and the later components are not written.
 TEST_F(UdeCiTest, ARefusedMotionValueLeavesTheWidgetShowingTheEvent)
 {
-    Ude* go = event("Goto_Move", "Goto");
+    UdeBuilder* go = event("Goto_Move", "Goto");
     define_motion(go);
     const std::vector<double> held = {go->GetDoubleValue(1), go->GetDoubleValue(2), go->GetDoubleValue(3),
                                       go->GetDoubleValue(4), go->GetDoubleValue(5), go->GetDoubleValue(6),
@@ -799,7 +799,7 @@ TEST_F(UdeCiTest, OKRemembersTheSizeThatTheNextPanelOnItsOwnTakes)
 {
     EXPECT_EQ(UdeCi::RememberedHeight(), -1);
     EXPECT_EQ(UdeCi::RememberedWidth(), -1);
-    Ude* coolant = event("Coolant_On", "Coolant");
+    UdeBuilder* coolant = event("Coolant_On", "Coolant");
     // The host tells the panel its dialog stands as it opens it.
     UdeCi* panel = open(coolant);
     EXPECT_EQ(standin::count("MT_set_dialog_height"), 0u) << "nothing remembered yet";
@@ -829,7 +829,7 @@ TEST_F(UdeCiListTest, InsideAParameterDialogThePanelLeavesTheDialogSizeAlone)
 
 TEST_F(UdeCiTest, TheCycleEventsPanelInsideAnotherDialogLeavesItsSizeAlone)
 {
-    Ude* cycle = event("Cycle_Drill", "Drill Cycle");
+    UdeBuilder* cycle = event("Cycle_Drill", "Drill Cycle");
     UICOMP_group* parameterDialog = UICOMP_groupFactory::Create("Parameters", 0, nullptr);
     UdeCi* panel = UdeCiFactory::Create(cycle);
     OM::detail::RegistryAccess::SetOwner(*panel, parameterDialog);

@@ -25,7 +25,7 @@
 
 namespace Velkor {
 
-using CamBuilder::Ude;
+using UdeBuilder = CamBuilder::Ude;
 
 namespace {
 
@@ -67,9 +67,9 @@ protected:
     }
 
     // An event of the set with one integer parameter.
-    Ude* used(const char* name, const char* label, int count)
+    UdeBuilder* used(const char* name, const char* label, int count)
     {
-        Ude* event = m_set->AddEvent(name, label);
+        UdeBuilder* event = m_set->AddEvent(name, label);
         event->AddParameter("count", "Count", 'i')->SetIntegerValue(count);
         return event;
     }
@@ -90,7 +90,7 @@ protected:
     {
         std::vector<std::string> labels;
         for (OM::tag_t entry : m_set->GetUdeJaList()->tags())
-            labels.push_back(static_cast<Ude*>(OM_ask_object_of_tag(entry))->GetUdeLabel());
+            labels.push_back(static_cast<UdeBuilder*>(OM_ask_object_of_tag(entry))->GetUdeLabel());
         return labels;
     }
 
@@ -236,7 +236,7 @@ TEST_F(UdeSetTest, ARefusedUpdateIsShownOnceAndTheCancelledEventGoesWithTheNextO
 
 TEST_F(UdeSetTest, EditingAnEventShowsItsNewLineAfterOKAndTheOldOneAfterCancel)
 {
-    Ude* coolant = used("Coolant_On", "Coolant On", 3);
+    UdeBuilder* coolant = used("Coolant_On", "Coolant On", 3);
     used("Start_Marker", "Start Marker", 0);
     open();
 

@@ -9,7 +9,7 @@
 
 namespace Velkor::CamUI {
 
-using CamBuilder::Ude;
+using UdeBuilder = CamBuilder::Ude;
 using CamBuilder::UdeParameter;
 
 class UdeParameterSettersTest : public HostTest {
@@ -34,7 +34,7 @@ protected:
 
     std::string tag(UdeParameter* p) { return std::to_string(OM_ask_object_tag(p)); }
 
-    Ude* event = nullptr;
+    UdeBuilder* event = nullptr;
 };
 
 struct SetterCase {
