@@ -7,6 +7,7 @@
 #include "artisan/SubopRootContainer.hxx"
 #include "kernos/Error.hxx"
 #include "pathedit/CamUI_CustomizedMove.hxx"
+#include "pathedit/CamUI_MovePageMotion.hxx"
 
 namespace Velkor::CamUI {
 
@@ -29,6 +30,43 @@ B* StartMovePage(Page* page, Velkor::OM::MethodicObject* data, int collectionOpe
     page->set_title(title);
     page->set_cue(cue);
     return builder;
+}
+
+// `made`, when it is a B, becomes the page's builder with the Motion widgets
+// loaded and the page titled (`cue` null: none); null for none. A builder of
+// another class is reported and deleted: it was made for the page, and
+// nobody else would free it. Any move page, of either base.
+template <class B, class Page>
+B* AdoptMovePageBuilder(Page* page, Velkor::CamBuilder::MoveBuilder* made, const char* title, const char* cue,
+                        MovePageMotion::Place place)
+{
+    if (!made)
+        return nullptr;
+    auto* builder = dynamic_cast<B*>(made);
+    if (!builder) {
+        MovePageMotion::ReportBadObject(place, "pMoveBuilder != NULL", "a move page - bad MoveBuilder object!");
+        OM_delete_object(made);
+        return nullptr;
+    }
+    page->SetBuilder(builder);
+    page->InitComponentValues();
+    page->set_title(title);
+    if (cue)
+        page->set_cue(cue);
+    return builder;
+}
+
+// The operation that owns the move command's root; null, reported ("Bad
+// Parent for the Move Object"), for a root without one; null, unreported,
+// for a data object without a move command (the page base reported it).
+inline Velkor::OPR* MoveParentOperation(Velkor::OM::MethodicObject* data, MovePageMotion::Place place)
+{
+    if (!MovePageMotion::MoveCommandIn(data))
+        return nullptr;
+    Velkor::OPR* operation = MovePageMotion::OperationIfAny(data);
+    if (!operation)
+        MovePageMotion::ReportBadObject(place, "pParent != NULL", "Bad Parent for the Move Object");
+    return operation;
 }
 
 // Whether the host offers a page its extended settings (the rounding of the

@@ -9,35 +9,28 @@
 #include "machina/Operation.hxx"
 #include "pathedit/CamUI_Move.hxx"
 #include "pathedit/CamUI_MovePageMotion.hxx"
+#include "pathedit/CamUI_MovePageStart.hxx"
 
 namespace Velkor::CamUI {
 
-// The operation the page's builder is made for; null, reported, for a root
-// container without one; null, unreported, without a move command.
-inline Velkor::OPR* RotaryMoveOwner(Velkor::OM::MethodicObject* data, MovePageMotion::Place place)
-{
-    if (!MovePageMotion::MoveCommandIn(data))
-        return nullptr;
-    Velkor::OPR* operation = MovePageMotion::OperationIfAny(data);
-    if (!operation)
-        MovePageMotion::ReportBadObject(place, "pParent != NULL", "Bad Parent for the Move Object");
-    return operation;
-}
-
 // `make(operation)` makes the builder; null when it makes none.
-template <class B, class Make>
-B* StartRotaryMovePage(Move* page, Velkor::OM::MethodicObject* data, Make make, const char* title, const char* cue,
+template <class B, class Page, class Make>
+B* StartRotaryMovePage(Page* page, Velkor::OM::MethodicObject* data, Make make, const char* title, const char* cue,
                        MovePageMotion::Place place)
 {
-    Velkor::OPR* operation = RotaryMoveOwner(data, place);
-    B* builder = operation ? make(operation) : nullptr;
-    if (!builder)
+    Velkor::OPR* operation = MoveParentOperation(data, place);
+    return AdoptMovePageBuilder<B>(page, operation ? make(operation) : nullptr, title, cue, place);
+}
+
+// The rotary point pages' own builder from "CAM.MoveCollection" `collectionOperation`.
+template <class B, class Page>
+B* StartRotaryMovePage(Page* page, Velkor::OM::MethodicObject* data, int collectionOperation, const char* title,
+                       MovePageMotion::Place place)
+{
+    if (!MoveParentOperation(data, place))
         return nullptr;
-    page->SetBuilder(builder);
-    page->InitComponentValues();
-    page->set_title(title);
-    page->set_cue(cue);
-    return builder;
+    return AdoptMovePageBuilder<B>(page, MovePageMotion::MakePageBuilderIfAny(data, collectionOperation), title,
+                                   "Specify point", place);
 }
 
 } // namespace Velkor::CamUI

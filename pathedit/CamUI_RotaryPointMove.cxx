@@ -12,7 +12,7 @@
 #include "numera/Tolerance.hxx"
 #include "pathedit/CamUI_MovePageSettings.hxx"
 #include "pathedit/CamUI_OffsetData.hxx"
-#include "pathedit/CamUI_RotaryMovePageStart.hxx"
+#include "pathedit/CamUI_RotaryMoveStart.hxx"
 #include "pathedit/CamUI_RoundPoint.hxx"
 #include "pathedit/CamUI_ToolPositioning.hxx"
 #include "tools/CamUI_ToolDisplayDynamic.hxx"

@@ -7,7 +7,7 @@
 #include "framework/CamUI_CreationBodies.hxx"
 #include "pathedit/CamUI_MovePageSettings.hxx"
 #include "pathedit/CamUI_OffsetData.hxx"
-#include "pathedit/CamUI_RotaryMovePageStart.hxx"
+#include "pathedit/CamUI_RotaryMoveStart.hxx"
 #include "pathedit/CamUI_RoundPoint.hxx"
 
 namespace Velkor::CamUI {

@@ -142,7 +142,7 @@ void RotateToolMove::implement_init(Velkor::OM::MethodicObject* data)
 Velkor::CamBuilder::RotateToolMoveBuilder* RotateToolMove::MakeRotateToolBuilder(Velkor::OM::MethodicObject* data)
 {
     // A root container without an operation is reported and makes nothing.
-    Velkor::OPR* operation = RotaryMoveOwner(data, {__FILE__, __LINE__});
+    Velkor::OPR* operation = MoveParentOperation(data, {__FILE__, __LINE__});
     if (!operation)
         return nullptr;
     Velkor::CamBuilder::SubopMoveBuilder* command = MovePageMotion::MoveCommandIn(data);

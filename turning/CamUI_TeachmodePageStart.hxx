@@ -7,6 +7,7 @@
 #include "artisan/MoveBuilder.hxx"
 #include "pathedit/CamUI_Move.hxx"
 #include "pathedit/CamUI_MovePageMotion.hxx"
+#include "pathedit/CamUI_MovePageStart.hxx"
 
 namespace Velkor::CamUI {
 
@@ -19,21 +20,10 @@ template <class B>
 B* StartTeachmodePage(Move* page, Velkor::OM::MethodicObject* data, int collectionOperation, const char* title,
                       bool showsMotion, MovePageMotion::Place place)
 {
-    Velkor::CamBuilder::MoveBuilder* made = MovePageMotion::MakePageBuilderIfAny(data, collectionOperation);
-    if (!made)
-        return nullptr;
-    auto* builder = dynamic_cast<B*>(made);
-    if (!builder) {
-        MovePageMotion::ReportBadObject(place, "pMoveBuilder != NULL", "a teach-mode page - bad MoveBuilder object!");
-        // Made for the page, which does not take it: nobody else would free it.
-        OM_delete_object(made);
-        return nullptr;
-    }
-    page->SetBuilder(builder);
-    page->InitComponentValues();
-    if (!showsMotion)
+    B* builder = AdoptMovePageBuilder<B>(page, MovePageMotion::MakePageBuilderIfAny(data, collectionOperation), title,
+                                         nullptr, place);
+    if (builder && !showsMotion)
         page->SetMotionTypeVisibility(false);
-    page->set_title(title);
     return builder;
 }
 
