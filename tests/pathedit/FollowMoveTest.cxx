@@ -71,22 +71,8 @@ std::vector<double> FollowTestReference(ToolDisplayDynamic* display)
 
 } // namespace
 
-class FollowMoveTest : public MovePageTestBase {
+class FollowMoveTest : public MovePageWithToolTestBase {
 protected:
-    void SetUp() override
-    {
-        MovePageTestBase::SetUp();
-        m_tool = host_create<Velkor::CUTTER>("Velkor::CUTTER");
-        m_container->SetTool(m_tool);
-    }
-
-    void TearDown() override
-    {
-        m_session.reset();
-        OM_delete_object(m_tool);
-        MovePageTestBase::TearDown();
-    }
-
     FollowGeometryMove* page() const { return static_cast<FollowGeometryMove*>(m_session->dialog()); }
     ToolDisplayDynamic* display(const char* member) const { return widget<ToolDisplayDynamic>(member); }
 
@@ -95,8 +81,6 @@ protected:
     {
         return FollowTestLines({"C1", "C2"}, {{0, 0, 0}, {10, 0, 0}, {10, 5, 0}});
     }
-
-    Velkor::CUTTER* m_tool = nullptr;
 };
 
 TEST_F(FollowMoveTest, SelectingAChainPutsTheStartAndEndToolAtItsEndsOrientedByTheChain)

@@ -15,6 +15,8 @@
 #include "artisan/SubopRootContainer.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Memory.hxx"
+#include "kernos/Registry.hxx"
+#include "machina/Cutter.hxx"
 #include "machina/Operation.hxx"
 #include "machina/ToolPath.hxx"
 #include "navis/DataObject.hxx"
@@ -110,4 +112,24 @@ protected:
     Velkor::OPR* m_operation = nullptr;
     Velkor::CamBuilder::SubopMoveBuilder* m_command = nullptr;
     std::vector<Velkor::Cam::Subop*> m_moves;
+};
+
+// A move page whose root container holds a tool, which the page shows.
+class MovePageWithToolTestBase : public MovePageTestBase {
+protected:
+    void SetUp() override
+    {
+        MovePageTestBase::SetUp();
+        m_tool = host_create<Velkor::CUTTER>("Velkor::CUTTER");
+        m_container->SetTool(m_tool);
+    }
+
+    void TearDown() override
+    {
+        m_session.reset();
+        OM_delete_object(m_tool);
+        MovePageTestBase::TearDown();
+    }
+
+    Velkor::CUTTER* m_tool = nullptr;
 };

@@ -54,22 +54,8 @@ RotaryTriple RotaryToolAt(ToolDisplayDynamic* display)
 
 } // namespace
 
-class RotaryPointMoveTest : public MovePageTestBase {
+class RotaryPointMoveTest : public MovePageWithToolTestBase {
 protected:
-    void SetUp() override
-    {
-        MovePageTestBase::SetUp();
-        m_tool = host_create<Velkor::CUTTER>("Velkor::CUTTER");
-        m_container->SetTool(m_tool);
-    }
-
-    void TearDown() override
-    {
-        m_session.reset();
-        OM_delete_object(m_tool);
-        MovePageTestBase::TearDown();
-    }
-
     Velkor::UICOMP* open_rotary(const char* className, const artisan::RotaryMoveSetUp& setUp)
     {
         artisan::set_rotary_moves(setUp);
@@ -107,8 +93,6 @@ protected:
     }
 
     ToolDisplayDynamic* display() const { return widget<ToolDisplayDynamic>("m_toolDisplayDynamic"); }
-
-    Velkor::CUTTER* m_tool = nullptr;
 };
 
 TEST_F(RotaryPointMoveTest, TheRotaryPointPageShowsItsBlocksAsTheBuilderHasThem)
