@@ -25,6 +25,7 @@
 #include "navis/DisplayRefresh.hxx"
 #include "pathedit/CamUI_FollowCurveMove.hxx"
 #include "pathedit/CamUI_FollowPartMove.hxx"
+#include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
 #include "tools/CamUI_ToolDisplayDynamic.hxx"
 
