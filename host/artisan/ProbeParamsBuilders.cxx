@@ -82,7 +82,8 @@ ProbeStockParametersBuilder::ProbeStockParametersBuilder(int memoryType, void* o
 
 double ProbeStockParametersBuilder::GetStockAllowance() const
 {
-    return ProbeValueRead("ProbeStockParametersBuilder::GetStockAllowance", this, DoubleProperty(*this, "stockAllowance", 0.0));
+    return ProbeValueRead("ProbeStockParametersBuilder::GetStockAllowance", this,
+                          DoubleProperty(*this, "stockAllowance", 0.0));
 }
 
 // ---- protected moves ----------------------------------------------------------------
@@ -99,15 +100,18 @@ ProbeProtectedParametersBuilder::ProbeProtectedParametersBuilder(int memoryType,
 
 double ProbeProtectedParametersBuilder::GetStandoffDistance() const
 {
-    return ProbeValueRead("ProbeProtectedParametersBuilder::GetStandoffDistance", this, DoubleProperty(*this, "standoffDistance", 0.0));
+    return ProbeValueRead("ProbeProtectedParametersBuilder::GetStandoffDistance", this,
+                          DoubleProperty(*this, "standoffDistance", 0.0));
 }
 double ProbeProtectedParametersBuilder::GetClearanceDistance() const
 {
-    return ProbeValueRead("ProbeProtectedParametersBuilder::GetClearanceDistance", this, DoubleProperty(*this, "clearanceDistance", 0.0));
+    return ProbeValueRead("ProbeProtectedParametersBuilder::GetClearanceDistance", this,
+                          DoubleProperty(*this, "clearanceDistance", 0.0));
 }
 int ProbeProtectedParametersBuilder::GetApproachFlag() const
 {
-    return ProbeValueRead("ProbeProtectedParametersBuilder::GetApproachFlag", this, IntProperty(*this, "approachFlag", 0));
+    return ProbeValueRead("ProbeProtectedParametersBuilder::GetApproachFlag", this,
+                          IntProperty(*this, "approachFlag", 0));
 }
 int ProbeProtectedParametersBuilder::GetReturnFlag() const
 {
@@ -115,7 +119,8 @@ int ProbeProtectedParametersBuilder::GetReturnFlag() const
 }
 int ProbeProtectedParametersBuilder::GetCollisionFlag() const
 {
-    return ProbeValueRead("ProbeProtectedParametersBuilder::GetCollisionFlag", this, IntProperty(*this, "collisionFlag", 0));
+    return ProbeValueRead("ProbeProtectedParametersBuilder::GetCollisionFlag", this,
+                          IntProperty(*this, "collisionFlag", 0));
 }
 
 // ---- tolerance output ---------------------------------------------------------------
@@ -123,8 +128,8 @@ int ProbeProtectedParametersBuilder::GetCollisionFlag() const
 ProbeToleranceParametersBuilder::ProbeToleranceParametersBuilder(int memoryType, void* owner)
     : JAX_BUILDER(memoryType, owner)
 {
-    for (const char* toggle : {"outputTolerance", "outputCylTolerance", "outputUpperTolerance",
-                               "outputNullBandTolerance"})
+    for (const char* toggle :
+         {"outputTolerance", "outputCylTolerance", "outputUpperTolerance", "outputNullBandTolerance"})
         SetProperty(toggle, false);
     for (const char* value : {"tolerance", "cylTolerance", "upperTolerance", "nullBandTolerance"})
         SetProperty(value, 0.0);
@@ -132,35 +137,43 @@ ProbeToleranceParametersBuilder::ProbeToleranceParametersBuilder(int memoryType,
 
 bool ProbeToleranceParametersBuilder::GetOutputTolerance() const
 {
-    return ProbeValueRead("ProbeToleranceParametersBuilder::GetOutputTolerance", this, FlagProperty(*this, "outputTolerance", false));
+    return ProbeValueRead("ProbeToleranceParametersBuilder::GetOutputTolerance", this,
+                          FlagProperty(*this, "outputTolerance", false));
 }
 double ProbeToleranceParametersBuilder::GetTolerance() const
 {
-    return ProbeValueRead("ProbeToleranceParametersBuilder::GetTolerance", this, DoubleProperty(*this, "tolerance", 0.0));
+    return ProbeValueRead("ProbeToleranceParametersBuilder::GetTolerance", this,
+                          DoubleProperty(*this, "tolerance", 0.0));
 }
 bool ProbeToleranceParametersBuilder::GetOutputCylTolerance() const
 {
-    return ProbeValueRead("ProbeToleranceParametersBuilder::GetOutputCylTolerance", this, FlagProperty(*this, "outputCylTolerance", false));
+    return ProbeValueRead("ProbeToleranceParametersBuilder::GetOutputCylTolerance", this,
+                          FlagProperty(*this, "outputCylTolerance", false));
 }
 double ProbeToleranceParametersBuilder::GetCylTolerance() const
 {
-    return ProbeValueRead("ProbeToleranceParametersBuilder::GetCylTolerance", this, DoubleProperty(*this, "cylTolerance", 0.0));
+    return ProbeValueRead("ProbeToleranceParametersBuilder::GetCylTolerance", this,
+                          DoubleProperty(*this, "cylTolerance", 0.0));
 }
 bool ProbeToleranceParametersBuilder::GetOutputUpperTolerance() const
 {
-    return ProbeValueRead("ProbeToleranceParametersBuilder::GetOutputUpperTolerance", this, FlagProperty(*this, "outputUpperTolerance", false));
+    return ProbeValueRead("ProbeToleranceParametersBuilder::GetOutputUpperTolerance", this,
+                          FlagProperty(*this, "outputUpperTolerance", false));
 }
 double ProbeToleranceParametersBuilder::GetUpperTolerance() const
 {
-    return ProbeValueRead("ProbeToleranceParametersBuilder::GetUpperTolerance", this, DoubleProperty(*this, "upperTolerance", 0.0));
+    return ProbeValueRead("ProbeToleranceParametersBuilder::GetUpperTolerance", this,
+                          DoubleProperty(*this, "upperTolerance", 0.0));
 }
 bool ProbeToleranceParametersBuilder::GetOutputNullBandTolerance() const
 {
-    return ProbeValueRead("ProbeToleranceParametersBuilder::GetOutputNullBandTolerance", this, FlagProperty(*this, "outputNullBandTolerance", false));
+    return ProbeValueRead("ProbeToleranceParametersBuilder::GetOutputNullBandTolerance", this,
+                          FlagProperty(*this, "outputNullBandTolerance", false));
 }
 double ProbeToleranceParametersBuilder::GetNullBandTolerance() const
 {
-    return ProbeValueRead("ProbeToleranceParametersBuilder::GetNullBandTolerance", this, DoubleProperty(*this, "nullBandTolerance", 0.0));
+    return ProbeValueRead("ProbeToleranceParametersBuilder::GetNullBandTolerance", this,
+                          DoubleProperty(*this, "nullBandTolerance", 0.0));
 }
 void ProbeToleranceParametersBuilder::SetTolerance(double value) { SetProperty("tolerance", value); }
 void ProbeToleranceParametersBuilder::SetCylTolerance(double value) { SetProperty("cylTolerance", value); }
@@ -193,7 +206,8 @@ int ProbeControlParametersBuilder::GetAdjustment() const
 }
 bool ProbeControlParametersBuilder::GetOutputWorkOffset() const
 {
-    return ProbeValueRead("ProbeControlParametersBuilder::GetOutputWorkOffset", this, FlagProperty(*this, "outputWorkOffset", false));
+    return ProbeValueRead("ProbeControlParametersBuilder::GetOutputWorkOffset", this,
+                          FlagProperty(*this, "outputWorkOffset", false));
 }
 int ProbeControlParametersBuilder::GetWorkOffset() const
 {
@@ -201,7 +215,8 @@ int ProbeControlParametersBuilder::GetWorkOffset() const
 }
 bool ProbeControlParametersBuilder::GetOutputToolOffset() const
 {
-    return ProbeValueRead("ProbeControlParametersBuilder::GetOutputToolOffset", this, FlagProperty(*this, "outputToolOffset", false));
+    return ProbeValueRead("ProbeControlParametersBuilder::GetOutputToolOffset", this,
+                          FlagProperty(*this, "outputToolOffset", false));
 }
 int ProbeControlParametersBuilder::GetToolOffset() const
 {
@@ -209,23 +224,28 @@ int ProbeControlParametersBuilder::GetToolOffset() const
 }
 bool ProbeControlParametersBuilder::GetOutputOvertravel() const
 {
-    return ProbeValueRead("ProbeControlParametersBuilder::GetOutputOvertravel", this, FlagProperty(*this, "outputOvertravel", false));
+    return ProbeValueRead("ProbeControlParametersBuilder::GetOutputOvertravel", this,
+                          FlagProperty(*this, "outputOvertravel", false));
 }
 double ProbeControlParametersBuilder::GetOvertravel() const
 {
-    return ProbeValueRead("ProbeControlParametersBuilder::GetOvertravel", this, DoubleProperty(*this, "overtravel", 0.0));
+    return ProbeValueRead("ProbeControlParametersBuilder::GetOvertravel", this,
+                          DoubleProperty(*this, "overtravel", 0.0));
 }
 bool ProbeControlParametersBuilder::GetOutputPercentFeedback() const
 {
-    return ProbeValueRead("ProbeControlParametersBuilder::GetOutputPercentFeedback", this, FlagProperty(*this, "outputPercentFeedback", false));
+    return ProbeValueRead("ProbeControlParametersBuilder::GetOutputPercentFeedback", this,
+                          FlagProperty(*this, "outputPercentFeedback", false));
 }
 double ProbeControlParametersBuilder::GetPercentFeedback() const
 {
-    return ProbeValueRead("ProbeControlParametersBuilder::GetPercentFeedback", this, DoubleProperty(*this, "percentFeedback", 0.0));
+    return ProbeValueRead("ProbeControlParametersBuilder::GetPercentFeedback", this,
+                          DoubleProperty(*this, "percentFeedback", 0.0));
 }
 bool ProbeControlParametersBuilder::GetOutputExperience() const
 {
-    return ProbeValueRead("ProbeControlParametersBuilder::GetOutputExperience", this, FlagProperty(*this, "outputExperience", false));
+    return ProbeValueRead("ProbeControlParametersBuilder::GetOutputExperience", this,
+                          FlagProperty(*this, "outputExperience", false));
 }
 int ProbeControlParametersBuilder::GetExperience() const
 {

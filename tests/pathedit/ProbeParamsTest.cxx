@@ -128,9 +128,9 @@ struct ProbePairCase {
     const char* valueProperty;
     const char* journal;
     int operation;
-    const char* typed;    // what the user types
-    const char* written;  // how the journal and the builder show it
-    const char* retyped;  // the same value within 1e-10
+    const char* typed;   // what the user types
+    const char* written; // how the journal and the builder show it
+    const char* retyped; // the same value within 1e-10
 };
 
 class ProbePairedFieldTest : public ProbeParamsTest, public ::testing::WithParamInterface<ProbePairCase> {
@@ -187,15 +187,13 @@ INSTANTIATE_TEST_SUITE_P(
                       "0.002", "0.002", "0.00200000000005"},
         ProbePairCase{"Zero Offset", "outputWorkOffset", "workOffset", ProbeTestControlJournal, 14, "54", "54", "54"},
         ProbePairCase{"##03Adjust", "outputToolOffset", "toolOffset", ProbeTestControlJournal, 16, "12", "12", "12"},
-        ProbePairCase{"Percent Feedback", "outputPercentFeedback", "percentFeedback", ProbeTestControlJournal, 18,
-                      "75", "75", "75.00000000000001"},
+        ProbePairCase{"Percent Feedback", "outputPercentFeedback", "percentFeedback", ProbeTestControlJournal, 18, "75",
+                      "75", "75.00000000000001"},
         ProbePairCase{"Overtravel Distance", "outputOvertravel", "overtravel", ProbeTestControlJournal, 20, "3.5",
                       "3.5", "3.5"},
-        ProbePairCase{"Experience Value Location", "outputExperience", "experience", ProbeTestControlJournal, 22,
-                      "140", "140", "140"}),
-    [](const ::testing::TestParamInfo<ProbePairCase>& pair) {
-        return std::string(pair.param.valueProperty);
-    });
+        ProbePairCase{"Experience Value Location", "outputExperience", "experience", ProbeTestControlJournal, 22, "140",
+                      "140", "140"}),
+    [](const ::testing::TestParamInfo<ProbePairCase>& pair) { return std::string(pair.param.valueProperty); });
 
 // A panel alone reports a retyped value not handled, and a new one handled.
 TEST_F(ProbeParamsTest, APanelReportsARetypedValueNotHandled)
@@ -277,17 +275,18 @@ TEST_P(ProbeBoundWidgetTest, TheBuilderHoldsWhatTheUserSets)
     EXPECT_TRUE(journal_log::journal("CAM.Probe").empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryBinding, ProbeBoundWidgetTest,
-    ::testing::Values(ProbeBoundCase{"Part Stock", "1.25", "stockAllowance", "1.25"},
-                      ProbeBoundCase{"Standoff Distance", "4", "standoffDistance", "4"},
-                      ProbeBoundCase{"Minimum Clearance Distance", "6", "clearanceDistance", "6"},
-                      ProbeBoundCase{"Approach Type", "##23Clearance", "approachFlag", "1"},
-                      ProbeBoundCase{"Departure Type", "##23Clearance", "returnFlag", "1"},
-                      ProbeBoundCase{"Collision Alarm", "Error flag", "collisionFlag", "1"},
-                      ProbeBoundCase{"Print Increment", "##17Component", "print", "2"},
-                      ProbeBoundCase{"Output Adjustment", "Contact Point", "adjustment", "3"}),
-    [](const ::testing::TestParamInfo<ProbeBoundCase>& bound) { return std::string(bound.param.property); });
+INSTANTIATE_TEST_SUITE_P(EveryBinding, ProbeBoundWidgetTest,
+                         ::testing::Values(ProbeBoundCase{"Part Stock", "1.25", "stockAllowance", "1.25"},
+                                           ProbeBoundCase{"Standoff Distance", "4", "standoffDistance", "4"},
+                                           ProbeBoundCase{"Minimum Clearance Distance", "6", "clearanceDistance", "6"},
+                                           ProbeBoundCase{"Approach Type", "##23Clearance", "approachFlag", "1"},
+                                           ProbeBoundCase{"Departure Type", "##23Clearance", "returnFlag", "1"},
+                                           ProbeBoundCase{"Collision Alarm", "Error flag", "collisionFlag", "1"},
+                                           ProbeBoundCase{"Print Increment", "##17Component", "print", "2"},
+                                           ProbeBoundCase{"Output Adjustment", "Contact Point", "adjustment", "3"}),
+                         [](const ::testing::TestParamInfo<ProbeBoundCase>& bound) {
+                             return std::string(bound.param.property);
+                         });
 
 // ---- the dialog -----------------------------------------------------------
 
@@ -307,8 +306,8 @@ TEST_F(ProbeParamsTest, TheDialogShowsTheFourPanelsInOrder)
         {"Part Stock"},
         {"Standoff Distance", "Minimum Clearance Distance", "Approach Type", "Departure Type", "Collision Alarm"},
         {"", "Nominal", "", "##18Cylindrical", "", "##10Upper", "", "Null Band"},
-        {"Print Increment", "", "Zero Offset", "", "##03Adjust", "", "Overtravel Distance", "", "Percent Feedback",
-         "", "Experience Value Location", "Output Adjustment"},
+        {"Print Increment", "", "Zero Offset", "", "##03Adjust", "", "Overtravel Distance", "", "Percent Feedback", "",
+         "Experience Value Location", "Output Adjustment"},
     };
     for (std::size_t i = 0; i < panels.size(); ++i) {
         ASSERT_EQ(panels[i].children.size(), 1u) << groups[i];
