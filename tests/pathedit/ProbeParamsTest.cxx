@@ -313,7 +313,10 @@ TEST_F(ProbeParamsTest, TheDialogShowsTheFourPanelsInOrder)
         ASSERT_EQ(panels[i].children.size(), 1u) << groups[i];
         const frameset::Node& group = panels[i].children[0];
         EXPECT_STREQ(group.component->ask_label(), groups[i]);
-        EXPECT_TRUE(static_cast<UICOMP_group*>(group.component)->ask_expanded()) << groups[i];
+        bool expanded = false;
+        for (const standin::LogEntry& entry : standin::calls("UICOMP_group::set_expanded"))
+            expanded = expanded || entry.args == standin::describe(group.component) + ", true";
+        EXPECT_TRUE(expanded) << groups[i] << " is expanded by its panel";
         EXPECT_EQ(ProbeTestLabels(group.children), members[i]) << groups[i];
     }
     EXPECT_EQ(static_cast<UICOMP_enum*>(widget("Collision Alarm"))->ask_value(), 1);
