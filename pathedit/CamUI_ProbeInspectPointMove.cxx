@@ -34,8 +34,9 @@ void InspectPointAxisDirection(int directionType, double direction[3])
     default: break;
     }
     const double* m = globat.orientation;
+    // Adding 0 keeps a reversed zero from reading -0.
     for (int row = 0; row < 3; ++row)
-        direction[row] = m[3 * row + axis] * sign;
+        direction[row] = m[3 * row + axis] * sign + 0.0;
 }
 
 } // namespace

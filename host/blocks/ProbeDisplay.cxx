@@ -56,7 +56,7 @@ bool DIRR_flip_direction(Velkor::OM::tag_t direction)
     const bool known = DIRECTION_ask_data(direction, origin, vector);
     if (known) {
         for (double& component : vector)
-            component = -component;
+            component = 0.0 - component;
         DIRECTION_set_vector(direction, vector);
     }
     standin::record("DIRR_flip_direction", standin::args(direction, vector[0], vector[1], vector[2]),
