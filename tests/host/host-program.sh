@@ -3682,6 +3682,33 @@ rotary-point-pages)
     has_line '  Velkor::UICOMP_double "Lock Position" = 12.5'
     has_line '  Velkor::UICOMP_enum "Lock Plane" = "Y-Z Plane" (1)'
     ;;
+probe-inspect)
+    # The probe inspection pages opened by class name on their own probing
+    # builders: a surface point off every face is probed along a vector.
+    examples=$(dirname "$0")/../../examples
+    run 0 classes
+    for page in ProbeInspectPointMove ProbeInspectSurfacePointMove ProbeInspectBorebossMove ProbeClearanceMove; do
+        has_pattern "^Velkor::CamUI::$page${tab}Velkor::CamUI::CustomizedMove${tab}Velkor::CamUI::$page${tab}0x1200${tab}"
+    done
+    run 0 open Velkor::CamUI::ProbeInspectSurfacePointMove --log --items "$examples/probe-inspect.items" \
+        --host "$examples/probe-inspect.host" --script "$examples/probe-inspect.script"
+    has_line '  Velkor::UICOMP_point "Point" = 5 5 5 [label "##42Point"]'
+    has_line '  Velkor::UICOMP_enum "Probing Direction" = "Specify Vector" (1) [hidden]'
+    has_pattern '^JAM:CAM.MoveCollection 18\([0-9]+, 0, out\) -> 0$'
+    has_pattern '^JAM:CAM.ProbeInspectSurfacePointMoveBuilder 2\([0-9]+, 7\) -> 0$'
+    has_pattern '^UICOMP::on_apply\(Velkor::CamUI::ProbeInspectSurfacePointMove#[0-9]+\)$'
+    # A refused builder: the page has none of its own widgets.
+    { cat "$examples/probe-inspect.host"; printf 'answer "move collection" 1\n'; } >"$work/host"
+    run 1 open Velkor::CamUI::ProbeInspectSurfacePointMove --log --items "$examples/probe-inspect.items" \
+        --host "$work/host" --script "$examples/probe-inspect.script"
+    grep -q '^JAM:CAM.ProbeInspectSurfacePointMoveBuilder' "$work/out" && fail "a page without builder wrote one"
+    # The clearance page shows the clearance panel.
+    printf 'ok\n' >"$work/script"
+    run 0 open Velkor::CamUI::ProbeClearanceMove --log --items "$examples/probe-inspect.items" \
+        --host "$examples/probe-inspect.host" --script "$work/script"
+    shows 'Velkor::CamUI::NcmClearance "Clearance" [label "##07Clearance"]'
+    has_pattern '^JAM:CAM.MoveCollection 20\([0-9]+, 0, out\) -> 0$'
+    ;;
 follow-pages)
     # The follow curve and follow part pages on their stand-in builders.
     examples=$(dirname "$0")/../../examples
