@@ -3702,6 +3702,23 @@ probe-inspect)
     run 1 open Velkor::CamUI::ProbeInspectSurfacePointMove --log --items "$examples/probe-inspect.items" \
         --host "$work/host" --script "$examples/probe-inspect.script"
     grep -q '^JAM:CAM.ProbeInspectSurfacePointMoveBuilder' "$work/out" && fail "a page without builder wrote one"
+    # The bore/boss page takes a boss face: the cycle is External; a plane
+    # cannot be picked, a wrong cylinder line is refused with its reason.
+    run 0 open Velkor::CamUI::ProbeInspectBorebossMove --log --items "$examples/probe-bore.items" \
+        --host "$examples/probe-bore.host" --script "$examples/probe-bore.script"
+    has_line '  Velkor::UICOMP_enum "Cycle" = "External" (1)'
+    has_pattern '^JAM:CAM.MoveCollection 19\([0-9]+, 0, out\) -> 0$'
+    has_pattern '^JAM:CAM.ProbeInspectBorebossMoveBuilder 4\([0-9]+, [1-9][0-9]*\) -> 0$'
+    has_pattern '^JAM:CAM.ProbeInspectBorebossMoveBuilder 10\([0-9]+, 1\) -> 0$'
+    has_pattern '^UICOMP::on_apply\(Velkor::CamUI::ProbeInspectBorebossMove#[0-9]+\)$'
+    printf 'pick-face "Select Face" NOPE\nok\n' >"$work/script"
+    run 1 open Velkor::CamUI::ProbeInspectBorebossMove --items "$examples/probe-bore.items" \
+        --host "$examples/probe-bore.host" --script "$work/script"
+    stderr_mentions 'no face "NOPE"'
+    printf 'move-root\nprobe-cylinder BOSS boss 0 0 0 0 0 0 5 10\n' >"$work/host"
+    run 2 open Velkor::CamUI::ProbeInspectBorebossMove --items "$examples/probe-bore.items" --host "$work/host" \
+        --script "$examples/probe-bore.script"
+    stderr_mentions 'probe-cylinder: a zero axis has no direction'
     # The clearance page shows the clearance panel.
     printf 'ok\n' >"$work/script"
     run 0 open Velkor::CamUI::ProbeClearanceMove --log --items "$examples/probe-inspect.items" \
