@@ -81,11 +81,7 @@ void ProbeInspectBorebossMove::implement_init(Velkor::OM::MethodicObject* data)
                                   m_angle2,    m_angle3,           m_bossDimension};
     set_m_probeSettings(Velkor::UICOMP_groupFactory::Create("Probe Settings", 7, settings));
 
-    const ProbeInspect::Panels panels = ProbeInspect::MakePanels(builder);
-    set_m_probeStockItems(panels.stock);
-    set_m_probeNonProbingItems(panels.nonProbing);
-    set_m_probeToleranceItems(panels.tolerance);
-    set_m_probeControlItems(panels.control);
+    ProbeInspect::AdoptPanels(this, builder);
     m_probeNonProbingItems->SetClearanceDistanceVisibility(true);
     m_probeToleranceItems->SetComponentExpanded(false);
     m_probeControlItems->SetComponentExpanded(false);

@@ -34,6 +34,17 @@ struct Panels {
 
 // The four panels on the builder's parameter builders, as they open.
 Panels MakePanels(Velkor::CamBuilder::ProbeMoveBuilder* builder);
+// The same, owned by `page`.
+template <class Page>
+Panels AdoptPanels(Page* page, Velkor::CamBuilder::ProbeMoveBuilder* builder)
+{
+    const Panels panels = MakePanels(builder);
+    page->set_m_probeStockItems(panels.stock);
+    page->set_m_probeNonProbingItems(panels.nonProbing);
+    page->set_m_probeToleranceItems(panels.tolerance);
+    page->set_m_probeControlItems(panels.control);
+    return panels;
+}
 // The page's own widget for a dialog item code: its definition group
 // (4293), its settings group (4294) or a panel; null for a code the page
 // leaves to its base, or whose widget it has not (a page without builder).

@@ -58,11 +58,7 @@ void ProbeInspectPointMove::implement_init(Velkor::OM::MethodicObject* data)
     Velkor::UICOMP* members[] = {m_point, m_directionType};
     set_m_geometryGroup(Velkor::UICOMP_groupFactory::Create("Geometry", 2, members));
 
-    const ProbeInspect::Panels panels = ProbeInspect::MakePanels(builder);
-    set_m_probeStockItems(panels.stock);
-    set_m_probeNonProbingItems(panels.nonProbing);
-    set_m_probeToleranceItems(panels.tolerance);
-    set_m_probeControlItems(panels.control);
+    ProbeInspect::AdoptPanels(this, builder);
     m_probeControlItems->SetComponentExpanded(false);
     SetComponentVisibility();
 }

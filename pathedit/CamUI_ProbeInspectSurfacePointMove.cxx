@@ -107,11 +107,7 @@ void ProbeInspectSurfacePointMove::implement_init(Velkor::OM::MethodicObject* da
     Velkor::UICOMP* members[] = {m_point, m_directionType, m_direction, m_vector, m_toolAxisType, m_measurementType};
     set_m_geometryGroup(Velkor::UICOMP_groupFactory::Create("Geometry", 6, members));
 
-    const ProbeInspect::Panels panels = ProbeInspect::MakePanels(builder);
-    set_m_probeStockItems(panels.stock);
-    set_m_probeNonProbingItems(panels.nonProbing);
-    set_m_probeToleranceItems(panels.tolerance);
-    set_m_probeControlItems(panels.control);
+    ProbeInspect::AdoptPanels(this, builder);
     m_probeControlItems->SetComponentExpanded(false);
     SetComponentVisibility();
 }

@@ -12,6 +12,7 @@
 #include "artisan/NcmBuilders.hxx"
 #include "artisan/ProbeMoveBuilders.hxx"
 #include "blocks/Directions.hxx"
+#include "blocks/PointConstruct.hxx"
 #include "blocks/ProbeDisplay.hxx"
 #include "blocks/Selection.hxx"
 #include "blocks/Selectors.hxx"
@@ -30,6 +31,7 @@
 #include "pathedit/CamUI_ProbeNonProbingItems.hxx"
 #include "pathedit/CamUI_ProbeStockItems.hxx"
 #include "pathedit/CamUI_ProbeToleranceItems.hxx"
+#include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
 #include "vellum/FaceGeometry.hxx"
 
@@ -339,6 +341,20 @@ TEST_F(ProbeInspectTest, ABossFaceMakesTheCycleExternalABoreFaceInternal)
         m_session.reset();
         standin::reset();
     }
+}
+
+TEST_F(ProbeInspectTest, ARefusedCylinderWritesNoCycle)
+{
+    open_probe(BorebossPage);
+    auto* builder = page_builder<Velkor::CamBuilder::ProbeInspectBorebossMoveBuilder>();
+    scribe::refuse(BorebossInterface, 4, 5, 1);
+    auto* selection = widget<Velkor::UICOMP_selection>("m_cylinder");
+    selection->user_pick_object(cylinder_face("boss", true));
+    EXPECT_EQ(journal_log::journal(BorebossInterface + std::string(" 10")).size(), 0u);
+    EXPECT_EQ(builder->GetCylinder(), 0u);
+    EXPECT_EQ(builder->GetCycleType(), 0);
+    EXPECT_EQ(widget<Velkor::UICOMP_enum>("m_cycleType")->ask_value(), 0);
+    EXPECT_TRUE(selection->selected_tags().empty()) << "the selection shows what the builder holds";
 }
 
 TEST_F(ProbeInspectTest, TheCylinderSelectionTakesCylindricalFacesOnly)
