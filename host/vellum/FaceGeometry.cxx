@@ -101,7 +101,8 @@ bool FaceShapeContains(const FaceShape& shape, const double point[3])
             radial[i] = point[i] - shape.origin[i];
         return std::fabs(FaceShapeDot(radial, shape.axis)) < FaceShapeTolerance;
     }
-    case FaceShapeKind::Other: return false;
+    case FaceShapeKind::Other:
+        return false;
     }
     return false;
 }
