@@ -39,6 +39,9 @@ void ProbeCalibrateStylusMove::implement_init(Velkor::OM::MethodicObject* data)
     const char* const methods[] = {"Cylinder", "##37Point"};
     Velkor::UICOMP_enum* method = Velkor::UICOMP_enumFactory::Create("Method", 2, methods);
     method->set_parent_builder(builder, "geometryType");
+    // A method the page does not know is the cylinder: the builder holds what is shown.
+    method->set_value(builder->GetGeometryType() == ProbeMovePage::PointGeometry ? ProbeMovePage::PointGeometry
+                                                                                 : ProbeMovePage::CylinderGeometry);
     set_m_geometryType(method);
     set_m_cylinder(
         ProbeMovePage::MakeFaceSelection("Calibration Cylinder", builder->GetCylinder(), builder, "cylinder", nullptr));

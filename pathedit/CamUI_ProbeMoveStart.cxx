@@ -65,8 +65,7 @@ Velkor::UICOMP_vector* MakeVector(const char* label, Velkor::OM::tag_t direction
 bool IsFaceOfForm(Velkor::OM::tag_t candidate, int form, bool hollowOnly)
 {
     int type = 0;
-    RM_ask_entity_type(candidate, &type);
-    if (type != RM_FACE_TYPE)
+    if (RM_ask_entity_type(candidate, &type) != 0 || type != RM_FACE_TYPE)
         return false;
     int found = 0;
     if (es_solid_read_entity_form(candidate, &found) != 0 || found != form)

@@ -18,6 +18,7 @@
 #include "blocks/Selection.hxx"
 #include "frameset/Session.hxx"
 #include "frameset/Text.hxx"
+#include "kernos/Control.hxx"
 #include "kernos/Registry.hxx"
 #include "vellum/Entities.hxx"
 #include "vellum/FaceGeometry.hxx"
@@ -47,6 +48,9 @@ struct ProbeMoveScenario {
     };
     std::vector<Face> faces;
     std::vector<Value> values;
+    // The value of the probe axis type variable; unset when none.
+    bool axisTypeSet = false;
+    std::string axisType;
 };
 
 ProbeMoveScenario& probe_move_of(Scenario& s) { return s.part<ProbeMoveScenario>(); }
@@ -151,6 +155,14 @@ const ScenarioSettings probeMoveSettings = {
          face->usableNormal = false;
          return std::string();
      }},
+    {"probe-axis-type-variable", "w", true, nullptr,
+     [](Scenario& s, Args a, int) {
+         if (a.text(0).size() > 64)
+             return std::string("a value longer than 64 bytes");
+         probe_move_of(s).axisTypeSet = true;
+         probe_move_of(s).axisType = a.text(0);
+         return std::string();
+     }},
     {"probe-value", "w n", false, "Velkor::CamBuilder::SubopMoveBuilder",
      [](Scenario& s, Args a, int) { return store_probe_value(s, a, 'n'); }},
     {"probe-point", "w n n n", false, "Velkor::CamBuilder::SubopMoveBuilder",
@@ -199,6 +211,8 @@ const HostSetupSteps probeMoveSetupSteps = {
          }
          if (!values.empty())
              artisan::set_probe_move_values(std::move(values));
+         if (probe.axisTypeSet)
+             kernos::set_env("VQII_CAM_USE_PROBE_AXIS_TYPE", probe.axisType);
      }},
 };
 

@@ -105,6 +105,7 @@ TEST_F(ProbeCalibrateTest, StylusWidgetsFollowMethodDepthAndCalibrationType)
         {0, 0, 0, {true, false, false, false, true, false, false}, 0, 0},
         {0, 1, 1, {true, false, false, false, true, true, true}, 1, 1},
         {0, 7, 2, {true, false, false, false, true, false, true}, 0, 2},
+        {3, 1, 0, {true, false, false, false, true, true, false}, 1, 0},
         {0, 0, 9, {true, false, false, false, true, false, true}, 0, 2},
         {1, 0, 0, {false, true, true, true, false, true, false}, 1, 0},
         {1, 1, 1, {false, true, true, true, false, true, true}, 1, 1},
@@ -127,6 +128,7 @@ TEST_F(ProbeCalibrateTest, StylusWidgetsFollowMethodDepthAndCalibrationType)
         EXPECT_EQ(widget<Velkor::UICOMP_enum>("m_depthType")->ask_value(), c.depthShown);
         EXPECT_EQ(widget<Velkor::UICOMP_enum>("m_calibrationType")->ask_value(), c.calibrationShown);
         // What the page shows, the builder holds.
+        EXPECT_EQ(builder->GetGeometryType(), c.method == 1 ? 1 : 0);
         EXPECT_EQ(builder->GetDepthType(), c.depthShown);
         EXPECT_EQ(builder->GetCalibrationType(), c.calibrationShown);
         EXPECT_EQ(journal_log::journal(StylusJournal + std::string(" 14")).size(),
