@@ -37,8 +37,7 @@ Velkor::UICOMP_point* MakePoint(const char* label, Velkor::OM::tag_t point, Velk
 }
 
 Velkor::UICOMP_selection* MakeFaceSelection(const char* title, Velkor::OM::tag_t face,
-                                            Velkor::JAX_BASE_BUILDER* builder, const char* property,
-                                            const char* cue)
+                                            Velkor::JAX_BASE_BUILDER* builder, const char* property, const char* cue)
 {
     Velkor::UICOMP_selection* selection = Velkor::UICOMP_selectionFactory::Create(false, "select_face", cue ? cue : "");
     selection->set_title(title);
@@ -66,8 +65,7 @@ Velkor::UICOMP_vector* MakeVector(const char* label, Velkor::OM::tag_t direction
 bool IsFaceOfForm(Velkor::OM::tag_t candidate, int form, bool hollowOnly)
 {
     int type = 0;
-    RM_ask_entity_type(candidate, &type);
-    if (type != RM_FACE_TYPE)
+    if (RM_ask_entity_type(candidate, &type) != 0 || type != RM_FACE_TYPE)
         return false;
     int found = 0;
     if (es_solid_read_entity_form(candidate, &found) != 0 || found != form)
@@ -89,7 +87,7 @@ int CylinderOrientation(const CustomizedMove* page, Velkor::OM::tag_t face, doub
     // The probe comes down the tool axis: the cylinder's direction points back up it.
     if (answer == 0 && direction[0] * reference[0] + direction[1] * reference[1] + direction[2] * reference[2] > 0.0)
         for (int i = 0; i < 3; ++i)
-            direction[i] = -direction[i];
+            direction[i] = 0.0 - direction[i]; // no negative zeros
     return answer;
 }
 

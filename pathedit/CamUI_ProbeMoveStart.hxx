@@ -46,8 +46,7 @@ Velkor::UICOMP_point* MakePoint(const char* label, Velkor::OM::tag_t point, Velk
 // bound to `property`; any face of the part may be offered (the page's
 // filter narrows it). `cue` null: none.
 Velkor::UICOMP_selection* MakeFaceSelection(const char* title, Velkor::OM::tag_t face,
-                                            Velkor::JAX_BASE_BUILDER* builder, const char* property,
-                                            const char* cue);
+                                            Velkor::JAX_BASE_BUILDER* builder, const char* property, const char* cue);
 // A vector block on `direction` (update option 2), bound to `property`
 // unless null; `label` "Vector" also gets the block's option 3.
 Velkor::UICOMP_vector* MakeVector(const char* label, Velkor::OM::tag_t direction, Velkor::JAX_BASE_BUILDER* builder,

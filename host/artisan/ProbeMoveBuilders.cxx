@@ -1,8 +1,12 @@
 #include "artisan/ProbeMoveBuilders.hxx"
 
+#include <cmath>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "artisan/MovePageBuilders.hxx"
@@ -32,7 +36,7 @@ constexpr const char* ProbeClearanceClass = "Velkor::CamBuilder::ProbeClearanceM
 constexpr int ProbeClearancePart = 1;
 // The item codes of the definition and settings groups, the Motion group and
 // the four probing parameter panels.
-const std::vector<int> ProbeMoveItemCodes = {4293, 4294, 4295, 4296, 4297, 4298, 4299};
+const std::vector<int> ProbeMoveItemCodes = {4293, 4294, 4296, 4297, 4298, 4299, 4295};
 const char* const ProbeBorebossAngles[] = {"angle1", "angle2", "angle3"};
 
 const int probeMoveClass = R::add_host_class_of<ProbeMoveBuilder>(ProbeMoveClass, "Velkor::CamBuilder::MoveBuilder");
@@ -42,7 +46,8 @@ const int probeSphereClass = R::add_host_class_of<ProbeCalibrateSphereMoveBuilde
 const int probePointClass = R::add_host_class_of<ProbeInspectPointMoveBuilder>(ProbePointClass, ProbeMoveClass);
 const int probeSurfacePointClass =
     R::add_host_class_of<ProbeInspectSurfacePointMoveBuilder>(ProbeSurfacePointClass, ProbeMoveClass);
-const int probeBorebossClass = R::add_host_class_of<ProbeInspectBorebossMoveBuilder>(ProbeBorebossClass, ProbeMoveClass);
+const int probeBorebossClass =
+    R::add_host_class_of<ProbeInspectBorebossMoveBuilder>(ProbeBorebossClass, ProbeMoveClass);
 const int probeClearanceClass = R::add_host_class_of<ProbeClearanceMoveBuilder>(ProbeClearanceClass, ProbeMoveClass);
 
 template <class T>
@@ -117,6 +122,17 @@ const int probeMoveJournal = [] {
     return 0;
 }();
 
+std::map<std::string, JAX_BASE_BUILDER::PropertyValue>& probeMoveValues()
+{
+    static std::map<std::string, JAX_BASE_BUILDER::PropertyValue> values;
+    return values;
+}
+
+const int probeMoveReset = [] {
+    standin::on_reset([] { probeMoveValues().clear(); });
+    return 0;
+}();
+
 // The face a point entity lies on, and where; 0 for no point or no face.
 OM::tag_t ProbeMoveFaceOf(OM::tag_t point, double coordinates[3])
 {
@@ -133,6 +149,22 @@ bool ProbeMoveNormalAt(OM::tag_t point, double normal[3])
     return face && vellum::face_normal_at(face, coordinates, normal);
 }
 
+// A start value keeps the type of the property: a whole number stays one.
+void ProbeMoveStartValue(MoveBuilder* builder, const std::string& property,
+                         const JAX_BASE_BUILDER::PropertyValue& value)
+{
+    const JAX_BASE_BUILDER::PropertyValue held = builder->GetProperty(property);
+    const double* number = std::get_if<double>(&value);
+    if (std::holds_alternative<std::monostate>(held))
+        return;
+    if (number && std::holds_alternative<int>(held))
+        builder->SetProperty(property, static_cast<int>(std::lround(*number)));
+    else if (number && std::holds_alternative<bool>(held))
+        builder->SetProperty(property, *number != 0.0);
+    else
+        builder->SetProperty(property, value);
+}
+
 void ProbeMoveDefaults(MoveBuilder* builder, std::initializer_list<const char*> tags,
                        std::initializer_list<const char*> integers, std::initializer_list<const char*> reals)
 {
@@ -142,6 +174,8 @@ void ProbeMoveDefaults(MoveBuilder* builder, std::initializer_list<const char*> 
         builder->SetProperty(property, 0);
     for (const char* property : reals)
         builder->SetProperty(property, 0.0);
+    for (const auto& [property, value] : probeMoveValues())
+        ProbeMoveStartValue(builder, property, value);
     builder->SetDialogItemCodes(ProbeMoveItemCodes);
 }
 
@@ -385,7 +419,8 @@ NcmClearanceBuilder* ProbeClearanceMoveBuilder::GetClearanceBuilder()
 {
     auto* clearance =
         m_clearanceParts.Get<NcmClearanceBuilder>(ProbeClearancePart, "Velkor::CamBuilder::NcmClearanceBuilder");
-    standin::record("ProbeClearanceMoveBuilder::GetClearanceBuilder", standin::args(this), standin::describe(clearance));
+    standin::record("ProbeClearanceMoveBuilder::GetClearanceBuilder", standin::args(this),
+                    standin::describe(clearance));
     return clearance;
 }
 
@@ -396,3 +431,12 @@ void ProbeClearanceMoveBuilder::cascade_destroy()
 }
 
 } // namespace Velkor::CamBuilder
+
+namespace artisan {
+
+void set_probe_move_values(std::map<std::string, Velkor::JAX_BASE_BUILDER::PropertyValue> values)
+{
+    Velkor::CamBuilder::probeMoveValues() = std::move(values);
+}
+
+} // namespace artisan

@@ -17,6 +17,9 @@
 //   (cycle type), 14 (depth type).
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "artisan/MoveBuilder.hxx"
 #include "artisan/OwnedParts.hxx"
 #include "artisan/ProbeParamsBuilders.hxx"
@@ -163,3 +166,9 @@ private:
 };
 
 } // namespace Velkor::CamBuilder
+
+namespace artisan {
+// Stand-in until the next reset: what every new probing move builder holds
+// besides its defaults (a property it does not have is left out).
+void set_probe_move_values(std::map<std::string, Velkor::JAX_BASE_BUILDER::PropertyValue> values);
+} // namespace artisan

@@ -70,6 +70,25 @@ Velkor::OM::tag_t add_face_shape(const std::string& name, const FaceShape& shape
     return tag;
 }
 
+// A face at `origin`; `axis` (a cylinder's axis, a plane's normal; +Z when
+// null or of no length) made unit length.
+FaceShape PlacedFaceShape(FaceShapeKind kind, int form, bool solid, const double origin[3], const double axis[3])
+{
+    FaceShape shape;
+    shape.kind = kind;
+    shape.form = form;
+    shape.solid = solid;
+    for (int i = 0; i < 3; ++i) {
+        shape.origin[i] = origin[i];
+        shape.axis[i] = axis ? axis[i] : 0.0;
+    }
+    if (!FaceShapeUnit(shape.axis)) {
+        shape.axis[0] = shape.axis[1] = 0.0;
+        shape.axis[2] = 1.0;
+    }
+    return shape;
+}
+
 // The part of `point - origin` across the axis, and its length along it.
 double FaceShapeRadial(const FaceShape& shape, const double point[3], double radial[3])
 {
@@ -101,7 +120,8 @@ bool FaceShapeContains(const FaceShape& shape, const double point[3])
             radial[i] = point[i] - shape.origin[i];
         return std::fabs(FaceShapeDot(radial, shape.axis)) < FaceShapeTolerance;
     }
-    case FaceShapeKind::Other: return false;
+    case FaceShapeKind::Other:
+        return false;
     }
     return false;
 }
@@ -169,16 +189,7 @@ namespace vellum {
 Velkor::OM::tag_t make_cylinder_face(const std::string& name, bool solid, const double origin[3], const double axis[3],
                                      double radius, double length)
 {
-    FaceShape shape;
-    shape.kind = FaceShapeKind::Cylinder;
-    shape.form = FACE_FORM_CYLINDER;
-    shape.solid = solid;
-    for (int i = 0; i < 3; ++i) {
-        shape.origin[i] = origin[i];
-        shape.axis[i] = axis[i];
-    }
-    if (!FaceShapeUnit(shape.axis))
-        shape.axis[0] = shape.axis[1] = 0.0, shape.axis[2] = 1.0;
+    FaceShape shape = PlacedFaceShape(FaceShapeKind::Cylinder, FACE_FORM_CYLINDER, solid, origin, axis);
     shape.radius = radius;
     shape.length = length;
     return add_face_shape(name, shape);
@@ -186,29 +197,14 @@ Velkor::OM::tag_t make_cylinder_face(const std::string& name, bool solid, const 
 
 Velkor::OM::tag_t make_sphere_face(const std::string& name, const double centre[3], double radius)
 {
-    FaceShape shape;
-    shape.kind = FaceShapeKind::Sphere;
-    shape.form = FACE_FORM_SPHERE;
-    shape.solid = true;
-    for (int i = 0; i < 3; ++i)
-        shape.origin[i] = centre[i];
+    FaceShape shape = PlacedFaceShape(FaceShapeKind::Sphere, FACE_FORM_SPHERE, true, centre, nullptr);
     shape.radius = radius;
     return add_face_shape(name, shape);
 }
 
 Velkor::OM::tag_t make_plane_face(const std::string& name, const double origin[3], const double normal[3])
 {
-    FaceShape shape;
-    shape.kind = FaceShapeKind::Plane;
-    shape.form = FACE_FORM_PLANE;
-    shape.solid = true;
-    for (int i = 0; i < 3; ++i) {
-        shape.origin[i] = origin[i];
-        shape.axis[i] = normal[i];
-    }
-    if (!FaceShapeUnit(shape.axis))
-        shape.axis[0] = shape.axis[1] = 0.0, shape.axis[2] = 1.0;
-    return add_face_shape(name, shape);
+    return add_face_shape(name, PlacedFaceShape(FaceShapeKind::Plane, FACE_FORM_PLANE, true, origin, normal));
 }
 
 Velkor::OM::tag_t make_form_face(const std::string& name, int form, bool solid)

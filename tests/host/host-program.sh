@@ -3631,6 +3631,48 @@ move-to-point)
     grep -q '^JAM:CAM.MoveBuilder [0-9]' "$work/out" && fail "a page without builder wrote to one"
     grep -q '^MoveToPointBuilder::' "$work/out" && fail "a page without builder asked one"
     ;;
+probe-calibrate)
+    # The stylus calibration page on its stand-in builder: it refuses a boss
+    # (a solid cylinder face), takes a bore and draws its axis against the
+    # tool axis; a typed zero offset switches its output toggle on; OK.
+    examples=$(dirname "$0")/../../examples
+    run 0 classes
+    for page in ProbeCalibrateLengthMove ProbeCalibrateStylusMove ProbeCalibrateSphereMove; do
+        has_pattern "^Velkor::CamUI::${page}${tab}Velkor::CamUI::CustomizedMove${tab}Velkor::CamUI::${page}${tab}"
+    done
+    run 0 open Velkor::CamUI::ProbeCalibrateStylusMove --log --items "$examples/probe-calibrate.items" \
+        --host "$examples/probe-calibrate.host" --script "$examples/probe-calibrate.script"
+    has_pattern '^JAM:CAM.MoveCollection 15\([0-9]+, 0, out\) -> 0$'
+    has_pattern '^CONSTRAINT_is_face_solid\([0-9]+\) -> true$'
+    has_pattern '^CONSTRAINT_is_face_solid\([0-9]+\) -> false$'
+    [ "$(grep -c '^JAM:CAM.ProbeCalibrateStylusMoveBuilder 4(' "$work/out")" = 1 ] ||
+        fail "the boss or no face reached the builder"
+    has_pattern '^CAM_geom_ask_cylinder_end_point_along_vector\([0-9]+, 0, 0, 1\) -> 40, 0, 10, 0, 0, 1$'
+    has_pattern '^UICOMP_vector::set_direction\(Velkor::UICOMP_vector#[0-9]+, 0, 0, -1\)$'
+    has_pattern '^JAM:CAM.ProbeCalibrateStylusMoveBuilder 20\([0-9]+, 54\) -> 0$'
+    has_line '  Velkor::UICOMP_toggle "" = on'
+    has_line '  Velkor::UICOMP_integer "Zero Offset" = 54'
+    has_pattern '^UICOMP::on_apply\(Velkor::CamUI::ProbeCalibrateStylusMove#[0-9]+\)$'
+    # A refused builder: the page has no face selection to pick in.
+    { cat "$examples/probe-calibrate.host"; printf 'answer "move collection" 1\n'; } >"$work/host"
+    run 1 open Velkor::CamUI::ProbeCalibrateStylusMove --log --items "$examples/probe-calibrate.items" \
+        --host "$work/host" --script "$examples/probe-calibrate.script"
+    grep -qF '"Calibration Settings"' "$work/out" && fail "a page without builder shows its widgets"
+    # Wrong scenario lines are refused with the line's reason.
+    printf 'move-root\nshaped-face boss cylinder solid 0 0 0 0 0 0 5 10\n' >"$work/host"
+    run 2 open Velkor::CamUI::ProbeCalibrateStylusMove --items "$examples/probe-calibrate.items" --host "$work/host" \
+        --script "$examples/probe-calibrate.script"
+    stderr_mentions 'a zero vector has no direction'
+    printf 'move-root\nprobe-value colour 3\n' >"$work/host"
+    run 2 open Velkor::CamUI::ProbeCalibrateStylusMove --items "$examples/probe-calibrate.items" --host "$work/host" \
+        --script "$examples/probe-calibrate.script"
+    stderr_mentions 'not a probing move property'
+    # A face the page refuses, picked as if it took it, fails the step.
+    printf 'pick-face "Calibration Cylinder" boss\n' >"$work/script"
+    run 1 open Velkor::CamUI::ProbeCalibrateStylusMove --items "$examples/probe-calibrate.items" \
+        --host "$examples/probe-calibrate.host" --script "$work/script"
+    stderr_mentions 'refused "boss"'
+    ;;
 rotary-point-pages)
     # The rotary point page on its stand-in builder: a picked point takes
     # the first of three solutions; "Alternate Solution" pressed three times
@@ -3703,7 +3745,7 @@ probe-inspect)
         --host "$work/host" --script "$examples/probe-inspect.script"
     grep -q '^JAM:CAM.ProbeInspectSurfacePointMoveBuilder' "$work/out" && fail "a page without builder wrote one"
     # The bore/boss page takes a boss face: the cycle is External; a plane
-    # cannot be picked, a wrong cylinder line is refused with its reason.
+    # cannot be picked.
     run 0 open Velkor::CamUI::ProbeInspectBorebossMove --log --items "$examples/probe-bore.items" \
         --host "$examples/probe-bore.host" --script "$examples/probe-bore.script"
     has_line '  Velkor::UICOMP_enum "Cycle" = "External" (1)'
@@ -3711,14 +3753,11 @@ probe-inspect)
     has_pattern '^JAM:CAM.ProbeInspectBorebossMoveBuilder 4\([0-9]+, [1-9][0-9]*\) -> 0$'
     has_pattern '^JAM:CAM.ProbeInspectBorebossMoveBuilder 10\([0-9]+, 1\) -> 0$'
     has_pattern '^UICOMP::on_apply\(Velkor::CamUI::ProbeInspectBorebossMove#[0-9]+\)$'
-    printf 'pick-face "Select Face" NOPE\nok\n' >"$work/script"
-    run 1 open Velkor::CamUI::ProbeInspectBorebossMove --items "$examples/probe-bore.items" \
-        --host "$examples/probe-bore.host" --script "$work/script"
-    stderr_mentions 'no face "NOPE"'
-    printf 'move-root\nprobe-cylinder BOSS boss 0 0 0 0 0 0 5 10\n' >"$work/host"
-    run 2 open Velkor::CamUI::ProbeInspectBorebossMove --items "$examples/probe-bore.items" --host "$work/host" \
-        --script "$examples/probe-bore.script"
-    stderr_mentions 'probe-cylinder: a zero axis has no direction'
+    { cat "$examples/probe-bore.host"; printf 'shaped-face FLOOR plane 0 0 0 0 0 1\n'; } >"$work/host"
+    printf 'pick-face "Probing Cylinder" FLOOR refused\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::ProbeInspectBorebossMove --log --items "$examples/probe-bore.items" \
+        --host "$work/host" --script "$work/script"
+    grep -q '^JAM:CAM.ProbeInspectBorebossMoveBuilder' "$work/out" && fail "a plane was taken as a cylinder"
     # The clearance page shows the clearance panel.
     printf 'ok\n' >"$work/script"
     run 0 open Velkor::CamUI::ProbeClearanceMove --log --items "$examples/probe-inspect.items" \
