@@ -146,7 +146,8 @@ void ProbeInspectSurfacePointMove::WriteReversedNormal(Velkor::OM::tag_t point)
     ES_ask_coordinates_of_point(point, origin);
     // The probe moves onto the face: against its outward normal.
     const Velkor::OM::tag_t direction = DIRECTION_create(origin, normal);
-    DIRR_flip_direction(direction);
+    if (!DIRR_flip_direction(direction))
+        return;
     AcceptedOrReported(
         Journalled(SurfacePointInterface)->Call(SurfacePointWriteVector, {OM_ask_object_tag(builder), direction}));
 }
@@ -259,8 +260,8 @@ Velkor::OM::UpdateResult ProbeInspectSurfacePointMove::update()
         result = Velkor::OM::UpdateHandled;
     } else if (m_direction->ask_event()) {
         // The user reversed the arrow: the builder's vector turns round.
-        if (const Velkor::OM::tag_t vector = builder->GetVector()) {
-            DIRR_flip_direction(vector);
+        const Velkor::OM::tag_t vector = builder->GetVector();
+        if (vector && DIRR_flip_direction(vector)) {
             AcceptedOrReported(
                 Journalled(SurfacePointInterface)->Call(SurfacePointWriteVector, {OM_ask_object_tag(builder), vector}));
         }

@@ -222,6 +222,31 @@ TEST_F(ProbeInspectTest, TheClearancePageEditsTheClearanceBuilderOfItsProbingBui
     SM_free(components);
 }
 
+TEST_F(ProbeInspectTest, AChoiceShownForAValueBeyondTheListIsWhatTheBuilderHolds)
+{
+    struct Case {
+        const char* className;
+        const char* member;
+        const char* property;
+        int held;
+        int shown;
+    };
+    const Case cases[] = {
+        {SurfacePointPage, "m_measurementType", "measurementType", 5, 1},
+        {InspectPointPage, "m_directionType", "directionType", 9, 0},
+        {InspectPointPage, "m_directionType", "directionType", 6, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.member) + " " + std::to_string(c.held));
+        open_probe(c.className, {{c.property, c.held}});
+        EXPECT_EQ(widget<Velkor::UICOMP_enum>(c.member)->ask_value(), c.shown);
+        const auto held = page_builder<Velkor::CamBuilder::ProbeMoveBuilder>()->GetProperty(c.property);
+        ASSERT_TRUE(std::holds_alternative<int>(held));
+        EXPECT_EQ(std::get<int>(held), c.shown);
+        m_session.reset();
+    }
+}
+
 // ---- faults: the page stays without builder ------------------------------------------
 
 TEST_F(ProbeInspectTest, AWrongDataObjectOrARefusedBuilderLeavesEveryPageWithoutBuilder)
