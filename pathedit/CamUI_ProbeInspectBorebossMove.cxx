@@ -3,10 +3,10 @@
 #include "artisan/ProbeMoveBuilders.hxx"
 #include "blocks/Selection.hxx"
 #include "blocks/Selectors.hxx"
-#include "framework/CamUI_CreationBodies.hxx"
-#include "framework/CamUI_Journalled.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_CreationBodies.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "pathedit/CamUI_ProbeControlItems.hxx"
 #include "pathedit/CamUI_ProbeMoveStart.hxx"
 #include "pathedit/CamUI_ProbeNonProbingItems.hxx"
@@ -65,7 +65,8 @@ void ProbeInspectBorebossMove::implement_init(Velkor::OM::MethodicObject* data)
     set_m_cycleType(BorebossEnum("Cycle", BorebossCycles, builder, "cycleType"));
     set_m_cylVector(ProbeMovePage::MakeVector("", 0, builder, nullptr));
     m_cylVector->set_visibility(false);
-    Velkor::UICOMP* geometry[] = {m_geometryType, m_cylinder, m_point, m_arcVector, m_diameter, m_cycleType, m_cylVector};
+    Velkor::UICOMP* geometry[] = {m_geometryType, m_cylinder,  m_point,    m_arcVector,
+                                  m_diameter,     m_cycleType, m_cylVector};
     set_m_geometryGroup(Velkor::UICOMP_groupFactory::Create("Geometry", 7, geometry));
 
     set_m_depthType(BorebossEnum("Depth", BorebossDepths, builder, "depthType"));
@@ -77,7 +78,7 @@ void ProbeInspectBorebossMove::implement_init(Velkor::OM::MethodicObject* data)
     set_m_angle2(BorebossDouble("Angle 2", builder->GetAngle(2), builder, "angle2"));
     set_m_angle3(BorebossDouble("Angle 3", builder->GetAngle(3), builder, "angle3"));
     set_m_bossDimension(BorebossDouble("Radial Clearance", builder->GetBossDimension(), builder, "bossDimension"));
-    Velkor::UICOMP* settings[] = {m_depthType, m_measurementDepth, m_angleType, m_angle1,
+    Velkor::UICOMP* settings[] = {m_depthType, m_measurementDepth, m_angleType,    m_angle1,
                                   m_angle2,    m_angle3,           m_bossDimension};
     set_m_probeSettings(Velkor::UICOMP_groupFactory::Create("Probe Settings", 7, settings));
 
@@ -172,11 +173,11 @@ Velkor::OM::UpdateResult ProbeInspectBorebossMove::update()
             result = Velkor::OM::UpdateHandled;
     } else {
         // Angles 1 to 3 pass through their bindings unreported.
-        for (Velkor::UICOMP* widget : {static_cast<Velkor::UICOMP*>(m_diameter), static_cast<Velkor::UICOMP*>(m_arcVector),
-                                       static_cast<Velkor::UICOMP*>(m_cycleType), static_cast<Velkor::UICOMP*>(m_depthType),
-                                       static_cast<Velkor::UICOMP*>(m_measurementDepth),
-                                       static_cast<Velkor::UICOMP*>(m_angleType),
-                                       static_cast<Velkor::UICOMP*>(m_bossDimension)})
+        for (Velkor::UICOMP* widget :
+             {static_cast<Velkor::UICOMP*>(m_diameter), static_cast<Velkor::UICOMP*>(m_arcVector),
+              static_cast<Velkor::UICOMP*>(m_cycleType), static_cast<Velkor::UICOMP*>(m_depthType),
+              static_cast<Velkor::UICOMP*>(m_measurementDepth), static_cast<Velkor::UICOMP*>(m_angleType),
+              static_cast<Velkor::UICOMP*>(m_bossDimension)})
             if (widget->ask_event())
                 result = Velkor::OM::UpdateHandled;
     }

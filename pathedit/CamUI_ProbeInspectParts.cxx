@@ -30,13 +30,20 @@ Panels MakePanels(Velkor::CamBuilder::ProbeMoveBuilder* builder)
 Velkor::UICOMP* ItemWidget(int itemCode, const Panels& panels, Velkor::UICOMP* definition, Velkor::UICOMP* settings)
 {
     switch (itemCode) {
-    case CustomizedMove::DefinitionGroupItem: return definition;
-    case CustomizedMove::SettingsGroupItem: return settings;
-    case StockItem: return panels.stock;
-    case NonProbingItem: return panels.nonProbing;
-    case ToleranceItem: return panels.tolerance;
-    case ControlItem: return panels.control;
-    default: return nullptr;
+    case CustomizedMove::DefinitionGroupItem:
+        return definition;
+    case CustomizedMove::SettingsGroupItem:
+        return settings;
+    case StockItem:
+        return panels.stock;
+    case NonProbingItem:
+        return panels.nonProbing;
+    case ToleranceItem:
+        return panels.tolerance;
+    case ControlItem:
+        return panels.control;
+    default:
+        return nullptr;
     }
 }
 

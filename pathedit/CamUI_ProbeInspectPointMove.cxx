@@ -2,8 +2,8 @@
 
 #include "artisan/ProbeMoveBuilders.hxx"
 #include "blocks/Selectors.hxx"
-#include "framework/CamUI_CreationBodies.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_CreationBodies.hxx"
 #include "machina/ToolAxisQueries.hxx"
 #include "pathedit/CamUI_ProbeControlItems.hxx"
 #include "pathedit/CamUI_ProbeInspectParts.hxx"
@@ -19,24 +19,24 @@ constexpr int InspectPointInferred = 0;
 constexpr int InspectPointLastAxis = 6;
 const char* const InspectPointDirections[] = {"Inferred", "+XM", "-XM", "+YM", "-YM", "+ZM", "-ZM"};
 
-// The machine axis of a builder direction (1 +X, 2 -X, 3 +Y, 4 -Y, 6 -Z, any other +Z)
-// in the host's orientation.
+// The machine axis of each builder direction (1 +X, 2 -X, 3 +Y, 4 -Y, 6 -Z,
+// any other +Z) in the host's orientation.
+struct InspectPointAxis {
+    int column;
+    double sign;
+};
+constexpr InspectPointAxis InspectPointAxes[] = {{2, 1.0},  {0, 1.0}, {0, -1.0}, {1, 1.0},
+                                                 {1, -1.0}, {2, 1.0}, {2, -1.0}};
+
 void InspectPointAxisDirection(int directionType, double direction[3])
 {
-    int axis = 2;
-    double sign = 1.0;
-    switch (directionType) {
-    case 1: axis = 0; break;
-    case 2: axis = 0; sign = -1.0; break;
-    case 3: axis = 1; break;
-    case 4: axis = 1; sign = -1.0; break;
-    case 6: sign = -1.0; break;
-    default: break;
-    }
+    const InspectPointAxis axis = directionType >= 0 && directionType <= InspectPointLastAxis
+                                      ? InspectPointAxes[directionType]
+                                      : InspectPointAxes[0];
     const double* m = globat.orientation;
     // Adding 0 keeps a reversed zero from reading -0.
     for (int row = 0; row < 3; ++row)
-        direction[row] = m[3 * row + axis] * sign + 0.0;
+        direction[row] = m[3 * row + axis.column] * axis.sign + 0.0;
 }
 
 } // namespace

@@ -9,11 +9,11 @@
 #include "blocks/EntityQueries.hxx"
 #include "blocks/ProbeDisplay.hxx"
 #include "blocks/Selectors.hxx"
-#include "framework/CamUI_CreationBodies.hxx"
-#include "framework/CamUI_Journalled.hxx"
 #include "frameset/Direction.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_CreationBodies.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "kernos/System.hxx"
 #include "pathedit/CamUI_ProbeControlItems.hxx"
 #include "pathedit/CamUI_ProbeMoveStart.hxx"
@@ -84,8 +84,7 @@ void ProbeInspectSurfacePointMove::implement_init(Velkor::OM::MethodicObject* da
 
     set_m_point(ProbeMovePage::MakePoint("##42Point", builder->GetPoint(), builder, "point"));
     set_m_directionType(Velkor::UICOMP_enumFactory::Create("Probing Direction", 2, SurfacePointDirections));
-    m_directionType->set_value(builder->GetDirectionType() == SurfacePointSpecifyVector ? SurfacePointVectorChoice
-                                                                                           : 0);
+    m_directionType->set_value(builder->GetDirectionType() == SurfacePointSpecifyVector ? SurfacePointVectorChoice : 0);
     Velkor::UICOMP_direction* arrow = Velkor::UICOMP_directionFactory::Create("", false);
     arrow->set_visibility(false);
     arrow->set_handle_visibility(true, false);
@@ -254,9 +253,9 @@ Velkor::OM::UpdateResult ProbeInspectSurfacePointMove::update()
             result = Velkor::OM::UpdateHandled;
         }
     } else if (m_vector->ask_event()) {
-        AcceptedOrReported(Journalled(SurfacePointInterface)
-                               ->Call(SurfacePointWriteVector,
-                                      {OM_ask_object_tag(builder), m_vector->ask_direction_tag()}));
+        AcceptedOrReported(
+            Journalled(SurfacePointInterface)
+                ->Call(SurfacePointWriteVector, {OM_ask_object_tag(builder), m_vector->ask_direction_tag()}));
         result = Velkor::OM::UpdateHandled;
     } else if (m_direction->ask_event()) {
         // The user reversed the arrow: the builder's vector turns round.
