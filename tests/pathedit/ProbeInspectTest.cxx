@@ -526,6 +526,27 @@ TEST_F(ProbeInspectTest, TheProbeAxisTypeShowsForOneOrYesReadOncePerRun)
     EXPECT_EQ(standin::count("ENV_translate_variable"), reads);
 }
 
+TEST_F(ProbeInspectTest, AGivenVectorWithoutPointIsDrawnAtItsOwnOriginAndATypedOneIsWritten)
+{
+    const double origin[3] = {1, 2, 3};
+    const double along[3] = {1, 0, 0};
+    const auto held = static_cast<int>(DIRECTION_create(origin, along));
+    open_probe(SurfacePointPage, {{"directionType", 7}, {"vector", held}});
+    auto* builder = page_builder<Velkor::CamBuilder::ProbeInspectSurfacePointMoveBuilder>();
+    EXPECT_TRUE(widget<Velkor::UICOMP_vector>("m_vector")->ask_visibility());
+    EXPECT_FALSE(widget<Velkor::UICOMP_direction>("m_direction")->ask_visibility());
+    EXPECT_EQ(ProbeInspectConeHeads(), (std::vector<std::string>{ProbeInspectConeHead(6, {1, 2, 3}, {1, 0, 0})}));
+    auto* vector = widget<Velkor::UICOMP_vector>("m_vector");
+    std::string problem;
+    ASSERT_TRUE(blocks::user_sets_vector(vector, "0 1 0", problem)) << problem;
+    m_session->deliver(vector);
+    EXPECT_EQ(journal_log::journal(SurfaceInterface + std::string(" 8")),
+              (std::vector<std::string>{
+                  journal_log::call(SurfaceInterface, 8, builder, std::to_string(vector->ask_direction_tag()))}));
+    EXPECT_EQ(builder->GetVector(), vector->ask_direction_tag());
+    EXPECT_EQ(ProbeInspectConeHeads().back(), ProbeInspectConeHead(6, {1, 2, 3}, {0, 1, 0}));
+}
+
 TEST_F(ProbeInspectTest, ReversingTheArrowReversesTheBuildersVector)
 {
     open_probe(SurfacePointPage);
