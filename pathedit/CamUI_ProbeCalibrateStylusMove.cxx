@@ -105,10 +105,7 @@ void ProbeCalibrateStylusMove::SetComponentVisibility()
         return;
     const ProbeMovePage::CylinderOrPoint widgets{m_cylinder, m_cylVector, m_point,           m_arcVector,
                                                  m_diameter, m_depthType, m_calibrationDepth};
-    const ProbeMovePage::CylinderOrPointValues values{builder->GetGeometryType(), builder->GetPoint(),
-                                                      builder->GetArcVector(), builder->GetCylinder(),
-                                                      builder->GetDepthType()};
-    ProbeMovePage::ShowCylinderOrPoint(widgets, values,
+    ProbeMovePage::ShowCylinderOrPoint(widgets, ProbeMovePage::HeldCylinderOrPoint(builder),
                                        [this](Velkor::OM::tag_t face, double point[3], double direction[3]) {
                                            return GetCylinderOrientation(face, point, direction);
                                        });

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "artisan/ProbeMoveBuilders.hxx"
 #include "blocks/EntityQueries.hxx"
 #include "blocks/Selection.hxx"
 #include "blocks/SelectionTail.hxx"
@@ -103,6 +104,12 @@ Velkor::OM::UpdateResult WriteChangedFace(Velkor::UICOMP_selection* selection, c
             selection->insert(held);
     }
     return Velkor::OM::UpdateHandled;
+}
+
+CylinderOrPointValues HeldCylinderOrPoint(Velkor::CamBuilder::ProbeCylinderMoveBuilder* builder)
+{
+    return {builder->GetGeometryType(), builder->GetPoint(), builder->GetArcVector(), builder->GetCylinder(),
+            builder->GetDepthType()};
 }
 
 void ShowCylinderOrPoint(const CylinderOrPoint& widgets, const CylinderOrPointValues& values,

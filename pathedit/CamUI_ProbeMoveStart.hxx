@@ -12,6 +12,9 @@
 #include <functional>
 
 namespace Velkor {
+namespace CamBuilder {
+class ProbeCylinderMoveBuilder;
+}
 class JAX_BASE_BUILDER;
 class UICOMP_double;
 class UICOMP_enum;
@@ -97,6 +100,8 @@ struct CylinderOrPointValues {
     Velkor::OM::tag_t cylinder = 0;
     int depthType = MidpointDepth;
 };
+// What a probing move on a cylinder or a point holds of them.
+CylinderOrPointValues HeldCylinderOrPoint(Velkor::CamBuilder::ProbeCylinderMoveBuilder* builder);
 using CylinderOrientationFn = std::function<int(Velkor::OM::tag_t face, double point[3], double direction[3])>;
 
 // Shows the widgets of the builder's method: for a point, the point, its

@@ -25,6 +25,7 @@ namespace {
 namespace R = OM::registry;
 
 constexpr const char* ProbeMoveClass = "Velkor::CamBuilder::ProbeMoveBuilder";
+constexpr const char* ProbeCylinderClass = "Velkor::CamBuilder::ProbeCylinderMoveBuilder";
 constexpr const char* ProbeLengthClass = "Velkor::CamBuilder::ProbeCalibrateLengthMoveBuilder";
 constexpr const char* ProbeStylusClass = "Velkor::CamBuilder::ProbeCalibrateStylusMoveBuilder";
 constexpr const char* ProbeSphereClass = "Velkor::CamBuilder::ProbeCalibrateSphereMoveBuilder";
@@ -40,14 +41,16 @@ const std::vector<int> ProbeMoveItemCodes = {4293, 4294, 4296, 4297, 4298, 4299,
 const char* const ProbeBorebossAngles[] = {"angle1", "angle2", "angle3"};
 
 const int probeMoveClass = R::add_host_class_of<ProbeMoveBuilder>(ProbeMoveClass, "Velkor::CamBuilder::MoveBuilder");
+const int probeCylinderClass = R::add_host_class_of<ProbeCylinderMoveBuilder>(ProbeCylinderClass, ProbeMoveClass);
 const int probeLengthClass = R::add_host_class_of<ProbeCalibrateLengthMoveBuilder>(ProbeLengthClass, ProbeMoveClass);
-const int probeStylusClass = R::add_host_class_of<ProbeCalibrateStylusMoveBuilder>(ProbeStylusClass, ProbeMoveClass);
+const int probeStylusClass =
+    R::add_host_class_of<ProbeCalibrateStylusMoveBuilder>(ProbeStylusClass, ProbeCylinderClass);
 const int probeSphereClass = R::add_host_class_of<ProbeCalibrateSphereMoveBuilder>(ProbeSphereClass, ProbeMoveClass);
 const int probePointClass = R::add_host_class_of<ProbeInspectPointMoveBuilder>(ProbePointClass, ProbeMoveClass);
 const int probeSurfacePointClass =
     R::add_host_class_of<ProbeInspectSurfacePointMoveBuilder>(ProbeSurfacePointClass, ProbeMoveClass);
 const int probeBorebossClass =
-    R::add_host_class_of<ProbeInspectBorebossMoveBuilder>(ProbeBorebossClass, ProbeMoveClass);
+    R::add_host_class_of<ProbeInspectBorebossMoveBuilder>(ProbeBorebossClass, ProbeCylinderClass);
 const int probeClearanceClass = R::add_host_class_of<ProbeClearanceMoveBuilder>(ProbeClearanceClass, ProbeMoveClass);
 
 template <class T>
@@ -165,6 +168,8 @@ void ProbeMoveStartValue(MoveBuilder* builder, const std::string& property,
         builder->SetProperty(property, value);
 }
 
+// Each class of the chain sets its defaults and applies the start values
+// again, so that the most derived one leaves every start value in place.
 void ProbeMoveDefaults(MoveBuilder* builder, std::initializer_list<const char*> tags,
                        std::initializer_list<const char*> integers, std::initializer_list<const char*> reals)
 {
@@ -205,43 +210,50 @@ int ProbeCalibrateLengthMoveBuilder::GetToolOffset()
     return ProbeMoveInt("ProbeCalibrateLengthMoveBuilder::GetToolOffset", this, "toolOffset");
 }
 
+// ---- on a cylinder or a point ---------------------------------------------------------
+
+ProbeCylinderMoveBuilder::ProbeCylinderMoveBuilder(int memoryType, void* owner) : ProbeMoveBuilder(memoryType, owner)
+{
+    ProbeMoveDefaults(this, {"cylinder", "point", "arcVector"}, {"geometryType", "depthType"}, {"diameter"});
+}
+
+int ProbeCylinderMoveBuilder::GetGeometryType()
+{
+    return ProbeMoveInt("ProbeCylinderMoveBuilder::GetGeometryType", this, "geometryType");
+}
+OM::tag_t ProbeCylinderMoveBuilder::GetCylinder()
+{
+    return ProbeMoveTag("ProbeCylinderMoveBuilder::GetCylinder", this, "cylinder");
+}
+OM::tag_t ProbeCylinderMoveBuilder::GetPoint()
+{
+    return ProbeMoveTag("ProbeCylinderMoveBuilder::GetPoint", this, "point");
+}
+OM::tag_t ProbeCylinderMoveBuilder::GetArcVector()
+{
+    return ProbeMoveTag("ProbeCylinderMoveBuilder::GetArcVector", this, "arcVector");
+}
+double ProbeCylinderMoveBuilder::GetDiameter()
+{
+    return ProbeMoveDouble("ProbeCylinderMoveBuilder::GetDiameter", this, "diameter");
+}
+int ProbeCylinderMoveBuilder::GetDepthType()
+{
+    return ProbeMoveInt("ProbeCylinderMoveBuilder::GetDepthType", this, "depthType");
+}
+
 // ---- calibrating the stylus -----------------------------------------------------------
 
 ProbeCalibrateStylusMoveBuilder::ProbeCalibrateStylusMoveBuilder(int memoryType, void* owner)
-    : ProbeMoveBuilder(memoryType, owner)
+    : ProbeCylinderMoveBuilder(memoryType, owner)
 {
-    ProbeMoveDefaults(this, {"cylinder", "point", "arcVector"},
-                      {"geometryType", "calibrationType", "depthType", "workOffset"}, {"diameter", "calibrationDepth"});
     SetProperty("outputWorkOffset", false);
+    ProbeMoveDefaults(this, {}, {"calibrationType", "workOffset"}, {"calibrationDepth"});
 }
 
-int ProbeCalibrateStylusMoveBuilder::GetGeometryType()
-{
-    return ProbeMoveInt("ProbeCalibrateStylusMoveBuilder::GetGeometryType", this, "geometryType");
-}
-OM::tag_t ProbeCalibrateStylusMoveBuilder::GetCylinder()
-{
-    return ProbeMoveTag("ProbeCalibrateStylusMoveBuilder::GetCylinder", this, "cylinder");
-}
-OM::tag_t ProbeCalibrateStylusMoveBuilder::GetPoint()
-{
-    return ProbeMoveTag("ProbeCalibrateStylusMoveBuilder::GetPoint", this, "point");
-}
-OM::tag_t ProbeCalibrateStylusMoveBuilder::GetArcVector()
-{
-    return ProbeMoveTag("ProbeCalibrateStylusMoveBuilder::GetArcVector", this, "arcVector");
-}
-double ProbeCalibrateStylusMoveBuilder::GetDiameter()
-{
-    return ProbeMoveDouble("ProbeCalibrateStylusMoveBuilder::GetDiameter", this, "diameter");
-}
 int ProbeCalibrateStylusMoveBuilder::GetCalibrationType()
 {
     return ProbeMoveInt("ProbeCalibrateStylusMoveBuilder::GetCalibrationType", this, "calibrationType");
-}
-int ProbeCalibrateStylusMoveBuilder::GetDepthType()
-{
-    return ProbeMoveInt("ProbeCalibrateStylusMoveBuilder::GetDepthType", this, "depthType");
 }
 double ProbeCalibrateStylusMoveBuilder::GetCalibrationDepth()
 {
@@ -360,39 +372,15 @@ bool ProbeInspectSurfacePointMoveBuilder::AskFaceNormal(OM::tag_t point, double 
 // ---- inspecting a bore or boss --------------------------------------------------------
 
 ProbeInspectBorebossMoveBuilder::ProbeInspectBorebossMoveBuilder(int memoryType, void* owner)
-    : ProbeMoveBuilder(memoryType, owner)
+    : ProbeCylinderMoveBuilder(memoryType, owner)
 {
-    ProbeMoveDefaults(this, {"cylinder", "point", "arcVector"}, {"geometryType", "cycleType", "depthType", "angleType"},
-                      {"diameter", "measurementDepth", "angle1", "angle2", "angle3", "bossDimension"});
+    ProbeMoveDefaults(this, {}, {"cycleType", "angleType"},
+                      {"measurementDepth", "angle1", "angle2", "angle3", "bossDimension"});
 }
 
-int ProbeInspectBorebossMoveBuilder::GetGeometryType()
-{
-    return ProbeMoveInt("ProbeInspectBorebossMoveBuilder::GetGeometryType", this, "geometryType");
-}
-OM::tag_t ProbeInspectBorebossMoveBuilder::GetCylinder()
-{
-    return ProbeMoveTag("ProbeInspectBorebossMoveBuilder::GetCylinder", this, "cylinder");
-}
-OM::tag_t ProbeInspectBorebossMoveBuilder::GetPoint()
-{
-    return ProbeMoveTag("ProbeInspectBorebossMoveBuilder::GetPoint", this, "point");
-}
-OM::tag_t ProbeInspectBorebossMoveBuilder::GetArcVector()
-{
-    return ProbeMoveTag("ProbeInspectBorebossMoveBuilder::GetArcVector", this, "arcVector");
-}
-double ProbeInspectBorebossMoveBuilder::GetDiameter()
-{
-    return ProbeMoveDouble("ProbeInspectBorebossMoveBuilder::GetDiameter", this, "diameter");
-}
 int ProbeInspectBorebossMoveBuilder::GetCycleType()
 {
     return ProbeMoveInt("ProbeInspectBorebossMoveBuilder::GetCycleType", this, "cycleType");
-}
-int ProbeInspectBorebossMoveBuilder::GetDepthType()
-{
-    return ProbeMoveInt("ProbeInspectBorebossMoveBuilder::GetDepthType", this, "depthType");
 }
 double ProbeInspectBorebossMoveBuilder::GetMeasurementDepth()
 {

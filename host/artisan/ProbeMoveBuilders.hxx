@@ -49,20 +49,31 @@ protected:
     friend struct OM::detail::RegistryAccess;
 };
 
-// Properties: "geometryType" (0 cylinder, 1 point), "cylinder" (face tag,
-// through the journal), "point" (point tag), "arcVector" (direction tag),
-// "diameter", "calibrationType" (0 offsets, 1 ball radius, 2 vector ball
-// radius), "depthType" (0 midpoint, 1 specify), "calibrationDepth",
-// "outputWorkOffset", "workOffset" (through the journal).
-class ProbeCalibrateStylusMoveBuilder : public ProbeMoveBuilder {
+// A probing move on a cylinder face or about a point along a vector with a
+// diameter, at the middle or a given depth. Properties: "geometryType" (0
+// cylinder, 1 point), "cylinder" (face tag, through the journal), "point"
+// (point tag), "arcVector" (direction tag), "diameter", "depthType" (0
+// midpoint, 1 specify; through the journal).
+class ProbeCylinderMoveBuilder : public ProbeMoveBuilder {
 public:
     int GetGeometryType();
     OM::tag_t GetCylinder();
     OM::tag_t GetPoint();
     OM::tag_t GetArcVector();
     double GetDiameter();
-    int GetCalibrationType();
     int GetDepthType();
+
+protected:
+    ProbeCylinderMoveBuilder(int memoryType, void* owner);
+    friend struct OM::detail::RegistryAccess;
+};
+
+// Properties besides the cylinder's: "calibrationType" (0 offsets, 1 ball
+// radius, 2 vector ball radius), "calibrationDepth", "outputWorkOffset",
+// "workOffset" (through the journal).
+class ProbeCalibrateStylusMoveBuilder : public ProbeCylinderMoveBuilder {
+public:
+    int GetCalibrationType();
     double GetCalibrationDepth();
     bool GetOutputWorkOffset();
     int GetWorkOffset();
@@ -125,20 +136,12 @@ protected:
     friend struct OM::detail::RegistryAccess;
 };
 
-// Properties: "geometryType" (0 cylinder, 1 point), "cylinder" (face tag,
-// through the journal), "point" (point tag), "arcVector" (direction tag),
-// "diameter", "cycleType" (0 internal, 1 external), "depthType" (0
-// midpoint, 1 specify), "measurementDepth", "angleType" (0 automatic, 1
+// Properties besides the cylinder's: "cycleType" (0 internal, 1 external;
+// through the journal), "measurementDepth", "angleType" (0 automatic, 1
 // specify), "angle1" to "angle3", "bossDimension".
-class ProbeInspectBorebossMoveBuilder : public ProbeMoveBuilder {
+class ProbeInspectBorebossMoveBuilder : public ProbeCylinderMoveBuilder {
 public:
-    int GetGeometryType();
-    OM::tag_t GetCylinder();
-    OM::tag_t GetPoint();
-    OM::tag_t GetArcVector();
-    double GetDiameter();
     int GetCycleType();
-    int GetDepthType();
     double GetMeasurementDepth();
     int GetAngleType();
     // 1 to 3; 0 outside.

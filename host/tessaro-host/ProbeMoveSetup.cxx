@@ -1,7 +1,7 @@
 // The probing move pages in tessaro-host: the work part's faces (cylinders
 // of a boss or a bore, spheres, planes, faces of any other form), what a new
-// probing move builder holds, and the script action that picks a face into
-// a page's face selection, through the page's own filter.
+// probing move builder holds, and the script action with which a page
+// refuses a face the user picks.
 #include <algorithm>
 #include <map>
 #include <string>
@@ -216,24 +216,24 @@ const HostSetupSteps probeMoveSetupSteps = {
      }},
 };
 
-// pick-face "TITLE" NAME [refused]: the user picks the face NAME in the face
-// selection titled TITLE; with `refused` the page must refuse it.
-std::string read_pick_face(const std::string& rest, Action& action)
+// pick-face-refused "TITLE" NAME: the user picks the face NAME in the face
+// selection titled TITLE, and the page must refuse it (pick-face picks a
+// face the page must take).
+std::string read_pick_face_refused(const std::string& rest, Action& action)
 {
     std::string title;
     std::string after;
     if (!quoted_word(rest, title, after))
-        return "pick-face needs a quoted selection title";
+        return "pick-face-refused needs a quoted selection title";
     const std::vector<std::string> words = words_of(after);
-    if (words.empty() || words.size() > 2 || (words.size() == 2 && words[1] != "refused"))
-        return "pick-face needs a selection title, a face name and, for a face the page must refuse, refused";
+    if (words.size() != 1)
+        return "pick-face-refused needs a selection title and one face name";
     action.target = title;
     action.text = words[0];
-    action.field = words.size() == 2 ? words[1] : "";
     return {};
 }
 
-std::string play_pick_face(frameset::Session& session, const Action& action)
+std::string play_pick_face_refused(frameset::Session& session, const Action& action)
 {
     std::string why;
     const frameset::Node* found = reachable_match(
@@ -249,17 +249,14 @@ std::string play_pick_face(frameset::Session& session, const Action& action)
     const Velkor::OM::tag_t face = vellum::entity_named(action.text);
     if (!face)
         return "no face " + frameset::quoted(action.text);
-    auto* selection = static_cast<Velkor::UICOMP_selection*>(found->component);
-    const bool taken = selection->user_pick_object(face);
-    const bool refusal = action.field == "refused";
-    if (taken == refusal)
-        return frameset::quoted(action.target) + (taken ? " took " : " refused ") + frameset::quoted(action.text);
+    if (static_cast<Velkor::UICOMP_selection*>(found->component)->user_pick_object(face))
+        return frameset::quoted(action.target) + " took " + frameset::quoted(action.text);
     session.idle();
     return {};
 }
 
 const ScriptActions probeMoveScriptActions = {
-    {"pick-face", read_pick_face, play_pick_face},
+    {"pick-face-refused", read_pick_face_refused, play_pick_face_refused},
 };
 
 } // namespace

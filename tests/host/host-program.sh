@@ -3667,11 +3667,16 @@ probe-calibrate)
     run 2 open Velkor::CamUI::ProbeCalibrateStylusMove --items "$examples/probe-calibrate.items" --host "$work/host" \
         --script "$examples/probe-calibrate.script"
     stderr_mentions 'not a probing move property'
-    # A face the page refuses, picked as if it took it, fails the step.
-    printf 'pick-face "Calibration Cylinder" boss\n' >"$work/script"
+    # A face the page refuses, picked as if it took it, fails the step; so
+    # does a face it takes, picked as if it refused it.
+    printf 'pick-face "Select Face" boss\n' >"$work/script"
     run 1 open Velkor::CamUI::ProbeCalibrateStylusMove --items "$examples/probe-calibrate.items" \
         --host "$examples/probe-calibrate.host" --script "$work/script"
-    stderr_mentions 'refused "boss"'
+    stderr_mentions 'refuses "boss"'
+    printf 'pick-face-refused "Calibration Cylinder" bore\n' >"$work/script"
+    run 1 open Velkor::CamUI::ProbeCalibrateStylusMove --items "$examples/probe-calibrate.items" \
+        --host "$examples/probe-calibrate.host" --script "$work/script"
+    stderr_mentions 'took "bore"'
     ;;
 rotary-point-pages)
     # The rotary point page on its stand-in builder: a picked point takes
@@ -3754,10 +3759,14 @@ probe-inspect)
     has_pattern '^JAM:CAM.ProbeInspectBorebossMoveBuilder 10\([0-9]+, 1\) -> 0$'
     has_pattern '^UICOMP::on_apply\(Velkor::CamUI::ProbeInspectBorebossMove#[0-9]+\)$'
     { cat "$examples/probe-bore.host"; printf 'shaped-face FLOOR plane 0 0 0 0 0 1\n'; } >"$work/host"
-    printf 'pick-face "Probing Cylinder" FLOOR refused\nok\n' >"$work/script"
+    printf 'pick-face-refused "Probing Cylinder" FLOOR\nok\n' >"$work/script"
     run 0 open Velkor::CamUI::ProbeInspectBorebossMove --log --items "$examples/probe-bore.items" \
         --host "$work/host" --script "$work/script"
     grep -q '^JAM:CAM.ProbeInspectBorebossMoveBuilder' "$work/out" && fail "a plane was taken as a cylinder"
+    printf 'pick-face "Probing Cylinder" NOPE\nok\n' >"$work/script"
+    run 1 open Velkor::CamUI::ProbeInspectBorebossMove --items "$examples/probe-bore.items" \
+        --host "$examples/probe-bore.host" --script "$work/script"
+    stderr_mentions 'no face "NOPE"'
     # The clearance page shows the clearance panel.
     printf 'ok\n' >"$work/script"
     run 0 open Velkor::CamUI::ProbeClearanceMove --log --items "$examples/probe-inspect.items" \

@@ -411,6 +411,21 @@ TEST_F(ProbeCalibrateTest, ThePagesAnswerTheirGroupsAndTheNonProbingPanel)
     }
 }
 
+TEST_F(ProbeCalibrateTest, TheProtectedMovesPanelWritesTheProbingBuildersOwnParameters)
+{
+    for (const char* className : {LengthPage, StylusPage, SpherePage}) {
+        SCOPED_TRACE(className);
+        m_session.reset();
+        open_probe(className);
+        auto* builder = page_builder<Velkor::CamBuilder::ProbeMoveBuilder>();
+        auto* panel = widget<Velkor::CamUI::ProbeNonProbingItems>("m_probeNonProbingItems");
+        auto* standoff = attribute_member<Velkor::UICOMP_double*>(panel, "m_standoffDistance");
+        ASSERT_NE(standoff, nullptr);
+        user_sets(standoff, 2.5);
+        EXPECT_EQ(builder->GetProbeProtectedParametersBuilder()->GetStandoffDistance(), 2.5);
+    }
+}
+
 TEST_F(ProbeCalibrateTest, TheLengthPageBindsItsPointAndAdjust)
 {
     Velkor::UICOMP* page = open_probe(LengthPage, {{"toolOffset", 4}});
