@@ -61,3 +61,12 @@ bool DIRECTION_ask_data(Velkor::OM::tag_t direction, double origin[3], double ve
     }
     return true;
 }
+
+bool DIRECTION_set_vector(Velkor::OM::tag_t direction, const double vector[3])
+{
+    auto found = directionStore().directions.find(direction);
+    if (found == directionStore().directions.end())
+        return false;
+    found->second.vector = triple_of(vector);
+    return true;
+}

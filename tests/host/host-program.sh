@@ -3631,6 +3631,53 @@ move-to-point)
     grep -q '^JAM:CAM.MoveBuilder [0-9]' "$work/out" && fail "a page without builder wrote to one"
     grep -q '^MoveToPointBuilder::' "$work/out" && fail "a page without builder asked one"
     ;;
+probe-calibrate)
+    # The stylus calibration page on its stand-in builder: it refuses a boss
+    # (a solid cylinder face), takes a bore and draws its axis against the
+    # tool axis; a typed zero offset switches its output toggle on; OK.
+    examples=$(dirname "$0")/../../examples
+    run 0 classes
+    for page in ProbeCalibrateLengthMove ProbeCalibrateStylusMove ProbeCalibrateSphereMove; do
+        has_pattern "^Velkor::CamUI::${page}${tab}Velkor::CamUI::CustomizedMove${tab}Velkor::CamUI::${page}${tab}"
+    done
+    run 0 open Velkor::CamUI::ProbeCalibrateStylusMove --log --items "$examples/probe-calibrate.items" \
+        --host "$examples/probe-calibrate.host" --script "$examples/probe-calibrate.script"
+    has_pattern '^JAM:CAM.MoveCollection 15\([0-9]+, 0, out\) -> 0$'
+    has_pattern '^CONSTRAINT_is_face_solid\([0-9]+\) -> true$'
+    has_pattern '^CONSTRAINT_is_face_solid\([0-9]+\) -> false$'
+    [ "$(grep -c '^JAM:CAM.ProbeCalibrateStylusMoveBuilder 4(' "$work/out")" = 1 ] ||
+        fail "the boss or no face reached the builder"
+    has_pattern '^CAM_geom_ask_cylinder_end_point_along_vector\([0-9]+, 0, 0, 1\) -> 40, 0, 10, 0, 0, 1$'
+    has_pattern '^UICOMP_vector::set_direction\(Velkor::UICOMP_vector#[0-9]+, 0, 0, -1\)$'
+    has_pattern '^JAM:CAM.ProbeCalibrateStylusMoveBuilder 20\([0-9]+, 54\) -> 0$'
+    has_line '  Velkor::UICOMP_toggle "" = on'
+    has_line '  Velkor::UICOMP_integer "Zero Offset" = 54'
+    has_pattern '^UICOMP::on_apply\(Velkor::CamUI::ProbeCalibrateStylusMove#[0-9]+\)$'
+    # A refused builder: the page has no face selection to pick in.
+    { cat "$examples/probe-calibrate.host"; printf 'answer "move collection" 1\n'; } >"$work/host"
+    run 1 open Velkor::CamUI::ProbeCalibrateStylusMove --log --items "$examples/probe-calibrate.items" \
+        --host "$work/host" --script "$examples/probe-calibrate.script"
+    grep -qF '"Calibration Settings"' "$work/out" && fail "a page without builder shows its widgets"
+    # Wrong scenario lines are refused with the line's reason.
+    printf 'move-root\nshaped-face boss cylinder solid 0 0 0 0 0 0 5 10\n' >"$work/host"
+    run 2 open Velkor::CamUI::ProbeCalibrateStylusMove --items "$examples/probe-calibrate.items" --host "$work/host" \
+        --script "$examples/probe-calibrate.script"
+    stderr_mentions 'a zero vector has no direction'
+    printf 'move-root\nprobe-value colour 3\n' >"$work/host"
+    run 2 open Velkor::CamUI::ProbeCalibrateStylusMove --items "$examples/probe-calibrate.items" --host "$work/host" \
+        --script "$examples/probe-calibrate.script"
+    stderr_mentions 'not a probing move property'
+    # A face the page refuses, picked as if it took it, fails the step; so
+    # does a face it takes, picked as if it refused it.
+    printf 'pick-face "Select Face" boss\n' >"$work/script"
+    run 1 open Velkor::CamUI::ProbeCalibrateStylusMove --items "$examples/probe-calibrate.items" \
+        --host "$examples/probe-calibrate.host" --script "$work/script"
+    stderr_mentions 'refuses "boss"'
+    printf 'pick-face-refused "Calibration Cylinder" bore\n' >"$work/script"
+    run 1 open Velkor::CamUI::ProbeCalibrateStylusMove --items "$examples/probe-calibrate.items" \
+        --host "$examples/probe-calibrate.host" --script "$work/script"
+    stderr_mentions 'took "bore"'
+    ;;
 rotary-point-pages)
     # The rotary point page on its stand-in builder: a picked point takes
     # the first of three solutions; "Alternate Solution" pressed three times
@@ -3681,6 +3728,51 @@ rotary-point-pages)
     has_line '  Velkor::UICOMP_enum "Lock Axis" = "Z-axis" (2)'
     has_line '  Velkor::UICOMP_double "Lock Position" = 12.5'
     has_line '  Velkor::UICOMP_enum "Lock Plane" = "Y-Z Plane" (1)'
+    ;;
+probe-inspect)
+    # The probe inspection pages opened by class name on their own probing
+    # builders: a surface point off every face is probed along a vector.
+    examples=$(dirname "$0")/../../examples
+    run 0 classes
+    for page in ProbeInspectPointMove ProbeInspectSurfacePointMove ProbeInspectBorebossMove ProbeClearanceMove; do
+        has_pattern "^Velkor::CamUI::$page${tab}Velkor::CamUI::CustomizedMove${tab}Velkor::CamUI::$page${tab}0x1200${tab}"
+    done
+    run 0 open Velkor::CamUI::ProbeInspectSurfacePointMove --log --items "$examples/probe-inspect.items" \
+        --host "$examples/probe-inspect.host" --script "$examples/probe-inspect.script"
+    has_line '  Velkor::UICOMP_point "Point" = 5 5 5 [label "##42Point"]'
+    has_line '  Velkor::UICOMP_enum "Probing Direction" = "Specify Vector" (1) [hidden]'
+    has_pattern '^JAM:CAM.MoveCollection 18\([0-9]+, 0, out\) -> 0$'
+    has_pattern '^JAM:CAM.ProbeInspectSurfacePointMoveBuilder 2\([0-9]+, 7\) -> 0$'
+    has_pattern '^UICOMP::on_apply\(Velkor::CamUI::ProbeInspectSurfacePointMove#[0-9]+\)$'
+    # A refused builder: the page has none of its own widgets.
+    { cat "$examples/probe-inspect.host"; printf 'answer "move collection" 1\n'; } >"$work/host"
+    run 1 open Velkor::CamUI::ProbeInspectSurfacePointMove --log --items "$examples/probe-inspect.items" \
+        --host "$work/host" --script "$examples/probe-inspect.script"
+    grep -q '^JAM:CAM.ProbeInspectSurfacePointMoveBuilder' "$work/out" && fail "a page without builder wrote one"
+    # The bore/boss page takes a boss face: the cycle is External; a plane
+    # cannot be picked.
+    run 0 open Velkor::CamUI::ProbeInspectBorebossMove --log --items "$examples/probe-bore.items" \
+        --host "$examples/probe-bore.host" --script "$examples/probe-bore.script"
+    has_line '  Velkor::UICOMP_enum "Cycle" = "External" (1)'
+    has_pattern '^JAM:CAM.MoveCollection 19\([0-9]+, 0, out\) -> 0$'
+    has_pattern '^JAM:CAM.ProbeInspectBorebossMoveBuilder 4\([0-9]+, [1-9][0-9]*\) -> 0$'
+    has_pattern '^JAM:CAM.ProbeInspectBorebossMoveBuilder 10\([0-9]+, 1\) -> 0$'
+    has_pattern '^UICOMP::on_apply\(Velkor::CamUI::ProbeInspectBorebossMove#[0-9]+\)$'
+    { cat "$examples/probe-bore.host"; printf 'shaped-face FLOOR plane 0 0 0 0 0 1\n'; } >"$work/host"
+    printf 'pick-face-refused "Probing Cylinder" FLOOR\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::ProbeInspectBorebossMove --log --items "$examples/probe-bore.items" \
+        --host "$work/host" --script "$work/script"
+    grep -q '^JAM:CAM.ProbeInspectBorebossMoveBuilder' "$work/out" && fail "a plane was taken as a cylinder"
+    printf 'pick-face "Probing Cylinder" NOPE\nok\n' >"$work/script"
+    run 1 open Velkor::CamUI::ProbeInspectBorebossMove --items "$examples/probe-bore.items" \
+        --host "$examples/probe-bore.host" --script "$work/script"
+    stderr_mentions 'no face "NOPE"'
+    # The clearance page shows the clearance panel.
+    printf 'ok\n' >"$work/script"
+    run 0 open Velkor::CamUI::ProbeClearanceMove --log --items "$examples/probe-inspect.items" \
+        --host "$examples/probe-inspect.host" --script "$work/script"
+    shows 'Velkor::CamUI::NcmClearance "Clearance" [label "##07Clearance"]'
+    has_pattern '^JAM:CAM.MoveCollection 20\([0-9]+, 0, out\) -> 0$'
     ;;
 follow-pages)
     # The follow curve and follow part pages on their stand-in builders.
