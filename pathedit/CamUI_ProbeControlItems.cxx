@@ -55,18 +55,9 @@ void ProbeControlItems::InitCreate(ProbeControlBuilder* builder)
         adjustment->set_value(builder->GetAdjustment());
         set_m_adjustment(ProbeControlBound(adjustment, builder, "adjustment"));
         m_adjustment->set_visibility(false);
-        Velkor::UICOMP* members[] = {m_print,
-                                     m_outputWorkOffset,
-                                     m_workOffset,
-                                     m_outputToolOffset,
-                                     m_toolOffset,
-                                     m_outputOvertravel,
-                                     m_overtravel,
-                                     m_outputPercentFeedback,
-                                     m_percentFeedback,
-                                     m_outputExperience,
-                                     m_experience,
-                                     m_adjustment};
+        Velkor::UICOMP* members[] = {m_print,           m_outputWorkOffset, m_workOffset, m_outputToolOffset,
+                                     m_toolOffset,      m_outputOvertravel, m_overtravel, m_outputPercentFeedback,
+                                     m_percentFeedback, m_outputExperience, m_experience, m_adjustment};
         set_m_controlItems(Velkor::UICOMP_groupFactory::Create("Probe Control", 12, members));
         SetSideBySideAttachments(m_workOffset, m_outputWorkOffset, m_print);
         SetSideBySideAttachments(m_toolOffset, m_outputToolOffset, m_workOffset);

@@ -72,11 +72,10 @@ void ProbeNonProbingItems::SetClearanceDistanceVisibility(bool visible)
 // The bindings carry every value.
 Velkor::OM::UpdateResult ProbeNonProbingItems::update()
 {
-    for (Velkor::UICOMP* widget : {static_cast<Velkor::UICOMP*>(m_standoffDistance),
-                                   static_cast<Velkor::UICOMP*>(m_clearanceDistance),
-                                   static_cast<Velkor::UICOMP*>(m_approachFlag),
-                                   static_cast<Velkor::UICOMP*>(m_returnFlag),
-                                   static_cast<Velkor::UICOMP*>(m_collisionFlag)})
+    for (Velkor::UICOMP* widget :
+         {static_cast<Velkor::UICOMP*>(m_standoffDistance), static_cast<Velkor::UICOMP*>(m_clearanceDistance),
+          static_cast<Velkor::UICOMP*>(m_approachFlag), static_cast<Velkor::UICOMP*>(m_returnFlag),
+          static_cast<Velkor::UICOMP*>(m_collisionFlag)})
         if (ReportsAnyEvent(widget))
             return Velkor::OM::UpdateHandled;
     return Velkor::OM::UpdateNotHandled;

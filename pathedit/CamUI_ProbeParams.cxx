@@ -77,8 +77,7 @@ void ProbeParams::ask_dialog_items(MT_item_s* items)
 {
     if (!m_builder)
         return;
-    Velkor::UICOMP* panels[] = {m_probeStockItems, m_probeNonProbingItems, m_probeToleranceItems,
-                                m_probeControlItems};
+    Velkor::UICOMP* panels[] = {m_probeStockItems, m_probeNonProbingItems, m_probeToleranceItems, m_probeControlItems};
     FillChildItems(items, panels, ProbeParamsPanelCount);
 }
 

@@ -29,19 +29,17 @@ void ProbeToleranceItems::InitCreate(ProbeToleranceBuilder* builder)
     if (builder) {
         set_m_outputTolerance(ProbeToleranceToggle(builder, "outputTolerance", builder->GetOutputTolerance()));
         set_m_tolerance(Velkor::UICOMP_doubleFactory::Create("Nominal", builder->GetTolerance(), 0));
-        set_m_outputCylTolerance(
-            ProbeToleranceToggle(builder, "outputCylTolerance", builder->GetOutputCylTolerance()));
+        set_m_outputCylTolerance(ProbeToleranceToggle(builder, "outputCylTolerance", builder->GetOutputCylTolerance()));
         set_m_cylTolerance(Velkor::UICOMP_doubleFactory::Create("##18Cylindrical", builder->GetCylTolerance(), 0));
         set_m_outputUpperTolerance(
             ProbeToleranceToggle(builder, "outputUpperTolerance", builder->GetOutputUpperTolerance()));
         set_m_upperTolerance(Velkor::UICOMP_doubleFactory::Create("##10Upper", builder->GetUpperTolerance(), 0));
         set_m_outputNullBandTolerance(
             ProbeToleranceToggle(builder, "outputNullBandTolerance", builder->GetOutputNullBandTolerance()));
-        set_m_nullBandTolerance(
-            Velkor::UICOMP_doubleFactory::Create("Null Band", builder->GetNullBandTolerance(), 0));
-        Velkor::UICOMP* members[] = {m_outputTolerance,      m_tolerance,      m_outputCylTolerance,
-                                     m_cylTolerance,         m_outputUpperTolerance, m_upperTolerance,
-                                     m_outputNullBandTolerance, m_nullBandTolerance};
+        set_m_nullBandTolerance(Velkor::UICOMP_doubleFactory::Create("Null Band", builder->GetNullBandTolerance(), 0));
+        Velkor::UICOMP* members[] = {
+            m_outputTolerance,      m_tolerance,      m_outputCylTolerance,      m_cylTolerance,
+            m_outputUpperTolerance, m_upperTolerance, m_outputNullBandTolerance, m_nullBandTolerance};
         set_m_toleranceItems(Velkor::UICOMP_groupFactory::Create("Tolerance", 8, members));
         SetSideBySideAttachments(m_tolerance, m_outputTolerance, nullptr);
         SetSideBySideAttachments(m_cylTolerance, m_outputCylTolerance, m_tolerance);

@@ -1,7 +1,6 @@
 #include "pathedit/CamUI_ToolTrackingPoint.hxx"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "artisan/ToolTrackingPointBuilder.hxx"
 #include "framework/CamUI_CamCiBaseComp.hxx"
 #include "framework/CamUI_CreationBodies.hxx"
+#include "framework/CamUI_OutputToggleValue.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
@@ -26,9 +26,6 @@ namespace {
 constexpr int TrackingPointPoolSizeClass = 8;
 // The tool's list of tracking points.
 constexpr int TrackingPointListParameter = 1060;
-// A typed value counts as changed beyond this.
-constexpr double TrackingPointTolerance = 1e-10;
-
 // The tool types that have tracking points here.
 bool TrackingPointToolType(int type) { return type == 3 || type == 4 || type == 5 || type == 9 || type == 11; }
 
@@ -36,8 +33,6 @@ Velkor::TRACKPOINT* TrackingPointOf(Velkor::OM::tag_t tag)
 {
     return dynamic_cast<Velkor::TRACKPOINT*>(OM_ask_object_of_tag(tag));
 }
-
-bool TrackingPointDiffers(double shown, double held) { return std::fabs(shown - held) > TrackingPointTolerance; }
 
 } // namespace
 
@@ -298,7 +293,7 @@ bool ToolTrackingPoint::WriteChangedValue()
         if (offset.value->ask_event()) {
             const double value = offset.value->ask_value();
             // A value typed for output is output: its toggle goes on first.
-            if (TrackingPointDiffers(value, (builder->*offset.held)()) && !offset.toggle->ask_value())
+            if (OutputValueDiffers(value, (builder->*offset.held)()) && !offset.toggle->ask_value())
                 writeToggle(offset.toggle, offset.recordToggle, offset.setToggle, true);
             if (record)
                 record->*offset.recordValue = value;
@@ -313,7 +308,7 @@ bool ToolTrackingPoint::WriteChangedValue()
     }
     if (m_adjustReg->ask_event()) {
         const int reg = m_adjustReg->ask_value();
-        if (reg != builder->GetAdjustRegister() && !m_adjustRegToggle->ask_value())
+        if (OutputValueDiffers(reg, builder->GetAdjustRegister()) && !m_adjustRegToggle->ask_value())
             writeToggle(m_adjustRegToggle, &ToolTrackingPointRecord::adjustToggle,
                         &Builder::SetAdjustRegisterToggleStatus, true);
         if (record)

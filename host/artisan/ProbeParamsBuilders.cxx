@@ -33,6 +33,14 @@ T* ProbePartRead(const char* call, const OM::Object* owner, T* part)
     return part;
 }
 
+// Every read of a probing value is a host call the log shows.
+template <class T>
+T ProbeValueRead(const char* call, const JAX_BASE_BUILDER* builder, T value)
+{
+    standin::record(call, standin::args(builder), standin::arg_text(value));
+    return value;
+}
+
 // A journalled setter of one value property of a probing sub-builder.
 template <class Builder, class V>
 void InstallProbeSetter(const char* interface, int number, int classId, const char* property)
@@ -72,7 +80,11 @@ ProbeStockParametersBuilder::ProbeStockParametersBuilder(int memoryType, void* o
     SetProperty("stockAllowance", 0.0);
 }
 
-double ProbeStockParametersBuilder::GetStockAllowance() const { return DoubleProperty(*this, "stockAllowance", 0.0); }
+double ProbeStockParametersBuilder::GetStockAllowance() const
+{
+    return ProbeValueRead("ProbeStockParametersBuilder::GetStockAllowance", this,
+                          DoubleProperty(*this, "stockAllowance", 0.0));
+}
 
 // ---- protected moves ----------------------------------------------------------------
 
@@ -88,50 +100,80 @@ ProbeProtectedParametersBuilder::ProbeProtectedParametersBuilder(int memoryType,
 
 double ProbeProtectedParametersBuilder::GetStandoffDistance() const
 {
-    return DoubleProperty(*this, "standoffDistance", 0.0);
+    return ProbeValueRead("ProbeProtectedParametersBuilder::GetStandoffDistance", this,
+                          DoubleProperty(*this, "standoffDistance", 0.0));
 }
 double ProbeProtectedParametersBuilder::GetClearanceDistance() const
 {
-    return DoubleProperty(*this, "clearanceDistance", 0.0);
+    return ProbeValueRead("ProbeProtectedParametersBuilder::GetClearanceDistance", this,
+                          DoubleProperty(*this, "clearanceDistance", 0.0));
 }
-int ProbeProtectedParametersBuilder::GetApproachFlag() const { return IntProperty(*this, "approachFlag", 0); }
-int ProbeProtectedParametersBuilder::GetReturnFlag() const { return IntProperty(*this, "returnFlag", 0); }
-int ProbeProtectedParametersBuilder::GetCollisionFlag() const { return IntProperty(*this, "collisionFlag", 0); }
+int ProbeProtectedParametersBuilder::GetApproachFlag() const
+{
+    return ProbeValueRead("ProbeProtectedParametersBuilder::GetApproachFlag", this,
+                          IntProperty(*this, "approachFlag", 0));
+}
+int ProbeProtectedParametersBuilder::GetReturnFlag() const
+{
+    return ProbeValueRead("ProbeProtectedParametersBuilder::GetReturnFlag", this, IntProperty(*this, "returnFlag", 0));
+}
+int ProbeProtectedParametersBuilder::GetCollisionFlag() const
+{
+    return ProbeValueRead("ProbeProtectedParametersBuilder::GetCollisionFlag", this,
+                          IntProperty(*this, "collisionFlag", 0));
+}
 
 // ---- tolerance output ---------------------------------------------------------------
 
 ProbeToleranceParametersBuilder::ProbeToleranceParametersBuilder(int memoryType, void* owner)
     : JAX_BUILDER(memoryType, owner)
 {
-    for (const char* toggle : {"outputTolerance", "outputCylTolerance", "outputUpperTolerance",
-                               "outputNullBandTolerance"})
+    for (const char* toggle :
+         {"outputTolerance", "outputCylTolerance", "outputUpperTolerance", "outputNullBandTolerance"})
         SetProperty(toggle, false);
     for (const char* value : {"tolerance", "cylTolerance", "upperTolerance", "nullBandTolerance"})
         SetProperty(value, 0.0);
 }
 
-bool ProbeToleranceParametersBuilder::GetOutputTolerance() const { return FlagProperty(*this, "outputTolerance", false); }
-double ProbeToleranceParametersBuilder::GetTolerance() const { return DoubleProperty(*this, "tolerance", 0.0); }
+bool ProbeToleranceParametersBuilder::GetOutputTolerance() const
+{
+    return ProbeValueRead("ProbeToleranceParametersBuilder::GetOutputTolerance", this,
+                          FlagProperty(*this, "outputTolerance", false));
+}
+double ProbeToleranceParametersBuilder::GetTolerance() const
+{
+    return ProbeValueRead("ProbeToleranceParametersBuilder::GetTolerance", this,
+                          DoubleProperty(*this, "tolerance", 0.0));
+}
 bool ProbeToleranceParametersBuilder::GetOutputCylTolerance() const
 {
-    return FlagProperty(*this, "outputCylTolerance", false);
+    return ProbeValueRead("ProbeToleranceParametersBuilder::GetOutputCylTolerance", this,
+                          FlagProperty(*this, "outputCylTolerance", false));
 }
-double ProbeToleranceParametersBuilder::GetCylTolerance() const { return DoubleProperty(*this, "cylTolerance", 0.0); }
+double ProbeToleranceParametersBuilder::GetCylTolerance() const
+{
+    return ProbeValueRead("ProbeToleranceParametersBuilder::GetCylTolerance", this,
+                          DoubleProperty(*this, "cylTolerance", 0.0));
+}
 bool ProbeToleranceParametersBuilder::GetOutputUpperTolerance() const
 {
-    return FlagProperty(*this, "outputUpperTolerance", false);
+    return ProbeValueRead("ProbeToleranceParametersBuilder::GetOutputUpperTolerance", this,
+                          FlagProperty(*this, "outputUpperTolerance", false));
 }
 double ProbeToleranceParametersBuilder::GetUpperTolerance() const
 {
-    return DoubleProperty(*this, "upperTolerance", 0.0);
+    return ProbeValueRead("ProbeToleranceParametersBuilder::GetUpperTolerance", this,
+                          DoubleProperty(*this, "upperTolerance", 0.0));
 }
 bool ProbeToleranceParametersBuilder::GetOutputNullBandTolerance() const
 {
-    return FlagProperty(*this, "outputNullBandTolerance", false);
+    return ProbeValueRead("ProbeToleranceParametersBuilder::GetOutputNullBandTolerance", this,
+                          FlagProperty(*this, "outputNullBandTolerance", false));
 }
 double ProbeToleranceParametersBuilder::GetNullBandTolerance() const
 {
-    return DoubleProperty(*this, "nullBandTolerance", 0.0);
+    return ProbeValueRead("ProbeToleranceParametersBuilder::GetNullBandTolerance", this,
+                          DoubleProperty(*this, "nullBandTolerance", 0.0));
 }
 void ProbeToleranceParametersBuilder::SetTolerance(double value) { SetProperty("tolerance", value); }
 void ProbeToleranceParametersBuilder::SetCylTolerance(double value) { SetProperty("cylTolerance", value); }
@@ -154,24 +196,61 @@ ProbeControlParametersBuilder::ProbeControlParametersBuilder(int memoryType, voi
         SetProperty(value, 0.0);
 }
 
-int ProbeControlParametersBuilder::GetPrintIncrement() const { return IntProperty(*this, "print", 0); }
-int ProbeControlParametersBuilder::GetAdjustment() const { return IntProperty(*this, "adjustment", 0); }
-bool ProbeControlParametersBuilder::GetOutputWorkOffset() const { return FlagProperty(*this, "outputWorkOffset", false); }
-int ProbeControlParametersBuilder::GetWorkOffset() const { return IntProperty(*this, "workOffset", 0); }
-bool ProbeControlParametersBuilder::GetOutputToolOffset() const { return FlagProperty(*this, "outputToolOffset", false); }
-int ProbeControlParametersBuilder::GetToolOffset() const { return IntProperty(*this, "toolOffset", 0); }
-bool ProbeControlParametersBuilder::GetOutputOvertravel() const { return FlagProperty(*this, "outputOvertravel", false); }
-double ProbeControlParametersBuilder::GetOvertravel() const { return DoubleProperty(*this, "overtravel", 0.0); }
+int ProbeControlParametersBuilder::GetPrintIncrement() const
+{
+    return ProbeValueRead("ProbeControlParametersBuilder::GetPrintIncrement", this, IntProperty(*this, "print", 0));
+}
+int ProbeControlParametersBuilder::GetAdjustment() const
+{
+    return ProbeValueRead("ProbeControlParametersBuilder::GetAdjustment", this, IntProperty(*this, "adjustment", 0));
+}
+bool ProbeControlParametersBuilder::GetOutputWorkOffset() const
+{
+    return ProbeValueRead("ProbeControlParametersBuilder::GetOutputWorkOffset", this,
+                          FlagProperty(*this, "outputWorkOffset", false));
+}
+int ProbeControlParametersBuilder::GetWorkOffset() const
+{
+    return ProbeValueRead("ProbeControlParametersBuilder::GetWorkOffset", this, IntProperty(*this, "workOffset", 0));
+}
+bool ProbeControlParametersBuilder::GetOutputToolOffset() const
+{
+    return ProbeValueRead("ProbeControlParametersBuilder::GetOutputToolOffset", this,
+                          FlagProperty(*this, "outputToolOffset", false));
+}
+int ProbeControlParametersBuilder::GetToolOffset() const
+{
+    return ProbeValueRead("ProbeControlParametersBuilder::GetToolOffset", this, IntProperty(*this, "toolOffset", 0));
+}
+bool ProbeControlParametersBuilder::GetOutputOvertravel() const
+{
+    return ProbeValueRead("ProbeControlParametersBuilder::GetOutputOvertravel", this,
+                          FlagProperty(*this, "outputOvertravel", false));
+}
+double ProbeControlParametersBuilder::GetOvertravel() const
+{
+    return ProbeValueRead("ProbeControlParametersBuilder::GetOvertravel", this,
+                          DoubleProperty(*this, "overtravel", 0.0));
+}
 bool ProbeControlParametersBuilder::GetOutputPercentFeedback() const
 {
-    return FlagProperty(*this, "outputPercentFeedback", false);
+    return ProbeValueRead("ProbeControlParametersBuilder::GetOutputPercentFeedback", this,
+                          FlagProperty(*this, "outputPercentFeedback", false));
 }
 double ProbeControlParametersBuilder::GetPercentFeedback() const
 {
-    return DoubleProperty(*this, "percentFeedback", 0.0);
+    return ProbeValueRead("ProbeControlParametersBuilder::GetPercentFeedback", this,
+                          DoubleProperty(*this, "percentFeedback", 0.0));
 }
-bool ProbeControlParametersBuilder::GetOutputExperience() const { return FlagProperty(*this, "outputExperience", false); }
-int ProbeControlParametersBuilder::GetExperience() const { return IntProperty(*this, "experience", 0); }
+bool ProbeControlParametersBuilder::GetOutputExperience() const
+{
+    return ProbeValueRead("ProbeControlParametersBuilder::GetOutputExperience", this,
+                          FlagProperty(*this, "outputExperience", false));
+}
+int ProbeControlParametersBuilder::GetExperience() const
+{
+    return ProbeValueRead("ProbeControlParametersBuilder::GetExperience", this, IntProperty(*this, "experience", 0));
+}
 void ProbeControlParametersBuilder::SetWorkOffset(int value) { SetProperty("workOffset", value); }
 void ProbeControlParametersBuilder::SetToolOffset(int value) { SetProperty("toolOffset", value); }
 void ProbeControlParametersBuilder::SetOvertravel(double value) { SetProperty("overtravel", value); }

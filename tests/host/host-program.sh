@@ -6315,6 +6315,34 @@ turn-tool)
         'UICOMP::on_cancel(Velkor::CamUI::TurnTool)' | diff - "$work/subtypes" >&2 ||
         fail "Cancel did not give the tool its subtype back"
     ;;
+probe-params)
+    # "Probing Parameters" on a probing parameters builder whose validation
+    # fails: "Nominal" typed switches its toggle on and is written once
+    # though typed twice; OK shows the validation error and keeps the
+    # dialog open; Cancel.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::ProbeParams --log --items "$examples/probe-params.items" \
+        --host "$examples/probe-params.host" --script "$examples/probe-params.script"
+    shows 'Velkor::CamUI::ProbeStockItems ""'
+    shows '  Velkor::UICOMP_group "Stock" [label "##69Stock"]'
+    has_line '    Velkor::UICOMP_double "Nominal" = 0.05'
+    has_line '    Velkor::UICOMP_integer "Adjust" = 0 [label "##03Adjust"] [hidden]'
+    has_line '    Velkor::UICOMP_double "Minimum Clearance Distance" = 0'
+    has_line '    Velkor::UICOMP_enum "Output Adjustment" = "None" (0)'
+    [ "$(grep -c '^JAM:CAM.ProbeToleranceParametersBuilder 10([0-9]*, 0.05) -> 0$' "$work/out")" -eq 1 ] ||
+        fail "the nominal tolerance was not written exactly once"
+    grep -B3 '^JAM:CAM.ProbeToleranceParametersBuilder 10(' "$work/out" |
+        grep -qE '^UICOMP_toggle::set_value\(Velkor::UICOMP_toggle#[0-9]+, true\)$' ||
+        fail "the output toggle did not go on before the value was written"
+    has_line 'mtErrorDialog("Input Validation", "Probe tolerance out of range", 1, 0) -> -2'
+    has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::ProbeParams#[0-9]+\)$'
+    # Without a failing validation OK closes it.
+    printf 'set "Zero Offset" 54\nok\n' >"$work/valid.script"
+    run 0 open Velkor::CamUI::ProbeParams --log --items "$examples/probe-params.items" --script "$work/valid.script"
+    has_pattern '^JAM:CAM.ProbeControlParametersBuilder 14\([0-9]+, 54\) -> 0$'
+    grep -q '^UICOMP::on_cancel(' "$work/out" && fail "the dialog stayed open after a valid OK"
+    has_pattern '^JAX_BASE_BUILDER::validate\(Velkor::CamBuilder::ProbeParamsBuilder#[0-9]+\)$'
+    ;;
 ude-tracking-pages)
     # The set tracking point page on a turning tool with two tracking
     # points: the second chosen, its X offset typed (its toggle goes on),
