@@ -1,5 +1,5 @@
-// The probing move pages in tessaro-host: the work part's faces (cylinders
-// of a boss or a bore, spheres, planes, faces of any other form), what a new
+// The probing move pages in tessaro-host: the work part's faces (spheres,
+// planes, faces of any other form; cylinders are ProbeInspectSetup.cxx's), what a new
 // probing move builder holds, and the script action with which a page
 // refuses a face the user picks.
 #include <algorithm>
@@ -34,7 +34,7 @@ constexpr std::size_t ProbeMostValues = 100;
 struct ProbeMoveScenario {
     struct Face {
         std::string name;
-        int kind = 0; // 0 cylinder, 1 sphere, 2 plane, 3 any other form
+        int kind = 0; // 0 sphere, 1 plane, 2 any other form
         bool solid = false;
         int form = 0;
         std::vector<double> numbers;
@@ -82,37 +82,30 @@ std::string store_probe_face(Scenario& s, Args a)
         return "at most " + std::to_string(ProbeMostFaces) + " faces";
     ProbeMoveScenario::Face face;
     face.name = a.text(0);
-    face.kind = word_index(a.text(1), {"cylinder", "sphere", "plane", "form"});
+    face.kind = word_index(a.text(1), {"sphere", "plane", "form"});
     if (face.kind < 0)
-        return not_one_of("a face shape (cylinder, sphere, plane or form)", a.text(1));
-    // The words after the shape: cylinder solid|hollow X Y Z AX AY AZ RADIUS
-    // LENGTH; sphere X Y Z RADIUS; plane X Y Z NX NY NZ; form N solid|hollow.
-    const std::size_t wanted[] = {9, 4, 6, 2};
+        return not_one_of("a face shape (sphere, plane or form; cylinders are probe-cylinder's)", a.text(1));
+    // The words after the shape: sphere X Y Z RADIUS; plane X Y Z NX NY NZ;
+    // form N solid|hollow.
+    const std::size_t wanted[] = {4, 6, 2};
     if (a.size() != 2 + wanted[face.kind])
         return "shaped-face " + a.text(1) + " needs " + std::to_string(wanted[face.kind]) + " values after the shape";
-    std::size_t at = 2;
-    if (face.kind == 0 || face.kind == 3) {
-        const std::size_t flag = face.kind == 0 ? 2 : 3;
-        const int solid = word_index(a.text(flag), {"hollow", "solid"});
+    if (face.kind == 2) {
+        const int solid = word_index(a.text(3), {"hollow", "solid"});
         if (solid < 0)
-            return not_one_of("solid or hollow", a.text(flag));
+            return not_one_of("solid or hollow", a.text(3));
         face.solid = solid == 1;
-        if (face.kind == 0)
-            at = 3;
-    }
-    if (face.kind == 3) {
         face.form = a.integer(2, 0, 1000);
         probe.faces.push_back(face);
         return {};
     }
-    for (; at < a.size(); ++at)
+    for (std::size_t at = 2; at < a.size(); ++at)
         face.numbers.push_back(a.number(at));
     const double* n = face.numbers.data();
-    if ((face.kind == 0 && (n[3] == 0.0 && n[4] == 0.0 && n[5] == 0.0)) ||
-        (face.kind == 2 && (n[3] == 0.0 && n[4] == 0.0 && n[5] == 0.0)))
+    if (face.kind == 1 && n[3] == 0.0 && n[4] == 0.0 && n[5] == 0.0)
         return std::string("a zero vector has no direction");
-    if ((face.kind == 0 && (n[6] <= 0.0 || n[7] <= 0.0)) || (face.kind == 1 && n[3] <= 0.0))
-        return std::string("a radius and a length are above 0");
+    if (face.kind == 0 && n[3] <= 0.0)
+        return std::string("a radius is above 0");
     probe.faces.push_back(face);
     return {};
 }
@@ -178,10 +171,8 @@ Velkor::OM::tag_t make_probe_face(const ProbeMoveScenario::Face& face)
     const double* n = face.numbers.data();
     switch (face.kind) {
     case 0:
-        return vellum::make_cylinder_face(face.name, face.solid, n, n + 3, n[6], n[7]);
-    case 1:
         return vellum::make_sphere_face(face.name, n, n[3]);
-    case 2:
+    case 1:
         return vellum::make_plane_face(face.name, n, n + 3);
     default:
         return vellum::make_form_face(face.name, face.form, face.solid);
