@@ -3658,8 +3658,16 @@ probe-calibrate)
     run 1 open Velkor::CamUI::ProbeCalibrateStylusMove --log --items "$examples/probe-calibrate.items" \
         --host "$work/host" --script "$examples/probe-calibrate.script"
     grep -qF '"Calibration Settings"' "$work/out" && fail "a page without builder shows its widgets"
+    # The sphere page takes a sphere, not the floor beside it.
+    printf 'move-root\nshaped-face ball sphere 0 0 0 5\nshaped-face floor plane 0 0 -5 0 0 1\n' >"$work/host"
+    printf 'pick-face-refused "Calibration Sphere" floor\npick-face "Select Face" ball\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::ProbeCalibrateSphereMove --log --items "$examples/probe-calibrate.items" \
+        --host "$work/host" --script "$work/script"
+    has_pattern '^JAM:CAM.MoveCollection 16\([0-9]+, 0, out\) -> 0$'
+    [ "$(grep -c '^JAM:CAM.ProbeCalibrateSphereMoveBuilder 4(' "$work/out")" = 1 ] ||
+        fail "the floor or no face reached the sphere builder"
     # Wrong scenario lines are refused with the line's reason.
-    printf 'move-root\nshaped-face boss cylinder solid 0 0 0 0 0 0 5 10\n' >"$work/host"
+    printf 'move-root\nshaped-face floor plane 0 0 0 0 0 0\n' >"$work/host"
     run 2 open Velkor::CamUI::ProbeCalibrateStylusMove --items "$examples/probe-calibrate.items" --host "$work/host" \
         --script "$examples/probe-calibrate.script"
     stderr_mentions 'a zero vector has no direction'
