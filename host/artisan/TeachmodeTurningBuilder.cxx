@@ -5,6 +5,7 @@
 #include "machina/CollectionBuilders.hxx"
 #include "machina/Operation.hxx"
 #include "machina/SubopTypes.hxx"
+#include "machina/Turning.hxx"
 #include "kernos/Memory.hxx"
 #include "standin/Standin.hxx"
 
@@ -36,6 +37,14 @@ void TeachmodeOfferMoves(Velkor::OPR* operation)
 }
 
 } // namespace
+
+CUTTER* TeachmodeRoot::GetTool()
+{
+    if (CUTTER* own = SubopRootContainer::GetTool())
+        return own;
+    OPR* operation = GetOperation();
+    return operation ? OPR_ask_tool(operation) : nullptr;
+}
 
 TeachmodeRoot* TeachmodeTurning::GetTeachmodeRoot()
 {

@@ -11,7 +11,11 @@
 
 namespace Velkor::CamBuilder {
 
+// Its tool is the operation's unless the host set one up for it.
 class TeachmodeRoot : public SubopRootContainer {
+public:
+    CUTTER* GetTool() override;
+
 protected:
     using SubopRootContainer::SubopRootContainer;
     friend struct OM::detail::RegistryAccess;
