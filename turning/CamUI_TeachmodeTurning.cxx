@@ -149,14 +149,21 @@ int TeachmodeTurning::NonCuttingDialog()
                                           "Specify non cutting parameters", "UI_CAM_TURN_TEACHMODE_NON_CUT");
 }
 
-// The bases open the feeds dialog for "Feeds and Speeds" once; this dialog
-// acts on their answer, so one press opens one feeds dialog.
+void TeachmodeTurning::FeedsAndSpeeds()
+{
+    m_feedsAnswer = FeedrateDialog();
+    m_feedsAnswered = true;
+    if (m_feedsAnswer == -2)
+        CommitForNavigator(IsItemPresent(SubopNavItem));
+}
+
+// The bases answer the same press of "Feeds and Speeds" with this too: one
+// press opens one feeds dialog.
 int TeachmodeTurning::FeedrateDialog()
 {
-    const int answer = TurningOperation::FeedrateDialog();
-    if (answer == -2)
-        CommitForNavigator(IsItemPresent(SubopNavItem));
-    return answer;
+    if (m_feedsAnswered)
+        return m_feedsAnswer;
+    return TurningOperation::FeedrateDialog();
 }
 
 // The navigator shows the sub-operations the commit regenerated.
@@ -190,7 +197,17 @@ ISubopAnimateProc* TeachmodeTurning::AnimationProcessor() const
 
 Velkor::OM::UpdateResult TeachmodeTurning::update()
 {
+    // The feeds answer this update took holds for this event only.
+    struct TeachmodeFeedsOfThisEvent {
+        bool& answered;
+        ~TeachmodeFeedsOfThisEvent() { answered = false; }
+    } feedsOfThisEvent{m_feedsAnswered};
+
     bool handled = false;
+    if (WidgetFired(GetFeedrateComponent())) {
+        FeedsAndSpeeds();
+        handled = m_feedsAnswer == -2;
+    }
     if (WidgetFired(GetNonCuttingButton())) {
         const int answer = NonCuttingDialog();
         refresh_dialog();

@@ -52,6 +52,8 @@ private:
     LayerComponents TeachmodeComponents(int code) const;
     ISubopAnimateProc* AnimationProcessor() const;
     void LogForUndo();
+    // "Feeds and Speeds": the feeds dialog, and the commit after its OK.
+    void FeedsAndSpeeds();
     // Commits the operation builder skipping validation (a refusal is
     // reported); the navigator's tree is rebuilt when asked and committed.
     void CommitForNavigator(bool rebuildTree);
@@ -64,6 +66,11 @@ private:
     Velkor::CamBuilder::ISubopApi* m_installedApi = nullptr;
     Velkor::CamBuilder::ISubopApi* m_replacedApi = nullptr;
     Velkor::OM::tag_t m_apiRoot = 0;
+    // The feeds dialog's answer while the event that opened it is handled:
+    // the bases answer the same press with FeedrateDialog, which then
+    // answers this instead of opening a second feeds dialog.
+    bool m_feedsAnswered = false;
+    int m_feedsAnswer = 0;
 };
 
 } // namespace Velkor::CamUI

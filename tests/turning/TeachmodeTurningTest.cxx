@@ -244,7 +244,7 @@ TEST_F(TeachmodeTurningTest, ConfirmedFeedsCommitWithValidationSkippedAndRebuild
     }
 }
 
-TEST_F(TeachmodeTurningTest, AFeedsCommitThatRaisesPutsTheValidationFlagBack)
+TEST_F(TeachmodeTurningTest, AFeedsCommitThatRaisesPutsTheValidationFlagBackAndTheNextPressOpensTheFeedsAgain)
 {
     TeachmodeTurning* d = open({4207, 2001});
     scribe::refuse("Builder", 1, 1990004, 1, scribe::Refusal::Raise);
@@ -252,6 +252,10 @@ TEST_F(TeachmodeTurningTest, AFeedsCommitThatRaisesPutsTheValidationFlagBack)
     EXPECT_ANY_THROW(m_session->deliver(d->GetFeedrateComponent()));
     EXPECT_FALSE(m_teach->GetSkipValidationOnCommit());
     EXPECT_EQ(counts().rebuilds, before.rebuilds);
+    // The next press opens the feeds again and commits.
+    m_session->deliver(d->GetFeedrateComponent());
+    EXPECT_EQ(counts().feeds - before.feeds, 2u);
+    EXPECT_EQ(counts().rebuilds - before.rebuilds, 1u);
 }
 
 TEST_F(TeachmodeTurningTest, TheNonCuttingMovesPlaceTheirFortyThreeItemsAndCommitWithoutRebuildingTheTree)
