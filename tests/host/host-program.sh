@@ -6402,6 +6402,33 @@ ude-tracking-pages)
         --host "$examples/move-user-defined.host" --script "$work/bad.script"
     stderr_mentions "add-event needs a quoted event"
     ;;
+teachmode-turning)
+    # The teach-mode turning dialog on a teach-mode operation: the navigator
+    # on the operation's teach-mode root, which offers the teach-mode moves;
+    # the feeds confirmed once commit the operation with validation skipped
+    # and rebuild the tree; the non-cutting moves commit without a rebuild;
+    # the interface the dialog installed goes with it.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::TeachmodeTurning --log --items "$examples/teachmode-turning.items" \
+        --host "$examples/teachmode-turning.host" --script "$examples/teachmode-turning.script"
+    has_pattern '^TeachmodeSubopTreeRootFactory::Create\(Velkor::CamBuilder::TeachmodeRoot#[0-9]+, 4\) -> '
+    has_pattern '^ToolDisplayFactory::Create\(Velkor::CUTTER#[0-9]+, 6\) -> '
+    has_line "operation outline(ENGAGE | LINEAR_1)"
+    [ "$(grep -c '^UIFW_edit_command("Velkor::CamUI::FeedsTurn"' "$work/out")" -eq 1 ] ||
+        fail "one press of Feeds and Speeds did not open one feeds dialog"
+    [ "$(grep -c '^JAM:Builder 1(' "$work/out")" -eq 2 ] || fail "the feeds and the non-cutting moves did not commit once each"
+    [ "$(grep -c '^SubopTreeRoot::RebuildTree(' "$work/out")" -eq 1 ] || fail "the tree was not rebuilt once after the feeds"
+    [ "$(grep -c '^CamBuilder::SetSkipValidationOnCommit(Velkor::CamBuilder::TeachmodeTurning#[0-9]*, true)$' "$work/out")" -eq \
+      "$(grep -c '^CamBuilder::SetSkipValidationOnCommit(Velkor::CamBuilder::TeachmodeTurning#[0-9]*, false)$' "$work/out")" ] ||
+        fail "a commit skipping validation left the flag on"
+    has_pattern '^UI_CAM_run_component_dialog\("Velkor::CamUI::TeachmodeTurning", '
+    grep '^SubopRootContainer::SetApi(' "$work/out" | tail -n 1 | grep -q ', null)$' ||
+        fail "the dialog did not take its interface off the root when it went"
+    # What a scenario cannot say.
+    printf 'param Velkor::TTMOPR A B\nteach-subop S\nteach-subop S\n' >"$work/host"
+    run 2 open Velkor::CamUI::TeachmodeTurning --items "$examples/teachmode-turning.items" --host "$work/host"
+    stderr_mentions 'a sub-operation named "S" is declared already'
+    ;;
 *)
     fail "unknown case $case_name"
     ;;
