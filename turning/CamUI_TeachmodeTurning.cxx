@@ -3,6 +3,7 @@
 #include "artisan/SubopApi.hxx"
 #include "artisan/TeachmodeTurningBuilder.hxx"
 #include "frameset/Preview.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_EventTable.hxx"
 #include "framework/CamUI_Journalled.hxx"
@@ -124,17 +125,7 @@ ItemListWriter TeachmodeTurning::NonCuttingItems()
     list.OpenTab("##01Clearance");
     list.AddGroup(1017, "Clearance Planes", {AvoidanceClearanceItem});
     list.CloseTab();
-    list.OpenTab("Approach");
-    list.AddGroup(1017, "##10From Point", {AvoidanceFromItem});
-    list.AddGroup(1017, "Motion to Start Point", {AvoidanceStartItem});
-    list.AddGroup(1017, "Approach Path", {AvoidanceApproachItem});
-    list.AddGroup(1017, "Motion to Start of Engage", {AvoidanceStartOfEngageItem});
-    list.CloseTab();
-    list.OpenTab("Departure");
-    list.AddGroup(1017, "Departure Path", {AvoidanceDepartureItem});
-    list.AddGroup(1017, "Motion to Return Point / Clearance Plane", {AvoidanceReturnItem});
-    list.AddGroup(1017, "Motion to Gohome Point", {AvoidanceGohomeItem});
-    list.CloseTab();
+    AddApproachDepartureTabs(list, "##10From Point");
     list.OpenTab("More");
     list.AddGroup(1017, "Prefer Direct Motion", {DirectMotionItem});
     list.CloseTab();

@@ -15,6 +15,7 @@
 
 namespace Velkor::CamBuilder {
 class ISubopApi;
+class SubopRootContainer;
 class TeachmodeTurning;
 } // namespace Velkor::CamBuilder
 

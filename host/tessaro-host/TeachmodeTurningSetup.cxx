@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "HostSetup.hxx"
+#include "ItemFile.hxx"
 #include "Scenario.hxx"
 #include "ScenarioRegistry.hxx"
 
