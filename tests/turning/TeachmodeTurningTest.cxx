@@ -19,6 +19,7 @@
 #include "machina/SubopTypes.hxx"
 #include "machina/ToolPath.hxx"
 #include "machina/Turning.hxx"
+#include "navis/Navigation.hxx"
 #include "navis/ParamDialogs.hxx"
 #include "navis/ToolDisplay.hxx"
 #include "pathedit/CamUI_SubopApi.hxx"
@@ -298,6 +299,21 @@ TEST_F(TeachmodeTurningTest, TheNonCuttingMovesPlaceTheirFortyThreeItemsAndCommi
         EXPECT_EQ(after.rebuilds, before.rebuilds);
         EXPECT_EQ(after.feeds, before.feeds);
     }
+}
+
+TEST_F(TeachmodeTurningTest, VerificationRunsWithTheNavigatorsDisplayEmptiedAndRestoredAfterwards)
+{
+    navis::set_verification_available(true);
+    TeachmodeTurning* d = open({4207});
+    const std::size_t at = standin::log().size();
+    d->ActivatePathAction(2);
+    std::vector<std::string> order;
+    for (std::size_t i = at; i < standin::log().size(); ++i) {
+        const std::string& call = standin::log()[i].call;
+        if (call == "PathDisplay::Empty" || call == "UI_VERIFY_run" || call == "PathDisplay::Refresh")
+            order.push_back(call);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"PathDisplay::Empty", "UI_VERIFY_run", "PathDisplay::Refresh"}));
 }
 
 TEST_F(TeachmodeTurningTest, AModeChangeResetsTheReplayFullyAndEveryOtherEventEndsItWhereItStands)
