@@ -243,6 +243,9 @@ TEST_F(TeachmodeTurningTest, ConfirmedFeedsCommitWithValidationSkippedAndRebuild
         EXPECT_EQ(m_teach->GetSkipValidationOnCommit(), c.skippedBefore);
         EXPECT_EQ(after.reported - before.reported, c.commitRefusal ? 1u : 0u);
         EXPECT_EQ(after.rebuilds - before.rebuilds, c.rebuilt ? 1u : 0u);
+        // Cancel of the operation dialog commits nothing more.
+        m_session->cancel();
+        EXPECT_EQ(counts().commits, after.commits);
         m_teach->SetSkipValidationOnCommit(false);
     }
 }
