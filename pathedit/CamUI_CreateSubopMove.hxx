@@ -8,6 +8,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "CamUI_CreateSubopMove_SchemaRegistrant.hxx"
@@ -62,8 +63,15 @@ public:
 
 private:
     Velkor::CamBuilder::SubopMoveBuilder* MoveCommand() const;
+    // Makes the page of an offered code through its factory (none for a
+    // code the dialog has no page class for) and files it under the code.
+    void MakePage(int code, Velkor::CamBuilder::SubopMoveBuilder* moveCommand);
+    // The code of the chosen type, 0 when none is chosen.
+    int ChosenCode() const;
     // The page of the chosen type, null without one.
     Velkor::UICOMP* ChosenPage();
+    // After Apply: no type chosen, the refresh callback unregistered.
+    void EndChosenType();
 
     // The codes the root container offers, however many: the registered
     // array has room for 30 of them.
@@ -71,6 +79,8 @@ private:
     // Labels and picture keys the type list reads, kept while the dialog stands.
     std::vector<std::string> m_typeLabels;
     std::vector<std::string> m_typeIcons;
+    // The processor the refresh callback was registered with.
+    Velkor::OM::MethodicObject* m_refreshData = nullptr;
 };
 
 } // namespace Velkor::CamUI

@@ -1,10 +1,7 @@
 #include "artisan/SubopMoveTypes.hxx"
 
 #include <map>
-#include <utility>
 
-#include "kernos/OM.hxx"
-#include "machina/Operation.hxx"
 #include "standin/Standin.hxx"
 
 namespace {
@@ -49,68 +46,20 @@ const std::map<int, SubopMoveTypeData>& builtInMoveTypes()
     return types;
 }
 
-std::map<int, std::string>& userMoveTypes()
-{
-    static std::map<int, std::string> types;
-    return types;
-}
-
-std::map<std::pair<Velkor::OM::tag_t, int>, std::string>& operationMoveTypeNames()
-{
-    static std::map<std::pair<Velkor::OM::tag_t, int>, std::string> names;
-    return names;
-}
-
-const int subopMoveTypesResetHook = [] {
-    standin::on_reset([] {
-        userMoveTypes().clear();
-        operationMoveTypeNames().clear();
-    });
-    return 0;
-}();
-
 } // namespace
 
 bool SUBOP_MOVE_TYPE_get_data_by_type(int type, const char** bitmap, const char** label)
 {
-    static std::string userLabel;
-    const char* picture = "";
-    const char* text = "";
-    if (auto found = builtInMoveTypes().find(type); found != builtInMoveTypes().end()) {
-        picture = found->second.bitmap;
-        text = found->second.label;
-    } else if (auto user = userMoveTypes().find(type); user != userMoveTypes().end()) {
-        userLabel = user->second;
-        picture = "move_user_defined";
-        text = userLabel.c_str();
-    }
-    const bool known = *text != '\0';
-    standin::record("SUBOP_MOVE_TYPE_get_data_by_type", standin::args(type), known ? std::string(text) : "unknown");
+    SubopMoveTypeData data{"", ""};
+    if (auto found = builtInMoveTypes().find(type); found != builtInMoveTypes().end())
+        data = found->second;
+    else if (type > 1800 && type < 1999)
+        data = {"move_user_defined", "User Defined Move"};
+    const bool known = *data.label != '\0';
+    standin::record("SUBOP_MOVE_TYPE_get_data_by_type", standin::args(type), known ? data.label : "unknown");
     if (bitmap)
-        *bitmap = picture;
+        *bitmap = data.bitmap;
     if (label)
-        *label = text;
+        *label = data.label;
     return known;
 }
-
-const char* OPR_ask_subop_move_type_name(Velkor::OPR* operation, int type)
-{
-    const auto key = std::make_pair(operation ? OM_ask_object_tag(operation) : Velkor::OM::tag_t{0}, type);
-    auto found = operation ? operationMoveTypeNames().find(key) : operationMoveTypeNames().end();
-    const char* name = found == operationMoveTypeNames().end() ? nullptr : found->second.c_str();
-    standin::record("OPR_ask_subop_move_type_name", standin::args(operation, type),
-                    name ? std::string(name) : "null");
-    return name;
-}
-
-namespace artisan {
-
-void declare_user_move_type(int type, const std::string& label) { userMoveTypes()[type] = label; }
-
-void name_operation_move_type(Velkor::OPR* operation, int type, const std::string& name)
-{
-    if (operation)
-        operationMoveTypeNames()[{OM_ask_object_tag(operation), type}] = name;
-}
-
-} // namespace artisan

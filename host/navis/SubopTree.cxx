@@ -75,8 +75,11 @@ SubopTreeItem* make_tree_item(Cam::ISubop* subop)
     return item;
 }
 
-// The dialog in which the host's user makes or edits a move.
+// The dialog in which the host's user makes a move, and the host's own
+// dialog in which the user edits one (the library registers none of that
+// name: a test offers it).
 constexpr const char* MoveDialogClass = "Velkor::CamUI::CreateSubopMove";
+constexpr const char* EditMoveDialogClass = "Velkor::CamUI::EditSubopMove";
 
 // The item of the row for a sub-operation: a group's opens onto its members.
 SubopTreeItem* item_for(Cam::Subop* subop, SubopTreeRoot* root)
@@ -259,7 +262,7 @@ void Subop::EditSubop(EASYTL_tree_list* list, EASYTL_node_t node, ToolDisplay* t
     if (!container || !m_subop)
         return;
     auto* builder = CamBuilder::SubopMoveBuilderFactory::Create(container, m_subop);
-    const int answer = UIFW_edit_command(MoveDialogClass, builder, nullptr);
+    const int answer = UIFW_edit_command(EditMoveDialogClass, builder, nullptr);
     OM_delete_object(builder);
     if (answer == -2)
         container->NoteEdited(m_subop);
