@@ -469,9 +469,12 @@ int CreateSubopMove::on_apply()
     Velkor::OM::tag_t made = 0;
     const int raised = ApplyReportingInputValidation(__FILE__, __LINE__, [&] {
         refused = Journalled(BuilderInterface)->Call(CommitBuilderOperation, {OM_ask_object_tag(builder), &made});
-        if (refused != 0 || made == 0)
+        auto* subop = made ? dynamic_cast<Velkor::Cam::ISubop*>(OM_ask_object_of_tag(made)) : nullptr;
+        // Anything but a sub-operation is no new move.
+        if (refused != 0 || !subop) {
+            made = 0;
             return;
-        auto* subop = dynamic_cast<Velkor::Cam::ISubop*>(OM_ask_object_of_tag(made));
+        }
         moveCommand->SetNewSubop(subop);
         {
             CreateMoveValidating validating(moveCommand);
