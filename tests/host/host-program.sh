@@ -3780,6 +3780,7 @@ probe-inspect)
     run 0 open Velkor::CamUI::ProbeClearanceMove --log --items "$examples/probe-inspect.items" \
         --host "$examples/probe-inspect.host" --script "$work/script"
     shows 'Velkor::CamUI::NcmClearance "Clearance" [label "##07Clearance"]'
+    has_pattern '^dialog items: 2 '
     has_pattern '^JAM:CAM.MoveCollection 20\([0-9]+, 0, out\) -> 0$'
     ;;
 follow-pages)
