@@ -1,5 +1,9 @@
 #include "artisan/TeachmodeTurningBuilder.hxx"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "artisan/TeachmodeMoveBuilders.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/CollectionBuilders.hxx"
@@ -25,15 +29,26 @@ const int teachmodeTurningBuilderClasses [[maybe_unused]] = [] {
     return 0;
 }();
 
-// An operation that offers no move types yet offers the teach-mode ones.
-void TeachmodeOfferMoves(Velkor::OPR* operation)
+// The teach-mode moves: engage settings, linear move, profile move, retract settings.
+const std::vector<int> TeachmodeMoveTypes = {904, 201, 1000, 905};
+
+// An operation that offers no move types yet offers the teach-mode ones,
+// in its tree and in the create-move dialog of its root.
+void TeachmodeOfferMoves(Velkor::OPR* operation, TeachmodeRoot* root)
 {
     int count = 0;
     int* codes = nullptr;
     OPR_ask_subop_types(operation, &count, &codes);
+    std::vector<int> offered(codes, codes + count);
     SM_free(codes);
-    if (count == 0)
-        machina::set_subop_types(operation, {{904, ""}, {201, ""}, {1000, ""}, {905, ""}});
+    if (offered.empty()) {
+        offered = TeachmodeMoveTypes;
+        std::vector<std::pair<int, std::string>> named;
+        for (int code : offered)
+            named.emplace_back(code, "");
+        machina::set_subop_types(operation, named);
+    }
+    root->SetMoveTypes(offered);
 }
 
 } // namespace
@@ -56,7 +71,7 @@ TeachmodeRoot* TeachmodeTurning::GetTeachmodeRoot()
         if (OM::registry::is_a(param, "Velkor::OPR")) {
             auto* operation = static_cast<Velkor::OPR*>(param);
             m_root->SetOperation(operation);
-            TeachmodeOfferMoves(operation);
+            TeachmodeOfferMoves(operation, m_root);
             // The teach-mode pages' builders work on this operation.
             artisan::set_teachmode_operation(param);
         }

@@ -6406,18 +6406,24 @@ ude-tracking-pages)
 teachmode-turning)
     # The teach-mode turning dialog on a teach-mode operation: the navigator
     # on the operation's teach-mode root, which offers the teach-mode moves;
-    # the feeds confirmed once commit the operation with validation skipped
-    # and rebuild the tree; the non-cutting moves commit without a rebuild;
-    # the interface the dialog installed goes with it.
+    # "Add" opens "Create Move" on them, whose linear move goes into the
+    # operation after the selected one through the interface the dialog
+    # installed (journalled); the feeds confirmed once commit the operation
+    # with validation skipped and rebuild the tree; the non-cutting moves
+    # commit without a rebuild; the interface goes with the dialog.
     examples=$(dirname "$0")/../../examples
     run 0 open Velkor::CamUI::TeachmodeTurning --log --items "$examples/teachmode-turning.items" \
         --host "$examples/teachmode-turning.host" --script "$examples/teachmode-turning.script"
     has_pattern '^TeachmodeSubopTreeRootFactory::Create\(Velkor::CamBuilder::TeachmodeRoot#[0-9]+, 4\) -> '
+    has_pattern '^SubopRootContainer::GetMoveTypes\(Velkor::CamBuilder::TeachmodeRoot#[0-9]+\) -> 904 201 1000 905$'
     has_pattern '^ToolDisplayFactory::Create\(Velkor::CUTTER#[0-9]+, 6\) -> '
-    has_line "operation outline(ENGAGE | LINEAR_1)"
+    has_pattern '^JAM:CAM.MoveCollection 21\([0-9]+, 0, out\) -> 0$'
+    has_pattern '^JAM:CAM.Operation 2\([0-9]+, [0-9]+, [0-9]+\) -> 0$'
+    has_line "operation outline(ENGAGE | LINEAR_1 | MOVE_1)"
     [ "$(grep -c '^UIFW_edit_command("Velkor::CamUI::FeedsTurn"' "$work/out")" -eq 1 ] ||
         fail "one press of Feeds and Speeds did not open one feeds dialog"
-    [ "$(grep -c '^JAM:Builder 1(' "$work/out")" -eq 2 ] || fail "the feeds and the non-cutting moves did not commit once each"
+    [ "$(grep -cE '^JAM:Builder 1\([0-9]+\) -> 0$' "$work/out")" -eq 2 ] ||
+        fail "the feeds and the non-cutting moves did not commit the operation once each"
     [ "$(grep -c '^SubopTreeRoot::RebuildTree(' "$work/out")" -eq 1 ] || fail "the tree was not rebuilt once after the feeds"
     [ "$(grep -c '^CamBuilder::SetSkipValidationOnCommit(Velkor::CamBuilder::TeachmodeTurning#[0-9]*, true)$' "$work/out")" -eq \
       "$(grep -c '^CamBuilder::SetSkipValidationOnCommit(Velkor::CamBuilder::TeachmodeTurning#[0-9]*, false)$' "$work/out")" ] ||
