@@ -202,6 +202,20 @@ TEST_F(TeachmodeTurningTest, TheInstalledInterfaceGoesWithTheDialogAndASubDialog
     EXPECT_EQ(root()->api(), nullptr) << "the dialog takes its interface off when it goes";
 }
 
+// A parameter object that is no operation: the navigator has no moves to
+// offer, the dialog does not open, and the interface it installed goes too.
+TEST_F(TeachmodeTurningTest, ADialogThatFailsToOpenTakesBackItsInterface)
+{
+    auto* builder = useParameterObject<Velkor::CamBuilder::TeachmodeTurning>(
+        "Velkor::CamBuilder::TeachmodeTurning", "NOT_AN_OPERATION", "PROGRAM", "Teach Mode");
+    Velkor::CamBuilder::TeachmodeRoot* notOperated = builder->GetTeachmodeRoot();
+    ASSERT_EQ(notOperated->GetOperation(), nullptr);
+    const std::size_t installs = standin::count("SubopRootContainer::SetApi");
+    EXPECT_ANY_THROW(open({4207, 3}));
+    EXPECT_EQ(standin::count("SubopRootContainer::SetApi"), installs + 2) << "installed, then taken off";
+    EXPECT_EQ(notOperated->GetApi(), nullptr);
+}
+
 TEST_F(TeachmodeTurningTest, ConfirmedFeedsCommitWithValidationSkippedAndRebuildTheListedNavigator)
 {
     const struct {
