@@ -1,5 +1,8 @@
 #include "turning/CamUI_TeachmodeTurning.hxx"
 
+#include <algorithm>
+#include <vector>
+
 #include "artisan/SubopApi.hxx"
 #include "artisan/TeachmodeTurningBuilder.hxx"
 #include "frameset/Preview.hxx"
@@ -7,6 +10,7 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_EventTable.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "framework/CamUI_ProcessWide.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
 #include "pathedit/CamUI_SubopApi.hxx"
 #include "pathedit/CamUI_SubopNav.hxx"
@@ -23,6 +27,11 @@ constexpr int TeachmodeTreeHeight = 200;
 // The animation's speed control as a scale, and no mode list or reset buttons.
 constexpr int TeachmodeSpeedPresentation = 2;
 constexpr int TeachmodeAnimationFlags = 0;
+
+// The interfaces that open teach-mode dialogs installed and still own: one
+// that was replaced is handed back only while its dialog is open (a rebuilt
+// dialog may come up before the one it replaces goes).
+ProcessWide<std::vector<Velkor::CamBuilder::ISubopApi*>> teachmodeInstalledApis{{}};
 
 } // namespace
 
@@ -52,9 +61,10 @@ void TeachmodeTurning::implement_init(Velkor::OM::MethodicObject*)
     SubopNav* navigator =
         SubopNavFactory::Create(SUBOP_NAV_FACTORY_create_teachmode_root(root), "Add New Sub-Operation",
                                 TeachmodeTreeHeight, false);
-    navigator->SetDisplayTool(NavigatorToolDisplay);
+    // Held at once, so that it goes with the dialog whatever raises next.
     LogForUndo();
     set_m_subopNav(navigator);
+    navigator->SetDisplayTool(NavigatorToolDisplay);
     Animation* animation = AnimationFactory::CreateWithProc(
         TeachmodeSpeedPresentation, TeachmodeAnimationFlags,
         SUBOP_NAV_FACTORY_make_tool_replay_animation_proc(root, navigator));
@@ -74,6 +84,7 @@ void TeachmodeTurning::InstallApi(Velkor::CamBuilder::SubopRootContainer* root)
     m_replacedApi = root->GetApi();
     m_installedApi = InstallSubopApi(root);
     m_apiRoot = OM_ask_object_tag(root);
+    teachmodeInstalledApis->push_back(m_installedApi);
 }
 
 void TeachmodeTurning::UninstallApi()
@@ -82,9 +93,11 @@ void TeachmodeTurning::UninstallApi()
         return;
     auto* root = dynamic_cast<Velkor::CamBuilder::SubopRootContainer*>(OM_ask_object_of_tag(m_apiRoot));
     const bool stillInstalled = root && root->GetApi() == m_installedApi;
+    std::erase(*teachmodeInstalledApis, m_installedApi);
     UninstallSubopApi(m_apiRoot, m_installedApi);
     // A sub-dialog hands the interface of the dialog it runs in back.
-    if (stillInstalled && m_replacedApi)
+    const auto& owned = *teachmodeInstalledApis;
+    if (stillInstalled && m_replacedApi && std::find(owned.begin(), owned.end(), m_replacedApi) != owned.end())
         root->SetApi(m_replacedApi);
     m_installedApi = nullptr;
     m_replacedApi = nullptr;

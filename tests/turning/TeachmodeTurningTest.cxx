@@ -202,6 +202,26 @@ TEST_F(TeachmodeTurningTest, TheInstalledInterfaceGoesWithTheDialogAndASubDialog
     EXPECT_EQ(root()->api(), nullptr) << "the dialog takes its interface off when it goes";
 }
 
+// A rebuilt dialog may come up before the one it replaces goes: the
+// interface it replaced is gone then, and is not handed back.
+TEST_F(TeachmodeTurningTest, AnInterfaceWhoseDialogWentIsNotHandedBack)
+{
+    open({4207});
+    Velkor::CamBuilder::ISubopApi* first = root()->api();
+    auto* data = CstdBuilderDataObjectFactory::Create(m_teach);
+    data->SetParamObject(m_param);
+    data->SetTitle("Teach Mode");
+    data->SetItemList(m_items->get());
+    auto rebuilt = std::make_unique<frameset::Session>("Velkor::CamUI::TeachmodeTurning", data);
+    Velkor::CamBuilder::ISubopApi* second = root()->api();
+    EXPECT_NE(second, first);
+    m_session.reset();
+    EXPECT_EQ(root()->api(), second) << "the first dialog leaves the interface it no longer holds";
+    rebuilt.reset();
+    EXPECT_EQ(root()->api(), nullptr);
+    OM_delete_object(data);
+}
+
 // A parameter object that is no operation: the navigator has no moves to
 // offer, the dialog does not open, and the interface it installed goes too.
 TEST_F(TeachmodeTurningTest, ADialogThatFailsToOpenTakesBackItsInterface)
