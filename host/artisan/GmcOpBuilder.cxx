@@ -27,14 +27,14 @@ enum GmcOpPart { GmcRootPart = 1, GmcProbeParamsPart };
 
 SubopRootContainer* GmcOpBuilder::GetGmcRoot()
 {
+    OPR* operation =
+        OM::registry::is_a(GetParamObject(), "Velkor::OPR") ? static_cast<OPR*>(GetParamObject()) : nullptr;
     SubopRootContainer* root = GetRootContainer();
+    if (!root)
+        root = SubopRootContainer::OfOperation(operation);
     if (!root) {
-        root = m_gmcParts.Find<SubopRootContainer>(GmcRootPart);
-        if (!root) {
-            root = m_gmcParts.Get<SubopRootContainer>(GmcRootPart, "Velkor::CamBuilder::SubopRootContainer");
-            if (OM::registry::is_a(GetParamObject(), "Velkor::OPR"))
-                root->SetOperation(static_cast<OPR*>(GetParamObject()));
-        }
+        root = m_gmcParts.Get<SubopRootContainer>(GmcRootPart, "Velkor::CamBuilder::SubopRootContainer");
+        root->SetOperation(operation);
     }
     standin::record("GmcOpBuilder::GetGmcRoot", standin::args(this), standin::describe(root));
     return root;

@@ -13,8 +13,8 @@ class ProbeParamsBuilder;
 class GmcOpBuilder : public OperationBuilder {
 public:
     // The root container of the operation's moves: the one the host set up
-    // for the operation (SetRootContainer), else one made on first use on
-    // the builder's operation and deleted with the builder.
+    // for the builder (SetRootContainer), else the operation's, else one
+    // made on first use for the operation and deleted with the builder.
     SubopRootContainer* GetGmcRoot();
     // The operation's probing parameters, made on first use and deleted with
     // the builder.
