@@ -63,6 +63,8 @@ struct BuilderJournal {
         builder->OnCommit();
     }
 
+    static OM::tag_t MadeBy(JAX_BASE_BUILDER* builder) { return builder->MadeByCommit(); }
+
     // A commit leaves the flag as it is: whoever switched it off switches it on again.
     static bool Skips(JAX_BASE_BUILDER* builder)
     {
@@ -83,6 +85,10 @@ const int builderJournal = [] {
         if (!BuilderJournal::Skips(builder))
             builder->validate();
         BuilderJournal::Committed(builder);
+        // The new object's tag goes out where the caller asked for it.
+        if (arguments.size() > 1)
+            if (OM::tag_t* const* made = std::get_if<OM::tag_t*>(&arguments[1]); made && *made)
+                **made = BuilderJournal::MadeBy(builder);
         return 0;
     });
     scribe::set_default_handler("Builder", 2, [](std::vector<JAM::Argument>& arguments) {

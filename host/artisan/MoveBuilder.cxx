@@ -92,6 +92,7 @@ const int moveBuilderJournal = [] {
             if (const int refused = standin::next_answer("move collection", 0))
                 return refused;
             auto* made = host_create<MoveBuilder>(artisan::move_builder_class(kind));
+            made->SetOperationTag(*operation);
             artisan::declare_move_builder(made);
             **out = OM_ask_object_tag(made);
             return 0;
@@ -118,9 +119,11 @@ OM::MethodicObject* SubopMoveBuilder::GetProcessor()
 
 Cam::ISubop* SubopMoveBuilder::GetCurrentSubop()
 {
+    // A move being made is the last one a commit put in, once there is one.
+    Cam::ISubop* current = m_edited || m_committed.empty() ? m_edited : m_committed.back();
     standin::record("SubopMoveBuilder::GetCurrentSubop", standin::args(this),
-                    standin::describe(dynamic_cast<OM::Object*>(m_edited)));
-    return m_edited;
+                    standin::describe(dynamic_cast<OM::Object*>(current)));
+    return current;
 }
 
 void SubopMoveBuilder::SetNewSubop(Cam::ISubop* subop)
@@ -135,6 +138,30 @@ SubopRootContainer* SubopMoveBuilder::GetRootContainer()
 {
     standin::record("SubopMoveBuilder::GetRootContainer", standin::args(this), standin::describe(m_container));
     return m_container;
+}
+
+void SubopMoveBuilder::OnCommit()
+{
+    Cam::Subop* made = m_new;
+    m_new = nullptr;
+    standin::record("SubopMoveBuilder::OnCommit", standin::args(this), standin::describe(made));
+    if (!made)
+        return;
+    if (m_container && m_container->PutIntoOperation(made, m_reference)) {
+        m_container->SetCurrentSubop(made);
+        m_committed.push_back(made);
+        // The next move follows this one.
+        m_reference = made;
+    }
+    // The operation holds the move now, or nobody does.
+    made->Release();
+}
+
+std::vector<Cam::Subop*> SubopMoveBuilder::TakeCommittedSubops()
+{
+    std::vector<Cam::Subop*> committed;
+    committed.swap(m_committed);
+    return committed;
 }
 
 Cam::Subop* SubopMoveBuilder::TakeNewSubop()
@@ -170,6 +197,17 @@ SubopMoveBuilder* SubopMoveBuilderFactory::Create(SubopRootContainer* container,
     standin::record("SubopMoveBuilderFactory::Create", standin::args(container, dynamic_cast<OM::Object*>(edited)),
                     standin::describe(builder));
     return builder;
+}
+
+OM::tag_t MoveBuilder::MadeByCommit()
+{
+    auto* operation = dynamic_cast<OPR*>(OM_ask_object_of_tag(m_operation));
+    SubopRootContainer* container = SubopRootContainer::OfOperation(operation);
+    Cam::Subop* made = nullptr;
+    if (container && standin::next_answer("move commit", 0) == 0)
+        made = container->MakeMove();
+    standin::record("MoveBuilder::MadeByCommit", standin::args(this), standin::describe(made));
+    return made ? OM_ask_object_tag(made) : 0;
 }
 
 int MoveBuilder::GetMotionType()

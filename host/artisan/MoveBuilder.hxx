@@ -37,15 +37,22 @@ class UdeParameter;
 class SubopMoveBuilder : public ParamBuilder {
 public:
     OM::MethodicObject* GetProcessor();
-    // The move being edited; null when a move is being made.
+    // The move being edited; when a move is being made, the last one this
+    // builder's commits put into the operation (null before the first).
     Cam::ISubop* GetCurrentSubop();
     // The new move a page made; the builder takes the page's hold on it.
+    // The builder's own commit then puts it into the operation.
     void SetNewSubop(Cam::ISubop* subop);
     // The root container whose operation gets the move.
     SubopRootContainer* GetRootContainer();
 
     // Stand-in: the new move, whose hold passes to the caller (null when none came).
     Cam::Subop* TakeNewSubop();
+    // Stand-in: where a new move goes (after this one; at the end when null).
+    void SetInsertionReference(Cam::ISubop* reference) { m_reference = reference; }
+    // Stand-in: the moves this builder's commits put into the operation, in
+    // order; the list empties.
+    std::vector<Cam::Subop*> TakeCommittedSubops();
     SubopRootContainer* container() const { return m_container; }
     // Stand-in: what the factory gives a builder made otherwise (the host
     // program makes its builders by class).
@@ -57,12 +64,17 @@ protected:
     using ParamBuilder::ParamBuilder;
     friend struct OM::detail::RegistryAccess;
     friend struct SubopMoveBuilderFactory;
+    // Puts the new move into the operation after the reference; it becomes
+    // the current sub-operation.
+    void OnCommit() override;
 
 private:
     SubopRootContainer* m_container = nullptr;
     OM::MethodicObject* m_processor = nullptr;
     Cam::ISubop* m_edited = nullptr;
     Cam::Subop* m_new = nullptr;
+    Cam::ISubop* m_reference = nullptr;
+    std::vector<Cam::Subop*> m_committed;
 };
 
 struct SubopMoveBuilderFactory {
@@ -115,6 +127,10 @@ public:
     void SetFeedRate(double rate) { m_feedRate = rate; }
     void SetProtectedMove(bool on) { m_protected = on; }
     void SetTarget(const Cam::NCPos& target);
+    // Stand-in: the operation whose container makes the move a commit yields
+    // ("CAM.MoveCollection" sets it); a scripted "move commit" answer other
+    // than 0 makes a commit yield nothing.
+    void SetOperationTag(OM::tag_t operation) { m_operation = operation; }
     int motion_type() const { return m_motionType; }
     int feed_type() const { return m_feedType; }
     double feed_rate() const { return m_feedRate; }
@@ -123,8 +139,11 @@ public:
 protected:
     using CamBuilder::CamBuilder;
     friend struct OM::detail::RegistryAccess;
+    // A new move of the operation, held by whoever took the tag.
+    OM::tag_t MadeByCommit() override;
 
 private:
+    OM::tag_t m_operation = 0;
     int m_motionType = 1;
     int m_feedType = 0;
     double m_feedRate = 0.0;

@@ -162,6 +162,15 @@ bool SubopRootContainer::AskExtendedSettings()
     return m_extendedSettings;
 }
 
+std::vector<int> SubopRootContainer::GetMoveTypes()
+{
+    std::string codes;
+    for (int code : m_moveTypes)
+        codes += (codes.empty() ? "" : " ") + std::to_string(code);
+    standin::record("SubopRootContainer::GetMoveTypes", standin::args(this), codes);
+    return m_moveTypes;
+}
+
 CUTTER* SubopRootContainer::GetTool()
 {
     standin::record("SubopRootContainer::GetTool", standin::args(this), standin::describe(m_tool));

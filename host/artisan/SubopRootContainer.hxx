@@ -69,6 +69,9 @@ public:
     // Whether the move pages offer their extended settings: rounding of the
     // end point, and the extension of a circular move's end.
     bool AskExtendedSettings();
+    // The sub-operation move types (codes) the operation offers for a new
+    // move, in the order the create-move dialog lists them.
+    std::vector<int> GetMoveTypes();
 
     // The interface through which new sub-operations go into the operation;
     // the container keeps the pointer and never deletes it.
@@ -143,6 +146,7 @@ public:
     void SetSkipMotionAfterTrackingChange(bool skip) { m_skipAfterTrackingChange = skip; }
     void SetRebuildAfterDelete(bool rebuild) { m_rebuildAfterDelete = rebuild; }
     void SetExtendedSettings(bool extended) { m_extendedSettings = extended; }
+    void SetMoveTypes(std::vector<int> codes) { m_moveTypes = std::move(codes); }
 
     // Stand-in state. The operation's sub-operations that are not groups, in
     // path order, and its top level (groups with their members).
@@ -203,6 +207,7 @@ private:
     bool m_pathRemoved = false;
     bool m_rebuildAfterDelete = false;
     bool m_extendedSettings = false;
+    std::vector<int> m_moveTypes;
 };
 
 } // namespace Velkor::CamBuilder

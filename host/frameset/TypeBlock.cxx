@@ -51,6 +51,12 @@ void UIFW_type_block::set_visibility(bool visible)
     m_visible = visible;
 }
 
+void UIFW_type_block::set_label(const std::string& label)
+{
+    standin::record("UIFW_type_block::set_label", standin::args(label));
+    m_label = label;
+}
+
 void UIFW_type_block::select(int index)
 {
     standin::record("UIFW_type_block::select", standin::args(index));

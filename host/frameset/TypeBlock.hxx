@@ -31,6 +31,9 @@ class UIFW_type_block {
 public:
     static UIFW_type_block* Of(UICOMP* dialog);
     void set_visibility(bool visible);
+    // The title over the type list.
+    void set_label(const std::string& label);
+    const std::string& ask_label() const { return m_label; }
     // Shows `index` as the chosen type; tells the dialog nothing.
     void select(int index);
     bool is_visible() const { return m_visible; }
@@ -39,6 +42,7 @@ public:
 private:
     bool m_visible = true;
     int m_selected = 0;
+    std::string m_label;
 };
 
 } // namespace Velkor

@@ -85,10 +85,16 @@ private:
     std::string m_freeCustomDataName;
 };
 
+class ToolDisplay;
+
 class CstdBuilderDataObject : public CstdDataObject {
 public:
     JAX_BUILDER* GetBuilder() const { return m_builder; }
     void SetBuilder(JAX_BUILDER* builder) { m_builder = builder; }
+    // The tool display the opener hands in with the builder, if any; the
+    // data object does not own it.
+    ToolDisplay* GetToolDisplay() const { return m_toolDisplay; }
+    void SetToolDisplay(ToolDisplay* display) { m_toolDisplay = display; }
 
 protected:
     using CstdDataObject::CstdDataObject;
@@ -97,6 +103,7 @@ protected:
 
 private:
     JAX_BUILDER* m_builder = nullptr;
+    ToolDisplay* m_toolDisplay = nullptr;
 };
 
 struct CstdDataObjectFactory {

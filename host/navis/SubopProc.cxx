@@ -33,6 +33,19 @@ Cam::INCPos* SubopProcessor::GetPositionSource()
     return &m_positions;
 }
 
+Cam::IMotionPath* SubopProcessor::GetMotionPath()
+{
+    auto* current = dynamic_cast<Cam::Subop*>(m_container ? m_container->GetCurrentSubop() : nullptr);
+    standin::record("SubopProcessor::GetMotionPath", standin::args(this), standin::describe(current));
+    return current;
+}
+
+void SubopProcessor::DisplayPath() { standin::record("SubopProcessor::DisplayPath", standin::args(this)); }
+
+void SubopProcessor::DisplayTool() { standin::record("SubopProcessor::DisplayTool", standin::args(this)); }
+
+void SubopProcessor::DisplayLabels() { standin::record("SubopProcessor::DisplayLabels", standin::args(this)); }
+
 SubopProcessor* SubopProcessorFactory::Create(CamBuilder::SubopRootContainer* container)
 {
     auto* processor = static_cast<SubopProcessor*>(OM::registry::create(subopProcessorClass, 1, nullptr));

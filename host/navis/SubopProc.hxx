@@ -22,6 +22,13 @@ public:
     virtual Cam::ISubop* GetCurrentSubop() = 0;
     virtual void SetCurrentSubop(Cam::ISubop* subop) = 0;
     virtual Cam::INCPos* GetPositionSource() = 0;
+    // Where a page generates the motions of the current sub-operation.
+    virtual Cam::IMotionPath* GetMotionPath() = 0;
+    // The processor's temporary graphics (its path, the tool, the labels),
+    // which a refresh of the display wipes.
+    virtual void DisplayPath() = 0;
+    virtual void DisplayTool() = 0;
+    virtual void DisplayLabels() = 0;
 
 protected:
     ISubopProc() = default;
@@ -36,6 +43,11 @@ public:
     Cam::ISubop* GetCurrentSubop() override;
     void SetCurrentSubop(Cam::ISubop* subop) override;
     Cam::INCPos* GetPositionSource() override;
+    // The container's current sub-operation; null without one.
+    Cam::IMotionPath* GetMotionPath() override;
+    void DisplayPath() override;
+    void DisplayTool() override;
+    void DisplayLabels() override;
 
     // Stand-in: where the operation's motions start when none comes before.
     void SetStart(const Cam::NCPos* start) { m_positions.SetStart(start); }

@@ -10,6 +10,7 @@
 #include "kernos/Registry.hxx"
 #include "machina/Operation.hxx"
 #include "machina/ToolPath.hxx"
+#include "navis/DataObject.hxx"
 #include "navis/ItemList.hxx"
 #include "navis/SubopDisplay.hxx"
 #include "navis/ToolDisplay.hxx"
@@ -74,8 +75,11 @@ SubopTreeItem* make_tree_item(Cam::ISubop* subop)
     return item;
 }
 
-// The dialog in which the host's user makes or edits a move.
+// The dialog in which the host's user makes a move, and the host's own
+// dialog in which the user edits one (the library registers none of that
+// name: a test offers it).
 constexpr const char* MoveDialogClass = "Velkor::CamUI::CreateSubopMove";
+constexpr const char* EditMoveDialogClass = "Velkor::CamUI::EditSubopMove";
 
 // The item of the row for a sub-operation: a group's opens onto its members.
 SubopTreeItem* item_for(Cam::Subop* subop, SubopTreeRoot* root)
@@ -225,8 +229,8 @@ CamBuilder::SubopRootContainer* Subop::Container() const
 
 Cam::ISubop* Subop::InsertionReference() { return m_subop; }
 
-// The host's create-move dialog makes the move; without one that makes it,
-// an OK stands for a plain move the user made.
+// The create-move dialog makes the moves: each Apply that yields one puts it
+// into the operation through the move command's commit, after the one before.
 void Subop::CreateSubop(EASYTL_tree_list* list, EASYTL_node_t node, ToolDisplay* tool)
 {
     standin::record("Subop::CreateSubop", standin::args(this, node, tool));
@@ -234,21 +238,21 @@ void Subop::CreateSubop(EASYTL_tree_list* list, EASYTL_node_t node, ToolDisplay*
     if (!container)
         return;
     auto* builder = CamBuilder::SubopMoveBuilderFactory::Create(container, nullptr);
-    Cam::Subop* made = nullptr;
-    if (UIFW_create_command(MoveDialogClass, builder, nullptr) == -2) {
-        made = builder->TakeNewSubop();
-        if (!made)
-            made = container->MakeMove();
-    }
+    builder->SetInsertionReference(InsertionReference());
+    CstdBuilderDataObject* data = CstdBuilderDataObjectFactory::Create(builder);
+    data->SetToolDisplay(tool);
+    // Moves an Apply made stay, whether the dialog closed with OK or Cancel.
+    static_cast<void>(UIFW_create_command(MoveDialogClass, data, nullptr));
+    const std::vector<Cam::Subop*> made = builder->TakeCommittedSubops();
+    OM_delete_object(data);
     OM_delete_object(builder);
-    if (!made)
-        return;
-    if (container->PutIntoOperation(made, InsertionReference())) {
-        container->SetCurrentSubop(made);
-        add_row_for_new(list, node, made, OwnRoot());
+    EASYTL_node_t after = node;
+    for (Cam::Subop* move : made) {
+        add_row_for_new(list, after, move, OwnRoot());
+        // The next one follows this one, unless this one went into a group.
+        if (EASYTL_node_t row = SUBOP_TREE_ask_subop_node(list, move))
+            after = row;
     }
-    // The operation holds the move now, or nobody does.
-    made->Release();
 }
 
 void Subop::EditSubop(EASYTL_tree_list* list, EASYTL_node_t node, ToolDisplay* tool)
@@ -258,7 +262,7 @@ void Subop::EditSubop(EASYTL_tree_list* list, EASYTL_node_t node, ToolDisplay* t
     if (!container || !m_subop)
         return;
     auto* builder = CamBuilder::SubopMoveBuilderFactory::Create(container, m_subop);
-    const int answer = UIFW_edit_command(MoveDialogClass, builder, nullptr);
+    const int answer = UIFW_edit_command(EditMoveDialogClass, builder, nullptr);
     OM_delete_object(builder);
     if (answer == -2)
         container->NoteEdited(m_subop);

@@ -243,7 +243,9 @@ TEST_F(SubopNavTest, TheButtonsFollowWhatIsSelected)
 
 TEST_F(SubopNavTest, AddPutsTheNewMoveAfterTheSelectedOneThroughTheInstalledInterfaceAndHighlightsIt)
 {
-    frameset::offer_dialog("Velkor::CamUI::CreateSubopMove");
+    // "Create Move" makes the move (a delta move, OK at once); the host edits moves in a dialog of its own.
+    m_container->SetMoveTypes({113});
+    frameset::offer_dialog("Velkor::CamUI::EditSubopMove");
     SubopApi* api = InstallSubopApi(m_container);
     open_navigator();
     click("GOTO");
@@ -257,6 +259,7 @@ TEST_F(SubopNavTest, AddPutsTheNewMoveAfterTheSelectedOneThroughTheInstalledInte
     ASSERT_TRUE(press("Edit"));
     EXPECT_EQ(m_container->edited().size(), 1u);
     EXPECT_EQ(marks(), (std::vector<std::string>{"Session 1 (0, \"Insert Move\", out)",
+                                                 "Session 1 (0, \"Create Move\", out)",
                                                  "Session 1 (0, \"Edit Action\", out)"}));
     undo_to("Insert Move");
     EXPECT_EQ(m_container->outline(), StartOutline);

@@ -1,0 +1,70 @@
+// "Create Move" in the host program: the move types the move command's root
+// container offers (scenario `move-root` makes the container; titles of
+// user-defined move types come from `user-move-title`). A scripted "move
+// commit" answer other than 0 makes a page builder's commit yield no new move.
+#include <string>
+#include <vector>
+
+#include "HostSetup.hxx"
+#include "Scenario.hxx"
+#include "ScenarioRegistry.hxx"
+
+#include "artisan/MoveBuilder.hxx"
+#include "artisan/SubopRootContainer.hxx"
+#include "kernos/Registry.hxx"
+
+namespace hostprogram {
+
+namespace {
+
+constexpr const char* CreateMoveCommand = "Velkor::CamBuilder::SubopMoveBuilder";
+// More codes than any operation offers, yet enough to show a long list.
+constexpr std::size_t CreateMoveMostTypes = 400;
+
+struct CreateMoveScenario {
+    bool offers = false;
+    std::vector<int> types;
+};
+
+CreateMoveScenario& create_move_of(Scenario& scenario) { return scenario.part<CreateMoveScenario>(); }
+
+void set_up_create_move(Velkor::OM::Object* builder, const CreateMoveScenario& scenario)
+{
+    if (!Velkor::OM::registry::is_a(builder, CreateMoveCommand))
+        return;
+    Velkor::CamBuilder::SubopRootContainer* container =
+        static_cast<Velkor::CamBuilder::SubopMoveBuilder*>(builder)->container();
+    if (container && scenario.offers)
+        container->SetMoveTypes(scenario.types);
+}
+
+const ScenarioSettings createMoveSettings = {
+    // Codes are taken as they come (unknown ones too): the dialog decides.
+    {"move-types", "I?", true, CreateMoveCommand,
+     [](Scenario& s, Args a, int) {
+         if (a.size() > CreateMoveMostTypes)
+             return "at most " + std::to_string(CreateMoveMostTypes) + " move types";
+         CreateMoveScenario& move = create_move_of(s);
+         move.offers = true;
+         for (std::size_t i = 0; i < a.size(); ++i)
+             move.types.push_back(a.integer(i, 0, 99999));
+         return std::string();
+     }},
+};
+
+const ScenarioAnswerNames createMoveAnswerNames = {"move commit"};
+
+const DialogFamilies createMoveDialogFamilies = {
+    {"Velkor::CamUI::CreateSubopMove", CreateMoveCommand, CreateMoveCommand, true},
+};
+
+const HostSetupSteps createMoveSetupSteps = {
+    {SetupMoment::Host, "create-move",
+     [](HostSetup&, Velkor::OM::Object* builder, const Scenario& scenario) {
+         set_up_create_move(builder, scenario.part<CreateMoveScenario>());
+     }},
+};
+
+} // namespace
+
+} // namespace hostprogram
