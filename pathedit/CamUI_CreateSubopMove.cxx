@@ -14,6 +14,7 @@
 #include "framework/CamUI_ProcessWide.hxx"
 #include "framework/CamUI_SessionJournal.hxx"
 #include "kernos/Error.hxx"
+#include "machina/Operation.hxx"
 #include "machina/ToolPath.hxx"
 #include "navis/DataObject.hxx"
 #include "navis/DisplayRefresh.hxx"
@@ -162,8 +163,7 @@ void CreateSubopMove::implement_init(Velkor::OM::MethodicObject* data)
 {
     int mark = 0;
     // A mark the session refuses changes nothing the user sees.
-    static_cast<void>(
-        Journalled(SessionInterface)->Call(SetUndoMarkOperation, {UndoMarkHidden, "Create Move", &mark}));
+    static_cast<void>(Journalled(SessionInterface)->Call(SetUndoMarkOperation, {UndoMarkHidden, "Create Move", &mark}));
 
     auto* dataObject = dynamic_cast<CstdBuilderDataObject*>(data);
     if (!dataObject)
@@ -236,35 +236,121 @@ void CreateSubopMove::MakePage(int code, Velkor::CamBuilder::SubopMoveBuilder* m
         set_m_userDefinedMoveTypes(at, code);
     } else {
         switch (code) {
-        case 110: set_m_vectorDistanceMove(VectorDistanceMoveFactory::Create(moveCommand)); page = m_vectorDistanceMove; break;
-        case 111: set_m_alongToolAxisMove(AlongToolAxisMoveFactory::Create(moveCommand)); page = m_alongToolAxisMove; break;
-        case 112: set_m_normalToToolAxisMove(NormalToToolAxisMoveFactory::Create(moveCommand)); page = m_normalToToolAxisMove; break;
-        case 113: set_m_deltaMove(DeltaMoveFactory::Create(moveCommand)); page = m_deltaMove; break;
-        case 114: set_m_alongMcsAxisMove(AlongMcsAxisMoveFactory::Create(moveCommand)); page = m_alongMcsAxisMove; break;
-        case 115: set_m_alongMachineAxisMove(AlongMachineAxisMoveFactory::Create(moveCommand)); page = m_alongMachineAxisMove; break;
-        case 131: set_m_moveToPoint(MoveToPointFactory::Create(moveCommand)); page = m_moveToPoint; break;
-        case 201: set_m_teachmodeLinearMove(TeachmodeLinearMoveFactory::Create(moveCommand)); page = m_teachmodeLinearMove; break;
-        case 810: set_m_rotaryPointMove(RotaryPointMoveFactory::Create(moveCommand)); page = m_rotaryPointMove; break;
-        case 811: set_m_rotaryPolarMove(RotaryPolarMoveFactory::Create(moveCommand)); page = m_rotaryPolarMove; break;
-        case 812: set_m_rotaryToolAxisMove(RotaryToolAxisMoveFactory::Create(moveCommand)); page = m_rotaryToolAxisMove; break;
-        case 813: set_m_rotaryMachineMove(RotaryMachineMoveFactory::Create(moveCommand)); page = m_rotaryMachineMove; break;
-        case 814: set_m_circularAboutAxisMove(CircularAboutAxisMoveFactory::Create(moveCommand)); page = m_circularAboutAxisMove; break;
-        case 821: set_m_followCurveMove(FollowCurveMoveFactory::Create(moveCommand)); page = m_followCurveMove; break;
-        case 822: set_m_followPartMove(FollowPartMoveFactory::Create(moveCommand)); page = m_followPartMove; break;
-        case 901: set_m_ude(UdeFactory::Create(moveCommand)); page = m_ude; keepsToolDisplay = true; break;
-        case 902: set_m_toolTracking(ToolTrackingPointFactory::Create(moveCommand)); page = m_toolTracking; break;
-        case 903: set_m_rotateToolMove(RotateToolMoveFactory::Create(moveCommand)); page = m_rotateToolMove; break;
-        case 904: set_m_teachmodeEngageSettings(TeachmodeEngageSettingsFactory::Create(moveCommand)); page = m_teachmodeEngageSettings; break;
-        case 905: set_m_teachmodeRetractSettings(TeachmodeRetractSettingsFactory::Create(moveCommand)); page = m_teachmodeRetractSettings; break;
-        case 950: set_m_probeCalibrateLengthMove(ProbeCalibrateLengthMoveFactory::Create(moveCommand)); page = m_probeCalibrateLengthMove; break;
-        case 951: set_m_probeCalibrateStylusMove(ProbeCalibrateStylusMoveFactory::Create(moveCommand)); page = m_probeCalibrateStylusMove; break;
-        case 952: set_m_probeCalibrateSphereMove(ProbeCalibrateSphereMoveFactory::Create(moveCommand)); page = m_probeCalibrateSphereMove; break;
-        case 953: set_m_probeInspectPointMove(ProbeInspectPointMoveFactory::Create(moveCommand)); page = m_probeInspectPointMove; break;
-        case 954: set_m_probeInspectSurfacePointMove(ProbeInspectSurfacePointMoveFactory::Create(moveCommand)); page = m_probeInspectSurfacePointMove; break;
-        case 955: set_m_probeInspectBorebossMove(ProbeInspectBorebossMoveFactory::Create(moveCommand)); page = m_probeInspectBorebossMove; break;
-        case 956: set_m_probeClearance(ProbeClearanceMoveFactory::Create(moveCommand)); page = m_probeClearance; break;
-        case 1000: set_m_teachmodeProfileMove(TeachmodeProfileMoveFactory::Create(moveCommand)); page = m_teachmodeProfileMove; break;
-        default: break;
+        case 110:
+            set_m_vectorDistanceMove(VectorDistanceMoveFactory::Create(moveCommand));
+            page = m_vectorDistanceMove;
+            break;
+        case 111:
+            set_m_alongToolAxisMove(AlongToolAxisMoveFactory::Create(moveCommand));
+            page = m_alongToolAxisMove;
+            break;
+        case 112:
+            set_m_normalToToolAxisMove(NormalToToolAxisMoveFactory::Create(moveCommand));
+            page = m_normalToToolAxisMove;
+            break;
+        case 113:
+            set_m_deltaMove(DeltaMoveFactory::Create(moveCommand));
+            page = m_deltaMove;
+            break;
+        case 114:
+            set_m_alongMcsAxisMove(AlongMcsAxisMoveFactory::Create(moveCommand));
+            page = m_alongMcsAxisMove;
+            break;
+        case 115:
+            set_m_alongMachineAxisMove(AlongMachineAxisMoveFactory::Create(moveCommand));
+            page = m_alongMachineAxisMove;
+            break;
+        case 131:
+            set_m_moveToPoint(MoveToPointFactory::Create(moveCommand));
+            page = m_moveToPoint;
+            break;
+        case 201:
+            set_m_teachmodeLinearMove(TeachmodeLinearMoveFactory::Create(moveCommand));
+            page = m_teachmodeLinearMove;
+            break;
+        case 810:
+            set_m_rotaryPointMove(RotaryPointMoveFactory::Create(moveCommand));
+            page = m_rotaryPointMove;
+            break;
+        case 811:
+            set_m_rotaryPolarMove(RotaryPolarMoveFactory::Create(moveCommand));
+            page = m_rotaryPolarMove;
+            break;
+        case 812:
+            set_m_rotaryToolAxisMove(RotaryToolAxisMoveFactory::Create(moveCommand));
+            page = m_rotaryToolAxisMove;
+            break;
+        case 813:
+            set_m_rotaryMachineMove(RotaryMachineMoveFactory::Create(moveCommand));
+            page = m_rotaryMachineMove;
+            break;
+        case 814:
+            set_m_circularAboutAxisMove(CircularAboutAxisMoveFactory::Create(moveCommand));
+            page = m_circularAboutAxisMove;
+            break;
+        case 821:
+            set_m_followCurveMove(FollowCurveMoveFactory::Create(moveCommand));
+            page = m_followCurveMove;
+            break;
+        case 822:
+            set_m_followPartMove(FollowPartMoveFactory::Create(moveCommand));
+            page = m_followPartMove;
+            break;
+        case 901:
+            set_m_ude(UdeFactory::Create(moveCommand));
+            page = m_ude;
+            keepsToolDisplay = true;
+            break;
+        case 902:
+            set_m_toolTracking(ToolTrackingPointFactory::Create(moveCommand));
+            page = m_toolTracking;
+            break;
+        case 903:
+            set_m_rotateToolMove(RotateToolMoveFactory::Create(moveCommand));
+            page = m_rotateToolMove;
+            break;
+        case 904:
+            set_m_teachmodeEngageSettings(TeachmodeEngageSettingsFactory::Create(moveCommand));
+            page = m_teachmodeEngageSettings;
+            break;
+        case 905:
+            set_m_teachmodeRetractSettings(TeachmodeRetractSettingsFactory::Create(moveCommand));
+            page = m_teachmodeRetractSettings;
+            break;
+        case 950:
+            set_m_probeCalibrateLengthMove(ProbeCalibrateLengthMoveFactory::Create(moveCommand));
+            page = m_probeCalibrateLengthMove;
+            break;
+        case 951:
+            set_m_probeCalibrateStylusMove(ProbeCalibrateStylusMoveFactory::Create(moveCommand));
+            page = m_probeCalibrateStylusMove;
+            break;
+        case 952:
+            set_m_probeCalibrateSphereMove(ProbeCalibrateSphereMoveFactory::Create(moveCommand));
+            page = m_probeCalibrateSphereMove;
+            break;
+        case 953:
+            set_m_probeInspectPointMove(ProbeInspectPointMoveFactory::Create(moveCommand));
+            page = m_probeInspectPointMove;
+            break;
+        case 954:
+            set_m_probeInspectSurfacePointMove(ProbeInspectSurfacePointMoveFactory::Create(moveCommand));
+            page = m_probeInspectSurfacePointMove;
+            break;
+        case 955:
+            set_m_probeInspectBorebossMove(ProbeInspectBorebossMoveFactory::Create(moveCommand));
+            page = m_probeInspectBorebossMove;
+            break;
+        case 956:
+            set_m_probeClearance(ProbeClearanceMoveFactory::Create(moveCommand));
+            page = m_probeClearance;
+            break;
+        case 1000:
+            set_m_teachmodeProfileMove(TeachmodeProfileMoveFactory::Create(moveCommand));
+            page = m_teachmodeProfileMove;
+            break;
+        default:
+            break;
         }
     }
     if (!page)
@@ -332,7 +418,8 @@ int CreateSubopMove::GetComponentCount(int code)
 
 void CreateSubopMove::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    if (Velkor::UICOMP* page = MapIdToComponent(code); page && AnswerLayer(LayerComponents::Of({page}), components, count))
+    if (Velkor::UICOMP* page = MapIdToComponent(code);
+        page && AnswerLayer(LayerComponents::Of({page}), components, count))
         return;
     Cstd::GetComponents(code, itemIndex, components, count);
 }
@@ -354,13 +441,13 @@ bool CreateSubopMove::CreateBuilder()
 // The pages handle their own events; the dialog has none of its own.
 Velkor::OM::UpdateResult CreateSubopMove::update() { return Velkor::OM::UpdateNotHandled; }
 
+// A chosen type without a page, or whose page has no builder, could make no
+// move: OK is refused rather than closing as if one was made.
 bool CreateSubopMove::okay()
 {
-    if (m_currentMoveType < 0)
-        return false;
     Velkor::UICOMP* page = ChosenPage();
     Velkor::JAX_BUILDER* builder = page ? page->GetBuilder() : nullptr;
-    if (builder && ApplyReportingInputValidation(__FILE__, __LINE__, [builder] { builder->validate(); }) != 0)
+    if (!builder || ApplyReportingInputValidation(__FILE__, __LINE__, [builder] { builder->validate(); }) != 0)
         return false;
     CreateMoveShowToolAtEnd(page);
     return true;
@@ -382,9 +469,12 @@ int CreateSubopMove::on_apply()
     Velkor::OM::tag_t made = 0;
     const int raised = ApplyReportingInputValidation(__FILE__, __LINE__, [&] {
         refused = Journalled(BuilderInterface)->Call(CommitBuilderOperation, {OM_ask_object_tag(builder), &made});
-        if (refused != 0 || made == 0)
+        auto* subop = made ? dynamic_cast<Velkor::Cam::ISubop*>(OM_ask_object_of_tag(made)) : nullptr;
+        // Anything but a sub-operation is no new move.
+        if (refused != 0 || !subop) {
+            made = 0;
             return;
-        auto* subop = dynamic_cast<Velkor::Cam::ISubop*>(OM_ask_object_of_tag(made));
+        }
         moveCommand->SetNewSubop(subop);
         {
             CreateMoveValidating validating(moveCommand);
@@ -469,6 +559,9 @@ int CreateSubopMove::ChosenCode() const
     return index >= 0 && index < static_cast<int>(m_offered.size()) ? m_offered[static_cast<std::size_t>(index)] : 0;
 }
 
-Velkor::UICOMP* CreateSubopMove::ChosenPage() { return m_currentMoveType < 0 ? nullptr : MapIdToComponent(ChosenCode()); }
+Velkor::UICOMP* CreateSubopMove::ChosenPage()
+{
+    return m_currentMoveType < 0 ? nullptr : MapIdToComponent(ChosenCode());
+}
 
 } // namespace Velkor::CamUI

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "CamUI_CreateSubopMove_SchemaRegistrant.hxx"
-#include "framework/CamUI_Cstd.hxx"
 #include "frameset/TypeBlock.hxx"
+#include "framework/CamUI_Cstd.hxx"
 
 namespace Velkor::CamBuilder {
 class SubopMoveBuilder;
@@ -35,7 +35,7 @@ void CreateMoveRefreshCallback(void* data);
 // The move-type code the last "Create Move" chose (0: none yet).
 int LastChosenMoveType();
 
-class CAMUI_EXPORT CreateSubopMove : public Cstd, public Velkor::UIFW_type_source {
+class CreateSubopMove : public Cstd, public Velkor::UIFW_type_source {
     CAMUI_CLASS(CreateSubopMove)
 public:
     virtual void RegisterDisplayRefreshCB();

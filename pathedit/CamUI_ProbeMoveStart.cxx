@@ -45,7 +45,7 @@ Velkor::UICOMP_selection* MakeFaceSelection(const char* title, Velkor::OM::tag_t
     SEL_enable_all_faces(selection->ask_filter());
     selection->set_mask(ProbeMoveFaceMask);
     selection->set_scope(ProbeMoveAnyScope);
-    selection->set_label("Select Face");
+    selection->set_label_string("Select Face");
     if (face)
         selection->insert(face);
     selection->set_parent_builder(builder, property);

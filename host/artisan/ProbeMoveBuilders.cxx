@@ -403,6 +403,12 @@ double ProbeInspectBorebossMoveBuilder::GetBossDimension()
 
 // ---- the clearance plane --------------------------------------------------------------
 
+// No values of its own; the page places its panels by the item codes.
+ProbeClearanceMoveBuilder::ProbeClearanceMoveBuilder(int memoryType, void* owner) : ProbeMoveBuilder(memoryType, owner)
+{
+    ProbeMoveDefaults(this, {}, {}, {});
+}
+
 NcmClearanceBuilder* ProbeClearanceMoveBuilder::GetClearanceBuilder()
 {
     auto* clearance =

@@ -161,7 +161,7 @@ public:
     void cascade_destroy() override;
 
 protected:
-    using ProbeMoveBuilder::ProbeMoveBuilder;
+    ProbeClearanceMoveBuilder(int memoryType, void* owner);
     friend struct OM::detail::RegistryAccess;
 
 private:

@@ -295,6 +295,12 @@ void UICOMP_selection::set_mask(int mask)
     m_mask = mask;
 }
 
+void UICOMP_selection::set_label_string(const char* label)
+{
+    standin::record("UICOMP_selection::set_label_string", standin::args(this, label));
+    set_label(label);
+}
+
 void UICOMP_selection::allow_point_snaping(int first, int second)
 {
     standin::record("UICOMP_selection::allow_point_snaping", standin::args(this, first, second));

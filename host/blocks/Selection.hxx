@@ -111,6 +111,8 @@ public:
     SEL_filter_s* ask_filter() { return &m_entityFilter; }
     void SetDisplayTemporaryPoint(bool display);
     void set_mask(int mask);
+    // The label the block shows beside its pick step.
+    void set_label_string(const char* label);
     void allow_point_snaping(int first, int second);
     int ask_snap_mask() const { return m_snapMask; }
     void set_snap_mask(int mask);

@@ -1,8 +1,12 @@
 #include "navis/SubopTree.hxx"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
 
 #include "artisan/MoveBuilder.hxx"
+#include "artisan/SubopMoveTypes.hxx"
 #include "artisan/SubopRootContainer.hxx"
 #include "artisan/TPTopol.hxx"
 #include "forma/Commands.hxx"
@@ -241,6 +245,19 @@ void Subop::CreateSubop(EASYTL_tree_list* list, EASYTL_node_t node, ToolDisplay*
     builder->SetInsertionReference(InsertionReference());
     CstdBuilderDataObject* data = CstdBuilderDataObjectFactory::Create(builder);
     data->SetToolDisplay(tool);
+    data->SetTitle("Create Move");
+    // The dialog's items: one per move type the operation offers, at its code.
+    std::vector<CAM_item_id_s> items;
+    for (int code : container->GetMoveTypes()) {
+        CAM_item_id_s item{};
+        item.code = code;
+        const char* label = "";
+        if (SUBOP_MOVE_TYPE_get_data_by_type(code, nullptr, &label))
+            std::snprintf(item.title, sizeof(item.title), "%s", label);
+        items.push_back(item);
+    }
+    CAM_items_list_s itemList{items.data(), static_cast<std::int32_t>(items.size())};
+    data->SetItemList(&itemList);
     // Moves an Apply made stay, whether the dialog closed with OK or Cancel.
     static_cast<void>(UIFW_create_command(MoveDialogClass, data, nullptr));
     const std::vector<Cam::Subop*> made = builder->TakeCommittedSubops();

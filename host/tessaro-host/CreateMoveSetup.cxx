@@ -1,5 +1,5 @@
-// "Create Move" in the host program: the move types the move command's root
-// container offers (scenario `move-root` makes the container; titles of
+// "Create Move" in the host program: the move types the root container of the
+// move command (`move-root` makes it) or of an operation builder offers (titles of
 // user-defined move types come from `user-move-title`). A scripted "move
 // commit" answer other than 0 makes a page builder's commit yield no new move.
 #include <string>
@@ -10,6 +10,7 @@
 #include "ScenarioRegistry.hxx"
 
 #include "artisan/MoveBuilder.hxx"
+#include "artisan/OperationBuilder.hxx"
 #include "artisan/SubopRootContainer.hxx"
 #include "kernos/Registry.hxx"
 
@@ -18,6 +19,7 @@ namespace hostprogram {
 namespace {
 
 constexpr const char* CreateMoveCommand = "Velkor::CamBuilder::SubopMoveBuilder";
+constexpr const char* CreateMoveOperationBuilder = "Velkor::CamBuilder::OperationBuilder";
 // More codes than any operation offers, yet enough to show a long list.
 constexpr std::size_t CreateMoveMostTypes = 400;
 
@@ -28,19 +30,27 @@ struct CreateMoveScenario {
 
 CreateMoveScenario& create_move_of(Scenario& scenario) { return scenario.part<CreateMoveScenario>(); }
 
+// The root container of a move command, or of an operation builder (an
+// operation dialog whose navigator opens "Create Move" on "Add").
+Velkor::CamBuilder::SubopRootContainer* create_move_container(Velkor::OM::Object* builder)
+{
+    if (Velkor::OM::registry::is_a(builder, CreateMoveCommand))
+        return static_cast<Velkor::CamBuilder::SubopMoveBuilder*>(builder)->container();
+    if (Velkor::OM::registry::is_a(builder, CreateMoveOperationBuilder))
+        return static_cast<Velkor::CamBuilder::OperationBuilder*>(builder)->GetRootContainer();
+    return nullptr;
+}
+
 void set_up_create_move(Velkor::OM::Object* builder, const CreateMoveScenario& scenario)
 {
-    if (!Velkor::OM::registry::is_a(builder, CreateMoveCommand))
-        return;
-    Velkor::CamBuilder::SubopRootContainer* container =
-        static_cast<Velkor::CamBuilder::SubopMoveBuilder*>(builder)->container();
+    Velkor::CamBuilder::SubopRootContainer* container = create_move_container(builder);
     if (container && scenario.offers)
         container->SetMoveTypes(scenario.types);
 }
 
 const ScenarioSettings createMoveSettings = {
     // Codes are taken as they come (unknown ones too): the dialog decides.
-    {"move-types", "I?", true, CreateMoveCommand,
+    {"move-types", "I?", true, nullptr,
      [](Scenario& s, Args a, int) {
          if (a.size() > CreateMoveMostTypes)
              return "at most " + std::to_string(CreateMoveMostTypes) + " move types";
@@ -58,8 +68,9 @@ const DialogFamilies createMoveDialogFamilies = {
     {"Velkor::CamUI::CreateSubopMove", CreateMoveCommand, CreateMoveCommand, true},
 };
 
+// Last, when the container stands, whichever set-up made it.
 const HostSetupSteps createMoveSetupSteps = {
-    {SetupMoment::Host, "create-move",
+    {SetupMoment::Open, "create-move",
      [](HostSetup&, Velkor::OM::Object* builder, const Scenario& scenario) {
          set_up_create_move(builder, scenario.part<CreateMoveScenario>());
      }},

@@ -3780,6 +3780,7 @@ probe-inspect)
     run 0 open Velkor::CamUI::ProbeClearanceMove --log --items "$examples/probe-inspect.items" \
         --host "$examples/probe-inspect.host" --script "$work/script"
     shows 'Velkor::CamUI::NcmClearance "Clearance" [label "##07Clearance"]'
+    has_pattern '^dialog items: 2 '
     has_pattern '^JAM:CAM.MoveCollection 20\([0-9]+, 0, out\) -> 0$'
     ;;
 follow-pages)
@@ -6401,6 +6402,62 @@ ude-tracking-pages)
     run 2 open Velkor::CamUI::Ude --items "$examples/move-user-events.items" \
         --host "$examples/move-user-defined.host" --script "$work/bad.script"
     stderr_mentions "add-event needs a quoted event"
+    ;;
+create-move)
+    # "Create Move" on an operation offering four move types: "Delta Move"
+    # chosen from the type list, a delta typed, OK; the new move joins the
+    # operation through the move command's commit.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::CreateSubopMove --log --items "$examples/create-move.items" \
+        --host "$examples/create-move.host" --script "$examples/create-move.script"
+    has_line 'UIFW_type_block::set_label("Move Type")'
+    has_pattern '^SubopRootContainer::GetMoveTypes\(Velkor::CamBuilder::SubopRootContainer#[0-9]+\) -> 110 113 131 1801$'
+    has_pattern '^OPR_ask_user_move_type_title\(Velkor::OPR#[0-9]+, 1801\) -> "Probe Cycle"$'
+    has_line 'UIFW_type_block::select(1)'
+    shows 'Velkor::CamUI::VectorDistanceMove "" [hidden]'
+    shows 'Velkor::CamUI::DeltaMove ""'
+    shows 'Velkor::CamUI::UserDefinedMove "" [hidden]'
+    has_line '    Velkor::UICOMP_double "Delta XC" = 12.5'
+    has_pattern '^JAM:Session 1\(0, "Create Move", out\) -> 0$'
+    has_pattern '^JAM:Builder 1\([0-9]+, out\) -> 0$'
+    has_pattern '^SubopMoveBuilder::SetNewSubop\(Velkor::CamBuilder::SubopMoveBuilder#[0-9]+, Velkor::Cam::Subop#[0-9]+\)$'
+    has_pattern '^SubopRootContainer::Insert\(Velkor::CamBuilder::SubopRootContainer#[0-9]+, "MOVE_1", ""\) -> true$'
+    has_line 'DSS_REFRSH_unregister_callback(ptr)'
+    # Apply yielding no move: told, the dialog stays open on the type; Cancel.
+    { cat "$examples/create-move.host"; printf 'answer "move commit" 1\n'; } >"$work/host"
+    printf 'choose-type "Delta Move"\napply\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::CreateSubopMove --log --items "$examples/create-move.items" --host "$work/host" \
+        --script "$work/script"
+    has_line 'mtErrorDialog("Create Move", "The move was not created: the host made no new sub-operation.", 1, 0) -> -2'
+    grep -q '^SubopMoveBuilder::SetNewSubop' "$work/out" && fail "a commit that made nothing handed a move on"
+    grep -q '^SubopRootContainer::Insert' "$work/out" && fail "a commit that made nothing put a move in"
+    has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::CreateSubopMove#[0-9]+\)$'
+    # Apply makes a move and ends the chosen type: OK is refused until a
+    # type is chosen again, then makes a second move.
+    printf 'apply\nok\nchoose-type "Delta Move"\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::CreateSubopMove --log --items "$examples/create-move.items" \
+        --host "$examples/create-move.host" --script "$work/script"
+    has_pattern '^UIFW_dialog::Refused\(Velkor::CamUI::CreateSubopMove#[0-9]+, "OK"\) -> OK refused$'
+    has_pattern '^SubopRootContainer::Insert\(Velkor::CamBuilder::SubopRootContainer#[0-9]+, "MOVE_1", ""\) -> true$'
+    has_pattern '^SubopRootContainer::Insert\(Velkor::CamBuilder::SubopRootContainer#[0-9]+, "MOVE_2", "MOVE_1"\) -> true$'
+    # More types than the dialog's registered table holds: every one is
+    # offered, the last one chosen shows its page.
+    printf 'move-root\nmove-types 110' >"$work/host"
+    for code in $(seq 1801 1835); do printf ' %s' "$code" >>"$work/host"; done
+    printf '\nuser-move-title 1835 "Cycle 35"\n' >>"$work/host"
+    printf 'choose-type "Cycle 35"\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::CreateSubopMove --log --items "$examples/create-move.items" --host "$work/host" \
+        --script "$work/script"
+    has_line 'UIFW_type_block::select(35)'
+    [ "$(grep -c '^JAM:CAM.MoveCollection 27(' "$work/out")" -eq 35 ] || fail "not one user-defined page per offered code"
+    grep -q '^JAM:Builder 1' "$work/out" && fail "Cancel committed"
+    # Wrong lines are refused with their place.
+    printf 'move-root\nmove-types 113 abc\n' >"$work/bad.host"
+    run 2 open Velkor::CamUI::CreateSubopMove --items "$examples/create-move.items" --host "$work/bad.host"
+    stderr_mentions 'bad.host:2: move-types: not an integer'
+    printf 'move-root\nmove-types 113\nmove-types 110\n' >"$work/bad.host"
+    run 2 open Velkor::CamUI::CreateSubopMove --items "$examples/create-move.items" --host "$work/bad.host"
+    stderr_mentions 'bad.host:3'
     ;;
 *)
     fail "unknown case $case_name"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "artisan/MoveBuilder.hxx"
+#include "artisan/MovePageBuilders.hxx"
 #include "artisan/SubopRootContainer.hxx"
 #include "artisan/UdeMoveBuilders.hxx"
 #include "frameset/TypeBlock.hxx"
@@ -133,15 +134,22 @@ TEST_F(CreateSubopMoveTest, EachOfferedListMakesThePagesOfTheTypesItKnowsAndTheT
     };
     const std::vector<Case> cases = {
         {"none", {}, {}, {}, {}},
-        {"duplicates", {113, 110, 113},
+        {"duplicates",
+         {113, 110, 113},
          {{113, "Velkor::CamUI::DeltaMove"}, {110, "Velkor::CamUI::VectorDistanceMove"}},
-         {"Delta Move", "Distance along Vector", "Delta Move"}, {}},
+         {"Delta Move", "Distance along Vector", "Delta Move"},
+         {}},
         {"unknown 116", {116, 131}, {{131, "Velkor::CamUI::MoveToPoint"}}, {"", "Move to a Point"}, {}},
-        {"user-defined bounds", {1800, 1801, 1998, 1999},
+        {"user-defined bounds",
+         {1800, 1801, 1998, 1999},
          {{1801, "Velkor::CamUI::UserDefinedMove"}, {1998, "Velkor::CamUI::UserDefinedMove"}},
-         {"", "Probe Cycle", "Last Cycle", ""}, {1801, 1998}},
-        {"user-defined twice", {1801, 1801}, {{1801, "Velkor::CamUI::UserDefinedMove"}},
-         {"Probe Cycle", "Probe Cycle"}, {1801}},
+         {"", "Probe Cycle", "Last Cycle", ""},
+         {1801, 1998}},
+        {"user-defined twice",
+         {1801, 1801},
+         {{1801, "Velkor::CamUI::UserDefinedMove"}},
+         {"Probe Cycle", "Probe Cycle"},
+         {1801}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,16 +192,34 @@ TEST_F(CreateSubopMoveTest, NoOfferedTypeLeavesTheLastTypeAloneAndNeitherOkNorAp
 
 TEST_F(CreateSubopMoveTest, EveryMoveTypeOfTheTableMakesItsPageAndTheToolDisplayOfMostIsCleared)
 {
-    const std::map<int, std::string> table = {
-        {110, "VectorDistanceMove"}, {111, "AlongToolAxisMove"}, {112, "NormalToToolAxisMove"},
-        {113, "DeltaMove"}, {114, "AlongMcsAxisMove"}, {115, "AlongMachineAxisMove"}, {131, "MoveToPoint"},
-        {201, "TeachmodeLinearMove"}, {810, "RotaryPointMove"}, {811, "RotaryPolarMove"},
-        {812, "RotaryToolAxisMove"}, {813, "RotaryMachineMove"}, {814, "CircularAboutAxisMove"},
-        {821, "FollowCurveMove"}, {822, "FollowPartMove"}, {901, "Ude"}, {902, "ToolTrackingPoint"},
-        {903, "RotateToolMove"}, {904, "TeachmodeEngageSettings"}, {905, "TeachmodeRetractSettings"},
-        {950, "ProbeCalibrateLengthMove"}, {951, "ProbeCalibrateStylusMove"}, {952, "ProbeCalibrateSphereMove"},
-        {953, "ProbeInspectPointMove"}, {954, "ProbeInspectSurfacePointMove"}, {955, "ProbeInspectBorebossMove"},
-        {956, "ProbeClearanceMove"}, {1000, "TeachmodeProfileMove"}};
+    const std::map<int, std::string> table = {{110, "VectorDistanceMove"},
+                                              {111, "AlongToolAxisMove"},
+                                              {112, "NormalToToolAxisMove"},
+                                              {113, "DeltaMove"},
+                                              {114, "AlongMcsAxisMove"},
+                                              {115, "AlongMachineAxisMove"},
+                                              {131, "MoveToPoint"},
+                                              {201, "TeachmodeLinearMove"},
+                                              {810, "RotaryPointMove"},
+                                              {811, "RotaryPolarMove"},
+                                              {812, "RotaryToolAxisMove"},
+                                              {813, "RotaryMachineMove"},
+                                              {814, "CircularAboutAxisMove"},
+                                              {821, "FollowCurveMove"},
+                                              {822, "FollowPartMove"},
+                                              {901, "Ude"},
+                                              {902, "ToolTrackingPoint"},
+                                              {903, "RotateToolMove"},
+                                              {904, "TeachmodeEngageSettings"},
+                                              {905, "TeachmodeRetractSettings"},
+                                              {950, "ProbeCalibrateLengthMove"},
+                                              {951, "ProbeCalibrateStylusMove"},
+                                              {952, "ProbeCalibrateSphereMove"},
+                                              {953, "ProbeInspectPointMove"},
+                                              {954, "ProbeInspectSurfacePointMove"},
+                                              {955, "ProbeInspectBorebossMove"},
+                                              {956, "ProbeClearanceMove"},
+                                              {1000, "TeachmodeProfileMove"}};
     std::vector<int> codes;
     for (const auto& [code, page] : table)
         codes.push_back(code);
@@ -265,6 +291,19 @@ TEST_F(CreateSubopMoveTest, ACodeOfferedTwiceShowsItsPageWhicheverPlaceIsChosen)
 
 // ---- OK and Apply -------------------------------------------------------------------------
 
+TEST_F(CreateSubopMoveTest, WhatTheUserTypesInTheShownPageReachesThatPagesBuilder)
+{
+    open_dialog({110, 113});
+    ASSERT_TRUE(chooses("Delta Move"));
+    auto* deltaX = dynamic_cast<Velkor::UICOMP_double*>(reachable("Delta XC"));
+    ASSERT_NE(deltaX, nullptr);
+    user_sets(deltaX, 12.5);
+    auto* builder = dynamic_cast<Velkor::CamBuilder::DeltaMoveBuilder*>(dialog()->MapIdToComponent(113)->GetBuilder());
+    ASSERT_NE(builder, nullptr);
+    EXPECT_DOUBLE_EQ(builder->GetDelta(0), 12.5);
+    EXPECT_EQ(reachable("Vector"), nullptr) << "the hidden page is out of reach";
+}
+
 TEST_F(CreateSubopMoveTest, ApplyCommitsTheChosenPageAndHandsTheNewMoveToTheMoveCommandWhichPutsItIn)
 {
     CreateSubopMove* created = open_dialog({110, 113});
@@ -334,6 +373,18 @@ TEST_F(CreateSubopMoveTest, OkRefusesWhileThePagesBuilderFailsValidation)
     EXPECT_TRUE(okRefusedByValidation(created->MapIdToComponent(113)->GetBuilder()));
     EXPECT_EQ(outline(), (std::vector<std::string>{"FIRST", "SECOND"}));
     EXPECT_TRUE(m_session->ok());
+}
+
+TEST_F(CreateSubopMoveTest, OkIsRefusedForATypeThatCanMakeNoMove)
+{
+    // A code without a page, and a page whose builder the collection refused.
+    CreateSubopMove* created = open_dialog({116, 113});
+    EXPECT_FALSE(created->okay());
+    standin::script_answer("move collection", 1);
+    created = open_dialog({113});
+    EXPECT_EQ(created->MapIdToComponent(113)->GetBuilder(), nullptr);
+    EXPECT_FALSE(m_session->ok());
+    EXPECT_TRUE(journal_log::journal("Builder 1 ").empty());
 }
 
 TEST_F(CreateSubopMoveTest, TheMoveCommandsCommitValidatesAndLeavesItsSkipFlagAsItWas)

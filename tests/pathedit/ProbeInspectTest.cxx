@@ -220,6 +220,11 @@ TEST_F(ProbeInspectTest, TheClearancePageEditsTheClearanceBuilderOfItsProbingBui
     ASSERT_EQ(count, 1);
     EXPECT_EQ(components[0], clearance);
     SM_free(components);
+    // What the page places: the panel, then the Motion group.
+    ASSERT_EQ(page<CustomizedMove>()->ask_num_dialog_items(), 2);
+    std::vector<MT_item_s> items(2);
+    page<CustomizedMove>()->ask_dialog_items(items.data());
+    EXPECT_EQ(items[0].component, static_cast<Velkor::UICOMP*>(clearance));
 }
 
 TEST_F(ProbeInspectTest, AChoiceShownForAValueBeyondTheListIsWhatTheBuilderHolds)

@@ -249,7 +249,13 @@ TEST_F(SubopNavTest, AddPutsTheNewMoveAfterTheSelectedOneThroughTheInstalledInte
     SubopApi* api = InstallSubopApi(m_container);
     open_navigator();
     click("GOTO");
+    bool deltaReachable = false;
+    frameset::drive_next_dialog([&deltaReachable](frameset::Session& createMove) {
+        // The host lays the dialog out from one item per offered move type.
+        deltaReachable = find_reachable(createMove.tree().tree(), "Delta XC") != nullptr;
+    });
     ASSERT_TRUE(press("Add"));
+    EXPECT_TRUE(deltaReachable);
     const Outline added = {"GOTO", "MOVE_1", "PASS", "  CUT1", "  CUT2", "RETRACT"};
     EXPECT_EQ(m_container->outline(), added);
     EXPECT_EQ(journal_log::journal("CAM.Operation 2 ").size(), 1u) << "through the journal";
