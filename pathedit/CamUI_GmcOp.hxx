@@ -12,6 +12,7 @@
 namespace Velkor::CamBuilder {
 class GmcOpBuilder;
 class ISubopApi;
+class SubopRootContainer;
 } // namespace Velkor::CamBuilder
 
 namespace Velkor::CamUI {

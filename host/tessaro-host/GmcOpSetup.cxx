@@ -10,8 +10,6 @@
 // it opens, plays the steps (script lines, such as choose-type "Delta Move"
 // or set "Delta XC" 10); that dialog then takes the next answer (`answer N`,
 // else OK).
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +17,6 @@
 #include "Play.hxx"
 #include "ScenarioRegistry.hxx"
 
-#include "frameset/Session.hxx"
-#include "frameset/Text.hxx"
 
 namespace hostprogram {
 
@@ -77,26 +73,7 @@ std::string play_press_and_play(frameset::Session& session, const Action& action
     std::vector<Action> steps;
     if (std::string why = gmc_op_steps(action.text, steps, action.line); !why.empty())
         return why;
-    auto problem = std::make_shared<std::optional<std::string>>();
-    frameset::drive_next_dialog([problem, steps](frameset::Session& inner) {
-        *problem = std::string();
-        for (const Action& step : steps)
-            if (std::string why = play(inner, step); !why.empty()) {
-                *problem = why;
-                return;
-            }
-    });
-    Action press;
-    press.kind = Action::Press;
-    press.text = action.target;
-    press.line = action.line;
-    if (std::string why = play(session, press); !why.empty())
-        return why;
-    if (!problem->has_value())
-        return quoted(action.target) + " opened no dialog";
-    if (!(*problem)->empty())
-        return "in the dialog of " + quoted(action.target) + ": " + **problem;
-    return {};
+    return press_and_play_inside(session, action.target, steps, action.line);
 }
 
 const ScriptActions gmcOpScriptActions = {

@@ -20,6 +20,7 @@
 #include "machina/Operation.hxx"
 #include "machina/Setup.hxx"
 #include "machina/ToolPath.hxx"
+#include "machina/Turning.hxx"
 #include "navis/DataObject.hxx"
 #include "navis/DisplayRefresh.hxx"
 #include "navis/ToolDisplay.hxx"
@@ -45,18 +46,6 @@ using Velkor::CamUI::SubopSimConnect;
 // The customer defaults of the animation: the tool path or the machine code drives the simulation.
 constexpr int ToolPathVisualization = 1;
 constexpr int MachineCodeVisualization = 2;
-
-Velkor::UICOMP_enum* GmcChoiceLabelled(const std::vector<frameset::Node>& nodes, const std::string& label)
-{
-    for (const frameset::Node& node : nodes) {
-        auto* choice = dynamic_cast<Velkor::UICOMP_enum*>(node.component);
-        if (choice && label == choice->ask_label())
-            return choice;
-        if (Velkor::UICOMP_enum* found = GmcChoiceLabelled(node.children, label))
-            return found;
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -122,7 +111,7 @@ protected:
     // The user chooses a visualization mode in the animation block.
     void choose_mode(int mode)
     {
-        Velkor::UICOMP_enum* choice = GmcChoiceLabelled(m_session->tree().tree(), "Visualization");
+        Velkor::UICOMP_enum* choice = choice_labelled(m_session->tree().tree(), "Visualization");
         ASSERT_NE(choice, nullptr);
         choice->set_value(mode);
         m_session->deliver(choice);
@@ -216,7 +205,7 @@ TEST_F(GmcOpTest, TheAnimationStartsInTheModeTheMachineAndItsDriverGive)
         ItemList list{{1, ""}, {4207, ""}};
         GmcOp* dialog = open(list);
         EXPECT_EQ(dialog->GetPrevVisualization(), c.mode);
-        EXPECT_EQ(GmcChoiceLabelled(m_session->tree().tree(), "Visualization") != nullptr, c.machine);
+        EXPECT_EQ(choice_labelled(m_session->tree().tree(), "Visualization") != nullptr, c.machine);
         SubopAnimateProc* proc = switching(dialog);
         if (!c.machine) {
             EXPECT_EQ(proc, nullptr);
