@@ -429,6 +429,22 @@ TEST_F(GmcOpTest, WhenItGoesItTakesBackWhatItInstalled)
     }
 }
 
+// An operation the navigator cannot offer moves of: the dialog does not
+// open, and the interface it installed went with it.
+TEST_F(GmcOpTest, ADialogThatFailsToOpenTakesBackItsInterface)
+{
+    auto* builder = useParameterObject<CB::GmcOpBuilder>("Velkor::CamBuilder::GmcOpBuilder", "NOT_AN_OPERATION",
+                                                         "PROGRAM", "Generic Motion");
+    CB::SubopRootContainer* root = builder->GetGmcRoot();
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->GetOperation(), nullptr);
+    ItemList list{{1, ""}, {4207, ""}};
+    EXPECT_ANY_THROW(open(list));
+    EXPECT_GE(standin::count("SubopRootContainer::SetApi"), 2u);
+    EXPECT_EQ(root->GetApi(), nullptr);
+    EXPECT_EQ(navis::refresh_callbacks(), 0);
+}
+
 TEST_F(GmcOpTest, TheDisplayRefreshRedrawsARunningSimulationsVcr)
 {
     machine(true, ToolPathVisualization);
