@@ -3399,6 +3399,16 @@ gmc-op)
     # Closed, it takes its interface back and deletes the machine simulation at once.
     has_pattern '^SubopRootContainer::SetApi\(Velkor::CamBuilder::SubopRootContainer#[0-9]+, null\)$'
     has_pattern '^UPDATE_delete_objects_immediately\(1, Velkor::CamUI::SubopSimConnect#[0-9]+\)$'
+    # Without a machine for simulation the animation replays the tool: no
+    # "Visualization", no machine simulation to delete.
+    grep -v '^sim-machine' "$examples/gmc-op.host" > "$work/no-machine.host"
+    printf 'cancel\n' > "$work/cancel.script"
+    run 0 open Velkor::CamUI::GmcOp --log --items "$examples/gmc-op.items" --host "$work/no-machine.host" \
+        --script "$work/cancel.script"
+    shows 'Velkor::CamUI::Animation ""'
+    without_values | grep -qF 'Velkor::UICOMP_enum "Visualization"' && fail "a replay without a machine offers Visualization"
+    grep -q '^UPDATE_delete_objects_immediately' "$work/out" && fail "nothing was there to delete at once"
+    has_pattern '^SubopRootContainer::SetApi\(Velkor::CamBuilder::SubopRootContainer#[0-9]+, null\)$'
     ;;
 customized-move)
     # A customised move page of the test support library on a move builder
