@@ -14,6 +14,7 @@
 #include "blocks/Selection.hxx"
 #include "forma/WorkProc.hxx"
 #include "frameset/TreeList.hxx"
+#include "frameset/TypeBlock.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
 #include "machina/Operation.hxx"
@@ -269,6 +270,30 @@ TEST_F(SubopNavTest, AddPutsTheNewMoveAfterTheSelectedOneThroughTheInstalledInte
                                                  "Session 1 (0, \"Edit Action\", out)"}));
     undo_to("Insert Move");
     EXPECT_EQ(m_container->outline(), StartOutline);
+    m_session.reset();
+    UninstallSubopApi(OM_ask_object_tag(m_container), api);
+}
+
+TEST_F(SubopNavTest, MovesAppliedInCreateMoveStayAndShowInOrderWhenTheDialogIsCancelled)
+{
+    m_container->SetMoveTypes({113});
+    SubopApi* api = InstallSubopApi(m_container);
+    open_navigator();
+    click("GOTO");
+    frameset::drive_next_dialog([](frameset::Session& createMove) {
+        EXPECT_EQ(createMove.apply(), 0);
+        // Apply ends the chosen type: choose it again for the second move.
+        ASSERT_TRUE(frameset::user_chooses_type(createMove.dialog(), "Delta Move"));
+        EXPECT_EQ(createMove.apply(), 0);
+        createMove.cancel();
+    });
+    ASSERT_TRUE(press("Add"));
+    EXPECT_EQ(m_container->outline(), (Outline{"GOTO", "MOVE_1", "MOVE_2", "PASS", "  CUT1", "  CUT2", "RETRACT"}));
+    Velkor::EASYTL_app* app = tree();
+    std::vector<std::string> shown;
+    for (Velkor::EASYTL_node_t node : app->AskChildren(app->AskParent(row("GOTO"))))
+        shown.push_back(app->AskText(node));
+    EXPECT_EQ(shown, (std::vector<std::string>{"GOTO", "MOVE_1", "MOVE_2", "PASS", "RETRACT"}));
     m_session.reset();
     UninstallSubopApi(OM_ask_object_tag(m_container), api);
 }
