@@ -252,6 +252,10 @@ TEST_F(GmcOpTest, AChosenModeReachesTheProcessorWithItsDriver)
         GmcOp* dialog = open(list);
         SubopAnimateProc* proc = switching(dialog);
         ASSERT_NE(proc, nullptr);
+        // A speed the processor has not heard of yet.
+        auto* speed = dynamic_cast<Velkor::UICOMP_integer*>(reachable("Speed"));
+        ASSERT_NE(speed, nullptr);
+        speed->set_value(8);
         for (int choice : c.choices)
             choose_mode(choice);
         EXPECT_EQ(dialog->GetPrevVisualization(), c.mode);
@@ -261,6 +265,7 @@ TEST_F(GmcOpTest, AChosenModeReachesTheProcessorWithItsDriver)
         if (c.mode != 2) {
             ASSERT_NE(simulo::last_manager(), nullptr);
             EXPECT_EQ(simulo::last_manager()->driver_type(), c.driver) << "the simulation restarts with the driver";
+            EXPECT_EQ(simulo::last_manager()->m_speed, 8) << "the simulation takes the block's speed";
         }
         close();
     }
