@@ -104,9 +104,11 @@ void GmcOp::implement_init(Velkor::OM::MethodicObject*)
 
     set_m_subopNav(SubopNavFactory::Create(SUBOP_NAV_FACTORY_create_gmc_root_subop(root), "Add New Sub-Operation",
                                            GmcTreeHeight, false));
-    m_subopNav->SetDisplayTool(GmcInitialToolDisplay);
-    if (!IsItemPresent(GmcNavigatorItem))
-        m_subopNav->set_visibility(false);
+    if (m_subopNav) {
+        m_subopNav->SetDisplayTool(GmcInitialToolDisplay);
+        if (!IsItemPresent(GmcNavigatorItem))
+            m_subopNav->set_visibility(false);
+    }
     CreateAnimation(root);
     if (IsItemPresent(GmcAnimationItem))
         DSS_REFRSH_register_callback(&GmcOp::RefreshSimulationDisplay, this);
