@@ -14,6 +14,7 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_PictureCi.hxx"
 #include "frameset/UICOMP.hxx"
+#include "frameset/Widgets.hxx"
 #include "machina/Param.hxx"
 #include "navis/DataObject.hxx"
 
@@ -55,6 +56,19 @@ inline Velkor::UICOMP* find_reachable(const std::vector<frameset::Node>& nodes, 
         if (node.children.empty() && label == node.component->ask_label())
             return node.component;
         if (Velkor::UICOMP* found = find_reachable(node.children, label))
+            return found;
+    }
+    return nullptr;
+}
+
+// The first choice labelled `label` in a shown dialog, or null.
+inline Velkor::UICOMP_enum* choice_labelled(const std::vector<frameset::Node>& nodes, const std::string& label)
+{
+    for (const frameset::Node& node : nodes) {
+        auto* choice = dynamic_cast<Velkor::UICOMP_enum*>(node.component);
+        if (choice && label == choice->ask_label())
+            return choice;
+        if (Velkor::UICOMP_enum* found = choice_labelled(node.children, label))
             return found;
     }
     return nullptr;

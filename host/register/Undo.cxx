@@ -143,6 +143,8 @@ int UPDATE_do_update()
 
 namespace undo {
 
+int pending_deletions() { return static_cast<int>(undoState().toDelete.size()); }
+
 const std::vector<OM::tag_t>& entities_logged_for_deletion() { return undoState().entitiesLogged; }
 
 void log_change(std::function<void()> revert)

@@ -39,6 +39,8 @@ int mark_count();
 const char* mark_name(UNDO_mark_t mark);
 // How many times the session has undone to a mark.
 int undone_count();
+// Objects logged for deletion that no update has deleted yet.
+int pending_deletions();
 // Every entity tag logged for deletion since the reset.
 const std::vector<Velkor::OM::tag_t>& entities_logged_for_deletion();
 // The latest mark of that name, 0 when there is none.

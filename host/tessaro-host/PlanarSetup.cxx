@@ -196,7 +196,6 @@ std::string read_press_page_and_set(const std::string& rest, Action& action)
 
 std::string play_press_and_set(frameset::Session& session, const Action& action)
 {
-    auto problem = std::make_shared<std::optional<std::string>>();
     std::vector<Action> inside;
     if (!action.page.empty()) {
         Action page;
@@ -211,25 +210,7 @@ std::string play_press_and_set(frameset::Session& session, const Action& action)
     set.text = action.text;
     set.line = action.line;
     inside.push_back(set);
-    frameset::drive_next_dialog([problem, inside](frameset::Session& sub) {
-        *problem = std::string();
-        for (const Action& step : inside)
-            if (std::string why = play(sub, step); !why.empty()) {
-                *problem = why;
-                return;
-            }
-    });
-    Action press;
-    press.kind = Action::Press;
-    press.text = action.target;
-    press.line = action.line;
-    if (std::string why = play(session, press); !why.empty())
-        return why;
-    if (!problem->has_value())
-        return quoted(action.target) + " opened no dialog";
-    if (!(*problem)->empty())
-        return "in the dialog of " + quoted(action.target) + ": " + **problem;
-    return {};
+    return press_and_play_inside(session, action.target, inside, action.line);
 }
 
 const ScriptActions planarScriptActions = {

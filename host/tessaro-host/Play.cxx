@@ -1,5 +1,8 @@
 #include "Play.hxx"
 
+#include <memory>
+#include <optional>
+
 #include "ItemFile.hxx"
 #include "Reach.hxx"
 #include "ScenarioRegistry.hxx"
@@ -285,6 +288,31 @@ std::string play(frameset::Session& session, const Action& action)
     }
     // A kind the reader makes that nobody plays here would otherwise pass unseen.
     return "the player has no way to play action kind " + std::to_string(static_cast<int>(action.kind));
+}
+
+std::string press_and_play_inside(frameset::Session& session, const std::string& button,
+                                  const std::vector<Action>& inside, int line)
+{
+    auto problem = std::make_shared<std::optional<std::string>>();
+    frameset::drive_next_dialog([problem, inside](frameset::Session& sub) {
+        *problem = std::string();
+        for (const Action& step : inside)
+            if (std::string why = play(sub, step); !why.empty()) {
+                *problem = why;
+                return;
+            }
+    });
+    Action press;
+    press.kind = Action::Press;
+    press.text = button;
+    press.line = line;
+    if (std::string why = play(session, press); !why.empty())
+        return why;
+    if (!problem->has_value())
+        return quoted(button) + " opened no dialog";
+    if (!(*problem)->empty())
+        return "in the dialog of " + quoted(button) + ": " + **problem;
+    return {};
 }
 
 } // namespace hostprogram

@@ -94,6 +94,11 @@ void set_up_sim_panel(HostSetup& host, Velkor::OM::Object* object, const SimPane
 
 void set_up_sim_panel_host(const SimPanelScenario& scenario)
 {
+    // Any dialog may run on a setup with or without a machine for simulation.
+    if (scenario.machineForIsv)
+        simulo::set_machine_for_isv(*scenario.machineForIsv);
+    if (scenario.defaultVisualization)
+        simulo::set_anim_visualization(*scenario.defaultVisualization);
     if (scenario.debug)
         simulo::set_debug_active(*scenario.debug);
     for (const auto& [ok, path] : scenario.fileBoxes)
@@ -345,10 +350,6 @@ void set_up_control_panel_run(HostSetup& host, const SimPanelScenario& scenario)
     }
     for (const auto& [group, below] : scenario.setupGroups)
         simulo::set_setup_group(group, {below.begin(), below.end()});
-    if (scenario.machineForIsv)
-        simulo::set_machine_for_isv(*scenario.machineForIsv);
-    if (scenario.defaultVisualization)
-        simulo::set_anim_visualization(*scenario.defaultVisualization);
     set_up_sim_panel_host(scenario);
     host.set_init_data(data);
     artisan::set_up_control_panel_builders([&host, &scenario](Velkor::CamBuilder::IsvControlPanelBuilder* builder) {

@@ -35,6 +35,7 @@
 #include "frameset/UICOMP.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Registry.hxx"
+#include "register/Undo.hxx"
 #include "standin/Standin.hxx"
 
 namespace {
@@ -356,6 +357,9 @@ int open_dialog(const Invocation& invocation)
         }
         run_step([&] {
             session.reset();
+            // The host's update after the command: what the dialog logged for deletion goes.
+            if (undo::pending_deletions() > 0)
+                (void)UPDATE_do_update();
             return std::string();
         });
         report_unhandled_codes(options, items, itemLines);

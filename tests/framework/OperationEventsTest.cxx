@@ -42,19 +42,6 @@ std::size_t commits_of(const Velkor::OM::Object* builder)
     return count;
 }
 
-// The first choice labelled `label` in a shown dialog.
-Velkor::UICOMP_enum* ChoiceLabelled(const std::vector<frameset::Node>& nodes, const std::string& label)
-{
-    for (const frameset::Node& node : nodes) {
-        auto* choice = dynamic_cast<Velkor::UICOMP_enum*>(node.component);
-        if (choice && label == choice->ask_label())
-            return choice;
-        if (Velkor::UICOMP_enum* found = ChoiceLabelled(node.children, label))
-            return found;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class OperationEventsTest : public OperationTest {
@@ -147,7 +134,7 @@ TEST_F(OperationEventsTest, EditDisplayRunsTheDisplayOptionsOnTheOperationsBuild
             std::string problem;
             for (const auto& [label, value] : {std::pair<const char*, const char*>{"##06Pattern", "1"},
                                                std::pair<const char*, const char*>{"Path Normal", "1"}}) {
-                Velkor::UICOMP_enum* target = ChoiceLabelled(shown.tree().tree(), label);
+                Velkor::UICOMP_enum* target = choice_labelled(shown.tree().tree(), label);
                 ASSERT_NE(target, nullptr) << label;
                 ASSERT_TRUE(frameset::user_sets(target, value, problem)) << problem;
                 shown.deliver(target);

@@ -3373,6 +3373,43 @@ navigator)
     shows 'Velkor::UICOMP_group "Motion" [collapsed]'
     grep -q '^JAM:CAM.MoveBuilder' "$work/out" && fail "a page without a builder wrote to one"
     ;;
+gmc-op)
+    # The generic motion operation with a machine for simulation: a delta
+    # move made in "Create Move" joins the operation after CUT1 through the
+    # dialog's interface; the next "Create Move" preselects the delta move
+    # and is cancelled; "Probing Parameters" opens on the operation's own.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::GmcOp --log --items "$examples/gmc-op.items" --host "$examples/gmc-op.host" \
+        --script "$examples/gmc-op.script"
+    shows 'Velkor::CamUI::SubopNav "Subop Navigator"'
+    shows '    Velkor::UICOMP_label "Add New Sub-Operation"'
+    shows '    Velkor::UICOMP_enum "Visualization"'
+    shows 'Velkor::UICOMP_button "Probing Parameters"'
+    has_pattern '^SubopRootContainer::SetApi\(Velkor::CamBuilder::SubopRootContainer#[0-9]+, ptr\)$'
+    has_pattern '^JAM:CAM.Operation 2\([0-9]+, [0-9]+, [0-9]+\) -> 0$'
+    [ "$(grep -c '^operation outline(APPROACH | CUT1 | MOVE_1)$' "$work/out")" -eq 2 ] ||
+        fail "the delta move is not the one move after CUT1 after both Adds"
+    # The second "Create Move" shows the delta move before anyone chooses.
+    awk '/^UIFW_create_command\("Velkor::CamUI::CreateSubopMove"/ { n++ }
+         n == 2 { print }
+         n == 2 && /^UIFW_dialog::Close\(Velkor::CamUI::CreateSubopMove/ { exit }' "$work/out" > "$work/second"
+    grep -q '^UIFW_type_block::select(1)$' "$work/second" || fail "the second Create Move does not preselect Delta Move"
+    has_pattern '^GmcOpBuilder::GetProbeParamsBuilder\(Velkor::CamBuilder::GmcOpBuilder#[0-9]+\) -> Velkor::CamBuilder::ProbeParamsBuilder#[0-9]+$'
+    has_pattern '^UIFW_edit_command\("Velkor::CamUI::ProbeParams", Velkor::CamBuilder::ProbeParamsBuilder#[0-9]+\)$'
+    # Closed, it takes its interface back and deletes the machine simulation at once.
+    has_pattern '^SubopRootContainer::SetApi\(Velkor::CamBuilder::SubopRootContainer#[0-9]+, null\)$'
+    has_pattern '^UPDATE_delete_objects_immediately\(1, Velkor::CamUI::SubopSimConnect#[0-9]+\)$'
+    # Without a machine for simulation the animation replays the tool: no
+    # "Visualization", no machine simulation to delete.
+    grep -v '^sim-machine' "$examples/gmc-op.host" > "$work/no-machine.host"
+    printf 'cancel\n' > "$work/cancel.script"
+    run 0 open Velkor::CamUI::GmcOp --log --items "$examples/gmc-op.items" --host "$work/no-machine.host" \
+        --script "$work/cancel.script"
+    shows 'Velkor::CamUI::Animation ""'
+    without_values | grep -qF 'Velkor::UICOMP_enum "Visualization"' && fail "a replay without a machine offers Visualization"
+    grep -q '^UPDATE_delete_objects_immediately' "$work/out" && fail "nothing was there to delete at once"
+    has_pattern '^SubopRootContainer::SetApi\(Velkor::CamBuilder::SubopRootContainer#[0-9]+, null\)$'
+    ;;
 customized-move)
     # A customised move page of the test support library on a move builder
     # that declares nested groups, an optional depth that is off and an

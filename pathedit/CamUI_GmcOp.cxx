@@ -1,0 +1,323 @@
+#include "pathedit/CamUI_GmcOp.hxx"
+
+#include "artisan/GmcOpBuilder.hxx"
+#include "artisan/ProbeParamsBuilders.hxx"
+#include "artisan/SubopRootContainer.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_EventTable.hxx"
+#include "framework/CamUI_Journalled.hxx"
+#include "framework/CamUI_NestedDialog.hxx"
+#include "framework/CamUI_ValidationSkipped.hxx"
+#include "frameset/Widgets.hxx"
+#include "navis/DisplayRefresh.hxx"
+#include "pathedit/CamUI_SubopApi.hxx"
+#include "pathedit/CamUI_SubopNav.hxx"
+#include "pathedit/CamUI_SubopNavFactory.hxx"
+#include "register/ImmediateDelete.hxx"
+#include "simulation/CamUI_Animation.hxx"
+#include "simulation/CamUI_SubopAnimateProc.hxx"
+#include "simulation/CamUI_SubopSimConnect.hxx"
+#include "simulo/SimPanel.hxx"
+#include "simulo/Simulation.hxx"
+
+namespace Velkor::CamUI {
+
+namespace {
+
+enum GmcOpItem : int {
+    GmcAnimationItem = 1,
+    GmcProbingItem = 2,
+    GmcNavigatorItem = 4207,
+};
+
+// "CAM.OperationCollection" makes a generic motion operation's builder with this operation.
+constexpr int GmcOpCollectionOperation = 18;
+
+constexpr int GmcTreeHeight = 200;
+// The block's speed control, and the buttons it offers: step back, reverse
+// play, play, step, stop, rewind and forward to the end.
+constexpr int GmcSpeedPresentation = 2;
+constexpr int GmcVcrButtons = 0x1DE;
+// The tool shown at the selected move until the user chooses another display.
+constexpr int GmcInitialToolDisplay = 5;
+// A simulator whose driver is unset takes the next simulation mode anew.
+constexpr int GmcNoDriver = -1;
+
+// The tool display modes of the choices "On", "Point", "Axis", "Solid",
+// "Assembly" and "None" of the operation's tool display option.
+int GmcToolDisplayMode(int choice)
+{
+    switch (choice) {
+    case 0: return 1;
+    case 1: return 2;
+    case 3: return 6;
+    case 4: return 0;
+    default: return 5;
+    }
+}
+
+// What drives a simulation mode: the tool path drives mode 0; mode 1 runs
+// the machine code, through the controller emulation where the machine is
+// simulated with one.
+int GmcDriverOfMode(int mode)
+{
+    if (mode == ToolPathSimulateMode)
+        return DriverToolPath;
+    return NCMCT_is_isv_based_on_cse() ? DriverMachineCodeWithEmulation : DriverMachineCode;
+}
+
+// Deletions without the model update, for as long as it lives; then as before.
+class GmcDeleteWithoutUpdate {
+public:
+    GmcDeleteWithoutUpdate() : m_before(UPDATE_do_delete_no_update(true)) {}
+    ~GmcDeleteWithoutUpdate() { UPDATE_do_delete_no_update(m_before); }
+    GmcDeleteWithoutUpdate(const GmcDeleteWithoutUpdate&) = delete;
+    GmcDeleteWithoutUpdate& operator=(const GmcDeleteWithoutUpdate&) = delete;
+
+private:
+    bool m_before;
+};
+
+} // namespace
+
+bool GmcOp::CreateBuilder() { return CreateBuilderFromCollection(GmcOpCollectionOperation); }
+
+Velkor::CamBuilder::GmcOpBuilder* GmcOp::GetGmcOpBuilder() const
+{
+    return ObjectAs<Velkor::CamBuilder::GmcOpBuilder>(GetBuilder(), "Velkor::CamBuilder::GmcOpBuilder");
+}
+
+// ---- init and destroy ---------------------------------------------------------------------
+
+void GmcOp::implement_init(Velkor::OM::MethodicObject*)
+{
+    Velkor::CamBuilder::GmcOpBuilder* builder = GetGmcOpBuilder();
+    if (!builder)
+        return;
+    Velkor::CamBuilder::SubopRootContainer* root = builder->GetGmcRoot();
+    if (!root)
+        return;
+    if (m_installedApi)
+        UninstallSubopApi(m_apiContainer, m_installedApi);
+    m_installedApi = InstallSubopApi(root);
+    m_apiContainer = OM_ask_object_tag(root);
+
+    set_m_subopNav(SubopNavFactory::Create(SUBOP_NAV_FACTORY_create_gmc_root_subop(root), "Add New Sub-Operation",
+                                           GmcTreeHeight, false));
+    if (m_subopNav) {
+        m_subopNav->SetDisplayTool(GmcInitialToolDisplay);
+        if (!IsItemPresent(GmcNavigatorItem))
+            m_subopNav->set_visibility(false);
+    }
+    CreateAnimation(root);
+    if (IsItemPresent(GmcAnimationItem))
+        DSS_REFRSH_register_callback(&GmcOp::RefreshSimulationDisplay, this);
+    set_m_probingParam(Velkor::UICOMP_buttonFactory::ActionIcon("Probing Parameters", "probe"));
+    SetInitialized(true);
+}
+
+void GmcOp::CreateAnimation(Velkor::CamBuilder::SubopRootContainer* root)
+{
+    if (!NCMCT_has_machine_for_isv()) {
+        set_m_animationComponent(AnimationFactory::CreateWithProcAndVcrFlags(
+            GmcSpeedPresentation, 0, GmcVcrButtons, SUBOP_NAV_FACTORY_make_tool_replay_animation_proc(root, m_subopNav)));
+        set_m_prevVisualization(ToolPathSimulateMode);
+        return;
+    }
+    set_m_animationComponent(AnimationFactory::CreateWithProcAndVcrFlags(
+        GmcSpeedPresentation, AnimationModeFlag | AnimationResetMachineFlag, GmcVcrButtons,
+        SUBOP_NAV_FACTORY_make_machine_replay_animation_proc(root, m_subopNav)));
+    SubopAnimateProc* proc = SwitchingProcessor();
+    if (!proc)
+        return;
+    if (SubopSimConnect* simulator = proc->GetSimulation())
+        m_animationComponent->SetModeValue(simulator->GetDriverType() != DriverToolPath ? MachineCodeSimulateMode
+                                                                                        : ToolPathSimulateMode);
+    proc->SetMode(m_animationComponent->GetModeValue());
+    set_m_prevVisualization(m_animationComponent->GetModeValue());
+}
+
+void GmcOp::implement_destroy()
+{
+    if (IsItemPresent(GmcAnimationItem)) {
+        DeleteSimulatorNow();
+        DSS_REFRSH_unregister_callback(&GmcOp::RefreshSimulationDisplay, this);
+    }
+    // New moves must not reach the operation through a dialog that is gone.
+    if (m_installedApi)
+        UninstallSubopApi(m_apiContainer, m_installedApi);
+    m_installedApi = nullptr;
+    m_apiContainer = 0;
+}
+
+// The machine simulation goes with the dialog, not with the host's next update.
+void GmcOp::DeleteSimulatorNow()
+{
+    SubopAnimateProc* proc = SwitchingProcessor();
+    SubopSimConnect* simulator = proc ? proc->GetSimulation() : nullptr;
+    if (!simulator)
+        return;
+    // The processor would log it for deletion once more when it goes itself.
+    proc->SetSimulation(nullptr);
+    Velkor::OM::Object* const objects[] = {simulator};
+    GmcDeleteWithoutUpdate noUpdate;
+    UPDATE_delete_objects_immediately(1, objects);
+}
+
+SubopAnimateProc* GmcOp::SwitchingProcessor() const
+{
+    return m_animationComponent ? dynamic_cast<SubopAnimateProc*>(m_animationComponent->GetAnimationProc()) : nullptr;
+}
+
+// ---- items --------------------------------------------------------------------------------
+
+LayerComponents GmcOp::OwnComponents(int code)
+{
+    switch (code) {
+    case GmcAnimationItem:
+        if (IsItemPresent(GmcNavigatorItem))
+            return LayerComponents::Of({m_animationComponent});
+        return LayerComponents::Of({m_subopNav, m_animationComponent});
+    case GmcProbingItem: return LayerComponents::Of({m_probingParam});
+    case GmcNavigatorItem: return LayerComponents::Of({m_subopNav});
+    default: return {};
+    }
+}
+
+int GmcOp::GetComponentCount(int code)
+{
+    const LayerComponents layer = OwnComponents(code);
+    return layer.own ? layer.Count() : Operation::GetComponentCount(code);
+}
+
+void GmcOp::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
+{
+    if (!AnswerLayer(OwnComponents(code), components, count))
+        Operation::GetComponents(code, itemIndex, components, count);
+}
+
+// ---- events -------------------------------------------------------------------------------
+
+Velkor::OM::UpdateResult GmcOp::update()
+{
+    // The feeds answer this update took holds for this event only.
+    struct GmcFeedsOfThisEvent {
+        bool& answered;
+        ~GmcFeedsOfThisEvent() { answered = false; }
+    } feedsOfThisEvent{m_feedsAnswered};
+
+    if (WidgetFired(GetParamFeed()))
+        FeedsAndSpeeds();
+    const bool animationEvent = WidgetFired(m_animationComponent);
+    if (animationEvent && !ApplyVisualization())
+        return Velkor::OM::UpdateNotHandled;
+    if (!animationEvent && m_animationComponent) {
+        if (auto* proc = dynamic_cast<ISubopAnimateProc*>(m_animationComponent->GetAnimationProc()))
+            proc->DoReset(false);
+        if (m_subopNav)
+            m_subopNav->UpdateDisplaySelection(false, false);
+    }
+    if (WidgetFired(m_probingParam))
+        if (Velkor::CamBuilder::GmcOpBuilder* builder = GetGmcOpBuilder())
+            EditNamedDialog(this, "Velkor::CamUI::ProbeParams", builder->GetProbeParamsBuilder());
+    if (WidgetFired(m_toolDisplayOptions) && m_subopNav)
+        m_subopNav->SetDisplayTool(GmcToolDisplayMode(m_toolDisplayOptions->ask_value()));
+    return Operation::update();
+}
+
+// The feeds may change what the moves do: the operation takes them at once,
+// whether or not what else the dialog holds would pass validation yet.
+void GmcOp::FeedsAndSpeeds()
+{
+    m_feedsAnswer = FeedrateDialog();
+    m_feedsAnswered = true;
+    if (m_feedsAnswer != -2)
+        return;
+    if (Velkor::JAX_BUILDER* builder = GetBuilder())
+        AcceptedOrReported(CommitWithoutValidation(builder));
+    if (m_subopNav && IsItemPresent(GmcNavigatorItem))
+        m_subopNav->RebuildTree();
+}
+
+// The operation base answers the same press of "Feeds and Speeds" with this
+// too: one press opens one feeds dialog.
+int GmcOp::FeedrateDialog()
+{
+    if (m_feedsAnswered)
+        return m_feedsAnswer;
+    return Operation::FeedrateDialog();
+}
+
+bool GmcOp::ApplyVisualization()
+{
+    if (m_animationComponent->GetLastUserAction() != ANIMATION_MODE_CHANGED)
+        return true;
+    SubopAnimateProc* proc = SwitchingProcessor();
+    const int mode = m_animationComponent->GetModeValue();
+    if (!proc || mode < ToolPathSimulateMode || mode > AnimateReplayMode)
+        return true;
+    const int previous = m_prevVisualization;
+    SubopSimConnect* simulator = proc->GetSimulation();
+    if (mode == AnimateReplayMode) {
+        if (previous == AnimateReplayMode)
+            return false;
+        // The simulation left is reset with the driver it ran with; unset
+        // afterwards, the driver of the next simulation mode is applied anew.
+        const int driver = GmcDriverOfMode(previous);
+        proc->SetMode(previous);
+        if (simulator)
+            simulator->SetDriverType(driver);
+        proc->DoReset(true);
+        if (simulator)
+            simulator->SetDriverType(GmcNoDriver);
+    } else if (simulator) {
+        const int driver = GmcDriverOfMode(mode);
+        if (simulator->GetDriverType() == driver)
+            return false;
+        simulator->SetDriverType(driver);
+        if (previous == AnimateReplayMode) {
+            proc->SetMode(AnimateReplayMode);
+            proc->DoReset(true);
+        }
+    }
+    set_m_prevVisualization(mode);
+    proc->SetMode(mode);
+    proc->DoReset(true);
+    proc->SetSpeed(m_animationComponent->GetSpeedControlValue());
+    return true;
+}
+
+void GmcOp::RefreshSimulationDisplay(void* data)
+{
+    auto* dialog = static_cast<GmcOp*>(data);
+    Animation* block = dialog ? dialog->m_animationComponent : nullptr;
+    if (!block)
+        return;
+    const int mode = block->GetModeValue();
+    if (mode != ToolPathSimulateMode && mode != MachineCodeSimulateMode)
+        return;
+    SubopAnimateProc* proc = dialog->SwitchingProcessor();
+    SubopSimConnect* simulator = proc ? proc->GetSimulation() : nullptr;
+    Velkor::Sim::SimManager* manager = simulator ? simulator->GetSimManager() : nullptr;
+    Velkor::Sim::SimVcr* vcr = manager ? manager->GetVcr() : nullptr;
+    if (!vcr)
+        return;
+    Velkor::Sim::ButtonListener::Print("Refresh");
+    vcr->Redraw();
+}
+
+// ---- verification -------------------------------------------------------------------------
+
+void GmcOp::HideSubopDisplay()
+{
+    if (m_subopNav)
+        m_subopNav->HideDisplay();
+}
+
+void GmcOp::RestoreSubopDisplay()
+{
+    if (m_subopNav)
+        m_subopNav->RestoreDisplay();
+}
+
+} // namespace Velkor::CamUI
