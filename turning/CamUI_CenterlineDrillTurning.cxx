@@ -397,17 +397,7 @@ ItemListWriter CenterlineDrillTurning::NonCuttingItems()
     list.OpenTab("##01Clearance");
     list.AddGroup(1017, "Clearance Planes", {AvoidanceClearanceItem});
     list.CloseTab();
-    list.OpenTab("Approach");
-    list.AddGroup(1017, "##02From Point", {AvoidanceFromItem});
-    list.AddGroup(1017, "Motion to Start Point", {AvoidanceStartItem});
-    list.AddGroup(1017, "Approach Path", {AvoidanceApproachItem});
-    list.AddGroup(1017, "Motion to Start of Engage", {AvoidanceStartOfEngageItem});
-    list.CloseTab();
-    list.OpenTab("Departure");
-    list.AddGroup(1017, "Departure Path", {AvoidanceDepartureItem});
-    list.AddGroup(1017, "Motion to Return Point / Clearance Plane", {AvoidanceReturnItem});
-    list.AddGroup(1017, "Motion to Gohome Point", {AvoidanceGohomeItem});
-    list.CloseTab();
+    AddApproachDepartureTabs(list, "##02From Point");
     return list;
 }
 

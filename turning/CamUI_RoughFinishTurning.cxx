@@ -1141,17 +1141,7 @@ void RoughFinishTurning::AddClearanceTabs(ItemListWriter& list, const char* from
     list.AddGroup(1017, "Clearance Planes", {5013});
     list.AddGroup(1017, "Workpiece Clearance", {137});
     list.CloseTab();
-    list.OpenTab("Approach");
-    list.AddGroup(1017, fromPointTitle, {5001});
-    list.AddGroup(1017, "Motion to Start Point", {5002});
-    list.AddGroup(1017, "Approach Path", {5003});
-    list.AddGroup(1017, "Motion to Start of Engage", {5004});
-    list.CloseTab();
-    list.OpenTab("Departure");
-    list.AddGroup(1017, "Departure Path", {5005});
-    list.AddGroup(1017, "Motion to Return Point / Clearance Plane", {5006});
-    list.AddGroup(1017, "Motion to Gohome Point", {5007});
-    list.CloseTab();
+    AddApproachDepartureTabs(list, fromPointTitle);
 }
 
 void RoughFinishTurning::AddMoreTab(ItemListWriter& list)

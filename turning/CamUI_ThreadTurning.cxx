@@ -505,17 +505,7 @@ ItemListWriter ThreadTurning::NonCuttingItems()
     list.AddGroup(1017, "Clearance Planes", {AvoidanceClearanceItem});
     list.AddGroup(1017, "##05Minimum Clearance", {MinClearanceItem});
     list.CloseTab();
-    list.OpenTab("Approach");
-    list.AddGroup(1017, "##11From Point", {AvoidanceFromItem});
-    list.AddGroup(1017, "Motion to Start Point", {AvoidanceStartItem});
-    list.AddGroup(1017, "Approach Path", {AvoidanceApproachItem});
-    list.AddGroup(1017, "Motion to Start of Engage", {AvoidanceStartOfEngageItem});
-    list.CloseTab();
-    list.OpenTab("Departure");
-    list.AddGroup(1017, "Departure Path", {AvoidanceDepartureItem});
-    list.AddGroup(1017, "Motion to Return Point / Clearance Plane", {AvoidanceReturnItem});
-    list.AddGroup(1017, "Motion to Gohome Point", {AvoidanceGohomeItem});
-    list.CloseTab();
+    AddApproachDepartureTabs(list, "##11From Point");
     list.OpenTab("Local Return");
     list.AddGroup(1017, "Local Return for Chase Passes", {OpstopsItem, LocalReturnItem});
     list.CloseTab();

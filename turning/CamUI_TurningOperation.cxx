@@ -15,6 +15,7 @@
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableFeed.hxx"
 #include "framework/CamUI_InheritableJournal.hxx"
+#include "framework/CamUI_ItemListWriter.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
@@ -126,6 +127,21 @@ bool TurningOperation::IsOperationOf(const char* className) const { return IsExa
 bool TurningOperation::RestrictsAvoidanceMotions() const
 {
     return IsOperationOf("Velkor::TTDOPR") || IsOperationOf("Velkor::TCDOPR");
+}
+
+void TurningOperation::AddApproachDepartureTabs(ItemListWriter& list, const char* fromPointTitle)
+{
+    list.OpenTab("Approach");
+    list.AddGroup(1017, fromPointTitle, {AvoidanceFromItem});
+    list.AddGroup(1017, "Motion to Start Point", {AvoidanceStartItem});
+    list.AddGroup(1017, "Approach Path", {AvoidanceApproachItem});
+    list.AddGroup(1017, "Motion to Start of Engage", {AvoidanceStartOfEngageItem});
+    list.CloseTab();
+    list.OpenTab("Departure");
+    list.AddGroup(1017, "Departure Path", {AvoidanceDepartureItem});
+    list.AddGroup(1017, "Motion to Return Point / Clearance Plane", {AvoidanceReturnItem});
+    list.AddGroup(1017, "Motion to Gohome Point", {AvoidanceGohomeItem});
+    list.CloseTab();
 }
 
 // ---- initialisation ----------------------------------------------------------------------

@@ -20,6 +20,7 @@ class TurningOperationBuilder;
 namespace Velkor::CamUI {
 
 class CamCiBaseComp;
+class ItemListWriter;
 
 class TurningOperation : public Operation {
     CAMUI_CLASS(TurningOperation)
@@ -111,6 +112,9 @@ protected:
     static Velkor::UICOMP_toggle* BoundToggle(const char* label, Velkor::JAX_BASE_BUILDER* builder, const char* property);
     // Threading and centerline drilling restrict the avoidance motions.
     bool RestrictsAvoidanceMotions() const;
+    // The "Approach" and "Departure" tabs of every turning non-cutting
+    // sub-dialog; only the from point's group title differs by dialog.
+    static void AddApproachDepartureTabs(ItemListWriter& list, const char* fromPointTitle);
 
 private:
     LayerComponents TurningComponents(int code) const;

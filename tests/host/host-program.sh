@@ -6440,6 +6440,39 @@ ude-tracking-pages)
         --host "$examples/move-user-defined.host" --script "$work/bad.script"
     stderr_mentions "add-event needs a quoted event"
     ;;
+teachmode-turning)
+    # The teach-mode turning dialog on a teach-mode operation: the navigator
+    # on the operation's teach-mode root, which offers the teach-mode moves;
+    # "Add" opens "Create Move" on them, whose linear move goes into the
+    # operation after the selected one through the interface the dialog
+    # installed (journalled); the feeds confirmed once commit the operation
+    # with validation skipped and rebuild the tree; the non-cutting moves
+    # commit without a rebuild; the interface goes with the dialog.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::TeachmodeTurning --log --items "$examples/teachmode-turning.items" \
+        --host "$examples/teachmode-turning.host" --script "$examples/teachmode-turning.script"
+    has_pattern '^TeachmodeSubopTreeRootFactory::Create\(Velkor::CamBuilder::TeachmodeRoot#[0-9]+, 4\) -> '
+    has_pattern '^SubopRootContainer::GetMoveTypes\(Velkor::CamBuilder::TeachmodeRoot#[0-9]+\) -> 904 201 1000 905$'
+    has_pattern '^ToolDisplayFactory::Create\(Velkor::CUTTER#[0-9]+, 6\) -> '
+    has_pattern '^JAM:CAM.MoveCollection 21\([0-9]+, 0, out\) -> 0$'
+    has_pattern '^JAM:CAM.Operation 2\([0-9]+, [0-9]+, [0-9]+\) -> 0$'
+    has_line "operation outline(ENGAGE | LINEAR_1 | MOVE_1)"
+    [ "$(grep -c '^UIFW_edit_command("Velkor::CamUI::FeedsTurn"' "$work/out")" -eq 1 ] ||
+        fail "one press of Feeds and Speeds did not open one feeds dialog"
+    [ "$(grep -cE '^JAM:Builder 1\([0-9]+\) -> 0$' "$work/out")" -eq 2 ] ||
+        fail "the feeds and the non-cutting moves did not commit the operation once each"
+    [ "$(grep -c '^SubopTreeRoot::RebuildTree(' "$work/out")" -eq 1 ] || fail "the tree was not rebuilt once after the feeds"
+    [ "$(grep -c '^CamBuilder::SetSkipValidationOnCommit(Velkor::CamBuilder::TeachmodeTurning#[0-9]*, true)$' "$work/out")" -eq \
+      "$(grep -c '^CamBuilder::SetSkipValidationOnCommit(Velkor::CamBuilder::TeachmodeTurning#[0-9]*, false)$' "$work/out")" ] ||
+        fail "a commit skipping validation left the flag on"
+    has_pattern '^UI_CAM_run_component_dialog\("Velkor::CamUI::TeachmodeTurning", '
+    grep '^SubopRootContainer::SetApi(' "$work/out" | tail -n 1 | grep -q ', null)$' ||
+        fail "the dialog did not take its interface off the root when it went"
+    # What a scenario cannot say.
+    printf 'param Velkor::TTMOPR A B\nteach-subop S\nteach-subop S\n' >"$work/host"
+    run 2 open Velkor::CamUI::TeachmodeTurning --items "$examples/teachmode-turning.items" --host "$work/host"
+    stderr_mentions 'a sub-operation named "S" is declared already'
+    ;;
 create-move)
     # "Create Move" on an operation offering four move types: "Delta Move"
     # chosen from the type list, a delta typed, OK; the new move joins the
