@@ -97,10 +97,7 @@ void GmcOp::implement_init(Velkor::OM::MethodicObject*)
     Velkor::CamBuilder::SubopRootContainer* root = builder->GetGmcRoot();
     if (!root)
         return;
-    if (m_installedApi)
-        UninstallSubopApi(m_apiContainer, m_installedApi);
-    m_installedApi = InstallSubopApi(root);
-    m_apiContainer = OM_ask_object_tag(root);
+    m_api.Install(root);
 
     set_m_subopNav(SubopNavFactory::Create(SUBOP_NAV_FACTORY_create_gmc_root_subop(root), "Add New Sub-Operation",
                                            GmcTreeHeight, false));
@@ -144,10 +141,7 @@ void GmcOp::implement_destroy()
         DSS_REFRSH_unregister_callback(&GmcOp::RefreshSimulationDisplay, this);
     }
     // New moves must not reach the operation through a dialog that is gone.
-    if (m_installedApi)
-        UninstallSubopApi(m_apiContainer, m_installedApi);
-    m_installedApi = nullptr;
-    m_apiContainer = 0;
+    m_api.Uninstall();
 }
 
 // The machine simulation goes with the dialog, not with the host's next update.
@@ -200,11 +194,7 @@ void GmcOp::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components,
 
 Velkor::OM::UpdateResult GmcOp::update()
 {
-    // The feeds answer this update took holds for this event only.
-    struct GmcFeedsOfThisEvent {
-        bool& answered;
-        ~GmcFeedsOfThisEvent() { answered = false; }
-    } feedsOfThisEvent{m_feedsAnswered};
+    FeedsOfEvent::Scope feedsOfThisEvent(m_feeds);
 
     if (WidgetFired(GetParamFeed()))
         FeedsAndSpeeds();
@@ -229,9 +219,7 @@ Velkor::OM::UpdateResult GmcOp::update()
 // whether or not what else the dialog holds would pass validation yet.
 void GmcOp::FeedsAndSpeeds()
 {
-    m_feedsAnswer = FeedrateDialog();
-    m_feedsAnswered = true;
-    if (m_feedsAnswer != -2)
+    if (m_feeds.Keep(FeedrateDialog()) != -2)
         return;
     if (Velkor::JAX_BUILDER* builder = GetBuilder())
         AcceptedOrReported(CommitWithoutValidation(builder));
@@ -243,8 +231,8 @@ void GmcOp::FeedsAndSpeeds()
 // too: one press opens one feeds dialog.
 int GmcOp::FeedrateDialog()
 {
-    if (m_feedsAnswered)
-        return m_feedsAnswer;
+    if (std::optional<int> kept = m_feeds.Kept())
+        return *kept;
     return Operation::FeedrateDialog();
 }
 

@@ -6,8 +6,10 @@
 #pragma once
 
 #include "CamUI_GmcOp_SchemaRegistrant.hxx"
+#include "framework/CamUI_FeedsOfEvent.hxx"
 #include "framework/CamUI_Operation.hxx"
 #include "kernos/OM.hxx"
+#include "pathedit/CamUI_SubopApi.hxx"
 
 namespace Velkor::CamBuilder {
 class GmcOpBuilder;
@@ -49,14 +51,8 @@ private:
     void FeedsAndSpeeds();
     void DeleteSimulatorNow();
 
-    // The interface installed on the root container, and the container's tag
-    // (the container may go before the dialog).
-    Velkor::CamBuilder::ISubopApi* m_installedApi = nullptr;
-    Velkor::OM::tag_t m_apiContainer = 0;
-    // The feeds dialog of the current event, when this dialog ran it already:
-    // the base then takes its answer instead of opening it a second time.
-    bool m_feedsAnswered = false;
-    int m_feedsAnswer = 0;
+    SubopApiInstallation m_api;
+    FeedsOfEvent m_feeds;
 };
 
 } // namespace Velkor::CamUI

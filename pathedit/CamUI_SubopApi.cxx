@@ -1,7 +1,11 @@
 #include "pathedit/CamUI_SubopApi.hxx"
 
+#include <algorithm>
+#include <vector>
+
 #include "artisan/SubopRootContainer.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "framework/CamUI_ProcessWide.hxx"
 #include "machina/Operation.hxx"
 #include "machina/ToolPath.hxx"
 
@@ -101,6 +105,40 @@ void UninstallSubopApi(Velkor::OM::tag_t container, Velkor::CamBuilder::ISubopAp
     if (installedOn && api && installedOn->GetApi() == api)
         installedOn->SetApi(nullptr);
     delete api;
+}
+
+namespace {
+
+// The interfaces that open dialogs installed and still own.
+ProcessWide<std::vector<Velkor::CamBuilder::ISubopApi*>> openSubopApis{{}};
+
+} // namespace
+
+void SubopApiInstallation::Install(Velkor::CamBuilder::SubopRootContainer* container)
+{
+    Uninstall();
+    if (!container)
+        return;
+    m_replaced = container->GetApi();
+    m_installed = InstallSubopApi(container);
+    m_container = OM_ask_object_tag(container);
+    openSubopApis->push_back(m_installed);
+}
+
+void SubopApiInstallation::Uninstall()
+{
+    if (!m_installed)
+        return;
+    auto* container = dynamic_cast<Velkor::CamBuilder::SubopRootContainer*>(OM_ask_object_of_tag(m_container));
+    const bool stillInstalled = container && container->GetApi() == m_installed;
+    std::erase(*openSubopApis, m_installed);
+    UninstallSubopApi(m_container, m_installed);
+    const std::vector<Velkor::CamBuilder::ISubopApi*>& open = *openSubopApis;
+    if (stillInstalled && m_replaced && std::find(open.begin(), open.end(), m_replaced) != open.end())
+        container->SetApi(m_replaced);
+    m_installed = nullptr;
+    m_replaced = nullptr;
+    m_container = 0;
 }
 
 } // namespace Velkor::CamUI

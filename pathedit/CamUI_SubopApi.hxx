@@ -41,4 +41,23 @@ public:
 SubopApi* InstallSubopApi(Velkor::CamBuilder::SubopRootContainer* container);
 void UninstallSubopApi(Velkor::OM::tag_t container, Velkor::CamBuilder::ISubopApi* api);
 
+// The interface an operation dialog installs on its root container for as
+// long as it is open. A dialog opened inside another on the same container
+// (a sub-dialog of its own) hands the outer dialog's interface back when it
+// goes, but only while that dialog is still open: a rebuilt dialog may come
+// up before the one it replaces goes.
+class SubopApiInstallation {
+public:
+    // Installs a new interface, taking off the one this installed before.
+    void Install(Velkor::CamBuilder::SubopRootContainer* container);
+    void Uninstall();
+    Velkor::CamBuilder::ISubopApi* Installed() const { return m_installed; }
+
+private:
+    Velkor::CamBuilder::ISubopApi* m_installed = nullptr;
+    Velkor::CamBuilder::ISubopApi* m_replaced = nullptr;
+    // The container by its tag: it may go before the dialog.
+    Velkor::OM::tag_t m_container = 0;
+};
+
 } // namespace Velkor::CamUI

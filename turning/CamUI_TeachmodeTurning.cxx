@@ -1,8 +1,5 @@
 #include "turning/CamUI_TeachmodeTurning.hxx"
 
-#include <algorithm>
-#include <vector>
-
 #include "artisan/SubopApi.hxx"
 #include "artisan/TeachmodeTurningBuilder.hxx"
 #include "frameset/Preview.hxx"
@@ -10,7 +7,6 @@
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_EventTable.hxx"
 #include "framework/CamUI_Journalled.hxx"
-#include "framework/CamUI_ProcessWide.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
 #include "pathedit/CamUI_SubopApi.hxx"
 #include "pathedit/CamUI_SubopNav.hxx"
@@ -27,11 +23,6 @@ constexpr int TeachmodeTreeHeight = 200;
 // The animation's speed control as a scale, and no mode list or reset buttons.
 constexpr int TeachmodeSpeedPresentation = 2;
 constexpr int TeachmodeAnimationFlags = 0;
-
-// The interfaces that open teach-mode dialogs installed and still own: one
-// that was replaced is handed back only while its dialog is open (a rebuilt
-// dialog may come up before the one it replaces goes).
-ProcessWide<std::vector<Velkor::CamBuilder::ISubopApi*>> teachmodeInstalledApis{{}};
 
 } // namespace
 
@@ -57,7 +48,7 @@ void TeachmodeTurning::implement_init(Velkor::OM::MethodicObject*)
     if (!builder || !m_paramObject)
         return;
     Velkor::CamBuilder::TeachmodeRoot* root = builder->GetTeachmodeRoot();
-    InstallApi(root);
+    m_api.Install(root);
     SubopNav* navigator =
         SubopNavFactory::Create(SUBOP_NAV_FACTORY_create_teachmode_root(root), "Add New Sub-Operation",
                                 TeachmodeTreeHeight, false);
@@ -75,34 +66,7 @@ void TeachmodeTurning::implement_init(Velkor::OM::MethodicObject*)
     SetInitialized(true);
 }
 
-void TeachmodeTurning::implement_destroy() { UninstallApi(); }
-
-void TeachmodeTurning::InstallApi(Velkor::CamBuilder::SubopRootContainer* root)
-{
-    if (!root)
-        return;
-    m_replacedApi = root->GetApi();
-    m_installedApi = InstallSubopApi(root);
-    m_apiRoot = OM_ask_object_tag(root);
-    teachmodeInstalledApis->push_back(m_installedApi);
-}
-
-void TeachmodeTurning::UninstallApi()
-{
-    if (!m_installedApi)
-        return;
-    auto* root = dynamic_cast<Velkor::CamBuilder::SubopRootContainer*>(OM_ask_object_of_tag(m_apiRoot));
-    const bool stillInstalled = root && root->GetApi() == m_installedApi;
-    std::erase(*teachmodeInstalledApis, m_installedApi);
-    UninstallSubopApi(m_apiRoot, m_installedApi);
-    // A sub-dialog hands the interface of the dialog it runs in back.
-    const auto& owned = *teachmodeInstalledApis;
-    if (stillInstalled && m_replacedApi && std::find(owned.begin(), owned.end(), m_replacedApi) != owned.end())
-        root->SetApi(m_replacedApi);
-    m_installedApi = nullptr;
-    m_replacedApi = nullptr;
-    m_apiRoot = 0;
-}
+void TeachmodeTurning::implement_destroy() { m_api.Uninstall(); }
 
 // ---- items ---------------------------------------------------------------------------------
 
@@ -153,20 +117,20 @@ int TeachmodeTurning::NonCuttingDialog()
                                           "Specify non cutting parameters", "UI_CAM_TURN_TEACHMODE_NON_CUT");
 }
 
-void TeachmodeTurning::FeedsAndSpeeds()
+bool TeachmodeTurning::FeedsAndSpeeds()
 {
-    m_feedsAnswer = FeedrateDialog();
-    m_feedsAnswered = true;
-    if (m_feedsAnswer == -2)
-        CommitForNavigator(IsItemPresent(SubopNavItem));
+    if (m_feeds.Keep(FeedrateDialog()) != -2)
+        return false;
+    CommitForNavigator(IsItemPresent(SubopNavItem));
+    return true;
 }
 
 // The bases answer the same press of "Feeds and Speeds" with this too: one
 // press opens one feeds dialog.
 int TeachmodeTurning::FeedrateDialog()
 {
-    if (m_feedsAnswered)
-        return m_feedsAnswer;
+    if (std::optional<int> kept = m_feeds.Kept())
+        return *kept;
     return TurningOperation::FeedrateDialog();
 }
 
@@ -201,17 +165,11 @@ ISubopAnimateProc* TeachmodeTurning::AnimationProcessor() const
 
 Velkor::OM::UpdateResult TeachmodeTurning::update()
 {
-    // The feeds answer this update took holds for this event only.
-    struct TeachmodeFeedsOfThisEvent {
-        bool& answered;
-        ~TeachmodeFeedsOfThisEvent() { answered = false; }
-    } feedsOfThisEvent{m_feedsAnswered};
+    FeedsOfEvent::Scope feedsOfThisEvent(m_feeds);
 
     bool handled = false;
-    if (WidgetFired(GetFeedrateComponent())) {
-        FeedsAndSpeeds();
-        handled = m_feedsAnswer == -2;
-    }
+    if (WidgetFired(GetFeedrateComponent()))
+        handled = FeedsAndSpeeds();
     if (WidgetFired(GetNonCuttingButton())) {
         const int answer = NonCuttingDialog();
         refresh_dialog();

@@ -9,8 +9,10 @@
 #pragma once
 
 #include "CamUI_TeachmodeTurning_SchemaRegistrant.hxx"
+#include "framework/CamUI_FeedsOfEvent.hxx"
 #include "framework/CamUI_ItemListWriter.hxx"
 #include "kernos/OM.hxx"
+#include "pathedit/CamUI_SubopApi.hxx"
 #include "turning/CamUI_TurningOperation.hxx"
 
 namespace Velkor::CamBuilder {
@@ -54,24 +56,16 @@ private:
     ISubopAnimateProc* AnimationProcessor() const;
     void LogForUndo();
     // "Feeds and Speeds": the feeds dialog, and the commit after its OK.
-    void FeedsAndSpeeds();
+    // Whether the feeds dialog was confirmed.
+    bool FeedsAndSpeeds();
     // Commits the operation builder skipping validation (a refusal is
     // reported); the navigator's tree is rebuilt when asked and committed.
     void CommitForNavigator(bool rebuildTree);
-    void InstallApi(Velkor::CamBuilder::SubopRootContainer* root);
-    void UninstallApi();
 
-    // The interface this dialog installed on its root container, and the
-    // one it replaced there (the dialog's own non-cutting sub-dialog runs on
-    // the same root and must hand the outer dialog's interface back).
-    Velkor::CamBuilder::ISubopApi* m_installedApi = nullptr;
-    Velkor::CamBuilder::ISubopApi* m_replacedApi = nullptr;
-    Velkor::OM::tag_t m_apiRoot = 0;
-    // The feeds dialog's answer while the event that opened it is handled:
-    // the bases answer the same press with FeedrateDialog, which then
-    // answers this instead of opening a second feeds dialog.
-    bool m_feedsAnswered = false;
-    int m_feedsAnswer = 0;
+    // The dialog's own non-cutting sub-dialog runs on the same root and
+    // hands this dialog's interface back.
+    SubopApiInstallation m_api;
+    FeedsOfEvent m_feeds;
 };
 
 } // namespace Velkor::CamUI

@@ -434,6 +434,25 @@ TEST_F(GmcOpTest, WhenItGoesItTakesBackWhatItInstalled)
     }
 }
 
+// A second dialog on the same operation, opened while the first is (the
+// first's "All other Parameters" runs the same class): when it goes, new
+// moves go in through the first one's interface again.
+TEST_F(GmcOpTest, ADialogOpenedInsideAnotherHandsItsInterfaceBack)
+{
+    machine(false);
+    ItemList list{{1, ""}, {4207, ""}};
+    open(list);
+    CB::ISubopApi* outer = m_root->GetApi();
+    ASSERT_NE(outer, nullptr);
+    auto outerSession = std::move(m_session);
+    open(list);
+    EXPECT_NE(m_root->GetApi(), outer);
+    m_session.reset();
+    EXPECT_EQ(m_root->GetApi(), outer);
+    outerSession.reset();
+    EXPECT_EQ(m_root->GetApi(), nullptr);
+}
+
 // An operation the navigator cannot offer moves of: the dialog does not
 // open, and the interface it installed went with it.
 TEST_F(GmcOpTest, ADialogThatFailsToOpenTakesBackItsInterface)
