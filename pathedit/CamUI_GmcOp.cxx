@@ -17,6 +17,7 @@
 #include "simulation/CamUI_Animation.hxx"
 #include "simulation/CamUI_SubopAnimateProc.hxx"
 #include "simulation/CamUI_SubopSimConnect.hxx"
+#include "simulation/CamUI_VcrCodes.hxx"
 #include "simulo/SimPanel.hxx"
 #include "simulo/Simulation.hxx"
 
@@ -34,10 +35,8 @@ enum GmcOpItem : int {
 constexpr int GmcOpCollectionOperation = 18;
 
 constexpr int GmcTreeHeight = 200;
-// The block's speed control, and the buttons it offers: step back, reverse
-// play, play, step, stop, rewind and forward to the end.
+// The block's speed control; it offers the replay buttons (VcrReplayMask).
 constexpr int GmcSpeedPresentation = 2;
-constexpr int GmcVcrButtons = 0x1DE;
 // The tool shown at the selected move until the user chooses another display.
 constexpr int GmcInitialToolDisplay = 5;
 // A simulator whose driver is unset takes the next simulation mode anew.
@@ -117,12 +116,12 @@ void GmcOp::CreateAnimation(Velkor::CamBuilder::SubopRootContainer* root)
 {
     if (!NCMCT_has_machine_for_isv()) {
         set_m_animationComponent(AnimationFactory::CreateWithProcAndVcrFlags(
-            GmcSpeedPresentation, 0, GmcVcrButtons, SUBOP_NAV_FACTORY_make_tool_replay_animation_proc(root, m_subopNav)));
+            GmcSpeedPresentation, 0, VcrReplayMask, SUBOP_NAV_FACTORY_make_tool_replay_animation_proc(root, m_subopNav)));
         set_m_prevVisualization(ToolPathSimulateMode);
         return;
     }
     set_m_animationComponent(AnimationFactory::CreateWithProcAndVcrFlags(
-        GmcSpeedPresentation, AnimationModeFlag | AnimationResetMachineFlag, GmcVcrButtons,
+        GmcSpeedPresentation, AnimationModeFlag | AnimationResetMachineFlag, VcrReplayMask,
         SUBOP_NAV_FACTORY_make_machine_replay_animation_proc(root, m_subopNav)));
     SubopAnimateProc* proc = SwitchingProcessor();
     if (!proc)
