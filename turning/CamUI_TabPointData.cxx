@@ -199,6 +199,7 @@ void TabPointData::set_default_configuration()
     }
     if (m_tabWidth) {
         m_tabWidth->set_title(nat110("Tab Width"));
+        m_tabWidth->set_label("Tab Width");
         if (fromBuilder)
             m_tabWidth->set_value(builder->GetTabWidth());
     }
