@@ -189,10 +189,10 @@ TEST_F(TabPointListTest, LabelsNameEachPointOfTheRows)
     open(2, 0);
     EXPECT_STREQ(row(1)->GetStartPointComp()->ask_title(), "Tab 2 - Start");
     EXPECT_STREQ(row(1)->GetEndPointComp()->ask_title(), "Tab 2 - End");
-    ASSERT_NE(row(1)->GetEndPointLabel()->GetLabel(), nullptr);
-    EXPECT_TRUE(row(1)->GetEndPointLabel()->GetLabel()->is_visible());
+    ASSERT_NE(row(1)->GetEndPointLabel()->GetLabelDialog(), nullptr);
+    EXPECT_TRUE(row(1)->GetEndPointLabel()->GetLabelDialog()->is_visible());
     // No thread point: its label stays hidden and its field untitled.
-    EXPECT_FALSE(row(1)->GetThreadPointLabel()->GetLabel()->is_visible());
+    EXPECT_FALSE(row(1)->GetThreadPointLabel()->GetLabelDialog()->is_visible());
     EXPECT_STREQ(row(1)->GetTabThreadPointComp()->ask_title(), "");
 }
 
