@@ -310,6 +310,28 @@ TEST_F(TabPointListTest, DeletingTheOnlyRowWhileTheHostRefusesLeavesNone)
     EXPECT_EQ(reported(), before + 1);
 }
 
+// A replacement the host raises on is reported as a refusal would be; row and entry still go.
+TEST_F(TabPointListTest, DeletingTheOnlyRowWhileTheHostRaisesLeavesNone)
+{
+    open(1, 1, 2.5);
+    scribe::refuse(TabBoundaryJournal, 2, TabRefusal, 1, scribe::Refusal::Raise);
+    ASSERT_TRUE(rows()->user_delete(list_rows::placeOf(rows(), 0)));
+    EXPECT_EQ(liveRows(), 0);
+    EXPECT_TRUE(held().empty());
+    EXPECT_EQ(standin::calls("UIFW::ReportError").back().args, standin::args(TabRefusal, "", 0));
+}
+
+TEST_F(TabPointListTest, MovedRowsAreNumberedAgain)
+{
+    open(3, 1, 2.5);
+    const std::vector<Velkor::CamBuilder::TabPointDataBuilder*> before = held();
+    ASSERT_TRUE(rows()->user_move(list_rows::placeOf(rows(), 2), list_rows::placeOf(rows(), 0)));
+    EXPECT_EQ(names(), (std::vector<std::string>{"Tab 1", "Tab 2", "Tab 3"}));
+    EXPECT_EQ(held(), (std::vector<Velkor::CamBuilder::TabPointDataBuilder*>{before[2], before[0], before[1]}));
+    EXPECT_EQ(held(), rowBuilders());
+    EXPECT_STREQ(row(0)->GetStartPointComp()->ask_title(), "Tab 1 - Start");
+}
+
 // ---- cut order, focus, lifetime ----------------------------------------------------------
 
 TEST_F(TabPointListTest, CutOrderGoesToItsBuilder)
