@@ -6,6 +6,8 @@
 #include "artisan/LayoutCiBuilder.hxx"
 #include "artisan/PostEvents.hxx"
 #include "artisan/Stepover.hxx"
+#include "artisan/WedmBoundaryBuilders.hxx"
+#include "artisan/WedmPanelBuilders.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/CollectionBuilders.hxx"
 #include "scribe/Journal.hxx"
@@ -49,8 +51,12 @@ enum WedmOperationPart {
     WedmFeedsPart,
     WedmCutParametersPart,
     WedmNonCuttingPart,
-    // P's and T's builders follow from here.
-    WedmFirstPanelPart,
+    WedmRetractPointPart,
+    WedmThreadHolePointPart,
+    WedmLeadInPointPart,
+    WedmLeadOutPointPart,
+    WedmArcOutputPart,
+    WedmStatusControlPart,
 };
 
 enum WedmCutPart { WedmWireDiameterPart, WedmUpperPlanePart, WedmLowerPlanePart, WedmOverlapPart, WedmStepoverPart };
@@ -66,8 +72,19 @@ enum NcmWedmPart {
     NcmWedmLeadOutCutcomDistancePart,
     NcmWedmGlobalStopPointDistancePart,
     NcmWedmCutcomRegPart,
-    NcmWedmFirstPointPart,
+    NcmWedmFromPointPart,
+    NcmWedmGoHomePointPart,
 };
+
+template <class T>
+T* wedm_panel_builder(BuilderParts& parts, int role, const char* className, PARAM* param)
+{
+    auto* panel = parts.Get<T>(role, className);
+    panel->SetParamObject(param);
+    return panel;
+}
+
+constexpr const char* WedmPointClass = "Velkor::CamBuilder::WedmPointDefinitionBuilder";
 
 // The value of a journalled option write: an int, or a toggle's state.
 const int* wedm_option_value(std::vector<JAM::Argument>& arguments, int& storage)
@@ -206,6 +223,18 @@ InheritableIntBuilder* NcmWedmBuilder::GetCutcomRegBuilder()
     return m_parts.GetInheriting<InheritableIntBuilder>(NcmWedmCutcomRegPart, WedmIntClass, GetParamObject());
 }
 
+WedmPointDefinitionBuilder* NcmWedmBuilder::GetFromPointBuilder()
+{
+    return wedm_panel_builder<WedmPointDefinitionBuilder>(m_parts, NcmWedmFromPointPart, WedmPointClass,
+                                                          GetParamObject());
+}
+
+WedmPointDefinitionBuilder* NcmWedmBuilder::GetGoHomePointBuilder()
+{
+    return wedm_panel_builder<WedmPointDefinitionBuilder>(m_parts, NcmWedmGoHomePointPart, WedmPointClass,
+                                                          GetParamObject());
+}
+
 void NcmWedmBuilder::cascade_destroy()
 {
     m_parts.DeleteAll();
@@ -324,11 +353,66 @@ FeedsWedmBuilder* WedmOperationBuilder::GetFeedsWedmBuilder()
     return feeds;
 }
 
+WedmPointDefinitionBuilder* WedmOperationBuilder::GetRetractPointBuilder()
+{
+    return wedm_panel_builder<WedmPointDefinitionBuilder>(m_parts, WedmRetractPointPart, WedmPointClass,
+                                                          GetParamObject());
+}
+
+WedmPointDefinitionBuilder* WedmOperationBuilder::GetThreadHolePointBuilder()
+{
+    return wedm_panel_builder<WedmPointDefinitionBuilder>(m_parts, WedmThreadHolePointPart, WedmPointClass,
+                                                          GetParamObject());
+}
+
+WedmPointDefinitionBuilder* WedmOperationBuilder::GetLeadInPointBuilder()
+{
+    return wedm_panel_builder<WedmPointDefinitionBuilder>(m_parts, WedmLeadInPointPart, WedmPointClass,
+                                                          GetParamObject());
+}
+
+WedmPointDefinitionBuilder* WedmOperationBuilder::GetLeadOutPointBuilder()
+{
+    return wedm_panel_builder<WedmPointDefinitionBuilder>(m_parts, WedmLeadOutPointPart, WedmPointClass,
+                                                          GetParamObject());
+}
+
+WedmArcOutputTypeCiBuilder* WedmOperationBuilder::GetWedmArcOutputTypeCiBuilder()
+{
+    return wedm_panel_builder<WedmArcOutputTypeCiBuilder>(
+        m_parts, WedmArcOutputPart, "Velkor::CamBuilder::WedmArcOutputTypeCiBuilder", GetParamObject());
+}
+
+WedmStatusControlCiBuilder* WedmOperationBuilder::GetWedmStatusControlCiBuilder()
+{
+    return wedm_panel_builder<WedmStatusControlCiBuilder>(
+        m_parts, WedmStatusControlPart, "Velkor::CamBuilder::WedmStatusControlCiBuilder", GetParamObject());
+}
+
+WedmCustomBoundaryDataList* WedmOperationBuilder::GetCustomBoundaryData()
+{
+    if (!m_customBoundaryData || !OM::registry::is_live(m_customBoundaryData))
+        m_customBoundaryData = artisan::make_wedm_custom_boundary_data_list(1, 0, 0, 0.0, GetParamObject());
+    standin::record("WedmOperationBuilder::GetCustomBoundaryData", standin::args(this),
+                    standin::describe(m_customBoundaryData));
+    return m_customBoundaryData;
+}
+
+void WedmOperationBuilder::SetCustomBoundaryData(WedmCustomBoundaryDataList* list)
+{
+    if (m_customBoundaryData == list)
+        return;
+    if (m_customBoundaryData && OM::registry::is_live(m_customBoundaryData))
+        OM_delete_object(m_customBoundaryData);
+    m_customBoundaryData = list;
+}
+
 void WedmOperationBuilder::cascade_destroy()
 {
     // Cut parameters handed out as the builder's own go with it.
     if (GetCutParameters() == m_parts.Find<WedmCutParameters>(WedmCutParametersPart))
         SetCutParameters(nullptr);
+    SetCustomBoundaryData(nullptr);
     m_parts.DeleteAll();
     OperationBuilder::cascade_destroy();
 }

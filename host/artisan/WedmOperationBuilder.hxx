@@ -37,6 +37,10 @@ class InheritableIntBuilder;
 class LayoutCiBuilder;
 class PostEventsCiBuilder;
 class StepoverBuilder;
+class WedmArcOutputTypeCiBuilder;
+class WedmCustomBoundaryDataList;
+class WedmPointDefinitionBuilder;
+class WedmStatusControlCiBuilder;
 
 // Option values kept by journalled operation number (0 until written).
 class WedmOptions {
@@ -113,6 +117,8 @@ public:
     InheritableDoubleBuilder* GetLeadOutCutcomDistanceBuilder();
     InheritableDoubleBuilder* GetGlobalStopPointDistanceBuilder();
     InheritableIntBuilder* GetCutcomRegBuilder();
+    WedmPointDefinitionBuilder* GetFromPointBuilder();
+    WedmPointDefinitionBuilder* GetGoHomePointBuilder();
 
     void cascade_destroy() override;
 
@@ -186,6 +192,17 @@ public:
     PostEventsCiBuilder* GetInPathEventsBuilder();
     CutPatternBuilder* GetCutPatternBuilder();
     FeedsWedmBuilder* GetFeedsWedmBuilder();
+    WedmPointDefinitionBuilder* GetRetractPointBuilder();
+    WedmPointDefinitionBuilder* GetThreadHolePointBuilder();
+    WedmPointDefinitionBuilder* GetLeadInPointBuilder();
+    WedmPointDefinitionBuilder* GetLeadOutPointBuilder();
+    WedmArcOutputTypeCiBuilder* GetWedmArcOutputTypeCiBuilder();
+    WedmStatusControlCiBuilder* GetWedmStatusControlCiBuilder();
+    // The member data of the operation's custom boundaries; one boundary
+    // without tabs unless the host set a list up.
+    WedmCustomBoundaryDataList* GetCustomBoundaryData();
+    // Stand-in set-up: the builder takes `list` (and deletes the one it held).
+    void SetCustomBoundaryData(WedmCustomBoundaryDataList* list);
 
     void cascade_destroy() override;
 
@@ -198,6 +215,7 @@ private:
     InheritableIntBuilder* Count(int role);
     int m_preparations = 0;
     BuilderParts m_parts;
+    WedmCustomBoundaryDataList* m_customBoundaryData = nullptr;
     WedmOptions m_options;
 };
 
