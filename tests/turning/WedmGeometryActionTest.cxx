@@ -203,6 +203,7 @@ TEST_F(WedmGeometryActionTest, AHostErrorResumesTheJournalTakesTheDataBackAndFre
     EXPECT_THROW(Velkor::CamUI::RunWedmGeometryAction(target(), 1), Velkor::Error::Exception);
     EXPECT_EQ(scribe::pause_depth(), 0);
     EXPECT_EQ(standin::count("JAM::JournalPauser::RemovePause"), 1u);
+    EXPECT_FALSE(m_builder->GetSkipValidationOnCommit());
     EXPECT_EQ(standin::count("IBndCustomData::DetachCustomData"), 1u);
     EXPECT_EQ(weop()->AskCustomData(), nullptr);
     EXPECT_EQ(navis::live_persistent_blocks(), 0);
@@ -222,6 +223,8 @@ TEST_F(WedmGeometryActionTest, ARefusedCommitIsShownAndTheHostActionDoesNotRun)
     EXPECT_EQ(standin::count("IBndCustomData::AttachCustomData"), 0u);
     EXPECT_EQ(standin::count("UIFW_framework::RebuildDialog"), 0u);
     EXPECT_EQ(weop()->AskGeometryFeature(), nullptr);
+    // Nothing changed, and re-reading the rows is harmless.
+    EXPECT_EQ(m_reads, 1);
 }
 
 TEST_F(WedmGeometryActionTest, DisplayDrawsTheFeaturesRings)
