@@ -132,6 +132,19 @@ TEST_F(WedmGeometryActionTest, TheFeatureIsStoredWhileItLivesAndClearedWhenDelet
     EXPECT_EQ(machina::live_wedm_features(), 0);
 }
 
+TEST_F(WedmGeometryActionTest, AParameterObjectWithoutTheAttributeGetsNoFeature)
+{
+    auto* other = host_create<Velkor::PARAM>("Velkor::PARAM");
+    machina::set_wedm_geometry(other, true);
+    {
+        Velkor::CamUI::WedmGeometryFeature feature(other);
+        EXPECT_EQ(feature.Feature(), nullptr);
+        EXPECT_FALSE(feature.HoldsGeometry());
+    }
+    EXPECT_EQ(standin::count("WEOP_create_feature"), 0u);
+    OM_delete_object(other);
+}
+
 // ---- geometry action -------------------------------------------------------------------
 
 TEST_F(WedmGeometryActionTest, AcceptedEditCommitsLendsTheDataCopiesItAndRebuilds)
