@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "DialogFixture.hxx"
+#include "turning/WedmOperationFixture.hxx"
 
 #include "artisan/WedmOperationBuilder.hxx"
 #include "artisan/WedmPanelBuilders.hxx"
@@ -244,27 +244,13 @@ const frameset::Node* WedmPanelNode(const std::vector<frameset::Node>& nodes, co
 
 } // namespace
 
-class WedmPanelsDialogTest : public DialogTest {
+class WedmPanelsDialogTest : public WedmOperationTest {
 protected:
-    static constexpr int PointItems[] = {4063, 4064, 4065, 4066, 4067, 4068};
-
-    void SetUp() override
-    {
-        DialogTest::SetUp();
-        m_wedm = useParameterObject<WedmOperationBuilder>("Velkor::CamBuilder::WedmOperationBuilder", "WEDM_1",
-                                                          "WEDM_ROUGH", "Wire EDM");
-    }
-
     void openItems(std::initializer_list<int> codes)
     {
-        m_items = std::make_unique<ItemList>(std::initializer_list<std::pair<int, const char*>>{});
-        for (int code : codes)
-            m_items->add(code);
-        open(*m_items, "Velkor::CamUI::WedmOperation");
+        open(std::vector<int>(codes));
         ASSERT_TRUE(m_session->is_open());
     }
-
-    WedmOperation* dialog() const { return static_cast<WedmOperation*>(m_session->dialog()); }
 
     // The one component the dialog places for `code`.
     Velkor::UICOMP* placedFor(int code) const
@@ -277,15 +263,7 @@ protected:
         return component;
     }
 
-    void userSets(Velkor::UICOMP* widget, const std::string& text)
-    {
-        std::string problem;
-        ASSERT_TRUE(frameset::user_sets(widget, text, problem)) << problem;
-        m_session->deliver(widget);
-    }
-
-    WedmOperationBuilder* m_wedm = nullptr;
-    std::unique_ptr<ItemList> m_items;
+    void userSets(Velkor::UICOMP* widget, const std::string& text) { user_sets(widget, text); }
 };
 
 TEST_F(WedmPanelsDialogTest, EachPointItemPlacesItsPanelOnItsBuilderWithItsName)
