@@ -121,11 +121,13 @@ void WedmSetButtons(GeometryItems* row, bool select, bool display)
 
 int WedmCutType(Velkor::PARAM* param) { return param ? WEOP__ask_cut_type(param) : 0; }
 
-void StoreWedmFeatureInAttribute(Velkor::PARAM* param, Velkor::WE_feature_s* feature)
+bool StoreWedmFeatureInAttribute(Velkor::PARAM* param, Velkor::WE_feature_s* feature)
 {
     // Only the operation's parameter object has the attribute.
-    if (param && Velkor::OM::IsSubClass(param->GetClassId(), Velkor::WEOP_ClassId))
-        OM_set_pointer(param, Velkor::WEOP::geomAttId, feature);
+    if (!param || !Velkor::OM::IsSubClass(param->GetClassId(), Velkor::WEOP_ClassId))
+        return false;
+    OM_set_pointer(param, Velkor::WEOP::geomAttId, feature);
+    return true;
 }
 
 WedmGeometryFeature::WedmGeometryFeature(Velkor::PARAM* param, WedmFeatureStore store)
@@ -133,7 +135,9 @@ WedmGeometryFeature::WedmGeometryFeature(Velkor::PARAM* param, WedmFeatureStore 
 {
     if (!m_param)
         return;
-    DeleteWedmGeometryFeature(m_param, m_store);
+    WEOP_delete_feature(m_param);
+    if (!m_store(m_param, nullptr))
+        return;
     m_feature = WEOP_create_feature(m_param);
     try {
         m_store(m_param, m_feature);
@@ -160,7 +164,7 @@ void DeleteWedmGeometryFeature(Velkor::PARAM* param, WedmFeatureStore store)
     if (!param)
         return;
     WEOP_delete_feature(param);
-    (store ? store : &StoreWedmFeatureInAttribute)(param, nullptr);
+    static_cast<void>((store ? store : &StoreWedmFeatureInAttribute)(param, nullptr));
 }
 
 void ReadWedmGeometry(Velkor::PARAM* param, const WedmGeometryRows& rows, WedmFeatureStore store)

@@ -31,8 +31,10 @@ int WedmCutType(Velkor::PARAM* param);
 
 // Where a dialog keeps the feature while it exists: the operation stores it
 // in the parameter object's attribute; a null feature clears the place.
-using WedmFeatureStore = void (*)(Velkor::PARAM* param, Velkor::WE_feature_s* feature);
-void StoreWedmFeatureInAttribute(Velkor::PARAM* param, Velkor::WE_feature_s* feature);
+// False when the parameter object has no such place: then no feature is made,
+// since the host deletes only the one it holds.
+using WedmFeatureStore = bool (*)(Velkor::PARAM* param, Velkor::WE_feature_s* feature);
+bool StoreWedmFeatureInAttribute(Velkor::PARAM* param, Velkor::WE_feature_s* feature);
 
 // The temporary geometry feature: any feature the parameter object still
 // holds is deleted, a new one stored and the geometry read into it; it goes
