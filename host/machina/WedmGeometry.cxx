@@ -40,7 +40,9 @@ const int weopClass = [] {
     return 0;
 }();
 
-// What a scenario or test declares of one parameter object, by tag.
+// What a scenario or test declares of one parameter object, by tag: the
+// object's own state, which stays through a reset as the object does (tags
+// are never given twice).
 struct WedmState {
     int cutType = 0;
     std::map<int, int> queries;
@@ -54,11 +56,6 @@ std::map<OM::tag_t, WedmState>& wedmStates()
     static std::map<OM::tag_t, WedmState> states;
     return states;
 }
-
-const int wedmStatesReset = [] {
-    standin::on_reset([] { wedmStates().clear(); });
-    return 0;
-}();
 
 WedmState* stateOf(PARAM* param)
 {

@@ -81,7 +81,7 @@ void SetCustomBoundaryDataToCgapList(OM::Object* list, PARAM* param);
 } // namespace Velkor::CamBuilder
 
 namespace machina {
-// Stand-in state of a wire-EDM parameter object, by tag.
+// Stand-in state of a wire-EDM parameter object; it stays through a reset.
 void set_wedm_cut_type(Velkor::PARAM* param, int cutType);
 void set_wedm_query(Velkor::PARAM* param, int code, int answer);
 // Boundary rings the host reads into a feature: none, or an outer ring (and
