@@ -35,7 +35,7 @@ OM::ClassAttributeStruct weopGeomAttribute = {
     (1u << 16) | OM::KindPointer, 0u};
 
 const int weopClass = [] {
-    WEOP_ClassId = OM::registry::add_host_class_of<WEOP>("Velkor::WEOP", "Velkor::PARAM");
+    WEOP_ClassId = OM::registry::add_host_class_of<WEOP>("Velkor::WEOP", "Velkor::OPR");
     OM::registry::add_host_attribute(WEOP_ClassId, &weopGeomAttribute);
     return 0;
 }();

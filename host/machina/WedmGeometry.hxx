@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "machina/Operation.hxx"
 #include "machina/Param.hxx"
 
 namespace Velkor {
@@ -34,7 +35,7 @@ protected:
 
 // The parameter object of a wire-EDM operation: it keeps the temporary
 // geometry feature in its attribute `geomAttId`.
-class WEOP : public PARAM, public Cam::IBndCustomData {
+class WEOP : public OPR, public Cam::IBndCustomData {
 public:
     static OM::AttributeId geomAttId;
     WE_feature_s* AskGeometryFeature() const { return m_geom; }
@@ -44,7 +45,7 @@ public:
     OM::Object* AskCustomData() const { return m_customData; }
 
 protected:
-    WEOP(int memoryType, void* owner) : PARAM(memoryType, owner) {}
+    WEOP(int memoryType, void* owner) : OPR(memoryType, owner) {}
     friend struct OM::detail::RegistryAccess;
 
 private:
