@@ -15,8 +15,6 @@ public:
     virtual void SetText(const char* text, const double* point);
     // The graphics-window dialog through which the owner shows or hides the label.
     Velkor::UIFW_gwif_dialog* GetLabelDialog() const { return m_label; }
-    // The label's window, through which its owner shows or hides it.
-    Velkor::UIFW_gwif_dialog* GetLabel() const { return m_label; }
 };
 
 } // namespace Velkor::CamUI

@@ -125,7 +125,7 @@ void TabPointData::SetLabels(const char* name)
         point.field->ask_point(position);
         if (point.label) {
             point.label->SetText(text.c_str(), position);
-            if (Velkor::UIFW_gwif_dialog* window = point.label->GetLabel())
+            if (Velkor::UIFW_gwif_dialog* window = point.label->GetLabelDialog())
                 window->set_visibility(true);
         } else {
             (this->*point.keep)(DisplayLabelFactory::Create(text.c_str(), position[0], position[1], position[2]));
@@ -144,7 +144,7 @@ void TabPointData::ShowLabels(bool show)
                   {m_threadPointlabel, TabPointHoldsPoint(m_tabThreadPoint)}};
     for (const auto& entry : labels)
         if (entry.label && entry.shown)
-            if (Velkor::UIFW_gwif_dialog* window = entry.label->GetLabel())
+            if (Velkor::UIFW_gwif_dialog* window = entry.label->GetLabelDialog())
                 window->set_visibility(show);
 }
 
@@ -199,6 +199,7 @@ void TabPointData::set_default_configuration()
     }
     if (m_tabWidth) {
         m_tabWidth->set_title(nat110("Tab Width"));
+        m_tabWidth->set_label("Tab Width");
         if (fromBuilder)
             m_tabWidth->set_value(builder->GetTabWidth());
     }

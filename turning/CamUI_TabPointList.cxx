@@ -97,6 +97,7 @@ void TabPointList::implement_init(Velkor::OM::MethodicObject* data)
     rows->set_title("Tab Points List");
     rows->SetSeedRow(TabPointDataFactory::Create(seedAnswer == 0 ? TabPointBuilderOfTag(seed) : nullptr, true));
     rows->SetDeleteCallback(&WedmListDeleteRow<TabPointList>, this);
+    rows->SetReorderObserver(this);
     Velkor::OM::tag_t entries = 0;
     const int listAnswer = Journalled(BoundaryDataInterface)->Call(TabPointListOperation, {boundary, &entries});
     if (!RefusedAndReported(listAnswer))
@@ -114,8 +115,10 @@ void TabPointList::implement_init(Velkor::OM::MethodicObject* data)
 // The journal list goes back to its builder untouched by the rows going.
 void TabPointList::implement_destroy()
 {
-    if (m_camList)
-        m_camList->set_ja_list(nullptr);
+    if (!m_camList)
+        return;
+    m_camList->set_ja_list(nullptr);
+    m_camList->SetReorderObserver(nullptr);
 }
 
 // A row that gains the focus starts at its start point; the previous row
@@ -263,6 +266,16 @@ Velkor::OM::UpdateResult TabPointList::update()
     }
     FollowRowValidity();
     return result;
+}
+
+void TabPointList::OnInsert(Velkor::UICOMP*, Velkor::UICOMP*, int) {}
+
+void TabPointList::OnDelete(Velkor::UICOMP*, int) {}
+
+void TabPointList::OnMove(Velkor::UICOMP*, Velkor::UICOMP*, int, int)
+{
+    RenumberItems();
+    RefreshSelectedLabels();
 }
 
 void TabPointList::dialog_post_constructor(DLG_cb_data_s* shown)

@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "CamUI_TabPointList_SchemaRegistrant.hxx"
+#include "blocks/List.hxx"
 #include "framework/CamUI_CamList.hxx"
 
 namespace Velkor::CamUI {
 
 class TabPointData;
 
-class TabPointList : public CamList {
+class TabPointList : public CamList, public Velkor::UI::Comp::IReorderObserver {
     CAMUI_CLASS(TabPointList)
 public:
     // init on the boundary builder, then post_init.
@@ -31,6 +32,10 @@ public:
     virtual void PopulateList();
 
     Velkor::OM::UpdateResult update() override;
+    // Rows the user moves are numbered and labelled again.
+    void OnInsert(Velkor::UICOMP* list, Velkor::UICOMP* row, int index) override;
+    void OnDelete(Velkor::UICOMP* list, int index) override;
+    void OnMove(Velkor::UICOMP* list, Velkor::UICOMP* row, int from, int to) override;
     void dialog_post_constructor(DLG_cb_data_s* shown) override;
     int ask_num_dialog_items() override;
     void ask_dialog_items(MT_item_s* items) override;

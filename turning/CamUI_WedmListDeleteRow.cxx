@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "frameset/Uifw.hxx"
+
 namespace Velkor::CamUI::wedm_list_rows {
 
 int LiveRowCount(Velkor::UICOMP_list* rows)
@@ -25,6 +27,12 @@ void SelectLiveRow(Velkor::UICOMP_list* rows, int live)
             return;
         }
     }
+}
+
+void ReportRaised(const Velkor::Error::Exception& raised)
+{
+    if (!raised.IsReported())
+        UIFW_ask_uifw()->ReportError(raised.askCode(), "", 0);
 }
 
 } // namespace Velkor::CamUI::wedm_list_rows

@@ -326,6 +326,7 @@ struct WedmWidgetSet {
             return LayerComponents::Of({d.m_smoothing, d.m_cornerRadius, d.m_cornerMinimumAngle, d.m_cornerMaximumAngle});
         case WedmConvexCornerItem:
             return LayerComponents::Of({d.m_covexCorner, d.m_loopRadius, d.m_minimumLoopAngle, d.m_maximumLoopAngle});
+        case WedmInPathEventsItem: return LayerComponents::Of({d.m_inPathEvents});
         case WedmArcOutputItem: return LayerComponents::Of({d.m_wedmArcOutputTypeCi});
         case WedmStatusControlItem: return LayerComponents::Of({d.m_wedmStatusControl});
         default: return {};

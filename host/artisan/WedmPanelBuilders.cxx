@@ -1,5 +1,8 @@
 #include "artisan/WedmPanelBuilders.hxx"
 
+#include <string>
+#include <variant>
+
 #include "artisan/PropertyReads.hxx"
 #include "kernos/Registry.hxx"
 #include "standin/Standin.hxx"
@@ -31,7 +34,28 @@ Builder* WedmPanelMake(int classId, Velkor::PARAM* param)
     return builder;
 }
 
+std::string WedmPanelValueText(const JAX_BASE_BUILDER::PropertyValue& value)
+{
+    if (const int* number = std::get_if<int>(&value))
+        return std::to_string(*number);
+    if (const bool* flag = std::get_if<bool>(&value))
+        return *flag ? "true" : "false";
+    if (const double* real = std::get_if<double>(&value))
+        return standin::args(*real);
+    if (const std::string* text = std::get_if<std::string>(&value))
+        return standin::args(text->c_str());
+    return "none";
+}
+
 } // namespace
+
+void WedmPanelBuilder::OnPropertySet(const std::string& name, const PropertyValue& value)
+{
+    const auto* record = OM::registry::find(GetClassId());
+    std::string call = record ? record->name : std::string("Velkor::CamBuilder::WedmPanelBuilder");
+    call = call.substr(call.rfind(':') + 1) + "::SetProperty";
+    standin::record(call.c_str(), standin::args(this, name.c_str()) + ", " + WedmPanelValueText(value));
+}
 
 int WedmPointDefinitionBuilder::GetPointOption() const { return IntProperty(*this, PointOptionProperty, 0); }
 
@@ -52,25 +76,9 @@ int WedmPointDefinitionBuilder::GetWireAxisSetting() const
     return m_wireAxis;
 }
 
-void WedmPointDefinitionBuilder::RecordHeldValues() const
-{
-    standin::record("WedmPointDefinitionBuilder::Held",
-                    standin::args(this, GetPointOption(), GetPoint(), GetAxisOption(), TagProperty(*this, AxisProperty)));
-}
-
 int WedmArcOutputTypeCiBuilder::GetOutputType() const { return IntProperty(*this, OutputTypeProperty, 0); }
 
-void WedmArcOutputTypeCiBuilder::RecordHeldValues() const
-{
-    standin::record("WedmArcOutputTypeCiBuilder::Held", standin::args(this, GetOutputType()));
-}
-
 int WedmStatusControlCiBuilder::GetStatusControl() const { return IntProperty(*this, StatusControlProperty, 0); }
-
-void WedmStatusControlCiBuilder::RecordHeldValues() const
-{
-    standin::record("WedmStatusControlCiBuilder::Held", standin::args(this, GetStatusControl()));
-}
 
 } // namespace Velkor::CamBuilder
 

@@ -18,19 +18,18 @@
 
 namespace Velkor::CamBuilder {
 
-// What the three builders share: the parameter object, and a record of the
-// values held when committed, so that the host log shows what the panel wrote.
+// What the three builders share: the parameter object, and every property
+// write in the host log ("<builder class>::SetProperty(builder, name, value)"),
+// so that a run shows what the panel's widgets wrote.
 class WedmPanelBuilder : public JAX_BUILDER {
 public:
     PARAM* GetParamObject() const { return m_paramObject; }
     void SetParamObject(PARAM* param) { m_paramObject = param; }
-    // Records the values the builder holds (the host logs it on commit).
-    virtual void RecordHeldValues() const = 0;
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;
     friend struct OM::detail::RegistryAccess;
-    void OnCommit() override { RecordHeldValues(); }
+    void OnPropertySet(const std::string& name, const PropertyValue& value) override;
 
 private:
     PARAM* m_paramObject = nullptr;
@@ -56,8 +55,6 @@ public:
     void SetAxis(OM::tag_t direction) { SetProperty(AxisProperty, static_cast<int>(direction)); }
     void SetWireAxisSetting(int setting) { m_wireAxis = setting; }
 
-    void RecordHeldValues() const override;
-
 protected:
     using WedmPanelBuilder::WedmPanelBuilder;
     friend struct OM::detail::RegistryAccess;
@@ -73,8 +70,6 @@ public:
     int GetOutputType() const;
     void SetOutputType(int type) { SetProperty(OutputTypeProperty, type); }
 
-    void RecordHeldValues() const override;
-
 protected:
     using WedmPanelBuilder::WedmPanelBuilder;
     friend struct OM::detail::RegistryAccess;
@@ -86,8 +81,6 @@ public:
 
     int GetStatusControl() const;
     void SetStatusControl(int control) { SetProperty(StatusControlProperty, control); }
-
-    void RecordHeldValues() const override;
 
 protected:
     using WedmPanelBuilder::WedmPanelBuilder;

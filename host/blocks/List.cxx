@@ -217,6 +217,10 @@ bool UICOMP_list::user_delete(int index)
     if (!row || !row_is_deletable(index))
         return false;
     const bool wasSelected = index == m_selected;
+    // The row's entry of the journal list, found again afterwards: a row the
+    // callback adds in its place enters its own entry before it.
+    const bool journalList = m_jaList && OM::registry::is_live(m_jaList);
+    const OM::tag_t entry = journalList ? m_jaList->At(live_index(index)) : 0;
     if (wasSelected) {
         m_selected = -1;
         if (m_observer)
@@ -240,8 +244,12 @@ bool UICOMP_list::user_delete(int index)
         UIFW_events::Deliver(this);
         return true;
     }
-    if (m_jaList && OM::registry::is_live(m_jaList))
-        static_cast<void>(m_jaList->Remove(live_index(index)));
+    if (journalList && OM::registry::is_live(m_jaList)) {
+        const std::vector<OM::tag_t>& tags = m_jaList->tags();
+        const auto found = entry ? std::find(tags.begin(), tags.end(), entry) : tags.end();
+        static_cast<void>(
+            m_jaList->Remove(found != tags.end() ? static_cast<int>(found - tags.begin()) : live_index(index)));
+    }
     m_rows[static_cast<std::size_t>(index)] = Row{nullptr, std::vector<std::string>(m_titles.size())};
     // Deleted before the observer hears of it: only the place remains.
     delete_if_owned(row);
