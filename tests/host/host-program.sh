@@ -6578,6 +6578,48 @@ create-move)
     run 2 open Velkor::CamUI::CreateSubopMove --items "$examples/create-move.items" --host "$work/bad.host"
     stderr_mentions 'bad.host:3'
     ;;
+wedm-geometry)
+    # The geometry row of the wire-EDM operation: a first selection the host
+    # accepts is copied into the operation and the dialog rebuilt on it, and
+    # OK still commits; Cancel (cut type 2, an edit) copies and rebuilds
+    # nothing; a host error resumes the journal and frees the record; no
+    # temporary feature outlives its step.
+    printf '4032\n4140\n4144\n4253\n' >"$work/items"
+    printf 'param Velkor::WEOP WIRE_EDM_1 WIRE_EDM\nbuilder Velkor::CamBuilder::WedmOperationBuilder\n' >"$work/base.host"
+    cp "$work/base.host" "$work/host"
+    printf 'wedm-geometry none\n' >>"$work/host"
+    printf 'press "Select or Edit the Geometry"\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::WedmOperation --log --items "$work/items" --host "$work/host" --script "$work/script"
+    has_pattern '^UI_PARAM__act_wedm_geom\(ptr, item null, flag 1\) -> -2$'
+    has_pattern '^CamBuilder::SetCustomBoundaryDataToCgapList\(Velkor::CamBuilder::WedmCustomBoundaryDataList#[0-9]+, Velkor::WEOP#[0-9]+\)$'
+    has_pattern '^UIFW_framework::RebuildDialog\('
+    [ "$(grep -c '^JAM:Builder 1(' "$work/out")" -eq 2 ] || fail "not committed before the host action and on OK"
+    [ "$(grep -c '^WEOP_create_feature(' "$work/out")" -eq "$(grep -c '^WEOP_delete_feature(.*-> deleted$' "$work/out")" ] ||
+        fail "a temporary feature was left"
+    cp "$work/base.host" "$work/host"
+    printf 'wedm-cut-type 2\nwedm-geometry rings\nwedm-query 962 1\n' >>"$work/host"
+    printf 'answer -3\npress "Select or Edit the Geometry"\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::WedmOperation --log --items "$work/items" --host "$work/host" --script "$work/script"
+    has_pattern '^UI_PARAM__act_wedm_geom\(ptr, item null, flag 0\) -> -3$'
+    grep -qE '^CamBuilder::SetCustomBoundaryDataToCgapList|^UIFW_framework::RebuildDialog' "$work/out" &&
+        fail "a cancelled geometry edit was copied or rebuilt"
+    printf 'answer "wedm geometry error" 3775100\n' >>"$work/host"
+    printf 'press "Select or Edit the Geometry"\nok\n' >"$work/script"
+    run 1 open Velkor::CamUI::WedmOperation --log --items "$work/items" --host "$work/host" --script "$work/script"
+    stderr_mentions 'host error 3775100'
+    [ "$(grep -c '^JAM::JournalPauser::AddPause' "$work/out")" -eq "$(grep -c '^JAM::JournalPauser::RemovePause' "$work/out")" ] ||
+        fail "the journal stayed paused"
+    has_pattern '^IBndCustomData::DetachCustomData\('
+    [ "$(grep -c '^CMEM_private_alloc_persistent(' "$work/out")" -eq "$(grep -c '^CMEM_private_delete_object(' "$work/out")" ] ||
+        fail "the record's flag was not freed"
+    # Wrong lines are refused with their place.
+    printf 'wedm-geometry some\n' >"$work/bad.host"
+    run 2 open Velkor::CamUI::WedmOperation --items "$work/items" --host "$work/bad.host"
+    stderr_mentions 'bad.host:1: wedm-geometry'
+    printf 'wedm-query 961 1\n' >"$work/bad.host"
+    run 2 open Velkor::CamUI::WedmOperation --items "$work/items" --host "$work/bad.host"
+    stderr_mentions 'bad.host:1: wedm-query'
+    ;;
 *)
     fail "unknown case $case_name"
     ;;
