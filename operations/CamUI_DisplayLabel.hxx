@@ -13,6 +13,8 @@ public:
     // Moves and retitles the label and leaves it switched off: the caller
     // switches it on when its own display option is on.
     virtual void SetText(const char* text, const double* point);
+    // The graphics-window dialog through which the owner shows or hides the label.
+    Velkor::UIFW_gwif_dialog* GetLabelDialog() const { return m_label; }
 };
 
 } // namespace Velkor::CamUI

@@ -118,7 +118,9 @@ void JAX_BASE_BUILDER::validate()
 
 void JAX_BASE_BUILDER::SetProperty(const std::string& name, PropertyValue value)
 {
-    m_properties[name] = std::move(value);
+    PropertyValue& held = m_properties[name];
+    held = std::move(value);
+    OnPropertySet(name, held);
 }
 
 JAX_BASE_BUILDER::PropertyValue JAX_BASE_BUILDER::GetProperty(const std::string& name) const

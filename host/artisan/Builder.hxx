@@ -42,6 +42,8 @@ protected:
     friend struct OM::detail::RegistryAccess;
     // What a commit stores into the data model beyond the builder itself.
     virtual void OnCommit() {}
+    // Told of every property write (a bound widget's too), after it is held.
+    virtual void OnPropertySet(const std::string& /*name*/, const PropertyValue& /*value*/) {}
     // The object the last commit made, which "Builder" 1 hands back; 0: none.
     virtual OM::tag_t MadeByCommit() { return 0; }
 

@@ -25,8 +25,6 @@ namespace {
 const int pathClass = OM::registry::add_host_class_of<UdePath>("Velkor::CamBuilder::UdePath", "Velkor::OM::TaggedObject");
 const int rowBuilderClass = OM::registry::add_host_class_of<PostEventsCiBuilder>(
     "Velkor::CamBuilder::PostEventsCiBuilder", "Velkor::CamBuilder::CamBuilder");
-const int wedmBuilderClass = OM::registry::add_host_class_of<WedmOperationBuilder>(
-    "Velkor::CamBuilder::WedmOperationBuilder", "Velkor::CamBuilder::OperationBuilder");
 
 template <class T>
 T* object_of(const std::vector<JAM::Argument>& arguments, std::size_t at, const char* className)
@@ -141,12 +139,6 @@ bool PostEventsCiBuilder::IsValidUdeEvents(OM::tag_t events) const
     return dynamic_cast<UdePath*>(OM_ask_object_of_tag(events)) != nullptr;
 }
 
-void WedmOperationBuilder::PrepareInPathEvents()
-{
-    standin::record("WedmOperationBuilder::PrepareInPathEvents", standin::args(this));
-    ++m_preparations;
-}
-
 } // namespace Velkor::CamBuilder
 
 namespace artisan {
@@ -155,12 +147,6 @@ Velkor::CamBuilder::PostEventsCiBuilder* make_post_events_builder()
 {
     return static_cast<Velkor::CamBuilder::PostEventsCiBuilder*>(
         Velkor::OM::registry::create(Velkor::CamBuilder::rowBuilderClass, 1, nullptr));
-}
-
-Velkor::CamBuilder::WedmOperationBuilder* make_wedm_operation_builder()
-{
-    return static_cast<Velkor::CamBuilder::WedmOperationBuilder*>(
-        Velkor::OM::registry::create(Velkor::CamBuilder::wedmBuilderClass, 1, nullptr));
 }
 
 Velkor::CamBuilder::UdePath* make_ude_path(std::vector<Velkor::OM::tag_t> events, Velkor::OM::Object* owner)

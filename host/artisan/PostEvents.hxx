@@ -12,6 +12,7 @@
 
 #include "artisan/Builder.hxx"
 #include "artisan/OperationBuilder.hxx"
+#include "artisan/WedmOperationBuilder.hxx"
 
 namespace Velkor::CamBuilder {
 
@@ -56,26 +57,11 @@ private:
     UdeSet* m_set = nullptr;
 };
 
-class WedmOperationBuilder : public OperationBuilder {
-public:
-    // Readies the in-path events before their list opens.
-    void PrepareInPathEvents();
-    int preparations() const { return m_preparations; }
-
-protected:
-    using OperationBuilder::OperationBuilder;
-    friend struct OM::detail::RegistryAccess;
-
-private:
-    int m_preparations = 0;
-};
-
 } // namespace Velkor::CamBuilder
 
 namespace artisan {
 // New objects with no owner; whoever asks deletes them.
 Velkor::CamBuilder::PostEventsCiBuilder* make_post_events_builder();
-Velkor::CamBuilder::WedmOperationBuilder* make_wedm_operation_builder();
 // A path entity of the given events, owned by `owner` (null: none).
 Velkor::CamBuilder::UdePath* make_ude_path(std::vector<Velkor::OM::tag_t> events, Velkor::OM::Object* owner);
 } // namespace artisan

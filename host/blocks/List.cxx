@@ -27,7 +27,9 @@ void enter_row_builder_of_list(UICOMPJA_list* list, UICOMP* row, int live)
     const OM::tag_t tag = OM_ask_object_tag(row->GetBuilder());
     if (std::find(list->tags().begin(), list->tags().end(), tag) != list->tags().end())
         return;
-    static_cast<void>(list->Insert(std::min(live, list->Size()), tag));
+    const int at = std::min(live, list->Size());
+    if (list->Insert(at, tag))
+        standin::record("UICOMPJA_list::Insert", standin::args(list, at, tag));
 }
 } // namespace
 
@@ -217,6 +219,10 @@ bool UICOMP_list::user_delete(int index)
     if (!row || !row_is_deletable(index))
         return false;
     const bool wasSelected = index == m_selected;
+    // The row's entry of the journal list, found again afterwards: a row the
+    // callback adds in its place enters its own entry before it.
+    const bool journalList = m_jaList && OM::registry::is_live(m_jaList);
+    const OM::tag_t entry = journalList ? m_jaList->At(live_index(index)) : 0;
     if (wasSelected) {
         m_selected = -1;
         if (m_observer)
@@ -240,8 +246,13 @@ bool UICOMP_list::user_delete(int index)
         UIFW_events::Deliver(this);
         return true;
     }
-    if (m_jaList && OM::registry::is_live(m_jaList))
-        static_cast<void>(m_jaList->Remove(live_index(index)));
+    if (journalList && OM::registry::is_live(m_jaList)) {
+        const std::vector<OM::tag_t>& tags = m_jaList->tags();
+        const auto found = entry ? std::find(tags.begin(), tags.end(), entry) : tags.end();
+        const int at = found != tags.end() ? static_cast<int>(found - tags.begin()) : live_index(index);
+        if (m_jaList->Remove(at))
+            standin::record("UICOMPJA_list::Remove", standin::args(m_jaList, at));
+    }
     m_rows[static_cast<std::size_t>(index)] = Row{nullptr, std::vector<std::string>(m_titles.size())};
     // Deleted before the observer hears of it: only the place remains.
     delete_if_owned(row);

@@ -6,6 +6,7 @@
 #include "kernos/Memory.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/ToolPath.hxx"
+#include "navis/WedmGeometryUi.hxx"
 #include "standin/Standin.hxx"
 #include "vellum/Entities.hxx"
 #include "vellum/EntityType.hxx"
@@ -472,6 +473,8 @@ void GIT_set_presel_object(Velkor::OM::tag_t tag, int type)
 void CMEM_private_delete_object(void* object)
 {
     standin::record("CMEM_private_delete_object", object ? "ptr" : "null");
+    if (navis::release_persistent_block(object))
+        return;
     auto* attached = static_cast<Velkor::SEL_path_events_s*>(object);
     if (!attached)
         return;

@@ -224,6 +224,20 @@ int add_host_class(const char* name, const char* parentName, SizeCallback size, 
     return add_class(std::move(record));
 }
 
+// A host class's own attribute, so that the library can set it by id as it
+// sets those of its classes.
+void add_host_attribute(int classId, ClassAttributeStruct* entry)
+{
+    auto& r = reg();
+    auto found = r.classes.find(classId);
+    if (found == r.classes.end() || !entry)
+        return;
+    found->second.attributes.push_back(entry);
+    const int attributeId = r.nextAttributeId++;
+    r.attributes[attributeId] = AttributeRecord{attributeId, classId, entry};
+    detail::RegistryAccess::SetAttributeId(*entry->attributeIdRef, attributeId);
+}
+
 void set_factory_only(int classId)
 {
     auto found = reg().classes.find(classId);

@@ -63,6 +63,8 @@ int add_host_class_of(const char* name, const char* parentName)
     return add_host_class(
         name, parentName, [](void*) -> std::uint64_t { return sizeof(T); }, &detail::RegistryAccess::Construct<T>);
 }
+// Gives a host class an attribute the library sets by id (`entry` lives for good).
+void add_host_attribute(int classId, ClassAttributeStruct* entry);
 void set_factory_only(int classId);
 const ClassRecord* find(int classId);
 const ClassRecord* find(const std::string& name);

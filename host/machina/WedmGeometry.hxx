@@ -1,0 +1,102 @@
+// The wire-EDM side of a parameter object: its cut type, the queries the
+// wire-EDM dialogs ask by code, the temporary geometry feature the host reads
+// the operation's boundaries into, and the custom boundary data it takes
+// while its legacy geometry action runs.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "machina/Operation.hxx"
+#include "machina/Param.hxx"
+
+namespace Velkor {
+
+struct WE_bnd_ring_s;
+
+// The temporary geometry feature: the outer and the inner boundary rings read
+// from the parameter object (null when it has none).
+struct WE_feature_s {
+    WE_bnd_ring_s* rings[2];
+};
+
+namespace Cam {
+// What a parameter object takes of the custom boundary data while the legacy
+// geometry action runs: one list at a time.
+class IBndCustomData {
+public:
+    virtual void AttachCustomData(OM::Object* list) = 0;
+    virtual void DetachCustomData() = 0;
+
+protected:
+    ~IBndCustomData() = default;
+};
+} // namespace Cam
+
+// The parameter object of a wire-EDM operation: it keeps the temporary
+// geometry feature in its attribute `geomAttId`.
+class WEOP : public OPR, public Cam::IBndCustomData {
+public:
+    static OM::AttributeId geomAttId;
+    WE_feature_s* AskGeometryFeature() const { return m_geom; }
+
+    void AttachCustomData(OM::Object* list) override;
+    void DetachCustomData() override;
+    OM::Object* AskCustomData() const { return m_customData; }
+
+protected:
+    WEOP(int memoryType, void* owner) : OPR(memoryType, owner) {}
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    friend struct WeopLayout;
+    WE_feature_s* m_geom = nullptr;
+    OM::Object* m_customData = nullptr;
+};
+
+extern int WEOP_ClassId;
+
+} // namespace Velkor
+
+// The cut type of a wire-EDM operation or group (0 without one).
+int WEOP__ask_cut_type(Velkor::PARAM* param);
+// Query 962 of a wire-EDM parameter object (scripted; 0 by default).
+int WEOP_ask_geometry_query(Velkor::PARAM* param, int code);
+// Query 969: nonzero while the object has an inner boundary (unless scripted).
+int WEOP_ask_boundary_query(Velkor::PARAM* param, int code);
+// Deletes the feature the object's attribute points at (the attribute keeps
+// its value: whoever deletes it clears it).
+void WEOP_delete_feature(Velkor::PARAM* param);
+// A new, empty feature; the caller stores it and deletes it with WEOP_delete_feature.
+Velkor::WE_feature_s* WEOP_create_feature(Velkor::PARAM* param);
+// Reads the object's boundaries into the feature.
+void WE_new_read_geom(Velkor::PARAM* param, Velkor::WE_feature_s* feature);
+// Draws the outer and inner boundary rings.
+void WE_BND_display(Velkor::WE_bnd_ring_s* outer, Velkor::WE_bnd_ring_s* inner);
+// The object's interface for custom boundary data, null when it has none.
+Velkor::Cam::IBndCustomData* WEOP_ask_bnd_custom_data(Velkor::PARAM* param);
+
+namespace Velkor::CamBuilder {
+// Copies a custom-boundary-data list into the object's boundary (cgap) list.
+void SetCustomBoundaryDataToCgapList(OM::Object* list, PARAM* param);
+} // namespace Velkor::CamBuilder
+
+namespace machina {
+// Stand-in state of a wire-EDM parameter object; it stays through a reset.
+void set_wedm_cut_type(Velkor::PARAM* param, int cutType);
+void set_wedm_query(Velkor::PARAM* param, int code, int answer);
+// Boundary rings the host reads into a feature: none, or an outer ring (and
+// an inner one while the object has an inner boundary).
+void set_wedm_geometry(Velkor::PARAM* param, bool present);
+void set_wedm_inner_boundary(Velkor::PARAM* param, bool present);
+bool wedm_geometry(Velkor::PARAM* param);
+bool wedm_inner_boundary(Velkor::PARAM* param);
+// Features made and not deleted yet.
+int live_wedm_features();
+// Whether the object's attribute points at a feature deleted already.
+bool wedm_feature_dangling(Velkor::PARAM* param);
+// The lists copied into the object, in order (tags).
+std::vector<Velkor::OM::tag_t> wedm_copied_lists(Velkor::PARAM* param);
+// A new wire-EDM parameter object with no owner.
+Velkor::WEOP* make_wedm_operation_param();
+} // namespace machina

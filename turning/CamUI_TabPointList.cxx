@@ -1,0 +1,334 @@
+#include "turning/CamUI_TabPointList.hxx"
+
+#include <cstdio>
+#include <string>
+
+#include "artisan/ObjectList.hxx"
+#include "artisan/WedmBoundaryBuilders.hxx"
+#include "blocks/List.hxx"
+#include "blocks/Selectors.hxx"
+#include "frameset/Framework.hxx"
+#include "frameset/Widgets.hxx"
+#include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_Journalled.hxx"
+#include "kernos/System.hxx"
+#include "turning/CamUI_TabPointData.hxx"
+#include "turning/CamUI_WedmCutOrder.hxx"
+#include "turning/CamUI_WedmListDeleteRow.hxx"
+
+namespace Velkor::CamUI {
+
+namespace {
+
+constexpr const char* BoundaryDataInterface = "CAM.WedmCustomBoundaryDataBuilder";
+constexpr int TabPointListOperation = 1;
+constexpr int NewTabPointOperation = 2;
+constexpr const char* ObjectListInterface = "ObjectList";
+constexpr int ObjectListEntryOperation = 6;
+constexpr int TabPointColumns = 2;
+constexpr int TabPointColumnWidth = 100;
+
+Velkor::JAM::Interface* TabPointInterface(const char* name, bool journalled)
+{
+    return journalled ? Journalled(name) : Velkor::JAM::ClassInitializer::GetUnjournalledInterface(name);
+}
+
+Velkor::CamBuilder::TabPointDataBuilder* TabPointBuilderOfTag(Velkor::OM::tag_t tag)
+{
+    return dynamic_cast<Velkor::CamBuilder::TabPointDataBuilder*>(OM_ask_object_of_tag(tag));
+}
+
+// "Tab <number>", translated.
+std::string TabPointName(int number)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, nat110("Tab %d"), number);
+    return text;
+}
+
+// The Width column of a tab: its width for a tab given by point and width,
+// else `otherwise`. The buffer holds the widest double "%10.3f" writes (309
+// digits of 1e308, the sign, the point and three decimals).
+std::string TabPointWidthColumn(int method, double width, const char* otherwise)
+{
+    if (method != TabPointData::PointAndTabWidth)
+        return otherwise;
+    char text[400];
+    const int written = std::snprintf(text, sizeof text, "%10.3f", width);
+    if (written < 0 || written >= static_cast<int>(sizeof text))
+        return otherwise;
+    return text;
+}
+
+// The tab point builder at `index` of the journal list, read through
+// "ObjectList"; a refused read is reported and gives none.
+Velkor::CamBuilder::TabPointDataBuilder* TabPointEntry(Velkor::UICOMPJA_list* entries, int index, bool journalled)
+{
+    Velkor::OM::tag_t tag = 0;
+    const int answer = TabPointInterface(ObjectListInterface, journalled)
+                           ->Call(ObjectListEntryOperation, {OM_ask_object_tag(entries), index, &tag});
+    return AcceptedOrReported(answer) ? TabPointBuilderOfTag(tag) : nullptr;
+}
+
+} // namespace
+
+void TabPointList::InitCreate(Velkor::CamBuilder::WedmCustomBoundaryDataBuilder* builder)
+{
+    init(builder);
+    post_init();
+}
+
+// Without a boundary builder the list has no widgets.
+void TabPointList::implement_init(Velkor::OM::MethodicObject* data)
+{
+    auto* builder = dynamic_cast<Velkor::CamBuilder::WedmCustomBoundaryDataBuilder*>(data);
+    if (!builder || m_camList)
+        return;
+    const std::string tab = nat110("##01Tab");
+    const std::string width = nat110("Width");
+    const char* const titles[TabPointColumns] = {tab.c_str(), width.c_str()};
+    set_m_builder(builder);
+    const Velkor::OM::tag_t boundary = OM_ask_object_tag(builder);
+    Velkor::OM::tag_t seed = 0;
+    const int seedAnswer =
+        TabPointInterface(BoundaryDataInterface, false)->Call(NewTabPointOperation, {boundary, &seed});
+    AcceptedOrReported(seedAnswer);
+    Velkor::UICOMP_list* rows = Velkor::UICOMP_listFactory::Create("Tab Points List", TabPointColumns, titles);
+    SetCamList(rows);
+    rows->set_title("Tab Points List");
+    rows->SetSeedRow(TabPointDataFactory::Create(seedAnswer == 0 ? TabPointBuilderOfTag(seed) : nullptr, true));
+    rows->SetDeleteCallback(&WedmListDeleteRow<TabPointList>, this);
+    rows->SetReorderObserver(this);
+    Velkor::OM::tag_t entries = 0;
+    const int listAnswer = Journalled(BoundaryDataInterface)->Call(TabPointListOperation, {boundary, &entries});
+    if (!RefusedAndReported(listAnswer))
+        rows->set_ja_list(dynamic_cast<Velkor::UICOMPJA_list*>(OM_ask_object_of_tag(entries)));
+    rows->set_add_button_sensitivity(false);
+    rows->SetHasColumnTitles(true);
+    rows->SetDefaultColumnWidth(TabPointColumnWidth);
+    rows->set_list_expanded_state(false);
+    PopulateList();
+    set_m_wedmCutOrder(WedmCutOrderFactory::Create(builder->GetWedmCutOrderBuilder()));
+    Velkor::UICOMP* members[] = {rows, m_wedmCutOrder};
+    SetListGroup(Velkor::UICOMP_groupFactory::Create(nat110("Tab Points"), 2, members));
+}
+
+// The journal list goes back to its builder untouched by the rows going.
+void TabPointList::implement_destroy()
+{
+    if (!m_camList)
+        return;
+    m_camList->set_ja_list(nullptr);
+    m_camList->SetReorderObserver(nullptr);
+}
+
+// A row that gains the focus starts at its start point; the previous row
+// applies (CamList) after the list's parent has heard of the change.
+void TabPointList::implement_focus_notify(Velkor::OM::Object* child, bool gained)
+{
+    auto* row = dynamic_cast<TabPointData*>(child);
+    if (!gained || !row || !m_camList || m_camList->ask_row_index(row) < 0)
+        return;
+    if (Velkor::UIFW_framework* framework = ask_framework())
+        framework->SetCurrentComponent(row->GetStartPointComp());
+    if (Velkor::UICOMP* parent = ask_parent_component())
+        parent->focus_notify(child, gained);
+}
+
+int TabPointList::GetLiveIndex(int index)
+{
+    if (!m_camList || index >= m_camList->ask_row_count())
+        return index;
+    const std::vector<Velkor::UICOMP*> places = m_camList->ask_rows();
+    int empty = 0;
+    for (int place = 0; place < index && place < static_cast<int>(places.size()); ++place)
+        if (!places[static_cast<std::size_t>(place)])
+            ++empty;
+    return index - empty;
+}
+
+TabPointData* TabPointList::CreateItem(bool journalled)
+{
+    if (!m_builder || !m_camList)
+        return nullptr;
+    Velkor::OM::tag_t tag = 0;
+    const int answer = TabPointInterface(BoundaryDataInterface, journalled)
+                           ->Call(NewTabPointOperation, {OM_ask_object_tag(m_builder), &tag});
+    Velkor::CamBuilder::TabPointDataBuilder* builder = answer == 0 ? TabPointBuilderOfTag(tag) : nullptr;
+    if (RefusedAndReported(answer) || !builder)
+        return nullptr;
+    TabPointData* row = TabPointDataFactory::Create(builder, true);
+    if (!row)
+        return nullptr;
+    const std::string fresh = nat110("##102New");
+    const char* const columns[TabPointColumns] = {fresh.c_str(), ""};
+    Velkor::UICOMP* const components[] = {row};
+    m_camList->append(1, columns, components);
+    return row;
+}
+
+void TabPointList::RenumberItems()
+{
+    if (!m_camList)
+        return;
+    const std::vector<Velkor::UICOMP*> places = m_camList->ask_rows();
+    int number = 0;
+    for (int place = 0; place < static_cast<int>(places.size()); ++place) {
+        Velkor::UICOMP* row = places[static_cast<std::size_t>(place)];
+        if (!row)
+            continue;
+        const std::string name = TabPointName(++number);
+        m_camList->set_column(place, 0, name.c_str());
+        if (auto* tab = dynamic_cast<TabPointData*>(row))
+            tab->SetLabels(name.c_str());
+    }
+    if (!m_camList->ask_selected_row() && !places.empty() && places.back())
+        m_camList->select_row(static_cast<int>(places.size()) - 1);
+}
+
+void TabPointList::RefreshSelectedLabels()
+{
+    if (!m_camList)
+        return;
+    Velkor::UICOMP* selected = m_camList->ask_selected_row();
+    int number = 0;
+    for (Velkor::UICOMP* row : m_camList->ask_rows()) {
+        if (!row)
+            continue;
+        ++number;
+        auto* tab = dynamic_cast<TabPointData*>(row);
+        if (!tab)
+            continue;
+        if (row == selected)
+            tab->SetLabels(TabPointName(number).c_str());
+        else
+            tab->ShowLabels(true);
+    }
+}
+
+// Add is offered once every live row holds a complete tab.
+void TabPointList::PopulateList()
+{
+    if (!m_builder || !m_camList)
+        return;
+    Velkor::UICOMPJA_list* entries = m_camList->ask_ja_list();
+    const int count = entries ? entries->Size() : 0;
+    set_m_listItems_length(count);
+    if (count == 0)
+        CreateItem(true);
+    for (int index = 0; index < count; ++index) {
+        Velkor::CamBuilder::TabPointDataBuilder* builder = TabPointEntry(entries, index, true);
+        if (!builder)
+            continue;
+        TabPointData* row = TabPointDataFactory::Create(builder, false);
+        if (!row)
+            continue;
+        const std::string name = TabPointName(index + 1);
+        const std::string width = TabPointWidthColumn(builder->GetTabMethod(), builder->GetTabWidth(), "");
+        const char* const columns[TabPointColumns] = {name.c_str(), width.c_str()};
+        Velkor::UICOMP* const components[] = {row};
+        m_camList->append(1, columns, components);
+        row->SetLabels(name.c_str());
+    }
+    FollowRowValidity();
+    const int rows = wedm_list_rows::LiveRowCount(m_camList);
+    for (Velkor::UICOMP* row : m_camList->ask_rows())
+        if (row)
+            m_camList->set_row_deletable(row, rows > 0);
+    m_camList->ShowMoveUpDownButtons(rows > 1);
+}
+
+void TabPointList::FollowRowValidity()
+{
+    bool valid = true;
+    for (Velkor::UICOMP* row : m_camList->ask_rows()) {
+        auto* tab = dynamic_cast<TabPointData*>(row);
+        Velkor::CamBuilder::TabPointDataBuilder* builder = tab ? tab->GetTabPointBuilder() : nullptr;
+        if (builder && builder->CheckValidity() != 0)
+            valid = false;
+    }
+    m_camList->set_add_button_sensitivity(valid);
+}
+
+Velkor::OM::UpdateResult TabPointList::update()
+{
+    if (!m_builder || !m_camList)
+        return Velkor::OM::UpdateNotHandled;
+    m_camList->set_add_button_sensitivity(false);
+    Velkor::OM::UpdateResult result = CamList::update();
+    auto* row = dynamic_cast<TabPointData*>(m_camList->ask_changed_row());
+    if (row)
+        row->UpdateVisibility();
+    if (row && m_camList->ask_event()) {
+        const std::string width = TabPointWidthColumn(row->GetTabMethod(), row->GetTabWidth(), " ");
+        m_camList->set_column(m_camList->ask_row_index(row), 1, width.c_str());
+        RenumberItems();
+        result = Velkor::OM::UpdateHandled;
+    }
+    FollowRowValidity();
+    return result;
+}
+
+void TabPointList::OnInsert(Velkor::UICOMP*, Velkor::UICOMP*, int) {}
+
+void TabPointList::OnDelete(Velkor::UICOMP*, int) {}
+
+void TabPointList::OnMove(Velkor::UICOMP*, Velkor::UICOMP*, int, int)
+{
+    RenumberItems();
+    RefreshSelectedLabels();
+}
+
+void TabPointList::dialog_post_constructor(DLG_cb_data_s* shown)
+{
+    CamList::dialog_post_constructor(shown);
+    if (!m_builder || !m_camList)
+        return;
+    m_camList->SetCreateCallback(&TabPointList::CreateRowCallback, this);
+    Velkor::UICOMP* selected = m_camList->ask_selected_row();
+    if (!selected) {
+        const std::vector<Velkor::UICOMP*> places = m_camList->ask_rows();
+        for (int place = 0; place < static_cast<int>(places.size()) && !selected; ++place)
+            if ((selected = places[static_cast<std::size_t>(place)]))
+                m_camList->select_row(place);
+    }
+    SetCurrentSelection(selected);
+    RefreshSelectedLabels();
+}
+
+int TabPointList::ask_num_dialog_items() { return m_listGroup ? OneDialogItem() : 0; }
+
+void TabPointList::ask_dialog_items(MT_item_s* items)
+{
+    if (m_listGroup)
+        FillSingleChildItem(items, m_listGroup);
+}
+
+// A new tab starts as the last one: its method, thread method and width.
+// A builder the host refuses makes no row (reported).
+Velkor::UICOMP* TabPointList::CreateRowCallback(void* data, std::vector<std::string>* texts)
+{
+    auto* list = static_cast<TabPointList*>(data);
+    if (!list || !list->m_builder || !list->m_camList)
+        return nullptr;
+    Velkor::UICOMPJA_list* entries = list->m_camList->ask_ja_list();
+    Velkor::CamBuilder::TabPointDataBuilder* last =
+        entries && entries->Size() > 0 ? TabPointEntry(entries, entries->Size() - 1, false) : nullptr;
+    Velkor::OM::tag_t tag = 0;
+    const int answer =
+        Journalled(BoundaryDataInterface)->Call(NewTabPointOperation, {OM_ask_object_tag(list->m_builder), &tag});
+    Velkor::CamBuilder::TabPointDataBuilder* builder = answer == 0 ? TabPointBuilderOfTag(tag) : nullptr;
+    if (RefusedAndReported(answer) || !builder)
+        return nullptr;
+    if (last) {
+        builder->SetTabMethod(last->GetTabMethod());
+        builder->SetTabThreadMethod(last->GetTabThreadMethod());
+        builder->SetTabWidth(last->GetTabWidth());
+    }
+    TabPointData* row = TabPointDataFactory::Create(builder, false);
+    if (row && texts)
+        *texts = {nat110("##102New"), " "};
+    return row;
+}
+
+} // namespace Velkor::CamUI

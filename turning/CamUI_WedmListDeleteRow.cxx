@@ -1,0 +1,38 @@
+#include "turning/CamUI_WedmListDeleteRow.hxx"
+
+#include <vector>
+
+#include "frameset/Uifw.hxx"
+
+namespace Velkor::CamUI::wedm_list_rows {
+
+int LiveRowCount(Velkor::UICOMP_list* rows)
+{
+    int count = 0;
+    for (Velkor::UICOMP* row : rows->ask_rows())
+        if (row)
+            ++count;
+    return count;
+}
+
+void SelectLiveRow(Velkor::UICOMP_list* rows, int live)
+{
+    const std::vector<Velkor::UICOMP*> places = rows->ask_rows();
+    int seen = 0;
+    for (int place = 0; place < static_cast<int>(places.size()); ++place) {
+        if (!places[static_cast<std::size_t>(place)])
+            continue;
+        if (seen++ == live) {
+            rows->select_row(place);
+            return;
+        }
+    }
+}
+
+void ReportRaised(const Velkor::Error::Exception& raised)
+{
+    if (!raised.IsReported())
+        UIFW_ask_uifw()->ReportError(raised.askCode(), "", 0);
+}
+
+} // namespace Velkor::CamUI::wedm_list_rows
