@@ -60,13 +60,14 @@ std::string TabPointWidthColumn(int method, double width, const char* otherwise)
     return text;
 }
 
-// The tab point builder at `index` of the journal list, read through "ObjectList".
+// The tab point builder at `index` of the journal list, read through
+// "ObjectList"; a refused read is reported and gives none.
 Velkor::CamBuilder::TabPointDataBuilder* TabPointEntry(Velkor::UICOMPJA_list* entries, int index, bool journalled)
 {
     Velkor::OM::tag_t tag = 0;
     const int answer = TabPointInterface(ObjectListInterface, journalled)
                            ->Call(ObjectListEntryOperation, {OM_ask_object_tag(entries), index, &tag});
-    return answer == 0 ? TabPointBuilderOfTag(tag) : nullptr;
+    return AcceptedOrReported(answer) ? TabPointBuilderOfTag(tag) : nullptr;
 }
 
 } // namespace

@@ -260,24 +260,34 @@ Velkor::CamBuilder::WedmCutOrderBuilder* make_wedm_cut_order_builder()
         Velkor::OM::registry::create(Velkor::CamBuilder::cutOrderClass, 1, nullptr));
 }
 
+Velkor::CamBuilder::TabPointDataBuilder* add_complete_tab(Velkor::CamBuilder::WedmCustomBoundaryDataBuilder* boundary,
+                                                          int method, double width, int thread)
+{
+    Velkor::CamBuilder::TabPointDataBuilder* tab = boundary->CreateTabPoint();
+    const double along = 10.0 * boundary->GetTabPointList()->Size();
+    tab->SetTabMethod(method);
+    tab->SetTabThreadMethod(thread);
+    tab->SetTabWidth(width);
+    const double start[3] = {along, 0.0, 0.0};
+    const double end[3] = {along + 5.0, 0.0, 0.0};
+    const double threaded[3] = {along, -5.0, 0.0};
+    tab->SetStartPoint(blocks::make_point(start, 3, true));
+    if (method == 0)
+        tab->SetEndPoint(blocks::make_point(end, 3, true));
+    if (thread == 1)
+        tab->SetTabThreadPoint(blocks::make_point(threaded, 3, true));
+    boundary->GetTabPointList()->Append(OM_ask_object_tag(tab));
+    return tab;
+}
+
 Velkor::CamBuilder::WedmCustomBoundaryDataBuilder* make_wedm_custom_boundary_data(int tabs, int method, double width,
                                                                                   Velkor::PARAM* param)
 {
     auto* boundary = static_cast<Velkor::CamBuilder::WedmCustomBoundaryDataBuilder*>(
         Velkor::OM::registry::create(Velkor::CamBuilder::boundaryClass, 1, nullptr));
     boundary->SetParamObject(param);
-    for (int index = 0; index < tabs; ++index) {
-        Velkor::CamBuilder::TabPointDataBuilder* tab = boundary->CreateTabPoint();
-        tab->SetTabMethod(method);
-        tab->SetTabThreadMethod(0);
-        tab->SetTabWidth(width);
-        const double start[3] = {10.0 * index, 0.0, 0.0};
-        const double end[3] = {10.0 * index + 5.0, 0.0, 0.0};
-        tab->SetStartPoint(blocks::make_point(start, 3, true));
-        if (method == 0)
-            tab->SetEndPoint(blocks::make_point(end, 3, true));
-        boundary->GetTabPointList()->Append(OM_ask_object_tag(tab));
-    }
+    for (int index = 0; index < tabs; ++index)
+        add_complete_tab(boundary, method, width);
     return boundary;
 }
 

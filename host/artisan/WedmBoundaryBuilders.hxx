@@ -134,9 +134,13 @@ namespace artisan {
 // New objects with no owner; whoever asks deletes them.
 Velkor::CamBuilder::TabPointDataBuilder* make_tab_point_data_builder();
 Velkor::CamBuilder::WedmCutOrderBuilder* make_wedm_cut_order_builder();
-// A boundary builder with `tabs` complete tab points of `method` (0 start
-// and end point, 1 point and width) and `width`, thread method 0; their
-// points are new points along X.
+// Adds a complete tab point of `method` (0 start and end point, 1 point and
+// width), `width` and `thread` method to the boundary's journal list; its
+// points are new points along X, one tab after another.
+Velkor::CamBuilder::TabPointDataBuilder* add_complete_tab(Velkor::CamBuilder::WedmCustomBoundaryDataBuilder* boundary,
+                                                          int method, double width, int thread = 0);
+// A boundary builder with `tabs` complete tab points of `method` and
+// `width`, thread method 0.
 Velkor::CamBuilder::WedmCustomBoundaryDataBuilder* make_wedm_custom_boundary_data(int tabs, int method, double width,
                                                                                   Velkor::PARAM* param = nullptr);
 // A list of one boundary made as above (or none with `boundaries` 0).

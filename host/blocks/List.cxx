@@ -27,7 +27,9 @@ void enter_row_builder_of_list(UICOMPJA_list* list, UICOMP* row, int live)
     const OM::tag_t tag = OM_ask_object_tag(row->GetBuilder());
     if (std::find(list->tags().begin(), list->tags().end(), tag) != list->tags().end())
         return;
-    static_cast<void>(list->Insert(std::min(live, list->Size()), tag));
+    const int at = std::min(live, list->Size());
+    if (list->Insert(at, tag))
+        standin::record("UICOMPJA_list::Insert", standin::args(list, at, tag));
 }
 } // namespace
 
@@ -247,8 +249,9 @@ bool UICOMP_list::user_delete(int index)
     if (journalList && OM::registry::is_live(m_jaList)) {
         const std::vector<OM::tag_t>& tags = m_jaList->tags();
         const auto found = entry ? std::find(tags.begin(), tags.end(), entry) : tags.end();
-        static_cast<void>(
-            m_jaList->Remove(found != tags.end() ? static_cast<int>(found - tags.begin()) : live_index(index)));
+        const int at = found != tags.end() ? static_cast<int>(found - tags.begin()) : live_index(index);
+        if (m_jaList->Remove(at))
+            standin::record("UICOMPJA_list::Remove", standin::args(m_jaList, at));
     }
     m_rows[static_cast<std::size_t>(index)] = Row{nullptr, std::vector<std::string>(m_titles.size())};
     // Deleted before the observer hears of it: only the place remains.
