@@ -210,7 +210,8 @@ WedmGeometryOutcome RunWedmGeometryAction(const WedmGeometryTarget& target, int 
         }
         outcome = WedmGeometryOutcome::Rejected;
         if (answer == WedmAccepted) {
-            Velkor::CamBuilder::SetCustomBoundaryDataToCgapList(target.customBoundaryData, target.param);
+            if (target.customBoundaryData)
+                Velkor::CamBuilder::SetCustomBoundaryDataToCgapList(target.customBoundaryData, target.param);
             OM__log(target.dialog);
             target.dialog->RebuildAfterHostDialog();
             outcome = WedmGeometryOutcome::Accepted;

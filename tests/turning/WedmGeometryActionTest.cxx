@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DialogFixture.hxx"
+#include "WedmOperationFixture.hxx"
 #include "JournalLog.hxx"
 #include "artisan/Builder.hxx"
 #include "framework/CamUI_Cstd.hxx"
@@ -100,30 +101,18 @@ TEST_F(WedmGeometryActionTest, AParameterObjectWithoutTheAttributeGetsNoFeature)
 
 // ---- inside the wire-EDM operation dialog ---------------------------------------------
 
-class WedmGeometryDialogTest : public DialogTest {
+class WedmGeometryDialogTest : public WedmOperationTest {
 protected:
-    void SetUp() override
-    {
-        DialogTest::SetUp();
-        m_wedm = useParameterObject<Velkor::CamBuilder::WedmOperationBuilder>(
-            "Velkor::CamBuilder::WedmOperationBuilder", "WIRE_EDM_1", "WIRE_EDM", "Wire EDM", "Velkor::WEOP");
-    }
-
     void TearDown() override
     {
         m_session.reset();
         EXPECT_EQ(machina::live_wedm_features(), 0) << "a temporary feature left";
         EXPECT_EQ(navis::live_persistent_blocks(), 0) << "a record's item or flag left";
         EXPECT_EQ(scribe::pause_depth(), 0) << "the journal left paused";
-        DialogTest::TearDown();
+        WedmOperationTest::TearDown();
     }
 
-    void openWedm() { open(m_items, "Velkor::CamUI::WedmOperation"); }
-
-    Velkor::CamUI::WedmOperation* dialog() const
-    {
-        return static_cast<Velkor::CamUI::WedmOperation*>(m_session->dialog());
-    }
+    void openWedm() { open({4032, 4140, 4144, 4253}); }
 
     Velkor::WEOP* weop() const { return static_cast<Velkor::WEOP*>(m_param); }
 
@@ -166,8 +155,6 @@ protected:
         return std::string::npos;
     }
 
-    ItemList m_items{{4032, ""}, {4140, ""}, {4144, ""}, {4253, ""}};
-    Velkor::CamBuilder::WedmOperationBuilder* m_wedm = nullptr;
 };
 
 TEST_F(WedmGeometryDialogTest, OpeningReadsTheGeometryIntoTheRows)
