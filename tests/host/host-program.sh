@@ -1728,6 +1728,42 @@ wedm-option lead-in-method 3|not an integer from 0 to 2: "3"
 wedm-option shape 1|not wire-EDM option
 CASES
     ;;
+wedm-panels)
+    # The wire-EDM points and output panels: the retract point the scenario
+    # specifies opens with its label; the lead-in point offers the wire axis
+    # (four items), the thread hole none; each value the script gives is in
+    # its builder, as the host log shows, and the focus follows the options.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::WedmOperation --log --items "$examples/wedm-panels.items" \
+        --host "$examples/wedm-panels.host" --script "$examples/wedm-panels.script"
+    has_line '      Velkor::UICOMP_vector "Select Axis" = 0 1 1'
+    has_line '      Velkor::UICOMP_point "Point" = 1 2 3'
+    has_pattern '^UIFW_gwif_dialog::SetItemText\(Velkor::UIFW_gwif_dialog#[0-9]+, "Retract"\)$'
+    has_pattern '^UIFW_gwif_dialog::SetItemText\(Velkor::UIFW_gwif_dialog#[0-9]+, "Lead In"\)$'
+    has_pattern '^UIFW_gwif_dialog::SetItemText\(Velkor::UIFW_gwif_dialog#[0-9]+, "Thread"\)$'
+    for write in '"axis_option", 1' '"axis", [0-9]+' '"point", [0-9]+'; do
+        has_pattern "^WedmPointDefinitionBuilder::SetProperty\(Velkor::CamBuilder::WedmPointDefinitionBuilder#[0-9]+, $write\)$"
+    done
+    has_pattern '^WedmStatusControlCiBuilder::SetProperty\(Velkor::CamBuilder::WedmStatusControlCiBuilder#[0-9]+, "status_control", 3\)$'
+    has_pattern '^UIFW::SetFocus\(Velkor::UICOMP_vector#[0-9]+\)$'
+    sed -n '/"status_control", 3)$/,$p' "$work/out" | grep -q '^JAM:Builder 1(' || fail "OK did not commit the builder"
+    [ "$(grep -c 'Velkor::UICOMP_enum "Wire Axis"' "$work/out")" -eq 1 ] || fail "not only the lead-in point offers the wire axis"
+    # What a scenario cannot say.
+    while IFS='|' read -r line message; do
+        printf 'param Velkor::WEOP A B\n%s\n' "$line" >"$work/host"
+        run 2 open Velkor::CamUI::WedmOperation --items "$examples/wedm-panels.items" --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+wedm-point start specify|not a wire-EDM point (from, gohome, retract, thread, lead-in, lead-out): "start"
+wedm-point from maybe|not point option (none, specify): "maybe"
+wedm-point-at from 1 2|wedm-point-at
+wedm-wire-axis retract 2|not an integer from 0 to 1: "2"
+wedm-axis-option retract z|not wire axis option (zm, vector): "z"
+wedm-axis lead-in 0 0 0|a wire axis is no zero vector
+wedm-output-type spline|not motion output type (linear, circular): "spline"
+wedm-status-control always|not wire status control (none, approach, departure, both): "always"
+CASES
+    ;;
 rough-finish-turning)
     # The rough and finish base: Down Only shows the overlap, whose distance
     # reaches its builder; "Display" draws the trim geometry and shows every
