@@ -176,8 +176,15 @@ enum WedmItem : int {
     X(TabPointList, m_tabPointList, GetTabPointList)
 
 // Creation, placing, visibilities and events of the shared widgets of
-// `Dialog`, which names its builder, cut parameters, non-cutting builder,
-// labels and journalled builder interface (see WedmOperation).
+// `Dialog`. The dialog declares the attributes above and names what differs
+// (WedmOperation shows each): GetWedmBuilder, GetWedmCut, GetWedmNcm,
+// CutType, Labels, FirstCustomBoundaryData, BuilderInterface,
+// ConvexCornerOperation, InPathEventsKind, HasMachParamsCornerButton,
+// AlwaysCreatesPoints; and what its events do: GeometryAction,
+// SlugChecking, InnerBoundaryAction, DisplayCutDirection, PassesChanged,
+// WireDiameterChanged (nothing in a dialog without stock per pass),
+// RunCuttingDialog, RunCornerDialog, RunMoveDialog, EditFeeds and
+// UpdateVisibilities.
 template <class Dialog>
 struct WedmWidgetSet;
 

@@ -35,12 +35,14 @@ OM::ClassAttributeStruct weopGeomAttribute = {
     (1u << 16) | OM::KindPointer, 0u};
 
 const int weopClass = [] {
-    WEOP_ClassId = OM::registry::add_host_class_of<WEOP>("Velkor::WEOP", "Velkor::PARAM");
+    WEOP_ClassId = OM::registry::add_host_class_of<WEOP>("Velkor::WEOP", "Velkor::OPR");
     OM::registry::add_host_attribute(WEOP_ClassId, &weopGeomAttribute);
     return 0;
 }();
 
-// What a scenario or test declares of one parameter object, by tag.
+// What a scenario or test declares of one parameter object, by tag: the
+// object's own state, which stays through a reset as the object does (tags
+// are never given twice).
 struct WedmState {
     int cutType = 0;
     std::map<int, int> queries;
@@ -54,11 +56,6 @@ std::map<OM::tag_t, WedmState>& wedmStates()
     static std::map<OM::tag_t, WedmState> states;
     return states;
 }
-
-const int wedmStatesReset = [] {
-    standin::on_reset([] { wedmStates().clear(); });
-    return 0;
-}();
 
 WedmState* stateOf(PARAM* param)
 {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "machina/Operation.hxx"
 #include "machina/Param.hxx"
 
 namespace Velkor {
@@ -34,7 +35,7 @@ protected:
 
 // The parameter object of a wire-EDM operation: it keeps the temporary
 // geometry feature in its attribute `geomAttId`.
-class WEOP : public PARAM, public Cam::IBndCustomData {
+class WEOP : public OPR, public Cam::IBndCustomData {
 public:
     static OM::AttributeId geomAttId;
     WE_feature_s* AskGeometryFeature() const { return m_geom; }
@@ -44,7 +45,7 @@ public:
     OM::Object* AskCustomData() const { return m_customData; }
 
 protected:
-    WEOP(int memoryType, void* owner) : PARAM(memoryType, owner) {}
+    WEOP(int memoryType, void* owner) : OPR(memoryType, owner) {}
     friend struct OM::detail::RegistryAccess;
 
 private:
@@ -81,7 +82,7 @@ void SetCustomBoundaryDataToCgapList(OM::Object* list, PARAM* param);
 } // namespace Velkor::CamBuilder
 
 namespace machina {
-// Stand-in state of a wire-EDM parameter object, by tag.
+// Stand-in state of a wire-EDM parameter object; it stays through a reset.
 void set_wedm_cut_type(Velkor::PARAM* param, int cutType);
 void set_wedm_query(Velkor::PARAM* param, int code, int answer);
 // Boundary rings the host reads into a feature: none, or an outer ring (and

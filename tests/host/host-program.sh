@@ -1679,6 +1679,55 @@ thread-turning-inch)
     has_pattern '^UI_TTDOPR_calculate_end_offset_from_tool\(true, 0, 0\) -> 0.000000$'
     has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::ThreadTurning#[0-9]+\)$'
     ;;
+wedm-operation)
+    # The wire-EDM operation on a stand-in operation of cut type 0 with two
+    # tabs: "Wire Position" "On" writes the cut parameters and forces the
+    # convex corner to "Extend and Trim" in the builder; "Non Cutting Moves"
+    # (all five pages) takes a circular lead-in and a from point; a tab of
+    # width 2.5 added, the first deleted; the geometry edit accepted copies
+    # the boundary data and rebuilds the dialog; OK commits.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::WedmOperation --log --items "$examples/wedm-operation.items" \
+        --host "$examples/wedm-operation.host" --script "$examples/wedm-operation.script"
+    has_pattern '^JAM:CAM.WedmCutParameters 7\([0-9]+, 0\) -> 0$'
+    has_pattern '^JAM:CAM.WedmOperationBuilder 21\([0-9]+, 2\) -> 0$'
+    has_pattern '^UI_CAM_run_component_dialog\("Velkor::CamUI::WedmOperation", '
+    has_pattern '^UICOMP_groupFactory::Create\("Global Stop Point", 0\)'
+    has_pattern '^JAM:CAM.NcmWedmBuilder 4\([0-9]+, 2\) -> 0$'
+    has_pattern '^WedmPointDefinitionBuilder::SetProperty\(Velkor::CamBuilder::WedmPointDefinitionBuilder#[0-9]+, "point_option", 1\)$'
+    has_pattern '^JAM:CAM.WedmCustomBoundaryDataBuilder 2\([0-9]+, out\) -> 0$'
+    has_line '      - | Tab 1 |      2.500 [selected]'
+    has_line '      - | Tab 2 |      1.500'
+    has_pattern '^UI_PARAM__act_wedm_geom\(ptr, item null, flag 1\) -> -2$'
+    has_pattern '^CamBuilder::SetCustomBoundaryDataToCgapList\(Velkor::CamBuilder::WedmCustomBoundaryDataList#[0-9]+, Velkor::WEOP#[0-9]+\)$'
+    has_pattern '^UIFW_framework::RebuildDialog\(Velkor::CamUI::WedmOperation#[0-9]+\)$'
+    sed -n '/^UIFW_framework::RebuildDialog/,$p' "$work/out" | grep -q '^JAM:Builder 1(' || fail "OK did not commit the builder"
+    # Cut type 2: the geometry edit cancelled copies nothing and rebuilds
+    # nothing; "Non Cutting Moves" has no "Stop Point" page; Cancel.
+    run 0 open Velkor::CamUI::WedmOperation --log --items "$examples/wedm-operation.items" \
+        --host "$examples/wedm-operation-cancel.host" --script "$examples/wedm-operation-cancel.script"
+    has_pattern '^UI_PARAM__act_wedm_geom\(ptr, item null, flag 0\) -> -3$'
+    grep -q '^CamBuilder::SetCustomBoundaryDataToCgapList' "$work/out" && fail "a cancelled edit copied the boundary data"
+    grep -q '^UIFW_framework::RebuildDialog' "$work/out" && fail "a cancelled edit rebuilt the dialog"
+    has_pattern '^UI_CAM_run_component_dialog\("Velkor::CamUI::WedmOperation", '
+    grep -q '^UICOMP_groupFactory::Create("Global Stop Point"' "$work/out" && fail "cut type 2 shows the stop point page"
+    has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::WedmOperation#[0-9]+\)$'
+    has_line '  Velkor::UICOMP_enum "Cut Pattern" = "None" (0)'
+    # What a scenario cannot say.
+    while IFS='|' read -r line message; do
+        printf 'param Velkor::WEOP A B\n%s\n' "$line" >"$work/host"
+        run 2 open Velkor::CamUI::WedmOperation --items "$examples/wedm-operation.items" --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+wedm-tabs 21|not an integer from 0 to 20: "21"
+wedm-tabs 2 0|a tab width is above 0 and at most 1000000
+wedm-value rough-passes 1.5|a whole number of at least 0 for rough-passes
+wedm-value wire-diameter 1e9|a wire-EDM value is from -1000000 to 1000000
+wedm-value colour 1|not wire-EDM value
+wedm-option lead-in-method 3|not an integer from 0 to 2: "3"
+wedm-option shape 1|not wire-EDM option
+CASES
+    ;;
 rough-finish-turning)
     # The rough and finish base: Down Only shows the overlap, whose distance
     # reaches its builder; "Display" draws the trim geometry and shows every
@@ -6528,6 +6577,48 @@ create-move)
     printf 'move-root\nmove-types 113\nmove-types 110\n' >"$work/bad.host"
     run 2 open Velkor::CamUI::CreateSubopMove --items "$examples/create-move.items" --host "$work/bad.host"
     stderr_mentions 'bad.host:3'
+    ;;
+wedm-geometry)
+    # The geometry row of the wire-EDM operation: a first selection the host
+    # accepts is copied into the operation and the dialog rebuilt on it, and
+    # OK still commits; Cancel (cut type 2, an edit) copies and rebuilds
+    # nothing; a host error resumes the journal and frees the record; no
+    # temporary feature outlives its step.
+    printf '4032\n4140\n4144\n4253\n' >"$work/items"
+    printf 'param Velkor::WEOP WIRE_EDM_1 WIRE_EDM\nbuilder Velkor::CamBuilder::WedmOperationBuilder\n' >"$work/base.host"
+    cp "$work/base.host" "$work/host"
+    printf 'wedm-geometry none\n' >>"$work/host"
+    printf 'press "Select or Edit the Geometry"\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::WedmOperation --log --items "$work/items" --host "$work/host" --script "$work/script"
+    has_pattern '^UI_PARAM__act_wedm_geom\(ptr, item null, flag 1\) -> -2$'
+    has_pattern '^CamBuilder::SetCustomBoundaryDataToCgapList\(Velkor::CamBuilder::WedmCustomBoundaryDataList#[0-9]+, Velkor::WEOP#[0-9]+\)$'
+    has_pattern '^UIFW_framework::RebuildDialog\('
+    [ "$(grep -c '^JAM:Builder 1(' "$work/out")" -eq 2 ] || fail "not committed before the host action and on OK"
+    [ "$(grep -c '^WEOP_create_feature(' "$work/out")" -eq "$(grep -c '^WEOP_delete_feature(.*-> deleted$' "$work/out")" ] ||
+        fail "a temporary feature was left"
+    cp "$work/base.host" "$work/host"
+    printf 'wedm-cut-type 2\nwedm-geometry rings\nwedm-query 962 1\n' >>"$work/host"
+    printf 'answer -3\npress "Select or Edit the Geometry"\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::WedmOperation --log --items "$work/items" --host "$work/host" --script "$work/script"
+    has_pattern '^UI_PARAM__act_wedm_geom\(ptr, item null, flag 0\) -> -3$'
+    grep -qE '^CamBuilder::SetCustomBoundaryDataToCgapList|^UIFW_framework::RebuildDialog' "$work/out" &&
+        fail "a cancelled geometry edit was copied or rebuilt"
+    printf 'answer "wedm geometry error" 3775100\n' >>"$work/host"
+    printf 'press "Select or Edit the Geometry"\nok\n' >"$work/script"
+    run 1 open Velkor::CamUI::WedmOperation --log --items "$work/items" --host "$work/host" --script "$work/script"
+    stderr_mentions 'host error 3775100'
+    [ "$(grep -c '^JAM::JournalPauser::AddPause' "$work/out")" -eq "$(grep -c '^JAM::JournalPauser::RemovePause' "$work/out")" ] ||
+        fail "the journal stayed paused"
+    has_pattern '^IBndCustomData::DetachCustomData\('
+    [ "$(grep -c '^CMEM_private_alloc_persistent(' "$work/out")" -eq "$(grep -c '^CMEM_private_delete_object(' "$work/out")" ] ||
+        fail "the record's flag was not freed"
+    # Wrong lines are refused with their place.
+    printf 'wedm-geometry some\n' >"$work/bad.host"
+    run 2 open Velkor::CamUI::WedmOperation --items "$work/items" --host "$work/bad.host"
+    stderr_mentions 'bad.host:1: wedm-geometry'
+    printf 'wedm-query 961 1\n' >"$work/bad.host"
+    run 2 open Velkor::CamUI::WedmOperation --items "$work/items" --host "$work/bad.host"
+    stderr_mentions 'bad.host:1: wedm-query'
     ;;
 *)
     fail "unknown case $case_name"

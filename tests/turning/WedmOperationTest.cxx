@@ -442,3 +442,16 @@ TEST_F(WedmOperationTest, TheOperationCollectionMakesTheBuilder)
     EXPECT_TRUE(Velkor::OM::registry::is_a(builder, "Velkor::CamBuilder::WedmOperationBuilder"));
     OM_delete_object(builder);
 }
+
+TEST_F(WedmOperationTest, LeadInLeadOutChangesNothing)
+{
+    WedmOperation* d = open({4026, 4025, 4247});
+    const std::size_t journalled = journal_log::journal("").size();
+    const std::size_t dialogs = navis::component_dialog_items().size();
+    for (UICOMP* button : std::vector<UICOMP*>{d->GetLeadInOutButton(), d->GetMachParamsLeadButton()}) {
+        ASSERT_NE(button, nullptr);
+        m_session->deliver(button);
+    }
+    EXPECT_EQ(journal_log::journal("").size(), journalled);
+    EXPECT_EQ(navis::component_dialog_items().size(), dialogs);
+}

@@ -1,12 +1,14 @@
-// The wire-EDM point panel, motion output and wire status panels on their
-// builders: what they show per option, what reaches the builder, and how
-// they stay empty without a builder or parameter object.
+// The wire-EDM point panel, motion output and wire status panels: inside the
+// wire-EDM operation dialog, which places them under items 4063 to 4068,
+// 4255 and 4256 and delivers their events as the host does; and on their own
+// builders, where they stay empty without a builder or parameter object.
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "HostFixture.hxx"
+#include "turning/WedmOperationFixture.hxx"
 
+#include "artisan/WedmOperationBuilder.hxx"
 #include "artisan/WedmPanelBuilders.hxx"
 #include "blocks/PointConstruct.hxx"
 #include "blocks/Selectors.hxx"
@@ -18,6 +20,7 @@
 #include "machina/Param.hxx"
 #include "operations/CamUI_DisplayLabel.hxx"
 #include "turning/CamUI_WedmArcOutputTypeCi.hxx"
+#include "turning/CamUI_WedmOperation.hxx"
 #include "turning/CamUI_WedmPointDefinition.hxx"
 #include "turning/CamUI_WedmStatusControlCi.hxx"
 
@@ -82,43 +85,6 @@ protected:
     std::vector<Velkor::OM::Object*> m_made;
 };
 
-TEST_F(WedmPanelsTest, ThePointPanelShowsWhatEachOptionAsks)
-{
-    WedmPointDefinition* panel = pointPanel(1, m_param);
-    panel->SetName("##05From");
-    const struct {
-        const char* option;
-        const char* axisOption; // null: leave it
-        bool point, wireAxisOption, axis, label;
-        int heldOption, heldAxisOption;
-    } cases[] = {
-        {"None", nullptr, false, false, false, false, 0, 0},
-        {"Specify", nullptr, true, true, false, true, 1, 0},
-        {"Specify", "Specify Vector", true, true, true, true, 1, 1},
-        {"None", nullptr, false, false, false, false, 0, 1},
-        {"Specify", nullptr, true, true, true, true, 1, 1},
-        {"Specify", "+ZM", true, true, false, true, 1, 0},
-    };
-    // Before any point is given the option alone decides.
-    EXPECT_FALSE(panel->GetPointComp()->is_visible());
-    EXPECT_FALSE(panel->GetWireAxisOptionComp()->is_visible());
-    EXPECT_FALSE(panel->GetWireAxisComp()->is_visible());
-    userSets(panel->GetPointOptionComp(), "Specify");
-    userSets(panel->GetPointComp(), "1 2 3");
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.option) + (c.axisOption ? std::string(", ") + c.axisOption : ""));
-        userSets(panel->GetPointOptionComp(), c.option);
-        if (c.axisOption)
-            userSets(panel->GetWireAxisOptionComp(), c.axisOption);
-        EXPECT_EQ(panel->GetPointComp()->is_visible(), c.point);
-        EXPECT_EQ(panel->GetWireAxisOptionComp()->is_visible(), c.wireAxisOption);
-        EXPECT_EQ(panel->GetWireAxisComp()->is_visible(), c.axis);
-        EXPECT_EQ(panel->GetLabel()->GetLabelDialog()->is_visible(), c.label);
-        EXPECT_EQ(m_point->GetPointOption(), c.heldOption);
-        EXPECT_EQ(m_point->GetAxisOption(), c.heldAxisOption);
-    }
-}
-
 TEST_F(WedmPanelsTest, TheBuilderHoldsThePointAndTheAxisTheUserGives)
 {
     WedmPointDefinition* panel = pointPanel(1, m_param);
@@ -164,22 +130,6 @@ TEST_F(WedmPanelsTest, TheWireAxisSettingDecidesBetweenTwoAndFourItems)
     EXPECT_EQ(withAxis->GetWireAxisComp()->option(), 3);
 }
 
-TEST_F(WedmPanelsTest, TheLabelStandsAtThePointWithTheName)
-{
-    WedmPointDefinition* panel = pointPanel(0, m_param);
-    panel->SetName("##05From");
-    EXPECT_STREQ(panel->GetName(), "##05From");
-    userSets(panel->GetPointOptionComp(), "Specify");
-    userSets(panel->GetPointComp(), "7 8 9");
-    const Velkor::UIFW_gwif_dialog* label = panel->GetLabel()->GetLabelDialog();
-    EXPECT_STREQ(label->item_name(), "##05From");
-    EXPECT_EQ(label->position().x, 7.0);
-    EXPECT_EQ(label->position().y, 8.0);
-    EXPECT_EQ(label->position().z, 9.0);
-    EXPECT_TRUE(label->is_visible());
-    EXPECT_STREQ(panel->GetPointComp()->ask_title(), "##05From");
-}
-
 TEST_F(WedmPanelsTest, APointFieldWithoutAPointNeitherMovesNorMakesTheLabel)
 {
     WedmPointDefinition* panel = pointPanel(0, m_param);
@@ -199,21 +149,6 @@ TEST_F(WedmPanelsTest, APointFieldWithoutAPointNeitherMovesNorMakesTheLabel)
     ASSERT_NE(panel->GetLabel(), nullptr);
     EXPECT_STREQ(panel->GetLabel()->GetLabelDialog()->item_name(), "Gohome");
     EXPECT_TRUE(panel->GetLabel()->GetLabelDialog()->is_visible());
-}
-
-TEST_F(WedmPanelsTest, TheFocusMovesToTheFieldTheOptionAsksFor)
-{
-    WedmPointDefinition* panel = pointPanel(1, m_param);
-    Velkor::UIFW* framework = UIFW_ask_uifw();
-    userSets(panel->GetPointOptionComp(), "Specify");
-    EXPECT_EQ(framework->focused(), panel->GetPointComp());
-    userSets(panel->GetWireAxisOptionComp(), "Specify Vector");
-    EXPECT_EQ(framework->focused(), panel->GetWireAxisComp());
-    userSets(panel->GetWireAxisOptionComp(), "+ZM");
-    EXPECT_EQ(framework->focused(), panel->GetPointComp());
-    framework->SetFocus(nullptr);
-    userSets(panel->GetPointOptionComp(), "None");
-    EXPECT_EQ(framework->focused(), nullptr);
 }
 
 TEST_F(WedmPanelsTest, ThePointPanelNeedsNoParameterObject)
@@ -285,6 +220,185 @@ TEST_F(WedmPanelsTest, WithoutBuilderOrParameterObjectTheOptionPanelsAreEmpty)
     EXPECT_EQ(static_cast<WedmStatusControlCi*>(panels[1])->GetStatusControlComp(), nullptr);
     // The builder is kept all the same, for its owner to read.
     EXPECT_EQ(panels[0]->GetCompBuilder(), output);
+}
+
+
+// ---- inside the wire-EDM operation dialog ---------------------------------
+
+namespace {
+
+using Velkor::CamBuilder::WedmOperationBuilder;
+using Velkor::CamBuilder::WedmPointDefinitionBuilder;
+
+// Whether `nodes` hold `component`, and the node that shows it.
+const frameset::Node* WedmPanelNode(const std::vector<frameset::Node>& nodes, const Velkor::UICOMP* component)
+{
+    for (const frameset::Node& node : nodes) {
+        if (node.component == component)
+            return &node;
+        if (const frameset::Node* found = WedmPanelNode(node.children, component))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class WedmPanelsDialogTest : public WedmOperationTest {
+protected:
+    void openItems(std::initializer_list<int> codes)
+    {
+        open(std::vector<int>(codes));
+        ASSERT_TRUE(m_session->is_open());
+    }
+
+    // The one component the dialog places for `code`.
+    Velkor::UICOMP* placedFor(int code) const
+    {
+        Velkor::UICOMP** found = nullptr;
+        int count = 0;
+        dialog()->GetComponents(code, 0, &found, &count);
+        Velkor::UICOMP* component = count == 1 ? found[0] : nullptr;
+        SM_free(found);
+        return component;
+    }
+
+    void userSets(Velkor::UICOMP* widget, const std::string& text) { user_sets(widget, text); }
+};
+
+TEST_F(WedmPanelsDialogTest, EachPointItemPlacesItsPanelOnItsBuilderWithItsName)
+{
+    m_wedm->GetRetractPointBuilder()->SetWireAxisSetting(1);
+    m_wedm->GetLeadInPointBuilder()->SetWireAxisSetting(1);
+    openItems({4063, 4064, 4065, 4066, 4067, 4068});
+    const struct {
+        int code;
+        WedmPointDefinitionBuilder* builder;
+        const char* title;
+        const char* name;
+        int items;
+    } points[] = {
+        {4063, m_wedm->GetNonCuttingBuilder()->GetFromPointBuilder(), "##14From Point", "##05From", 2},
+        {4064, m_wedm->GetThreadHolePointBuilder(), "Thread Hole Point", "Thread", 2},
+        {4065, m_wedm->GetLeadInPointBuilder(), "Lead In Point", "Lead In", 4},
+        {4066, m_wedm->GetLeadOutPointBuilder(), "Lead Out Point", "Lead Out", 2},
+        {4067, m_wedm->GetRetractPointBuilder(), "Retract Point", "Retract", 4},
+        {4068, m_wedm->GetNonCuttingBuilder()->GetGoHomePointBuilder(), "Go Home Point", "Gohome", 2},
+    };
+    for (const auto& p : points) {
+        SCOPED_TRACE(p.code);
+        auto* panel = ObjectAs<WedmPointDefinition>(placedFor(p.code), "Velkor::CamUI::WedmPointDefinition");
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->GetCompBuilder(), p.builder);
+        EXPECT_STREQ(panel->ask_title(), p.title);
+        EXPECT_STREQ(panel->GetName(), p.name);
+        // What the host shows under the item: the panel with its widgets, one item each.
+        const frameset::Node* node = WedmPanelNode(m_session->tree().tree(), panel);
+        ASSERT_NE(node, nullptr);
+        std::vector<Velkor::UICOMP*> shown;
+        for (const frameset::Node& child : node->children)
+            shown.push_back(child.component);
+        EXPECT_EQ(shown, WedmPanelItems(panel));
+        EXPECT_EQ(static_cast<int>(shown.size()), p.items);
+    }
+}
+
+TEST_F(WedmPanelsDialogTest, ThePointFollowsItsOptionsAndTheBuilderHoldsThem)
+{
+    m_wedm->GetNonCuttingBuilder()->GetFromPointBuilder()->SetWireAxisSetting(1);
+    openItems({4063, 4068});
+    WedmPointDefinition* from = dialog()->GetFromPoint();
+    ASSERT_NE(from, nullptr);
+    WedmPointDefinitionBuilder* held = m_wedm->GetNonCuttingBuilder()->GetFromPointBuilder();
+    const struct {
+        const char* option;
+        const char* axisOption; // null: leave it
+        const char* point;      // null: leave it
+        bool pointShown, axisOptionShown, axisShown, labelShown;
+    } cases[] = {
+        {"None", nullptr, nullptr, false, false, false, false},
+        {"Specify", nullptr, "10 20 0", true, true, false, true},
+        {"Specify", "Specify Vector", nullptr, true, true, true, true},
+        {"None", nullptr, nullptr, false, false, false, false},
+        {"Specify", "+ZM", nullptr, true, true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.option) + (c.axisOption ? std::string(", ") + c.axisOption : ""));
+        userSets(from->GetPointOptionComp(), c.option);
+        if (c.point)
+            userSets(from->GetPointComp(), c.point);
+        if (c.axisOption)
+            userSets(from->GetWireAxisOptionComp(), c.axisOption);
+        EXPECT_EQ(from->GetPointComp()->is_visible(), c.pointShown);
+        EXPECT_EQ(from->GetWireAxisOptionComp()->is_visible(), c.axisOptionShown);
+        EXPECT_EQ(from->GetWireAxisComp()->is_visible(), c.axisShown);
+        EXPECT_EQ(from->GetLabel()->GetLabelDialog()->is_visible(), c.labelShown);
+        EXPECT_EQ(held->GetPointOption(), from->GetPointOptionComp()->ask_value());
+        EXPECT_EQ(held->GetAxisOption(), from->GetWireAxisOptionComp()->ask_value());
+    }
+    EXPECT_EQ(held->GetPoint(), from->GetPointComp()->ask_point_tag());
+    EXPECT_STREQ(from->GetLabel()->GetLabelDialog()->item_name(), "##05From");
+    EXPECT_EQ(from->GetLabel()->GetLabelDialog()->position().x, 10.0);
+    EXPECT_EQ(from->GetLabel()->GetLabelDialog()->position().y, 20.0);
+    // The go-home point heard none of it.
+    EXPECT_EQ(m_wedm->GetNonCuttingBuilder()->GetGoHomePointBuilder()->GetPointOption(), 0);
+    EXPECT_FALSE(dialog()->GetGoHomePoint()->GetLabel()->GetLabelDialog()->is_visible());
+}
+
+TEST_F(WedmPanelsDialogTest, AHeldPointOpensWithItsLabelAndAMissingOneKeepsTheFieldsTitle)
+{
+    WedmPointDefinitionBuilder* retract = m_wedm->GetRetractPointBuilder();
+    const double at[3] = {3.0, 4.0, 5.0};
+    retract->SetPointOption(1);
+    retract->SetPoint(blocks::make_point(at, 3, true));
+    m_wedm->GetThreadHolePointBuilder()->SetPointOption(1);
+    openItems({4064, 4067});
+    const Velkor::UIFW_gwif_dialog* label = dialog()->GetRetractPoint()->GetLabel()->GetLabelDialog();
+    EXPECT_TRUE(label->is_visible());
+    EXPECT_STREQ(label->item_name(), "Retract");
+    EXPECT_EQ(label->position().z, 5.0);
+    EXPECT_STREQ(dialog()->GetRetractPoint()->GetPointComp()->ask_title(), "Retract");
+    // Specified without a point: no label, and the field keeps its own title.
+    WedmPointDefinition* thread = dialog()->GetThreadHolePoint();
+    EXPECT_TRUE(thread->GetPointComp()->is_visible());
+    EXPECT_FALSE(thread->GetLabel()->GetLabelDialog()->is_visible());
+    EXPECT_STREQ(thread->GetLabel()->GetLabelDialog()->item_name(), "");
+    EXPECT_STRNE(thread->GetPointComp()->ask_title(), "Thread");
+}
+
+TEST_F(WedmPanelsDialogTest, TheFocusGoesToTheFieldTheOptionAsksFor)
+{
+    m_wedm->GetLeadOutPointBuilder()->SetWireAxisSetting(1);
+    openItems({4066});
+    WedmPointDefinition* leadOut = dialog()->GetLeadOutPoint();
+    userSets(leadOut->GetPointOptionComp(), "Specify");
+    EXPECT_EQ(UIFW_ask_uifw()->focused(), leadOut->GetPointComp());
+    userSets(leadOut->GetWireAxisOptionComp(), "Specify Vector");
+    EXPECT_EQ(UIFW_ask_uifw()->focused(), leadOut->GetWireAxisComp());
+    userSets(leadOut->GetWireAxisOptionComp(), "+ZM");
+    EXPECT_EQ(UIFW_ask_uifw()->focused(), leadOut->GetPointComp());
+}
+
+TEST_F(WedmPanelsDialogTest, TheOptionPanelsOfItems4255And4256WriteTheirBuilders)
+{
+    m_wedm->GetWedmStatusControlCiBuilder()->SetStatusControl(2);
+    openItems({4255, 4256});
+    auto* output = ObjectAs<WedmArcOutputTypeCi>(placedFor(4255), "Velkor::CamUI::WedmArcOutputTypeCi");
+    auto* status = ObjectAs<WedmStatusControlCi>(placedFor(4256), "Velkor::CamUI::WedmStatusControlCi");
+    ASSERT_NE(output, nullptr);
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(output->GetCompBuilder(), m_wedm->GetWedmArcOutputTypeCiBuilder());
+    EXPECT_EQ(status->GetCompBuilder(), m_wedm->GetWedmStatusControlCiBuilder());
+    EXPECT_EQ(status->GetStatusControlComp()->ask_value(), 2);
+    ASSERT_NE(WedmPanelNode(m_session->tree().tree(), output->GetOutputTypeComp()), nullptr);
+    ASSERT_NE(WedmPanelNode(m_session->tree().tree(), status->GetStatusControlComp()), nullptr);
+    userSets(output->GetOutputTypeComp(), "Circular");
+    userSets(status->GetStatusControlComp(), "Approach and Departure");
+    EXPECT_EQ(m_wedm->GetWedmArcOutputTypeCiBuilder()->GetOutputType(), 1);
+    EXPECT_EQ(m_wedm->GetWedmStatusControlCiBuilder()->GetStatusControl(), 3);
+    EXPECT_TRUE(m_session->ok());
+    EXPECT_EQ(m_wedm->GetWedmArcOutputTypeCiBuilder()->GetOutputType(), 1);
+    EXPECT_EQ(m_wedm->GetWedmStatusControlCiBuilder()->GetStatusControl(), 3);
 }
 
 } // namespace Velkor::CamUI
