@@ -328,6 +328,21 @@ INSTANTIATE_TEST_SUITE_P(Deletions, TabPointDeleteTest,
                                            TabDeleteCase{3, 2, {"Tab 1", "Tab 2"}, 1},
                                            TabDeleteCase{3, 0, {"Tab 1", "Tab 2"}, 1}));
 
+// The place of a deleted row stays empty: the next deletion counts live rows only.
+TEST_F(TabPointListTest, SecondDeletionCountsLiveRowsOnly)
+{
+    open(4, 1, 2.5);
+    ASSERT_TRUE(rows()->user_delete(list_rows::placeOf(rows(), 0)));
+    ASSERT_TRUE(rows()->user_select(list_rows::placeOf(rows(), 0)));
+    ASSERT_TRUE(rows()->user_delete(list_rows::placeOf(rows(), 2)));
+    EXPECT_EQ(names(), (std::vector<std::string>{"Tab 1", "Tab 2"}));
+    EXPECT_EQ(selectedLive(), 1);
+    EXPECT_EQ(held(), rowBuilders());
+    ASSERT_TRUE(rows()->user_delete(list_rows::placeOf(rows(), 0)));
+    EXPECT_EQ(names(), (std::vector<std::string>{"Tab 1"}));
+    EXPECT_EQ(held(), rowBuilders());
+}
+
 TEST_F(TabPointListTest, DeletingTheOnlyRowWhileTheHostRefusesLeavesNone)
 {
     open(1, 1, 2.5);
