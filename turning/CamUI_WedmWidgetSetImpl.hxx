@@ -89,13 +89,19 @@ inline bool Fired(Velkor::UICOMP* widget) { return widget && widget->ask_event()
 
 inline int Choice(const Velkor::UICOMP_enum* menu) { return menu ? menu->ask_value() : 0; }
 
-// Writes a menu's choice through the journal; a refusal puts the menu back
-// to what the builder holds.
+// Writes a value through the journal; a refusal is reported.
+template <class Owner>
+bool WriteValue(const char* interface, int operation, Owner* owner, int value)
+{
+    return AcceptedOrReported(
+        Journalled(interface)->Call(operation, {Velkor::OM::tag_t(OM_ask_object_tag(owner)), value}));
+}
+
+// Writes a menu's choice; a refusal puts the menu back to what the builder holds.
 template <class Owner>
 bool WriteChoice(const char* interface, int operation, Owner* owner, Velkor::UICOMP_enum* menu, int value)
 {
-    if (AcceptedOrReported(
-            Journalled(interface)->Call(operation, {Velkor::OM::tag_t(OM_ask_object_tag(owner)), value})))
+    if (WriteValue(interface, operation, owner, value))
         return true;
     menu->set_value(owner->GetOption(operation));
     return false;
@@ -458,8 +464,9 @@ struct WedmWidgetSet {
             d.UpdateVisibilities();
         } else if (W::Fired(d.m_leadOutMethod)) {
             const int method = W::Choice(d.m_leadOutMethod);
+            // The "same as lead in" flag is no choice of the menu: a refusal leaves the menu alone.
             if (W::WriteChoice(W::NcmInterface, 10, n, d.m_leadOutMethod, method))
-                W::WriteChoice(W::NcmInterface, 30, n, d.m_leadOutMethod, method == 0 ? 1 : 0);
+                W::WriteValue(W::NcmInterface, 30, n, method == 0 ? 1 : 0);
             d.UpdateVisibilities();
         } else if (W::Fired(d.m_globalStopPointMethod)) {
             W::WriteChoice(W::NcmInterface, 26, n, d.m_globalStopPointMethod, W::Choice(d.m_globalStopPointMethod));

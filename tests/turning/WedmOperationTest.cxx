@@ -6,8 +6,10 @@
 #include "WedmOperationFixture.hxx"
 #include "artisan/FeedsWedmBuilder.hxx"
 #include "artisan/Inheritable.hxx"
+#include "artisan/PostEvents.hxx"
 #include "artisan/Stepover.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "kernos/Memory.hxx"
 #include "kernos/Registry.hxx"
 #include "navis/ParamDialogs.hxx"
 #include "scribe/Journal.hxx"
@@ -344,6 +346,12 @@ TEST_F(WedmOperationTest, ARefusedChoiceShowsWhatTheBuilderHolds)
     EXPECT_EQ(ncm()->GetLeadInMethod(), 0);
     EXPECT_EQ(d->GetLeadInMethod()->ask_value(), 0);
     EXPECT_TRUE(d->GetLeadInDistance()->is_visible());
+    // A refused "same as lead in" flag keeps the method the builder took.
+    scribe::refuse("CAM.NcmWedmBuilder", 30, 7, 1);
+    user_sets(d->GetLeadOutMethod(), "3");
+    EXPECT_EQ(ncm()->GetLeadOutMethod(), 3);
+    EXPECT_EQ(d->GetLeadOutMethod()->ask_value(), 3);
+    EXPECT_TRUE(d->GetLeadOutRadius()->is_visible());
     scribe::refuse("CAM.WedmOperationBuilder", 4, 7, 1);
     user_sets(d->GetStopPointFlag(), "1");
     EXPECT_FALSE(d->GetStopPointFlag()->ask_value());
