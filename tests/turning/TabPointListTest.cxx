@@ -380,22 +380,26 @@ TEST_F(TabPointListTest, MovedRowsAreNumberedAgain)
 
 TEST_F(TabPointListTest, CutOrderGoesToItsBuilder)
 {
-    open(1, 1, 2.5);
-    WedmCutOrder* order = m_list->GetWedmCutOrder();
+    m_wedm->SetCustomBoundaryData(artisan::make_wedm_custom_boundary_data_list(1, 1, 1, 2.5, m_param));
+    m_wedm->GetCustomBoundaryData()->At(0)->GetWedmCutOrderBuilder()->SetCutOrder(1);
+    ASSERT_NE(WedmOperationTest::open({4069}), nullptr);
+    m_boundary = m_wedm->GetCustomBoundaryData()->At(0);
+    WedmCutOrder* order = dialog()->GetTabPointList()->GetWedmCutOrder();
     ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->GetCutOrderComp()->ask_value(), 1);
     Velkor::CamBuilder::WedmCutOrderBuilder* builder = m_boundary->GetWedmCutOrderBuilder();
     std::string problem;
-    ASSERT_TRUE(frameset::user_sets(order->GetCutOrderComp(), "1", problem)) << problem;
-    Velkor::UIFW_events::Deliver(order->GetCutOrderComp());
-    EXPECT_EQ(builder->GetCutOrder(), 1);
-    EXPECT_EQ(journal_log::journal("CAM.WedmCutOrderBuilder"),
-              (std::vector<std::string>{journal_log::call("CAM.WedmCutOrderBuilder", 2, builder, "1")}));
-
-    scribe::refuse("CAM.WedmCutOrderBuilder", 2, TabRefusal, 1);
     ASSERT_TRUE(frameset::user_sets(order->GetCutOrderComp(), "0", problem)) << problem;
     Velkor::UIFW_events::Deliver(order->GetCutOrderComp());
-    EXPECT_EQ(builder->GetCutOrder(), 1);
-    EXPECT_EQ(order->GetCutOrderComp()->ask_value(), 1);
+    EXPECT_EQ(builder->GetCutOrder(), 0);
+    EXPECT_EQ(journal_log::journal("CAM.WedmCutOrderBuilder"),
+              (std::vector<std::string>{journal_log::call("CAM.WedmCutOrderBuilder", 2, builder, "0")}));
+
+    scribe::refuse("CAM.WedmCutOrderBuilder", 2, TabRefusal, 1);
+    ASSERT_TRUE(frameset::user_sets(order->GetCutOrderComp(), "1", problem)) << problem;
+    Velkor::UIFW_events::Deliver(order->GetCutOrderComp());
+    EXPECT_EQ(builder->GetCutOrder(), 0);
+    EXPECT_EQ(order->GetCutOrderComp()->ask_value(), 0);
     EXPECT_EQ(standin::calls("UIFW::ReportError").back().args, standin::args(TabRefusal, "", 0));
 }
 
