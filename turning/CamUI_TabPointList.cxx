@@ -135,17 +135,7 @@ void TabPointList::implement_focus_notify(Velkor::OM::Object* child, bool gained
         parent->focus_notify(child, gained);
 }
 
-int TabPointList::GetLiveIndex(int index)
-{
-    if (!m_camList || index >= m_camList->ask_row_count())
-        return index;
-    const std::vector<Velkor::UICOMP*> places = m_camList->ask_rows();
-    int empty = 0;
-    for (int place = 0; place < index && place < static_cast<int>(places.size()); ++place)
-        if (!places[static_cast<std::size_t>(place)])
-            ++empty;
-    return index - empty;
-}
+int TabPointList::GetLiveIndex(int index) { return wedm_list_rows::LiveIndex(m_camList, index); }
 
 TabPointData* TabPointList::CreateItem(bool journalled)
 {

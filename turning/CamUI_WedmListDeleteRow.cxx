@@ -15,6 +15,18 @@ int LiveRowCount(Velkor::UICOMP_list* rows)
     return count;
 }
 
+int LiveIndex(Velkor::UICOMP_list* rows, int index)
+{
+    if (!rows || index >= rows->ask_row_count())
+        return index;
+    const std::vector<Velkor::UICOMP*> places = rows->ask_rows();
+    int empty = 0;
+    for (int place = 0; place < index && place < static_cast<int>(places.size()); ++place)
+        if (!places[static_cast<std::size_t>(place)])
+            ++empty;
+    return index - empty;
+}
+
 void SelectLiveRow(Velkor::UICOMP_list* rows, int live)
 {
     const std::vector<Velkor::UICOMP*> places = rows->ask_rows();

@@ -13,6 +13,10 @@ namespace Velkor::CamUI {
 namespace wedm_list_rows {
 // Live rows of the widget.
 int LiveRowCount(Velkor::UICOMP_list* rows);
+// The place of entry `index` of the widget's component array among the live
+// rows: the index less the deleted entries before it (an index beyond the
+// array stays as it is). The lists' GetLiveIndex.
+int LiveIndex(Velkor::UICOMP_list* rows, int index);
 // Selects the live row `live` (counted from 0) of the widget; none selects nothing.
 void SelectLiveRow(Velkor::UICOMP_list* rows, int live);
 // Tells the user of a host error raised while a row was being replaced.

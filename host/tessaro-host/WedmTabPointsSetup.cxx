@@ -1,6 +1,7 @@
 // The host state of a wire-EDM operation's tab points that a scenario
 // declares: complete tabs on its first custom boundary and that boundary's
-// cut order.
+// cut order. The step runs after "wedm-operation" (steps of a moment run by
+// name), so these tabs follow those of its `wedm-tabs` line.
 #include <optional>
 #include <string>
 #include <vector>

@@ -1764,6 +1764,43 @@ wedm-output-type spline|not motion output type (linear, circular): "spline"
 wedm-status-control always|not wire status control (none, approach, departure, both): "always"
 CASES
     ;;
+wedm-tabs)
+    # The tabs of a wire-EDM operation's boundary: a tab added after the
+    # second starts as it (width 2.5, its own thread point) and is entered in
+    # the boundary's journal list; Add waits until it has its points; a
+    # second Add the host refuses is reported and adds nothing; the first tab
+    # deleted takes its entry with it; the cut order goes to its builder.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::WedmOperation --log --items "$examples/wedm-operation.items" \
+        --host "$examples/wedm-tabs.host" --script "$examples/wedm-tabs.script"
+    has_pattern '^JAM:CAM.WedmCustomBoundaryDataBuilder 1\([0-9]+, out\) -> 0$'
+    has_pattern '^JAM:CAM.WedmCustomBoundaryDataBuilder 2\([0-9]+, out\) -> 0$'
+    has_pattern '^TabPointDataBuilder::SetTabWidth\(Velkor::CamBuilder::TabPointDataBuilder#[0-9]+, 2.5\)$'
+    has_pattern '^UICOMPJA_list::Insert\(Velkor::UICOMPJA_list#[0-9]+, 2, [0-9]+\)$'
+    has_pattern '^TabPointDataBuilder::CheckValidity\(Velkor::CamBuilder::TabPointDataBuilder#[0-9]+\) -> 4$'
+    has_pattern '^JAM:CAM.WedmCustomBoundaryDataBuilder 2\([0-9]+, out\) -> 3790145$'
+    has_line 'UIFW::ReportError(3790145, "", 0)'
+    has_pattern '^UICOMPJA_list::Remove\(Velkor::UICOMPJA_list#[0-9]+, 0\)$'
+    has_pattern '^JAM:CAM.WedmCutOrderBuilder 2\([0-9]+, 0\) -> 0$'
+    has_line '      - | Tab 1 |      2.500'
+    has_line '      - | Tab 2 |      2.500 [selected]'
+    [ "$(grep -c '^UICOMPJA_list::Insert(' "$work/out")" -eq 1 ] || fail "the refused Add entered a tab"
+    grep -q '^JAM:Builder 1(' "$work/out" || fail "OK did not commit the builder"
+    # What a scenario cannot say.
+    while IFS='|' read -r line message; do
+        printf 'param Velkor::WEOP A B\n%s\n' "$line" >"$work/host"
+        run 2 open Velkor::CamUI::WedmOperation --items "$examples/wedm-operation.items" --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+wedm-tab sideways 1|not tab method (ends, width): "sideways"
+wedm-tab width 0|a tab given by its width is wider than 0
+wedm-tab ends 0 twisted|not thread point (tab, user, lead-in): "twisted"
+wedm-cut-order spiral|not cut order (pass, region): "spiral"
+CASES
+    awk 'BEGIN { print "param Velkor::WEOP A B"; for (i = 0; i <= 100; ++i) print "wedm-tab ends 0" }' >"$work/host"
+    run 2 open Velkor::CamUI::WedmOperation --items "$examples/wedm-operation.items" --host "$work/host"
+    stderr_mentions "a boundary holds at most 100 tabs"
+    ;;
 rough-finish-turning)
     # The rough and finish base: Down Only shows the overlap, whose distance
     # reaches its builder; "Display" draws the trim geometry and shows every

@@ -1,14 +1,15 @@
 #include <string>
 #include <vector>
 
-#include "HostFixture.hxx"
 #include "JournalLog.hxx"
 #include "ListRows.hxx"
+#include "WedmOperationFixture.hxx"
 #include "artisan/ObjectList.hxx"
 #include "artisan/WedmBoundaryBuilders.hxx"
 #include "blocks/List.hxx"
 #include "blocks/PointConstruct.hxx"
 #include "blocks/Selectors.hxx"
+#include "frameset/Framework.hxx"
 #include "frameset/Handles.hxx"
 #include "frameset/Widgets.hxx"
 #include "operations/CamUI_DisplayLabel.hxx"
@@ -24,26 +25,40 @@ namespace {
 constexpr const char* TabBoundaryJournal = "CAM.WedmCustomBoundaryDataBuilder";
 constexpr int TabRefusal = 3790145;
 
+// The node that shows `component`, or null.
+const frameset::Node* TabPointNodeOf(const std::vector<frameset::Node>& nodes, const Velkor::UICOMP* component)
+{
+    for (const frameset::Node& node : nodes) {
+        if (node.component == component)
+            return &node;
+        if (const frameset::Node* found = TabPointNodeOf(node.children, component))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
-class TabPointListTest : public HostTest {
+// The list inside the wire-EDM operation dialog (item 4069), on the first
+// custom boundary of the operation's builder.
+class TabPointListTest : public WedmOperationTest {
 protected:
-    void TearDown() override
-    {
-        if (m_list)
-            OM_delete_object(m_list);
-        if (m_boundary)
-            OM_delete_object(m_boundary);
-        HostTest::TearDown();
-    }
-
     void open(int tabs, int method = 0, double width = 0.0)
     {
-        m_boundary = artisan::make_wedm_custom_boundary_data(tabs, method, width);
-        m_list = TabPointListFactory::Create(m_boundary);
+        m_wedm->SetCustomBoundaryData(artisan::make_wedm_custom_boundary_data_list(1, tabs, method, width, m_param));
+        m_boundary = m_wedm->GetCustomBoundaryData()->At(0);
+        ASSERT_NE(WedmOperationTest::open({4069}), nullptr);
+        m_list = dialog()->GetTabPointList();
         ASSERT_NE(m_list, nullptr);
         ASSERT_NE(rows(), nullptr);
-        m_list->dialog_post_constructor(nullptr);
+    }
+
+    // Opens the dialog anew on the same builder, as after a cancel.
+    void reopen(int tabs)
+    {
+        m_session.reset();
+        m_wedm->SetCustomBoundaryData(nullptr);
+        open(tabs);
     }
 
     Velkor::UICOMP_list* rows() const { return m_list->GetCamList(); }
@@ -93,6 +108,24 @@ protected:
     Velkor::CamBuilder::WedmCustomBoundaryDataBuilder* m_boundary = nullptr;
     TabPointList* m_list = nullptr;
 };
+
+// What the dialog shows at 4069: the "Tab Points" group with the rows and the cut order.
+TEST_F(TabPointListTest, DialogShowsTheGroupWithRowsAndCutOrder)
+{
+    open(2, 1, 2.5);
+    const frameset::Node* group = TabPointNodeOf(m_session->tree().tree(), m_list->GetListGroup());
+    ASSERT_NE(group, nullptr);
+    EXPECT_STREQ(m_list->GetListGroup()->ask_label(), "Tab Points");
+    ASSERT_EQ(group->children.size(), 2u);
+    EXPECT_EQ(group->children[0].component, rows());
+    EXPECT_EQ(TabPointNodeOf(group->children, m_list->GetWedmCutOrder()->GetCutOrderComp()) != nullptr, true);
+    EXPECT_EQ(rows()->column_titles(), (std::vector<std::string>{"##01Tab", "Width"}));
+    EXPECT_FALSE(rows()->ask_list_expanded_state());
+    EXPECT_TRUE(rows()->has_column_titles());
+    EXPECT_EQ(rows()->default_column_width(), 100);
+    EXPECT_EQ(rows()->ask_ja_list(), m_boundary->GetTabPointList());
+    EXPECT_EQ(held(), rowBuilders());
+}
 
 // ---- rows ------------------------------------------------------------------------------
 
@@ -250,14 +283,10 @@ TEST_F(TabPointListTest, EmptyBoundaryGetsANewRowUnlessRefused)
     EXPECT_EQ(names(), (std::vector<std::string>{"##102New"}));
     EXPECT_TRUE(row(0)->IsSeed());
     EXPECT_EQ(held(), rowBuilders());
-    OM_delete_object(m_list);
-    OM_delete_object(m_boundary);
-    m_list = nullptr;
-    m_boundary = nullptr;
 
     scribe::refuse(TabBoundaryJournal, 2, TabRefusal);
     const std::size_t before = reported();
-    open(0);
+    reopen(0);
     EXPECT_EQ(liveRows(), 0);
     EXPECT_TRUE(held().empty());
     EXPECT_GE(reported(), before + 1);
@@ -299,6 +328,21 @@ INSTANTIATE_TEST_SUITE_P(Deletions, TabPointDeleteTest,
                                            TabDeleteCase{3, 2, {"Tab 1", "Tab 2"}, 1},
                                            TabDeleteCase{3, 0, {"Tab 1", "Tab 2"}, 1}));
 
+// The place of a deleted row stays empty: the next deletion counts live rows only.
+TEST_F(TabPointListTest, SecondDeletionCountsLiveRowsOnly)
+{
+    open(4, 1, 2.5);
+    ASSERT_TRUE(rows()->user_delete(list_rows::placeOf(rows(), 0)));
+    ASSERT_TRUE(rows()->user_select(list_rows::placeOf(rows(), 0)));
+    ASSERT_TRUE(rows()->user_delete(list_rows::placeOf(rows(), 2)));
+    EXPECT_EQ(names(), (std::vector<std::string>{"Tab 1", "Tab 2"}));
+    EXPECT_EQ(selectedLive(), 1);
+    EXPECT_EQ(held(), rowBuilders());
+    ASSERT_TRUE(rows()->user_delete(list_rows::placeOf(rows(), 0)));
+    EXPECT_EQ(names(), (std::vector<std::string>{"Tab 1"}));
+    EXPECT_EQ(held(), rowBuilders());
+}
+
 TEST_F(TabPointListTest, DeletingTheOnlyRowWhileTheHostRefusesLeavesNone)
 {
     open(1, 1, 2.5);
@@ -336,22 +380,26 @@ TEST_F(TabPointListTest, MovedRowsAreNumberedAgain)
 
 TEST_F(TabPointListTest, CutOrderGoesToItsBuilder)
 {
-    open(1, 1, 2.5);
-    WedmCutOrder* order = m_list->GetWedmCutOrder();
+    m_wedm->SetCustomBoundaryData(artisan::make_wedm_custom_boundary_data_list(1, 1, 1, 2.5, m_param));
+    m_wedm->GetCustomBoundaryData()->At(0)->GetWedmCutOrderBuilder()->SetCutOrder(1);
+    ASSERT_NE(WedmOperationTest::open({4069}), nullptr);
+    m_boundary = m_wedm->GetCustomBoundaryData()->At(0);
+    WedmCutOrder* order = dialog()->GetTabPointList()->GetWedmCutOrder();
     ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->GetCutOrderComp()->ask_value(), 1);
     Velkor::CamBuilder::WedmCutOrderBuilder* builder = m_boundary->GetWedmCutOrderBuilder();
     std::string problem;
-    ASSERT_TRUE(frameset::user_sets(order->GetCutOrderComp(), "1", problem)) << problem;
-    Velkor::UIFW_events::Deliver(order->GetCutOrderComp());
-    EXPECT_EQ(builder->GetCutOrder(), 1);
-    EXPECT_EQ(journal_log::journal("CAM.WedmCutOrderBuilder"),
-              (std::vector<std::string>{journal_log::call("CAM.WedmCutOrderBuilder", 2, builder, "1")}));
-
-    scribe::refuse("CAM.WedmCutOrderBuilder", 2, TabRefusal, 1);
     ASSERT_TRUE(frameset::user_sets(order->GetCutOrderComp(), "0", problem)) << problem;
     Velkor::UIFW_events::Deliver(order->GetCutOrderComp());
-    EXPECT_EQ(builder->GetCutOrder(), 1);
-    EXPECT_EQ(order->GetCutOrderComp()->ask_value(), 1);
+    EXPECT_EQ(builder->GetCutOrder(), 0);
+    EXPECT_EQ(journal_log::journal("CAM.WedmCutOrderBuilder"),
+              (std::vector<std::string>{journal_log::call("CAM.WedmCutOrderBuilder", 2, builder, "0")}));
+
+    scribe::refuse("CAM.WedmCutOrderBuilder", 2, TabRefusal, 1);
+    ASSERT_TRUE(frameset::user_sets(order->GetCutOrderComp(), "1", problem)) << problem;
+    Velkor::UIFW_events::Deliver(order->GetCutOrderComp());
+    EXPECT_EQ(builder->GetCutOrder(), 0);
+    EXPECT_EQ(order->GetCutOrderComp()->ask_value(), 0);
     EXPECT_EQ(standin::calls("UIFW::ReportError").back().args, standin::args(TabRefusal, "", 0));
 }
 
@@ -362,6 +410,8 @@ TEST_F(TabPointListTest, FocusAppliesThePreviousRow)
     const std::size_t applied = standin::count("UICOMP::on_apply");
     rows()->focus_notify(row(1), true);
     EXPECT_EQ(m_list->GetCurrentSelection(), row(1));
+    ASSERT_NE(dialog()->ask_framework(), nullptr);
+    EXPECT_EQ(dialog()->ask_framework()->GetCurrentComponent(), row(1)->GetStartPointComp());
     ASSERT_EQ(standin::count("UICOMP::on_apply"), applied + 1);
     EXPECT_EQ(standin::calls("UICOMP::on_apply").back().args, standin::args(row(0)));
 }
@@ -373,22 +423,25 @@ TEST_F(TabPointListTest, DestroyedListLeavesTheJournalList)
     ASSERT_EQ(entries, m_boundary->GetTabPointList());
     const std::size_t detached = standin::count("UICOMP_list::set_ja_list");
     const std::string detach = "" + standin::args(rows(), static_cast<Velkor::UICOMPJA_list*>(nullptr));
-    OM_delete_object(m_list);
+    m_session.reset();
     m_list = nullptr;
     ASSERT_EQ(standin::count("UICOMP_list::set_ja_list"), detached + 1);
     EXPECT_EQ(standin::calls("UICOMP_list::set_ja_list").back().args, detach);
     EXPECT_EQ(m_boundary->GetTabPointList()->Size(), 2);
 }
 
+// An operation without custom boundary data places a list without widgets.
 TEST_F(TabPointListTest, WithoutBuilderNothingIsMade)
 {
-    m_list = TabPointListFactory::Create(nullptr);
+    m_wedm->SetCustomBoundaryData(artisan::make_wedm_custom_boundary_data_list(0));
+    ASSERT_NE(WedmOperationTest::open({4069}), nullptr);
+    m_list = dialog()->GetTabPointList();
     ASSERT_NE(m_list, nullptr);
     EXPECT_EQ(m_list->GetCamList(), nullptr);
     EXPECT_EQ(m_list->GetWedmCutOrder(), nullptr);
     EXPECT_EQ(m_list->ask_num_dialog_items(), 0);
     EXPECT_EQ(m_list->update(), Velkor::OM::UpdateNotHandled);
-    m_list->dialog_post_constructor(nullptr);
+    EXPECT_EQ(standin::count("JAM:CAM.WedmCustomBoundaryDataBuilder 1"), 0u);
 
     TabPointData* bare = TabPointDataFactory::Create(nullptr, false);
     ASSERT_NE(bare, nullptr);
