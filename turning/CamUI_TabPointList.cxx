@@ -11,6 +11,7 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "framework/CamUI_ObjectListJournal.hxx"
 #include "kernos/System.hxx"
 #include "turning/CamUI_TabPointData.hxx"
 #include "turning/CamUI_WedmCutOrder.hxx"
@@ -23,8 +24,6 @@ namespace {
 constexpr const char* BoundaryDataInterface = "CAM.WedmCustomBoundaryDataBuilder";
 constexpr int TabPointListOperation = 1;
 constexpr int NewTabPointOperation = 2;
-constexpr const char* ObjectListInterface = "ObjectList";
-constexpr int ObjectListEntryOperation = 6;
 constexpr int TabPointColumns = 2;
 constexpr int TabPointColumnWidth = 100;
 
@@ -66,7 +65,7 @@ Velkor::CamBuilder::TabPointDataBuilder* TabPointEntry(Velkor::UICOMPJA_list* en
 {
     Velkor::OM::tag_t tag = 0;
     const int answer = TabPointInterface(ObjectListInterface, journalled)
-                           ->Call(ObjectListEntryOperation, {OM_ask_object_tag(entries), index, &tag});
+                           ->Call(AskListEntryOperation, {OM_ask_object_tag(entries), index, &tag});
     return AcceptedOrReported(answer) ? TabPointBuilderOfTag(tag) : nullptr;
 }
 
