@@ -2,6 +2,7 @@
 
 #include "artisan/CutPattern.hxx"
 #include "artisan/FeedsWedmBuilder.hxx"
+#include "artisan/InPathEventSets.hxx"
 #include "artisan/Inheritable.hxx"
 #include "artisan/LayoutCiBuilder.hxx"
 #include "artisan/PostEvents.hxx"
@@ -407,8 +408,17 @@ void WedmOperationBuilder::SetCustomBoundaryData(WedmCustomBoundaryDataList* lis
     m_customBoundaryData = list;
 }
 
+UICOMPJA_list* WedmOperationBuilder::GetInPathEventList()
+{
+    if (!m_inPathEventList)
+        m_inPathEventList = artisan::make_in_path_event_list(this);
+    return m_inPathEventList;
+}
+
 void WedmOperationBuilder::cascade_destroy()
 {
+    artisan::delete_in_path_event_list(m_inPathEventList);
+    m_inPathEventList = nullptr;
     // Cut parameters handed out as the builder's own go with it.
     if (GetCutParameters() == m_parts.Find<WedmCutParameters>(WedmCutParametersPart))
         SetCutParameters(nullptr);

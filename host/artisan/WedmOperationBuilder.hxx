@@ -19,7 +19,8 @@
 //   "CAM.StockPerPassBuilder" 6 (builder, rough passes, finish passes) and
 //     8 (builder, wire diameter) keep the values the stock-per-pass table is
 //     sized by ("wedm_rough_passes", "wedm_finish_passes", "wedm_wire_diameter").
-// "CAM.OperationCollection" 26 makes the builder.
+// "CAM.OperationCollection" 26 makes the builder. Its in-path event sets:
+// artisan/InPathEventSets.hxx.
 #pragma once
 
 #include <map>
@@ -27,6 +28,10 @@
 #include "artisan/BuilderParts.hxx"
 #include "artisan/NcmBuilders.hxx"
 #include "artisan/OperationBuilder.hxx"
+
+namespace Velkor {
+class UICOMPJA_list;
+}
 
 namespace Velkor::CamBuilder {
 
@@ -203,6 +208,9 @@ public:
     WedmCustomBoundaryDataList* GetCustomBoundaryData();
     // Stand-in set-up: the builder takes `list` (and deletes the one it held).
     void SetCustomBoundaryData(WedmCustomBoundaryDataList* list);
+    // The in-path event sets (InPathEventSetData), two a pass; empty unless
+    // the host added sets. The builder deletes them with itself.
+    UICOMPJA_list* GetInPathEventList();
 
     void cascade_destroy() override;
 
@@ -216,6 +224,7 @@ private:
     int m_preparations = 0;
     BuilderParts m_parts;
     WedmCustomBoundaryDataList* m_customBoundaryData = nullptr;
+    UICOMPJA_list* m_inPathEventList = nullptr;
     WedmOptions m_options;
 };
 
