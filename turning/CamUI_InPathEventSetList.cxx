@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "artisan/InPathEventSets.hxx"
 #include "artisan/ObjectList.hxx"
@@ -15,6 +14,7 @@
 #include "framework/CamUI_Journalled.hxx"
 #include "kernos/System.hxx"
 #include "turning/CamUI_InPathEventSetData.hxx"
+#include "turning/CamUI_WedmListDeleteRow.hxx"
 
 namespace Velkor::CamUI {
 
@@ -182,14 +182,7 @@ void InPathEventSetList::dialog_post_constructor(DLG_cb_data_s* shown)
     for (int column = 0; column < InPathEventSetColumns; ++column)
         m_camList->set_column_width(column, InPathEventSetColumnWidths[column]);
     PopulateList();
-    Velkor::UICOMP* selected = m_camList->ask_selected_row();
-    if (!selected) {
-        const std::vector<Velkor::UICOMP*> places = m_camList->ask_rows();
-        for (int place = 0; place < static_cast<int>(places.size()) && !selected; ++place)
-            if ((selected = places[static_cast<std::size_t>(place)]))
-                m_camList->select_row(place);
-    }
-    SetCurrentSelection(selected);
+    SetCurrentSelection(wedm_list_rows::SelectedOrFirstRow(m_camList));
 }
 
 int InPathEventSetList::ask_num_dialog_items() { return m_listGroup ? OneDialogItem() : 0; }
