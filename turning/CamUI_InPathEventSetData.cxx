@@ -57,9 +57,16 @@ Velkor::OM::UpdateResult InPathEventSetData::update()
     if (!m_builder || !m_udeSet || !m_output)
         return Velkor::OM::UpdateHandled;
     if (m_output->ask_event()) {
-        AcceptedOrReported(Journalled(Velkor::CamBuilder::InPathEventSetData::Interface)
-                               ->Call(Velkor::CamBuilder::InPathEventSetData::OutputOperation,
-                                      {OM_ask_object_tag(m_builder), m_output->ask_value()}));
+        int answer = 0;
+        try {
+            answer = Journalled(Velkor::CamBuilder::InPathEventSetData::Interface)
+                         ->Call(Velkor::CamBuilder::InPathEventSetData::OutputOperation,
+                                {OM_ask_object_tag(m_builder), m_output->ask_value()});
+        } catch (...) {
+            m_output->set_value(m_builder->GetOutputFlag() == 1);
+            throw;
+        }
+        AcceptedOrReported(answer);
         m_output->set_value(m_builder->GetOutputFlag() == 1);
     } else if (m_udeSet->ask_event()) {
         EditEvents();

@@ -36,12 +36,11 @@ protected:
         WedmOperationTest::TearDown();
     }
 
-    // Opens the dialog by class name on `data` (the operation's builder unless given).
-    InPathEventSetList* openSets(int sets, Velkor::OM::MethodicObject* data = nullptr)
+    // Adds `sets` sets to the operation, then opens the dialog by class name on its builder.
+    InPathEventSetList* openSets(int sets)
     {
         artisan::add_in_path_event_sets(m_wedm, sets);
-        m_sets = std::make_unique<frameset::Session>("Velkor::CamUI::InPathEventSetList",
-                                                     data ? data : static_cast<Velkor::OM::MethodicObject*>(m_wedm));
+        m_sets = std::make_unique<frameset::Session>("Velkor::CamUI::InPathEventSetList", m_wedm);
         return static_cast<InPathEventSetList*>(m_sets->dialog());
     }
 
@@ -200,12 +199,32 @@ TEST_F(InPathEventSetListTest, TheOutputToggleReachesTheSetAndItsColumn)
 
 TEST_F(InPathEventSetListTest, ARefusedToggleShowsTheSetsFlagAgain)
 {
-    openSets(2);
-    scribe::refuse(EventSetJournal, 3, EventSetRefusal, 1);
-    switchOutput(1, false);
-    EXPECT_EQ(set(1)->GetOutputFlag(), 1);
-    EXPECT_TRUE(row(1)->GetOutputToggle()->ask_value());
-    EXPECT_EQ(list_rows::column(rows(), 3)[1], "##17On");
+    for (scribe::Refusal how : {scribe::Refusal::Answer, scribe::Refusal::Raise}) {
+        SCOPED_TRACE(how == scribe::Refusal::Raise ? "raised" : "answered");
+        openSets(2);
+        scribe::refuse(EventSetJournal, 3, EventSetRefusal, 1, how);
+        if (how == scribe::Refusal::Raise) {
+            std::string problem;
+            EXPECT_ANY_THROW(rows()->user_edit(list_rows::placeOf(rows(), 1), "", "0", problem));
+        } else {
+            switchOutput(1, false);
+            EXPECT_EQ(standin::calls("UIFW::ReportError").at(0).args, standin::args(EventSetRefusal, "", 0));
+        }
+        EXPECT_EQ(set(1)->GetOutputFlag(), 1);
+        EXPECT_TRUE(row(1)->GetOutputToggle()->ask_value());
+        // Shown again from the set where the list heard of the row; a raise leaves it as it was.
+        EXPECT_EQ(list_rows::column(rows(), 3)[1], how == scribe::Refusal::Raise ? "##16On" : "##17On");
+        m_sets.reset();
+        standin::reset();
+    }
+}
+
+TEST_F(InPathEventSetListTest, ARefusedSetOfAPassIsReportedAndHasNoRow)
+{
+    artisan::add_in_path_event_sets(m_wedm, 4);
+    scribe::refuse("CAM.WedmOperationBuilder", 53, EventSetRefusal, 1);
+    openSets(0);
+    EXPECT_EQ(list_rows::pairs(rows()), (std::vector<std::string>{"1 ##06End", "2 ##08Start", "2 ##06End"}));
     EXPECT_EQ(standin::calls("UIFW::ReportError").at(0).args, standin::args(EventSetRefusal, "", 0));
 }
 
@@ -249,16 +268,22 @@ TEST_F(InPathEventSetListTest, WithoutAnEventSetTheButtonOpensNothing)
 TEST_F(InPathEventSetListTest, AnotherBuilderOpensTheDialogEmptyAndIsReported)
 {
     auto* other = host_create<Velkor::CamBuilder::CamBuilder>("Velkor::CamBuilder::CamBuilder");
-    InPathEventSetList* d = openSets(0, other);
-    ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->GetCamList(), nullptr);
-    EXPECT_EQ(d->GetOperationBuilder(), nullptr);
-    EXPECT_EQ(d->ask_num_dialog_items(), 0);
-    EXPECT_EQ(standin::calls("UIFW::ShowError").at(0).args, standin::args("No Builder"));
-    EXPECT_EQ(standin::count("InPathEventSetDataFactory::Create"), 0u);
-    EXPECT_EQ(journal_log::journal("CAM.WedmOperationBuilder 53").size(), 0u);
-    EXPECT_EQ(d->update(), Velkor::OM::UpdateNotHandled);
-    m_sets.reset();
+    for (Velkor::OM::MethodicObject* data : {static_cast<Velkor::OM::MethodicObject*>(other),
+                                             static_cast<Velkor::OM::MethodicObject*>(nullptr)}) {
+        SCOPED_TRACE(data ? "another builder" : "none");
+        m_sets = std::make_unique<frameset::Session>("Velkor::CamUI::InPathEventSetList", data);
+        auto* d = static_cast<InPathEventSetList*>(m_sets->dialog());
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->GetCamList(), nullptr);
+        EXPECT_EQ(d->GetOperationBuilder(), nullptr);
+        EXPECT_EQ(d->ask_num_dialog_items(), 0);
+        EXPECT_EQ(standin::calls("UIFW::ShowError").at(0).args, standin::args("No Builder"));
+        EXPECT_EQ(standin::count("InPathEventSetDataFactory::Create"), 0u);
+        EXPECT_EQ(journal_log::journal("CAM.WedmOperationBuilder 53").size(), 0u);
+        EXPECT_EQ(d->update(), Velkor::OM::UpdateNotHandled);
+        m_sets.reset();
+        standin::reset();
+    }
     EXPECT_TRUE(Velkor::OM::registry::is_live(other));
     OM_delete_object(other);
 }
