@@ -4,8 +4,6 @@
 #include "artisan/WedmBoundaryBuilders.hxx"
 #include "artisan/WedmGeomBuilder.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
-#include "framework/CamUI_NestedDialog.hxx"
-#include "framework/CamUI_ValidationSkipped.hxx"
 #include "geometry/CamUI_GroupBuilders.hxx"
 #include "turning/CamUI_WedmOperation.hxx"
 #include "turning/CamUI_WedmWidgetSetImpl.hxx"
@@ -143,72 +141,26 @@ ItemListWriter WedmGeom::CuttingItems(int cutType)
     return list;
 }
 
-int WedmGeom::RunWedmSubDialog(const ItemListWriter& items, const char* title, const char* cue, const char* help)
-{
-    ValidationSkipped skipped(GetBuilder());
-    const int answer = items.RunSubDialog(*this, "Wire EDM sub-dialog pool", title, cue, help);
-    refresh_dialog();
-    return answer;
-}
-
 int WedmGeom::RunCuttingDialog()
 {
-    return RunWedmSubDialog(CuttingItems(CutType()), "Cutting Parameters", "Specify Cutting Parameters",
-                            "UI_CAM_WEDM_CUTTING");
+    return WedmWidgetSet<WedmGeom>::RunSubDialog(*this, CuttingItems(CutType()), "Cutting Parameters",
+                                                 "Specify Cutting Parameters", "UI_CAM_WEDM_CUTTING");
 }
 
 int WedmGeom::RunCornerDialog()
 {
-    return RunWedmSubDialog(WedmOperation::CornerItems(), "Corners", "Specify Corner Parameters", "UI_CAM_WEDM_CORNER");
+    return WedmWidgetSet<WedmGeom>::RunSubDialog(*this, WedmOperation::CornerItems(), "Corners",
+                                                 "Specify Corner Parameters", "UI_CAM_WEDM_CORNER");
 }
 
 int WedmGeom::RunMoveDialog()
 {
-    return RunWedmSubDialog(WedmOperation::MoveItems(CutType()), "Non Cutting Moves", "Specify Move Parameters",
-                            "UI_CAM_WEDM_MOVE");
-}
-
-// ---- events ---------------------------------------------------------------------------------
-
-void WedmGeom::EditFeeds()
-{
-    Velkor::CamBuilder::FeedsWedmBuilder* feeds = GetWedmBuilder()->GetFeedsWedmBuilder();
-    if (EditNamedDialog(this, "Velkor::CamUI::FeedsWedm", feeds) == -2)
-        static_cast<void>(AcceptedOrReported(CommitBuilder(feeds)));
+    return WedmWidgetSet<WedmGeom>::RunSubDialog(*this, WedmOperation::MoveItems(CutType()), "Non Cutting Moves",
+                                                 "Specify Move Parameters", "UI_CAM_WEDM_MOVE");
 }
 
 // ---- geometry --------------------------------------------------------------------------------
 
-void WedmGeom::ReadGeometry()
-{
-    ReadWedmGeometry(GetParamObject(), {m_wedmGeometry, m_innerBoundary, m_slugCheckingButton}, WedmFeatureGeomPlace);
-}
-
-WedmGeometryTarget WedmGeom::GeometryTarget()
-{
-    WedmGeometryTarget target;
-    target.dialog = this;
-    target.param = GetParamObject();
-    target.builder = GetBuilder();
-    Builder* builder = GetWedmBuilder();
-    target.customBoundaryData = builder ? builder->GetCustomBoundaryData() : nullptr;
-    target.place = WedmFeatureGeomPlace;
-    target.readGeometry = [this] { ReadGeometry(); };
-    return target;
-}
-
-void WedmGeom::GeometryAction()
-{
-    static_cast<void>(RunWedmGeometryAction(GeometryTarget(), m_wedmGeometry->AskButtonActivated()));
-}
-
-void WedmGeom::InnerBoundaryAction()
-{
-    static_cast<void>(RunWedmInnerBoundaryAction(GeometryTarget(), m_innerBoundary->AskButtonActivated()));
-}
-
-void WedmGeom::SlugChecking() { static_cast<void>(RunWedmSlugChecking(GeometryTarget())); }
-
-void WedmGeom::DisplayCutDirection() { DisplayWedmCutDirection(m_cutDirection->ask_value()); }
+void WedmGeom::ReadGeometry() { WedmWidgetSet<WedmGeom>::ReadGeometry(*this); }
 
 } // namespace Velkor::CamUI

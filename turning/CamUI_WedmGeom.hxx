@@ -48,8 +48,10 @@ public:
     // are the operation dialog's.
     static ItemListWriter CuttingItems(int cutType);
     static const WedmLabels& Labels();
+    // Where the temporary geometry feature is kept while it exists.
+    static const WedmFeaturePlace& FeaturePlace() { return WedmFeatureGeomPlace; }
 
-#define CAMUI_WEDM_GETTER(Type, member, Getter) \
+#define CAMUI_WEDM_GETTER(Type, member, Getter)                                                                        \
     Type* Getter() const { return member; }
     CAMUI_WEDM_ATTRIBUTES(CAMUI_WEDM_GETTER)
 #undef CAMUI_WEDM_GETTER
@@ -58,7 +60,6 @@ private:
     friend struct WedmWidgetSet<WedmGeom>;
     static Velkor::CamBuilder::WedmCustomBoundaryDataBuilder* FirstCustomBoundaryData(Builder* builder);
     LayerComponents OwnComponents(int code);
-    int RunWedmSubDialog(const ItemListWriter& items, const char* title, const char* cue, const char* help);
     // The group keeps no stock per pass: its pass counts and wire diameter
     // reach their builders through their fields alone.
     void PassesChanged(InheritableInt*) {}
@@ -66,12 +67,6 @@ private:
     int RunCuttingDialog();
     int RunCornerDialog();
     int RunMoveDialog();
-    void EditFeeds();
-    WedmGeometryTarget GeometryTarget();
-    void GeometryAction();
-    void InnerBoundaryAction();
-    void SlugChecking();
-    void DisplayCutDirection();
 };
 
 } // namespace Velkor::CamUI

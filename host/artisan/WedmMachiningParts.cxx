@@ -59,14 +59,6 @@ enum WedmMachiningPart {
     WedmStatusControlPart,
 };
 
-template <class T>
-T* wedm_parts_panel(BuilderParts& parts, int role, const char* className, PARAM* param)
-{
-    auto* panel = parts.Get<T>(role, className);
-    panel->SetParamObject(param);
-    return panel;
-}
-
 // The value of a journalled option write: an int, or a toggle's state.
 const int* wedm_parts_option_value(std::vector<JAM::Argument>& arguments, int& storage)
 {
@@ -85,16 +77,17 @@ void install_wedm_option_handlers(const char* interface, const char* className, 
                                   void (*set)(OM::Object* builder, int operation, int value))
 {
     for (int operation : operations)
-        scribe::set_default_handler(interface, operation, [className, operation, set](std::vector<JAM::Argument>& arguments) {
-            const OM::tag_t* tag = scribe::argument<OM::tag_t>(arguments, 0);
-            OM::Object* object = tag ? OM_ask_object_of_tag(*tag) : nullptr;
-            int storage = 0;
-            const int* value = wedm_parts_option_value(arguments, storage);
-            if (!OM::registry::is_a(object, className) || !value)
-                return 1;
-            set(object, operation, *value);
-            return 0;
-        });
+        scribe::set_default_handler(interface, operation,
+                                    [className, operation, set](std::vector<JAM::Argument>& arguments) {
+                                        const OM::tag_t* tag = scribe::argument<OM::tag_t>(arguments, 0);
+                                        OM::Object* object = tag ? OM_ask_object_of_tag(*tag) : nullptr;
+                                        int storage = 0;
+                                        const int* value = wedm_parts_option_value(arguments, storage);
+                                        if (!OM::registry::is_a(object, className) || !value)
+                                            return 1;
+                                        set(object, operation, *value);
+                                        return 0;
+                                    });
 }
 
 int WedmOptions::Get(int operation) const
@@ -155,8 +148,14 @@ InheritableDoubleBuilder* WedmMachiningParts::GetCutoffDistanceBuilder() { retur
 InheritableDoubleBuilder* WedmMachiningParts::GetBackburnDistanceBuilder() { return Value(WedmBackburnDistancePart); }
 InheritableDoubleBuilder* WedmMachiningParts::GetNocoreStockBuilder() { return Value(WedmNocoreStockPart); }
 InheritableDoubleBuilder* WedmMachiningParts::GetCornerRadiusBuilder() { return Value(WedmCornerRadiusPart); }
-InheritableDoubleBuilder* WedmMachiningParts::GetCornerMinimumAngleBuilder() { return Value(WedmCornerMinimumAnglePart); }
-InheritableDoubleBuilder* WedmMachiningParts::GetCornerMaximumAngleBuilder() { return Value(WedmCornerMaximumAnglePart); }
+InheritableDoubleBuilder* WedmMachiningParts::GetCornerMinimumAngleBuilder()
+{
+    return Value(WedmCornerMinimumAnglePart);
+}
+InheritableDoubleBuilder* WedmMachiningParts::GetCornerMaximumAngleBuilder()
+{
+    return Value(WedmCornerMaximumAnglePart);
+}
 InheritableDoubleBuilder* WedmMachiningParts::GetLoopRadius() { return Value(WedmLoopRadiusPart); }
 InheritableDoubleBuilder* WedmMachiningParts::GetMinimumLoopAngle() { return Value(WedmMinimumLoopAnglePart); }
 InheritableDoubleBuilder* WedmMachiningParts::GetMaximumLoopAngle() { return Value(WedmMaximumLoopAnglePart); }
@@ -171,7 +170,10 @@ InheritableDoubleBuilder* WedmMachiningParts::GetSmoothLeadOutDistanceBuilder()
 InheritableDoubleBuilder* WedmMachiningParts::GetLeadInRadiusBuilder() { return Value(WedmLeadInRadiusPart); }
 InheritableDoubleBuilder* WedmMachiningParts::GetLeadInCircleAngleBuilder() { return Value(WedmLeadInCircleAnglePart); }
 InheritableDoubleBuilder* WedmMachiningParts::GetLeadOutRadiusBuilder() { return Value(WedmLeadOutRadiusPart); }
-InheritableDoubleBuilder* WedmMachiningParts::GetLeadOutCircleAngleBuilder() { return Value(WedmLeadOutCircleAnglePart); }
+InheritableDoubleBuilder* WedmMachiningParts::GetLeadOutCircleAngleBuilder()
+{
+    return Value(WedmLeadOutCircleAnglePart);
+}
 
 LayoutCiBuilder* WedmMachiningParts::GetLayoutCiBuilder()
 {
@@ -203,39 +205,39 @@ FeedsWedmBuilder* WedmMachiningParts::GetFeedsWedmBuilder()
 
 WedmPointDefinitionBuilder* WedmMachiningParts::GetRetractPointBuilder()
 {
-    return wedm_parts_panel<WedmPointDefinitionBuilder>(m_parts, WedmRetractPointPart, WedmPartsPointClass,
-                                                        WedmOwner()->GetParamObject());
+    return wedm_panel_part<WedmPointDefinitionBuilder>(m_parts, WedmRetractPointPart, WedmPartsPointClass,
+                                                       WedmOwner()->GetParamObject());
 }
 
 WedmPointDefinitionBuilder* WedmMachiningParts::GetThreadHolePointBuilder()
 {
-    return wedm_parts_panel<WedmPointDefinitionBuilder>(m_parts, WedmThreadHolePointPart, WedmPartsPointClass,
-                                                        WedmOwner()->GetParamObject());
+    return wedm_panel_part<WedmPointDefinitionBuilder>(m_parts, WedmThreadHolePointPart, WedmPartsPointClass,
+                                                       WedmOwner()->GetParamObject());
 }
 
 WedmPointDefinitionBuilder* WedmMachiningParts::GetLeadInPointBuilder()
 {
-    return wedm_parts_panel<WedmPointDefinitionBuilder>(m_parts, WedmLeadInPointPart, WedmPartsPointClass,
-                                                        WedmOwner()->GetParamObject());
+    return wedm_panel_part<WedmPointDefinitionBuilder>(m_parts, WedmLeadInPointPart, WedmPartsPointClass,
+                                                       WedmOwner()->GetParamObject());
 }
 
 WedmPointDefinitionBuilder* WedmMachiningParts::GetLeadOutPointBuilder()
 {
-    return wedm_parts_panel<WedmPointDefinitionBuilder>(m_parts, WedmLeadOutPointPart, WedmPartsPointClass,
-                                                        WedmOwner()->GetParamObject());
+    return wedm_panel_part<WedmPointDefinitionBuilder>(m_parts, WedmLeadOutPointPart, WedmPartsPointClass,
+                                                       WedmOwner()->GetParamObject());
 }
 
 WedmArcOutputTypeCiBuilder* WedmMachiningParts::GetWedmArcOutputTypeCiBuilder()
 {
-    return wedm_parts_panel<WedmArcOutputTypeCiBuilder>(
+    return wedm_panel_part<WedmArcOutputTypeCiBuilder>(
         m_parts, WedmArcOutputPart, "Velkor::CamBuilder::WedmArcOutputTypeCiBuilder", WedmOwner()->GetParamObject());
 }
 
 WedmStatusControlCiBuilder* WedmMachiningParts::GetWedmStatusControlCiBuilder()
 {
-    return wedm_parts_panel<WedmStatusControlCiBuilder>(m_parts, WedmStatusControlPart,
-                                                        "Velkor::CamBuilder::WedmStatusControlCiBuilder",
-                                                        WedmOwner()->GetParamObject());
+    return wedm_panel_part<WedmStatusControlCiBuilder>(m_parts, WedmStatusControlPart,
+                                                       "Velkor::CamBuilder::WedmStatusControlCiBuilder",
+                                                       WedmOwner()->GetParamObject());
 }
 
 WedmCustomBoundaryDataList* WedmMachiningParts::GetCustomBoundaryData()

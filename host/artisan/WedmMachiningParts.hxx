@@ -131,6 +131,15 @@ private:
     WedmOptions m_options;
 };
 
+// The panel builder of `role` in `parts`, belonging to `param`.
+template <class T>
+T* wedm_panel_part(BuilderParts& parts, int role, const char* className, PARAM* param)
+{
+    auto* panel = parts.Get<T>(role, className);
+    panel->SetParamObject(param);
+    return panel;
+}
+
 // Installs the stand-in handlers of `operations` of `interface`: each
 // stores its value as the option of that number of a `T` (a builder with
 // SetOption) given by tag; any other object or value is refused (1).

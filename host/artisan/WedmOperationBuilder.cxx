@@ -40,14 +40,6 @@ enum NcmWedmPart {
     NcmWedmGoHomePointPart,
 };
 
-template <class T>
-T* wedm_panel_builder(BuilderParts& parts, int role, const char* className, PARAM* param)
-{
-    auto* panel = parts.Get<T>(role, className);
-    panel->SetParamObject(param);
-    return panel;
-}
-
 constexpr const char* WedmPointClass = "Velkor::CamBuilder::WedmPointDefinitionBuilder";
 
 template <class T>
@@ -162,13 +154,13 @@ InheritableIntBuilder* NcmWedmBuilder::GetCutcomRegBuilder()
 
 WedmPointDefinitionBuilder* NcmWedmBuilder::GetFromPointBuilder()
 {
-    return wedm_panel_builder<WedmPointDefinitionBuilder>(m_parts, NcmWedmFromPointPart, WedmPointClass,
+    return wedm_panel_part<WedmPointDefinitionBuilder>(m_parts, NcmWedmFromPointPart, WedmPointClass,
                                                           GetParamObject());
 }
 
 WedmPointDefinitionBuilder* NcmWedmBuilder::GetGoHomePointBuilder()
 {
-    return wedm_panel_builder<WedmPointDefinitionBuilder>(m_parts, NcmWedmGoHomePointPart, WedmPointClass,
+    return wedm_panel_part<WedmPointDefinitionBuilder>(m_parts, NcmWedmGoHomePointPart, WedmPointClass,
                                                           GetParamObject());
 }
 

@@ -56,7 +56,8 @@ void set_up_wedm_geom(HostSetup& setup, Velkor::OM::Object* builder, const Scena
     static_cast<void>(group->GetWedmCutParameters());
     const WedmGeomScenario& wedm = scenario.part<WedmGeomScenario>();
     if (wedm.tabs)
-        group->SetCustomBoundaryData(artisan::make_wedm_custom_boundary_data_list(1, *wedm.tabs, 1, 1.0, setup.param()));
+        group->SetCustomBoundaryData(
+            artisan::make_wedm_custom_boundary_data_list(1, *wedm.tabs, 1, 1.0, setup.param()));
     for (const auto& [name, value] : wedm.options) {
         const WedmSetupOption* option = wedm_setup_option(name);
         if (option->owner == 0)

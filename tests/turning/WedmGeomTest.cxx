@@ -10,7 +10,9 @@
 #include "artisan/Inheritable.hxx"
 #include "artisan/PostEvents.hxx"
 #include "artisan/Stepover.hxx"
+#include "artisan/WedmBoundaryBuilders.hxx"
 #include "artisan/WedmGeomBuilder.hxx"
+#include "artisan/WedmPanelBuilders.hxx"
 #include "cutting/CamUI_InOutTolerance.hxx"
 #include "cutting/CamUI_Stepover.hxx"
 #include "frameset/Widgets.hxx"
@@ -35,8 +37,8 @@
 #include "turning/CamUI_WedmPointDefinition.hxx"
 #include "turning/CamUI_WedmStatusControlCi.hxx"
 
-using Velkor::CamUI::WedmGeom;
 using Velkor::UICOMP;
+using Velkor::CamUI::WedmGeom;
 
 namespace {
 
@@ -63,9 +65,9 @@ protected:
 
     static std::vector<int> all_items()
     {
-        return {4024, 4025, 4026, 4027, 4032, 4036, 4049, 4050, 4052, 4054, 4055, 4056, 4057, 4061, 4063, 4064,
-                4065, 4066, 4067, 4068, 4069, 4070, 4071, 4073, 4074, 4075, 4115, 4120, 4123, 4140, 4141, 4142,
-                4144, 4145, 4146, 4247, 4248, 4249, 4250, 4251, 4252, 4253, 4254, 4255, 4256};
+        return {4024, 4025, 4026, 4027, 4032, 4036, 4049, 4050, 4052, 4054, 4055, 4056, 4057, 4061, 4063,
+                4064, 4065, 4066, 4067, 4068, 4069, 4070, 4071, 4073, 4074, 4075, 4115, 4120, 4123, 4140,
+                4141, 4142, 4144, 4145, 4146, 4247, 4248, 4249, 4250, 4251, 4252, 4253, 4254, 4255, 4256};
     }
 
     WedmGeom* open(const std::vector<int>& codes, int cutType = 0)
@@ -180,14 +182,41 @@ TEST_F(WedmGeomTest, TheGroupsLabelsAndPointsDiffer)
 
 TEST_F(WedmGeomTest, TheSubDialogsPassTheirItemsByCutType)
 {
-    const std::vector<std::string> cutting = {
-        "1010 Strategy", "1017 Wire Settings", "4075 ", "1018 ", "1017 Cutting", "4253 ", "1018 ",
-        "1017 ##09Stepover", "4055 ", "1018 ", "1011 ", "1010 Corners", "1017 Convex Corners", "4252 ", "1018 ",
-        "1017 Path Shape in Corners", "4251 ", "1018 ", "1011 "};
-    const std::vector<std::string> cuttingWithoutCutting = {
-        "1010 Strategy", "1017 Wire Settings", "4075 ", "1018 ", "1017 ##08Stepover", "4055 ", "1018 ", "1011 ",
-        "1010 Corners", "1017 Convex Corners", "4252 ", "1018 ", "1017 Path Shape in Corners", "4251 ", "1018 ",
-        "1011 "};
+    const std::vector<std::string> cutting = {"1010 Strategy",
+                                              "1017 Wire Settings",
+                                              "4075 ",
+                                              "1018 ",
+                                              "1017 Cutting",
+                                              "4253 ",
+                                              "1018 ",
+                                              "1017 ##09Stepover",
+                                              "4055 ",
+                                              "1018 ",
+                                              "1011 ",
+                                              "1010 Corners",
+                                              "1017 Convex Corners",
+                                              "4252 ",
+                                              "1018 ",
+                                              "1017 Path Shape in Corners",
+                                              "4251 ",
+                                              "1018 ",
+                                              "1011 "};
+    const std::vector<std::string> cuttingWithoutCutting = {"1010 Strategy",
+                                                            "1017 Wire Settings",
+                                                            "4075 ",
+                                                            "1018 ",
+                                                            "1017 ##08Stepover",
+                                                            "4055 ",
+                                                            "1018 ",
+                                                            "1011 ",
+                                                            "1010 Corners",
+                                                            "1017 Convex Corners",
+                                                            "4252 ",
+                                                            "1018 ",
+                                                            "1017 Path Shape in Corners",
+                                                            "4251 ",
+                                                            "1018 ",
+                                                            "1011 "};
     const std::vector<std::string> corners = {"1017 Corner Shapes",     "4251 ", "1018 ",
                                               "1017 Corner Definition", "4252 ", "1018 "};
     ASSERT_EQ(cutting.size(), 19u);
@@ -208,8 +237,7 @@ TEST_F(WedmGeomTest, TheSubDialogsPassTheirItemsByCutType)
         {0, &WedmGeom::GetCuttingButton, &cutting, "Cutting Parameters", "UI_CAM_WEDM_CUTTING"},
         {1, &WedmGeom::GetMachParamsCuttingButton, &cutting, "Cutting Parameters", "UI_CAM_WEDM_CUTTING"},
         {2, &WedmGeom::GetCuttingButton, &cuttingWithoutCutting, "Cutting Parameters", "UI_CAM_WEDM_CUTTING"},
-        {3, &WedmGeom::GetMachParamsCuttingButton, &cuttingWithoutCutting, "Cutting Parameters",
-         "UI_CAM_WEDM_CUTTING"},
+        {3, &WedmGeom::GetMachParamsCuttingButton, &cuttingWithoutCutting, "Cutting Parameters", "UI_CAM_WEDM_CUTTING"},
         {0, &WedmGeom::GetCornerControlButton, &corners, "Corners", "UI_CAM_WEDM_CORNER"},
         {0, &WedmGeom::GetMachParamsCornerButton, &corners, "Corners", "UI_CAM_WEDM_CORNER"},
         {0, &WedmGeom::GetMoveControlButton, &moves, "Non Cutting Moves", "UI_CAM_WEDM_MOVE"},
@@ -341,7 +369,8 @@ TEST_F(WedmGeomTest, TheGeometryActionHandsTheFeatureToTheGroup)
 
     standin::script_answer("wedm geometry", -2);
     m_session->deliver(d->GetWedmGeometry()->GetGeomSelectButton());
-    EXPECT_EQ(journal_log::journal("Builder 1"), std::vector<std::string>{"Builder 1 (" + journal_log::tag(m_group) + ")"});
+    EXPECT_EQ(journal_log::journal("Builder 1"),
+              std::vector<std::string>{"Builder 1 (" + journal_log::tag(m_group) + ")"});
     EXPECT_EQ(standin::calls("IBndCustomData::AttachCustomData").back().args,
               standin::describe(m_param) + ", " + standin::describe(m_group->GetCustomBoundaryData()));
     EXPECT_EQ(group->AskCustomData(), nullptr);
