@@ -6720,6 +6720,13 @@ wedm-geom)
     printf 'param Velkor::WEGEOM G G\nwedm-geom-option corner 1\n' >"$work/bad.host"
     run 2 open Velkor::CamUI::WedmGeom --items "$examples/wedm-geom.items" --host "$work/bad.host"
     stderr_mentions 'bad.host:2: wedm-geom-option'
+    printf 'param Velkor::WEGEOM G G\nwedm-geom-tabs 21\n' >"$work/bad.host"
+    run 2 open Velkor::CamUI::WedmGeom --items "$examples/wedm-geom.items" --host "$work/bad.host"
+    stderr_mentions 'bad.host:2: wedm-geom-tabs'
+    # The lines need the group's builder.
+    printf 'param Velkor::WEOP O O\nwedm-geom-tabs 2\n' >"$work/bad.host"
+    run 2 open Velkor::CamUI::WedmOperation --items "$examples/wedm-geom.items" --host "$work/bad.host"
+    stderr_mentions 'wedm-geom-tabs needs a Velkor::CamBuilder::WedmGeomBuilder'
     ;;
 *)
     fail "unknown case $case_name"
