@@ -130,20 +130,45 @@ bool StoreWedmFeatureInAttribute(Velkor::PARAM* param, Velkor::WE_feature_s* fea
     return true;
 }
 
-WedmGeometryFeature::WedmGeometryFeature(Velkor::PARAM* param, WedmFeatureStore store)
-    : m_param(param), m_store(store ? store : &StoreWedmFeatureInAttribute)
+bool StoreWedmFeatureInGeom(Velkor::PARAM* param, Velkor::WE_feature_s* feature)
+{
+    Velkor::Cam::IWedmFeatureGeom* geom = param ? WEOP_ask_feature_geom(param) : nullptr;
+    if (!geom)
+        return false;
+    geom->SetWedmFeature(feature);
+    return true;
+}
+
+namespace {
+Velkor::WE_feature_s* WedmFeatureOfGeom(Velkor::PARAM* param, Velkor::WE_feature_s* made)
+{
+    Velkor::Cam::IWedmFeatureGeom* geom = WEOP_ask_feature_geom(param);
+    return geom ? geom->AskWedmFeature() : made;
+}
+
+WedmFeaturePlace WedmPlaceOrAttribute(const WedmFeaturePlace& place)
+{
+    return place.store ? place : WedmAttributePlace;
+}
+} // namespace
+
+const WedmFeaturePlace WedmFeatureGeomPlace{&StoreWedmFeatureInGeom, &WedmFeatureOfGeom};
+
+WedmGeometryFeature::WedmGeometryFeature(Velkor::PARAM* param, const WedmFeaturePlace& place)
+    : m_param(param), m_place(WedmPlaceOrAttribute(place))
 {
     if (!m_param)
         return;
     WEOP_delete_feature(m_param);
-    if (!m_store(m_param, nullptr))
+    if (!m_place.store(m_param, nullptr))
         return;
     m_feature = WEOP_create_feature(m_param);
     try {
-        m_store(m_param, m_feature);
+        m_place.store(m_param, m_feature);
         WE_new_read_geom(m_param, m_feature);
+        m_read = m_place.held ? m_place.held(m_param, m_feature) : m_feature;
     } catch (...) {
-        DeleteWedmGeometryFeature(m_param, m_store);
+        DeleteWedmGeometryFeature(m_param, m_place);
         m_feature = nullptr;
         throw;
     }
@@ -152,22 +177,22 @@ WedmGeometryFeature::WedmGeometryFeature(Velkor::PARAM* param, WedmFeatureStore 
 WedmGeometryFeature::~WedmGeometryFeature()
 {
     if (m_feature)
-        DeleteWedmGeometryFeature(m_param, m_store);
+        DeleteWedmGeometryFeature(m_param, m_place);
 }
 
-bool WedmGeometryFeature::HoldsGeometry() const { return m_feature && m_feature->rings[0]; }
+bool WedmGeometryFeature::HoldsGeometry() const { return m_read && m_read->rings[0]; }
 
 // The host deletes the feature and leaves its place as it was: it is cleared
 // here, so that it never points at a deleted feature.
-void DeleteWedmGeometryFeature(Velkor::PARAM* param, WedmFeatureStore store)
+void DeleteWedmGeometryFeature(Velkor::PARAM* param, const WedmFeaturePlace& place)
 {
     if (!param)
         return;
     WEOP_delete_feature(param);
-    static_cast<void>((store ? store : &StoreWedmFeatureInAttribute)(param, nullptr));
+    static_cast<void>(WedmPlaceOrAttribute(place).store(param, nullptr));
 }
 
-void ReadWedmGeometry(Velkor::PARAM* param, const WedmGeometryRows& rows, WedmFeatureStore store)
+void ReadWedmGeometry(Velkor::PARAM* param, const WedmGeometryRows& rows, const WedmFeaturePlace& place)
 {
     if (!param) {
         WedmSetButtons(rows.geometry, false, false);
@@ -176,7 +201,7 @@ void ReadWedmGeometry(Velkor::PARAM* param, const WedmGeometryRows& rows, WedmFe
             rows.slugChecking->set_sensitivity(false);
         return;
     }
-    WedmGeometryFeature feature(param, store);
+    WedmGeometryFeature feature(param, place);
     const bool holdsGeometry = feature.HoldsGeometry();
     const bool editable = !holdsGeometry || WEOP_ask_geometry_query(param, WedmGeometryQuery) != 0;
     WedmSetButtons(rows.geometry, editable, holdsGeometry);
@@ -193,7 +218,7 @@ WedmGeometryOutcome RunWedmGeometryAction(const WedmGeometryTarget& target, int 
     UI_PARAM_s* ui = WedmUiObject(target);
     if (!target.param || !target.builder || !ui || (button != WedmSelectOrEdit && button != WedmDisplay))
         return WedmGeometryOutcome::None;
-    std::optional<WedmGeometryFeature> feature(std::in_place, target.param, target.store);
+    std::optional<WedmGeometryFeature> feature(std::in_place, target.param, target.place);
     if (button == WedmDisplay) {
         Velkor::WE_feature_s* read = feature->Feature();
         WE_BND_display(read ? read->rings[0] : nullptr, read ? read->rings[1] : nullptr);

@@ -30,11 +30,21 @@ constexpr int WedmSlugCheckingItem = 4144;
 int WedmCutType(Velkor::PARAM* param);
 
 // Where a dialog keeps the feature while it exists: the operation stores it
-// in the parameter object's attribute; a null feature clears the place.
-// False when the parameter object has no such place: then no feature is made,
-// since the host deletes only the one it holds.
+// in the parameter object's attribute, the geometry group hands it over
+// through the object's IWedmFeatureGeom. `store` with a null feature clears
+// the place; it answers false when the parameter object has no such place:
+// then no feature is made, since the host deletes only the one it holds.
+// `held` names the feature the boundary rings are read from once it is
+// stored (null: the one made).
 using WedmFeatureStore = bool (*)(Velkor::PARAM* param, Velkor::WE_feature_s* feature);
+struct WedmFeaturePlace {
+    WedmFeatureStore store = nullptr;
+    Velkor::WE_feature_s* (*held)(Velkor::PARAM* param, Velkor::WE_feature_s* made) = nullptr;
+};
 bool StoreWedmFeatureInAttribute(Velkor::PARAM* param, Velkor::WE_feature_s* feature);
+bool StoreWedmFeatureInGeom(Velkor::PARAM* param, Velkor::WE_feature_s* feature);
+inline constexpr WedmFeaturePlace WedmAttributePlace{&StoreWedmFeatureInAttribute, nullptr};
+extern const WedmFeaturePlace WedmFeatureGeomPlace;
 
 // The temporary geometry feature: any feature the parameter object still
 // holds is deleted, a new one stored and the geometry read into it; it goes
@@ -42,24 +52,26 @@ bool StoreWedmFeatureInAttribute(Velkor::PARAM* param, Velkor::WE_feature_s* fea
 // raises meanwhile.
 class WedmGeometryFeature {
 public:
-    explicit WedmGeometryFeature(Velkor::PARAM* param, WedmFeatureStore store = &StoreWedmFeatureInAttribute);
+    explicit WedmGeometryFeature(Velkor::PARAM* param, const WedmFeaturePlace& place = WedmAttributePlace);
     ~WedmGeometryFeature();
     WedmGeometryFeature(const WedmGeometryFeature&) = delete;
     WedmGeometryFeature& operator=(const WedmGeometryFeature&) = delete;
 
-    Velkor::WE_feature_s* Feature() const { return m_feature; }
+    // The feature the rings are read from (the place's, else the one made).
+    Velkor::WE_feature_s* Feature() const { return m_read; }
     // Whether the feature's first boundary ring exists.
     bool HoldsGeometry() const;
 
 private:
     Velkor::PARAM* m_param = nullptr;
-    WedmFeatureStore m_store = nullptr;
+    WedmFeaturePlace m_place;
     Velkor::WE_feature_s* m_feature = nullptr;
+    Velkor::WE_feature_s* m_read = nullptr;
 };
 
 // Deletes a feature the parameter object may still hold and clears its place
 // (a dialog's destruction).
-void DeleteWedmGeometryFeature(Velkor::PARAM* param, WedmFeatureStore store = &StoreWedmFeatureInAttribute);
+void DeleteWedmGeometryFeature(Velkor::PARAM* param, const WedmFeaturePlace& place = WedmAttributePlace);
 
 // The widgets whose sensitivity follows the geometry; any may be missing.
 struct WedmGeometryRows {
@@ -71,7 +83,7 @@ struct WedmGeometryRows {
 // Re-reads the geometry into a temporary feature and sets the rows'
 // sensitivity by it; without a parameter object every button is insensitive.
 void ReadWedmGeometry(Velkor::PARAM* param, const WedmGeometryRows& rows,
-                      WedmFeatureStore store = &StoreWedmFeatureInAttribute);
+                      const WedmFeaturePlace& place = WedmAttributePlace);
 
 // What a dialog hands the geometry actions.
 struct WedmGeometryTarget {
@@ -79,7 +91,7 @@ struct WedmGeometryTarget {
     Velkor::PARAM* param = nullptr;            // the operation's (or group's) parameter object
     Velkor::JAX_BASE_BUILDER* builder = nullptr; // committed before the host edits the geometry
     Velkor::OM::Object* customBoundaryData = nullptr; // the builder's custom-boundary-data list
-    WedmFeatureStore store = &StoreWedmFeatureInAttribute;
+    WedmFeaturePlace place = WedmAttributePlace;
     // The dialog's own re-read of the geometry (its ReadGeometry).
     std::function<void()> readGeometry;
 };

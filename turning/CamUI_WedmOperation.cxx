@@ -5,8 +5,6 @@
 #include "artisan/WedmOperationBuilder.hxx"
 #include "cutting/CamUI_CutPattern.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
-#include "framework/CamUI_NestedDialog.hxx"
-#include "framework/CamUI_ValidationSkipped.hxx"
 #include "turning/CamUI_WedmWidgetSetImpl.hxx"
 
 namespace Velkor::CamUI {
@@ -186,38 +184,25 @@ ItemListWriter WedmOperation::MoveItems(int cutType)
     return list;
 }
 
-int WedmOperation::RunWedmSubDialog(const ItemListWriter& items, const char* title, const char* cue, const char* help)
-{
-    ValidationSkipped skipped(GetBuilder());
-    const int answer = items.RunSubDialog(*this, "Wire EDM sub-dialog pool", title, cue, help);
-    refresh_dialog();
-    return answer;
-}
-
 int WedmOperation::RunCuttingDialog()
 {
-    return RunWedmSubDialog(CuttingItems(CutType()), "Cutting Parameters", "Specify Cutting Parameters",
-                            "UI_CAM_WEDM_CUTTING");
+    return WedmWidgetSet<WedmOperation>::RunSubDialog(*this, CuttingItems(CutType()), "Cutting Parameters",
+                                                      "Specify Cutting Parameters", "UI_CAM_WEDM_CUTTING");
 }
 
 int WedmOperation::RunCornerDialog()
 {
-    return RunWedmSubDialog(CornerItems(), "Corners", "Specify Corner Parameters", "UI_CAM_WEDM_CORNER");
+    return WedmWidgetSet<WedmOperation>::RunSubDialog(*this, CornerItems(), "Corners", "Specify Corner Parameters",
+                                                      "UI_CAM_WEDM_CORNER");
 }
 
 int WedmOperation::RunMoveDialog()
 {
-    return RunWedmSubDialog(MoveItems(CutType()), "Non Cutting Moves", "Specify Move Parameters", "UI_CAM_WEDM_MOVE");
+    return WedmWidgetSet<WedmOperation>::RunSubDialog(*this, MoveItems(CutType()), "Non Cutting Moves",
+                                                      "Specify Move Parameters", "UI_CAM_WEDM_MOVE");
 }
 
 // ---- events ---------------------------------------------------------------------------------
-
-void WedmOperation::EditFeeds()
-{
-    Velkor::CamBuilder::FeedsWedmBuilder* feeds = GetWedmBuilder()->GetFeedsWedmBuilder();
-    if (EditNamedDialog(this, "Velkor::CamUI::FeedsWedm", feeds) == -2)
-        static_cast<void>(AcceptedOrReported(CommitBuilder(feeds)));
-}
 
 Velkor::CamBuilder::StockPerPassBuilder* WedmOperation::StockPerPass() const
 {
@@ -250,35 +235,6 @@ void WedmOperation::WireDiameterChanged()
 
 // ---- geometry --------------------------------------------------------------------------------
 
-void WedmOperation::ReadGeometry()
-{
-    ReadWedmGeometry(GetParamObject(), {m_wedmGeometry, m_innerBoundary, m_slugCheckingButton});
-}
-
-WedmGeometryTarget WedmOperation::GeometryTarget()
-{
-    WedmGeometryTarget target;
-    target.dialog = this;
-    target.param = GetParamObject();
-    target.builder = GetBuilder();
-    Builder* builder = GetWedmBuilder();
-    target.customBoundaryData = builder ? builder->GetCustomBoundaryData() : nullptr;
-    target.readGeometry = [this] { ReadGeometry(); };
-    return target;
-}
-
-void WedmOperation::GeometryAction()
-{
-    static_cast<void>(RunWedmGeometryAction(GeometryTarget(), m_wedmGeometry->AskButtonActivated()));
-}
-
-void WedmOperation::InnerBoundaryAction()
-{
-    static_cast<void>(RunWedmInnerBoundaryAction(GeometryTarget(), m_innerBoundary->AskButtonActivated()));
-}
-
-void WedmOperation::SlugChecking() { static_cast<void>(RunWedmSlugChecking(GeometryTarget())); }
-
-void WedmOperation::DisplayCutDirection() { DisplayWedmCutDirection(m_cutDirection->ask_value()); }
+void WedmOperation::ReadGeometry() { WedmWidgetSet<WedmOperation>::ReadGeometry(*this); }
 
 } // namespace Velkor::CamUI

@@ -51,6 +51,8 @@ public:
     static ItemListWriter CornerItems();
     static ItemListWriter MoveItems(int cutType);
     static const WedmLabels& Labels();
+    // Where the temporary geometry feature is kept while it exists.
+    static const WedmFeaturePlace& FeaturePlace() { return WedmAttributePlace; }
 
 #define CAMUI_WEDM_GETTER(Type, member, Getter) \
     Type* Getter() const { return member; }
@@ -62,19 +64,12 @@ private:
     friend struct WedmWidgetSet<WedmOperation>;
     static Velkor::CamBuilder::WedmCustomBoundaryDataBuilder* FirstCustomBoundaryData(Builder* builder);
     LayerComponents OwnComponents(int code);
-    int RunWedmSubDialog(const ItemListWriter& items, const char* title, const char* cue, const char* help);
     Velkor::CamBuilder::StockPerPassBuilder* StockPerPass() const;
     void PassesChanged(InheritableInt* field);
     void WireDiameterChanged();
     int RunCuttingDialog();
     int RunCornerDialog();
     int RunMoveDialog();
-    void EditFeeds();
-    WedmGeometryTarget GeometryTarget();
-    void GeometryAction();
-    void InnerBoundaryAction();
-    void SlugChecking();
-    void DisplayCutDirection();
 };
 
 } // namespace Velkor::CamUI

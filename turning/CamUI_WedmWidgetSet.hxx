@@ -180,11 +180,10 @@ enum WedmItem : int {
 // (WedmOperation shows each): GetWedmBuilder, GetWedmCut, GetWedmNcm,
 // CutType, Labels, FirstCustomBoundaryData, BuilderInterface,
 // ConvexCornerOperation, InPathEventsKind, HasMachParamsCornerButton,
-// AlwaysCreatesPoints; and what its events do: GeometryAction,
-// SlugChecking, InnerBoundaryAction, DisplayCutDirection, PassesChanged,
-// WireDiameterChanged (nothing in a dialog without stock per pass),
-// RunCuttingDialog, RunCornerDialog, RunMoveDialog, EditFeeds and
-// UpdateVisibilities.
+// AlwaysCreatesPoints, FeaturePlace (where the geometry feature is kept);
+// and what its events do: PassesChanged, WireDiameterChanged (nothing in a
+// dialog without stock per pass), RunCuttingDialog, RunCornerDialog,
+// RunMoveDialog, ReadGeometry and UpdateVisibilities.
 template <class Dialog>
 struct WedmWidgetSet;
 

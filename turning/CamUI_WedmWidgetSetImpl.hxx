@@ -12,7 +12,10 @@
 #include "framework/CamUI_InheritableDouble.hxx"
 #include "framework/CamUI_InheritableInt.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "framework/CamUI_ItemListWriter.hxx"
 #include "framework/CamUI_LayerComponents.hxx"
+#include "framework/CamUI_NestedDialog.hxx"
+#include "framework/CamUI_ValidationSkipped.hxx"
 #include "geometry/CamUI_GeometryItems.hxx"
 #include "kernos/System.hxx"
 #include "operations/CamUI_LayoutCi.hxx"
@@ -404,6 +407,44 @@ struct WedmWidgetSet {
         W::ShowAll({d.m_leadOutRadius, d.m_leadOutCircleAngle}, method == 3);
     }
 
+    // A sub-dialog of the dialog's own items on its builder, which skips
+    // validation while it runs.
+    static int RunSubDialog(Dialog& d, const ItemListWriter& items, const char* title, const char* cue,
+                            const char* help)
+    {
+        ValidationSkipped skipped(d.GetBuilder());
+        const int answer = items.RunSubDialog(d, "Wire EDM sub-dialog pool", title, cue, help);
+        d.refresh_dialog();
+        return answer;
+    }
+
+    // "Feed Rates": the feeds committed only when the user accepts.
+    static void EditFeeds(Dialog& d)
+    {
+        auto* feeds = d.GetWedmBuilder()->GetFeedsWedmBuilder();
+        if (EditNamedDialog(&d, "Velkor::CamUI::FeedsWedm", feeds) == -2)
+            static_cast<void>(AcceptedOrReported(CommitBuilder(feeds)));
+    }
+
+    static void ReadGeometry(Dialog& d)
+    {
+        ReadWedmGeometry(d.GetParamObject(), {d.m_wedmGeometry, d.m_innerBoundary, d.m_slugCheckingButton},
+                         Dialog::FeaturePlace());
+    }
+
+    static WedmGeometryTarget GeometryTarget(Dialog& d)
+    {
+        WedmGeometryTarget target;
+        target.dialog = &d;
+        target.param = d.GetParamObject();
+        target.builder = d.GetBuilder();
+        auto* builder = d.GetWedmBuilder();
+        target.customBoundaryData = builder ? builder->GetCustomBoundaryData() : nullptr;
+        target.place = Dialog::FeaturePlace();
+        target.readGeometry = [&d] { d.ReadGeometry(); };
+        return target;
+    }
+
     // Step 3 of update up to the base's: whether an event was handled here.
     static bool React(Dialog& d)
     {
@@ -415,9 +456,9 @@ struct WedmWidgetSet {
             return false;
         const char* B = Dialog::BuilderInterface;
         if (W::Fired(d.m_wedmGeometry)) {
-            d.GeometryAction();
+            RunWedmGeometryAction(GeometryTarget(d), d.m_wedmGeometry->AskButtonActivated());
         } else if (W::Fired(d.m_slugCheckingButton)) {
-            d.SlugChecking();
+            RunWedmSlugChecking(GeometryTarget(d));
         } else if (W::Fired(d.m_roughPasses) || W::Fired(d.m_finishPasses)) {
             d.PassesChanged(W::Fired(d.m_roughPasses) ? d.m_roughPasses : d.m_finishPasses);
         } else if (W::Fired(d.m_wireDiameter)) {
@@ -448,7 +489,7 @@ struct WedmWidgetSet {
             W::WriteChoice(B, 10, b, d.m_smoothLeadOutOption, W::Choice(d.m_smoothLeadOutOption));
             d.m_smoothLeadOutDistance->set_visibility(W::Choice(d.m_smoothLeadOutOption) == 1);
         } else if (W::Fired(d.m_feedratesButton)) {
-            d.EditFeeds();
+            EditFeeds(d);
         } else if (W::Fired(d.m_cutoffDistance)) {
             return false;
         } else if (W::Fired(d.m_cutoffFlag)) {
@@ -456,7 +497,7 @@ struct WedmWidgetSet {
         } else if (W::Fired(d.m_backburnFlag)) {
             W::WriteToggle(B, 19, b, d.m_backburnFlag);
         } else if (W::Fired(d.m_innerBoundary)) {
-            d.InnerBoundaryAction();
+            RunWedmInnerBoundaryAction(GeometryTarget(d), d.m_innerBoundary->AskButtonActivated());
         } else if (W::Fired(d.m_nonTiltLeadIn)) {
             W::WriteChoice(W::NcmInterface, 2, n, d.m_nonTiltLeadIn, W::Choice(d.m_nonTiltLeadIn));
         } else if (W::Fired(d.m_leadInMethod)) {
@@ -488,7 +529,7 @@ struct WedmWidgetSet {
             W::WriteChoice(B, 23, b, d.m_smoothing, W::Choice(d.m_smoothing));
             d.UpdateVisibilities();
         } else if (W::Fired(d.m_displayCutDirectionButton)) {
-            d.DisplayCutDirection();
+            DisplayWedmCutDirection(W::Choice(d.m_cutDirection));
         } else if (W::Fired(d.m_overlapDistance)) {
             return false;
         } else if (W::Fired(d.m_wirePosition)) {

@@ -7,6 +7,7 @@
 
 #include "artisan/Builder.hxx"
 #include "artisan/MethodBuilders.hxx"
+#include "artisan/WedmGeomBuilder.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/Param.hxx"
 #include "scribe/Journal.hxx"
@@ -25,7 +26,10 @@ struct GroupBuilderKind {
 
 void HoldMethodParts(ParamBuilder* builder) { static_cast<MethodBuilder*>(builder)->HoldOwnCutParameters(); }
 
+void HoldWedmCutParameters(ParamBuilder* builder) { static_cast<void>(static_cast<WedmGeomBuilder*>(builder)->GetWedmCutParameters()); }
+
 constexpr GroupBuilderKind GroupBuilderKinds[] = {
+    {23, "Velkor::CamBuilder::WedmGeomBuilder", HoldWedmCutParameters},
     {24, "Velkor::CamBuilder::WedmOrientGeomBuilder"}, {25, "Velkor::CamBuilder::MillOrientGeomBuilder"},
     {26, "Velkor::CamBuilder::TurnOrientGeomBuilder"}, {28, "Velkor::CamBuilder::DrillGeomBuilder"},
     {29, "Velkor::CamBuilder::FeatureGeomBuilder"},    {30, "Velkor::CamBuilder::FeatureGeomBuilder"},

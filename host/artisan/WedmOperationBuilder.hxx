@@ -7,10 +7,7 @@
 //
 // Journalled, with the owner's tag first and the value second (an int; a
 // toggle's state as 0 or 1); each stores the value a getter reads back:
-//   "CAM.WedmOperationBuilder" 2 backburn passes, 4 stop-point flag,
-//     6 stop-point type, 8 smooth lead-in, 10 smooth lead-out, 17 cutoff flag
-//     (the value of GetCutoffFlagBuilder), 19 backburn flag, 21 convex
-//     corner, 23 smoothing.
+//   "CAM.WedmOperationBuilder" the options of WedmMachiningParts.hxx.
 //   "CAM.WedmCutParameters" 4 cut direction, 7 wire position.
 //   "CAM.NcmWedmBuilder" 2 non-tilt lead-in, 4 lead-in method, 10 lead-out
 //     method, 17 cutcom on, 19 cutcom register flag, 21 cutcom off,
@@ -23,11 +20,10 @@
 // artisan/InPathEventSets.hxx.
 #pragma once
 
-#include <map>
-
 #include "artisan/BuilderParts.hxx"
 #include "artisan/NcmBuilders.hxx"
 #include "artisan/OperationBuilder.hxx"
+#include "artisan/WedmMachiningParts.hxx"
 
 namespace Velkor {
 class UICOMPJA_list;
@@ -46,16 +42,6 @@ class WedmArcOutputTypeCiBuilder;
 class WedmCustomBoundaryDataList;
 class WedmPointDefinitionBuilder;
 class WedmStatusControlCiBuilder;
-
-// Option values kept by journalled operation number (0 until written).
-class WedmOptions {
-public:
-    int Get(int operation) const;
-    void Set(int operation, int value) { m_values[operation] = value; }
-
-private:
-    std::map<int, int> m_values;
-};
 
 class WedmCutParameters : public CutParameters {
 public:
@@ -137,77 +123,16 @@ private:
     WedmOptions m_options;
 };
 
-class WedmOperationBuilder : public OperationBuilder {
+class WedmOperationBuilder : public OperationBuilder, public WedmMachiningParts {
 public:
     static constexpr const char* Interface = "CAM.WedmOperationBuilder";
-    enum Operation : int {
-        BackburnPassesOperation = 2,
-        StopPointFlagOperation = 4,
-        StopPointTypeOperation = 6,
-        SmoothLeadInOperation = 8,
-        SmoothLeadOutOperation = 10,
-        CutoffFlagOperation = 17,
-        BackburnFlagOperation = 19,
-        ConvexCornerOperation = 21,
-        SmoothingOperation = 23,
-    };
     static constexpr int CollectionOperation = 26;
 
     // Readies the in-path events before their list opens.
     void PrepareInPathEvents();
     int preparations() const { return m_preparations; }
 
-    int GetOption(int operation) const;
-    void SetOption(int operation, int value);
-    int GetBackburnPasses() const { return GetOption(BackburnPassesOperation); }
-    int GetStopPointFlag() const { return GetOption(StopPointFlagOperation); }
-    int GetStopPointType() const { return GetOption(StopPointTypeOperation); }
-    int GetSmoothLeadInOption() const { return GetOption(SmoothLeadInOperation); }
-    int GetSmoothLeadOutOption() const { return GetOption(SmoothLeadOutOperation); }
-    int GetBackburnFlag() const { return GetOption(BackburnFlagOperation); }
-    int GetConvexCorner() const { return GetOption(ConvexCornerOperation); }
-    int GetSmoothing() const { return GetOption(SmoothingOperation); }
-
-    // The cut parameters; made on first use and handed out as the builder's
-    // cut parameters too, unless the host set others up.
-    WedmCutParameters* GetWedmCutParameters();
-    NcmWedmBuilder* GetNonCuttingBuilder();
-
-    InheritableIntBuilder* GetRoughPassesBuilder();
-    InheritableIntBuilder* GetFinishPassesBuilder();
-    InheritableIntBuilder* GetCutoffFlagBuilder();
-    InheritableDoubleBuilder* GetStopPointDistanceBuilder();
-    InheritableDoubleBuilder* GetCutoffStockBuilder();
-    InheritableDoubleBuilder* GetCutoffDistanceBuilder();
-    InheritableDoubleBuilder* GetBackburnDistanceBuilder();
-    InheritableDoubleBuilder* GetNocoreStockBuilder();
-    InheritableDoubleBuilder* GetCornerRadiusBuilder();
-    InheritableDoubleBuilder* GetCornerMinimumAngleBuilder();
-    InheritableDoubleBuilder* GetCornerMaximumAngleBuilder();
-    InheritableDoubleBuilder* GetLoopRadius();
-    InheritableDoubleBuilder* GetMinimumLoopAngle();
-    InheritableDoubleBuilder* GetMaximumLoopAngle();
-    InheritableDoubleBuilder* GetSmoothLeadInDistanceBuilder();
-    InheritableDoubleBuilder* GetSmoothLeadOutDistanceBuilder();
-    InheritableDoubleBuilder* GetLeadInRadiusBuilder();
-    InheritableDoubleBuilder* GetLeadInCircleAngleBuilder();
-    InheritableDoubleBuilder* GetLeadOutRadiusBuilder();
-    InheritableDoubleBuilder* GetLeadOutCircleAngleBuilder();
-    LayoutCiBuilder* GetLayoutCiBuilder();
-    PostEventsCiBuilder* GetInPathEventsBuilder();
-    CutPatternBuilder* GetCutPatternBuilder();
-    FeedsWedmBuilder* GetFeedsWedmBuilder();
-    WedmPointDefinitionBuilder* GetRetractPointBuilder();
-    WedmPointDefinitionBuilder* GetThreadHolePointBuilder();
-    WedmPointDefinitionBuilder* GetLeadInPointBuilder();
-    WedmPointDefinitionBuilder* GetLeadOutPointBuilder();
-    WedmArcOutputTypeCiBuilder* GetWedmArcOutputTypeCiBuilder();
-    WedmStatusControlCiBuilder* GetWedmStatusControlCiBuilder();
-    // The member data of the operation's custom boundaries; one boundary
-    // without tabs unless the host set a list up.
-    WedmCustomBoundaryDataList* GetCustomBoundaryData();
-    // Stand-in set-up: the builder takes `list` (and deletes the one it held).
-    void SetCustomBoundaryData(WedmCustomBoundaryDataList* list);
+    NcmWedmBuilder* GetNonCuttingBuilder() { return WedmNonCutting(); }
     // The in-path event sets (InPathEventSetData), two a pass; empty unless
     // the host added sets. The builder deletes them with itself.
     UICOMPJA_list* GetInPathEventList();
@@ -217,15 +142,12 @@ public:
 protected:
     using OperationBuilder::OperationBuilder;
     friend struct OM::detail::RegistryAccess;
+    ParamBuilder* WedmOwner() override { return this; }
+    const char* WedmLogName() const override { return "WedmOperationBuilder"; }
 
 private:
-    InheritableDoubleBuilder* Value(int role);
-    InheritableIntBuilder* Count(int role);
     int m_preparations = 0;
-    BuilderParts m_parts;
-    WedmCustomBoundaryDataList* m_customBoundaryData = nullptr;
     UICOMPJA_list* m_inPathEventList = nullptr;
-    WedmOptions m_options;
 };
 
 } // namespace Velkor::CamBuilder

@@ -37,6 +37,7 @@ OM::ClassAttributeStruct weopGeomAttribute = {
 const int weopClass = [] {
     WEOP_ClassId = OM::registry::add_host_class_of<WEOP>("Velkor::WEOP", "Velkor::OPR");
     OM::registry::add_host_attribute(WEOP_ClassId, &weopGeomAttribute);
+    OM::registry::add_host_class_of<WEGEOM>("Velkor::WEGEOM", "Velkor::PARAM");
     return 0;
 }();
 
@@ -80,6 +81,20 @@ WEOP* weopOf(PARAM* param)
     return param && OM::registry::is_subclass(param->GetClassId(), WEOP_ClassId) ? static_cast<WEOP*>(param) : nullptr;
 }
 
+WEGEOM* wegeomOf(PARAM* param)
+{
+    return OM::registry::is_a(param, "Velkor::WEGEOM") ? static_cast<WEGEOM*>(param) : nullptr;
+}
+
+// The feature the object holds: an operation's attribute, a group's own.
+WE_feature_s* heldFeature(PARAM* param)
+{
+    if (WEOP* weop = weopOf(param))
+        return weop->AskGeometryFeature();
+    WEGEOM* group = wegeomOf(param);
+    return group ? group->HeldFeature() : nullptr;
+}
+
 WE_bnd_ring_s* squareRing(double half)
 {
     auto* ring = new WE_bnd_ring_s;
@@ -109,6 +124,30 @@ void WEOP::AttachCustomData(OM::Object* list)
 }
 
 void WEOP::DetachCustomData()
+{
+    standin::record("IBndCustomData::DetachCustomData", standin::args(this));
+    m_customData = nullptr;
+}
+
+void WEGEOM::SetWedmFeature(WE_feature_s* feature)
+{
+    standin::record("IWedmFeatureGeom::SetWedmFeature", standin::args(this, feature));
+    m_feature = feature;
+}
+
+WE_feature_s* WEGEOM::AskWedmFeature()
+{
+    standin::record("IWedmFeatureGeom::AskWedmFeature", standin::args(this), standin::arg_text(m_feature));
+    return m_feature;
+}
+
+void WEGEOM::AttachCustomData(OM::Object* list)
+{
+    standin::record("IBndCustomData::AttachCustomData", standin::args(this, list));
+    m_customData = list;
+}
+
+void WEGEOM::DetachCustomData()
 {
     standin::record("IBndCustomData::DetachCustomData", standin::args(this));
     m_customData = nullptr;
@@ -152,8 +191,7 @@ int WEOP_ask_boundary_query(PARAM* param, int code)
 
 void WEOP_delete_feature(PARAM* param)
 {
-    Velkor::WEOP* weop = Velkor::weopOf(param);
-    WE_feature_s* feature = weop ? weop->AskGeometryFeature() : nullptr;
+    WE_feature_s* feature = Velkor::heldFeature(param);
     // A feature deleted already stays deleted: the host does not look twice.
     const bool live = feature && Velkor::liveFeatures().count(feature);
     standin::record("WEOP_delete_feature", standin::args(param), live ? "deleted" : "none");
@@ -194,9 +232,18 @@ void WE_BND_display(Velkor::WE_bnd_ring_s* outer, Velkor::WE_bnd_ring_s* inner)
 
 Velkor::Cam::IBndCustomData* WEOP_ask_bnd_custom_data(PARAM* param)
 {
-    Velkor::WEOP* weop = Velkor::weopOf(param);
-    standin::record("WEOP_ask_bnd_custom_data", standin::args(param), weop ? "interface" : "null");
-    return weop;
+    Velkor::Cam::IBndCustomData* data = Velkor::weopOf(param);
+    if (!data)
+        data = Velkor::wegeomOf(param);
+    standin::record("WEOP_ask_bnd_custom_data", standin::args(param), data ? "interface" : "null");
+    return data;
+}
+
+Velkor::Cam::IWedmFeatureGeom* WEOP_ask_feature_geom(PARAM* param)
+{
+    Velkor::Cam::IWedmFeatureGeom* geom = Velkor::wegeomOf(param);
+    standin::record("WEOP_ask_feature_geom", standin::args(param), geom ? "interface" : "null");
+    return geom;
 }
 
 namespace Velkor::CamBuilder {
@@ -222,8 +269,7 @@ int live_wedm_features() { return static_cast<int>(Velkor::liveFeatures().size()
 
 bool wedm_feature_dangling(PARAM* param)
 {
-    Velkor::WEOP* weop = Velkor::weopOf(param);
-    WE_feature_s* feature = weop ? weop->AskGeometryFeature() : nullptr;
+    WE_feature_s* feature = Velkor::heldFeature(param);
     return feature && !Velkor::liveFeatures().count(feature);
 }
 
@@ -233,5 +279,7 @@ std::vector<Velkor::OM::tag_t> wedm_copied_lists(PARAM* param)
 }
 
 Velkor::WEOP* make_wedm_operation_param() { return host_create<Velkor::WEOP>("Velkor::WEOP"); }
+
+Velkor::WEGEOM* make_wedm_geom_param() { return host_create<Velkor::WEGEOM>("Velkor::WEGEOM"); }
 
 } // namespace machina

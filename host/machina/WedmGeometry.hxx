@@ -31,6 +31,18 @@ public:
 protected:
     ~IBndCustomData() = default;
 };
+
+// How a wire-EDM geometry group takes the temporary geometry feature: the
+// group keeps the one handed over (null: none) and hands back the feature
+// its boundaries are read from.
+class IWedmFeatureGeom {
+public:
+    virtual void SetWedmFeature(WE_feature_s* feature) = 0;
+    virtual WE_feature_s* AskWedmFeature() = 0;
+
+protected:
+    ~IWedmFeatureGeom() = default;
+};
 } // namespace Cam
 
 // The parameter object of a wire-EDM operation: it keeps the temporary
@@ -56,6 +68,28 @@ private:
 
 extern int WEOP_ClassId;
 
+// The parameter object of a wire-EDM geometry group: it has no feature
+// attribute; it takes the feature through IWedmFeatureGeom, and the custom
+// boundary data as an operation does.
+class WEGEOM : public PARAM, public Cam::IWedmFeatureGeom, public Cam::IBndCustomData {
+public:
+    void SetWedmFeature(WE_feature_s* feature) override;
+    WE_feature_s* AskWedmFeature() override;
+    WE_feature_s* HeldFeature() const { return m_feature; }
+
+    void AttachCustomData(OM::Object* list) override;
+    void DetachCustomData() override;
+    OM::Object* AskCustomData() const { return m_customData; }
+
+protected:
+    WEGEOM(int memoryType, void* owner) : PARAM(memoryType, owner) {}
+    friend struct OM::detail::RegistryAccess;
+
+private:
+    WE_feature_s* m_feature = nullptr;
+    OM::Object* m_customData = nullptr;
+};
+
 } // namespace Velkor
 
 // The cut type of a wire-EDM operation or group (0 without one).
@@ -64,8 +98,8 @@ int WEOP__ask_cut_type(Velkor::PARAM* param);
 int WEOP_ask_geometry_query(Velkor::PARAM* param, int code);
 // Query 969: nonzero while the object has an inner boundary (unless scripted).
 int WEOP_ask_boundary_query(Velkor::PARAM* param, int code);
-// Deletes the feature the object's attribute points at (the attribute keeps
-// its value: whoever deletes it clears it).
+// Deletes the feature the object's attribute points at, or the one a group
+// holds (the place keeps its value: whoever deletes it clears it).
 void WEOP_delete_feature(Velkor::PARAM* param);
 // A new, empty feature; the caller stores it and deletes it with WEOP_delete_feature.
 Velkor::WE_feature_s* WEOP_create_feature(Velkor::PARAM* param);
@@ -75,6 +109,8 @@ void WE_new_read_geom(Velkor::PARAM* param, Velkor::WE_feature_s* feature);
 void WE_BND_display(Velkor::WE_bnd_ring_s* outer, Velkor::WE_bnd_ring_s* inner);
 // The object's interface for custom boundary data, null when it has none.
 Velkor::Cam::IBndCustomData* WEOP_ask_bnd_custom_data(Velkor::PARAM* param);
+// The group's interface for the geometry feature, null when it has none.
+Velkor::Cam::IWedmFeatureGeom* WEOP_ask_feature_geom(Velkor::PARAM* param);
 
 namespace Velkor::CamBuilder {
 // Copies a custom-boundary-data list into the object's boundary (cgap) list.
@@ -99,4 +135,6 @@ bool wedm_feature_dangling(Velkor::PARAM* param);
 std::vector<Velkor::OM::tag_t> wedm_copied_lists(Velkor::PARAM* param);
 // A new wire-EDM parameter object with no owner.
 Velkor::WEOP* make_wedm_operation_param();
+// A new wire-EDM geometry group parameter object with no owner.
+Velkor::WEGEOM* make_wedm_geom_param();
 } // namespace machina

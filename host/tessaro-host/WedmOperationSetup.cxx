@@ -11,6 +11,7 @@
 #include "HostSetup.hxx"
 #include "Scenario.hxx"
 #include "ScenarioRegistry.hxx"
+#include "WedmSetupOptions.hxx"
 
 #include "artisan/Inheritable.hxx"
 #include "artisan/WedmBoundaryBuilders.hxx"
@@ -71,15 +72,6 @@ const std::vector<std::pair<const char*, WedmIntGetter>>& wedm_integers()
     return values;
 }
 
-// An option: which builder holds it (0 operation, 1 cut parameters, 2
-// non-cutting), its journalled operation and its highest choice.
-struct WedmSetupOption {
-    const char* name;
-    int owner;
-    int operation;
-    int highest;
-};
-
 constexpr WedmSetupOption WedmSetupOptions[] = {
     {"backburn-passes", 0, 2, 2},   {"stop-point", 0, 4, 1},      {"stop-point-type", 0, 6, 1},
     {"smooth-lead-in", 0, 8, 1},    {"smooth-lead-out", 0, 10, 1}, {"backburn", 0, 19, 1},
@@ -88,14 +80,6 @@ constexpr WedmSetupOption WedmSetupOptions[] = {
     {"lead-out-method", 2, 10, 3},  {"cutcom-on", 2, 17, 2},      {"cutcom-register-flag", 2, 19, 1},
     {"cutcom-off", 2, 21, 2},       {"global-stop-method", 2, 26, 1}, {"global-stop-type", 2, 28, 1},
 };
-
-const WedmSetupOption* wedm_setup_option(const std::string& name)
-{
-    for (const WedmSetupOption& option : WedmSetupOptions)
-        if (name == option.name)
-            return &option;
-    return nullptr;
-}
 
 template <class Table>
 bool wedm_known(const Table& table, const std::string& name)
@@ -140,10 +124,7 @@ const ScenarioSettings wedmOperationScenarioSettings = {
      [](Scenario& s, Args a, int) {
          const WedmSetupOption* option = wedm_setup_option(a.text(0));
          if (!option) {
-             std::string names;
-             for (const WedmSetupOption& known : WedmSetupOptions)
-                 names += std::string(names.empty() ? "" : ", ") + known.name;
-             return not_one_of(("wire-EDM option (" + names + ")").c_str(), a.text(0));
+             return wedm_setup_option_unknown(a.text(0));
          }
          wedm_operation_of(s).options.emplace_back(option->name, a.integer(1, 0, option->highest));
          return std::string();
@@ -190,5 +171,21 @@ const DialogFamilies wedmOperationDialogFamilies = {
 };
 
 } // namespace
+
+const WedmSetupOption* wedm_setup_option(const std::string& name)
+{
+    for (const WedmSetupOption& option : WedmSetupOptions)
+        if (name == option.name)
+            return &option;
+    return nullptr;
+}
+
+std::string wedm_setup_option_unknown(const std::string& name)
+{
+    std::string names;
+    for (const WedmSetupOption& known : WedmSetupOptions)
+        names += std::string(names.empty() ? "" : ", ") + known.name;
+    return not_one_of(("wire-EDM option (" + names + ")").c_str(), name);
+}
 
 } // namespace hostprogram

@@ -6733,6 +6733,41 @@ wedm-geometry)
     run 2 open Velkor::CamUI::WedmOperation --items "$work/items" --host "$work/bad.host"
     stderr_mentions 'bad.host:1: wedm-query'
     ;;
+wedm-geom)
+    # The wire-EDM geometry group on a stand-in group of cut type 0: item
+    # 4025 shows three buttons; "Corner Control" among them opens "Corners"
+    # on the group's builder, where smoothing and looping convex corners
+    # are written through "CAM.WedmGeomBuilder"; the group takes the
+    # temporary geometry feature through its interface; OK commits. No
+    # "Current:" status text: the group leaves out Param's step.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::WedmGeom --log --items "$examples/wedm-geom.items" \
+        --host "$examples/wedm-geom.host" --script "$examples/wedm-geom.script"
+    has_pattern '^OM::SetReferencedSubObject\(Velkor::CamUI::WedmGeom#[0-9]+, "m_machParamsCornerButton", '
+    has_pattern '^UI_CAM_run_component_dialog\("Velkor::CamUI::WedmGeom", '
+    has_pattern '^UICOMP::set_title\(Velkor::CamUI::WedmGeom#[0-9]+, "Corners"\)$'
+    has_pattern '^UICOMP_groupFactory::Create\("Corner Shapes", 0\)'
+    has_pattern '^UICOMP_groupFactory::Create\("Corner Definition", 0\)'
+    has_pattern '^JAM:CAM.WedmGeomBuilder 23\([0-9]+, 1\) -> 0$'
+    has_pattern '^JAM:CAM.WedmGeomBuilder 21\([0-9]+, 1\) -> 0$'
+    has_pattern '^IWedmFeatureGeom::SetWedmFeature\(Velkor::WEGEOM#[0-9]+, ptr\)$'
+    has_pattern '^JAM:Builder 1\([0-9]+\) -> 0$'
+    grep -q '^JAM:CAM.WedmOperationBuilder' "$work/out" && fail "the group wrote an operation builder"
+    grep -q '^mtStatusAreaImmediate' "$work/out" && fail "the group showed Param's status text"
+    [ "$(grep -c '^WEOP_create_feature(' "$work/out")" -eq "$(grep -c '^WEOP_delete_feature(.*-> deleted$' "$work/out")" ] ||
+        fail "a temporary feature was left"
+    # A wrong option is refused with its place.
+    printf 'param Velkor::WEGEOM G G\nwedm-geom-option corner 1\n' >"$work/bad.host"
+    run 2 open Velkor::CamUI::WedmGeom --items "$examples/wedm-geom.items" --host "$work/bad.host"
+    stderr_mentions 'bad.host:2: wedm-geom-option'
+    printf 'param Velkor::WEGEOM G G\nwedm-geom-tabs 21\n' >"$work/bad.host"
+    run 2 open Velkor::CamUI::WedmGeom --items "$examples/wedm-geom.items" --host "$work/bad.host"
+    stderr_mentions 'bad.host:2: wedm-geom-tabs'
+    # The lines need the group's builder.
+    printf 'param Velkor::WEOP O O\nwedm-geom-tabs 2\n' >"$work/bad.host"
+    run 2 open Velkor::CamUI::WedmOperation --items "$examples/wedm-geom.items" --host "$work/bad.host"
+    stderr_mentions 'wedm-geom-tabs needs a Velkor::CamBuilder::WedmGeomBuilder'
+    ;;
 *)
     fail "unknown case $case_name"
     ;;
