@@ -274,14 +274,7 @@ void TabPointList::dialog_post_constructor(DLG_cb_data_s* shown)
     if (!m_builder || !m_camList)
         return;
     m_camList->SetCreateCallback(&TabPointList::CreateRowCallback, this);
-    Velkor::UICOMP* selected = m_camList->ask_selected_row();
-    if (!selected) {
-        const std::vector<Velkor::UICOMP*> places = m_camList->ask_rows();
-        for (int place = 0; place < static_cast<int>(places.size()) && !selected; ++place)
-            if ((selected = places[static_cast<std::size_t>(place)]))
-                m_camList->select_row(place);
-    }
-    SetCurrentSelection(selected);
+    SetCurrentSelection(wedm_list_rows::SelectedOrFirstRow(m_camList));
     RefreshSelectedLabels();
 }
 

@@ -2,6 +2,7 @@
 
 #include "artisan/CutPattern.hxx"
 #include "artisan/FeedsWedmBuilder.hxx"
+#include "artisan/InPathEventSets.hxx"
 #include "artisan/Inheritable.hxx"
 #include "artisan/LayoutCiBuilder.hxx"
 #include "artisan/PostEvents.hxx"
@@ -176,8 +177,17 @@ void WedmOperationBuilder::PrepareInPathEvents()
     ++m_preparations;
 }
 
+UICOMPJA_list* WedmOperationBuilder::GetInPathEventList()
+{
+    if (!m_inPathEventList)
+        m_inPathEventList = artisan::make_in_path_event_list(this);
+    return m_inPathEventList;
+}
+
 void WedmOperationBuilder::cascade_destroy()
 {
+    artisan::delete_in_path_event_list(m_inPathEventList);
+    m_inPathEventList = nullptr;
     DeleteWedmParts();
     OperationBuilder::cascade_destroy();
 }

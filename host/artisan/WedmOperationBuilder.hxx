@@ -16,13 +16,18 @@
 //   "CAM.StockPerPassBuilder" 6 (builder, rough passes, finish passes) and
 //     8 (builder, wire diameter) keep the values the stock-per-pass table is
 //     sized by ("wedm_rough_passes", "wedm_finish_passes", "wedm_wire_diameter").
-// "CAM.OperationCollection" 26 makes the builder.
+// "CAM.OperationCollection" 26 makes the builder. Its in-path event sets:
+// artisan/InPathEventSets.hxx.
 #pragma once
 
 #include "artisan/BuilderParts.hxx"
 #include "artisan/NcmBuilders.hxx"
 #include "artisan/OperationBuilder.hxx"
 #include "artisan/WedmMachiningParts.hxx"
+
+namespace Velkor {
+class UICOMPJA_list;
+}
 
 namespace Velkor::CamBuilder {
 
@@ -128,6 +133,9 @@ public:
     int preparations() const { return m_preparations; }
 
     NcmWedmBuilder* GetNonCuttingBuilder() { return WedmNonCutting(); }
+    // The in-path event sets (InPathEventSetData), two a pass; empty unless
+    // the host added sets. The builder deletes them with itself.
+    UICOMPJA_list* GetInPathEventList();
 
     void cascade_destroy() override;
 
@@ -139,6 +147,7 @@ protected:
 
 private:
     int m_preparations = 0;
+    UICOMPJA_list* m_inPathEventList = nullptr;
 };
 
 } // namespace Velkor::CamBuilder

@@ -187,7 +187,11 @@ std::string read_ude_move_add_event(const std::string& rest, Action& action)
 
 std::string play_ude_move_add_event(frameset::Session& session, const Action& action)
 {
-    Velkor::CamUI::UdeSet* editor = ude_move_editor_in(session.tree().tree());
+    // The editor may be the dialog itself (opened by class name on an event set).
+    Velkor::UICOMP* shown = session.dialog();
+    Velkor::CamUI::UdeSet* editor = Velkor::OM::registry::is_a(shown, "Velkor::CamUI::UdeSet")
+                                        ? static_cast<Velkor::CamUI::UdeSet*>(shown)
+                                        : ude_move_editor_in(session.tree().tree());
     Velkor::UICOMP_list_box* available = editor ? editor->GetAvailableList() : nullptr;
     if (!available)
         return "the dialog shows no events editor";

@@ -1801,6 +1801,46 @@ CASES
     run 2 open Velkor::CamUI::WedmOperation --items "$examples/wedm-operation.items" --host "$work/host"
     stderr_mentions "a boundary holds at most 100 tabs"
     ;;
+wedm-event-sets)
+    # The in-path event sets of a wire-EDM operation of three passes: the
+    # events row's Edit commits the operation, then opens the sets dialog,
+    # which asks the operation for the set of every pass and location; the
+    # output of the first pass's end set switched off reaches the set and
+    # its Output column; the events editor opens on the start set of the
+    # third pass, whose new event its Events column shows; OK, OK.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::WedmOperation --log --items "$examples/wedm-event-sets.items" \
+        --host "$examples/wedm-event-sets.host" --script "$examples/wedm-event-sets.script"
+    sed -n '/^UIFW_edit_command("Velkor::CamUI::InPathEventSetList"/,$p' "$work/out" >"$work/sets"
+    grep -q '^JAM:Builder 1(' "$work/out" || fail "the events row did not commit the operation"
+    [ "$(grep -c '^JAM:CAM.WedmOperationBuilder 53(' "$work/sets")" -eq 6 ] || fail "not every set was asked for"
+    [ "$(grep -c '^UICOMP_list::append(' "$work/sets")" -eq 6 ] || fail "not six rows"
+    grep -q '^UICOMP_list::set_column_width(Velkor::UICOMP_list#[0-9]*, 3, 50)$' "$work/sets" || fail "no column widths"
+    has_pattern '^JAM:CAM.WedmOperationBuilder 53\([0-9]+, 3, 2, out\) -> 0$'
+    has_pattern '^JAM:CAM.InPathEventSetData 3\([0-9]+, false\) -> 0$'
+    has_pattern '^InPathEventSetData::SetOutputFlag\(Velkor::CamBuilder::InPathEventSetData#[0-9]+, 0\)$'
+    has_pattern '^UICOMP_list::set_column\(Velkor::UICOMP_list#[0-9]+, 1, 3, "##31Off"\)$'
+    has_pattern '^UdeSet::ReinitAvailableSet\(Velkor::CamBuilder::UdeSet#[0-9]+, 4, 6\)$'
+    has_pattern '^UIFW_edit_command\("Velkor::CamUI::UdeSet", Velkor::CamBuilder::UdeSet#[0-9]+\)$'
+    has_pattern '^JAM:CAM.UdeSet 2\([0-9]+, "coolant_on", out\) -> 0$'
+    has_pattern '^UICOMP_list::set_column\(Velkor::UICOMP_list#[0-9]+, 4, 2, "coolant_on"\)$'
+    has_pattern '^UIFW_dialog::Close\(Velkor::CamUI::InPathEventSetList#[0-9]+\)$'
+    # What a scenario cannot say.
+    while IFS='|' read -r line message; do
+        printf 'param Velkor::WEOP A B\n%s\n' "$line" >"$work/host"
+        run 2 open Velkor::CamUI::WedmOperation --items "$examples/wedm-event-sets.items" --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+wedm-event-sets 41|not an integer from 0 to 40: "41"
+wedm-event-set 1 on stop|wedm-event-set follows a wedm-event-sets line with sets
+CASES
+    printf 'param Velkor::WEOP A B\nwedm-event-sets 2\nwedm-event-set 3 off\n' >"$work/host"
+    run 2 open Velkor::CamUI::WedmOperation --items "$examples/wedm-event-sets.items" --host "$work/host"
+    stderr_mentions 'not an integer from 1 to 2: "3"'
+    awk 'BEGIN { printf "param Velkor::WEOP A B\nwedm-event-sets 2\nwedm-event-set 1 on"; for (i = 0; i <= 20; ++i) printf " e%d", i; print "" }' >"$work/host"
+    run 2 open Velkor::CamUI::WedmOperation --items "$examples/wedm-event-sets.items" --host "$work/host"
+    stderr_mentions "a set holds at most 20 events"
+    ;;
 rough-finish-turning)
     # The rough and finish base: Down Only shows the overlap, whose distance
     # reaches its builder; "Display" draws the trim geometry and shows every

@@ -1,0 +1,106 @@
+#include "turning/CamUI_InPathEventSetData.hxx"
+
+#include "artisan/InPathEventSets.hxx"
+#include "artisan/Ude.hxx"
+#include "forma/Commands.hxx"
+#include "frameset/Uifw.hxx"
+#include "frameset/Widgets.hxx"
+#include "framework/CamUI_DialogCodes.hxx"
+#include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_Journalled.hxx"
+#include "kernos/Registry.hxx"
+
+namespace Velkor::CamUI {
+
+namespace {
+
+constexpr int InPathEventSetDialogItems = 2;
+constexpr const char* InPathEventSetNoEvents = "The set has no events to edit.";
+
+} // namespace
+
+void InPathEventSetData::InitCreate(Velkor::CamBuilder::InPathEventSetData* set)
+{
+    set_m_builder(set);
+    init(set);
+    post_init();
+}
+
+// A row without a set has no widgets.
+void InPathEventSetData::implement_init(Velkor::OM::MethodicObject* data)
+{
+    if (!m_builder || data != static_cast<Velkor::OM::MethodicObject*>(m_builder))
+        return;
+    create_tree(data, true);
+}
+
+void InPathEventSetData::ClearParentBuilders() {}
+
+void InPathEventSetData::set_default_configuration()
+{
+    CamListItem::set_default_configuration();
+    if (!m_builder || !m_udeSet || !m_output)
+        return;
+    m_output->set_title("");
+    m_output->set_value(m_builder->GetOutputFlag() == 1);
+    m_udeSet->set_title("In Path Events");
+    m_udeSet->set_label("In Path Events");
+    m_udeSet->set_icon("edit");
+    // The button at the top left reaches to the toggle at the top right.
+    m_udeSet->ask_dialog_layout().AttachTo(Side::Right, m_output);
+    m_output->ask_dialog_layout().ClearAttachment(Side::Left);
+}
+
+// The toggle shows the set's flag afterwards, whatever the host did with it.
+Velkor::OM::UpdateResult InPathEventSetData::update()
+{
+    if (!m_builder || !m_udeSet || !m_output)
+        return Velkor::OM::UpdateHandled;
+    if (m_output->ask_event()) {
+        int answer = 0;
+        try {
+            answer = Journalled(Velkor::CamBuilder::InPathEventSetData::Interface)
+                         ->Call(Velkor::CamBuilder::InPathEventSetData::OutputOperation,
+                                {OM_ask_object_tag(m_builder), m_output->ask_value()});
+        } catch (...) {
+            m_output->set_value(m_builder->GetOutputFlag() == 1);
+            throw;
+        }
+        AcceptedOrReported(answer);
+        m_output->set_value(m_builder->GetOutputFlag() == 1);
+    } else if (m_udeSet->ask_event()) {
+        EditEvents();
+    }
+    return Velkor::OM::UpdateHandled;
+}
+
+void InPathEventSetData::EditEvents()
+{
+    Velkor::OM::tag_t tag = 0;
+    const int answer = Journalled(Velkor::CamBuilder::InPathEventSetData::Interface)
+                           ->Call(Velkor::CamBuilder::InPathEventSetData::EventSetOperation,
+                                  {OM_ask_object_tag(m_builder), &tag});
+    if (RefusedAndReported(answer))
+        return;
+    auto* events = dynamic_cast<Velkor::CamBuilder::UdeSet*>(OM_ask_object_of_tag(tag));
+    if (!events) {
+        UIFW_ask_uifw()->ShowError(InPathEventSetNoEvents);
+        return;
+    }
+    Velkor::CamBuilder::UdeSet::ReinitAvailableSet(events, InPathEventKind, InPathEventType);
+    UIFW_ask_uifw()->PrepareNestedDialog(NestedByClassName);
+    // The editor writes the set's events itself; the list shows them again afterwards.
+    static_cast<void>(UIFW_edit_command("Velkor::CamUI::UdeSet", events, nullptr));
+}
+
+int InPathEventSetData::ask_num_dialog_items() { return m_udeSet && m_output ? InPathEventSetDialogItems : 0; }
+
+void InPathEventSetData::ask_dialog_items(MT_item_s* items)
+{
+    if (!m_udeSet || !m_output)
+        return;
+    Velkor::UICOMP* const fields[InPathEventSetDialogItems] = {m_udeSet, m_output};
+    FillChildItems(items, fields, InPathEventSetDialogItems);
+}
+
+} // namespace Velkor::CamUI
