@@ -226,6 +226,7 @@ WedmCutOrderBuilder* WedmCustomBoundaryDataBuilder::GetWedmCutOrderBuilder()
 // The tab point builders it made, its list and its cut order go with it.
 void WedmCustomBoundaryDataBuilder::cascade_destroy()
 {
+    DestroyInPathEvents();
     std::vector<OM::tag_t> made;
     made.swap(m_made);
     for (OM::tag_t tag : made)

@@ -84,8 +84,17 @@ private:
     int m_cutOrder = PassFirst;
 };
 
+class InPathEventDataBuilder;
+
 class WedmCustomBoundaryDataBuilder : public CamBuilder {
 public:
+    // In-path events (artisan/InPathEventBuilders.cxx): the journal list of
+    // the boundary's event builders, in order; a new event builder, on the
+    // boundary's parameter object, kept by this builder until it goes.
+    UICOMPJA_list* GetInPathEventList();
+    InPathEventDataBuilder* CreateInPathEvent();
+    int in_path_events_made() const { return static_cast<int>(m_madeEvents.size()); }
+
     // The journal list of the boundary's tab point builders, in tab order.
     UICOMPJA_list* GetTabPointList();
     // The tab point builders of the journal list that live, in its order.
@@ -122,6 +131,9 @@ private:
     WedmCutOrderBuilder* m_cutOrder = nullptr;
     std::vector<OM::tag_t> m_made;
     PARAM* m_param = nullptr;
+    UICOMPJA_list* m_inPathEvents = nullptr;
+    std::vector<OM::tag_t> m_madeEvents;
+    void DestroyInPathEvents();
 };
 
 // The member data of an operation's custom boundaries, one element a
