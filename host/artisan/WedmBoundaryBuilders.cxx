@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "artisan/ObjectList.hxx"
+#include "artisan/WedmPanelBuilders.hxx"
 #include "blocks/PointConstruct.hxx"
 #include "kernos/Registry.hxx"
 #include "scribe/Journal.hxx"
@@ -200,6 +201,21 @@ TabPointDataBuilder* WedmCustomBoundaryDataBuilder::CreateTabPoint()
     return tab;
 }
 
+WedmPointDefinitionBuilder* WedmCustomBoundaryDataBuilder::ControlPointBuilder(int which)
+{
+    if (!m_controlPoints[which])
+        m_controlPoints[which] = artisan::make_wedm_point_definition_builder(m_param, 0);
+    return m_controlPoints[which];
+}
+
+WedmPointDefinitionBuilder* WedmCustomBoundaryDataBuilder::GetRetractPointBuilder() { return ControlPointBuilder(0); }
+
+WedmPointDefinitionBuilder* WedmCustomBoundaryDataBuilder::GetThreadHolePointBuilder() { return ControlPointBuilder(1); }
+
+WedmPointDefinitionBuilder* WedmCustomBoundaryDataBuilder::GetLeadInPointBuilder() { return ControlPointBuilder(2); }
+
+WedmPointDefinitionBuilder* WedmCustomBoundaryDataBuilder::GetLeadOutPointBuilder() { return ControlPointBuilder(3); }
+
 WedmCutOrderBuilder* WedmCustomBoundaryDataBuilder::GetWedmCutOrderBuilder()
 {
     if (!m_cutOrder)
@@ -221,6 +237,12 @@ void WedmCustomBoundaryDataBuilder::cascade_destroy()
             OM_delete_object(part);
     m_tabPoints = nullptr;
     m_cutOrder = nullptr;
+    // So do its control points.
+    for (WedmPointDefinitionBuilder*& point : m_controlPoints) {
+        if (point && OM::registry::is_live(point))
+            OM_delete_object(point);
+        point = nullptr;
+    }
     CamBuilder::cascade_destroy();
 }
 

@@ -13,6 +13,10 @@
 
 #include "artisan/Builder.hxx"
 
+namespace Velkor::CamBuilder {
+class WedmPointDefinitionBuilder;
+}
+
 namespace Velkor {
 class UICOMPJA_list;
 }
@@ -101,6 +105,14 @@ public:
     // A new tab point builder, kept by this builder until it goes.
     TabPointDataBuilder* CreateTabPoint();
     WedmCutOrderBuilder* GetWedmCutOrderBuilder();
+
+    // The boundary's control points, each made on first use on the
+    // boundary's parameter object, without a wire axis.
+    WedmPointDefinitionBuilder* GetRetractPointBuilder();
+    WedmPointDefinitionBuilder* GetThreadHolePointBuilder();
+    WedmPointDefinitionBuilder* GetLeadInPointBuilder();
+    WedmPointDefinitionBuilder* GetLeadOutPointBuilder();
+
     PARAM* GetParamObject() const { return m_param; }
     void SetParamObject(PARAM* param) { m_param = param; }
 
@@ -114,6 +126,10 @@ protected:
     friend struct OM::detail::RegistryAccess;
 
 private:
+    // The control points: retract, thread hole, lead in, lead out.
+    WedmPointDefinitionBuilder* m_controlPoints[4] = {};
+    WedmPointDefinitionBuilder* ControlPointBuilder(int which);
+
     UICOMPJA_list* m_tabPoints = nullptr;
     WedmCutOrderBuilder* m_cutOrder = nullptr;
     std::vector<OM::tag_t> m_made;
