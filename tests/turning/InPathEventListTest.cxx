@@ -25,6 +25,7 @@
 #include "scribe/Journal.hxx"
 #include "turning/CamUI_InPathEventData.hxx"
 #include "turning/CamUI_InPathEventList.hxx"
+#include "turning/CamUI_WedmCustomBoundaryData.hxx"
 
 namespace Velkor::CamUI {
 
@@ -37,7 +38,8 @@ using EventBuilder = Velkor::CamBuilder::InPathEventDataBuilder;
 
 } // namespace
 
-// The list on a boundary of a wire-EDM operation of three passes.
+// The list in the control points editor of a boundary of a wire-EDM
+// operation of three passes.
 class InPathEventListTest : public HostTest {
 protected:
     void SetUp() override
@@ -62,12 +64,24 @@ protected:
         return artisan::add_in_path_event(m_boundary, pass, method, distance, names);
     }
 
+    // The host opens the boundary's control points editor, which holds the list.
     void open()
     {
-        m_session = std::make_unique<frameset::Session>("Velkor::CamUI::InPathEventList", m_boundary);
-        m_list = dynamic_cast<InPathEventList*>(m_session->dialog());
+        m_session = std::make_unique<frameset::Session>("Velkor::CamUI::WedmCustomBoundaryData", m_boundary);
+        auto* editor = dynamic_cast<WedmCustomBoundaryData*>(m_session->dialog());
+        ASSERT_NE(editor, nullptr);
+        m_list = editor->GetInPathEventList();
         ASSERT_NE(m_list, nullptr);
         ASSERT_NE(rows(), nullptr);
+        ASSERT_TRUE(placed(m_session->tree().tree())) << "the editor places the list's group";
+    }
+
+    bool placed(const std::vector<frameset::Node>& nodes) const
+    {
+        for (const frameset::Node& node : nodes)
+            if (node.component == m_list->GetListGroup() || placed(node.children))
+                return true;
+        return false;
     }
 
     Velkor::UICOMP_list* rows() const { return m_list->GetCamList(); }
@@ -558,11 +572,16 @@ TEST_F(InPathEventListTest, DestroyedListLeavesTheJournalList)
     event(0, 0, 0.0);
     open();
     const std::string detach = "" + standin::args(rows(), static_cast<Velkor::UICOMPJA_list*>(nullptr));
-    const std::size_t detached = standin::count("UICOMP_list::set_ja_list");
+    auto detachments = [&detach] {
+        std::size_t count = 0;
+        for (const auto& call : standin::calls("UICOMP_list::set_ja_list"))
+            count += call.args == detach ? 1 : 0;
+        return count;
+    };
+    ASSERT_EQ(detachments(), 0u);
     m_session.reset();
     m_list = nullptr;
-    ASSERT_EQ(standin::count("UICOMP_list::set_ja_list"), detached + 1);
-    EXPECT_EQ(standin::calls("UICOMP_list::set_ja_list").back().args, detach);
+    EXPECT_EQ(detachments(), 1u);
     EXPECT_EQ(m_boundary->GetInPathEventList()->Size(), 2);
 }
 
