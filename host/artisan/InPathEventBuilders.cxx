@@ -60,21 +60,11 @@ private:
 const int namedPathClass = OM::registry::add_host_class_of<NamedEventPath>("Velkor::CamBuilder::NamedEventPath",
                                                                            "Velkor::CamBuilder::UdePath");
 
-// Answers `object`'s tag through the output tag at `at`; 1 without either.
-int in_path_answer_tag(std::vector<JAM::Argument>& arguments, std::size_t at, OM::Object* object)
-{
-    OM::tag_t* const* out = scribe::argument<OM::tag_t*>(arguments, at);
-    if (!out || !*out)
-        return 1;
-    **out = object ? OM_ask_object_tag(object) : 0;
-    return object ? 0 : 1;
-}
-
 const int inPathJournal = [] {
     scribe::set_default_handler("CAM.WedmCustomBoundaryDataBuilder", 3, [](std::vector<JAM::Argument>& arguments) {
         auto* builder = scribe::object_argument<WedmCustomBoundaryDataBuilder>(
             arguments, OM_ask_class_id("Velkor::CamBuilder::WedmCustomBoundaryDataBuilder"));
-        return in_path_answer_tag(arguments, 1, builder ? builder->GetInPathEventList() : nullptr);
+        return scribe::answer_object_tag(arguments, 1, builder ? builder->GetInPathEventList() : nullptr);
     });
     scribe::set_default_handler("CAM.WedmCustomBoundaryDataBuilder", 4, [](std::vector<JAM::Argument>& arguments) {
         auto* builder = scribe::object_argument<WedmCustomBoundaryDataBuilder>(
@@ -82,7 +72,7 @@ const int inPathJournal = [] {
         OM::tag_t* const* out = scribe::argument<OM::tag_t*>(arguments, 1);
         if (!builder || !out || !*out)
             return 1;
-        return in_path_answer_tag(arguments, 1, builder->CreateInPathEvent());
+        return scribe::answer_object_tag(arguments, 1, builder->CreateInPathEvent());
     });
     // No set offered: done, with no set.
     scribe::set_default_handler("CAM.InPathEventDataBuilder", 11, [](std::vector<JAM::Argument>& arguments) {
@@ -101,14 +91,7 @@ const int inPathJournal = [] {
 
 int InPathEventDataBuilder::IntegerProperty(const char* name) const
 {
-    const PropertyValue value = GetProperty(name);
-    if (const int* integer = std::get_if<int>(&value))
-        return *integer;
-    if (const bool* logical = std::get_if<bool>(&value))
-        return *logical ? 1 : 0;
-    if (const double* number = std::get_if<double>(&value))
-        return static_cast<int>(*number);
-    return 0;
+    return artisan::property_as_integer(GetProperty(name));
 }
 
 int InPathEventDataBuilder::GetPass() const { return IntegerProperty(PassProperty); }
@@ -129,12 +112,7 @@ void InPathEventDataBuilder::SetMethod(int method)
 
 double InPathEventDataBuilder::GetDistance() const
 {
-    const PropertyValue value = GetProperty(DistanceProperty);
-    if (const double* number = std::get_if<double>(&value))
-        return *number;
-    if (const int* integer = std::get_if<int>(&value))
-        return *integer;
-    return 0.0;
+    return artisan::property_as_number(GetProperty(DistanceProperty));
 }
 
 void InPathEventDataBuilder::SetDistance(double distance)

@@ -22,27 +22,17 @@ const int boundaryClass = OM::registry::add_host_class_of<WedmCustomBoundaryData
 const int boundaryListClass = OM::registry::add_host_class_of<WedmCustomBoundaryDataList>(
     "Velkor::CamBuilder::WedmCustomBoundaryDataList", "Velkor::OM::TaggedObject");
 
-// Answers `object`'s tag through the output tag at `at`; 1 without either.
-int answer_tag(std::vector<JAM::Argument>& arguments, std::size_t at, OM::Object* object)
-{
-    OM::tag_t* const* out = scribe::argument<OM::tag_t*>(arguments, at);
-    if (!out || !*out)
-        return 1;
-    **out = object ? OM_ask_object_tag(object) : 0;
-    return object ? 0 : 1;
-}
-
 const int boundaryJournal = [] {
     scribe::set_default_handler("CAM.WedmCustomBoundaryDataBuilder", 1, [](std::vector<JAM::Argument>& arguments) {
         auto* builder = scribe::object_argument<WedmCustomBoundaryDataBuilder>(arguments, boundaryClass);
-        return answer_tag(arguments, 1, builder ? builder->GetTabPointList() : nullptr);
+        return scribe::answer_object_tag(arguments, 1, builder ? builder->GetTabPointList() : nullptr);
     });
     scribe::set_default_handler("CAM.WedmCustomBoundaryDataBuilder", 2, [](std::vector<JAM::Argument>& arguments) {
         auto* builder = scribe::object_argument<WedmCustomBoundaryDataBuilder>(arguments, boundaryClass);
         OM::tag_t* const* out = scribe::argument<OM::tag_t*>(arguments, 1);
         if (!builder || !out || !*out)
             return 1;
-        return answer_tag(arguments, 1, builder->CreateTabPoint());
+        return scribe::answer_object_tag(arguments, 1, builder->CreateTabPoint());
     });
     scribe::set_default_handler("CAM.WedmCutOrderBuilder", 2, [](std::vector<JAM::Argument>& arguments) {
         auto* builder = scribe::object_argument<WedmCutOrderBuilder>(arguments, cutOrderClass);
@@ -61,14 +51,7 @@ const int boundaryJournal = [] {
 
 int TabPointDataBuilder::IntegerProperty(const char* name) const
 {
-    const PropertyValue value = GetProperty(name);
-    if (const int* integer = std::get_if<int>(&value))
-        return *integer;
-    if (const bool* logical = std::get_if<bool>(&value))
-        return *logical ? 1 : 0;
-    if (const double* number = std::get_if<double>(&value))
-        return static_cast<int>(*number);
-    return 0;
+    return artisan::property_as_integer(GetProperty(name));
 }
 
 int TabPointDataBuilder::GetTabMethod() const { return IntegerProperty(TabMethodProperty); }
@@ -87,15 +70,7 @@ void TabPointDataBuilder::SetTabThreadMethod(int method)
     SetProperty(TabThreadMethodProperty, method);
 }
 
-double TabPointDataBuilder::GetTabWidth() const
-{
-    const PropertyValue value = GetProperty(TabWidthProperty);
-    if (const double* number = std::get_if<double>(&value))
-        return *number;
-    if (const int* integer = std::get_if<int>(&value))
-        return *integer;
-    return 0.0;
-}
+double TabPointDataBuilder::GetTabWidth() const { return artisan::property_as_number(GetProperty(TabWidthProperty)); }
 
 void TabPointDataBuilder::SetTabWidth(double width)
 {
@@ -270,6 +245,26 @@ void WedmCustomBoundaryDataList::cascade_destroy()
 } // namespace Velkor::CamBuilder
 
 namespace artisan {
+
+int property_as_integer(const Velkor::JAX_BASE_BUILDER::PropertyValue& value)
+{
+    if (const int* integer = std::get_if<int>(&value))
+        return *integer;
+    if (const bool* logical = std::get_if<bool>(&value))
+        return *logical ? 1 : 0;
+    if (const double* number = std::get_if<double>(&value))
+        return static_cast<int>(*number);
+    return 0;
+}
+
+double property_as_number(const Velkor::JAX_BASE_BUILDER::PropertyValue& value)
+{
+    if (const double* number = std::get_if<double>(&value))
+        return *number;
+    if (const int* integer = std::get_if<int>(&value))
+        return *integer;
+    return 0.0;
+}
 
 Velkor::CamBuilder::TabPointDataBuilder* make_tab_point_data_builder()
 {

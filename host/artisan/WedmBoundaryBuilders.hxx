@@ -163,6 +163,9 @@ private:
 } // namespace Velkor::CamBuilder
 
 namespace artisan {
+// A row builder's property as a whole number or a number (0 while it holds neither).
+int property_as_integer(const Velkor::JAX_BASE_BUILDER::PropertyValue& value);
+double property_as_number(const Velkor::JAX_BASE_BUILDER::PropertyValue& value);
 // New objects with no owner; whoever asks deletes them.
 Velkor::CamBuilder::TabPointDataBuilder* make_tab_point_data_builder();
 Velkor::CamBuilder::WedmCutOrderBuilder* make_wedm_cut_order_builder();
