@@ -203,6 +203,9 @@ void InPathEventData::EditEvents()
     Velkor::CamBuilder::UdeSet::ReinitAvailableSet(set, InPathEventKind, InPathEventType);
     UIFW_ask_uifw()->PrepareNestedDialog(NestedByClassName);
     const int edited = UIFW_edit_command("Velkor::CamUI::UdeSet", set, nullptr);
+    // An editor the host could not open changed nothing.
+    if (!DialogShown(edited))
+        return;
     if (edited == OkResult)
         set->SyncPathToBuilder();
     if (path == 0 && set->GetUdeJaList()->Size() > 0) {

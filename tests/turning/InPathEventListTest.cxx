@@ -107,20 +107,12 @@ protected:
             builders.push_back(row(live)->GetEventBuilder());
         return builders;
     }
-    int selectedLive() const
-    {
-        for (int live = 0; live < liveRows(); ++live)
-            if (rows()->selected_index() == list_rows::placeOf(rows(), live))
-                return live;
-        return -1;
-    }
+    int selectedLive() const { return list_rows::selectedLive(rows()); }
 
     bool edit(int live, const char* label, const char* value)
     {
-        std::string problem;
-        const bool done = rows()->user_edit(list_rows::placeOf(rows(), live), label, value, problem);
-        EXPECT_TRUE(done) << problem;
-        return done;
+        list_rows::edit(rows(), live, label, value);
+        return !::testing::Test::HasFatalFailure();
     }
 
     bool pressEvents(int live)
@@ -403,6 +395,20 @@ TEST_F(InPathEventListTest, EditorWithoutASetOpensNothing)
     EXPECT_EQ(standin::count("UdeSet::ReinitAvailableSet"), 0u);
     EXPECT_EQ(held0->GetUdeSet(), path);
     EXPECT_EQ(column(2), (std::vector<std::string>{"A"}));
+}
+
+// An editor the host cannot open leaves the row as it was.
+TEST_F(InPathEventListTest, EditorTheHostCannotOpenChangesNothing)
+{
+    EventBuilder* held0 = event(0, 1, 1.0);
+    held0->EventSet()->AddEvent("Stop", "Stop");
+    open();
+    frameset::withhold_dialog("Velkor::CamUI::UdeSet");
+    ASSERT_TRUE(pressEvents(0));
+    EXPECT_EQ(editorsOpened(), 1u);
+    EXPECT_EQ(standin::count("InPathEventDataBuilder::SetUdeSet"), 0u);
+    EXPECT_EQ(standin::count("UdeSet::SyncPathToBuilder"), 0u);
+    EXPECT_EQ(held0->GetUdeSet(), 0u);
 }
 
 // ---- adding ------------------------------------------------------------------------------
