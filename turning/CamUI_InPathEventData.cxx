@@ -16,6 +16,7 @@
 #include "framework/CamUI_DialogCodes.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "framework/CamUI_SessionJournal.hxx"
 #include "kernos/System.hxx"
 #include "machina/WedmGeometry.hxx"
 #include "operations/CamUI_DisplayLabel.hxx"
@@ -32,6 +33,7 @@ constexpr int AskEventSetOperation = 11;
 // The host's in-path event catalogue.
 constexpr int InPathEventKind = 4;
 constexpr int InPathEventType = 6;
+constexpr const char* InPathEditMarkName = "Edit In Path Events";
 constexpr const char* InPathNoEventSet = "This event has no user-defined events to edit.";
 
 // "All", then the passes 1 to `passes`; a stored pass beyond them is offered
@@ -201,8 +203,16 @@ void InPathEventData::EditEvents()
     if (path != 0 && !set->GetUdePath())
         set->SyncBuiderToPath(path);
     Velkor::CamBuilder::UdeSet::ReinitAvailableSet(set, InPathEventKind, InPathEventType);
+    // The editor writes each change at once; a cancelled edit keeps none of
+    // them, or the set would show them, and write them, the next time.
+    int mark = 0;
+    static_cast<void>(
+        Journalled(SessionInterface)->Call(SetUndoMarkOperation, {UndoMarkShown, InPathEditMarkName, &mark}));
     UIFW_ask_uifw()->PrepareNestedDialog(NestedByClassName);
     const int edited = UIFW_edit_command("Velkor::CamUI::UdeSet", set, nullptr);
+    if (DialogShown(edited) && edited != OkResult)
+        AcceptedOrReported(UNDO_VQ_undo_to_mark(mark, InPathEditMarkName));
+    static_cast<void>(Journalled(SessionInterface)->Call(RemoveUndoMarkOperation, {mark, InPathEditMarkName}));
     // An editor the host could not open changed nothing.
     if (!DialogShown(edited))
         return;

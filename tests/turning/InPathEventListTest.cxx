@@ -352,7 +352,9 @@ TEST_F(InPathEventListTest, CancelledEditorLeavesARowWithoutPathWithout)
     standin::script_answer("edit command", -3);
     ASSERT_TRUE(pressEvents(0));
     EXPECT_EQ(editorsOpened(), 1u);
-    EXPECT_EQ(held0->EventSet()->GetUdeJaList()->Size(), 1) << "the event was added before the cancel";
+    EXPECT_EQ(held0->EventSet()->GetUdeJaList()->Size(), 0) << "the event added before the cancel is undone";
+    EXPECT_EQ(standin::calls("UNDO_VQ_undo_to_mark").at(0).args, "1, \"Edit In Path Events\"");
+    EXPECT_EQ(undo::mark_count(), 0);
     EXPECT_EQ(held0->GetUdeSet(), 0u);
     EXPECT_EQ(standin::count("UdeSet::SyncPathToBuilder"), 0u);
     EXPECT_EQ(column(2), (std::vector<std::string>{""}));
@@ -371,6 +373,25 @@ TEST_F(InPathEventListTest, EditorOfARowWithPathLoadsAndWritesIt)
     });
     ASSERT_TRUE(pressEvents(0));
     EXPECT_EQ(standin::calls("UdeSet::SyncBuiderToPath").at(0).args, standin::args(held0->EventSet(), path));
+    EXPECT_EQ(held0->GetUdeSet(), path);
+    EXPECT_EQ(column(2), (std::vector<std::string>{"A"}));
+}
+
+// A cancelled edit of a row with a path leaves the set as its path is, for the next edit.
+TEST_F(InPathEventListTest, CancelledEditOfARowWithPathKeepsNothing)
+{
+    EventBuilder* held0 = event(0, 1, 1.0, {"A"});
+    const Velkor::OM::tag_t path = held0->GetUdeSet();
+    open();
+    frameset::drive_next_dialog([](frameset::Session& dialog) {
+        auto* editor = dynamic_cast<UdeSet*>(dialog.dialog());
+        ASSERT_NE(editor, nullptr);
+        editor->GetUsedList()->set_selected({0});
+        editor->GetUsedList()->user_delete();
+    });
+    standin::script_answer("edit command", -3);
+    ASSERT_TRUE(pressEvents(0));
+    EXPECT_EQ(held0->EventSet()->GetUdeJaList()->Size(), 1);
     EXPECT_EQ(held0->GetUdeSet(), path);
     EXPECT_EQ(column(2), (std::vector<std::string>{"A"}));
 }
