@@ -1839,6 +1839,38 @@ wedm-boundary-tab width 0|above 0 for a tab given by its width
 wedm-boundary-tab ends 0 broken|not tab state (complete, incomplete): "broken"
 CASES
     ;;
+wedm-events)
+    # A boundary's in-path events from the scenario: "All" and pass 2, the
+    # names of the first event's path; a new event after the second starts
+    # as it (distance 4.5 from the end); a host that offers no event set
+    # reports the events button and opens no editor; lines a scenario cannot hold.
+    examples=$(dirname "$0")/../../examples
+    printf 'param Velkor::WEOP A B\nwedm-cut-type 0\nwedm-passes 3\nwedm-event all point 0 A,B\nwedm-event 2 end 4.5\nwedm-event-set none\n' >"$work/host"
+    printf 'select-row "Inpath Events List" 1\nadd "Inpath Events List"\npress-row "Inpath Events List" 0 "In Path Events"\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::WedmCustomBoundaryData --log --items "$examples/wedm-control-points.items" \
+        --host "$work/host" --script "$work/script"
+    has_line '      - | Point 1 | All | A,B'
+    has_line '      - | Point 2 | 2 | '
+    has_pattern '^JAM:CAM.WedmCustomBoundaryDataBuilder 4\([0-9]+, out\) -> 0$'
+    has_pattern '^InPathEventDataBuilder::SetDistance\(Velkor::CamBuilder::InPathEventDataBuilder#[0-9]+, 4.5\)$'
+    has_pattern '^JAM:CAM.InPathEventDataBuilder 11\([0-9]+, out\) -> 0$'
+    has_line 'UIFW::ReportError(0, "This event has no user-defined events to edit.", 0)'
+    grep -q '^UIFW_edit_command("Velkor::CamUI::UdeSet"' "$work/out" && fail "an editor opened without a set"
+    while IFS='|' read -r line message; do
+        printf 'param Velkor::WEOP A B\n%s\n' "$line" >"$work/host"
+        run 2 open Velkor::CamUI::WedmCustomBoundaryData --items "$examples/wedm-control-points.items" --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+wedm-passes 0|not an integer from 1 to 999: "0"
+wedm-event 0 point 0|not an integer from 1 to 999: "0"
+wedm-event all sideways 0|not event method (point, start, end): "sideways"
+wedm-event all end 1 A,,B|an event name is not empty
+wedm-event-set maybe|not event set (offered, none): "maybe"
+CASES
+    awk 'BEGIN { print "param Velkor::WEOP A B"; for (i = 0; i <= 100; ++i) print "wedm-event all end 1" }' >"$work/host"
+    run 2 open Velkor::CamUI::WedmCustomBoundaryData --items "$examples/wedm-control-points.items" --host "$work/host"
+    stderr_mentions "a boundary holds at most 100 events"
+    ;;
 rough-finish-turning)
     # The rough and finish base: Down Only shows the overlap, whose distance
     # reaches its builder; "Display" draws the trim geometry and shows every
