@@ -6,6 +6,7 @@
 #include "artisan/ObjectList.hxx"
 #include "artisan/WedmBoundaryBuilders.hxx"
 #include "blocks/List.hxx"
+#include "blocks/Selectors.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_Journalled.hxx"
