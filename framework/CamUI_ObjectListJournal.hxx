@@ -11,6 +11,8 @@ constexpr int AppendToListOperation = 1;
 constexpr int AskListEntryOperation = 6;
 // (list, index, delete): removes the entry, and deletes its object when the last argument is not 0.
 constexpr int RemoveFromListOperation = 9;
+// (list, index): takes the entry out of the list; its object stays.
+constexpr int RemoveListEntryOperation = 10;
 // (list, index, object tag): inserts the object before the index.
 constexpr int InsertIntoListOperation = 17;
 

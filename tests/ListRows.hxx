@@ -63,6 +63,19 @@ inline std::vector<Velkor::UICOMP*> liveRows(Velkor::UICOMP_list* list)
     return rows;
 }
 
+// The live row that is selected, or -1.
+inline int selectedLive(Velkor::UICOMP_list* list)
+{
+    for (int place = 0, live = 0; place < list->place_count(); ++place) {
+        if (!list->place_component(place))
+            continue;
+        if (place == list->selected_index())
+            return live;
+        ++live;
+    }
+    return -1;
+}
+
 // The user selects live row `row`.
 inline void select(Velkor::UICOMP_list* list, int row) { ASSERT_TRUE(list->user_select(placeOf(list, row))); }
 

@@ -14,7 +14,7 @@
 #include "framework/CamUI_Journalled.hxx"
 #include "kernos/System.hxx"
 #include "turning/CamUI_InPathEventSetData.hxx"
-#include "turning/CamUI_WedmListDeleteRow.hxx"
+#include "turning/CamUI_WedmListRows.hxx"
 
 namespace Velkor::CamUI {
 
@@ -182,7 +182,7 @@ void InPathEventSetList::dialog_post_constructor(DLG_cb_data_s* shown)
     for (int column = 0; column < InPathEventSetColumns; ++column)
         m_camList->set_column_width(column, InPathEventSetColumnWidths[column]);
     PopulateList();
-    SetCurrentSelection(wedm_list_rows::SelectedOrFirstRow(m_camList));
+    SetCurrentSelection(wedm_list_rows::SelectedOrFirstLiveRow(m_camList));
 }
 
 int InPathEventSetList::ask_num_dialog_items() { return m_listGroup ? OneDialogItem() : 0; }

@@ -11,11 +11,11 @@
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_Journalled.hxx"
-#include "framework/CamUI_ObjectListJournal.hxx"
 #include "kernos/System.hxx"
 #include "turning/CamUI_TabPointData.hxx"
 #include "turning/CamUI_WedmCutOrder.hxx"
 #include "turning/CamUI_WedmListDeleteRow.hxx"
+#include "turning/CamUI_WedmListRows.hxx"
 
 namespace Velkor::CamUI {
 
@@ -27,23 +27,13 @@ constexpr int NewTabPointOperation = 2;
 constexpr int TabPointColumns = 2;
 constexpr int TabPointColumnWidth = 100;
 
-Velkor::JAM::Interface* TabPointInterface(const char* name, bool journalled)
-{
-    return journalled ? Journalled(name) : Velkor::JAM::ClassInitializer::GetUnjournalledInterface(name);
-}
-
 Velkor::CamBuilder::TabPointDataBuilder* TabPointBuilderOfTag(Velkor::OM::tag_t tag)
 {
     return dynamic_cast<Velkor::CamBuilder::TabPointDataBuilder*>(OM_ask_object_of_tag(tag));
 }
 
 // "Tab <number>", translated.
-std::string TabPointName(int number)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, nat110("Tab %d"), number);
-    return text;
-}
+std::string TabPointName(int number) { return wedm_list_rows::NumberedName("Tab %d", number); }
 
 // The Width column of a tab: its width for a tab given by point and width,
 // else `otherwise`. The buffer holds the widest double "%10.3f" writes (309
@@ -63,10 +53,7 @@ std::string TabPointWidthColumn(int method, double width, const char* otherwise)
 // "ObjectList"; a refused read is reported and gives none.
 Velkor::CamBuilder::TabPointDataBuilder* TabPointEntry(Velkor::UICOMPJA_list* entries, int index, bool journalled)
 {
-    Velkor::OM::tag_t tag = 0;
-    const int answer = TabPointInterface(ObjectListInterface, journalled)
-                           ->Call(AskListEntryOperation, {OM_ask_object_tag(entries), index, &tag});
-    return AcceptedOrReported(answer) ? TabPointBuilderOfTag(tag) : nullptr;
+    return TabPointBuilderOfTag(wedm_list_rows::EntryTag(entries, index, journalled));
 }
 
 } // namespace
@@ -88,14 +75,12 @@ void TabPointList::implement_init(Velkor::OM::MethodicObject* data)
     const char* const titles[TabPointColumns] = {tab.c_str(), width.c_str()};
     set_m_builder(builder);
     const Velkor::OM::tag_t boundary = OM_ask_object_tag(builder);
-    Velkor::OM::tag_t seed = 0;
-    const int seedAnswer =
-        TabPointInterface(BoundaryDataInterface, false)->Call(NewTabPointOperation, {boundary, &seed});
-    AcceptedOrReported(seedAnswer);
+    Velkor::CamBuilder::TabPointDataBuilder* seed =
+        TabPointBuilderOfTag(wedm_list_rows::NewBuilderTag(BoundaryDataInterface, NewTabPointOperation, builder, false));
     Velkor::UICOMP_list* rows = Velkor::UICOMP_listFactory::Create("Tab Points List", TabPointColumns, titles);
     SetCamList(rows);
     rows->set_title("Tab Points List");
-    rows->SetSeedRow(TabPointDataFactory::Create(seedAnswer == 0 ? TabPointBuilderOfTag(seed) : nullptr, true));
+    rows->SetSeedRow(TabPointDataFactory::Create(seed, true));
     rows->SetDeleteCallback(&WedmListDeleteRow<TabPointList>, this);
     rows->SetReorderObserver(this);
     Velkor::OM::tag_t entries = 0;
@@ -126,12 +111,7 @@ void TabPointList::implement_destroy()
 void TabPointList::implement_focus_notify(Velkor::OM::Object* child, bool gained)
 {
     auto* row = dynamic_cast<TabPointData*>(child);
-    if (!gained || !row || !m_camList || m_camList->ask_row_index(row) < 0)
-        return;
-    if (Velkor::UIFW_framework* framework = ask_framework())
-        framework->SetCurrentComponent(row->GetStartPointComp());
-    if (Velkor::UICOMP* parent = ask_parent_component())
-        parent->focus_notify(child, gained);
+    wedm_list_rows::FocusRow(this, m_camList, child, row, row ? row->GetStartPointComp() : nullptr, gained);
 }
 
 int TabPointList::GetLiveIndex(int index) { return wedm_list_rows::LiveIndex(m_camList, index); }
@@ -140,11 +120,9 @@ TabPointData* TabPointList::CreateItem(bool journalled)
 {
     if (!m_builder || !m_camList)
         return nullptr;
-    Velkor::OM::tag_t tag = 0;
-    const int answer = TabPointInterface(BoundaryDataInterface, journalled)
-                           ->Call(NewTabPointOperation, {OM_ask_object_tag(m_builder), &tag});
-    Velkor::CamBuilder::TabPointDataBuilder* builder = answer == 0 ? TabPointBuilderOfTag(tag) : nullptr;
-    if (RefusedAndReported(answer) || !builder)
+    Velkor::CamBuilder::TabPointDataBuilder* builder = TabPointBuilderOfTag(
+        wedm_list_rows::NewBuilderTag(BoundaryDataInterface, NewTabPointOperation, m_builder, journalled));
+    if (!builder)
         return nullptr;
     TabPointData* row = TabPointDataFactory::Create(builder, true);
     if (!row)
@@ -158,21 +136,9 @@ TabPointData* TabPointList::CreateItem(bool journalled)
 
 void TabPointList::RenumberItems()
 {
-    if (!m_camList)
-        return;
-    const std::vector<Velkor::UICOMP*> places = m_camList->ask_rows();
-    int number = 0;
-    for (int place = 0; place < static_cast<int>(places.size()); ++place) {
-        Velkor::UICOMP* row = places[static_cast<std::size_t>(place)];
-        if (!row)
-            continue;
-        const std::string name = TabPointName(++number);
-        m_camList->set_column(place, 0, name.c_str());
-        if (auto* tab = dynamic_cast<TabPointData*>(row))
-            tab->SetLabels(name.c_str());
-    }
-    if (!m_camList->ask_selected_row() && !places.empty() && places.back())
-        m_camList->select_row(static_cast<int>(places.size()) - 1);
+    if (m_camList)
+        wedm_list_rows::RenumberLiveRows<TabPointData>(
+            m_camList, "Tab %d", [](TabPointData* row, const char* name) { row->SetLabels(name); });
 }
 
 void TabPointList::RefreshSelectedLabels()
@@ -274,7 +240,7 @@ void TabPointList::dialog_post_constructor(DLG_cb_data_s* shown)
     if (!m_builder || !m_camList)
         return;
     m_camList->SetCreateCallback(&TabPointList::CreateRowCallback, this);
-    SetCurrentSelection(wedm_list_rows::SelectedOrFirstRow(m_camList));
+    SetCurrentSelection(wedm_list_rows::SelectedOrFirstLiveRow(m_camList));
     RefreshSelectedLabels();
 }
 
@@ -296,11 +262,9 @@ Velkor::UICOMP* TabPointList::CreateRowCallback(void* data, std::vector<std::str
     Velkor::UICOMPJA_list* entries = list->m_camList->ask_ja_list();
     Velkor::CamBuilder::TabPointDataBuilder* last =
         entries && entries->Size() > 0 ? TabPointEntry(entries, entries->Size() - 1, false) : nullptr;
-    Velkor::OM::tag_t tag = 0;
-    const int answer =
-        Journalled(BoundaryDataInterface)->Call(NewTabPointOperation, {OM_ask_object_tag(list->m_builder), &tag});
-    Velkor::CamBuilder::TabPointDataBuilder* builder = answer == 0 ? TabPointBuilderOfTag(tag) : nullptr;
-    if (RefusedAndReported(answer) || !builder)
+    Velkor::CamBuilder::TabPointDataBuilder* builder = TabPointBuilderOfTag(
+        wedm_list_rows::NewBuilderTag(BoundaryDataInterface, NewTabPointOperation, list->m_builder, true));
+    if (!builder)
         return nullptr;
     if (last) {
         builder->SetTabMethod(last->GetTabMethod());

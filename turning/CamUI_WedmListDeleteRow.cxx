@@ -41,20 +41,6 @@ void SelectLiveRow(Velkor::UICOMP_list* rows, int live)
     }
 }
 
-Velkor::UICOMP* SelectedOrFirstRow(Velkor::UICOMP_list* rows)
-{
-    if (Velkor::UICOMP* selected = rows->ask_selected_row())
-        return selected;
-    const std::vector<Velkor::UICOMP*> places = rows->ask_rows();
-    for (int place = 0; place < static_cast<int>(places.size()); ++place) {
-        if (Velkor::UICOMP* row = places[static_cast<std::size_t>(place)]) {
-            rows->select_row(place);
-            return row;
-        }
-    }
-    return nullptr;
-}
-
 void ReportRaised(const Velkor::Error::Exception& raised)
 {
     if (!raised.IsReported())

@@ -19,8 +19,6 @@ int LiveRowCount(Velkor::UICOMP_list* rows);
 int LiveIndex(Velkor::UICOMP_list* rows, int index);
 // Selects the live row `live` (counted from 0) of the widget; none selects nothing.
 void SelectLiveRow(Velkor::UICOMP_list* rows, int live);
-// The selected row, else the first live row, which it selects; null without rows.
-Velkor::UICOMP* SelectedOrFirstRow(Velkor::UICOMP_list* rows);
 // Tells the user of a host error raised while a row was being replaced.
 void ReportRaised(const Velkor::Error::Exception& raised);
 } // namespace wedm_list_rows

@@ -75,6 +75,15 @@ const int objectListJournal = [] {
             OM_delete_object(object);
         return 0;
     });
+    // 10 (list, index): takes the entry out; its object stays with whoever made it.
+    scribe::set_default_handler("ObjectList", 10, [](std::vector<JAM::Argument>& arguments) {
+        UICOMPJA_list* list = list_of(arguments);
+        const int* index = scribe::argument<int>(arguments, 1);
+        if (!list || !index || *index < 0 || *index >= list->Size())
+            return 1;
+        log_list_revert(list);
+        return list->Remove(*index) ? 0 : 1;
+    });
     // 17 (list, index, tag): inserts before index.
     scribe::set_default_handler("ObjectList", 17, [](std::vector<JAM::Argument>& arguments) {
         UICOMPJA_list* list = list_of(arguments);

@@ -1,5 +1,6 @@
 #include "artisan/PostEvents.hxx"
 
+#include "artisan/InPathEventBuilders.hxx"
 #include "artisan/ObjectList.hxx"
 #include "artisan/Ude.hxx"
 #include "kernos/Registry.hxx"
@@ -22,7 +23,7 @@ namespace Velkor::CamBuilder {
 
 namespace {
 
-const int pathClass = OM::registry::add_host_class_of<UdePath>("Velkor::CamBuilder::UdePath", "Velkor::OM::TaggedObject");
+const int pathClass = OM::registry::add_host_class_of<UdePath>("Velkor::CamBuilder::UdePath", "Velkor::PATH_entity");
 const int rowBuilderClass = OM::registry::add_host_class_of<PostEventsCiBuilder>(
     "Velkor::CamBuilder::PostEventsCiBuilder", "Velkor::CamBuilder::CamBuilder");
 
@@ -93,6 +94,20 @@ UdePath* UdeSetSync::Path(const UdeSet& set)
 }
 
 void UdeSetSync::AdoptPath(UdeSet& set, UdePath* path) { set.m_path = path ? OM_ask_object_tag(path) : 0; }
+
+void UdePath::SetEvents(std::vector<OM::tag_t> events)
+{
+    m_events = std::move(events);
+    DropEvents();
+    for (OM::tag_t tag : m_events) {
+        auto* event = dynamic_cast<Ude*>(OM_ask_object_of_tag(tag));
+        if (!event)
+            continue;
+        auto* mirrored = static_cast<PATH_ude*>(OM::registry::create(PATH_udeClassId, 1, nullptr));
+        mirrored->SetName(event->GetUdeName());
+        AdoptEvent(mirrored);
+    }
+}
 
 void UdeSet::SyncBuiderToPath(OM::tag_t events)
 {

@@ -13,17 +13,19 @@
 #include "artisan/Builder.hxx"
 #include "artisan/OperationBuilder.hxx"
 #include "artisan/WedmOperationBuilder.hxx"
+#include "machina/ToolPath.hxx"
 
 namespace Velkor::CamBuilder {
 
-// The user-defined events of one place of a tool path, in output order.
-class UdePath : public OM::TaggedObject {
+// The user-defined events of one place of a tool path, in output order: the
+// events (tags) and, walked as a path, one named path event for each.
+class UdePath : public PATH_entity {
 public:
     const std::vector<OM::tag_t>& GetEvents() const { return m_events; }
-    void SetEvents(std::vector<OM::tag_t> events) { m_events = std::move(events); }
+    void SetEvents(std::vector<OM::tag_t> events);
 
 protected:
-    UdePath(int memoryType, void* owner) : OM::TaggedObject(memoryType, owner) {}
+    UdePath(int memoryType, void* owner) : PATH_entity(memoryType, owner) {}
     friend struct OM::detail::RegistryAccess;
 
 private:

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "artisan/ObjectList.hxx"
+#include "artisan/WedmPanelBuilders.hxx"
 #include "blocks/PointConstruct.hxx"
 #include "kernos/Registry.hxx"
 #include "scribe/Journal.hxx"
@@ -21,27 +22,17 @@ const int boundaryClass = OM::registry::add_host_class_of<WedmCustomBoundaryData
 const int boundaryListClass = OM::registry::add_host_class_of<WedmCustomBoundaryDataList>(
     "Velkor::CamBuilder::WedmCustomBoundaryDataList", "Velkor::OM::TaggedObject");
 
-// Answers `object`'s tag through the output tag at `at`; 1 without either.
-int answer_tag(std::vector<JAM::Argument>& arguments, std::size_t at, OM::Object* object)
-{
-    OM::tag_t* const* out = scribe::argument<OM::tag_t*>(arguments, at);
-    if (!out || !*out)
-        return 1;
-    **out = object ? OM_ask_object_tag(object) : 0;
-    return object ? 0 : 1;
-}
-
 const int boundaryJournal = [] {
     scribe::set_default_handler("CAM.WedmCustomBoundaryDataBuilder", 1, [](std::vector<JAM::Argument>& arguments) {
         auto* builder = scribe::object_argument<WedmCustomBoundaryDataBuilder>(arguments, boundaryClass);
-        return answer_tag(arguments, 1, builder ? builder->GetTabPointList() : nullptr);
+        return scribe::answer_object_tag(arguments, 1, builder ? builder->GetTabPointList() : nullptr);
     });
     scribe::set_default_handler("CAM.WedmCustomBoundaryDataBuilder", 2, [](std::vector<JAM::Argument>& arguments) {
         auto* builder = scribe::object_argument<WedmCustomBoundaryDataBuilder>(arguments, boundaryClass);
         OM::tag_t* const* out = scribe::argument<OM::tag_t*>(arguments, 1);
         if (!builder || !out || !*out)
             return 1;
-        return answer_tag(arguments, 1, builder->CreateTabPoint());
+        return scribe::answer_object_tag(arguments, 1, builder->CreateTabPoint());
     });
     scribe::set_default_handler("CAM.WedmCutOrderBuilder", 2, [](std::vector<JAM::Argument>& arguments) {
         auto* builder = scribe::object_argument<WedmCutOrderBuilder>(arguments, cutOrderClass);
@@ -60,14 +51,7 @@ const int boundaryJournal = [] {
 
 int TabPointDataBuilder::IntegerProperty(const char* name) const
 {
-    const PropertyValue value = GetProperty(name);
-    if (const int* integer = std::get_if<int>(&value))
-        return *integer;
-    if (const bool* logical = std::get_if<bool>(&value))
-        return *logical ? 1 : 0;
-    if (const double* number = std::get_if<double>(&value))
-        return static_cast<int>(*number);
-    return 0;
+    return artisan::property_as_integer(GetProperty(name));
 }
 
 int TabPointDataBuilder::GetTabMethod() const { return IntegerProperty(TabMethodProperty); }
@@ -86,15 +70,7 @@ void TabPointDataBuilder::SetTabThreadMethod(int method)
     SetProperty(TabThreadMethodProperty, method);
 }
 
-double TabPointDataBuilder::GetTabWidth() const
-{
-    const PropertyValue value = GetProperty(TabWidthProperty);
-    if (const double* number = std::get_if<double>(&value))
-        return *number;
-    if (const int* integer = std::get_if<int>(&value))
-        return *integer;
-    return 0.0;
-}
+double TabPointDataBuilder::GetTabWidth() const { return artisan::property_as_number(GetProperty(TabWidthProperty)); }
 
 void TabPointDataBuilder::SetTabWidth(double width)
 {
@@ -200,6 +176,21 @@ TabPointDataBuilder* WedmCustomBoundaryDataBuilder::CreateTabPoint()
     return tab;
 }
 
+WedmPointDefinitionBuilder* WedmCustomBoundaryDataBuilder::ControlPointBuilder(int which)
+{
+    if (!m_controlPoints[which])
+        m_controlPoints[which] = artisan::make_wedm_point_definition_builder(m_param, 0);
+    return m_controlPoints[which];
+}
+
+WedmPointDefinitionBuilder* WedmCustomBoundaryDataBuilder::GetRetractPointBuilder() { return ControlPointBuilder(0); }
+
+WedmPointDefinitionBuilder* WedmCustomBoundaryDataBuilder::GetThreadHolePointBuilder() { return ControlPointBuilder(1); }
+
+WedmPointDefinitionBuilder* WedmCustomBoundaryDataBuilder::GetLeadInPointBuilder() { return ControlPointBuilder(2); }
+
+WedmPointDefinitionBuilder* WedmCustomBoundaryDataBuilder::GetLeadOutPointBuilder() { return ControlPointBuilder(3); }
+
 WedmCutOrderBuilder* WedmCustomBoundaryDataBuilder::GetWedmCutOrderBuilder()
 {
     if (!m_cutOrder)
@@ -210,6 +201,7 @@ WedmCutOrderBuilder* WedmCustomBoundaryDataBuilder::GetWedmCutOrderBuilder()
 // The tab point builders it made, its list and its cut order go with it.
 void WedmCustomBoundaryDataBuilder::cascade_destroy()
 {
+    DestroyInPathEvents();
     std::vector<OM::tag_t> made;
     made.swap(m_made);
     for (OM::tag_t tag : made)
@@ -220,6 +212,12 @@ void WedmCustomBoundaryDataBuilder::cascade_destroy()
             OM_delete_object(part);
     m_tabPoints = nullptr;
     m_cutOrder = nullptr;
+    // So do its control points.
+    for (WedmPointDefinitionBuilder*& point : m_controlPoints) {
+        if (point && OM::registry::is_live(point))
+            OM_delete_object(point);
+        point = nullptr;
+    }
     CamBuilder::cascade_destroy();
 }
 
@@ -247,6 +245,26 @@ void WedmCustomBoundaryDataList::cascade_destroy()
 } // namespace Velkor::CamBuilder
 
 namespace artisan {
+
+int property_as_integer(const Velkor::JAX_BASE_BUILDER::PropertyValue& value)
+{
+    if (const int* integer = std::get_if<int>(&value))
+        return *integer;
+    if (const bool* logical = std::get_if<bool>(&value))
+        return *logical ? 1 : 0;
+    if (const double* number = std::get_if<double>(&value))
+        return static_cast<int>(*number);
+    return 0;
+}
+
+double property_as_number(const Velkor::JAX_BASE_BUILDER::PropertyValue& value)
+{
+    if (const double* number = std::get_if<double>(&value))
+        return *number;
+    if (const int* integer = std::get_if<int>(&value))
+        return *integer;
+    return 0.0;
+}
 
 Velkor::CamBuilder::TabPointDataBuilder* make_tab_point_data_builder()
 {

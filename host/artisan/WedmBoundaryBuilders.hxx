@@ -13,6 +13,10 @@
 
 #include "artisan/Builder.hxx"
 
+namespace Velkor::CamBuilder {
+class WedmPointDefinitionBuilder;
+}
+
 namespace Velkor {
 class UICOMPJA_list;
 }
@@ -80,8 +84,20 @@ private:
     int m_cutOrder = PassFirst;
 };
 
+class InPathEventDataBuilder;
+
 class WedmCustomBoundaryDataBuilder : public CamBuilder {
 public:
+    // In-path events (artisan/InPathEventBuilders.cxx): the journal list of
+    // the boundary's event builders, in order; a new event builder, on the
+    // boundary's parameter object, kept by this builder until it goes.
+    UICOMPJA_list* GetInPathEventList();
+    InPathEventDataBuilder* CreateInPathEvent();
+    int in_path_events_made() const { return static_cast<int>(m_madeEvents.size()); }
+    // Stand-in: whether the host offers its events, those there are and
+    // those to come, an event set (default yes).
+    void set_in_path_event_sets_offered(bool offered);
+
     // The journal list of the boundary's tab point builders, in tab order.
     UICOMPJA_list* GetTabPointList();
     // The tab point builders of the journal list that live, in its order.
@@ -89,6 +105,14 @@ public:
     // A new tab point builder, kept by this builder until it goes.
     TabPointDataBuilder* CreateTabPoint();
     WedmCutOrderBuilder* GetWedmCutOrderBuilder();
+
+    // The boundary's control points, each made on first use on the
+    // boundary's parameter object, without a wire axis.
+    WedmPointDefinitionBuilder* GetRetractPointBuilder();
+    WedmPointDefinitionBuilder* GetThreadHolePointBuilder();
+    WedmPointDefinitionBuilder* GetLeadInPointBuilder();
+    WedmPointDefinitionBuilder* GetLeadOutPointBuilder();
+
     PARAM* GetParamObject() const { return m_param; }
     void SetParamObject(PARAM* param) { m_param = param; }
 
@@ -102,10 +126,18 @@ protected:
     friend struct OM::detail::RegistryAccess;
 
 private:
+    // The control points: retract, thread hole, lead in, lead out.
+    WedmPointDefinitionBuilder* m_controlPoints[4] = {};
+    WedmPointDefinitionBuilder* ControlPointBuilder(int which);
+
     UICOMPJA_list* m_tabPoints = nullptr;
     WedmCutOrderBuilder* m_cutOrder = nullptr;
     std::vector<OM::tag_t> m_made;
     PARAM* m_param = nullptr;
+    UICOMPJA_list* m_inPathEvents = nullptr;
+    std::vector<OM::tag_t> m_madeEvents;
+    bool m_eventSetsOffered = true;
+    void DestroyInPathEvents();
 };
 
 // The member data of an operation's custom boundaries, one element a
@@ -131,6 +163,9 @@ private:
 } // namespace Velkor::CamBuilder
 
 namespace artisan {
+// A row builder's property as a whole number or a number (0 while it holds neither).
+int property_as_integer(const Velkor::JAX_BASE_BUILDER::PropertyValue& value);
+double property_as_number(const Velkor::JAX_BASE_BUILDER::PropertyValue& value);
 // New objects with no owner; whoever asks deletes them.
 Velkor::CamBuilder::TabPointDataBuilder* make_tab_point_data_builder();
 Velkor::CamBuilder::WedmCutOrderBuilder* make_wedm_cut_order_builder();

@@ -33,12 +33,25 @@ bool last_motion_end(const std::vector<PATH_event*>& events, Cam::NCPos& end)
 
 void PATH_entity::cascade_destroy()
 {
+    DropEvents();
+    OM::TaggedObject::cascade_destroy();
+}
+
+void PATH_entity::DropEvents()
+{
     m_events.clear();
     std::vector<PATH_event*> made;
     made.swap(m_made);
     for (PATH_event* event : made)
         OM_delete_object(event);
-    OM::TaggedObject::cascade_destroy();
+}
+
+void PATH_entity::AdoptEvent(PATH_event* event)
+{
+    if (!event)
+        return;
+    m_made.push_back(event);
+    m_events.push_back(event);
 }
 
 PATH_event* PATH_entity::Make(int type, Cam::Subop* subop)

@@ -89,6 +89,10 @@ public:
     PATH_event* AddMotion(const CEVENT_motion_s& motion, Cam::Subop* subop);
     PATH_event* AddTrackingChange(int type, const double offset[3], Cam::Subop* subop);
     void SetRapid(PATH_event* event, bool rapid);
+    // Takes `event`, made by the caller, as the path's last event; the path
+    // deletes it. DropEvents deletes every event the path made or took.
+    void AdoptEvent(PATH_event* event);
+    void DropEvents();
     // The motion an edit of the path leaves at the event (a motion of the path).
     void SetMotion(PATH_event* event, const CEVENT_motion_s& motion);
     // A copy of an event for `subop`, off the path.

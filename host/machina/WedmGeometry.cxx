@@ -46,6 +46,7 @@ const int weopClass = [] {
 // are never given twice).
 struct WedmState {
     int cutType = 0;
+    int passes = 1;
     std::map<int, int> queries;
     bool geometry = false;
     bool innerBoundary = false;
@@ -165,6 +166,13 @@ int WEOP__ask_cut_type(PARAM* param)
     return cutType;
 }
 
+int WEOP__ask_num_passes(PARAM* param)
+{
+    const int passes = param ? Velkor::stateOf(param)->passes : 0;
+    standin::record("WEOP__ask_num_passes", standin::args(param), std::to_string(passes));
+    return passes;
+}
+
 int WEOP_ask_geometry_query(PARAM* param, int code)
 {
     int answer = 0;
@@ -261,6 +269,7 @@ namespace machina {
 
 void set_wedm_cut_type(PARAM* param, int cutType) { Velkor::stateOf(param)->cutType = cutType; }
 void set_wedm_query(PARAM* param, int code, int answer) { Velkor::stateOf(param)->queries[code] = answer; }
+void set_wedm_num_passes(PARAM* param, int passes) { Velkor::stateOf(param)->passes = passes; }
 void set_wedm_geometry(PARAM* param, bool present) { Velkor::stateOf(param)->geometry = present; }
 void set_wedm_inner_boundary(PARAM* param, bool present) { Velkor::stateOf(param)->innerBoundary = present; }
 bool wedm_geometry(PARAM* param) { return param && Velkor::stateOf(param)->geometry; }

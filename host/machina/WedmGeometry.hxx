@@ -94,6 +94,8 @@ private:
 
 // The cut type of a wire-EDM operation or group (0 without one).
 int WEOP__ask_cut_type(Velkor::PARAM* param);
+// The number of passes of a wire-EDM operation (1 unless declared; 0 without one).
+int WEOP__ask_num_passes(Velkor::PARAM* param);
 // Query 962 of a wire-EDM parameter object (scripted; 0 by default).
 int WEOP_ask_geometry_query(Velkor::PARAM* param, int code);
 // Query 969: nonzero while the object has an inner boundary (unless scripted).
@@ -121,6 +123,7 @@ namespace machina {
 // Stand-in state of a wire-EDM parameter object; it stays through a reset.
 void set_wedm_cut_type(Velkor::PARAM* param, int cutType);
 void set_wedm_query(Velkor::PARAM* param, int code, int answer);
+void set_wedm_num_passes(Velkor::PARAM* param, int passes);
 // Boundary rings the host reads into a feature: none, or an outer ring (and
 // an inner one while the object has an inner boundary).
 void set_wedm_geometry(Velkor::PARAM* param, bool present);

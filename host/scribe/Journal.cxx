@@ -171,6 +171,15 @@ const char* text_argument(const std::vector<Velkor::JAM::Argument>& arguments, s
     return nullptr;
 }
 
+int answer_object_tag(std::vector<Velkor::JAM::Argument>& arguments, std::size_t at, Velkor::OM::Object* object)
+{
+    Velkor::OM::tag_t* const* out = argument<Velkor::OM::tag_t*>(arguments, at);
+    if (!out || !*out)
+        return 1;
+    **out = object ? OM_ask_object_tag(object) : 0;
+    return object ? 0 : 1;
+}
+
 } // namespace scribe
 
 namespace Velkor::JAM {

@@ -89,4 +89,8 @@ T* object_argument(const std::vector<Velkor::JAM::Argument>& arguments, int clas
 // A text, which travels as either kind of string; null when there is none.
 const char* text_argument(const std::vector<Velkor::JAM::Argument>& arguments, std::size_t at);
 
+// Answers `object`'s tag through the output tag at `at`: 0, or 1 (nothing
+// written but a 0 tag) without an output tag or an object.
+int answer_object_tag(std::vector<Velkor::JAM::Argument>& arguments, std::size_t at, Velkor::OM::Object* object);
+
 } // namespace scribe

@@ -1841,6 +1841,76 @@ CASES
     run 2 open Velkor::CamUI::WedmOperation --items "$examples/wedm-event-sets.items" --host "$work/host"
     stderr_mentions "a set holds at most 20 events"
     ;;
+wedm-control-points)
+    # The control points editor on one boundary: the new event at a distance
+    # from the end keeps its place, its events editor cancelled; OK takes the
+    # incomplete tab (the second) out of the boundary and nothing else. A
+    # Cancel takes nothing out; on a builder of another class the panel shows
+    # nothing and its OK changes nothing.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::WedmCustomBoundaryData --log --items "$examples/wedm-control-points.items" \
+        --host "$examples/wedm-control-points.host" --script "$examples/wedm-control-points.script"
+    has_pattern '^dialog items: 6 '
+    has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::UdeSet#[0-9]+\)$'
+    # The tab list is the one the rows read a second entry of.
+    tabs=$(sed -n 's/^JAM:ObjectList 6(\([0-9]*\), 1, out) -> 0$/\1/p' "$work/out" | head -n 1)
+    has_line "JAM(unjournalled):ObjectList 10($tabs, 1) -> 0"
+    [ "$(grep -c '^JAM(unjournalled):ObjectList 10(' "$work/out")" -eq 1 ] || fail "not only the incomplete tab left"
+    sed -n '/^JAM(unjournalled):ObjectList 10(/,$p' "$work/out" |
+        grep -qE '^InPathEventDataBuilder::CheckValidity\(Velkor::CamBuilder::InPathEventDataBuilder#[0-9]+\) -> 0$' ||
+        fail "the event at a distance from the end was not complete on OK"
+    run 0 open Velkor::CamUI::WedmCustomBoundaryData --log --items "$examples/wedm-control-points.items" \
+        --host "$examples/wedm-control-points.host" --script "$examples/wedm-control-points-cancel.script"
+    grep -q '^JAM(unjournalled):ObjectList 1[0](' "$work/out" && fail "Cancel took an entry out"
+    printf 'param Velkor::WEOP A B\nbuilder Velkor::CamBuilder::TabPointDataBuilder\n' >"$work/host"
+    printf 'ok\n' >"$work/script"
+    run 0 open Velkor::CamUI::WedmCustomBoundaryData --log --items "$examples/wedm-control-points.items" \
+        --host "$work/host" --script "$work/script"
+    has_pattern '^dialog items: 0 '
+    grep -q '^JAM(unjournalled):ObjectList' "$work/out" && fail "the empty panel read a list"
+    # What a scenario cannot say.
+    while IFS='|' read -r line message; do
+        printf 'param Velkor::WEOP A B\n%s\n' "$line" >"$work/host"
+        run 2 open Velkor::CamUI::WedmCustomBoundaryData --items "$examples/wedm-control-points.items" --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+wedm-boundary-tab sideways 1|not tab method (ends, width): "sideways"
+wedm-boundary-tab width 0|above 0 for a tab given by its width
+wedm-boundary-tab ends 0 broken|not tab state (complete, incomplete): "broken"
+CASES
+    ;;
+wedm-events)
+    # A boundary's in-path events from the scenario: "All" and pass 2, the
+    # names of the first event's path; a new event after the second starts
+    # as it (distance 4.5 from the end); a host that offers no event set
+    # reports the events button and opens no editor; lines a scenario cannot hold.
+    examples=$(dirname "$0")/../../examples
+    printf 'param Velkor::WEOP A B\nwedm-cut-type 0\nwedm-passes 3\nwedm-event all point 0 A,B\nwedm-event 2 end 4.5\nwedm-event-editor none\n' >"$work/host"
+    printf 'select-row "Inpath Events List" 1\nadd "Inpath Events List"\npress-row "Inpath Events List" 0 "In Path Events"\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::WedmCustomBoundaryData --log --items "$examples/wedm-control-points.items" \
+        --host "$work/host" --script "$work/script"
+    has_line '      - | Point 1 | All | A,B'
+    has_line '      - | Point 2 | 2 | '
+    has_pattern '^JAM:CAM.WedmCustomBoundaryDataBuilder 4\([0-9]+, out\) -> 0$'
+    has_pattern '^InPathEventDataBuilder::SetDistance\(Velkor::CamBuilder::InPathEventDataBuilder#[0-9]+, 4.5\)$'
+    has_pattern '^JAM:CAM.InPathEventDataBuilder 11\([0-9]+, out\) -> 0$'
+    has_line 'UIFW::ReportError(0, "This event has no user-defined events to edit.", 0)'
+    grep -q '^UIFW_edit_command("Velkor::CamUI::UdeSet"' "$work/out" && fail "an editor opened without a set"
+    while IFS='|' read -r line message; do
+        printf 'param Velkor::WEOP A B\n%s\n' "$line" >"$work/host"
+        run 2 open Velkor::CamUI::WedmCustomBoundaryData --items "$examples/wedm-control-points.items" --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+wedm-passes 0|not an integer from 1 to 999: "0"
+wedm-event 0 point 0|not an integer from 1 to 999: "0"
+wedm-event all sideways 0|not event method (point, start, end): "sideways"
+wedm-event all end 1 A,,B|an event name is not empty
+wedm-event-set maybe|not event set (offered, none): "maybe"
+CASES
+    awk 'BEGIN { print "param Velkor::WEOP A B"; for (i = 0; i <= 100; ++i) print "wedm-event all end 1" }' >"$work/host"
+    run 2 open Velkor::CamUI::WedmCustomBoundaryData --items "$examples/wedm-control-points.items" --host "$work/host"
+    stderr_mentions "a boundary holds at most 100 events"
+    ;;
 rough-finish-turning)
     # The rough and finish base: Down Only shows the overlap, whose distance
     # reaches its builder; "Display" draws the trim geometry and shows every

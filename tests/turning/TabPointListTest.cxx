@@ -79,13 +79,7 @@ protected:
         return builders;
     }
     std::vector<Velkor::CamBuilder::TabPointDataBuilder*> held() const { return m_boundary->GetTabPoints(); }
-    int selectedLive() const
-    {
-        for (int live = 0; live < liveRows(); ++live)
-            if (rows()->selected_index() == list_rows::placeOf(rows(), live))
-                return live;
-        return -1;
-    }
+    int selectedLive() const { return list_rows::selectedLive(rows()); }
 
     bool edit(int live, const char* label, const char* value)
     {
