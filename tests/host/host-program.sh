@@ -1905,7 +1905,7 @@ wedm-passes 0|not an integer from 1 to 999: "0"
 wedm-event 0 point 0|not an integer from 1 to 999: "0"
 wedm-event all sideways 0|not event method (point, start, end): "sideways"
 wedm-event all end 1 A,,B|an event name is not empty
-wedm-event-set maybe|not event set (offered, none): "maybe"
+wedm-event-editor maybe|not event set (offered, none): "maybe"
 CASES
     awk 'BEGIN { print "param Velkor::WEOP A B"; for (i = 0; i <= 100; ++i) print "wedm-event all end 1" }' >"$work/host"
     run 2 open Velkor::CamUI::WedmCustomBoundaryData --items "$examples/wedm-control-points.items" --host "$work/host"
