@@ -3,6 +3,7 @@
 #include "artisan/InPathEventBuilders.hxx"
 #include "artisan/ObjectList.hxx"
 #include "artisan/WedmBoundaryBuilders.hxx"
+#include "forma/DialogItem.hxx"
 #include "frameset/Framework.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"

@@ -10,6 +10,7 @@
 #include "artisan/WedmBoundaryBuilders.hxx"
 #include "artisan/WedmPanelBuilders.hxx"
 #include "blocks/PointConstruct.hxx"
+#include "blocks/Selectors.hxx"
 #include "frameset/Session.hxx"
 #include "machina/Param.hxx"
 #include "machina/WedmGeometry.hxx"
