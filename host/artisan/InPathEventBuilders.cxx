@@ -233,9 +233,18 @@ InPathEventDataBuilder* WedmCustomBoundaryDataBuilder::CreateInPathEvent()
 {
     auto* event = static_cast<InPathEventDataBuilder*>(OM::registry::create(inPathEventClass, 1, nullptr));
     event->SetParamObject(m_param);
+    event->set_event_set_offered(m_eventSetsOffered);
     m_madeEvents.push_back(OM_ask_object_tag(event));
     standin::record("WedmCustomBoundaryDataBuilder::CreateInPathEvent", standin::args(this), standin::describe(event));
     return event;
+}
+
+void WedmCustomBoundaryDataBuilder::set_in_path_event_sets_offered(bool offered)
+{
+    m_eventSetsOffered = offered;
+    for (OM::tag_t tag : m_madeEvents)
+        if (auto* event = dynamic_cast<InPathEventDataBuilder*>(OM_ask_object_of_tag(tag)))
+            event->set_event_set_offered(offered);
 }
 
 void WedmCustomBoundaryDataBuilder::DestroyInPathEvents()

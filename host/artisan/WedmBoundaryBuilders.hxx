@@ -94,6 +94,9 @@ public:
     UICOMPJA_list* GetInPathEventList();
     InPathEventDataBuilder* CreateInPathEvent();
     int in_path_events_made() const { return static_cast<int>(m_madeEvents.size()); }
+    // Stand-in: whether the host offers its events, those there are and
+    // those to come, an event set (default yes).
+    void set_in_path_event_sets_offered(bool offered);
 
     // The journal list of the boundary's tab point builders, in tab order.
     UICOMPJA_list* GetTabPointList();
@@ -133,6 +136,7 @@ private:
     PARAM* m_param = nullptr;
     UICOMPJA_list* m_inPathEvents = nullptr;
     std::vector<OM::tag_t> m_madeEvents;
+    bool m_eventSetsOffered = true;
     void DestroyInPathEvents();
 };
 
