@@ -3,6 +3,8 @@
 #include "artisan/InPathEventBuilders.hxx"
 #include "artisan/ObjectList.hxx"
 #include "artisan/WedmBoundaryBuilders.hxx"
+#include "forma/DialogItem.hxx"
+#include "frameset/Framework.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_Journalled.hxx"
@@ -41,25 +43,27 @@ Velkor::OM::Object* WedmBoundaryEntry(Velkor::UICOMPJA_list* list, int index)
 }
 
 // A point the builder no longer uses goes with the next update, and the
-// builder forgets it.
+// builder forgets it; true when there was one.
 template <class Forget>
-void WedmBoundaryDropPoint(Velkor::OM::tag_t point, Forget forget)
+bool WedmBoundaryDropPoint(Velkor::OM::tag_t point, Forget forget)
 {
     if (!point)
-        return;
+        return false;
     UPDATE_log_entity_to_delete(point);
     forget();
+    return true;
 }
 
 // Examines every entry of the list once; `keeps` clears what the entry does
 // not use and answers whether it stays. An entry taken out moves the next one
 // to its place, so the walk stays there; one the host keeps (a refusal,
-// reported) is passed.
+// reported) is passed. True when an entry left.
 template <class Keeps>
-void WedmBoundaryCleanList(Velkor::UICOMPJA_list* list, Keeps keeps)
+bool WedmBoundaryCleanList(Velkor::UICOMPJA_list* list, Keeps keeps)
 {
+    bool removed = false;
     if (!list)
-        return;
+        return removed;
     int index = 0;
     while (index < list->Size()) {
         Velkor::OM::Object* entry = WedmBoundaryEntry(list, index);
@@ -67,11 +71,14 @@ void WedmBoundaryCleanList(Velkor::UICOMPJA_list* list, Keeps keeps)
             const int before = list->Size();
             const int answer =
                 WedmBoundaryObjectList()->Call(RemoveListEntryOperation, {OM_ask_object_tag(list), index});
-            if (AcceptedOrReported(answer) && list->Size() < before)
+            if (AcceptedOrReported(answer) && list->Size() < before) {
+                removed = true;
                 continue;
+            }
         }
         ++index;
     }
+    return removed;
 }
 
 // A point panel on `builder` (its factory gives it a group titled `label`),
@@ -155,36 +162,45 @@ int WedmCustomBoundaryData::on_apply()
 {
     if (!m_builder)
         return 0;
-    if (CutType() != WedmBoundaryPatternCutType)
-        CleanUpTabPoints();
-    CleanUpInPathEvents();
+    bool changed = CutType() != WedmBoundaryPatternCutType && CleanUpTabPoints();
+    changed = CleanUpInPathEvents() || changed;
+    // The rows still show what the lists held before: the panel is built
+    // again on what the boundary holds now, so that no row stands for an
+    // entry that left.
+    if (changed)
+        if (Velkor::UIFW_framework* framework = ask_framework())
+            framework->RebuildDialog(this);
     return 0;
 }
 
-void WedmCustomBoundaryData::CleanUpTabPoints()
+bool WedmCustomBoundaryData::CleanUpTabPoints()
 {
-    WedmBoundaryCleanList(m_builder->GetTabPointList(), [](Velkor::OM::Object* entry) {
+    bool cleared = false;
+    const bool removed = WedmBoundaryCleanList(m_builder->GetTabPointList(), [&cleared](Velkor::OM::Object* entry) {
         auto* tab = dynamic_cast<Velkor::CamBuilder::TabPointDataBuilder*>(entry);
         if (!tab)
             return true;
         if (tab->GetTabMethod() == TabPointData::PointAndTabWidth)
-            WedmBoundaryDropPoint(tab->GetEndPoint(), [tab] { tab->SetEndPoint(0); });
+            cleared = WedmBoundaryDropPoint(tab->GetEndPoint(), [tab] { tab->SetEndPoint(0); }) || cleared;
         if (tab->GetTabThreadMethod() != TabPointData::UserDefinedThread)
-            WedmBoundaryDropPoint(tab->GetTabThreadPoint(), [tab] { tab->SetTabThreadPoint(0); });
+            cleared = WedmBoundaryDropPoint(tab->GetTabThreadPoint(), [tab] { tab->SetTabThreadPoint(0); }) || cleared;
         return tab->CheckValidity() == 0;
     });
+    return removed || cleared;
 }
 
-void WedmCustomBoundaryData::CleanUpInPathEvents()
+bool WedmCustomBoundaryData::CleanUpInPathEvents()
 {
-    WedmBoundaryCleanList(m_builder->GetInPathEventList(), [](Velkor::OM::Object* entry) {
+    bool cleared = false;
+    const bool removed = WedmBoundaryCleanList(m_builder->GetInPathEventList(), [&cleared](Velkor::OM::Object* entry) {
         auto* event = dynamic_cast<Velkor::CamBuilder::InPathEventDataBuilder*>(entry);
         if (!event)
             return true;
         if (event->GetMethod() != WedmBoundaryEventAtPoint)
-            WedmBoundaryDropPoint(event->GetPoint(), [event] { event->SetPoint(0); });
+            cleared = WedmBoundaryDropPoint(event->GetPoint(), [event] { event->SetPoint(0); }) || cleared;
         return event->CheckValidity() == 0;
     });
+    return removed || cleared;
 }
 
 } // namespace Velkor::CamUI

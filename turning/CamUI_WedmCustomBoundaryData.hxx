@@ -2,7 +2,8 @@
 // hole, lead-in and lead-out points, the tab points (not for cut type 2) and
 // the in-path events. The host makes it by class name and hands it the
 // boundary's builder; on apply incomplete tabs and events leave the
-// boundary, and points their methods do not use are cleared.
+// boundary, and points their methods do not use are cleared (the panel is
+// then built again on what the boundary holds).
 #pragma once
 
 namespace Velkor::CamBuilder {
@@ -35,8 +36,9 @@ public:
 
 private:
     int CutType() const;
-    void CleanUpTabPoints();
-    void CleanUpInPathEvents();
+    // Each true when it took an entry out or cleared a point.
+    bool CleanUpTabPoints();
+    bool CleanUpInPathEvents();
 };
 
 } // namespace Velkor::CamUI

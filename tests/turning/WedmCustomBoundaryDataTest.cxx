@@ -1,18 +1,22 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "HostFixture.hxx"
+#include "ListRows.hxx"
 #include "artisan/InPathEventBuilders.hxx"
 #include "artisan/ObjectList.hxx"
 #include "artisan/WedmBoundaryBuilders.hxx"
 #include "artisan/WedmPanelBuilders.hxx"
 #include "blocks/PointConstruct.hxx"
+#include "blocks/Selectors.hxx"
 #include "frameset/Session.hxx"
 #include "machina/Param.hxx"
 #include "machina/WedmGeometry.hxx"
 #include "scribe/Journal.hxx"
 #include "turning/CamUI_InPathEventList.hxx"
+#include "turning/CamUI_TabPointData.hxx"
 #include "turning/CamUI_TabPointList.hxx"
 #include "turning/CamUI_WedmCustomBoundaryData.hxx"
 #include "turning/CamUI_WedmPointDefinition.hxx"
@@ -246,18 +250,25 @@ TEST_F(WedmCustomBoundaryDataTest, ApplyRemovesIncompleteTabs)
     };
     for (const auto& expect : cases) {
         SCOPED_TRACE(expect.name);
+        std::vector<TabPointDataBuilder*> made;
         std::vector<TabPointDataBuilder*> kept;
         for (bool complete : expect.complete) {
-            TabPointDataBuilder* made = tab(complete);
+            made.push_back(tab(complete));
             if (complete)
-                kept.push_back(made);
+                kept.push_back(made.back());
         }
         open();
         Velkor::UICOMPJA_list* tabs = m_boundary->GetTabPointList();
         const std::size_t reads = ControlPointsListCalls(ControlPointsRead, tabs).size();
         EXPECT_EQ(m_session->apply(), 0);
         EXPECT_EQ(ControlPointsListCalls(ControlPointsRemoval, tabs), expect.removals);
-        EXPECT_EQ(m_boundary->GetTabPoints(), kept);
+        // The tabs of the table that the boundary still holds (a list left
+        // empty shows a new row of its own once built again).
+        std::vector<TabPointDataBuilder*> held;
+        for (TabPointDataBuilder* builder : m_boundary->GetTabPoints())
+            if (std::find(made.begin(), made.end(), builder) != made.end())
+                held.push_back(builder);
+        EXPECT_EQ(held, kept);
         // Every entry read once, none past the end.
         EXPECT_EQ(ControlPointsListCalls(ControlPointsRead, tabs, reads).size(), expect.complete.size());
         m_session.reset();
@@ -279,6 +290,30 @@ TEST_F(WedmCustomBoundaryDataTest, RefusedRemovalKeepsTheTabAndGoesOn)
               (std::vector<std::string>{"0 -> 3790145", "1 -> 0"}));
     EXPECT_EQ(m_boundary->GetTabPoints(), std::vector<TabPointDataBuilder*>{first});
     EXPECT_TRUE(ControlPointsLogged("UIFW::ReportError", "3790145"));
+}
+
+// After Apply took an entry out, the panel shows what the boundary holds:
+// no row stands for the tab that left. An Apply with nothing to clean up
+// keeps the panel as it is.
+TEST_F(WedmCustomBoundaryDataTest, ApplyShowsWhatTheBoundaryHolds)
+{
+    TabPointDataBuilder* kept = tab(true);
+    tab(false);
+    open();
+    auto tabRows = [this] {
+        std::vector<TabPointDataBuilder*> builders;
+        Velkor::UICOMP_list* rows = panel()->GetTabPointList()->GetCamList();
+        for (Velkor::UICOMP* row : list_rows::liveRows(rows))
+            builders.push_back(static_cast<TabPointData*>(row)->GetTabPointBuilder());
+        return builders;
+    };
+    EXPECT_EQ(tabRows().size(), 2u);
+    EXPECT_EQ(m_session->apply(), 0);
+    EXPECT_EQ(standin::count("UIFW_framework::RebuildDialog"), 1u);
+    ASSERT_TRUE(m_session->is_open());
+    EXPECT_EQ(tabRows(), std::vector<TabPointDataBuilder*>{kept});
+    EXPECT_EQ(m_session->apply(), 0);
+    EXPECT_EQ(standin::count("UIFW_framework::RebuildDialog"), 1u);
 }
 
 // Points a tab's methods do not use are logged for deletion and cleared in
