@@ -1,5 +1,7 @@
 #include "operations/CamUI_MillUserDefined.hxx"
 
+#include "framework/CamUI_MarkInitialized.hxx"
+
 namespace Velkor::CamUI {
 
 namespace {
@@ -7,24 +9,15 @@ namespace {
 constexpr int MillUserDefinedBuilderOperation = 13;
 } // namespace
 
-void MillUserDefined::implement_init(Velkor::OM::MethodicObject*)
-{
-    if ((GetOmFlags() & 0x4) == 0)
-        OM__log(this);
-    SetInitialized(true);
-}
+void MillUserDefined::implement_init(Velkor::OM::MethodicObject*) { MarkInitialized(*this); }
 
 bool MillUserDefined::CreateBuilder() { return CreateBuilderFromCollection(MillUserDefinedBuilderOperation); }
 
-int MillUserDefined::GetComponentCount(int code)
-{
-    return code == NoComponentItem ? 0 : UserDefinedOpr::GetComponentCount(code);
-}
+int MillUserDefined::GetComponentCount(int code) { return MachineComponentCount(code); }
 
 void MillUserDefined::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    if (!AnswerLayer(LayerComponents::Placeholder(code, NoComponentItem), components, count))
-        UserDefinedOpr::GetComponents(code, itemIndex, components, count);
+    MachineComponents(code, itemIndex, components, count);
 }
 
 Velkor::OM::UpdateResult MillUserDefined::update() { return UserDefinedOpr::update(); }
