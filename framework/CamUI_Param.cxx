@@ -12,6 +12,7 @@
 #include "artisan/Ude.hxx"
 #include "forma/DialogItem.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "framework/CamUI_MachineControlEvents.hxx"
 #include "framework/CamUI_ScopedPool.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
@@ -45,10 +46,9 @@ enum ParamItem : int {
     CycleEventItem = 4280,
 };
 
-// Start and end event items of a group and of a machine control.
+// Start and end event items of a group.
 constexpr int GroupStartEvents = 121;
 constexpr int GroupEndEvents = 122;
-constexpr int MachineControlStartEvents = 1600;
 
 constexpr int CycleEntityIndex = 5208;
 constexpr int QueryAtOnceIndex = 5209;
@@ -346,14 +346,8 @@ UdeCi* Param::AddStartUdeComponent(int eventItemId, const char* title)
         list = EventList(static_cast<Velkor::CamBuilder::EventSetBuilder*>(builder)->GetStartEventSet());
     else if (eventItemId == GroupStartEvents && IsA(builder, "Velkor::CamBuilder::NCGroupBuilder"))
         list = EventList(static_cast<Velkor::CamBuilder::EventSetBuilder*>(builder)->GetStartEventSet());
-    else if (eventItemId == MachineControlStartEvents) {
-        // The last machine-control kind the builder is decides.
-        for (const char* kind : {"Velkor::CamBuilder::MillMachineControlBuilder",
-                                 "Velkor::CamBuilder::LatheMachineControlBuilder",
-                                 "Velkor::CamBuilder::WedmMachineControlBuilder"})
-            if (IsA(builder, kind))
-                list = EventList(static_cast<Velkor::CamBuilder::EventSetBuilder*>(builder)->GetStartEventSet());
-    }
+    else if (eventItemId == MachineControlEventChannel)
+        list = EventList(MachineControlStartEventSet(builder));
     UdeCi* row = UdeCiFactory::Create(m_paramObject, eventItemId, title, list);
     if (row)
         set_m_udeStartGroup(m_udeStartGroup.length, row);

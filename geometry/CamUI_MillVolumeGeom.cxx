@@ -1,10 +1,11 @@
 #include "geometry/CamUI_MillVolumeGeom.hxx"
 
+#include "framework/CamUI_MarkInitialized.hxx"
 #include "geometry/CamUI_GroupBuilders.hxx"
 
 namespace Velkor::CamUI {
 
-void MillVolumeGeom::implement_init(Velkor::OM::MethodicObject*) { SetInitialized(true); }
+void MillVolumeGeom::implement_init(Velkor::OM::MethodicObject*) { MarkInitialized(*this); }
 
 bool MillVolumeGeom::CreateBuilder()
 {

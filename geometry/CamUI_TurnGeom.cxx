@@ -1,10 +1,11 @@
 #include "geometry/CamUI_TurnGeom.hxx"
 
+#include "framework/CamUI_MarkInitialized.hxx"
 #include "geometry/CamUI_GroupBuilders.hxx"
 
 namespace Velkor::CamUI {
 
-void TurnGeom::implement_init(Velkor::OM::MethodicObject*) { SetInitialized(true); }
+void TurnGeom::implement_init(Velkor::OM::MethodicObject*) { MarkInitialized(*this); }
 
 // The plain groups' item: no component at all.
 int TurnGeom::GetComponentCount(int code)

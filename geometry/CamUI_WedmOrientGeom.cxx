@@ -1,10 +1,11 @@
 #include "geometry/CamUI_WedmOrientGeom.hxx"
 
+#include "framework/CamUI_MarkInitialized.hxx"
 #include "geometry/CamUI_GroupBuilders.hxx"
 
 namespace Velkor::CamUI {
 
-void WedmOrientGeom::implement_init(Velkor::OM::MethodicObject*) { SetInitialized(true); }
+void WedmOrientGeom::implement_init(Velkor::OM::MethodicObject*) { MarkInitialized(*this); }
 
 int WedmOrientGeom::GetComponentCount(int code)
 {

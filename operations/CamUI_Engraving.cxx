@@ -1,5 +1,6 @@
 #include "operations/CamUI_Engraving.hxx"
 
+#include "framework/CamUI_MarkInitialized.hxx"
 #include "milldlg/Generate.hxx"
 #include "operations/CamUI_PlanarFamily.hxx"
 
@@ -17,7 +18,7 @@ int GenerateEngraving(int, void*, void* operation)
 
 } // namespace
 
-void Engraving::implement_init(Velkor::OM::MethodicObject*) { SetInitialized(true); }
+void Engraving::implement_init(Velkor::OM::MethodicObject*) { MarkInitialized(*this); }
 
 bool Engraving::CreateBuilder() { return CreateBuilderFromCollection(EngravingBuilderOperation); }
 

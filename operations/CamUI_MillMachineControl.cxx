@@ -1,6 +1,8 @@
 #include "operations/CamUI_MillMachineControl.hxx"
 
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_MachineControlEvents.hxx"
+#include "framework/CamUI_MarkInitialized.hxx"
 #include "operations/CamUI_UdeCi.hxx"
 
 namespace Velkor::CamUI {
@@ -8,8 +10,6 @@ namespace Velkor::CamUI {
 namespace {
 // "CAM.OperationCollection" operation that hands out a milling machine-control builder.
 constexpr int MillMachineControlBuilderOperation = 17;
-// The start events of a machine-control operation.
-constexpr int MachineControlEventChannel = 1600;
 } // namespace
 
 bool MillMachineControl::CreateBuilder() { return CreateBuilderFromCollection(MillMachineControlBuilderOperation); }
@@ -18,9 +18,7 @@ void MillMachineControl::implement_init(Velkor::OM::MethodicObject*)
 {
     if (!GetBuilder() || !m_paramObject)
         return;
-    if ((GetOmFlags() & 0x4) == 0)
-        OM__log(this);
-    SetInitialized(true);
+    MarkInitialized(*this);
 }
 
 LayerComponents MillMachineControl::OwnComponents(int code) const
@@ -35,6 +33,8 @@ LayerComponents MillMachineControl::OwnComponents(int code) const
 
 int MillMachineControl::GetComponentCount(int code)
 {
+    if (code == MachineStartEventsItem)
+        return MachineControlStartEventsCount(*this);
     const LayerComponents layer = OwnComponents(code);
     return layer.own ? layer.Count() : Operation::GetComponentCount(code);
 }
@@ -44,7 +44,7 @@ void MillMachineControl::GetComponents(int code, int itemIndex, Velkor::UICOMP**
     if (code == MachineStartEventsItem) {
         char title[133];
         ItemTitle(itemIndex, title);
-        AnswerLayer(LayerComponents::Of({AddStartUdeComponent(MachineControlEventChannel, title)}), components, count);
+        AnswerLayer(LayerComponents::Of({MachineControlStartEventsRow(*this, title)}), components, count);
         return;
     }
     if (!AnswerLayer(OwnComponents(code), components, count))

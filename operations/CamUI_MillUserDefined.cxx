@@ -1,5 +1,7 @@
 #include "operations/CamUI_MillUserDefined.hxx"
 
+#include "framework/CamUI_MarkInitialized.hxx"
+
 namespace Velkor::CamUI {
 
 namespace {
@@ -7,12 +9,7 @@ namespace {
 constexpr int MillUserDefinedBuilderOperation = 13;
 } // namespace
 
-void MillUserDefined::implement_init(Velkor::OM::MethodicObject*)
-{
-    if ((GetOmFlags() & 0x4) == 0)
-        OM__log(this);
-    SetInitialized(true);
-}
+void MillUserDefined::implement_init(Velkor::OM::MethodicObject*) { MarkInitialized(*this); }
 
 bool MillUserDefined::CreateBuilder() { return CreateBuilderFromCollection(MillUserDefinedBuilderOperation); }
 

@@ -5,6 +5,7 @@
 #include "artisan/UserDefinedOprBuilder.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_Journalled.hxx"
+#include "framework/CamUI_MarkInitialized.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/System.hxx"
@@ -52,9 +53,7 @@ void UserDefinedOpr::implement_init(Velkor::OM::MethodicObject*)
     set_m_userParamBtn(Velkor::UICOMP_buttonFactory::ActionIcon("User Parameters", "user_parameters"));
     if (IsA(m_paramObject, "Velkor::UDOP") && m_selectToolFlag)
         m_selectToolFlag->set_visibility(OPR_has_tool(m_paramObject));
-    if ((GetOmFlags() & 0x4) == 0)
-        OM__log(this);
-    SetInitialized(true);
+    MarkInitialized(*this);
 }
 
 LayerComponents UserDefinedOpr::OwnComponents(int code) const

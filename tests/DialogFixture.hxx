@@ -126,10 +126,10 @@ protected:
         return builder;
     }
 
-    frameset::Session& open(ItemList& list, const char* className = "Velkor::CamUI::TestDialog")
+    frameset::Session& open(ItemList& list, const char* className = "Velkor::CamUI::TestDialog", unsigned omFlags = 0)
     {
         m_data->SetItemList(list.get());
-        m_session = std::make_unique<frameset::Session>(className, m_data);
+        m_session = std::make_unique<frameset::Session>(className, m_data, omFlags);
         return *m_session;
     }
 

@@ -4,6 +4,7 @@
 #include "artisan/LatheMachineControlBuilder.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_InheritableFeed.hxx"
+#include "framework/CamUI_MachineControlEvents.hxx"
 #include "framework/CamUI_MarkInitialized.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
 #include "frameset/Widgets.hxx"
@@ -16,8 +17,6 @@ namespace Velkor::CamUI {
 namespace {
 // "CAM.OperationCollection" operation that hands out a lathe machine-control builder.
 constexpr int LatheMachineControlBuilderOperation = 16;
-// The start events of a machine-control operation.
-constexpr int LatheMachineControlEventChannel = 1600;
 
 Velkor::CamBuilder::LatheMachineControlBuilder* LatheMachineControlBuilderOf(const Operation& dialog)
 {
@@ -50,12 +49,6 @@ void LatheMachineControl::implement_init(Velkor::OM::MethodicObject*)
     MarkInitialized(*this);
 }
 
-bool LatheMachineControl::HasStartEvents() const
-{
-    const Velkor::CamBuilder::OperationBuilder* builder = GetOperationBuilder();
-    return builder && builder->GetStartEventSet();
-}
-
 LayerComponents LatheMachineControl::OwnComponents(int code) const
 {
     switch (code) {
@@ -72,7 +65,7 @@ LayerComponents LatheMachineControl::OwnComponents(int code) const
 int LatheMachineControl::GetComponentCount(int code)
 {
     if (code == MachineStartEventsItem)
-        return HasStartEvents() ? 1 : 0;
+        return MachineControlStartEventsCount(*this);
     const LayerComponents layer = OwnComponents(code);
     return layer.own ? layer.Count() : Operation::GetComponentCount(code);
 }
@@ -80,13 +73,9 @@ int LatheMachineControl::GetComponentCount(int code)
 void LatheMachineControl::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
     if (code == MachineStartEventsItem) {
-        UdeCi* events = nullptr;
-        if (HasStartEvents()) {
-            char title[133];
-            ItemTitle(itemIndex, title);
-            events = AddStartUdeComponent(LatheMachineControlEventChannel, title);
-        }
-        AnswerLayer(LayerComponents::Of({events}), components, count);
+        char title[133];
+        ItemTitle(itemIndex, title);
+        AnswerLayer(LayerComponents::Of({MachineControlStartEventsRow(*this, title)}), components, count);
         return;
     }
     if (!AnswerLayer(OwnComponents(code), components, count))

@@ -34,7 +34,6 @@ public:
 
 private:
     LayerComponents OwnComponents(int code) const;
-    bool HasStartEvents() const;
 
     // One press of "Feeds and Speeds" opens one feeds dialog, though the
     // operation's update answers the same press too.

@@ -23,8 +23,9 @@ const int camBuilderClass [[maybe_unused]] =
 const int paramBuilderClass [[maybe_unused]] = OM::registry::add_host_class_of<CamBuilder::ParamBuilder>(
     "Velkor::CamBuilder::ParamBuilder", "Velkor::CamBuilder::CamBuilder");
 
-// The "CAM.OperationCollection" operation that makes a milling machine-control builder.
+// The "CAM.OperationCollection" operations that make the machine-control builders.
 constexpr int MillMachineControlCollectionOperation = 17;
+constexpr int WedmMachineControlCollectionOperation = 15;
 
 const int eventBuilderClasses = [] {
     using namespace CamBuilder;
@@ -38,7 +39,9 @@ const int eventBuilderClasses = [] {
     machina::set_collection_builder(MillMachineControlCollectionOperation,
                                     "Velkor::CamBuilder::MillMachineControlBuilder");
     OM::registry::add_host_class_of<WedmMachineControlBuilder>("Velkor::CamBuilder::WedmMachineControlBuilder",
-                                                               "Velkor::CamBuilder::ParamBuilder");
+                                                               "Velkor::CamBuilder::OperationBuilder");
+    machina::set_collection_builder(WedmMachineControlCollectionOperation,
+                                    "Velkor::CamBuilder::WedmMachineControlBuilder");
     return 0;
 }();
 

@@ -192,7 +192,6 @@ private:
     };
 
 ARTISAN_EVENT_BUILDER(NCGroupBuilder)
-ARTISAN_EVENT_BUILDER(WedmMachineControlBuilder)
 
 #undef ARTISAN_EVENT_BUILDER
 

@@ -150,6 +150,17 @@ protected:
     friend struct OM::detail::RegistryAccess;
 };
 
+// A wire-EDM machine-control operation: its user-defined event set holds
+// the start events (event channel 1600).
+class WedmMachineControlBuilder : public OperationBuilder {
+public:
+    UdeSet* GetUdeSet() const { return GetStartEventSet(); }
+
+protected:
+    using OperationBuilder::OperationBuilder;
+    friend struct OM::detail::RegistryAccess;
+};
+
 struct OperationBuilderFactory {
     // A new builder on the operation; its creator deletes it.
     static OperationBuilder* Create(PARAM* operation);

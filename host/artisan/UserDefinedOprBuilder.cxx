@@ -9,13 +9,16 @@ namespace Velkor::CamBuilder {
 
 namespace {
 
-// The "CAM.OperationCollection" operation that makes a milling user-defined operation's builder.
+// The "CAM.OperationCollection" operations that make a milling and a wire-EDM
+// user-defined operation's builder: the same builder in the stand-in.
 constexpr int MillUserDefinedCollectionOperation = 13;
+constexpr int WedmUserDefinedCollectionOperation = 14;
 
 const int userDefinedOprBuilderClass = [] {
     OM::registry::add_host_class_of<UserDefinedOprBuilder>("Velkor::CamBuilder::UserDefinedOprBuilder",
                                                            "Velkor::CamBuilder::OperationBuilder");
     machina::set_collection_builder(MillUserDefinedCollectionOperation, "Velkor::CamBuilder::UserDefinedOprBuilder");
+    machina::set_collection_builder(WedmUserDefinedCollectionOperation, "Velkor::CamBuilder::UserDefinedOprBuilder");
     return 0;
 }();
 

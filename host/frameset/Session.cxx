@@ -75,7 +75,8 @@ std::vector<Velkor::UICOMP*>& OpenDialogs()
 
 } // namespace
 
-Session::Session(const char* className, Velkor::OM::MethodicObject* data) : m_className(className), m_data(data)
+Session::Session(const char* className, Velkor::OM::MethodicObject* data, unsigned omFlags)
+    : m_className(className), m_data(data), m_omFlags(omFlags)
 {
     open();
 }
@@ -90,6 +91,7 @@ void Session::open()
     standin::record("UIFW_dialog::Open", standin::args(m_className, m_data));
     auto* dialog = static_cast<Velkor::UICOMP*>(Velkor::OM::registry::create(classId, 1, nullptr));
     dialog->attach_dialog(&m_framework, &m_options);
+    dialog->SetOmFlags(dialog->GetOmFlags() | m_omFlags);
     // A dialog that fails to initialise is closed again; the error goes on.
     try {
         dialog->init(m_data);

@@ -22,7 +22,10 @@ namespace frameset {
 
 class Session {
 public:
-    Session(const char* className, Velkor::OM::MethodicObject* data);
+    // `omFlags`: the object-model flags the dialog object carries before its
+    // init, as an object the host made under its own rules (0x4: not logged
+    // for undo).
+    Session(const char* className, Velkor::OM::MethodicObject* data, unsigned omFlags = 0);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -55,6 +58,7 @@ private:
 
     const char* m_className;
     Velkor::OM::MethodicObject* m_data;
+    unsigned m_omFlags;
     Velkor::UIFW_options m_options;
     Velkor::UIFW_framework m_framework;
     Velkor::UICOMP* m_dialog = nullptr;

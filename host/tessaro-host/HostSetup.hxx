@@ -65,6 +65,9 @@ public:
     void set_no_init_data() { m_noInitData = true; }
     // The dialog's item list, for a step that makes the dialog's own data object.
     CAM_items_list_s* item_list();
+    // The object-model flags the dialog object carries before its init.
+    unsigned dialog_om_flags() const { return m_dialogOmFlags; }
+    void set_dialog_om_flags(unsigned flags) { m_dialogOmFlags = flags; }
 
 private:
     void run_steps(SetupMoment moment, Velkor::OM::Object* builder, const Scenario& scenario);
@@ -79,6 +82,7 @@ private:
     std::vector<Velkor::OM::Object*> m_objects;
     Velkor::OM::MethodicObject* m_initData = nullptr;
     bool m_noInitData = false;
+    unsigned m_dialogOmFlags = 0;
     Velkor::PARAM* m_param = nullptr;
     std::string m_dialogClass;
     std::vector<CAM_item_id_s> m_items;

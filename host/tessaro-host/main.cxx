@@ -332,7 +332,8 @@ int open_dialog(const Invocation& invocation)
         std::unique_ptr<frameset::Session> session;
         standin::bound_default_answers(DefaultAnswerBound);
         std::string failure = run_step([&] {
-            session = std::make_unique<frameset::Session>(options.className.c_str(), host.init_data());
+            session = std::make_unique<frameset::Session>(options.className.c_str(), host.init_data(),
+                                                         host.dialog_om_flags());
             return std::string();
         });
         if (!failure.empty()) {
@@ -424,7 +425,8 @@ bool probe_codes(const OpenOptions& options, const hostprogram::Scenario& scenar
             return false;
         std::unique_ptr<frameset::Session> session;
         failure = run_step([&] {
-            session = std::make_unique<frameset::Session>(options.className.c_str(), host.init_data());
+            session = std::make_unique<frameset::Session>(options.className.c_str(), host.init_data(),
+                                                         host.dialog_om_flags());
             return std::string();
         });
         if (session && session->is_open()) {

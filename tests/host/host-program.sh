@@ -1775,6 +1775,62 @@ wedm-option lead-in-method 3|not an integer from 0 to 2: "3"
 wedm-option shape 1|not wire-EDM option
 CASES
     ;;
+wedm-user-defined)
+    # The wire-EDM user-defined operation: "User Parameters" commits through
+    # the journal without validation, marks the exit pending and rebuilds the
+    # dialog; OK commits again; the dialog is logged for undo as its init
+    # ends, and not with the object-model flag 4.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::WedmUserDefined --items "$examples/wedm-user-defined.items" \
+        --host "$examples/wedm-user-defined.host" --script "$examples/wedm-user-defined.script" \
+        --log JAM:Builder,CamBuilder::,CstdDataObject::SetUserExitPending,UIFW_framework::RebuildDialog,OM__log
+    has_pattern '^ *Velkor::UICOMP_string "" = "WEDM_EXIT"$'
+    has_pattern '^ *Velkor::UICOMP_button "User Parameters"'
+    has_pattern '^OM__log\(Velkor::CamUI::WedmUserDefined#[0-9]+\)'
+    has_pattern '^CamBuilder::SetSkipValidationOnCommit\(.*, true\)$'
+    has_pattern '^CamBuilder::SetSkipValidationOnCommit\(.*, false\)$'
+    has_pattern '^CstdDataObject::SetUserExitPending\(.*, true\)$'
+    has_pattern '^UIFW_framework::RebuildDialog\(Velkor::CamUI::WedmUserDefined#[0-9]+\)$'
+    [ "$(grep -c '^JAM:Builder 1(' "$work/out")" -eq 2 ] || fail "User Parameters and OK did not each commit through the journal"
+    grep -q '^CamBuilder::Commit' "$work/out" && fail "the builder was committed outside the journal"
+    { cat "$examples/wedm-user-defined.host"; printf 'om-flags 4\n'; } >"$work/host"
+    printf 'cancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::WedmUserDefined --items "$examples/wedm-user-defined.items" \
+        --host "$work/host" --script "$work/script" --log OM__log
+    grep -q '^OM__log(Velkor::CamUI::WedmUserDefined' "$work/out" && fail "a dialog with the object-model flag 4 was logged for undo"
+    while IFS='|' read -r line message; do
+        printf 'param Velkor::UDOP A B\n%s\n' "$line" >"$work/host"
+        run 2 open Velkor::CamUI::WedmUserDefined --items "$examples/wedm-user-defined.items" --host "$work/host"
+        stderr_mentions "$message"
+    done <<'CASES'
+om-flags 65536|not an integer from 0 to 65535
+om-flags -1|not an integer from 0 to 65535
+om-flags four|om-flags: not an integer
+CASES
+    ;;
+wedm-machine-control)
+    # The wire-EDM machine control: its events button and, under the title of
+    # the item list, the two start events of its builder; Cancel. Without
+    # start events item 4118 places nothing.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::WedmMachineControl --items "$examples/wedm-machine-control.items" \
+        --host "$examples/wedm-machine-control.host" --script "$examples/wedm-machine-control.script" \
+        --log JAM:,UICOMP::on_cancel,OM__log,OM::SetReferencedObject
+    has_pattern '^ *Velkor::UICOMP_button "User Defined Events"'
+    has_pattern '^ *Velkor::CamUI::UdeCi ""$'
+    has_pattern '^OM::SetReferencedObject\(Velkor::CamUI::UdeCi#[0-9]+, "m_eventBuilders", Velkor::UICOMPJA_list#[0-9]+\)$'
+    has_pattern '^OM__log\(Velkor::CamUI::WedmMachineControl#[0-9]+\)'
+    has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::WedmMachineControl#[0-9]+\)$'
+    grep -q '^JAM:Builder 1(' "$work/out" && fail "Cancel committed the builder"
+    sed '/^machine-control-start-events/d' "$examples/wedm-machine-control.host" >"$work/host"
+    run 0 open Velkor::CamUI::WedmMachineControl --items "$examples/wedm-machine-control.items" \
+        --host "$work/host" --script "$examples/wedm-machine-control.script" --log none
+    grep -q 'Velkor::CamUI::UdeCi' "$work/out" && fail "start events shown for a builder without them"
+    has_pattern '^ *Velkor::UICOMP_button "User Defined Events"'
+    printf 'param Velkor::OPR A B\nmachine-control-start-events%s\n' "$(printf ' E%d' $(seq 1 21))" >"$work/host"
+    run 2 open Velkor::CamUI::WedmMachineControl --items "$examples/wedm-machine-control.items" --host "$work/host"
+    stderr_mentions "a start event set holds at most 20 events"
+    ;;
 wedm-panels)
     # The wire-EDM points and output panels: the retract point the scenario
     # specifies opens with its label; the lead-in point offers the wire axis

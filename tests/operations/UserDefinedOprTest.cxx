@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "JournalLog.hxx"
+#include "artisan/Ude.hxx"
 #include "artisan/UserDefinedOprBuilder.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Memory.hxx"
@@ -161,8 +162,14 @@ TEST_F(UserDefinedOprTest, EveryItemCountsWhatItPlaces)
 
 TEST_F(UserDefinedOprTest, MachineControlPlacesTheOperationsWidgetsAndTheStartEventsOfItsChannel)
 {
-    useOperation<CamBuilder::OperationBuilder>("Velkor::OPR", "Velkor::CamBuilder::MillMachineControlBuilder",
-                                               "Machine Control");
+    auto* builder = useOperation<CamBuilder::OperationBuilder>(
+        "Velkor::OPR", "Velkor::CamBuilder::MillMachineControlBuilder", "Machine Control");
+    // The start events row edits the builder's start events; without them item 4118 stays empty.
+    struct StartEvents {
+        CamBuilder::UdeSet* set = artisan::make_event_set();
+        ~StartEvents() { OM_delete_object(set); }
+    } start;
+    builder->SetEventSets(start.set, nullptr);
     MillMachineControl* dialog = openWith<MillMachineControl>({{0, ""}, {1, ""}, {2, ""}, {4118, "Start Events"}},
                                                               "Velkor::CamUI::MillMachineControl");
     const std::vector<std::pair<int, const char*>> own = {{0, "Use Selected Tool"}, {1, "User Defined Events"},
@@ -179,6 +186,8 @@ TEST_F(UserDefinedOprTest, MachineControlPlacesTheOperationsWidgetsAndTheStartEv
     ASSERT_EQ(events.size(), 1u);
     ASSERT_TRUE(OM::registry::is_a(events[0], "Velkor::CamUI::UdeCi"));
     EXPECT_EQ(static_cast<UdeCi*>(events[0])->GetParamIndex(), 1600);
+    EXPECT_EQ(static_cast<UdeCi*>(events[0])->GetEventBuilders(), start.set->GetUdeJaList());
+    m_session.reset();
 }
 
 } // namespace Velkor::CamUI

@@ -243,4 +243,32 @@ TEST_F(LatheMachineControlTest, UserDefinedCountsWhatItPlacesAndUserParametersHa
     EXPECT_TRUE(m_data->GetUserExitPending());
 }
 
+TEST_F(LatheMachineControlTest, InitLogsForUndoUnlessTheObjectSaysNot)
+{
+    struct Case {
+        const char* className;
+        const char* builderClass;
+        const char* paramClass;
+    };
+    const Case cases[] = {
+        {"Velkor::CamUI::LatheMachineControl", "Velkor::CamBuilder::LatheMachineControlBuilder", "Velkor::OPR"},
+        {"Velkor::CamUI::LatheUserDefined", "Velkor::CamBuilder::UserDefinedOprBuilder", "Velkor::UDOP"},
+    };
+    for (const Case& c : cases) {
+        for (unsigned flags : {0u, 0x4u}) {
+            SCOPED_TRACE(std::string(c.className) + " flags " + std::to_string(flags));
+            useOperation<CamBuilder::OperationBuilder>(c.paramClass, c.builderClass, "Lathe");
+            m_list = std::make_unique<ItemList>(std::initializer_list<std::pair<int, const char*>>{{0, ""}});
+            standin::reset();
+            auto* dialog = static_cast<Cstd*>(open(*m_list, c.className, flags).dialog());
+            EXPECT_TRUE(dialog->IsInitialized());
+            int logged = 0;
+            for (const standin::LogEntry& entry : standin::calls("OM__log"))
+                logged += entry.args == standin::args(static_cast<OM::Object*>(dialog)) ? 1 : 0;
+            EXPECT_EQ(logged == 0, flags == 0x4u);
+            m_session.reset();
+        }
+    }
+}
+
 } // namespace Velkor::CamUI

@@ -1,0 +1,21 @@
+// The wire-EDM user-defined operation dialog: the user-defined operation
+// dialog on its wire-EDM builder; item -4711 places nothing.
+#pragma once
+
+#include "CamUI_WedmUserDefined_SchemaRegistrant.hxx"
+#include "operations/CamUI_UserDefinedOpr.hxx"
+
+namespace Velkor::CamUI {
+
+class WedmUserDefined : public UserDefinedOpr {
+    CAMUI_CLASS(WedmUserDefined)
+public:
+    static constexpr int NoComponentItem = -4711;
+
+    bool CreateBuilder() override;
+    int GetComponentCount(int code) override;
+    void GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count) override;
+    Velkor::OM::UpdateResult update() override;
+};
+
+} // namespace Velkor::CamUI
