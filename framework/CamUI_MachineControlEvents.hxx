@@ -2,7 +2,6 @@
 // which the machine-control dialogs of every machine show at item 4118.
 #pragma once
 
-#include "framework/CamUI_Export.hxx"
 
 namespace Velkor {
 class JAX_BUILDER;
@@ -21,11 +20,11 @@ constexpr int MachineControlEventChannel = 1600;
 
 // The start events a machine-control builder holds, or null (another
 // builder, or one without them).
-CAMUI_EXPORT Velkor::CamBuilder::UdeSet* MachineControlStartEventSet(const Velkor::JAX_BUILDER* builder);
+Velkor::CamBuilder::UdeSet* MachineControlStartEventSet(const Velkor::JAX_BUILDER* builder);
 
 // The start-events row of `dialog` under `title`, or null where its builder
 // holds no start events: the item then places, and counts, nothing.
-CAMUI_EXPORT UdeCi* MachineControlStartEventsRow(Param& dialog, const char* title);
-CAMUI_EXPORT int MachineControlStartEventsCount(const Param& dialog);
+UdeCi* MachineControlStartEventsRow(Param& dialog, const char* title);
+int MachineControlStartEventsCount(const Param& dialog);
 
 } // namespace Velkor::CamUI

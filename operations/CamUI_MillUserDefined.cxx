@@ -13,15 +13,11 @@ void MillUserDefined::implement_init(Velkor::OM::MethodicObject*) { MarkInitiali
 
 bool MillUserDefined::CreateBuilder() { return CreateBuilderFromCollection(MillUserDefinedBuilderOperation); }
 
-int MillUserDefined::GetComponentCount(int code)
-{
-    return code == NoComponentItem ? 0 : UserDefinedOpr::GetComponentCount(code);
-}
+int MillUserDefined::GetComponentCount(int code) { return MachineComponentCount(code); }
 
 void MillUserDefined::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    if (!AnswerLayer(LayerComponents::Placeholder(code, NoComponentItem), components, count))
-        UserDefinedOpr::GetComponents(code, itemIndex, components, count);
+    MachineComponents(code, itemIndex, components, count);
 }
 
 Velkor::OM::UpdateResult MillUserDefined::update() { return UserDefinedOpr::update(); }

@@ -78,6 +78,17 @@ void UserDefinedOpr::GetComponents(int code, int itemIndex, Velkor::UICOMP*** co
         Operation::GetComponents(code, itemIndex, components, count);
 }
 
+int UserDefinedOpr::MachineComponentCount(int code)
+{
+    return code == NoComponentItem ? 0 : UserDefinedOpr::GetComponentCount(code);
+}
+
+void UserDefinedOpr::MachineComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
+{
+    if (!AnswerLayer(LayerComponents::Placeholder(code, NoComponentItem), components, count))
+        UserDefinedOpr::GetComponents(code, itemIndex, components, count);
+}
+
 // The host runs the program the variable names: anything but a variable's
 // name goes back to the name last accepted, which the binding carries to
 // the builder.

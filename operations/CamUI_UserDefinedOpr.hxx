@@ -28,6 +28,13 @@ public:
     // underscores, not starting with a digit.
     static bool IsEnvironmentVariableName(const char* name);
 
+protected:
+    // The items of the user-defined dialogs of every machine: item -4711
+    // places nothing, every other one is this dialog's.
+    static constexpr int NoComponentItem = -4711;
+    int MachineComponentCount(int code);
+    void MachineComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count);
+
 private:
     LayerComponents OwnComponents(int code) const;
     void TakeExitName();

@@ -1,5 +1,6 @@
 #include "turning/CamUI_WedmMachineControl.hxx"
 
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_MachineControlEvents.hxx"
 #include "framework/CamUI_MarkInitialized.hxx"
 #include "operations/CamUI_UdeCi.hxx"

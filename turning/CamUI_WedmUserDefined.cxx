@@ -14,15 +14,11 @@ void WedmUserDefined::implement_init(Velkor::OM::MethodicObject*) { MarkInitiali
 
 bool WedmUserDefined::CreateBuilder() { return CreateBuilderFromCollection(WedmUserDefinedBuilderOperation); }
 
-int WedmUserDefined::GetComponentCount(int code)
-{
-    return code == NoComponentItem ? 0 : UserDefinedOpr::GetComponentCount(code);
-}
+int WedmUserDefined::GetComponentCount(int code) { return MachineComponentCount(code); }
 
 void WedmUserDefined::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    if (!AnswerLayer(LayerComponents::Placeholder(code, NoComponentItem), components, count))
-        UserDefinedOpr::GetComponents(code, itemIndex, components, count);
+    MachineComponents(code, itemIndex, components, count);
 }
 
 Velkor::OM::UpdateResult WedmUserDefined::update() { return UserDefinedOpr::update(); }

@@ -9,6 +9,7 @@
 #include "DialogFixture.hxx"
 #include "Reach.hxx"
 #include "framework/CamUI_Cstd.hxx"
+#include "kernos/Memory.hxx"
 #include "machina/Param.hxx"
 #include "navis/DataObject.hxx"
 #include "navis/ItemList.hxx"
@@ -82,6 +83,17 @@ protected:
         standin::script_answer("component dialog", answer);
         press();
         return *seen;
+    }
+
+    // What the open dialog answers for item `code` at `index` of its item list.
+    std::vector<Velkor::UICOMP*> placed(int code, int index = 0)
+    {
+        Velkor::UICOMP** components = nullptr;
+        int count = 0;
+        static_cast<Velkor::CamUI::Cstd*>(m_session->dialog())->GetComponents(code, index, &components, &count);
+        std::vector<Velkor::UICOMP*> result(components, components + count);
+        SM_free(components);
+        return result;
     }
 
     // What the open dialog does with item `code`: -1 places nothing for it,

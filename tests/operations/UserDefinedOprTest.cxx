@@ -7,7 +7,6 @@
 #include "artisan/Ude.hxx"
 #include "artisan/UserDefinedOprBuilder.hxx"
 #include "frameset/Widgets.hxx"
-#include "kernos/Memory.hxx"
 #include "operations/CamUI_MillMachineControl.hxx"
 #include "operations/CamUI_MillUserDefined.hxx"
 #include "operations/CamUI_UdeCi.hxx"
@@ -31,16 +30,6 @@ protected:
     {
         m_list = std::make_unique<ItemList>(items);
         return openAs<D>(*m_list, className);
-    }
-
-    std::vector<UICOMP*> placed(int code, int index = 0)
-    {
-        UICOMP** components = nullptr;
-        int count = 0;
-        static_cast<Cstd*>(m_session->dialog())->GetComponents(code, index, &components, &count);
-        std::vector<UICOMP*> result(components, components + count);
-        SM_free(components);
-        return result;
     }
 
     void userSets(UICOMP* widget, const std::string& text)

@@ -12,7 +12,6 @@
 #include "artisan/Ude.hxx"
 #include "artisan/UserDefinedOprBuilder.hxx"
 #include "framework/CamUI_Cstd.hxx"
-#include "kernos/Memory.hxx"
 #include "kernos/Registry.hxx"
 #include "operations/CamUI_UdeCi.hxx"
 #include "operations/PlanarFamilyFixture.hxx"
@@ -61,16 +60,6 @@ protected:
             m_items->add(code, title);
         open(*m_items, className, omFlags);
         return static_cast<Cstd*>(m_session->dialog());
-    }
-
-    std::vector<UICOMP*> placed(int code, int index)
-    {
-        UICOMP** components = nullptr;
-        int count = 0;
-        static_cast<Cstd*>(m_session->dialog())->GetComponents(code, index, &components, &count);
-        std::vector<UICOMP*> result(components, components + count);
-        SM_free(components);
-        return result;
     }
 
     std::unique_ptr<ItemList> m_items;
