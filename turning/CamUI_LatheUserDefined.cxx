@@ -13,15 +13,11 @@ void LatheUserDefined::implement_init(Velkor::OM::MethodicObject*) { MarkInitial
 
 bool LatheUserDefined::CreateBuilder() { return CreateBuilderFromCollection(LatheUserDefinedBuilderOperation); }
 
-int LatheUserDefined::GetComponentCount(int code)
-{
-    return code == NoComponentItem ? 0 : UserDefinedOpr::GetComponentCount(code);
-}
+int LatheUserDefined::GetComponentCount(int code) { return MachineComponentCount(code); }
 
 void LatheUserDefined::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
-    if (!AnswerLayer(LayerComponents::Placeholder(code, NoComponentItem), components, count))
-        UserDefinedOpr::GetComponents(code, itemIndex, components, count);
+    MachineComponents(code, itemIndex, components, count);
 }
 
 Velkor::OM::UpdateResult LatheUserDefined::update() { return UserDefinedOpr::update(); }

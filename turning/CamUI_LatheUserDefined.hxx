@@ -10,8 +10,6 @@ namespace Velkor::CamUI {
 class LatheUserDefined : public UserDefinedOpr {
     CAMUI_CLASS(LatheUserDefined)
 public:
-    static constexpr int NoComponentItem = -4711;
-
     bool CreateBuilder() override;
     int GetComponentCount(int code) override;
     void GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count) override;

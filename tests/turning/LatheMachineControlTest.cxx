@@ -10,7 +10,6 @@
 #include "artisan/UserDefinedOprBuilder.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Control.hxx"
-#include "kernos/Memory.hxx"
 #include "lathedlg/TurningOperationCalls.hxx"
 #include "machina/Turning.hxx"
 #include "operations/CamUI_UdeCi.hxx"
@@ -64,16 +63,6 @@ protected:
         m_tool = host_create<Velkor::CUTTER>("Velkor::CUTTER");
         m_tool->SetType(type);
         machina::set_operation_tool(static_cast<Velkor::OPR*>(m_param), m_tool);
-    }
-
-    std::vector<UICOMP*> placed(int code, int index = 0)
-    {
-        UICOMP** components = nullptr;
-        int count = 0;
-        static_cast<Cstd*>(m_session->dialog())->GetComponents(code, index, &components, &count);
-        std::vector<UICOMP*> result(components, components + count);
-        SM_free(components);
-        return result;
     }
 
     // Refreshes of the machine-control dialog itself (the feeds dialog refreshes its own).
