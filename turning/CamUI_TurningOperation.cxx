@@ -38,6 +38,7 @@
 #include "numera/Tolerance.hxx"
 #include "operations/CamUI_LayoutCi.hxx"
 #include "toolbelt/Messages.hxx"
+#include "turning/CamUI_TurningTracking.hxx"
 
 namespace Velkor::CamUI {
 
@@ -70,16 +71,6 @@ void TurningWithdrawChoice(Velkor::UICOMP_enum* menu, int choice)
             return;
         }
 }
-
-void TurningTrackingError(int code)
-{
-    const char* line = ERROR_decode(code);
-    const char buttons[4] = {1, 0, 0, 0};
-    mtErrorDialog("Tracking Selection", &line, 1, 0, buttons);
-}
-
-constexpr int TurningNoToolError = 1576101;
-constexpr int TurningNotCutterError = 1576102;
 
 struct TurningRoseBand {
     double low;
@@ -538,19 +529,11 @@ void TurningOperation::RewriteHolderAngle()
 
 bool TurningOperation::SelectTracking()
 {
-    const auto* operation = ObjectAs<Velkor::OPR>(m_paramObject, "Velkor::OPR");
-    Velkor::CUTTER* tool = operation ? OPR_ask_tool(operation) : nullptr;
-    if (!tool) {
-        TurningTrackingError(TurningNoToolError);
+    Velkor::CUTTER* tool = TrackingToolOrReported(m_paramObject);
+    if (!tool)
         return false;
-    }
-    if (!IsA(tool, "Velkor::CUTTER")) {
-        TurningTrackingError(TurningNotCutterError);
-        return false;
-    }
     // The dialog's own legacy object, made once in its pool.
-    const int item = CUTTER_ask_type(tool) == 2 ? 6004 : 6012;
-    UI_TOPR__run_subdialog(GetUiObject(), 1, &item, "Tracking Selection", "Specify tracking parameters");
+    RunTrackingSubdialog(GetUiObject(), tool);
     return true;
 }
 

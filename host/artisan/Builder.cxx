@@ -38,8 +38,6 @@ const int eventBuilderClasses = [] {
                                                                "Velkor::CamBuilder::OperationBuilder");
     machina::set_collection_builder(MillMachineControlCollectionOperation,
                                     "Velkor::CamBuilder::MillMachineControlBuilder");
-    OM::registry::add_host_class_of<LatheMachineControlBuilder>("Velkor::CamBuilder::LatheMachineControlBuilder",
-                                                                "Velkor::CamBuilder::ParamBuilder");
     OM::registry::add_host_class_of<WedmMachineControlBuilder>("Velkor::CamBuilder::WedmMachineControlBuilder",
                                                                "Velkor::CamBuilder::OperationBuilder");
     machina::set_collection_builder(WedmMachineControlCollectionOperation,

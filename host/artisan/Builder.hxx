@@ -192,7 +192,6 @@ private:
     };
 
 ARTISAN_EVENT_BUILDER(NCGroupBuilder)
-ARTISAN_EVENT_BUILDER(LatheMachineControlBuilder)
 
 #undef ARTISAN_EVENT_BUILDER
 

@@ -1,8 +1,11 @@
 #include "lathedlg/TurningOperationCalls.hxx"
 
+#include <set>
 #include <string>
 
+#include "kernos/Memory.hxx"
 #include "machina/Operation.hxx"
+#include "navis/Wizard.hxx"
 #include "standin/Standin.hxx"
 
 namespace {
@@ -10,6 +13,8 @@ namespace {
 struct TurningOperationState {
     int cycleType = 0;
     bool display2dWorkpiece = false;
+    // Pool-less legacy objects still held by their makers.
+    std::set<UI_PARAM_s*> unpooled;
 };
 
 TurningOperationState& turningOperationState()
@@ -18,8 +23,18 @@ TurningOperationState& turningOperationState()
     return state;
 }
 
+void turningForgetUnpooled()
+{
+    for (UI_PARAM_s* ui : turningOperationState().unpooled)
+        delete ui;
+    turningOperationState().unpooled.clear();
+}
+
 const int turningOperationResetHook = [] {
-    standin::on_reset([] { turningOperationState() = TurningOperationState{}; });
+    standin::on_reset([] {
+        turningForgetUnpooled();
+        turningOperationState() = TurningOperationState{};
+    });
     return 0;
 }();
 
@@ -28,6 +43,7 @@ const int turningOperationResetHook = [] {
 namespace lathedlg {
 void set_turning_cycle_type(int type) { turningOperationState().cycleType = type; }
 void set_display_turning_2d_workpiece(bool display) { turningOperationState().display2dWorkpiece = display; }
+int live_turning_ui_objects() { return static_cast<int>(turningOperationState().unpooled.size()); }
 } // namespace lathedlg
 
 void UI_SETUP_register_2d_turn_ipw_callback(bool registered)
@@ -45,6 +61,24 @@ int UI_TCDOPR_get_cycle_type(UI_PARAM_s* ui)
 void UI_TCDOPR_display_start_and_end_point(UI_PARAM_s* ui)
 {
     standin::record("UI_TCDOPR_display_start_and_end_point", standin::args(ui != nullptr));
+}
+
+UI_PARAM_s* UI_TOPR_create(CMEM_pool_s* pool, Velkor::PARAM* param)
+{
+    standin::record("UI_TOPR_create", standin::args(pool != nullptr, param));
+    if (pool)
+        return UI_CAM_create_ui_obj(param, pool);
+    auto* ui = new UI_PARAM_s{nullptr, param};
+    turningOperationState().unpooled.insert(ui);
+    return ui;
+}
+
+void UI_TOPR_delete(UI_PARAM_s* ui)
+{
+    standin::record("UI_TOPR_delete", standin::args(ui != nullptr));
+    // Only what UI_TOPR_create handed out without a pool is given back here.
+    if (turningOperationState().unpooled.erase(ui) == 1)
+        delete ui;
 }
 
 int UI_TOPR__run_subdialog(UI_PARAM_s* ui, int count, const int* items, const char* title, const char* cue)

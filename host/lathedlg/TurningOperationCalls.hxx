@@ -6,7 +6,9 @@
 
 namespace Velkor {
 class OPR;
-}
+class PARAM;
+} // namespace Velkor
+struct CMEM_pool_s;
 struct UI_PARAM_s;
 
 // Switches the host's 2-D turning in-process-workpiece display callback on or off.
@@ -15,6 +17,10 @@ void UI_SETUP_register_2d_turn_ipw_callback(bool registered);
 int UI_TCDOPR_get_cycle_type(UI_PARAM_s* ui);
 // Draws the drilling start and end points of a centerline-drilling legacy UI object.
 void UI_TCDOPR_display_start_and_end_point(UI_PARAM_s* ui);
+// A legacy turning UI object of a parameter object; without a pool it is the
+// caller's, who gives it back with UI_TOPR_delete.
+UI_PARAM_s* UI_TOPR_create(CMEM_pool_s* pool, Velkor::PARAM* param);
+void UI_TOPR_delete(UI_PARAM_s* ui);
 // Runs a legacy sub-dialog of `count` items; the host's answer.
 int UI_TOPR__run_subdialog(UI_PARAM_s* ui, int count, const int* items, const char* title, const char* cue);
 // Shows the 2-D turning in-process workpiece of an operation.
@@ -30,4 +36,6 @@ namespace lathedlg {
 // Stand-in state until the next reset.
 void set_turning_cycle_type(int type);
 void set_display_turning_2d_workpiece(bool display);
+// Legacy UI objects made without a pool and not yet given back.
+int live_turning_ui_objects();
 } // namespace lathedlg

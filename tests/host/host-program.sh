@@ -1320,6 +1320,53 @@ path-point-refused approach 8 1|not a path-point operation (2, 7, 9 to 12): 8
 path-point-refused departure 7 0|a refusal's code is not 0
 CASES
     ;;
+lathe-machine-control)
+    # The lathe machine-control operation on its stand-in builder with a tool
+    # of type 2 and start events: "Feeds and Speeds" opens the turning feeds
+    # once (cancelled), "Define Tracking" runs the tracking sub-dialog on item
+    # 6004 with a legacy object given back afterwards; OK commits.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::LatheMachineControl --items "$examples/lathe-machine-control.items" \
+        --host "$examples/lathe-machine-control.host" --script "$examples/lathe-machine-control.script" \
+        --log UIFW_edit_command,UI_TOPR,mtErrorDialog,JAM:Builder
+    [ "$(grep -c '^UIFW_edit_command("Velkor::CamUI::FeedsTurn"' "$work/out")" -eq 1 ] || fail "feeds not opened once"
+    has_line 'UI_TOPR__run_subdialog(true, 1, 6004, "Tracking Selection", "Specify tracking parameters") -> -2'
+    [ "$(grep -c '^UI_TOPR_create(' "$work/out")" -eq "$(grep -c '^UI_TOPR_delete(true)$' "$work/out")" ] ||
+        fail "a legacy object was not given back"
+    has_pattern '^JAM:Builder 1\([0-9]+\) -> 0$'
+    has_line 'Velkor::UICOMP_button "Define Tracking" [icon edit]'
+    has_line '  Velkor::UICOMP_group "Start Events"'
+    # Without a tool: the error dialog, no sub-dialog; without start events
+    # item 4118 places nothing.
+    printf 'param Velkor::OPR LATHE_CONTROL_1 LATHE_CONTROL\n' >"$work/host"
+    printf 'press "Define Tracking"\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::LatheMachineControl --items "$examples/lathe-machine-control.items" \
+        --host "$work/host" --script "$work/script" --log UI_TOPR,mtErrorDialog
+    has_line 'mtErrorDialog("Tracking Selection", "Error 1576101", 1, 0) -> -2'
+    grep -q '^UI_TOPR__run_subdialog' "$work/out" && fail "a sub-dialog ran without a tool"
+    grep -q '"Start Events"' "$work/out" && fail "start events placed without any"
+    # What a scenario cannot say.
+    printf 'param Velkor::OPR A B\nlathe-start-events %s\n' "$(seq -s ' ' 1 33 | sed 's/[0-9]\+/E&/g')" >"$work/host"
+    run 2 open Velkor::CamUI::LatheMachineControl --items "$examples/lathe-machine-control.items" --host "$work/host"
+    stderr_mentions "at most 32 events"
+    ;;
+lathe-user-defined)
+    # The turning user-defined operation on its stand-in builder: a new exit
+    # name, then Cancel commits nothing; item -4711 places nothing.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::LatheUserDefined --items "$examples/lathe-user-defined.items" \
+        --host "$examples/lathe-user-defined.host" --script "$examples/lathe-user-defined.script" \
+        --log JAM:,CamBuilder::Commit,UICOMP::on_cancel
+    has_line 'Velkor::UICOMP_string "" = "OTHER_EXIT"'
+    has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::LatheUserDefined#[0-9]+\)$'
+    grep -q '^JAM:Builder 1' "$work/out" && fail "Cancel committed the builder"
+    grep -q '^CamBuilder::Commit' "$work/out" && fail "Cancel committed the builder"
+    # "User Parameters" commits without validation and hands to the exit; OK.
+    printf 'press "User Parameters"\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::LatheUserDefined --items "$examples/lathe-user-defined.items" \
+        --host "$examples/lathe-user-defined.host" --script "$work/script" --log JAM:Builder
+    [ "$(grep -c '^JAM:Builder 1' "$work/out")" -ge 1 ] || fail "User Parameters did not commit"
+    ;;
 turning-operation)
     # The turning operation base on a rough operation: the holder reoriented
     # (its angle written back unchanged, the builder committed without
