@@ -57,7 +57,8 @@ bool WedmMachineControlTakesStartEvents(Velkor::OM::Object* builder)
 {
     using Velkor::OM::registry::is_a;
     return is_a(builder, "Velkor::CamBuilder::MillMachineControlBuilder") ||
-           is_a(builder, "Velkor::CamBuilder::WedmMachineControlBuilder");
+           is_a(builder, "Velkor::CamBuilder::WedmMachineControlBuilder") ||
+           is_a(builder, "Velkor::CamBuilder::LatheMachineControlBuilder");
 }
 
 void set_up_wedm_machine_control(HostSetup& host, Velkor::OM::Object* builder, const Scenario& scenario)

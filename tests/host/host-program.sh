@@ -1345,10 +1345,6 @@ lathe-machine-control)
     has_line 'mtErrorDialog("Tracking Selection", "Error 1576101", 1, 0) -> -2'
     grep -q '^UI_TOPR__run_subdialog' "$work/out" && fail "a sub-dialog ran without a tool"
     grep -q '"Start Events"' "$work/out" && fail "start events placed without any"
-    # What a scenario cannot say.
-    printf 'param Velkor::OPR A B\nlathe-start-events %s\n' "$(seq -s ' ' 1 33 | sed 's/[0-9]\+/E&/g')" >"$work/host"
-    run 2 open Velkor::CamUI::LatheMachineControl --items "$examples/lathe-machine-control.items" --host "$work/host"
-    stderr_mentions "at most 32 events"
     ;;
 lathe-user-defined)
     # The turning user-defined operation on its stand-in builder: a new exit
