@@ -354,6 +354,13 @@ UdeCi* Param::AddStartUdeComponent(int eventItemId, const char* title)
     return row;
 }
 
+void Param::AnswerMachineStartEvents(int itemIndex, Velkor::UICOMP*** components, int* count)
+{
+    char title[133];
+    ItemTitle(itemIndex, title);
+    AnswerLayer(LayerComponents::Of({MachineControlStartEventsRow(*this, title)}), components, count);
+}
+
 UdeCi* Param::AddEndUdeComponent(int eventItemId, const char* title)
 {
     Velkor::JAX_BUILDER* builder = GetBuilder();

@@ -83,6 +83,9 @@ protected:
     // False, the refusal reported, when the host refused the commit: what
     // was to follow it (a host dialog that reads the operation) is not done.
     [[nodiscard]] bool CommitSkippingValidation();
+    // Item 4118 of a machine-control dialog: its start events under the
+    // title of item `itemIndex`, or nothing where the builder holds none.
+    void AnswerMachineStartEvents(int itemIndex, Velkor::UICOMP*** components, int* count);
 
 private:
     LayerComponents ParamComponents(int code) const;

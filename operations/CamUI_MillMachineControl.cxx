@@ -42,9 +42,7 @@ int MillMachineControl::GetComponentCount(int code)
 void MillMachineControl::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
     if (code == MachineStartEventsItem) {
-        char title[133];
-        ItemTitle(itemIndex, title);
-        AnswerLayer(LayerComponents::Of({MachineControlStartEventsRow(*this, title)}), components, count);
+        AnswerMachineStartEvents(itemIndex, components, count);
         return;
     }
     if (!AnswerLayer(OwnComponents(code), components, count))

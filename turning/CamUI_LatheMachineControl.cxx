@@ -73,9 +73,7 @@ int LatheMachineControl::GetComponentCount(int code)
 void LatheMachineControl::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
     if (code == MachineStartEventsItem) {
-        char title[133];
-        ItemTitle(itemIndex, title);
-        AnswerLayer(LayerComponents::Of({MachineControlStartEventsRow(*this, title)}), components, count);
+        AnswerMachineStartEvents(itemIndex, components, count);
         return;
     }
     if (!AnswerLayer(OwnComponents(code), components, count))

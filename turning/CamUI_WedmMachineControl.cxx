@@ -31,9 +31,7 @@ void WedmMachineControl::GetComponents(int code, int itemIndex, Velkor::UICOMP**
     if (code == MachineControlEventsItem) {
         AnswerLayer(LayerComponents::Of({GetMceList()}), components, count);
     } else if (code == MachineStartEventsItem) {
-        char title[133];
-        ItemTitle(itemIndex, title);
-        AnswerLayer(LayerComponents::Of({MachineControlStartEventsRow(*this, title)}), components, count);
+        AnswerMachineStartEvents(itemIndex, components, count);
     } else {
         Operation::GetComponents(code, itemIndex, components, count);
     }
