@@ -2,6 +2,7 @@
 
 #include "artisan/AvoidCiBuilder.hxx"
 #include "framework/CamUI_LayerComponents.hxx"
+#include "kernos/Registry.hxx"
 #include "noncutting/CamUI_AvoidCi.hxx"
 #include "noncutting/CamUI_AvoidFromCi.hxx"
 #include "noncutting/CamUI_AvoidGoHomeCi.hxx"
@@ -30,6 +31,11 @@ void AvoidCiTestDialog::UseBuilder(Velkor::CamBuilder::AvoidCiBuilder* builder) 
 void AvoidCiTestDialog::implement_init(Velkor::OM::MethodicObject*)
 {
     Velkor::CamBuilder::AvoidCiBuilder* builder = avoidCiTestBuilder;
+    if (!builder) {
+        // Opened by the host program: a builder of its own.
+        m_ownBuilder = host_create<Velkor::CamBuilder::AvoidCiBuilder>("Velkor::CamBuilder::AvoidCiBuilder");
+        builder = m_ownBuilder;
+    }
     if (IsItemPresent(PointItem))
         set_m_pointPanel(AvoidCiFactory::Create(PointLabel, builder));
     if (IsItemPresent(UnlabelledItem))
@@ -46,6 +52,14 @@ void AvoidCiTestDialog::implement_init(Velkor::OM::MethodicObject*)
         set_m_bareAvoidPanel(AvoidCiTestBarePanel<AvoidCi>("Velkor::CamUI::AvoidCi"));
     if (IsItemPresent(BareFromItem))
         set_m_bareFromPanel(AvoidCiTestBarePanel<AvoidFromCi>("Velkor::CamUI::AvoidFromCi"));
+}
+
+void AvoidCiTestDialog::cascade_destroy()
+{
+    Cstd::cascade_destroy();
+    if (m_ownBuilder && Velkor::OM::registry::is_live(m_ownBuilder))
+        OM_delete_object(m_ownBuilder);
+    m_ownBuilder = nullptr;
 }
 
 AvoidCi* AvoidCiTestDialog::GetWrappingPanel(int code) const

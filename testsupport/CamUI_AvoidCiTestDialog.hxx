@@ -1,7 +1,8 @@
 // A test dialog of the older avoidance point panels, which no dialog of the
 // library places: each panel at its own item, made by its factory on the
-// avoidance-point builder a test hands over, and two panels made bare by
-// class name, as the host's object model makes them, with nothing filled in.
+// avoidance-point builder a test hands over (or one of its own), and two
+// panels made bare by class name, as the host's object model makes them,
+// with nothing filled in.
 #pragma once
 
 #include "CamUI_AvoidCiTestDialog_SchemaRegistrant.hxx"
@@ -28,11 +29,13 @@ public:
     // The label of the panel at PointItem.
     static constexpr const char* PointLabel = "Clearance Point";
 
-    // The builder the next dialog makes its panels on (null: none).
+    // The builder the next dialog makes its panels on (null: one of its own,
+    // holding no point, deleted with the dialog).
     static void UseBuilder(Velkor::CamBuilder::AvoidCiBuilder* builder);
 
     int GetComponentCount(int code) override;
     void GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count) override;
+    void cascade_destroy() override;
 
     AvoidCi* GetPointPanel() const { return m_pointPanel; }
     AvoidCi* GetUnlabelledPanel() const { return m_unlabelledPanel; }
@@ -43,6 +46,7 @@ public:
 
 private:
     LayerComponents PanelComponents(int code) const;
+    Velkor::CamBuilder::AvoidCiBuilder* m_ownBuilder = nullptr;
 };
 
 } // namespace Velkor::CamUI
