@@ -16,21 +16,6 @@
 
 namespace Velkor::CamUI {
 
-namespace {
-
-const frameset::Node* AvoidCiTestNodeOf(const std::vector<frameset::Node>& nodes, const Velkor::UICOMP* component)
-{
-    for (const frameset::Node& node : nodes) {
-        if (node.component == component)
-            return &node;
-        if (const frameset::Node* found = AvoidCiTestNodeOf(node.children, component))
-            return found;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 class AvoidCiTest : public DialogTest {
 protected:
     static constexpr Velkor::OM::tag_t HeldPoint = 4242;
@@ -81,7 +66,7 @@ protected:
 
     const frameset::Node* shown(const Velkor::UICOMP* component) const
     {
-        return AvoidCiTestNodeOf(m_session->tree().tree(), component);
+        return node_showing(m_session->tree().tree(), component);
     }
 
     Velkor::CamBuilder::AvoidCiBuilder* m_avoidBuilder = nullptr;
