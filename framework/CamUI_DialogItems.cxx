@@ -27,6 +27,21 @@ void FillChildItems(MT_item_s* items, Velkor::UICOMP* const* children, int count
         FillSingleChildItem(&items[i], children[i]);
 }
 
+int CountMadeWidgets(const std::vector<Velkor::UICOMP*>& widgets)
+{
+    int count = 0;
+    for (const Velkor::UICOMP* widget : widgets)
+        count += widget ? 1 : 0;
+    return count;
+}
+
+void FillMadeWidgetItems(MT_item_s* items, const std::vector<Velkor::UICOMP*>& widgets)
+{
+    for (Velkor::UICOMP* widget : widgets)
+        if (widget)
+            FillSingleChildItem(items++, widget);
+}
+
 Velkor::OM::UpdateResult UpdateOnFirstWidget(Velkor::UICOMP* widget)
 {
     return widget && widget->ask_event() != 0 ? Velkor::OM::UpdateHandled : Velkor::OM::UpdateNotHandled;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <vector>
 
 #include "kernos/OM.hxx"
 
@@ -23,6 +24,9 @@ int OneDialogItem();
 void FillSingleChildItem(MT_item_s* item, Velkor::UICOMP* child);
 // ask_dialog_items of a component shown by several widgets, one item each, in order.
 void FillChildItems(MT_item_s* items, Velkor::UICOMP* const* children, int count);
+// The same for the widgets a panel made: a missing one takes no item.
+int CountMadeWidgets(const std::vector<Velkor::UICOMP*>& widgets);
+void FillMadeWidgetItems(MT_item_s* items, const std::vector<Velkor::UICOMP*>& widgets);
 // update of a panel that only reports its first widget's events: handled
 // when that widget reports any event.
 Velkor::OM::UpdateResult UpdateOnFirstWidget(Velkor::UICOMP* widget);

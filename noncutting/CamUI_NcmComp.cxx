@@ -50,17 +50,12 @@ Velkor::UICOMP* NcmComp::AskInFocus()
 
 int NcmComp::CountMadeWidgets(const std::vector<Velkor::UICOMP*>& widgets)
 {
-    int count = 0;
-    for (const Velkor::UICOMP* widget : widgets)
-        count += widget ? 1 : 0;
-    return count;
+    return Velkor::CamUI::CountMadeWidgets(widgets);
 }
 
 void NcmComp::FillMadeWidgetItems(MT_item_s* items, const std::vector<Velkor::UICOMP*>& widgets)
 {
-    for (Velkor::UICOMP* widget : widgets)
-        if (widget)
-            FillSingleChildItem(items++, widget);
+    Velkor::CamUI::FillMadeWidgetItems(items, widgets);
 }
 
 void NcmComp::PassHandleVisibility(const std::vector<Velkor::UICOMP*>& widgets, bool visible, bool active)

@@ -61,6 +61,18 @@ inline Velkor::UICOMP* find_reachable(const std::vector<frameset::Node>& nodes, 
     return nullptr;
 }
 
+// The node of a shown dialog that shows `component`, or null.
+inline const frameset::Node* node_showing(const std::vector<frameset::Node>& nodes, const Velkor::UICOMP* component)
+{
+    for (const frameset::Node& node : nodes) {
+        if (node.component == component)
+            return &node;
+        if (const frameset::Node* found = node_showing(node.children, component))
+            return found;
+    }
+    return nullptr;
+}
+
 // The first choice labelled `label` in a shown dialog, or null.
 inline Velkor::UICOMP_enum* choice_labelled(const std::vector<frameset::Node>& nodes, const std::string& label)
 {

@@ -1479,6 +1479,26 @@ engage-retract-start 8 0 off|not an integer from 0 to 7: "8"
 engage-retract-start 1 0|missing argument
 CASES
     ;;
+avoid-point-toggles)
+    # The older avoidance point panels in their test dialog: the point is
+    # switched on and picked, and only the pick reaches the builder; the
+    # from point shows its inner panel alone, whose toggle switches its
+    # point and leaves the builder alone; a panel made by class name shows
+    # nothing; the point stays insensitive until its toggle is on.
+    examples="$(dirname "$0")/../../examples"
+    run 0 --test-library "$test_library" open Velkor::CamUI::AvoidCiTestDialog --log \
+        --items "$examples/avoid-point-toggles.items" --script "$examples/avoid-point-toggles.script"
+    has_line '  Velkor::UICOMP_point "Select" = 10 0 25'
+    has_line '    Velkor::UICOMP_toggle "From Point" = off'
+    has_line '    Velkor::UICOMP_point "Select" [insensitive]'
+    has_line 'Velkor::CamUI::AvoidCi ""'
+    [ "$(grep -c '^AvoidCiBuilder::SetPointTag(' "$work/out")" -eq 1 ] || fail "the builder took other than the one pick"
+    has_pattern '^AvoidCiBuilder::SetPointTag\(Velkor::CamBuilder::AvoidCiBuilder#[0-9]+, [1-9][0-9]*\)$'
+    printf 'set "Select" "1 2 3"\n' >"$work/script"
+    run 1 --test-library "$test_library" open Velkor::CamUI::AvoidCiTestDialog \
+        --items "$examples/avoid-point-toggles.items" --script "$work/script"
+    stderr_mentions 'widget "Select" is insensitive'
+    ;;
 turn-rough-chip)
     # The relief cuts and the variable increment list of rough turning in
     # their test dialog, on the chip control a scenario declares: an edited

@@ -25,18 +25,6 @@ namespace {
 constexpr const char* TabBoundaryJournal = "CAM.WedmCustomBoundaryDataBuilder";
 constexpr int TabRefusal = 3790145;
 
-// The node that shows `component`, or null.
-const frameset::Node* TabPointNodeOf(const std::vector<frameset::Node>& nodes, const Velkor::UICOMP* component)
-{
-    for (const frameset::Node& node : nodes) {
-        if (node.component == component)
-            return &node;
-        if (const frameset::Node* found = TabPointNodeOf(node.children, component))
-            return found;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 // The list inside the wire-EDM operation dialog (item 4069), on the first
@@ -107,12 +95,12 @@ protected:
 TEST_F(TabPointListTest, DialogShowsTheGroupWithRowsAndCutOrder)
 {
     open(2, 1, 2.5);
-    const frameset::Node* group = TabPointNodeOf(m_session->tree().tree(), m_list->GetListGroup());
+    const frameset::Node* group = node_showing(m_session->tree().tree(), m_list->GetListGroup());
     ASSERT_NE(group, nullptr);
     EXPECT_STREQ(m_list->GetListGroup()->ask_label(), "Tab Points");
     ASSERT_EQ(group->children.size(), 2u);
     EXPECT_EQ(group->children[0].component, rows());
-    EXPECT_EQ(TabPointNodeOf(group->children, m_list->GetWedmCutOrder()->GetCutOrderComp()) != nullptr, true);
+    EXPECT_EQ(node_showing(group->children, m_list->GetWedmCutOrder()->GetCutOrderComp()) != nullptr, true);
     EXPECT_EQ(rows()->column_titles(), (std::vector<std::string>{"##01Tab", "Width"}));
     EXPECT_FALSE(rows()->ask_list_expanded_state());
     EXPECT_TRUE(rows()->has_column_titles());

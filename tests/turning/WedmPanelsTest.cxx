@@ -230,18 +230,6 @@ namespace {
 using Velkor::CamBuilder::WedmOperationBuilder;
 using Velkor::CamBuilder::WedmPointDefinitionBuilder;
 
-// Whether `nodes` hold `component`, and the node that shows it.
-const frameset::Node* WedmPanelNode(const std::vector<frameset::Node>& nodes, const Velkor::UICOMP* component)
-{
-    for (const frameset::Node& node : nodes) {
-        if (node.component == component)
-            return &node;
-        if (const frameset::Node* found = WedmPanelNode(node.children, component))
-            return found;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class WedmPanelsDialogTest : public WedmOperationTest {
@@ -293,7 +281,7 @@ TEST_F(WedmPanelsDialogTest, EachPointItemPlacesItsPanelOnItsBuilderWithItsName)
         EXPECT_STREQ(panel->ask_title(), p.title);
         EXPECT_STREQ(panel->GetName(), p.name);
         // What the host shows under the item: the panel with its widgets, one item each.
-        const frameset::Node* node = WedmPanelNode(m_session->tree().tree(), panel);
+        const frameset::Node* node = node_showing(m_session->tree().tree(), panel);
         ASSERT_NE(node, nullptr);
         std::vector<Velkor::UICOMP*> shown;
         for (const frameset::Node& child : node->children)
@@ -390,8 +378,8 @@ TEST_F(WedmPanelsDialogTest, TheOptionPanelsOfItems4255And4256WriteTheirBuilders
     EXPECT_EQ(output->GetCompBuilder(), m_wedm->GetWedmArcOutputTypeCiBuilder());
     EXPECT_EQ(status->GetCompBuilder(), m_wedm->GetWedmStatusControlCiBuilder());
     EXPECT_EQ(status->GetStatusControlComp()->ask_value(), 2);
-    ASSERT_NE(WedmPanelNode(m_session->tree().tree(), output->GetOutputTypeComp()), nullptr);
-    ASSERT_NE(WedmPanelNode(m_session->tree().tree(), status->GetStatusControlComp()), nullptr);
+    ASSERT_NE(node_showing(m_session->tree().tree(), output->GetOutputTypeComp()), nullptr);
+    ASSERT_NE(node_showing(m_session->tree().tree(), status->GetStatusControlComp()), nullptr);
     userSets(output->GetOutputTypeComp(), "Circular");
     userSets(status->GetStatusControlComp(), "Approach and Departure");
     EXPECT_EQ(m_wedm->GetWedmArcOutputTypeCiBuilder()->GetOutputType(), 1);
