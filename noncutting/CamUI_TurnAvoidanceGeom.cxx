@@ -9,6 +9,7 @@
 #include "frameset/Widgets.hxx"
 #include "geometry/CamUI_GroupBuilders.hxx"
 #include "kernos/Memory.hxx"
+#include "machina/Param.hxx"
 #include "navis/Navigation.hxx"
 #include "navis/Wizard.hxx"
 #include "noncutting/CamUI_TurnAvoidanceApproach.hxx"
