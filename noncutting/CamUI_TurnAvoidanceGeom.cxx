@@ -41,6 +41,7 @@ void TurnAvoidanceGeom::implement_init(Velkor::OM::MethodicObject*)
     if (!builder)
         return;
     set_m_pixmap(Velkor::UICOMP_labelFactory::Create("", "avoidance_main"));
+    m_pixmap->SetHQBitmap(false);
     m_pixmap->ask_dialog_layout().SetCentered();
     set_m_avoidanceFrom(TurnAvoidanceFromFactory::Create(builder->GetAvoidanceFromBuilder()));
     set_m_avoidanceStart(TurnAvoidanceStartFactory::Create(builder->GetAvoidanceStartBuilder()));

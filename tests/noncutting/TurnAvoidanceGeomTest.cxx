@@ -85,6 +85,7 @@ TEST_F(TurnAvoidanceGeomTest, PanelsStandOnTheSubBuildersOfTheGroupBuilder)
         EXPECT_EQ(dialog->GetComponentCount(code), 1) << code;
     EXPECT_EQ(dialog->GetPixmap()->ask_image(), "avoidance_main");
     EXPECT_TRUE(dialog->GetPixmap()->ask_dialog_layout().IsCentered());
+    EXPECT_FALSE(dialog->GetPixmap()->ask_hq_bitmap());
     EXPECT_EQ(dialog->GetAvoidanceFrom()->GetCompBuilder(), m_group->GetAvoidanceFromBuilder());
     EXPECT_EQ(dialog->GetAvoidanceDeparture()->GetCompBuilder(), m_group->GetAvoidanceDepartureBuilder());
     // What a user picks reaches the group's own sub-builder.
