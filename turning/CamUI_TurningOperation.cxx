@@ -29,6 +29,7 @@
 #include "noncutting/CamUI_TurnAvoidanceApproach.hxx"
 #include "noncutting/CamUI_TurnAvoidanceClearance.hxx"
 #include "noncutting/CamUI_TurnAvoidanceDeparture.hxx"
+#include "noncutting/CamUI_TurnAvoidanceDisplay.hxx"
 #include "noncutting/CamUI_TurnAvoidanceFrom.hxx"
 #include "noncutting/CamUI_TurnAvoidanceGohome.hxx"
 #include "noncutting/CamUI_TurnAvoidancePathPointsList.hxx"
@@ -494,18 +495,7 @@ void TurningOperation::UpdateAvoidancePanels()
         m_avoidanceClearance->UpdateDisplay();
 }
 
-void TurningOperation::UpdateAvoidancePathDisplay()
-{
-    if (!m_avoidanceApproach || !m_avoidanceDeparture)
-        return;
-    DSS_REFRSH_refresh_display();
-    const Velkor::UICOMP_enum* departureMode = m_avoidanceDeparture->GetPathMode();
-    const int option = departureMode ? departureMode->ask_value() : 0;
-    if (TurnAvoidancePathPointsList* approach = m_avoidanceApproach->GetPathPointsList())
-        approach->DisplayPathPoints(option == 2 || option == 4);
-    if (TurnAvoidancePathPointsList* departure = m_avoidanceDeparture->GetPathPointsList())
-        departure->DisplayPathPoints(false);
-}
+void TurningOperation::UpdateAvoidancePathDisplay() { DisplayAvoidancePaths(m_avoidanceApproach, m_avoidanceDeparture); }
 
 // ---- events ------------------------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "artisan/Builder.hxx"
+#include "artisan/GeometryBuilders.hxx"
 #include "artisan/MethodBuilders.hxx"
 #include "artisan/WedmGeomBuilder.hxx"
 #include "kernos/Registry.hxx"
@@ -26,6 +27,9 @@ struct GroupBuilderKind {
 
 void HoldMethodParts(ParamBuilder* builder) { static_cast<MethodBuilder*>(builder)->HoldOwnCutParameters(); }
 
+// The avoidance group has no geometry offsets.
+void HoldNoOffsets(ParamBuilder* builder) { static_cast<FeatureGeomBuilder*>(builder)->HoldOffsets({}); }
+
 void HoldWedmCutParameters(ParamBuilder* builder) { static_cast<void>(static_cast<WedmGeomBuilder*>(builder)->GetWedmCutParameters()); }
 
 constexpr GroupBuilderKind GroupBuilderKinds[] = {
@@ -36,6 +40,7 @@ constexpr GroupBuilderKind GroupBuilderKinds[] = {
     {31, "Velkor::CamBuilder::FeatureGeomBuilder"},    {32, "Velkor::CamBuilder::FeatureGeomBuilder"},
     {33, "Velkor::CamBuilder::FeatureGeomBuilder"},    {34, "Velkor::CamBuilder::FeatureGeomBuilder"},
     {35, "Velkor::CamBuilder::FeatureGeomBuilder"},    {36, "Velkor::CamBuilder::TurnFeatureGeomBuilder"},
+    {37, "Velkor::CamBuilder::TurnAvoidanceGeomBuilder", HoldNoOffsets},
     {67, "Velkor::CamBuilder::MultiBladeGeomBuilder"},
     {9, "Velkor::CamBuilder::MillMethodBuilder", HoldMethodParts},
     {10, "Velkor::CamBuilder::TurnMethodBuilder", HoldMethodParts},

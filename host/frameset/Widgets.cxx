@@ -248,6 +248,12 @@ bool UICOMP_has_keyboard_focus(const UICOMP* widget)
     return focused;
 }
 
+void UICOMP_label::SetHQBitmap(bool highQuality)
+{
+    standin::record("UICOMP_label::SetHQBitmap", standin::args(this, highQuality));
+    m_hqBitmap = highQuality;
+}
+
 void UICOMP_label::set_image(const char* image)
 {
     standin::record("UICOMP_label::set_image", standin::args(this, image));

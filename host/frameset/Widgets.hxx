@@ -62,9 +62,13 @@ class UICOMP_label : public UICOMP {
 public:
     const std::string& ask_image() const { return m_image; }
     void set_image(const char* image);
+    // Whether the host draws the picture in its high-quality form.
+    void SetHQBitmap(bool highQuality);
+    bool ask_hq_bitmap() const { return m_hqBitmap; }
 
 private:
     std::string m_image;
+    bool m_hqBitmap = true;
 };
 
 class UICOMP_button : public UICOMP {

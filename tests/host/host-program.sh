@@ -1320,6 +1320,46 @@ path-point-refused approach 8 1|not a path-point operation (2, 7, 9 to 12): 8
 path-point-refused departure 7 0|a refusal's code is not 0
 CASES
     ;;
+turn-avoidance-group)
+    # The turning avoidance group of a rough turning operation: with the
+    # preview switched on, the from point that going home shares is
+    # labelled " FR=GH" at each redraw (never " FR" or " GH"); with the
+    # departure "Same as Approach" the two approach points are labelled in
+    # pairs. The previews commit without validation; OK commits validated.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::TurnAvoidanceGeom --log \
+        --items "$examples/turn-avoidance-group.items" --host "$examples/turn-avoidance-group.host" \
+        --script "$examples/turn-avoidance-group.script"
+    grep -qE '^JAM:CAM.NCGroupCollection 37\(' "$work/out" && fail "the host's group builder was asked for again"
+    [ "$(grep -cE '^UI_TOPR__display_smart_point\([0-9]+, " FR=GH"\)$' "$work/out")" -eq 3 ] ||
+        fail "not one \" FR=GH\" label a redraw after the preview went on"
+    grep -qE '" (FR|GH)"\)$' "$work/out" && fail "the shared point was labelled apart"
+    has_pattern '^UI_TOPR__display_smart_point\([0-9]+, " AP1=DP2"\)$'
+    has_pattern '^UI_TOPR__display_smart_point\([0-9]+, " AP2=DP1"\)$'
+    has_line '  Velkor::UICOMP_enum "Point Option" = "Same as From" (1)'
+    [ "$(grep -c '^JAX_BASE_BUILDER::validate(' "$work/out")" -eq 1 ] || fail "OK did not validate the builder once"
+    [ "$(grep -cE '^JAM:Builder 1\([0-9]+\) -> 0$' "$work/out")" -eq 5 ] ||
+        fail "not one commit at opening, one a redraw and one on OK"
+    ;;
+turn-avoidance-group-cancel)
+    # A group of centerline drilling: neither the start of engage nor the
+    # return offers "Automatic"; the start of engage keeps the "Automatic"
+    # the group holds. Cancel commits nothing validated.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::TurnAvoidanceGeom --log \
+        --items "$examples/turn-avoidance-group.items" --host "$examples/turn-avoidance-group-cancel.host" \
+        --script "$examples/turn-avoidance-group-cancel.script"
+    has_line '  Velkor::UICOMP_enum "Motion Type" = "Direct" (2)'
+    has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::TurnAvoidanceGeom#'
+    grep -q '^JAX_BASE_BUILDER::validate(' "$work/out" && fail "Cancel committed the group"
+    run 0 codes Velkor::CamUI::TurnAvoidanceGeom --host "$examples/turn-avoidance-group-cancel.host" --range 5004-5006
+    has_line '    Velkor::UICOMP_enum "Motion Type" = "Automatic" (0) [choices 1 "Direct", 2 "Radial -> Axial", 3 "Axial -> Radial", 4 "Clear Radial -> Direct", 5 "Clear Axial -> Direct"]'
+    has_line '    Velkor::UICOMP_enum "Motion Type" = "None" (0) [choices 0 "None", 2 "Direct", 3 "Radial -> Axial", 4 "Axial -> Radial", 5 "Clear Radial -> Direct", 6 "Clear Axial -> Direct", 7 "Clear Radial", 8 "Clear Axial"]'
+    # What a scenario cannot say.
+    printf 'avoidance-group-point sideways 1 2 3\n' >"$work/host"
+    run 2 open Velkor::CamUI::TurnAvoidanceGeom --items "$examples/turn-avoidance-group.items" --host "$work/host"
+    stderr_mentions 'not a path-point list (approach, departure): "sideways"'
+    ;;
 lathe-machine-control)
     # The lathe machine-control operation on its stand-in builder with a tool
     # of type 2 and start events: "Feeds and Speeds" opens the turning feeds

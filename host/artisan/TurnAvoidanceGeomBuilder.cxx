@@ -1,0 +1,30 @@
+#include "artisan/TurnAvoidanceGeomBuilder.hxx"
+
+#include "kernos/Registry.hxx"
+
+namespace Velkor::CamBuilder {
+
+namespace {
+
+const int turnAvoidanceGeomBuilderClass = [] {
+    OM::registry::add_host_class_of<TurnAvoidanceGeomBuilder>("Velkor::CamBuilder::TurnAvoidanceGeomBuilder",
+                                                              "Velkor::CamBuilder::FeatureGeomBuilder");
+    return 0;
+}();
+
+} // namespace
+
+NcmTurningBuilder* TurnAvoidanceGeomBuilder::Avoidance()
+{
+    auto* avoidance = m_avoidance.Get<NcmTurningBuilder>(0, "Velkor::CamBuilder::NcmTurningBuilder");
+    avoidance->SetParamObject(GetParamObject());
+    return avoidance;
+}
+
+void TurnAvoidanceGeomBuilder::cascade_destroy()
+{
+    m_avoidance.DeleteAll();
+    FeatureGeomBuilder::cascade_destroy();
+}
+
+} // namespace Velkor::CamBuilder

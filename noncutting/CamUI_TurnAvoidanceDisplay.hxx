@@ -1,0 +1,37 @@
+// What the turning avoidance group and the turning operations draw of
+// their avoidance settings: the approach and departure path points, and
+// the labels of the from, go-home, start and return points.
+#pragma once
+
+namespace Velkor {
+class JAX_BASE_BUILDER;
+class UICOMP_enum;
+} // namespace Velkor
+
+namespace Velkor::CamUI {
+
+class TurnAvoidanceApproach;
+class TurnAvoidanceDeparture;
+
+// Refreshes the display, then labels the approach points (in pairs when
+// the departure follows the approach) and the departure points; nothing
+// unless both panels exist.
+void DisplayAvoidancePaths(const TurnAvoidanceApproach* approach, const TurnAvoidanceDeparture* departure);
+
+// The sub-builders that hold the avoidance points, as the point panels bind them.
+struct TurnAvoidancePointBuilders {
+    const Velkor::JAX_BASE_BUILDER* from = nullptr;
+    const Velkor::JAX_BASE_BUILDER* gohome = nullptr;
+    const Velkor::JAX_BASE_BUILDER* start = nullptr;
+    const Velkor::JAX_BASE_BUILDER* ret = nullptr;
+};
+
+// " FR=GH" or " FR", " GH", " ST=RT" or " ST", and " RT" at the points the
+// builders hold and use.
+void DisplayAvoidancePointLabels(const TurnAvoidancePointBuilders& builders);
+
+// Offers or withdraws `choice` of a motion menu; the value the menu holds
+// stays, so that a builder holding a withdrawn choice is not rewritten.
+void OfferAvoidanceChoice(Velkor::UICOMP_enum* menu, int choice, bool offered);
+
+} // namespace Velkor::CamUI
