@@ -3,8 +3,8 @@
 #include "artisan/AvoidCiBuilder.hxx"
 #include "blocks/Selectors.hxx"
 #include "forma/DialogItem.hxx"
-#include "framework/CamUI_DialogItems.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_DialogItems.hxx"
 
 namespace Velkor::CamUI {
 

@@ -71,8 +71,8 @@ void DisplayAvoidancePointLabels(const TurnAvoidancePointBuilders& builders)
     if (const Velkor::OM::tag_t gohome = TurnAvoidancePickedPoint(builders.gohome, "gohome"))
         UI_TOPR__display_smart_point(gohome, " GH");
     if (const Velkor::OM::tag_t start = TurnAvoidancePickedPoint(builders.start, "start"))
-        UI_TOPR__display_smart_point(
-            start, TurnAvoidanceMovesTo(builders.ret, "return", ReturnSameAsStart) ? " ST=RT" : " ST");
+        UI_TOPR__display_smart_point(start, TurnAvoidanceMovesTo(builders.ret, "return", ReturnSameAsStart) ? " ST=RT"
+                                                                                                            : " ST");
     if (const Velkor::OM::tag_t ret = TurnAvoidancePickedPoint(builders.ret, "return"))
         UI_TOPR__display_smart_point(ret, " RT");
 }

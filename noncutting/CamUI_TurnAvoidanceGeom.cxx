@@ -1,12 +1,12 @@
 #include "noncutting/CamUI_TurnAvoidanceGeom.hxx"
 
 #include "artisan/TurnAvoidanceGeomBuilder.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_MarkInitialized.hxx"
 #include "framework/CamUI_PreviewBlock.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
-#include "frameset/Widgets.hxx"
 #include "geometry/CamUI_GroupBuilders.hxx"
 #include "kernos/Memory.hxx"
 #include "machina/Param.hxx"
@@ -61,17 +61,28 @@ void TurnAvoidanceGeom::implement_init(Velkor::OM::MethodicObject*)
 LayerComponents TurnAvoidanceGeom::AvoidanceComponents(int code) const
 {
     switch (code) {
-    case PictureItem: return LayerComponents::Of({m_pixmap});
-    case FromItem: return LayerComponents::Of({m_avoidanceFrom});
-    case StartItem: return LayerComponents::Of({m_avoidanceStart});
-    case ApproachItem: return LayerComponents::Of({m_avoidanceApproach});
-    case StartOfEngageItem: return LayerComponents::Of({m_avoidanceStartOfEngage});
-    case DepartureItem: return LayerComponents::Of({m_avoidanceDeparture});
-    case ReturnItem: return LayerComponents::Of({m_avoidanceReturn});
-    case GohomeItem: return LayerComponents::Of({m_avoidanceGohome});
-    case ClearanceItem: return LayerComponents::Of({m_avoidanceClearance});
-    case PreviewItem: return LayerComponents::None();
-    default: return {};
+    case PictureItem:
+        return LayerComponents::Of({m_pixmap});
+    case FromItem:
+        return LayerComponents::Of({m_avoidanceFrom});
+    case StartItem:
+        return LayerComponents::Of({m_avoidanceStart});
+    case ApproachItem:
+        return LayerComponents::Of({m_avoidanceApproach});
+    case StartOfEngageItem:
+        return LayerComponents::Of({m_avoidanceStartOfEngage});
+    case DepartureItem:
+        return LayerComponents::Of({m_avoidanceDeparture});
+    case ReturnItem:
+        return LayerComponents::Of({m_avoidanceReturn});
+    case GohomeItem:
+        return LayerComponents::Of({m_avoidanceGohome});
+    case ClearanceItem:
+        return LayerComponents::Of({m_avoidanceClearance});
+    case PreviewItem:
+        return LayerComponents::None();
+    default:
+        return {};
     }
 }
 

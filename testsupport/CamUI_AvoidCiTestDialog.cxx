@@ -20,8 +20,7 @@ Velkor::CamBuilder::AvoidCiBuilder* avoidCiTestBuilder = nullptr;
 template <class Panel>
 Panel* AvoidCiTestBarePanel(const char* className)
 {
-    return static_cast<Panel*>(
-        Velkor::OM::ObjectFactory::CreateObject(OM_ask_class_id(className), 1, nullptr));
+    return static_cast<Panel*>(Velkor::OM::ObjectFactory::CreateObject(OM_ask_class_id(className), 1, nullptr));
 }
 
 } // namespace
@@ -65,26 +64,37 @@ void AvoidCiTestDialog::cascade_destroy()
 AvoidCi* AvoidCiTestDialog::GetWrappingPanel(int code) const
 {
     switch (code) {
-    case FromItem: return m_fromPanel;
-    case StartItem: return m_startPanel;
-    case ReturnItem: return m_returnPanel;
-    case GoHomeItem: return m_goHomePanel;
-    default: return nullptr;
+    case FromItem:
+        return m_fromPanel;
+    case StartItem:
+        return m_startPanel;
+    case ReturnItem:
+        return m_returnPanel;
+    case GoHomeItem:
+        return m_goHomePanel;
+    default:
+        return nullptr;
     }
 }
 
 LayerComponents AvoidCiTestDialog::PanelComponents(int code) const
 {
     switch (code) {
-    case PointItem: return LayerComponents::Of({m_pointPanel});
-    case UnlabelledItem: return LayerComponents::Of({m_unlabelledPanel});
-    case BareAvoidItem: return LayerComponents::Of({m_bareAvoidPanel});
-    case BareFromItem: return LayerComponents::Of({m_bareFromPanel});
+    case PointItem:
+        return LayerComponents::Of({m_pointPanel});
+    case UnlabelledItem:
+        return LayerComponents::Of({m_unlabelledPanel});
+    case BareAvoidItem:
+        return LayerComponents::Of({m_bareAvoidPanel});
+    case BareFromItem:
+        return LayerComponents::Of({m_bareFromPanel});
     case FromItem:
     case StartItem:
     case ReturnItem:
-    case GoHomeItem: return LayerComponents::Of({GetWrappingPanel(code)});
-    default: return LayerComponents{};
+    case GoHomeItem:
+        return LayerComponents::Of({GetWrappingPanel(code)});
+    default:
+        return LayerComponents{};
     }
 }
 

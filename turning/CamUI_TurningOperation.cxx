@@ -495,7 +495,10 @@ void TurningOperation::UpdateAvoidancePanels()
         m_avoidanceClearance->UpdateDisplay();
 }
 
-void TurningOperation::UpdateAvoidancePathDisplay() { DisplayAvoidancePaths(m_avoidanceApproach, m_avoidanceDeparture); }
+void TurningOperation::UpdateAvoidancePathDisplay()
+{
+    DisplayAvoidancePaths(m_avoidanceApproach, m_avoidanceDeparture);
+}
 
 // ---- events ------------------------------------------------------------------------------
 

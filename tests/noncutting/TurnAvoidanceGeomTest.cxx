@@ -29,8 +29,8 @@ using GroupBuilder = CamBuilder::TurnAvoidanceGeomBuilder;
 
 ItemList TurnAvoidanceGeomItems()
 {
-    return ItemList{{5000, ""}, {5001, ""}, {5002, ""}, {5003, ""}, {5004, ""}, {5005, ""},
-                    {5006, ""}, {5007, ""}, {5008, ""}, {5013, ""}};
+    return ItemList{{5000, ""}, {5001, ""}, {5002, ""}, {5003, ""}, {5004, ""},
+                    {5005, ""}, {5006, ""}, {5007, ""}, {5008, ""}, {5013, ""}};
 }
 
 constexpr int TurnAvoidanceGeomItemCodes[] = {5000, 5001, 5002, 5003, 5004, 5005, 5006, 5007, 5013};
@@ -196,7 +196,8 @@ TEST_F(TurnAvoidanceGeomTest, HeldAutomaticIsKeptWhereItIsNotOffered)
     EXPECT_EQ(engage->ask_value(), 0);
     EXPECT_EQ(motion->ask_value(), 1);
     choose(dialog->GetAvoidanceFrom()->GetPointMode(), 1);
-    EXPECT_EQ(CamBuilder::IntProperty(*group->GetAvoidanceStartOfEngageBuilder(), "start_of_engage_motion_type", -1), 0);
+    EXPECT_EQ(CamBuilder::IntProperty(*group->GetAvoidanceStartOfEngageBuilder(), "start_of_engage_motion_type", -1),
+              0);
     EXPECT_EQ(CamBuilder::IntProperty(*group->GetAvoidanceReturnBuilder(), "return_point_motion_type", -1), 1);
     std::string problem;
     EXPECT_FALSE(frameset::user_sets(motion, "1", problem)) << "not a choice once moved away";
