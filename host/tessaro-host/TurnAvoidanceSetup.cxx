@@ -1,6 +1,8 @@
 // The host state of the turning avoidance panels that a scenario declares:
 // the path points the approach and departure lists hold, and the refusals
-// their builders answer, on any turning operation's non-cutting moves.
+// their builders answer, on any turning operation's non-cutting moves or on
+// the turning avoidance group, whose parameter object's class comes from the
+// `param` line.
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "ScenarioRegistry.hxx"
 
 #include "artisan/TurnAvoidanceBuilders.hxx"
+#include "artisan/TurnAvoidanceGeomBuilder.hxx"
 #include "blocks/PointConstruct.hxx"
 #include "kernos/Registry.hxx"
 
@@ -20,6 +23,7 @@ namespace {
 namespace TAV = Velkor::CamBuilder;
 
 constexpr const char* TurnAvoidanceBuilderClass = "Velkor::CamBuilder::TurningOperationBuilder";
+constexpr const char* AvoidanceGroupBuilderClass = "Velkor::CamBuilder::TurnAvoidanceGeomBuilder";
 
 struct TurnAvoidancePathPointLine {
     int list; // 0 approach, 1 departure
@@ -40,17 +44,34 @@ struct TurnAvoidanceScenario {
 
 int avoidance_list_of(const std::string& word) { return word_index(word, {"approach", "departure"}); }
 
-TAV::TurnAvoidancePathPointsBuilder* avoidance_list_builder(TAV::NcmTurningBuilder* ncm, int list)
+// The approach (0) or departure (1) path-point list of the panels' builders:
+// a turning operation's non-cutting moves or an avoidance group; null for
+// any other builder.
+TAV::TurnAvoidancePathPointsBuilder* avoidance_list_builder(Velkor::OM::Object* object, int list)
 {
-    return list == 0 ? ncm->GetAvoidanceApproachBuilder()->GetApproachPathPointsBuilder()
-                     : ncm->GetAvoidanceDepartureBuilder()->GetDeparturePathPointsBuilder();
+    TAV::TurnAvoidanceApproachBuilder* approach = nullptr;
+    TAV::TurnAvoidanceDepartureBuilder* departure = nullptr;
+    if (Velkor::OM::registry::is_a(object, TurnAvoidanceBuilderClass)) {
+        TAV::NcmTurningBuilder* ncm = static_cast<TAV::TurningOperationBuilder*>(object)->GetNonCuttingBuilder();
+        approach = ncm->GetAvoidanceApproachBuilder();
+        departure = ncm->GetAvoidanceDepartureBuilder();
+    } else if (Velkor::OM::registry::is_a(object, AvoidanceGroupBuilderClass)) {
+        auto* group = static_cast<TAV::TurnAvoidanceGeomBuilder*>(object);
+        approach = group->GetAvoidanceApproachBuilder();
+        departure = group->GetAvoidanceDepartureBuilder();
+    } else {
+        return nullptr;
+    }
+    return list == 0 ? approach->GetApproachPathPointsBuilder() : departure->GetDeparturePathPointsBuilder();
 }
 
 void set_up_turn_avoidance(Velkor::OM::Object* object, const TurnAvoidanceScenario& scenario)
 {
-    if (!Velkor::OM::registry::is_a(object, TurnAvoidanceBuilderClass))
+    if (!avoidance_list_builder(object, 0))
         return;
-    TAV::NcmTurningBuilder* ncm = static_cast<TAV::TurningOperationBuilder*>(object)->GetNonCuttingBuilder();
+    // The group keeps no geometry offsets.
+    if (Velkor::OM::registry::is_a(object, AvoidanceGroupBuilderClass))
+        static_cast<TAV::TurnAvoidanceGeomBuilder*>(object)->HoldOffsets({});
     std::vector<TAV::TurnAvoidancePathPoint> points[2];
     for (const TurnAvoidancePathPointLine& line : scenario.points) {
         TAV::TurnAvoidancePathPoint values;
@@ -59,20 +80,25 @@ void set_up_turn_avoidance(Velkor::OM::Object* object, const TurnAvoidanceScenar
     }
     for (int list = 0; list < 2; ++list)
         if (!points[list].empty())
-            avoidance_list_builder(ncm, list)->SetPoints(points[list]);
+            avoidance_list_builder(object, list)->SetPoints(points[list]);
     for (const TurnAvoidanceRefusalLine& line : scenario.refusals)
-        avoidance_list_builder(ncm, line.list)->RefuseNext(line.operation, line.code);
+        avoidance_list_builder(object, line.list)->RefuseNext(line.operation, line.code);
+}
+
+std::string read_avoidance_path_point(Scenario& s, Args a)
+{
+    const int list = avoidance_list_of(a.text(0));
+    if (list < 0)
+        return not_one_of("a path-point list (approach, departure)", a.text(0));
+    s.part<TurnAvoidanceScenario>().points.push_back({list, {a.number(1), a.number(2), a.number(3)}});
+    return std::string();
 }
 
 const ScenarioSettings turnAvoidanceScenarioSettings = {
     {"path-point", "w n n n", false, TurnAvoidanceBuilderClass,
-     [](Scenario& s, Args a, int) {
-         const int list = avoidance_list_of(a.text(0));
-         if (list < 0)
-             return not_one_of("a path-point list (approach, departure)", a.text(0));
-         s.part<TurnAvoidanceScenario>().points.push_back({list, {a.number(1), a.number(2), a.number(3)}});
-         return std::string();
-     }},
+     [](Scenario& s, Args a, int) { return read_avoidance_path_point(s, a); }},
+    {"avoidance-group-point", "w n n n", false, AvoidanceGroupBuilderClass,
+     [](Scenario& s, Args a, int) { return read_avoidance_path_point(s, a); }},
     {"path-point-refused", "w i i", false, TurnAvoidanceBuilderClass,
      [](Scenario& s, Args a, int) {
          const int list = avoidance_list_of(a.text(0));
@@ -93,6 +119,10 @@ const HostSetupSteps turnAvoidanceSetupSteps = {
      [](HostSetup&, Velkor::OM::Object* builder, const Scenario& scenario) {
          set_up_turn_avoidance(builder, scenario.part<TurnAvoidanceScenario>());
      }},
+};
+
+const DialogFamilies avoidanceGroupFamilies = {
+    {"Velkor::CamUI::TurnAvoidanceGeom", AvoidanceGroupBuilderClass, AvoidanceGroupBuilderClass, true},
 };
 
 } // namespace
