@@ -1,7 +1,29 @@
 #include "pathedit/CamUI_ToolPathCommandApply.hxx"
 
+#include "artisan/Builder.hxx"
+#include "framework/CamUI_ApplyErrors.hxx"
+#include "framework/CamUI_Journalled.hxx"
+#include "framework/CamUI_ValidationSkipped.hxx"
+
 namespace Velkor::CamUI {
 
-int ApplyToolPathCommand(Velkor::JAX_BASE_BUILDER*, ToolPathCommit, const char*, int) { return 0; }
+int ApplyToolPathCommand(Velkor::JAX_BASE_BUILDER* builder, ToolPathCommit commit, const char* path, int line)
+{
+    if (!builder)
+        return 0;
+    ValidateOnCommit(builder);
+    int refused = 0;
+    // A builder without a commit of its own commits through the journal.
+    auto* own = commit == ToolPathCommit::Own ? dynamic_cast<Velkor::CamBuilder::CamBuilder*>(builder) : nullptr;
+    const int raised = ApplyReportingInputValidation(path, line, [&] {
+        if (own)
+            own->Commit();
+        else
+            refused = CommitBuilder(builder);
+    });
+    if (raised)
+        return raised;
+    return AcceptedOrReported(refused) ? 0 : refused;
+}
 
 } // namespace Velkor::CamUI

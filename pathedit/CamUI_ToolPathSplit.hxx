@@ -8,27 +8,35 @@
 #include "CamUI_ToolPathSplit_SchemaRegistrant.hxx"
 #include "framework/CamUI_Cstd.hxx"
 
+namespace Velkor::CamBuilder {
+class ToolPathSplitBuilder;
+}
+
 namespace Velkor::CamUI {
 
 class ToolPathSplit : public Cstd {
     CAMUI_CLASS(ToolPathSplit)
 public:
-    // The values of "Divide at" as the builder holds them.
-    enum SplitType : int { Collision = 0, Transfer = 1 };
-
-    // Shows the transfer settings for a split at collisions, hides them for
-    // one at transfers; other values change nothing.
+    // Shows the transfer settings for a split at collisions (0), hides them
+    // for one at transfers (1); other values change nothing.
     virtual void SetSplitTypeVisibility(int type);
 
-    int GetComponentCount(int code) override;
-    void GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count) override;
     bool CreateBuilder() override;
     Velkor::OM::UpdateResult update() override;
     int on_apply() override;
+    int ask_num_dialog_items() override;
+    void ask_dialog_items(MT_item_s* items) override;
+
+private:
+    Velkor::CamBuilder::ToolPathSplitBuilder* SplitBuilder() const;
+    void CreateWidgets(Velkor::CamBuilder::ToolPathSplitBuilder* builder, bool byHolder);
 };
 
-// Whether dividing by holder is switched on (the environment of the host,
-// read the first time it is asked and remembered from then on).
+// Whether dividing by holder is switched on: the host variable
+// VQII_CAM_DIVIDE_BY_HOLDER set to anything, read the first time it is asked
+// and remembered from then on.
 bool ToolPathDivideByHolder();
+// Forgets what was read, so that the next question reads the variable again (for tests).
+void ForgetDivideByHolderSetting();
 
 } // namespace Velkor::CamUI

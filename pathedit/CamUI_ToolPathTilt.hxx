@@ -8,16 +8,60 @@
 #include "CamUI_ToolPathTilt_SchemaRegistrant.hxx"
 #include "framework/CamUI_Cstd.hxx"
 
+namespace Velkor::CamBuilder {
+class InheritableToolDepBuilder;
+class ToolPathTiltBuilder;
+} // namespace Velkor::CamBuilder
+
 namespace Velkor::CamUI {
 
 class ToolPathTilt : public Cstd {
     CAMUI_CLASS(ToolPathTilt)
 public:
-    int GetComponentCount(int code) override;
-    void GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count) override;
+    // Error codes of the host the dialog shows.
+    static constexpr int MissingReferenceError = 3775002;
+    static constexpr int MaxTiltAngleError = 3779602;
+    static constexpr int MaxToolAxisChangeError = 3779603;
+    static constexpr int FanDistanceError = 3779601;
+    static constexpr int HolderClearanceError = 3776406;
+    static constexpr int ShankClearanceError = 3776408;
+    static constexpr int NeckClearanceError = 3776409;
+
     bool CreateBuilder() override;
     Velkor::OM::UpdateResult update() override;
     int on_apply() override;
+    int ask_num_dialog_items() override;
+    void ask_dialog_items(MT_item_s* items) override;
+
+private:
+    // An angle field and the value the builder last took from it.
+    struct AcceptedAngle {
+        double value = 0.0;
+    };
+    // A distance field, its builder and the value it last took.
+    struct AcceptedDistance {
+        Velkor::CamBuilder::InheritableToolDepBuilder* builder = nullptr;
+        double value = 0.0;
+    };
+
+    Velkor::CamBuilder::ToolPathTiltBuilder* TiltBuilder() const;
+    void CreateWidgets(Velkor::CamBuilder::ToolPathTiltBuilder* builder);
+    Velkor::OM::UpdateResult TakeAngle(Velkor::UICOMP_double* field, AcceptedAngle& accepted, int error,
+                                       void (Velkor::CamBuilder::ToolPathTiltBuilder::*set)(double));
+    Velkor::OM::UpdateResult TakeDistance(InheritableToolDep* field, AcceptedDistance& accepted, int error);
+    // Puts back what the builder last took from every field that holds
+    // something else now.
+    void RestoreAccepted();
+    void RestoreDistance(InheritableToolDep* field, const AcceptedDistance& accepted);
+
+    // What the builder last took: a refused value is put back from here,
+    // because the bound field has already handed it to the builder.
+    AcceptedAngle m_acceptedTiltAngle;
+    AcceptedAngle m_acceptedToolAxisChange;
+    AcceptedDistance m_acceptedFanDistance;
+    AcceptedDistance m_acceptedHolderClearance;
+    AcceptedDistance m_acceptedShankClearance;
+    AcceptedDistance m_acceptedNeckClearance;
 };
 
 } // namespace Velkor::CamUI
