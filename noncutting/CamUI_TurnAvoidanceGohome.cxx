@@ -7,7 +7,7 @@
 namespace Velkor::CamUI {
 
 namespace {
-constexpr int GohomeSameAsFrom = 1;
+constexpr int GohomePanelSameAsFrom = 1;
 } // namespace
 
 void TurnAvoidanceGohome::implement_init(Velkor::OM::MethodicObject*)
@@ -32,7 +32,7 @@ void TurnAvoidanceGohome::SetCompSensitivity()
         return;
     const bool moves = m_gohomePointMotionType->ask_value() != 0;
     m_gohomePointMode->set_visibility(moves);
-    m_gohomePoint->set_visibility(moves && m_gohomePointMode->ask_value() != GohomeSameAsFrom);
+    m_gohomePoint->set_visibility(moves && m_gohomePointMode->ask_value() != GohomePanelSameAsFrom);
 }
 
 void TurnAvoidanceGohome::UpdateDisplay()

@@ -6,6 +6,7 @@
 #include "artisan/ToolPathDivideBuilder.hxx"
 #include "artisan/ToolPathEditor.hxx"
 #include "blocks/Plane.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "frameset/Uifw.hxx"
@@ -60,6 +61,9 @@ void ToolPathDivide::implement_init(Velkor::OM::MethodicObject* data)
     CreateClearancePlane(builder);
     set_m_startPostEvents(PostEventsCiFactory::Create(builder->GetStartOfPathBuilder(), 0));
     set_m_endPostEvents(PostEventsCiFactory::Create(builder->GetEndOfPathBuilder(), 1));
+    // The rows work on the divide builder's own event builders.
+    m_startPostEvents->set_delete_builder_on_destroy(false);
+    m_endPostEvents->set_delete_builder_on_destroy(false);
 
     Velkor::UICOMP* clearance[] = {m_clearancePlane};
     set_m_clearanceGroup(Velkor::UICOMP_groupFactory::Create(nat110("##24Clearance"), 1, clearance));

@@ -7003,7 +7003,7 @@ toolpath-divide)
     examples=$(dirname "$0")/../../examples
     run 0 open Velkor::CamUI::ToolPathDivide --log --items "$examples/toolpath-divide.items" \
         --host "$examples/toolpath-divide.host" --script "$examples/toolpath-divide.script"
-    shows '    Velkor::CamUI::PathSelection "Select Path Segment"'
+    shows '  Velkor::CamUI::PathSelection "Select Path Segment"'
     [ "$(grep -c '^JAM:CAM.ToolPathDivideBuilder 18(' "$work/out")" -eq 2 ] || fail "not two positions added"
     has_pattern '^JAM:CAM.ToolPathDivideBuilder 18\([0-9]+, 6\)'
     has_pattern '^JAM:CAM.ToolPathDivideBuilder 20\([0-9]+, 0\)'
@@ -7012,8 +7012,10 @@ toolpath-divide)
     # Refused OK: Selected Motions without a dividing position.
     printf 'divide-path 4\ndivide-type motions\n' >"$work/bad.host"
     printf 'ok\n' >"$work/ok.script"
-    run 1 open Velkor::CamUI::ToolPathDivide --items "$examples/toolpath-divide.items" --host "$work/bad.host" \
+    run 0 open Velkor::CamUI::ToolPathDivide --log --items "$examples/toolpath-divide.items" --host "$work/bad.host" \
         --script "$work/ok.script"
+    has_pattern '^UIFW_dialog::Refused\(.*"OK"\) -> OK refused$'
+    grep -q '^CamBuilder::Commit(' "$work/out" && fail "a divide without a position was committed"
     # A place the path lacks is refused with its line.
     printf 'divide-path 4\ndivide-other 9\n' >"$work/bad.host"
     run 2 open Velkor::CamUI::ToolPathDivide --items "$examples/toolpath-divide.items" --host "$work/bad.host"

@@ -125,7 +125,8 @@ TEST_F(ToolPathDivideTest, ChangingTheMethodToSelectedMotionsShowsTheSelectionAn
     EXPECT_TRUE(divide->GetPathSelection()->is_visible());
     EXPECT_EQ(reachable("Minutes"), nullptr);
     EXPECT_EQ(refreshes(divide->GetPathDisplay()), 1);
-    EXPECT_TRUE(Velkor::UICOMP_has_keyboard_focus(divide->GetPathSelection()));
+    ASSERT_FALSE(standin::calls("UIFW::SetFocus").empty());
+    EXPECT_EQ(standin::calls("UIFW::SetFocus").back().args, standin::describe(divide->GetPathSelection()));
     EXPECT_EQ(std::get<int>(m_divide->GetProperty("divide_type")), ToolPathDivide::SelectedMotions)
         << "the bound list writes the builder";
 }
@@ -175,36 +176,36 @@ TEST_F(ToolPathDivideTest, SelectionChangesPassTheirDifferenceToTheBuilder)
     struct Case {
         const char* name;
         std::vector<int> before;
-        std::function<void(ToolPathDivideTest&)> change;
+        std::function<void()> change;
         std::vector<std::string> calls;
         std::vector<int> positions;
     };
-    auto user = [](bool pick, std::vector<int> places) {
-        return [pick, places](ToolPathDivideTest& t) {
+    auto user = [this](bool pick, std::vector<int> places) {
+        return [this, pick, places] {
             std::vector<Velkor::PATH_event*> events;
             for (int place : places)
-                events.push_back(t.m_events[static_cast<std::size_t>(place)]);
-            PathSelection* selection = t.dialog()->GetPathSelection();
+                events.push_back(m_events[static_cast<std::size_t>(place)]);
+            PathSelection* selection = dialog()->GetPathSelection();
             if (pick)
-                ASSERT_TRUE(events.size() == 1 ? selection->user_pick(t.pathTag(), events[0])
-                                               : selection->user_pick_several(t.pathTag(), events));
+                ASSERT_TRUE(events.size() == 1 ? selection->user_pick(pathTag(), events[0])
+                                               : selection->user_pick_several(pathTag(), events));
             else
-                ASSERT_TRUE(events.size() == 1 ? selection->user_unpick(t.pathTag(), events[0])
-                                               : selection->user_unpick_several(t.pathTag(), events));
+                ASSERT_TRUE(events.size() == 1 ? selection->user_unpick(pathTag(), events[0])
+                                               : selection->user_unpick_several(pathTag(), events));
         };
     };
     // What the host selection holds changes under the block, keeping the number of events.
-    auto swap = [](int from, int to) {
-        return [from, to](ToolPathDivideTest& t) {
-            PathSelection* selection = t.dialog()->GetPathSelection();
-            Velkor::PATH_event* gone = t.m_events[static_cast<std::size_t>(from)];
-            Velkor::PATH_event* come = t.m_events[static_cast<std::size_t>(to)];
+    auto swap = [this](int from, int to) {
+        return [this, from, to] {
+            PathSelection* selection = dialog()->GetPathSelection();
+            Velkor::PATH_event* gone = m_events[static_cast<std::size_t>(from)];
+            Velkor::PATH_event* come = m_events[static_cast<std::size_t>(to)];
             selection->GetPathDisplay()->RemoveEvents(&gone, 1);
             selection->GetPathDisplay()->AddEvents(&come, 1);
-            t.m_session->deliver(selection);
+            m_session->deliver(selection);
         };
     };
-    auto unchanged = [](ToolPathDivideTest& t) { t.m_session->deliver(t.dialog()->GetPathSelection()); };
+    auto unchanged = [this] { m_session->deliver(dialog()->GetPathSelection()); };
     const Case cases[] = {
         {"add", {2}, user(true, {5}), {divideCall(18, "5")}, {2, 5}},
         {"add several", {}, user(true, {2, 6}), {divideCall(18, "2"), divideCall(18, "6")}, {2, 6}},
@@ -219,7 +220,7 @@ TEST_F(ToolPathDivideTest, SelectionChangesPassTheirDifferenceToTheBuilder)
         SCOPED_TRACE(c.name);
         openDivide(ToolPathDivide::SelectedMotions, c.before);
         const std::size_t earlier = journal_log::journal(DividePrefix).size();
-        c.change(*this);
+        c.change();
         const std::vector<std::string> all = journal_log::journal(DividePrefix);
         EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(earlier), all.end()), c.calls);
         EXPECT_EQ(m_divide->divide_events(), c.positions);
