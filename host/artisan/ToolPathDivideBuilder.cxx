@@ -1,5 +1,6 @@
 #include "artisan/ToolPathDivideBuilder.hxx"
 
+#include <climits>
 #include <string>
 
 #include "artisan/PostEvents.hxx"
@@ -38,30 +39,31 @@ bool divide_integer_argument(std::vector<JAM::Argument>& arguments, long long& v
     return false;
 }
 
-const bool divideBuilderJournal = [] {
-    scribe::set_default_handler(DivideBuilderInterface, 14, [](std::vector<JAM::Argument>& arguments) {
+// An operation of one more argument, a value or a tag, that `apply` hands the builder.
+void divide_integer_operation(int number, int (*apply)(ToolPathDivideBuilder*, long long))
+{
+    scribe::set_default_handler(DivideBuilderInterface, number, [apply](std::vector<JAM::Argument>& arguments) {
         ToolPathDivideBuilder* builder = divide_argument(arguments);
-        long long plane = 0;
-        if (!builder || !divide_integer_argument(arguments, plane))
+        long long value = 0;
+        // A value no int holds is no position or entry either.
+        if (!builder || !divide_integer_argument(arguments, value) || value > INT_MAX || value < INT_MIN)
             return 1;
+        return apply(builder, value);
+    });
+}
+
+const bool divideBuilderJournal = [] {
+    divide_integer_operation(14, [](ToolPathDivideBuilder* builder, long long plane) {
         return builder->SetClearancePlane(static_cast<OM::tag_t>(plane));
     });
     scribe::set_default_handler(DivideBuilderInterface, 16, [](std::vector<JAM::Argument>& arguments) {
         ToolPathDivideBuilder* builder = divide_argument(arguments);
         return builder ? builder->ClearDivideEvents() : 1;
     });
-    scribe::set_default_handler(DivideBuilderInterface, 18, [](std::vector<JAM::Argument>& arguments) {
-        ToolPathDivideBuilder* builder = divide_argument(arguments);
-        long long position = 0;
-        if (!builder || !divide_integer_argument(arguments, position))
-            return 1;
+    divide_integer_operation(18, [](ToolPathDivideBuilder* builder, long long position) {
         return builder->AddDivideEvent(static_cast<int>(position));
     });
-    scribe::set_default_handler(DivideBuilderInterface, 20, [](std::vector<JAM::Argument>& arguments) {
-        ToolPathDivideBuilder* builder = divide_argument(arguments);
-        long long entry = 0;
-        if (!builder || !divide_integer_argument(arguments, entry))
-            return 1;
+    divide_integer_operation(20, [](ToolPathDivideBuilder* builder, long long entry) {
         return builder->RemoveDivideEvent(static_cast<int>(entry));
     });
     return true;
