@@ -14,6 +14,7 @@
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/System.hxx"
+#include "machina/Operation.hxx"
 #include "machina/ToolPath.hxx"
 #include "navis/DataObject.hxx"
 #include "navis/SubopDisplay.hxx"

@@ -7,6 +7,11 @@
 
 #include <vector>
 
+namespace Velkor {
+class PATH_entity;
+class PATH_event;
+} // namespace Velkor
+
 #include "CamUI_ToolPathDivide_SchemaRegistrant.hxx"
 #include "framework/CamUI_Cstd.hxx"
 

@@ -8,10 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "artisan/PostEvents.hxx"
 #include "artisan/SubopRootContainer.hxx"
 #include "artisan/ToolPathDivideBuilder.hxx"
 #include "blocks/Plane.hxx"
+#include "kernos/Error.hxx"
+#include "kernos/Registry.hxx"
+#include "kernos/Control.hxx"
+#include "kernos/System.hxx"
 #include "navis/SubopDisplay.hxx"
+#include "operations/CamUI_PostEventsCi.hxx"
 #include "pathedit/CamUI_PathSelection.hxx"
 #include "pathedit/CamUI_ToolPathDivide.hxx"
 #include "scribe/Journal.hxx"
@@ -205,12 +211,14 @@ TEST_F(ToolPathDivideTest, SelectionChangesPassTheirDifferenceToTheBuilder)
             m_session->deliver(selection);
         };
     };
+    const std::string clear = std::string(DividePrefix) + " 16 (" + journal_log::tag(m_divide) + ")";
     auto unchanged = [this] { m_session->deliver(dialog()->GetPathSelection()); };
     const Case cases[] = {
         {"add", {2}, user(true, {5}), {divideCall(18, "5")}, {2, 5}},
         {"add several", {}, user(true, {2, 6}), {divideCall(18, "2"), divideCall(18, "6")}, {2, 6}},
         {"remove", {2, 5}, user(false, {2}), {divideCall(20, "0")}, {5}},
-        {"clear", {2, 5}, user(false, {2, 5}), {std::string(DividePrefix) + " 16 (" + journal_log::tag(m_divide) + ")"}, {}},
+        {"clear", {2, 5}, user(false, {2, 5}), {clear}, {}},
+        {"clear by the last one", {3}, user(false, {3}), {clear}, {}},
         {"same count", {2}, swap(2, 6), {divideCall(20, "0"), divideCall(18, "6")}, {6}},
         {"same events", {2}, unchanged, {}, {2}},
         // Position 7 is no motion: it stands for motion 8, and leaves with it.
@@ -288,6 +296,27 @@ TEST_F(ToolPathDivideTest, ApplyValidatesTheCommitAndARefusedCommitKeepsTheDialo
     EXPECT_EQ(m_divide->commits(), 1);
 }
 
+TEST_F(ToolPathDivideTest, WithCheckingAndTheDebugFlagThePlaneTagIsLogged)
+{
+    m_divide->SetClearancePlane(4711);
+    const int saved = MACH__checking_level;
+    for (bool flag : {false, true}) {
+        SCOPED_TRACE(flag);
+        kernos::set_debug_flag("SO", flag);
+        MACH__checking_level = 1;
+        const std::size_t before = standin::count("ERROR_lprintf");
+        openDivide(ToolPathDivide::CuttingTime);
+        MACH__checking_level = saved;
+        const std::vector<standin::LogEntry> printed = standin::calls("ERROR_lprintf");
+        ASSERT_EQ(printed.size(), before + (flag ? 1 : 0));
+        if (flag) {
+            EXPECT_NE(printed.back().result.find("is 4711"), std::string::npos) << printed.back().result;
+        }
+        m_session.reset();
+    }
+    kernos::set_debug_flag("SO", false);
+}
+
 TEST_F(ToolPathDivideTest, OpensOnItsDataObjectWithTheTitleAndEventRows)
 {
     openDivide(ToolPathDivide::CuttingTime);
@@ -296,7 +325,18 @@ TEST_F(ToolPathDivideTest, OpensOnItsDataObjectWithTheTitleAndEventRows)
     const std::string shown = tree();
     for (const char* text : {"Clearance", "Parameters", "Output Between Paths", "End of Path Events"})
         EXPECT_NE(shown.find(text), std::string::npos) << text;
+    std::vector<Velkor::CamBuilder::PostEventsCiBuilder*> rows;
+    for (const char* label : {"Start of Path Events", "End of Path Events"})
+        for (const frameset::Node& group : m_session->tree().tree())
+            for (const frameset::Node& node : group.children)
+                if (auto* row = dynamic_cast<PostEventsCi*>(node.component))
+                    if (!node.children.empty() && std::string(node.children[0].component->ask_label()) == label)
+                        rows.push_back(row->GetCompBuilder());
+    EXPECT_EQ(rows, (std::vector<Velkor::CamBuilder::PostEventsCiBuilder*>{m_divide->GetStartOfPathBuilder(),
+                                                                          m_divide->GetEndOfPathBuilder()}));
     m_session.reset();
+    EXPECT_TRUE(Velkor::OM::registry::is_live(m_divide->GetStartOfPathBuilder())) << "the rows leave them to the builder";
+    EXPECT_TRUE(Velkor::OM::registry::is_live(m_divide->GetEndOfPathBuilder()));
     EXPECT_EQ(m_divide->commits(), 0);
     EXPECT_NE(OM_ask_object_of_tag(OM_ask_object_tag(m_divide)), nullptr) << "the builder stays the host's";
 }
