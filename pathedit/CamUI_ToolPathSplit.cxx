@@ -6,6 +6,7 @@
 #include "artisan/ToolPathSplitBuilder.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
+#include "framework/CamUI_ProcessWide.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/System.hxx"
 #include "navis/DataObject.hxx"
@@ -22,23 +23,17 @@ const char* const SplitTypeTransferOnly[] = {"Transfer"};
 const char* const SplitTransferUsing[] = {"##228None", "Ramp on Shape", "Lift and Plunge"};
 const char* const SplitTransferAt[] = {"Direct", "##25Clearance", "Lowest Safe Z"};
 
-std::optional<bool>& DivideByHolderSetting()
-{
-    static std::optional<bool> byHolder;
-    return byHolder;
-}
+// Read once, for the library's life.
+ProcessWide<std::optional<bool>> splitDivideByHolder{std::nullopt};
 
 } // namespace
 
 bool ToolPathDivideByHolder()
 {
-    std::optional<bool>& byHolder = DivideByHolderSetting();
-    if (!byHolder)
-        byHolder = ENV_translate_variable("VQII_CAM_DIVIDE_BY_HOLDER") != nullptr;
-    return *byHolder;
+    if (!*splitDivideByHolder)
+        *splitDivideByHolder = ENV_translate_variable("VQII_CAM_DIVIDE_BY_HOLDER") != nullptr;
+    return **splitDivideByHolder;
 }
-
-void ForgetDivideByHolderSetting() { DivideByHolderSetting().reset(); }
 
 // The customisable dialog's own initialisation has run; without an item
 // list it took neither the builder nor the title.

@@ -36,7 +36,5 @@ private:
 // VQII_CAM_DIVIDE_BY_HOLDER set to anything, read the first time it is asked
 // and remembered from then on.
 bool ToolPathDivideByHolder();
-// Forgets what was read, so that the next question reads the variable again (for tests).
-void ForgetDivideByHolderSetting();
 
 } // namespace Velkor::CamUI
