@@ -9,7 +9,6 @@
 #include "framework/CamUI_ProcessWide.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/System.hxx"
-#include "navis/DataObject.hxx"
 #include "pathedit/CamUI_ToolPathCommandApply.hxx"
 
 namespace Velkor::CamUI {
@@ -35,16 +34,10 @@ bool ToolPathDivideByHolder()
     return **splitDivideByHolder;
 }
 
-// The customisable dialog's own initialisation has run; without an item
-// list it took neither the builder nor the title.
 void ToolPathSplit::implement_init(Velkor::OM::MethodicObject* data)
 {
-    auto* dataObject = dynamic_cast<CstdBuilderDataObject*>(data);
-    if (!dataObject)
-        return;
-    SetBuilder(dataObject->GetBuilder());
-    set_delete_builder_on_destroy(false);
-    set_title(dataObject->GetTitle());
+    // Without the command's builder the widgets show, and OK is refused.
+    TakeToolPathCommandBuilder(this, data);
     SplitCommand* builder = SplitBuilder();
     const bool byHolder = ToolPathDivideByHolder();
     CreateWidgets(builder, byHolder);
@@ -96,6 +89,8 @@ void ToolPathSplit::SetSplitTypeVisibility(int type)
 }
 
 bool ToolPathSplit::CreateBuilder() { return true; }
+
+bool ToolPathSplit::okay() { return SplitBuilder() && Cstd::okay(); }
 
 Velkor::OM::UpdateResult ToolPathSplit::update()
 {

@@ -22,6 +22,7 @@ public:
     virtual void SetSplitTypeVisibility(int type);
 
     bool CreateBuilder() override;
+    bool okay() override;
     Velkor::OM::UpdateResult update() override;
     int on_apply() override;
     int ask_num_dialog_items() override;

@@ -395,6 +395,19 @@ TEST_F(ToolPathSplitTiltTest, ARefusedJournalledCommitIsReportedAndAnswered)
     EXPECT_EQ(standin::count("UIFW::ReportError"), 2u);
 }
 
+TEST_F(ToolPathSplitTiltTest, OnAnotherBuilderBothDialogsShowButRefuseOkAndCommitNothing)
+{
+    for (const char* dialog : {"Velkor::CamUI::ToolPathSplit", "Velkor::CamUI::ToolPathTilt"}) {
+        SCOPED_TRACE(dialog);
+        auto* other = make<CamBuilder::CamBuilder>("Velkor::CamBuilder::CamBuilder");
+        frameset::Session& session = open(dialog, "Command");
+        EXPECT_EQ(session.tree().tree().size(), std::string(dialog).ends_with("Tilt") ? 4u : 1u);
+        EXPECT_FALSE(session.ok());
+        EXPECT_TRUE(session.is_open());
+        EXPECT_EQ(other->commits(), 0);
+    }
+}
+
 } // namespace
 
 } // namespace Velkor::CamUI
