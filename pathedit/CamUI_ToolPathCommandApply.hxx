@@ -6,9 +6,21 @@
 
 namespace Velkor {
 class JAX_BASE_BUILDER;
+class JAX_BUILDER;
+namespace OM {
+class MethodicObject;
 }
+} // namespace Velkor
 
 namespace Velkor::CamUI {
+
+class Cstd;
+
+// What the three dialogs take from the data object the host opens them
+// with: the command's builder becomes the dialog's, which never deletes it,
+// and the data object's title the dialog's. Answers the builder: null when
+// the data is no builder data object (nothing is taken) or holds none.
+Velkor::JAX_BUILDER* TakeToolPathCommandBuilder(Cstd* dialog, Velkor::OM::MethodicObject* data);
 
 enum class ToolPathCommit {
     // The builder's own commit (a CAM builder's `Commit`).

@@ -6,7 +6,6 @@
 #include "artisan/ToolPathDivideBuilder.hxx"
 #include "artisan/ToolPathEditor.hxx"
 #include "blocks/Plane.hxx"
-#include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "frameset/Uifw.hxx"
@@ -16,7 +15,6 @@
 #include "kernos/System.hxx"
 #include "machina/Operation.hxx"
 #include "machina/ToolPath.hxx"
-#include "navis/DataObject.hxx"
 #include "navis/SubopDisplay.hxx"
 #include "operations/CamUI_PostEventsCi.hxx"
 #include "pathedit/CamUI_PathSelection.hxx"
@@ -45,15 +43,7 @@ bool DivideHolds(const std::vector<Velkor::PATH_event*>& events, Velkor::PATH_ev
 
 void ToolPathDivide::implement_init(Velkor::OM::MethodicObject* data)
 {
-    // The builder comes with the data object even when the host hands in no item list.
-    if (!GetBuilder() && IsA(data, "Velkor::CamUI::CstdBuilderDataObject")) {
-        auto* dataObject = static_cast<CstdBuilderDataObject*>(data);
-        if (Velkor::JAX_BUILDER* builder = dataObject->GetBuilder()) {
-            SetBuilder(builder);
-            set_delete_builder_on_destroy(false);
-            set_title(dataObject->GetTitle());
-        }
-    }
+    TakeToolPathCommandBuilder(this, data);
     Velkor::CamBuilder::ToolPathDivideBuilder* builder = DivideBuilder();
     if (!builder)
         return;
@@ -331,7 +321,10 @@ bool ToolPathDivide::okay()
     if (!Cstd::okay())
         return false;
     Velkor::CamBuilder::ToolPathDivideBuilder* builder = DivideBuilder();
-    if (!builder || !m_divideType || m_divideType->ask_value() != SelectedMotions)
+    // Without the command's builder there is nothing to divide.
+    if (!builder)
+        return false;
+    if (!m_divideType || m_divideType->ask_value() != SelectedMotions)
         return true;
     return builder->GetNumberOfDivideEvents() > 0;
 }

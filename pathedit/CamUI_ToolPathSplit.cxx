@@ -6,9 +6,9 @@
 #include "artisan/ToolPathSplitBuilder.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
+#include "framework/CamUI_ProcessWide.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/System.hxx"
-#include "navis/DataObject.hxx"
 #include "pathedit/CamUI_ToolPathCommandApply.hxx"
 
 namespace Velkor::CamUI {
@@ -22,34 +22,22 @@ const char* const SplitTypeTransferOnly[] = {"Transfer"};
 const char* const SplitTransferUsing[] = {"##228None", "Ramp on Shape", "Lift and Plunge"};
 const char* const SplitTransferAt[] = {"Direct", "##25Clearance", "Lowest Safe Z"};
 
-std::optional<bool>& DivideByHolderSetting()
-{
-    static std::optional<bool> byHolder;
-    return byHolder;
-}
+// Read once, for the library's life.
+ProcessWide<std::optional<bool>> splitDivideByHolder{std::nullopt};
 
 } // namespace
 
 bool ToolPathDivideByHolder()
 {
-    std::optional<bool>& byHolder = DivideByHolderSetting();
-    if (!byHolder)
-        byHolder = ENV_translate_variable("VQII_CAM_DIVIDE_BY_HOLDER") != nullptr;
-    return *byHolder;
+    if (!*splitDivideByHolder)
+        *splitDivideByHolder = ENV_translate_variable("VQII_CAM_DIVIDE_BY_HOLDER") != nullptr;
+    return **splitDivideByHolder;
 }
 
-void ForgetDivideByHolderSetting() { DivideByHolderSetting().reset(); }
-
-// The customisable dialog's own initialisation has run; without an item
-// list it took neither the builder nor the title.
 void ToolPathSplit::implement_init(Velkor::OM::MethodicObject* data)
 {
-    auto* dataObject = dynamic_cast<CstdBuilderDataObject*>(data);
-    if (!dataObject)
-        return;
-    SetBuilder(dataObject->GetBuilder());
-    set_delete_builder_on_destroy(false);
-    set_title(dataObject->GetTitle());
+    // Without the command's builder the widgets show, and OK is refused.
+    TakeToolPathCommandBuilder(this, data);
     SplitCommand* builder = SplitBuilder();
     const bool byHolder = ToolPathDivideByHolder();
     CreateWidgets(builder, byHolder);
@@ -101,6 +89,8 @@ void ToolPathSplit::SetSplitTypeVisibility(int type)
 }
 
 bool ToolPathSplit::CreateBuilder() { return true; }
+
+bool ToolPathSplit::okay() { return SplitBuilder() && Cstd::okay(); }
 
 Velkor::OM::UpdateResult ToolPathSplit::update()
 {

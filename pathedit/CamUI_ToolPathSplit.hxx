@@ -22,6 +22,7 @@ public:
     virtual void SetSplitTypeVisibility(int type);
 
     bool CreateBuilder() override;
+    bool okay() override;
     Velkor::OM::UpdateResult update() override;
     int on_apply() override;
     int ask_num_dialog_items() override;
@@ -36,7 +37,5 @@ private:
 // VQII_CAM_DIVIDE_BY_HOLDER set to anything, read the first time it is asked
 // and remembered from then on.
 bool ToolPathDivideByHolder();
-// Forgets what was read, so that the next question reads the variable again (for tests).
-void ForgetDivideByHolderSetting();
 
 } // namespace Velkor::CamUI

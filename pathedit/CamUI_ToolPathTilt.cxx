@@ -11,7 +11,6 @@
 #include "kernos/Error.hxx"
 #include "kernos/System.hxx"
 #include "machina/PlanarQueries.hxx"
-#include "navis/DataObject.hxx"
 #include "numera/Tolerance.hxx"
 #include "pathedit/CamUI_ToolPathCommandApply.hxx"
 
@@ -32,16 +31,10 @@ InheritableToolDep* TiltDistanceField(const char* label, Velkor::CamBuilder::Inh
 
 } // namespace
 
-// The customisable dialog's own initialisation has run; without an item
-// list it took neither the builder nor the title.
 void ToolPathTilt::implement_init(Velkor::OM::MethodicObject* data)
 {
-    auto* dataObject = dynamic_cast<CstdBuilderDataObject*>(data);
-    if (!dataObject)
-        return;
-    SetBuilder(dataObject->GetBuilder());
-    set_delete_builder_on_destroy(false);
-    set_title(dataObject->GetTitle());
+    // Without the command's builder the widgets show, and OK is refused.
+    TakeToolPathCommandBuilder(this, data);
     TiltCommand* builder = TiltBuilder();
     CreateWidgets(builder);
     if (!builder)
@@ -88,6 +81,8 @@ void ToolPathTilt::CreateWidgets(TiltCommand* builder)
 TiltCommand* ToolPathTilt::TiltBuilder() const { return dynamic_cast<TiltCommand*>(GetBuilder()); }
 
 bool ToolPathTilt::CreateBuilder() { return true; }
+
+bool ToolPathTilt::okay() { return TiltBuilder() && Cstd::okay(); }
 
 Velkor::OM::UpdateResult ToolPathTilt::update()
 {

@@ -28,6 +28,7 @@ public:
     static constexpr int NeckClearanceError = 3776409;
 
     bool CreateBuilder() override;
+    bool okay() override;
     Velkor::OM::UpdateResult update() override;
     int on_apply() override;
     int ask_num_dialog_items() override;

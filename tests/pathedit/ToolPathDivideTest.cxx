@@ -271,6 +271,15 @@ TEST_F(ToolPathDivideTest, OkWithSelectedMotionsWantsADividingPosition)
     }
 }
 
+TEST_F(ToolPathDivideTest, WithoutTheCommandsBuilderOkIsRefused)
+{
+    m_data->SetBuilder(nullptr);
+    open(m_items, "Velkor::CamUI::ToolPathDivide");
+    EXPECT_EQ(dialog()->GetBuilder(), nullptr);
+    EXPECT_FALSE(m_session->ok());
+    EXPECT_TRUE(m_session->is_open());
+}
+
 TEST_F(ToolPathDivideTest, ClearancePlaneGoesToTheBuilderOnlyWhenItDiffers)
 {
     openDivide(ToolPathDivide::CuttingTime);
