@@ -50,6 +50,8 @@ bool SkipsValidationOnCommit(Velkor::JAX_BASE_BUILDER* builder)
     return false;
 }
 
+void ValidateOnCommit(Velkor::JAX_BASE_BUILDER* builder) { SetSkipFlag(builder, false); }
+
 ValidationSkipped::ValidationSkipped(Velkor::JAX_BASE_BUILDER* builder)
 {
     if (SkipFlagOwnerOf(builder) == SkipFlagOwner::None)

@@ -11,6 +11,10 @@ namespace Velkor::CamUI {
 // True when the builder is a CAM builder whose commits skip validation.
 bool SkipsValidationOnCommit(Velkor::JAX_BASE_BUILDER* builder);
 
+// Switches validation on commit on for good (a builder without the flag, or
+// none, is left alone): for an Apply whose commit must validate.
+void ValidateOnCommit(Velkor::JAX_BASE_BUILDER* builder);
+
 // Validation on commit switched off on a builder for as long as the guard
 // lives, then back as it was: after success, after Cancel, and when a host
 // call raises on the way, so that a later OK or Apply validates again. A

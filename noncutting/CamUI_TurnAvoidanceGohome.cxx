@@ -6,10 +6,6 @@
 
 namespace Velkor::CamUI {
 
-namespace {
-constexpr int GohomeSameAsFrom = 1;
-} // namespace
-
 void TurnAvoidanceGohome::implement_init(Velkor::OM::MethodicObject*)
 {
     if (!m_compBuilder || m_gohomePointMotionType)
@@ -32,7 +28,7 @@ void TurnAvoidanceGohome::SetCompSensitivity()
         return;
     const bool moves = m_gohomePointMotionType->ask_value() != 0;
     m_gohomePointMode->set_visibility(moves);
-    m_gohomePoint->set_visibility(moves && m_gohomePointMode->ask_value() != GohomeSameAsFrom);
+    m_gohomePoint->set_visibility(moves && m_gohomePointMode->ask_value() != SameAsFrom);
 }
 
 void TurnAvoidanceGohome::UpdateDisplay()

@@ -10,6 +10,9 @@ namespace Velkor::CamUI {
 class TurnAvoidanceGohome : public CamCiBaseComp {
     CAMUI_CLASS(TurnAvoidanceGohome)
 public:
+    // The point mode whose go-home point is the from point.
+    static constexpr int SameAsFrom = 1;
+
     // Shows only the fields the chosen options use.
     virtual void SetCompSensitivity();
     // Redraws the tool at the point.

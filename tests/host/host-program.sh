@@ -6997,6 +6997,50 @@ wedm-geom)
     run 2 open Velkor::CamUI::WedmOperation --items "$examples/wedm-geom.items" --host "$work/bad.host"
     stderr_mentions 'wedm-geom-tabs needs a Velkor::CamBuilder::WedmGeomBuilder'
     ;;
+toolpath-tilt)
+    # "Tilt": 180.5 degrees is refused with the host's text and the command
+    # keeps 90; 30 is taken; OK commits ("Builder" 1).
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::ToolPathTilt --items "$examples/toolpath-tilt.items" \
+        --host "$examples/toolpath-tilt.host" --script "$examples/toolpath-tilt.script" \
+        --log UIFW::ShowError,ToolPathTiltBuilder::Set,JAM:Builder
+    has_line 'UIFW::ShowError("Degrees from +ZM must lie between 0 and 180.")'
+    grep -q '^ToolPathTiltBuilder::SetMaxTiltAngle(.*, 180.5)$' "$work/out" && fail "the builder took 180.5"
+    has_pattern '^ToolPathTiltBuilder::SetMaxTiltAngle\(Velkor::CamBuilder::ToolPathTiltBuilder#[0-9]+, 30\)$'
+    has_pattern '^JAM:Builder 1\([0-9]+\) -> 0$'
+    has_pattern 'Shank Clearance'
+    # Without its tool reference every event is refused; a refused commit keeps the dialog open.
+    printf 'tilt-missing-reference\nrefuse Builder 1 4102\n' >"$work/host"
+    printf 'set "Degrees per Step" 5\nok\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::ToolPathTilt --items "$examples/toolpath-tilt.items" --host "$work/host" \
+        --script "$work/script" --log UIFW::ShowError,UIFW::ReportError,ToolPathTiltBuilder::Set,JAM:Builder
+    has_line 'UIFW::ShowError("The tilt command has no tool to check against.")'
+    grep -q '^ToolPathTiltBuilder::SetMaxToolAxisChange' "$work/out" && fail "the builder took a value"
+    has_pattern '^JAM:Builder 1\([0-9]+\) -> 4102$'
+    has_line 'UIFW::ReportError(4102, "", 0)'
+    printf 'tilt-missing-reference\n' >"$work/host"
+    run 2 open Velkor::CamUI::ToolPathSplit --items "$examples/toolpath-split.items" --host "$work/host"
+    stderr_mentions 'tilt-missing-reference needs a Velkor::CamBuilder::ToolPathTiltBuilder'
+    ;;
+toolpath-split)
+    # "Split" dividing by holder: the split moves to transfers; Cancel commits nothing.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::ToolPathSplit --items "$examples/toolpath-split.items" \
+        --host "$examples/toolpath-split.host" --script "$examples/toolpath-split.script" \
+        --log CamBuilder::Commit,JAM:Builder,ToolPathSplitBuilder
+    grep -q '^CamBuilder::Commit(' "$work/out" && fail "Cancel committed"
+    grep -q '^JAM:Builder 1' "$work/out" && fail "Cancel committed"
+    # Without dividing by holder "Transfer" is all it offers, and what OK sends.
+    printf 'divide-by-holder off\nsplit-type 0\n' >"$work/host"
+    printf 'ok\n' >"$work/script"
+    run 0 open Velkor::CamUI::ToolPathSplit --items "$examples/toolpath-split.items" --host "$work/host" \
+        --script "$work/script" --log CamBuilder::Commit,ToolPathSplitBuilder::SetSplitType
+    has_pattern '^ToolPathSplitBuilder::SetSplitType\(Velkor::CamBuilder::ToolPathSplitBuilder#[0-9]+, 1\)$'
+    [ "$(grep -c '^CamBuilder::Commit(' "$work/out")" -eq 1 ] || fail "OK did not commit once"
+    printf 'split-type 3\n' >"$work/host"
+    run 2 open Velkor::CamUI::ToolPathSplit --items "$examples/toolpath-split.items" --host "$work/host"
+    stderr_mentions 'split-type'
+    ;;
 *)
     fail "unknown case $case_name"
     ;;
