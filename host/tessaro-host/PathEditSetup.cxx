@@ -11,6 +11,7 @@
 
 #include "artisan/OperationBuilder.hxx"
 #include "artisan/SubopRootContainer.hxx"
+#include "artisan/ToolPathDivideBuilder.hxx"
 #include "artisan/TpeRangeSelectionBuilder.hxx"
 #include "blocks/Selection.hxx"
 #include "frameset/Session.hxx"
@@ -25,7 +26,8 @@ namespace {
 // Places on the path one action may name.
 constexpr std::size_t MaxPickedPlaces = 4096;
 
-// The tool path of the dialog's builder: an operation's, or the range selection's.
+// The tool path of the dialog's builder: an operation's, the range
+// selection's, or the one the divide command divides.
 Velkor::PATH_entity* picked_path(frameset::Session& session)
 {
     Velkor::OM::Object* builder = session.dialog() ? session.dialog()->GetBuilder() : nullptr;
@@ -35,6 +37,8 @@ Velkor::PATH_entity* picked_path(frameset::Session& session)
     else if (Velkor::OM::registry::is_a(builder, "Velkor::CamBuilder::TpeRangeSelectionBuilder"))
         container = dynamic_cast<Velkor::CamBuilder::SubopRootContainer*>(
             static_cast<Velkor::CamBuilder::TpeRangeSelectionBuilder*>(builder)->root_container());
+    else if (Velkor::OM::registry::is_a(builder, "Velkor::CamBuilder::ToolPathDivideBuilder"))
+        container = static_cast<Velkor::CamBuilder::ToolPathDivideBuilder*>(builder)->GetRootContainer();
     return container ? container->path() : nullptr;
 }
 

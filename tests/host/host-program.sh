@@ -6997,6 +6997,30 @@ wedm-geom)
     run 2 open Velkor::CamUI::WedmOperation --items "$examples/wedm-geom.items" --host "$work/bad.host"
     stderr_mentions 'wedm-geom-tabs needs a Velkor::CamBuilder::WedmGeomBuilder'
     ;;
+toolpath-divide)
+    # The divide dialog on its builder: two motions picked, one unpicked
+    # again, OK: one dividing position, committed.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::ToolPathDivide --log --items "$examples/toolpath-divide.items" \
+        --host "$examples/toolpath-divide.host" --script "$examples/toolpath-divide.script"
+    shows '  Velkor::CamUI::PathSelection "Select Path Segment"'
+    [ "$(grep -c '^JAM:CAM.ToolPathDivideBuilder 18(' "$work/out")" -eq 2 ] || fail "not two positions added"
+    has_pattern '^JAM:CAM.ToolPathDivideBuilder 18\([0-9]+, 6\)'
+    has_pattern '^JAM:CAM.ToolPathDivideBuilder 20\([0-9]+, 0\)'
+    grep -q '^JAM:CAM.ToolPathDivideBuilder 16(' "$work/out" && fail "the positions were cleared"
+    has_pattern '^CamBuilder::Commit\(.*, false\)'
+    # Refused OK: Selected Motions without a dividing position.
+    printf 'divide-path 4\ndivide-type motions\n' >"$work/bad.host"
+    printf 'ok\n' >"$work/ok.script"
+    run 0 open Velkor::CamUI::ToolPathDivide --log --items "$examples/toolpath-divide.items" --host "$work/bad.host" \
+        --script "$work/ok.script"
+    has_pattern '^UIFW_dialog::Refused\(.*"OK"\) -> OK refused$'
+    grep -q '^CamBuilder::Commit(' "$work/out" && fail "a divide without a position was committed"
+    # A place the path lacks is refused with its line.
+    printf 'divide-path 4\ndivide-other 9\n' >"$work/bad.host"
+    run 2 open Velkor::CamUI::ToolPathDivide --items "$examples/toolpath-divide.items" --host "$work/bad.host"
+    stderr_mentions 'bad.host:2: divide-other'
+    ;;
 toolpath-tilt)
     # "Tilt": 180.5 degrees is refused with the host's text and the command
     # keeps 90; 30 is taken; OK commits ("Builder" 1).
