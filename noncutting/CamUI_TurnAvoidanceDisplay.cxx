@@ -16,7 +16,7 @@ namespace {
 
 constexpr int DepartureSameAsApproach = 2;
 constexpr int DepartureSameAsApproachBeforeToolChange = 4;
-constexpr int GohomeSameAsFrom = 1;
+constexpr int DisplayGohomeSameAsFrom = 1;
 constexpr int ReturnSameAsStart = 4;
 
 int TurnAvoidanceIntOf(const Velkor::JAX_BASE_BUILDER* builder, const char* property)
@@ -67,7 +67,7 @@ void DisplayAvoidancePointLabels(const TurnAvoidancePointBuilders& builders)
     if (TurnAvoidanceIntOf(builders.from, "from_point_mode") == 1)
         if (const Velkor::OM::tag_t from = TurnAvoidanceTagOf(builders.from, "from_point"))
             UI_TOPR__display_smart_point(
-                from, TurnAvoidanceMovesTo(builders.gohome, "gohome", GohomeSameAsFrom) ? " FR=GH" : " FR");
+                from, TurnAvoidanceMovesTo(builders.gohome, "gohome", DisplayGohomeSameAsFrom) ? " FR=GH" : " FR");
     if (const Velkor::OM::tag_t gohome = TurnAvoidancePickedPoint(builders.gohome, "gohome"))
         UI_TOPR__display_smart_point(gohome, " GH");
     if (const Velkor::OM::tag_t start = TurnAvoidancePickedPoint(builders.start, "start"))
