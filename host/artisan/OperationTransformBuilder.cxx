@@ -69,6 +69,20 @@ constexpr TransformWidgetProperty TransformWidgetProperties[] = {
 
 const char* const TransformResultSuffixes[] = {"", "_COPY", "_INSTANCE"};
 
+// What the bound widgets wrote, as the host log shows an apply: "property=value" of each held value.
+std::string HeldTransformValues(const JAX_BASE_BUILDER& builder)
+{
+    std::string text;
+    for (const TransformWidgetProperty& entry : TransformWidgetProperties) {
+        const JAX_BASE_BUILDER::PropertyValue held = builder.GetProperty(entry.property);
+        if (const int* integer = std::get_if<int>(&held))
+            text += std::string(" ") + entry.property + "=" + std::to_string(*integer);
+        else if (const double* number = std::get_if<double>(&held))
+            text += std::string(" ") + entry.property + "=" + standin::arg_text(*number);
+    }
+    return text;
+}
+
 } // namespace
 
 int OperationTransformBuilder::ChosenValue(const char* property, const char* call) const
@@ -186,7 +200,8 @@ int OperationTransformBuilder::Apply()
         m_made.push_back(made);
         m_results.push_back(made);
     }
-    standin::record("OperationTransformBuilder::Apply", standin::args(this, result), "0 made " + std::to_string(m_results.size()));
+    standin::record("OperationTransformBuilder::Apply", standin::args(this, result),
+                    "0 made " + std::to_string(m_results.size()) + HeldTransformValues(*this));
     return 0;
 }
 

@@ -33,7 +33,7 @@ namespace Velkor::CamUI {
 
 void OntToolPathDisplay::Show()
 {
-    standin::record("OntToolPathDisplay::Show", standin::args(this, m_object));
+    standin::record("OntToolPathDisplay::Show", standin::args(this, m_object ? m_object->AskName() : ""));
     ++m_shows;
 }
 
@@ -63,7 +63,7 @@ UI_CAM_session_s* UI_CAM_ask_session()
 
 void UI_CAM_session_ont_object_changed(UI_CAM_session_s* session, Velkor::PARAM* object)
 {
-    standin::record("UI_CAM_session_ont_object_changed", standin::args(session != nullptr, object));
+    standin::record("UI_CAM_session_ont_object_changed", standin::args(session != nullptr, object ? object->AskName() : ""));
     if (object)
         ont_state().told.push_back(OM_ask_object_tag(object));
 }
