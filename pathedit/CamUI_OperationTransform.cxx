@@ -17,6 +17,7 @@
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
+#include "kernos/OM.hxx"
 #include "navis/Navigation.hxx"
 #include "navis/OntDisplay.hxx"
 #include "toolbelt/Messages.hxx"
@@ -435,7 +436,13 @@ void OperationTransform::DisplayResults(Velkor::CamBuilder::OperationTransformBu
         OntToolPathDisplay* display = builder->GetResultDisplay(index);
         if (!display) {
             display = OntToolPathDisplayFactory::Create(object);
-            builder->SetResultDisplay(index, display);
+            // A display the builder did not take is nobody's.
+            try {
+                builder->SetResultDisplay(index, display);
+            } catch (...) {
+                OM_delete_object(display);
+                throw;
+            }
         }
         if (display)
             display->Show();

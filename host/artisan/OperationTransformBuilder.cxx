@@ -166,6 +166,8 @@ CamUI::OntToolPathDisplay* OperationTransformBuilder::GetResultDisplay(int index
 void OperationTransformBuilder::SetResultDisplay(int index, CamUI::OntToolPathDisplay* display)
 {
     standin::record("OperationTransformBuilder::SetResultDisplay", standin::args(this, index, display));
+    if (m_storeDisplayError)
+        throw Error::Exception(m_storeDisplayError, "the display was not stored");
     if (index < 0 || index >= static_cast<int>(m_results.size()))
         return;
     CamUI::OntToolPathDisplay*& held = m_displays[m_results[index]];

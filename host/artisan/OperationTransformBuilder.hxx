@@ -61,6 +61,8 @@ public:
     void ScriptApplyFailure(int code) { m_applyFailure = code; }
     // The next applies raise the error `code` (0: they do not).
     void ScriptApplyError(int code) { m_applyError = code; }
+    // Storing a display raises the error `code` (0: it does not).
+    void ScriptStoreDisplayError(int code) { m_storeDisplayError = code; }
     int applies() const { return m_applies; }
 
 protected:
@@ -74,6 +76,7 @@ private:
     bool m_applyDoesNothing = false;
     int m_applyFailure = 0;
     int m_applyError = 0;
+    int m_storeDisplayError = 0;
     int m_applies = 0;
     std::vector<SelectedOperation> m_selected;
     std::vector<PARAM*> m_results;

@@ -45,8 +45,21 @@ protected:
     void SetUp() override
     {
         HostTest::SetUp();
+        makeBuilder();
+    }
+
+    void makeBuilder()
+    {
         m_builder = host_create<TransformBuilder>("Velkor::CamBuilder::OperationTransformBuilder");
         m_builder->SetDeleteOnDestroy(false);
+    }
+
+    // A case of a table starts on a builder of its own: the dialog closes, the builder and what it made go.
+    void renewBuilder()
+    {
+        m_session.reset();
+        OM_delete_object(m_builder);
+        makeBuilder();
     }
 
     void TearDown() override
@@ -298,10 +311,7 @@ TEST_F(OperationTransformTest, PreviewTellsOfUntransformablePathsOnTheMessageLin
         EXPECT_EQ(frameset::status_text(), c.message ? c.message : "");
         EXPECT_EQ(standin::count("mtInformationDialog"), 0u);
         EXPECT_EQ(m_builder->applies(), 1);
-        m_session.reset();
-        OM_delete_object(m_builder);
-        m_builder = host_create<TransformBuilder>("Velkor::CamBuilder::OperationTransformBuilder");
-        m_builder->SetDeleteOnDestroy(false);
+        renewBuilder();
     }
 }
 
@@ -324,9 +334,7 @@ TEST_F(OperationTransformTest, OkRunsWithThePreviewOffAndTellsInADialog)
         }
         EXPECT_EQ(frameset::status_text(), "");
         EXPECT_EQ(m_builder->applies(), 1);
-        OM_delete_object(m_builder);
-        m_builder = host_create<TransformBuilder>("Velkor::CamBuilder::OperationTransformBuilder");
-        m_builder->SetDeleteOnDestroy(false);
+        renewBuilder();
     }
 }
 
@@ -406,6 +414,17 @@ TEST_F(OperationTransformTest, AResultThatHasADisplayKeepsIt)
     EXPECT_EQ(standin::count("OntToolPathDisplayFactory::Create"), 1u);
 }
 
+TEST_F(OperationTransformTest, ADisplayTheBuilderDoesNotTakeIsDeleted)
+{
+    addOperation("FLOOR", TransformBuilder::PathGenerated);
+    m_builder->ScriptStoreDisplayError(3775097);
+    open();
+    EXPECT_THROW(dialog()->on_apply(), Velkor::Error::Exception);
+    EXPECT_EQ(standin::count("OntToolPathDisplayFactory::Create"), 1u);
+    EXPECT_EQ(m_builder->GetResultDisplay(0), nullptr);
+    // The fixture finds any display left alive.
+}
+
 TEST_F(OperationTransformTest, OkShowsResultsOnlyWhenTheNavigatorDisplaysTheSelectedItem)
 {
     for (bool displaySelected : {false, true}) {
@@ -416,9 +435,7 @@ TEST_F(OperationTransformTest, OkShowsResultsOnlyWhenTheNavigatorDisplaysTheSele
         EXPECT_TRUE(m_session->ok());
         EXPECT_EQ(standin::count("OntToolPathDisplay::Show"), displaySelected ? 1u : 0u);
         EXPECT_EQ(navis::ont_told_objects().size(), displaySelected ? 1u : 0u);
-        OM_delete_object(m_builder);
-        m_builder = host_create<TransformBuilder>("Velkor::CamBuilder::OperationTransformBuilder");
-        m_builder->SetDeleteOnDestroy(false);
+        renewBuilder();
     }
 }
 
@@ -436,6 +453,8 @@ TEST_F(OperationTransformTest, InitRefusesANullOrForeignBuilder)
             EXPECT_EQ(error.askCode(), 3775001);
             EXPECT_STREQ(error.what(), data ? "OperationTransform got invalide OperationTransformBuilder"
                                             : "OperationTransform got null OperationTransformBuilder");
+            ASSERT_FALSE(error.askLocations().empty());
+            EXPECT_EQ(error.askLocations()[0].rfind("CamUI_OperationTransform", 0), 0u) << error.askLocations()[0];
         }
     }
     OM_delete_object(foreign);
