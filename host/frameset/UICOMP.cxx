@@ -93,7 +93,8 @@ int UICOMP::on_apply()
     return 0;
 }
 
-bool UICOMP::okay() { return true; }
+// The host agrees unless a script says otherwise (an answer of 0 for "UICOMP::okay").
+bool UICOMP::okay() { return standin::next_answer("UICOMP::okay", 1) != 0; }
 
 int UICOMP::step_status() { return 1; }
 

@@ -374,9 +374,14 @@ TEST_F(OperationTransformTest, ApplyThatDoesNothingNeitherTellsNorApplies)
 TEST_F(OperationTransformTest, OkayHoldsAtOnceWhenDeleting)
 {
     open();
-    EXPECT_TRUE(dialog()->okay());
+    standin::script_answer("UICOMP::okay", 0);
+    EXPECT_FALSE(dialog()->okay());
+    standin::script_answer("UICOMP::okay", 0);
     dialog()->set_m_performDelete(true);
     EXPECT_TRUE(dialog()->okay());
+    // The host was not asked: its refusal still waits.
+    dialog()->set_m_performDelete(false);
+    EXPECT_FALSE(dialog()->okay());
 }
 
 // ---- results ---------------------------------------------------------------------------------
