@@ -5982,6 +5982,7 @@ operation-transform)
     stderr_mentions 'not tool path state (none, generated, edited): "copied"'
     printf 'transform-choice type 9\n' >"$work/host"
     run 2 open Velkor::CamUI::OperationTransform --items "$examples/operation-transform.items" --host "$work/host"
+    stderr_mentions 'transform-choice: not an integer from 0 to 8: "9"'
     ;;
 operation-transform-cancel)
     # Cancel after choosing a picked line: the focus goes to the line

@@ -406,6 +406,18 @@ TEST_F(OperationTransformTest, PreviewShowsEachResultInADisplayMadeOnce)
                                                                          OM_ask_object_tag(m_builder->GetResult(1))}));
 }
 
+TEST_F(OperationTransformTest, MovedOperationsAreTheirOwnResults)
+{
+    Velkor::OPR* floor = addOperation("FLOOR", TransformBuilder::PathGenerated);
+    addOperation("WALL", TransformBuilder::PathNone);
+    choose("result", OperationTransform::Move);
+    open();
+    EXPECT_EQ(dialog()->on_apply(), 0);
+    ASSERT_EQ(m_builder->GetResultCount(), 1);
+    EXPECT_EQ(m_builder->GetResult(0), floor);
+    EXPECT_EQ(navis::ont_told_objects(), std::vector<Velkor::OM::tag_t>{OM_ask_object_tag(floor)});
+}
+
 TEST_F(OperationTransformTest, AResultThatHasADisplayKeepsIt)
 {
     addOperation("FLOOR", TransformBuilder::PathGenerated);
