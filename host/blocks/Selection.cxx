@@ -345,6 +345,12 @@ bool UICOMP_selection::user_select(OM::tag_t object, std::string& problem)
     return true;
 }
 
+void UICOMP_selection::allow_full_journal(bool allow)
+{
+    standin::record("UICOMP_selection::allow_full_journal", standin::args(this, allow));
+    m_fullJournal = allow;
+}
+
 void UICOMP_selection::set_scope(int scope)
 {
     standin::record("UICOMP_selection::set_scope", standin::args(this, scope));
@@ -429,6 +435,26 @@ void SEL_enable_rm_types(SEL_filter_s* filter, int count, const int* types)
     standin::record("SEL_enable_rm_types", standin::args(count));
     for (int i = 0; filter && types && i < count; ++i)
         filter->types.insert(types[i]);
+}
+
+namespace {
+std::string SelectionListedClasses(int count, const int* classes)
+{
+    std::string listed;
+    for (int at = 0; classes && at < count; ++at)
+        listed += " " + std::to_string(classes[at]);
+    return listed;
+}
+} // namespace
+
+void SEL_enable_om_classes(SEL_filter_s* filter, int count, const int* classes)
+{
+    standin::record("SEL_enable_om_classes", standin::args(filter != nullptr, count) + SelectionListedClasses(count, classes));
+}
+
+void SEL_disable_om_classes(SEL_filter_s* filter, int count, const int* classes)
+{
+    standin::record("SEL_disable_om_classes", standin::args(filter != nullptr, count) + SelectionListedClasses(count, classes));
 }
 
 void SEL_highlight_single(Velkor::OM::tag_t object, bool on)

@@ -32,6 +32,9 @@ void SEL_enable_all_faces(SEL_filter_s* filter);
 void SEL_enable_all_faces(SEL_filter_s* filter, int enable);
 void SEL_enable_all_edges(SEL_filter_s* filter, int enable);
 void SEL_enable_rm_types(SEL_filter_s* filter, int count, const int* types);
+// Objects of these object-model classes may (enable) or may not (disable) be picked.
+void SEL_enable_om_classes(SEL_filter_s* filter, int count, const int* classes);
+void SEL_disable_om_classes(SEL_filter_s* filter, int count, const int* classes);
 // Highlights (or not) one object in the graphics window.
 void SEL_highlight_single(Velkor::OM::tag_t object, bool on);
 
@@ -103,6 +106,9 @@ public:
     using UICOMP::filter;
     // Which objects the block may pick from.
     void set_scope(int scope);
+    // Whether the host journals every pick of the block, not only its result.
+    void allow_full_journal(bool allow);
+    bool full_journal() const { return m_fullJournal; }
     // The block's place in the selection steps of its dialog.
     void SetStepStatus(int status);
     int step_status() override { return m_stepStatus; }
@@ -203,6 +209,7 @@ private:
     bool m_rectangle = false;
     std::string m_icon;
     bool m_inactiveString = true;
+    bool m_fullJournal = false;
 };
 
 struct UICOMP_selectionFactory {

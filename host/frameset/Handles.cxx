@@ -586,6 +586,12 @@ void SetStringProperty(UICOMP* component, const char* name, const char* value)
         if (component->ask_parent_component())
             component->set_label(value);
     }
+    // A selection block's label is the text beside its pick step.
+    if (component && name && std::strcmp(name, "LabelString") == 0 && OM::registry::is_a(component, "Velkor::UICOMP_selection"))
+        component->set_label(value);
+    // A group's label is the title of its frame.
+    if (component && name && std::strcmp(name, "Label") == 0)
+        component->set_label(value);
 }
 
 void SetDoubleProperty(UICOMP* component, const char* name, double value)
@@ -594,6 +600,18 @@ void SetDoubleProperty(UICOMP* component, const char* name, double value)
     if (component && name && std::strcmp(name, "MinimumValue") == 0 &&
         OM::registry::is_subclass(component->GetClassId(), OM_ask_class_id("Velkor::UICOMP_double")))
         static_cast<UICOMP_double*>(component)->set_minimum(value);
+}
+
+void SetStringsProperty(UICOMP* component, const char* name, int count, const char* const* values)
+{
+    standin::record("UI::FW::SetStringsProperty", standin::args(component, name, count));
+    auto* choice = dynamic_cast<UICOMP_enum*>(component);
+    if (!choice || !name || count < 0 || (count > 0 && !values))
+        return;
+    if (std::strcmp(name, "Titles") == 0)
+        choice->set_choices(count, values);
+    else if (std::strcmp(name, "Icons") == 0)
+        choice->set_bitmaps(count, values);
 }
 
 void SetBitsProperty(UICOMP* component, const char* name, unsigned bits)

@@ -333,6 +333,8 @@ namespace UI::FW {
 void SetStringProperty(UICOMP* component, const char* name, const char* value);
 void SetDoubleProperty(UICOMP* component, const char* name, double value);
 void SetBitsProperty(UICOMP* component, const char* name, unsigned bits);
+// A list of texts: "Titles" the choices of a list, "Icons" their pictures.
+void SetStringsProperty(UICOMP* component, const char* name, int count, const char* const* values);
 } // namespace UI::FW
 
 } // namespace Velkor

@@ -12,6 +12,7 @@
 #include "blocks/Plane.hxx"
 #include "blocks/Selectors.hxx"
 #include "featscan/FileBrowsers.hxx"
+#include "frameset/DialogApply.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Registry.hxx"
 #include "standin/Standin.hxx"
@@ -20,7 +21,14 @@ namespace Velkor {
 
 namespace {
 const int uicompClass = OM::registry::add_host_class("Velkor::UICOMP", "Velkor::OM::SubObject", nullptr, nullptr);
+
+// The applies of builder classes, by class id, in the order registered.
+std::vector<std::pair<int, frameset::BuilderApply>>& builder_applies()
+{
+    static std::vector<std::pair<int, frameset::BuilderApply>> applies;
+    return applies;
 }
+} // namespace
 
 namespace {
 const char* side_name(Side side)
@@ -77,10 +85,16 @@ int UICOMP::ask_event() { return UIFW_events::KindFor(this); }
 int UICOMP::on_apply()
 {
     standin::record("UICOMP::on_apply", standin::args(this));
+    if (!m_builder || !OM::registry::is_live(m_builder))
+        return 0;
+    for (const auto& [classId, apply] : builder_applies())
+        if (OM::registry::is_subclass(m_builder->GetClassId(), classId))
+            return apply(m_builder);
     return 0;
 }
 
-bool UICOMP::okay() { return true; }
+// The host agrees unless a script says otherwise (an answer of 0 for "UICOMP::okay").
+bool UICOMP::okay() { return standin::next_answer("UICOMP::okay", 1) != 0; }
 
 int UICOMP::step_status() { return 1; }
 
@@ -600,6 +614,15 @@ bool user_chooses_popup_entry(Velkor::UICOMP* component, const std::string& labe
         return true;
     }
     return false;
+}
+
+} // namespace frameset
+
+namespace frameset {
+
+void register_builder_apply(int builderClassId, BuilderApply apply)
+{
+    Velkor::builder_applies().emplace_back(builderClassId, apply);
 }
 
 } // namespace frameset

@@ -5948,6 +5948,53 @@ gouge-check)
     run 2 open Velkor::CamUI::GougeCheck --items "$examples/gouge-check.items" --host "$work/host"
     stderr_mentions 'no gouge group NOWHERE declared before'
     ;;
+operation-transform)
+    # "Transformations" on three operations, one of them edited: the line
+    # through two points, a quarter turn, Copy. OK runs with the preview off,
+    # so the edited path is told of in a dialog, not on the message line;
+    # the host's apply copies the two generated paths, each shown in a
+    # display of its own and told to the navigator.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::OperationTransform --items "$examples/operation-transform.items" \
+        --host "$examples/operation-transform.host" --script "$examples/operation-transform.script" \
+        --log OperationTransformBuilder::Apply,mtInformationDialog,UIFW_set_status_message,OntToolPath,UI_CAM_session_ont,UIFW_dialog::Close
+    has_line 'mtInformationDialog("CAM Transformations", "Some selected operations are'
+    has_line 'edited or without tool paths", 1, 0) -> -2'
+    grep -q '^UIFW_set_status_message' "$work/out" && fail "OK told on the message line"
+    has_pattern '^OperationTransformBuilder::Apply\(.*, 1\) -> 0 made 2 transform_type=3 line_method=1 line_start_point=[0-9]+ line_end_point=[0-9]+ angle=90 result=1 copies=1$'
+    for copy in FLOOR_1_COPY HOLE_1_COPY; do
+        has_pattern "^OntToolPathDisplay::Show\(.*, \"$copy\"\)$"
+        has_line "UI_CAM_session_ont_object_changed(true, \"$copy\")"
+    done
+    [ "$(grep -c '^OntToolPathDisplayFactory::Create(' "$work/out")" -eq 2 ] || fail "not one display a copy"
+    grep -q 'WALL_1_COPY' "$work/out" && fail "the edited path was copied"
+    has_pattern '^UIFW_dialog::Close\('
+    # A host whose apply refuses: OK keeps the dialog open and shows nothing.
+    cp "$examples/operation-transform.host" "$work/host"
+    printf 'transform-apply-fails 3775099\n' >>"$work/host"
+    printf 'ok\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::OperationTransform --items "$examples/operation-transform.items" \
+        --host "$work/host" --script "$work/script" --log OperationTransformBuilder::Apply,OntToolPath,UIFW_dialog
+    has_pattern '^OperationTransformBuilder::Apply\(.*\) -> 3775099$'
+    grep -q '^OntToolPathDisplay' "$work/out" && fail "a refused apply showed results"
+    printf 'transform-operation OP copied\n' >"$work/host"
+    run 2 open Velkor::CamUI::OperationTransform --items "$examples/operation-transform.items" --host "$work/host"
+    stderr_mentions 'not tool path state (none, generated, edited): "copied"'
+    printf 'transform-choice type 9\n' >"$work/host"
+    run 2 open Velkor::CamUI::OperationTransform --items "$examples/operation-transform.items" --host "$work/host"
+    stderr_mentions 'transform-choice: not an integer from 0 to 8: "9"'
+    ;;
+operation-transform-cancel)
+    # Cancel after choosing a picked line: the focus goes to the line
+    # selection, and nothing is applied or shown.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::OperationTransform --items "$examples/operation-transform.items" \
+        --host "$examples/operation-transform.host" --script "$examples/operation-transform-cancel.script" \
+        --log OperationTransformBuilder::Apply,mtInformationDialog,OntToolPath,UIFW::SetFocus,UIFW_dialog::Close
+    has_pattern '^UIFW::SetFocus\(Velkor::UICOMP_selection#[0-9]+\)$'
+    grep -qE '^(OperationTransformBuilder::Apply|mtInformationDialog|OntToolPath)' "$work/out" && fail "Cancel applied"
+    has_pattern '^UIFW_dialog::Close\('
+    ;;
 surface-regions)
     # "Surface Regions" makes its builder through "CAM.CAMSetup" 24: OK is
     # refused until a seed face is picked ("CAM.SurfaceRegions" 4), then the
