@@ -8,6 +8,7 @@
 #include "navis/Navigation.hxx"
 #include "noncutting/CamUI_TurnAvoidanceApproach.hxx"
 #include "noncutting/CamUI_TurnAvoidanceDeparture.hxx"
+#include "noncutting/CamUI_TurnAvoidanceGohome.hxx"
 #include "noncutting/CamUI_TurnAvoidancePathPointsList.hxx"
 
 namespace Velkor::CamUI {
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int DepartureSameAsApproach = 2;
 constexpr int DepartureSameAsApproachBeforeToolChange = 4;
-constexpr int GohomeSameAsFrom = 1;
 constexpr int ReturnSameAsStart = 4;
 
 int TurnAvoidanceIntOf(const Velkor::JAX_BASE_BUILDER* builder, const char* property)

@@ -6,10 +6,6 @@
 
 namespace Velkor::CamUI {
 
-namespace {
-constexpr int GohomeSameAsFrom = 1;
-} // namespace
-
 void TurnAvoidanceGohome::implement_init(Velkor::OM::MethodicObject*)
 {
     if (!m_compBuilder || m_gohomePointMotionType)

@@ -7,6 +7,9 @@
 
 namespace Velkor::CamUI {
 
+// The go-home point mode that takes the from point.
+inline constexpr int GohomeSameAsFrom = 1;
+
 class TurnAvoidanceGohome : public CamCiBaseComp {
     CAMUI_CLASS(TurnAvoidanceGohome)
 public:

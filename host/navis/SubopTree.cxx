@@ -482,14 +482,21 @@ void SubopTreeRoot::EditSubops(EASYTL_tree_list*, Cam::SubopList* subops)
     feed.data->set_values(shared.feedRate, shared.motionType, shared.feedType);
     if (UIFW_edit_command("Velkor::CamUI::MassEditMoves", feed.data, nullptr) != -2)
         return;
+    Cam::Subop::Feed written{0, -1, 0.0};
+    if (feed.data->motion_type_written())
+        written.motionType = feed.data->GetMotionType();
+    if (feed.data->feed_type_written())
+        written.feedType = feed.data->GetFeedType();
+    if (feed.data->feed_rate_written())
+        written.feedRate = feed.data->GetFeedRate();
     for (Cam::Subop* move : moves) {
         Cam::Subop::Feed edited = move->feed();
-        if (feed.data->motion_type_written() && feed.data->GetMotionType() >= 1 && feed.data->GetMotionType() <= 9)
-            edited.motionType = feed.data->GetMotionType();
-        if (feed.data->feed_type_written() && feed.data->GetFeedType() >= 0 && feed.data->GetFeedType() <= 1)
-            edited.feedType = feed.data->GetFeedType();
+        if (written.motionType >= 1 && written.motionType <= 9)
+            edited.motionType = written.motionType;
+        if (written.feedType == 0 || written.feedType == 1)
+            edited.feedType = written.feedType;
         if (feed.data->feed_rate_written())
-            edited.feedRate = feed.data->GetFeedRate();
+            edited.feedRate = written.feedRate;
         move->set_feed(edited);
     }
     for (int i = 0; i < subops->Size(); ++i)
