@@ -7029,15 +7029,11 @@ mass-edit-moves)
     run 1 open Velkor::CamUI::Operation --items "$examples/mass-edit-moves.items" --host "$work/host" \
         --script "$examples/mass-edit-moves.script"
     # Wrong lines are refused with their place.
-    printf 'param Velkor::OPR G G\nsubop-feed CUT1 3 0\n' >"$work/bad.host"
-    run 2 open Velkor::CamUI::Operation --items "$examples/mass-edit-moves.items" --host "$work/bad.host"
-    stderr_mentions 'bad.host:2: subop-feed'
-    printf 'param Velkor::OPR G G\nsubop-feed CUT1 3 0 inf\n' >"$work/bad.host"
-    run 2 open Velkor::CamUI::Operation --items "$examples/mass-edit-moves.items" --host "$work/bad.host"
-    stderr_mentions 'bad.host:2: subop-feed'
-    printf 'param Velkor::OPR G G\nsubop-mass-edit on\nsubop-mass-edit off\n' >"$work/bad.host"
-    run 2 open Velkor::CamUI::Operation --items "$examples/mass-edit-moves.items" --host "$work/bad.host"
-    stderr_mentions 'bad.host:3: subop-mass-edit'
+    for bad in 'subop-feed CUT1 3 0' 'subop-feed CUT1 3 0 inf' 'subop-feed CUT1 3000 0 1' 'subop-mass-edit maybe'; do
+        printf 'param Velkor::OPR G G\n%s\n' "$bad" >"$work/bad.host"
+        run 2 open Velkor::CamUI::Operation --items "$examples/mass-edit-moves.items" --host "$work/bad.host"
+        stderr_mentions "bad.host:2: ${bad%% *}"
+    done
     ;;
 mass-edit-moves-cancel)
     # The same edit cancelled: the feed data is freed and no move changes.
