@@ -256,12 +256,18 @@ protected:
         m_container->AddMotion(motion);
     }
 
-    // The two cuts selected, Edit pressed; `user` acts in the dialog.
-    void edit_cuts(std::function<void(frameset::Session&)> user)
+    // The user clicks the first cut and ctrl-clicks the second.
+    void select_cuts() const
     {
         auto* app = attribute_member<Velkor::UICOMP_tree_control*>(m_navigator, "m_tree")->ask_app();
         ASSERT_TRUE(app->user_click(OM_ask_object_tag(m_moves[1])));
         ASSERT_TRUE(app->user_ctrl_click(OM_ask_object_tag(m_moves[2])));
+    }
+
+    // The two cuts selected, Edit pressed; `user` acts in the dialog.
+    void edit_cuts(std::function<void(frameset::Session&)> user)
+    {
+        select_cuts();
         bool opened = false;
         frameset::drive_next_dialog([&opened, user](frameset::Session& edit) {
             opened = true;
@@ -320,6 +326,16 @@ TEST_F(MassEditNavigatorTest, CancelAppliesNothing)
         mass_edit_user_sets(edit, fields.feedRate, 250.0);
         edit.cancel();
     });
+    EXPECT_EQ(feeds(), (std::vector<std::string>{"GOTO 6 0 0", "CUT1 3 0 0", "CUT2 3 1 120", "RETRACT 5 0 0"}));
+    EXPECT_TRUE(m_container->edited().empty());
+}
+
+TEST_F(MassEditNavigatorTest, ADialogThatDidNotOpenAppliesNothing)
+{
+    frameset::withhold_dialog("Velkor::CamUI::MassEditMoves");
+    select_cuts();
+    ASSERT_TRUE(press("Edit"));
+    EXPECT_EQ(standin::calls("UIFW_dialog::NotOpened").size(), 1u);
     EXPECT_EQ(feeds(), (std::vector<std::string>{"GOTO 6 0 0", "CUT1 3 0 0", "CUT2 3 1 120", "RETRACT 5 0 0"}));
     EXPECT_TRUE(m_container->edited().empty());
 }
