@@ -128,6 +128,9 @@ public:
     // are added, into the open group if there is one; events go to the last
     // one added.
     Cam::Subop* AddSubop(const char* name);
+    // Whether its navigator's root lets several moves be edited together.
+    void set_mass_edit(bool allowed) { m_massEdit = allowed; }
+    bool mass_edit() const { return m_massEdit; }
     // A group at the top level; the sub-operations added until EndGroup go into it.
     Cam::Subop* AddGroup(const char* name);
     void EndGroup() { m_openGroup = nullptr; }
@@ -198,6 +201,7 @@ private:
     Cam::Subop* m_current = nullptr;
     ISubopApi* m_api = nullptr;
     std::vector<Cam::Subop*> m_clipboard;
+    bool m_massEdit = false;
     bool m_copyAction = false;
     bool m_cutAction = false;
     std::vector<std::vector<std::string>> m_touched;

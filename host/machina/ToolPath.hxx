@@ -208,6 +208,15 @@ public:
     // Whether the sub-operation is on its operation's path: its motions are.
     void set_on_path(bool onPath) { m_onPath = onPath; }
     bool on_path() const { return m_onPath; }
+    // A move's motion type (1 rapid ... 9 return), feed type (0 the motion's
+    // feed, 1 the custom feed rate) and custom feed rate.
+    struct Feed {
+        int motionType = 3;
+        int feedType = 0;
+        double feedRate = 0.0;
+    };
+    void set_feed(const Feed& feed) { m_feed = feed; }
+    const Feed& feed() const { return m_feed; }
 
 protected:
     Subop(int memoryType, void* owner) : OM::MethodicObject(memoryType, owner) {}
@@ -227,6 +236,7 @@ private:
     double m_subopOffset[3] = {};
     double m_pathOffset[3] = {};
     bool m_onPath = false;
+    Feed m_feed;
 };
 
 // A list of sub-operations; whoever asks for a new one deletes it.

@@ -12,6 +12,7 @@
 #include "forma/Commands.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/Registry.hxx"
+#include "machina/FeedData.hxx"
 #include "machina/Operation.hxx"
 #include "machina/ToolPath.hxx"
 #include "navis/DataObject.hxx"
@@ -68,6 +69,7 @@ SubopTreeRoot* make_tree_root(const char* factory, int classId, CamBuilder::Subo
     root->SetRootObject(container);
     root->SetAvailableItems(items);
     root->SetKinds(kinds.selection, kinds.display, kinds.extension, false);
+    root->SetPermissions(true, true, container && container->mass_edit());
     standin::record(factory, standin::args(container, items ? items->count : 0), standin::describe(root));
     return root;
 }
@@ -448,13 +450,55 @@ bool SubopTreeRoot::AllowMassEdit(Cam::SubopList* subops)
     return allowed;
 }
 
-// The host's multiple-move dialog edits them together.
+// The host's multiple-move dialog edits them together: it is handed a feed
+// data of the values the moves share, and what it wrote goes to each move
+// after OK. A value the moves do not share is handed as none (motion type 0,
+// feed type -1; the feed rate the first move's): it stays each move's own
+// unless the dialog writes one.
 void SubopTreeRoot::EditSubops(EASYTL_tree_list*, Cam::SubopList* subops)
 {
     standin::record("SubopTreeRoot::EditSubops", standin::args(this, subops ? subops->Size() : 0));
     auto* container = dynamic_cast<CamBuilder::SubopRootContainer*>(m_rootObject);
-    if (!container || !subops || UIFW_edit_command("Velkor::CamUI::MassEditMoves", container, nullptr) != -2)
+    if (!container || !subops)
         return;
+    std::vector<Cam::Subop*> moves;
+    for (int i = 0; i < subops->Size(); ++i)
+        if (auto* move = dynamic_cast<Cam::Subop*>(subops->GetASubop(i)); move && !move->is_group())
+            moves.push_back(move);
+    if (moves.empty())
+        return;
+    Cam::Subop::Feed shared = moves.front()->feed();
+    for (const Cam::Subop* move : moves) {
+        if (move->feed().motionType != shared.motionType)
+            shared.motionType = 0;
+        if (move->feed().feedType != shared.feedType)
+            shared.feedType = -1;
+    }
+    static const int feedDataClass = OM_ask_class_id("Velkor::Cam::FeedData");
+    struct Freed {
+        Cam::FeedData* data;
+        ~Freed() { OM_delete_object(data); }
+    } feed{static_cast<Cam::FeedData*>(OM::registry::create(feedDataClass, 1, nullptr))};
+    feed.data->set_values(shared.feedRate, shared.motionType, shared.feedType);
+    if (UIFW_edit_command("Velkor::CamUI::MassEditMoves", feed.data, nullptr) != -2)
+        return;
+    Cam::Subop::Feed written{0, -1, 0.0};
+    if (feed.data->motion_type_written())
+        written.motionType = feed.data->GetMotionType();
+    if (feed.data->feed_type_written())
+        written.feedType = feed.data->GetFeedType();
+    if (feed.data->feed_rate_written())
+        written.feedRate = feed.data->GetFeedRate();
+    for (Cam::Subop* move : moves) {
+        Cam::Subop::Feed edited = move->feed();
+        if (written.motionType >= 1 && written.motionType <= 9)
+            edited.motionType = written.motionType;
+        if (written.feedType == 0 || written.feedType == 1)
+            edited.feedType = written.feedType;
+        if (feed.data->feed_rate_written())
+            edited.feedRate = written.feedRate;
+        move->set_feed(edited);
+    }
     for (int i = 0; i < subops->Size(); ++i)
         container->NoteEdited(subops->GetASubop(i));
 }

@@ -31,6 +31,12 @@ struct NavigatorScenario {
     };
     std::vector<Group> groups;
     std::vector<std::string> locked;
+    struct Feed {
+        std::string name;
+        Velkor::Cam::Subop::Feed feed;
+    };
+    std::vector<Feed> feeds;
+    bool massEdit = false;
 };
 
 constexpr const char* NavigatorBuilder = "Velkor::CamBuilder::OperationBuilder";
@@ -69,6 +75,10 @@ void set_up_navigator(Velkor::OM::Object* builder, const NavigatorScenario& scen
     for (const std::string& name : scenario.locked)
         if (Velkor::Cam::Subop* subop = subop_named(container, name))
             subop->set_permissions({true, true, false, false});
+    for (const NavigatorScenario::Feed& feed : scenario.feeds)
+        if (Velkor::Cam::Subop* subop = subop_named(container, feed.name))
+            subop->set_feed(feed.feed);
+    container->set_mass_edit(scenario.massEdit);
 }
 
 const ScenarioSettings navigatorSettings = {
@@ -88,6 +98,18 @@ const ScenarioSettings navigatorSettings = {
      [](Scenario& s, Args a, int) {
          for (std::size_t i = 0; i < a.size(); ++i)
              navigator_of(s).locked.push_back(a.text(i));
+         return std::string();
+     }},
+    // Stored values outside the choices are allowed: the dialog must show them soundly.
+    {"subop-feed", "w i i n", false, NavigatorBuilder,
+     [](Scenario& s, Args a, int) {
+         NavigatorScenario::Feed feed{a.text(0), {a.integer(1, -1000, 1000), a.integer(2, -1000, 1000), a.number(3)}};
+         navigator_of(s).feeds.push_back(feed);
+         return std::string();
+     }},
+    {"subop-mass-edit", "b", true, NavigatorBuilder,
+     [](Scenario& s, Args a, int) {
+         navigator_of(s).massEdit = a.flag(0);
          return std::string();
      }},
 };
@@ -119,6 +141,23 @@ std::string record_outline(frameset::Session& session)
     return {};
 }
 
+// Each move's motion type, feed type and feed rate, in the host log.
+std::string record_feeds(frameset::Session& session)
+{
+    Velkor::CamBuilder::SubopRootContainer* container =
+        container_of(session.dialog() ? session.dialog()->GetBuilder() : nullptr);
+    if (!container)
+        return "the dialog's builder holds no sub-operations";
+    std::string text;
+    for (const Velkor::Cam::Subop* subop : container->subops()) {
+        const Velkor::Cam::Subop::Feed& feed = subop->feed();
+        text += (text.empty() ? "" : " | ") + subop->name() + " motion " + std::to_string(feed.motionType) +
+                " feed type " + std::to_string(feed.feedType) + " feed rate " + standin::arg_text(feed.feedRate);
+    }
+    standin::record("subop feeds", text);
+    return {};
+}
+
 const ScriptActions navigatorScriptActions = {
     {"undo",
      [](const std::string& rest, Action& action) {
@@ -141,6 +180,11 @@ const ScriptActions navigatorScriptActions = {
          return words_of(rest).empty() ? std::string() : std::string("outline takes nothing");
      },
      [](frameset::Session& session, const Action&) { return record_outline(session); }},
+    {"subop-feeds",
+     [](const std::string& rest, Action&) {
+         return words_of(rest).empty() ? std::string() : std::string("subop-feeds takes nothing");
+     },
+     [](frameset::Session& session, const Action&) { return record_feeds(session); }},
 };
 
 } // namespace

@@ -7112,6 +7112,54 @@ toolpath-split)
     run 2 open Velkor::CamUI::ToolPathSplit --items "$examples/toolpath-split.items" --host "$work/host"
     stderr_mentions 'split-type'
     ;;
+mass-edit-moves)
+    # Two cuts edited together from the navigator: they share their motion
+    # type but not their feed type, which shows no choice; OK gives both
+    # "Return" at a custom feed of 250 and the other moves keep theirs.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::Operation --log --items "$examples/mass-edit-moves.items" \
+        --host "$examples/mass-edit-moves.host" --script "$examples/mass-edit-moves.script"
+    has_pattern '^UIFW_edit_command\("Velkor::CamUI::MassEditMoves", Velkor::Cam::FeedData#[0-9]+\)$'
+    has_pattern '^UICOMP::set_title\(Velkor::CamUI::MassEditMoves#[0-9]+, "Edit Multiple Moves"\)$'
+    has_pattern '^UICOMP_enum::set_value\(Velkor::UICOMP_enum#[0-9]+, -1\)$'
+    has_pattern '^FeedData::SetMotionType\(Velkor::Cam::FeedData#[0-9]+, 9\)$'
+    has_pattern '^FeedData::SetFeedType\(Velkor::Cam::FeedData#[0-9]+, 1\)$'
+    has_pattern '^FeedData::SetFeedRate\(Velkor::Cam::FeedData#[0-9]+, 250\)$'
+    has_pattern '^SubopRootContainer::NoteEdited\(.*, "CUT2"\)$'
+    has_pattern '^OM_delete_object\(Velkor::Cam::FeedData#[0-9]+\)$'
+    has_line "subop feeds(APPROACH motion 6 feed type 0 feed rate 0 | CUT1 motion 9 feed type 1 feed rate 250 | CUT2 motion 9 feed type 1 feed rate 250 | RETRACT motion 5 feed type 0 feed rate 0)"
+    # Values without a choice show none and are written only when chosen.
+    sed 's/^subop-feed CUT[12] .*//' "$examples/mass-edit-moves.host" >"$work/host"
+    printf 'subop-feed CUT1 12 7 40\nsubop-feed CUT2 12 7 40\n' >>"$work/host"
+    printf 'select "Sub-Operations" "CUT1"\nalso-select "Sub-Operations" "CUT2"\nin-next-dialog set "Motion Type" "Engage"\npress Edit\nend-next-dialog\nsubop-feeds\n' \
+        >"$work/script"
+    run 0 open Velkor::CamUI::Operation --log --items "$examples/mass-edit-moves.items" --host "$work/host" \
+        --script "$work/script"
+    [ "$(grep -cE '^UICOMP_enum::set_value\(Velkor::UICOMP_enum#[0-9]+, -1\)$' "$work/out")" -eq 2 ] ||
+        fail "a stored value without a choice selected one"
+    grep -q '^FeedData::SetFeedType' "$work/out" && fail "a feed type the user did not choose was written"
+    has_line "subop feeds(APPROACH motion 6 feed type 0 feed rate 0 | CUT1 motion 2 feed type 7 feed rate 40 | CUT2 motion 2 feed type 7 feed rate 40 | RETRACT motion 5 feed type 0 feed rate 0)"
+    # Without the root's leave, Edit of two moves is greyed.
+    grep -v '^subop-mass-edit' "$examples/mass-edit-moves.host" >"$work/host"
+    run 1 open Velkor::CamUI::Operation --items "$examples/mass-edit-moves.items" --host "$work/host" \
+        --script "$examples/mass-edit-moves.script"
+    # Wrong lines are refused with their place.
+    for bad in 'subop-feed CUT1 3 0' 'subop-feed CUT1 3 0 inf' 'subop-feed CUT1 3000 0 1' 'subop-mass-edit maybe'; do
+        printf 'param Velkor::OPR G G\n%s\n' "$bad" >"$work/bad.host"
+        run 2 open Velkor::CamUI::Operation --items "$examples/mass-edit-moves.items" --host "$work/bad.host"
+        stderr_mentions "bad.host:2: ${bad%% *}"
+    done
+    ;;
+mass-edit-moves-cancel)
+    # The same edit cancelled: the feed data is freed and no move changes.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::Operation --log --items "$examples/mass-edit-moves.items" \
+        --host "$examples/mass-edit-moves.host" --script "$examples/mass-edit-moves-cancel.script"
+    has_pattern '^FeedData::SetFeedRate\(Velkor::Cam::FeedData#[0-9]+, 250\)$'
+    has_pattern '^OM_delete_object\(Velkor::Cam::FeedData#[0-9]+\)$'
+    grep -q '^SubopRootContainer::NoteEdited' "$work/out" && fail "a cancelled edit noted moves edited"
+    has_line "subop feeds(APPROACH motion 6 feed type 0 feed rate 0 | CUT1 motion 3 feed type 0 feed rate 0 | CUT2 motion 3 feed type 1 feed rate 120 | RETRACT motion 5 feed type 0 feed rate 0)"
+    ;;
 *)
     fail "unknown case $case_name"
     ;;
