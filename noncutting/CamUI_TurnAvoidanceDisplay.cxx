@@ -67,7 +67,8 @@ void DisplayAvoidancePointLabels(const TurnAvoidancePointBuilders& builders)
     if (TurnAvoidanceIntOf(builders.from, "from_point_mode") == 1)
         if (const Velkor::OM::tag_t from = TurnAvoidanceTagOf(builders.from, "from_point"))
             UI_TOPR__display_smart_point(
-                from, TurnAvoidanceMovesTo(builders.gohome, "gohome", TurnAvoidanceGohome::SameAsFrom) ? " FR=GH" : " FR");
+                from,
+                TurnAvoidanceMovesTo(builders.gohome, "gohome", TurnAvoidanceGohome::SameAsFrom) ? " FR=GH" : " FR");
     if (const Velkor::OM::tag_t gohome = TurnAvoidancePickedPoint(builders.gohome, "gohome"))
         UI_TOPR__display_smart_point(gohome, " GH");
     if (const Velkor::OM::tag_t start = TurnAvoidancePickedPoint(builders.start, "start"))

@@ -32,7 +32,7 @@ void MassEditMoves::implement_init(Velkor::OM::MethodicObject* data)
     if (!data)
         return;
     set_m_feedData(PointerIsOfClass(data, "Velkor::Cam::FeedData") ? static_cast<Velkor::Cam::FeedData*>(data)
-                                                                     : nullptr);
+                                                                   : nullptr);
     CreateComponents();
 }
 

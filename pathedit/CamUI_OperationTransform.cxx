@@ -9,13 +9,13 @@
 #include "blocks/ScSelection.hxx"
 #include "blocks/Selection.hxx"
 #include "blocks/Selectors.hxx"
-#include "framework/CamUI_ClassChecks.hxx"
 #include "frameset/DialogListBlock.hxx"
 #include "frameset/Framework.hxx"
 #include "frameset/Handles.hxx"
 #include "frameset/StatusLine.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/OM.hxx"
 #include "navis/Navigation.hxx"
@@ -28,15 +28,23 @@ namespace {
 
 constexpr const char* TransformErrorUnit = "CamUI_OperationTransform";
 constexpr const char* TransformMessageTitle = "CAM Transformations";
-constexpr const char* TransformNoPathsMessage = "No tool paths will be generated.\nThe original tool paths are missing or edited.";
+constexpr const char* TransformNoPathsMessage =
+    "No tool paths will be generated.\nThe original tool paths are missing or edited.";
 constexpr const char* TransformSomePathsMessage = "Some selected operations are\nedited or without tool paths";
 
-constexpr const char* TransformTypeTitles[] = {"Translate",           "##14Scale",           "Rotate About a Point",
-                                               "Rotate About a Line", "Mirror Through a Line", "Mirror Through a Plane",
-                                               "Circular Array",      "Rectangular Array",   "CSYS to CSYS"};
-constexpr const char* TransformTypeIcons[] = {"translate_along_line", "scale",          "rotate_about_point",
-                                              "rotate_about_line",    "pattern_mirror", "mirror_plane",
-                                              "pattern_circular",     "pattern_rectangular", "csys_offsetexisting"};
+constexpr const char* TransformTypeTitles[] = {"Translate",
+                                               "##14Scale",
+                                               "Rotate About a Point",
+                                               "Rotate About a Line",
+                                               "Mirror Through a Line",
+                                               "Mirror Through a Plane",
+                                               "Circular Array",
+                                               "Rectangular Array",
+                                               "CSYS to CSYS"};
+constexpr const char* TransformTypeIcons[] = {
+    "translate_along_line", "scale",        "rotate_about_point", "rotate_about_line",
+    "pattern_mirror",       "mirror_plane", "pattern_circular",   "pattern_rectangular",
+    "csys_offsetexisting"};
 constexpr const char* TransformMotionTitles[] = {"Delta", "To a Point"};
 constexpr const char* TransformMotionIcons[] = {"delta_move", "point_to"};
 constexpr const char* TransformAngleTitles[] = {"Specify", "Two Point"};
@@ -97,7 +105,8 @@ void OperationTransform::implement_init(Velkor::OM::MethodicObject* data)
     if (!data)
         ERROR_raise(TransformErrorUnit, __LINE__, InitError, "OperationTransform got null OperationTransformBuilder");
     if (!PointerIsOfClass(data, "Velkor::CamBuilder::OperationTransformBuilder"))
-        ERROR_raise(TransformErrorUnit, __LINE__, InitError, "OperationTransform got invalide OperationTransformBuilder");
+        ERROR_raise(TransformErrorUnit, __LINE__, InitError,
+                    "OperationTransform got invalide OperationTransformBuilder");
     auto* builder = static_cast<Velkor::CamBuilder::OperationTransformBuilder*>(data);
     SetBuilder(builder);
     set_delete_builder_on_destroy(builder->GetDeleteOnDestroy());
@@ -115,21 +124,36 @@ Velkor::CamBuilder::OperationTransformBuilder* OperationTransform::TransformBuil
 
 std::vector<Velkor::UICOMP*> OperationTransform::ParameterWidgets() const
 {
-    return {m_motionType,          m_deltaXC,
-            m_deltaYC,             m_deltaZC,
-            m_referencePoint,      m_toPoint,
-            m_scaleFactor,         m_anglePivotPoint,
-            m_angleMethod,         m_angleStartPoint,
-            m_angleEndPoint,       m_lineMethod,
-            m_lineSelection,       m_lineStartPoint,
-            m_lineEndPoint,        m_linePoint,
-            m_lineVector,          m_angleValue,
-            m_plane,               m_arrayOriginPoint,
-            m_arrayNumberAlongXC,  m_arrayNumberAlongYC,
-            m_arrayOffsetXC,       m_arrayOffsetYc,
-            m_arrayAngle,          m_arrayCircularNumber,
-            m_arrayCircularRadius, m_arrayCircularStartAngle,
-            m_arrayCircularIncrementAngle, m_repositionFromCSYS,
+    return {m_motionType,
+            m_deltaXC,
+            m_deltaYC,
+            m_deltaZC,
+            m_referencePoint,
+            m_toPoint,
+            m_scaleFactor,
+            m_anglePivotPoint,
+            m_angleMethod,
+            m_angleStartPoint,
+            m_angleEndPoint,
+            m_lineMethod,
+            m_lineSelection,
+            m_lineStartPoint,
+            m_lineEndPoint,
+            m_linePoint,
+            m_lineVector,
+            m_angleValue,
+            m_plane,
+            m_arrayOriginPoint,
+            m_arrayNumberAlongXC,
+            m_arrayNumberAlongYC,
+            m_arrayOffsetXC,
+            m_arrayOffsetYc,
+            m_arrayAngle,
+            m_arrayCircularNumber,
+            m_arrayCircularRadius,
+            m_arrayCircularStartAngle,
+            m_arrayCircularIncrementAngle,
+            m_repositionFromCSYS,
             m_repositionToCSYS};
 }
 
@@ -350,10 +374,17 @@ void OperationTransform::Focus(Velkor::UICOMP* widget)
 void OperationTransform::FocusLineInput()
 {
     switch (TransformBuilder()->GetLineMethod()) {
-    case LineSelect: Focus(m_lineSelection); break;
-    case LineTwoPoint: Focus(m_lineStartPoint); break;
-    case LinePointVector: Focus(m_linePoint); break;
-    default: break;
+    case LineSelect:
+        Focus(m_lineSelection);
+        break;
+    case LineTwoPoint:
+        Focus(m_lineStartPoint);
+        break;
+    case LinePointVector:
+        Focus(m_linePoint);
+        break;
+    default:
+        break;
     }
 }
 
@@ -373,13 +404,24 @@ Velkor::OM::UpdateResult OperationTransform::update()
             break;
         case Scale:
         case CircularArray:
-        case RectangularArray: Focus(m_referencePoint); break;
-        case RotateAboutPoint: Focus(m_anglePivotPoint); break;
+        case RectangularArray:
+            Focus(m_referencePoint);
+            break;
+        case RotateAboutPoint:
+            Focus(m_anglePivotPoint);
+            break;
         case RotateAboutLine:
-        case MirrorThroughLine: FocusLineInput(); break;
-        case MirrorThroughPlane: Focus(m_plane); break;
-        case CsysToCsys: Focus(m_repositionFromCSYS); break;
-        default: break;
+        case MirrorThroughLine:
+            FocusLineInput();
+            break;
+        case MirrorThroughPlane:
+            Focus(m_plane);
+            break;
+        case CsysToCsys:
+            Focus(m_repositionFromCSYS);
+            break;
+        default:
+            break;
         }
     } else if (m_motionType->ask_event()) {
         SetMotionVisibility(true);

@@ -2,8 +2,8 @@
 
 #include "artisan/Builder.hxx"
 #include "framework/CamUI_ApplyErrors.hxx"
-#include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_Cstd.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ValidationSkipped.hxx"
 #include "navis/DataObject.hxx"
 

@@ -6,10 +6,10 @@
 #include "artisan/ToolPathDivideBuilder.hxx"
 #include "artisan/ToolPathEditor.hxx"
 #include "blocks/Plane.hxx"
-#include "framework/CamUI_DialogItems.hxx"
-#include "framework/CamUI_Journalled.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/System.hxx"
@@ -83,7 +83,8 @@ void ToolPathDivide::CreateWidgets(Velkor::CamBuilder::ToolPathDivideBuilder* bu
     m_timeLimit->set_parent_builder(builder, "time_limit");
     set_m_distanceLimit(Velkor::UICOMP_doubleFactory::Create("Distance", builder->GetDistanceLimit(), 0));
     m_distanceLimit->set_parent_builder(builder, "distance_limit");
-    set_m_tolerancePercent(Velkor::UICOMP_doubleFactory::Create("Tolerance Percent", builder->GetTolerancePercent(), 0));
+    set_m_tolerancePercent(
+        Velkor::UICOMP_doubleFactory::Create("Tolerance Percent", builder->GetTolerancePercent(), 0));
     m_tolerancePercent->set_parent_builder(builder, "tolerance_percent");
 
     set_m_pathDisplay(PathDisplayFactory::Create(container, path, 500, 0, false, nullptr, false));
@@ -249,8 +250,8 @@ Velkor::OM::UpdateResult ToolPathDivide::OnSelectionChanged()
     Velkor::PATH_event** events = nullptr;
     int count = 0;
     m_pathSelection->GetSelectedEvents(&events, &count);
-    const std::vector<Velkor::PATH_event*> now = events ? std::vector<Velkor::PATH_event*>(events, events + count)
-                                                        : std::vector<Velkor::PATH_event*>{};
+    const std::vector<Velkor::PATH_event*> now =
+        events ? std::vector<Velkor::PATH_event*>(events, events + count) : std::vector<Velkor::PATH_event*>{};
     const std::vector<Velkor::PATH_event*> before = SelectedEvents();
     // The events themselves decide: a change may keep their number.
     if (now == before) {
@@ -274,8 +275,7 @@ Velkor::OM::UpdateResult ToolPathDivide::OnSelectionChanged()
         for (Velkor::PATH_event* event : now) {
             if (DivideHolds(before, event))
                 continue;
-            if (!AcceptedOrReported(
-                    Journalled(DivideInterface)->Call(DivideAddOperation, {tag, PositionOf(event)})))
+            if (!AcceptedOrReported(Journalled(DivideInterface)->Call(DivideAddOperation, {tag, PositionOf(event)})))
                 refused = true;
         }
     }

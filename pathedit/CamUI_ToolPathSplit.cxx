@@ -4,10 +4,10 @@
 
 #include "artisan/Inheritable.hxx"
 #include "artisan/ToolPathSplitBuilder.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
 #include "framework/CamUI_ProcessWide.hxx"
-#include "frameset/Widgets.hxx"
 #include "kernos/System.hxx"
 #include "pathedit/CamUI_ToolPathCommandApply.hxx"
 
@@ -64,9 +64,8 @@ void ToolPathSplit::CreateWidgets(SplitCommand* builder, bool byHolder)
                              : Velkor::UICOMP_enumFactory::Create("Divide at", 1, SplitTypeTransferOnly));
     set_m_transferUsingType(Velkor::UICOMP_enumFactory::Create("Transfer using", 3, SplitTransferUsing));
     set_m_transferType(Velkor::UICOMP_enumFactory::Create("Transfer at", 3, SplitTransferAt));
-    set_m_transferHeight(
-        InheritableToolDepFactory::Create(const_cast<char*>("Height"),
-                                          builder ? builder->GetToolPathSplitHeightBuilder() : nullptr));
+    set_m_transferHeight(InheritableToolDepFactory::Create(
+        const_cast<char*>("Height"), builder ? builder->GetToolPathSplitHeightBuilder() : nullptr));
     if (byHolder) {
         Velkor::UICOMP* members[] = {m_splitType, m_transferUsingType, m_transferHeight, m_transferType};
         set_m_toolPathSplitGroup(Velkor::UICOMP_groupFactory::Create("Divide by Holder", 4, members));

@@ -2,12 +2,12 @@
 
 #include "artisan/Inheritable.hxx"
 #include "artisan/ToolPathTiltBuilder.hxx"
+#include "frameset/Uifw.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_InheritableJournal.hxx"
 #include "framework/CamUI_InheritableToolDep.hxx"
 #include "framework/CamUI_Journalled.hxx"
-#include "frameset/Uifw.hxx"
-#include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/System.hxx"
 #include "machina/PlanarQueries.hxx"
@@ -47,8 +47,8 @@ void ToolPathTilt::implement_init(Velkor::OM::MethodicObject* data)
     m_minNeckClearance->set_parent_builder(builder, "min_neck_clearance");
     m_acceptedTiltAngle.value = builder->GetMaxTiltAngle();
     m_acceptedToolAxisChange.value = builder->GetMaxToolAxisChange();
-    for (AcceptedDistance* accepted : {&m_acceptedFanDistance, &m_acceptedHolderClearance, &m_acceptedShankClearance,
-                                       &m_acceptedNeckClearance})
+    for (AcceptedDistance* accepted :
+         {&m_acceptedFanDistance, &m_acceptedHolderClearance, &m_acceptedShankClearance, &m_acceptedNeckClearance})
         accepted->value = accepted->builder ? accepted->builder->GetValue() : 0.0;
 }
 
@@ -61,8 +61,8 @@ void ToolPathTilt::CreateWidgets(TiltCommand* builder)
     set_m_fanDis(TiltDistanceField("Fan Distance", m_acceptedFanDistance.builder));
     set_m_maxTiltAngle(
         Velkor::UICOMP_doubleFactory::Create("Degrees from +ZM", builder ? builder->GetMaxTiltAngle() : 0.0, 0));
-    set_m_maxToolAxisChange(Velkor::UICOMP_doubleFactory::Create(
-        "Degrees per Step", builder ? builder->GetMaxToolAxisChange() : 0.0, 0));
+    set_m_maxToolAxisChange(
+        Velkor::UICOMP_doubleFactory::Create("Degrees per Step", builder ? builder->GetMaxToolAxisChange() : 0.0, 0));
     set_m_minHolderClearance(TiltDistanceField("Holder Clearance", m_acceptedHolderClearance.builder));
     set_m_minShankClearance(TiltDistanceField("Shank Clearance", m_acceptedShankClearance.builder));
     set_m_minNeckClearance(TiltDistanceField("Neck Clearance", m_acceptedNeckClearance.builder));
@@ -146,9 +146,9 @@ void ToolPathTilt::RestoreDistance(InheritableToolDep* field, const AcceptedDist
     // The field wrote the refused value into its builder through the journal;
     // the value it held goes back the same way.
     if (accepted.builder && accepted.builder->GetValue() != accepted.value)
-        AcceptedOrReported(Journalled(InheritableDoubleInterface)
-                               ->Call(WriteInheritableValueOperation,
-                                      {OM_ask_object_tag(accepted.builder), accepted.value}));
+        AcceptedOrReported(
+            Journalled(InheritableDoubleInterface)
+                ->Call(WriteInheritableValueOperation, {OM_ask_object_tag(accepted.builder), accepted.value}));
     if (Velkor::UICOMP_double* shown = field->GetDoubleValue())
         shown->set_value(accepted.builder ? accepted.builder->GetValue() : accepted.value);
 }

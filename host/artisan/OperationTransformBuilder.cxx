@@ -133,7 +133,8 @@ bool OperationTransformBuilder::GetApplyDoesNothing() const
     return m_applyDoesNothing;
 }
 
-const std::vector<OperationTransformBuilder::SelectedOperation>& OperationTransformBuilder::GetSelectedOperations() const
+const std::vector<OperationTransformBuilder::SelectedOperation>&
+OperationTransformBuilder::GetSelectedOperations() const
 {
     standin::record("OperationTransformBuilder::GetSelectedOperations", standin::args(this),
                     std::to_string(m_selected.size()));
@@ -178,14 +179,18 @@ void OperationTransformBuilder::SetResultDisplay(int index, CamUI::OntToolPathDi
 
 int OperationTransformBuilder::Apply()
 {
-    const int result = GetProperty("result") == PropertyValue{1} ? 1 : GetProperty("result") == PropertyValue{2} ? 2 : 0;
+    const int result = GetProperty("result") == PropertyValue{1}   ? 1
+                       : GetProperty("result") == PropertyValue{2} ? 2
+                                                                   : 0;
     ++m_applies;
     if (m_applyError) {
-        standin::record("OperationTransformBuilder::Apply", standin::args(this, result), "raises " + std::to_string(m_applyError));
+        standin::record("OperationTransformBuilder::Apply", standin::args(this, result),
+                        "raises " + std::to_string(m_applyError));
         throw Error::Exception(m_applyError, "the transformation failed");
     }
     if (m_applyFailure) {
-        standin::record("OperationTransformBuilder::Apply", standin::args(this, result), std::to_string(m_applyFailure));
+        standin::record("OperationTransformBuilder::Apply", standin::args(this, result),
+                        std::to_string(m_applyFailure));
         return m_applyFailure;
     }
     m_results.clear();

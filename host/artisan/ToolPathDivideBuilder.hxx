@@ -73,7 +73,6 @@ private:
 
 } // namespace Velkor::CamBuilder
 
-
 // Loads the path colour options of an operation's parameter object into the
 // host's display settings.
 void UI_PARAM_load_color_opts(Velkor::OM::tag_t operation);

@@ -51,7 +51,8 @@ int ToolPathSplitBuilder::GetTransferType()
 
 InheritableToolDepBuilder* ToolPathSplitBuilder::GetToolPathSplitHeightBuilder()
 {
-    auto* height = m_parts.Get<InheritableToolDepBuilder>(SplitHeightPart, "Velkor::CamBuilder::InheritableToolDepBuilder");
+    auto* height =
+        m_parts.Get<InheritableToolDepBuilder>(SplitHeightPart, "Velkor::CamBuilder::InheritableToolDepBuilder");
     standin::record("ToolPathSplitBuilder::GetToolPathSplitHeightBuilder", standin::args(this),
                     standin::describe(height));
     return height;

@@ -449,12 +449,14 @@ std::string SelectionListedClasses(int count, const int* classes)
 
 void SEL_enable_om_classes(SEL_filter_s* filter, int count, const int* classes)
 {
-    standin::record("SEL_enable_om_classes", standin::args(filter != nullptr, count) + SelectionListedClasses(count, classes));
+    standin::record("SEL_enable_om_classes",
+                    standin::args(filter != nullptr, count) + SelectionListedClasses(count, classes));
 }
 
 void SEL_disable_om_classes(SEL_filter_s* filter, int count, const int* classes)
 {
-    standin::record("SEL_disable_om_classes", standin::args(filter != nullptr, count) + SelectionListedClasses(count, classes));
+    standin::record("SEL_disable_om_classes",
+                    standin::args(filter != nullptr, count) + SelectionListedClasses(count, classes));
 }
 
 void SEL_highlight_single(Velkor::OM::tag_t object, bool on)

@@ -587,7 +587,8 @@ void SetStringProperty(UICOMP* component, const char* name, const char* value)
             component->set_label(value);
     }
     // A selection block's label is the text beside its pick step.
-    if (component && name && std::strcmp(name, "LabelString") == 0 && OM::registry::is_a(component, "Velkor::UICOMP_selection"))
+    if (component && name && std::strcmp(name, "LabelString") == 0 &&
+        OM::registry::is_a(component, "Velkor::UICOMP_selection"))
         component->set_label(value);
     // A group's label is the title of its frame.
     if (component && name && std::strcmp(name, "Label") == 0)

@@ -4,8 +4,8 @@
 #include "standin/Standin.hxx"
 
 namespace {
-const int feedDataClass [[maybe_unused]] =
-    Velkor::OM::registry::add_host_class_of<Velkor::Cam::FeedData>("Velkor::Cam::FeedData", "Velkor::OM::MethodicObject");
+const int feedDataClass [[maybe_unused]] = Velkor::OM::registry::add_host_class_of<Velkor::Cam::FeedData>(
+    "Velkor::Cam::FeedData", "Velkor::OM::MethodicObject");
 }
 
 namespace Velkor::Cam {

@@ -63,7 +63,8 @@ UI_CAM_session_s* UI_CAM_ask_session()
 
 void UI_CAM_session_ont_object_changed(UI_CAM_session_s* session, Velkor::PARAM* object)
 {
-    standin::record("UI_CAM_session_ont_object_changed", standin::args(session != nullptr, object ? object->AskName() : ""));
+    standin::record("UI_CAM_session_ont_object_changed",
+                    standin::args(session != nullptr, object ? object->AskName() : ""));
     if (object)
         ont_state().told.push_back(OM_ask_object_tag(object));
 }

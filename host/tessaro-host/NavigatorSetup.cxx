@@ -171,7 +171,7 @@ const ScriptActions navigatorScriptActions = {
          if (!mark)
              return "no undo mark " + quoted(action.target);
          if (UNDO_VQ_undo_to_mark(mark, action.target.c_str()) != 0)
-            return "undo to " + quoted(action.target) + " refused";
+             return "undo to " + quoted(action.target) + " refused";
          session.idle();
          return record_outline(session);
      }},

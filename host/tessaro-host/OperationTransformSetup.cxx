@@ -42,7 +42,7 @@ struct TransformChoice {
     int highest;
 };
 constexpr TransformChoice TransformChoices[] = {
-    {"type", "transform_type", 8}, {"motion", "motion_type", 1}, {"angle-method", "angle_method", 1},
+    {"type", "transform_type", 8},     {"motion", "motion_type", 1}, {"angle-method", "angle_method", 1},
     {"line-method", "line_method", 2}, {"result", "result", 2},
 };
 

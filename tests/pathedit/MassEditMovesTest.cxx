@@ -122,8 +122,7 @@ TEST_F(MassEditMovesTest, EachMotionTypeShowsAsItsChoiceAndEachChoiceWritesItsMo
         const int chosen = 9 - motionType;
         mass_edit_user_sets(*m_session, fields.motionType, chosen);
         EXPECT_EQ(m_data->GetMotionType(), chosen + 1);
-        EXPECT_EQ(standin::calls("FeedData::SetMotionType").back().args,
-                  standin::args(m_data, chosen + 1));
+        EXPECT_EQ(standin::calls("FeedData::SetMotionType").back().args, standin::args(m_data, chosen + 1));
         m_session.reset();
     }
 }

@@ -30,15 +30,37 @@ constexpr const char* NoPathsText = "No tool paths will be generated.\nThe origi
 constexpr const char* SomePathsText = "Some selected operations are\nedited or without tool paths";
 
 // The parameter widgets, as the parameters group holds them.
-const std::vector<std::string> TransformParameterAttributes = {
-    "m_motionType",          "m_deltaXC",          "m_deltaYC",          "m_deltaZC",
-    "m_referencePoint",      "m_toPoint",          "m_scaleFactor",      "m_anglePivotPoint",
-    "m_angleMethod",         "m_angleStartPoint",  "m_angleEndPoint",    "m_lineMethod",
-    "m_lineSelection",       "m_lineStartPoint",   "m_lineEndPoint",     "m_linePoint",
-    "m_lineVector",          "m_angleValue",       "m_plane",            "m_arrayOriginPoint",
-    "m_arrayNumberAlongXC",  "m_arrayNumberAlongYC", "m_arrayOffsetXC",  "m_arrayOffsetYc",
-    "m_arrayAngle",          "m_arrayCircularNumber", "m_arrayCircularRadius", "m_arrayCircularStartAngle",
-    "m_arrayCircularIncrementAngle", "m_repositionFromCSYS", "m_repositionToCSYS"};
+const std::vector<std::string> TransformParameterAttributes = {"m_motionType",
+                                                               "m_deltaXC",
+                                                               "m_deltaYC",
+                                                               "m_deltaZC",
+                                                               "m_referencePoint",
+                                                               "m_toPoint",
+                                                               "m_scaleFactor",
+                                                               "m_anglePivotPoint",
+                                                               "m_angleMethod",
+                                                               "m_angleStartPoint",
+                                                               "m_angleEndPoint",
+                                                               "m_lineMethod",
+                                                               "m_lineSelection",
+                                                               "m_lineStartPoint",
+                                                               "m_lineEndPoint",
+                                                               "m_linePoint",
+                                                               "m_lineVector",
+                                                               "m_angleValue",
+                                                               "m_plane",
+                                                               "m_arrayOriginPoint",
+                                                               "m_arrayNumberAlongXC",
+                                                               "m_arrayNumberAlongYC",
+                                                               "m_arrayOffsetXC",
+                                                               "m_arrayOffsetYc",
+                                                               "m_arrayAngle",
+                                                               "m_arrayCircularNumber",
+                                                               "m_arrayCircularRadius",
+                                                               "m_arrayCircularStartAngle",
+                                                               "m_arrayCircularIncrementAngle",
+                                                               "m_repositionFromCSYS",
+                                                               "m_repositionToCSYS"};
 
 class OperationTransformTest : public HostTest {
 protected:
@@ -140,11 +162,19 @@ const TransformVisibilityCase TransformVisibilityCases[] = {
     // Mirroring through a line takes no angle; its copies are not counted.
     {4, 0, 0, 2, 1, {"m_lineMethod", "m_linePoint", "m_lineVector"}, nullptr},
     {5, 0, 0, 0, 2, {"m_plane"}, nullptr},
-    {6, 0, 0, 0, 1,
+    {6,
+     0,
+     0,
+     0,
+     1,
      {"m_referencePoint", "m_arrayOriginPoint", "m_arrayCircularNumber", "m_arrayCircularRadius",
       "m_arrayCircularStartAngle", "m_arrayCircularIncrementAngle"},
      nullptr},
-    {7, 0, 0, 0, 1,
+    {7,
+     0,
+     0,
+     0,
+     1,
      {"m_referencePoint", "m_arrayOriginPoint", "m_arrayNumberAlongXC", "m_arrayNumberAlongYC", "m_arrayOffsetXC",
       "m_arrayOffsetYc", "m_arrayAngle"},
      nullptr},
@@ -461,8 +491,8 @@ TEST_F(OperationTransformTest, OkShowsResultsOnlyWhenTheNavigatorDisplaysTheSele
 TEST_F(OperationTransformTest, InitRefusesANullOrForeignBuilder)
 {
     auto* foreign = host_create<Velkor::OPR>("Velkor::OPR");
-    for (Velkor::OM::MethodicObject* data : {static_cast<Velkor::OM::MethodicObject*>(nullptr),
-                                             static_cast<Velkor::OM::MethodicObject*>(foreign)}) {
+    for (Velkor::OM::MethodicObject* data :
+         {static_cast<Velkor::OM::MethodicObject*>(nullptr), static_cast<Velkor::OM::MethodicObject*>(foreign)}) {
         try {
             frameset::Session session(TransformDialogClass, data);
             ADD_FAILURE() << "opened";

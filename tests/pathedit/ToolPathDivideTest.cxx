@@ -12,9 +12,9 @@
 #include "artisan/SubopRootContainer.hxx"
 #include "artisan/ToolPathDivideBuilder.hxx"
 #include "blocks/Plane.hxx"
+#include "kernos/Control.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Registry.hxx"
-#include "kernos/Control.hxx"
 #include "kernos/System.hxx"
 #include "navis/SubopDisplay.hxx"
 #include "operations/CamUI_PostEventsCi.hxx"
@@ -289,8 +289,7 @@ TEST_F(ToolPathDivideTest, ClearancePlaneGoesToTheBuilderOnlyWhenItDiffers)
     plane->user_picks(4711);
     m_session->deliver(plane);
     m_session->deliver(plane);
-    EXPECT_EQ(journal_log::journal("CAM.ToolPathDivideBuilder 14"),
-              std::vector<std::string>{divideCall(14, "4711")});
+    EXPECT_EQ(journal_log::journal("CAM.ToolPathDivideBuilder 14"), std::vector<std::string>{divideCall(14, "4711")});
     EXPECT_EQ(m_divide->clearance_plane(), 4711);
 }
 
@@ -342,9 +341,10 @@ TEST_F(ToolPathDivideTest, OpensOnItsDataObjectWithTheTitleAndEventRows)
                     if (!node.children.empty() && std::string(node.children[0].component->ask_label()) == label)
                         rows.push_back(row->GetCompBuilder());
     EXPECT_EQ(rows, (std::vector<Velkor::CamBuilder::PostEventsCiBuilder*>{m_divide->GetStartOfPathBuilder(),
-                                                                          m_divide->GetEndOfPathBuilder()}));
+                                                                           m_divide->GetEndOfPathBuilder()}));
     m_session.reset();
-    EXPECT_TRUE(Velkor::OM::registry::is_live(m_divide->GetStartOfPathBuilder())) << "the rows leave them to the builder";
+    EXPECT_TRUE(Velkor::OM::registry::is_live(m_divide->GetStartOfPathBuilder()))
+        << "the rows leave them to the builder";
     EXPECT_TRUE(Velkor::OM::registry::is_live(m_divide->GetEndOfPathBuilder()));
     EXPECT_EQ(m_divide->commits(), 0);
     EXPECT_NE(OM_ask_object_of_tag(OM_ask_object_tag(m_divide)), nullptr) << "the builder stays the host's";

@@ -147,7 +147,8 @@ TEST_F(ToolPathSplitTiltTest, TiltPlacesItsFourGroupsOnTheCommandsBuilder)
     std::vector<std::string> translated;
     for (const auto& call : standin::calls("nat110"))
         translated.push_back(call.args);
-    for (const char* title : {"Tilt before Collisions", "Maximum Tilt at Collisions", "Maximum Tool Axis Change", "Clearance"})
+    for (const char* title :
+         {"Tilt before Collisions", "Maximum Tilt at Collisions", "Maximum Tool Axis Change", "Clearance"})
         EXPECT_NE(std::find(translated.begin(), translated.end(), std::string("\"") + title + "\""), translated.end())
             << title;
 }
@@ -170,8 +171,8 @@ TEST_F(ToolPathSplitTiltTest, TiltAnglesAreTakenFromTheToleranceToHalfATurnBeyon
     const struct {
         double value;
         bool accepted;
-    } cases[] = {{0.0, false}, {tol / 2, false}, {tol, true}, {180.0, true}, {180.0 + tol, true},
-                 {180.0 + 2 * tol, false}, {180.5, false}, {-30.0, false}};
+    } cases[] = {{0.0, false},        {tol / 2, false},         {tol, true},    {180.0, true},
+                 {180.0 + tol, true}, {180.0 + 2 * tol, false}, {180.5, false}, {-30.0, false}};
     for (const Field& field : fields) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(field.label) + " " + SplitTiltNumber(c.value));
@@ -185,8 +186,8 @@ TEST_F(ToolPathSplitTiltTest, TiltAnglesAreTakenFromTheToleranceToHalfATurnBeyon
             EXPECT_DOUBLE_EQ((builder->*field.held)(), expected);
             EXPECT_DOUBLE_EQ(shown(field.label), expected);
             EXPECT_EQ(standin::count(field.setter), sets + (c.accepted ? 1 : 0));
-            EXPECT_EQ(errorsShown(), c.accepted ? std::vector<std::string>{}
-                                                : std::vector<std::string>{SplitTiltError(field.error)});
+            EXPECT_EQ(errorsShown(),
+                      c.accepted ? std::vector<std::string>{} : std::vector<std::string>{SplitTiltError(field.error)});
         }
     }
 }
