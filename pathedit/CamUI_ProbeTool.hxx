@@ -15,6 +15,10 @@ public:
     int GetComponentCount(int code) override;
     void GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count) override;
     bool CreateBuilder() override;
+
+private:
+    // What the dialog answers of `code` (`own` false: the solid tool's).
+    LayerComponents ProbeComponents(int code);
 };
 
 } // namespace Velkor::CamUI
