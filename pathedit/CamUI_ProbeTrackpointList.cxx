@@ -154,17 +154,7 @@ void ProbeTrackpointList::ask_dialog_items(MT_item_s* items) { FillSingleChildIt
 
 ProbeTrackpointList* ProbeTrackpointListFactory::Create(Velkor::PARAM* paramObject)
 {
-    auto* list = static_cast<ProbeTrackpointList*>(
-        Velkor::OM::ObjectFactory::CreateObject(ProbeTrackpointListClassId, 1, nullptr));
-    if (!list)
-        return nullptr;
-    try {
-        list->InitCreate(paramObject);
-    } catch (...) {
-        OM_delete_object(list);
-        throw;
-    }
-    return list;
+    return CreateTrackpointList<ProbeTrackpointList>(ProbeTrackpointListClassId, paramObject);
 }
 
 } // namespace Velkor::CamUI

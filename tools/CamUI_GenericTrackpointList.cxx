@@ -179,17 +179,7 @@ void GenericTrackpointList::ask_dialog_items(MT_item_s* items) { FillSingleChild
 
 GenericTrackpointList* GenericTrackpointListFactory::Create(Velkor::PARAM* paramObject)
 {
-    auto* list = static_cast<GenericTrackpointList*>(
-        Velkor::OM::ObjectFactory::CreateObject(GenericTrackpointListClassId, 1, nullptr));
-    if (!list)
-        return nullptr;
-    try {
-        list->InitCreate(paramObject);
-    } catch (...) {
-        OM_delete_object(list);
-        throw;
-    }
-    return list;
+    return CreateTrackpointList<GenericTrackpointList>(GenericTrackpointListClassId, paramObject);
 }
 
 } // namespace Velkor::CamUI

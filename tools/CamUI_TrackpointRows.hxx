@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "kernos/OM.hxx"
+#include "kernos/Registry.hxx"
 
 namespace Velkor {
 class CUTTER;
+class PARAM;
 class TRACKPOINT;
 class UICOMP;
 class UICOMP_list;
@@ -38,5 +40,23 @@ void AppendTrackpointRow(Velkor::UICOMP_list* rows, Velkor::UICOMP* row, const s
 void RewriteTrackpointRow(Velkor::UICOMP_list* rows, Velkor::UICOMP* row, const std::vector<std::string>& texts);
 // The selected row, else the first, which is then selected (null: no row).
 Velkor::UICOMP* SelectedOrFirstTrackpointRow(Velkor::UICOMP_list* rows);
+
+// A list of the class of `classId` from the object factory, with its
+// creation step run on the tool `paramObject`; a step that raises leaves
+// nothing made.
+template <class List>
+List* CreateTrackpointList(int classId, Velkor::PARAM* paramObject)
+{
+    auto* list = static_cast<List*>(Velkor::OM::ObjectFactory::CreateObject(classId, 1, nullptr));
+    if (!list)
+        return nullptr;
+    try {
+        list->InitCreate(paramObject);
+    } catch (...) {
+        OM_delete_object(list);
+        throw;
+    }
+    return list;
+}
 
 } // namespace Velkor::CamUI
