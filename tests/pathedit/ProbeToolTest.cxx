@@ -72,16 +72,10 @@ protected:
     ProbeTool* probe() const { return static_cast<ProbeTool*>(dialog()); }
     ProbeTrackpointList* list() const { return static_cast<ProbeTrackpointList*>(probe()->GetTrackpointList()); }
     UICOMP_list* rows() const { return list()->GetCamList(); }
-    int rowCount() const
-    {
-        int count = 0;
-        for (UICOMP* row : rows()->ask_rows())
-            count += row ? 1 : 0;
-        return count;
-    }
+    int rowCount() const { return static_cast<int>(list_rows::liveRows(rows()).size()); }
     ProbeTracking* row(int index) const
     {
-        return static_cast<ProbeTracking*>(rows()->place_component(placeOf(rows(), index)));
+        return static_cast<ProbeTracking*>(list_rows::liveRows(rows()).at(static_cast<std::size_t>(index)));
     }
     static CamBuilder::ProbeTrackingBuilder* builderOf(UICOMP* row)
     {
