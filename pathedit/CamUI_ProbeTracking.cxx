@@ -12,6 +12,7 @@
 #include "kernos/System.hxx"
 #include "machina/Cutter.hxx"
 #include "simulo/Simulation.hxx"
+#include "tools/CamUI_TrackingRowCreation.hxx"
 
 namespace Velkor::CamUI {
 
@@ -44,22 +45,9 @@ Velkor::CamBuilder::ProbeTrackingBuilder* ProbeTracking::GetProbeTrackingBuilder
 
 bool ProbeTracking::InitCreate(Velkor::TRACKPOINT* point, Velkor::OM::tag_t tool)
 {
-    const Velkor::OM::tag_t pointTag = point ? OM_ask_object_tag(point) : 0;
-    const bool inspection = Velkor::Cam::InspectionApplication::IsInspectionApplication();
-    Velkor::OM::tag_t made = 0;
-    const int answer = inspection ? Journalled("CAM.InspectionTool")
-                                        ->Call(ProbeTrackingOperations::InspectionCreate, {tool, pointTag, &made})
-                                  : Journalled("CAM.Tool")
-                                        ->Call(ProbeTrackingOperations::MachiningCreate, {tool, pointTag, &made});
-    if (RefusedAndReported(answer))
-        return false;
-    Velkor::OM::Object* object = made ? OM_ask_object_of_tag(made) : nullptr;
-    if (!Velkor::OM::registry::is_a(object, "Velkor::CamBuilder::TrackpointBuilder"))
-        return false;
-    auto* builder = static_cast<Velkor::CamBuilder::TrackpointBuilder*>(object);
-    SetBuilder(builder);
-    init(builder);
-    return true;
+    if (Velkor::Cam::InspectionApplication::IsInspectionApplication())
+        return InitCreateTrackingRow(this, "CAM.InspectionTool", ProbeTrackingOperations::InspectionCreate, point, tool);
+    return InitCreateTrackingRow(this, "CAM.Tool", ProbeTrackingOperations::MachiningCreate, point, tool);
 }
 
 void ProbeTracking::implement_init(Velkor::OM::MethodicObject*)
@@ -162,25 +150,12 @@ void ProbeTracking::ask_dialog_items(MT_item_s* items)
     FillMadeWidgetItems(items, {m_name, m_location, m_stemGroup, m_tlAdjReg, m_offsetGroup});
 }
 
-// A row the host makes no builder for is no row: it goes at once, so that
-// no list shows or reads it.
 ProbeTracking* ProbeTrackingFactory::Create(Velkor::TRACKPOINT* point, Velkor::OM::tag_t tool)
 {
-    auto* row =
-        static_cast<ProbeTracking*>(Velkor::OM::ObjectFactory::CreateObject(ProbeTrackingClassId, 1, nullptr));
-    if (!row)
-        return nullptr;
-    try {
-        if (!row->InitCreate(point, tool)) {
-            OM_delete_object(row);
-            return nullptr;
-        }
-        row->post_init();
-    } catch (...) {
-        OM_delete_object(row);
-        throw;
-    }
-    return row;
+    return CreateTrackingRow<ProbeTracking>(ProbeTrackingClassId, point, tool,
+                                            [](ProbeTracking& row, Velkor::TRACKPOINT* at, Velkor::OM::tag_t of) {
+                                                return row.InitCreate(at, of);
+                                            });
 }
 
 } // namespace Velkor::CamUI

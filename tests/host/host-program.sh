@@ -7198,6 +7198,41 @@ mass-edit-moves-cancel)
     grep -q '^SubopRootContainer::NoteEdited' "$work/out" && fail "a cancelled edit noted moves edited"
     has_line "subop feeds(APPROACH motion 6 feed type 0 feed rate 0 | CUT1 motion 3 feed type 0 feed rate 0 | CUT2 motion 3 feed type 1 feed rate 120 | RETRACT motion 5 feed type 0 feed rate 0)"
     ;;
+probe-tracking)
+    # A probe's tracking point in a tool dialog of the test support library:
+    # its builder from "CAM.Tool" 3, the stem the scenario gives it (axis and
+    # top face); refused, no row and the user told. What a scenario cannot say.
+    printf 'param Velkor::CUTTER PROBE_1 GENERIC\ntool-type 11\nsolid-face BALL 3\nsolid-face TOP 21 3001\n%s\n%s\n' \
+        'solid-trackpoint TIP 1 11 0 0 0 BALL' 'probe-stem TIP 0 0 1 TOP' >"$work/probe.host"
+    printf '8118\n' >"$work/probe.items"
+    printf 'ok\n' >"$work/script"
+    run 0 --test-library "$test_library" open Velkor::CamUI::ProbeTrackingTestDialog --log \
+        --items "$work/probe.items" --host "$work/probe.host" --script "$work/script"
+    has_pattern '^JAM:CAM\.Tool 3\([0-9]+, [0-9]+, out\) -> 0$'
+    has_line '    Velkor::UICOMP_vector "Axis" = 0 0 1'
+    has_pattern '^ProbeTrackingBuilder::GetTPStemTopTag\(Velkor::CamBuilder::ProbeTrackingBuilder#[0-9]+\) -> [1-9][0-9]*$'
+    printf 'refuse CAM.Tool 3 23\n' >>"$work/probe.host"
+    run 0 --test-library "$test_library" open Velkor::CamUI::ProbeTrackingTestDialog --log \
+        --items "$work/probe.items" --host "$work/probe.host" --script "$work/script"
+    has_line 'UIFW::ReportError(23, "", 0)'
+    grep -q '^Velkor::CamUI::ProbeTracking ' "$work/out" && fail "a refused tracking point got a row"
+    # A line that does not read stops at once (2); a name no tracking point
+    # or face has, once the tool is made (1).
+    while IFS='|' read -r setting status; do
+        printf 'param Velkor::CUTTER T1 GENERIC\nsolid-face TOP 21 3001\nsolid-trackpoint TIP 1 2\n%s\n' "$setting" \
+            >"$work/host"
+        run "$status" --test-library "$test_library" open Velkor::CamUI::ProbeTrackingTestDialog \
+            --items "$work/probe.items" --host "$work/host"
+        no_stdout
+        stderr_mentions "$work/host:4:"
+    done <<'CASES'
+probe-stem NOPE 0 0 1|1
+probe-stem TIP 0 0 1 NOWHERE|1
+probe-stem TIP 0 0 0|2
+probe-stem TIP x 0 1|2
+probe-stem TIP 1 0 0 TOP extra|2
+CASES
+    ;;
 *)
     fail "unknown case $case_name"
     ;;
