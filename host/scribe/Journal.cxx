@@ -95,6 +95,7 @@ const std::set<std::string>& offered_interfaces()
         "CAM.TurnMethodBuilder",
         "CAM.TeachmodeEngageSettingsBuilder", "CAM.TeachmodeLinearMoveBuilder", "CAM.TeachmodeRetractSettingsBuilder",
         "CAM.UdeMoveBuilder", "CAM.UdeParameter", "CAM.UdeSet", "CAM.UdtSectionBuilder", "CAM.WedmMachineControlBuilder",
+        "CAM.InspectionGroupCollection",
         "SIM.IsvControlPanelBuilder", "SIM.KinematicConfigurator", "SIM.SimDebugBuilder",
     };
     return names;

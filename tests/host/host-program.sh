@@ -6698,6 +6698,44 @@ generic-tool)
         stderr_mentions "${rest#*:}"
     done
     ;;
+probe-tool)
+    # A probe in the machining application: TIP renamed and given adjust
+    # register 5 (its columns follow), its axis and stem top picked (written
+    # directly), a row added and SHANK deleted through its builder; OK.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::ProbeTool --log --items "$examples/probe-tool.items" \
+        --host "$examples/probe-tool.host" --script "$examples/probe-tool.script"
+    shows 'Velkor::UICOMP_coord_system "Mounting Junction"'
+    grep -qF '"All other Parameters"' "$work/out" && fail "the dialog shows All other Parameters"
+    has_pattern '^JAM:CAM\.TrackpointBuilder 4\([0-9]+, 5\) -> 0$'
+    has_pattern '^ProbeTrackingBuilder::SetTPAxisTag\(Velkor::CamBuilder::ProbeTrackingBuilder#[0-9]+, [1-9][0-9]*\)$'
+    has_pattern '^ProbeTrackingBuilder::SetTPStemTopTag\(Velkor::CamBuilder::ProbeTrackingBuilder#[0-9]+, [1-9][0-9]*\)$'
+    has_pattern '^JAM:CAM\.ProbeTrackingBuilder 5\([0-9]+\) -> 0$'
+    grep -qE '^JAM:CAM\.InspectionTool ' "$work/out" && fail "the machining application used the inspection interfaces"
+    has_line '      - | STYLUS | 5'
+    has_line '      - |  | 0 [selected]'
+    [ "$(grep -c '^      - | ' "$work/out")" -eq 2 ] || fail "SHANK still has a row"
+    has_pattern '^JAM:Builder 1\([0-9]+\) -> 0$'
+    ;;
+probe-tool-cancel)
+    # A probe just created in the inspection application: its builder and
+    # rows from the inspection interfaces; the only row deleted, a fresh one
+    # takes its place; a refused Apply keeps the list working; Cancel.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::ProbeTool --log --items "$examples/probe-tool.items" \
+        --host "$examples/probe-tool-cancel.host" --script "$examples/probe-tool-cancel.script"
+    has_pattern '^JAM:CAM\.InspectionGroupCollection 7\([0-9]+, [0-9]+, out\) -> 0$'
+    grep -qE '^JAM:CAM\.(NCGroupCollection|Tool) ' "$work/out" && fail "the inspection application used the machining interfaces"
+    has_pattern '^JAM:CAM\.ProbeTrackingBuilder 5\([0-9]+\) -> 0$'
+    has_line 'UIFW::ReportError(5, "", 0)'
+    has_pattern '^JAM:CAM\.TrackpointBuilder 2\([0-9]+, "PROBE_TIP"\) -> 0$'
+    has_line '      - | PROBE_TIP | 0'
+    [ "$(grep -c '^      - | ' "$work/out")" -eq 1 ] || fail "not one row after the last was deleted"
+    # Refused, the probe's builder opens no dialog.
+    { cat "$examples/probe-tool-cancel.host"; printf 'refuse CAM.InspectionGroupCollection 7 12\n'; } >"$work/host"
+    run 1 open Velkor::CamUI::ProbeTool --items "$examples/probe-tool.items" --host "$work/host"
+    stderr_mentions 'Failed to create a builder object.'
+    ;;
 solid-tool)
     # A solid tool's mounting junction: the coordinate system the host had
     # condemned is revived, shown and taken by the builder; OK commits. The
