@@ -7199,32 +7199,32 @@ mass-edit-moves-cancel)
     has_line "subop feeds(APPROACH motion 6 feed type 0 feed rate 0 | CUT1 motion 3 feed type 0 feed rate 0 | CUT2 motion 3 feed type 1 feed rate 120 | RETRACT motion 5 feed type 0 feed rate 0)"
     ;;
 probe-tracking)
-    # A probe's tracking point in a tool dialog of the test support library:
-    # its builder from "CAM.Tool" 3, the stem the scenario gives it (axis and
-    # top face); refused, no row and the user told. What a scenario cannot say.
-    printf 'param Velkor::CUTTER PROBE_1 GENERIC\ntool-type 11\nsolid-face BALL 3\nsolid-face TOP 21 3001\n%s\n%s\n' \
-        'solid-trackpoint TIP 1 11 0 0 0 BALL' 'probe-stem TIP 0 0 1 TOP' >"$work/probe.host"
+    # A probe's tracking point in the probe tool dialog: its builder from
+    # "CAM.Tool" 3 with the stem the scenario gives it (axis and top face),
+    # another top face picked (written directly); refused, no row and the
+    # user told. What a scenario cannot say.
+    printf 'param Velkor::CUTTER PROBE_1 PROBE\ntool-type 11\nsolid-face BALL 3\nsolid-face TOP 21 3001\n%s\n%s\n%s\n' \
+        'solid-face TOP2 16' 'solid-trackpoint TIP 1 11 0 0 0 BALL' 'probe-stem TIP 0 0 1 TOP' >"$work/probe.host"
     printf '8118\n' >"$work/probe.items"
-    printf 'ok\n' >"$work/script"
-    run 0 --test-library "$test_library" open Velkor::CamUI::ProbeTrackingTestDialog --log \
-        --items "$work/probe.items" --host "$work/probe.host" --script "$work/script"
+    printf '%s\n' 'pick-in-row-field "Tracking Points" 0 "Select Top Face" TOP2' ok >"$work/script"
+    run 0 open Velkor::CamUI::ProbeTool --log --items "$work/probe.items" --host "$work/probe.host" --script "$work/script"
     has_pattern '^JAM:CAM\.Tool 3\([0-9]+, [0-9]+, out\) -> 0$'
-    has_line '    Velkor::UICOMP_vector "Axis" = 0 0 1'
+    has_pattern '^ProbeTrackingBuilder::GetTPAxisTag\(Velkor::CamBuilder::ProbeTrackingBuilder#[0-9]+\) -> [1-9][0-9]*$'
     has_pattern '^ProbeTrackingBuilder::GetTPStemTopTag\(Velkor::CamBuilder::ProbeTrackingBuilder#[0-9]+\) -> [1-9][0-9]*$'
+    has_pattern '^ProbeTrackingBuilder::SetTPStemTopTag\(Velkor::CamBuilder::ProbeTrackingBuilder#[0-9]+, [1-9][0-9]*\)$'
     printf 'refuse CAM.Tool 3 23\n' >>"$work/probe.host"
-    run 0 --test-library "$test_library" open Velkor::CamUI::ProbeTrackingTestDialog --log \
-        --items "$work/probe.items" --host "$work/probe.host" --script "$work/script"
+    printf 'ok\n' >"$work/script"
+    run 0 open Velkor::CamUI::ProbeTool --log --items "$work/probe.items" --host "$work/probe.host" --script "$work/script"
     has_line 'UIFW::ReportError(23, "", 0)'
-    grep -q '^Velkor::CamUI::ProbeTracking ' "$work/out" && fail "a refused tracking point got a row"
+    grep -q '^      - | ' "$work/out" && fail "a refused tracking point got a row"
     # A line that does not read stops at once (2); a name no tracking point
     # or face has, once the tool is made (1).
     while IFS='|' read -r setting status; do
-        printf 'param Velkor::CUTTER T1 GENERIC\nsolid-face TOP 21 3001\nsolid-trackpoint TIP 1 2\n%s\n' "$setting" \
-            >"$work/host"
-        run "$status" --test-library "$test_library" open Velkor::CamUI::ProbeTrackingTestDialog \
-            --items "$work/probe.items" --host "$work/host"
+        printf 'param Velkor::CUTTER T1 PROBE\ntool-type 11\nsolid-face TOP 21 3001\nsolid-trackpoint TIP 1 2\n%s\n' \
+            "$setting" >"$work/host"
+        run "$status" open Velkor::CamUI::ProbeTool --items "$work/probe.items" --host "$work/host"
         no_stdout
-        stderr_mentions "$work/host:4:"
+        stderr_mentions "$work/host:5:"
     done <<'CASES'
 probe-stem NOPE 0 0 1|1
 probe-stem TIP 0 0 1 NOWHERE|1
