@@ -3,6 +3,7 @@
 // the machining ("CAM.Tool" 3) or inspection ("CAM.InspectionTool" 1)
 // interface makes. Opened inside the probe tool dialog; events arrive as the
 // host delivers them.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -336,6 +337,30 @@ TEST_F(ProbeTrackingTest, ARefusedStemReadLeavesTheFieldsAndIsReported)
     tracking->DisplayTP();
     EXPECT_EQ(reportedErrors().size(), reported + 1);
     EXPECT_EQ(tracking->GetStemTop()->selected_tags(), std::vector<OM::tag_t>{m_stemTop});
+}
+
+// Closing the dialog lets every row's axis and stem top go of their builder
+// too, after the solid tracking fields.
+TEST_F(ProbeTrackingTest, ClosingTheDialogUnbindsTheStemFields)
+{
+    givePoint();
+    ProbeTracking* tracking = openRow();
+    const std::string location = "" + standin::args(tracking->GetLocation(), nullptr, nullptr);
+    const std::string stemTop = "" + standin::args(tracking->GetStemTop(), nullptr, nullptr);
+    const std::string axis = "" + standin::args(tracking->GetAxis(), nullptr, nullptr);
+    const std::size_t from = standin::log().size();
+    m_session.reset();
+    std::vector<std::string> unbound;
+    for (std::size_t i = from; i < standin::log().size(); ++i)
+        if (standin::log()[i].call == "UICOMP::set_parent_builder")
+            unbound.push_back(standin::log()[i].args);
+    const auto at = [&unbound](const std::string& field) {
+        return std::find(unbound.begin(), unbound.end(), field) - unbound.begin();
+    };
+    ASSERT_LT(at(stemTop), static_cast<long>(unbound.size()));
+    ASSERT_LT(at(axis), static_cast<long>(unbound.size()));
+    EXPECT_LT(at(location), at(stemTop)) << "the base's fields first";
+    EXPECT_LT(at(stemTop), at(axis));
 }
 
 // ---- the stand-in's delete ----------------------------------------------------------------------
