@@ -23,24 +23,6 @@ const int probeTrackingRegistered = [] {
 // The tool's tracking points (parameter 1060).
 constexpr int ProbeToolTrackpoints = 1060;
 
-// The row builders the host made (its own until the reset).
-std::vector<OM::tag_t>& probeTrackingMade()
-{
-    static std::vector<OM::tag_t> made;
-    return made;
-}
-
-const bool probeTrackingReset = [] {
-    standin::on_reset([] {
-        std::vector<OM::tag_t> made;
-        made.swap(probeTrackingMade());
-        for (OM::tag_t tag : made)
-            if (OM::Object* object = OM_ask_object_of_tag(tag))
-                OM_delete_object(object);
-    });
-    return true;
-}();
-
 std::vector<OM::tag_t> ProbeToolTrackpointTags(const CUTTER* tool)
 {
     std::vector<OM::tag_t> tags(static_cast<std::size_t>(std::max(0, PARAM_ask_tag_list(tool, ProbeToolTrackpoints, 0, nullptr))));
@@ -101,35 +83,15 @@ ProbeTrackingBuilder* ProbeTrackingJournalBuilder(std::vector<JAM::Argument>& ar
     return scribe::object_argument<ProbeTrackingBuilder>(arguments, builderClass);
 }
 
-// (tool tag, tracking-point tag or 0, out builder tag): a builder on the
-// tool's tracking point, or on a new one the tool then holds.
+// A builder on the tool's tracking point of the tag, or on a new one the
+// tool takes when the tool dialog commits its rows.
 int MakeProbeTrackingBuilder(std::vector<JAM::Argument>& arguments)
 {
-    static const int toolClass = OM_ask_class_id("Velkor::CUTTER");
-    auto* tool = scribe::object_argument<CUTTER>(arguments, toolClass);
-    const OM::tag_t* pointTag = scribe::argument<OM::tag_t>(arguments, 1);
-    OM::tag_t* const* out = scribe::argument<OM::tag_t*>(arguments, 2);
-    if (!tool || !pointTag || !out || !*out)
-        return 1;
-    TRACKPOINT* point = nullptr;
-    if (*pointTag) {
-        OM::Object* object = OM_ask_object_of_tag(*pointTag);
-        if (!OM::registry::is_a(object, "Velkor::TRACKPOINT"))
-            return 1;
-        point = static_cast<TRACKPOINT*>(object);
-    } else {
-        point = machina::make_trackpoint("", 0.0, 0.0);
-        std::vector<OM::tag_t> tags = ProbeToolTrackpointTags(tool);
-        tags.push_back(OM_ask_object_tag(point));
-        SetProbeToolTrackpointTags(tool, tags);
-    }
-    auto* builder = host_create<ProbeTrackingBuilder>("Velkor::CamBuilder::ProbeTrackingBuilder");
-    builder->SetToolTag(OM_ask_object_tag(tool));
-    builder->SetTrackpoint(point);
-    builder->LoadFromTrackpoint();
-    probeTrackingMade().push_back(OM_ask_object_tag(builder));
-    **out = OM_ask_object_tag(builder);
-    return 0;
+    return AnswerTrackingBuilder(arguments, [](CUTTER* tool) {
+        auto* builder = host_create<ProbeTrackingBuilder>("Velkor::CamBuilder::ProbeTrackingBuilder");
+        builder->SetToolTag(OM_ask_object_tag(tool));
+        return builder;
+    });
 }
 
 const bool probeTrackingJournal = [] {

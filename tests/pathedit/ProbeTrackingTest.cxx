@@ -324,4 +324,24 @@ TEST_F(ProbeTrackingTest, ARefusedStemReadLeavesTheFieldsAndIsReported)
     EXPECT_EQ(tracking->GetStemTop()->selected_tags(), std::vector<OM::tag_t>{m_stemTop});
 }
 
+// ---- the stand-in's delete ----------------------------------------------------------------------
+
+// The row builder's delete takes its tracking point off the tool; refused, the
+// tool keeps it.
+TEST_F(ProbeTrackingTest, TheRowBuildersDeleteTakesItsPointOffTheToolUnlessRefused)
+{
+    givePoint();
+    ProbeTracking* tracking = openRow();
+    CamBuilder::ProbeTrackingBuilder* builder = builderOf(tracking);
+    const OM::tag_t tag = OM_ask_object_tag(builder);
+    scribe::refuse("CAM.ProbeTrackingBuilder", 5, 31, 1);
+    EXPECT_EQ(Journalled("CAM.ProbeTrackingBuilder")->Call(5, {tag}), 31);
+    EXPECT_EQ(PARAM_ask_tag_list(m_tool, 1060, 0, nullptr), 1);
+    EXPECT_EQ(builder->discards(), 0);
+    EXPECT_EQ(Journalled("CAM.ProbeTrackingBuilder")->Call(5, {tag}), 0);
+    EXPECT_EQ(PARAM_ask_tag_list(m_tool, 1060, 0, nullptr), 0);
+    EXPECT_EQ(builder->discards(), 1);
+    EXPECT_EQ(builder->GetTrackpoint(), nullptr);
+}
+
 } // namespace Velkor::CamUI
