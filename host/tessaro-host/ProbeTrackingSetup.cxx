@@ -1,6 +1,7 @@
 // The host state of a probe's tracking points that a scenario declares: the
 // stylus axis and stem top of a tracking point the tool already has (the
-// `solid-trackpoint` and `solid-face` lines make those).
+// `solid-trackpoint` and `solid-face` lines make those), and the script
+// action that picks a face as a row's stem top in the graphics window.
 #include <array>
 #include <cstddef>
 #include <stdexcept>
@@ -8,10 +9,15 @@
 #include <vector>
 
 #include "HostSetup.hxx"
+#include "ItemFile.hxx"
+#include "Reach.hxx"
 #include "Scenario.hxx"
 #include "ScenarioRegistry.hxx"
 
 #include "blocks/Directions.hxx"
+#include "blocks/List.hxx"
+#include "blocks/Selection.hxx"
+#include "frameset/Session.hxx"
 #include "frameset/Text.hxx"
 #include "kernos/Registry.hxx"
 #include "machina/Cutter.hxx"
@@ -99,6 +105,53 @@ void set_up_probe_stems(HostSetup& host, const Scenario& scenario)
 const HostSetupSteps probeStemSetupSteps = {
     {SetupMoment::Open, "probe-stems",
      [](HostSetup& host, Velkor::OM::Object*, const Scenario& scenario) { set_up_probe_stems(host, scenario); }},
+};
+
+// pick-stem-top "LIST" ROW NAME: a quoted list title, a row from 0 and a face name.
+std::string read_pick_stem_top(const std::string& rest, Action& action)
+{
+    std::string title;
+    std::string after;
+    const bool read = quoted_word(rest, title, after);
+    const std::vector<std::string> words = words_of(after);
+    if (!read || words.size() != 2 || !parse_int(words[0], action.code) || action.code < 0)
+        return "pick-stem-top needs a quoted list title, a row from 0 and a face name";
+    action.target = title;
+    action.text = words[1];
+    return {};
+}
+
+// The user picks the face in the graphics window for the row's "Select Top
+// Face" selection; the host's filter and the row's take it or refuse it.
+std::string play_pick_stem_top(frameset::Session& session, const Action& action)
+{
+    std::string why;
+    Velkor::UICOMP_list* list = list_titled(session, action.target, why);
+    if (!list)
+        return why;
+    const int place = place_of_row(list, action.code);
+    Velkor::UICOMP* row = place < 0 ? nullptr : list->place_component(place);
+    if (!row)
+        return "list " + frameset::quoted(action.target) + " has no row " + std::to_string(action.code);
+    Velkor::UICOMP_selection* stemTop = nullptr;
+    for (Velkor::OM::Object* child : Velkor::OM::registry::owned_children(row))
+        if (!stemTop && Velkor::OM::registry::is_a(child, "Velkor::UICOMP_selection") &&
+            std::string(static_cast<Velkor::UICOMP_selection*>(child)->ask_label()) == "Select Top Face")
+            stemTop = static_cast<Velkor::UICOMP_selection*>(child);
+    if (!stemTop)
+        return "row " + std::to_string(action.code) + " of list " + frameset::quoted(action.target) + " has no stem top";
+    const Velkor::OM::tag_t face = vellum::entity_named(action.text);
+    if (!face)
+        return "no face " + frameset::quoted(action.text) + " (declare it with solid-face)";
+    if (!stemTop->user_pick_object(face))
+        return "row " + std::to_string(action.code) + " of list " + frameset::quoted(action.target) + " does not take " +
+               frameset::quoted(action.text) + " as its stem top";
+    session.idle();
+    return {};
+}
+
+const ScriptActions probeStemScriptActions = {
+    {"pick-stem-top", read_pick_stem_top, play_pick_stem_top},
 };
 
 } // namespace

@@ -7206,12 +7206,18 @@ probe-tracking)
     printf 'param Velkor::CUTTER PROBE_1 PROBE\ntool-type 11\nsolid-face BALL 3\nsolid-face TOP 21 3001\n%s\n%s\n%s\n' \
         'solid-face TOP2 16' 'solid-trackpoint TIP 1 11 0 0 0 BALL' 'probe-stem TIP 0 0 1 TOP' >"$work/probe.host"
     printf '8118\n' >"$work/probe.items"
-    printf '%s\n' 'pick-in-row-field "Tracking Points" 0 "Select Top Face" TOP2' ok >"$work/script"
+    printf '%s\n' 'pick-stem-top "Tracking Points" 0 TOP2' ok >"$work/script"
     run 0 open Velkor::CamUI::ProbeTool --log --items "$work/probe.items" --host "$work/probe.host" --script "$work/script"
     has_pattern '^JAM:CAM\.Tool 3\([0-9]+, [0-9]+, out\) -> 0$'
     has_pattern '^ProbeTrackingBuilder::GetTPAxisTag\(Velkor::CamBuilder::ProbeTrackingBuilder#[0-9]+\) -> [1-9][0-9]*$'
     has_pattern '^ProbeTrackingBuilder::GetTPStemTopTag\(Velkor::CamBuilder::ProbeTrackingBuilder#[0-9]+\) -> [1-9][0-9]*$'
     has_pattern '^ProbeTrackingBuilder::SetTPStemTopTag\(Velkor::CamBuilder::ProbeTrackingBuilder#[0-9]+, [1-9][0-9]*\)$'
+    printf '%s\n' 'pick-stem-top "Tracking Points" 0 NOWHERE' >"$work/script"
+    run 1 open Velkor::CamUI::ProbeTool --items "$work/probe.items" --host "$work/probe.host" --script "$work/script"
+    stderr_mentions 'no face "NOWHERE"'
+    printf '%s\n' 'pick-stem-top "Tracking Points" x TOP2' >"$work/script"
+    run 2 open Velkor::CamUI::ProbeTool --items "$work/probe.items" --host "$work/probe.host" --script "$work/script"
+    stderr_mentions 'pick-stem-top needs a quoted list title'
     printf 'refuse CAM.Tool 3 23\n' >>"$work/probe.host"
     printf 'ok\n' >"$work/script"
     run 0 open Velkor::CamUI::ProbeTool --log --items "$work/probe.items" --host "$work/probe.host" --script "$work/script"

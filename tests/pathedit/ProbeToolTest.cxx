@@ -202,6 +202,22 @@ TEST_F(ProbeToolTest, EditsOfARowShowInItsColumns)
     EXPECT_EQ(point->solid().adjust, 7);
 }
 
+TEST_F(ProbeToolTest, ASelectedRowShowsWhatItsBuilderHolds)
+{
+    givePoints({"TIP", "SIDE"});
+    openProbe();
+    auto* seed = static_cast<ProbeTracking*>(rows()->ask_seed_row());
+    ASSERT_NE(seed, nullptr);
+    EXPECT_STREQ(seed->GetName()->ask_value(), "TIP") << "the seed shows the tool's first point";
+    EXPECT_EQ(list()->GetCurrentSelection(), row(0)) << "the first row is current";
+    CamBuilder::ProbeTrackingBuilder* side = builderOf(row(1));
+    side->SetAdjustRegister(9);
+    const std::size_t shown = journal_log::journal("CAM.ProbeTrackingBuilder 1 (" + journal_log::tag(side)).size();
+    select(rows(), 1);
+    EXPECT_EQ(journal_log::journal("CAM.ProbeTrackingBuilder 1 (" + journal_log::tag(side)).size(), shown + 1);
+    EXPECT_EQ(row(1)->GetTlAdjReg()->ask_value(), 9);
+}
+
 TEST_F(ProbeToolTest, AddedAndDeletedRowsGoToTheToolOnApply)
 {
     givePoints({"TIP", "SIDE"});
