@@ -33,9 +33,14 @@ const char* ClassNameOf(const Velkor::OM::Object* object)
 
 bool CreateBuilderFromGroupCollection(Cstd& dialog, int operation, const char* builderClass)
 {
+    return CreateBuilderFromCollection(dialog, "CAM.NCGroupCollection", operation, builderClass);
+}
+
+bool CreateBuilderFromCollection(Cstd& dialog, const char* collection, int operation, const char* builderClass)
+{
     Velkor::OM::tag_t builderTag = 0;
     const int answer =
-        Journalled("CAM.NCGroupCollection")
+        Journalled(collection)
             ->Call(operation, {OM_ask_object_tag(SETUP_ask_current_setup()), OM_ask_object_tag(dialog.GetParamObject()),
                                &builderTag});
     if (answer != 0)

@@ -21,6 +21,8 @@ class Cstd;
 // the dialog's. False when the host answers non-zero or no object; a
 // builder not of `builderClass` is deleted again and refused as below.
 bool CreateBuilderFromGroupCollection(Cstd& dialog, int operation, const char* builderClass);
+// The same through the collection interface `collection`.
+bool CreateBuilderFromCollection(Cstd& dialog, const char* collection, int operation, const char* builderClass);
 
 // `answer` when it is null or of `className`; any other object raises error
 // 3775003 naming the component's class, the class expected and the class given.

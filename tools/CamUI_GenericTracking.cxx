@@ -4,10 +4,10 @@
 #include "blocks/Selection.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_DialogItems.hxx"
-#include "framework/CamUI_Journalled.hxx"
 #include "kernos/Registry.hxx"
 #include "kernos/System.hxx"
 #include "machina/Cutter.hxx"
+#include "tools/CamUI_TrackingRowCreation.hxx"
 
 namespace Velkor::CamUI {
 
@@ -20,17 +20,7 @@ constexpr int GenericTrackingBuilderOperation = 2;
 
 bool GenericTracking::InitCreate(Velkor::TRACKPOINT* point, Velkor::OM::tag_t tool)
 {
-    const Velkor::OM::tag_t pointTag = point ? OM_ask_object_tag(point) : 0;
-    Velkor::OM::tag_t made = 0;
-    if (RefusedAndReported(Journalled("CAM.Tool")->Call(GenericTrackingBuilderOperation, {tool, pointTag, &made})))
-        return false;
-    Velkor::OM::Object* object = made ? OM_ask_object_of_tag(made) : nullptr;
-    if (!Velkor::OM::registry::is_a(object, "Velkor::CamBuilder::TrackpointBuilder"))
-        return false;
-    auto* builder = static_cast<Velkor::CamBuilder::TrackpointBuilder*>(object);
-    SetBuilder(builder);
-    init(builder);
-    return true;
+    return InitCreateTrackingRow(this, "CAM.Tool", GenericTrackingBuilderOperation, point, tool);
 }
 
 void GenericTracking::implement_init(Velkor::OM::MethodicObject*)
@@ -52,24 +42,12 @@ void GenericTracking::ask_dialog_items(MT_item_s* items)
     FillChildItems(items, shown, 5);
 }
 
-// A row the host makes no builder for is no row: it goes at once.
 GenericTracking* GenericTrackingFactory::Create(Velkor::TRACKPOINT* point, Velkor::OM::tag_t tool)
 {
-    auto* row = static_cast<GenericTracking*>(
-        Velkor::OM::ObjectFactory::CreateObject(GenericTrackingClassId, 1, nullptr));
-    if (!row)
-        return nullptr;
-    try {
-        if (!row->InitCreate(point, tool)) {
-            OM_delete_object(row);
-            return nullptr;
-        }
-        row->post_init();
-    } catch (...) {
-        OM_delete_object(row);
-        throw;
-    }
-    return row;
+    return CreateTrackingRow<GenericTracking>(GenericTrackingClassId, point, tool,
+                                              [](GenericTracking& row, Velkor::TRACKPOINT* at, Velkor::OM::tag_t of) {
+                                                  return row.InitCreate(at, of);
+                                              });
 }
 
 } // namespace Velkor::CamUI

@@ -12,6 +12,7 @@
 #include "machina/Cutter.hxx"
 #include "tools/CamUI_GenericTracking.hxx"
 #include "tools/CamUI_ToolParameters.hxx"
+#include "tools/CamUI_TrackpointRows.hxx"
 
 namespace Velkor::CamUI {
 
@@ -27,48 +28,11 @@ Velkor::CamBuilder::GenericTrackingBuilder* GenericTrackingBuilderOf(Velkor::UIC
                : nullptr;
 }
 
-std::string GenericTrackpointNumber(int value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%d", value);
-    return text;
-}
-
-// The tool's tracking points, in the order of its list.
-std::vector<Velkor::OM::tag_t> GenericTrackpointTags(Velkor::CamBuilder::CamListBuilder* builder)
-{
-    int count = 0;
-    Velkor::OM::tag_t* tags = nullptr;
-    builder->GetTags(ToolParameters::Trackpoints, &count, &tags);
-    std::vector<Velkor::OM::tag_t> points(tags, tags + (tags && count > 0 ? count : 0));
-    if (tags)
-        SM_free(tags);
-    return points;
-}
-
-Velkor::TRACKPOINT* GenericTrackpointOfTag(Velkor::OM::tag_t tag)
-{
-    Velkor::OM::Object* object = tag ? OM_ask_object_of_tag(tag) : nullptr;
-    return Velkor::OM::registry::is_a(object, "Velkor::TRACKPOINT") ? static_cast<Velkor::TRACKPOINT*>(object)
-                                                                      : nullptr;
-}
-
 } // namespace
 
-Velkor::CamBuilder::CamListBuilder* GenericTrackpointList::ListBuilder() const
-{
-    Velkor::JAX_BUILDER* builder = GetBuilder();
-    return Velkor::OM::registry::is_a(builder, "Velkor::CamBuilder::CamListBuilder")
-               ? static_cast<Velkor::CamBuilder::CamListBuilder*>(builder)
-               : nullptr;
-}
+Velkor::CamBuilder::CamListBuilder* GenericTrackpointList::ListBuilder() const { return TrackpointListBuilder(*this); }
 
-Velkor::CUTTER* GenericTrackpointList::ListTool() const
-{
-    Velkor::CamBuilder::CamListBuilder* builder = ListBuilder();
-    Velkor::OM::Object* object = builder ? builder->GetObject() : nullptr;
-    return Velkor::OM::registry::is_a(object, "Velkor::CUTTER") ? static_cast<Velkor::CUTTER*>(object) : nullptr;
-}
+Velkor::CUTTER* GenericTrackpointList::ListTool() const { return TrackpointListTool(*this); }
 
 void GenericTrackpointList::InitCreate(Velkor::PARAM* paramObject)
 {
@@ -84,7 +48,7 @@ void GenericTrackpointList::InitCreate(Velkor::PARAM* paramObject)
     SetCamList(rows);
     // The seed row shows what a new row starts from: the tool's first point.
     const Velkor::OM::tag_t first = builder ? builder->GetTag(ToolParameters::Trackpoints) : 0;
-    rows->SetSeedRow(GenericTrackingFactory::Create(GenericTrackpointOfTag(first), tool));
+    rows->SetSeedRow(GenericTrackingFactory::Create(TrackpointOfTag(first), tool));
     rows->SetDeleteCallback(&GenericTrackpointList::DeleteRow, this);
     rows->SetListSize(210, 100);
     rows->SetFirstColumnWidth(50);
@@ -102,7 +66,7 @@ void GenericTrackpointList::Fill(Velkor::OM::tag_t tool)
     Velkor::CamBuilder::CamListBuilder* builder = ListBuilder();
     if (!ListTool() || !m_camList)
         return;
-    const std::vector<Velkor::OM::tag_t> points = GenericTrackpointTags(builder);
+    const std::vector<Velkor::OM::tag_t> points = ToolTrackpointTags(builder);
     if (points.empty()) {
         // A generic tool always has a tracking point to edit.
         if (GenericTracking* row = GenericTrackingFactory::Create(nullptr, tool)) {
@@ -112,7 +76,7 @@ void GenericTrackpointList::Fill(Velkor::OM::tag_t tool)
         }
     }
     for (Velkor::OM::tag_t point : points)
-        if (GenericTracking* row = GenericTrackingFactory::Create(GenericTrackpointOfTag(point), tool))
+        if (GenericTracking* row = GenericTrackingFactory::Create(TrackpointOfTag(point), tool))
             AppendRow(row);
     OfferRowEdits();
 }
@@ -122,27 +86,13 @@ std::vector<std::string> GenericTrackpointList::ColumnTexts(Velkor::UICOMP* row)
     Velkor::CamBuilder::GenericTrackingBuilder* builder = GenericTrackingBuilderOf(row);
     if (!builder)
         return {"", "0", "0"};
-    return {builder->GetTrackingName(), GenericTrackpointNumber(builder->GetAdjustRegister()),
-            GenericTrackpointNumber(builder->GetCutcomRegister())};
+    return {builder->GetTrackingName(), TrackpointNumberText(builder->GetAdjustRegister()),
+            TrackpointNumberText(builder->GetCutcomRegister())};
 }
 
-void GenericTrackpointList::AppendRow(GenericTracking* row)
-{
-    const std::vector<std::string> texts = ColumnTexts(row);
-    const char* const columns[GenericTrackpointColumns] = {texts[0].c_str(), texts[1].c_str(), texts[2].c_str()};
-    Velkor::UICOMP* const rows[] = {row};
-    m_camList->append(1, columns, rows);
-}
+void GenericTrackpointList::AppendRow(GenericTracking* row) { AppendTrackpointRow(m_camList, row, ColumnTexts(row)); }
 
-void GenericTrackpointList::RefreshColumns(Velkor::UICOMP* row)
-{
-    const int place = m_camList->ask_row_index(row);
-    if (place < 0)
-        return;
-    const std::vector<std::string> texts = ColumnTexts(row);
-    const char* const columns[GenericTrackpointColumns] = {texts[0].c_str(), texts[1].c_str(), texts[2].c_str()};
-    m_camList->set_row_texts(place, columns);
-}
+void GenericTrackpointList::RefreshColumns(Velkor::UICOMP* row) { RewriteTrackpointRow(m_camList, row, ColumnTexts(row)); }
 
 int GenericTrackpointList::LiveRowCount(const Velkor::UICOMP* leaving) const
 {
@@ -170,15 +120,7 @@ void GenericTrackpointList::dialog_post_constructor(DLG_cb_data_s* shown)
     if (!ListTool() || !m_camList)
         return;
     m_camList->SetCreateCallback(&GenericTrackpointList::AddRow, this);
-    Velkor::UICOMP* selected = m_camList->ask_selected_row();
-    if (!selected) {
-        const std::vector<Velkor::UICOMP*> places = m_camList->ask_rows();
-        for (int place = 0; place < static_cast<int>(places.size()) && !selected; ++place)
-            if (places[static_cast<std::size_t>(place)]) {
-                m_camList->select_row(place);
-                selected = places[static_cast<std::size_t>(place)];
-            }
-    }
+    Velkor::UICOMP* selected = SelectedOrFirstTrackpointRow(m_camList);
     SetCurrentSelection(selected);
     m_camList->set_add_button_sensitivity(true);
     OfferRowEdits();
@@ -237,17 +179,7 @@ void GenericTrackpointList::ask_dialog_items(MT_item_s* items) { FillSingleChild
 
 GenericTrackpointList* GenericTrackpointListFactory::Create(Velkor::PARAM* paramObject)
 {
-    auto* list = static_cast<GenericTrackpointList*>(
-        Velkor::OM::ObjectFactory::CreateObject(GenericTrackpointListClassId, 1, nullptr));
-    if (!list)
-        return nullptr;
-    try {
-        list->InitCreate(paramObject);
-    } catch (...) {
-        OM_delete_object(list);
-        throw;
-    }
-    return list;
+    return CreateTrackpointList<GenericTrackpointList>(GenericTrackpointListClassId, paramObject);
 }
 
 } // namespace Velkor::CamUI

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "artisan/UdtSectionBuilder.hxx"
@@ -21,9 +22,10 @@ const int barrelToolBuilderClass [[maybe_unused]] = OM::registry::add_host_class
 const int millFormToolBuilderClass [[maybe_unused]] = OM::registry::add_host_class_of<MillFormToolBuilder>(
     "Velkor::CamBuilder::MillFormToolBuilder", "Velkor::CamBuilder::MillingToolBuilder");
 
-std::map<int, int>& toolBuilderRefusals()
+// Keyed by interface and operation.
+std::map<std::pair<std::string, int>, int>& toolBuilderRefusals()
 {
-    static std::map<int, int> refusals;
+    static std::map<std::pair<std::string, int>, int> refusals;
     return refusals;
 }
 
@@ -71,9 +73,15 @@ UdtSectionBuilder* MillFormToolBuilder::GetUdtSectionBuilder()
 
 void register_tool_builder_operation(int operation, const char* builderClass)
 {
+    register_tool_builder_operation("CAM.NCGroupCollection", operation, builderClass);
+}
+
+void register_tool_builder_operation(const char* collection, int operation, const char* builderClass)
+{
     const std::string made = builderClass;
-    scribe::set_default_handler("CAM.NCGroupCollection", operation, [operation, made](MillArguments& arguments) {
-        if (auto refused = toolBuilderRefusals().find(operation); refused != toolBuilderRefusals().end())
+    const std::pair<std::string, int> key{collection, operation};
+    scribe::set_default_handler(collection, operation, [key, made](MillArguments& arguments) {
+        if (auto refused = toolBuilderRefusals().find(key); refused != toolBuilderRefusals().end())
             return refused->second;
         const OM::tag_t* toolTag = scribe::argument<OM::tag_t>(arguments, 1);
         OM::tag_t* const* out = scribe::argument<OM::tag_t*>(arguments, 2);
@@ -87,6 +95,14 @@ void register_tool_builder_operation(int operation, const char* builderClass)
     });
 }
 
-void refuse_tool_builder_operation(int operation, int code) { toolBuilderRefusals()[operation] = code; }
+void refuse_tool_builder_operation(int operation, int code)
+{
+    refuse_tool_builder_operation("CAM.NCGroupCollection", operation, code);
+}
+
+void refuse_tool_builder_operation(const char* collection, int operation, int code)
+{
+    toolBuilderRefusals()[{collection, operation}] = code;
+}
 
 } // namespace Velkor::CamBuilder

@@ -59,5 +59,8 @@ protected:
 // refusal scripted with refuse_tool_builder_operation answers its code.
 void register_tool_builder_operation(int operation, const char* builderClass);
 void refuse_tool_builder_operation(int operation, int code);
+// The same on another collection interface (the inspection application's).
+void register_tool_builder_operation(const char* collection, int operation, const char* builderClass);
+void refuse_tool_builder_operation(const char* collection, int operation, int code);
 
 } // namespace Velkor::CamBuilder

@@ -11,15 +11,22 @@ namespace Velkor::CamBuilder {
 namespace {
 
 constexpr int GenericToolBuilderOperation = 66;
+constexpr int ProbeToolBuilderOperation = 65;
+constexpr int InspectionProbeToolBuilderOperation = 7;
 constexpr const char* MountingJunctionProperty = "tl_mounting_junction";
 
 const int solidToolBuilderClass [[maybe_unused]] = OM::registry::add_host_class_of<SolidToolBuilder>(
     "Velkor::CamBuilder::SolidToolBuilder", "Velkor::CamBuilder::ToolBuilder");
 const int genericToolBuilderClass [[maybe_unused]] = OM::registry::add_host_class_of<GenericToolBuilder>(
     "Velkor::CamBuilder::GenericToolBuilder", "Velkor::CamBuilder::SolidToolBuilder");
+const int probeToolBuilderClass [[maybe_unused]] = OM::registry::add_host_class_of<ProbeToolBuilder>(
+    "Velkor::CamBuilder::ProbeToolBuilder", "Velkor::CamBuilder::SolidToolBuilder");
 
 const bool solidToolJournal [[maybe_unused]] = [] {
     register_tool_builder_operation(GenericToolBuilderOperation, "Velkor::CamBuilder::GenericToolBuilder");
+    register_tool_builder_operation(ProbeToolBuilderOperation, "Velkor::CamBuilder::ProbeToolBuilder");
+    register_tool_builder_operation("CAM.InspectionGroupCollection", InspectionProbeToolBuilderOperation,
+                                    "Velkor::CamBuilder::ProbeToolBuilder");
     return true;
 }();
 

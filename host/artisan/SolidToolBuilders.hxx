@@ -3,7 +3,9 @@
 // mounted in the spindle (a tag; bound widgets write
 // "tl_mounting_junction"), and the generic tool's builder, which
 // "CAM.NCGroupCollection" 66 (setup tag, tool tag, out builder tag) makes
-// for a generic tool dialog opened without one.
+// for a generic tool dialog opened without one. A probe's builder comes from
+// "CAM.NCGroupCollection" 65, or in the inspection application from
+// "CAM.InspectionGroupCollection" 7 (the same arguments).
 #pragma once
 
 #include "artisan/ToolBuilders.hxx"
@@ -22,6 +24,12 @@ protected:
 };
 
 class GenericToolBuilder : public SolidToolBuilder {
+protected:
+    using SolidToolBuilder::SolidToolBuilder;
+    friend struct OM::detail::RegistryAccess;
+};
+
+class ProbeToolBuilder : public SolidToolBuilder {
 protected:
     using SolidToolBuilder::SolidToolBuilder;
     friend struct OM::detail::RegistryAccess;

@@ -1,6 +1,7 @@
 #include "artisan/TrackingBuilders.hxx"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -202,6 +203,34 @@ void SolidTrackingBuilder::SetTPLocationTag(OM::tag_t entity)
         point->solid().entity = entity;
 }
 
+// ---- row builders ---------------------------------------------------------------------
+
+int AnswerTrackingBuilder(std::vector<JAM::Argument>& arguments,
+                          const std::function<SolidTrackingBuilder*(CUTTER* tool)>& make)
+{
+    static const int toolClass = OM_ask_class_id("Velkor::CUTTER");
+    auto* tool = scribe::object_argument<CUTTER>(arguments, toolClass);
+    const OM::tag_t* pointTag = scribe::argument<OM::tag_t>(arguments, 1);
+    OM::tag_t* const* out = scribe::argument<OM::tag_t*>(arguments, 2);
+    if (!tool || !pointTag || !out || !*out)
+        return 1;
+    TRACKPOINT* point = nullptr;
+    if (*pointTag) {
+        OM::Object* object = OM_ask_object_of_tag(*pointTag);
+        if (!OM::registry::is_a(object, "Velkor::TRACKPOINT"))
+            return 1;
+        point = static_cast<TRACKPOINT*>(object);
+    } else {
+        point = machina::make_trackpoint("", 0.0, 0.0);
+    }
+    SolidTrackingBuilder* builder = make(tool);
+    builder->SetTrackpoint(point);
+    builder->LoadFromTrackpoint();
+    trackingEntities().made.push_back(OM_ask_object_tag(builder));
+    **out = OM_ask_object_tag(builder);
+    return 0;
+}
+
 // ---- journal --------------------------------------------------------------------------
 
 namespace {
@@ -294,28 +323,11 @@ void InstallSolidTrackingOperations()
 void InstallGenericTrackingCreation()
 {
     scribe::set_default_handler("CAM.Tool", 2, [](std::vector<JAM::Argument>& arguments) {
-        static const int toolClass = OM_ask_class_id("Velkor::CUTTER");
-        auto* tool = scribe::object_argument<CUTTER>(arguments, toolClass);
-        const OM::tag_t* pointTag = scribe::argument<OM::tag_t>(arguments, 1);
-        OM::tag_t* const* out = scribe::argument<OM::tag_t*>(arguments, 2);
-        if (!tool || !pointTag || !out || !*out)
-            return 1;
-        TRACKPOINT* point = nullptr;
-        if (*pointTag) {
-            OM::Object* object = OM_ask_object_of_tag(*pointTag);
-            if (!OM::registry::is_a(object, "Velkor::TRACKPOINT"))
-                return 1;
-            point = static_cast<TRACKPOINT*>(object);
-        } else {
-            point = machina::make_trackpoint("", 0.0, 0.0);
-        }
-        auto* builder = host_create<GenericTrackingBuilder>("Velkor::CamBuilder::GenericTrackingBuilder");
-        builder->SetToolTag(OM_ask_object_tag(tool));
-        builder->SetTrackpoint(point);
-        builder->LoadFromTrackpoint();
-        trackingEntities().made.push_back(OM_ask_object_tag(builder));
-        **out = OM_ask_object_tag(builder);
-        return 0;
+        return AnswerTrackingBuilder(arguments, [](CUTTER* tool) {
+            auto* builder = host_create<GenericTrackingBuilder>("Velkor::CamBuilder::GenericTrackingBuilder");
+            builder->SetToolTag(OM_ask_object_tag(tool));
+            return builder;
+        });
     });
 }
 

@@ -9,11 +9,16 @@
 // point.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "artisan/ToolBuilders.hxx"
+#include "scribe/Journal.hxx"
 
 namespace Velkor {
+class CUTTER;
 class PARAM;
-}
+} // namespace Velkor
 
 namespace Velkor::CamBuilder {
 
@@ -54,6 +59,14 @@ protected:
 private:
     OM::tag_t m_tool = 0;
 };
+
+// The stand-in's answer to the journalled operations that make a tracking
+// point's row builder (tool tag, tracking-point tag or 0 for a new point,
+// out builder tag): `make` gives the builder for the tool, which then takes
+// the tracking point; the host owns it until the reset. 1 for arguments that
+// are no tool or no tracking point.
+int AnswerTrackingBuilder(std::vector<JAM::Argument>& arguments,
+                          const std::function<SolidTrackingBuilder*(CUTTER* tool)>& make);
 
 struct CamListBuilderFactory {
     // The list builder of an object's rows (a tool's tracking points).

@@ -35,6 +35,9 @@ public:
         int cutcom = 0;
         double offsets[3] = {0.0, 0.0, 0.0};
         OM::tag_t entity = 0;
+        // A probe's stylus axis (a smart direction) and the top face of its stem.
+        OM::tag_t axis = 0;
+        OM::tag_t stemTop = 0;
     };
     const Solid& solid() const { return m_solid; }
     Solid& solid() { return m_solid; }

@@ -72,6 +72,7 @@ const std::set<std::string>& offered_interfaces()
         "CAM.Inheritable2dLength", "CAM.InheritableBuilder", "CAM.InheritableDoubleBuilder",
         "CAM.InheritableFeedBuilder", "CAM.InheritableFeedModeBuilder", "CAM.InheritableIntBuilder",
         "CAM.InheritableTextBuilder", "CAM.InheritableToolDepBuilder", "CAM.InspectionOperation",
+        "CAM.InspectionTool", "CAM.ProbeTrackingBuilder",
         "CAM.InterpolateAngle", "CAM.InterpolateVector", "CAM.LatheMachineControlBuilder", "CAM.LayoutCiBuilder",
         "CAM.LevelToLevel", "CAM.LowerLimit", "CAM.ManageToolPartBuilder", "CAM.MaxCutTraverse",
         "CAM.MillCutParameters", "CAM.MillMachineControlBuilder", "CAM.MillOrientGeomBuilder",
@@ -94,6 +95,7 @@ const std::set<std::string>& offered_interfaces()
         "CAM.TurnMethodBuilder",
         "CAM.TeachmodeEngageSettingsBuilder", "CAM.TeachmodeLinearMoveBuilder", "CAM.TeachmodeRetractSettingsBuilder",
         "CAM.UdeMoveBuilder", "CAM.UdeParameter", "CAM.UdeSet", "CAM.UdtSectionBuilder", "CAM.WedmMachineControlBuilder",
+        "CAM.InspectionGroupCollection",
         "SIM.IsvControlPanelBuilder", "SIM.KinematicConfigurator", "SIM.SimDebugBuilder",
     };
     return names;

@@ -6698,6 +6698,44 @@ generic-tool)
         stderr_mentions "${rest#*:}"
     done
     ;;
+probe-tool)
+    # A probe in the machining application: TIP renamed and given adjust
+    # register 5 (its columns follow), its axis and stem top picked (written
+    # directly), a row added and SHANK deleted through its builder; OK.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::ProbeTool --log --items "$examples/probe-tool.items" \
+        --host "$examples/probe-tool.host" --script "$examples/probe-tool.script"
+    shows 'Velkor::UICOMP_coord_system "Mounting Junction"'
+    grep -qF '"All other Parameters"' "$work/out" && fail "the dialog shows All other Parameters"
+    has_pattern '^JAM:CAM\.TrackpointBuilder 4\([0-9]+, 5\) -> 0$'
+    has_pattern '^ProbeTrackingBuilder::SetTPAxisTag\(Velkor::CamBuilder::ProbeTrackingBuilder#[0-9]+, [1-9][0-9]*\)$'
+    has_pattern '^ProbeTrackingBuilder::SetTPStemTopTag\(Velkor::CamBuilder::ProbeTrackingBuilder#[0-9]+, [1-9][0-9]*\)$'
+    has_pattern '^JAM:CAM\.ProbeTrackingBuilder 5\([0-9]+\) -> 0$'
+    grep -qE '^JAM:CAM\.InspectionTool ' "$work/out" && fail "the machining application used the inspection interfaces"
+    has_line '      - | STYLUS | 5'
+    has_line '      - |  | 0 [selected]'
+    [ "$(grep -c '^      - | ' "$work/out")" -eq 2 ] || fail "SHANK still has a row"
+    has_pattern '^JAM:Builder 1\([0-9]+\) -> 0$'
+    ;;
+probe-tool-cancel)
+    # A probe just created in the inspection application: its builder and
+    # rows from the inspection interfaces; the only row deleted, a fresh one
+    # takes its place; a refused Apply keeps the list working; Cancel.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::ProbeTool --log --items "$examples/probe-tool.items" \
+        --host "$examples/probe-tool-cancel.host" --script "$examples/probe-tool-cancel.script"
+    has_pattern '^JAM:CAM\.InspectionGroupCollection 7\([0-9]+, [0-9]+, out\) -> 0$'
+    grep -qE '^JAM:CAM\.(NCGroupCollection|Tool) ' "$work/out" && fail "the inspection application used the machining interfaces"
+    has_pattern '^JAM:CAM\.ProbeTrackingBuilder 5\([0-9]+\) -> 0$'
+    has_line 'UIFW::ReportError(5, "", 0)'
+    has_pattern '^JAM:CAM\.TrackpointBuilder 2\([0-9]+, "PROBE_TIP"\) -> 0$'
+    has_line '      - | PROBE_TIP | 0'
+    [ "$(grep -c '^      - | ' "$work/out")" -eq 1 ] || fail "not one row after the last was deleted"
+    # Refused, the probe's builder opens no dialog.
+    { cat "$examples/probe-tool-cancel.host"; printf 'refuse CAM.InspectionGroupCollection 7 12\n'; } >"$work/host"
+    run 1 open Velkor::CamUI::ProbeTool --items "$examples/probe-tool.items" --host "$work/host"
+    stderr_mentions 'Failed to create a builder object.'
+    ;;
 solid-tool)
     # A solid tool's mounting junction: the coordinate system the host had
     # condemned is revived, shown and taken by the builder; OK commits. The
@@ -7159,6 +7197,47 @@ mass-edit-moves-cancel)
     has_pattern '^OM_delete_object\(Velkor::Cam::FeedData#[0-9]+\)$'
     grep -q '^SubopRootContainer::NoteEdited' "$work/out" && fail "a cancelled edit noted moves edited"
     has_line "subop feeds(APPROACH motion 6 feed type 0 feed rate 0 | CUT1 motion 3 feed type 0 feed rate 0 | CUT2 motion 3 feed type 1 feed rate 120 | RETRACT motion 5 feed type 0 feed rate 0)"
+    ;;
+probe-tracking)
+    # A probe's tracking point in the probe tool dialog: its builder from
+    # "CAM.Tool" 3 with the stem the scenario gives it (axis and top face),
+    # another top face picked (written directly); refused, no row and the
+    # user told. What a scenario cannot say.
+    printf 'param Velkor::CUTTER PROBE_1 PROBE\ntool-type 11\nsolid-face BALL 3\nsolid-face TOP 21 3001\n%s\n%s\n%s\n' \
+        'solid-face TOP2 16' 'solid-trackpoint TIP 1 11 0 0 0 BALL' 'probe-stem TIP 0 0 1 TOP' >"$work/probe.host"
+    printf '8118\n' >"$work/probe.items"
+    printf '%s\n' 'pick-stem-top "Tracking Points" 0 TOP2' ok >"$work/script"
+    run 0 open Velkor::CamUI::ProbeTool --log --items "$work/probe.items" --host "$work/probe.host" --script "$work/script"
+    has_pattern '^JAM:CAM\.Tool 3\([0-9]+, [0-9]+, out\) -> 0$'
+    has_pattern '^ProbeTrackingBuilder::GetTPAxisTag\(Velkor::CamBuilder::ProbeTrackingBuilder#[0-9]+\) -> [1-9][0-9]*$'
+    has_pattern '^ProbeTrackingBuilder::GetTPStemTopTag\(Velkor::CamBuilder::ProbeTrackingBuilder#[0-9]+\) -> [1-9][0-9]*$'
+    has_pattern '^ProbeTrackingBuilder::SetTPStemTopTag\(Velkor::CamBuilder::ProbeTrackingBuilder#[0-9]+, [1-9][0-9]*\)$'
+    printf '%s\n' 'pick-stem-top "Tracking Points" 0 NOWHERE' >"$work/script"
+    run 1 open Velkor::CamUI::ProbeTool --items "$work/probe.items" --host "$work/probe.host" --script "$work/script"
+    stderr_mentions 'no face "NOWHERE"'
+    printf '%s\n' 'pick-stem-top "Tracking Points" x TOP2' >"$work/script"
+    run 2 open Velkor::CamUI::ProbeTool --items "$work/probe.items" --host "$work/probe.host" --script "$work/script"
+    stderr_mentions 'pick-stem-top needs a quoted list title'
+    printf 'refuse CAM.Tool 3 23\n' >>"$work/probe.host"
+    printf 'ok\n' >"$work/script"
+    run 0 open Velkor::CamUI::ProbeTool --log --items "$work/probe.items" --host "$work/probe.host" --script "$work/script"
+    has_line 'UIFW::ReportError(23, "", 0)'
+    grep -q '^      - | ' "$work/out" && fail "a refused tracking point got a row"
+    # A line that does not read stops at once (2); a name no tracking point
+    # or face has, once the tool is made (1).
+    while IFS='|' read -r setting status; do
+        printf 'param Velkor::CUTTER T1 PROBE\ntool-type 11\nsolid-face TOP 21 3001\nsolid-trackpoint TIP 1 2\n%s\n' \
+            "$setting" >"$work/host"
+        run "$status" open Velkor::CamUI::ProbeTool --items "$work/probe.items" --host "$work/host"
+        no_stdout
+        stderr_mentions "$work/host:5:"
+    done <<'CASES'
+probe-stem NOPE 0 0 1|1
+probe-stem TIP 0 0 1 NOWHERE|1
+probe-stem TIP 0 0 0|2
+probe-stem TIP x 0 1|2
+probe-stem TIP 1 0 0 TOP extra|2
+CASES
     ;;
 *)
     fail "unknown case $case_name"
