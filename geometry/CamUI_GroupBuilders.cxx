@@ -39,10 +39,9 @@ bool CreateBuilderFromGroupCollection(Cstd& dialog, int operation, const char* b
 bool CreateBuilderFromCollection(Cstd& dialog, const char* collection, int operation, const char* builderClass)
 {
     Velkor::OM::tag_t builderTag = 0;
-    const int answer =
-        Journalled(collection)
-            ->Call(operation, {OM_ask_object_tag(SETUP_ask_current_setup()), OM_ask_object_tag(dialog.GetParamObject()),
-                               &builderTag});
+    const int answer = Journalled(collection)
+                           ->Call(operation, {OM_ask_object_tag(SETUP_ask_current_setup()),
+                                              OM_ask_object_tag(dialog.GetParamObject()), &builderTag});
     if (answer != 0)
         return false;
     Velkor::OM::Object* made = builderTag ? OM_ask_object_of_tag(builderTag) : nullptr;

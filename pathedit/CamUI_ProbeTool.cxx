@@ -42,9 +42,12 @@ void ProbeTool::implement_init(Velkor::OM::MethodicObject*)
 LayerComponents ProbeTool::ProbeComponents(int code)
 {
     switch (code) {
-    case ProbeItems::AllOtherParameters: return LayerComponents::None();
-    case ProbeItems::Trackpoints: return LayerComponents::Of({GetTrackpointList()});
-    default: return {};
+    case ProbeItems::AllOtherParameters:
+        return LayerComponents::None();
+    case ProbeItems::Trackpoints:
+        return LayerComponents::Of({GetTrackpointList()});
+    default:
+        return {};
     }
 }
 

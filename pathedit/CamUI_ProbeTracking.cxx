@@ -46,7 +46,8 @@ Velkor::CamBuilder::ProbeTrackingBuilder* ProbeTracking::GetProbeTrackingBuilder
 bool ProbeTracking::InitCreate(Velkor::TRACKPOINT* point, Velkor::OM::tag_t tool)
 {
     if (Velkor::Cam::InspectionApplication::IsInspectionApplication())
-        return InitCreateTrackingRow(this, "CAM.InspectionTool", ProbeTrackingOperations::InspectionCreate, point, tool);
+        return InitCreateTrackingRow(this, "CAM.InspectionTool", ProbeTrackingOperations::InspectionCreate, point,
+                                     tool);
     return InitCreateTrackingRow(this, "CAM.Tool", ProbeTrackingOperations::MachiningCreate, point, tool);
 }
 
@@ -128,11 +129,13 @@ void ProbeTracking::DisplayTP()
         return;
     const Velkor::OM::tag_t tag = OM_ask_object_tag(GetBuilder());
     Velkor::OM::tag_t axis = 0;
-    if (m_axis && AcceptedOrReported(Journalled(ProbeTrackingInterface)->Call(ProbeTrackingOperations::ReadAxis, {tag, &axis})))
+    if (m_axis &&
+        AcceptedOrReported(Journalled(ProbeTrackingInterface)->Call(ProbeTrackingOperations::ReadAxis, {tag, &axis})))
         m_axis->set_direction_tag(axis);
     Velkor::OM::tag_t stemTop = 0;
-    if (m_stemTop && AcceptedOrReported(Journalled(ProbeTrackingInterface)
-                                            ->Call(ProbeTrackingOperations::ReadStemTop, {tag, &stemTop}))) {
+    if (m_stemTop &&
+        AcceptedOrReported(
+            Journalled(ProbeTrackingInterface)->Call(ProbeTrackingOperations::ReadStemTop, {tag, &stemTop}))) {
         m_stemTop->remove_all();
         if (stemTop)
             m_stemTop->insert(stemTop);
@@ -152,10 +155,9 @@ void ProbeTracking::ask_dialog_items(MT_item_s* items)
 
 ProbeTracking* ProbeTrackingFactory::Create(Velkor::TRACKPOINT* point, Velkor::OM::tag_t tool)
 {
-    return CreateTrackingRow<ProbeTracking>(ProbeTrackingClassId, point, tool,
-                                            [](ProbeTracking& row, Velkor::TRACKPOINT* at, Velkor::OM::tag_t of) {
-                                                return row.InitCreate(at, of);
-                                            });
+    return CreateTrackingRow<ProbeTracking>(
+        ProbeTrackingClassId, point, tool,
+        [](ProbeTracking& row, Velkor::TRACKPOINT* at, Velkor::OM::tag_t of) { return row.InitCreate(at, of); });
 }
 
 } // namespace Velkor::CamUI

@@ -133,8 +133,8 @@ int ProbeTrackpointList::DeleteRow(void* clientData, Velkor::UICOMP* row, int)
 {
     auto* list = static_cast<ProbeTrackpointList*>(clientData);
     if (Velkor::CamBuilder::ProbeTrackingBuilder* builder = ProbeTrackingBuilderOf(row))
-        if (RefusedAndReported(
-                Journalled(ProbeTrackpointListInterface)->Call(ProbeTrackpointListDelete, {OM_ask_object_tag(builder)})))
+        if (RefusedAndReported(Journalled(ProbeTrackpointListInterface)
+                                   ->Call(ProbeTrackpointListDelete, {OM_ask_object_tag(builder)})))
             return 1;
     list->SetCurrentSelection(nullptr);
     if (auto* item = dynamic_cast<CamListItem*>(row))

@@ -44,10 +44,9 @@ void GenericTracking::ask_dialog_items(MT_item_s* items)
 
 GenericTracking* GenericTrackingFactory::Create(Velkor::TRACKPOINT* point, Velkor::OM::tag_t tool)
 {
-    return CreateTrackingRow<GenericTracking>(GenericTrackingClassId, point, tool,
-                                              [](GenericTracking& row, Velkor::TRACKPOINT* at, Velkor::OM::tag_t of) {
-                                                  return row.InitCreate(at, of);
-                                              });
+    return CreateTrackingRow<GenericTracking>(
+        GenericTrackingClassId, point, tool,
+        [](GenericTracking& row, Velkor::TRACKPOINT* at, Velkor::OM::tag_t of) { return row.InitCreate(at, of); });
 }
 
 } // namespace Velkor::CamUI

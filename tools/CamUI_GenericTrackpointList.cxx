@@ -92,7 +92,10 @@ std::vector<std::string> GenericTrackpointList::ColumnTexts(Velkor::UICOMP* row)
 
 void GenericTrackpointList::AppendRow(GenericTracking* row) { AppendTrackpointRow(m_camList, row, ColumnTexts(row)); }
 
-void GenericTrackpointList::RefreshColumns(Velkor::UICOMP* row) { RewriteTrackpointRow(m_camList, row, ColumnTexts(row)); }
+void GenericTrackpointList::RefreshColumns(Velkor::UICOMP* row)
+{
+    RewriteTrackpointRow(m_camList, row, ColumnTexts(row));
+}
 
 int GenericTrackpointList::LiveRowCount(const Velkor::UICOMP* leaving) const
 {

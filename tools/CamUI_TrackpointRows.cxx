@@ -57,7 +57,7 @@ Velkor::TRACKPOINT* TrackpointOfTag(Velkor::OM::tag_t tag)
 {
     Velkor::OM::Object* object = tag ? OM_ask_object_of_tag(tag) : nullptr;
     return Velkor::OM::registry::is_a(object, "Velkor::TRACKPOINT") ? static_cast<Velkor::TRACKPOINT*>(object)
-                                                                      : nullptr;
+                                                                    : nullptr;
 }
 
 std::string TrackpointNumberText(int value)

@@ -25,7 +25,8 @@ constexpr int ProbeToolTrackpoints = 1060;
 
 std::vector<OM::tag_t> ProbeToolTrackpointTags(const CUTTER* tool)
 {
-    std::vector<OM::tag_t> tags(static_cast<std::size_t>(std::max(0, PARAM_ask_tag_list(tool, ProbeToolTrackpoints, 0, nullptr))));
+    std::vector<OM::tag_t> tags(
+        static_cast<std::size_t>(std::max(0, PARAM_ask_tag_list(tool, ProbeToolTrackpoints, 0, nullptr))));
     if (!tags.empty())
         PARAM_ask_tag_list(tool, ProbeToolTrackpoints, static_cast<int>(tags.size()), tags.data());
     return tags;
@@ -101,7 +102,8 @@ const bool probeTrackingJournal = [] {
         int operation;
         OM::tag_t (ProbeTrackingBuilder::*get)() const;
     };
-    for (const Read& read : {Read{1, &ProbeTrackingBuilder::GetTPAxisTag}, Read{3, &ProbeTrackingBuilder::GetTPStemTopTag}})
+    for (const Read& read :
+         {Read{1, &ProbeTrackingBuilder::GetTPAxisTag}, Read{3, &ProbeTrackingBuilder::GetTPStemTopTag}})
         scribe::set_default_handler("CAM.ProbeTrackingBuilder", read.operation,
                                     [read](std::vector<JAM::Argument>& arguments) {
                                         ProbeTrackingBuilder* builder = ProbeTrackingJournalBuilder(arguments);

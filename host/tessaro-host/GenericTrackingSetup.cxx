@@ -182,13 +182,9 @@ std::string read_pick_refused(const std::string& rest, Action& action)
 std::string pick_in_row(frameset::Session& session, const Action& action, bool& refused)
 {
     std::string why;
-    Velkor::UICOMP_list* list = list_titled(session, action.target, why);
-    if (!list)
-        return why;
-    const int place = place_of_row(list, action.code);
-    Velkor::UICOMP* row = place < 0 ? nullptr : list->place_component(place);
+    Velkor::UICOMP* row = row_of_list(session, action.target, action.code, why);
     if (!row)
-        return "list " + quoted(action.target) + " has no row " + std::to_string(action.code);
+        return why;
     Velkor::UICOMP_selection* selection = nullptr;
     for (Velkor::OM::Object* child : Velkor::OM::registry::owned_children(row))
         if (!selection && Velkor::OM::registry::is_a(child, "Velkor::UICOMP_selection"))

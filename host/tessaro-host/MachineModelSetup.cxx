@@ -115,13 +115,7 @@ const HostSetupSteps machineModelSetupSteps = {
 // The row `action.code` of the list `action.target`, or null with why.
 Velkor::UICOMP* row_of(frameset::Session& session, const Action& action, std::string& why)
 {
-    Velkor::UICOMP_list* list = list_titled(session, action.target, why);
-    if (!list)
-        return nullptr;
-    const int place = place_of_row(list, action.code);
-    if (place < 0)
-        why = "list " + frameset::quoted(action.target) + " has no row " + std::to_string(action.code);
-    return place < 0 ? nullptr : list->place_component(place);
+    return row_of_list(session, action.target, action.code, why);
 }
 
 // The widget of a row titled `title`, or one of the row's groups titled so.

@@ -95,7 +95,8 @@ void set_up_probe_stems(HostSetup& host, const Scenario& scenario)
                                      " (declare it with solid-trackpoint)");
         const Velkor::OM::tag_t face = stem.face.empty() ? 0 : vellum::entity_named(stem.face);
         if (!stem.face.empty() && !face)
-            throw std::runtime_error(where + "no face " + frameset::quoted(stem.face) + " (declare it with solid-face)");
+            throw std::runtime_error(where + "no face " + frameset::quoted(stem.face) +
+                                     " (declare it with solid-face)");
         const double origin[3] = {0.0, 0.0, 0.0};
         point->solid().axis = DIRECTION_create(origin, stem.axis.data());
         point->solid().stemTop = face;
@@ -126,26 +127,23 @@ std::string read_pick_stem_top(const std::string& rest, Action& action)
 std::string play_pick_stem_top(frameset::Session& session, const Action& action)
 {
     std::string why;
-    Velkor::UICOMP_list* list = list_titled(session, action.target, why);
-    if (!list)
-        return why;
-    const int place = place_of_row(list, action.code);
-    Velkor::UICOMP* row = place < 0 ? nullptr : list->place_component(place);
+    Velkor::UICOMP* row = row_of_list(session, action.target, action.code, why);
     if (!row)
-        return "list " + frameset::quoted(action.target) + " has no row " + std::to_string(action.code);
+        return why;
     Velkor::UICOMP_selection* stemTop = nullptr;
     for (Velkor::OM::Object* child : Velkor::OM::registry::owned_children(row))
         if (!stemTop && Velkor::OM::registry::is_a(child, "Velkor::UICOMP_selection") &&
             std::string(static_cast<Velkor::UICOMP_selection*>(child)->ask_label()) == "Select Top Face")
             stemTop = static_cast<Velkor::UICOMP_selection*>(child);
     if (!stemTop)
-        return "row " + std::to_string(action.code) + " of list " + frameset::quoted(action.target) + " has no stem top";
+        return "row " + std::to_string(action.code) + " of list " + frameset::quoted(action.target) +
+               " has no stem top";
     const Velkor::OM::tag_t face = vellum::entity_named(action.text);
     if (!face)
         return "no face " + frameset::quoted(action.text) + " (declare it with solid-face)";
     if (!stemTop->user_pick_object(face))
-        return "row " + std::to_string(action.code) + " of list " + frameset::quoted(action.target) + " does not take " +
-               frameset::quoted(action.text) + " as its stem top";
+        return "row " + std::to_string(action.code) + " of list " + frameset::quoted(action.target) +
+               " does not take " + frameset::quoted(action.text) + " as its stem top";
     session.idle();
     return {};
 }

@@ -330,6 +330,17 @@ int place_of_row(Velkor::UICOMP_list* list, int row)
     return -1;
 }
 
+Velkor::UICOMP* row_of_list(frameset::Session& session, const std::string& title, int row, std::string& why)
+{
+    Velkor::UICOMP_list* list = list_titled(session, title, why);
+    if (!list)
+        return nullptr;
+    const int place = place_of_row(list, row);
+    if (place < 0)
+        why = "list " + frameset::quoted(title) + " has no row " + std::to_string(row);
+    return place < 0 ? nullptr : list->place_component(place);
+}
+
 Velkor::EASYTL_app* tree_app_titled(frameset::Session& session, const std::string& title, const std::string& kind,
                                     bool (*accepts)(const Velkor::EASYTL_app*), std::string& why)
 {

@@ -171,6 +171,8 @@ const frameset::Node* reachable_named(const std::vector<frameset::Node>& tree, N
 Velkor::UICOMP_list* list_titled(frameset::Session& session, const std::string& title, std::string& why);
 // The place of the list's row `row`, counting the rows it shows from 0; -1 when there is none.
 int place_of_row(Velkor::UICOMP_list* list, int row);
+// The row `row` of the list titled `title`; null, with why, when there is none.
+Velkor::UICOMP* row_of_list(frameset::Session& session, const std::string& title, int row, std::string& why);
 
 // The application of the first reachable tree control whose application
 // `accepts` takes and whose title is `title`; null, with why (the tree named

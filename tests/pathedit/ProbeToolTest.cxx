@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "tools/ToolListFixture.hxx"
 #include "artisan/ProbeTrackingBuilder.hxx"
 #include "artisan/SolidToolBuilders.hxx"
 #include "blocks/CoordSystem.hxx"
@@ -20,6 +19,7 @@
 #include "pathedit/CamUI_ProbeTrackpointList.hxx"
 #include "scribe/Journal.hxx"
 #include "simulo/Simulation.hxx"
+#include "tools/ToolListFixture.hxx"
 
 namespace Velkor::CamUI {
 
@@ -237,8 +237,7 @@ TEST_F(ProbeToolTest, AddedAndDeletedRowsGoToTheToolOnApply)
     const std::size_t before = deletes();
     ASSERT_TRUE(rows()->user_delete(placeOf(rows(), 0)));
     ASSERT_EQ(deletes(), before + 1);
-    EXPECT_EQ(journal_log::journal("CAM.ProbeTrackingBuilder 5 ").back(),
-              "CAM.ProbeTrackingBuilder 5 (" + first + ")");
+    EXPECT_EQ(journal_log::journal("CAM.ProbeTrackingBuilder 5 ").back(), "CAM.ProbeTrackingBuilder 5 (" + first + ")");
     EXPECT_EQ(rowCount(), 2);
     EXPECT_EQ(list()->GetCurrentSelection(), nullptr);
 
@@ -264,7 +263,8 @@ TEST_F(ProbeToolTest, DeletingTheLastRowPutsAFreshDefaultRowInItsPlace)
     EXPECT_NE(fresh, only);
     EXPECT_EQ(list()->GetCurrentSelection(), fresh);
     EXPECT_GT(standin::count("UICOMP::on_apply"), applied) << "the fresh row is applied";
-    EXPECT_EQ(rows()->row_texts(placeOf(rows(), 0)), (std::vector<std::string>{builderOf(fresh)->GetTrackingName(), "0"}));
+    EXPECT_EQ(rows()->row_texts(placeOf(rows(), 0)),
+              (std::vector<std::string>{builderOf(fresh)->GetTrackingName(), "0"}));
     const OM::tag_t point = OM_ask_object_tag(builderOf(fresh)->GetTrackpoint());
     EXPECT_EQ(m_session->apply(), 0);
     EXPECT_EQ(toolPoints(), std::vector<OM::tag_t>{point});

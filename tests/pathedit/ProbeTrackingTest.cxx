@@ -7,21 +7,21 @@
 #include <string>
 #include <vector>
 
-#include "blocks/Directions.hxx"
-#include "forma/DialogItem.hxx"
 #include "artisan/ProbeTrackingBuilder.hxx"
+#include "artisan/SolidToolBuilders.hxx"
+#include "blocks/Directions.hxx"
 #include "blocks/Selection.hxx"
 #include "blocks/Selectors.hxx"
+#include "forma/DialogItem.hxx"
 #include "frameset/Session.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "machina/Cutter.hxx"
-#include "scribe/Journal.hxx"
-#include "simulo/Simulation.hxx"
-#include "artisan/SolidToolBuilders.hxx"
 #include "pathedit/CamUI_ProbeTool.hxx"
 #include "pathedit/CamUI_ProbeTracking.hxx"
 #include "pathedit/CamUI_ProbeTrackpointList.hxx"
+#include "scribe/Journal.hxx"
+#include "simulo/Simulation.hxx"
 #include "tools/ToolListFixture.hxx"
 #include "vellum/Entities.hxx"
 #include "vellum/EntityType.hxx"
@@ -151,7 +151,8 @@ TEST_F(ProbeTrackingTest, TheBuilderComesFromTheMachiningOrTheInspectionInterfac
         ASSERT_NE(tracking, nullptr);
         const std::vector<std::string> calls = journal_log::journal(c.made);
         ASSERT_GT(calls.size(), made);
-        const std::string first = std::string(c.made) + " (" + journal_log::tag(m_tool) + ", " + std::to_string(m_point);
+        const std::string first =
+            std::string(c.made) + " (" + journal_log::tag(m_tool) + ", " + std::to_string(m_point);
         for (std::size_t i = made; i < calls.size(); ++i)
             EXPECT_EQ(calls[i].rfind(first, 0), 0u) << calls[i];
         EXPECT_EQ(journal_log::journal(c.notMade).size(), notMade);
@@ -315,11 +316,10 @@ TEST_F(ProbeTrackingTest, DisplayTPReloadsTheStemThenTheSolidTrackingFields)
     for (std::size_t i = from; i < standin::log().size(); ++i)
         if (standin::log()[i].call.rfind("JAM:CAM.", 0) == 0)
             reads.push_back(standin::log()[i].call.substr(4));
-    EXPECT_EQ(reads, (std::vector<std::string>{"CAM.ProbeTrackingBuilder 1", "CAM.ProbeTrackingBuilder 3",
-                                               "CAM.SolidTrackingBuilder 7", "CAM.SolidTrackingBuilder 1",
-                                               "CAM.SolidTrackingBuilder 3", "CAM.SolidTrackingBuilder 5",
-                                               "CAM.TrackpointBuilder 1", "CAM.TrackpointBuilder 3",
-                                               "CAM.TrackpointBuilder 5"}));
+    EXPECT_EQ(reads, (std::vector<std::string>{
+                         "CAM.ProbeTrackingBuilder 1", "CAM.ProbeTrackingBuilder 3", "CAM.SolidTrackingBuilder 7",
+                         "CAM.SolidTrackingBuilder 1", "CAM.SolidTrackingBuilder 3", "CAM.SolidTrackingBuilder 5",
+                         "CAM.TrackpointBuilder 1", "CAM.TrackpointBuilder 3", "CAM.TrackpointBuilder 5"}));
 
     const OM::tag_t face = artisan::make_tracking_face("TOP2", SOLID_FORM_PLANE, {});
     builder->SetTPStemTopTag(face);
