@@ -147,9 +147,9 @@ Velkor::OM::UpdateResult MachineGroup::UpdateNavigator()
     const Velkor::OM::tag_t builderTag = OM_ask_object_tag(builder);
     if (Journalled(Velkor::CamBuilder::MachineGroupBuilder::Interface)->Call(CheckOperation, {builderTag}) != 0)
         return Velkor::OM::UpdateNotHandled;
-    Velkor::OM::tag_t made = 0;
+    int committed = 0;
     // A refused commit leaves the navigator as it is: it would show what the builder never wrote.
-    if (!AcceptedOrReported(Journalled("Builder")->Call(1, {builderTag, &made})))
+    if (!AcceptedOrReported(CommitBuilder(builder, &committed)))
         return Velkor::OM::UpdateHandled;
     static_cast<void>(AcceptedOrReported(
         Journalled(Velkor::CamBuilder::MachineGroupBuilder::Interface)->Call(UpdateNavigatorOperation, {builderTag})));
