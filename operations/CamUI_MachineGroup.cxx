@@ -10,6 +10,7 @@
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_MarkInitialized.hxx"
 #include "geometry/CamUI_GroupBuilders.hxx"
+#include "kernos/Error.hxx"
 #include "machina/Param.hxx"
 #include "navis/DataObject.hxx"
 #include "navis/Navigation.hxx"
@@ -41,7 +42,10 @@ bool MachineGroup::CreateBuilder()
 void MachineGroup::implement_init(Velkor::OM::MethodicObject*)
 {
     Velkor::CamBuilder::MachineGroupBuilder* builder = GetMachineGroupBuilder();
-    if (!builder || !m_paramObject)
+    // As the other group dialogs: a refused collection opens no empty dialog.
+    if (!builder)
+        ERROR_raise(__FILE__, __LINE__, 3775001, "Failed to create a builder object.");
+    if (!m_paramObject)
         return;
     const bool offersRetrieval = Velkor::CamUI::Application::IsMachineReplacable();
     if (IsItemPresent(ReplaceMachineItem)) {

@@ -64,7 +64,7 @@ TEST_F(MachineGroupTest, BuilderComesFromTheCollectionOfTheApplication)
         standin::reset();
         simulo::set_inspection_application(c.inspection);
         standin::script_answer("group collection", 4);
-        EXPECT_NE(openingError(items, MachineGroupClass), 0);
+        EXPECT_EQ(openingError(items, MachineGroupClass), 3775001);
         m_session.reset();
     }
 }
@@ -167,11 +167,12 @@ TEST_F(MachineGroupTest, UpdateNavigatorCommitsFirstAndStopsOnARefusal)
         if (c.refuseCommit)
             scribe::refuse("Builder", 1, 3, 1);
         const std::size_t errors = standin::count("UIFW::ReportError");
+        const int updates = m_machine->NavigatorUpdates();
         ASSERT_TRUE(press("Update Operation Navigator"));
         EXPECT_EQ(journal("CAM.MachineGroupBuilder 143 ").size(), 1u);
         EXPECT_EQ(journal("Builder 1 ").size(), c.commits);
         EXPECT_EQ(journal("CAM.MachineGroupBuilder 3 ").size(), c.updates);
-        EXPECT_EQ(m_machine->NavigatorUpdates(), static_cast<int>(c.updates));
+        EXPECT_EQ(m_machine->NavigatorUpdates() - updates, static_cast<int>(c.updates));
         EXPECT_EQ(standin::count("UIFW::ReportError") - errors, c.errors);
         m_session.reset();
     }
