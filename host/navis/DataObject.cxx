@@ -37,6 +37,12 @@ void CstdDataObject::SetHelpContext(const char* context)
     m_helpContext = context ? context : "";
 }
 
+void CstdDataObject::SetDialogTitle(const char* title)
+{
+    standin::record("CstdDataObject::SetDialogTitle", standin::args(this, title));
+    m_title = std::string(title ? title : "").substr(0, 132);
+}
+
 void CstdDataObject::SetRebuildDialog(bool rebuild)
 {
     standin::record("CstdDataObject::SetRebuildDialog", standin::args(this, rebuild));

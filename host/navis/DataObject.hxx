@@ -44,6 +44,8 @@ public:
     void SetActiveTabPage(int page);
     void SetHelpContext(const char* context);
     void SetRebuildDialog(bool rebuild);
+    // The title the dialog shows from now on, cut at 132 characters.
+    void SetDialogTitle(const char* title);
     // Set when the dialog hands control to a user-defined operation's exit, which the host runs on reopening.
     bool GetUserExitPending() const { return m_userExitPending; }
     void SetUserExitPending(bool pending);

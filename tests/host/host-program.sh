@@ -7239,6 +7239,44 @@ probe-stem TIP x 0 1|2
 probe-stem TIP 1 0 0 TOP extra|2
 CASES
     ;;
+machine-group)
+    # The machine tool group: a machine retrieved in place renames the dialog
+    # and OK still commits the rapid feed set afterwards; the navigator update
+    # commits first. Without replacement in place, "Machine Selection" picks
+    # an environment and the session replaces its machine.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::MachineGroup --log --items "$examples/machine-group.items" \
+        --host "$examples/machine-group.host" --script "$examples/machine-group.script"
+    has_pattern '^UI_NCMCT_retrieve_machine\([0-9]+, true\)$'
+    has_pattern '^CstdDataObject::SetDialogTitle\(Velkor::CamUI::CstdBuilderDataObject#[0-9]+, "MILL_5AX"\)$'
+    has_pattern '^JAM:CAM.InheritableFeedBuilder 2\([0-9]+, 2500\) -> 0$'
+    has_pattern '^JAM:CAM.MachineGroupBuilder 3\([0-9]+\) -> 0$'
+    [ "$(grep -cE '^JAM:Builder 1\(' "$work/out")" -eq 2 ] || fail "the navigator update and OK commit once each"
+    # A refused commit is reported and the navigator is not updated.
+    printf 'refuse Builder 1 5 1\npress Update Operation Navigator\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::MachineGroup --log --items "$examples/machine-group.items" \
+        --host "$examples/machine-group.host" --script "$work/script"
+    has_line 'UIFW::ReportError(5, "", 0)'
+    grep -qE '^JAM:CAM.MachineGroupBuilder 3\(' "$work/out" && fail "a refused commit updated the navigator"
+    # A machine whose builder takes no times shows only the update button.
+    printf 'param Velkor::PARAM GENERIC_MACHINE GENERIC_MACHINE\nmachine-times off\nmachine-widgets off\n' >"$work/host"
+    printf 'ok\n' >"$work/script"
+    run 0 open Velkor::CamUI::MachineGroup --items "$examples/machine-group.items" --host "$work/host" --script "$work/script"
+    shows 'Velkor::CamUI::InheritableFeed "" [hidden]'
+    shows 'Velkor::CamUI::InheritableDouble "" [hidden]'
+    shows 'Velkor::UICOMP_button "Retrieve Machine from Library" [hidden]'
+    run 0 open Velkor::CamUI::MachineGroup --log --items "$examples/machine-group.items" \
+        --host "$examples/machine-selection.host" --script "$examples/machine-selection.script"
+    has_pattern '^UIFW_edit_command\("Velkor::CamUI::MachineSelection", Velkor::CamBuilder::MachineGroupBuilder#[0-9]+\)$'
+    has_line 'SMEUtils::InitENV("lathe_2ax")'
+    has_pattern '^JAM:CAM.CAMSession 162\(\) -> 0$'
+    has_line 'UI_CAM_session_replace_machine()'
+    grep -q '^UI_NCMCT_retrieve_machine' "$work/out" && fail "a machine was retrieved in place"
+    # A line that does not read stops at once.
+    printf 'param Velkor::PARAM GENERIC_MACHINE GENERIC_MACHINE\nmachine-in-place maybe\n' >"$work/host"
+    run 2 open Velkor::CamUI::MachineGroup --items "$examples/machine-group.items" --host "$work/host"
+    stderr_mentions "$work/host:2:"
+    ;;
 *)
     fail "unknown case $case_name"
     ;;
