@@ -1,5 +1,5 @@
 // "CAM.NCGroupCollection": the builders of the group dialogs (the geometry,
-// MCS and method groups), one operation per kind of group, each called with (setup, group, out builder). The
+// MCS, method, program and head groups), one operation per kind of group, each called with (setup, group, out builder). The
 // builder made goes to the dialog that asked for it; a scripted non-zero
 // answer ("group collection") is a failure that makes none.
 #include <string>
@@ -52,6 +52,13 @@ constexpr GroupBuilderKind GroupBuilderKinds[] = {
     {10, "Velkor::CamBuilder::TurnMethodBuilder", HoldMethodParts},
     {11, "Velkor::CamBuilder::DrillMethodBuilder", HoldMethodParts},
     {12, "Velkor::CamBuilder::WedmMethodBuilder", HoldMethodParts},
+    {42, "Velkor::CamBuilder::MachineHeadGroupBuilder"},
+    {64, "Velkor::CamBuilder::ProgramOrderGroupBuilder"},
+};
+
+// "CAM.InspectionGroupCollection": the groups of the inspection application.
+constexpr GroupBuilderKind InspectionGroupBuilderKinds[] = {
+    {5, "Velkor::CamBuilder::ProgramOrderGroupBuilder"},
 };
 
 PARAM* GroupOfTag(const OM::tag_t* tag)
@@ -79,6 +86,9 @@ int MakeGroupBuilder(const GroupBuilderKind& kind, std::vector<JAM::Argument>& a
 const int groupCollectionJournal = [] {
     for (const GroupBuilderKind& kind : GroupBuilderKinds)
         scribe::set_default_handler("CAM.NCGroupCollection", kind.operation,
+                                    [&kind](std::vector<JAM::Argument>& arguments) { return MakeGroupBuilder(kind, arguments); });
+    for (const GroupBuilderKind& kind : InspectionGroupBuilderKinds)
+        scribe::set_default_handler("CAM.InspectionGroupCollection", kind.operation,
                                     [&kind](std::vector<JAM::Argument>& arguments) { return MakeGroupBuilder(kind, arguments); });
     return 0;
 }();

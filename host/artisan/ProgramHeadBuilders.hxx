@@ -1,0 +1,29 @@
+// The builders of the program group and the right-angle head group.
+// "CAM.NCGroupCollection" 64 and 42 make them (setup, group, out builder);
+// in the inspection application "CAM.InspectionGroupCollection" 5 makes a
+// program group's. The head builder holds the head's six coordinates as the
+// properties its fields are bound to.
+#pragma once
+
+#include "artisan/Builder.hxx"
+
+namespace Velkor::CamBuilder {
+
+class ProgramOrderGroupBuilder : public ParamBuilder {
+protected:
+    using ParamBuilder::ParamBuilder;
+    friend struct OM::detail::RegistryAccess;
+};
+
+class MachineHeadGroupBuilder : public ParamBuilder {
+public:
+    // "x_distance_builder" ... "k_direction_builder"; 0 when never set.
+    double GetCoordinate(const char* property) const;
+    void SetCoordinate(const char* property, double value);
+
+protected:
+    using ParamBuilder::ParamBuilder;
+    friend struct OM::detail::RegistryAccess;
+};
+
+} // namespace Velkor::CamBuilder
