@@ -9,9 +9,9 @@ namespace Velkor::CamBuilder {
 namespace {
 
 const int programOrderGroupBuilderClass [[maybe_unused]] = OM::registry::add_host_class_of<ProgramOrderGroupBuilder>(
-    "Velkor::CamBuilder::ProgramOrderGroupBuilder", "Velkor::CamBuilder::ParamBuilder");
+    "Velkor::CamBuilder::ProgramOrderGroupBuilder", "Velkor::CamBuilder::NCGroupBuilder");
 const int machineHeadGroupBuilderClass [[maybe_unused]] = OM::registry::add_host_class_of<MachineHeadGroupBuilder>(
-    "Velkor::CamBuilder::MachineHeadGroupBuilder", "Velkor::CamBuilder::ParamBuilder");
+    "Velkor::CamBuilder::MachineHeadGroupBuilder", "Velkor::CamBuilder::NCGroupBuilder");
 
 } // namespace
 

@@ -9,20 +9,20 @@
 
 namespace Velkor::CamBuilder {
 
-class ProgramOrderGroupBuilder : public ParamBuilder {
+class ProgramOrderGroupBuilder : public NCGroupBuilder {
 protected:
-    using ParamBuilder::ParamBuilder;
+    using NCGroupBuilder::NCGroupBuilder;
     friend struct OM::detail::RegistryAccess;
 };
 
-class MachineHeadGroupBuilder : public ParamBuilder {
+class MachineHeadGroupBuilder : public NCGroupBuilder {
 public:
     // "x_distance_builder" ... "k_direction_builder"; 0 when never set.
     double GetCoordinate(const char* property) const;
     void SetCoordinate(const char* property, double value);
 
 protected:
-    using ParamBuilder::ParamBuilder;
+    using NCGroupBuilder::NCGroupBuilder;
     friend struct OM::detail::RegistryAccess;
 };
 
