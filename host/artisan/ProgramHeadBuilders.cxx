@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "kernos/Registry.hxx"
+#include "standin/Standin.hxx"
 
 namespace Velkor::CamBuilder {
 
@@ -26,7 +27,19 @@ double MachineHeadGroupBuilder::GetCoordinate(const char* property) const
 
 void MachineHeadGroupBuilder::SetCoordinate(const char* property, double value)
 {
+    m_seeding = true;
     SetProperty(property, value);
+    m_seeding = false;
+}
+
+void MachineHeadGroupBuilder::OnPropertySet(const std::string& name, const PropertyValue& value)
+{
+    if (m_seeding)
+        return;
+    const double* real = std::get_if<double>(&value);
+    const int* whole = std::get_if<int>(&value);
+    standin::record("MachineHeadGroupBuilder::SetProperty",
+                    standin::args(this, name.c_str(), real ? *real : whole ? *whole : 0.0));
 }
 
 } // namespace Velkor::CamBuilder

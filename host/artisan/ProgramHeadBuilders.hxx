@@ -5,6 +5,8 @@
 // properties its fields are bound to.
 #pragma once
 
+#include <string>
+
 #include "artisan/Builder.hxx"
 
 namespace Velkor::CamBuilder {
@@ -19,11 +21,17 @@ class MachineHeadGroupBuilder : public NCGroupBuilder {
 public:
     // "x_distance_builder" ... "k_direction_builder"; 0 when never set.
     double GetCoordinate(const char* property) const;
+    // The head as the host holds it before a dialog opens (not logged).
     void SetCoordinate(const char* property, double value);
 
 protected:
     using NCGroupBuilder::NCGroupBuilder;
     friend struct OM::detail::RegistryAccess;
+    // A bound field's write, in the host log.
+    void OnPropertySet(const std::string& name, const PropertyValue& value) override;
+
+private:
+    bool m_seeding = false;
 };
 
 } // namespace Velkor::CamBuilder
