@@ -12,7 +12,6 @@
 
 #include "artisan/ProgramHeadBuilders.hxx"
 #include "kernos/Registry.hxx"
-#include "navis/DataObject.hxx"
 
 namespace hostprogram {
 
@@ -70,15 +69,6 @@ void set_up_head(Velkor::OM::Object* object, const ProgramHeadScenario& scenario
     }
 }
 
-// The dialog then asks the group collection for its builder, as for a group
-// just created.
-void open_program_head_without_builder(HostSetup& host, const ProgramHeadScenario& scenario)
-{
-    Velkor::OM::Object* data = host.init_data();
-    if (scenario.withoutBuilder && Velkor::OM::registry::is_a(data, "Velkor::CamUI::CstdBuilderDataObject"))
-        static_cast<Velkor::CamUI::CstdBuilderDataObject*>(data)->SetBuilder(nullptr);
-}
-
 const HostSetupSteps programHeadSetupSteps = {
     {SetupMoment::Builder, "program-head",
      [](HostSetup&, Velkor::OM::Object* builder, const Scenario& scenario) {
@@ -86,7 +76,8 @@ const HostSetupSteps programHeadSetupSteps = {
      }},
     {SetupMoment::Open, "program-head-builder",
      [](HostSetup& host, Velkor::OM::Object*, const Scenario& scenario) {
-         open_program_head_without_builder(host, scenario.part<ProgramHeadScenario>());
+         if (scenario.part<ProgramHeadScenario>().withoutBuilder)
+             host.open_without_builder();
      }},
 };
 
