@@ -1,5 +1,5 @@
 // "CAM.NCGroupCollection": the builders of the group dialogs (the geometry,
-// MCS and method groups), one operation per kind of group, each called with (setup, group, out builder). The
+// MCS, method, program and head groups), one operation per kind of group, each called with (setup, group, out builder). The
 // builder made goes to the dialog that asked for it; a scripted non-zero
 // answer ("group collection") is a failure that makes none.
 #include <string>
@@ -53,11 +53,14 @@ constexpr GroupBuilderKind GroupBuilderKinds[] = {
     {11, "Velkor::CamBuilder::DrillMethodBuilder", HoldMethodParts},
     {12, "Velkor::CamBuilder::WedmMethodBuilder", HoldMethodParts},
     {39, "Velkor::CamBuilder::MachineGroupBuilder"},
+    {42, "Velkor::CamBuilder::MachineHeadGroupBuilder"},
+    {64, "Velkor::CamBuilder::ProgramOrderGroupBuilder"},
 };
 
-// The inspection application's group collection: the same arguments and
-// refusal ("group collection").
+// "CAM.InspectionGroupCollection": the groups of the inspection application,
+// with the same arguments and refusal ("group collection").
 constexpr GroupBuilderKind InspectionGroupBuilderKinds[] = {
+    {5, "Velkor::CamBuilder::ProgramOrderGroupBuilder"},
     {8, "Velkor::CamBuilder::MachineGroupBuilder"},
 };
 

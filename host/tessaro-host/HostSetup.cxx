@@ -115,6 +115,12 @@ const DialogFamily* family_of(const std::string& dialogClass)
     return nullptr;
 }
 
+void HostSetup::open_without_builder()
+{
+    if (Velkor::OM::registry::is_a(m_initData, "Velkor::CamUI::CstdBuilderDataObject"))
+        static_cast<Velkor::CamUI::CstdBuilderDataObject*>(m_initData)->SetBuilder(nullptr);
+}
+
 HostSetup::~HostSetup()
 {
     for (auto it = m_objects.rbegin(); it != m_objects.rend(); ++it)

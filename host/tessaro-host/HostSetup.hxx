@@ -63,6 +63,9 @@ public:
     void set_init_data(Velkor::OM::MethodicObject* data) { m_initData = data; }
     // For a dialog whose init gets nothing (it makes its own builder).
     void set_no_init_data() { m_noInitData = true; }
+    // The dialog opens without its builder, which it then makes itself, as
+    // for an object just created: the data object it gets holds none.
+    void open_without_builder();
     // The dialog's item list, for a step that makes the dialog's own data object.
     CAM_items_list_s* item_list();
     // The object-model flags the dialog object carries before its init.

@@ -16,7 +16,6 @@
 #include "artisan/MethodBuilders.hxx"
 #include "kernos/Registry.hxx"
 #include "navis/CutMethodLibrary.hxx"
-#include "navis/DataObject.hxx"
 
 namespace hostprogram {
 
@@ -115,15 +114,6 @@ void set_up_method(Velkor::OM::Object* object, const MethodScenario& scenario)
         static_cast<MB::TurnMethodBuilder*>(object)->SetCollisionDisplayMode(*scenario.collisionMode);
 }
 
-// The dialog then asks the group collection for a builder of its kind, as
-// for a method just created.
-void open_method_without_builder(HostSetup& host, const MethodScenario& scenario)
-{
-    Velkor::OM::Object* data = host.init_data();
-    if (scenario.withoutBuilder && Velkor::OM::registry::is_a(data, "Velkor::CamUI::CstdBuilderDataObject"))
-        static_cast<Velkor::CamUI::CstdBuilderDataObject*>(data)->SetBuilder(nullptr);
-}
-
 const HostSetupSteps methodSetupSteps = {
     {SetupMoment::Builder, "methods",
      [](HostSetup&, Velkor::OM::Object* builder, const Scenario& scenario) {
@@ -131,7 +121,8 @@ const HostSetupSteps methodSetupSteps = {
      }},
     {SetupMoment::Open, "method-builder",
      [](HostSetup& host, Velkor::OM::Object*, const Scenario& scenario) {
-         open_method_without_builder(host, scenario.part<MethodScenario>());
+         if (scenario.part<MethodScenario>().withoutBuilder)
+             host.open_without_builder();
      }},
 };
 

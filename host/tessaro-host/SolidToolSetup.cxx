@@ -14,7 +14,6 @@
 
 #include "artisan/SolidToolBuilders.hxx"
 #include "kernos/Registry.hxx"
-#include "navis/DataObject.hxx"
 #include "vellum/Condemned.hxx"
 
 namespace hostprogram {
@@ -71,14 +70,6 @@ void set_up_solid_tool(Velkor::OM::Object* builder, const SolidToolScenario& sce
             static_cast<Velkor::OM::tag_t>(*scenario.mountingJunction));
 }
 
-// The dialog then makes its own builder, as for a tool just created.
-void open_without_builder(HostSetup& host, const SolidToolScenario& scenario)
-{
-    Velkor::OM::Object* data = host.init_data();
-    if (scenario.withoutBuilder && Velkor::OM::registry::is_a(data, "Velkor::CamUI::CstdBuilderDataObject"))
-        static_cast<Velkor::CamUI::CstdBuilderDataObject*>(data)->SetBuilder(nullptr);
-}
-
 const HostSetupSteps solidToolSetupSteps = {
     {SetupMoment::Builder, "solid-tool",
      [](HostSetup&, Velkor::OM::Object* builder, const Scenario& scenario) {
@@ -86,7 +77,8 @@ const HostSetupSteps solidToolSetupSteps = {
      }},
     {SetupMoment::Open, "solid-tool-builder",
      [](HostSetup& host, Velkor::OM::Object*, const Scenario& scenario) {
-         open_without_builder(host, scenario.part<SolidToolScenario>());
+         if (scenario.part<SolidToolScenario>().withoutBuilder)
+             host.open_without_builder();
      }},
 };
 

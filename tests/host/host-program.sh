@@ -7277,6 +7277,76 @@ machine-group)
     run 2 open Velkor::CamUI::MachineGroup --items "$examples/machine-group.items" --host "$work/host"
     stderr_mentions "$work/host:2:"
     ;;
+program-order-group)
+    # A program group opened without its builder asks the NC group collection
+    # for one (the inspection one in the inspection application); its start
+    # and end events show, -4711 places nothing; OK commits the builder.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::ProgramOrderGroup --log --items "$examples/program-order-group.items" \
+        --host "$examples/program-order-group.host" --script "$examples/program-order-group.script"
+    has_line "dialog items: 4 (the items the host made for the dialog's own layout)"
+    has_line '  Velkor::UICOMP_group "Start Events"'
+    has_line '  Velkor::UICOMP_group "End Events"'
+    has_pattern '^JAM:CAM\.NCGroupCollection 64\([0-9]+, [0-9]+, out\) -> 0$'
+    has_pattern '^UICOMP::SetBuilder\(Velkor::CamUI::ProgramOrderGroup#[0-9]+, Velkor::CamBuilder::ProgramOrderGroupBuilder#[0-9]+\)$'
+    has_pattern '^JAM:Builder 1\([0-9]+\) -> 0$'
+    grep -q 'InspectionGroupCollection' "$work/out" && fail "the NC application asked the inspection collection"
+    { cat "$examples/program-order-group.host"; printf 'inspection-application\n'; } >"$work/host"
+    run 0 open Velkor::CamUI::ProgramOrderGroup --log --items "$examples/program-order-group.items" \
+        --host "$work/host" --script "$examples/program-order-group.script"
+    has_pattern '^JAM:CAM\.InspectionGroupCollection 5\([0-9]+, [0-9]+, out\) -> 0$'
+    grep -q 'JAM:CAM\.NCGroupCollection' "$work/out" && fail "the inspection application asked the NC collection"
+    # A refused builder leaves the dialog unopened; a line with arguments does not read.
+    { cat "$examples/program-order-group.host"; printf 'answer "group collection" 7\n'; } >"$work/host"
+    run 1 open Velkor::CamUI::ProgramOrderGroup --items "$examples/program-order-group.items" --host "$work/host" \
+        --script "$examples/program-order-group.script"
+    stderr_mentions '3775001'
+    { cat "$examples/program-order-group.host"; printf 'program-group-without-builder now\n'; } >"$work/host"
+    run 2 open Velkor::CamUI::ProgramOrderGroup --items "$examples/program-order-group.items" --host "$work/host"
+    stderr_mentions "$work/host:5:"
+    ;;
+machine-head-group)
+    # A right-angle head: the legend, the distance and the direction start at
+    # what the builder holds; X and the direction changed reach the builder;
+    # OK commits. Cancel commits nothing.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::MachineHeadGroup --log --items "$examples/machine-head-group.items" \
+        --host "$examples/machine-head-group.host" --script "$examples/machine-head-group.script"
+    has_line 'Velkor::UICOMP_group "Legend"'
+    has_line 'Velkor::UICOMP_group "Distance from Spindle Gauge Point"'
+    has_line 'Velkor::UICOMP_group "Direction from Spindle Axis"'
+    has_line '  Velkor::UICOMP_double "X" = 135'
+    has_line '  Velkor::UICOMP_double "Z" = -40'
+    has_line '  Velkor::UICOMP_double "J" = -1'
+    has_pattern '^UICOMP_labelFactory::Create\("", "rightanglehead\.bmp"\) -> '
+    has_pattern '^UICOMP_doubleFactory::Create\("X", 120, 0\) -> '
+    has_pattern '^MachineHeadGroupBuilder::SetProperty\(Velkor::CamBuilder::MachineHeadGroupBuilder#[0-9]+, "x_distance_builder", 135\)$'
+    has_pattern '^MachineHeadGroupBuilder::SetProperty\(Velkor::CamBuilder::MachineHeadGroupBuilder#[0-9]+, "j_direction_builder", -1\)$'
+    has_pattern '^MachineHeadGroupBuilder::SetProperty\(Velkor::CamBuilder::MachineHeadGroupBuilder#[0-9]+, "i_direction_builder", 0\)$'
+    has_pattern '^JAM:Builder 1\([0-9]+\) -> 0$'
+    run 0 open Velkor::CamUI::MachineHeadGroup --log --items "$examples/machine-head-group.items" \
+        --host "$examples/machine-head-group.host" --script "$examples/machine-head-group-cancel.script"
+    has_pattern '^MachineHeadGroupBuilder::SetProperty\(Velkor::CamBuilder::MachineHeadGroupBuilder#[0-9]+, "z_distance_builder", -55\)$'
+    grep -qE '^JAM:Builder 1\(' "$work/out" && fail "Cancel committed"
+    # Opened without its builder: the NC group collection's operation 42.
+    { cat "$examples/machine-head-group.host"; printf 'head-group-without-builder\n'; } >"$work/host"
+    printf 'cancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::MachineHeadGroup --log --items "$examples/machine-head-group.items" --host "$work/host" \
+        --script "$work/script"
+    has_pattern '^JAM:CAM\.NCGroupCollection 42\([0-9]+, [0-9]+, out\) -> 0$'
+    # Lines that do not read stop at once (2).
+    while read -r setting; do
+        printf 'param Velkor::NCMCT_head H H\n%s\n' "$setting" >"$work/host"
+        run 2 open Velkor::CamUI::MachineHeadGroup --items "$examples/machine-head-group.items" --host "$work/host"
+        no_stdout
+        stderr_mentions "$work/host:2:"
+    done <<'CASES'
+head-distance 1 2
+head-distance 1 2 x
+head-direction 1 0 inf
+head-direction 0 0 1 2
+CASES
+    ;;
 *)
     fail "unknown case $case_name"
     ;;
