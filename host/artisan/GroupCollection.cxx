@@ -52,6 +52,13 @@ constexpr GroupBuilderKind GroupBuilderKinds[] = {
     {10, "Velkor::CamBuilder::TurnMethodBuilder", HoldMethodParts},
     {11, "Velkor::CamBuilder::DrillMethodBuilder", HoldMethodParts},
     {12, "Velkor::CamBuilder::WedmMethodBuilder", HoldMethodParts},
+    {40, "Velkor::CamBuilder::MachineTurretGroupBuilder"},
+    {41, "Velkor::CamBuilder::MachinePocketGroupBuilder"},
+};
+
+// The inspection application's collection: (operation, builder kind).
+constexpr GroupBuilderKind InspectionGroupBuilderKinds[] = {
+    {9, "Velkor::CamBuilder::MachineTurretGroupBuilder"},
 };
 
 PARAM* GroupOfTag(const OM::tag_t* tag)
@@ -79,6 +86,9 @@ int MakeGroupBuilder(const GroupBuilderKind& kind, std::vector<JAM::Argument>& a
 const int groupCollectionJournal = [] {
     for (const GroupBuilderKind& kind : GroupBuilderKinds)
         scribe::set_default_handler("CAM.NCGroupCollection", kind.operation,
+                                    [&kind](std::vector<JAM::Argument>& arguments) { return MakeGroupBuilder(kind, arguments); });
+    for (const GroupBuilderKind& kind : InspectionGroupBuilderKinds)
+        scribe::set_default_handler("CAM.InspectionGroupCollection", kind.operation,
                                     [&kind](std::vector<JAM::Argument>& arguments) { return MakeGroupBuilder(kind, arguments); });
     return 0;
 }();
