@@ -14,6 +14,7 @@
 #include "geometry/CamUI_GroupBuilders.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/System.hxx"
+#include "operations/CamUI_CarrierChannel.hxx"
 #include "simulo/Simulation.hxx"
 #include "tools/CamUI_HoldingSystem.hxx"
 
@@ -170,11 +171,7 @@ void MachinePocketGroup::CreateChannelChoice()
         names.push_back(builder->GetChannelNames(index));
     if (names.empty())
         names.push_back(PocketNoChannel());
-    Velkor::UICOMP_enum* choice =
-        Velkor::UICOMP_enumFactory::Create(nat110("Channel"), static_cast<int>(names.size()), names.data());
-    choice->set_value(builder->GetCurrentChannelIndex());
-    choice->SetTranslated(false);
-    set_m_channelEnum(choice);
+    set_m_channelEnum(CreateCarrierChannelChoice(names, builder->GetCurrentChannelIndex()));
 }
 
 void MachinePocketGroup::dialog_post_constructor(DLG_cb_data_s* shown)
@@ -307,12 +304,8 @@ Velkor::OM::UpdateResult MachinePocketGroup::update()
                 m_holdingSystemsList->set_column(m_holdingSystemsList->ask_row_index(row), 0,
                                                  system->GetNameField()->ask_value());
         }
-        if (!handled && m_channelEnum && m_channelEnum->ask_event()) {
-            const std::vector<std::string>& labels = m_channelEnum->ask_choices();
-            const int chosen = m_channelEnum->ask_value();
-            if (chosen >= 0 && chosen < static_cast<int>(labels.size()))
-                AcceptedOrReported(Journalled(interface)->Call(SetPocketChannel, {tag, labels[static_cast<std::size_t>(chosen)].c_str()}));
-        }
+        if (!handled && m_channelEnum && m_channelEnum->ask_event())
+            WriteCarrierChannel(interface, SetPocketChannel, tag, m_channelEnum);
     }
     if (m_holdingSystemsList)
         if (Velkor::UICOMP* selected = m_holdingSystemsList->ask_selected_row())

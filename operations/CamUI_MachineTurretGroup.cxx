@@ -17,6 +17,7 @@
 #include "kernos/System.hxx"
 #include "machina/Cutter.hxx"
 #include "navis/DisplayRefresh.hxx"
+#include "operations/CamUI_CarrierChannel.hxx"
 #include "simulo/Simulation.hxx"
 
 namespace Velkor::CamUI {
@@ -71,11 +72,7 @@ void MachineTurretGroup::CreateChannelChoice(Velkor::CamBuilder::MachineTurretGr
     } else {
         names.push_back(count > 0 ? nat110("Same as Carrier") : TurretNoChannel());
     }
-    Velkor::UICOMP_enum* choice =
-        Velkor::UICOMP_enumFactory::Create(nat110("Channel"), static_cast<int>(names.size()), names.data());
-    choice->set_value(builder->GetCurrentChannelIndex());
-    choice->SetTranslated(false);
-    set_m_channelEnum(choice);
+    set_m_channelEnum(CreateCarrierChannelChoice(names, builder->GetCurrentChannelIndex()));
 }
 
 void MachineTurretGroup::CreateWorkPlane(Velkor::CamBuilder::MachineTurretGroupBuilder* builder)
@@ -150,11 +147,7 @@ Velkor::OM::UpdateResult MachineTurretGroup::update()
             else
                 m_mctTurrentWplType->set_value(builder->GetWorkPlaneType());
         } else if (m_channelEnum && m_channelEnum->ask_event()) {
-            const std::vector<std::string>& labels = m_channelEnum->ask_choices();
-            const int chosen = m_channelEnum->ask_value();
-            if (chosen >= 0 && chosen < static_cast<int>(labels.size()))
-                AcceptedOrReported(
-                    Journalled(interface)->Call(SetTurretChannel, {tag, labels[static_cast<std::size_t>(chosen)].c_str()}));
+            WriteCarrierChannel(interface, SetTurretChannel, tag, m_channelEnum);
         } else if (name && name->ask_event()) {
             char* text = TEXT_to_locale(name->ask_value());
             AcceptedOrReported(Journalled(interface)->Call(

@@ -293,26 +293,29 @@ TEST_F(PocketTurretGroupTest, TheTurretNameLabelFollowsTheTypeString)
 
 TEST_F(PocketTurretGroupTest, TheTurretOffersChannelsOnlyWithASimulatedMachine)
 {
+    // The builder is on the second channel: a single offer shows itself.
     struct Case {
         std::vector<std::string> channels;
         bool simulated;
         std::vector<std::string> offered;
+        int shown;
     };
     const Case cases[] = {
-        {{"CH1", "CH2"}, true, {"CH1", "CH2"}},
-        {{"CH1", "CH2"}, false, {"Same as Carrier"}},
-        {{}, true, {"##154None"}},
-        {{}, false, {"##154None"}},
+        {{"CH1", "CH2"}, true, {"CH1", "CH2"}, 1},
+        {{"CH1", "CH2"}, false, {"Same as Carrier"}, 0},
+        {{}, true, {"##154None"}, 0},
+        {{}, false, {"##154None"}, 0},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(std::to_string(entry.channels.size()) + (entry.simulated ? " simulated" : ""));
         standin::reset();
         simulo::set_machine_for_isv(entry.simulated);
         auto* builder = useTurret();
-        builder->SetChannels(entry.channels, 0);
+        builder->SetChannels(entry.channels, 1);
         ItemList items = TurretItems();
         MachineTurretGroup* dialog = openTurret(items);
         EXPECT_EQ(dialog->GetChannelEnum()->ask_choices(), entry.offered);
+        EXPECT_EQ(dialog->GetChannelEnum()->ask_value(), entry.shown);
         EXPECT_FALSE(dialog->GetChannelEnum()->IsTranslated());
         m_session.reset();
     }

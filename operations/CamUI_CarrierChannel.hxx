@@ -1,0 +1,23 @@
+// The channel choice the machine's tool carriers (pocket, turret) share.
+#pragma once
+
+#include <vector>
+
+#include "kernos/OM.hxx"
+
+namespace Velkor {
+class UICOMP_enum;
+}
+
+namespace Velkor::CamUI {
+
+// "Channel" offering `names` as they are (not translated) on `current`; an
+// index outside them shows the first.
+Velkor::UICOMP_enum* CreateCarrierChannelChoice(const std::vector<const char*>& names, int current);
+
+// Writes the chosen option's label through operation `operation` of the
+// builder interface `interface` (builder tag, label); a refusal is reported.
+void WriteCarrierChannel(const char* interface, int operation, Velkor::OM::tag_t builder,
+                         const Velkor::UICOMP_enum* choice);
+
+} // namespace Velkor::CamUI
