@@ -272,6 +272,12 @@ TEST_F(PocketTurretGroupTest, ARenamedRowShowsAndWritesItsName)
     ASSERT_TRUE(list->user_edit(0, "Holding System Name", "HSK100", problem)) << problem;
     EXPECT_EQ(rowTexts(list), (std::vector<std::string>{"HSK100"}));
     EXPECT_STREQ(rowBuilder(list, 0)->GetName(), "HSK100");
+    // A refused name leaves row and field on the name the builder holds.
+    scribe::refuse("CAM.HoldingSystemBuilder", 2, 9, 1);
+    ASSERT_TRUE(list->user_edit(0, "Holding System Name", "BT40", problem)) << problem;
+    EXPECT_STREQ(rowBuilder(list, 0)->GetName(), "HSK100");
+    EXPECT_EQ(rowTexts(list), (std::vector<std::string>{"HSK100"}));
+    EXPECT_STREQ(static_cast<HoldingSystem*>(list->place_component(0))->GetNameField()->ask_value(), "HSK100");
 }
 
 // Only the exact type string "HEAD" names a head.
