@@ -147,7 +147,7 @@ Velkor::OM::UpdateResult MachineTurretGroup::update()
             else
                 m_mctTurrentWplType->set_value(builder->GetWorkPlaneType());
         } else if (m_channelEnum && m_channelEnum->ask_event()) {
-            WriteCarrierChannel(interface, SetTurretChannel, tag, m_channelEnum);
+            WriteCarrierChannel(interface, SetTurretChannel, tag, m_channelEnum, builder->GetCurrentChannelIndex());
         } else if (name && name->ask_event()) {
             char* text = TEXT_to_locale(name->ask_value());
             AcceptedOrReported(Journalled(interface)->Call(

@@ -345,6 +345,12 @@ TEST_F(PocketTurretGroupTest, TheTurretWritesPlaneTypeChannelAndNameAndSavesTheP
     dialog->GetChannelEnum()->set_value(1);
     m_session->deliver(dialog->GetChannelEnum());
     EXPECT_EQ(builder->ChannelNameWritten(), "CH2");
+    // A refused channel shows the builder's again.
+    scribe::refuse("CAM.MachineTurretGroupBuilder", 9, 9, 1);
+    dialog->GetChannelEnum()->set_value(0);
+    m_session->deliver(dialog->GetChannelEnum());
+    EXPECT_EQ(builder->ChannelNameWritten(), "CH2");
+    EXPECT_EQ(dialog->GetChannelEnum()->ask_value(), 1);
 
     UICOMP_string* name = dialog->GetCarrierName()->GetTextComp();
     name->set_value("T1");
