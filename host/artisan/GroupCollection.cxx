@@ -53,6 +53,8 @@ constexpr GroupBuilderKind GroupBuilderKinds[] = {
     {11, "Velkor::CamBuilder::DrillMethodBuilder", HoldMethodParts},
     {12, "Velkor::CamBuilder::WedmMethodBuilder", HoldMethodParts},
     {39, "Velkor::CamBuilder::MachineGroupBuilder"},
+    {40, "Velkor::CamBuilder::MachineTurretGroupBuilder"},
+    {41, "Velkor::CamBuilder::MachinePocketGroupBuilder"},
     {42, "Velkor::CamBuilder::MachineHeadGroupBuilder"},
     {64, "Velkor::CamBuilder::ProgramOrderGroupBuilder"},
 };
@@ -62,6 +64,7 @@ constexpr GroupBuilderKind GroupBuilderKinds[] = {
 constexpr GroupBuilderKind InspectionGroupBuilderKinds[] = {
     {5, "Velkor::CamBuilder::ProgramOrderGroupBuilder"},
     {8, "Velkor::CamBuilder::MachineGroupBuilder"},
+    {9, "Velkor::CamBuilder::MachineTurretGroupBuilder"},
 };
 
 PARAM* GroupOfTag(const OM::tag_t* tag)

@@ -60,6 +60,9 @@ class HoldingSystemBuilder : public CamBuilder {
 public:
     const char* GetName() const { return m_name.c_str(); }
     void SetName(const char* name) { m_name = name ? name : ""; }
+    // Its place among the pocket's holding systems, from 1.
+    int GetIndex() const { return m_index; }
+    void SetIndex(int index) { m_index = index; }
 
 protected:
     using CamBuilder::CamBuilder;
@@ -67,6 +70,7 @@ protected:
 
 private:
     std::string m_name;
+    int m_index = 0;
 };
 
 } // namespace Velkor::CamBuilder

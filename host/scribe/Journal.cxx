@@ -203,6 +203,8 @@ const std::set<std::string>& offered_interfaces()
         "CAM.UdtSectionBuilder",
         "CAM.WedmMachineControlBuilder",
         "CAM.InspectionGroupCollection",
+        "CAM.MachinePocketGroupBuilder",
+        "CAM.MachineTurretGroupBuilder",
         "SIM.IsvControlPanelBuilder",
         "SIM.KinematicConfigurator",
         "SIM.SimDebugBuilder",

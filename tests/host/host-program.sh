@@ -5071,6 +5071,60 @@ feeds-wedm)
     run 2 open Velkor::CamUI::FeedsWedm --items "$examples/feeds-wedm.items" --host "$work/host" --script "$work/script"
     stderr_mentions 'a wire-EDM feed is one of the parameter indexes 9 to 19: 21'
     ;;
+machine-pocket-group)
+    # A pocket storing one holding system: it is selected and two are added
+    # after it ("##19New", indexes 2 and 3); the adjust register is
+    # specified, the second channel chosen; OK commits.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::MachinePocketGroup --log --items "$examples/machine-pocket-group.items" \
+        --host "$examples/machine-pocket-group.host" --script "$examples/machine-pocket-group.script"
+    has_line '    - | HSK63'
+    has_pattern '^JAM:CAM\.MachinePocketGroupBuilder 8\([0-9]+, 2, "##19New", out\) -> 0$'
+    has_pattern '^JAM:CAM\.MachinePocketGroupBuilder 8\([0-9]+, 3, "##19New", out\) -> 0$'
+    has_pattern '^JAM:CAM\.MachinePocketGroupBuilder 3\([0-9]+, 1\) -> 0$'
+    has_pattern '^JAM:CAM\.MachinePocketGroupBuilder 11\([0-9]+, "CHANNEL_2"\) -> 0$'
+    has_pattern '^JAM:Builder 1\([0-9]+\) -> 0$'
+    # A holding-system builder the host refuses while a row is added is
+    # reported; the list keeps its one row.
+    printf 'refuse CAM.MachinePocketGroupBuilder 8 1250004 1\nadd "Holding Systems"\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::MachinePocketGroup --log --items "$examples/machine-pocket-group.items" \
+        --host "$examples/machine-pocket-group.host" --script "$work/script"
+    has_pattern '^UIFW::ReportError\(1250004, '
+    [ "$(grep -c '^    - | ' "$work/out")" -eq 1 ] || fail "a refused holding system added a row"
+    # Opened without its builder, the group asks the collection (operation 41).
+    printf 'param Velkor::PARAM P P\ncarrier-without-builder\n' >"$work/host"
+    printf 'cancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::MachinePocketGroup --log --items "$examples/machine-pocket-group.items" \
+        --host "$work/host" --script "$work/script"
+    has_pattern '^JAM:CAM\.NCGroupCollection 41\([0-9]+, [0-9]+, out\) -> 0$'
+    # A bad line of the scenario is named.
+    printf 'param Velkor::PARAM P P\ncarrier-channels 3 A B\n' >"$work/host"
+    run 2 open Velkor::CamUI::MachinePocketGroup --items "$examples/machine-pocket-group.items" \
+        --host "$work/host" --script "$work/script"
+    stderr_mentions 'carrier-channels'
+    ;;
+machine-turret-group)
+    # A head carrier: "Head Name"; with channels and no simulated machine
+    # only "Same as Carrier"; "Use Plane" Z/X is written and shown, the work
+    # plane saved into the work part; Cancel commits nothing.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::MachineTurretGroup --log --items "$examples/machine-turret-group.items" \
+        --host "$examples/machine-turret-group.host" --script "$examples/machine-turret-group.script"
+    has_line '    Velkor::UICOMP_string "Head Name" = ""'
+    has_line 'Velkor::UICOMP_enum "Channel" = "Same as Carrier" (0)'
+    has_pattern '^JAM:CAM\.MachineTurretGroupBuilder 7\([0-9]+, 1\) -> 0$'
+    has_pattern '^TOPR__display_wpl\(1, [0-9]+\)$'
+    has_pattern '^ES_create_csys_in_wkpt\(10, 20, 30, [0-9]+\) -> [0-9]+$'
+    has_pattern '^DSS_REGEN_regen_object\([0-9]+\)$'
+    grep -qE '^JAM:Builder 1\(' "$work/out" && fail "Cancel committed"
+    # In the inspection application the turret asks its own collection.
+    printf 'param Velkor::PARAM P P\ninspection-application\ncarrier-without-builder\n' >"$work/host"
+    printf 'cancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::MachineTurretGroup --log --items "$examples/machine-turret-group.items" \
+        --host "$work/host" --script "$work/script"
+    has_pattern '^JAM:CAM\.InspectionGroupCollection 9\([0-9]+, [0-9]+, out\) -> 0$'
+    has_line 'Velkor::UICOMP_enum "Channel" = "None" (0)'
+    ;;
 mill-method)
     # A milling method with the display items: "Fill" shows the silhouette;
     # "Edit Display" runs the display options on the same builder (OK);

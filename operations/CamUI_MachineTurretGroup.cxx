@@ -1,0 +1,173 @@
+#include "operations/CamUI_MachineTurretGroup.hxx"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "artisan/Inheritable.hxx"
+#include "artisan/MachineCarrierBuilders.hxx"
+#include "blocks/CoordSystem.hxx"
+#include "framecalc/Csys.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_InheritableText.hxx"
+#include "framework/CamUI_Journalled.hxx"
+#include "frameset/Widgets.hxx"
+#include "geometry/CamUI_GroupBuilders.hxx"
+#include "kernos/Memory.hxx"
+#include "kernos/System.hxx"
+#include "machina/Cutter.hxx"
+#include "navis/DisplayRefresh.hxx"
+#include "operations/CamUI_CarrierChannel.hxx"
+#include "simulo/Simulation.hxx"
+
+namespace Velkor::CamUI {
+
+namespace {
+
+constexpr int SetCarrierName = 2;
+constexpr int SetWorkPlaneType = 7;
+constexpr int SetTurretChannel = 9;
+constexpr const char* TurretBuilderClass = "Velkor::CamBuilder::MachineTurretGroupBuilder";
+
+const char* TurretNoChannel()
+{
+    static const char* const none = nat110("##154None");
+    return none;
+}
+
+} // namespace
+
+Velkor::CamBuilder::MachineTurretGroupBuilder* MachineTurretGroup::TurretBuilder() const
+{
+    return ObjectAs<Velkor::CamBuilder::MachineTurretGroupBuilder>(GetBuilder(), TurretBuilderClass);
+}
+
+void MachineTurretGroup::implement_init(Velkor::OM::MethodicObject*)
+{
+    Velkor::CamBuilder::MachineTurretGroupBuilder* builder = TurretBuilder();
+    if (!builder || !m_paramObject)
+        return;
+    set_m_ncTurretPixmap(Velkor::UICOMP_labelFactory::Create("", "turret"));
+    // Only the exact type string names a head.
+    const char* type = PARAM_ask_string(m_paramObject, CarrierTypeIndex);
+    const char* label = type && std::strcmp(type, "HEAD") == 0 ? "Head Name" : "Carrier Name";
+    set_m_carrierName(InheritableTextFactory::Create(const_cast<char*>(nat110(label)), builder->GetCarrierNameBuilder()));
+    Velkor::UICOMP* nameMembers[] = {m_carrierName};
+    set_m_carrierNameGroup(Velkor::UICOMP_groupFactory::Create(nat110("Description"), 1, nameMembers));
+    CreateChannelChoice(builder);
+    CreateWorkPlane(builder);
+    if ((GetOmFlags() & 0x4) == 0)
+        OM__log(this);
+    SetInitialized(true);
+}
+
+// Without a simulated machine the carrier's channels are not offered one by one.
+void MachineTurretGroup::CreateChannelChoice(Velkor::CamBuilder::MachineTurretGroupBuilder* builder)
+{
+    std::vector<const char*> names;
+    const int count = builder->GetChannelNameCount();
+    if (count > 0 && NCMCT_has_machine_for_isv()) {
+        for (int index = 0; index < count; ++index)
+            names.push_back(builder->GetChannelNames(index));
+    } else {
+        names.push_back(count > 0 ? nat110("Same as Carrier") : TurretNoChannel());
+    }
+    set_m_channelEnum(CreateCarrierChannelChoice(names, builder->GetCurrentChannelIndex()));
+}
+
+void MachineTurretGroup::CreateWorkPlane(Velkor::CamBuilder::MachineTurretGroupBuilder* builder)
+{
+    UI_XFORM_options_s options{};
+    UI_XFORM_init_options(&options);
+    Velkor::UICOMP_coord_system* plane =
+        Velkor::UICOMP_coord_systemFactory::Create(nullptr, builder->GetMctTurrentWplTag(), &options, 2);
+    plane->set_parent_builder(builder, "mct_turrent_wpl");
+    plane->SetText("Specify Work Plane");
+    set_m_mctTurrentWplTag(plane);
+
+    const char* const planes[] = {nat110("Use X/Y Plane"), nat110("Use Z/X Plane")};
+    Velkor::UICOMP_enum* use = Velkor::UICOMP_enumFactory::Create(nat110("Use Plane"), 2, planes);
+    const char* const pictures[] = {"csys_xcyc", "csys_xczc"};
+    use->set_bitmaps(2, pictures);
+    use->set_value(builder->GetWorkPlaneType());
+    set_m_mctTurrentWplType(use);
+
+    Velkor::UICOMP_button* save = Velkor::UICOMP_buttonFactory::Create(nat110("Save Work Plane"));
+    save->set_icon("filesave");
+    set_m_saveWorkplane(save);
+}
+
+bool MachineTurretGroup::CreateBuilder()
+{
+    if (Velkor::Cam::InspectionApplication::IsInspectionApplication())
+        return CreateBuilderFromCollection(*this, "CAM.InspectionGroupCollection", InspectionBuilderOperation,
+                                           TurretBuilderClass);
+    return CreateBuilderFromGroupCollection(*this, BuilderOperation, TurretBuilderClass);
+}
+
+LayerComponents MachineTurretGroup::TurretComponents(int code) const
+{
+    switch (code) {
+    case PictureItem:
+        return LayerComponents::Of({m_ncTurretPixmap});
+    case NameItem:
+        return LayerComponents::Of({m_carrierNameGroup});
+    case WorkPlaneItem:
+        return LayerComponents::Of({m_mctTurrentWplTag, m_mctTurrentWplType, m_saveWorkplane});
+    case ChannelItem:
+        return LayerComponents::Of({m_channelEnum});
+    default:
+        return {};
+    }
+}
+
+int MachineTurretGroup::GetComponentCount(int code)
+{
+    const LayerComponents layer = TurretComponents(code);
+    return layer.own ? layer.Count() : Param::GetComponentCount(code);
+}
+
+void MachineTurretGroup::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
+{
+    if (!AnswerLayer(TurretComponents(code), components, count))
+        Param::GetComponents(code, itemIndex, components, count);
+}
+
+Velkor::OM::UpdateResult MachineTurretGroup::update()
+{
+    Velkor::CamBuilder::MachineTurretGroupBuilder* builder = TurretBuilder();
+    const char* interface = Velkor::CamBuilder::MachineTurretGroupBuilder::Interface;
+    if (builder) {
+        const Velkor::OM::tag_t tag = OM_ask_object_tag(builder);
+        Velkor::UICOMP_string* name = m_carrierName ? m_carrierName->GetTextComp() : nullptr;
+        if (m_mctTurrentWplType && m_mctTurrentWplType->ask_event()) {
+            // The plane is shown as the builder holds it: a refused type shows the old one again.
+            if (AcceptedOrReported(Journalled(interface)->Call(SetWorkPlaneType, {tag, m_mctTurrentWplType->ask_value()})))
+                TOPR__display_wpl(m_mctTurrentWplType->ask_value(), builder->GetMctTurrentWplTag());
+            else
+                m_mctTurrentWplType->set_value(builder->GetWorkPlaneType());
+        } else if (m_channelEnum && m_channelEnum->ask_event()) {
+            WriteCarrierChannel(interface, SetTurretChannel, tag, m_channelEnum, builder->GetCurrentChannelIndex());
+        } else if (name && name->ask_event()) {
+            char* text = TEXT_to_locale(name->ask_value());
+            AcceptedOrReported(Journalled(interface)->Call(
+                SetCarrierName, {OM_ask_object_tag(builder->GetCarrierNameBuilder()), static_cast<const char*>(text ? text : "")}));
+            SM_free(text);
+        }
+        if (m_saveWorkplane && m_saveWorkplane->ask_event())
+            SaveWorkplane(builder->GetMctTurrentWplTag());
+    }
+    return Param::update();
+}
+
+void MachineTurretGroup::SaveWorkplane(Velkor::OM::tag_t plane)
+{
+    if (plane == 0)
+        return;
+    const Velkor::OM::tag_t matrix = ES_ask_matrix_tag_of_entity(plane);
+    double origin[3] = {0, 0, 0};
+    ES_ask_csys_origin(plane, origin);
+    DSS_REGEN_regen_object(ES_create_csys_in_wkpt(origin, matrix));
+}
+
+} // namespace Velkor::CamUI
