@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "framework/CamUI_Journalled.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "kernos/System.hxx"
 
 namespace Velkor::CamUI {
@@ -22,8 +22,8 @@ void ShowCarrierChannel(Velkor::UICOMP_enum* choice, int current)
     choice->set_value(current >= 0 && current < static_cast<int>(choice->ask_choices().size()) ? current : 0);
 }
 
-void WriteCarrierChannel(const char* interface, int operation, Velkor::OM::tag_t builder,
-                         Velkor::UICOMP_enum* choice, int current)
+void WriteCarrierChannel(const char* interface, int operation, Velkor::OM::tag_t builder, Velkor::UICOMP_enum* choice,
+                         int current)
 {
     const std::vector<std::string>& labels = choice->ask_choices();
     const int chosen = choice->ask_value();

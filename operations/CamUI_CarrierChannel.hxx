@@ -21,7 +21,7 @@ void ShowCarrierChannel(Velkor::UICOMP_enum* choice, int current);
 // Writes the chosen option's label through operation `operation` of the
 // builder interface `interface` (builder tag, label). A refusal is reported
 // and the choice shows `current` (the builder's channel) again.
-void WriteCarrierChannel(const char* interface, int operation, Velkor::OM::tag_t builder,
-                         Velkor::UICOMP_enum* choice, int current);
+void WriteCarrierChannel(const char* interface, int operation, Velkor::OM::tag_t builder, Velkor::UICOMP_enum* choice,
+                         int current);
 
 } // namespace Velkor::CamUI

@@ -49,7 +49,8 @@ void MachineGroup::implement_init(Velkor::OM::MethodicObject*)
         return;
     const bool offersRetrieval = Velkor::CamUI::Application::IsMachineReplacable();
     if (IsItemPresent(ReplaceMachineItem)) {
-        set_m_replaceMachine(Velkor::UICOMP_buttonFactory::ActionIcon("Retrieve Machine from Library", "import_machine"));
+        set_m_replaceMachine(
+            Velkor::UICOMP_buttonFactory::ActionIcon("Retrieve Machine from Library", "import_machine"));
         m_replaceMachine->set_visibility(offersRetrieval);
     }
     if (IsItemPresent(RetrievePocketsItem)) {

@@ -1,10 +1,10 @@
 #include "operations/CamUI_MachineHeadGroup.hxx"
 
 #include "artisan/ProgramHeadBuilders.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_LayerComponents.hxx"
 #include "framework/CamUI_MarkInitialized.hxx"
-#include "frameset/Widgets.hxx"
 #include "geometry/CamUI_GroupBuilders.hxx"
 #include "kernos/System.hxx"
 

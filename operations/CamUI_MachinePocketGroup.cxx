@@ -7,10 +7,10 @@
 #include "artisan/HolderSectionBuilder.hxx"
 #include "artisan/MachineCarrierBuilders.hxx"
 #include "blocks/List.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_InheritableInt.hxx"
 #include "framework/CamUI_Journalled.hxx"
-#include "frameset/Widgets.hxx"
 #include "geometry/CamUI_GroupBuilders.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/System.hxx"
@@ -49,7 +49,7 @@ Velkor::CamBuilder::HoldingSystemBuilder* PocketRowBuilder(Velkor::UICOMP* row)
 {
     HoldingSystem* system = PocketRowSystem(row);
     return system ? ObjectAs<Velkor::CamBuilder::HoldingSystemBuilder>(system->GetBuilder(),
-                                                                      "Velkor::CamBuilder::HoldingSystemBuilder")
+                                                                       "Velkor::CamBuilder::HoldingSystemBuilder")
                   : nullptr;
 }
 
@@ -79,14 +79,17 @@ void MachinePocketGroup::implement_init(Velkor::OM::MethodicObject*)
     if (!builder || !m_paramObject)
         return;
     set_m_ncPocketPixmap(Velkor::UICOMP_labelFactory::Create("", "mct_pocket"));
-    set_m_pocketId(InheritableIntFactory::Create(const_cast<char*>(nat110("Pocket ID")), builder->GetPocketIdBuilder()));
+    set_m_pocketId(
+        InheritableIntFactory::Create(const_cast<char*>(nat110("Pocket ID")), builder->GetPocketIdBuilder()));
     Velkor::UICOMP* idMembers[] = {m_pocketId};
     set_m_pocketIdGroup(Velkor::UICOMP_groupFactory::Create(nat110("##06ID"), 1, idMembers));
 
     set_m_adjustIdEnum(CreateRegisterChoice("Adjust Register", AskAdjustMode));
-    set_m_adjustId(InheritableIntFactory::Create(const_cast<char*>(nat110("Adjust Register")), builder->GetAdjustIdBuilder()));
+    set_m_adjustId(
+        InheritableIntFactory::Create(const_cast<char*>(nat110("Adjust Register")), builder->GetAdjustIdBuilder()));
     set_m_cutcomIdEnum(CreateRegisterChoice("Cutcom Register", AskCutcomMode));
-    set_m_cutcomId(InheritableIntFactory::Create(const_cast<char*>(nat110("Cutcom Register")), builder->GetCutcomIdBuilder()));
+    set_m_cutcomId(
+        InheritableIntFactory::Create(const_cast<char*>(nat110("Cutcom Register")), builder->GetCutcomIdBuilder()));
     if (m_adjustId)
         m_adjustId->set_visibility(m_adjustIdEnum->ask_value() != 0);
     if (m_cutcomId)
@@ -123,7 +126,7 @@ int MachinePocketGroup::MakeSystemBuilder(int index, const char* name, Velkor::O
 HoldingSystem* MachinePocketGroup::RowOnSystemBuilder(Velkor::OM::tag_t made)
 {
     auto* builder = ObjectAs<Velkor::CamBuilder::HoldingSystemBuilder>(OM_ask_object_of_tag(made),
-                                                                      "Velkor::CamBuilder::HoldingSystemBuilder");
+                                                                       "Velkor::CamBuilder::HoldingSystemBuilder");
     if (!builder)
         return nullptr;
     auto* row = static_cast<HoldingSystem*>(Velkor::OM::ObjectFactory::CreateObject(HoldingSystemClassId, 1, nullptr));

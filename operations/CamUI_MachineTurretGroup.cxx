@@ -8,10 +8,10 @@
 #include "artisan/MachineCarrierBuilders.hxx"
 #include "blocks/CoordSystem.hxx"
 #include "framecalc/Csys.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_InheritableText.hxx"
 #include "framework/CamUI_Journalled.hxx"
-#include "frameset/Widgets.hxx"
 #include "geometry/CamUI_GroupBuilders.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/System.hxx"
@@ -51,7 +51,8 @@ void MachineTurretGroup::implement_init(Velkor::OM::MethodicObject*)
     // Only the exact type string names a head.
     const char* type = PARAM_ask_string(m_paramObject, CarrierTypeIndex);
     const char* label = type && std::strcmp(type, "HEAD") == 0 ? "Head Name" : "Carrier Name";
-    set_m_carrierName(InheritableTextFactory::Create(const_cast<char*>(nat110(label)), builder->GetCarrierNameBuilder()));
+    set_m_carrierName(
+        InheritableTextFactory::Create(const_cast<char*>(nat110(label)), builder->GetCarrierNameBuilder()));
     Velkor::UICOMP* nameMembers[] = {m_carrierName};
     set_m_carrierNameGroup(Velkor::UICOMP_groupFactory::Create(nat110("Description"), 1, nameMembers));
     CreateChannelChoice(builder);
@@ -142,7 +143,8 @@ Velkor::OM::UpdateResult MachineTurretGroup::update()
         Velkor::UICOMP_string* name = m_carrierName ? m_carrierName->GetTextComp() : nullptr;
         if (m_mctTurrentWplType && m_mctTurrentWplType->ask_event()) {
             // The plane is shown as the builder holds it: a refused type shows the old one again.
-            if (AcceptedOrReported(Journalled(interface)->Call(SetWorkPlaneType, {tag, m_mctTurrentWplType->ask_value()})))
+            if (AcceptedOrReported(
+                    Journalled(interface)->Call(SetWorkPlaneType, {tag, m_mctTurrentWplType->ask_value()})))
                 TOPR__display_wpl(m_mctTurrentWplType->ask_value(), builder->GetMctTurrentWplTag());
             else
                 m_mctTurrentWplType->set_value(builder->GetWorkPlaneType());
@@ -150,8 +152,9 @@ Velkor::OM::UpdateResult MachineTurretGroup::update()
             WriteCarrierChannel(interface, SetTurretChannel, tag, m_channelEnum, builder->GetCurrentChannelIndex());
         } else if (name && name->ask_event()) {
             char* text = TEXT_to_locale(name->ask_value());
-            AcceptedOrReported(Journalled(interface)->Call(
-                SetCarrierName, {OM_ask_object_tag(builder->GetCarrierNameBuilder()), static_cast<const char*>(text ? text : "")}));
+            AcceptedOrReported(
+                Journalled(interface)->Call(SetCarrierName, {OM_ask_object_tag(builder->GetCarrierNameBuilder()),
+                                                             static_cast<const char*>(text ? text : "")}));
             SM_free(text);
         }
         if (m_saveWorkplane && m_saveWorkplane->ask_event())

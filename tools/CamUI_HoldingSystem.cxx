@@ -57,8 +57,9 @@ Velkor::OM::UpdateResult HoldingSystem::update()
     if (!m_holdingSystemName || !builder || !m_holdingSystemName->ask_event())
         return Velkor::OM::UpdateNotHandled;
     // A refused name is not left showing as if the builder held it.
-    if (int refused = Journalled("CAM.HoldingSystemBuilder")
-                          ->Call(WriteHoldingSystemName, {OM_ask_object_tag(builder), m_holdingSystemName->ask_value()})) {
+    if (int refused =
+            Journalled("CAM.HoldingSystemBuilder")
+                ->Call(WriteHoldingSystemName, {OM_ask_object_tag(builder), m_holdingSystemName->ask_value()})) {
         ReportBuilderError(refused);
         m_holdingSystemName->set_value(builder->GetName());
     }

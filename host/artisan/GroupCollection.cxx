@@ -94,8 +94,9 @@ const int groupCollectionJournal = [] {
         scribe::set_default_handler("CAM.NCGroupCollection", kind.operation,
                                     [&kind](std::vector<JAM::Argument>& arguments) { return MakeGroupBuilder(kind, arguments); });
     for (const GroupBuilderKind& kind : InspectionGroupBuilderKinds)
-        scribe::set_default_handler("CAM.InspectionGroupCollection", kind.operation,
-                                    [&kind](std::vector<JAM::Argument>& arguments) { return MakeGroupBuilder(kind, arguments); });
+        scribe::set_default_handler(
+            "CAM.InspectionGroupCollection", kind.operation,
+            [&kind](std::vector<JAM::Argument>& arguments) { return MakeGroupBuilder(kind, arguments); });
     return 0;
 }();
 

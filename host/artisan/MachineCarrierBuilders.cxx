@@ -231,7 +231,10 @@ const char* PARAM_ask_string_list_entry(Velkor::PARAM* param, int index, int at)
     return text;
 }
 
-void TOPR__display_wpl(int type, Velkor::OM::tag_t plane) { standin::record("TOPR__display_wpl", standin::args(type, plane)); }
+void TOPR__display_wpl(int type, Velkor::OM::tag_t plane)
+{
+    standin::record("TOPR__display_wpl", standin::args(type, plane));
+}
 
 namespace artisan {
 void set_string_list(Velkor::PARAM* param, int index, std::vector<std::string> texts)

@@ -19,8 +19,9 @@ MachineGroupBuilder* MachineGroupBuilderOf(const std::vector<JAM::Argument>& arg
 {
     const OM::tag_t* tag = scribe::argument<OM::tag_t>(arguments, 0);
     OM::Object* object = tag && *tag ? OM_ask_object_of_tag(*tag) : nullptr;
-    return OM::registry::is_a(object, "Velkor::CamBuilder::MachineGroupBuilder") ? static_cast<MachineGroupBuilder*>(object)
-                                                                                  : nullptr;
+    return OM::registry::is_a(object, "Velkor::CamBuilder::MachineGroupBuilder")
+               ? static_cast<MachineGroupBuilder*>(object)
+               : nullptr;
 }
 
 const int machineGroupBuilderJournal = [] {
@@ -33,11 +34,10 @@ const int machineGroupBuilderJournal = [] {
                                         **out = builder->ShowsTimes() ? 1 : 0;
                                     return 0;
                                 });
-    scribe::set_default_handler(MachineGroupBuilder::Interface, MachineGroupBuilder::CheckOperation,
-                                [](std::vector<JAM::Argument>& arguments) {
-                                    return MachineGroupBuilderOf(arguments) ? standin::next_answer("machine check", 0)
-                                                                            : 1;
-                                });
+    scribe::set_default_handler(
+        MachineGroupBuilder::Interface, MachineGroupBuilder::CheckOperation, [](std::vector<JAM::Argument>& arguments) {
+            return MachineGroupBuilderOf(arguments) ? standin::next_answer("machine check", 0) : 1;
+        });
     scribe::set_default_handler(MachineGroupBuilder::Interface, MachineGroupBuilder::UpdateNavigatorOperation,
                                 [](std::vector<JAM::Argument>& arguments) {
                                     MachineGroupBuilder* builder = MachineGroupBuilderOf(arguments);

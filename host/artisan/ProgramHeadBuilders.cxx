@@ -38,8 +38,10 @@ void MachineHeadGroupBuilder::OnPropertySet(const std::string& name, const Prope
         return;
     const double* real = std::get_if<double>(&value);
     const int* whole = std::get_if<int>(&value);
-    standin::record("MachineHeadGroupBuilder::SetProperty",
-                    standin::args(this, name.c_str(), real ? *real : whole ? *whole : 0.0));
+    standin::record("MachineHeadGroupBuilder::SetProperty", standin::args(this, name.c_str(),
+                                                                          real    ? *real
+                                                                          : whole ? *whole
+                                                                                  : 0.0));
 }
 
 } // namespace Velkor::CamBuilder

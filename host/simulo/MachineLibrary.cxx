@@ -64,7 +64,8 @@ void UI_NCMCT_retrieve_machine(Velkor::OM::tag_t builder, bool pockets)
     standin::record("UI_NCMCT_retrieve_machine", standin::args(builder, pockets));
     // The group now holds the retrieved machine, under its name.
     Velkor::OM::Object* object = builder ? OM_ask_object_of_tag(builder) : nullptr;
-    if (!Velkor::OM::registry::is_a(object, "Velkor::CamBuilder::ParamBuilder") || machineLibrary().retrievedName.empty())
+    if (!Velkor::OM::registry::is_a(object, "Velkor::CamBuilder::ParamBuilder") ||
+        machineLibrary().retrievedName.empty())
         return;
     if (Velkor::PARAM* group = static_cast<Velkor::CamBuilder::ParamBuilder*>(object)->GetParamObject())
         group->SetName(machineLibrary().retrievedName.c_str());
@@ -80,7 +81,10 @@ void UI_NCMCT_retrieve_tools_no_class_selection(Velkor::PARAM* group, void* rese
     standin::record("UI_NCMCT_retrieve_tools_no_class_selection", standin::args(group, reserved, classes));
 }
 
-void UI_NCMCT_retrieve_devices(Velkor::PARAM* group) { standin::record("UI_NCMCT_retrieve_devices", standin::args(group)); }
+void UI_NCMCT_retrieve_devices(Velkor::PARAM* group)
+{
+    standin::record("UI_NCMCT_retrieve_devices", standin::args(group));
+}
 
 int UI_NCMCT_edt_mnt_create_dialog(Velkor::PARAM* group)
 {

@@ -33,7 +33,10 @@ protected:
     MachineGroup* openMachine(ItemList& items) { return openGroup<MachineGroup>(items, MachineGroupClass); }
     MachineGroup* dialog() const { return static_cast<MachineGroup*>(m_session->dialog()); }
 
-    static ItemList allItems() { return ItemList{{5000, ""}, {5001, ""}, {5002, ""}, {5003, ""}, {5004, ""}, {5005, ""}}; }
+    static ItemList allItems()
+    {
+        return ItemList{{5000, ""}, {5001, ""}, {5002, ""}, {5003, ""}, {5004, ""}, {5005, ""}};
+    }
 
     CamBuilder::MachineGroupBuilder* m_machine = nullptr;
 };

@@ -72,7 +72,7 @@ protected:
 
 std::vector<UICOMP_double*> HeadFields(const MachineHeadGroup* dialog)
 {
-    return {dialog->GetXDistance(),  dialog->GetYDistance(), dialog->GetZDistance(),
+    return {dialog->GetXDistance(),  dialog->GetYDistance(),  dialog->GetZDistance(),
             dialog->GetIDirection(), dialog->GetJDirection(), dialog->GetKDirection()};
 }
 
@@ -180,8 +180,9 @@ TEST_F(ProgramHeadGroupTest, TheHeadItemPlacesTheLegendTheDistanceAndTheDirectio
     auto* dialog = openGroup<MachineHeadGroup>(items, "Velkor::CamUI::MachineHeadGroup");
     ASSERT_TRUE(dialog->IsInitialized());
     ASSERT_EQ(dialog->GetComponentCount(MachineHeadGroup::HeadItem), 3);
-    EXPECT_EQ(placed(dialog, MachineHeadGroup::HeadItem),
-              (std::vector<UICOMP*>{dialog->GetPictureGroup(), dialog->GetDistanceGroup(), dialog->GetDirectionGroup()}));
+    EXPECT_EQ(
+        placed(dialog, MachineHeadGroup::HeadItem),
+        (std::vector<UICOMP*>{dialog->GetPictureGroup(), dialog->GetDistanceGroup(), dialog->GetDirectionGroup()}));
     EXPECT_STREQ(dialog->GetPictureGroup()->ask_label(), "Legend");
     EXPECT_STREQ(dialog->GetDistanceGroup()->ask_label(), "Distance from Spindle Gauge Point");
     EXPECT_STREQ(dialog->GetDirectionGroup()->ask_label(), "Direction from Spindle Axis");
