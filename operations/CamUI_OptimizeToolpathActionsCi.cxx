@@ -15,6 +15,12 @@ void OptimizeToolpathActionsCi::SetAttachments(bool)
     UpdateSensitivity();
 }
 
+void OptimizeToolpathActionsCi::dialog_post_constructor(DLG_cb_data_s* shown)
+{
+    ToolpathActionsCi::dialog_post_constructor(shown);
+    UpdateSensitivity();
+}
+
 void OptimizeToolpathActionsCi::UpdateSensitivity()
 {
     if (Velkor::UICOMP_button* ipw = GetButton(Ipw))

@@ -17,6 +17,8 @@ public:
 
     void UpdateSensitivity() override;
     void SetAttachments(bool showIpw) override;
+    // The buttons show the group's state from the start, not only after an action.
+    void dialog_post_constructor(DLG_cb_data_s* shown) override;
 };
 
 } // namespace Velkor::CamUI

@@ -409,18 +409,20 @@ TEST_F(OptimizeTraverseGroupTest, SensitivityFollowsTheUiObjectAndToolPath)
         {true, true, false, true},
         {false, true, true, true},
     };
-    ItemList items = allItems();
-    openTraverse(items);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.state126) + std::to_string(c.state60) + std::to_string(c.hasPath));
+        standin::reset();
         navis::set_ui_state(126, c.state126);
         navis::set_ui_state(60, c.state60);
         machina::set_has_tool_path(m_param, c.hasPath);
-        actions()->UpdateSensitivity();
+        // The dialog shows the buttons so as it opens.
+        ItemList items = allItems();
+        openTraverse(items);
         EXPECT_EQ(actions()->GetButton(1)->ask_sensitivity(), c.generate);
         for (int button : {2, 3, 5})
             EXPECT_EQ(actions()->GetButton(button)->ask_sensitivity(), c.hasPath) << button;
         EXPECT_FALSE(actions()->GetButton(4)->ask_visibility());
+        m_session.reset();
     }
 }
 
