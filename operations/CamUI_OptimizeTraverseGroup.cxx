@@ -50,39 +50,57 @@ bool OptimizeTraverseGroup::CreateBuilder()
 
 void OptimizeTraverseGroup::implement_init(Velkor::OM::MethodicObject*) { MarkInitialized(*this); }
 
+namespace {
+
+// One avoidance point of the group: its item, title, picture word and builder.
+struct OptimizeAvoidanceItem {
+    int code;
+    const char* title;
+    const char* word;
+    bool gohome;
+    Velkor::CamBuilder::NcmAvoidancePointBuilder* (Velkor::CamBuilder::OptimizeTraverseGroupBuilder::*builder)();
+    NcmAvoidancePoint* (OptimizeTraverseGroup::*held)() const;
+    void (OptimizeTraverseGroup::*keep)(NcmAvoidancePoint*);
+};
+
+using OptimizeGroupBuilder = Velkor::CamBuilder::OptimizeTraverseGroupBuilder;
+
+constexpr OptimizeAvoidanceItem OptimizeAvoidanceItems[] = {
+    {OptimizeTraverseGroup::AvoidFromItem, "##08From Point", "from", false, &OptimizeGroupBuilder::GetAvoidFromCiBuilder,
+     &OptimizeTraverseGroup::GetAvoidFromCi, &OptimizeTraverseGroup::SetAvoidFromCi},
+    {OptimizeTraverseGroup::AvoidStartItem, "Start Point", "start", false, &OptimizeGroupBuilder::GetAvoidStartCiBuilder,
+     &OptimizeTraverseGroup::GetAvoidStartCi, &OptimizeTraverseGroup::SetAvoidStartCi},
+    {OptimizeTraverseGroup::AvoidReturnItem, "Return Point", "return", false,
+     &OptimizeGroupBuilder::GetAvoidReturnCiBuilder, &OptimizeTraverseGroup::GetAvoidReturnCi,
+     &OptimizeTraverseGroup::SetAvoidReturnCi},
+    {OptimizeTraverseGroup::AvoidGoHomeItem, "Go Home Point", "gohome", true,
+     &OptimizeGroupBuilder::GetAvoidGoHomeCiBuilder, &OptimizeTraverseGroup::GetAvoidGoHomeCi,
+     &OptimizeTraverseGroup::SetAvoidGoHomeCi},
+};
+
+} // namespace
+
 // Each component is made once: the dialog may still show the one it was
 // given when it asks for the item again.
 Velkor::UICOMP* OptimizeTraverseGroup::ItemComponent(int code)
 {
-    Velkor::CamBuilder::OptimizeTraverseGroupBuilder* builder = GetOptimizeTraverseGroupBuilder();
-    switch (code) {
-    case AvoidFromItem:
-        if (!m_avoidFromCi && builder)
-            set_m_avoidFromCi(
-                NcmAvoidancePointFactory::Create(builder->GetAvoidFromCiBuilder(), "##08From Point", "from", false));
-        return m_avoidFromCi;
-    case AvoidStartItem:
-        if (!m_avoidStartCi && builder)
-            set_m_avoidStartCi(
-                NcmAvoidancePointFactory::Create(builder->GetAvoidStartCiBuilder(), "Start Point", "start", false));
-        return m_avoidStartCi;
-    case AvoidReturnItem:
-        if (!m_avoidReturnCi && builder)
-            set_m_avoidReturnCi(
-                NcmAvoidancePointFactory::Create(builder->GetAvoidReturnCiBuilder(), "Return Point", "return", false));
-        return m_avoidReturnCi;
-    case AvoidGoHomeItem:
-        if (!m_avoidGoHomeCi && builder)
-            set_m_avoidGoHomeCi(
-                NcmAvoidancePointFactory::Create(builder->GetAvoidGoHomeCiBuilder(), "Go Home Point", "gohome", true));
-        return m_avoidGoHomeCi;
-    case ToolPathActionsItem:
+    if (code == ToolPathActionsItem) {
         if (!m_toolPathActionsCi)
             set_m_toolPathActionsCi(OptimizeToolpathActionsCiFactory::Create());
         return m_toolPathActionsCi;
-    default:
-        return nullptr;
     }
+    for (const OptimizeAvoidanceItem& item : OptimizeAvoidanceItems) {
+        if (item.code != code)
+            continue;
+        if (NcmAvoidancePoint* made = (this->*item.held)())
+            return made;
+        OptimizeGroupBuilder* builder = GetOptimizeTraverseGroupBuilder();
+        if (builder)
+            (this->*item.keep)(
+                NcmAvoidancePointFactory::Create((builder->*item.builder)(), item.title, item.word, item.gohome));
+        return (this->*item.held)();
+    }
+    return nullptr;
 }
 
 int OptimizeTraverseGroup::GetComponentCount(int code)
