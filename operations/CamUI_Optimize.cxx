@@ -4,10 +4,10 @@
 #include <string>
 
 #include "artisan/OptimizeBuilders.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ScopedPool.hxx"
-#include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
 #include "machina/OptimizeViews.hxx"
@@ -158,10 +158,10 @@ int Optimize::on_okay()
         CMEM_pool_alloc(pool.get(), sizeof(Velkor::OM::tag_t) * static_cast<std::size_t>(count > 0 ? count : 1)));
     for (int at = 0; at < count; ++at)
         tags[at] = OM_ask_object_tag(builder->GetSelectedObject(at));
-    const int answer = Journalled(SetupInterface)
-                           ->Call(OptimizeOperation, {setup, count, tags, builder->GetConsolidateTools(),
-                                                      builder->GetMinimizeToolChanges(),
-                                                      builder->GetCreateOptimizationGroup()});
+    const int answer =
+        Journalled(SetupInterface)
+            ->Call(OptimizeOperation, {setup, count, tags, builder->GetConsolidateTools(),
+                                       builder->GetMinimizeToolChanges(), builder->GetCreateOptimizationGroup()});
     if (RefusedAndReported(answer)) {
         DropOptimizationMark(mark);
         return 1;

@@ -1,8 +1,8 @@
 #include "operations/CamUI_OptimizeToolpathActionsCi.hxx"
 
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_Cstd.hxx"
-#include "frameset/Widgets.hxx"
 #include "machina/OptimizeViews.hxx"
 #include "navis/OptimizeTraverseUi.hxx"
 #include "navis/Wizard.hxx"
@@ -32,7 +32,8 @@ void OptimizeToolpathActionsCi::UpdateSensitivity()
     UI_PARAM_s* ui = static_cast<Cstd*>(parent)->GetUiObject();
     if (!ui)
         return;
-    const bool withheld = UI_PARAM_ask_state(ui, GenerateWithheldState) && !UI_PARAM_ask_state(ui, GenerateAllowedState);
+    const bool withheld =
+        UI_PARAM_ask_state(ui, GenerateWithheldState) && !UI_PARAM_ask_state(ui, GenerateAllowedState);
     SetButtonSensitivity(Generate, !withheld);
     if (!ui->param)
         return;

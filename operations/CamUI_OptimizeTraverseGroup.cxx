@@ -66,10 +66,12 @@ struct OptimizeAvoidanceItem {
 using OptimizeGroupBuilder = Velkor::CamBuilder::OptimizeTraverseGroupBuilder;
 
 constexpr OptimizeAvoidanceItem OptimizeAvoidanceItems[] = {
-    {OptimizeTraverseGroup::AvoidFromItem, "##08From Point", "from", false, &OptimizeGroupBuilder::GetAvoidFromCiBuilder,
-     &OptimizeTraverseGroup::GetAvoidFromCi, &OptimizeTraverseGroup::SetAvoidFromCi},
-    {OptimizeTraverseGroup::AvoidStartItem, "Start Point", "start", false, &OptimizeGroupBuilder::GetAvoidStartCiBuilder,
-     &OptimizeTraverseGroup::GetAvoidStartCi, &OptimizeTraverseGroup::SetAvoidStartCi},
+    {OptimizeTraverseGroup::AvoidFromItem, "##08From Point", "from", false,
+     &OptimizeGroupBuilder::GetAvoidFromCiBuilder, &OptimizeTraverseGroup::GetAvoidFromCi,
+     &OptimizeTraverseGroup::SetAvoidFromCi},
+    {OptimizeTraverseGroup::AvoidStartItem, "Start Point", "start", false,
+     &OptimizeGroupBuilder::GetAvoidStartCiBuilder, &OptimizeTraverseGroup::GetAvoidStartCi,
+     &OptimizeTraverseGroup::SetAvoidStartCi},
     {OptimizeTraverseGroup::AvoidReturnItem, "Return Point", "return", false,
      &OptimizeGroupBuilder::GetAvoidReturnCiBuilder, &OptimizeTraverseGroup::GetAvoidReturnCi,
      &OptimizeTraverseGroup::SetAvoidReturnCi},

@@ -10,8 +10,8 @@ namespace Velkor::CamBuilder {
 
 namespace {
 
-const int optimizeBuilderClass [[maybe_unused]] =
-    OM::registry::add_host_class_of<OptimizeBuilder>("Velkor::CamBuilder::OptimizeBuilder", "Velkor::CamBuilder::CamBuilder");
+const int optimizeBuilderClass [[maybe_unused]] = OM::registry::add_host_class_of<OptimizeBuilder>(
+    "Velkor::CamBuilder::OptimizeBuilder", "Velkor::CamBuilder::CamBuilder");
 const int optimizeTraverseGroupBuilderClass [[maybe_unused]] =
     OM::registry::add_host_class_of<OptimizeTraverseGroupBuilder>("Velkor::CamBuilder::OptimizeTraverseGroupBuilder",
                                                                   "Velkor::CamBuilder::ParamBuilder");

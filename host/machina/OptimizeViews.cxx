@@ -64,7 +64,8 @@ int CAM_OBJ_ask_view_kind(PARAM* object)
     const auto found = optimizeViews().viewKinds.find(OM_ask_object_tag(object));
     const int kind = found == optimizeViews().viewKinds.end() ? machina::ProgramOrderView : found->second;
     const int raised = standin::next_answer("view kind error", 0);
-    standin::record("CAM_OBJ_ask_view_kind", standin::args(object), raised ? "error " + std::to_string(raised) : std::to_string(kind));
+    standin::record("CAM_OBJ_ask_view_kind", standin::args(object),
+                    raised ? "error " + std::to_string(raised) : std::to_string(kind));
     if (raised)
         ERROR_raise(__FILE__, __LINE__, raised, "no view kind");
     return kind;

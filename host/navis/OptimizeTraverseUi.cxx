@@ -33,7 +33,10 @@ int OptimizeGroupCall(const char* call, const char* action, UI_PARAM_s* ui)
 
 } // namespace
 
-void UI_NCOPTIM__generate(UI_PARAM_s* ui) { static_cast<void>(OptimizeGroupCall("UI_NCOPTIM__generate", "generate", ui)); }
+void UI_NCOPTIM__generate(UI_PARAM_s* ui)
+{
+    static_cast<void>(OptimizeGroupCall("UI_NCOPTIM__generate", "generate", ui));
+}
 int UI_NCOPTIM__replay(UI_PARAM_s* ui) { return OptimizeGroupCall("UI_NCOPTIM__replay", "replay", ui); }
 int UI_NCOPTIM__verify(UI_PARAM_s* ui) { return OptimizeGroupCall("UI_NCOPTIM__verify", "verify", ui); }
 void UI_NCOPTIM__list(UI_PARAM_s* ui) { static_cast<void>(OptimizeGroupCall("UI_NCOPTIM__list", "list", ui)); }

@@ -58,10 +58,18 @@ protected:
     void makeViews()
     {
         const std::pair<const char*, const char*> objects[] = {
-            {"PROGRAM_1", "Velkor::PARAM"},    {"PROGRAM_2", "Velkor::PARAM"},      {"DRILL_A", "Velkor::HMOP"},
-            {"FB_B", "Velkor::PMOP_fb"},       {"DRILL_C", "Velkor::HMOP"},         {"OPTIM", "Velkor::NCOPTIM"},
-            {"FB_E", "Velkor::PMOP_fb"},       {"DRILL_F", "Velkor::HMOP"},         {"CUSTOM_G", "Velkor::HMOP_custom"},
-            {"FB_D", "Velkor::PMOP_fb"},       {"CUSTOM_H", "Velkor::PMOP_fb_custom"}, {"PLANAR_K", "Velkor::PMOP"},
+            {"PROGRAM_1", "Velkor::PARAM"},
+            {"PROGRAM_2", "Velkor::PARAM"},
+            {"DRILL_A", "Velkor::HMOP"},
+            {"FB_B", "Velkor::PMOP_fb"},
+            {"DRILL_C", "Velkor::HMOP"},
+            {"OPTIM", "Velkor::NCOPTIM"},
+            {"FB_E", "Velkor::PMOP_fb"},
+            {"DRILL_F", "Velkor::HMOP"},
+            {"CUSTOM_G", "Velkor::HMOP_custom"},
+            {"FB_D", "Velkor::PMOP_fb"},
+            {"CUSTOM_H", "Velkor::PMOP_fb_custom"},
+            {"PLANAR_K", "Velkor::PMOP"},
         };
         for (const auto& [name, className] : objects) {
             PARAM* made = host_create<PARAM>(className);
@@ -246,8 +254,8 @@ TEST_F(OptimizeTest, OptimisationGetsTheSelectionInOrderAndTheFlags)
     select({"DRILL_C", "FB_B", "DRILL_A"});
     openOptimize();
     EXPECT_TRUE(m_session->ok());
-    const std::string expected = "tags " + journal_log::tag(at("DRILL_C")) + " " + journal_log::tag(at("FB_B")) +
-                                 " " + journal_log::tag(at("DRILL_A")) + ", flags 1 0 1";
+    const std::string expected = "tags " + journal_log::tag(at("DRILL_C")) + " " + journal_log::tag(at("FB_B")) + " " +
+                                 journal_log::tag(at("DRILL_A")) + ", flags 1 0 1";
     ASSERT_EQ(artisan::optimizations().size(), 1u);
     EXPECT_EQ(artisan::optimizations()[0], expected);
     EXPECT_EQ(standin::count("UI_CAM_session_refresh_all_ont"), 1u);
@@ -271,8 +279,8 @@ protected:
     void SetUp() override
     {
         GroupDialogTest::SetUp();
-        m_group = useGroup<CamBuilder::OptimizeTraverseGroupBuilder>(
-            "Velkor::CamBuilder::OptimizeTraverseGroupBuilder", "Velkor::NCOPTIM", "OPTIM");
+        m_group = useGroup<CamBuilder::OptimizeTraverseGroupBuilder>("Velkor::CamBuilder::OptimizeTraverseGroupBuilder",
+                                                                     "Velkor::NCOPTIM", "OPTIM");
     }
 
     void TearDown() override
@@ -376,10 +384,8 @@ TEST_F(OptimizeTraverseGroupTest, ActionButtonsRunTheGroupActions)
         int button;
         const char* call;
     };
-    const Case cases[] = {{1, "UI_NCOPTIM__generate"},
-                          {2, "UI_NCOPTIM__replay"},
-                          {3, "UI_NCOPTIM__verify"},
-                          {5, "UI_NCOPTIM__list"}};
+    const Case cases[] = {
+        {1, "UI_NCOPTIM__generate"}, {2, "UI_NCOPTIM__replay"}, {3, "UI_NCOPTIM__verify"}, {5, "UI_NCOPTIM__list"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.call);
         UICOMP_button* button = actions()->GetButton(c.button);
@@ -462,8 +468,7 @@ TEST_F(OptimizeTraverseGroupTest, GenerateStopsOnRefusalsAndWarnsOfErrors)
         EXPECT_EQ(standin::count("UIFW::ReportError") - reported, c.reported);
         EXPECT_EQ(OptimizeTitled("mtWarningDialog", "Warning"), c.error ? 1u : 0u);
         if (c.error) {
-            EXPECT_NE(standin::calls("mtWarningDialog")[0].args.find(ERROR_decode(c.error)),
-                      std::string::npos);
+            EXPECT_NE(standin::calls("mtWarningDialog")[0].args.find(ERROR_decode(c.error)), std::string::npos);
         }
         EXPECT_EQ(ABORT_ask_lock_level(), kernos::DefaultAbortLockLevel);
         m_session.reset();
@@ -477,8 +482,7 @@ TEST_F(OptimizeTraverseGroupTest, ListReportsAUserAbortAndPassesOtherErrorsOn)
     standin::script_answer("optimization group list error", 950001);
     EXPECT_NO_THROW(group->List());
     ASSERT_EQ(standin::count("mtErrorDialog"), 1u);
-    EXPECT_EQ(standin::calls("mtErrorDialog")[0].args.rfind("\"Tool Path Listing\", \"User abort detected.\"", 0),
-              0u);
+    EXPECT_EQ(standin::calls("mtErrorDialog")[0].args.rfind("\"Tool Path Listing\", \"User abort detected.\"", 0), 0u);
     EXPECT_EQ(ABORT_ask_lock_level(), kernos::DefaultAbortLockLevel);
     standin::script_answer("optimization group list error", 4711);
     try {
