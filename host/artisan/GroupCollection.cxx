@@ -52,6 +52,7 @@ constexpr GroupBuilderKind GroupBuilderKinds[] = {
     {10, "Velkor::CamBuilder::TurnMethodBuilder", HoldMethodParts},
     {11, "Velkor::CamBuilder::DrillMethodBuilder", HoldMethodParts},
     {12, "Velkor::CamBuilder::WedmMethodBuilder", HoldMethodParts},
+    {38, "Velkor::CamBuilder::OptimizeTraverseGroupBuilder"},
     {39, "Velkor::CamBuilder::MachineGroupBuilder"},
     {40, "Velkor::CamBuilder::MachineTurretGroupBuilder"},
     {41, "Velkor::CamBuilder::MachinePocketGroupBuilder"},

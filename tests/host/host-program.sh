@@ -7401,6 +7401,66 @@ head-direction 1 0 inf
 head-direction 0 0 1 2
 CASES
     ;;
+optimize-tool-paths)
+    # "Optimize Tool Paths" with three operations selected, two of them not
+    # consecutive: the declined membership warning removes the mark and keeps
+    # the dialog open; accepted, the consecutive warning follows and the
+    # setup optimises the selection in its order with the three flags.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::Optimize --log --items "$examples/optimize.items" \
+        --host "$examples/optimize.host" --script "$examples/optimize.script"
+    has_line 'OptimizeBuilder::SetCreateOptimizationGroup(true)'
+    has_line 'UNDO_VQ_delete_to_mark(1, null)'
+    [ "$(grep -c '^mtWarningDialog("Optimize", "Following operations cannot be included in an Optimization Group: | PLANAR_3 | Do you want to continue?"' "$work/out")" -eq 2 ] ||
+        fail "the membership warning shows twice"
+    has_pattern '^mtWarningDialog\("Optimization Warning", "Operations selected are not consecutive! \| Operation Reordering will be only among those in consecutive orders", 2, 0\) -> -2$'
+    has_pattern '^CAM_SETUP_optimize\(tags [0-9]+ [0-9]+ [0-9]+, flags 1 0 1\) -> 0$'
+    has_pattern '^JAM:CAM.CAMSetup 28\([0-9]+, 3, out, true, false, true\) -> 0$'
+    has_line 'UIFW_dialog::Close(Velkor::CamUI::Optimize#108)'
+    # A refused optimisation is reported, its mark removed, the dialog stays.
+    printf 'refuse CAM.CAMSetup 28 5 1\nok\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::Optimize --log --items "$examples/optimize.items" \
+        --host "$examples/optimize.host" --script "$work/script"
+    has_line 'UIFW::ReportError(5, "", 0)'
+    has_line 'UNDO_VQ_delete_to_mark(1, null)'
+    grep -q '^UI_CAM_session_refresh_all_ont' "$work/out" && fail "a refused optimisation refreshed the navigator"
+    # Cancel optimises nothing; the option went to the builder.
+    run 0 open Velkor::CamUI::Optimize --log --items "$examples/optimize.items" \
+        --host "$examples/optimize.host" --script "$examples/optimize-cancel.script"
+    has_line 'OptimizeBuilder::SetMinimizeToolChanges(true)'
+    grep -q '^JAM:CAM.CAMSetup 28' "$work/out" && fail "Cancel optimised"
+    grep -q '^UNDO_VQ_set_mark' "$work/out" && fail "Cancel set a mark"
+    # A line that does not read stops at once.
+    printf 'optimize-operation A milling PROGRAM\n' >"$work/host"
+    run 2 open Velkor::CamUI::Optimize --items "$examples/optimize.items" --host "$work/host"
+    stderr_mentions "$work/host:1:"
+    printf 'optimize-select NOBODY\n' >"$work/host"
+    run 2 open Velkor::CamUI::Optimize --items "$examples/optimize.items" --host "$work/host"
+    stderr_mentions "$work/host:1:"
+    ;;
+optimization-group)
+    # An optimisation group generates (check, commit, the legacy call under
+    # abort lock 0) and lists; a listing the user aborts is reported; the
+    # IPW button never shows. A refused commit generates nothing.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::OptimizeTraverseGroup --log --items "$examples/optimization-group.items" \
+        --host "$examples/optimization-group.host" --script "$examples/optimization-group.script"
+    has_pattern '^JAM:CAM.OptimizeTraverseGroupBuilder 143\([0-9]+\) -> 0$'
+    has_pattern '^UI_NCOPTIM__generate\(ptr\) -> 0$'
+    has_pattern '^UI_NCOPTIM__list\(ptr\) -> error 950001$'
+    has_line 'mtErrorDialog("Tool Path Listing", "User abort detected.", 1, 0) -> -2'
+    grep -qF 'Velkor::UICOMP_button "Display Resulting IPW" [icon ipw_3d_out_arrow] [hidden]' "$work/out" ||
+        fail "the IPW button shows"
+    shows 'Velkor::CamUI::NcmAvoidancePoint "Go Home Point" [collapsed]'
+    printf 'refuse Builder 1 5 1\npress Generate\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::OptimizeTraverseGroup --log --items "$examples/optimization-group.items" \
+        --host "$examples/optimization-group.host" --script "$work/script"
+    has_line 'UIFW::ReportError(5, "", 0)'
+    grep -q '^UI_NCOPTIM__generate' "$work/out" && fail "a refused commit generated"
+    printf 'optimization-group-state 61 on\n' >"$work/host"
+    run 2 open Velkor::CamUI::OptimizeTraverseGroup --items "$examples/optimization-group.items" --host "$work/host"
+    stderr_mentions "$work/host:1:"
+    ;;
 *)
     fail "unknown case $case_name"
     ;;
