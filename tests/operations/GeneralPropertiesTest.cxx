@@ -125,8 +125,10 @@ TEST_F(GeneralPropertiesTest, PageShowsAndStoresTheObjectName)
     EXPECT_EQ(members[2], page->GetInformation());
     EXPECT_EQ(page->GetInformation()->ask_icon(), "information");
 
+    // "Information" hands the builder's tag over.
     page->GetInformation()->run_press_callback();
-    EXPECT_EQ(journal("Cam.CamGeneralPropertiesBuilder 4").size(), 1u);
+    EXPECT_EQ(journal("Cam.CamGeneralPropertiesBuilder 4"),
+              std::vector<std::string>{"Cam.CamGeneralPropertiesBuilder 4 (" + journal_log::tag(page->GetBuilder()) + ")"});
 }
 
 TEST_F(GeneralPropertiesTest, AFixedNameCannotBeEdited)
