@@ -5,11 +5,11 @@
 
 #include "artisan/PropertiesBuilders.hxx"
 #include "blocks/ScSelection.hxx"
-#include "framework/CamUI_ClassChecks.hxx"
-#include "framework/CamUI_Journalled.hxx"
 #include "frameset/Handles.hxx"
 #include "frameset/Separator.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/System.hxx"
@@ -70,8 +70,8 @@ void GeneralProperties::implement_init(Velkor::OM::MethodicObject* data)
                                    const_cast<Velkor::OM::tag_t*>(properties->GetObjects()), &made});
     if (answer != 0)
         ERROR_raise(__FILE__, __LINE__, answer, "Create GeneralPropertiesBuilder failed");
-    auto* builder = ObjectAs<Velkor::JAX_BUILDER>(OM_ask_object_of_tag(made),
-                                                  "Velkor::CamBuilder::GeneralPropertiesBuilder");
+    auto* builder =
+        ObjectAs<Velkor::JAX_BUILDER>(OM_ask_object_of_tag(made), "Velkor::CamBuilder::GeneralPropertiesBuilder");
     if (!builder)
         ERROR_raise(__FILE__, __LINE__, 3775001, "Create GeneralPropertiesBuilder failed");
     SetBuilder(builder);

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "artisan/PropertiesBuilders.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "framework/CamUI_ScopedPool.hxx"
-#include "frameset/Widgets.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/System.hxx"
 #include "machina/Setup.hxx"
@@ -31,10 +31,10 @@ void TemplateSetting::implement_init(Velkor::OM::MethodicObject* data)
     set_m_compBuilder(builder);
     set_with_group(true);
     set_title(nat110("Template Setting"));
-    set_m_templateStatus(Velkor::UICOMP_toggleFactory::Create(nat110("Object can be used as a template"),
-                                                              builder->GetTemplateStatus()));
-    set_m_propagateTemplate(Velkor::UICOMP_toggleFactory::Create(nat110("Create if Parent is created"),
-                                                                 builder->GetPropagateTemplate()));
+    set_m_templateStatus(
+        Velkor::UICOMP_toggleFactory::Create(nat110("Object can be used as a template"), builder->GetTemplateStatus()));
+    set_m_propagateTemplate(
+        Velkor::UICOMP_toggleFactory::Create(nat110("Create if Parent is created"), builder->GetPropagateTemplate()));
 }
 
 Velkor::CamBuilder::TemplateSettingBuilder* TemplateSetting::SettingBuilder() const
@@ -80,7 +80,8 @@ int TemplateSetting::on_apply()
         Velkor::Cam::InspectionApplication::IsInspectionApplication()
             ? Journalled("CAM.InspectionSetup")
                   ->Call(ApplyInspectionTemplateSettingsOperation, {setupTag, count, tags, status, propagate})
-            : Journalled("CAM.CAMSetup")->Call(ApplyTemplateSettingsOperation, {setupTag, count, tags, status, propagate});
+            : Journalled("CAM.CAMSetup")
+                  ->Call(ApplyTemplateSettingsOperation, {setupTag, count, tags, status, propagate});
     // A refusal is shown, and the properties dialog does not close as if applied.
     return AcceptedOrReported(answer) ? 0 : answer;
 }

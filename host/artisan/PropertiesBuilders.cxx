@@ -38,9 +38,9 @@ const int propertiesClasses = [] {
     Velkor::CSOClassId = add_host_class("Velkor::CSO", "Velkor::OM::TaggedObject", nullptr, nullptr);
     add_host_class_of<Velkor::PropertiesDialogData>("Velkor::PropertiesDialogData", "Velkor::OM::TaggedObject");
     add_host_class_of<Velkor::CamBuilder::GeneralPropertiesBuilder>("Velkor::CamBuilder::GeneralPropertiesBuilder",
-                                                                     "Velkor::CamBuilder::CamBuilder");
+                                                                    "Velkor::CamBuilder::CamBuilder");
     add_host_class_of<Velkor::CamBuilder::TemplateSettingBuilder>("Velkor::CamBuilder::TemplateSettingBuilder",
-                                                                   "Velkor::CamBuilder::CamBuilder");
+                                                                  "Velkor::CamBuilder::CamBuilder");
     return 0;
 }();
 
@@ -69,8 +69,7 @@ int applyTemplateSettings(const char* interfaceName, std::vector<Velkor::JAM::Ar
     if (!count || *count < 0 || (*count > 0 && (!tags || !*tags)) || !status || !propagate)
         return 1;
     propertiesState().templateCalls.push_back(std::string(interfaceName) + ": " + propertiesTagsText(*count, *tags) +
-                                              " " + standin::arg_text(*status) + " " +
-                                              standin::arg_text(*propagate));
+                                              " " + standin::arg_text(*status) + " " + standin::arg_text(*propagate));
     standin::record(std::string(interfaceName) + " template settings",
                     standin::args(propertiesTagsText(*count, *tags), *status, *propagate));
     return 0;
@@ -90,10 +89,11 @@ const int propertiesJournal = [] {
             OM_delete_object(builder);
         return answer;
     });
-    scribe::set_default_handler("Cam.CamGeneralPropertiesBuilder", 4, [](std::vector<Velkor::JAM::Argument>& arguments) {
-        const Velkor::OM::tag_t* tag = scribe::argument<Velkor::OM::tag_t>(arguments, 0);
-        return tag && OM_ask_object_of_tag(*tag) ? 0 : 1;
-    });
+    scribe::set_default_handler("Cam.CamGeneralPropertiesBuilder", 4,
+                                [](std::vector<Velkor::JAM::Argument>& arguments) {
+                                    const Velkor::OM::tag_t* tag = scribe::argument<Velkor::OM::tag_t>(arguments, 0);
+                                    return tag && OM_ask_object_of_tag(*tag) ? 0 : 1;
+                                });
     scribe::set_default_handler("CAM.CAMSetup", 29, [](std::vector<Velkor::JAM::Argument>& arguments) {
         return applyTemplateSettings("CAM.CAMSetup 29", arguments);
     });
@@ -155,13 +155,15 @@ void GeneralPropertiesBuilder::OnCommit()
 
 bool TemplateSettingBuilder::GetTemplateStatus() const
 {
-    standin::record("TemplateSettingBuilder::GetTemplateStatus", standin::args(this), standin::arg_text(m_templateStatus));
+    standin::record("TemplateSettingBuilder::GetTemplateStatus", standin::args(this),
+                    standin::arg_text(m_templateStatus));
     return m_templateStatus;
 }
 
 bool TemplateSettingBuilder::GetPropagateTemplate() const
 {
-    standin::record("TemplateSettingBuilder::GetPropagateTemplate", standin::args(this), standin::arg_text(m_propagate));
+    standin::record("TemplateSettingBuilder::GetPropagateTemplate", standin::args(this),
+                    standin::arg_text(m_propagate));
     return m_propagate;
 }
 

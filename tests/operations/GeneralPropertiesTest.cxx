@@ -127,8 +127,9 @@ TEST_F(GeneralPropertiesTest, PageShowsAndStoresTheObjectName)
 
     // "Information" hands the builder's tag over.
     page->GetInformation()->run_press_callback();
-    EXPECT_EQ(journal("Cam.CamGeneralPropertiesBuilder 4"),
-              std::vector<std::string>{"Cam.CamGeneralPropertiesBuilder 4 (" + journal_log::tag(page->GetBuilder()) + ")"});
+    EXPECT_EQ(
+        journal("Cam.CamGeneralPropertiesBuilder 4"),
+        std::vector<std::string>{"Cam.CamGeneralPropertiesBuilder 4 (" + journal_log::tag(page->GetBuilder()) + ")"});
 }
 
 TEST_F(GeneralPropertiesTest, AFixedNameCannotBeEdited)
