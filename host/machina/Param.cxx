@@ -9,7 +9,7 @@
 
 namespace {
 const int paramClass =
-    Velkor::OM::registry::add_host_class_of<Velkor::PARAM>("Velkor::PARAM", "Velkor::OM::TaggedObject");
+    Velkor::OM::registry::add_host_class_of<Velkor::PARAM>("Velkor::PARAM", "Velkor::CSO");
 }
 
 void Velkor::PARAM::Dump() { standin::record("PARAM::Dump", standin::args(this)); }

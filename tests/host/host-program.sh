@@ -7461,6 +7461,69 @@ optimization-group)
     run 2 open Velkor::CamUI::OptimizeTraverseGroup --items "$examples/optimization-group.items" --host "$work/host"
     stderr_mentions "$work/host:1:"
     ;;
+general-properties)
+    # The "General" page refuses an invalid name with a message and shows the
+    # old one again; a valid name renames the object on Apply and refreshes
+    # its navigator node once; OK commits again without a second refresh.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::GeneralProperties --log --items "$examples/general-properties.items" \
+        --host "$examples/general-properties.host" --script "$examples/general-properties.script"
+    has_pattern '^JAM:PropertiesManager 4\([0-9]+, 1, out, out\) -> 0$'
+    has_pattern '^mtErrorDialog\("Name", ""_ROUGH" is not a valid name\. \| The name is left as it was\.", 2, 0\) -> -2$'
+    has_pattern '^GeneralPropertiesBuilder rename\(Velkor::PARAM#[0-9]+, "PLANAR_MILL", "ROUGH_1"\)$'
+    grep -q 'rename(.*"_ROUGH")' "$work/out" && fail "an invalid name was committed"
+    [ "$(grep -cE '^UI_ONT_refresh_node\(true, Velkor::PARAM#[0-9]+\)$' "$work/out")" -eq 1 ] ||
+        fail "the navigator node is refreshed once"
+    # A refused builder leaves the page unopened; a refused commit raises.
+    { cat "$examples/general-properties.host"; printf 'refuse PropertiesManager 4 7\n'; } >"$work/host"
+    run 1 open Velkor::CamUI::GeneralProperties --items "$examples/general-properties.items" --host "$work/host" \
+        --script "$examples/general-properties.script"
+    stderr_mentions 'Create GeneralPropertiesBuilder failed'
+    printf 'set "Name" ROUGH_1\nrefuse Builder 1 9 1\napply\ncancel\n' >"$work/script"
+    run 1 open Velkor::CamUI::GeneralProperties --log --items "$examples/general-properties.items" \
+        --host "$examples/general-properties.host" --script "$work/script"
+    stderr_mentions 'Commit failed'
+    grep -q '^UI_ONT_refresh_node' "$work/out" && fail "a refused commit refreshed the navigator"
+    # A fixed name cannot be edited.
+    { cat "$examples/general-properties.host"; printf 'properties-name-fixed\n'; } >"$work/host"
+    printf 'set "Name" ROUGH_1\n' >"$work/script"
+    run 1 open Velkor::CamUI::GeneralProperties --items "$examples/general-properties.items" --host "$work/host" \
+        --script "$work/script"
+    has_line '  Velkor::UICOMP_string "Name" = "PLANAR_MILL" [insensitive]'
+    stderr_mentions 'widget "Name" is insensitive'
+    # Lines that do not read stop at once (2).
+    printf 'properties-object\n' >"$work/host"
+    run 2 open Velkor::CamUI::GeneralProperties --items "$examples/general-properties.items" --host "$work/host"
+    stderr_mentions "$work/host:1:"
+    ;;
+template-setting)
+    # Three operations, both toggles on, OK: one setup call with all three tags.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::TemplateSetting --log --items "$examples/template-setting.items" \
+        --host "$examples/template-setting.host" --script "$examples/template-setting.script"
+    has_pattern '^JAM:CAM\.CAMSetup 29\([0-9]+, 3, out, true, true\) -> 0$'
+    has_pattern '^CAM\.CAMSetup 29 template settings\("\[[0-9]+ [0-9]+ [0-9]+\]", true, true\)$'
+    [ "$(grep -cE '^JAM:CAM\.CAMSetup 29\(' "$work/out")" -eq 1 ] || fail "one setup call for three operations"
+    # A refusal is shown and keeps the dialog open; the second OK applies.
+    run 0 open Velkor::CamUI::TemplateSetting --log --items "$examples/template-setting.items" \
+        --host "$examples/template-setting.host" --script "$examples/template-setting-refused.script"
+    has_line 'UIFW::ReportError(5, "", 0)'
+    [ "$(grep -cE '^JAM:CAM\.CAMSetup 29\(' "$work/out")" -eq 2 ] || fail "the refused OK did not close the dialog"
+    # The inspection application hands the settings to its own setup.
+    { cat "$examples/template-setting.host"; printf 'inspection-application\n'; } >"$work/host"
+    run 0 open Velkor::CamUI::TemplateSetting --log --items "$examples/template-setting.items" \
+        --host "$work/host" --script "$examples/template-setting.script"
+    has_pattern '^JAM:CAM\.InspectionSetup 8\([0-9]+, 3, out, true, true\) -> 0$'
+    grep -q '^JAM:CAM\.CAMSetup 29' "$work/out" && fail "the inspection application asked the CAM setup"
+    # Cancel applies nothing.
+    printf 'set "Object can be used as a template" 1\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::TemplateSetting --log --items "$examples/template-setting.items" \
+        --host "$examples/template-setting.host" --script "$work/script"
+    grep -q '^JAM:CAM\.CAMSetup 29' "$work/out" && fail "Cancel applied the settings"
+    printf 'template-status maybe\n' >"$work/host"
+    run 2 open Velkor::CamUI::TemplateSetting --items "$examples/template-setting.items" --host "$work/host"
+    stderr_mentions "$work/host:1:"
+    ;;
 *)
     fail "unknown case $case_name"
     ;;
