@@ -1,12 +1,13 @@
 #include "operations/CamUI_LayoutCi.hxx"
 
+#include <memory>
 #include <vector>
 
 #include "artisan/LayoutCiBuilder.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_Journalled.hxx"
-#include "frameset/Widgets.hxx"
 #include "kernos/Format.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/NameString.hxx"
@@ -66,9 +67,9 @@ bool LayoutCiRefusedByResult(int result)
         LayoutCiRefuse({"The layout name must begin with a letter or a number."});
         return true;
     case 5: {
-        char* line = SM_sprintf(nat110("Layout name must be %d characters or less."), LayoutNameLimit);
-        LayoutCiRefuse({line});
-        SM_free(line);
+        const std::unique_ptr<char, void (*)(void*)> line(
+            SM_sprintf(nat110("Layout name must be %d characters or less."), LayoutNameLimit), SM_free);
+        LayoutCiRefuse({line.get()});
         return true;
     }
     default:
@@ -118,7 +119,8 @@ bool LayoutCi::ValidateLayoutName(std::string& name)
     {
         Velkor::TemporaryNameString limited(name.c_str(), LayoutNameLimit);
         std::string validated = limited.GetText();
-        const int result = CAM_name_validate(Velkor::LAYOUT_baseClassId, validated.data(), NameMustStartWithLetterOrDigit);
+        const int result =
+            CAM_name_validate(Velkor::LAYOUT_baseClassId, validated.data(), NameMustStartWithLetterOrDigit);
         name = validated.c_str();
         if (LayoutCiRefusedByResult(result))
             return false;
@@ -177,8 +179,9 @@ Velkor::OM::UpdateResult LayoutCi::update()
     } else if (m_layoutString && m_layoutString->ask_event()) {
         StoreLayoutName(builder, m_layoutString->ask_value());
     } else if (m_layoutSaveSettingsTog && m_layoutSaveSettingsTog->ask_event()) {
-        if (!AcceptedOrReported(Journalled("CAM.LayoutCiBuilder")
-                                    ->Call(SetSaveLayerSettingsOperation, {builder, m_layoutSaveSettingsTog->ask_value()})))
+        if (!AcceptedOrReported(
+                Journalled("CAM.LayoutCiBuilder")
+                    ->Call(SetSaveLayerSettingsOperation, {builder, m_layoutSaveSettingsTog->ask_value()})))
             m_layoutSaveSettingsTog->set_value(m_builder->GetSaveLayerSettings());
     }
     return Velkor::OM::UpdateHandled;

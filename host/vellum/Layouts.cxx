@@ -90,8 +90,8 @@ OM::tag_t UserNameIterator::Next()
 bool LAYOUT_is_canned(Velkor::OM::tag_t tag)
 {
     Velkor::OM::Object* object = OM_ask_object_of_tag(tag);
-    const bool canned = Velkor::OM::registry::is_a(object, "Velkor::LAYOUT") &&
-                        static_cast<Velkor::LAYOUT*>(object)->canned();
+    const bool canned =
+        Velkor::OM::registry::is_a(object, "Velkor::LAYOUT") && static_cast<Velkor::LAYOUT*>(object)->canned();
     standin::record("LAYOUT_is_canned", standin::args(tag), standin::arg_text(canned));
     return canned;
 }

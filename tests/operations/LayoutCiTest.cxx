@@ -101,9 +101,9 @@ TEST_F(HostTest, LayoutBlockIsMadeOnlyOnAParameterObject)
     onOtherData->init(other);
     EXPECT_EQ(onOtherData->GetSaveButton(), nullptr);
 
-    for (OM::Object* object : {static_cast<OM::Object*>(made), static_cast<OM::Object*>(withoutParam),
-                               static_cast<OM::Object*>(onOtherData), static_cast<OM::Object*>(other),
-                               static_cast<OM::Object*>(param), static_cast<OM::Object*>(builder)})
+    for (OM::Object* object :
+         {static_cast<OM::Object*>(made), static_cast<OM::Object*>(withoutParam), static_cast<OM::Object*>(onOtherData),
+          static_cast<OM::Object*>(other), static_cast<OM::Object*>(param), static_cast<OM::Object*>(builder)})
         OM_delete_object(object);
 }
 
@@ -134,12 +134,21 @@ TEST_F(LayoutCiDialogTest, ValidateLayoutNameByResultAndExistingLayout)
                         "are letters, digits, periods, underscores, and dashes.",
                         2)},
          "MY VIEW"},
-        {"4 first character", "_VIEW", -1, 0, false,
-         {LayoutCiError("The layout name must begin with a letter or a number.")}, "_VIEW"},
-        {"5 too long", "MY_VIEW", 5, 0, false, {LayoutCiError("Layout name must be 30 characters or less.")},
+        {"4 first character",
+         "_VIEW",
+         -1,
+         0,
+         false,
+         {LayoutCiError("The layout name must begin with a letter or a number.")},
+         "_VIEW"},
+        {"5 too long",
+         "MY_VIEW",
+         5,
+         0,
+         false,
+         {LayoutCiError("Layout name must be 30 characters or less.")},
          "MY_VIEW"},
-        {"out of range", "MY_VIEW", 7, 0, false, {LayoutCiError("The layout name could not be validated.")},
-         "MY_VIEW"},
+        {"out of range", "MY_VIEW", 7, 0, false, {LayoutCiError("The layout name could not be validated.")}, "MY_VIEW"},
         {"cut to 30 characters", longName, -1, 0, true, {}, std::string(30, 'A')},
         {"system-defined layout",
          "TWO_VIEWS",
@@ -150,11 +159,19 @@ TEST_F(LayoutCiDialogTest, ValidateLayoutNameByResultAndExistingLayout)
                         "layout.",
                         2)},
          "TWO_VIEWS"},
-        {"user layout, replaced", "MINE", -1, 1, true,
+        {"user layout, replaced",
+         "MINE",
+         -1,
+         1,
+         true,
          {"mtQuestionDialog: \"Input Validation\", \"The layout name MINE is already used. | Replace this layout "
           "with the current layout?\", 2, 0"},
          "MINE"},
-        {"user layout, kept", "MINE", -1, 2, false,
+        {"user layout, kept",
+         "MINE",
+         -1,
+         2,
+         false,
          {"mtQuestionDialog: \"Input Validation\", \"The layout name MINE is already used. | Replace this layout "
           "with the current layout?\", 2, 0"},
          "MINE"},
@@ -178,8 +195,8 @@ TEST_F(LayoutCiDialogTest, ValidateLayoutNameByResultAndExistingLayout)
         EXPECT_EQ(shown, c.shown);
         // The host validated the cut name, with the first-character rule.
         const standin::LogEntry validated = standin::calls("CAM_name_validate").back();
-        EXPECT_EQ(validated.args, std::to_string(LAYOUT_baseClassId) + ", \"" +
-                                      c.name.substr(0, machina::LayoutNameLimit) + "\", 1");
+        EXPECT_EQ(validated.args,
+                  std::to_string(LAYOUT_baseClassId) + ", \"" + c.name.substr(0, machina::LayoutNameLimit) + "\", 1");
     }
     // Validating saves nothing and stores nothing.
     EXPECT_EQ(standin::count("PARAM_save_view_state"), 0u);
@@ -219,10 +236,9 @@ TEST_F(LayoutCiDialogTest, NothingIsSavedOrStoredWhenTheSaveIsRefusedOrFails)
         int answer;
         std::size_t saveCalls;
     };
-    for (const Case& c : {Case{"invalid name", "_VIEW", nullptr, 0, 0},
-                          Case{"system-defined layout", "ONE_VIEW", nullptr, 0, 0},
-                          Case{"replacement declined", "MINE", "modal", 2, 0},
-                          Case{"view not saved", "OTHER", "view state", 0, 1}}) {
+    for (const Case& c :
+         {Case{"invalid name", "_VIEW", nullptr, 0, 0}, Case{"system-defined layout", "ONE_VIEW", nullptr, 0, 0},
+          Case{"replacement declined", "MINE", "modal", 2, 0}, Case{"view not saved", "OTHER", "view state", 0, 1}}) {
         SCOPED_TRACE(c.label);
         m_block->GetLayoutString()->set_value(c.name); // shown, not typed: the builder keeps "SETUP"
         if (c.answerName)
