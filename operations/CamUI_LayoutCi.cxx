@@ -147,14 +147,15 @@ void LayoutCi::StoreLayoutName(Velkor::OM::tag_t builder, const char* name)
 
 void LayoutCi::SaveLayout(Velkor::OM::tag_t builder)
 {
-    const char* typed = m_layoutString ? m_layoutString->ask_value() : nullptr;
-    std::string name = typed ? typed : "";
+    const char* shown = m_layoutString ? m_layoutString->ask_value() : nullptr;
+    const std::string typed = shown ? shown : "";
+    std::string name = typed;
     const bool layers = m_layoutSaveSettingsTog && m_layoutSaveSettingsTog->ask_value();
     const bool accepted = ValidateLayoutName(name);
     // The field shows the name as validated; so that the builder does not
     // keep a name the field no longer shows, an adjusted name is stored as a
     // typed one would be.
-    const bool adjusted = m_layoutString && name != (typed ? typed : "");
+    const bool adjusted = m_layoutString && name != typed;
     if (adjusted)
         m_layoutString->set_value(name.c_str());
     if (accepted) {

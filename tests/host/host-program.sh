@@ -7425,6 +7425,7 @@ layout-save)
     has_pattern '^PARAM_save_view_state\(Velkor::PARAM#[0-9]+, "MY_VIEW", false\) -> 0$'
     [ "$(grep -c '^JAM:CAM.LayoutCiBuilder 4(' "$work/out")" -eq 1 ] || fail "a name was stored after a failed save"
     has_line 'mtErrorDialog("Input Validation", "The layout name could not be validated.", 1, 0) -> -2'
+    has_pattern '^JAM:Builder 1\([0-9]+\) -> 0$'
     # A typed name of 35 characters is saved cut to 30; the builder refuses
     # the cut name: reported, and the field shows the name the builder holds.
     long=ABCDEFGHIJKLMNOPQRSTUVWXYZ123456789
