@@ -2,6 +2,8 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "kernos/Memory.hxx"
 #include "standin/Standin.hxx"
@@ -57,4 +59,21 @@ int STR_vsnprintf(char* buffer, std::size_t size, const char* format, std::va_li
         buffer[0] = '\0';
     standin::record("STR_vsnprintf", standin::args(static_cast<int>(size)), buffer);
     return length;
+}
+
+char* TEXT_format_host_string(const char* format, const char* text)
+{
+    std::string out;
+    for (const char* at = format ? format : ""; *at; ++at) {
+        if (at[0] == '%' && (at[1] == 'U' || at[1] == '%')) {
+            out += at[1] == 'U' ? (text ? text : "") : "%";
+            ++at;
+        } else {
+            out += *at;
+        }
+    }
+    auto* formatted = static_cast<char*>(SM_alloc(out.size() + 1));
+    std::memcpy(formatted, out.c_str(), out.size() + 1);
+    standin::record("TEXT_format_host_string", standin::args(format, text), standin::arg_text(formatted));
+    return formatted;
 }

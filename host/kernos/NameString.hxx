@@ -9,6 +9,8 @@ namespace Velkor {
 class TemporaryNameString {
 public:
     explicit TemporaryNameString(const char* name);
+    // At most `limit` characters of the name (a longer one is cut).
+    TemporaryNameString(const char* name, int limit);
     const char* GetText() const { return m_text.c_str(); }
 
 private:

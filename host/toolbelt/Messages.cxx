@@ -6,12 +6,12 @@
 
 namespace {
 
-int message(const char* call, const char* title, const char* const* lines, int count, int flag)
+int message(const char* call, const char* title, const char* const* lines, int count, int flag, int fallback = -2)
 {
     std::string text;
     for (int i = 0; lines && i < count; ++i)
         text += (i ? " | " : "") + std::string(lines[i] ? lines[i] : "");
-    int answer = standin::next_modal_answer("message box", -2);
+    int answer = standin::next_modal_answer("message box", fallback);
     standin::record(call, standin::args(title, text, count, flag), std::to_string(answer));
     return answer;
 }
@@ -36,4 +36,9 @@ int mtWarningBox(const char* title, const char* const* lines, int count)
 int mtInformationDialog(const char* title, const char* const* lines, int count, int flag, const char*)
 {
     return message("mtInformationDialog", title, lines, count, flag);
+}
+
+int mtQuestionDialog(const char* title, const char* const* lines, int count, int flag, const char*)
+{
+    return message("mtQuestionDialog", title, lines, count, flag, 1);
 }

@@ -6,3 +6,6 @@ int mtWarningDialog(const char* title, const char* const* lines, int count, int 
 // A warning box of `count` lines with its one button.
 int mtWarningBox(const char* title, const char* const* lines, int count);
 int mtInformationDialog(const char* title, const char* const* lines, int count, int flag, const char* buttons);
+// A question with two answers: 1 for the first button (Yes, the default),
+// 2 for the second.
+int mtQuestionDialog(const char* title, const char* const* lines, int count, int flag, const char* buttons);

@@ -7524,6 +7524,50 @@ template-setting)
     run 2 open Velkor::CamUI::TemplateSetting --items "$examples/template-setting.items" --host "$work/host"
     stderr_mentions "$work/host:1:"
     ;;
+layout-save)
+    # A geometry group saves its view as a layout: a name that does not begin
+    # with a letter or digit is refused, replacing the user layout MINE is
+    # declined and then taken, a system-defined layout's name is refused.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::MillGeom --log --items "$examples/layout-save.items" \
+        --host "$examples/layout-save.host" --script "$examples/layout-save.script"
+    has_line 'mtErrorDialog("Input Validation", "The layout name must begin with a letter or a number.", 1, 0) -> -2'
+    has_line 'mtQuestionDialog("Input Validation", "The layout name MINE is already used. | Replace this layout with the current layout?", 2, 0) -> 2'
+    has_line 'mtQuestionDialog("Input Validation", "The layout name MINE is already used. | Replace this layout with the current layout?", 2, 0) -> 1'
+    has_line 'mtErrorDialog("Input Validation", "The layout named TWO_VIEWS is a system defined layout. | Cannot replace a system defined layout.", 2, 0) -> -2'
+    [ "$(grep -c '^PARAM_save_view_state(' "$work/out")" -eq 1 ] || fail "a refused name was saved"
+    has_pattern '^PARAM_save_view_state\(Velkor::PARAM#[0-9]+, "MINE", true\) -> 1$'
+    sed -n '/^PARAM_save_view_state(/,$p' "$work/out" | grep -qE '^JAM:CAM.LayoutCiBuilder 4\([0-9]+, "MINE"\) -> 0$' ||
+        fail "the saved name was not stored"
+    has_pattern '^JAM:Builder 1\([0-9]+\) -> 0$'
+    # A view the host cannot save stores nothing after it; a validation result
+    # the host does not document refuses the name with a message.
+    printf 'param Velkor::PARAM WORKPIECE WORKPIECE\nanswer "view state" 0\nanswer "name validate" 0\nanswer "name validate" 7\n' >"$work/host"
+    printf 'layout-name MY_VIEW\npress Save Layout/Layer\npress Save Layout/Layer\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::MillGeom --log --items "$examples/layout-save.items" --host "$work/host" --script "$work/script"
+    has_pattern '^PARAM_save_view_state\(Velkor::PARAM#[0-9]+, "MY_VIEW", false\) -> 0$'
+    [ "$(grep -c '^JAM:CAM.LayoutCiBuilder 4(' "$work/out")" -eq 1 ] || fail "a name was stored after a failed save"
+    has_line 'mtErrorDialog("Input Validation", "The layout name could not be validated.", 1, 0) -> -2'
+    has_pattern '^JAM:Builder 1\([0-9]+\) -> 0$'
+    # A typed name of 35 characters is saved cut to 30; the builder refuses
+    # the cut name: reported, and the field shows the name the builder holds.
+    long=ABCDEFGHIJKLMNOPQRSTUVWXYZ123456789
+    printf 'layout-name %s\nrefuse CAM.LayoutCiBuilder 4 5 1\npress Save Layout/Layer\nok\n' "$long" >"$work/script"
+    run 0 open Velkor::CamUI::MillGeom --log --items "$examples/layout-save.items" \
+        --host "$examples/layout-save.host" --script "$work/script"
+    has_pattern '^PARAM_save_view_state\(Velkor::PARAM#[0-9]+, "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234", false\) -> 1$'
+    has_line 'UIFW::ReportError(5, "", 0)'
+    has_line "  Velkor::UICOMP_string \"\" = \"$long\""
+    # Lines that are not ones stop at once.
+    printf 'param Velkor::PARAM WORKPIECE WORKPIECE\nlayout-user ONE_VIEW\n' >"$work/host"
+    run 2 open Velkor::CamUI::MillGeom --items "$examples/layout-save.items" --host "$work/host"
+    no_stdout
+    stderr_mentions "$work/host:2:"
+    printf 'layout-name MY VIEW\n' >"$work/script"
+    run 2 open Velkor::CamUI::MillGeom --items "$examples/layout-save.items" --script "$work/script"
+    no_stdout
+    stderr_mentions "$work/script:1:"
+    ;;
 *)
     fail "unknown case $case_name"
     ;;
