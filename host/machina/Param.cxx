@@ -8,8 +8,7 @@
 #include "standin/Standin.hxx"
 
 namespace {
-const int paramClass =
-    Velkor::OM::registry::add_host_class_of<Velkor::PARAM>("Velkor::PARAM", "Velkor::CSO");
+const int paramClass = Velkor::OM::registry::add_host_class_of<Velkor::PARAM>("Velkor::PARAM", "Velkor::CSO");
 }
 
 void Velkor::PARAM::Dump() { standin::record("PARAM::Dump", standin::args(this)); }
