@@ -23,7 +23,8 @@ using PropertyValue = Velkor::JAX_BASE_BUILDER::PropertyValue;
 
 struct SessionPreferences {
     std::map<std::string, PropertyValue> properties;
-    int filters[Preferences::SelectionKinds] = {};
+    // Walls and surface area drive geometry are never left unfiltered.
+    int filters[Preferences::SelectionKinds] = {0, 0, 0, 0, 0, 3, 3};
     std::string ipwPartsFolder = "/parts/ipw";
     std::string configurationFile = "/cam/config/cam_general.dat";
     std::string templateFile = "/cam/templates/cam_general.opt";
