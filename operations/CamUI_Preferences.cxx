@@ -511,71 +511,71 @@ bool Preferences::ChangeSelectionFilters()
     return handled;
 }
 
-void Preferences::ResetIpwFolder()
-{
-    Velkor::CamBuilder::Preferences* builder = PreferencesBuilder();
-    std::string folder;
-    if (PreferencesDefault(builder, DefaultIpwPartsFolderOperation, folder) && !folder.empty())
-        PreferencesWrite(builder, IpwPartsFolderOperation, folder);
-    m_ipwPartsFolder->Refresh();
-    m_ipwPartsFolder->SetValue(builder->GetIpwPartsFolder());
-}
+// The three settings a chooser and a reset button write through the host:
+// the operation that gives the default, the one that writes, what the
+// builder holds, and the load flag (the folder has none).
+struct Preferences::FileSetting {
+    int defaultOperation;
+    int writeOperation;
+    Velkor::UI::Comp::FileBrowserBase* chooser;
+    const char* (Velkor::CamBuilder::Preferences::*held)() const;
+    void (Velkor::CamBuilder::Preferences::*load)(bool);
+    // Whether a reset without a default writes the empty text.
+    bool resetsToEmpty;
+    // The load flag a chosen file sets.
+    bool loadChosen;
+};
 
-void Preferences::ResetConfiguration()
+Preferences::FileSetting Preferences::IpwFolderSetting() const
 {
-    Velkor::CamBuilder::Preferences* builder = PreferencesBuilder();
-    std::string file;
-    // A refused default is not "no default": the file stays as it is.
-    if (!PreferencesDefault(builder, DefaultConfigurationFileOperation, file))
-        return;
-    const bool written = PreferencesWrite(builder, ConfigurationFileOperation, file);
-    m_configurationFile->Refresh();
-    m_configurationFile->SetValue(builder->GetConfigurationFile());
-    if (written)
-        builder->SetDoCamConfigurationLoad(true);
-}
-
-void Preferences::ResetTemplate()
-{
-    Velkor::CamBuilder::Preferences* builder = PreferencesBuilder();
-    std::string file;
-    if (!PreferencesDefault(builder, DefaultTemplateFileOperation, file))
-        return;
-    const bool written = PreferencesWrite(builder, TemplateFileOperation, file);
-    m_templateFile->Refresh();
-    m_templateFile->SetValue(builder->GetTemplateFile());
-    if (written)
-        builder->SetDoTemplateLoad(true);
-}
-
-// A chosen folder or file goes to the builder; a refused one is shown no longer.
-void Preferences::ChooseIpwFolder()
-{
-    Velkor::CamBuilder::Preferences* builder = PreferencesBuilder();
-    if (!PreferencesWrite(builder, IpwPartsFolderOperation, m_ipwPartsFolder->GetValue()))
-        m_ipwPartsFolder->SetValue(builder->GetIpwPartsFolder());
+    return {DefaultIpwPartsFolderOperation, IpwPartsFolderOperation, m_ipwPartsFolder,
+            &Velkor::CamBuilder::Preferences::GetIpwPartsFolder, nullptr, false, false};
 }
 
 // The configuration the user chose is loaded by apply itself (the wizard
 // load after the file check), not by the commit: its load flag is cleared.
-void Preferences::ChooseConfiguration()
+Preferences::FileSetting Preferences::ConfigurationSetting() const
 {
-    Velkor::CamBuilder::Preferences* builder = PreferencesBuilder();
-    if (!PreferencesWrite(builder, ConfigurationFileOperation, m_configurationFile->GetValue())) {
-        m_configurationFile->SetValue(builder->GetConfigurationFile());
-        return;
-    }
-    builder->SetDoCamConfigurationLoad(false);
+    return {DefaultConfigurationFileOperation, ConfigurationFileOperation, m_configurationFile,
+            &Velkor::CamBuilder::Preferences::GetConfigurationFile,
+            &Velkor::CamBuilder::Preferences::SetDoCamConfigurationLoad, true, false};
 }
 
-void Preferences::ChooseTemplate()
+Preferences::FileSetting Preferences::TemplateSetting() const
+{
+    return {DefaultTemplateFileOperation, TemplateFileOperation, m_templateFile,
+            &Velkor::CamBuilder::Preferences::GetTemplateFile, &Velkor::CamBuilder::Preferences::SetDoTemplateLoad,
+            true, true};
+}
+
+// The default goes to the builder, the chooser shows what the builder then
+// holds, and a file reset is to be loaded. A refused default is not "no
+// default": nothing changes.
+void Preferences::ResetToDefault(const FileSetting& setting)
 {
     Velkor::CamBuilder::Preferences* builder = PreferencesBuilder();
-    if (!PreferencesWrite(builder, TemplateFileOperation, m_templateFile->GetValue())) {
-        m_templateFile->SetValue(builder->GetTemplateFile());
+    std::string value;
+    if (!PreferencesDefault(builder, setting.defaultOperation, value))
+        return;
+    const bool written = (value.empty() && !setting.resetsToEmpty) ||
+                         PreferencesWrite(builder, setting.writeOperation, value);
+    setting.chooser->Refresh();
+    setting.chooser->SetValue((builder->*setting.held)());
+    if (written && setting.load)
+        (builder->*setting.load)(true);
+}
+
+// A chosen folder or file goes to the builder; a refused one is shown no
+// longer, and its load flag stays as it was.
+void Preferences::TakeChosen(const FileSetting& setting)
+{
+    Velkor::CamBuilder::Preferences* builder = PreferencesBuilder();
+    if (!PreferencesWrite(builder, setting.writeOperation, setting.chooser->GetValue())) {
+        setting.chooser->SetValue((builder->*setting.held)());
         return;
     }
-    builder->SetDoTemplateLoad(true);
+    if (setting.load)
+        (builder->*setting.load)(setting.loadChosen);
 }
 
 Velkor::OM::UpdateResult Preferences::update()
@@ -591,20 +591,22 @@ Velkor::OM::UpdateResult Preferences::update()
         handled = handled || PreferencesEventOf(toggle);
     // The builder's own actions need the builder.
     if (PreferencesBuilder()) {
-        const std::pair<Velkor::UICOMP*, void (Preferences::*)()> actions[] = {
-            {m_defaultIpwFolder, &Preferences::ResetIpwFolder},
-            {m_defaultConfiguration, &Preferences::ResetConfiguration},
-            {m_configurationFile, &Preferences::ChooseConfiguration},
-            {m_templateFile, &Preferences::ChooseTemplate},
-            {m_defaultTemplate, &Preferences::ResetTemplate},
-            {m_ipwPartsFolder, &Preferences::ChooseIpwFolder},
+        const FileSetting settings[] = {IpwFolderSetting(), ConfigurationSetting(), TemplateSetting()};
+        const std::pair<Velkor::UICOMP*, const FileSetting*> resets[] = {
+            {m_defaultIpwFolder, &settings[0]},
+            {m_defaultConfiguration, &settings[1]},
+            {m_defaultTemplate, &settings[2]},
         };
-        for (const auto& [widget, action] : actions) {
-            if (!PreferencesEventOf(widget))
-                continue;
-            (this->*action)();
-            handled = true;
-        }
+        for (const auto& [button, setting] : resets)
+            if (PreferencesEventOf(button) && setting->chooser) {
+                ResetToDefault(*setting);
+                handled = true;
+            }
+        for (const FileSetting& setting : settings)
+            if (PreferencesEventOf(setting.chooser)) {
+                TakeChosen(setting);
+                handled = true;
+            }
         handled = ChangeSelectionFilters() || handled;
     }
     if (handled)

@@ -14,7 +14,7 @@ class Preferences;
 
 namespace Velkor::CamUI {
 
-class CAMUI_EXPORT Preferences : public Velkor::UICOMP {
+class Preferences : public Velkor::UICOMP {
     CAMUI_CLASS(Preferences)
 public:
     // Shows or hides the IPW folder settings and the file settings by the
@@ -55,12 +55,12 @@ private:
     // The page now shown and its help context.
     void FollowShownPage();
     bool ChangeSelectionFilters();
-    void ResetIpwFolder();
-    void ResetConfiguration();
-    void ResetTemplate();
-    void ChooseIpwFolder();
-    void ChooseConfiguration();
-    void ChooseTemplate();
+    struct FileSetting;
+    FileSetting IpwFolderSetting() const;
+    FileSetting ConfigurationSetting() const;
+    FileSetting TemplateSetting() const;
+    void ResetToDefault(const FileSetting& setting);
+    void TakeChosen(const FileSetting& setting);
     void AddSetupPalette();
 
     // Whether the help context this dialog pushed is still on the host's stack.

@@ -161,6 +161,18 @@ void preferencesOperation(int number, Apply apply)
     });
 }
 
+// Operations 92, 145, 148 write a text: the folder or a file.
+void preferencesTextOperation(int number, void (Preferences::*hold)(const std::string&))
+{
+    preferencesOperation(number, [hold](Preferences& builder, std::vector<Velkor::JAM::Argument>& arguments) {
+        const char* text = preferencesText(arguments, 1);
+        if (!text)
+            return 1;
+        (builder.*hold)(text);
+        return 0;
+    });
+}
+
 // Operations 93, 146, 149 answer a default through their output text ("": none).
 int preferencesDefault(std::vector<Velkor::JAM::Argument>& arguments, const std::optional<std::string>& value)
 {
@@ -182,27 +194,9 @@ const int preferencesJournal = [] {
         builder.HoldSelectionFilter(*kind, *option);
         return 0;
     });
-    preferencesOperation(92, [](Preferences& builder, std::vector<Velkor::JAM::Argument>& arguments) {
-        const char* folder = preferencesText(arguments, 1);
-        if (!folder)
-            return 1;
-        builder.HoldIpwPartsFolder(folder);
-        return 0;
-    });
-    preferencesOperation(145, [](Preferences& builder, std::vector<Velkor::JAM::Argument>& arguments) {
-        const char* file = preferencesText(arguments, 1);
-        if (!file)
-            return 1;
-        builder.HoldConfigurationFile(file);
-        return 0;
-    });
-    preferencesOperation(148, [](Preferences& builder, std::vector<Velkor::JAM::Argument>& arguments) {
-        const char* file = preferencesText(arguments, 1);
-        if (!file)
-            return 1;
-        builder.HoldTemplateFile(file);
-        return 0;
-    });
+    preferencesTextOperation(92, &Preferences::HoldIpwPartsFolder);
+    preferencesTextOperation(145, &Preferences::HoldConfigurationFile);
+    preferencesTextOperation(148, &Preferences::HoldTemplateFile);
     preferencesOperation(93, [](Preferences&, std::vector<Velkor::JAM::Argument>& arguments) {
         return preferencesDefault(arguments, sessionPreferences().defaultFolder);
     });

@@ -88,6 +88,15 @@ std::string preferences_value(Scenario& s, Args a)
     return std::string();
 }
 
+// A folder, configuration or template line: its path by the word.
+std::string preferences_path(std::map<std::string, std::string>& paths, Args a)
+{
+    if (word_index(a.text(0), {"folder", "configuration", "template"}) < 0)
+        return not_one_of("folder, configuration or template", a.text(0));
+    paths[a.text(0)] = a.text(1);
+    return preferences_text_problem(a.text(1));
+}
+
 const ScenarioSettings preferencesScenarioSettings = {
     preferences_switch("preferences-configurable"),
     preferences_switch("preferences-palettes"),
@@ -101,19 +110,9 @@ const ScenarioSettings preferencesScenarioSettings = {
          return std::string();
      }},
     {"preferences-file", "w w", false, nullptr,
-     [](Scenario& s, Args a, int) {
-         if (word_index(a.text(0), {"folder", "configuration", "template"}) < 0)
-             return not_one_of("folder, configuration or template", a.text(0));
-         preferences_of(s).files[a.text(0)] = a.text(1);
-         return preferences_text_problem(a.text(1));
-     }},
+     [](Scenario& s, Args a, int) { return preferences_path(preferences_of(s).files, a); }},
     {"preferences-default", "w w", false, nullptr,
-     [](Scenario& s, Args a, int) {
-         if (word_index(a.text(0), {"folder", "configuration", "template"}) < 0)
-             return not_one_of("folder, configuration or template", a.text(0));
-         preferences_of(s).defaults[a.text(0)] = a.text(1);
-         return preferences_text_problem(a.text(1));
-     }},
+     [](Scenario& s, Args a, int) { return preferences_path(preferences_of(s).defaults, a); }},
     {"preferences-session-answer", "w", true, nullptr,
      [](Scenario& s, Args a, int) {
          const int answer = word_index(a.text(0), {"builder", "wrong-class", "deleted", "none"});
