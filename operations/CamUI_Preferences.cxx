@@ -52,7 +52,7 @@ constexpr const char* PreferencesUserInterfaceHelp = "UI_CAM_PREFERENCE_USER_INT
 constexpr const char* PreferencesSelectionHelp = "UI_CAM_PREFERENCE_SELECTION";
 
 constexpr const char* PreferencesFilterOptions[] = {
-    "No Selection Filter", "Curves", "Edges",      "Faces",  "Feature",
+    "No Selection Filter", "Curves",       "Edges",        "Faces",  "Feature",
     "Solid Bodies",        "Sheet Bodies", "Facet Bodies", "Groups", "Surface Region Features",
 };
 constexpr int PreferencesFilterCount = 10;
@@ -63,12 +63,9 @@ struct PreferencesSelectionKind {
     std::initializer_list<int> offered;
 };
 const PreferencesSelectionKind PreferencesSelectionKinds[] = {
-    {"Part", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
-    {"##15Blank", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
-    {"Check", {0, 1, 2, 3, 5, 6, 7, 8}},
-    {"Cut Area", {0, 3, 5, 6, 9}},
-    {"Auxiliary Floor", {0, 3, 6, 9}},
-    {"Walls", {3, 6, 9}},
+    {"Part", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}}, {"##15Blank", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+    {"Check", {0, 1, 2, 3, 5, 6, 7, 8}},      {"Cut Area", {0, 3, 5, 6, 9}},
+    {"Auxiliary Floor", {0, 3, 6, 9}},        {"Walls", {3, 6, 9}},
     {"Surface Area Drive Geometry", {3}},
 };
 
@@ -115,8 +112,7 @@ bool PreferencesEventOf(Velkor::UICOMP* widget) { return widget && widget->ask_e
 bool PreferencesDefault(Velkor::CamBuilder::Preferences* builder, int operation, std::string& value)
 {
     value.clear();
-    return AcceptedOrReported(
-        Journalled(PreferencesInterface)->Call(operation, {OM_ask_object_tag(builder), &value}));
+    return AcceptedOrReported(Journalled(PreferencesInterface)->Call(operation, {OM_ask_object_tag(builder), &value}));
 }
 
 // One of the writes 92, 145, 148 of a text; a refusal is reported.
@@ -156,9 +152,9 @@ Velkor::CamBuilder::Preferences* Preferences::PreferencesBuilder() const
 
 Velkor::UICOMP_enum* Preferences::GetSelectionChoice(int kind) const
 {
-    Velkor::UICOMP_enum* const choices[] = {m_partSelection,           m_blankSelection, m_checkSelection,
-                                            m_cutAreaSelection,        m_auxiliaryFloorSelection,
-                                            m_wallSelection,           m_surfaceAreaDriveSelection};
+    Velkor::UICOMP_enum* const choices[] = {
+        m_partSelection,           m_blankSelection, m_checkSelection,           m_cutAreaSelection,
+        m_auxiliaryFloorSelection, m_wallSelection,  m_surfaceAreaDriveSelection};
     return kind >= 0 && kind < static_cast<int>(std::size(choices)) ? choices[kind] : nullptr;
 }
 
@@ -185,7 +181,7 @@ void Preferences::ConfigurePages()
 {
     const bool configurable = Velkor::Cam::Application::IsMachiningEnvironmentConfigurable();
     const std::pair<Velkor::UICOMP_group*, const char*> pages[] = {
-        {m_tabUserInterface, "User Interface"}, {m_tabOperation, "Operation"}, {m_tabGeometry, "Geometry"},
+        {m_tabUserInterface, "User Interface"}, {m_tabOperation, "Operation"},     {m_tabGeometry, "Geometry"},
         {m_tabSelection, "Selection"},          {m_tabVisualize, "Visualization"}, {m_tabOutPut, "Output"},
         {m_tabConfiguration, "Configuration"},
     };
@@ -205,9 +201,9 @@ void Preferences::ConfigurePages()
 
     PreferencesGroup(m_tabUserInterface, "User Interface", {m_groupNavigater, m_groupDialog, m_groupPalette});
     PreferencesGroup(m_groupNavigater, "Operation Navigator", {m_displaySelectedObjects, m_displayTurningIpw});
-    PreferencesGroup(m_groupDialog, "Dialog Box",
-                     {m_processAssistant, m_alwaysUpdateDialogs, m_showPictures, m_labelScrollableItems,
-                      m_scrollableItems});
+    PreferencesGroup(
+        m_groupDialog, "Dialog Box",
+        {m_processAssistant, m_alwaysUpdateDialogs, m_showPictures, m_labelScrollableItems, m_scrollableItems});
     PreferencesGroup(m_groupPalette, "Palettes", {m_addPalette});
     PreferencesShow(m_groupPalette, Velkor::Cam::Application::AllowTemplatePalette());
 
@@ -224,12 +220,11 @@ void Preferences::ConfigurePages()
     PreferencesGroup(m_groupGeometryColors, "Colors",
                      {m_partColor, m_blankColor, m_checkColor, m_driveColor, m_trimColor, m_uncutRegionColor,
                       m_clearanceColor, m_cutAreaColor, m_suspectBoundingBoxColor, m_wallColor, m_topOffLevel,
-                      m_optimizedCutLevel, m_auxiliaryFloor, m_hubColor, m_shroudColor, m_bladeColor,
-                      m_bladeBlendColor, m_splitterColor});
+                      m_optimizedCutLevel, m_auxiliaryFloor, m_hubColor, m_shroudColor, m_bladeColor, m_bladeBlendColor,
+                      m_splitterColor});
     PreferencesGroup(m_groupIpw, "In Process Workpiece", {m_enableLevelBasedIpw, m_groupSaveSeparate});
     PreferencesGroup(m_groupSaveSeparate, "Save in Separate Part File",
-                     {m_ipwModel, m_levelBasedIpw, m_useDirectoryOriginalPart, m_ipwPartsFolder,
-                      m_defaultIpwFolder});
+                     {m_ipwModel, m_levelBasedIpw, m_useDirectoryOriginalPart, m_ipwPartsFolder, m_defaultIpwFolder});
     PreferencesGroup(m_groupCoordinate, "Coordinate Systems", {m_baseInfo, m_orientWcsToMcs});
 
     PreferencesGroup(m_tabSelection, "Selection", {m_groupSelectionTypes});
@@ -240,9 +235,9 @@ void Preferences::ConfigurePages()
     PreferencesGroup(m_tabVisualize, "Visualization",
                      {m_groupVisualizeToolDisplay, m_groupDynMaschineToolPos, m_groupVisualizeColors,
                       m_groupDynamicColors, m_groupIpw1, m_groupTolerance});
-    PreferencesGroup(m_groupVisualizeToolDisplay, "Tool Display",
-                     {m_toolHolderColor, m_toolShankColor, m_toolDisplayColor, m_turningToolInsert,
-                      m_toolTranslucency});
+    PreferencesGroup(
+        m_groupVisualizeToolDisplay, "Tool Display",
+        {m_toolHolderColor, m_toolShankColor, m_toolDisplayColor, m_turningToolInsert, m_toolTranslucency});
     PreferencesGroup(m_groupDynMaschineToolPos, "Dynamic Machine Tool Positioning",
                      {m_toolEditAndDisplay, m_dynToolAxis});
     PreferencesGroup(m_groupVisualizeColors, "Colors",
@@ -450,24 +445,19 @@ void Preferences::SetItemSensitivity()
     PreferencesShow(m_ipwPartsFolder, ownFolder);
     PreferencesShow(m_defaultIpwFolder, ownFolder);
     if (CAM_shops_is_active())
-        for (Velkor::UICOMP* widget : {static_cast<Velkor::UICOMP*>(m_configurationFile),
-                                       static_cast<Velkor::UICOMP*>(m_defaultConfiguration),
-                                       static_cast<Velkor::UICOMP*>(m_templateFile),
-                                       static_cast<Velkor::UICOMP*>(m_defaultTemplate),
-                                       static_cast<Velkor::UICOMP*>(m_ipwPartsFolder),
-                                       static_cast<Velkor::UICOMP*>(m_defaultIpwFolder)})
+        for (Velkor::UICOMP* widget :
+             {static_cast<Velkor::UICOMP*>(m_configurationFile), static_cast<Velkor::UICOMP*>(m_defaultConfiguration),
+              static_cast<Velkor::UICOMP*>(m_templateFile), static_cast<Velkor::UICOMP*>(m_defaultTemplate),
+              static_cast<Velkor::UICOMP*>(m_ipwPartsFolder), static_cast<Velkor::UICOMP*>(m_defaultIpwFolder)})
             PreferencesShow(widget, false);
 }
 
 void Preferences::FollowShownPage()
 {
     const std::pair<Velkor::UICOMP*, const char*> contexts[] = {
-        {m_tabUserInterface, PreferencesUserInterfaceHelp},
-        {m_tabOperation, "UI_CAM_PREFERENCE_OPERATION"},
-        {m_tabGeometry, "UI_CAM_PREFERENCE_GEOMETRY"},
-        {m_tabSelection, PreferencesSelectionHelp},
-        {m_tabVisualize, "UI_CAM_PREFERENCE_VISUALIZE"},
-        {m_tabOutPut, "UI_CAM_PREFERENCE_OUTPUT"},
+        {m_tabUserInterface, PreferencesUserInterfaceHelp},      {m_tabOperation, "UI_CAM_PREFERENCE_OPERATION"},
+        {m_tabGeometry, "UI_CAM_PREFERENCE_GEOMETRY"},           {m_tabSelection, PreferencesSelectionHelp},
+        {m_tabVisualize, "UI_CAM_PREFERENCE_VISUALIZE"},         {m_tabOutPut, "UI_CAM_PREFERENCE_OUTPUT"},
         {m_tabConfiguration, "UI_CAM_PREFERENCE_CONFIGURATION"},
     };
     const auto& pages = m_tabControl->ask_pages();
@@ -502,8 +492,9 @@ bool Preferences::ChangeSelectionFilters()
         if (!builder || !PreferencesEventOf(choice))
             continue;
         handled = true;
-        const int answer = Journalled(PreferencesInterface)
-                               ->Call(SelectionFilterOperation, {OM_ask_object_tag(builder), kind, choice->ask_value()});
+        const int answer =
+            Journalled(PreferencesInterface)
+                ->Call(SelectionFilterOperation, {OM_ask_object_tag(builder), kind, choice->ask_value()});
         // A refused filter shows what the builder kept.
         if (!AcceptedOrReported(answer))
             choice->set_value(builder->GetSelectionFilter(kind));
@@ -528,24 +519,37 @@ struct Preferences::FileSetting {
 
 Preferences::FileSetting Preferences::IpwFolderSetting() const
 {
-    return {DefaultIpwPartsFolderOperation, IpwPartsFolderOperation, m_ipwPartsFolder,
-            &Velkor::CamBuilder::Preferences::GetIpwPartsFolder, nullptr, false, false};
+    return {DefaultIpwPartsFolderOperation,
+            IpwPartsFolderOperation,
+            m_ipwPartsFolder,
+            &Velkor::CamBuilder::Preferences::GetIpwPartsFolder,
+            nullptr,
+            false,
+            false};
 }
 
 // The configuration the user chose is loaded by apply itself (the wizard
 // load after the file check), not by the commit: its load flag is cleared.
 Preferences::FileSetting Preferences::ConfigurationSetting() const
 {
-    return {DefaultConfigurationFileOperation, ConfigurationFileOperation, m_configurationFile,
+    return {DefaultConfigurationFileOperation,
+            ConfigurationFileOperation,
+            m_configurationFile,
             &Velkor::CamBuilder::Preferences::GetConfigurationFile,
-            &Velkor::CamBuilder::Preferences::SetDoCamConfigurationLoad, true, false};
+            &Velkor::CamBuilder::Preferences::SetDoCamConfigurationLoad,
+            true,
+            false};
 }
 
 Preferences::FileSetting Preferences::TemplateSetting() const
 {
-    return {DefaultTemplateFileOperation, TemplateFileOperation, m_templateFile,
-            &Velkor::CamBuilder::Preferences::GetTemplateFile, &Velkor::CamBuilder::Preferences::SetDoTemplateLoad,
-            true, true};
+    return {DefaultTemplateFileOperation,
+            TemplateFileOperation,
+            m_templateFile,
+            &Velkor::CamBuilder::Preferences::GetTemplateFile,
+            &Velkor::CamBuilder::Preferences::SetDoTemplateLoad,
+            true,
+            true};
 }
 
 // The default goes to the builder, the chooser shows what the builder then
@@ -557,8 +561,8 @@ void Preferences::ResetToDefault(const FileSetting& setting)
     std::string value;
     if (!PreferencesDefault(builder, setting.defaultOperation, value))
         return;
-    const bool written = (value.empty() && !setting.resetsToEmpty) ||
-                         PreferencesWrite(builder, setting.writeOperation, value);
+    const bool written =
+        (value.empty() && !setting.resetsToEmpty) || PreferencesWrite(builder, setting.writeOperation, value);
     setting.chooser->Refresh();
     setting.chooser->SetValue((builder->*setting.held)());
     if (written && setting.load)

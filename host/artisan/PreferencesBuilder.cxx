@@ -52,8 +52,8 @@ const int preferencesReset = [] {
     return 0;
 }();
 
-const int preferencesClass =
-    Velkor::OM::registry::add_host_class_of<Preferences>("Velkor::CamBuilder::Preferences", "Velkor::CamBuilder::CamBuilder");
+const int preferencesClass = Velkor::OM::registry::add_host_class_of<Preferences>("Velkor::CamBuilder::Preferences",
+                                                                                  "Velkor::CamBuilder::CamBuilder");
 
 PropertyValue preferencesHeld(const std::string& property)
 {
@@ -79,8 +79,8 @@ int preferencesCommit(Velkor::JAX_BUILDER* committed)
     session.ipwPartsFolder = builder->GetIpwPartsFolder();
     session.configurationFile = builder->GetConfigurationFile();
     session.templateFile = builder->GetTemplateFile();
-    standin::record("Preferences::Commit", standin::args(builder, builder->DoCamConfigurationLoad(),
-                                                         builder->DoTemplateLoad()));
+    standin::record("Preferences::Commit",
+                    standin::args(builder, builder->DoCamConfigurationLoad(), builder->DoTemplateLoad()));
     if (builder->DoCamConfigurationLoad()) {
         session.loads.push_back("configuration " + session.configurationFile);
         standin::record("CAM session loads configuration", standin::args(session.configurationFile));

@@ -187,9 +187,8 @@ std::string read_browse(const std::string& rest, Action& action)
     std::string after;
     if (!quoted_word(rest, label, after))
         return "browse needs a quoted browser label and a file";
-    const std::string file = unquoted(after.substr(after.find_first_not_of(' ') == std::string::npos
-                                                       ? after.size()
-                                                       : after.find_first_not_of(' ')));
+    const std::string file = unquoted(
+        after.substr(after.find_first_not_of(' ') == std::string::npos ? after.size() : after.find_first_not_of(' ')));
     if (file.empty())
         return "browse needs a file after the browser label";
     if (std::string problem = preferences_text_problem(file); !problem.empty())

@@ -1,8 +1,8 @@
 #include <memory>
 #include <optional>
+#include <string>
 #include <type_traits>
 #include <variant>
-#include <string>
 #include <vector>
 
 #include "../HostFixture.hxx"
@@ -32,6 +32,16 @@ using journal_log::call;
 using journal_log::journal;
 
 constexpr const char* PreferencesClass = "Velkor::CamUI::Preferences";
+
+enum PreferencesTestAction {
+    Filter,
+    ResetFolder,
+    ChooseFolder,
+    ResetConfiguration,
+    ChooseConfiguration,
+    ResetTemplate,
+    ChooseTemplate
+};
 
 class PreferencesTest : public HostTest {
 protected:
@@ -68,6 +78,35 @@ protected:
                 return;
             }
         ADD_FAILURE() << "no page " << label;
+    }
+
+    // What the user does to one of the settings the dialog writes through the host.
+    void act(Preferences* dialog, PreferencesTestAction action)
+    {
+        switch (action) {
+        case Filter:
+            dialog->GetSelectionChoice(5)->set_value(6);
+            m_session->deliver(dialog->GetSelectionChoice(5));
+            break;
+        case ResetFolder:
+            m_session->deliver(dialog->GetResetIpwFolder());
+            break;
+        case ResetConfiguration:
+            m_session->deliver(dialog->GetResetConfiguration());
+            break;
+        case ResetTemplate:
+            m_session->deliver(dialog->GetResetTemplate());
+            break;
+        case ChooseFolder:
+            featscan::user_chooses_file(dialog->GetIpwPartsFolder(), "/home/me/ipw");
+            break;
+        case ChooseConfiguration:
+            featscan::user_chooses_file(dialog->GetConfigurationFile(), "/home/me/mill.dat");
+            break;
+        case ChooseTemplate:
+            featscan::user_chooses_file(dialog->GetTemplateFile(), "/home/me/mill.opt");
+            break;
+        }
     }
 
     bool builderFlag(const char* property) const
@@ -111,15 +150,15 @@ TEST_F(PreferencesTest, EachSelectionKindOffersItsFiltersAndWritesTheChosenOne)
         const char* label;
         std::vector<std::string> offered;
     };
-    const std::vector<std::string> all = {"No Selection Filter", "Curves",       "Edges",        "Faces",
-                                          "Feature",             "Solid Bodies", "Sheet Bodies", "Facet Bodies",
-                                          "Groups",              "Surface Region Features"};
+    const std::vector<std::string> all = {
+        "No Selection Filter", "Curves",       "Edges",        "Faces",  "Feature",
+        "Solid Bodies",        "Sheet Bodies", "Facet Bodies", "Groups", "Surface Region Features"};
     const Case cases[] = {
         {0, "Part", all},
         {1, "##15Blank", all},
-        {2, "Check",
-         {"No Selection Filter", "Curves", "Edges", "Faces", "Solid Bodies", "Sheet Bodies", "Facet Bodies",
-          "Groups"}},
+        {2,
+         "Check",
+         {"No Selection Filter", "Curves", "Edges", "Faces", "Solid Bodies", "Sheet Bodies", "Facet Bodies", "Groups"}},
         {3, "Cut Area", {"No Selection Filter", "Faces", "Solid Bodies", "Sheet Bodies", "Surface Region Features"}},
         {4, "Auxiliary Floor", {"No Selection Filter", "Faces", "Sheet Bodies", "Surface Region Features"}},
         {5, "Walls", {"Faces", "Sheet Bodies", "Surface Region Features"}},
@@ -188,7 +227,7 @@ TEST_F(PreferencesTest, PagesFollowTheHostSwitches)
         bool configurable, palettes, shops;
         std::vector<std::string> pages;
     };
-    const std::vector<std::string> six = {"User Interface", "Operation", "Geometry",
+    const std::vector<std::string> six = {"User Interface", "Operation",     "Geometry",
                                           "Selection",      "Visualization", "Output"};
     std::vector<std::string> seven = six;
     seven.push_back("Configuration");
@@ -223,10 +262,9 @@ TEST_F(PreferencesTest, PagesFollowTheHostSwitches)
 
 TEST_F(PreferencesTest, ResetsAndChoosersSetTheFilesAndTheirLoadFlags)
 {
-    enum Action { ResetConfiguration, ResetTemplate, ResetFolder, ChooseConfiguration, ChooseTemplate, ChooseFolder };
     struct Case {
         const char* what;
-        Action action;
+        PreferencesTestAction action;
         std::optional<std::string> hostDefault;
         const char* configuration;
         const char* templateSet;
@@ -237,12 +275,11 @@ TEST_F(PreferencesTest, ResetsAndChoosersSetTheFilesAndTheirLoadFlags)
     const char* templates = "/cam/templates/cam_general.opt";
     const char* folder = "/parts/ipw";
     const Case cases[] = {
-        {"configuration reset", ResetConfiguration, "/cam/config/cam_lathe.dat", "/cam/config/cam_lathe.dat",
-         templates, folder, true, false},
-        {"configuration reset without default", ResetConfiguration, std::nullopt, "", templates, folder, true,
-         false},
-        {"template reset", ResetTemplate, "/cam/templates/lathe.opt", config, "/cam/templates/lathe.opt", folder,
-         false, true},
+        {"configuration reset", ResetConfiguration, "/cam/config/cam_lathe.dat", "/cam/config/cam_lathe.dat", templates,
+         folder, true, false},
+        {"configuration reset without default", ResetConfiguration, std::nullopt, "", templates, folder, true, false},
+        {"template reset", ResetTemplate, "/cam/templates/lathe.opt", config, "/cam/templates/lathe.opt", folder, false,
+         true},
         {"template reset without default", ResetTemplate, std::nullopt, config, "", folder, false, true},
         {"folder reset", ResetFolder, "/parts/default_ipw", config, templates, "/parts/default_ipw", false, false},
         {"folder reset without default", ResetFolder, std::nullopt, config, templates, folder, false, false},
@@ -260,26 +297,7 @@ TEST_F(PreferencesTest, ResetsAndChoosersSetTheFilesAndTheirLoadFlags)
         artisan::set_default_template_file(c.hostDefault);
         artisan::set_default_ipw_parts_folder(c.hostDefault);
         Preferences* dialog = open();
-        switch (c.action) {
-        case ResetConfiguration:
-            m_session->deliver(dialog->GetResetConfiguration());
-            break;
-        case ResetTemplate:
-            m_session->deliver(dialog->GetResetTemplate());
-            break;
-        case ResetFolder:
-            m_session->deliver(dialog->GetResetIpwFolder());
-            break;
-        case ChooseConfiguration:
-            EXPECT_TRUE(featscan::user_chooses_file(dialog->GetConfigurationFile(), "/home/me/mill.dat"));
-            break;
-        case ChooseTemplate:
-            EXPECT_TRUE(featscan::user_chooses_file(dialog->GetTemplateFile(), "/home/me/mill.opt"));
-            break;
-        case ChooseFolder:
-            EXPECT_TRUE(featscan::user_chooses_file(dialog->GetIpwPartsFolder(), "/home/me/ipw"));
-            break;
-        }
+        act(dialog, c.action);
         EXPECT_STREQ(builder()->GetConfigurationFile(), c.configuration);
         EXPECT_STREQ(builder()->GetTemplateFile(), c.templateSet);
         EXPECT_STREQ(builder()->GetIpwPartsFolder(), c.folder);
@@ -329,8 +347,7 @@ TEST_F(PreferencesTest, ApplyLoadsAndExportsByFileSetupDatabaseAndDataManagement
         {"invalid file", false, true, true, false, 0, 0, 1, "unset", "unset"},
         {"valid file, no setup database", true, false, true, false, 1, 0, 1, "unset", "unset"},
         {"setup database", true, true, false, false, 1, 0, 1, "available sensitive", "available sensitive"},
-        {"new templates exported", true, true, false, true, 1, 0, 1, "unavailable insensitive",
-         "available sensitive"},
+        {"new templates exported", true, true, false, true, 1, 0, 1, "unavailable insensitive", "available sensitive"},
         {"data management", true, true, true, false, 1, 1, 2, "available sensitive", "available sensitive"},
     };
     for (const Case& c : cases) {
@@ -453,11 +470,9 @@ TEST_F(PreferencesTest, ApplyWithoutBuilderFailsAndKeepsTheDialogOpen)
 
 TEST_F(PreferencesTest, RefusedWritesShowWhatTheBuilderKept)
 {
-    enum Write { Filter, ResetFolder, ChooseFolder, ResetConfiguration, ChooseConfiguration, ResetTemplate,
-                 ChooseTemplate };
     struct Case {
         const char* what;
-        Write write;
+        PreferencesTestAction write;
         int operation;
     };
     const Case cases[] = {
@@ -479,30 +494,7 @@ TEST_F(PreferencesTest, RefusedWritesShowWhatTheBuilderKept)
         artisan::set_default_template_file("/cam/templates/lathe.opt");
         Preferences* dialog = open();
         scribe::refuse("CAM.Preferences", c.operation, 9001);
-        switch (c.write) {
-        case Filter:
-            dialog->GetSelectionChoice(5)->set_value(6);
-            m_session->deliver(dialog->GetSelectionChoice(5));
-            break;
-        case ResetFolder:
-            m_session->deliver(dialog->GetResetIpwFolder());
-            break;
-        case ChooseFolder:
-            featscan::user_chooses_file(dialog->GetIpwPartsFolder(), "/home/me/ipw");
-            break;
-        case ResetConfiguration:
-            m_session->deliver(dialog->GetResetConfiguration());
-            break;
-        case ChooseConfiguration:
-            featscan::user_chooses_file(dialog->GetConfigurationFile(), "/home/me/mill.dat");
-            break;
-        case ResetTemplate:
-            m_session->deliver(dialog->GetResetTemplate());
-            break;
-        case ChooseTemplate:
-            featscan::user_chooses_file(dialog->GetTemplateFile(), "/home/me/mill.opt");
-            break;
-        }
+        act(dialog, c.write);
         const auto reports = standin::calls("UIFW::ReportError");
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports.front().args.rfind("9001", 0), 0u);
@@ -539,11 +531,8 @@ TEST_F(PreferencesTest, WidgetsShowAndWriteTheBuilderProperties)
         JAX_BASE_BUILDER::PropertyValue written;
     };
     const Case cases[] = {
-        {"scroll_area_size", 25, 40},
-        {"visualize_chordal_tolerance", 0.5, 0.25},
-        {"csys_information_listing", 1, 0},
-        {"part_color", 77, 12},
-        {"clsf_force_load_turret", false, true},
+        {"scroll_area_size", 25, 40}, {"visualize_chordal_tolerance", 0.5, 0.25}, {"csys_information_listing", 1, 0},
+        {"part_color", 77, 12},       {"clsf_force_load_turret", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.property);
