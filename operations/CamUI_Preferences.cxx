@@ -1,6 +1,7 @@
 #include "operations/CamUI_Preferences.hxx"
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "artisan/PreferencesBuilder.hxx"
@@ -478,9 +479,11 @@ void Preferences::FollowShownPage()
 void Preferences::AddSetupPalette()
 {
     char* className = nullptr;
-    if (UI_CAM_ask_lib_template_class(&className) == -2)
-        UI_CAM_pal_setup_palette(className);
-    SM_free(className);
+    const int answer = UI_CAM_ask_lib_template_class(&className);
+    // The name is freed even when setting up the palette raises.
+    const std::unique_ptr<char, void (*)(void*)> owned(className, SM_free);
+    if (answer == -2)
+        UI_CAM_pal_setup_palette(owned.get());
 }
 
 bool Preferences::ChangeSelectionFilters()

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
 #include "standin/Standin.hxx"
 
@@ -89,7 +90,10 @@ int UI_CAM_ask_lib_template_class(char** className)
 
 void UI_CAM_pal_setup_palette(const char* className)
 {
-    standin::record("UI_CAM_pal_setup_palette", standin::args(className));
+    const int error = standin::next_answer("UI_CAM_pal_setup_palette", 0);
+    standin::record("UI_CAM_pal_setup_palette", standin::args(className), std::to_string(error));
+    if (error != 0)
+        ERROR_raise(__FILE__, __LINE__, error, "setup palette of %s failed", className ? className : "");
 }
 
 namespace navis {

@@ -30,6 +30,7 @@ void UI_CAMM_extendTCLInterpreter();
 // The user chooses a library template class: -2 and the class name in an
 // allocated text (SM_free) when chosen, -3 and null when cancelled.
 int UI_CAM_ask_lib_template_class(char** className);
+// Sets up the palette of the class; a scripted answer other than 0 raises that error.
 void UI_CAM_pal_setup_palette(const char* className);
 
 namespace navis {

@@ -15,6 +15,7 @@
 #include "frameset/Containers.hxx"
 #include "frameset/Session.hxx"
 #include "frameset/Widgets.hxx"
+#include "kernos/Control.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Help.hxx"
 #include "machina/Operation.hxx"
@@ -419,6 +420,12 @@ TEST_F(PreferencesTest, AddSetupPaletteSetsUpThePaletteOfTheChosenClass)
     const auto palettes = standin::calls("UI_CAM_pal_setup_palette");
     ASSERT_EQ(palettes.size(), 1u);
     EXPECT_EQ(palettes.front().args, "\"TURNING\"");
+    // The class name the host handed over is freed even when the palette raises.
+    const std::size_t allocated = kernos::live_allocations();
+    navis::set_lib_template_class("MILL_CONTOUR");
+    standin::script_answer("UI_CAM_pal_setup_palette", 4712);
+    EXPECT_THROW(m_session->deliver(dialog->GetAddPalette()), Error::Exception);
+    EXPECT_EQ(kernos::live_allocations(), allocated);
 }
 
 TEST_F(PreferencesTest, SessionAnswersThatOpenNoBuilderRaise)
