@@ -7625,6 +7625,14 @@ preferences)
     # The session refuses the builder: the dialog does not open (1).
     { cat "$examples/preferences.host"; printf 'refuse CAM.CAMSession 4 7\n'; } >"$work/host"
     run 1 open Velkor::CamUI::Preferences --items "$examples/preferences.items" --host "$work/host"
+    printf 'preferences-session-answer wrong-class\n' >"$work/host"
+    run 1 open Velkor::CamUI::Preferences --items "$examples/preferences.items" --host "$work/host"
+    # A chosen IPW folder goes to the builder.
+    printf 'preferences-value save_ipw_model on\n' >"$work/host"
+    printf 'page "Geometry"\nbrowse "IPW Component Parts Folder" /home/cam/ipw\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::Preferences --log --items "$examples/preferences.items" --host "$work/host" \
+        --script "$work/script"
+    has_pattern '^JAM:CAM\.Preferences 92\([0-9]+, "/home/cam/ipw"\) -> 0$'
     # Without a builder Apply fails with a message and the dialog stays open.
     printf 'preferences-session-answer none\n' >"$work/host"
     printf 'apply\ncancel\n' >"$work/script"
