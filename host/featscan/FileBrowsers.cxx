@@ -8,6 +8,8 @@ namespace Velkor::UI::Comp {
 namespace {
 [[maybe_unused]] const int nativeFileBrowserClass = OM::registry::add_host_class_of<NativeFileBrowser>(
     "Velkor::UI::Comp::NativeFileBrowser", "Velkor::UICOMP");
+[[maybe_unused]] const int nativeFolderBrowserClass = OM::registry::add_host_class_of<NativeFolderBrowser>(
+    "Velkor::UI::Comp::NativeFolderBrowser", "Velkor::UICOMP");
 [[maybe_unused]] const int jqMgrFileBrowserClass = OM::registry::add_host_class_of<JQMgrFileBrowser>(
     "Velkor::UI::Comp::JQMgrFileBrowser", "Velkor::UICOMP");
 
@@ -77,6 +79,17 @@ void FileBrowserBase::HideInnerWidget(int which)
         m_innerHidden[which] = true;
 }
 
+void FileBrowserBase::Refresh()
+{
+    standin::record(browserCall(callPrefix(), "Refresh"), standin::args(this));
+    refresh_dialog();
+}
+
+void NativeFolderBrowser::SetMode(int mode)
+{
+    standin::record("NativeFolderBrowser::SetMode", standin::args(this, mode));
+}
+
 void NativeFileBrowser::DisableBrowseButton(bool disable)
 {
     standin::record("NativeFileBrowser::DisableBrowseButton", standin::args(this, disable));
@@ -104,8 +117,12 @@ namespace featscan {
 bool user_chooses_file(Velkor::UI::Comp::FileBrowserBase* browser, const std::string& file)
 {
     standin::record("featscan::user_chooses_file", standin::args(browser, file));
-    if (browser->IsSelectionValid(file.c_str(), 0) != 0)
+    const std::string before = browser->held_value();
+    browser->take_chosen(file);
+    if (browser->IsSelectionValid(file.c_str(), 0) != 0) {
+        browser->take_chosen(before);
         return false;
+    }
     Velkor::UIFW_events::Deliver(browser);
     return true;
 }

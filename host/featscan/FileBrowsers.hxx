@@ -23,12 +23,18 @@ public:
     virtual int IsSelectionValid(const char* file, int mode);
     // The text field (0) and the label (1) beside the browse button.
     void HideInnerWidget(int which);
+    // The host browser's operation 271: it shows again what its builder
+    // holds, when it is bound to a builder property; else it keeps its value.
+    void Refresh();
 
     // Stand-in state.
     int ask_presentation() const { return m_presentation; }
     int ask_browser_width() const { return m_width; }
     const std::string& ask_browser_title() const { return m_browserTitle; }
     bool inner_widget_hidden(int which) const { return which >= 0 && which < 2 && m_innerHidden[which]; }
+    // The value a user's choice gives, without the library's SetValue.
+    void take_chosen(const std::string& value) { m_value = value; }
+    const std::string& held_value() const { return m_value; }
 
 protected:
     FileBrowserBase(int memoryType, void* owner) : UICOMP(memoryType, owner) {}
@@ -55,6 +61,17 @@ protected:
     friend struct OM::detail::RegistryAccess;
 };
 
+// Chooses a folder rather than a file.
+class NativeFolderBrowser : public FileBrowserBase {
+public:
+    virtual void SetMode(int mode);
+
+protected:
+    NativeFolderBrowser(int memoryType, void* owner) : FileBrowserBase(memoryType, owner) {}
+    const char* callPrefix() const override { return "NativeFolderBrowser"; }
+    friend struct OM::detail::RegistryAccess;
+};
+
 class JQMgrFileBrowser : public FileBrowserBase {
 protected:
     JQMgrFileBrowser(int memoryType, void* owner) : FileBrowserBase(memoryType, owner) {}
@@ -66,7 +83,9 @@ protected:
 
 namespace featscan {
 // Stand-in: the user chooses `file` with the browse button of `browser`. The
-// browser asks IsSelectionValid (its value is what the check sets) and, when
-// it takes the file, its event is delivered. False when it was rejected.
+// browser takes the file as its value and asks IsSelectionValid (a browser
+// of the library may set another value there); a rejected file leaves the
+// value it had. When it takes the file, its event is delivered (a bound
+// browser's value moves into its builder first). False when it was rejected.
 bool user_chooses_file(Velkor::UI::Comp::FileBrowserBase* browser, const std::string& file);
 } // namespace featscan

@@ -7,6 +7,7 @@
 struct MB_menubar_s {
     std::map<int, int> depth;
     std::map<int, bool> available;
+    std::map<int, std::string> buttons;
 };
 
 namespace {
@@ -21,6 +22,7 @@ const int menuBarResetHook = [] {
     standin::on_reset([] {
         mainMenubar().depth.clear();
         mainMenubar().available.clear();
+        mainMenubar().buttons.clear();
     });
     return 0;
 }();
@@ -54,6 +56,14 @@ void MB_set_availability(MB_menubar_s* menubar, int item, bool available)
         menubar->available[item] = available;
 }
 
+void MB_set_button_availability(MB_menubar_s* menubar, int button, int available, int sensitive)
+{
+    standin::record("MB_set_button_availability", standin::args(button, available, sensitive));
+    if (menubar)
+        menubar->buttons[button] =
+            std::string(available ? "available" : "unavailable") + (sensitive ? " sensitive" : " insensitive");
+}
+
 namespace forma {
 int menu_state_depth(int state)
 {
@@ -65,5 +75,11 @@ bool menu_item_available(int item)
 {
     auto found = mainMenubar().available.find(item);
     return found != mainMenubar().available.end() && found->second;
+}
+
+std::string menu_button_state(int button)
+{
+    auto found = mainMenubar().buttons.find(button);
+    return found == mainMenubar().buttons.end() ? "unset" : found->second;
 }
 } // namespace forma

@@ -35,6 +35,12 @@ void UICOMP_tabs::set_active_page(int page)
     m_activePage = page;
 }
 
+void UICOMP_tabs::SetNumTabsPerRows(int count)
+{
+    standin::record("UICOMP_tabs::SetNumTabsPerRows", standin::args(this, count));
+    m_tabsPerRow = count;
+}
+
 UICOMP_tabs* UICOMP_tabsFactory::Create(int count, UICOMP** pages)
 {
     auto* tabs = static_cast<UICOMP_tabs*>(OM::registry::create(tabsClass, 1, nullptr));

@@ -21,10 +21,14 @@ public:
     void set_page_members(int page, int count, UICOMP** members);
     void set_active_page(int page);
     int ask_active_page() const { return m_activePage; }
+    // How many tabs the host places in one row of the control.
+    void SetNumTabsPerRows(int count);
+    int ask_tabs_per_row() const { return m_tabsPerRow; }
 
 private:
     std::vector<UICOMP*> m_pages;
     int m_activePage = 0;
+    int m_tabsPerRow = 0;
 };
 
 struct UICOMP_tabsFactory {

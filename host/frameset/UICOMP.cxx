@@ -181,7 +181,8 @@ JAX_BASE_BUILDER::PropertyValue widget_value(UICOMP* widget)
     // A colour is its palette number; a browsed file its name.
     if (OM::registry::is_a(widget, "Velkor::UI::Comp::ColorPicker"))
         return static_cast<UI::Comp::ColorPicker*>(widget)->ask_value();
-    if (OM::registry::is_a(widget, "Velkor::UI::Comp::NativeFileBrowser"))
+    if (OM::registry::is_a(widget, "Velkor::UI::Comp::NativeFileBrowser") ||
+        OM::registry::is_a(widget, "Velkor::UI::Comp::NativeFolderBrowser"))
         return std::string(static_cast<UI::Comp::FileBrowserBase*>(widget)->GetValue());
     return {};
 }
@@ -230,7 +231,8 @@ void show_held_value(UICOMP* widget)
         static_cast<UICOMP_plane*>(widget)->user_picks(static_cast<OM::tag_t>(*integer));
     else if (integer && OM::registry::is_a(widget, "Velkor::UI::Comp::ColorPicker"))
         static_cast<UI::Comp::ColorPicker*>(widget)->set_value(*integer);
-    else if (text && OM::registry::is_a(widget, "Velkor::UI::Comp::NativeFileBrowser"))
+    else if (text && (OM::registry::is_a(widget, "Velkor::UI::Comp::NativeFileBrowser") ||
+                      OM::registry::is_a(widget, "Velkor::UI::Comp::NativeFolderBrowser")))
         static_cast<UI::Comp::FileBrowserBase*>(widget)->SetValue(text->c_str());
     --showingHeldValues;
 }

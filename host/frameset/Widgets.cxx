@@ -166,6 +166,18 @@ void UICOMP_integer::set_presentation_style(int style)
     m_presentationStyle = style;
 }
 
+void UICOMP_integer::SetTranslated(bool translated)
+{
+    standin::record("UICOMP_integer::SetTranslated", standin::args(this, translated));
+    m_translated = translated;
+}
+
+void UICOMP_integer::set_field_option(int option)
+{
+    standin::record("UICOMP_integer::set_field_option", standin::args(this, option));
+    m_fieldOption = option;
+}
+
 void UICOMP_integer::SetWidth(int width)
 {
     standin::record("UICOMP_integer::SetWidth", standin::args(this, width));

@@ -123,6 +123,12 @@ public:
     int ask_presentation_style() const { return m_presentationStyle; }
     void SetWidth(int width);
     int ask_width() const { return m_width; }
+    // Whether the host translates the field's labels when it shows them.
+    void SetTranslated(bool translated);
+    bool IsTranslated() const { return m_translated; }
+    // The host integer field's operation 315; what it changes in the look is the host's.
+    void set_field_option(int option);
+    int ask_field_option() const { return m_fieldOption; }
 
 private:
     int m_value = 0;
@@ -131,6 +137,8 @@ private:
     bool m_hasLimits = false;
     int m_presentationStyle = 0;
     int m_width = -1;
+    bool m_translated = false;
+    int m_fieldOption = -1;
 };
 
 class UICOMP_double : public UICOMP, public KeystrokeSource {

@@ -38,4 +38,5 @@ void HELP_pop_context()
 
 namespace kernos {
 int help_context_depth() { return static_cast<int>(help_contexts().size()); }
+std::vector<std::string> help_context_stack() { return help_contexts(); }
 } // namespace kernos

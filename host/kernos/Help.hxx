@@ -1,6 +1,9 @@
 // The host's help browser.
 #pragma once
 
+#include <string>
+#include <vector>
+
 // Opens `location` (a help context, a URL or "file://" path) in the browser.
 void HELP_launch_browser(const char* location);
 
@@ -11,4 +14,6 @@ void HELP_pop_context();
 namespace kernos {
 // Stand-in: how many help contexts are pushed and not yet popped.
 int help_context_depth();
+// The contexts pushed and not yet popped, oldest first.
+std::vector<std::string> help_context_stack();
 } // namespace kernos

@@ -163,6 +163,7 @@ const std::set<std::string>& offered_interfaces()
         "CAM.PlanarMillingBuilder",
         "CAM.PointToPointBuilder",
         "CAM.PostEventsCiBuilder",
+        "CAM.Preferences",
         "CAM.PreprocessGeometryBuilder",
         "CAM.ProfileStrategy",
         "CAM.ProjVecCiBuilder",

@@ -7568,6 +7568,98 @@ layout-save)
     no_stdout
     stderr_mentions "$work/script:1:"
     ;;
+preferences)
+    # Seven pages on a configurable environment: the help context follows
+    # each page shown and is popped as the dialog closes; "Save IPW Model"
+    # shows the IPW folder, "Use Directory of Original Part" hides it again;
+    # the walls filter becomes sheet bodies; the configuration file is reset
+    # without a default (emptied, its load flag set), a template set chosen
+    # (its flag set); OK commits and loads both, but the empty configuration
+    # is no valid file: no wizard load.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::Preferences --log --items "$examples/preferences.items" \
+        --host "$examples/preferences.host" --script "$examples/preferences.script"
+    has_pattern '^UICOMP_tabs::set_pages\(Velkor::UICOMP_tabs#[0-9]+, 7\)$'
+    has_pattern '^UICOMP_tabs::SetNumTabsPerRows\(Velkor::UICOMP_tabs#[0-9]+, 3\)$'
+    for context in OPERATION GEOMETRY SELECTION VISUALIZE OUTPUT CONFIGURATION; do
+        has_line "HELP_push_context(\"UI_CAM_PREFERENCE_$context\")"
+    done
+    [ "$(grep -c '^HELP_push_context' "$work/out")" -eq "$(grep -c '^HELP_pop_context' "$work/out")" ] ||
+        fail "the help contexts pushed are not all popped"
+    [ "$(grep -E '^UICOMP::set_visibility\(Velkor::UI::Comp::NativeFolderBrowser#[0-9]+, ' "$work/out" | tail -1 |
+        grep -c 'false)$')" -eq 1 ] || fail "the IPW folder shows with the directory of the original part"
+    has_pattern '^JAM:CAM\.Preferences 82\([0-9]+, 5, 6\) -> 0$'
+    has_pattern '^JAM:CAM\.Preferences 146\([0-9]+, out\) -> 0$'
+    has_pattern '^JAM:CAM\.Preferences 145\([0-9]+, ""\) -> 0$'
+    has_pattern '^JAM:CAM\.Preferences 148\([0-9]+, "/home/cam/templates/shop_mill.opt"\) -> 0$'
+    has_pattern '^Preferences::Commit\(Velkor::CamBuilder::Preferences#[0-9]+, true, true\)$'
+    has_line 'CAM session loads template set("/home/cam/templates/shop_mill.opt")'
+    has_line 'CAM_validate_file_spec("", 87, 0, false) -> 0'
+    grep -q '^UI_CAM_session_load_wizard' "$work/out" && fail "an invalid configuration file was loaded"
+    # Six pages without a configurable environment; Cancel commits nothing.
+    run 0 open Velkor::CamUI::Preferences --log --items "$examples/preferences.items" \
+        --host "$examples/preferences-cancel.host" --script "$examples/preferences-cancel.script"
+    has_pattern '^UICOMP_tabs::set_pages\(Velkor::UICOMP_tabs#[0-9]+, 6\)$'
+    shows 'Velkor::UICOMP_group "Configuration" [hidden]'
+    grep -q '^Preferences::Commit' "$work/out" && fail "Cancel committed"
+    [ "$(grep -c '^HELP_push_context' "$work/out")" -eq "$(grep -c '^HELP_pop_context' "$work/out")" ] ||
+        fail "the help contexts pushed are not all popped after Cancel"
+    # A valid configuration file with a setup database under data
+    # management: the wizard loads, the menu buttons are made available, the
+    # resources exported and the navigator refreshed.
+    { cat "$examples/preferences.host"; printf 'preferences-setup-database on\ndata-manager on\n'; } >"$work/host"
+    printf 'ok\n' >"$work/script"
+    run 0 open Velkor::CamUI::Preferences --log --items "$examples/preferences.items" --host "$work/host" \
+        --script "$work/script"
+    has_line 'UI_CAM_session_load_wizard()'
+    has_line 'MB_set_button_availability(19556, 1, 1)'
+    has_line 'MB_set_button_availability(19560, 1, 1)'
+    has_line 'VQMGR_cam_export_resources(1)'
+    [ "$(grep -c '^UI_CAM_session_refresh_all_ont' "$work/out")" -eq 2 ] || fail "the navigator is not refreshed twice"
+    # A refused filter is reported and the choice shows the builder's filter.
+    printf 'page "Selection"\nrefuse CAM.Preferences 82 5 1\nset "Walls" "Sheet Bodies"\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::Preferences --log --items "$examples/preferences.items" \
+        --host "$examples/preferences.host" --script "$work/script"
+    has_line 'UIFW::ReportError(5, "", 0)'
+    has_pattern '^UICOMP_enum::set_value\(Velkor::UICOMP_enum#[0-9]+, 3\)$'
+    # The session refuses the builder: the dialog does not open (1).
+    { cat "$examples/preferences.host"; printf 'refuse CAM.CAMSession 4 7\n'; } >"$work/host"
+    run 1 open Velkor::CamUI::Preferences --items "$examples/preferences.items" --host "$work/host"
+    printf 'preferences-session-answer wrong-class\n' >"$work/host"
+    run 1 open Velkor::CamUI::Preferences --items "$examples/preferences.items" --host "$work/host"
+    # A chosen IPW folder goes to the builder.
+    printf 'preferences-value save_ipw_model on\n' >"$work/host"
+    printf 'page "Geometry"\nbrowse "IPW Component Parts Folder" /home/cam/ipw\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::Preferences --log --items "$examples/preferences.items" --host "$work/host" \
+        --script "$work/script"
+    has_pattern '^JAM:CAM\.Preferences 92\([0-9]+, "/home/cam/ipw"\) -> 0$'
+    # Without a builder Apply fails with a message and the dialog stays open.
+    printf 'preferences-session-answer none\n' >"$work/host"
+    printf 'apply\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::Preferences --log --items "$examples/preferences.items" --host "$work/host" \
+        --script "$work/script"
+    has_line 'UIFW::ShowError("The dialog is missing a BUILDER object.")'
+    # Lines that do not read stop at once (2).
+    while read -r setting; do
+        printf '%s\n' "$setting" >"$work/host"
+        run 2 open Velkor::CamUI::Preferences --items "$examples/preferences.items" --host "$work/host"
+        no_stdout
+        stderr_mentions "$work/host:1:"
+    done <<'CASES'
+preferences-configurable maybe
+preferences-value no_such_property on
+preferences-value save_ipw_model 3
+preferences-value scroll_area_size many
+preferences-filter 7 3
+preferences-filter 5 10
+preferences-file drawer /tmp
+preferences-default configuration
+preferences-session-answer sometimes
+CASES
+    printf 'browse "Template Set File"\n' >"$work/script"
+    run 2 open Velkor::CamUI::Preferences --items "$examples/preferences.items" --script "$work/script"
+    stderr_mentions "$work/script:1:"
+    ;;
 *)
     fail "unknown case $case_name"
     ;;
