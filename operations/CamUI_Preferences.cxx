@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "artisan/PreferencesBuilder.hxx"
 #include "blocks/ColorPicker.hxx"
@@ -44,8 +45,8 @@ constexpr int PreferencesTemplateFilter = 56;
 constexpr int PreferencesConfigurationFileType = 87;
 constexpr int PreferencesNewTemplatesButton = 19556;
 constexpr int PreferencesTemplatesButton = 19560;
-// What apply answers when there is no builder to apply.
-constexpr int PreferencesNoBuilderAnswer = 1;
+// What apply answers when nothing was applied: the dialog stays open.
+constexpr int PreferencesNotAppliedAnswer = 1;
 
 constexpr const char* PreferencesUserInterfaceHelp = "UI_CAM_PREFERENCE_USER_INTERFACE";
 // The "Selection" page has no context of its own in the help; it gets one
@@ -623,13 +624,20 @@ Velkor::OM::UpdateResult Preferences::update()
 
 int Preferences::on_apply()
 {
-    const int result = UICOMP::on_apply();
     Velkor::CamBuilder::Preferences* builder = PreferencesBuilder();
+    // The setup database's template set that the chooser showed at opening is
+    // what the user applies; the builder has not heard of it yet.
+    if (builder && m_templateFile && std::string_view(m_templateFile->GetValue()) != builder->GetTemplateFile() &&
+        !PreferencesWrite(builder, TemplateFileOperation, m_templateFile->GetValue())) {
+        m_templateFile->SetValue(builder->GetTemplateFile());
+        return PreferencesNotAppliedAnswer;
+    }
+    const int result = UICOMP::on_apply();
     // Nothing was applied: the user hears so and the dialog stays open.
     if (!builder) {
         ERROR_note(__FILE__, __LINE__, "The dialog is missing a BUILDER object.");
         UIFW_ask_uifw()->ShowError("The dialog is missing a BUILDER object.");
-        return PreferencesNoBuilderAnswer;
+        return PreferencesNotAppliedAnswer;
     }
     if (SETUP_ask_current_setup())
         UI_CAM_session_refresh_all_ont();

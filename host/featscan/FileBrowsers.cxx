@@ -8,8 +8,8 @@ namespace Velkor::UI::Comp {
 namespace {
 [[maybe_unused]] const int nativeFileBrowserClass = OM::registry::add_host_class_of<NativeFileBrowser>(
     "Velkor::UI::Comp::NativeFileBrowser", "Velkor::UICOMP");
-[[maybe_unused]] const int nativeFolderBrowserClass = OM::registry::add_host_class_of<NativeFolderBrowser>(
-    "Velkor::UI::Comp::NativeFolderBrowser", "Velkor::UICOMP");
+[[maybe_unused]] const int nativeFolderBrowserClass =
+    OM::registry::add_host_class_of<NativeFolderBrowser>("Velkor::UI::Comp::NativeFolderBrowser", "Velkor::UICOMP");
 [[maybe_unused]] const int jqMgrFileBrowserClass = OM::registry::add_host_class_of<JQMgrFileBrowser>(
     "Velkor::UI::Comp::JQMgrFileBrowser", "Velkor::UICOMP");
 

@@ -331,6 +331,9 @@ TEST_F(PreferencesTest, TemplateChooserShowsTheSetupDatabaseSetUnderDataManageme
         toolbelt::set_vqmanager_active(c.dataManagement);
         Preferences* dialog = open();
         EXPECT_STREQ(dialog->GetTemplateFile()->GetValue(), c.shown);
+        // What the dialog showed is what OK sends.
+        EXPECT_EQ(m_session->apply(), 0);
+        EXPECT_STREQ(builder()->GetTemplateFile(), c.shown);
         m_session.reset();
     }
 }
