@@ -3,6 +3,7 @@
 // the operations selected for "Optimize Tool Paths" (in selection order)
 // and its options, and for an optimisation group dialog its members, the
 // legacy UI object's state queries and whether the group has tool paths.
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -91,6 +92,10 @@ const ScenarioSettings optimizeScenarioSettings = {
                  return "at most " + std::to_string(OptimizeSetupMostObjects) + " selected objects";
              if (!optimizeNameKnown(optimize, a.text(at)))
                  return "no optimize-operation line declares " + a.text(at) + " before";
+             // The host's selection holds an object once.
+             if (std::find(optimize.selection.begin(), optimize.selection.end(), a.text(at)) !=
+                 optimize.selection.end())
+                 return a.text(at) + " is selected already";
              optimize.selection.push_back(a.text(at));
          }
          return std::string();

@@ -7437,6 +7437,9 @@ optimize-tool-paths)
     printf 'optimize-select NOBODY\n' >"$work/host"
     run 2 open Velkor::CamUI::Optimize --items "$examples/optimize.items" --host "$work/host"
     stderr_mentions "$work/host:1:"
+    printf 'optimize-operation A planar PROGRAM\noptimize-select A A\n' >"$work/host"
+    run 2 open Velkor::CamUI::Optimize --items "$examples/optimize.items" --host "$work/host"
+    stderr_mentions "$work/host:2:"
     ;;
 optimization-group)
     # An optimisation group generates (check, commit, the legacy call under
