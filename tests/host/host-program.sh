@@ -2827,7 +2827,7 @@ sim-control-panel)
     has_pattern '^UIFW_dialog::Reset\(Velkor::CamUI::IsvControlPanel#[0-9]+\) -> true$'
     # The builder and the debug block's builder come through the journal; the
     # debug block starts on the controller's driver, without the tool-path toggles.
-    has_line 'JAM:SIM.KinematicConfigurator 1(2113929217, 0, 2, 11, 12, out) -> 0'
+    has_line 'JAM:SIM.KinematicConfigurator 50(2113929217, 0, 2, 11, 12, out) -> 0'
     # Operation 11 and group 20 selected: the setup collects 11, 20, 12 and 21
     # in a pool of the panel's own, which goes once the operations are kept.
     has_pattern '^CMEM_private_create_pool\(8, "CamUI_IsvControlPanel pool", '
@@ -2842,7 +2842,7 @@ sim-control-panel)
     # configurator; the driver choice hidden, both tool-path toggles shown.
     printf 'sim-debug on\nsim-machine on\nsim-default-visualization 1\nsim-file /work/programs/part.ptp\nsim-file-box ok /work/programs/part.ptp\n' >"$work/host"
     run 0 open Velkor::CamUI::IsvControlPanel --log --items "$examples/sim-panel.items" --host "$work/host"
-    has_line 'JAM:SIM.KinematicConfigurator 2(2113929217, 2, "/work/programs/part.ptp", out) -> 0'
+    has_line 'JAM:SIM.KinematicConfigurator 51(2113929217, 2, "/work/programs/part.ptp", out) -> 0'
     has_line '      Velkor::UICOMP_enum "Driver Type" = "MTD" (1) [hidden]'
     has_line '      Velkor::UICOMP_toggle "Display ZEP Event" = off'
     has_line '      Velkor::UICOMP_toggle "Show Part And Tip Junctions" = off'
