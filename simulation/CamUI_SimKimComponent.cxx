@@ -313,6 +313,7 @@ void SimKimComponent::set_default_configuration()
     m_selectionGeometry->set_scope(m_context->GetMode()->AskMode() == 2 ? 8 : 3);
     SEL_register_cand_list_cb(m_selectionGeometry, &SimKimCandidateFilter, this);
     SEL_set_mask(m_selectionGeometry, 4);
+    m_selectionGeometry->set_label(nat110("Select Object"));
     m_selectionGeometry->set_label_string(nat110("Select Object"));
     m_groupGeometryList->set_label(nat110("List"));
     m_groupGeometryList->set_expanded(false);
