@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "artisan/KinematicConfigurator.hxx"
 #include "artisan/SimKimComponentBuilder.hxx"
@@ -389,6 +390,17 @@ void SimKimComponent::set_default_configuration()
     m_doubleAngle->set_label(nat110("Angle"));
     m_doubleAngle->set_value(builder->GetWorkingAngle());
     m_doubleAngle->set_visibility(m_enumWorkPosAngle->ask_value() != 0);
+
+    // A choice shown otherwise than the builder holds it (a register equal to
+    // the holder ID, an angle of 0) goes to the builder, or OK would not send it.
+    const std::pair<Velkor::UICOMP_enum*, std::pair<int, int>> shownChoices[] = {
+        {m_enumAdjust, {SimKimSetAdjustOption, builder->GetAdjustOption()}},
+        {m_enumCutcom, {SimKimSetCutcomOption, builder->GetCutcomOption()}},
+        {m_enumWorkPosAngle, {SimKimSetAngleOption, builder->GetWorkingAngleOption()}},
+    };
+    for (const auto& [choice, held] : shownChoices)
+        if (choice->ask_value() != held.second)
+            AcceptedOrReported(WriteComponent(held.first, choice->ask_value()));
 
     m_groupChannel->set_label(nat110("Channel"));
     m_groupChannel->set_visibility(false);

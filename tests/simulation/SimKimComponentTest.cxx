@@ -341,6 +341,25 @@ TEST_F(SimKimComponentTest, RegistersAndAngleShowWhileSpecifiedAndReachTheBuilde
     EXPECT_DOUBLE_EQ(builder()->GetWorkingAngle(), 45.0);
 }
 
+TEST_F(SimKimComponentTest, ChoicesShownOtherwiseThanTheBuilderHoldsThemReachIt)
+{
+    Builder* made = nullptr;
+    scribe::set_handler("SIM.KinematicComponentCollection", 2, [&made](std::vector<Velkor::JAM::Argument>& a) {
+        made = host_create<Builder>("Velkor::CamBuilder::SimKimComponentBuilder");
+        // "Specify" with the register equal to the holder ID, and with no angle.
+        made->SetAdjustOption(1);
+        made->SetCutcomOption(1);
+        made->SetCutcomRegister(5);
+        made->SetWorkingAngleOption(1);
+        return scribe::answer_object_tag(a, 3, made);
+    });
+    open(1, m_arm);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->GetAdjustOption(), 0);
+    EXPECT_EQ(made->GetCutcomOption(), 1);
+    EXPECT_EQ(made->GetWorkingAngleOption(), 0);
+}
+
 TEST_F(SimKimComponentTest, WithoutABuilderTheDialogShowsAndWritesNothing)
 {
     struct Case {
