@@ -459,7 +459,9 @@ void SimKimComponent::dialog_post_constructor(DLG_cb_data_s* shown)
             (current->HasClassification(MachineBaseBit) || current->HasClassification(ToolBaseBit) ||
              current->HasClassification(HeadBaseBit)))
             m_groupClassify->set_visibility(false);
-        ListComponentGeometry(current);
+        // Only an edited component's geometry is the builder's: a new base starts with none.
+        if (code == EditComponentAction)
+            ListComponentGeometry(current);
     }
     if (code == CreateMachineBaseAction || code == CreateToolBaseAction || code == CreateHeadBaseAction) {
         m_groupClassify->set_visibility(false);

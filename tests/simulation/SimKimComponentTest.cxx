@@ -288,6 +288,14 @@ TEST_F(SimKimComponentTest, EditingListsTheComponentsGeometry)
     EXPECT_EQ(dialog->GetGeometrySelection()->selected_tags(), m_arm->GetGeometry());
 }
 
+TEST_F(SimKimComponentTest, ANewBaseStartsWithoutTheCurrentComponentsGeometry)
+{
+    SimKimComponent* dialog = open(2, m_arm);
+    EXPECT_TRUE(dialog->GetKimGeomTags()->empty());
+    EXPECT_EQ(dialog->GetGeometryListBox()->ask_num_items(), 0);
+    EXPECT_TRUE(builder()->GetGeometry().empty());
+}
+
 TEST_F(SimKimComponentTest, DeviceAndHolderDataGoToTheBuilder)
 {
     struct Case {
