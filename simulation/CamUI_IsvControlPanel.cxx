@@ -65,8 +65,9 @@ constexpr int PanelDebugBuilderOperation = 26;
 // "SIM.KinematicConfigurator": a control-panel builder of operations (part,
 // type, count, each operation's tag, the answer), or of an NC program file
 // (part, type, file name, the answer).
-constexpr int ConfiguratorOperationsBuilder = 1;
-constexpr int ConfiguratorFileBuilder = 2;
+// (50 and 51: the junction and axis builders own 1 and 2.)
+constexpr int ConfiguratorOperationsBuilder = 50;
+constexpr int ConfiguratorFileBuilder = 51;
 // "SIM.SimDebugBuilder": the driver of machine-code simulation.
 constexpr int DebugDriverTypeOperation = 1;
 

@@ -92,10 +92,10 @@ const int isvControlPanelJournal = [] {
         **out = OM_ask_object_tag(b->GetDebugBuilder());
         return 0;
     });
-    // "SIM.KinematicConfigurator" makes the builder in simulation debugging: 1 of operations (part,
-    // type, count, each operation's tag, tag_t* answer), 2 of an NC program file (part, type, file
+    // "SIM.KinematicConfigurator" makes the builder in simulation debugging: 50 of operations (part,
+    // type, count, each operation's tag, tag_t* answer), 51 of an NC program file (part, type, file
     // name, tag_t* answer).
-    scribe::set_default_handler("SIM.KinematicConfigurator", 1, [](std::vector<JAM::Argument>& a) {
+    scribe::set_default_handler("SIM.KinematicConfigurator", 50, [](std::vector<JAM::Argument>& a) {
         const OM::tag_t* part = scribe::argument<OM::tag_t>(a, 0);
         const int* type = scribe::argument<int>(a, 1);
         const int* count = scribe::argument<int>(a, 2);
@@ -116,7 +116,7 @@ const int isvControlPanelJournal = [] {
         return 0;
     });
     // The file's run kind is the configurator's business: the stand-in makes a machining run.
-    scribe::set_default_handler("SIM.KinematicConfigurator", 2, [](std::vector<JAM::Argument>& a) {
+    scribe::set_default_handler("SIM.KinematicConfigurator", 51, [](std::vector<JAM::Argument>& a) {
         const OM::tag_t* part = scribe::argument<OM::tag_t>(a, 0);
         const int* type = scribe::argument<int>(a, 1);
         const char* file = scribe::text_argument(a, 2);

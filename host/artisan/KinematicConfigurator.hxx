@@ -1,7 +1,12 @@
 // The kinematic configurator of the machine kinematics editors: it keeps the
 // simulation's debug settings, which a debug dialog edits on its debug
-// builder and commits back when it closes.
+// builder and commits back when it closes, and the configuration list of the
+// model: the model-wide user classifications, holding systems and channels
+// that the component editor's trees offer.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "kernos/OM.hxx"
 #include "kernos/Registry.hxx"
@@ -25,6 +30,18 @@ public:
     void set_pair_builder_answer(int code) { m_pairBuilderAnswer = code; }
     int pair_builder_answer() const { return m_pairBuilderAnswer; }
 
+    // The configuration list, in the model's order.
+    const std::vector<std::string>& GetUserClasses() const { return m_userClasses; }
+    std::vector<std::string>& UserClasses() { return m_userClasses; }
+    const std::vector<std::string>& GetHoldingSystems() const { return m_holdingSystems; }
+    std::vector<std::string>& HoldingSystems() { return m_holdingSystems; }
+    const std::vector<std::string>& GetChannels() const { return m_channels; }
+    std::vector<std::string>& Channels() { return m_channels; }
+
+    // Trees
+
+    // End of Trees
+
     ~KinematicConfigurator() override;
 
 protected:
@@ -35,6 +52,9 @@ private:
     CamBuilder::SimDebugBuilder* m_debugBuilder = nullptr;
     int m_debugBuilderAnswer = 0;
     int m_pairBuilderAnswer = 0;
+    std::vector<std::string> m_userClasses;
+    std::vector<std::string> m_holdingSystems;
+    std::vector<std::string> m_channels;
 };
 
 } // namespace Velkor::Sim

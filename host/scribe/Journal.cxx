@@ -209,6 +209,9 @@ const std::set<std::string>& offered_interfaces()
         "SIM.IsvControlPanelBuilder",
         "SIM.KinematicConfigurator",
         "SIM.SimDebugBuilder",
+        "SIM.KinematicComponentCollection",
+        "SIM.KinematicComponentBuilder",
+        "SIM.KinematicJunctionBuilder",
     };
     return names;
 }

@@ -2,9 +2,27 @@
 
 #include <algorithm>
 
+#include "kernos/Registry.hxx"
+#include "kinema/Kinematics.hxx"
+#include "machina/Bodies.hxx"
 #include "machina/ToolDisplay.hxx"
 #include "standin/Standin.hxx"
 #include "vellum/Entities.hxx"
+
+namespace Velkor {
+namespace {
+// Pocket components are plain model objects to the library; only their class matters.
+class SimKimPocketStandin : public OM::TaggedObject {
+protected:
+    using OM::TaggedObject::TaggedObject;
+    friend struct OM::detail::RegistryAccess;
+};
+} // namespace
+const int SIM_KIM_pocketClassId =
+    OM::registry::add_host_class_of<SimKimPocketStandin>("Velkor::SIM_KIM_pocket", "Velkor::OM::TaggedObject");
+const int SIM_KIM_toolPocketClassId =
+    OM::registry::add_host_class_of<SimKimPocketStandin>("Velkor::SIM_KIM_tool_pocket", "Velkor::SIM_KIM_pocket");
+} // namespace Velkor
 
 namespace {
 
@@ -41,8 +59,36 @@ bool KinematicComponent::HasUserClass(const char* name) const
 
 bool KinematicComponent::HasJunctionOfClass(int junctionClass) const
 {
-    return std::find(m_junctionClasses.begin(), m_junctionClasses.end(), junctionClass) != m_junctionClasses.end();
+    return std::any_of(m_junctions.begin(), m_junctions.end(),
+                       [junctionClass](const KinematicJunction& junction) { return junction.classBits == junctionClass; });
 }
+
+void KinematicComponent::AddJunction(int junctionClass)
+{
+    KinematicJunction junction;
+    junction.name = m_name + "_JCT_" + std::to_string(m_junctions.size());
+    junction.classBits = junctionClass;
+    m_junctions.push_back(junction);
+}
+
+bool KinematicComponent::HasHoldingSystem(const char* name) const
+{
+    return name && std::find(m_holdingSystems.begin(), m_holdingSystems.end(), name) != m_holdingSystems.end();
+}
+
+bool KinematicComponent::HasChannel(const char* name) const
+{
+    return name && std::find(m_channels.begin(), m_channels.end(), name) != m_channels.end();
+}
+
+bool KinematicComponent::IsPocket(bool exact) const
+{
+    if (m_classId == 0)
+        return false;
+    return exact ? m_classId == SIM_KIM_pocketClassId : OM::registry::is_subclass(m_classId, SIM_KIM_pocketClassId);
+}
+
+void KinematicComponent::RemoveGeometry(OM::tag_t object) { std::erase(m_geometry, object); }
 
 KinematicComponent* KinematicComponent::FindComponent(const char* name)
 {
@@ -87,6 +133,14 @@ void KinematicComponent::AddChild(KinematicComponent* child)
     m_children.push_back(child);
 }
 
+void KinematicComponent::DetachChild(KinematicComponent* child)
+{
+    if (child && child->m_parent == this) {
+        std::erase(m_children, child);
+        child->m_parent = nullptr;
+    }
+}
+
 } // namespace Velkor::Sim
 
 Velkor::Sim::KinematicComponent* SIM_KIM_ask_machine_root_component(SIM_KIM_s* kim)
@@ -102,7 +156,87 @@ bool SIM_KIM_isv_head()
     return machineModel().headSupport;
 }
 
+std::vector<Velkor::Sim::KinematicComponent*> SIM_KIM_ask_root_components(Velkor::SV_KIM* model)
+{
+    std::vector<Velkor::Sim::KinematicComponent*> roots;
+    if (model && model->has_machine_root() && simulo::machine_root())
+        roots.push_back(simulo::machine_root());
+    standin::record("SIM_KIM_ask_root_components", model ? "model" : "null", std::to_string(roots.size()));
+    return roots;
+}
+
+bool SIM_KIM_has_classification(Velkor::SV_KIM* model, int bit)
+{
+    bool found = false;
+    for (Velkor::Sim::KinematicComponent* root : SIM_KIM_ask_root_components(model))
+        root->Visit([&](Velkor::Sim::KinematicComponent* component) { found = found || component->HasClassification(bit); });
+    standin::record("SIM_KIM_has_classification", std::to_string(bit), standin::arg_text(found));
+    return found;
+}
+
+bool SIM_KIM_has_junction_of_class(Velkor::SV_KIM* model, int junctionClass)
+{
+    bool found = false;
+    for (Velkor::Sim::KinematicComponent* root : SIM_KIM_ask_root_components(model))
+        root->Visit([&](Velkor::Sim::KinematicComponent* component) {
+            found = found || component->HasJunctionOfClass(junctionClass);
+        });
+    standin::record("SIM_KIM_has_junction_of_class", std::to_string(junctionClass), standin::arg_text(found));
+    return found;
+}
+
+const Velkor::Sim::KinematicJunction* SIM_KIM_ask_mtcs_junction(Velkor::SV_KIM* model)
+{
+    const Velkor::Sim::KinematicJunction* found = nullptr;
+    for (Velkor::Sim::KinematicComponent* root : SIM_KIM_ask_root_components(model))
+        root->Visit([&](Velkor::Sim::KinematicComponent* component) {
+            for (const Velkor::Sim::KinematicJunction& junction : component->GetJunctions())
+                if (!found && junction.classBits == 2)
+                    found = &junction;
+        });
+    standin::record("SIM_KIM_ask_mtcs_junction", model ? "model" : "null", found ? found->name : "null");
+    return found;
+}
+
+const char* SV_KIM_create_default_comp_name(Velkor::SV_KIM* model, Velkor::Sim::KinematicComponent* parent,
+                                            const char* base)
+{
+    static std::string name;
+    const std::string stem = base && *base ? base : "COMPONENT";
+    name = stem;
+    for (int counter = 1; simulo::machine_component(name); ++counter)
+        name = stem + "_" + std::to_string(counter);
+    standin::record("SV_KIM_create_default_comp_name",
+                    standin::args(model ? "model" : "null", parent ? parent->GetName() : "null", stem.c_str()), name);
+    return name.c_str();
+}
+
 namespace simulo {
+
+std::vector<Velkor::Sim::KinematicComponent*> machine_components()
+{
+    std::vector<Velkor::Sim::KinematicComponent*> all;
+    for (const auto& component : machineModel().components)
+        all.push_back(component.get());
+    return all;
+}
+
+bool remove_machine_component(Velkor::Sim::KinematicComponent* component)
+{
+    MachineModelState& state = machineModel();
+    auto found = std::find_if(state.components.begin(), state.components.end(),
+                              [component](const auto& held) { return held.get() == component; });
+    if (!component || found == state.components.end() || component == machine_root())
+        return false;
+    if (Velkor::Sim::KinematicComponent* parent = component->GetParent())
+        parent->DetachChild(component);
+    for (Velkor::Sim::KinematicComponent* child : std::vector<Velkor::Sim::KinematicComponent*>(component->GetChildren()))
+        remove_machine_component(child);
+    found = std::find_if(state.components.begin(), state.components.end(),
+                         [component](const auto& held) { return held.get() == component; });
+    state.components.erase(found);
+    return true;
+}
 
 Velkor::Sim::KinematicComponent* machine_root()
 {
@@ -145,6 +279,8 @@ Velkor::OM::tag_t add_machine_geometry(Velkor::Sim::KinematicComponent* componen
         machina::add_occurrence(state.assembly, 0, true);
     }
     const Velkor::OM::tag_t object = add_part_occurrence(name, state.assembly);
+    // A component's occurrence carries its part's name.
+    machina::set_user_name(object, name);
     if (component)
         component->AddGeometry(object);
     return object;

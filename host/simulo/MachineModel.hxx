@@ -5,6 +5,9 @@
 // everything below it, a component by name or by an object of its geometry,
 // and visits itself with all below it; the machine root component does so
 // for the whole machine. Whether the host supports heads is a switch of its own.
+// The same model answers the kinematics editors: its components' holding
+// systems, channels, named junctions and the host class of each component
+// (pocket components are of the pocket class or a subclass of it).
 #pragma once
 
 #include <functional>
@@ -16,7 +19,26 @@
 
 struct SIM_KIM_s;
 
+namespace Velkor {
+class SV_KIM;
+// The host classes of pocket components: the pocket class and a subclass of it.
+extern const int SIM_KIM_pocketClassId;
+extern const int SIM_KIM_toolPocketClassId;
+} // namespace Velkor
+
 namespace Velkor::Sim {
+
+// A named coordinate system of a component that axes and mounted objects
+// attach to; its class bits say what it is (1 tool mount, 2 machine zero,
+// 4 head mount, 8 tool tip, 16 and 32 the lathe work planes).
+struct KinematicJunction {
+    std::string name;
+    int classBits = 0;
+    OM::tag_t csys = 0;
+    bool valid = true;
+    // Whether the junction's own validity query accepts it.
+    bool IsValid() const { return valid; }
+};
 
 class KinematicComponent {
 public:
@@ -27,6 +49,21 @@ public:
     KinematicComponent* GetParent() const { return m_parent; }
     const std::vector<KinematicComponent*>& GetChildren() const { return m_children; }
     bool HasJunctionOfClass(int junctionClass) const;
+    // The classification query: whether the component carries the bit.
+    bool HasClassification(int bit) const { return (m_flags & bit) != 0; }
+    const std::vector<KinematicJunction>& GetJunctions() const { return m_junctions; }
+    std::vector<KinematicJunction>& Junctions() { return m_junctions; }
+    const std::vector<std::string>& GetHoldingSystems() const { return m_holdingSystems; }
+    bool HasHoldingSystem(const char* name) const;
+    const std::vector<std::string>& GetChannels() const { return m_channels; }
+    bool HasChannel(const char* name) const;
+    // The host class of the component (0: a plain component).
+    int GetClassId() const { return m_classId; }
+    // Whether the component is of the pocket class, itself or (unless `exact`) a subclass.
+    bool IsPocket(bool exact) const;
+    // What the companion operation of classification 0x100 did (stand-in count).
+    void RunCompanionOperation() { ++m_companionRuns; }
+    int companion_runs() const { return m_companionRuns; }
     // The objects of the component's own geometry.
     const std::vector<OM::tag_t>& GetGeometry() const { return m_geometry; }
 
@@ -39,8 +76,15 @@ public:
     // Stand-in set-up.
     KinematicComponent(std::string name, int flags) : m_name(std::move(name)), m_flags(flags) {}
     void AddChild(KinematicComponent* child);
+    void DetachChild(KinematicComponent* child);
     void AddUserClass(const std::string& name) { m_userClasses.push_back(name); }
-    void AddJunction(int junctionClass) { m_junctionClasses.push_back(junctionClass); }
+    void AddJunction(int junctionClass);
+    void AddJunction(const KinematicJunction& junction) { m_junctions.push_back(junction); }
+    void AddHoldingSystem(const std::string& name) { m_holdingSystems.push_back(name); }
+    void AddChannel(const std::string& name) { m_channels.push_back(name); }
+    void SetClassId(int classId) { m_classId = classId; }
+    void SetName(const std::string& name) { m_name = name; }
+    void RemoveGeometry(OM::tag_t object);
     void AddGeometry(OM::tag_t object) { m_geometry.push_back(object); }
     void SetFlags(int flags) { m_flags = flags; }
 
@@ -48,7 +92,11 @@ private:
     std::string m_name;
     int m_flags = 0;
     std::vector<std::string> m_userClasses;
-    std::vector<int> m_junctionClasses;
+    std::vector<KinematicJunction> m_junctions;
+    std::vector<std::string> m_holdingSystems;
+    std::vector<std::string> m_channels;
+    int m_classId = 0;
+    int m_companionRuns = 0;
     std::vector<OM::tag_t> m_geometry;
     KinematicComponent* m_parent = nullptr;
     std::vector<KinematicComponent*> m_children;
@@ -60,6 +108,18 @@ private:
 Velkor::Sim::KinematicComponent* SIM_KIM_ask_machine_root_component(SIM_KIM_s* kim);
 // Whether machine models may have heads (customer default; off unless set).
 bool SIM_KIM_isv_head();
+// The live kinematic model's queries (the model's components are the machine
+// model's): its root components, whether any component carries a
+// classification bit, whether any junction has a class bit, and its machine
+// zero junction (null when it has none).
+std::vector<Velkor::Sim::KinematicComponent*> SIM_KIM_ask_root_components(Velkor::SV_KIM* model);
+bool SIM_KIM_has_classification(Velkor::SV_KIM* model, int bit);
+bool SIM_KIM_has_junction_of_class(Velkor::SV_KIM* model, int junctionClass);
+const Velkor::Sim::KinematicJunction* SIM_KIM_ask_mtcs_junction(Velkor::SV_KIM* model);
+// A default name for a new component: `base` (or "COMPONENT") with the first
+// free "_%d" suffix; the caller frees nothing (the text lives until the next call).
+const char* SV_KIM_create_default_comp_name(Velkor::SV_KIM* model, Velkor::Sim::KinematicComponent* parent,
+                                            const char* base);
 
 namespace simulo {
 // Stand-in, until the next reset. The machine root "MACHINE" is made with the
@@ -70,6 +130,10 @@ Velkor::Sim::KinematicComponent* machine_root();
 Velkor::Sim::KinematicComponent* add_machine_component(const std::string& name, int flags,
                                                        const std::string& parent = "");
 Velkor::Sim::KinematicComponent* machine_component(const std::string& name);
+// Every component made, the machine root first.
+std::vector<Velkor::Sim::KinematicComponent*> machine_components();
+// Removes a component made by the stand-in (with what is below it); false when unknown.
+bool remove_machine_component(Velkor::Sim::KinematicComponent* component);
 // A part occurrence (entity type 63, subtype 1) named `name` in the machine
 // assembly that is geometry of `component`; and one inside another
 // occurrence, which the model does not know itself.

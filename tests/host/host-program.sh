@@ -2827,7 +2827,7 @@ sim-control-panel)
     has_pattern '^UIFW_dialog::Reset\(Velkor::CamUI::IsvControlPanel#[0-9]+\) -> true$'
     # The builder and the debug block's builder come through the journal; the
     # debug block starts on the controller's driver, without the tool-path toggles.
-    has_line 'JAM:SIM.KinematicConfigurator 1(2113929217, 0, 2, 11, 12, out) -> 0'
+    has_line 'JAM:SIM.KinematicConfigurator 50(2113929217, 0, 2, 11, 12, out) -> 0'
     # Operation 11 and group 20 selected: the setup collects 11, 20, 12 and 21
     # in a pool of the panel's own, which goes once the operations are kept.
     has_pattern '^CMEM_private_create_pool\(8, "CamUI_IsvControlPanel pool", '
@@ -2842,7 +2842,7 @@ sim-control-panel)
     # configurator; the driver choice hidden, both tool-path toggles shown.
     printf 'sim-debug on\nsim-machine on\nsim-default-visualization 1\nsim-file /work/programs/part.ptp\nsim-file-box ok /work/programs/part.ptp\n' >"$work/host"
     run 0 open Velkor::CamUI::IsvControlPanel --log --items "$examples/sim-panel.items" --host "$work/host"
-    has_line 'JAM:SIM.KinematicConfigurator 2(2113929217, 2, "/work/programs/part.ptp", out) -> 0'
+    has_line 'JAM:SIM.KinematicConfigurator 51(2113929217, 2, "/work/programs/part.ptp", out) -> 0'
     has_line '      Velkor::UICOMP_enum "Driver Type" = "MTD" (1) [hidden]'
     has_line '      Velkor::UICOMP_toggle "Display ZEP Event" = off'
     has_line '      Velkor::UICOMP_toggle "Show Part And Tip Junctions" = off'
@@ -7662,6 +7662,43 @@ CASES
     printf 'browse "Template Set File"\n' >"$work/script"
     run 2 open Velkor::CamUI::Preferences --items "$examples/preferences.items" --script "$work/script"
     stderr_mentions "$work/script:1:"
+    ;;
+machine-component)
+    # "Create Machine Component" below the table: two bodies reach the list
+    # and the builder; the table's own body is refused with the message; the
+    # new component goes into the kinematics tree and the menu comes back.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::SimKimComponent --log --items "$examples/machine-component.items" \
+        --host "$examples/machine-component.host" --script "$examples/machine-component.script"
+    has_line '  Velkor::UICOMP_string "Name" = "COMPONENT"'
+    has_line '      - Solid Body '
+    has_line '      - VISE [selected]'
+    has_line 'UIFW::ShowError("Invalid geometry selection")'
+    has_pattern '^JAM:SIM\.KinematicComponentCollection 2\([0-9]+, [0-9]+, 0, out\) -> 0$'
+    [ "$(grep -c '^JAM:SIM\.KinematicComponentBuilder 22(' "$work/out")" = 2 ] ||
+        fail "not exactly the two accepted bodies reached the builder"
+    has_pattern '^UI_SIM_KIM_tree::InsertItem\("COMPONENT", 1, -65534\) -> '
+    has_line 'UI_SIM_KIM_disable_vq_menu(0)'
+    # "Edit Machine Component" cancelled: the component by its name, the tree refreshed.
+    run 0 open Velkor::CamUI::SimKimComponent --log --items "$examples/machine-component.items" \
+        --host "$examples/machine-component-edit.host" --script "$examples/machine-component-edit.script"
+    has_pattern '^JAM:SIM\.KinematicComponentCollection 1\([0-9]+, "TABLE", out\) -> 0$'
+    has_line 'KinematicsEditorOwner::RefreshDisplay(1)'
+    has_line 'UI_SIM_KIM_update_all_column_data(tree)'
+    grep -q '^JAM:SIM\.KinematicComponentBuilder' "$work/out" && fail "a cancelled edit wrote to the builder"
+    # Without the work part's configurator the dialog shows no widgets and writes nothing.
+    { cat "$examples/machine-component.host"; printf 'refuse Part 40 5\n'; } >"$work/host"
+    printf 'pick-body "Select Object" CLAMP_BODY\n' >"$work/script"
+    run 1 open Velkor::CamUI::SimKimComponent --log --items "$examples/machine-component.items" --host "$work/host" \
+        --script "$work/script"
+    stderr_mentions '"Select Object" is not in the dialog'
+    grep -qE '^JAM:SIM\.KinematicComponent' "$work/out" && fail "a dialog without a builder asked the collection"
+    grep -q '^UI_SIM_KIM_disable_vq_menu' "$work/out" && fail "a dialog without a builder took the menu"
+    # An action the kinematics tree does not have is refused with the scenario line.
+    sed 's/^kim-action 1$/kim-action 7/' "$examples/machine-component.host" >"$work/host"
+    run 2 open Velkor::CamUI::SimKimComponent --items "$examples/machine-component.items" --host "$work/host" \
+        --script "$examples/machine-component-edit.script"
+    stderr_mentions "kim-action is 1, 2, 3, 4 or 10"
     ;;
 *)
     fail "unknown case $case_name"

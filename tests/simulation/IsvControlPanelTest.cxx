@@ -494,9 +494,9 @@ TEST_F(IsvControlPanelTest, InDebugModeTheConfiguratorMakesTheBuilderThroughTheJ
         const char* made; // the configurator's call in debug mode
     };
     const Case cases[] = {
-        {"operations", 0, true, "JAM:SIM.KinematicConfigurator 1(4242, 2, 2, 11, 12, out)"},
-        {"NC program file", 0, false, "JAM:SIM.KinematicConfigurator 2(4242, 2, \"/work/programs/part.ptp\", out)"},
-        {"inspection program", 3, false, "JAM:SIM.KinematicConfigurator 2(4242, 1, \"/work/programs/part.ptp\", out)"},
+        {"operations", 0, true, "JAM:SIM.KinematicConfigurator 50(4242, 2, 2, 11, 12, out)"},
+        {"NC program file", 0, false, "JAM:SIM.KinematicConfigurator 51(4242, 2, \"/work/programs/part.ptp\", out)"},
+        {"inspection program", 3, false, "JAM:SIM.KinematicConfigurator 51(4242, 1, \"/work/programs/part.ptp\", out)"},
     };
     simulo::set_anim_visualization(1);
     scribe::set_handler("Part", 1, [](std::vector<Velkor::JAM::Argument>& arguments) {
@@ -512,7 +512,7 @@ TEST_F(IsvControlPanelTest, InDebugModeTheConfiguratorMakesTheBuilderThroughTheJ
             m_data->SetFilename(c.operations ? "" : "/work/programs/part.ptp");
             const std::size_t from = standin::log().size();
             IsvControlPanel* panel = open();
-            EXPECT_EQ(calls_among({"JAM:SIM.KinematicConfigurator 1", "JAM:SIM.KinematicConfigurator 2"}, from),
+            EXPECT_EQ(calls_among({"JAM:SIM.KinematicConfigurator 50", "JAM:SIM.KinematicConfigurator 51"}, from),
                       debug ? std::vector<std::string>{c.made} : std::vector<std::string>{});
             // The panel works on the one builder that was made, either way.
             EXPECT_EQ(calls_among({"IsvControlPanelBuilderFactory::Create"}, from).size(), 1u);
@@ -527,7 +527,7 @@ TEST_F(IsvControlPanelTest, AConfiguratorThatMakesNoBuilderEndsInTheError)
 {
     simulo::set_debug_active(true);
     on_operations();
-    scribe::set_handler("SIM.KinematicConfigurator", 1, [](std::vector<Velkor::JAM::Argument>&) { return 1; });
+    scribe::set_handler("SIM.KinematicConfigurator", 50, [](std::vector<Velkor::JAM::Argument>&) { return 1; });
     try {
         open();
         FAIL() << "the panel opened";
