@@ -17,6 +17,7 @@
 #include "artisan/SimKimComponentBuilder.hxx"
 #include "blocks/Selection.hxx"
 #include "featscan/CheckTree.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_Journalled.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/System.hxx"
@@ -126,8 +127,8 @@ constexpr std::array<SimKimTreeTexts, 3> simKimTreeTexts{{
     {"Holding Systems", "NEW_HLD_SYS", "NEW_HLD_SYS_%d", sizeof(NameItemRecord::name) - 1, 8, 9, 11, 35, 36, 40,
      "Delete Holding System", "The holding system '%s' will be deleted.",
      "If this holding system is deleted, it will also be removed from \nall corresponding device holder components.",
-     "The following components have the holding system '%s':\n",
-     "\nDo you really want to delete the holding system?", "A holding system name may have at most 79 characters."},
+     "The following components have the holding system '%s':\n", "\nDo you really want to delete the holding system?",
+     "A holding system name may have at most 79 characters."},
     {"Channel List", "NEW_CHANNEL", "NEW_CHANNEL_%d", sizeof(NameItemRecord::name) - 1, 13, 14, 16, 32, 33, 41,
      "Delete Channel", "The Channel '%s' will be deleted.",
      "If this channel is deleted, it will also be removed from \nall corresponding device components.",
@@ -245,7 +246,7 @@ bool SimKimTreeLabelEdited(EASYTL_app* app, EASYTL_node_t node, std::string* tex
 }
 
 constexpr EASYTL_function_table simKimTreeFunctions{SimKimTreeMenu, SimKimTreeMenuAction, SimKimTreeStateChanged,
-                                                     SimKimTreeLabelCheck, SimKimTreeLabelEdited};
+                                                    SimKimTreeLabelCheck, SimKimTreeLabelEdited};
 
 EASYTL_check_app* SimKimMakeTree(UICOMP_tree_control* control, const char* title, SimKimComponent* editor)
 {
@@ -310,6 +311,25 @@ void SimKimFormatLine(char* line, const char* format, const std::string& value)
     SimKimCopyField(line, SimKimConfirmationWidth, text);
 }
 
+// The items of model-wide names from id `first` on, each with its record;
+// answers the next free id.
+template <class Record, class Carried>
+int SimKimFillNames(EASYTL_check_app* app, RING_s* ring, const std::vector<std::string>& names, int first,
+                    const char* icon, Carried carried)
+{
+    int id = first;
+    for (const std::string& name : names) {
+        const int state = carried(name) ? SimKimChecked : SimKimUnchecked;
+        const auto node = static_cast<EASYTL_node_t>(id);
+        app->AddNode(0, node, name.c_str(), icon);
+        app->SetCheckState(node, state);
+        app->SetItemStyle(node, 0);
+        SimKimNewRecord<Record>(ring, name, state, id);
+        ++id;
+    }
+    return id;
+}
+
 } // namespace
 
 Velkor::EASYTL_app* SimKimComponent::TreeApp(int tree) const
@@ -360,15 +380,9 @@ void SimKimComponent::CreateClassifyTree(Velkor::Sim::KinematicConfigurator* lis
             app->SetNodeColor(node, "#999999");
         ++id;
     }
-    for (const std::string& name : list ? list->GetUserClasses() : std::vector<std::string>{}) {
-        const int state = component && component->HasUserClass(name.c_str()) ? SimKimChecked : SimKimUnchecked;
-        const auto node = static_cast<EASYTL_node_t>(id);
-        app->AddNode(0, node, name.c_str(), "lathe_user");
-        app->SetCheckState(node, state);
-        app->SetItemStyle(node, 0);
-        SimKimNewRecord<ClassifyRecord>(m_classifyRing, name, state, id);
-        ++id;
-    }
+    id = SimKimFillNames<ClassifyRecord>(
+        app, m_classifyRing, list ? list->GetUserClasses() : std::vector<std::string>{}, id, "lathe_user",
+        [component](const std::string& name) { return component && component->HasUserClass(name.c_str()); });
     set_m_maxNodeClassify(id);
     app->ScrollIntoView(static_cast<EASYTL_node_t>(id - 1));
 }
@@ -383,15 +397,9 @@ void SimKimComponent::CreateHoldingSystemTree(Velkor::Sim::KinematicConfigurator
     SimKimFreeRing(m_holdingSystemRing);
     m_holdingSystemRing = RING_create_private(nullptr);
     const bool pocket = component && ActionCode() == EditComponentAction && component->IsPocket(false);
-    int id = 1;
-    for (const std::string& name : list ? list->GetHoldingSystems() : std::vector<std::string>{}) {
-        const int state = pocket && component->HasHoldingSystem(name.c_str()) ? SimKimChecked : SimKimUnchecked;
-        app->AddNode(0, static_cast<EASYTL_node_t>(id), name.c_str(), "");
-        app->SetCheckState(static_cast<EASYTL_node_t>(id), state);
-        app->SetItemStyle(static_cast<EASYTL_node_t>(id), 0);
-        SimKimNewRecord<NameItemRecord>(m_holdingSystemRing, name, state, id);
-        ++id;
-    }
+    const int id = SimKimFillNames<NameItemRecord>(
+        app, m_holdingSystemRing, list ? list->GetHoldingSystems() : std::vector<std::string>{}, 1, "",
+        [component, pocket](const std::string& name) { return pocket && component->HasHoldingSystem(name.c_str()); });
     set_m_maxNodeHoldingSystem(id);
     if (id > 1)
         app->ScrollIntoView(static_cast<EASYTL_node_t>(id - 1));
@@ -406,15 +414,9 @@ void SimKimComponent::CreateChannelTree(Velkor::Sim::KinematicConfigurator* list
     set_m_treeAppChannel(app);
     SimKimFreeRing(m_channelRing);
     m_channelRing = RING_create_private(nullptr);
-    int id = 1;
-    for (const std::string& name : list ? list->GetChannels() : std::vector<std::string>{}) {
-        const int state = component && component->HasChannel(name.c_str()) ? SimKimChecked : SimKimUnchecked;
-        app->AddNode(0, static_cast<EASYTL_node_t>(id), name.c_str(), "");
-        app->SetCheckState(static_cast<EASYTL_node_t>(id), state);
-        app->SetItemStyle(static_cast<EASYTL_node_t>(id), 0);
-        SimKimNewRecord<NameItemRecord>(m_channelRing, name, state, id);
-        ++id;
-    }
+    const int id = SimKimFillNames<NameItemRecord>(
+        app, m_channelRing, list ? list->GetChannels() : std::vector<std::string>{}, 1, "",
+        [component](const std::string& name) { return component && component->HasChannel(name.c_str()); });
     set_m_maxNodeChannel(id);
     if (id > 1)
         app->ScrollIntoView(static_cast<EASYTL_node_t>(id - 1));
@@ -426,9 +428,9 @@ void SimKimComponent::AddTreeItem(int tree)
     if (!app || tree < SimKimClassifyTree || tree > SimKimChannelTree)
         return;
     const SimKimTreeTexts& texts = simKimTreeTexts[static_cast<std::size_t>(tree)];
-    const int nextFree = tree == SimKimClassifyTree ? m_maxNodeClassify
+    const int nextFree = tree == SimKimClassifyTree        ? m_maxNodeClassify
                          : tree == SimKimHoldingSystemTree ? m_maxNodeHoldingSystem
-                                                            : m_maxNodeChannel;
+                                                           : m_maxNodeChannel;
     std::string name = texts.defaultName;
     const int firstId = tree == SimKimClassifyTree ? SimKimSystemItems : 1;
     for (int counter = 1, id = firstId; id < nextFree;) {
@@ -606,12 +608,13 @@ void SimKimComponent::NameItemStateChanged(int tree, unsigned item, int event)
     if (!app || !builder || tree == SimKimClassifyTree)
         return;
     const bool checked = event == EASYTL_event_checked;
-    auto* record = SimKimFindRecord<NameItemRecord>(tree == SimKimHoldingSystemTree ? m_holdingSystemRing : m_channelRing,
-                                                    app->AskText(item));
+    auto* record = SimKimFindRecord<NameItemRecord>(
+        tree == SimKimHoldingSystemTree ? m_holdingSystemRing : m_channelRing, app->AskText(item));
     if (!record)
         return;
     const SimKimTreeTexts& texts = simKimTreeTexts[static_cast<std::size_t>(tree)];
-    if (AcceptedOrReported(SimKimWriteBuilder(builder, checked ? texts.assign : texts.unassign, SimKimCurrentName(*record))))
+    if (AcceptedOrReported(
+            SimKimWriteBuilder(builder, checked ? texts.assign : texts.unassign, SimKimCurrentName(*record))))
         record->state = static_cast<std::int16_t>(checked ? SimKimChecked : SimKimUnchecked);
     else
         app->SetCheckState(item, checked ? SimKimUnchecked : SimKimChecked);
@@ -654,10 +657,9 @@ bool SimKimLabelEdited(SimKimComponent* editor, int tree, RING_s* ring, EASYTL_c
             return false;
         }
         if (checked)
-            AcceptedOrReported(
-                Journalled("SIM.KinematicComponentBuilder")
-                    ->Call(texts.rename, {OM_ask_object_tag(builder), static_cast<const char*>(static_cast<void*>(record)),
-                                          typed}));
+            AcceptedOrReported(Journalled("SIM.KinematicComponentBuilder")
+                                   ->Call(texts.rename, {OM_ask_object_tag(builder),
+                                                         static_cast<const char*>(static_cast<void*>(record)), typed}));
         *text = typed;
         return true;
     }
@@ -709,8 +711,8 @@ bool SimKimComponent::TreeLabelEdited(int tree, unsigned item, std::string* text
         return false;
     if (tree == SimKimClassifyTree)
         return SimKimLabelEdited<ClassifyRecord>(this, tree, m_classifyRing, app, item, text);
-    return SimKimLabelEdited<NameItemRecord>(this, tree, tree == SimKimHoldingSystemTree ? m_holdingSystemRing : m_channelRing,
-                                             app, item, text);
+    return SimKimLabelEdited<NameItemRecord>(
+        this, tree, tree == SimKimHoldingSystemTree ? m_holdingSystemRing : m_channelRing, app, item, text);
 }
 
 void SimKimComponent::DeleteTreeItem(int tree, unsigned item)
@@ -721,12 +723,11 @@ void SimKimComponent::DeleteTreeItem(int tree, unsigned item)
     if (tree == SimKimClassifyTree)
         SimKimDeleteItem<ClassifyRecord>(this, tree, m_classifyRing, app, item);
     else
-        SimKimDeleteItem<NameItemRecord>(this, tree,
-                                         tree == SimKimHoldingSystemTree ? m_holdingSystemRing : m_channelRing, app,
-                                         item);
-    const int nextFree = tree == SimKimClassifyTree ? m_maxNodeClassify
+        SimKimDeleteItem<NameItemRecord>(
+            this, tree, tree == SimKimHoldingSystemTree ? m_holdingSystemRing : m_channelRing, app, item);
+    const int nextFree = tree == SimKimClassifyTree        ? m_maxNodeClassify
                          : tree == SimKimHoldingSystemTree ? m_maxNodeHoldingSystem
-                                                            : m_maxNodeChannel;
+                                                           : m_maxNodeChannel;
     if (nextFree > 1)
         app->ScrollIntoView(static_cast<EASYTL_node_t>(nextFree - 1));
 }
@@ -754,9 +755,8 @@ bool SimKimComponent::ConfirmTreeNameRemoval(int tree, const std::string& name)
     SimKimCopyField(lines[count - 1], SimKimConfirmationWidth, texts.lastLine);
     static constexpr char twoButtons[4] = {1, 1, 0, 0};
     // Eight users and more need the scrolled list.
-    const int answer = count >= 12
-                           ? MT_message_list_dialog(texts.deleteTitle, lines, count, 1, twoButtons, 10, 0)
-                           : mtWarningDialog(texts.deleteTitle, lines, count, 0, twoButtons);
+    const int answer = count >= 12 ? MT_message_list_dialog(texts.deleteTitle, lines, count, 1, twoButtons, 10, 0)
+                                   : mtWarningDialog(texts.deleteTitle, lines, count, 0, twoButtons);
     SM_free(lines);
     return answer != SimKimDeclined;
 }

@@ -118,36 +118,24 @@ protected:
         return items;
     }
 
-    // The builder's operations on the tree's behalf, each as "number(values)" without the tag.
-    std::vector<std::string> builder_ops()
+    // The journalled operations of `interfaceName` on `object`, each as
+    // "number(values)" without the object's tag.
+    static std::vector<std::string> ops(const std::string& interfaceName, const Velkor::OM::Object* object)
     {
-        std::vector<std::string> ops;
-        const std::string prefix = "SIM.KinematicComponentBuilder ";
-        const std::string tag = journal_log::tag(m_builder) + ", ";
+        std::vector<std::string> found;
+        const std::string prefix = interfaceName + " ";
+        const std::string tag = journal_log::tag(object) + ", ";
         for (std::string call : journal_log::journal(prefix)) {
             call = call.substr(prefix.size());
             if (const auto at = call.find(tag); at != std::string::npos)
                 call.erase(at, tag.size());
             call.erase(call.find(' '), 1);
-            ops.push_back(call);
+            found.push_back(call);
         }
-        return ops;
+        return found;
     }
-
-    std::vector<std::string> configurator_ops()
-    {
-        std::vector<std::string> ops;
-        const std::string prefix = "SIM.KinematicConfigurator ";
-        const std::string tag = journal_log::tag(m_configurator) + ", ";
-        for (std::string call : journal_log::journal(prefix)) {
-            call = call.substr(prefix.size());
-            if (const auto at = call.find(tag); at != std::string::npos)
-                call.erase(at, tag.size());
-            call.erase(call.find(' '), 1);
-            ops.push_back(call);
-        }
-        return ops;
-    }
+    std::vector<std::string> builder_ops() { return ops("SIM.KinematicComponentBuilder", m_builder); }
+    std::vector<std::string> configurator_ops() { return ops("SIM.KinematicConfigurator", m_configurator); }
 
     bool rename(int which, unsigned item, const char* text)
     {
@@ -195,18 +183,50 @@ TEST_F(SimKimTreesTest, SystemClassificationsInAndOutOfModeOne)
 {
     const std::vector<SystemCase> cases{
         {"device", 1, -1, {{1, true}}, {1}, true, true, false, {"24(2)", "4(\"\")"}, {2}},
-        {"device then holder", 1, -1, {{1, true}, {2, true}}, {2}, true, false, true,
-         {"24(2)", "4(\"\")", "24(3)", "6(0)"}, {3}},
-        {"device on and off", 1, -1, {{1, true}, {1, false}}, {}, false, false, false,
-         {"24(2)", "4(\"\")", "25(2)"}, {}},
+        {"device then holder",
+         1,
+         -1,
+         {{1, true}, {2, true}},
+         {2},
+         true,
+         false,
+         true,
+         {"24(2)", "4(\"\")", "24(3)", "6(0)"},
+         {3}},
+        {"device on and off",
+         1,
+         -1,
+         {{1, true}, {1, false}},
+         {},
+         false,
+         false,
+         false,
+         {"24(2)", "4(\"\")", "25(2)"},
+         {}},
         {"part brings setup element", 1, -1, {{4, true}}, {4, 6}, false, false, false, {"24(5)"}, {5}},
-        {"setup element off takes part", 1, -1, {{4, true}, {6, false}}, {}, false, false, false,
-         {"24(5)", "25(7)", "25(5)"}, {}},
+        {"setup element off takes part",
+         1,
+         -1,
+         {{4, true}, {6, false}},
+         {},
+         false,
+         false,
+         false,
+         {"24(5)", "25(7)", "25(5)"},
+         {}},
         {"second replaces first", 1, -1, {{8, true}, {7, true}}, {7}, false, false, false, {"24(11)", "24(9)"}, {9}},
         {"device locked outside mode 1", 2, -1, {{1, true}}, {}, false, false, false, {}, {}},
         {"part outside mode 1", 2, -1, {{5, true}}, {5, 6}, false, false, false, {"24(6)"}, {6}},
-        {"holder keeps its class outside mode 1", 2, SimKimComponent::StaticHolderBit, {{4, true}, {2, false}}, {2},
-         false, false, false, {}, {}},
+        {"holder keeps its class outside mode 1",
+         2,
+         SimKimComponent::StaticHolderBit,
+         {{4, true}, {2, false}},
+         {2},
+         false,
+         false,
+         false,
+         {},
+         {}},
         {"no groups outside mode 1", 2, 0, {{3, true}}, {}, false, false, false, {}, {}},
     };
     for (const SystemCase& one : cases) {
@@ -243,9 +263,9 @@ TEST_F(SimKimTreesTest, TreesShowTheModelAndTheEditedComponent)
     pocket->AddUserClass("CLAMP");
     pocket->AddChannel("CH1");
     open(SimKimComponent::EditComponentAction, pocket, 2);
-    EXPECT_EQ(texts(ClassifyTree), (std::vector<std::string>{"_DEVICE", "_STATIC_HOLDER", "_DYNAMIC_HOLDER", "_PART",
-                                                             "_WORKPIECE", "_SETUP_ELEMENT", "_LATHE_SPINDLE",
-                                                             "_TOOL_CUTTING", "FIXTURE", "CLAMP"}));
+    EXPECT_EQ(texts(ClassifyTree),
+              (std::vector<std::string>{"_DEVICE", "_STATIC_HOLDER", "_DYNAMIC_HOLDER", "_PART", "_WORKPIECE",
+                                        "_SETUP_ELEMENT", "_LATHE_SPINDLE", "_TOOL_CUTTING", "FIXTURE", "CLAMP"}));
     EXPECT_EQ(checked(ClassifyTree), (std::vector<unsigned>{2, 10}));
     EXPECT_EQ(checked(HoldingSystemTree), (std::vector<unsigned>{2}));
     EXPECT_EQ(checked(ChannelTree), (std::vector<unsigned>{1}));
@@ -311,10 +331,10 @@ TEST_F(SimKimTreesTest, RenamedThenDeletedGoesUnderItsNewName)
     EXPECT_TRUE(m_configurator->GetHoldingSystems().empty());
     EXPECT_FALSE(tree(HoldingSystemTree)->HasNode(1));
     // The record travels with its first name beside the new one.
-    EXPECT_EQ(configurator_ops(), (std::vector<std::string>{"11(\"HSK63\", \"HSK100\")", "11(\"HSK63\", \"HSK125\")",
-                                                            "9(\"HSK63\")"}));
-    EXPECT_EQ(builder_ops(), (std::vector<std::string>{"40(\"HSK63\", \"HSK100\")", "40(\"HSK63\", \"HSK125\")",
-                                                       "36(\"HSK125\")"}));
+    EXPECT_EQ(configurator_ops(),
+              (std::vector<std::string>{"11(\"HSK63\", \"HSK100\")", "11(\"HSK63\", \"HSK125\")", "9(\"HSK63\")"}));
+    EXPECT_EQ(builder_ops(),
+              (std::vector<std::string>{"40(\"HSK63\", \"HSK100\")", "40(\"HSK63\", \"HSK125\")", "36(\"HSK125\")"}));
     EXPECT_TRUE(m_builder->GetHoldingSystems().empty());
 }
 
