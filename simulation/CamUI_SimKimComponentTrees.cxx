@@ -622,6 +622,26 @@ void SimKimComponent::NameItemStateChanged(int tree, unsigned item, int event)
 
 namespace {
 
+// A record changed for the configuration list: it goes back as it was unless
+// the list took the change (refused or raised).
+template <class Record>
+class SimKimRecordChange {
+public:
+    explicit SimKimRecordChange(Record* record) : m_record(record), m_before(*record) {}
+    SimKimRecordChange(const SimKimRecordChange&) = delete;
+    SimKimRecordChange& operator=(const SimKimRecordChange&) = delete;
+    ~SimKimRecordChange()
+    {
+        if (m_record)
+            *m_record = m_before;
+    }
+    void keep() { m_record = nullptr; }
+
+private:
+    Record* m_record;
+    Record m_before;
+};
+
 // The label edit of one tree, on its kind of record.
 template <class Record>
 bool SimKimLabelEdited(SimKimComponent* editor, int tree, RING_s* ring, EASYTL_check_app* app, EASYTL_node_t item,
@@ -649,13 +669,12 @@ bool SimKimLabelEdited(SimKimComponent* editor, int tree, RING_s* ring, EASYTL_c
         return false;
     const bool checked = app->IsChecked(item);
     if (record) {
-        const Record before = *record;
+        SimKimRecordChange<Record> change(record);
         record->renamed = 1;
         SimKimCopyField(record->newName, sizeof(record->newName), typed);
-        if (RefusedAndReported(SimKimWriteConfigurator(builder, texts.configuratorRename, record, typed.c_str()))) {
-            *record = before;
+        if (RefusedAndReported(SimKimWriteConfigurator(builder, texts.configuratorRename, record, typed.c_str())))
             return false;
-        }
+        change.keep();
         if (checked)
             AcceptedOrReported(Journalled("SIM.KinematicComponentBuilder")
                                    ->Call(texts.rename, {OM_ask_object_tag(builder),
@@ -692,11 +711,11 @@ void SimKimDeleteItem(SimKimComponent* editor, int tree, RING_s* ring, EASYTL_ch
     if (!editor->ConfirmTreeNameRemoval(tree, name))
         return;
     if (Record* record = SimKimFindRecord<Record>(ring, name)) {
+        SimKimRecordChange<Record> change(record);
         record->deleted = 1;
-        if (RefusedAndReported(SimKimWriteConfigurator(builder, texts.configuratorDelete, record))) {
-            record->deleted = 0;
+        if (RefusedAndReported(SimKimWriteConfigurator(builder, texts.configuratorDelete, record)))
             return;
-        }
+        change.keep();
         AcceptedOrReported(SimKimWriteBuilder(builder, texts.unassign, name));
     }
     app->DeleteNode(item);

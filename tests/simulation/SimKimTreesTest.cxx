@@ -445,6 +445,20 @@ TEST_F(SimKimTreesTest, RefusedAddRemovesTheNewItem)
     EXPECT_TRUE(m_configurator->GetUserClasses().empty());
 }
 
+TEST_F(SimKimTreesTest, RenameOrDeleteTheListRaisesOnLeavesTheRecord)
+{
+    m_configurator->Channels() = {"CH1"};
+    open(SimKimComponent::CreateComponentAction, m_root);
+    scribe::refuse("SIM.KinematicConfigurator", 16, 7, 1, scribe::Refusal::Raise);
+    EXPECT_ANY_THROW(rename(ChannelTree, 1, "CH2"));
+    scribe::refuse("SIM.KinematicConfigurator", 14, 7, 1, scribe::Refusal::Raise);
+    EXPECT_ANY_THROW(remove(ChannelTree, 1));
+    // The record still goes by its name, live: the delete finds it.
+    ASSERT_TRUE(remove(ChannelTree, 1));
+    EXPECT_TRUE(m_configurator->GetChannels().empty());
+    EXPECT_FALSE(tree(ChannelTree)->HasNode(1));
+}
+
 TEST_F(SimKimTreesTest, ConfirmationLinesAreCutSafely)
 {
     const std::string holding(79, 'H');
