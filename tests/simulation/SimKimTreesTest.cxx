@@ -252,6 +252,39 @@ TEST_F(SimKimTreesTest, SystemClassificationsInAndOutOfModeOne)
     }
 }
 
+TEST_F(SimKimTreesTest, HolderInsideADeviceHasNoChannelOfItsOwn)
+{
+    auto* device = simulo::add_machine_component("TURRET", SimKimComponent::DeviceBit, "MACHINE_BASE");
+    // A new component under the device; then the device's holder edited.
+    open(SimKimComponent::CreateComponentAction, device);
+    ASSERT_TRUE(tree(ClassifyTree)->user_check(3, true));
+    EXPECT_FALSE(m_dialog->GetChannelGroup()->is_visible());
+    EXPECT_TRUE(m_dialog->GetHolderDetailsGroup()->is_visible());
+    close();
+    auto* holder = simulo::add_machine_component("STATION", 0, "TURRET");
+    open(SimKimComponent::EditComponentAction, holder);
+    ASSERT_TRUE(tree(ClassifyTree)->user_check(2, true));
+    EXPECT_FALSE(m_dialog->GetChannelGroup()->is_visible());
+    close();
+    open(SimKimComponent::EditComponentAction, device);
+    ASSERT_TRUE(tree(ClassifyTree)->user_check(2, true));
+    EXPECT_TRUE(m_dialog->GetChannelGroup()->is_visible());
+}
+
+TEST_F(SimKimTreesTest, ToolMountFollowsTheSelectedRowOnceAMountExists)
+{
+    open(SimKimComponent::CreateComponentAction, m_root);
+    ASSERT_TRUE(tree(ClassifyTree)->user_check(8, true));
+    EXPECT_TRUE(m_builder->GetEnableToolMountJunction());
+    close();
+    m_root->AddJunction(1);
+    open(SimKimComponent::CreateComponentAction, m_root);
+    m_builder->SetEnableToolMountJunction(true);
+    ASSERT_TRUE(tree(ClassifyTree)->user_check(8, true));
+    // No junction row is selected, so none is a mount.
+    EXPECT_FALSE(m_builder->GetEnableToolMountJunction());
+}
+
 TEST_F(SimKimTreesTest, TreesShowTheModelAndTheEditedComponent)
 {
     m_configurator->UserClasses() = {"FIXTURE", "CLAMP"};
