@@ -184,12 +184,13 @@ Record* SimKimFindRecord(RING_s* ring, const std::string& name)
     return nullptr;
 }
 
+// A tree's records go with their ring, whoever deletes it.
+RING_s* SimKimNewRing() { return RING_create_private(&CMEM_private_delete_object); }
+
 void SimKimFreeRing(RING_s*& ring)
 {
     if (!ring)
         return;
-    for (int i = 0; i < RING_count(ring); ++i)
-        CMEM_private_delete_object(RING_ask_nth(ring, i));
     RING_delete(ring);
     ring = nullptr;
 }
@@ -363,7 +364,7 @@ void SimKimComponent::CreateClassifyTree(Velkor::Sim::KinematicConfigurator* lis
     set_m_treeAppClassify(app);
     // Built again, the tree starts on records of its own.
     SimKimFreeRing(m_classifyRing);
-    m_classifyRing = RING_create_private(nullptr);
+    m_classifyRing = SimKimNewRing();
     const bool edited = component && ActionCode() == EditComponentAction;
     const bool deviceOrHolder = component && (component->GetClassificationFlags() & SimKimDeviceOrHolder) != 0;
     int id = 1;
@@ -395,7 +396,7 @@ void SimKimComponent::CreateHoldingSystemTree(Velkor::Sim::KinematicConfigurator
         return;
     set_m_treeAppHoldingSystem(app);
     SimKimFreeRing(m_holdingSystemRing);
-    m_holdingSystemRing = RING_create_private(nullptr);
+    m_holdingSystemRing = SimKimNewRing();
     const bool pocket = component && ActionCode() == EditComponentAction && component->IsPocket(false);
     const int id = SimKimFillNames<NameItemRecord>(
         app, m_holdingSystemRing, list ? list->GetHoldingSystems() : std::vector<std::string>{}, 1, "",
@@ -413,7 +414,7 @@ void SimKimComponent::CreateChannelTree(Velkor::Sim::KinematicConfigurator* list
         return;
     set_m_treeAppChannel(app);
     SimKimFreeRing(m_channelRing);
-    m_channelRing = RING_create_private(nullptr);
+    m_channelRing = SimKimNewRing();
     const int id = SimKimFillNames<NameItemRecord>(
         app, m_channelRing, list ? list->GetChannels() : std::vector<std::string>{}, 1, "",
         [component](const std::string& name) { return component && component->HasChannel(name.c_str()); });

@@ -16,6 +16,8 @@
 #include "frameset/Session.hxx"
 #include "frameset/Widgets.hxx"
 #include "kinema/Kinematics.hxx"
+#include "navis/Navigation.hxx"
+#include "navis/WedmGeometryUi.hxx"
 #include "simulation/CamUI_SimKimComponent.hxx"
 #include "simulo/KinematicsEditor.hxx"
 #include "simulo/MachineModel.hxx"
@@ -40,11 +42,16 @@ protected:
         m_context->GetOwner()->set_model(m_model);
         m_context->GetOwner()->set_configuration_list(m_configurator);
         m_root = simulo::add_machine_component("MACHINE_BASE", SimKimComponent::MachineBaseBit);
+        m_rings = navis::live_rings();
+        m_blocks = navis::live_persistent_blocks();
     }
 
     void TearDown() override
     {
         close();
+        // The records went with their rings.
+        EXPECT_EQ(navis::live_rings(), m_rings);
+        EXPECT_EQ(navis::live_persistent_blocks(), m_blocks);
         OM_delete_object(m_context);
         OM_delete_object(m_configurator);
         OM_delete_object(m_model);
@@ -163,6 +170,8 @@ protected:
     std::unique_ptr<frameset::Session> m_session;
     SimKimComponent* m_dialog = nullptr;
     Velkor::CamBuilder::SimKimComponentBuilder* m_builder = nullptr;
+    int m_rings = 0;
+    int m_blocks = 0;
 };
 
 // One check sequence on the system classifications: (item, checked) steps.
