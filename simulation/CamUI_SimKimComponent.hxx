@@ -114,6 +114,22 @@ public:
     void ClassifyStateChanged(int id, int event);
     // Frees the records of the three trees with their ring lists.
     void FreeTreeRecords();
+    // The trees by number (0 classification, 1 holding system, 2 channel)
+    // and the host's callbacks of each, routed here by the tree's application.
+    Velkor::EASYTL_app* TreeApp(int tree) const;
+    int TreeOfApp(const Velkor::EASYTL_app* app) const;
+    // A pop-up menu record for the item at `position` (host memory), or null.
+    void* TreeItemMenu(int tree, unsigned item, int position);
+    // Menu value 0 deletes the item, 1 opens its label for editing.
+    void TreeMenuAction(int tree, int value, unsigned item);
+    // A holding-system or channel item checked (event 5) or unchecked (event 6).
+    void NameItemStateChanged(int tree, unsigned item, int event);
+    // The label of an item edited to `text`: renames the item, or names a new
+    // one; false when the item keeps the text it had (or, new, is gone).
+    bool TreeLabelEdited(int tree, unsigned item, std::string* text);
+    void DeleteTreeItem(int tree, unsigned item);
+    // Asks before the name leaves the model (a deletion or a rename): true to go on.
+    bool ConfirmTreeNameRemoval(int tree, const std::string& name);
     // End of Trees
 
     // Junctions (CamUI_SimKimComponentJunctions.cxx)

@@ -42,3 +42,10 @@ int mtQuestionDialog(const char* title, const char* const* lines, int count, int
 {
     return message("mtQuestionDialog", title, lines, count, flag, 1);
 }
+
+int MT_message_list_dialog(const char* title, const char* const* lines, int count, int flag, const char*, int visible,
+                           int option)
+{
+    standin::record("MT_message_list_dialog.view", standin::args(visible, option));
+    return message("MT_message_list_dialog", title, lines, count, flag);
+}

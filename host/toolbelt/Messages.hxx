@@ -9,3 +9,7 @@ int mtInformationDialog(const char* title, const char* const* lines, int count, 
 // A question with two answers: 1 for the first button (Yes, the default),
 // 2 for the second.
 int mtQuestionDialog(const char* title, const char* const* lines, int count, int flag, const char* buttons);
+// A message of many lines in a scrolled list, `visible` lines at a time;
+// answers from the script as the boxes above do.
+int MT_message_list_dialog(const char* title, const char* const* lines, int count, int flag, const char* buttons,
+                           int visible, int option);
