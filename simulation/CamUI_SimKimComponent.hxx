@@ -96,6 +96,9 @@ public:
     Velkor::UICOMP_group* GetHolderDetailsGroup() const { return m_groupDeviceHolderDetails; }
     Velkor::UICOMP_group* GetChannelGroup() const { return m_groupChannel; }
     Velkor::UICOMP_tree_control* GetClassifyTree() const { return m_treeControlClassify; }
+    Velkor::UICOMP_button* GetAddClassButton() const { return m_addButtonClassify; }
+    Velkor::UICOMP_button* GetAddHoldingSystemButton() const { return m_addButtonHoldingSystem; }
+    Velkor::UICOMP_button* GetAddChannelButton() const { return m_addButtonChannel; }
     Velkor::UICOMP_tree_control* GetHoldingSystemTree() const { return m_treeControlHoldingSystem; }
     Velkor::UICOMP_tree_control* GetChannelTree() const { return m_treeControlChannel; }
 

@@ -35,9 +35,13 @@ class SimKimTreesTest : public HostTest {
 protected:
     void SetUp() override
     {
+        // The editor takes the work part's configurator, which lives for the process.
+        m_configurator = artisan::work_part_configurator();
         HostTest::SetUp();
         m_model = host_create<Velkor::SV_KIM>("Velkor::SV_KIM");
-        m_configurator = host_create<Velkor::Sim::KinematicConfigurator>("Velkor::Sim::KinematicConfigurator");
+        m_configurator->UserClasses().clear();
+        m_configurator->HoldingSystems().clear();
+        m_configurator->Channels().clear();
         m_context = simulo::make_kinematics_editor_context();
         m_context->GetOwner()->set_model(m_model);
         m_context->GetOwner()->set_configuration_list(m_configurator);
@@ -52,8 +56,9 @@ protected:
         // The records went with their rings.
         EXPECT_EQ(navis::live_rings(), m_rings);
         EXPECT_EQ(navis::live_persistent_blocks(), m_blocks);
+        for (Velkor::CamBuilder::SimKimComponentBuilder* builder : artisan::component_builders())
+            OM_delete_object(builder);
         OM_delete_object(m_context);
-        OM_delete_object(m_configurator);
         OM_delete_object(m_model);
         HostTest::TearDown();
     }
@@ -67,31 +72,10 @@ protected:
         m_context->GetOwner()->set_current_component(component);
         m_session = std::make_unique<frameset::Session>("Velkor::CamUI::SimKimComponent", m_context);
         m_dialog = static_cast<SimKimComponent*>(m_session->dialog());
-        // The builder and widgets the editor's set-up makes, when it made none.
-        if (!m_dialog->GetBuilder()) {
-            auto* builder =
-                host_create<Velkor::CamBuilder::SimKimComponentBuilder>("Velkor::CamBuilder::SimKimComponentBuilder");
-            builder->SetSimKimMain(m_configurator);
-            if (action == SimKimComponent::EditComponentAction && component) {
-                builder->SetComponent(component);
-                builder->UserClasses() = component->GetUserClasses();
-                builder->HoldingSystems() = component->GetHoldingSystems();
-                builder->Channels() = component->GetChannels();
-            }
-            m_dialog->SetBuilder(builder);
-            m_dialog->create_tree(builder, true);
-            // The groups the layout hides until a classification shows them.
-            for (Velkor::UICOMP* group :
-                 {m_dialog->GetChannelGroup(), m_dialog->GetDeviceDataGroup(), m_dialog->GetHolderDetailsGroup()})
-                group->set_visibility(false);
-        }
-        if (!m_dialog->GetClassifyTree()->ask_app()) {
-            auto* edited = action == SimKimComponent::CreateComponentAction ? nullptr : component;
-            m_dialog->CreateClassifyTree(m_configurator, edited, m_dialog->IsModeOne());
-            m_dialog->CreateHoldingSystemTree(m_configurator, edited);
-            m_dialog->CreateChannelTree(m_configurator, edited);
-        }
         m_builder = dynamic_cast<Velkor::CamBuilder::SimKimComponentBuilder*>(m_dialog->GetBuilder());
+        // What the user's steps send comes after what opening the editor sent.
+        m_builderMark = ops("SIM.KinematicComponentBuilder", m_builder).size();
+        m_configuratorMark = ops("SIM.KinematicConfigurator", m_configurator).size();
         return m_dialog;
     }
 
@@ -141,8 +125,16 @@ protected:
         }
         return found;
     }
-    std::vector<std::string> builder_ops() { return ops("SIM.KinematicComponentBuilder", m_builder); }
-    std::vector<std::string> configurator_ops() { return ops("SIM.KinematicConfigurator", m_configurator); }
+    std::vector<std::string> builder_ops() { return since(ops("SIM.KinematicComponentBuilder", m_builder), m_builderMark); }
+    std::vector<std::string> configurator_ops()
+    {
+        return since(ops("SIM.KinematicConfigurator", m_configurator), m_configuratorMark);
+    }
+    static std::vector<std::string> since(std::vector<std::string> all, std::size_t mark)
+    {
+        all.erase(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(mark, all.size())));
+        return all;
+    }
 
     bool rename(int which, unsigned item, const char* text)
     {
@@ -170,6 +162,8 @@ protected:
     std::unique_ptr<frameset::Session> m_session;
     SimKimComponent* m_dialog = nullptr;
     Velkor::CamBuilder::SimKimComponentBuilder* m_builder = nullptr;
+    std::size_t m_builderMark = 0;
+    std::size_t m_configuratorMark = 0;
     int m_rings = 0;
     int m_blocks = 0;
 };
@@ -335,9 +329,9 @@ TEST_F(SimKimTreesTest, AddedItemsTakeUniqueDefaultNamesAndReachTheModelOnceName
 {
     m_configurator->Channels() = {"CH1"};
     open(SimKimComponent::CreateComponentAction, m_root);
-    m_dialog->OnAddClass();
+    m_session->deliver(m_dialog->GetAddClassButton());
     EXPECT_EQ(tree(ClassifyTree)->AskEditedLabel(), 9u);
-    m_dialog->OnAddClass();
+    m_session->deliver(m_dialog->GetAddClassButton());
     EXPECT_EQ(tree(ClassifyTree)->AskText(9), "NEW_CLASS");
     EXPECT_EQ(tree(ClassifyTree)->AskText(10), "NEW_CLASS_1");
     EXPECT_EQ(checked(ClassifyTree), (std::vector<unsigned>{9, 10}));
@@ -348,7 +342,7 @@ TEST_F(SimKimTreesTest, AddedItemsTakeUniqueDefaultNamesAndReachTheModelOnceName
     EXPECT_EQ(m_configurator->GetUserClasses(), (std::vector<std::string>{"GRIPPER"}));
     EXPECT_EQ(m_builder->GetUserClasses(), (std::vector<std::string>{"GRIPPER"}));
     // The channel tree's new item skips one id.
-    m_dialog->OnAddChannel();
+    m_session->deliver(m_dialog->GetAddChannelButton());
     EXPECT_EQ(tree(ChannelTree)->AskText(3), "NEW_CHANNEL");
     ASSERT_TRUE(tree(ChannelTree)->user_finish_label("NEW_CHANNEL"));
     EXPECT_EQ(m_configurator->GetChannels(), (std::vector<std::string>{"CH1", "NEW_CHANNEL"}));
@@ -445,7 +439,7 @@ TEST_F(SimKimTreesTest, NamesLongerThanTheirRecordAreRefused)
     EXPECT_EQ(standin::count("mtErrorDialog"), 1u);
     EXPECT_TRUE(configurator_ops().empty());
     // A new item named too long is not added.
-    m_dialog->OnAddChannel();
+    m_session->deliver(m_dialog->GetAddChannelButton());
     ASSERT_TRUE(tree(ChannelTree)->user_finish_label(std::string(80, 'C').c_str()));
     EXPECT_FALSE(tree(ChannelTree)->HasNode(3));
     EXPECT_EQ(standin::count("mtErrorDialog"), 2u);
@@ -453,7 +447,7 @@ TEST_F(SimKimTreesTest, NamesLongerThanTheirRecordAreRefused)
     // What fits goes whole; a later delete finds it by that name.
     ASSERT_TRUE(rename(ClassifyTree, 9, fits29.c_str()));
     ASSERT_TRUE(remove(ClassifyTree, 9));
-    m_dialog->OnAddChannel();
+    m_session->deliver(m_dialog->GetAddChannelButton());
     ASSERT_TRUE(tree(ChannelTree)->user_finish_label(std::string(79, 'C').c_str()));
     EXPECT_EQ(m_configurator->GetUserClasses(), std::vector<std::string>{});
     EXPECT_EQ(m_configurator->GetChannels(), (std::vector<std::string>{"CH1", std::string(79, 'C')}));
@@ -473,7 +467,7 @@ TEST_F(SimKimTreesTest, RefusedAddRemovesTheNewItem)
 {
     m_configurator->UserClasses() = {"GRIP"};
     open(SimKimComponent::CreateComponentAction, m_root);
-    m_dialog->OnAddClass();
+    m_session->deliver(m_dialog->GetAddClassButton());
     // The list has the name already: the host refuses it.
     ASSERT_TRUE(tree(ClassifyTree)->user_finish_label("GRIP"));
     EXPECT_FALSE(tree(ClassifyTree)->HasNode(10));
