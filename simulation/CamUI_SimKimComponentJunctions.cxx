@@ -332,8 +332,9 @@ void SimKimComponent::PopulateJunctions()
             int code = 0;
             switch (junction.classBits) {
             case 2: code = SimKimJctMachineZeroCode; break;
-            case 1: code = SimKimJctHeadMountCode; break;
-            case 4: code = SimKimJctToolMountCode; break;
+            // Class 1 is a tool mount, 4 a head mount.
+            case 1: code = SimKimJctToolMountCode; break;
+            case 4: code = SimKimJctHeadMountCode; break;
             case 8: code = SimKimJctToolTipCode; builder->SetEnableToolTipJunction(true); break;
             case 16: code = 5; builder->SetEnableLatheWorkPlane(true); break;
             case 32: code = 6; builder->SetEnableLatheWorkPlane(true); break;
@@ -664,18 +665,23 @@ Velkor::OM::UpdateResult SimKimComponent::JunctionListEvent()
 
     const Velkor::OM::tag_t previous = row->GetPreviousCsys();
     const Velkor::OM::tag_t csys = row->GetCsysBlock() ? row->GetCsysBlock()->ask_csys_tag() : 0;
-    if (csys != previous && previous) {
-        SimKimJctDropCsys(previous);
-        if (row->DeletesReplacedCsys()) {
-            UPDATE_log_entity_to_delete(previous);
-            (void)UPDATE_do_update();
+    // Only a coordinate system the row has not taken yet: a later name or
+    // classification event must not drop (and delete) the replaced one again.
+    if (csys != row->HandledCsys()) {
+        row->SetHandledCsys(csys);
+        if (csys != previous && previous) {
+            SimKimJctDropCsys(previous);
+            if (row->DeletesReplacedCsys()) {
+                UPDATE_log_entity_to_delete(previous);
+                (void)UPDATE_do_update();
+            }
         }
-    }
-    if (csys) {
-        row->SetDeletesReplacedCsys(true);
-        SimKimJctShowCsys(csys);
-        if (csys != previous)
-            SimKimJctWrite(junction, SimKimJctCsysOperation, csys);
+        if (csys) {
+            row->SetDeletesReplacedCsys(true);
+            SimKimJctShowCsys(csys);
+            if (csys != previous)
+                SimKimJctWrite(junction, SimKimJctCsysOperation, csys);
+        }
     }
 
     const int choice = row->GetCurrentClassification();

@@ -99,6 +99,7 @@ void SimKimJunctionSeed::implement_init(Velkor::OM::MethodicObject* data)
     csys->SetScopeList(1, scopes);
     csys->SetScope(SimKimJunctionSeedScope);
     set_m_junctionCsys(csys);
+    m_handledCsys = builder->GetJunctionCsys();
 }
 
 void SimKimJunctionSeed::ShowChoice(int choice)

@@ -42,6 +42,9 @@ public:
     bool DeletesReplacedCsys() const { return m_deleteJunctionCsys; }
     void SetDeletesReplacedCsys(bool deletes) { set_m_deleteJunctionCsys(deletes); }
     bool NameChanged() const { return m_updateJunctionName; }
+    // The coordinate system the editor last took from the block.
+    Velkor::OM::tag_t HandledCsys() const { return m_handledCsys; }
+    void SetHandledCsys(Velkor::OM::tag_t csys) { m_handledCsys = csys; }
     // The choice and its history follow a classification the editor sets.
     void ShowChoice(int choice);
     // The block shows `csys` (0: none).
@@ -52,6 +55,9 @@ public:
     static int CodeOfChoice(int choice, int mountCode);
     // The six choice texts, the mount named "Head Mount" or "Tool Mount".
     static void FillChoiceTexts(const char* texts[ChoiceCount], bool headMount);
+
+private:
+    Velkor::OM::tag_t m_handledCsys = 0;
 };
 
 } // namespace Velkor::CamUI

@@ -2712,6 +2712,21 @@ collision-pairs)
     has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::CollisionConfiguration#[0-9]+\)$'
     has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::SimulationOptions#[0-9]+\)$'
     ;;
+kim-junction-lines)
+    # The junction lines of the machine model: a junction of an unknown
+    # class is refused with the line's reason; well-formed lines are taken.
+    examples=$(dirname "$0")/../../examples
+    run 0 classes
+    has_pattern "^Velkor::CamUI::SimKimJunctionSeed${tab}Velkor::UICOMP${tab}"
+    { cat "$examples/collision-pairs-new.host"; printf 'kim-junction SPINDLE SPINDLE_JCT 3\n'; } >"$work/host"
+    run 2 open Velkor::CamUI::CollisionConfiguration --items "$examples/sim-options.items" \
+        --host "$work/host" --script "$examples/collision-pairs-new.script"
+    stderr_mentions "a junction's class is 0, 1, 2, 4, 8, 16 or 32"
+    { cat "$examples/collision-pairs-new.host"
+      printf 'kim-junction SPINDLE SPINDLE_JCT 2\nkim-part-attribute "CAM_TOOL_ATT_Z(1)"\nkim-axis-on X SPINDLE_JCT\n'; } >"$work/host"
+    run 0 open Velkor::CamUI::CollisionConfiguration --items "$examples/sim-options.items" \
+        --host "$work/host" --script "$examples/collision-pairs-new.script"
+    ;;
 collision-pick)
     # "Specify Collision Pairs" picking machine geometry: a pick on the
     # cutter's body is taken as the cutter's occurrence and names the cutter,

@@ -288,6 +288,57 @@ TEST_F(SimKimJunctionsTest, UncheckingTheLatheLeavesNoLathePlaneRow)
     EXPECT_EQ(list()->row_texts(0)[1], "##214None");
 }
 
+TEST_F(SimKimJunctionsTest, WhileOneRowIsMachineZeroOnlyThatRowOffersIt)
+{
+    m_arm->AddJunction(Velkor::Sim::KinematicJunction{"ARM_ZERO", 2, 0x7C000601u, true});
+    m_arm->AddJunction(Velkor::Sim::KinematicJunction{"ARM_FREE", 0, 0x7C000602u, true});
+    open(10, m_arm);
+    dialog()->ActivateJunctionRow(row(1));
+    EXPECT_FALSE(component()->GetEnableMachineZeroJunction());
+    EXPECT_FALSE(row(1)->GetClassificationField()->ask_option_sensitivity(SimKimJunctionSeed::MachineZeroChoice));
+    EXPECT_TRUE(row(0)->GetClassificationField()->ask_option_sensitivity(SimKimJunctionSeed::MachineZeroChoice));
+    std::string problem;
+    EXPECT_FALSE(list()->user_edit(1, "Classify Junction", "Machine Zero", problem));
+    dialog()->ActivateJunctionRow(row(0));
+    EXPECT_TRUE(component()->GetEnableMachineZeroJunction());
+    EXPECT_STREQ(row(0)->GetNameField()->ask_value(), "ARM_ZERO");
+}
+
+TEST_F(SimKimJunctionsTest, ACoordinateSystemPickedReachesTheBuilderAndTheOneItReplacesIsDropped)
+{
+    open(1, m_arm);
+    ASSERT_EQ(list()->ask_row_count(), 1);
+    EXPECT_FALSE(list()->ask_add_button_sensitivity());
+    const Velkor::OM::tag_t first = 0x7C000701u;
+    const Velkor::OM::tag_t second = 0x7C000702u;
+    artisan::set_smart_csys(second);
+    const auto pick = [this](Velkor::OM::tag_t csys) {
+        const int before = SimKimComponent::JunctionEventCount();
+        ASSERT_TRUE(row(0)->GetCsysBlock()->user_picks(csys));
+        if (SimKimComponent::JunctionEventCount() == before)
+            dialog()->JunctionListEvent();
+    };
+    pick(first);
+    EXPECT_EQ(junction(0)->GetJunctionCsys(), first);
+    EXPECT_EQ(journal_log::journal("SIM.KinematicJunctionBuilder 6").back(),
+              journal_log::call("SIM.KinematicJunctionBuilder", 6, junction(0), std::to_string(first)));
+    EXPECT_TRUE(junctions_logged_with("ES_write_color", std::to_string(first)));
+    // The row is complete: another may be added.
+    EXPECT_TRUE(list()->ask_add_button_sensitivity());
+    EXPECT_EQ(standin::count("UPDATE_log_entity_to_delete"), 0u);
+    pick(second);
+    EXPECT_EQ(junction(0)->GetJunctionCsys(), second);
+    EXPECT_TRUE(junctions_logged_with("DSS_ATTR_blank_objects", std::to_string(first)));
+    EXPECT_TRUE(junctions_logged_with("UPDATE_log_entity_to_delete", std::to_string(first)));
+    EXPECT_TRUE(junctions_logged_with("SO_set_visibility_option", std::to_string(second) + ", 1"));
+    // A later name event leaves the coordinate systems alone.
+    const std::size_t written = journal_log::journal("SIM.KinematicJunctionBuilder 6").size();
+    user_edits(0, "Name", "ARM_PLANE");
+    EXPECT_STREQ(junction(0)->GetName(), "ARM_PLANE");
+    EXPECT_EQ(standin::count("UPDATE_log_entity_to_delete"), 1u);
+    EXPECT_EQ(journal_log::journal("SIM.KinematicJunctionBuilder 6").size(), written);
+}
+
 // ---- names -----------------------------------------------------------------------------
 
 TEST_F(SimKimJunctionsTest, ANewRowTakesTheFirstFreeDefaultName)
