@@ -145,11 +145,9 @@ public:
     // End of Junctions
 
 private:
-    // Set-up: binds the builder the action calls for; none when a host step refuses.
-    Velkor::CamBuilder::SimKimComponentBuilder* MakeBuilder(bool* lathe);
+    // Set-up after the builder is made: its junction flags, the arrays, the widgets.
     void SetUpJunctionFlags(bool lathe);
     void GatherModelGeometry(Velkor::Sim::KinematicComponent* component);
-    void AppendAllGeometry(Velkor::OM::tag_t tag);
     void RemoveAllGeometry(Velkor::OM::tag_t tag);
     void AddGeometryLine(Velkor::OM::tag_t tag);
     void RemoveGeometryLine(Velkor::OM::tag_t tag);
@@ -164,6 +162,8 @@ private:
     // Plain state: kept outside the registered table.
     Velkor::Sim::KinematicsEditorContext* m_context = nullptr;
     Velkor::CamBuilder::SimKimComponentBuilder* m_componentBuilder = nullptr;
+    // Whether post-construction switched the host's menu off.
+    bool m_menuDisabled = false;
 };
 
 } // namespace Velkor::CamUI

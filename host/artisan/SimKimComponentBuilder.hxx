@@ -77,6 +77,12 @@ public:
     const std::vector<std::string>& GetHoldingSystems() const { return m_holdingSystems; }
     std::vector<std::string>& HoldingSystems() { return m_holdingSystems; }
 
+    // Stand-in: a new builder made for a new component holds that component
+    // itself until the framework commits it.
+    void AdoptComponent(Sim::KinematicComponent* component);
+    bool OwnsComponent() const { return m_owned != nullptr; }
+    ~SimKimComponentBuilder() override;
+
     // Junctions
 
     // End of Junctions
@@ -102,6 +108,7 @@ private:
     Sim::KinematicConfigurator* m_configurator = nullptr;
     Sim::KinematicComponent* m_component = nullptr;
     Sim::KinematicComponent* m_parent = nullptr;
+    Sim::KinematicComponent* m_owned = nullptr;
     std::vector<OM::tag_t> m_geometry;
     std::vector<int> m_systemCodes;
     std::vector<std::string> m_userClasses;
@@ -112,6 +119,14 @@ private:
 } // namespace Velkor::CamBuilder
 
 namespace artisan {
+// The work part's kinematic configurator ("Part" 40 answers its tag); its
+// configuration list empties at a reset.
+Velkor::Sim::KinematicConfigurator* work_part_configurator();
+// The tag the component collection knows a component by (0 for none), and back.
+Velkor::OM::tag_t component_tag(Velkor::Sim::KinematicComponent* component);
+Velkor::Sim::KinematicComponent* component_of_tag(Velkor::OM::tag_t tag);
+// Builders the component collection made and nobody deleted.
+std::vector<Velkor::CamBuilder::SimKimComponentBuilder*> component_builders();
 // Installs operation `number` of "SIM.KinematicComponentBuilder": `apply`
 // gets the builder whose tag is the first argument and all the arguments;
 // no builder, or false, answers 1.

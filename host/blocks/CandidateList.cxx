@@ -88,9 +88,16 @@ bool user_pick_candidate(Velkor::UICOMP_selection* selection, Velkor::OM::tag_t 
     if (found != candidateCallbacks().end())
         found->second.first(&candidates, found->second.second);
     standin::record("SEL_candidates", standin::args(selection), candidate_list_text(candidates));
-    for (Velkor::OM::tag_t candidate : candidates.objects)
-        if (selection->accepts(candidate) && selection->user_pick_object(candidate))
+    for (Velkor::OM::tag_t candidate : candidates.objects) {
+        // A block that filters by entity triples takes what they list.
+        bool takes = selection->accepts(candidate);
+        if (!takes && !selection->filter_triples().empty()) {
+            takes = true;
+            selection->filter(candidate, &takes);
+        }
+        if (takes && selection->user_pick_object(candidate))
             return true;
+    }
     return false;
 }
 

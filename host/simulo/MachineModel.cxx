@@ -4,6 +4,7 @@
 
 #include "kernos/Registry.hxx"
 #include "kinema/Kinematics.hxx"
+#include "machina/Bodies.hxx"
 #include "machina/ToolDisplay.hxx"
 #include "standin/Standin.hxx"
 #include "vellum/Entities.hxx"
@@ -158,7 +159,7 @@ bool SIM_KIM_isv_head()
 std::vector<Velkor::Sim::KinematicComponent*> SIM_KIM_ask_root_components(Velkor::SV_KIM* model)
 {
     std::vector<Velkor::Sim::KinematicComponent*> roots;
-    if (model && simulo::machine_root())
+    if (model && model->has_machine_root() && simulo::machine_root())
         roots.push_back(simulo::machine_root());
     standin::record("SIM_KIM_ask_root_components", model ? "model" : "null", std::to_string(roots.size()));
     return roots;
@@ -278,6 +279,8 @@ Velkor::OM::tag_t add_machine_geometry(Velkor::Sim::KinematicComponent* componen
         machina::add_occurrence(state.assembly, 0, true);
     }
     const Velkor::OM::tag_t object = add_part_occurrence(name, state.assembly);
+    // A component's occurrence carries its part's name.
+    machina::set_user_name(object, name);
     if (component)
         component->AddGeometry(object);
     return object;

@@ -2712,6 +2712,31 @@ collision-pairs)
     has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::CollisionConfiguration#[0-9]+\)$'
     has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::SimulationOptions#[0-9]+\)$'
     ;;
+machine-component-junctions)
+    # The junction rows of "Create Machine Component": the first row named
+    # and classified as the tool mount reaches its junction builder; a tool
+    # base on a part with a tool attribute starts with its two junctions; the
+    # table's machine zero, which an axis moves, is not deleted.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::SimKimComponent --log --items "$examples/machine-component-junctions.items" \
+        --host "$examples/machine-component-junctions.host" --script "$examples/machine-component-junctions.script"
+    has_line '    - | CLAMP_MOUNT | Tool Mount* [selected]'
+    has_pattern '^JAM:SIM\.KinematicComponentBuilder 38\([0-9]+, out\) -> 0$'
+    has_pattern '^JAM:SIM\.KinematicJunctionBuilder 2\([0-9]+, "CLAMP_MOUNT"\) -> 0$'
+    has_pattern '^JAM:SIM\.KinematicJunctionBuilder 8\([0-9]+, 3\) -> 0$'
+    run 0 open Velkor::CamUI::SimKimComponent --log --items "$examples/tool-base.items" \
+        --host "$examples/tool-base.host" --script "$examples/tool-base.script"
+    has_line '    - | TOOL_MOUNT_JUNCTION | Tool Mount*'
+    has_line '    - | TOOL_TIP_JUNCTION | Tool Tip^ [selected]'
+    has_pattern '^JAM:SIM\.KinematicJunctionBuilder 4\([0-9]+, out\) -> 0$'
+    sed 's/^kim-action 1$/kim-action 10/' "$examples/machine-component-junctions.host" >"$work/host"
+    printf 'delete "Junction List" 0\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::SimKimComponent --log --items "$examples/machine-component-junctions.items" \
+        --host "$work/host" --script "$work/script"
+    has_pattern '^UIFW::ShowError\("Failed to delete the junction because it is used by an axis\. $'
+    has_line 'Axis Name: X_SLIDE")'
+    has_line '    - | TABLE_ZERO | Machine Zero* [selected]'
+    ;;
 kim-junction-lines)
     # The junction lines of the machine model: a junction of an unknown
     # class is refused with the line's reason; well-formed lines are taken.
@@ -7674,6 +7699,43 @@ CASES
     printf 'browse "Template Set File"\n' >"$work/script"
     run 2 open Velkor::CamUI::Preferences --items "$examples/preferences.items" --script "$work/script"
     stderr_mentions "$work/script:1:"
+    ;;
+machine-component)
+    # "Create Machine Component" below the table: two bodies reach the list
+    # and the builder; the table's own body is refused with the message; the
+    # new component goes into the kinematics tree and the menu comes back.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::SimKimComponent --log --items "$examples/machine-component.items" \
+        --host "$examples/machine-component.host" --script "$examples/machine-component.script"
+    has_line '  Velkor::UICOMP_string "Name" = "COMPONENT"'
+    has_line '      - Solid Body '
+    has_line '      - VISE [selected]'
+    has_line 'UIFW::ShowError("Invalid geometry selection")'
+    has_pattern '^JAM:SIM\.KinematicComponentCollection 2\([0-9]+, [0-9]+, 0, out\) -> 0$'
+    [ "$(grep -c '^JAM:SIM\.KinematicComponentBuilder 22(' "$work/out")" = 2 ] ||
+        fail "not exactly the two accepted bodies reached the builder"
+    has_pattern '^UI_SIM_KIM_tree::InsertItem\("COMPONENT", 1, -65534\) -> '
+    has_line 'UI_SIM_KIM_disable_vq_menu(0)'
+    # "Edit Machine Component" cancelled: the component by its name, the tree refreshed.
+    run 0 open Velkor::CamUI::SimKimComponent --log --items "$examples/machine-component.items" \
+        --host "$examples/machine-component-edit.host" --script "$examples/machine-component-edit.script"
+    has_pattern '^JAM:SIM\.KinematicComponentCollection 1\([0-9]+, "TABLE", out\) -> 0$'
+    has_line 'KinematicsEditorOwner::RefreshDisplay(1)'
+    has_line 'UI_SIM_KIM_update_all_column_data(tree)'
+    grep -q '^JAM:SIM\.KinematicComponentBuilder' "$work/out" && fail "a cancelled edit wrote to the builder"
+    # Without the work part's configurator the dialog shows no widgets and writes nothing.
+    { cat "$examples/machine-component.host"; printf 'refuse Part 40 5\n'; } >"$work/host"
+    printf 'pick-body "Select Object" CLAMP_BODY\n' >"$work/script"
+    run 1 open Velkor::CamUI::SimKimComponent --log --items "$examples/machine-component.items" --host "$work/host" \
+        --script "$work/script"
+    stderr_mentions '"Select Object" is not in the dialog'
+    grep -qE '^JAM:SIM\.KinematicComponent' "$work/out" && fail "a dialog without a builder asked the collection"
+    grep -q '^UI_SIM_KIM_disable_vq_menu' "$work/out" && fail "a dialog without a builder took the menu"
+    # An action the kinematics tree does not have is refused with the scenario line.
+    sed 's/^kim-action 1$/kim-action 7/' "$examples/machine-component.host" >"$work/host"
+    run 2 open Velkor::CamUI::SimKimComponent --items "$examples/machine-component.items" --host "$work/host" \
+        --script "$examples/machine-component-edit.script"
+    stderr_mentions "kim-action is 1, 2, 3, 4 or 10"
     ;;
 *)
     fail "unknown case $case_name"
