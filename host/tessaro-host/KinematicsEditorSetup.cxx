@@ -117,12 +117,13 @@ const HostSetupSteps kinematicsEditorSetupSteps = {
                  occurrence = vellum::entity_named(in);
              machina::make_body(name, occurrence, userName);
          }
+         // Only the kinematics editors meet the configurator: other dialogs' objects keep their numbers.
+         if (!Velkor::OM::registry::is_a(builder, KinematicsEditorContextClass))
+             return;
          Velkor::Sim::KinematicConfigurator* list = artisan::work_part_configurator();
          list->UserClasses() = kim.userClasses;
          list->HoldingSystems() = kim.holdingSystems;
          list->Channels() = kim.channels;
-         if (!Velkor::OM::registry::is_a(builder, KinematicsEditorContextClass))
-             return;
          auto* context = static_cast<Velkor::Sim::KinematicsEditorContext*>(builder);
          context->set_action_code(kim.action.value_or(1));
          context->GetMode()->set_mode(kim.mode.value_or(1));

@@ -12,6 +12,7 @@
 #include "JournalLog.hxx"
 #include "artisan/KinematicConfigurator.hxx"
 #include "artisan/SimKimComponentBuilder.hxx"
+#include "blocks/CandidateList.hxx"
 #include "blocks/Selection.hxx"
 #include "frameset/ListBox.hxx"
 #include "frameset/Session.hxx"
@@ -23,6 +24,7 @@
 #include "simulo/KinematicsEditor.hxx"
 #include "simulo/MachineModel.hxx"
 #include "standin/Standin.hxx"
+#include "vellum/EntityType.hxx"
 
 namespace Velkor::CamUI {
 
@@ -235,6 +237,34 @@ TEST_F(SimKimComponentTest, GeometryInUseIsRefusedAndTheRestStaysInStepWithTheBu
     EXPECT_EQ(*dialog->GetKimGeomTags(), (SimKimTagArray{m_fixtureBody, m_freeBody}));
     EXPECT_EQ(builder()->GetGeometry(), (std::vector<Velkor::OM::tag_t>{m_fixtureBody, m_freeBody}));
     EXPECT_EQ(list->ask_num_items(), 2);
+}
+
+TEST_F(SimKimComponentTest, APickOffersTheAssembliesAboveAComponentAndOnlyWorkPartBodies)
+{
+    SimKimComponent* dialog = open(1, m_arm);
+    const Velkor::OM::tag_t top = simulo::add_part_occurrence("TOP", 0);
+    const Velkor::OM::tag_t sub = simulo::add_part_occurrence("SUB", top);
+    const Velkor::OM::tag_t leaf = simulo::add_part_occurrence("LEAF", sub);
+    for (Velkor::OM::tag_t occurrence : {top, sub, leaf})
+        vellum::set_entity_type(occurrence, 63);
+    Velkor::UICOMP_selection* selection = dialog->GetGeometrySelection();
+    auto candidates = [] { return standin::calls("SEL_candidates").back().result; };
+
+    // The top assembly is never offered.
+    ASSERT_TRUE(blocks::user_pick_candidate(selection, sub));
+    EXPECT_EQ(candidates(), std::to_string(sub));
+    // SUB is offered above LEAF, but it is listed already.
+    ASSERT_TRUE(blocks::user_pick_candidate(selection, leaf));
+    EXPECT_EQ(candidates(), std::to_string(leaf));
+    EXPECT_EQ(*dialog->GetKimGeomTags(), (SimKimTagArray{sub, leaf}));
+
+    const Velkor::OM::tag_t alien = machina::make_body("ALIEN", 0, "", 0, true);
+    EXPECT_FALSE(blocks::user_pick_candidate(selection, alien));
+    EXPECT_EQ(candidates(), "");
+    const Velkor::OM::tag_t light = machina::make_body("LIGHT", 0, "", 1);
+    ASSERT_TRUE(blocks::user_pick_candidate(selection, light));
+    EXPECT_GE(machina::promotions(light), 1);
+    EXPECT_EQ(builder()->GetGeometry(), (std::vector<Velkor::OM::tag_t>{sub, leaf, light}));
 }
 
 TEST_F(SimKimComponentTest, ARemovalTheBuilderRefusesLeavesListAndArrayAsTheyWere)
