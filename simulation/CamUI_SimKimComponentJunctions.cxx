@@ -94,16 +94,9 @@ std::string SimKimJctTrimmedUpper(const char* text)
     return name.substr(first, last - first + 1);
 }
 
-// The message, cut at the host's limit without splitting the buffer.
-std::string SimKimJctFormat(const char* format, const std::string& value)
-{
-    std::string text(SimKimJctMessageLength, '\0');
-    const int written = std::snprintf(text.data(), text.size(), format, value.c_str());
-    text.resize(written < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(written), SimKimJctMessageLength - 1));
-    return text;
-}
-
-std::string SimKimJctFormat(const char* format, int value)
+// The message, cut at the host's limit without overrunning the buffer.
+template <class Value>
+std::string SimKimJctFormat(const char* format, Value value)
 {
     std::string text(SimKimJctMessageLength, '\0');
     const int written = std::snprintf(text.data(), text.size(), format, value);
@@ -392,7 +385,7 @@ bool SimKimComponent::ValidateJunctionName(Velkor::UICOMP* row, const std::strin
     case 3:
         message = SimKimJctFormat("Junction name %s contains illegal characters. \nThe name must only consist of "
                                   "letters, digits, periods, \nunderscores, dashes and tildes. ",
-                                  name);
+                                  name.c_str());
         break;
     case 4:
         message = "The name you entered \nmust begin with a letter or digit.";
@@ -407,7 +400,7 @@ bool SimKimComponent::ValidateJunctionName(Velkor::UICOMP* row, const std::strin
     const SimKimNameArray& names = JunctionNames();
     if (std::find(names.begin(), names.end(), name) != names.end())
         message = SimKimJctFormat("Duplicate junction name: %s.\nA junction with the specified name already exists.",
-                                  name);
+                                  name.c_str());
     if (message.empty())
         return true;
     UIFW_ask_uifw()->ReportError(0, message.c_str(), 1);
@@ -486,7 +479,7 @@ int SimKimComponent::DeleteJunctionRow(Velkor::UICOMP* row)
             auto* axis = dynamic_cast<Velkor::SV_KIM_degof*>(OM_ask_object_of_tag(axes.front()));
             const std::string message = SimKimJctFormat(
                 nat110("Failed to delete the junction because it is used by an axis. \nAxis Name: %s"),
-                std::string(axis ? axis->GetName() : ""));
+                axis ? axis->GetName() : "");
             UIFW_ask_uifw()->ShowError(message.c_str());
             return 1;
         }

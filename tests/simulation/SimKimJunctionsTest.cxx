@@ -378,6 +378,9 @@ struct JunctionNameCase {
     const char* message;
 };
 
+// A name far longer than any message: the message is cut, the name kept whole.
+const std::string simKimJunctionLongName = std::string(1500, 'L') + "?";
+
 class SimKimJunctionNameTest : public SimKimJunctionsTest, public ::testing::WithParamInterface<JunctionNameCase> {};
 
 TEST_P(SimKimJunctionNameTest, ARefusedNameIsShownAndTheRowGoesBack)
@@ -407,6 +410,8 @@ INSTANTIATE_TEST_SUITE_P(
                       JunctionNameCase{"Illegal", 3, "A?B", "Junction name A?B contains illegal characters."},
                       JunctionNameCase{"FirstCharacter", 4, "_AB", "must begin with a letter or digit."},
                       JunctionNameCase{"TooLong", 5, "LONG", "No more than 29 characters are allowed."},
+                      JunctionNameCase{"IllegalAndLong", 3, simKimJunctionLongName.c_str(),
+                                       "Junction name LLLLLLLLLLLLLLLLLLLL"},
                       JunctionNameCase{"Duplicate", 0, "arm_a", "Duplicate junction name: ARM_A."},
                       // Retyped unchanged: refused as a duplicate like any name in use.
                       JunctionNameCase{"Unchanged", 0, " arm_b ", "Duplicate junction name: ARM_B."}),
