@@ -353,6 +353,26 @@ TEST_F(SimKimJunctionsTest, ACoordinateSystemPickedReachesTheBuilderAndTheOneItR
     EXPECT_EQ(journal_log::journal("SIM.KinematicJunctionBuilder 6").size(), written);
 }
 
+TEST_F(SimKimJunctionsTest, FocusWithNoRowSelectedStartsARowNamedAfterTheComponent)
+{
+    m_arm->AddJunction(Velkor::Sim::KinematicJunction{"ARM_A", 2, 0x7C000801u, true});
+    open(10, m_arm);
+    ASSERT_EQ(list()->ask_row_count(), 1);
+    list()->select_row(-1);
+    const std::size_t named = journal_log::journal("SIM.KinematicJunctionBuilder 2").size();
+    dialog()->StartNewJunctionRow();
+    ASSERT_EQ(list()->ask_row_count(), 2);
+    EXPECT_EQ(list()->selected_index(), 1);
+    EXPECT_EQ(list()->row_texts(1)[0], "ARM_JCT");
+    EXPECT_EQ(list()->row_texts(1)[1], "##214None");
+    EXPECT_EQ(junction(1)->GetName(), std::string("ARM_JCT"));
+    EXPECT_EQ(junction(1)->GetClassification(), 0);
+    EXPECT_EQ(junction(1)->GetJunctionCsys(), 0u);
+    EXPECT_EQ(journal_log::journal("SIM.KinematicJunctionBuilder 2").back(),
+              journal_log::call("SIM.KinematicJunctionBuilder", 2, junction(1), "\"ARM_JCT\""));
+    EXPECT_GT(journal_log::journal("SIM.KinematicJunctionBuilder 2").size(), named);
+}
+
 // ---- names -----------------------------------------------------------------------------
 
 TEST_F(SimKimJunctionsTest, ANewRowTakesTheFirstFreeDefaultName)
