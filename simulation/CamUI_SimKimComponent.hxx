@@ -145,6 +145,22 @@ public:
     void ActivateJunctionRow(Velkor::UICOMP* row);
     void DeleteSeedBuilder();
     void FreeJunctionNames();
+    // The names in use: every row's current name and the automatic names.
+    Velkor::CamUI::SimKimNameArray& JunctionNames();
+    // Whether `name` may be `row`'s name; a refusal is shown and the row
+    // (or the seed) goes back to the last accepted name.
+    bool ValidateJunctionName(Velkor::UICOMP* row, const std::string& name);
+    // `candidate`, or "<base>_JCT_<n>" with the first n not in use.
+    std::string UniqueJunctionName(const std::string& base, const std::string& candidate);
+    // A row on a junction builder, with its classification choices refreshed.
+    Velkor::UICOMP* MakeJunctionRow(Velkor::JAX_BUILDER* junction);
+    void AddJunctionRow(Velkor::UICOMP* row, const std::string& name, const std::string& column);
+    void StartEmptyJunctionRow();
+    // The list's Add (a new row, or null) and delete (0 the row goes, 1 it stays).
+    Velkor::UICOMP* CreateJunctionRow(std::vector<std::string>* texts);
+    int DeleteJunctionRow(Velkor::UICOMP* row);
+    // How many junction list events the editor has taken in this process.
+    static int JunctionEventCount();
     // End of Junctions
 
 private:

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "frameset/UICOMP.hxx"
 
@@ -34,6 +35,11 @@ public:
     const std::string& ask_axis_label(int axis) const { return m_axisLabels[axis]; }
     // The coordinate system the block holds (0: none).
     OM::tag_t ask_csys_tag() const { return m_tag; }
+    // The program sets the coordinate system the block shows (0: none).
+    void set_csys_tag(OM::tag_t csys) { m_tag = csys; }
+    // The scopes the block's selection offers, and the one in use.
+    void SetScopeList(int count, const int* scopes) { m_scopes.assign(scopes, scopes + (count > 0 ? count : 0)); }
+    void SetScope(int scope) { m_scope = scope; }
 
     // Stand-in: the user picks the coordinate system `csys`; the component
     // that holds the block filters it, and the pick is delivered as the
@@ -44,6 +50,8 @@ public:
     const char* text() const { return m_text.c_str(); }
     bool option() const { return m_option; }
     int update_option() const { return m_updateOption; }
+    const std::vector<int>& scope_list() const { return m_scopes; }
+    int scope() const { return m_scope; }
     const UI_XFORM_options_s& options() const { return m_options; }
 
 private:
@@ -53,6 +61,8 @@ private:
     bool m_option = true;
     int m_updateOption = 0;
     UI_XFORM_options_s m_options{};
+    std::vector<int> m_scopes;
+    int m_scope = 0;
 };
 
 struct UICOMP_coord_systemFactory {

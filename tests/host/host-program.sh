@@ -2712,6 +2712,46 @@ collision-pairs)
     has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::CollisionConfiguration#[0-9]+\)$'
     has_pattern '^UICOMP::on_cancel\(Velkor::CamUI::SimulationOptions#[0-9]+\)$'
     ;;
+machine-component-junctions)
+    # The junction rows of "Create Machine Component": the first row named
+    # and classified as the tool mount reaches its junction builder; a tool
+    # base on a part with a tool attribute starts with its two junctions; the
+    # table's machine zero, which an axis moves, is not deleted.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::SimKimComponent --log --items "$examples/machine-component-junctions.items" \
+        --host "$examples/machine-component-junctions.host" --script "$examples/machine-component-junctions.script"
+    has_line '    - | CLAMP_MOUNT | Tool Mount* [selected]'
+    has_pattern '^JAM:SIM\.KinematicComponentBuilder 38\([0-9]+, out\) -> 0$'
+    has_pattern '^JAM:SIM\.KinematicJunctionBuilder 2\([0-9]+, "CLAMP_MOUNT"\) -> 0$'
+    has_pattern '^JAM:SIM\.KinematicJunctionBuilder 8\([0-9]+, 3\) -> 0$'
+    run 0 open Velkor::CamUI::SimKimComponent --log --items "$examples/tool-base.items" \
+        --host "$examples/tool-base.host" --script "$examples/tool-base.script"
+    has_line '    - | TOOL_MOUNT_JUNCTION | Tool Mount*'
+    has_line '    - | TOOL_TIP_JUNCTION | Tool Tip^ [selected]'
+    has_pattern '^JAM:SIM\.KinematicJunctionBuilder 4\([0-9]+, out\) -> 0$'
+    sed 's/^kim-action 1$/kim-action 10/' "$examples/machine-component-junctions.host" >"$work/host"
+    printf 'delete "Junction List" 0\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::SimKimComponent --log --items "$examples/machine-component-junctions.items" \
+        --host "$work/host" --script "$work/script"
+    has_pattern '^UIFW::ShowError\("Failed to delete the junction because it is used by an axis\. $'
+    has_line 'Axis Name: X_SLIDE")'
+    has_line '    - | TABLE_ZERO | Machine Zero* [selected]'
+    ;;
+kim-junction-lines)
+    # The junction lines of the machine model: a junction of an unknown
+    # class is refused with the line's reason; well-formed lines are taken.
+    examples=$(dirname "$0")/../../examples
+    run 0 classes
+    has_pattern "^Velkor::CamUI::SimKimJunctionSeed${tab}Velkor::UICOMP${tab}"
+    { cat "$examples/collision-pairs-new.host"; printf 'kim-junction SPINDLE SPINDLE_JCT 3\n'; } >"$work/host"
+    run 2 open Velkor::CamUI::CollisionConfiguration --items "$examples/sim-options.items" \
+        --host "$work/host" --script "$examples/collision-pairs-new.script"
+    stderr_mentions "a junction's class is 0, 1, 2, 4, 8, 16 or 32"
+    { cat "$examples/collision-pairs-new.host"
+      printf 'kim-junction SPINDLE SPINDLE_JCT 2\nkim-part-attribute "CAM_TOOL_ATT_Z(1)"\nkim-axis-on X SPINDLE_JCT\n'; } >"$work/host"
+    run 0 open Velkor::CamUI::CollisionConfiguration --items "$examples/sim-options.items" \
+        --host "$work/host" --script "$examples/collision-pairs-new.script"
+    ;;
 collision-pick)
     # "Specify Collision Pairs" picking machine geometry: a pick on the
     # cutter's body is taken as the cutter's occurrence and names the cutter,
