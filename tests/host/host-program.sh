@@ -7725,7 +7725,9 @@ machine-component)
     has_pattern '^JAM:SIM\.KinematicComponentCollection 1\([0-9]+, "TABLE", out\) -> 0$'
     has_line 'KinematicsEditorOwner::RefreshDisplay(1)'
     has_line 'UI_SIM_KIM_update_all_column_data(tree)'
-    grep -q '^JAM:SIM\.KinematicComponentBuilder' "$work/out" && fail "a cancelled edit wrote to the builder"
+    # Operation 38 only hands the junction list over.
+    grep '^JAM:SIM\.KinematicComponentBuilder' "$work/out" | grep -qv '^JAM:SIM\.KinematicComponentBuilder 38(' &&
+        fail "a cancelled edit wrote to the builder"
     # Without the work part's configurator the dialog shows no widgets and writes nothing.
     { cat "$examples/machine-component.host"; printf 'refuse Part 40 5\n'; } >"$work/host"
     printf 'pick-body "Select Object" CLAMP_BODY\n' >"$work/script"

@@ -122,8 +122,11 @@ TEST_F(SimKimComponentTest, EachActionAsksItsBuilderNamesItAndSetsTheJunctionFla
     const std::string cfg = std::to_string(OM_ask_object_tag(artisan::work_part_configurator()));
     const std::vector<Case> cases = {
         {1, true, "2", "COMPONENT", false, true, false, false, "Create Machine Component"},
-        {2, false, "3", "MACHINE_BASE", false, true, false, false, "Create Machine Component"},
-        {3, false, "4", "TOOL_BASE", false, false, false, false, "Create Machine Component"},
+        // Loading the junction rows: a new machine base's machine-zero row
+        // takes the flag again; a tool base without tool attributes may still
+        // get its mount.
+        {2, false, "3", "MACHINE_BASE", true, true, false, false, "Create Machine Component"},
+        {3, false, "4", "TOOL_BASE", false, true, false, false, "Create Machine Component"},
         {4, false, "5", "HEAD_BASE", false, true, false, false, "Create Machine Component"},
         // A device is edited with the lathe plane; the model has no machine-zero junction yet.
         {10, true, "2", "ARM", true, true, false, true, "Edit Machine Component"},
