@@ -2,6 +2,7 @@
 // component editor: named junctions on components, each on a coordinate
 // system of its own, attributes of the work part, and axes that move a
 // junction.
+#include <cstddef>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -29,6 +30,17 @@ KinematicsJunctionsScenario& kinematics_junctions_of(Scenario& scenario)
     return scenario.part<KinematicsJunctionsScenario>();
 }
 
+// Enough for any machine a scenario plays; a longer list is a mistake.
+constexpr std::size_t KinematicsJunctionsMostLines = 256;
+
+bool KinematicsJunctionDeclared(const KinematicsJunctionsScenario& model, const std::string& name)
+{
+    for (const auto& [component, junction, bits] : model.junctions)
+        if (junction == name)
+            return true;
+    return false;
+}
+
 // The class bits a junction may carry (0 none).
 bool KinematicsJunctionClassKnown(int bits)
 {
@@ -38,19 +50,33 @@ bool KinematicsJunctionClassKnown(int bits)
 const ScenarioSettings kinematicsJunctionsScenarioSettings = {
     {"kim-junction", "w w i", false, nullptr,
      [](Scenario& s, Args a, int) {
+         KinematicsJunctionsScenario& model = kinematics_junctions_of(s);
          if (!KinematicsJunctionClassKnown(a.integer(2)))
              return std::string("a junction's class is 0, 1, 2, 4, 8, 16 or 32");
-         kinematics_junctions_of(s).junctions.emplace_back(a.text(0), a.text(1), a.integer(2));
+         if (model.junctions.size() == KinematicsJunctionsMostLines)
+             return "at most " + std::to_string(KinematicsJunctionsMostLines) + " junctions";
+         // Junction names are unique in a machine model.
+         if (KinematicsJunctionDeclared(model, a.text(1)))
+             return "the junction " + a.text(1) + " is declared already";
+         model.junctions.emplace_back(a.text(0), a.text(1), a.integer(2));
          return std::string();
      }},
     {"kim-part-attribute", "w", false, nullptr,
      [](Scenario& s, Args a, int) {
-         kinematics_junctions_of(s).partAttributes.push_back(a.text(0));
+         KinematicsJunctionsScenario& model = kinematics_junctions_of(s);
+         if (model.partAttributes.size() == KinematicsJunctionsMostLines)
+             return "at most " + std::to_string(KinematicsJunctionsMostLines) + " part attributes";
+         model.partAttributes.push_back(a.text(0));
          return std::string();
      }},
     {"kim-axis-on", "w w", false, nullptr,
      [](Scenario& s, Args a, int) {
-         kinematics_junctions_of(s).axes.emplace_back(a.text(0), a.text(1));
+         KinematicsJunctionsScenario& model = kinematics_junctions_of(s);
+         if (!KinematicsJunctionDeclared(model, a.text(1)))
+             return "no kim-junction line declares " + a.text(1) + " before";
+         if (model.axes.size() == KinematicsJunctionsMostLines)
+             return "at most " + std::to_string(KinematicsJunctionsMostLines) + " axes";
+         model.axes.emplace_back(a.text(0), a.text(1));
          return std::string();
      }},
 };

@@ -2751,6 +2751,13 @@ kim-junction-lines)
       printf 'kim-junction SPINDLE SPINDLE_JCT 2\nkim-part-attribute "CAM_TOOL_ATT_Z(1)"\nkim-axis-on X SPINDLE_JCT\n'; } >"$work/host"
     run 0 open Velkor::CamUI::CollisionConfiguration --items "$examples/sim-options.items" \
         --host "$work/host" --script "$examples/collision-pairs-new.script"
+    # An axis on a junction no line declares, and a junction declared twice.
+    printf 'kim-axis-on X NOWHERE\n' >"$work/host"
+    run 2 open Velkor::CamUI::CollisionConfiguration --items "$examples/sim-options.items" --host "$work/host"
+    stderr_mentions "$work/host:1: kim-axis-on: no kim-junction line declares NOWHERE before"
+    printf 'kim-junction SPINDLE J 2\nkim-junction TABLE J 8\n' >"$work/host"
+    run 2 open Velkor::CamUI::CollisionConfiguration --items "$examples/sim-options.items" --host "$work/host"
+    stderr_mentions "$work/host:2:"
     ;;
 collision-pick)
     # "Specify Collision Pairs" picking machine geometry: a pick on the
