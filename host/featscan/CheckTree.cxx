@@ -1,5 +1,7 @@
 #include "featscan/CheckTree.hxx"
 
+#include <cstddef>
+
 #include "kernos/Memory.hxx"
 #include "standin/Standin.hxx"
 
@@ -94,6 +96,7 @@ std::vector<std::string> EASYTL_check_app::user_open_menu(EASYTL_node_t node)
     std::vector<std::string> texts;
     m_menuNode = 0;
     m_menuValues.clear();
+    m_menuTexts.clear();
     if (!HasNode(node) || !m_functions.menu)
         return texts;
     int position = 0;
@@ -106,8 +109,10 @@ std::vector<std::string> EASYTL_check_app::user_open_menu(EASYTL_node_t node)
         texts.emplace_back(entries[i].kind == 1 && entries[i].text ? entries[i].text : "");
         shown += (i ? ", " : "") + std::to_string(entries[i].kind) + ":" + std::to_string(entries[i].value) + ":" +
                  texts.back();
-        if (entries[i].kind == 1)
+        if (entries[i].kind == 1) {
             m_menuValues.push_back(entries[i].value);
+            m_menuTexts.push_back(texts.back());
+        }
     }
     standin::record("EASYTL_check_app::user_open_menu", standin::args(ask_title(), node, position),
                     entries ? shown : "null");
@@ -127,9 +132,18 @@ bool EASYTL_check_app::user_choose_menu(EASYTL_node_t node, int value)
         return false;
     m_menuNode = 0;
     m_menuValues.clear();
+    m_menuTexts.clear();
     if (m_functions.menuAction)
         m_functions.menuAction(this, value, node, m_checkData);
     return true;
+}
+
+bool EASYTL_check_app::user_choose_menu_entry(EASYTL_node_t node, const std::string& text)
+{
+    for (std::size_t i = 0; node == m_menuNode && i < m_menuTexts.size(); ++i)
+        if (m_menuTexts[i] == text)
+            return user_choose_menu(node, m_menuValues[i]);
+    return false;
 }
 
 bool EASYTL_check_app::user_finish_label(const char* text)

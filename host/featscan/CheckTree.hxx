@@ -107,6 +107,9 @@ public:
     // the entry of `value` (false: no such entry or no menu).
     std::vector<std::string> user_open_menu(EASYTL_node_t node);
     bool user_choose_menu(EASYTL_node_t node, int value);
+    // The same by the text the entry shows (false: the menu opened last on
+    // the row has no entry of that text).
+    bool user_choose_menu_entry(EASYTL_node_t node, const std::string& text);
     // Stand-in: the user types `text` into the label being edited and ends
     // the edit; false when no label is being edited.
     bool user_finish_label(const char* text);
@@ -124,9 +127,10 @@ private:
     EASYTL_tree_app_options m_treeOptions;
     std::map<EASYTL_node_t, int> m_styles;
     EASYTL_node_t m_editedLabel = 0;
-    // The menu asked last: its row and entries' values.
+    // The menu asked last: its row, its entries' values and texts.
     EASYTL_node_t m_menuNode = 0;
     std::vector<int> m_menuValues;
+    std::vector<std::string> m_menuTexts;
 };
 
 struct EASYTL_check_appFactory {

@@ -1,7 +1,7 @@
 // The machine model a scenario declares beyond its `collision-component`
 // lines (SimOptionsSetup.cxx): components below others, user classes,
-// junctions, part occurrences inside machine geometry, head support and the
-// setup's machine root; and the script actions that pick machine geometry in
+// channels, junctions, part occurrences inside machine geometry, head
+// support and the setup's machine root; and the script actions that pick machine geometry in
 // a side of a collision pair and type into a row's field.
 #include <optional>
 #include <string>
@@ -32,6 +32,7 @@ namespace {
 struct MachineModelScenario {
     std::vector<std::tuple<std::string, int, std::string>> components;
     std::vector<std::pair<std::string, std::string>> userClasses;
+    std::vector<std::pair<std::string, std::string>> channels;
     std::vector<std::pair<std::string, int>> junctions;
     std::vector<std::pair<std::string, std::string>> occurrences;
     std::optional<bool> headSupport;
@@ -49,6 +50,17 @@ const ScenarioSettings machineModelScenarioSettings = {
     {"machine-user-class", "w w", false, nullptr,
      [](Scenario& s, Args a, int) {
          machine_model_of(s).userClasses.emplace_back(a.text(0), a.text(1));
+         return std::string();
+     }},
+    {"machine-channel", "w w", false, nullptr,
+     [](Scenario& s, Args a, int) {
+         MachineModelScenario& model = machine_model_of(s);
+         bool named = false;
+         for (const auto& component : model.components)
+             named = named || std::get<0>(component) == a.text(0);
+         if (!named)
+             return "no machine-component line before names " + frameset::quoted(a.text(0));
+         model.channels.emplace_back(a.text(0), a.text(1));
          return std::string();
      }},
     {"machine-junction", "w i", false, nullptr,
@@ -98,6 +110,9 @@ const HostSetupSteps machineModelSetupSteps = {
          for (const auto& [name, userClass] : model.userClasses)
              if (Velkor::Sim::KinematicComponent* component = simulo::machine_component(name))
                  component->AddUserClass(userClass);
+         for (const auto& [name, channel] : model.channels)
+             if (Velkor::Sim::KinematicComponent* component = simulo::machine_component(name))
+                 component->AddChannel(channel);
          for (const auto& [name, junctionClass] : model.junctions)
              if (Velkor::Sim::KinematicComponent* component = simulo::machine_component(name))
                  component->AddJunction(junctionClass);

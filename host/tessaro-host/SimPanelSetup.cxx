@@ -18,6 +18,7 @@
 #include "ScenarioRegistry.hxx"
 
 #include "artisan/IsvControlPanelBuilder.hxx"
+#include "featscan/CheckTree.hxx"
 #include "forma/FileBox.hxx"
 #include "kernos/Registry.hxx"
 #include "kernos/SessionFiles.hxx"
@@ -402,12 +403,17 @@ std::string read_no_argument(const std::string& verb, const std::string& rest)
     return rest.find_first_not_of(" \t") == std::string::npos ? std::string() : verb + " takes no argument";
 }
 
-// The tree whose rows have a pop-up menu, by its title (that of its first column).
-Velkor::EASYTL_menu_app* menu_tree_titled(frameset::Session& session, const std::string& title, std::string& why)
+// The tree whose rows have a pop-up menu, by its title (that of its first
+// column): a tree of named rows or a check-box tree.
+Velkor::EASYTL_app* menu_tree_titled(frameset::Session& session, const std::string& title, std::string& why)
 {
-    return dynamic_cast<Velkor::EASYTL_menu_app*>(tree_app_titled(
+    return tree_app_titled(
         session, title, "with row menus",
-        [](const Velkor::EASYTL_app* app) { return dynamic_cast<const Velkor::EASYTL_menu_app*>(app) != nullptr; }, why));
+        [](const Velkor::EASYTL_app* app) {
+            return dynamic_cast<const Velkor::EASYTL_menu_app*>(app) != nullptr ||
+                   dynamic_cast<const Velkor::EASYTL_check_app*>(app) != nullptr;
+        },
+        why);
 }
 
 std::string read_tree_menu(const std::string& rest, Action& action)
@@ -420,17 +426,37 @@ std::string read_tree_menu(const std::string& rest, Action& action)
     return {};
 }
 
+// The entries a check-box tree's row offers (its separators left out), quoted.
+std::string check_menu_entries(const std::vector<std::string>& entries)
+{
+    std::string offered;
+    for (const std::string& entry : entries)
+        if (!entry.empty())
+            offered += (offered.empty() ? "" : ", ") + quoted(entry);
+    return offered;
+}
+
 std::string play_tree_menu(frameset::Session& session, const Action& action)
 {
     std::string why;
-    Velkor::EASYTL_menu_app* app = menu_tree_titled(session, action.target, why);
+    Velkor::EASYTL_app* app = menu_tree_titled(session, action.target, why);
     if (!app)
         return why;
     const Velkor::EASYTL_node_t row = row_texted(*app, action.text);
     if (!row)
         return "no row " + quoted(action.text) + " in " + quoted(action.target);
-    if (!app->user_choose_menu_entry(row, action.field))
-        return "the menu of row " + quoted(action.text) + " has no entry " + quoted(action.field);
+    if (auto* named = dynamic_cast<Velkor::EASYTL_menu_app*>(app)) {
+        if (!named->user_choose_menu_entry(row, action.field))
+            return "the menu of row " + quoted(action.text) + " has no entry " + quoted(action.field);
+    } else {
+        auto* checked = static_cast<Velkor::EASYTL_check_app*>(app);
+        const std::vector<std::string> entries = checked->user_open_menu(row);
+        if (entries.empty())
+            return "row " + quoted(action.text) + " of " + quoted(action.target) + " has no menu";
+        if (!checked->user_choose_menu_entry(row, action.field))
+            return "the menu of row " + quoted(action.text) + " has no entry " + quoted(action.field) +
+                   "; it offers " + check_menu_entries(entries);
+    }
     session.idle();
     return {};
 }
@@ -438,10 +464,13 @@ std::string play_tree_menu(frameset::Session& session, const Action& action)
 std::string play_tree_rename(frameset::Session& session, const Action& action)
 {
     std::string why;
-    Velkor::EASYTL_menu_app* app = menu_tree_titled(session, action.target, why);
+    Velkor::EASYTL_app* app = menu_tree_titled(session, action.target, why);
     if (!app)
         return why;
-    if (!app->user_finish_edit(action.text.c_str()))
+    auto* named = dynamic_cast<Velkor::EASYTL_menu_app*>(app);
+    const bool edited = named ? named->user_finish_edit(action.text.c_str())
+                              : static_cast<Velkor::EASYTL_check_app*>(app)->user_finish_label(action.text.c_str());
+    if (!edited)
         return "no row of " + quoted(action.target) + " is being renamed";
     session.idle();
     return {};

@@ -7726,6 +7726,29 @@ machine-component)
         fail "not exactly the two accepted bodies reached the builder"
     has_pattern '^UI_SIM_KIM_tree::InsertItem\("COMPONENT", 1, -65534\) -> '
     has_line 'UI_SIM_KIM_disable_vq_menu(0)'
+    # Its trees and junction row, step by step: "_DEVICE" given (24 with
+    # code 2) and the device ID sent again; a class added under its default
+    # name (4, assigned 29), then renamed (6, 39); the channel the table uses
+    # deleted (14, unassigned 33) only after the warning is accepted; the
+    # junction row classified as the tool mount (8 with 3).
+    steps=$(sed -nE -e 's/^JAM:SIM\.Kinematic(Configurator|ComponentBuilder) (4|6|14|24|29|33|39)\(.*/\1 \2/p' \
+        -e 's/^mtWarningDialog\("Delete Channel".*/warning/p' \
+        -e 's/^JAM:SIM\.KinematicJunctionBuilder 8\([0-9]+, 3\).*/junction 8 3/p' "$work/out" | tr '\n' ,)
+    [ "$steps" = "ComponentBuilder 24,ComponentBuilder 4,Configurator 4,ComponentBuilder 29,Configurator 6,\
+ComponentBuilder 39,warning,warning,Configurator 14,ComponentBuilder 33,junction 8 3," ] ||
+        fail "the trees' and the junction row's steps reached the host as: $steps"
+    has_pattern '^JAM:SIM\.KinematicComponentBuilder 24\([0-9]+, 2\) -> 0$'
+    has_pattern '^JAM:SIM\.KinematicConfigurator 4\([0-9]+, "NEW_CLASS"\) -> 0$'
+    has_pattern '^JAM:SIM\.KinematicConfigurator 6\([0-9]+, "NEW_CLASS", "CLAMPS"\) -> 0$'
+    has_pattern '^JAM:SIM\.KinematicComponentBuilder 39\([0-9]+, "NEW_CLASS", "CLAMPS"\) -> 0$'
+    has_pattern '^JAM:SIM\.KinematicConfigurator 14\([0-9]+, "CHANNEL_1"\) -> 0$'
+    has_line ' | TABLE | '
+    has_line 'Do you really want to delete the channel?", 5, 0) -> -3'
+    has_line 'Do you really want to delete the channel?", 5, 0) -> -2'
+    has_line '    - _DEVICE [checked]'
+    has_line '    - CLAMPS [checked] [selected]'
+    grep -q '^ *- CHANNEL_1 ' "$work/out" && fail "the deleted channel is still in its tree"
+    has_pattern '^JAM:SIM\.KinematicJunctionBuilder 2\([0-9]+, "CLAMP_MOUNT"\) -> 0$'
     # "Edit Machine Component" cancelled: the component by its name, the tree refreshed.
     run 0 open Velkor::CamUI::SimKimComponent --log --items "$examples/machine-component.items" \
         --host "$examples/machine-component-edit.host" --script "$examples/machine-component-edit.script"
@@ -7748,6 +7771,49 @@ machine-component)
     run 2 open Velkor::CamUI::SimKimComponent --items "$examples/machine-component.items" --host "$work/host" \
         --script "$examples/machine-component-edit.script"
     stderr_mentions "kim-action is 1, 2, 3, 4 or 10"
+    # A class name longer than its record is refused with the message and
+    # its new row goes; one of 29 characters is taken. A rename the
+    # configuration list refuses leaves the row its name and the component
+    # its class.
+    { printf '%s\n' 'press "Add Class"' 'tree-rename "Class Name" CLAMPS_FOR_THE_SECOND_TABLE_XY'
+      printf '%s\n' 'press "Add Class"' 'tree-rename "Class Name" CLAMPS_FOR_THE_SECOND_TABLE_X'
+      printf '%s\n' 'refuse SIM.KinematicConfigurator 6 1' 'tree-menu "Class Name" "CLAMPS_FOR_THE_SECOND_TABLE_X" "Rename"'
+      printf '%s\n' 'tree-rename "Class Name" CLAMPS' ok; } >"$work/script"
+    run 0 open Velkor::CamUI::SimKimComponent --log --items "$examples/machine-component.items" \
+        --host "$examples/machine-component.host" --script "$work/script"
+    has_line 'mtErrorDialog("Class Name", "A classification name may have at most 29 characters.", 1, 0) -> -2'
+    grep '^JAM:' "$work/out" | grep -q 'CLAMPS_FOR_THE_SECOND_TABLE_XY' &&
+        fail "a name longer than its record reached the host"
+    [ "$(grep -c '^JAM:SIM\.KinematicConfigurator 4(' "$work/out")" = 1 ] ||
+        fail "not only the name that fits reached the configuration list"
+    has_pattern '^JAM:SIM\.KinematicConfigurator 4\([0-9]+, "CLAMPS_FOR_THE_SECOND_TABLE_X"\) -> 0$'
+    has_pattern '^JAM:SIM\.KinematicConfigurator 6\([0-9]+, "CLAMPS_FOR_THE_SECOND_TABLE_X", "CLAMPS"\) -> 1$'
+    grep -q '^JAM:SIM\.KinematicComponentBuilder 39(' "$work/out" && fail "a refused rename reached the component"
+    has_line '    - CLAMPS_FOR_THE_SECOND_TABLE_X [checked] [selected]'
+    # The rows' menus and labels as a script reaches them: a row without a
+    # menu, an entry the menu lacks, no label being edited, a tree the
+    # dialog hides (the channels before "_DEVICE"): the step fails, named.
+    for step in 'tree-menu "Class Name" "_DEVICE" "Delete"|row "_DEVICE" of "Class Name" has no menu' \
+        'tree-menu "Class Name" "FIXTURES" "Copy"|has no entry "Copy"; it offers "Delete", "Rename"' \
+        'tree-menu "Class Name" "FIXTURE" "Delete"|no row "FIXTURE" in "Class Name"' \
+        'tree-rename "Class Name" CLAMPS|no row of "Class Name" is being renamed' \
+        'tree-menu "Channel List" "CHANNEL_1" "Delete"|is hidden'; do
+        printf '%s\n' "${step%%|*}" >"$work/script"
+        run 1 open Velkor::CamUI::SimKimComponent --log --items "$examples/machine-component.items" \
+            --host "$examples/machine-component.host" --script "$work/script"
+        stderr_mentions "${step#*|}"
+        grep -qE '^JAM:SIM\.KinematicConfigurator (4|5|6|8|9|11|13|14|16)\(' "$work/out" &&
+            fail "a failed step changed the configuration list: ${step%%|*}"
+    done
+    printf '%s\n' 'tree-menu "Channel List" "CHANNEL_1"' >"$work/script"
+    run 2 open Velkor::CamUI::SimKimComponent --items "$examples/machine-component.items" \
+        --host "$examples/machine-component.host" --script "$work/script"
+    stderr_mentions "tree-menu needs a quoted tree title, row and menu entry"
+    cp "$examples/machine-component.host" "$work/host"
+    printf 'machine-channel VISE CHANNEL_1\n' >>"$work/host"
+    run 2 open Velkor::CamUI::SimKimComponent --items "$examples/machine-component.items" --host "$work/host" \
+        --script "$examples/machine-component.script"
+    stderr_mentions 'no machine-component line before names "VISE"'
     ;;
 *)
     fail "unknown case $case_name"
