@@ -745,6 +745,9 @@ void SimKimComponent::DeleteTreeItem(int tree, unsigned item)
     else
         SimKimDeleteItem<NameItemRecord>(
             this, tree, tree == SimKimHoldingSystemTree ? m_holdingSystemRing : m_channelRing, app, item);
+    // A declined or refused deletion leaves the tree as the user saw it.
+    if (app->HasNode(item))
+        return;
     const int nextFree = tree == SimKimClassifyTree        ? m_maxNodeClassify
                          : tree == SimKimHoldingSystemTree ? m_maxNodeHoldingSystem
                                                            : m_maxNodeChannel;
