@@ -10,9 +10,9 @@
 #include "blocks/CandidateList.hxx"
 #include "blocks/List.hxx"
 #include "blocks/Selection.hxx"
-#include "framework/CamUI_Journalled.hxx"
 #include "frameset/Uifw.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_Journalled.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/System.hxx"
 #include "machina/Bodies.hxx"
@@ -444,8 +444,7 @@ void SimKimComponent::dialog_post_constructor(DLG_cb_data_s* shown)
         m_groupDeviceHolderDetails->set_visibility(false);
     } else if (current) {
         const bool device = current->HasClassification(DeviceBit);
-        const bool holder =
-            current->HasClassification(StaticHolderBit) || current->HasClassification(DynamicHolderBit);
+        const bool holder = current->HasClassification(StaticHolderBit) || current->HasClassification(DynamicHolderBit);
         if (code == EditComponentAction && modeOne && (device || holder)) {
             bool deviceAbove = false;
             for (auto* above = current->GetParent(); above; above = above->GetParent())
@@ -518,10 +517,10 @@ void SimKimComponent::AddGeometryLine(Velkor::OM::tag_t tag)
         int type = 0;
         int subtype = 0;
         RM_ask_entity_type_and_subtype(tag, &type, &subtype);
-        text = type == SimKimComponentType                       ? "Component "
-               : type == SimKimSolidBodyType && subtype == 0    ? "Solid Body "
-               : type == SimKimFacetedBodyType && subtype == 0  ? "Faceted Body "
-                                                                : "Geometry Entity ";
+        text = type == SimKimComponentType                     ? "Component "
+               : type == SimKimSolidBodyType && subtype == 0   ? "Solid Body "
+               : type == SimKimFacetedBodyType && subtype == 0 ? "Faceted Body "
+                                                               : "Geometry Entity ";
         const Velkor::OM::tag_t partOccurrence = OCC_is_occurrence(tag) ? OCC_ask_part_occurrence(tag) : 0;
         if (partOccurrence) {
             const char* occurrenceName = Velkor::OM::UserObjectName::Get(partOccurrence);
@@ -733,7 +732,8 @@ void SimKimComponent::RefreshKinematicsTree()
         owner->RefreshNodes(tree, node);
         owner->RefreshDisplay(tree, node);
     } else if (tree->AskNodeBits(node) & SimKimNodeHoldsItems) {
-        Velkor::UI_SIM_KIM_tree_node* item = Velkor::UI_SIM_KIM_tree_nodeFactory::Create(component, owner->GetNavigator());
+        Velkor::UI_SIM_KIM_tree_node* item =
+            Velkor::UI_SIM_KIM_tree_nodeFactory::Create(component, owner->GetNavigator());
         const unsigned added = tree->InsertItem(item, node, SimKimInsertLast);
         item->RefreshLabel(tree, added);
         item->RefreshChildren(tree, added);

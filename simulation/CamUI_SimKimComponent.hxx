@@ -65,9 +65,10 @@ public:
     bool OnDelete(Velkor::UICOMP_list_box* list, const std::vector<int>& rows) override;
 
     // Own operations, in slot order.
-    virtual void CreateClassifyTree(Velkor::Sim::KinematicConfigurator* list, Velkor::Sim::KinematicComponent* component,
-                                    bool modeOne);
-    virtual void CreateChannelTree(Velkor::Sim::KinematicConfigurator* list, Velkor::Sim::KinematicComponent* component);
+    virtual void CreateClassifyTree(Velkor::Sim::KinematicConfigurator* list,
+                                    Velkor::Sim::KinematicComponent* component, bool modeOne);
+    virtual void CreateChannelTree(Velkor::Sim::KinematicConfigurator* list,
+                                   Velkor::Sim::KinematicComponent* component);
     virtual void CreateHoldingSystemTree(Velkor::Sim::KinematicConfigurator* list,
                                          Velkor::Sim::KinematicComponent* component);
     virtual void PopulateJunctions();

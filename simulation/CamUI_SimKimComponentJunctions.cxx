@@ -247,8 +247,8 @@ void SimKimComponent::SetUpJunctionList()
     list->set_list_expanded_state(true);
     list->SetHasColumnTitles(true);
     Velkor::OM::tag_t rows = 0;
-    if (RefusedAndReported(Journalled(SimKimJctComponentInterface)
-                               ->Call(SimKimJctListOperation, {OM_ask_object_tag(builder), &rows})))
+    if (RefusedAndReported(
+            Journalled(SimKimJctComponentInterface)->Call(SimKimJctListOperation, {OM_ask_object_tag(builder), &rows})))
         return;
     list->set_ja_list(ObjectAs<Velkor::UICOMPJA_list>(OM_ask_object_of_tag(rows), "Velkor::UICOMPJA_list"));
 }
@@ -324,14 +324,30 @@ void SimKimComponent::PopulateJunctions()
             JunctionNames().push_back(junction.name);
             int code = 0;
             switch (junction.classBits) {
-            case 2: code = SimKimJctMachineZeroCode; break;
+            case 2:
+                code = SimKimJctMachineZeroCode;
+                break;
             // Class 1 is a tool mount, 4 a head mount.
-            case 1: code = SimKimJctToolMountCode; break;
-            case 4: code = SimKimJctHeadMountCode; break;
-            case 8: code = SimKimJctToolTipCode; builder->SetEnableToolTipJunction(true); break;
-            case 16: code = 5; builder->SetEnableLatheWorkPlane(true); break;
-            case 32: code = 6; builder->SetEnableLatheWorkPlane(true); break;
-            default: break;
+            case 1:
+                code = SimKimJctToolMountCode;
+                break;
+            case 4:
+                code = SimKimJctHeadMountCode;
+                break;
+            case 8:
+                code = SimKimJctToolTipCode;
+                builder->SetEnableToolTipJunction(true);
+                break;
+            case 16:
+                code = 5;
+                builder->SetEnableLatheWorkPlane(true);
+                break;
+            case 32:
+                code = 6;
+                builder->SetEnableLatheWorkPlane(true);
+                break;
+            default:
+                break;
             }
             Velkor::OM::tag_t found = 0;
             if (Journalled(SimKimJctConfiguratorInterface)
@@ -446,7 +462,8 @@ Velkor::UICOMP* SimKimComponent::CreateJunctionRow(std::vector<std::string>* tex
         }
         SimKimJctWrite(junction, SimKimJctNameOperation, name);
         const int choice = seed ? seed->GetCurrentClassification() : 0;
-        SimKimJctWrite(junction, SimKimJctCodeOperation, SimKimJunctionSeed::CodeOfChoice(choice, SimKimJctMountCode(this)));
+        SimKimJctWrite(junction, SimKimJctCodeOperation,
+                       SimKimJunctionSeed::CodeOfChoice(choice, SimKimJctMountCode(this)));
         const Velkor::OM::tag_t csys = seed && seed->GetCsysBlock() ? seed->GetCsysBlock()->ask_csys_tag() : 0;
         SimKimJctWrite(junction, SimKimJctCsysOperation, csys);
     }
@@ -473,13 +490,14 @@ int SimKimComponent::DeleteJunctionRow(Velkor::UICOMP* row)
         for (const Velkor::Sim::KinematicJunction& junction : current->GetJunctions()) {
             if (junction.csys != csys)
                 continue;
-            const std::vector<Velkor::OM::tag_t> axes = OM_ask_referencing_top_objects(csys, Velkor::SV_KIM_degofClassId);
+            const std::vector<Velkor::OM::tag_t> axes =
+                OM_ask_referencing_top_objects(csys, Velkor::SV_KIM_degofClassId);
             if (axes.empty())
                 break;
             auto* axis = dynamic_cast<Velkor::SV_KIM_degof*>(OM_ask_object_of_tag(axes.front()));
-            const std::string message = SimKimJctFormat(
-                nat110("Failed to delete the junction because it is used by an axis. \nAxis Name: %s"),
-                axis ? axis->GetName() : "");
+            const std::string message =
+                SimKimJctFormat(nat110("Failed to delete the junction because it is used by an axis. \nAxis Name: %s"),
+                                axis ? axis->GetName() : "");
             UIFW_ask_uifw()->ShowError(message.c_str());
             return 1;
         }
@@ -591,9 +609,10 @@ void SimKimComponent::RefreshJunctionChoices()
         // A row keeps its own classification sensitive.
         const int own = row->GetCurrentClassification();
         choices->set_option_sensitivity(SimKimJunctionSeed::MachineZeroChoice,
-                                        builder->GetEnableMachineZeroJunction() || own == SimKimJunctionSeed::MachineZeroChoice);
-        choices->set_option_sensitivity(SimKimJunctionSeed::MountChoice,
-                                        builder->GetEnableToolMountJunction() || own == SimKimJunctionSeed::MountChoice);
+                                        builder->GetEnableMachineZeroJunction() ||
+                                            own == SimKimJunctionSeed::MachineZeroChoice);
+        choices->set_option_sensitivity(SimKimJunctionSeed::MountChoice, builder->GetEnableToolMountJunction() ||
+                                                                             own == SimKimJunctionSeed::MountChoice);
         choices->set_option_sensitivity(SimKimJunctionSeed::ToolTipChoice, builder->GetEnableToolTipJunction());
         choices->set_option_sensitivity(SimKimJunctionSeed::LatheZxChoice, builder->GetEnableLatheWorkPlane());
         choices->set_option_sensitivity(SimKimJunctionSeed::LatheXyChoice, builder->GetEnableLatheWorkPlane());

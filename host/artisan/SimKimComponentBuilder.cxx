@@ -72,7 +72,8 @@ SimKimComponentBuilder* MakeComponentBuilder(Sim::KinematicConfigurator* configu
 
 Sim::KinematicConfigurator* ConfiguratorArgument(const std::vector<JAM::Argument>& a)
 {
-    return scribe::object_argument<Sim::KinematicConfigurator>(a, OM_ask_class_id("Velkor::Sim::KinematicConfigurator"));
+    return scribe::object_argument<Sim::KinematicConfigurator>(a,
+                                                               OM_ask_class_id("Velkor::Sim::KinematicConfigurator"));
 }
 
 // The tag arguments of the collection: 0 for none, else a component it knows.

@@ -16,8 +16,9 @@
 
 namespace {
 
-const int simKimJunctionBuilderClass = Velkor::OM::registry::add_host_class_of<Velkor::CamBuilder::SimKimJunctionSeedBuilder>(
-    "Velkor::CamBuilder::SimKimJunctionSeedBuilder", "Velkor::JAX_BUILDER");
+const int simKimJunctionBuilderClass =
+    Velkor::OM::registry::add_host_class_of<Velkor::CamBuilder::SimKimJunctionSeedBuilder>(
+        "Velkor::CamBuilder::SimKimJunctionSeedBuilder", "Velkor::JAX_BUILDER");
 const int simKimDegofClass =
     Velkor::OM::registry::add_host_class_of<Velkor::SV_KIM_degof>("Velkor::SV_KIM_degof", "Velkor::OM::TaggedObject");
 
@@ -60,8 +61,8 @@ const int simKimJunctionResetHook = [] {
 
 Velkor::CamBuilder::SimKimJunctionSeedBuilder* SimKimJunctionMake(Velkor::Sim::KinematicComponent* component)
 {
-    auto* builder = host_create<Velkor::CamBuilder::SimKimJunctionSeedBuilder>(
-        "Velkor::CamBuilder::SimKimJunctionSeedBuilder");
+    auto* builder =
+        host_create<Velkor::CamBuilder::SimKimJunctionSeedBuilder>("Velkor::CamBuilder::SimKimJunctionSeedBuilder");
     builder->SetComponent(component);
     simKimJunctionState().builders.push_back(OM_ask_object_tag(builder));
     return builder;
@@ -129,13 +130,14 @@ const int simKimJunctionJournal = [] {
         return 0;
     });
     for (int operation : {3, 4})
-        scribe::set_default_handler("SIM.KinematicJunctionBuilder", operation, [](std::vector<Velkor::JAM::Argument>& a) {
-            Velkor::OM::tag_t* const* out = scribe::argument<Velkor::OM::tag_t*>(a, 1);
-            if (!SimKimJunctionOf(a) || !out || !*out)
-                return 1;
-            **out = artisan::new_junction_csys();
-            return 0;
-        });
+        scribe::set_default_handler("SIM.KinematicJunctionBuilder", operation,
+                                    [](std::vector<Velkor::JAM::Argument>& a) {
+                                        Velkor::OM::tag_t* const* out = scribe::argument<Velkor::OM::tag_t*>(a, 1);
+                                        if (!SimKimJunctionOf(a) || !out || !*out)
+                                            return 1;
+                                        **out = artisan::new_junction_csys();
+                                        return 0;
+                                    });
     scribe::set_default_handler("SIM.KinematicJunctionBuilder", 6, [](std::vector<Velkor::JAM::Argument>& a) {
         auto* builder = SimKimJunctionOf(a);
         const Velkor::OM::tag_t* csys = scribe::argument<Velkor::OM::tag_t>(a, 1);

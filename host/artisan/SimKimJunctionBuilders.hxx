@@ -58,7 +58,8 @@ private:
 
 struct SimKimJunctionSeedBuilderFactory {
     // The builder of a list's seed row; the caller deletes it.
-    static SimKimJunctionSeedBuilder* Create(Sim::KinematicComponent* component, const Sim::KinematicJunction* junction);
+    static SimKimJunctionSeedBuilder* Create(Sim::KinematicComponent* component,
+                                             const Sim::KinematicJunction* junction);
 };
 
 } // namespace Velkor::CamBuilder

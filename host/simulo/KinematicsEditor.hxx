@@ -35,8 +35,7 @@ class UI_SIM_KIM_tree_node {
 public:
     UI_SIM_KIM_tree_node(Sim::KinematicComponent* component, UI_SIM_KIM_navigator* navigator)
         : m_component(component), m_navigator(navigator)
-    {
-    }
+    {}
     Sim::KinematicComponent* GetComponent() const { return m_component; }
     UI_SIM_KIM_navigator* GetNavigator() const { return m_navigator; }
     // The item's own refresh operations, with the tree and the item's node.

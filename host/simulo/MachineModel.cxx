@@ -59,8 +59,9 @@ bool KinematicComponent::HasUserClass(const char* name) const
 
 bool KinematicComponent::HasJunctionOfClass(int junctionClass) const
 {
-    return std::any_of(m_junctions.begin(), m_junctions.end(),
-                       [junctionClass](const KinematicJunction& junction) { return junction.classBits == junctionClass; });
+    return std::any_of(m_junctions.begin(), m_junctions.end(), [junctionClass](const KinematicJunction& junction) {
+        return junction.classBits == junctionClass;
+    });
 }
 
 void KinematicComponent::AddJunction(int junctionClass)
@@ -169,7 +170,8 @@ bool SIM_KIM_has_classification(Velkor::SV_KIM* model, int bit)
 {
     bool found = false;
     for (Velkor::Sim::KinematicComponent* root : SIM_KIM_ask_root_components(model))
-        root->Visit([&](Velkor::Sim::KinematicComponent* component) { found = found || component->HasClassification(bit); });
+        root->Visit(
+            [&](Velkor::Sim::KinematicComponent* component) { found = found || component->HasClassification(bit); });
     standin::record("SIM_KIM_has_classification", std::to_string(bit), standin::arg_text(found));
     return found;
 }
@@ -230,7 +232,8 @@ bool remove_machine_component(Velkor::Sim::KinematicComponent* component)
         return false;
     if (Velkor::Sim::KinematicComponent* parent = component->GetParent())
         parent->DetachChild(component);
-    for (Velkor::Sim::KinematicComponent* child : std::vector<Velkor::Sim::KinematicComponent*>(component->GetChildren()))
+    for (Velkor::Sim::KinematicComponent* child :
+         std::vector<Velkor::Sim::KinematicComponent*>(component->GetChildren()))
         remove_machine_component(child);
     found = std::find_if(state.components.begin(), state.components.end(),
                          [component](const auto& held) { return held.get() == component; });

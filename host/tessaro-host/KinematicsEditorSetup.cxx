@@ -96,7 +96,9 @@ const ScenarioSettings kinematicsEditorScenarioSettings = {
          return std::string();
      }},
     {"kim-user-class", "w", false, nullptr,
-     [](Scenario& s, Args a, int) { return kinematics_add_name(kinematics_of(s).userClasses, a.text(0), "user classes"); }},
+     [](Scenario& s, Args a, int) {
+         return kinematics_add_name(kinematics_of(s).userClasses, a.text(0), "user classes");
+     }},
     {"kim-holding-system", "w", false, nullptr,
      [](Scenario& s, Args a, int) {
          return kinematics_add_name(kinematics_of(s).holdingSystems, a.text(0), "holding systems");

@@ -20,13 +20,13 @@
 #include "artisan/IsvControlPanelBuilder.hxx"
 #include "featscan/CheckTree.hxx"
 #include "forma/FileBox.hxx"
-#include "kernos/Registry.hxx"
-#include "kernos/SessionFiles.hxx"
-#include "kinema/Kinematics.hxx"
 #include "frameset/Resetter.hxx"
 #include "frameset/Session.hxx"
 #include "frameset/TreeMenu.hxx"
 #include "frameset/UICOMP.hxx"
+#include "kernos/Registry.hxx"
+#include "kernos/SessionFiles.hxx"
+#include "kinema/Kinematics.hxx"
 #include "navis/Navigation.hxx"
 #include "simulo/CamSetup.hxx"
 #include "simulo/ControlPanel.hxx"
@@ -454,8 +454,8 @@ std::string play_tree_menu(frameset::Session& session, const Action& action)
         if (entries.empty())
             return "row " + quoted(action.text) + " of " + quoted(action.target) + " has no menu";
         if (!checked->user_choose_menu_entry(row, action.field))
-            return "the menu of row " + quoted(action.text) + " has no entry " + quoted(action.field) +
-                   "; it offers " + check_menu_entries(entries);
+            return "the menu of row " + quoted(action.text) + " has no entry " + quoted(action.field) + "; it offers " +
+                   check_menu_entries(entries);
     }
     session.idle();
     return {};

@@ -191,7 +191,8 @@ TEST_F(SimKimComponentTest, TheGroupsShownFollowTheClassificationAndTheMode)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Velkor::Sim::KinematicComponent* edited = simulo::add_machine_component("EDITED", c.flags, c.underDevice ? "ARM" : "BASE");
+        Velkor::Sim::KinematicComponent* edited =
+            simulo::add_machine_component("EDITED", c.flags, c.underDevice ? "ARM" : "BASE");
         SimKimComponent* dialog = open(c.action, edited, c.mode);
         ASSERT_TRUE(builder());
         EXPECT_EQ(dialog->GetClassifyGroup()->ask_visibility(), c.classify);
@@ -227,8 +228,9 @@ TEST_F(SimKimComponentTest, GeometryInUseIsRefusedAndTheRestStaysInStepWithTheBu
     EXPECT_EQ(builder()->GetGeometry(), (std::vector<Velkor::OM::tag_t>{m_freeBody, m_fixtureBody}));
     EXPECT_EQ(selection->selected_tags(), (std::vector<Velkor::OM::tag_t>{m_freeBody, m_fixtureBody}));
     EXPECT_EQ(journal_log::journal("SIM.KinematicComponentBuilder 22"),
-              (std::vector<std::string>{journal_log::call("SIM.KinematicComponentBuilder", 22, builder(), std::to_string(m_freeBody)),
-                                        journal_log::call("SIM.KinematicComponentBuilder", 22, builder(), std::to_string(m_fixtureBody))}));
+              (std::vector<std::string>{
+                  journal_log::call("SIM.KinematicComponentBuilder", 22, builder(), std::to_string(m_freeBody)),
+                  journal_log::call("SIM.KinematicComponentBuilder", 22, builder(), std::to_string(m_fixtureBody))}));
 
     // Deleting the first line takes the body from the builder, and it may be picked again.
     ASSERT_TRUE(list->user_select({0}));
@@ -309,12 +311,9 @@ TEST_F(SimKimComponentTest, DeviceAndHolderDataGoToTheBuilder)
         const char* argument;
     };
     const std::vector<Case> cases = {
-        {"m_stringName", 0x4, "ARM2", 2, "\"ARM2\""},
-        {"m_stringDeviceID", 0x4, "D17", 4, "\"D17\""},
-        {"m_integerHolderID", 0x8, "12", 6, "12"},
-        {"m_enumAdjust", 0x8, "1", 8, "1"},
-        {"m_enumCutcom", 0x8, "1", 10, "1"},
-        {"m_enumWorkPosAngle", 0x8, "1", 12, "1"},
+        {"m_stringName", 0x4, "ARM2", 2, "\"ARM2\""}, {"m_stringDeviceID", 0x4, "D17", 4, "\"D17\""},
+        {"m_integerHolderID", 0x8, "12", 6, "12"},    {"m_enumAdjust", 0x8, "1", 8, "1"},
+        {"m_enumCutcom", 0x8, "1", 10, "1"},          {"m_enumWorkPosAngle", 0x8, "1", 12, "1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.attribute);
@@ -325,7 +324,8 @@ TEST_F(SimKimComponentTest, DeviceAndHolderDataGoToTheBuilder)
         set(field, c.value);
         const std::vector<std::string> writes = builder_writes();
         ASSERT_EQ(writes.size(), before + 1);
-        EXPECT_EQ(writes.back(), journal_log::call("SIM.KinematicComponentBuilder", c.operation, builder(), c.argument));
+        EXPECT_EQ(writes.back(),
+                  journal_log::call("SIM.KinematicComponentBuilder", c.operation, builder(), c.argument));
         m_session.reset();
     }
 }
@@ -411,14 +411,13 @@ TEST_F(SimKimComponentTest, ClosingAnEditRefreshesTheTreeAndGivesTheMenuBack)
     m_session->cancel();
     std::vector<std::string> steps;
     for (const auto& entry : standin::log())
-        if (entry.call.rfind("KinematicsEditorOwner::Refresh", 0) == 0 || entry.call == "UI_SIM_KIM_update_all_column_data" ||
-            entry.call == "UI_SIM_KIM_disable_vq_menu")
+        if (entry.call.rfind("KinematicsEditorOwner::Refresh", 0) == 0 ||
+            entry.call == "UI_SIM_KIM_update_all_column_data" || entry.call == "UI_SIM_KIM_disable_vq_menu")
             steps.push_back(entry.call + "(" + entry.args + ")");
-    EXPECT_EQ(steps, (std::vector<std::string>{"UI_SIM_KIM_disable_vq_menu(1)", "KinematicsEditorOwner::RefreshLabels(1)",
-                                               "KinematicsEditorOwner::RefreshNodes(1)",
-                                               "KinematicsEditorOwner::RefreshDisplay(1)",
-                                               "UI_SIM_KIM_update_all_column_data(tree)",
-                                               "UI_SIM_KIM_disable_vq_menu(0)"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{
+                         "UI_SIM_KIM_disable_vq_menu(1)", "KinematicsEditorOwner::RefreshLabels(1)",
+                         "KinematicsEditorOwner::RefreshNodes(1)", "KinematicsEditorOwner::RefreshDisplay(1)",
+                         "UI_SIM_KIM_update_all_column_data(tree)", "UI_SIM_KIM_disable_vq_menu(0)"}));
     EXPECT_FALSE(SimKimComponent::OpenContext());
     EXPECT_FALSE(SimKimComponent::OpenGeometryTags());
 }

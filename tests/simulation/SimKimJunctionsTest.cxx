@@ -77,8 +77,8 @@ protected:
         if (!dialog()->GetJunctionList()) {
             // Without the editor's own set-up: the builder and widgets it binds,
             // the junction list of its layout and the rows of its post-construction.
-            m_builder = host_create<Velkor::CamBuilder::SimKimComponentBuilder>(
-                "Velkor::CamBuilder::SimKimComponentBuilder");
+            m_builder =
+                host_create<Velkor::CamBuilder::SimKimComponentBuilder>("Velkor::CamBuilder::SimKimComponentBuilder");
             m_builder->SetName(builderName);
             m_builder->SetSimKimMain(m_configurator);
             m_builder->SetEnableToolTipJunction(false);
@@ -154,8 +154,7 @@ struct JunctionLoadCase {
     int mountAfter;
 };
 
-class SimKimJunctionLoadTest : public SimKimJunctionsTest,
-                               public ::testing::WithParamInterface<JunctionLoadCase> {};
+class SimKimJunctionLoadTest : public SimKimJunctionsTest, public ::testing::WithParamInterface<JunctionLoadCase> {};
 
 TEST_P(SimKimJunctionLoadTest, TheRowsFollowTheAction)
 {
@@ -190,11 +189,16 @@ INSTANTIATE_TEST_SUITE_P(
     Actions, SimKimJunctionLoadTest,
     ::testing::Values(
         JunctionLoadCase{"MachineBase", 2, nullptr, {"MACHINE_ZERO_JUNCTION"}, {"Machine Zero*"}, {2}, -1},
-        JunctionLoadCase{"ToolBaseWithToolAttribute", 3, "CAM_TOOL_ATT_Z(1)",
-                         {"TOOL_MOUNT_JUNCTION", "TOOL_TIP_JUNCTION"}, {"Tool Mount*", "Tool Tip^"}, {3, 4}, -1},
-        JunctionLoadCase{"ToolBaseWithoutToolAttribute", 3, nullptr, {"ARM_JCT"}, {"##214None"}, {0}, 1},
-        JunctionLoadCase{"EditComponent", 10, nullptr, {"ARM_ZERO", "ARM_TIP"}, {"Machine Zero*", "Tool Tip^"}, {2, 4},
+        JunctionLoadCase{"ToolBaseWithToolAttribute",
+                         3,
+                         "CAM_TOOL_ATT_Z(1)",
+                         {"TOOL_MOUNT_JUNCTION", "TOOL_TIP_JUNCTION"},
+                         {"Tool Mount*", "Tool Tip^"},
+                         {3, 4},
                          -1},
+        JunctionLoadCase{"ToolBaseWithoutToolAttribute", 3, nullptr, {"ARM_JCT"}, {"##214None"}, {0}, 1},
+        JunctionLoadCase{
+            "EditComponent", 10, nullptr, {"ARM_ZERO", "ARM_TIP"}, {"Machine Zero*", "Tool Tip^"}, {2, 4}, -1},
         JunctionLoadCase{"CreateComponent", 1, nullptr, {"ARM_JCT"}, {"##214None"}, {0}, -1}),
     [](const ::testing::TestParamInfo<JunctionLoadCase>& tested) { return std::string(tested.param.title); });
 

@@ -125,7 +125,10 @@ protected:
         }
         return found;
     }
-    std::vector<std::string> builder_ops() { return since(ops("SIM.KinematicComponentBuilder", m_builder), m_builderMark); }
+    std::vector<std::string> builder_ops()
+    {
+        return since(ops("SIM.KinematicComponentBuilder", m_builder), m_builderMark);
+    }
     std::vector<std::string> configurator_ops()
     {
         return since(ops("SIM.KinematicConfigurator", m_configurator), m_configuratorMark);
