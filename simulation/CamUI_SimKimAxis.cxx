@@ -203,7 +203,10 @@ void SimKimAxis::implement_init(Velkor::OM::MethodicObject* data)
     if (editing) {
         Velkor::OM::tag_t first = 0;
         Velkor::OM::tag_t second = 0;
-        Journalled(SimKimAxisConfigurator)->Call(SimKimAxisByName, {configurator, axisName, &first, &second, &axisTag});
+        // An axis the configurator does not find is not edited: a 0 tag would make a new one.
+        if (Journalled(SimKimAxisConfigurator)
+                ->Call(SimKimAxisByName, {configurator, axisName, &first, &second, &axisTag}) != 0)
+            return;
     }
     Velkor::OM::tag_t builderTag = 0;
     if (Journalled(SimKimAxisConfigurator)
@@ -237,14 +240,14 @@ void SimKimAxis::set_default_configuration()
     m_groupJunction->set_label("Junction");
     m_enumJunctionSelection->set_label("Junction Selection");
     const char* ways[] = {"Name", "Select"};
-    m_enumJunctionSelection->SetStringsProperty("Titles", 2, ways);
+    m_enumJunctionSelection->set_choices(2, ways);
     m_enumJunctionSelection->set_value(0);
     m_enumJunctionName->set_label("Junction Name");
-    m_enumJunctionName->SetLogicalProperty("Translated", false);
+    m_enumJunctionName->SetTranslated(false);
     std::vector<const char*> titles;
     for (int i = 0; i < m_junctionTitles.size(); ++i)
         titles.push_back(m_junctionTitles[i]);
-    m_enumJunctionName->SetStringsProperty("Titles", static_cast<int>(titles.size()), titles.data());
+    m_enumJunctionName->set_choices(static_cast<int>(titles.size()), titles.data());
     m_enumJunctionName->set_visibility(true);
     m_selectionJunction->set_selection_icon("csys_selected");
     const int types[] = {SimKimAxisCsysType};
@@ -257,12 +260,12 @@ void SimKimAxis::set_default_configuration()
 
     m_groupSettings->set_label("Axis Settings");
     m_enumAxisOfJunction->set_label("Junction Axis");
-    m_enumAxisOfJunction->SetStringsProperty("Titles", 6, SimKimAxisDirectionTitles);
-    m_enumAxisOfJunction->SetStringsProperty("Icons", 6, SimKimAxisDirectionIcons);
+    m_enumAxisOfJunction->set_choices(6, SimKimAxisDirectionTitles);
+    m_enumAxisOfJunction->set_bitmaps(6, SimKimAxisDirectionIcons);
     m_enumAxisOfJunction->SetLogicalProperty("IconsOnly", true);
     m_enumAxisOfJunction->set_value(builder->GetJunctionAxis());
     m_enumAxisMotion->set_label("Axis Motion");
-    m_enumAxisMotion->SetStringsProperty("Titles", 4, SimKimAxisMotionTitles);
+    m_enumAxisMotion->set_choices(4, SimKimAxisMotionTitles);
     m_enumAxisMotion->set_value(builder->GetAxisMotion());
     m_doubleInitValue->set_label("Initial Value");
     m_doubleInitValue->set_value(builder->GetInitialValue());

@@ -18,6 +18,7 @@
 #include "blocks/Selection.hxx"
 #include "frameset/Handles.hxx"
 #include "frameset/Session.hxx"
+#include "frameset/Validator.hxx"
 #include "frameset/Widgets.hxx"
 #include "kernos/Error.hxx"
 #include "kinema/Kinematics.hxx"
@@ -209,7 +210,10 @@ TEST_F(SimKimAxisTest, RefusedNumbersShowTheirMessageAndPutTheFieldBack)
         SCOPED_TRACE(c.field);
         const std::size_t mark = standin::log().size();
         std::string why;
-        frameset::user_sets(widget<Velkor::UICOMP>(c.field), c.value, why);
+        Velkor::UICOMP* field = widget<Velkor::UICOMP>(c.field);
+        ASSERT_TRUE(frameset::user_sets(field, c.value, why)) << why;
+        // The host asks the validator before it takes the number.
+        EXPECT_FALSE(frameset::validate(field));
         ASSERT_EQ(errors_shown(mark).size(), 1u);
         EXPECT_NE(errors_shown(mark)[0].find(c.message), std::string::npos) << errors_shown(mark)[0];
         EXPECT_EQ(number(c.field), c.restored);
@@ -281,7 +285,7 @@ TEST_F(SimKimAxisTest, SelectedJunctionOrInvalidOne)
     selection->remove_all();
     selection->insert(0x7FFF0001u);
     m_session->deliver(selection);
-    EXPECT_EQ(errors_shown(), std::vector<std::string>{"Invalid Junction."});
+    EXPECT_EQ(errors_shown(), std::vector<std::string>{"\"Invalid Junction.\""});
     EXPECT_EQ(builder()->GetJunction(), 0u);
     EXPECT_EQ(selection->ask_count(), 0);
     selection->insert(second);
