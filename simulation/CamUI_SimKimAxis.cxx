@@ -58,8 +58,8 @@ constexpr double SimKimAxisMostSteps = 1000.0;
 constexpr double SimKimAxisPi = 3.14159265358979323846;
 
 const char* const SimKimAxisDirectionTitles[] = {"X", "-X", "Y", "-Y", "Z", "-Z"};
-const char* const SimKimAxisDirectionIcons[] = {"vector_x", "vector_x_negative", "vector_y",
-                                                "vector_y_negative", "vector_z", "vector_z_negative"};
+const char* const SimKimAxisDirectionIcons[] = {"vector_x",          "vector_x_negative", "vector_y",
+                                                "vector_y_negative", "vector_z",          "vector_z_negative"};
 const char* const SimKimAxisMotionTitles[] = {"Linear NC Axis", "Rotary NC Axis", "Linear", "Rotary"};
 
 bool SimKimAxisRotaryMotion(int motion) { return motion == 1 || motion == 3; }
@@ -179,7 +179,8 @@ void SimKimAxis::implement_init(Velkor::OM::MethodicObject* data)
     }
     const bool editing = !axisName.empty();
     if (!editing) {
-        for (Velkor::Sim::KinematicComponent* root : SIM_KIM_ask_root_components(context->GetOwner()->GetKinematicModel()))
+        for (Velkor::Sim::KinematicComponent* root :
+             SIM_KIM_ask_root_components(context->GetOwner()->GetKinematicModel()))
             root->Visit([&](Velkor::Sim::KinematicComponent* visited) {
                 for (const Velkor::Sim::KinematicJunction& junction : visited->GetJunctions())
                     if (junctionName.empty() && m_junctions.size() > 0 && junction.csys == m_junctions[0])
@@ -304,14 +305,15 @@ void SimKimAxis::set_default_configuration()
             layout.AttachTo(Velkor::Side::Left, nullptr, 50);
         before = look.button;
     }
-    Velkor::UICOMP* test[] = {m_doubleStepSize,    m_doubleCurrentValue, m_buttonStepBackward,
-                              m_buttonPlayBackward, m_buttonPlayForward, m_buttonStepForward};
+    Velkor::UICOMP* test[] = {m_doubleStepSize,     m_doubleCurrentValue, m_buttonStepBackward,
+                              m_buttonPlayBackward, m_buttonPlayForward,  m_buttonStepForward};
     m_groupTest->set_members(6, test);
     ShowMotion();
 
-    for (Velkor::UICOMP* field : {static_cast<Velkor::UICOMP*>(m_doubleInitValue), static_cast<Velkor::UICOMP*>(m_doubleUpperLimit),
-                                  static_cast<Velkor::UICOMP*>(m_doubleLowerLimit), static_cast<Velkor::UICOMP*>(m_doubleMaxVelocity),
-                                  static_cast<Velkor::UICOMP*>(m_doubleStepSize), static_cast<Velkor::UICOMP*>(m_doubleCurrentValue)})
+    for (Velkor::UICOMP* field :
+         {static_cast<Velkor::UICOMP*>(m_doubleInitValue), static_cast<Velkor::UICOMP*>(m_doubleUpperLimit),
+          static_cast<Velkor::UICOMP*>(m_doubleLowerLimit), static_cast<Velkor::UICOMP*>(m_doubleMaxVelocity),
+          static_cast<Velkor::UICOMP*>(m_doubleStepSize), static_cast<Velkor::UICOMP*>(m_doubleCurrentValue)})
         Velkor::UI::FW::SetValidator(field, this);
 }
 
@@ -355,8 +357,8 @@ void SimKimAxis::dialog_post_constructor(DLG_cb_data_s* shown)
             m_selectionJunction->insert(first->csys);
             // The builder takes the junction the dialog shows, so OK makes the axis there.
             Velkor::OM::tag_t tag = 0;
-            if (Journalled(SimKimAxisConfigurator)
-                    ->Call(SimKimAxisJunctionByName, {m_simKimMain, first->name, &tag}) == 0 &&
+            if (Journalled(SimKimAxisConfigurator)->Call(SimKimAxisJunctionByName, {m_simKimMain, first->name, &tag}) ==
+                    0 &&
                 tag != builder->GetJunction())
                 AcceptedOrReported(Journalled(SimKimAxisBuilderInterface)
                                        ->Call(SimKimAxisSetJunction, {OM_ask_object_tag(builder), tag}));
@@ -480,8 +482,7 @@ void SimKimAxis::ApplyJunctionBySelection()
         return;
     }
     Velkor::OM::tag_t tag = 0;
-    const int answer =
-        Journalled(SimKimAxisConfigurator)->Call(SimKimAxisJunctionOfCsys, {m_simKimMain, picked, &tag});
+    const int answer = Journalled(SimKimAxisConfigurator)->Call(SimKimAxisJunctionOfCsys, {m_simKimMain, picked, &tag});
     const Velkor::Sim::KinematicJunction* junction = answer == 0 ? artisan::junction_of_tag(tag) : nullptr;
     if (!junction) {
         AcceptedOrReported(Journalled(SimKimAxisBuilderInterface)->Call(SimKimAxisSetJunction, {builderTag, none}));
@@ -672,8 +673,8 @@ void SimKimAxis::default_action()
     m_axisHandle->SetDirection(&reversed);
     const int index = m_enumAxisOfJunction->ask_value() ^ 1;
     m_enumAxisOfJunction->set_value(index);
-    AcceptedOrReported(Journalled(SimKimAxisBuilderInterface)
-                           ->Call(SimKimAxisSetDirection, {OM_ask_object_tag(builder), index}));
+    AcceptedOrReported(
+        Journalled(SimKimAxisBuilderInterface)->Call(SimKimAxisSetDirection, {OM_ask_object_tag(builder), index}));
     if (Velkor::SV_KIM::Axis* axis = PreviewAxis())
         axis->direction = index + 1;
 }

@@ -320,7 +320,8 @@ Velkor::OM::tag_t junction_tag_of_csys(Velkor::OM::tag_t csys)
 Velkor::SV_KIM_degof* junction_axis_named(const std::string& name)
 {
     for (Velkor::OM::tag_t tag : simKimJunctionState().axes)
-        if (auto* axis = dynamic_cast<Velkor::SV_KIM_degof*>(OM_ask_object_of_tag(tag)); axis && axis->GetName() == name)
+        if (auto* axis = dynamic_cast<Velkor::SV_KIM_degof*>(OM_ask_object_of_tag(tag));
+            axis && axis->GetName() == name)
             return axis;
     return nullptr;
 }

@@ -111,8 +111,7 @@ void SV_KIM_copy_model(Velkor::SV_KIM* from, Velkor::SV_KIM* into)
 void SV_KIM_transform_comp_objects(Velkor::SV_KIM* model)
 {
     std::string positions;
-    for (const Velkor::SV_KIM::Axis& axis : model ? model->axes() : std::vector<Velkor::SV_KIM::Axis>{})
-    {
+    for (const Velkor::SV_KIM::Axis& axis : model ? model->axes() : std::vector<Velkor::SV_KIM::Axis>{}) {
         char value[64];
         std::snprintf(value, sizeof value, "=%g", axis.current);
         positions += (positions.empty() ? "" : " ") + axis.name + value;
@@ -126,4 +125,3 @@ void SV_KIM_release(Velkor::SV_KIM* model)
     if (model)
         OM_delete_object(model);
 }
-

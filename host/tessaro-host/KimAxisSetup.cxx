@@ -66,8 +66,7 @@ std::string play_pick_junction(frameset::Session& session, const Action& action)
         why);
     if (!found)
         return frameset::quoted(action.target) + " " + (why.empty() ? "is not in the dialog" : why);
-    const Velkor::OM::tag_t csys =
-        action.text == "-" ? artisan::new_junction_csys() : KimAxisJunctionCsys(action.text);
+    const Velkor::OM::tag_t csys = action.text == "-" ? artisan::new_junction_csys() : KimAxisJunctionCsys(action.text);
     if (!csys)
         return "no junction " + frameset::quoted(action.text) + " (a kim-junction line declares one)";
     auto* selection = static_cast<Velkor::UICOMP_selection*>(found->component);
