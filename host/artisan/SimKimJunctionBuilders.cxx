@@ -284,4 +284,46 @@ std::vector<Velkor::CamBuilder::SimKimJunctionSeedBuilder*> junction_builders()
     return made;
 }
 
+const Velkor::Sim::KinematicJunction* junction_of_tag(Velkor::OM::tag_t tag,
+                                                      Velkor::Sim::KinematicComponent** component)
+{
+    const auto& junctions = simKimJunctionState().junctions;
+    auto found = junctions.find(tag);
+    if (found == junctions.end() || found->second.second >= found->second.first->GetJunctions().size())
+        return nullptr;
+    if (component)
+        *component = found->second.first;
+    return &found->second.first->GetJunctions()[found->second.second];
+}
+
+Velkor::OM::tag_t junction_tag_of_csys(Velkor::OM::tag_t csys)
+{
+    if (csys == 0)
+        return 0;
+    auto& state = simKimJunctionState();
+    for (Velkor::Sim::KinematicComponent* component : simulo::machine_components()) {
+        const auto& junctions = component->GetJunctions();
+        for (std::size_t i = 0; i < junctions.size(); ++i) {
+            if (junctions[i].csys != csys)
+                continue;
+            for (const auto& [tag, place] : state.junctions)
+                if (place.first == component && place.second == i)
+                    return tag;
+            const Velkor::OM::tag_t tag = state.nextJunction++;
+            state.junctions[tag] = {component, i};
+            return tag;
+        }
+    }
+    return 0;
+}
+
+Velkor::SV_KIM_degof* junction_axis_named(const std::string& name)
+{
+    for (Velkor::OM::tag_t tag : simKimJunctionState().axes)
+        if (auto* axis = dynamic_cast<Velkor::SV_KIM_degof*>(OM_ask_object_of_tag(tag));
+            axis && axis->GetName() == name)
+            return axis;
+    return nullptr;
+}
+
 } // namespace artisan

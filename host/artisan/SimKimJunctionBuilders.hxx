@@ -120,4 +120,12 @@ void set_smart_csys(Velkor::OM::tag_t csys);
 Velkor::OM::tag_t new_junction_csys();
 // The junction builders the host made, in order.
 std::vector<Velkor::CamBuilder::SimKimJunctionSeedBuilder*> junction_builders();
+// The junction the configurator answered as `tag` (null: none), and the
+// component it belongs to.
+const Velkor::Sim::KinematicJunction* junction_of_tag(Velkor::OM::tag_t tag,
+                                                      Velkor::Sim::KinematicComponent** component = nullptr);
+// The tag the configurator answers for the junction of coordinate system `csys` (0: none).
+Velkor::OM::tag_t junction_tag_of_csys(Velkor::OM::tag_t csys);
+// The axis named `name` (null: none).
+Velkor::SV_KIM_degof* junction_axis_named(const std::string& name);
 } // namespace artisan

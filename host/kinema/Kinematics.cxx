@@ -1,5 +1,8 @@
 #include "kinema/Kinematics.hxx"
 
+#include <cstdio>
+#include <string>
+
 #include "kernos/Registry.hxx"
 #include "standin/Standin.hxx"
 
@@ -86,4 +89,39 @@ int SV_KIM_find_component_by_name(Velkor::SV_KIM* model, const char* name)
             found = static_cast<int>(i) + 1;
     standin::record("SV_KIM_find_component_by_name", standin::args(model, name), std::to_string(found));
     return found;
+}
+
+Velkor::SV_KIM* SV_KIM_create()
+{
+    auto* model = host_create<Velkor::SV_KIM>("Velkor::SV_KIM");
+    standin::record("SV_KIM_create", "", standin::args(model));
+    return model;
+}
+
+void SV_KIM_copy_model(Velkor::SV_KIM* from, Velkor::SV_KIM* into)
+{
+    if (from && into) {
+        into->axes() = from->axes();
+        into->components() = from->components();
+        into->SetMachineRoot(from->has_machine_root());
+    }
+    standin::record("SV_KIM_copy_model", standin::args(from, into));
+}
+
+void SV_KIM_transform_comp_objects(Velkor::SV_KIM* model)
+{
+    std::string positions;
+    for (const Velkor::SV_KIM::Axis& axis : model ? model->axes() : std::vector<Velkor::SV_KIM::Axis>{}) {
+        char value[64];
+        std::snprintf(value, sizeof value, "=%g", axis.current);
+        positions += (positions.empty() ? "" : " ") + axis.name + value;
+    }
+    standin::record("SV_KIM_transform_comp_objects", standin::args(model), positions);
+}
+
+void SV_KIM_release(Velkor::SV_KIM* model)
+{
+    standin::record("SV_KIM_release", standin::args(model));
+    if (model)
+        OM_delete_object(model);
 }

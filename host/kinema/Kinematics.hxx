@@ -20,6 +20,12 @@ public:
         double upper = 0.0;
         double initial = 0.0;
         double current = 0.0;
+        // What an axis editor's preview gives its axis: direction code 1-6
+        // (X, -X, Y, -Y, Z, -Z), NC axis or plain, speed and junction.
+        int direction = 0;
+        bool nc = false;
+        double velocity = 0.0;
+        OM::tag_t junctionCsys = 0;
     };
     struct Component {
         std::string name;
@@ -77,3 +83,11 @@ private:
 
 // The component named `name`, 0 when there is none (1, 2, ... in the model's order).
 [[nodiscard]] int SV_KIM_find_component_by_name(Velkor::SV_KIM* model, const char* name);
+
+// The axis editor's preview copy: an empty model, the live model copied into
+// it, the component objects moved to the copy's axis positions, and the copy
+// released (deleted) when the preview ends.
+Velkor::SV_KIM* SV_KIM_create();
+void SV_KIM_copy_model(Velkor::SV_KIM* from, Velkor::SV_KIM* into);
+void SV_KIM_transform_comp_objects(Velkor::SV_KIM* model);
+void SV_KIM_release(Velkor::SV_KIM* model);

@@ -212,6 +212,7 @@ const std::set<std::string>& offered_interfaces()
         "SIM.KinematicComponentCollection",
         "SIM.KinematicComponentBuilder",
         "SIM.KinematicJunctionBuilder",
+        "SIM.KinematicAxisBuilder",
     };
     return names;
 }

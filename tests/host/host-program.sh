@@ -2737,6 +2737,30 @@ machine-component-junctions)
     has_line 'Axis Name: X_SLIDE")'
     has_line '    - | TABLE_ZERO | Machine Zero* [selected]'
     ;;
+machine-axis)
+    # "Create Axis" on three junctions: a duplicate name refused, a junction
+    # by name, one by selection after a coordinate system that is no
+    # junction, a rotary NC axis played to its limit, the arrow reversed, OK.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::SimKimAxis --log --items "$examples/machine-axis.items" \
+        --host "$examples/machine-axis.host" --script "$examples/machine-axis.script"
+    has_pattern '^UIFW::ShowError\("Duplicate axis name: X\.$'
+    has_pattern '^JAM:SIM\.KinematicAxisBuilder 2\([0-9]+, "B"\) -> 0$'
+    has_pattern '^JAM:SIM\.KinematicConfigurator 21\([0-9]+, "TABLE_ZERO", out\) -> 0$'
+    has_line 'UIFW::ShowError("Invalid Junction.")'
+    has_pattern '^JAM:SIM\.KinematicAxisBuilder 4\([0-9]+, 0\) -> 0$'
+    has_pattern '^JAM:SIM\.KinematicAxisBuilder 8\([0-9]+, 1\) -> 0$'
+    has_pattern '^SV_KIM_transform_comp_objects\(.*\) -> B=0\.785398$'
+    has_pattern '^JAM:SIM\.KinematicAxisBuilder 6\([0-9]+, 1\) -> 0$'
+    has_pattern '^SV_KIM_release\(Velkor::SV_KIM#[0-9]+\)$'
+    # A model without junctions: the error shown, and init raises.
+    grep -v '^kim-junction\|^kim-axis-on' "$examples/machine-axis.host" >"$work/host"
+    printf 'ok\n' >"$work/script"
+    run 1 open Velkor::CamUI::SimKimAxis --log --items "$examples/machine-axis.items" \
+        --host "$work/host" --script "$work/script"
+    has_line 'UIFW::ReportError(3220074, null, 1)'
+    has_pattern '^ERROR_raise\(690029, '
+    ;;
 kim-junction-lines)
     # The junction lines of the machine model: a junction of an unknown
     # class is refused with the line's reason; well-formed lines are taken.

@@ -1,0 +1,338 @@
+// The machine axis editor, opened as the host's kinematics tree opens it:
+// number checks, what each axis motion shows, the preview on the model's
+// copy, the junction chosen by name or by selection, and what reaches the
+// axis builder.
+#include "HostFixture.hxx"
+#include "JournalLog.hxx"
+#include "Probes.hxx"
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "artisan/KinematicConfigurator.hxx"
+#include "artisan/SimKimAxisBuilder.hxx"
+#include "artisan/SimKimComponentBuilder.hxx"
+#include "artisan/SimKimJunctionBuilders.hxx"
+#include "blocks/Selection.hxx"
+#include "frameset/Handles.hxx"
+#include "frameset/Session.hxx"
+#include "frameset/Validator.hxx"
+#include "frameset/Widgets.hxx"
+#include "kernos/Error.hxx"
+#include "kinema/Kinematics.hxx"
+#include "scribe/Journal.hxx"
+#include "simulation/CamUI_SimKimAxis.hxx"
+#include "simulo/KinematicsEditor.hxx"
+#include "simulo/MachineModel.hxx"
+#include "standin/Standin.hxx"
+
+namespace Velkor::CamUI {
+
+namespace {
+
+using AxisBuilder = Velkor::CamBuilder::SimKimAxisBuilder;
+
+class SimKimAxisTest : public HostTest {
+protected:
+    void SetUp() override
+    {
+        artisan::work_part_configurator();
+        HostTest::SetUp();
+        m_model = host_create<Velkor::SV_KIM>("Velkor::SV_KIM");
+        m_context = simulo::make_kinematics_editor_context();
+        m_context->GetOwner()->set_model(m_model);
+        m_context->GetOwner()->set_configuration_list(artisan::work_part_configurator());
+        m_arm = simulo::add_machine_component("ARM", 0);
+    }
+
+    void TearDown() override
+    {
+        m_session.reset();
+        OM_delete_object(m_context);
+        OM_delete_object(m_model);
+        HostTest::TearDown();
+    }
+
+    Velkor::OM::tag_t add_junction(const std::string& name)
+    {
+        Velkor::Sim::KinematicJunction junction;
+        junction.name = name;
+        junction.csys = artisan::new_junction_csys();
+        m_arm->AddJunction(junction);
+        return junction.csys;
+    }
+
+    SimKimAxis* open(int action = 1)
+    {
+        m_context->set_action_code(action);
+        m_context->GetOwner()->set_current_component(m_arm);
+        m_session = std::make_unique<frameset::Session>("Velkor::CamUI::SimKimAxis", m_context);
+        return dialog();
+    }
+
+    SimKimAxis* dialog() const { return static_cast<SimKimAxis*>(m_session->dialog()); }
+    AxisBuilder* builder() const { return dialog()->Builder(); }
+
+    template <class T>
+    T* widget(const char* name) const
+    {
+        return attribute_member<T*>(dialog(), name);
+    }
+
+    void set(const char* name, const std::string& value)
+    {
+        Velkor::UICOMP* field = widget<Velkor::UICOMP>(name);
+        std::string why;
+        ASSERT_TRUE(frameset::user_sets(field, value, why)) << why;
+        m_session->deliver(field);
+    }
+
+    void press(const char* name) { m_session->deliver(widget<Velkor::UICOMP>(name)); }
+
+    double number(const char* name) const { return widget<Velkor::UICOMP_double>(name)->ask_value(); }
+    bool shown(const char* name) const { return widget<Velkor::UICOMP>(name)->ask_visibility(); }
+
+    // The log's entries of a call from `from` on: arguments, or results.
+    static std::vector<std::string> calls_since(const std::string& name, std::size_t from, bool results = false)
+    {
+        std::vector<std::string> found;
+        for (std::size_t at = from; at < standin::log().size(); ++at)
+            if (standin::log()[at].call == name)
+                found.push_back(results ? standin::log()[at].result : standin::log()[at].args);
+        return found;
+    }
+    static std::vector<std::string> errors_shown(std::size_t from = 0) { return calls_since("UIFW::ShowError", from); }
+
+    Velkor::SV_KIM* m_model = nullptr;
+    Velkor::Sim::KinematicsEditorContext* m_context = nullptr;
+    Velkor::Sim::KinematicComponent* m_arm = nullptr;
+    std::unique_ptr<frameset::Session> m_session;
+};
+
+} // namespace
+
+TEST_F(SimKimAxisTest, JunctionNamesOfAnyLengthAreSortedAndEqualNamesKeepTheirOrder)
+{
+    const std::string longName(100, 'Q');
+    add_junction("ZETA");
+    const Velkor::OM::tag_t firstAlpha = add_junction("ALPHA");
+    add_junction(longName);
+    add_junction("ALPHA");
+    open();
+    ASSERT_TRUE(m_session->is_open());
+    const auto& choices = widget<Velkor::UICOMP_enum>("m_enumJunctionName")->ask_choices();
+    EXPECT_EQ(choices, (std::vector<std::string>{"ALPHA", "ALPHA", longName, "ZETA"}));
+    // The shown junction is the first named first, and the builder holds it.
+    EXPECT_EQ(widget<Velkor::UICOMP_enum>("m_enumJunctionName")->ask_value(), 0);
+    ASSERT_NE(builder(), nullptr);
+    EXPECT_EQ(artisan::junction_of_tag(builder()->GetJunction())->csys, firstAlpha);
+}
+
+TEST_F(SimKimAxisTest, ModelWithoutJunctionsShowsItsErrorAndRaises)
+{
+    try {
+        open();
+        ADD_FAILURE() << "init did not raise";
+    } catch (const Velkor::Error::Exception& error) {
+        EXPECT_EQ(error.askCode(), 690029);
+    }
+    ASSERT_EQ(reported_errors().size(), 1u);
+    EXPECT_NE(reported_errors()[0].find("3220074"), std::string::npos);
+}
+
+TEST_F(SimKimAxisTest, WithoutABuilderNothingIsWrittenOrShown)
+{
+    add_junction("J1");
+    scribe::refuse("SIM.KinematicConfigurator", 2, 1);
+    open();
+    ASSERT_TRUE(m_session->is_open());
+    EXPECT_EQ(builder(), nullptr);
+    EXPECT_TRUE(journal_log::journal("SIM.KinematicAxisBuilder").empty());
+}
+
+TEST_F(SimKimAxisTest, EachMotionShowsItsFieldsAndVelocityTitle)
+{
+    add_junction("J1");
+    open();
+    struct Case {
+        int motion;
+        bool limits;
+        bool initial, limitsToggle, limitFields;
+        const char* velocity;
+    };
+    const Case cases[] = {{0, false, true, false, true, "Maximum Velocity"},
+                          {1, false, false, true, false, "Maximum Degrees per Minute"},
+                          {2, true, true, false, true, "Maximum Velocity"},
+                          {3, true, false, true, true, "Maximum Degrees per Minute"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.motion);
+        set("m_enumAxisMotion", std::to_string(c.motion));
+        if (c.limitsToggle)
+            set("m_toggleAxisLimits", c.limits ? "1" : "0");
+        EXPECT_EQ(builder()->GetAxisMotion(), c.motion);
+        EXPECT_EQ(shown("m_doubleInitValue"), c.initial);
+        EXPECT_EQ(shown("m_toggleAxisLimits"), c.limitsToggle);
+        EXPECT_EQ(shown("m_doubleUpperLimit"), c.limitFields);
+        EXPECT_STREQ(widget<Velkor::UICOMP>("m_doubleMaxVelocity")->ask_label(), c.velocity);
+    }
+    // A rotary axis without limits ranges over a full turn each way.
+    set("m_toggleAxisLimits", "0");
+    EXPECT_FALSE(builder()->GetLimitsOn());
+    EXPECT_EQ(number("m_doubleUpperLimit"), 360.0);
+    EXPECT_EQ(number("m_doubleLowerLimit"), -360.0);
+}
+
+TEST_F(SimKimAxisTest, RefusedNumbersShowTheirMessageAndPutTheFieldBack)
+{
+    add_junction("J1");
+    open();
+    set("m_doubleUpperLimit", "6000");
+    set("m_doubleLowerLimit", "0");
+    ASSERT_EQ(builder()->GetUpperLimit(), 6000.0);
+    struct Case {
+        const char* field;
+        const char* value;
+        const char* message;
+        double restored;
+    };
+    const Case cases[] = {
+        {"m_doubleLowerLimit", "7000", "Lower limit is greater than or equal to upper limit.", 0.0},
+        {"m_doubleUpperLimit", "-1", "Lower limit is greater than or equal to upper limit.", 6000.0},
+        {"m_doubleStepSize", "0", "Step Size must be greater than zero.", 10.0},
+        {"m_doubleStepSize", "5", "Too many steps to reach limit. Enter at least 6.001 for step size.", 10.0},
+        {"m_doubleInitValue", "7000", "Initial Value must be between 6000 and 0.", 0.0},
+        {"m_doubleCurrentValue", "-5", "Current Value must be between 6000 and 0.", 0.0},
+        {"m_doubleMaxVelocity", "0", "Maximum Velocity must be greater than zero.", 10000.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        const std::size_t mark = standin::log().size();
+        std::string why;
+        Velkor::UICOMP* field = widget<Velkor::UICOMP>(c.field);
+        ASSERT_TRUE(frameset::user_sets(field, c.value, why)) << why;
+        // The host asks the validator before it takes the number.
+        EXPECT_FALSE(frameset::validate(field));
+        ASSERT_EQ(errors_shown(mark).size(), 1u);
+        EXPECT_NE(errors_shown(mark)[0].find(c.message), std::string::npos) << errors_shown(mark)[0];
+        EXPECT_EQ(number(c.field), c.restored);
+    }
+}
+
+TEST_F(SimKimAxisTest, DuplicateNameIsRefusedAndTheFieldRestored)
+{
+    const Velkor::OM::tag_t csys = add_junction("J1");
+    artisan::add_junction_axis(m_model, "X", csys);
+    add_junction("J2");
+    m_arm = simulo::add_machine_component("HEAD", 0);
+    Velkor::Sim::KinematicJunction head;
+    head.name = "H1";
+    head.csys = artisan::new_junction_csys();
+    m_arm->AddJunction(head);
+    open();
+    set("m_stringName", "X");
+    ASSERT_EQ(errors_shown().size(), 1u);
+    EXPECT_NE(errors_shown()[0].find("Duplicate axis name: X."), std::string::npos);
+    EXPECT_STREQ(widget<Velkor::UICOMP_string>("m_stringName")->ask_value(), "");
+    EXPECT_TRUE(journal_log::journal("SIM.KinematicAxisBuilder 2").empty());
+    set("m_stringName", "Y");
+    EXPECT_STREQ(builder()->GetName(), "Y");
+}
+
+TEST_F(SimKimAxisTest, PreviewMovesTheCopyInDegreesOrRadians)
+{
+    add_junction("J1");
+    open();
+    set("m_stringName", "A");
+    for (int motion : {0, 1}) {
+        SCOPED_TRACE(motion);
+        set("m_enumAxisMotion", std::to_string(motion));
+        set("m_doubleCurrentValue", "90");
+        ASSERT_NE(dialog()->PreviewAxis(), nullptr);
+        EXPECT_DOUBLE_EQ(dialog()->PreviewAxis()->current, motion == 1 ? M_PI / 2 : 90.0);
+    }
+    // The live model never moves.
+    for (const Velkor::SV_KIM::Axis& axis : m_model->axes())
+        EXPECT_EQ(axis.current, 0.0);
+}
+
+TEST_F(SimKimAxisTest, PreviewWithoutAJunctionShowsItsErrorAndMovesNothing)
+{
+    add_junction("J1");
+    open();
+    set("m_enumJunctionSelection", "1");
+    auto* selection = widget<Velkor::UICOMP_selection>("m_selectionJunction");
+    selection->remove_all();
+    m_session->deliver(selection);
+    ASSERT_EQ(builder()->GetJunction(), 0u);
+    const std::size_t mark = standin::log().size();
+    for (const char* button : {"m_buttonStepForward", "m_buttonPlayForward"})
+        press(button);
+    EXPECT_TRUE(calls_since("SV_KIM_transform_comp_objects", mark).empty());
+    const std::vector<std::string> reported = calls_since("UIFW::ReportError", mark);
+    ASSERT_EQ(reported.size(), 2u);
+    EXPECT_NE(reported[0].find("3779333"), std::string::npos);
+}
+
+TEST_F(SimKimAxisTest, SelectedJunctionOrInvalidOne)
+{
+    add_junction("J1");
+    const Velkor::OM::tag_t second = add_junction("J2");
+    open();
+    set("m_enumJunctionSelection", "1");
+    auto* selection = widget<Velkor::UICOMP_selection>("m_selectionJunction");
+    selection->remove_all();
+    selection->insert(0x7FFF0001u);
+    m_session->deliver(selection);
+    EXPECT_EQ(errors_shown(), std::vector<std::string>{"\"Invalid Junction.\""});
+    EXPECT_EQ(builder()->GetJunction(), 0u);
+    EXPECT_EQ(selection->ask_count(), 0);
+    selection->insert(second);
+    m_session->deliver(selection);
+    ASSERT_NE(artisan::junction_of_tag(builder()->GetJunction()), nullptr);
+    EXPECT_EQ(artisan::junction_of_tag(builder()->GetJunction())->name, "J2");
+    EXPECT_EQ(widget<Velkor::UICOMP_enum>("m_enumJunctionName")->ask_value(), 1);
+}
+
+TEST_F(SimKimAxisTest, PlayStopsAtTheLimitAndStepBackStaysAtTheLowerOne)
+{
+    add_junction("J1");
+    open();
+    set("m_stringName", "A");
+    set("m_doubleUpperLimit", "35");
+    set("m_doubleLowerLimit", "0");
+    press("m_buttonPlayForward");
+    EXPECT_EQ(number("m_doubleCurrentValue"), 35.0);
+    EXPECT_EQ(standin::calls("SV_KIM_transform_comp_objects").back().result, "A=35");
+    set("m_doubleCurrentValue", "0");
+    press("m_buttonStepBackward");
+    EXPECT_EQ(number("m_doubleCurrentValue"), 0.0);
+}
+
+TEST_F(SimKimAxisTest, OkAfterAPreviewPutsTheMachineBackFirst)
+{
+    add_junction("J1");
+    open();
+    set("m_stringName", "A");
+    set("m_doubleInitValue", "5");
+    set("m_doubleCurrentValue", "30");
+    const std::size_t mark = standin::log().size();
+    EXPECT_TRUE(m_session->ok());
+    const std::vector<std::string> moves = calls_since("SV_KIM_transform_comp_objects", mark, true);
+    ASSERT_FALSE(moves.empty());
+    EXPECT_EQ(moves.front(), "A=5");
+    EXPECT_EQ(calls_since("SV_KIM_release", mark).size(), 1u);
+}
+
+TEST_F(SimKimAxisTest, ReversingTheHandleFlipsTheJunctionAxis)
+{
+    add_junction("J1");
+    open();
+    set("m_enumAxisOfJunction", "2");
+    dialog()->default_action();
+    EXPECT_EQ(widget<Velkor::UICOMP_enum>("m_enumAxisOfJunction")->ask_value(), 3);
+    EXPECT_EQ(builder()->GetJunctionAxis(), 3);
+}
+
+} // namespace Velkor::CamUI
