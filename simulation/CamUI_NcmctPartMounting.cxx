@@ -164,7 +164,7 @@ void NcmctPartMounting::FillPartsFromModel()
     for (int i = 0; i < count; ++i) {
         m_selectionPart->insert(geometry[i]);
         if (list) {
-            bool added = false;
+            int added = 0;
             static_cast<void>(AcceptedOrReported(
                 Journalled(PartMountingListInterface)->Call(PartMountingListAdd, {list, geometry[i], &added})));
         }
@@ -223,11 +223,11 @@ Velkor::OM::UpdateResult NcmctPartMounting::PartsPicked()
         list) {
         Velkor::JAM::Interface* objects = Journalled(PartMountingListInterface);
         for (const Velkor::SEL_object_s& object : removed) {
-            bool done = false;
+            int done = 0;
             static_cast<void>(AcceptedOrReported(objects->Call(PartMountingListRemove, {list, object.tag, &done})));
         }
         for (const Velkor::SEL_object_s& object : added) {
-            bool done = false;
+            int done = 0;
             static_cast<void>(AcceptedOrReported(objects->Call(PartMountingListAdd, {list, object.tag, &done})));
         }
     }
