@@ -194,7 +194,7 @@ Velkor::OM::UpdateResult NcmctPartMounting::update()
         if (Builder()) {
             const int option = m_layerOption->ask_value();
             if (AcceptedOrReported(WriteMounting(PartMountingSetLayerOption, option)) && option == LayerAsSpecified)
-                static_cast<void>(AcceptedOrReported(WriteMounting(PartMountingSetLayer, m_layer->ask_value())));
+                static_cast<void>(AcceptedOrReported(WriteMounting(PartMountingSetLayer, Builder()->GetLayer())));
         }
         return Velkor::OM::UpdateHandled;
     }
@@ -202,7 +202,7 @@ Velkor::OM::UpdateResult NcmctPartMounting::update()
         const bool specified = m_layerOption->ask_value() == LayerAsSpecified;
         m_layer->set_visibility(specified);
         if (specified && Builder())
-            static_cast<void>(AcceptedOrReported(WriteMounting(PartMountingSetLayer, m_layer->ask_value())));
+            static_cast<void>(AcceptedOrReported(WriteMounting(PartMountingSetLayer, Builder()->GetLayer())));
         return Velkor::OM::UpdateHandled;
     }
     if (m_selectionPart->ask_event())
