@@ -200,6 +200,35 @@ TEST_F(NcmctPartMountingTest, WithoutInitialModelNothingIsTouched)
     EXPECT_EQ(dialog->PositioningField()->ask_value(), 1);
 }
 
+TEST_F(NcmctPartMountingTest, BuilderWithoutPartListStillShowsTheModelsParts)
+{
+    machine(false);
+    m_builder = Velkor::CamBuilder::NcmctPartMountingBuilderFactory::Create(1, 0, 12);
+    m_builder->SetWithoutPartList();
+    const std::size_t mark = standin::log().size();
+    m_session = std::make_unique<frameset::Session>(PartMountingClass, m_builder);
+    auto* dialog = static_cast<NcmctPartMounting*>(m_session->dialog());
+    EXPECT_EQ(dialog->PartSelection()->flatten(), std::vector<Velkor::OM::tag_t>{m_modelPart});
+    ASSERT_TRUE(dialog->PartSelection()->user_unpick_object(m_modelPart));
+    EXPECT_TRUE(PartMountingJournalSince(mark, "SelectObjectList").empty());
+}
+
+TEST_F(NcmctPartMountingTest, WithoutBuilderNothingIsWritten)
+{
+    machine(true);
+    const std::size_t mark = standin::log().size();
+    m_session = std::make_unique<frameset::Session>(PartMountingClass, nullptr);
+    auto* dialog = static_cast<NcmctPartMounting*>(m_session->dialog());
+    ASSERT_NE(dialog, nullptr);
+    dialog->LayerOptionField()->set_value(3);
+    m_session->deliver(dialog->LayerOptionField());
+    dialog->PositioningField()->set_value(2);
+    m_session->deliver(dialog->PositioningField());
+    EXPECT_TRUE(dialog->LayerField()->is_visible());
+    EXPECT_TRUE(PartMountingJournalSince(mark, "CAM.NcmctPartMountingBuilder").empty());
+    EXPECT_TRUE(PartMountingJournalSince(mark, "SelectObjectList").empty());
+}
+
 TEST_F(NcmctPartMountingTest, JunctionHighlightFollowsFocus)
 {
     machine(true);
