@@ -246,6 +246,33 @@ bool UICOMP_selection::user_unpick_object(OM::tag_t tag)
     return true;
 }
 
+bool UICOMP_selection::user_repick_objects(const std::vector<OM::tag_t>& removed, const std::vector<OM::tag_t>& added)
+{
+    if (!is_visible() || !is_sensitive() || !m_many)
+        return false;
+    for (OM::tag_t tag : added)
+        if (!can_pick(tag))
+            return false;
+    std::vector<SEL_object_s> gone;
+    for (OM::tag_t tag : removed) {
+        auto picked = std::find_if(m_selected.begin(), m_selected.end(),
+                                   [tag](const SEL_object_s& object) { return object.tag == tag; });
+        if (picked == m_selected.end())
+            return false;
+        gone.push_back(*picked);
+        m_selected.erase(picked);
+    }
+    m_lastSelected.clear();
+    for (OM::tag_t tag : added) {
+        insert(tag);
+        m_lastSelected.push_back(m_selected.back());
+    }
+    m_lastDeselected = gone;
+    gesture(SEL_reason_pick_several);
+    UIFW_events::Deliver(this);
+    return true;
+}
+
 std::vector<OM::tag_t> UICOMP_selection::flatten() const
 {
     standin::record("UICOMP_selection::flatten", standin::args(this), std::to_string(m_selected.size()));

@@ -155,6 +155,9 @@ public:
     bool user_pick_object(OM::tag_t tag);
     // The user unpicks a selected object; its removal is delivered as the block's change.
     bool user_unpick_object(OM::tag_t tag);
+    // One gesture that unpicks `removed` and picks `added` (a rectangle
+    // around both); false when the block could not take it.
+    bool user_repick_objects(const std::vector<OM::tag_t>& removed, const std::vector<OM::tag_t>& added);
     // The user picks a face or datum plane that the entity filter takes (a
     // block of one object holds only it) or, with 0, clears the block; the
     // block's change is delivered. False, with why, when it could not be done.

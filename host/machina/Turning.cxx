@@ -6,6 +6,7 @@
 #include "blocks/PointConstruct.hxx"
 #include "kernos/Registry.hxx"
 #include "numera/Matrix.hxx"
+#include "simulo/PartMounting.hxx"
 #include "standin/Standin.hxx"
 
 namespace Velkor {
@@ -267,7 +268,7 @@ SIM_KIM_s* NCMCT_ask_initial_kim_of_setup()
 {
     static SIM_KIM_s initial{1};
     standin::record("NCMCT_ask_initial_kim_of_setup");
-    return &initial;
+    return simulo::setup_has_initial_kim() ? &initial : nullptr;
 }
 
 Velkor::OM::tag_t SIM_KIM_find_mounted_k_comp_of_vq_tool(SIM_KIM_s* kim, const CUTTER* tool)

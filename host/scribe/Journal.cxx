@@ -148,6 +148,7 @@ const std::set<std::string>& offered_interfaces()
         "CAM.MultipleStepoverBuilder",
         "CAM.NCGroupCollection",
         "CAM.NcmClearanceBuilder",
+        "CAM.NcmctPartMountingBuilder",
         "CAM.NcmHoleMachining",
         "CAM.NcmHoleMachiningEngRet",
         "CAM.NcmPlanarBuilder",

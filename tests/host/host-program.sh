@@ -2672,6 +2672,25 @@ sim-options)
     run 0 open Velkor::CamUI::SimKimDebugOptions --log --items "$examples/sim-options.items" --host "$work/host"
     grep -q '^SimDebugBuilder::CommitTo' "$work/out" && fail "a dialog without builder committed"
     ;;
+part-mounting)
+    # "Part Mounting" opens on the valid part mount junction, in the widget
+    # and in the builder; "As Specified" sends layer 12; a clamp is added to
+    # the parts and the workpiece removed; OK.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::NcmctPartMounting --log --items "$examples/part-mounting.items" \
+        --host "$examples/part-mounting.host" --script "$examples/part-mounting.script"
+    has_pattern '^SIM_KIM_junction_operation\("PART_MOUNT", 0\)'
+    has_pattern '^JAM:CAM.NcmctPartMountingBuilder 6\([0-9]+, 12\) -> 0$'
+    has_pattern '^JAM:SelectObjectList 6\([0-9]+, [0-9]+, out\) -> 0$'
+    has_pattern '^JAM:SelectObjectList 10\([0-9]+, [0-9]+, out\) -> 0$'
+    # Without the junction the builder's own choice stays: assembly positioning.
+    grep -v '^part-mount-junction' "$examples/part-mounting.host" >"$work/host"
+    printf 'cancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::NcmctPartMounting --log --items "$examples/part-mounting.items" \
+        --host "$work/host" --script "$work/script"
+    grep -q '^SIM_KIM_junction_operation' "$work/out" && fail "a machine without a junction ran its operation"
+    has_line '  Velkor::UICOMP_enum "Positioning" = "Use Assembly Positioning" (1)'
+    ;;
 collision-pairs)
     # "Specify Collision Pairs" without stored pairs opens creating the first
     # row with the customer default clearance; Cancel.
