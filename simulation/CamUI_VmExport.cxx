@@ -49,6 +49,13 @@ VmExportFileTexts VmExportSplitPath(const char* path)
     return {whole, std::string()};
 }
 
+// The rows are filled before the layout: they need both columns already.
+void VmExportListColumns(Velkor::UICOMP_list* list)
+{
+    const char* columns[] = {nat110("Filename"), nat110("Path")};
+    list->set_columns(2, columns);
+}
+
 } // namespace
 
 Velkor::CamBuilder::VmExportBuilder* VmExport::ExportBuilder() const
@@ -119,8 +126,7 @@ void VmExport::set_default_configuration()
     m_ncProgramSubGroup->set_members(1, files);
     m_ncProgramSubGroup->set_visibility(builder->GetExportNcPrograms());
 
-    const char* columns[] = {nat110("Filename"), nat110("Path")};
-    m_ncProgramList->set_columns(2, columns);
+    VmExportListColumns(m_ncProgramList);
     m_ncProgramList->SetHasColumnTitles(true);
     const char* addTitle[] = {nat110("Add")};
     m_ncProgramList->SetStringsProperty("AddButtonTitle", 1, addTitle);
@@ -153,6 +159,7 @@ void VmExport::PopulateList()
     Velkor::CamBuilder::VmExportBuilder* builder = ExportBuilder();
     if (!builder || !m_ncProgramList)
         return;
+    VmExportListColumns(m_ncProgramList);
     const int count = builder->GetNumNcPrograms();
     if (count <= 0) {
         Velkor::UICOMP* row[] = {CreateFileRow(nullptr)};

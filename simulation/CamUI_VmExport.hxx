@@ -21,7 +21,7 @@ class NativeFileBrowser;
 
 namespace Velkor::CamUI {
 
-class VmExport : public Velkor::UICOMP {
+class CAMUI_EXPORT VmExport : public Velkor::UICOMP {
     CAMUI_CLASS(VmExport)
 public:
     void InitCreate(Velkor::OM::MethodicObject* data) { init(data); }

@@ -206,7 +206,8 @@ TEST_F(VmExportTest, EachRefusalIsShownTheDialogStaysOpenAndNothingIsExported)
         ASSERT_EQ(standin::count("UIFW::ReportError"), before + 1);
         EXPECT_EQ(standin::calls("UIFW::ReportError").back().args, standin::args(-1, c.message, 0).text());
         EXPECT_EQ(m_builder->exports(), 0);
-        EXPECT_EQ(stored(), c.files);
+        // Without stored files the list's "New" row is stored, empty.
+        EXPECT_EQ(stored(), c.files.empty() ? std::vector<std::string>{""} : c.files);
         m_session.reset();
     }
 }
