@@ -93,12 +93,18 @@ const HostSetupSteps vmExportSetupSteps = {
              return;
          auto* builder = static_cast<Velkor::CamBuilder::VmExportBuilder*>(object);
          const VmExportScenario& state = scenario.part<VmExportScenario>();
-         void (Velkor::CamBuilder::VmExportBuilder::*const setters[])(bool) = {
-             &Velkor::CamBuilder::VmExportBuilder::SetExportTools, &Velkor::CamBuilder::VmExportBuilder::SetExportBlank,
-             &Velkor::CamBuilder::VmExportBuilder::SetExportPart, &Velkor::CamBuilder::VmExportBuilder::SetExportFixture,
-             &Velkor::CamBuilder::VmExportBuilder::SetExportNcPrograms};
-         for (int item : state.items)
-             (builder->*setters[item])(true);
+         for (int item : state.items) {
+             if (item == 0)
+                 builder->SetExportTools(true);
+             else if (item == 1)
+                 builder->SetExportBlank(true);
+             else if (item == 2)
+                 builder->SetExportPart(true);
+             else if (item == 3)
+                 builder->SetExportFixture(true);
+             else
+                 builder->SetExportNcPrograms(true);
+         }
          builder->SetNumNcPrograms(static_cast<int>(state.programs.size()));
          for (std::size_t at = 0; at < state.programs.size(); ++at)
              builder->SetNcProgram(static_cast<int>(at), state.programs[at].c_str());
