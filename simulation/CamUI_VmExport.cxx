@@ -87,8 +87,8 @@ void VmExport::implement_init(Velkor::OM::MethodicObject* data)
 
 Velkor::UI::Comp::NativeFileBrowser* VmExport::CreateFileRow(const char* title)
 {
-    auto* row = static_cast<Velkor::UI::Comp::NativeFileBrowser*>(Velkor::OM::ObjectFactory::CreateObject(
-        OM_ask_class_id("Velkor::UI::Comp::NativeFileBrowser"), 1, nullptr));
+    auto* row = static_cast<Velkor::UI::Comp::NativeFileBrowser*>(
+        Velkor::OM::ObjectFactory::CreateObject(OM_ask_class_id("Velkor::UI::Comp::NativeFileBrowser"), 1, nullptr));
     row->init(nullptr);
     row->post_init();
     if (title) {
@@ -108,9 +108,11 @@ void VmExport::set_default_configuration()
         return;
 
     m_itemsGroup->set_label(nat110("Export Items"));
-    const std::pair<Velkor::UICOMP_toggle*, const char*> toggles[] = {
-        {m_tools, "Tools"}, {m_blank, "Blank"}, {m_part, "Part"}, {m_fixture, "Fixture"},
-        {m_ncProgram, "Post Processor output files"}};
+    const std::pair<Velkor::UICOMP_toggle*, const char*> toggles[] = {{m_tools, "Tools"},
+                                                                      {m_blank, "Blank"},
+                                                                      {m_part, "Part"},
+                                                                      {m_fixture, "Fixture"},
+                                                                      {m_ncProgram, "Post Processor output files"}};
     for (const auto& [toggle, label] : toggles)
         toggle->set_label(nat110(label));
     m_tools->set_value(builder->GetExportTools());
@@ -185,7 +187,8 @@ void VmExport::UpdateList()
     const int index = row ? m_ncProgramList->ask_row_index(row) : -1;
     if (index < 0 || !Velkor::OM::registry::is_a(row, "Velkor::UI::Comp::NativeFileBrowser"))
         return;
-    const VmExportFileTexts shown = VmExportSplitPath(static_cast<Velkor::UI::Comp::NativeFileBrowser*>(row)->GetValue());
+    const VmExportFileTexts shown =
+        VmExportSplitPath(static_cast<Velkor::UI::Comp::NativeFileBrowser*>(row)->GetValue());
     const char* texts[] = {shown.name.c_str(), shown.directory.c_str()};
     m_ncProgramList->set_row_texts(index, texts);
 }

@@ -9,8 +9,8 @@ namespace Velkor::CamBuilder {
 
 namespace {
 
-const int vmExportBuilderClass [[maybe_unused]] =
-    OM::registry::add_host_class_of<VmExportBuilder>("Velkor::CamBuilder::VmExportBuilder", "Velkor::CamBuilder::CamBuilder");
+const int vmExportBuilderClass [[maybe_unused]] = OM::registry::add_host_class_of<VmExportBuilder>(
+    "Velkor::CamBuilder::VmExportBuilder", "Velkor::CamBuilder::CamBuilder");
 
 template <class T>
 T vm_export_answer(const char* call, const VmExportBuilder* builder, T value)
@@ -21,8 +21,14 @@ T vm_export_answer(const char* call, const VmExportBuilder* builder, T value)
 
 } // namespace
 
-bool VmExportBuilder::GetExportTools() const { return vm_export_answer("VmExportBuilder::GetExportTools", this, m_tools); }
-bool VmExportBuilder::GetExportBlank() const { return vm_export_answer("VmExportBuilder::GetExportBlank", this, m_blank); }
+bool VmExportBuilder::GetExportTools() const
+{
+    return vm_export_answer("VmExportBuilder::GetExportTools", this, m_tools);
+}
+bool VmExportBuilder::GetExportBlank() const
+{
+    return vm_export_answer("VmExportBuilder::GetExportBlank", this, m_blank);
+}
 bool VmExportBuilder::GetExportPart() const { return vm_export_answer("VmExportBuilder::GetExportPart", this, m_part); }
 bool VmExportBuilder::GetExportFixture() const
 {
@@ -32,7 +38,10 @@ bool VmExportBuilder::GetExportNcPrograms() const
 {
     return vm_export_answer("VmExportBuilder::GetExportNcPrograms", this, m_ncPrograms);
 }
-int VmExportBuilder::GetToolNaming() const { return vm_export_answer("VmExportBuilder::GetToolNaming", this, m_toolNaming); }
+int VmExportBuilder::GetToolNaming() const
+{
+    return vm_export_answer("VmExportBuilder::GetToolNaming", this, m_toolNaming);
+}
 int VmExportBuilder::GetZeroPointNaming() const
 {
     return vm_export_answer("VmExportBuilder::GetZeroPointNaming", this, m_zeroPointNaming);
