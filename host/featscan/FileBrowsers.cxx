@@ -100,6 +100,12 @@ void NativeFileBrowser::SetFilter(int filter)
     standin::record("NativeFileBrowser::SetFilter", standin::args(this, filter));
 }
 
+void NativeFileBrowser::SetTextFilter(const char* pattern)
+{
+    standin::record("NativeFileBrowser::SetTextFilter", standin::args(this, pattern));
+    m_textFilter = pattern ? pattern : "";
+}
+
 void NativeFileBrowser::SetInitialDir(const char* directory)
 {
     standin::record("NativeFileBrowser::SetInitialDir", standin::args(this, directory));

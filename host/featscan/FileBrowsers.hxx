@@ -52,6 +52,9 @@ class NativeFileBrowser : public FileBrowserBase {
 public:
     virtual void DisableBrowseButton(bool disable);
     virtual void SetFilter(int filter);
+    // A filter given as its pattern ("*.*").
+    virtual void SetTextFilter(const char* pattern);
+    const std::string& ask_text_filter() const { return m_textFilter; }
     virtual void SetInitialDir(const char* directory);
     virtual void SetMode(int mode);
 
@@ -59,6 +62,9 @@ protected:
     NativeFileBrowser(int memoryType, void* owner) : FileBrowserBase(memoryType, owner) {}
     const char* callPrefix() const override { return "NativeFileBrowser"; }
     friend struct OM::detail::RegistryAccess;
+
+private:
+    std::string m_textFilter;
 };
 
 // Chooses a folder rather than a file.

@@ -158,6 +158,9 @@ int CCD_ask_isv_single_step();
 // A path's file name without folder (0: done), and without its extension.
 [[nodiscard]] int CFI_get_simple_name(const char* path, int length, char* name);
 [[nodiscard]] int CFI_remove_extension(char* name);
+// A path's folder, without the last separator (0: done); a path without a
+// folder cannot be asked. `directory` holds at least the path's length + 1.
+[[nodiscard]] int CFI_ask_directory(const char* path, char* directory);
 // The file check of the host: 0 when the file exists.
 int pp02(const char* path);
 

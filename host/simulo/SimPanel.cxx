@@ -735,6 +735,19 @@ int CFI_get_simple_name(const char* path, int length, char* name)
     return error;
 }
 
+int CFI_ask_directory(const char* path, char* directory)
+{
+    const std::string whole(path ? path : "");
+    const std::size_t slash = whole.find_last_of('/');
+    const int error = slash == std::string::npos || !directory ? 1 : 0;
+    if (!error) {
+        std::memcpy(directory, whole.c_str(), slash);
+        directory[slash] = '\0';
+    }
+    standin::record("CFI_ask_directory", standin::args(path), standin::args(error));
+    return error;
+}
+
 int CFI_remove_extension(char* name)
 {
     if (!name)

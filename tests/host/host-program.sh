@@ -2691,6 +2691,30 @@ part-mounting)
     grep -q '^SIM_KIM_junction_operation' "$work/out" && fail "a machine without a junction ran its operation"
     has_line '  Velkor::UICOMP_enum "Positioning" = "Use Assembly Positioning" (1)'
     ;;
+vm-export)
+    # "Norvik Virtual Machine": a stored path the host cannot split stays
+    # listed whole; two files added, the same file twice refused, the second
+    # changed and "Zero Point Naming" set, OK exports everything.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::VmExport --log --items "$examples/vm-export.items" \
+        --host "$examples/vm-export.host" --script "$examples/vm-export.script"
+    has_line '      - | lathe.ptp | '
+    has_line '      - | op30.ptp | /nc/mill [selected]'
+    has_line 'UIFW::ReportError(-1, "Each Post Processor file must be specified only once.", 0)'
+    has_pattern '^VmExportBuilder::Validate\([^)]*\) -> 3$'
+    has_pattern '^VmExportBuilder::SetZeroPointNaming\([^,]*, 1\)$'
+    has_pattern '^VmExportBuilder::Export\([^,]*, true, false, false, false, true, 1, 1, 0.05, "/exports/vm", "/nc/mill/op10.ptp;lathe.ptp;/nc/mill/op20.ptp;/nc/mill/op30.ptp"\)$'
+    [ "$(grep -c '^VmExportBuilder::Export(' "$work/out")" -eq 1 ] || fail "the refused OK exported"
+    # Cancel exports nothing.
+    run 0 open Velkor::CamUI::VmExport --log --items "$examples/vm-export.items" \
+        --host "$examples/vm-export.host" --script "$examples/vm-export-cancel.script"
+    has_pattern '^VmExportBuilder::SetExportFixture\([^,]*, true\)$'
+    grep -q '^VmExportBuilder::Export(' "$work/out" && fail "Cancel exported"
+    # A scenario line out of its bounds is refused with its reason.
+    printf 'vm-export-naming 4 0\n' >"$work/host"
+    run 2 open Velkor::CamUI::VmExport --items "$examples/vm-export.items" --host "$work/host"
+    grep -q "not an integer from 0 to 3" "$work/err" || fail "no reason for the naming out of bounds"
+    ;;
 collision-pairs)
     # "Specify Collision Pairs" without stored pairs opens creating the first
     # row with the customer default clearance; Cancel.
