@@ -29,12 +29,10 @@ int PartMountingHeldInt(const JAX_BASE_BUILDER& builder, const char* name)
 template <class Apply>
 void install_part_mounting_operation(int number, Apply apply)
 {
-    scribe::set_default_handler("CAM.NcmctPartMountingBuilder", number,
-                                [apply](std::vector<JAM::Argument>& arguments) {
-                                    auto* builder = scribe::object_argument<NcmctPartMountingBuilder>(
-                                        arguments, ncmctPartMountingBuilderClass);
-                                    return builder ? apply(builder, arguments) : 1;
-                                });
+    scribe::set_default_handler("CAM.NcmctPartMountingBuilder", number, [apply](std::vector<JAM::Argument>& arguments) {
+        auto* builder = scribe::object_argument<NcmctPartMountingBuilder>(arguments, ncmctPartMountingBuilderClass);
+        return builder ? apply(builder, arguments) : 1;
+    });
 }
 
 const int ncmctPartMountingJournal = [] {
@@ -115,8 +113,8 @@ const char* NcmctPartMountingBuilder::WidgetProperty(const char* attributeName) 
 
 NcmctPartMountingBuilder* NcmctPartMountingBuilderFactory::Create(int positioning, int layerOption, int layer)
 {
-    auto* builder = static_cast<NcmctPartMountingBuilder*>(
-        OM::registry::create(ncmctPartMountingBuilderClass, 1, nullptr));
+    auto* builder =
+        static_cast<NcmctPartMountingBuilder*>(OM::registry::create(ncmctPartMountingBuilderClass, 1, nullptr));
     builder->SetPositioning(positioning);
     builder->SetLayerOption(layerOption);
     builder->SetLayer(layer);

@@ -42,10 +42,9 @@ Velkor::Sim::KinematicJunction* SIM_KIM_ask_part_mount_junction(SIM_KIM_s* kim)
 {
     Velkor::Sim::KinematicJunction* found = nullptr;
     Velkor::Sim::KinematicComponent* root = kim ? SIM_KIM_ask_machine_root_component(kim) : nullptr;
-    Velkor::Sim::KinematicComponent* component =
-        root && !partMountingModel().mountComponent.empty()
-            ? root->FindComponent(partMountingModel().mountComponent.c_str())
-            : nullptr;
+    Velkor::Sim::KinematicComponent* component = root && !partMountingModel().mountComponent.empty()
+                                                     ? root->FindComponent(partMountingModel().mountComponent.c_str())
+                                                     : nullptr;
     if (component)
         for (Velkor::Sim::KinematicJunction& junction : component->Junctions())
             if (junction.name == partMountingModel().mountJunction)
@@ -78,8 +77,7 @@ void SIM_KIM_find_geo_by_system_class(SIM_KIM_s* kim, int classBit, int* count, 
 
 void SIM_KIM_component_operation(Velkor::Sim::KinematicComponent* component, int operation, bool on)
 {
-    standin::record("SIM_KIM_component_operation",
-                    standin::args(component ? component->GetName() : "", operation, on));
+    standin::record("SIM_KIM_component_operation", standin::args(component ? component->GetName() : "", operation, on));
     if (component)
         partMountingModel().componentOperations[component] = operation;
 }

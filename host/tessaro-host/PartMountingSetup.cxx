@@ -73,8 +73,7 @@ const HostSetupSteps partMountingSetupSteps = {
              return;
          const auto& [component, name, csys, valid] = *mounting.junction;
          if (Velkor::Sim::KinematicComponent* holder = simulo::machine_component(component)) {
-             holder->AddJunction(
-                 Velkor::Sim::KinematicJunction{name, 0, static_cast<Velkor::OM::tag_t>(csys), valid});
+             holder->AddJunction(Velkor::Sim::KinematicJunction{name, 0, static_cast<Velkor::OM::tag_t>(csys), valid});
              simulo::set_part_mount_junction(component, name);
          }
      }},

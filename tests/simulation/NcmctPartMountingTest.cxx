@@ -125,10 +125,12 @@ TEST_F(NcmctPartMountingTest, PositioningVisibilityFocusAndWrites)
         bool layers;
         bool focusJunction;
     };
-    const Case cases[] = {{0, false, true, false}, {1, false, false, false}, {2, true, true, true}, {3, false, false, false}};
+    const Case cases[] = {
+        {0, false, true, false}, {1, false, false, false}, {2, true, true, true}, {3, false, false, false}};
     for (int layerOption : {0, 3}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE("positioning " + std::to_string(c.positioning) + " layer option " + std::to_string(layerOption));
+            SCOPED_TRACE("positioning " + std::to_string(c.positioning) + " layer option " +
+                         std::to_string(layerOption));
             NcmctPartMounting* dialog = open(1, layerOption, 12);
             const std::size_t mark = standin::log().size();
             dialog->PositioningField()->set_value(c.positioning);
@@ -140,8 +142,8 @@ TEST_F(NcmctPartMountingTest, PositioningVisibilityFocusAndWrites)
                                                       : static_cast<Velkor::UICOMP*>(dialog->PartSelection()));
             std::vector<std::string> expected;
             if (c.positioning == 2) {
-                expected.push_back(journal_log::call("CAM.NcmctPartMountingBuilder", 4, m_builder,
-                                                     std::to_string(layerOption)));
+                expected.push_back(
+                    journal_log::call("CAM.NcmctPartMountingBuilder", 4, m_builder, std::to_string(layerOption)));
                 if (layerOption == 3)
                     expected.push_back(journal_log::call("CAM.NcmctPartMountingBuilder", 6, m_builder, "12"));
             }
@@ -240,8 +242,9 @@ TEST_F(NcmctPartMountingTest, JunctionHighlightFollowsFocus)
     for (std::size_t at = mark; at < standin::log().size(); ++at)
         if (standin::log()[at].call.rfind("DSS_HILT_", 0) == 0)
             calls.push_back(standin::log()[at].call + " " + standin::log()[at].args);
-    EXPECT_EQ(calls, (std::vector<std::string>{"DSS_HILT_highlight_object " + std::to_string(PartMountingJunctionCsys),
-                                               "DSS_HILT_unhighlight_object " + std::to_string(PartMountingJunctionCsys)}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"DSS_HILT_highlight_object " + std::to_string(PartMountingJunctionCsys),
+                                        "DSS_HILT_unhighlight_object " + std::to_string(PartMountingJunctionCsys)}));
 }
 
 } // namespace
