@@ -98,17 +98,9 @@ std::string CenterlineDrillReadPick(const std::string& rest, Action& action)
 std::string CenterlineDrillPlayPick(frameset::Session& session, const Action& action)
 {
     std::string why;
-    const frameset::Node* node = reachable_named(
-        session.tree().tree(),
-        [](const frameset::Node& shown) {
-            return Velkor::OM::registry::is_a(shown.component, "Velkor::UICOMP_selection")
-                       ? match_label("Select Circle", shown.component->ask_label())
-                       : LabelMatch{};
-        },
-        why);
-    if (!node)
+    Velkor::UICOMP_selection* selection = selection_labelled(session, "Select Circle", why);
+    if (!selection)
         return "the circle selection " + (why.empty() ? std::string("is not in the dialog") : why);
-    auto* selection = static_cast<Velkor::UICOMP_selection*>(node->component);
     const Velkor::OM::tag_t circle = action.text == "none" ? 0 : vellum::entity_named(action.text);
     if (!circle && action.text != "none")
         return "no circle " + quoted(action.text);

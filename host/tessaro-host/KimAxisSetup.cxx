@@ -56,20 +56,12 @@ Velkor::OM::tag_t KimAxisJunctionCsys(const std::string& name)
 std::string play_pick_junction(frameset::Session& session, const Action& action)
 {
     std::string why;
-    const frameset::Node* found = reachable_named(
-        session.tree().tree(),
-        [&](const frameset::Node& node) {
-            return Velkor::OM::registry::is_a(node.component, "Velkor::UICOMP_selection")
-                       ? match_label(action.target, node.component->ask_label())
-                       : LabelMatch{};
-        },
-        why);
-    if (!found)
+    Velkor::UICOMP_selection* selection = selection_labelled(session, action.target, why);
+    if (!selection)
         return frameset::quoted(action.target) + " " + (why.empty() ? "is not in the dialog" : why);
     const Velkor::OM::tag_t csys = action.text == "-" ? artisan::new_junction_csys() : KimAxisJunctionCsys(action.text);
     if (!csys)
         return "no junction " + frameset::quoted(action.text) + " (a kim-junction line declares one)";
-    auto* selection = static_cast<Velkor::UICOMP_selection*>(found->component);
     selection->remove_all();
     selection->insert(csys);
     session.deliver(selection);

@@ -159,20 +159,13 @@ std::string read_pick_body(const std::string& rest, Action& action)
 std::string play_pick_body(frameset::Session& session, const Action& action)
 {
     std::string why;
-    const frameset::Node* found = reachable_named(
-        session.tree().tree(),
-        [&](const frameset::Node& node) {
-            return Velkor::OM::registry::is_a(node.component, "Velkor::UICOMP_selection")
-                       ? match_label(action.target, node.component->ask_label())
-                       : LabelMatch{};
-        },
-        why);
-    if (!found)
+    Velkor::UICOMP_selection* selection = selection_labelled(session, action.target, why);
+    if (!selection)
         return frameset::quoted(action.target) + " " + (why.empty() ? "is not in the dialog" : why);
     const Velkor::OM::tag_t body = vellum::entity_named(action.text);
     if (!body)
         return "no body " + frameset::quoted(action.text) + " (a kim-body line declares one)";
-    if (!blocks::user_pick_candidate(static_cast<Velkor::UICOMP_selection*>(found->component), body))
+    if (!blocks::user_pick_candidate(selection, body))
         return frameset::quoted(action.target) + " does not take " + frameset::quoted(action.text);
     session.idle();
     return {};

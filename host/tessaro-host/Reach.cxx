@@ -6,11 +6,12 @@
 
 #include "ItemFile.hxx"
 #include "blocks/List.hxx"
-#include "framework/CamUI_Cstd.hxx"
-#include "framework/CamUI_PreviewBlock.hxx"
+#include "blocks/Selection.hxx"
 #include "frameset/Containers.hxx"
 #include "frameset/Session.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_Cstd.hxx"
+#include "framework/CamUI_PreviewBlock.hxx"
 #include "kernos/Registry.hxx"
 #include "navis/ItemList.hxx"
 
@@ -302,6 +303,19 @@ Velkor::UICOMP* value_widget(const std::vector<frameset::Node>& tree, Velkor::UI
 }
 
 // The first reachable row list titled `title`: its own title, or that of a group it is in.
+Velkor::UICOMP_selection* selection_labelled(frameset::Session& session, const std::string& label, std::string& why)
+{
+    const frameset::Node* found = reachable_named(
+        session.tree().tree(),
+        [&](const frameset::Node& node) {
+            return Velkor::OM::registry::is_a(node.component, "Velkor::UICOMP_selection")
+                       ? match_label(label, node.component->ask_label())
+                       : LabelMatch{};
+        },
+        why);
+    return found ? static_cast<Velkor::UICOMP_selection*>(found->component) : nullptr;
+}
+
 Velkor::UICOMP_list* list_titled(frameset::Session& session, const std::string& title, std::string& why)
 {
     const auto& tree = session.tree().tree();

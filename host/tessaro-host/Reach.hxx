@@ -16,6 +16,7 @@
 namespace Velkor {
 class UICOMP;
 class UICOMP_list;
+class UICOMP_selection;
 }
 
 namespace frameset {
@@ -166,6 +167,9 @@ const frameset::Node* reachable_named(const std::vector<frameset::Node>& tree, N
     return nullptr;
 }
 
+// The reachable selection field labelled `label`; null, with why (empty when
+// the dialog has none), when there is none.
+Velkor::UICOMP_selection* selection_labelled(frameset::Session& session, const std::string& label, std::string& why);
 // The first reachable row list titled `title`: its own title, or that of a
 // group it is in; null, with why, when there is none.
 Velkor::UICOMP_list* list_titled(frameset::Session& session, const std::string& title, std::string& why);
