@@ -202,6 +202,18 @@ std::string read_tree_and_name(const std::string& verb, const std::string& rest,
     return {};
 }
 
+std::string read_field_and_word(const std::string& usage, const std::string& rest, Action& action)
+{
+    std::string after;
+    if (!quoted_word(rest, action.target, after))
+        return usage;
+    const std::vector<std::string> words = words_of(after);
+    if (words.size() != 1)
+        return usage;
+    action.text = unquoted(words.front());
+    return {};
+}
+
 bool quoted_word(const std::string& text, std::string& word, std::string& rest)
 {
     if (text.size() < 2 || text.front() != '"')

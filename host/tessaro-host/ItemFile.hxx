@@ -75,6 +75,9 @@ bool quoted_word(const std::string& text, std::string& word, std::string& rest);
 // VERB "TREE" NEW NAME: the tree's title into the action's target, the name
 // (unquoted) into its text; answers why not, or "".
 std::string read_tree_and_name(const std::string& verb, const std::string& rest, Action& action);
+// "FIELD" WORD: the field's title into the action's target, the one word
+// (unquoted) into its text; answers `usage` when the line is not so, else "".
+std::string read_field_and_word(const std::string& usage, const std::string& rest, Action& action);
 bool parse_int(const std::string& text, int& value);
 // Every number the program reads names the range it takes: why `word` is not
 // WHAT (an integer, an item code...) from `lowest` to `highest`, or "" with

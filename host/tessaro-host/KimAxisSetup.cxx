@@ -32,15 +32,7 @@ const DialogFamilies kimAxisDialogFamilies = {
 
 std::string read_pick_junction(const std::string& rest, Action& action)
 {
-    const std::string usage = "pick-junction needs a quoted field title and a junction name (or -)";
-    std::string after;
-    if (!quoted_word(rest, action.target, after))
-        return usage;
-    const std::vector<std::string> words = words_of(after);
-    if (words.size() != 1)
-        return usage;
-    action.text = unquoted(words.front());
-    return {};
+    return read_field_and_word("pick-junction needs a quoted field title and a junction name (or -)", rest, action);
 }
 
 // The coordinate system of the junction named `name`, 0 when none is.

@@ -145,15 +145,7 @@ const DialogFamilies kinematicsEditorDialogFamilies = {
 // `pick-body "FIELD" NAME`: the user picks the body NAME in the selection FIELD.
 std::string read_pick_body(const std::string& rest, Action& action)
 {
-    const std::string usage = "pick-body needs a quoted field title and a body name";
-    std::string after;
-    if (!quoted_word(rest, action.target, after))
-        return usage;
-    const std::vector<std::string> words = words_of(after);
-    if (words.size() != 1)
-        return usage;
-    action.text = unquoted(words.front());
-    return {};
+    return read_field_and_word("pick-body needs a quoted field title and a body name", rest, action);
 }
 
 std::string play_pick_body(frameset::Session& session, const Action& action)
