@@ -106,9 +106,16 @@ const ScenarioSettings wizardSettings = {
      }},
     {"wizard-member", "w", true, nullptr,
      [](Scenario& s, Args a, int) {
-         // A step as its own member would make itself again without end.
-         if (a.text(0) == "Velkor::CamUI::WizcamBaseStep")
-             return std::string("a wizard step cannot be its own member");
+         // Another component would get a data object it was not made for; a
+         // name that is no component class makes the page without a member.
+         const int classId = OM_ask_class_id(a.text(0).c_str());
+         const bool component =
+             classId && Velkor::OM::registry::is_subclass(classId, OM_ask_class_id("Velkor::UICOMP"));
+         bool page = false;
+         for (const WizardPage& each : WizardPages)
+             page = page || a.text(0) == each.memberClass;
+         if (component && (!page || a.text(0).empty()))
+             return "not a wizard page class: " + quoted(a.text(0));
          wizard(s).member = a.text(0);
          wizard(s).memberGiven = true;
          return std::string();
