@@ -328,6 +328,8 @@ def setter_declarations(attribute):
                 "void set_%s_length(int length);" % name]
     if attribute.count > 0 and attribute.kind == "object" and attribute.owned:
         return ["void set_%s(int index, %s value);" % (name, element)]
+    if attribute.count > 0 and attribute.kind == "string":
+        return ["void set_%s(int index, const char* value);" % name]
     if attribute.count > 0:
         return ["void set_%s(const %s (&value)[%d]);" % (name, element, attribute.count)]
     value = "const char*" if attribute.kind == "string" else element
@@ -371,6 +373,15 @@ def setter_definitions(decl, attribute):
         out.append("void %s::set_%s(int index, %s value)\n{\n"
                    "    ::Velkor::OM::PointerVla::SetSubObjectPointerValue(this, %s, index, value);\n}\n"
                    % (cls, name, element, att))
+        return out
+    if attribute.count > 0 and attribute.kind == "string":
+        # Each entry is a string of its own, made and released like a single one.
+        out.append("void %s::set_%s(int index, const char* value)\n{\n"
+                   "    if (index < 0 || index >= %d)\n"
+                   "        ::Velkor::OM::ThrowIndexOutOfRange(index, 0, %d);\n%s}\n"
+                   % (cls, name, attribute.count, attribute.count,
+                      log_then("    char* old = %s[index];\n    %s[index] = OM_create_string(value);\n"
+                               "    OM__delete_string(old);\n" % (name, name))))
         return out
     if attribute.count > 0:
         out.append("void %s::set_%s(const %s (&value)[%d])\n{\n%s}\n"

@@ -321,6 +321,16 @@ void UICOMP::focus(bool on) { standin::record("UICOMP::focus", standin::args(thi
 
 void UICOMP::on_cancel() { standin::record("UICOMP::on_cancel", standin::args(this)); }
 
+void UICOMP::on_back() { standin::record("UICOMP::on_back", standin::args(this)); }
+
+int UICOMP::preview()
+{
+    standin::record("UICOMP::preview", standin::args(this));
+    return 0;
+}
+
+void UICOMP::type_changed(int type) { standin::record("UICOMP::type_changed", standin::args(this, type)); }
+
 void UICOMP::set_default_configuration() { standin::record("UICOMP::set_default_configuration", standin::args(this)); }
 
 void UICOMP::set_data_from_customer_default()

@@ -95,6 +95,11 @@ public:
     // of the components that lose and gain it are told.
     void keyboard_focus(bool on);
     virtual void on_cancel();
+    // The pages of the host's wizard: Back, the page's preview and a change
+    // of the page's type; the host's own log the call and do nothing else.
+    virtual void on_back();
+    virtual int preview();
+    virtual void type_changed(int type);
     virtual void set_default_configuration();
     // The user's own defaults, applied after the default configuration.
     virtual void set_data_from_customer_default();

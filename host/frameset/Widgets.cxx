@@ -260,6 +260,12 @@ bool UICOMP_has_keyboard_focus(const UICOMP* widget)
     return focused;
 }
 
+void UICOMP_button::SetHQBitmap(bool highQuality)
+{
+    standin::record("UICOMP_button::SetHQBitmap", standin::args(this, highQuality));
+    m_hqBitmap = highQuality;
+}
+
 void UICOMP_label::SetHQBitmap(bool highQuality)
 {
     standin::record("UICOMP_label::SetHQBitmap", standin::args(this, highQuality));

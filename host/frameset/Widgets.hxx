@@ -80,6 +80,9 @@ public:
     // The host button's option; what it changes in the look is the host's.
     void set_option(bool option);
     bool ask_option() const { return m_option; }
+    // Whether the host draws the icon in its high-quality form.
+    void SetHQBitmap(bool highQuality);
+    bool ask_hq_bitmap() const { return m_hqBitmap; }
     // The host's mouse activation: a click on the button, delivered as the user's.
     OM::UpdateResult mouse_activate(int modifiers);
     // The object the button acts on and the host callback a press runs with
@@ -92,6 +95,7 @@ public:
 private:
     std::string m_icon;
     bool m_option = false;
+    bool m_hqBitmap = true;
     OM::Object* m_callbackObject = nullptr;
     int (*m_callback)(OM::tag_t) = nullptr;
 };

@@ -393,10 +393,13 @@ void Object::cascade_destroy()
             }
             std::free(array.data);
             array = RawArray{nullptr, 0, 0};
-        } else if (attribute->kind() == KindString && attribute->count() == 0) {
-            char*& text = *reinterpret_cast<char**>(member);
-            release_string(text);
-            text = nullptr;
+        } else if (attribute->kind() == KindString) {
+            auto** texts = reinterpret_cast<char**>(member);
+            std::size_t count = attribute->count() == 0 ? 1 : attribute->count();
+            for (std::size_t i = 0; i < count; ++i) {
+                release_string(texts[i]);
+                texts[i] = nullptr;
+            }
         } else if (attribute->kind() == KindObject && attribute->owned()) {
             auto** children = reinterpret_cast<Object**>(member);
             std::size_t count = attribute->count() == 0 ? 1 : attribute->count();

@@ -15,6 +15,7 @@ struct ZEP_POST_s {
 struct CAM_session_s {
     ZEP_POST_s post;
     int error = 0;
+    bool absent = false;
 };
 
 namespace {
@@ -83,7 +84,9 @@ PATH_udc* PATH_udcFactory::cycle_from_def_file(PATH_ud_entity* entity, ZEP_POST_
 
 CAM_session_s* CAM_session_ask_current()
 {
-    standin::record("CAM_session_ask_current", {}, std::to_string(session().error));
+    standin::record("CAM_session_ask_current", {}, session().absent ? "null" : std::to_string(session().error));
+    if (session().absent)
+        return nullptr;
     if (session().error)
         throw Velkor::Error::Exception(session().error, "The session has no post-processor");
     return &session();
@@ -126,4 +129,5 @@ void PARAM_udc_update_param_from_zr(Velkor::PARAM* param)
 namespace machina {
 void set_post_cycles(std::vector<std::pair<std::string, std::string>> cycles) { session().post.cycles = std::move(cycles); }
 void set_session_error(int code) { session().error = code; }
+void set_no_session() { session().absent = true; }
 } // namespace machina

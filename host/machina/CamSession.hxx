@@ -50,7 +50,8 @@ struct PATH_udcFactory {
 
 } // namespace Velkor
 
-// Raises the session's error when it has no post (1990021, 1740008, ...).
+// Raises the session's error when it has no post (1990021, 1740008, ...);
+// null when no CAM session is current.
 CAM_session_s* CAM_session_ask_current();
 ZEP_POST_s* CAM_session_ask_post(CAM_session_s* session);
 // Cycle names in SM_alloc memory: each name and the array are the caller's to free.
@@ -63,4 +64,6 @@ namespace machina {
 // Stand-in: the post's cycles (name, label); a session error code, 0 for none.
 void set_post_cycles(std::vector<std::pair<std::string, std::string>> cycles);
 void set_session_error(int code);
+// No CAM session is current.
+void set_no_session();
 } // namespace machina

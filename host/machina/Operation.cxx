@@ -17,6 +17,8 @@ struct PM_processor_s {
     double overlapDistance = 0.0;
 };
 
+int Velkor::OPRClassId = 0;
+
 namespace {
 
 namespace OM = Velkor::OM;
@@ -26,7 +28,7 @@ using Velkor::PARAM;
 using Velkor::PMOP;
 
 const int operationClasses = [] {
-    OM::registry::add_host_class_of<OPR>("Velkor::OPR", "Velkor::PARAM");
+    Velkor::OPRClassId = OM::registry::add_host_class_of<OPR>("Velkor::OPR", "Velkor::PARAM");
     OM::registry::add_host_class_of<PMOP>("Velkor::PMOP", "Velkor::OPR");
     OM::registry::add_host_class_of<NCOPTIM>("Velkor::NCOPTIM", "Velkor::PARAM");
     return 0;

@@ -21,6 +21,8 @@ protected:
     friend struct OM::detail::RegistryAccess;
 };
 
+extern int OPRClassId;
+
 class NCOPTIM : public PARAM {
 protected:
     NCOPTIM(int memoryType, void* owner) : PARAM(memoryType, owner) {}

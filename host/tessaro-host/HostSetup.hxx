@@ -58,6 +58,12 @@ public:
             m_objects.push_back(object);
         return object;
     }
+    // For the setup steps: an object made otherwise (a library factory's), which the setup then owns.
+    void adopt(Velkor::OM::Object* object)
+    {
+        if (object)
+            m_objects.push_back(object);
+    }
     Velkor::PARAM* param() const { return m_param; }
     // For a family whose init gets no data object of the core: a step hands the dialog's own (the setup keeps it).
     void set_init_data(Velkor::OM::MethodicObject* data) { m_initData = data; }

@@ -116,6 +116,18 @@ class MemberOrderTest(unittest.TestCase):
         self.assertEqual(declared, [name for name, _ in table])
 
 
+class FixedStringArrayTest(unittest.TestCase):
+    def test_each_entry_is_a_string_of_its_own_written_by_index(self):
+        header, source = generate(schema_text(class_text("Texts", "attr m_names string[4] 0x201")))
+        self.assertIn("void set_m_names(int index, const char* value);", header)
+        body = source[source.index("void Texts::set_m_names(int index, const char* value)"):]
+        body = body[:body.index("\n}\n")]
+        self.assertIn("ThrowIndexOutOfRange(index, 0, 4)", body)
+        self.assertIn("OM__log(this)", body)
+        self.assertIn("m_names[index] = OM_create_string(value)", body)
+        self.assertIn("OM__delete_string(old)", body)
+
+
 class AttributeWordsTest(unittest.TestCase):
     def words(self, *attributes):
         _, source = generate(schema_text(class_text("Words", *attributes)))

@@ -2691,6 +2691,51 @@ part-mounting)
     grep -q '^SIM_KIM_junction_operation' "$work/out" && fail "a machine without a junction ran its operation"
     has_line '  Velkor::UICOMP_enum "Positioning" = "Use Assembly Positioning" (1)'
     ;;
+wizard-steps)
+    # The wizard's pages on their data objects: a type change refills the
+    # subtypes, an existing name is shown (3575006) and kept, Help shows the
+    # page's help; Cancel after an invalid name (3575005).
+    examples=$(dirname "$0")/../../examples
+    items="$examples/wizard-step.items"
+    run 0 open Velkor::CamUI::WizcamBaseStep --log --items "$items" \
+        --host "$examples/wizard-create.host" --script "$examples/wizard-create.script"
+    has_pattern '^ *Velkor::UICOMP_enum "Type" = "Program Group" \(1\)'
+    has_pattern '^ *Velkor::UICOMP_enum "Subtype" = "PROGRAM" \(0\)'
+    has_pattern '^ *Velkor::UICOMP_string "Name" = "PROGRAM_1"'
+    has_line 'UIFW::ReportError(3575006, null, 0)'
+    has_line 'WIZ_display_help("wizard/create-object.html")'
+    run 0 open Velkor::CamUI::WizcamBaseStep --log --items "$items" \
+        --host "$examples/wizard-create.host" --script "$examples/wizard-create-cancel.script"
+    has_line 'UIFW::ReportError(3575005, null, 0)'
+    # The parent page: a lower-case name matches, one not offered falls back
+    # to the application's group, else to NONE; the user's choice is kept.
+    run 0 open Velkor::CamUI::WizcamBaseStep --log --items "$items" \
+        --host "$examples/wizard-parent.host" --script "$examples/wizard-parent.script"
+    has_pattern '^ *Velkor::UICOMP_enum "Program" = "PROGRAM_A" \(1\)'
+    has_pattern '^ *Velkor::UICOMP_enum "Tool" = "NONE" \(0\)'
+    has_pattern '^ *Velkor::UICOMP_enum "Method" = "MILL_ROUGH" \(1\)'
+    run 0 open Velkor::CamUI::WizcamBaseStep --log --items "$items" \
+        --host "$examples/wizard-geometry.host" --script "$examples/wizard-geometry.script"
+    has_pattern '^ *Velkor::UICOMP_label "The active object is PLANAR_1\."'
+    has_pattern '^ *Velkor::UICOMP_enum "Geometry Type" = "Hole Geometry" \(3\)'
+    run 0 open Velkor::CamUI::WizcamBaseStep --log --items "$items" \
+        --host "$examples/wizard-toolpath.host" --script "$examples/wizard-toolpath.script"
+    [ "$(grep -c '^WIZCAM_generate_step::Generate(' "$work/out")" -eq 1 ] || fail "Generate Tool Path did not generate once"
+    [ "$(grep -c '^WIZCAM_generate_step::AskListItems(' "$work/out")" -eq 1 ] || fail "the list was not filled once"
+    # Without a member the page shows only its Help group.
+    run 0 open Velkor::CamUI::WizcamBaseStep --log --items "$items" \
+        --host "$examples/wizard-help.host" --script "$examples/wizard-help.script"
+    has_line 'WIZ_display_help("wizard/overview.html")'
+    grep -q '^UIFW_create_component' "$work/out" && fail "a step without a member made one"
+    # A member class the host cannot make leaves the page without one.
+    printf 'wizard-page none\nwizard-member Velkor::CamUI::NoSuchPage\n' >"$work/host"
+    run 0 open Velkor::CamUI::WizcamBaseStep --log --items "$items" --host "$work/host"
+    has_pattern '^ERROR_note\(.*Velkor::CamUI::NoSuchPage'
+    # A component that is no wizard page is refused, the step itself too.
+    printf 'wizard-member Velkor::CamUI::WizcamBaseStep\n' >"$work/host"
+    run 2 open Velkor::CamUI::WizcamBaseStep --items "$items" --host "$work/host"
+    grep -q 'not a wizard page class' "$work/err" || fail "a step as its own member was not refused"
+    ;;
 vm-export)
     # "Norvik Virtual Machine": a stored path the host cannot split stays
     # listed whole; two files added, the same file twice refused, the second
