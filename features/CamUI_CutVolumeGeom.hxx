@@ -1,11 +1,18 @@
 // The cut-volume dialog that the geometry block runs by class name on an
-// operation's cut volume: a geometry collection titled "Cut Volume". Its
-// rows, the cut volumes, are not built yet: until they are, it makes no row
-// builder and no row, and its list stays empty.
+// operation's or group's cut volume: a geometry collection titled "Cut
+// Volume" whose rows are cut-volume items. Items of an operation's cut
+// volume start with the operation's floor and wall stock.
 #pragma once
 
 #include "CamUI_CutVolumeGeom_SchemaRegistrant.hxx"
 #include "geometry/CamUI_GeometryCollection.hxx"
+
+namespace Velkor {
+class PARAM;
+namespace CamBuilder {
+class CutVolumeGeom;
+}
+} // namespace Velkor
 
 namespace Velkor::CamUI {
 
@@ -19,6 +26,11 @@ public:
 protected:
     GeometrySeed* CreateItem(Velkor::CamBuilder::GeometrySeed* builder) override;
     Velkor::CamBuilder::GeometrySeed* CreateItemBuilder() override;
+
+private:
+    Velkor::CamBuilder::CutVolumeGeom* GetCutVolumeGeomBuilder() const;
+    // The collection's parameter object when it is an operation, else null.
+    Velkor::PARAM* GetOperation() const;
 };
 
 } // namespace Velkor::CamUI

@@ -2,23 +2,24 @@
 
 #include <cstring>
 
+#include "artisan/CutVolumeBuilders.hxx"
 #include "artisan/DerivedBlank.hxx"
 #include "artisan/GeometryBuilders.hxx"
 #include "artisan/OperationBuilder.hxx"
 #include "artisan/SpunOutlineBuilders.hxx"
 #include "blocks/Plane.hxx"
 #include "forma/DialogItem.hxx"
+#include "frameset/Uifw.hxx"
+#include "frameset/Widgets.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
 #include "framework/CamUI_Cstd.hxx"
 #include "framework/CamUI_DialogCodes.hxx"
 #include "framework/CamUI_DialogItems.hxx"
 #include "framework/CamUI_HostUpdate.hxx"
 #include "framework/CamUI_Journalled.hxx"
-#include "framework/CamUI_ValidationSkipped.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
 #include "framework/CamUI_PreviewBody.hxx"
-#include "frameset/Uifw.hxx"
-#include "frameset/Widgets.hxx"
+#include "framework/CamUI_ValidationSkipped.hxx"
 #include "geometry/CamUI_GeometryActions.hxx"
 #include "geometry/CamUI_GeometryItems.hxx"
 #include "geometry/CamUI_GeometryTypes.hxx"
@@ -807,7 +808,7 @@ void GeometryCi::PressDisplay(int row, int type)
         return;
     }
     if (type == Code::CutVolume) {
-        CamBuilder::CutVolumeGeometry* volume = m_builder ? m_builder->GetCutVolumeGeom() : nullptr;
+        CamBuilder::CutVolumeGeom* volume = m_builder ? m_builder->GetCutVolumeGeom() : nullptr;
         if (volume && volume->GetItemCount() >= 1)
             volume->Display();
         return;

@@ -1,5 +1,6 @@
 #include "artisan/GeometryBuilders.hxx"
 
+#include "artisan/CutVolumeBuilders.hxx"
 #include "artisan/Inheritable.hxx"
 #include "artisan/LayoutCiBuilder.hxx"
 
@@ -13,8 +14,6 @@ namespace {
 
 const int geometryBuilderClasses = [] {
     OM::registry::add_host_class_of<Geometry>("Velkor::CamBuilder::Geometry", "Velkor::JAX_BUILDER");
-    OM::registry::add_host_class_of<CutVolumeGeometry>("Velkor::CamBuilder::CutVolumeGeometry",
-                                                       "Velkor::CamBuilder::CamBuilder");
     OM::registry::add_host_class_of<GeometryCiBuilder>("Velkor::CamBuilder::GeometryCiBuilder", "Velkor::JAX_BUILDER");
     OM::registry::add_host_class_of<FeatureGeomBuilder>("Velkor::CamBuilder::FeatureGeomBuilder",
                                                         "Velkor::CamBuilder::ParamBuilder");
@@ -104,14 +103,6 @@ bool Geometry::HasGeometry() const
     return m_has;
 }
 
-int CutVolumeGeometry::GetItemCount() const
-{
-    standin::record("CutVolumeGeometry::GetItemCount", standin::args(this), std::to_string(m_items));
-    return m_items;
-}
-
-void CutVolumeGeometry::Display() { standin::record("CutVolumeGeometry::Display", standin::args(this)); }
-
 OM::tag_t GeometryCiBuilder::GetFloorPlane() const
 {
     standin::record("GeometryCiBuilder::GetFloorPlane", standin::args(this), std::to_string(m_floorPlane));
@@ -133,13 +124,13 @@ HoleBossGeom* GeometryCiBuilder::GetHoleBossGeom() const
     return ObjectOfTag<HoleBossGeom>(m_holeBoss, "Velkor::CamBuilder::HoleBossGeom");
 }
 
-CutVolumeGeometry* GeometryCiBuilder::GetCutVolumeGeom() const
+CutVolumeGeom* GeometryCiBuilder::GetCutVolumeGeom() const
 {
-    return ObjectOfTag<CutVolumeGeometry>(m_cutVolume, "Velkor::CamBuilder::CutVolumeGeometry");
+    return ObjectOfTag<CutVolumeGeom>(m_cutVolume, "Velkor::CamBuilder::CutVolumeGeom");
 }
 
 void GeometryCiBuilder::SetHoleBossGeom(HoleBossGeom* geometry) { m_holeBoss = OM_ask_object_tag(geometry); }
-void GeometryCiBuilder::SetCutVolumeGeom(CutVolumeGeometry* geometry) { m_cutVolume = OM_ask_object_tag(geometry); }
+void GeometryCiBuilder::SetCutVolumeGeom(CutVolumeGeom* geometry) { m_cutVolume = OM_ask_object_tag(geometry); }
 
 void GeometryCiBuilder::SetMultiBladeBuilder(int which, JAX_BUILDER* builder)
 {

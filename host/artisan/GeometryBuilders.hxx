@@ -13,6 +13,7 @@
 
 namespace Velkor::CamBuilder {
 
+class CutVolumeGeom;
 class InheritableDoubleBuilder;
 class LayoutCiBuilder;
 class GeometrySet;
@@ -71,21 +72,6 @@ private:
     JAX_BUILDER* m_topology = nullptr;
 };
 
-// The cut volume of an operation: its volume items.
-class CutVolumeGeometry : public CamBuilder {
-public:
-    int GetItemCount() const;
-    void Display();
-    void SetItemCount(int count) { m_items = count; }
-
-protected:
-    using CamBuilder::CamBuilder;
-    friend struct OM::detail::RegistryAccess;
-
-private:
-    int m_items = 0;
-};
-
 // What the geometry block of an operation or geometry group edits besides
 // the parameter object's legacy geometry. "CAM.GeometryCiBuilder" operations
 // 3 to 7 answer the multi-blade builders (hub, shroud, blade, blade blend,
@@ -101,12 +87,12 @@ public:
     SpunOutlineGeom* GetSpunOutlineGeomPart() const;
     SpunOutlineGeom* GetSpunOutlineGeomBlank() const;
     HoleBossGeom* GetHoleBossGeom() const;
-    CutVolumeGeometry* GetCutVolumeGeom() const;
+    CutVolumeGeom* GetCutVolumeGeom() const;
 
     // Stand-in set-up.
     void SetFloorPlane(OM::tag_t plane) { m_floorPlane = plane; }
     void SetHoleBossGeom(HoleBossGeom* geometry);
-    void SetCutVolumeGeom(CutVolumeGeometry* geometry);
+    void SetCutVolumeGeom(CutVolumeGeom* geometry);
     void SetSpunOutlineGeom(bool part, SpunOutlineGeom* outline);
     // Operations 3 to 7: the multi-blade builder `which` (0 hub ... 4 splitters).
     void SetMultiBladeBuilder(int which, JAX_BUILDER* builder);

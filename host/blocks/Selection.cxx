@@ -279,6 +279,17 @@ std::vector<OM::tag_t> UICOMP_selection::flatten() const
     return selected_tags();
 }
 
+int UICOMP_selection::flatten(OM::tag_t** tags) const
+{
+    const std::vector<OM::tag_t> selected = flatten();
+    *tags = nullptr;
+    if (selected.empty())
+        return 0;
+    *tags = static_cast<OM::tag_t*>(SM_alloc(selected.size() * sizeof(OM::tag_t)));
+    std::copy(selected.begin(), selected.end(), *tags);
+    return static_cast<int>(selected.size());
+}
+
 void UICOMP_selection::ask_last_selected(std::vector<SEL_object_s>* selected,
                                          std::vector<SEL_object_s>* deselected) const
 {
@@ -508,6 +519,13 @@ void cg009(Velkor::UICOMP_selection* selection)
     standin::record("cg009", standin::args(selection));
     if (selection)
         selection->ask_removal_list().clear();
+}
+
+void SEL_unhighlight_list(std::vector<Velkor::SEL_object_s>& list)
+{
+    standin::record("SEL_unhighlight_list", standin::args(static_cast<int>(list.size())));
+    for (Velkor::SEL_object_s& object : list)
+        object.highlighted = false;
 }
 
 void SEL_free_list(Velkor::UICOMP_selection* selection)

@@ -127,6 +127,9 @@ public:
     OM::tag_t ask_object(int index) const;
     // The tags of every selected object, in order.
     std::vector<OM::tag_t> flatten() const;
+    // The same in host memory the caller frees with SM_free (null when
+    // none); answers the count.
+    int flatten(OM::tag_t** tags) const;
     // The records the user's last gesture selected and deselected.
     void ask_last_selected(std::vector<SEL_object_s>* selected, std::vector<SEL_object_s>* deselected) const;
     // Whether a rectangle drawn in the graphics window picks what it encloses.
@@ -231,6 +234,8 @@ void SEL_set_mask(UICOMP_selection* selection, int mask);
 void SEL_initialize_selected_object(Velkor::SEL_object_s* object, Velkor::OM::tag_t tag, void* appData);
 // Clears the selection's pick state (its last unpick).
 void cg009(Velkor::UICOMP_selection* selection);
+// Takes the highlight off every object of a selection list.
+void SEL_unhighlight_list(std::vector<Velkor::SEL_object_s>& list);
 // Frees the selection's lists of objects.
 void SEL_free_list(Velkor::UICOMP_selection* selection);
 // The object the graphics window shows as preselected, with its entity type (0, 0: none).

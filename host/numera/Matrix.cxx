@@ -1,4 +1,5 @@
 #include "numera/Matrix.hxx"
+#include "numera/Vector.hxx"
 
 #include <cmath>
 
@@ -128,6 +129,37 @@ int MTX3_init_y_z(const double y[3], const double z[3], double m[9])
         m[6 + i] = zAxis[i];
     }
     return 0;
+}
+
+void MTX3_init_x_y_z(const double x[3], const double y[3], const double z[3], double m[9])
+{
+    const double* rows[3] = {x, y, z};
+    for (int row = 0; row < 3; ++row) {
+        double axis[3] = {rows[row][0], rows[row][1], rows[row][2]};
+        matrix_unit(axis);
+        for (int i = 0; i < 3; ++i)
+            m[3 * row + i] = axis[i];
+    }
+}
+
+void VEC3_ask_perpendicular(const double v[3], double perpendicular[3])
+{
+    double m[9];
+    if (MTX3_init_z(v, m) != 0) {
+        perpendicular[0] = 1.0;
+        perpendicular[1] = perpendicular[2] = 0.0;
+        return;
+    }
+    for (int i = 0; i < 3; ++i)
+        perpendicular[i] = m[i];
+}
+
+void VEC3_cross(const double a[3], const double b[3], double product[3])
+{
+    double result[3];
+    matrix_cross(a, b, result);
+    for (int i = 0; i < 3; ++i)
+        product[i] = result[i];
 }
 
 void MTX4_multiply(const double a[16], const double b[16], double product[16])

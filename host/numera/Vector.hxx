@@ -27,3 +27,7 @@ double VEC3_dot(const double a[3], const double b[3]);
 // tolerance `tolerance` (the sine of the angle between them); a vector of no
 // length is parallel to none.
 [[nodiscard]] bool VEC3_is_parallel(const double a[3], const double b[3], double tolerance);
+// (Matrix.cxx) A unit vector perpendicular to v (the X axis for a vector of
+// no length), and the cross product a × b (the output may be either input).
+void VEC3_ask_perpendicular(const double v[3], double perpendicular[3]);
+void VEC3_cross(const double a[3], const double b[3], double product[3]);

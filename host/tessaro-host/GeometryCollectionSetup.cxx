@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "GeometryCollectionSetup.hxx"
 #include "HostSetup.hxx"
 #include "ItemFile.hxx"
 #include "Scenario.hxx"
@@ -66,20 +67,12 @@ std::string read_pick_row(const std::string& rest, Action& action)
 
 std::string play_pick_row(frameset::Session& session, const Action& action)
 {
-    Velkor::UICOMP_list* list = nullptr;
-    for (Velkor::OM::Object* child : Velkor::OM::registry::owned_children(session.dialog()))
-        if (Velkor::OM::registry::is_a(child, "Velkor::UICOMP_list"))
-            list = static_cast<Velkor::UICOMP_list*>(child);
-    if (!list)
-        return "the dialog has no list of rows";
-    std::vector<Velkor::UICOMP*> rows;
-    for (Velkor::UICOMP* row : list->ask_rows())
-        if (row)
-            rows.push_back(row);
-    if (action.code >= static_cast<int>(rows.size()))
-        return "the list has no row " + std::to_string(action.code);
+    std::string problem;
+    Velkor::UICOMP* row = collection_row(session, action.code, problem);
+    if (!row)
+        return problem;
     Velkor::UICOMP_selection* selection = nullptr;
-    for (Velkor::OM::Object* child : Velkor::OM::registry::owned_children(rows[static_cast<std::size_t>(action.code)]))
+    for (Velkor::OM::Object* child : Velkor::OM::registry::owned_children(row))
         if (Velkor::OM::registry::is_a(child, "Velkor::UICOMP_selection"))
             selection = static_cast<Velkor::UICOMP_selection*>(child);
     if (!selection)
@@ -99,5 +92,26 @@ const ScriptActions geometryCollectionActions = {
 };
 
 } // namespace
+
+Velkor::UICOMP* collection_row(frameset::Session& session, int index, std::string& problem)
+{
+    Velkor::UICOMP_list* list = nullptr;
+    for (Velkor::OM::Object* child : Velkor::OM::registry::owned_children(session.dialog()))
+        if (Velkor::OM::registry::is_a(child, "Velkor::UICOMP_list"))
+            list = static_cast<Velkor::UICOMP_list*>(child);
+    if (!list) {
+        problem = "the dialog has no list of rows";
+        return nullptr;
+    }
+    std::vector<Velkor::UICOMP*> rows;
+    for (Velkor::UICOMP* row : list->ask_rows())
+        if (row)
+            rows.push_back(row);
+    if (index < 0 || index >= static_cast<int>(rows.size())) {
+        problem = "the list has no row " + std::to_string(index);
+        return nullptr;
+    }
+    return rows[static_cast<std::size_t>(index)];
+}
 
 } // namespace hostprogram

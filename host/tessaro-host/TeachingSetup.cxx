@@ -15,6 +15,7 @@
 #include "ScenarioRegistry.hxx"
 #include "artisan/TeachingBuilders.hxx"
 #include "featscan/EditTree.hxx"
+#include "featscan/MachiningFeatures.hxx"
 #include "featscan/MachiningKnowledge.hxx"
 #include "frameset/Session.hxx"
 #include "frameset/Text.hxx"
@@ -204,7 +205,7 @@ void SetUpTeaching(HostSetup& setup, Velkor::OM::Object* builder, const Scenario
     for (const std::string& face : state.faces)
         vellum::make_face(face, 0.0, up);
     for (const auto& [name, type] : state.features)
-        vellum::make_entity(name, type, 0);
+        featscan::make_machining_feature(name, "", {}, type);
     for (const auto& [code, text] : state.failMessages)
         kernos::set_fail_message(code, text);
     // "Teach Features" makes its builder through the setup: init gets nothing.

@@ -124,4 +124,15 @@ Velkor::OM::tag_t make_entity(const std::string& name, int type, int subtype)
     return tag;
 }
 
+void add_entity(Velkor::OM::tag_t tag, const std::string& name, int type, int subtype)
+{
+    const double up[3] = {0.0, 0.0, 1.0};
+    PartEntity& entity = partEntityState().entities[tag];
+    entity = PartEntity{};
+    entity.name = name;
+    entity.type = type;
+    entity.subtype = subtype;
+    VEC3_copy(up, entity.normal);
+}
+
 } // namespace vellum

@@ -47,6 +47,8 @@ Velkor::OM::tag_t make_face(const std::string& name, double zc, const double nor
 Velkor::OM::tag_t make_datum_plane(const std::string& name, double zc, const double normal[3]);
 // Any other entity of the part, of an entity type and subtype.
 Velkor::OM::tag_t make_entity(const std::string& name, int type, int subtype);
+// An object another host library made (a machining feature) known as an entity of the part too.
+void add_entity(Velkor::OM::tag_t tag, const std::string& name, int type, int subtype);
 // The entity of a name (0: none) and the name of an entity ("" for none).
 Velkor::OM::tag_t entity_named(const std::string& name);
 std::string entity_name(Velkor::OM::tag_t entity);

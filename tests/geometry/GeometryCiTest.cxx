@@ -4,9 +4,11 @@
 #include <algorithm>
 
 #include "artisan/BlankBuilders.hxx"
+#include "artisan/CutVolumeBuilders.hxx"
 #include "artisan/DerivedBlank.hxx"
-#include "artisan/GeometrySetBuilder.hxx"
 #include "artisan/DrillBuilders.hxx"
+#include "artisan/GeometrySetBuilder.hxx"
+#include "artisan/ObjectList.hxx"
 #include "blocks/Plane.hxx"
 #include "forma/Commands.hxx"
 #include "frameset/Session.hxx"
@@ -488,7 +490,7 @@ TEST_F(GeometryBlockTest, HoleBossAndCutVolumeOpenTheirDialogs)
 {
     useOperation("Velkor::PARAM");
     auto* holes = make<CamBuilder::HoleBossGeom>("Velkor::CamBuilder::HoleBossGeom");
-    auto* volume = make<CamBuilder::CutVolumeGeometry>("Velkor::CamBuilder::CutVolumeGeometry");
+    auto* volume = make<CamBuilder::CutVolumeGeom>("Velkor::CamBuilder::CutVolumeGeom");
     m_geometry->SetHoleBossGeom(holes);
     m_geometry->SetCutVolumeGeom(volume);
     openBlock({7, 3031});
@@ -498,7 +500,7 @@ TEST_F(GeometryBlockTest, HoleBossAndCutVolumeOpenTheirDialogs)
     EXPECT_EQ(standin::calls("UIFW_edit_command")[0].args.rfind("\"Velkor::CamUI::HoleBossGeom\"", 0), 0u);
     m_session->idle();
     holes->SetSetCount(2);
-    volume->SetItemCount(1);
+    volume->GetGeometry()->Append(OM_ask_object_tag(CamBuilder::CutVolumeFactory::Create()));
     block()->UpdateSensitivity();
     EXPECT_TRUE(displaySensitive(0));
     pressDisplay(0);
@@ -510,7 +512,7 @@ TEST_F(GeometryBlockTest, HoleBossAndCutVolumeOpenTheirDialogs)
     EXPECT_EQ(calls("ParamBuilder::NotifyGeometryChange"), 1u);
     m_session->idle();
     pressDisplay(1);
-    EXPECT_EQ(calls("CutVolumeGeometry::Display"), 1u);
+    EXPECT_EQ(calls("CutVolumeGeom::Display"), 1u);
 }
 
 // While the hole/boss builder holds no set, "Display" shows the object's

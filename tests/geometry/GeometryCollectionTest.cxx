@@ -6,10 +6,7 @@
 #include <vector>
 
 #include "HostFixture.hxx"
-#include "artisan/GeometryBuilders.hxx"
 #include "artisan/GeometryCollectionBuilders.hxx"
-#include "features/CamUI_CutVolumeGeom.hxx"
-#include "frameset/Widgets.hxx"
 #include "artisan/ObjectList.hxx"
 #include "blocks/List.hxx"
 #include "blocks/ScSelection.hxx"
@@ -224,37 +221,6 @@ TEST_F(GeometryCollectionTest, ARowWithoutColumnLabelsRaises)
                   0u);
     }
     OM_delete_object(seed);
-}
-
-// The cut-volume dialog is a collection titled "Cut Volume"; its rows are
-// not built yet, so its list stays empty, and the geometry block's builder
-// it opens on outlives it.
-TEST_F(GeometryCollectionTest, CutVolumeIsACollectionWithoutRowsYet)
-{
-    auto* volume = host_create<CB::CutVolumeGeometry>("Velkor::CamBuilder::CutVolumeGeometry");
-    m_session = std::make_unique<frameset::Session>("Velkor::CamUI::CutVolumeGeom", volume);
-    auto* dialog = dynamic_cast<CutVolumeGeom*>(m_session->dialog());
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_STREQ(dialog->ask_title(), "Cut Volume");
-    Velkor::UICOMP_list* list = nullptr;
-    Velkor::UICOMP_group* group = nullptr;
-    for (Velkor::OM::Object* child : Velkor::OM::registry::owned_children(dialog)) {
-        if (auto* owned = dynamic_cast<Velkor::UICOMP_list*>(child))
-            list = owned;
-        if (auto* owned = dynamic_cast<Velkor::UICOMP_group*>(child))
-            group = owned;
-    }
-    ASSERT_NE(list, nullptr);
-    ASSERT_NE(group, nullptr);
-    EXPECT_STREQ(group->ask_label(), "Geometry");
-    EXPECT_TRUE(list->ask_list_expanded_state());
-    EXPECT_EQ(list->column_width(0), 125);
-    EXPECT_EQ(list->column_width(2), 75);
-    EXPECT_EQ(list->place_count(), 0);
-    EXPECT_FALSE(dialog->okay());
-    m_session.reset();
-    EXPECT_TRUE(Velkor::OM::registry::is_live(volume));
-    OM_delete_object(volume);
 }
 
 } // namespace

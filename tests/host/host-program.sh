@@ -5838,6 +5838,42 @@ geometry-collection)
     grep -A1 '^UICOMP::on_cancel(' "$work/out" | grep -q '^UIFW_dialog::Close(' ||
         fail "OK closed the dialog with no row holding anything"
     ;;
+cut-volume)
+    examples=$(dirname "$0")/../../examples
+    # An operation's cut volume: POCKET_1 picked with the operation's stocks,
+    # both edited; "Create Feature" on a collection of its own makes
+    # FEATURE_1 from TOP, which joins the row and its item; the second one,
+    # cancelled, leaves the row; the collections are deleted either way.
+    run 0 open Velkor::CamUI::CutVolumeGeom --log --items "$examples/cut-volume.items" \
+        --host "$examples/cut-volume.host" --script "$examples/cut-volume.script"
+    has_line '    - | POCKET_1 |  0.750 |  0.400'
+    has_pattern '^CutVolume::SetFloorStock\(Velkor::CamBuilder::CutVolume#[0-9]+, 0\.5\)$'
+    has_pattern '^CutVolume::SetFloorStock\(Velkor::CamBuilder::CutVolume#[0-9]+, 0\.75\)$'
+    has_pattern '^CutVolume::SetWallStock\(Velkor::CamBuilder::CutVolume#[0-9]+, 0\.4\)$'
+    has_pattern '^PX_ask_face_normal_at_midpoint\([0-9]+, false\) -> 0$'
+    has_pattern '^UICOMP_manip::set_origin\(Velkor::UICOMP_manip#[0-9]+, \(10, 20, 30\)\)$'
+    has_pattern '^PX_ask_face_normal_at_midpoint\([0-9]+, true\) -> 0$'
+    has_pattern '^GeometrySeed::AddToSelection\(Velkor::CamBuilder::CutVolume#[0-9]+, [0-9]+\)$'
+    [ "$(grep -c '^GeometrySeed::AddToSelection(Velkor::CamBuilder::CutVolume#' "$work/out")" = 3 ] ||
+        fail "the new feature did not join the row's item"
+    [ "$(grep -c '^MachiningFeatureGeom::Commit(' "$work/out")" = 1 ] || fail "not only the accepted run committed"
+    [ "$(grep -c '^UPDATE_delete_objects_immediately(' "$work/out")" = 2 ] ||
+        fail "the create-feature collections were not both deleted"
+    # A group's cut volume shows the feature only, and offers no stocks.
+    run 0 open Velkor::CamUI::CutVolumeGeom --items "$examples/cut-volume.items" \
+        --host "$examples/cut-volume-group.host" --script "$examples/cut-volume-group.script"
+    has_line '    - | POCKET_1'
+    printf 'pick-row 0 POCKET_1\nrow-stock 0 floor 1\nok\n' >"$work/script"
+    run 1 open Velkor::CamUI::CutVolumeGeom --items "$examples/cut-volume.items" \
+        --host "$examples/cut-volume-group.host" --script "$work/script"
+    stderr_mentions 'row 0 shows no floor stock'
+    # The geometry block's cut-volume row opens "Cut Volume" on the cut volume its builder holds.
+    printf '4088 Geometry\n4090\n3031 Cut Volume\n4089\n' >"$work/items"
+    printf 'param Velkor::OPR MILL_1 MILL\ngeometry\ncut-volume\n' >"$work/host"
+    printf 'press Select or Edit the Cut Volume Geometry\nok\n' >"$work/script"
+    run 0 open Velkor::CamUI::Operation --log --items "$work/items" --host "$work/host" --script "$work/script"
+    has_pattern '^UIFW_dialog::Open\("Velkor::CamUI::CutVolumeGeom", Velkor::CamBuilder::CutVolumeGeom#[0-9]+\)$'
+    ;;
 multi-blade)
     # A multi-blade group's geometry block opens the member panels for real.
     examples=$(dirname "$0")/../../examples
