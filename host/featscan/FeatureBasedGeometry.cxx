@@ -41,9 +41,15 @@ struct GeometryRecord {
     Velkor::OM::tag_t uiGroup = 0;
 };
 
+// A classification group: faces of a geometry.
+struct ClassificationGroup {
+    Velkor::OM::tag_t geometry = 0;
+    std::vector<Velkor::OM::tag_t> faces;
+};
+
 struct FeatureBasedState {
     std::map<Velkor::OM::tag_t, GeometryRecord> geometries;
-    std::map<Velkor::OM::tag_t, std::vector<Velkor::OM::tag_t>> groupFeatures;
+    std::map<Velkor::OM::tag_t, ClassificationGroup> groups;
     std::map<Velkor::OM::tag_t, std::vector<std::string>> featureAttributes;
     // Group tags of their own range, apart from the object model's and the features'.
     Velkor::OM::tag_t nextGroup = 0x71000001;
@@ -87,24 +93,6 @@ void copyType(const featscan::ClassificationType& type, UI_FBM_geom_type_s& out)
     out.id = type.id;
 }
 
-// The features of each declared group that the geometry holds now; a group
-// whose features are all gone is no group of the ring.
-void classifyInto(Velkor::OM::tag_t geometry, RING_header_s* ring)
-{
-    const std::vector<featscan::NcFeature> features = featscan::nc_features(geometry);
-    for (const std::vector<Velkor::OM::tag_t>& faces : recordOf(geometry).state.groups) {
-        std::vector<Velkor::OM::tag_t> members;
-        for (const featscan::NcFeature& feature : features)
-            if (std::find(faces.begin(), faces.end(), feature.entity) != faces.end())
-                members.push_back(feature.feature);
-        if (members.empty())
-            continue;
-        const Velkor::OM::tag_t group = featureBasedState().nextGroup++;
-        featureBasedState().groupFeatures[group] = members;
-        machina::add_to_list(ring, group);
-    }
-}
-
 // One recognised feature a classified face, in place of those the geometry had.
 void makeRecognisedFeatures(Velkor::OM::tag_t geometry)
 {
@@ -114,22 +102,41 @@ void makeRecognisedFeatures(Velkor::OM::tag_t geometry)
             featscan::add_nc_feature(geometry, face, false);
 }
 
+// The features the geometry holds now on the group's faces: the group
+// follows the geometry when its features are made again.
+std::vector<Velkor::OM::tag_t> groupMembers(const ClassificationGroup& group)
+{
+    std::vector<Velkor::OM::tag_t> members;
+    for (const featscan::NcFeature& feature : featscan::nc_features(group.geometry))
+        if (std::find(group.faces.begin(), group.faces.end(), feature.entity) != group.faces.end())
+            members.push_back(feature.feature);
+    return members;
+}
+
+// A ring of the declared groups that hold features now.
+void classifyInto(Velkor::OM::tag_t geometry, RING_header_s* ring)
+{
+    for (const std::vector<Velkor::OM::tag_t>& faces : recordOf(geometry).state.groups) {
+        const ClassificationGroup group{geometry, faces};
+        if (groupMembers(group).empty())
+            continue;
+        const Velkor::OM::tag_t tag = featureBasedState().nextGroup++;
+        featureBasedState().groups[tag] = group;
+        machina::add_to_list(ring, tag);
+    }
+}
+
+std::vector<Velkor::OM::tag_t> membersOf(Velkor::OM::tag_t group)
+{
+    const auto found = featureBasedState().groups.find(group);
+    return found == featureBasedState().groups.end() ? std::vector<Velkor::OM::tag_t>{} : groupMembers(found->second);
+}
+
 bool groupHoldsEntity(Velkor::OM::tag_t group, Velkor::OM::tag_t entity)
 {
-    const auto found = featureBasedState().groupFeatures.find(group);
-    if (found == featureBasedState().groupFeatures.end())
-        return false;
-    std::vector<Velkor::OM::tag_t> entities;
-    for (Velkor::OM::tag_t feature : found->second) {
-        int count = 0;
-        Velkor::OM::tag_t* made = nullptr;
-        FBM_feature_ask_entities(feature, &count, &made);
-        const bool holds = std::find(made, made + count, entity) != made + count;
-        SM_free(made);
-        if (holds)
-            return true;
-    }
-    return false;
+    const auto found = featureBasedState().groups.find(group);
+    return found != featureBasedState().groups.end() &&
+           std::find(found->second.faces.begin(), found->second.faces.end(), entity) != found->second.faces.end();
 }
 
 } // namespace
@@ -266,9 +273,7 @@ Velkor::OM::tag_t FBM_geom_ask_group_with_entity(RING_header_s* ring, Velkor::OM
 
 void FBM_group_ask_features(Velkor::OM::tag_t group, int* count, Velkor::OM::tag_t** features)
 {
-    const auto found = featureBasedState().groupFeatures.find(group);
-    const std::vector<Velkor::OM::tag_t> members =
-        found == featureBasedState().groupFeatures.end() ? std::vector<Velkor::OM::tag_t>{} : found->second;
+    const std::vector<Velkor::OM::tag_t> members = membersOf(group);
     *count = static_cast<int>(members.size());
     *features = hostTagCopy(members);
     standin::record("FBM_group_ask_features", standin::args(group), std::to_string(*count));
@@ -310,9 +315,8 @@ void UI_FBM_geom_ask_features(UI_PARAM_s* ui, int* count, Velkor::OM::tag_t** fe
 {
     const GeometryRecord& record = recordOf(geometryOfUi(ui));
     std::vector<Velkor::OM::tag_t> held = record.state.heldByUi;
-    const auto group = featureBasedState().groupFeatures.find(record.uiGroup);
-    if (group != featureBasedState().groupFeatures.end())
-        held.insert(held.end(), group->second.begin(), group->second.end());
+    const std::vector<Velkor::OM::tag_t> group = membersOf(record.uiGroup);
+    held.insert(held.end(), group.begin(), group.end());
     *count = static_cast<int>(held.size());
     *features = hostTagCopy(held);
     standin::record("UI_FBM_geom_ask_features", standin::args(ui != nullptr), std::to_string(*count));

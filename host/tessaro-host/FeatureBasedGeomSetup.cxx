@@ -18,6 +18,7 @@
 #include "frameset/Session.hxx"
 #include "frameset/Text.hxx"
 #include "kernos/Registry.hxx"
+#include "machina/Param.hxx"
 #include "vellum/Entities.hxx"
 
 namespace hostprogram {
