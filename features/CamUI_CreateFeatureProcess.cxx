@@ -158,13 +158,7 @@ std::vector<std::string> FeatureGeometryAlternatives(OM::tag_t tag)
     int count = 0;
     char** names = nullptr;
     FBM_geom_ask_multiple_types(tag, &count, &names);
-    std::vector<std::string> alternatives;
-    for (int i = 0; names && i < count; ++i) {
-        alternatives.push_back(names[i] ? names[i] : "");
-        SM_free(names[i]);
-    }
-    SM_free(names);
-    return alternatives;
+    return TakeHostNames(names, count);
 }
 
 void FreeFeatureHostNames(char** names, int count)

@@ -46,4 +46,15 @@ std::optional<std::vector<std::string>> ReadNameList(const char* key, const char
     return names;
 }
 
+std::vector<std::string> TakeHostNames(char** names, int count)
+{
+    std::vector<std::string> taken;
+    for (int i = 0; names && i < count; ++i) {
+        taken.emplace_back(names[i] ? names[i] : "");
+        SM_free(names[i]);
+    }
+    SM_free(names);
+    return taken;
+}
+
 } // namespace Velkor::CamUI

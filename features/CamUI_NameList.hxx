@@ -19,4 +19,8 @@ void StoreNameList(const char* key, const char* valueName, const std::vector<std
 // None when the value cannot be read; the value is read whole, at any length.
 std::optional<std::vector<std::string>> ReadNameList(const char* key, const char* valueName);
 
+// The names of a host array (host memory, SM_free), copied out and freed at
+// once, so that no later host call can leave them unfreed.
+std::vector<std::string> TakeHostNames(char** names, int count);
+
 } // namespace Velkor::CamUI

@@ -37,6 +37,7 @@ constexpr GroupBuilderKind GroupBuilderKinds[] = {
     {24, "Velkor::CamBuilder::WedmOrientGeomBuilder"},
     {25, "Velkor::CamBuilder::MillOrientGeomBuilder"},
     {26, "Velkor::CamBuilder::TurnOrientGeomBuilder"},
+    {27, "Velkor::CamBuilder::FeatureBasedGeomBuilder"},
     {28, "Velkor::CamBuilder::DrillGeomBuilder"},
     {29, "Velkor::CamBuilder::FeatureGeomBuilder"},
     {30, "Velkor::CamBuilder::FeatureGeomBuilder"},

@@ -231,6 +231,15 @@ const char* PARAM_ask_string_list_entry(Velkor::PARAM* param, int index, int at)
     return text;
 }
 
+void PARAM_set_string_list(Velkor::PARAM* param, int index, int count, const char* const* texts)
+{
+    standin::record("PARAM_set_string_list", standin::args(param, index, count));
+    std::vector<std::string> stored;
+    for (int i = 0; texts && i < count; ++i)
+        stored.emplace_back(texts[i] ? texts[i] : "");
+    artisan::set_string_list(param, index, std::move(stored));
+}
+
 void TOPR__display_wpl(int type, Velkor::OM::tag_t plane)
 {
     standin::record("TOPR__display_wpl", standin::args(type, plane));
@@ -240,5 +249,11 @@ namespace artisan {
 void set_string_list(Velkor::PARAM* param, int index, std::vector<std::string> texts)
 {
     Velkor::CamBuilder::carrierStringLists()[{param ? OM_ask_object_tag(param) : 0, index}] = std::move(texts);
+}
+
+std::vector<std::string> string_list(Velkor::PARAM* param, int index)
+{
+    const std::vector<std::string>* texts = Velkor::CamBuilder::CarrierStringList(param, index);
+    return texts ? *texts : std::vector<std::string>{};
 }
 } // namespace artisan

@@ -98,13 +98,16 @@ private:
 } // namespace Velkor::CamBuilder
 
 // The texts a parameter object holds in a list at a parameter index (2029:
-// the names of a pocket's holding systems), and one of them (1 the first).
+// the names of a pocket's holding systems; 5226: a feature-based group's
+// feature types), and one of them (1 the first); writing replaces the list.
 int PARAM_ask_string_list_count(Velkor::PARAM* param, int index);
 const char* PARAM_ask_string_list_entry(Velkor::PARAM* param, int index, int at);
+void PARAM_set_string_list(Velkor::PARAM* param, int index, int count, const char* const* texts);
 // Shows a turret's work plane as the type (0 X/Y, 1 Z/X) draws it.
 void TOPR__display_wpl(int type, Velkor::OM::tag_t plane);
 
 namespace artisan {
 // Stand-in set-up until the next reset.
 void set_string_list(Velkor::PARAM* param, int index, std::vector<std::string> texts);
+std::vector<std::string> string_list(Velkor::PARAM* param, int index);
 } // namespace artisan

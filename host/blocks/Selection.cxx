@@ -334,6 +334,12 @@ void UICOMP_selection::set_mask(int mask)
     m_mask = mask;
 }
 
+void UICOMP_selection::set_option_mask(int options)
+{
+    standin::record("UICOMP_selection::set_option_mask", standin::args(this, options));
+    m_optionMask = options;
+}
+
 void UICOMP_selection::set_label_string(const char* label)
 {
     standin::record("UICOMP_selection::set_label_string", standin::args(this, label));
@@ -443,6 +449,13 @@ void SEL_set_mask(UICOMP_selection* selection, int mask)
     standin::record("SEL_set_mask", standin::args(selection, mask));
     if (selection)
         selection->m_mask = mask;
+}
+
+void SEL_set_presel_hiliting(UICOMP_selection* selection, bool on)
+{
+    standin::record("SEL_set_presel_hiliting", standin::args(selection, on));
+    if (selection)
+        selection->m_preselHighlight = on;
 }
 
 } // namespace Velkor

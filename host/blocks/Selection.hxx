@@ -117,6 +117,8 @@ public:
     SEL_filter_s* ask_filter() { return &m_entityFilter; }
     void SetDisplayTemporaryPoint(bool display);
     void set_mask(int mask);
+    // The host's option bits of the block; what they select is the host's.
+    void set_option_mask(int options);
     // The label the block shows beside its pick step.
     void set_label_string(const char* label);
     void allow_point_snaping(int first, int second);
@@ -171,6 +173,8 @@ public:
     bool rectangle_select() const { return m_rectangle; }
     bool shows_inactive_string() const { return m_inactiveString; }
     int mask() const { return m_mask; }
+    int option_mask() const { return m_optionMask; }
+    bool preselection_highlighting() const { return m_preselHighlight; }
     const std::vector<SEL_filter_triple_s>& filter_triples() const { return m_triples; }
     int advances() const { return m_advances; }
     int scope() const { return m_scope; }
@@ -190,6 +194,7 @@ protected:
     friend void SEL_disable_confirmation(UICOMP_selection* selection);
     friend void SEL_enable_filter_triples(UICOMP_selection* selection, int count, const SEL_filter_triple_s* triples);
     friend void SEL_set_mask(UICOMP_selection* selection, int mask);
+    friend void SEL_set_presel_hiliting(UICOMP_selection* selection, bool on);
     friend struct UICOMP_selectionFactory;
 
 private:
@@ -198,6 +203,8 @@ private:
     bool m_many = false;
     bool m_confirm = true;
     int m_mask = 0;
+    int m_optionMask = 0;
+    bool m_preselHighlight = true;
     int m_advances = 0;
     int m_scope = 0;
     int m_stepStatus = 0;
@@ -227,6 +234,8 @@ void SEL_disable_confirmation(UICOMP_selection* selection);
 // Only objects of these entity types may be picked (subtype -1: any).
 void SEL_enable_filter_triples(UICOMP_selection* selection, int count, const SEL_filter_triple_s* triples);
 void SEL_set_mask(UICOMP_selection* selection, int mask);
+// Whether the objects under the cursor are highlighted before they are picked.
+void SEL_set_presel_hiliting(UICOMP_selection* selection, bool on);
 
 } // namespace Velkor
 

@@ -196,14 +196,22 @@ EASYTL_check_app* EASYTL_check_appFactory::Create(EASYTL_tree_list* list, const 
                                                   const EASYTL_function_table* functions,
                                                   const EASYTL_tree_app_options& options, void* clientData)
 {
-    standin::record("EASYTL_check_appFactory::Create",
-                    standin::args(title, flag, functions != nullptr, options.mode, options.first, options.second));
+    return Create(list, title, flag, functions, options, nullptr, clientData);
+}
+
+EASYTL_check_app* EASYTL_check_appFactory::Create(EASYTL_tree_list* list, const char* title, int flag,
+                                                  const EASYTL_function_table* functions,
+                                                  const EASYTL_tree_app_options& options, EASYTL_notify_t notify,
+                                                  void* clientData)
+{
+    standin::record("EASYTL_check_appFactory::Create", standin::args(title, flag, functions != nullptr, options.mode,
+                                                                     options.first, options.second, notify != nullptr));
     if (!list)
         return nullptr;
     auto* app = new EASYTL_check_app();
     EASYTL_app_options shown;
     shown.multipleSelection = false;
-    EASYTL_appFactory::Attach(list, app, title, nullptr, nullptr, shown);
+    EASYTL_appFactory::Attach(list, app, title, notify, clientData, shown);
     if (functions)
         app->m_functions = *functions;
     app->m_checkData = clientData;

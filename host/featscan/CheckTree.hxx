@@ -143,6 +143,10 @@ struct EASYTL_check_appFactory {
     static EASYTL_check_app* Create(EASYTL_tree_list* list, const char* title, int flag,
                                     const EASYTL_function_table* functions, const EASYTL_tree_app_options& options,
                                     void* clientData);
+    // The same with a node callback that the tree's notifications reach with `clientData`.
+    static EASYTL_check_app* Create(EASYTL_tree_list* list, const char* title, int flag,
+                                    const EASYTL_function_table* functions, const EASYTL_tree_app_options& options,
+                                    EASYTL_notify_t notify, void* clientData);
 };
 
 } // namespace Velkor

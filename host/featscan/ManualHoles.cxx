@@ -181,6 +181,11 @@ Velkor::OM::tag_t add_nc_feature(Velkor::OM::tag_t geometry, Velkor::OM::tag_t e
 
 std::vector<NcFeature> nc_features(Velkor::OM::tag_t geometry) { return featuresOf(geometry); }
 
+void remove_recognised_features(Velkor::OM::tag_t geometry)
+{
+    std::erase_if(featuresOf(geometry), [](const NcFeature& each) { return !each.manual; });
+}
+
 void refuse_entity(Velkor::OM::tag_t entity) { manualHoleState().refused.push_back(entity); }
 
 bool manual_holes_highlighted() { return manualHoleState().highlighted; }

@@ -52,6 +52,8 @@ struct NcFeature {
     bool shown = false;
 };
 std::vector<NcFeature> nc_features(Velkor::OM::tag_t geometry);
+// Takes the recognised (not manual) features out of the geometry.
+void remove_recognised_features(Velkor::OM::tag_t geometry);
 // Entities UI_FBM_geom_can_select_entity refuses (until the next reset).
 void refuse_entity(Velkor::OM::tag_t entity);
 bool manual_holes_highlighted();

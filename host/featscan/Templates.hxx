@@ -11,14 +11,17 @@
 
 namespace Velkor {
 
-// A feature-based machining geometry object of a template part; its name is
-// the feature type it serves, and it may serve alternative types too.
+// A feature-based machining geometry object: of a template part, whose name
+// is the feature type it serves (it may serve alternative types too), or of
+// a group (featscan/FeatureBasedGeometry.hxx).
 class FBM_geom : public PARAM {
 public:
     bool ask_skip() const { return m_skip; }
     const std::vector<std::string>& ask_alternatives() const { return m_alternatives; }
     void set_skip(bool skip) { m_skip = skip; }
     void set_alternatives(std::vector<std::string> alternatives) { m_alternatives = std::move(alternatives); }
+    // Takes one NC feature out of the geometry (featscan/FeatureBasedGeometry.cxx).
+    void RemoveFeature(OM::tag_t feature);
 
 protected:
     FBM_geom(int memoryType, void* owner) : PARAM(memoryType, owner) {}

@@ -12,6 +12,7 @@ const int listBoxClass =
     OM::registry::add_host_class_of<UICOMP_list_box>("Velkor::UICOMP_list_box", "Velkor::UICOMP");
 }
 
+IUICOMP_list_box_Base::IAddCallback::~IAddCallback() = default;
 IUICOMP_list_box_Base::IDeleteCallback::~IDeleteCallback() = default;
 IUICOMP_list_box_Base::IMoveCallback::~IMoveCallback() = default;
 
@@ -63,6 +64,30 @@ void UICOMP_list_box::ShowDeleteButton(bool show, IUICOMP_list_box_Base::IDelete
     standin::record("UICOMP_list_box::ShowDeleteButton", standin::args(this, show));
     m_showDelete = show;
     m_deleteCallback = callback;
+}
+
+void UICOMP_list_box::SetAddCallback(IUICOMP_list_box_Base::IAddCallback* callback)
+{
+    standin::record("UICOMP_list_box::SetAddCallback", standin::args(this));
+    m_addCallback = callback;
+}
+
+void UICOMP_list_box::set_option_value(int option, int value)
+{
+    standin::record("UICOMP_list_box::set_option_value", standin::args(this, option, value));
+    m_optionValues[option] = value;
+}
+
+int UICOMP_list_box::ask_option_value(int option) const
+{
+    const auto found = m_optionValues.find(option);
+    return found == m_optionValues.end() ? 0 : found->second;
+}
+
+void UICOMP_list_box::mark_changed()
+{
+    standin::record("UICOMP_list_box::mark_changed", standin::args(this));
+    m_changed = true;
 }
 
 void UICOMP_list_box::SetMoveCallback(IUICOMP_list_box_Base::IMoveCallback* callback)
@@ -125,6 +150,14 @@ bool UICOMP_list_box::user_delete()
     for (auto row = m_selected.rbegin(); row != m_selected.rend(); ++row)
         m_items.erase(m_items.begin() + *row);
     m_selected.clear();
+    return true;
+}
+
+bool UICOMP_list_box::user_add()
+{
+    if (!m_addCallback)
+        return false;
+    m_addCallback->OnAdd(this);
     return true;
 }
 

@@ -1,7 +1,9 @@
-// The host's list box: one line of text a row, a multiple selection, and
-// optional delete and up/down buttons whose work the owner confirms first.
+// The host's list box: one line of text a row, a multiple selection, an
+// optional add button whose work the owner does, and optional delete and
+// up/down buttons whose work the owner confirms first.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,17 @@ public:
         IDeleteCallback() = default;
         IDeleteCallback(const IDeleteCallback&) = default;
         IDeleteCallback& operator=(const IDeleteCallback&) = default;
+    };
+    // Told when the user presses the add button; the owner adds what it will.
+    class IAddCallback {
+    public:
+        virtual ~IAddCallback();
+        virtual void OnAdd(UICOMP_list_box* list) = 0;
+
+    protected:
+        IAddCallback() = default;
+        IAddCallback(const IAddCallback&) = default;
+        IAddCallback& operator=(const IAddCallback&) = default;
     };
     // Asked before the selected rows move one place; true lets the list box move them.
     class IMoveCallback {
@@ -60,22 +73,33 @@ public:
     // The code of the event being delivered (0 outside one).
     int ask_event_code() const { return m_eventCode; }
 
+    // Shows the add button, whose presses go to `callback`.
+    void SetAddCallback(IUICOMP_list_box_Base::IAddCallback* callback);
     void ShowDeleteButton(bool show, IUICOMP_list_box_Base::IDeleteCallback* callback);
     void SetMoveCallback(IUICOMP_list_box_Base::IMoveCallback* callback);
     // The host's list settings; what they change in the look is the host's.
     void set_visible_rows(int rows);
     void set_list_option(int option, bool on);
+    // The host's numbered list-box options and their values (0 until set).
+    void set_option_value(int option, int value);
+    int ask_option_value(int option) const;
+    // Tells the host the items changed.
+    void mark_changed();
 
     // Stand-in user actions; false when the user could not have done them.
     bool user_select(const std::vector<int>& rows);
     bool user_activate(int row);
     bool user_delete();
+    // The add button (false: the list box shows none).
+    bool user_add();
     bool user_move(bool up);
 
     // Stand-in state.
     bool shows_delete_button() const { return m_showDelete; }
     int visible_rows() const { return m_visibleRows; }
     bool list_option(int option) const;
+    bool marked_changed() const { return m_changed; }
+    IUICOMP_list_box_Base::IAddCallback* add_callback() const { return m_addCallback; }
     IUICOMP_list_box_Base::IDeleteCallback* delete_callback() const { return m_deleteCallback; }
     IUICOMP_list_box_Base::IMoveCallback* move_callback() const { return m_moveCallback; }
 
@@ -88,6 +112,9 @@ private:
     int m_eventCode = 0;
     int m_visibleRows = 0;
     bool m_showDelete = false;
+    std::map<int, int> m_optionValues;
+    bool m_changed = false;
+    IUICOMP_list_box_Base::IAddCallback* m_addCallback = nullptr;
     IUICOMP_list_box_Base::IDeleteCallback* m_deleteCallback = nullptr;
     IUICOMP_list_box_Base::IMoveCallback* m_moveCallback = nullptr;
 };

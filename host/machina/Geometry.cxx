@@ -287,12 +287,18 @@ void RING_delete_app_data_of_header(RING_header_s* list, int id)
         state->appData.erase(id);
 }
 
-void RING_recycle(RING_header_s* list)
+namespace {
+void emptyList(const char* call, RING_header_s* list)
 {
-    standin::record("RING_recycle", listText(list));
+    standin::record(call, listText(list));
     if (GeometryList* state = listOf(list))
         state->items.clear();
 }
+} // namespace
+
+void RING_recycle(RING_header_s* list) { emptyList("RING_recycle", list); }
+
+void RING_delete_all_nodes(RING_header_s* list) { emptyList("RING_delete_all_nodes", list); }
 
 void RING_delete(RING_header_s* list)
 {

@@ -93,6 +93,8 @@ Velkor::OM::tag_t RING_ask_app_data_of_header(RING_header_s* list, int id);
 void RING_delete_app_data_of_header(RING_header_s* list, int id);
 // Empties the list; its memory stays with its pool.
 void RING_recycle(RING_header_s* list);
+// The same for a list of the host's own nodes (a ring of classification groups).
+void RING_delete_all_nodes(RING_header_s* list);
 void RING_delete(RING_header_s* list);
 
 // The geometry of a parameter object by type.

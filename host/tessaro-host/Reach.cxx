@@ -8,6 +8,7 @@
 #include "blocks/List.hxx"
 #include "blocks/Selection.hxx"
 #include "frameset/Containers.hxx"
+#include "frameset/ListBox.hxx"
 #include "frameset/Session.hxx"
 #include "frameset/Widgets.hxx"
 #include "framework/CamUI_Cstd.hxx"
@@ -316,13 +317,17 @@ Velkor::UICOMP_selection* selection_labelled(frameset::Session& session, const s
     return found ? static_cast<Velkor::UICOMP_selection*>(found->component) : nullptr;
 }
 
-Velkor::UICOMP_list* list_titled(frameset::Session& session, const std::string& title, std::string& why)
+namespace {
+// The first reachable component of `className` titled `title` (its own title
+// or that of a group it is in); null, with why, when there is none.
+Velkor::UICOMP* titled_of_class(frameset::Session& session, const std::string& title, const char* className,
+                                const char* kind, std::string& why)
 {
     const auto& tree = session.tree().tree();
     const frameset::Node* found = reachable_named(
         tree,
         [&](const frameset::Node& node) {
-            if (!Velkor::OM::registry::is_a(node.component, "Velkor::UICOMP_list"))
+            if (!Velkor::OM::registry::is_a(node.component, className))
                 return LabelMatch{};
             LabelMatch match;
             for (const frameset::Node* around : path_to(tree, node.component))
@@ -331,8 +336,20 @@ Velkor::UICOMP_list* list_titled(frameset::Session& session, const std::string& 
         },
         why);
     if (!found)
-        why = "list " + quoted(title) + " " + (why.empty() ? "is not in the dialog" : why);
-    return found ? static_cast<Velkor::UICOMP_list*>(found->component) : nullptr;
+        why = std::string(kind) + " " + quoted(title) + " " + (why.empty() ? "is not in the dialog" : why);
+    return found ? found->component : nullptr;
+}
+} // namespace
+
+Velkor::UICOMP_list* list_titled(frameset::Session& session, const std::string& title, std::string& why)
+{
+    return static_cast<Velkor::UICOMP_list*>(titled_of_class(session, title, "Velkor::UICOMP_list", "list", why));
+}
+
+Velkor::UICOMP_list_box* list_box_titled(frameset::Session& session, const std::string& title, std::string& why)
+{
+    return static_cast<Velkor::UICOMP_list_box*>(
+        titled_of_class(session, title, "Velkor::UICOMP_list_box", "list box", why));
 }
 
 // The place of the list's row `row`, counting the rows it shows from 0; -1 when there is none.

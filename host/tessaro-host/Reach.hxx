@@ -16,6 +16,7 @@
 namespace Velkor {
 class UICOMP;
 class UICOMP_list;
+class UICOMP_list_box;
 class UICOMP_selection;
 }
 
@@ -173,6 +174,8 @@ Velkor::UICOMP_selection* selection_labelled(frameset::Session& session, const s
 // The first reachable row list titled `title`: its own title, or that of a
 // group it is in; null, with why, when there is none.
 Velkor::UICOMP_list* list_titled(frameset::Session& session, const std::string& title, std::string& why);
+// The same for a list box.
+Velkor::UICOMP_list_box* list_box_titled(frameset::Session& session, const std::string& title, std::string& why);
 // The place of the list's row `row`, counting the rows it shows from 0; -1 when there is none.
 int place_of_row(Velkor::UICOMP_list* list, int row);
 // The row `row` of the list titled `title`; null, with why, when there is none.

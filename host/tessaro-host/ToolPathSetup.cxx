@@ -228,33 +228,10 @@ std::string read_select_entries(const std::string& rest, Action& action)
     return {};
 }
 
-// The list box titled `title` (or in a group of that title) that a user can reach, or null with `why`.
-Velkor::UICOMP_list_box* reachable_list_box(frameset::Session& session, const std::string& title, std::string& why)
-{
-    const auto& tree = session.tree().tree();
-    std::string unreachable;
-    const frameset::Node* found = reachable_named(
-        tree,
-        [&](const frameset::Node& node) {
-            if (!Velkor::OM::registry::is_a(node.component, "Velkor::UICOMP_list_box"))
-                return LabelMatch{};
-            LabelMatch match;
-            for (const frameset::Node* around : path_to(tree, node.component))
-                match = closer(match, match_label(title, around->component->ask_label()));
-            return match;
-        },
-        unreachable);
-    if (!found) {
-        why = "list box " + quoted(title) + " " + (unreachable.empty() ? "is not in the dialog" : unreachable);
-        return nullptr;
-    }
-    return static_cast<Velkor::UICOMP_list_box*>(found->component);
-}
-
 std::string play_select_entries(frameset::Session& session, const Action& action)
 {
     std::string why;
-    Velkor::UICOMP_list_box* list = reachable_list_box(session, action.target, why);
+    Velkor::UICOMP_list_box* list = list_box_titled(session, action.target, why);
     if (!list)
         return why;
     std::vector<int> rows;
@@ -284,7 +261,7 @@ std::string read_move_entry(const std::string& rest, Action& action)
 std::string play_move_entry(frameset::Session& session, const Action& action)
 {
     std::string why;
-    Velkor::UICOMP_list_box* list = reachable_list_box(session, action.target, why);
+    Velkor::UICOMP_list_box* list = list_box_titled(session, action.target, why);
     if (!list)
         return why;
     if (action.code >= list->ask_num_items() || action.to >= list->ask_num_items())

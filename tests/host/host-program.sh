@@ -5104,6 +5104,45 @@ hole-boss)
         --host "$examples/hole-boss.host" --script "$work/script"
     stderr_mentions 'the type menu refuses "Hole"'
     ;;
+feature-based-geom)
+    # The feature-based group: the first NC feature type made current (its
+    # features made again), a face of the first classification group keeps
+    # that group (the feature of F3 removed, the ring emptied), an empty and
+    # a duplicate type add nothing, STEP is added, and OK stores the list.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::FeatureBasedGeom --log \
+        --items "$examples/feature-based-geom.items" --host "$examples/feature-based-geom.host" \
+        --script "$examples/feature-based-geom.script"
+    has_line 'Velkor::UICOMP_enum "" = "POCKET_ROUGH" (0)'
+    has_pattern '^FBM_geom_set_nc_feature_name\([0-9]+, "POCKET_ROUGH"\)'
+    has_pattern '^FBM_geom_create_nc_features\([0-9]+\)'
+    has_pattern '^FeatureContainerUtils::EraseAttributes'
+    [ "$(grep -c '^FBM_geom::RemoveFeature(' "$work/out")" -eq 1 ] || fail "not one feature was removed"
+    has_pattern '^RING_delete_all_nodes\('
+    [ "$(grep -c '^UICOMP_list_box::insert_item(' "$work/out")" -eq 1 ] || fail "not one type was added"
+    has_pattern '^UIFW_set_status_message\(.*Feature type .STEP. is added'
+    has_pattern '^PARAM_set_string_list\(Velkor::FBM_geom#[0-9]+, 5226, 3\)'
+    # OK is refused while two groups remain; a deleted type and Cancel store nothing.
+    run 0 open Velkor::CamUI::FeatureBasedGeom --log \
+        --items "$examples/feature-based-geom.items" --host "$examples/feature-based-geom.host" \
+        --script "$examples/feature-based-geom-cancel.script"
+    has_pattern 'OK refused'
+    has_pattern '^UIFW_set_status_message\(.*1 feature type is deleted'
+    grep -q '^PARAM_set_string_list(' "$work/out" && fail "Cancel stored the feature types"
+    # Without NC feature types item 8500 places nothing; a list without an add button is refused.
+    grep -v '^nc-feature-type' "$examples/feature-based-geom.host" >"$work/host"
+    run 0 open Velkor::CamUI::FeatureBasedGeom \
+        --items "$examples/feature-based-geom.items" --host "$work/host"
+    grep -q '^Velkor::UICOMP_enum' "$work/out" && fail "an NC feature type without types"
+    printf 'add-entry 8503\n' >"$work/script"
+    run 1 open Velkor::CamUI::FeatureBasedGeom \
+        --items "$examples/feature-based-geom.items" --host "$examples/feature-based-geom.host" --script "$work/script"
+    stderr_mentions 'item 8503 shows no list box'
+    printf 'delete-entries 4197\n' >"$work/script"
+    run 2 open Velkor::CamUI::FeatureBasedGeom \
+        --items "$examples/feature-based-geom.items" --host "$examples/feature-based-geom.host" --script "$work/script"
+    stderr_mentions 'delete-entries needs an item code and entry numbers from 0'
+    ;;
 manual-hole)
     # "Manual Hole" on a geometry with one manual hole: two arcs picked at once
     # become holes, the first hole and one new one deselected go again, a point
