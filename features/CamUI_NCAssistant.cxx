@@ -1,6 +1,7 @@
 #include "features/CamUI_NCAssistant.hxx"
 
 #include <cstring>
+#include <vector>
 
 #include "artisan/NCAssistantBuilder.hxx"
 #include "artisan/PreprocessGeometryBuilder.hxx"
@@ -242,9 +243,10 @@ void NCAssistant::PreselectSingleBody()
     int count = 0;
     tag_t* faces = nullptr;
     AskBodyFaces(bodies.front(), &count, &faces);
-    for (int i = 0; i < count; ++i)
-        m_facesToAnalyze->insert(faces[i]);
+    const std::vector<tag_t> picked(faces, faces + (faces ? count : 0));
     SM_free(faces);
+    for (tag_t face : picked)
+        m_facesToAnalyze->insert(face);
     m_facesToAnalyze->move_value_to_builder();
     *ncAssistantPreselect = false;
 }
