@@ -90,8 +90,11 @@ TEST_F(NCAssistantTest, MakesItsOwnBuilderAndLaysOutTheGroups)
               (std::vector<std::string>{"##01Levels", "Corners", "Blends", "##01Draft"}));
     EXPECT_EQ(dialog->AnalysisTypeField()->ask_bitmaps(),
               (std::vector<std::string>{"levels_none", "blend3", "blend1", "draft"}));
-    auto* tolerances =
-        dynamic_cast<Velkor::UICOMP_group*>(dialog->LimitField("distance_tolerance")->ask_parent_component());
+    Velkor::UICOMP_group* tolerances = nullptr;
+    for (Velkor::OM::Object* child : Velkor::OM::registry::owned_children(dialog))
+        if (auto* group = dynamic_cast<Velkor::UICOMP_group*>(child);
+            group && std::string(group->ask_title()) == "Tolerances")
+            tolerances = group;
     ASSERT_NE(tolerances, nullptr);
     const std::vector<Velkor::UICOMP*> members = tolerances->ask_members();
     EXPECT_EQ(members, (std::vector<Velkor::UICOMP*>{dialog->LimitField("distance_tolerance"),
