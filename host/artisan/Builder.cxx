@@ -107,6 +107,8 @@ const char* JAX_BASE_BUILDER::WidgetProperty(const char*) const { return nullptr
 
 OM::MethodicObject* JAX_BASE_BUILDER::ComponentData(const char*) { return nullptr; }
 
+void JAX_BASE_BUILDER::SetPropertyObjects(const std::string&, const std::vector<OM::tag_t>&) {}
+
 void JAX_BASE_BUILDER::validate()
 {
     standin::record("JAX_BASE_BUILDER::validate", standin::args(this));

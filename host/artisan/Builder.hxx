@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "kernos/OM.hxx"
 
@@ -31,6 +32,9 @@ public:
     // The data a component the host creates on this builder for a component's
     // attribute (by its name) is initialised on; null: this builder.
     virtual OM::MethodicObject* ComponentData(const char* attributeName);
+    // The objects a selection bound to `name` holds, which the host moves
+    // here as it moves a widget's value; a builder keeps no list by default.
+    virtual void SetPropertyObjects(const std::string& name, const std::vector<OM::tag_t>& objects);
 
     // Stand-in: the error validate raises (code 0: none).
     void ScriptValidationError(int code, const std::string& message);

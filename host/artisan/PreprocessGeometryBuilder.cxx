@@ -12,6 +12,7 @@
 #include "scribe/Journal.hxx"
 #include "standin/Standin.hxx"
 #include "toolbelt/ListingWindow.hxx"
+#include "vellum/Bodies.hxx"
 #include "vellum/Entities.hxx"
 #include "vellum/EntityType.hxx"
 
@@ -260,7 +261,7 @@ bool CAMGEOM_is_item_referenced(tag_t item)
 
 std::vector<tag_t> SURF_REG_ask_frecs_of_body(tag_t) { return {}; }
 
-tag_t BREF_ask_bref_of_eidbody(tag_t) { return 0; }
+tag_t BREF_ask_bref_of_eidbody(tag_t body) { return vellum::body_reference(body); }
 
 std::vector<tag_t> BREF_ask_all_frecs_of_bref(tag_t) { return {}; }
 

@@ -10,6 +10,7 @@
 #include "blocks/ColorPicker.hxx"
 #include "blocks/CoordSystem.hxx"
 #include "blocks/Plane.hxx"
+#include "blocks/Selection.hxx"
 #include "blocks/Selectors.hxx"
 #include "featscan/FileBrowsers.hxx"
 #include "frameset/DialogApply.hxx"
@@ -270,6 +271,10 @@ void UICOMP::move_value_to_builder()
 {
     if (showingHeldValues > 0 || !m_parentBuilder || !OM::registry::is_live(m_parentBuilder))
         return;
+    if (auto* selection = dynamic_cast<UICOMP_selection*>(this)) {
+        m_parentBuilder->SetPropertyObjects(m_boundProperty, selection->selected_tags());
+        return;
+    }
     JAX_BASE_BUILDER::PropertyValue value = widget_value(this);
     if (!std::holds_alternative<std::monostate>(value))
         m_parentBuilder->SetProperty(m_boundProperty,

@@ -2672,6 +2672,37 @@ sim-options)
     run 0 open Velkor::CamUI::SimKimDebugOptions --log --items "$examples/sim-options.items" --host "$work/host"
     grep -q '^SimDebugBuilder::CommitTo' "$work/out" && fail "a dialog without builder committed"
     ;;
+nc-assistant)
+    # "NC Assistant" makes its builder through the setup, preselects the six
+    # faces of the one visible body and hands them to the builder; "Corners"
+    # hides the vector; "Analyze Geometry" commits and analyses, "Information"
+    # lists; OK with the colours off analyses no more.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::NCAssistant --log --items "$examples/nc-assistant.items" \
+        --host "$examples/nc-assistant.host" --script "$examples/nc-assistant.script"
+    has_pattern '^JAM:CAM.CAMSetup 48\([0-9]+, out\) -> 0$'
+    has_pattern '^NCAssistantBuilder::SetFaces\(.*, 6\)$'
+    [ "$(grep -cE '^JAM:CAM.NCAssistantBuilder 1\([0-9]+\) -> 0$' "$work/out")" -eq 1 ] ||
+        fail "the dialog did not analyse exactly once"
+    has_pattern '^JAM:CAM.NCAssistantBuilder 2\([0-9]+\) -> 0$'
+    [ "$(grep -cE '^NCAssistantBuilder::Commit\(.*\) -> 0$' "$work/out")" -eq 2 ] ||
+        fail "Analyze Geometry and OK did not both commit"
+    has_pattern '^base_ListWin_OutputPrintf\("NC Assistant: Corners, 6 faces analysed$'
+    has_line 'Velkor::UICOMP_group "Reference Vector" [hidden]'
+    # Two visible bodies: nothing preselected, OK refused, Cancel analyses nothing.
+    run 0 open Velkor::CamUI::NCAssistant --log --items "$examples/nc-assistant.items" \
+        --host "$examples/nc-assistant-two-bodies.host" --script "$examples/nc-assistant-cancel.script"
+    has_pattern '^UIFW_dialog::Refused\(.*, "OK"\) -> OK refused$'
+    grep -q '^NCAssistantBuilder::SetFaces' "$work/out" && fail "faces of two bodies were preselected"
+    grep -q '^JAM:CAM.NCAssistantBuilder' "$work/out" && fail "a cancelled dialog analysed"
+    # A setup that refuses the builder: the dialog opens inert and binds nothing.
+    { cat "$examples/nc-assistant.host"; printf 'refuse CAM.CAMSetup 48 3775001\n'; } >"$work/host"
+    run 0 open Velkor::CamUI::NCAssistant --log --items "$examples/nc-assistant.items" \
+        --host "$work/host" --script "$examples/nc-assistant-cancel.script"
+    has_pattern '^UIFW_dialog::Refused\(.*, "OK"\) -> OK refused$'
+    grep -q '^NCAssistantBuilder::' "$work/out" && fail "the dialog asked a builder it does not have"
+    has_line '  Velkor::UICOMP_button "Analyze Geometry" [icon analyze_nc_assistant] [insensitive]'
+    ;;
 part-mounting)
     # "Part Mounting" opens on the valid part mount junction, in the widget
     # and in the builder; "As Specified" sends layer 12; a clamp is added to
