@@ -24,7 +24,7 @@ TEST32_COMPILE = cmake --build $(BUILD32) -j $(JOBS)
 TEST32_RUN = cd $(BUILD32) && ctest --output-on-failure -j $(JOBS)
 
 .PHONY: run test test-configure test-build test-run test-alone test32 test32-configure test32-build \
-	test32-run deps clean
+	test32-run test32-alone deps clean
 
 # The Release build, in the same batches with precompiled headers as the
 # test build; that each unit compiles on its own is `make test-alone`'s check.
@@ -58,6 +58,11 @@ test32-build:
 
 test32-run:
 	$(TEST32_RUN)
+
+# The same check in the flavour, for the units it compiles differently
+# (legacy/ and the code under TESSARO_BUILD32).
+test32-alone:
+	scripts/compile-alone.py $(BUILD32) $(UNITS)
 
 test-configure: deps
 	$(TEST_CONFIGURE)

@@ -3,6 +3,7 @@
 # suites of the shared folders run in the 64-bit build; running them again
 # here would double the test time for the same code.
 file(GLOB build32_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/build32/*.cxx)
+list(REMOVE_ITEM build32_test_sources ${CMAKE_CURRENT_SOURCE_DIR}/build32/records-layout.cxx)
 add_executable(tessaro32_tests ${build32_test_sources}
   $<TARGET_OBJECTS:tessaro-objects> $<TARGET_OBJECTS:tessarohost-objects> $<TARGET_OBJECTS:tessaro-host-units>)
 target_include_directories(tessaro32_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}
@@ -18,15 +19,13 @@ if(TESSARO_UNITY)
 endif()
 tessaro_add_gtest_suites(tessaro32_tests SOURCE_ROOT ${CMAKE_CURRENT_SOURCE_DIR} ENVIRONMENT "${TESSARO_TEST_ENVIRONMENT}")
 
-# The program's checks of the flavour: the cases of build32/host-program.sh,
-# run with the helpers of host/host-program.sh.
-set(build32_host_cases ${CMAKE_CURRENT_SOURCE_DIR}/build32/host-program.sh)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${build32_host_cases})
-file(STRINGS ${build32_host_cases} build32_host_labels REGEX "^[a-z][a-z0-9-]*\\)$")
-foreach(label IN LISTS build32_host_labels)
-  string(REGEX REPLACE "\\)$" "" case ${label})
-  add_test(NAME HostProgram32.${case}
-    COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/host/host-program.sh $<TARGET_FILE:tessaro-host> $<TARGET_FILE:tessaro>
-            ${case} none ${build32_host_cases})
-  set_tests_properties(HostProgram32.${case} PROPERTIES ENVIRONMENT "${TESSARO_TEST_ENVIRONMENT}")
-endforeach()
+# The program's checks of the flavour: the cases of build32/host-program.sh.
+tessaro_add_host_program_cases(HostProgram32 ${CMAKE_CURRENT_SOURCE_DIR}/build32/host-program.sh none
+  ${CMAKE_CURRENT_SOURCE_DIR}/build32/host-program.sh)
+
+# The records' 32-bit layouts, compiled for a 32-bit target. The header
+# includes no standard header, so the compiler needs no 32-bit library; a
+# compiler that refuses -m32 fails the entry.
+add_test(NAME Records.layout32
+  COMMAND ${CMAKE_CXX_COMPILER} -m32 -std=c++20 -fsyntax-only -I${CMAKE_SOURCE_DIR}/host
+          ${CMAKE_CURRENT_SOURCE_DIR}/build32/records-layout.cxx)
