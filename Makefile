@@ -1,7 +1,9 @@
 # `make run` builds the library and runs the stand-in host on a shipped
-# example; `make test` builds with the sanitizers and runs every test.
+# example; `make test` builds both flavours with the sanitizers and runs
+# every test.
 BUILD ?= build
 TEST_BUILD ?= build-test
+BUILD32 ?= build-32
 JOBS ?= $(shell nproc)
 PACKAGES = cmake make g++ python3 libgtest-dev libbenchmark-dev
 
@@ -13,7 +15,16 @@ TEST_CONFIGURE = cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CX
 TEST_COMPILE = cmake --build $(TEST_BUILD) -j $(JOBS)
 TEST_RUN = cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 
-.PHONY: run test test-configure test-build test-run test-alone deps clean
+# The 32-bit flavour, natively compiled in a tree of its own with the same
+# flags; its tests are its own suites and host program checks.
+TEST32_CONFIGURE = cmake -S . -B $(BUILD32) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+	-DTESSARO_SANITIZE=ON -DTESSARO_TESTS=ON -DTESSARO_UNITY=ON -DTESSARO_BUILD32=ON \
+	-DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+TEST32_COMPILE = cmake --build $(BUILD32) -j $(JOBS)
+TEST32_RUN = cd $(BUILD32) && ctest --output-on-failure -j $(JOBS)
+
+.PHONY: run test test-configure test-build test-run test-alone test32 test32-configure test32-build \
+	test32-run test32-alone deps clean
 
 # The Release build, in the same batches with precompiled headers as the
 # test build; that each unit compiles on its own is `make test-alone`'s check.
@@ -29,6 +40,29 @@ test: deps
 	$(TEST_CONFIGURE)
 	$(TEST_COMPILE)
 	$(TEST_RUN)
+	$(TEST32_CONFIGURE)
+	$(TEST32_COMPILE)
+	$(TEST32_RUN)
+
+# The 32-bit flavour alone.
+test32: deps
+	$(TEST32_CONFIGURE)
+	$(TEST32_COMPILE)
+	$(TEST32_RUN)
+
+test32-configure: deps
+	$(TEST32_CONFIGURE)
+
+test32-build:
+	$(TEST32_COMPILE)
+
+test32-run:
+	$(TEST32_RUN)
+
+# The same check in the flavour, for the units it compiles differently
+# (legacy/ and the code under TESSARO_BUILD32).
+test32-alone:
+	scripts/compile-alone.py $(BUILD32) $(UNITS)
 
 test-configure: deps
 	$(TEST_CONFIGURE)
@@ -48,4 +82,4 @@ deps:
 	@scripts/ensure-packages.sh $(PACKAGES)
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(BUILD32)

@@ -7,6 +7,15 @@ set(TESSARO_SCHEMAGEN ${CMAKE_SOURCE_DIR}/scripts/schemagen.py)
 # Appends to OUT the generated sources of every *.schema file in FOLDER.
 function(tessaro_generate_schemas OUT folder)
   file(GLOB schemas CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.schema)
+  string(REPLACE "/" "_" stamp_name ${folder})
+  tessaro_generate_schema_files(generated ${stamp_name} ${schemas})
+  set(${OUT} ${generated} PARENT_SCOPE)
+endfunction()
+
+# Sets OUT to the generated sources of the SCHEMAS given, one generator run
+# behind the stamp STAMP_NAME.
+function(tessaro_generate_schema_files OUT stamp_name)
+  set(schemas ${ARGN})
   if(NOT schemas)
     set(${OUT} "" PARENT_SCOPE)
     return()
@@ -20,7 +29,6 @@ function(tessaro_generate_schemas OUT folder)
   endforeach()
   # The generator rewrites only the units whose text changes, and the stamp
   # stands for the folder, so a changed schema recompiles its own unit alone.
-  string(REPLACE "/" "_" stamp_name ${folder})
   set(stamp ${TESSARO_GENERATED_DIR}/${stamp_name}.schemas.stamp)
   add_custom_command(
     OUTPUT ${stamp}
@@ -28,7 +36,7 @@ function(tessaro_generate_schemas OUT folder)
     COMMAND ${Python3_EXECUTABLE} ${TESSARO_SCHEMAGEN} --out ${TESSARO_GENERATED_DIR} ${schemas}
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     DEPENDS ${schemas} ${TESSARO_SCHEMAGEN}
-    COMMENT "Generating the schema units of ${folder}"
+    COMMENT "Generating the schema units of ${stamp_name}"
     VERBATIM)
   set(${OUT} ${outputs} ${stamp} PARENT_SCOPE)
 endfunction()
@@ -43,4 +51,28 @@ function(tessaro_folder_sources OUT)
     list(APPEND sources ${hand_written} ${generated})
   endforeach()
   set(${OUT} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Sets OUT to the sources of each UNIT, a path below the source tree without
+# its extension (simulation/CamUI_Vcr): its .cxx, when there is one, and the
+# unit generated from its schema, when there is one: the 32-bit flavour's own
+# (simulation/build32/CamUI_Vcr.schema) before the shared one. One generator
+# run, under STAMP_NAME, serves them all.
+function(tessaro_unit_sources OUT stamp_name)
+  set(sources)
+  set(schemas)
+  foreach(unit IN LISTS ARGN)
+    if(EXISTS ${CMAKE_SOURCE_DIR}/${unit}.cxx)
+      list(APPEND sources ${CMAKE_SOURCE_DIR}/${unit}.cxx)
+    endif()
+    get_filename_component(folder ${unit} DIRECTORY)
+    get_filename_component(name ${unit} NAME)
+    if(EXISTS ${CMAKE_SOURCE_DIR}/${folder}/build32/${name}.schema)
+      list(APPEND schemas ${CMAKE_SOURCE_DIR}/${folder}/build32/${name}.schema)
+    elseif(EXISTS ${CMAKE_SOURCE_DIR}/${unit}.schema)
+      list(APPEND schemas ${CMAKE_SOURCE_DIR}/${unit}.schema)
+    endif()
+  endforeach()
+  tessaro_generate_schema_files(generated ${stamp_name} ${schemas})
+  set(${OUT} ${sources} ${generated} PARENT_SCOPE)
 endfunction()

@@ -5,10 +5,11 @@
 #include "drive/CamUI_InterpolateVectorList.hxx"
 #include "drive/CamUI_ToolAxisInterpolateVector.hxx"
 #include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_ToolDrawing.hxx"
 #include "machina/ParamValues.hxx"
 #include "machina/Turning.hxx"
-#include "navis/MillToolDisplay.hxx"
 #include "navis/Navigation.hxx"
+#include "navis/ToolCopies.hxx"
 #include "pathcalc/InterpolationDisplay.hxx"
 #include "tools/CamUI_ToolDisplayDynamic.hxx"
 

@@ -1,12 +1,12 @@
 #include "pathedit/CamUI_Move.hxx"
 
 #include "artisan/MoveBuilder.hxx"
-#include "framework/CamUI_DialogItems.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_DialogItems.hxx"
+#include "framework/CamUI_ToolDrawing.hxx"
 #include "kernos/Error.hxx"
 #include "navis/DataObject.hxx"
 #include "navis/SubopProc.hxx"
-#include "navis/ToolDisplay.hxx"
 
 namespace Velkor::CamUI {
 

@@ -646,7 +646,11 @@ def main():
     for path, schema in schemas:
         header = schema.unit + ".hxx"
         write_if_changed("%s/%s" % (options.out, header), write_header(schema))
-        folder = os.path.basename(os.path.dirname(os.path.abspath(path)))
+        directory = os.path.dirname(os.path.abspath(path))
+        # The 32-bit flavour's own schema of a class (FOLDER/build32/) describes a class of FOLDER.
+        if os.path.basename(directory) == "build32":
+            directory = os.path.dirname(directory)
+        folder = os.path.basename(directory)
         write_if_changed("%s/%s.cxx" % (options.out, schema.unit), write_source(schema, header, folder))
 
 

@@ -81,7 +81,11 @@ void Animation::CreateBody(Animation* block, int presentation, int compFlags, in
 
 void Animation::implement_init(Velkor::OM::MethodicObject*)
 {
+#if TESSARO_BUILD32
+    set_m_vcr(VcrFactory::Create(2));
+#else
     set_m_vcr(VcrFactory::Create(2, m_vcrFlags));
+#endif
     m_vcr->SetLogicalProperty("WithGroup", false);
     static const ResetButton resets[] = {
         {AnimationResetMachineFlag, "Reset Machine", "reset", &Animation::m_resetMachine,
@@ -110,11 +114,13 @@ void Animation::implement_init(Velkor::OM::MethodicObject*)
         if (Velkor::UICOMP_button* button = this->*reset.member)
             members.push_back(button);
     std::string title = "Animation";
+#if !TESSARO_BUILD32
     if (m_vcr->IsMachineControlVcr()) {
         if (machineControlTitle->empty())
             *machineControlTitle = nat110("Animation - Machine Control Panel");
         title = *machineControlTitle;
     }
+#endif
     set_m_animationGroup(
         Velkor::UICOMP_groupFactory::Create(title.c_str(), static_cast<int>(members.size()), members.data()));
     m_animationGroup->set_with_group(false);
@@ -129,8 +135,13 @@ ISubopAnimateProc* Animation::Processor() const { return dynamic_cast<ISubopAnim
 void Animation::SetDefaultAction(VCR_dialog_items_e code)
 {
     const bool forwarded = code == VCR_PLAY || code == VCR_STOP || code == VCR_NC_START || code == VCR_NC_STOP;
+#if TESSARO_BUILD32
+    // The 32-bit build's VCR has no default action.
+    (void)forwarded;
+#else
     if (forwarded && m_vcr)
         m_vcr->SetDefaultAction(code);
+#endif
 }
 
 void Animation::SetVcrButtonSensitivity(bool sensitive, VCR_dialog_items_e code)

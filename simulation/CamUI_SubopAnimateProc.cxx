@@ -1,12 +1,12 @@
 #include "simulation/CamUI_SubopAnimateProc.hxx"
 
+#include "framework/CamUI_ToolDrawing.hxx"
 #include "kernos/Error.hxx"
-#include "navis/ToolDisplay.hxx"
 #include "pathedit/CamUI_SubopNav.hxx"
 #include "register/Undo.hxx"
-#include "simulo/Simulation.hxx"
 #include "simulation/CamUI_SubopReplayConnect.hxx"
 #include "simulation/CamUI_SubopSimConnect.hxx"
+#include "simulo/Simulation.hxx"
 
 namespace Velkor::CamUI {
 

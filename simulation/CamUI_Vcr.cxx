@@ -21,7 +21,19 @@ constexpr int SlowestSpeed = 1;
 constexpr int FastestSpeed = 10;
 constexpr int VcrScalePresentation = 2;
 
-bool ValidVcrCode(int code) { return code >= VCR_REWIND && code <= VCR_NC_RESET; }
+#if TESSARO_BUILD32
+// The 32-bit build always shows the seven buttons of codes 0 to 6, with
+// their first labels, and no machine control.
+constexpr int VcrLastCode = VCR_SPEED_CHANGED;
+constexpr int VcrSevenButtons = VcrRewindToPreviousBit | VcrStepBackwardBit | VcrReversePlayBit | VcrPlayBit |
+                                VcrStepBit | VcrForwardToNextBit | VcrStopBit;
+constexpr const char* VcrStepLabel = "Step";
+#else
+constexpr int VcrLastCode = VCR_NC_RESET;
+constexpr const char* VcrStepLabel = "##08Step";
+#endif
+
+bool ValidVcrCode(int code) { return code >= VCR_REWIND && code <= VcrLastCode; }
 
 void ReportInvalidVcrCode()
 {
@@ -54,13 +66,15 @@ const Vcr::ButtonSlot* Vcr::SlotOf(int code)
         {VCR_REVERSE_PLAY, VcrReversePlayBit, "Reverse Play", 0, nullptr, "vcr_play_backwards", &Vcr::m_playBack,
          &Vcr::set_m_playBack},
         {VCR_PLAY, VcrPlayBit, "Play", 0, nullptr, "vcr_play", &Vcr::m_play, &Vcr::set_m_play},
-        {VCR_STEP, VcrStepBit, "##08Step", 0, nullptr, "vcr_next", &Vcr::m_step, &Vcr::set_m_step},
+        {VCR_STEP, VcrStepBit, VcrStepLabel, 0, nullptr, "vcr_next", &Vcr::m_step, &Vcr::set_m_step},
         {VCR_FORWARD, VcrForwardToNextBit, "Forward to Next Operation", VcrForwardToEndBit, "Forward to the End",
          "vcr_goto_end", &Vcr::m_stepNextOperation, &Vcr::set_m_stepNextOperation},
         {VCR_STOP, VcrStopBit, "Stop", 0, nullptr, "vcr_stop", &Vcr::m_stop, &Vcr::set_m_stop},
+#if !TESSARO_BUILD32
         {VCR_NC_START, VcrNcStartBit, "Play", 0, nullptr, "molvane_ncstart", &Vcr::m_ncStart, &Vcr::set_m_ncStart},
         {VCR_NC_STOP, VcrNcStopBit, "Stop", 0, nullptr, "molvane_ncstop", &Vcr::m_ncStop, &Vcr::set_m_ncStop},
         {VCR_NC_RESET, VcrNcResetBit, "Reset NC", 0, nullptr, "molvane_ncreset", &Vcr::m_ncReset, &Vcr::set_m_ncReset},
+#endif
     };
     for (const ButtonSlot& slot : slots)
         if (slot.code == code)
@@ -68,6 +82,16 @@ const Vcr::ButtonSlot* Vcr::SlotOf(int code)
     return nullptr;
 }
 
+#if TESSARO_BUILD32
+void Vcr::InitCreate(int speedPresentation)
+{
+    init(nullptr);
+    SetSpeedControlPresentation(speedPresentation);
+    post_init();
+}
+
+int Vcr::ShownButtons() const { return VcrSevenButtons; }
+#else
 void Vcr::InitCreate(int speedPresentation, int buttonMask)
 {
     set_m_buttonMask(buttonMask);
@@ -76,13 +100,17 @@ void Vcr::InitCreate(int speedPresentation, int buttonMask)
     post_init();
 }
 
+int Vcr::ShownButtons() const { return m_buttonMask; }
+#endif
+
 void Vcr::implement_init(Velkor::OM::MethodicObject*)
 {
     std::vector<Velkor::UICOMP*> members;
     auto makeButton = [&](int code) {
         const ButtonSlot* slot = SlotOf(code);
-        const bool first = m_buttonMask & slot->bit;
-        if (!first && !(m_buttonMask & slot->otherBit))
+        const int shown = ShownButtons();
+        const bool first = shown & slot->bit;
+        if (!first && !(shown & slot->otherBit))
             return;
         (this->*slot->set)(Velkor::UICOMP_buttonFactory::ActionIcon(first ? slot->label : slot->otherLabel, slot->icon));
         Velkor::UICOMP_button* button = this->*slot->member;
@@ -96,11 +124,13 @@ void Vcr::implement_init(Velkor::OM::MethodicObject*)
         makeButton(code);
     set_m_speedControl(Velkor::UICOMP_integerFactory::Create("Speed", *carriedSpeed));
     m_speedControl->set_limits(SlowestSpeed, FastestSpeed);
+#if !TESSARO_BUILD32
     for (int code = VCR_NC_START; code <= VCR_NC_RESET; ++code)
         makeButton(code);
     if (!(GetOmFlags() & 0x4))
         OM__log(this);
     set_m_isMachineControlVcr(m_buttonMask & (VcrNcStartBit | VcrNcStopBit | VcrNcResetBit));
+#endif
     set_m_lastUserAction(VCR_NONE);
     members.push_back(m_speedControl);
     set_m_vcrGroup(Velkor::UICOMP_groupFactory::Create("Animation", static_cast<int>(members.size()), members.data()));
@@ -117,6 +147,7 @@ Velkor::UICOMP* Vcr::WidgetOf(int code) const
     return slot ? this->*slot->member : nullptr;
 }
 
+#if !TESSARO_BUILD32
 void Vcr::SetDefaultAction(VCR_dialog_items_e code)
 {
     const bool mayBeDefault = code == VCR_PLAY || code == VCR_STOP || code == VCR_NC_START || code == VCR_NC_STOP;
@@ -125,6 +156,7 @@ void Vcr::SetDefaultAction(VCR_dialog_items_e code)
     if (Velkor::UIFW_command* command = Velkor::UIFW_ask_command(this))
         command->SetDefaultLocked(true);
 }
+#endif
 
 void Vcr::SetVcrButtonSensitivity(bool sensitive, VCR_dialog_items_e code)
 {
@@ -176,9 +208,21 @@ void Vcr::SetSpeedControlPresentation(int style)
 Velkor::OM::UpdateResult Vcr::update()
 {
     // The widgets in the order they are asked, each with the code it reports.
-    static constexpr int order[] = {VCR_REWIND,   VCR_STEP_BACKWARD, VCR_REVERSE_PLAY, VCR_PLAY,
-                                    VCR_STEP,     VCR_FORWARD,       VCR_STOP,         VCR_NC_START,
-                                    VCR_NC_STOP,  VCR_NC_RESET,      VCR_SPEED_CHANGED};
+    static constexpr int order[] = {
+        VCR_REWIND,
+        VCR_STEP_BACKWARD,
+        VCR_REVERSE_PLAY,
+        VCR_PLAY,
+        VCR_STEP,
+        VCR_FORWARD,
+        VCR_STOP,
+#if !TESSARO_BUILD32
+        VCR_NC_START,
+        VCR_NC_STOP,
+        VCR_NC_RESET,
+#endif
+        VCR_SPEED_CHANGED
+    };
     for (int code : order) {
         Velkor::UICOMP* widget = WidgetOf(code);
         if (widget && widget->ask_event()) {
@@ -210,7 +254,7 @@ void Vcr::LayOut()
         speed->ask_dialog_layout().ClearAttachment(Velkor::Side::Top);
     }
     Velkor::UICOMP* previous = nullptr;
-    for (int code = VCR_REWIND; code <= VCR_NC_RESET; ++code) {
+    for (int code = VCR_REWIND; code <= VcrLastCode; ++code) {
         Velkor::UICOMP* button = code == VCR_SPEED_CHANGED ? nullptr : WidgetOf(code);
         if (!button)
             continue;

@@ -12,11 +12,15 @@ namespace Velkor::CamUI {
 class Vcr : public Velkor::UICOMP {
     CAMUI_CLASS(Vcr)
 public:
+#if TESSARO_BUILD32
+    void InitCreate(int speedPresentation);
+#else
     void InitCreate(int speedPresentation, int buttonMask);
 
     // Codes 3, 6, 8 and 9 make their button the dialog's default action; every
     // code locks the dialog's command on its default.
     virtual void SetDefaultAction(VCR_dialog_items_e code);
+#endif
     virtual void SetVcrButtonSensitivity(bool sensitive, VCR_dialog_items_e code);
     virtual void ArraySetVcrButtonSensitivity(bool sensitive, int count, const VCR_dialog_items_e* codes);
     virtual bool GetVcrButtonSensitivity(VCR_dialog_items_e code);
@@ -30,15 +34,18 @@ public:
     int ask_num_dialog_items() override;
     void ask_dialog_items(MT_item_s* items) override;
 
+#if !TESSARO_BUILD32
     bool IsMachineControlVcr() const { return m_isMachineControlVcr; }
     int GetButtonMask() const { return m_buttonMask; }
-
+#endif
 
 private:
     struct ButtonSlot;
     static const ButtonSlot* SlotOf(int code);
     // The widget of a code (7: the speed field); null when absent or no code.
     Velkor::UICOMP* WidgetOf(int code) const;
+    // The mask bits of the buttons shown.
+    int ShownButtons() const;
     void LayOut();
 };
 

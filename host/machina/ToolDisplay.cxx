@@ -52,7 +52,7 @@ const bool toolDisplayResetHook = [] {
 
 UI_CUTTER_s* UI_CUTTER_create(CMEM_pool_s* pool, Velkor::CUTTER* tool)
 {
-    void* memory = pool && tool ? CMEM_pool_alloc(pool, sizeof(UI_CUTTER_s)) : nullptr;
+    void* memory = pool ? CMEM_pool_alloc(pool, sizeof(UI_CUTTER_s)) : nullptr;
     auto* cutter = memory ? new (memory) UI_CUTTER_s{} : nullptr;
     if (cutter) {
         cutter->pool = pool;

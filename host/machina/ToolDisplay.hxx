@@ -56,7 +56,7 @@ struct UI_CUTTER_s {
     UI_CUTTER_display_s placed;
 };
 
-// Null without a pool or tool.
+// Null without a pool; a legacy tool record is drawn without a tool.
 UI_CUTTER_s* UI_CUTTER_create(CMEM_pool_s* pool, Velkor::CUTTER* tool);
 // Places the tool by the record's matrix; true when a shown model moved.
 bool UI_CUTTER_place(UI_CUTTER_s* cutter, const UI_CUTTER_display_s* record);

@@ -17,15 +17,6 @@ namespace {
 const int toolDisplayClass =
     OM::registry::add_host_class_of<ToolDisplay>("Velkor::CamUI::ToolDisplay", "Velkor::OM::MethodicObject");
 
-bool& displaysShowTracking()
-{
-    static bool shows = [] {
-        standin::on_reset([] { displaysShowTracking() = false; });
-        return false;
-    }();
-    return shows;
-}
-
 std::string triple_text(const double values[3])
 {
     return "(" + standin::args(values[0], values[1], values[2]) + ")";
@@ -160,13 +151,9 @@ ToolDisplay* ToolDisplayFactory::Create(CUTTER* tool, int mode)
     auto* display = static_cast<ToolDisplay*>(OM::registry::create(toolDisplayClass, 1, nullptr));
     display->m_tool = tool;
     display->m_mode = mode;
-    display->m_data.showsTracking = displaysShowTracking();
+    display->m_data.showsTracking = ::navis::tool_displays_show_tracking();
     standin::record("ToolDisplayFactory::Create", standin::args(tool, mode), standin::describe(display));
     return display;
 }
 
 } // namespace Velkor::CamUI
-
-namespace navis {
-void set_tool_displays_show_tracking(bool shows) { Velkor::CamUI::displaysShowTracking() = shows; }
-} // namespace navis

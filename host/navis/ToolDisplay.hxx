@@ -10,6 +10,7 @@
 
 #include "kernos/OM.hxx"
 #include "machina/ToolDisplay.hxx"
+#include "navis/ToolCopies.hxx"
 
 namespace Velkor {
 class CUTTER;
@@ -105,10 +106,3 @@ struct ToolDisplayFactory {
 };
 
 } // namespace Velkor::CamUI
-
-namespace navis {
-// Stand-in: whether the displays made from now on draw the tracking points
-// with their tool (what their display data says; off by default and after a
-// reset). A tool dialog keeps a tool of subtype 2 or more shown only then.
-void set_tool_displays_show_tracking(bool shows);
-} // namespace navis

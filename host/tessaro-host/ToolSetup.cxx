@@ -28,7 +28,7 @@
 #include "machina/Cutter.hxx"
 #include "machina/Turning.hxx"
 #include "navis/Navigation.hxx"
-#include "navis/ToolDisplay.hxx"
+#include "navis/ToolCopies.hxx"
 #include "navis/ToolLibrary.hxx"
 #include "simulo/Positional.hxx"
 #include "simulo/Simulation.hxx"

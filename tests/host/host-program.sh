@@ -1,6 +1,6 @@
 #!/bin/sh
 # Runs the built tessaro-host the way a user does and checks one case.
-# usage: host-program.sh PROGRAM LIBRARY CASE TEST-LIBRARY
+# usage: host-program.sh PROGRAM LIBRARY CASE TEST-LIBRARY [CASE-FILE]
 # Other classes may join the library at any time, so checks name the lines
 # they need instead of comparing whole listings.
 # A run goes to a server, `tessaro-host serve`, started at the case's first
@@ -180,6 +180,13 @@ no_stdout()
 {
     [ ! -s "$work/out" ] || fail "unexpected output on stdout"
 }
+
+# A fifth argument names a file of cases of its own (the 32-bit flavour's),
+# read with the helpers above.
+if [ $# -ge 5 ]; then
+    . "$5"
+    exit $failed
+fi
 
 case "$case_name" in
 classes)

@@ -1,0 +1,31 @@
+# The 32-bit flavour's tests: its own suites only (legacy/ and what the flavour
+# builds differently), and the host program's checks of the flavour. The
+# suites of the shared folders run in the 64-bit build; running them again
+# here would double the test time for the same code.
+file(GLOB build32_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/build32/*.cxx)
+list(REMOVE_ITEM build32_test_sources ${CMAKE_CURRENT_SOURCE_DIR}/build32/records-layout.cxx)
+add_executable(tessaro32_tests ${build32_test_sources}
+  $<TARGET_OBJECTS:tessaro-objects> $<TARGET_OBJECTS:tessarohost-objects> $<TARGET_OBJECTS:tessaro-host-units>)
+target_include_directories(tessaro32_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}
+  $<TARGET_PROPERTY:tessaro-host-units,INTERFACE_INCLUDE_DIRECTORIES>)
+target_link_libraries(tessaro32_tests PRIVATE GTest::gtest GTest::gtest_main)
+target_compile_options(tessaro32_tests PRIVATE ${TESSARO_HARNESS_SANITIZE_OPTIONS})
+target_link_options(tessaro32_tests PRIVATE -no-pie)
+add_dependencies(tessaro32_tests tessaro-host-units)
+if(TESSARO_UNITY)
+  target_precompile_headers(tessaro32_tests PRIVATE <gtest/gtest.h> <functional> <string> <vector>
+    ${CMAKE_CURRENT_SOURCE_DIR}/HostFixture.hxx ${CMAKE_CURRENT_SOURCE_DIR}/JournalLog.hxx)
+  target_compile_options(tessaro32_tests PRIVATE -Wno-subobject-linkage)
+endif()
+tessaro_add_gtest_suites(tessaro32_tests SOURCE_ROOT ${CMAKE_CURRENT_SOURCE_DIR} ENVIRONMENT "${TESSARO_TEST_ENVIRONMENT}")
+
+# The program's checks of the flavour: the cases of build32/host-program.sh.
+tessaro_add_host_program_cases(HostProgram32 ${CMAKE_CURRENT_SOURCE_DIR}/build32/host-program.sh none
+  ${CMAKE_CURRENT_SOURCE_DIR}/build32/host-program.sh)
+
+# The records' 32-bit layouts, compiled for a 32-bit target. The header
+# includes no standard header, so the compiler needs no 32-bit library; a
+# compiler that refuses -m32 fails the entry.
+add_test(NAME Records.layout32
+  COMMAND ${CMAKE_CXX_COMPILER} -m32 -std=c++20 -fsyntax-only -I${CMAKE_SOURCE_DIR}/host
+          ${CMAKE_CURRENT_SOURCE_DIR}/build32/records-layout.cxx)
