@@ -67,7 +67,11 @@ protected:
 
 TEST_F(CheckCollisionTest, TheToggleStartsOffAndWritesEachSwitchIntoTheFlag)
 {
+    // The toggle does not read the flag: it starts off whatever the flag holds.
+    m_flag->SetCheckCollision(true);
     CheckCollisionTestDialog* dialog = openPanels();
+    EXPECT_FALSE(dialog->GetTogglePanel()->GetOnOffCi()->ask_value());
+    EXPECT_FALSE(dialog->GetGroupPanel()->GetCheckCollision()->GetOnOffCi()->ask_value());
     for (CheckCollisionCi* panel : {dialog->GetTogglePanel(), dialog->GetGroupPanel()->GetCheckCollision()}) {
         SCOPED_TRACE(panel == dialog->GetTogglePanel() ? "toggle" : "group");
         standin::reset();

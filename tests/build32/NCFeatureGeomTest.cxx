@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "geometry/GroupFixture.hxx"
+#include "kernos/Memory.hxx"
 #include "legacy/CamUI_NCFeatureGeom.hxx"
 #include "machina/Setup.hxx"
 #include "scriptapi/ScriptApi.hxx"
@@ -83,6 +84,7 @@ TEST_F(NCFeatureGeomTest, ThePlaceholderPlacesNothingAndEveryOtherItemIsThePlain
         int count = -1;
         dialog->GetComponents(FeatureGeom::PlaceholderItem, 0, &components, &count);
         EXPECT_EQ(count, 0);
+        SM_free(components);
         EXPECT_EQ(dialog->GetComponentCount(FeatureGeom::OffsetsItem), 4);
         m_session.reset();
     }
@@ -150,8 +152,10 @@ TEST_F(NCFeatureGeomTest, EachClassMarksItselfInitialisedAsItDecides)
         m_group = useGroup<CamBuilder::FeatureGeomBuilder>("Velkor::CamBuilder::FeatureGeomBuilder");
         if (!c.builder)
             withoutBuilder();
-        if (!c.param)
+        if (!c.param) {
+            m_group->SetParamObject(nullptr);
             m_data->SetParamObject(nullptr);
+        }
         ItemList items{{4114, ""}, {-4711, ""}};
         auto* dialog = openGroup<FeatureGeom>(items, c.className);
         EXPECT_EQ(dialog->IsInitialized(), c.initialized);

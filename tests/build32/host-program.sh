@@ -20,7 +20,7 @@ ncfeature-groups)
         run 0 open "$class" --log --items "$examples/ncfeature-group.items" --host "$examples/ncfeature-$kind.host" \
             --script "$examples/ncfeature-group.script"
         has_pattern "^JAM:JA_CAM_GROUP_create_ncfeature_${kind}_geom_builder\([0-9]+, [1-9][0-9]*, out\) -> 0\$"
-        shows '  Velkor::UICOMP_button "Material: "'
+        shows 'Velkor::UICOMP_button "Material: "'
         shows '  Velkor::UICOMP_double "Part Offset"'
         sed '/^log:$/q' "$work/out" | grep -qF 'Features' && fail "item -4711 placed something"
         grep -qE '^JAM:Builder 1\([0-9]+\) -> 0$' "$work/out" || fail "OK did not commit the $kind group"
@@ -44,8 +44,9 @@ collision-check-panels)
     # Made by class name, without their factories, both panels show nothing.
     for class in Velkor::CamUI::CheckCollisionCi Velkor::CamUI::CheckCollisionGroupCi; do
         run 0 open "$class" --log --items "$(dirname "$0")/../../examples/collision-check.items"
-        has_line "$class \"\""
-        grep -q 'UICOMP_toggle' "$work/out" && fail "$class showed a toggle"
+        has_line 'dialog items: 0 (the items the host made for the dialog'"'"'s own layout)'
+        [ "$(sed -n '/^tree:$/,/^log:$/p' "$work/out" | wc -l)" -eq 2 ] || fail "$class showed something"
+        grep -q 'UICOMP_toggleFactory' "$work/out" && fail "$class made a toggle"
         grep -q 'CollisionCheckDataObject::SetCheckCollision' "$work/out" && fail "$class wrote a flag"
     done
     ;;
