@@ -42,6 +42,11 @@ bool CreateBuilderFromCollection(Cstd& dialog, const char* collection, int opera
     const int answer = Journalled(collection)
                            ->Call(operation, {OM_ask_object_tag(SETUP_ask_current_setup()),
                                               OM_ask_object_tag(dialog.GetParamObject()), &builderTag});
+    return AdoptMadeBuilder(dialog, answer, builderTag, builderClass);
+}
+
+bool AdoptMadeBuilder(Cstd& dialog, int answer, Velkor::OM::tag_t builderTag, const char* builderClass)
+{
     if (answer != 0)
         return false;
     Velkor::OM::Object* made = builderTag ? OM_ask_object_of_tag(builderTag) : nullptr;

@@ -5,6 +5,8 @@
 // reading it as the kind it is not.
 #pragma once
 
+#include "kernos/OM.hxx"
+
 namespace Velkor {
 class UICOMP;
 namespace OM {
@@ -23,6 +25,12 @@ class Cstd;
 bool CreateBuilderFromGroupCollection(Cstd& dialog, int operation, const char* builderClass);
 // The same through the collection interface `collection`.
 bool CreateBuilderFromCollection(Cstd& dialog, const char* collection, int operation, const char* builderClass);
+
+// What a host call that makes a builder answered (`answer`, and the tag it
+// gave): the builder becomes the dialog's when the call answered 0 with an
+// object of `builderClass`; false for a failure or no object; another kind
+// is deleted again and refused as below.
+bool AdoptMadeBuilder(Cstd& dialog, int answer, Velkor::OM::tag_t builderTag, const char* builderClass);
 
 // `answer` when it is null or of `className`; any other object raises error
 // 3775003 naming the component's class, the class expected and the class given.

@@ -32,6 +32,75 @@ replay)
     grep -qF 'at 14.3301, 2.5, 0, axis 0, 0, 1' "$work/out" || fail "the half circle was not replayed"
     grep -qE '^ToolDisplay::Display\(' "$work/out" && fail "the host's tool display drew"
     ;;
+ncfeature-groups)
+    # The NC-feature groups opened without a builder make theirs through the
+    # journaling C interface; -4711 places nothing; OK commits the group.
+    examples=$(dirname "$0")/../../examples
+    for pair in Uda:uda Udf:udf; do
+        class=Velkor::CamUI::NCFeature${pair%%:*}Geom
+        kind=${pair##*:}
+        run 0 open "$class" --log --items "$examples/ncfeature-group.items" --host "$examples/ncfeature-$kind.host" \
+            --script "$examples/ncfeature-group.script"
+        has_pattern "^JAM:JA_CAM_GROUP_create_ncfeature_${kind}_geom_builder\([0-9]+, [1-9][0-9]*, out\) -> 0\$"
+        shows 'Velkor::UICOMP_button "Material: "'
+        shows '  Velkor::UICOMP_double "Part Offset"'
+        sed '/^log:$/q' "$work/out" | grep -qF 'Features' && fail "item -4711 placed something"
+        grep -qE '^JAM:Builder 1\([0-9]+\) -> 0$' "$work/out" || fail "OK did not commit the $kind group"
+    done
+    # A refused C call: the no-builder error, no dialog.
+    run 1 open Velkor::CamUI::NCFeatureUdaGeom --items "$examples/ncfeature-group.items" \
+        --host "$examples/ncfeature-uda-refused.host" --script "$examples/ncfeature-group.script"
+    stderr_mentions 3775001
+    # Cancel commits nothing.
+    printf 'set "Part Offset" 0.5\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::NCFeatureUdfGeom --log --items "$examples/ncfeature-group.items" \
+        --host "$examples/ncfeature-udf.host" --script "$work/script"
+    grep -qE '^JAM:Builder 1\(' "$work/out" && fail "Cancel committed the group"
+    # The setting takes no argument.
+    printf 'param Velkor::NCFEATGRP_uda G G\nncfeature-group-without-builder now\n' >"$work/host"
+    run 2 open Velkor::CamUI::NCFeatureUdaGeom --items "$examples/ncfeature-group.items" --host "$work/host"
+    no_stdout
+    stderr_mentions "$work/host:2:"
+    ;;
+collision-check-panels)
+    # Made by class name, without their factories, both panels show nothing.
+    for class in Velkor::CamUI::CheckCollisionCi Velkor::CamUI::CheckCollisionGroupCi; do
+        run 0 open "$class" --log --items "$(dirname "$0")/../../examples/collision-check.items"
+        has_line 'dialog items: 0 (the items the host made for the dialog'"'"'s own layout)'
+        [ "$(sed -n '/^tree:$/,/^log:$/p' "$work/out" | wc -l)" -eq 2 ] || fail "$class showed something"
+        grep -q 'UICOMP_toggleFactory' "$work/out" && fail "$class made a toggle"
+        grep -q 'CollisionCheckDataObject::SetCheckCollision' "$work/out" && fail "$class wrote a flag"
+    done
+    ;;
+readme-examples)
+    # Every command line of the flavour that the README and docs/ show runs as shown.
+    top=$(cd "$(dirname "$0")/../.." && pwd)
+    python3 - "$top" "$program" <<'PY' || fail "the flavour's README examples"
+import os, re, subprocess, sys
+top, program = sys.argv[1:3]
+documents = ["README.md"] + sorted(os.path.join("docs", name) for name in os.listdir(os.path.join(top, "docs"))
+                                   if name.endswith(".md"))
+bad, ran = [], 0
+for document in documents:
+    text = open(os.path.join(top, document), encoding="utf-8").read().replace("\\\n", " ")
+    for line in text.splitlines():
+        line = line.strip()
+        if not line.startswith("build-32/bin/tessaro-host "):
+            continue
+        line, _, comment = line.partition(" #")
+        status = re.search(r"\bexits (\d+)", comment)
+        done = subprocess.run([program] + line.split()[1:], cwd=top, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.PIPE, text=True, errors="replace")
+        ran += 1
+        if done.returncode != (int(status.group(1)) if status else 0):
+            bad.append(f"{document}: exit {done.returncode}: {line}: {done.stderr.strip()[:300]}")
+if not ran:
+    bad.append("no command line of the flavour")
+for line in bad:
+    print(line, file=sys.stderr)
+sys.exit(1 if bad else 0)
+PY
+    ;;
 *)
     fail "unknown case $case_name"
     ;;

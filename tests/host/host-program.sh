@@ -557,10 +557,15 @@ for document in documents:
     text = open(os.path.join(top, document), encoding="utf-8").read().replace("\\\n", " ")
     lines += [(document, line) for line in text.splitlines()]
 commands = []
+# The 32-bit flavour's lines run in the flavour's own checks; their examples count as shown.
+flavour_words = []
 for document, line in lines:
     line = line.strip()
     if line.startswith("$ "):
         line = line[2:]
+    if line.startswith("build-32/bin/tessaro-host "):
+        flavour_words += line.partition(" #")[0].split()[1:]
+        continue
     if not line.startswith("build/bin/tessaro-host "):
         continue
     # A comment "exits N" names the status a line is shown to end with.
@@ -597,7 +602,8 @@ for document, words, status in commands:
 for name, server in servers.items():
     if server and server.stop() != 0:
         bad.append(f"the {name} server ended with status {server.process.returncode}")
-shown = {os.path.basename(w).rsplit(".", 1)[0] for _, words, _ in commands for w in words if w.startswith("examples/")}
+shown = {os.path.basename(w).rsplit(".", 1)[0] for w in [w for _, words, _ in commands for w in words] + flavour_words
+         if w.startswith("examples/")}
 examples = {name.rsplit(".", 1)[0] for name in os.listdir(os.path.join(top, "examples"))}
 missing = sorted(examples - shown)
 if missing:

@@ -1,0 +1,44 @@
+// tessaro-host: the dialogs only the older (32-bit) build carries: the
+// NC-feature geometry groups, which the host may open without a builder so
+// that they make one through the journaling C interface.
+#if TESSARO_BUILD32
+
+#include <string>
+
+#include "HostSetup.hxx"
+#include "Scenario.hxx"
+#include "ScenarioRegistry.hxx"
+
+namespace hostprogram {
+
+namespace {
+
+// What the NC-feature settings declare (Scenario::part).
+struct LegacyGroupScenario {
+    bool withoutBuilder = false;
+};
+
+const ScenarioSettings legacyGroupSettings = {
+    {"ncfeature-group-without-builder", "", true, "Velkor::CamBuilder::FeatureGeomBuilder",
+     [](Scenario& s, Args, int) {
+         s.part<LegacyGroupScenario>().withoutBuilder = true;
+         return std::string();
+     }},
+};
+
+const HostSetupSteps legacyGroupSetupSteps = {
+    {SetupMoment::Open, "ncfeature-group-builder",
+     [](HostSetup& host, Velkor::OM::Object*, const Scenario& scenario) {
+         if (scenario.part<LegacyGroupScenario>().withoutBuilder)
+             host.open_without_builder();
+     }},
+};
+
+const ScenarioAnswerNames legacyGroupAnswerNames = {"JA_CAM_GROUP_create_ncfeature_uda_geom_builder",
+                                                    "JA_CAM_GROUP_create_ncfeature_udf_geom_builder"};
+
+} // namespace
+
+} // namespace hostprogram
+
+#endif

@@ -1,0 +1,26 @@
+// The geometry-group dialog of the host's NC-feature groups: the plain
+// geometry group, except that item -4711 shows nothing. Its two subclasses
+// make their group builder through the host's journaling C interface when
+// the host opens them without one.
+#pragma once
+
+#include "CamUI_NCFeatureGeom_SchemaRegistrant.hxx"
+#include "geometry/CamUI_FeatureGeom.hxx"
+
+namespace Velkor::CamUI {
+
+class NCFeatureGeom : public FeatureGeom {
+    CAMUI_CLASS(NCFeatureGeom)
+public:
+    int GetComponentCount(int code) override;
+    void GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count) override;
+
+protected:
+    // A C call of the host that makes a group builder: (setup, group, out builder) -> 0 or a failure.
+    using BuilderCall = int (*)(Velkor::OM::tag_t, Velkor::OM::tag_t, Velkor::OM::tag_t*);
+    // The builder `call` makes for the current setup and the dialog's group
+    // becomes the dialog's; false when the call fails.
+    bool CreateBuilderThrough(BuilderCall call);
+};
+
+} // namespace Velkor::CamUI
