@@ -22,6 +22,12 @@ protected:
     friend struct OM::detail::RegistryAccess;
 };
 
+class UICOMPJA_list;
+
+namespace Cam {
+class FeatureRecognizer;
+}
+
 namespace CamBuilder {
 
 // Finds machining features in bodies: recognition by the rules of the
@@ -31,6 +37,14 @@ class FeatureRecognitionBuilder : public JAX_BUILDER {
 public:
     // The features the last run added, host memory the caller frees with SM_free (null when none).
     void AskNewFeatures(int* count, OM::tag_t** features) const;
+    // The recognizer whose lists, features and teaching the builder uses (null: none).
+    Cam::FeatureRecognizer* GetRecognizer() const;
+    // The bodies a search of the workpiece or of the whole part goes through.
+    std::vector<OM::tag_t> GetGeometryFromWorkpiece() const;
+    std::vector<OM::tag_t> GetAllGeometryFromPart() const;
+    // The journalled list of the manual features' builders, one per row.
+    UICOMPJA_list* GetLstManualFeatures();
+    void cascade_destroy() override;
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;
@@ -39,6 +53,7 @@ protected:
 
 private:
     std::vector<OM::tag_t> m_newFeatures;
+    UICOMPJA_list* m_manualFeatures = nullptr;
 };
 
 } // namespace CamBuilder
