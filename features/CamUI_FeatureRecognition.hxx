@@ -158,6 +158,10 @@ private:
     void ShowSelectionBlock(Velkor::UICOMP* block, bool shown);
     void ShowSearchedGeometry(bool on);
     void RefillFoundFeatures();
+    // Runs recognition, again when the user accepts the warning that offers it; the features made.
+    std::vector<Velkor::OM::tag_t> RunRecognition(Velkor::OM::tag_t builderTag);
+    void SetGeometryFilters();
+    void CollapseFeatureTypeNodes();
 
     std::vector<Velkor::OM::tag_t> m_foundRowFeatures;
     std::map<const Velkor::UICOMP*, Velkor::OM::tag_t> m_manualRowFeatures;

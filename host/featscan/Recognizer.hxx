@@ -4,26 +4,17 @@
 // the display of machining features in the graphics window.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "kernos/OM.hxx"
 
+namespace Velkor {
+class TmaJqRuleLibrary;
+}
+
 namespace Velkor::Cam {
-
-// A rule library of the recognizer's feature library: its sub-libraries in
-// order and its recognition rules.
-class FeatureLibrary {
-public:
-    const char* AskName() const { return m_name.c_str(); }
-    const std::vector<FeatureLibrary*>& AskSubLibraries() const { return m_subLibraries; }
-    const std::vector<std::string>& AskRuleNames() const { return m_rules; }
-
-    explicit FeatureLibrary(std::string name) : m_name(std::move(name)) {}
-    std::string m_name;
-    std::vector<FeatureLibrary*> m_subLibraries;
-    std::vector<std::string> m_rules;
-};
 
 class FeatureRecognizer {
 public:
@@ -33,14 +24,18 @@ public:
     void GetMappingFeatureTypes(std::vector<std::string>& names) const;
     void GetIdentificationFeatureTypes(bool useFeatureNameAsType, std::vector<std::string>& names,
                                        bool& checkAll) const;
-    // Whether it holds a feature library; its top-level and mapping libraries.
+    // The feature library of parametric recognition: the rule libraries of
+    // the session's machining knowledge. Its top-level libraries, and the
+    // libraries of mapped features among them.
     bool HasFeatureLibrary() const;
-    std::vector<const FeatureLibrary*> GetLibraries() const;
-    std::vector<const FeatureLibrary*> GetMappingLibraries() const;
-    // The features it recognised, in the order found.
+    std::vector<const TmaJqRuleLibrary*> GetLibraries() const;
+    std::vector<const TmaJqRuleLibrary*> GetMappingLibraries() const;
+    // The features its builder's runs recognised that still exist, in the order found.
     void GetRecognizedFeatures(std::vector<OM::tag_t>& features) const;
     // Teaches the type's rule from example faces.
     void TeachFeature(const std::string& type, const std::vector<OM::tag_t>& faces);
+
+    std::vector<OM::tag_t> m_recognized;
 };
 
 } // namespace Velkor::Cam
@@ -52,6 +47,33 @@ void NCFEAT_remove_display(Velkor::OM::tag_t feature);
 std::string NCFEAT_ask_name(Velkor::OM::tag_t feature);
 
 namespace featscan {
-// Stand-in: the colour each displayed feature is shown in.
-const std::vector<std::pair<Velkor::OM::tag_t, int>>& displayed_features();
+// Stand-in, until the next reset. The type lists a recognizer offers: the
+// identification list for each value of "use feature name as type" (the
+// same list unless `byName` is given), and whether identification checks
+// them all at first.
+struct RecognizerTypes {
+    std::vector<std::string> parametric;
+    std::vector<std::string> legacy;
+    std::vector<std::string> mapping;
+    std::vector<std::string> identification;
+    std::vector<std::string> identificationByName;
+    bool checkAll = false;
+};
+void set_recognizer_types(const RecognizerTypes& types);
+// Builders made from now on have no recognizer.
+void set_no_recognizer();
+// Whether feature mapping is available (operation 24), and the top-level
+// rule libraries (by name) that hold mapped features.
+void set_mapping_available(bool available);
+bool mapping_available();
+void set_mapping_libraries(const std::vector<std::string>& names);
+// Loading the parametric type list raises this host error (0: none).
+void script_type_list_error(int code);
+// The bodies a workpiece search and a search of the whole part yield.
+void set_workpiece_bodies(const std::vector<Velkor::OM::tag_t>& bodies);
+void set_part_bodies(const std::vector<Velkor::OM::tag_t>& bodies);
+// What each feature is shown in now (a feature not shown is absent).
+const std::map<Velkor::OM::tag_t, int>& displayed_features();
+// Every teach: the type and the number of faces.
+const std::vector<std::pair<std::string, int>>& taught_features();
 } // namespace featscan
