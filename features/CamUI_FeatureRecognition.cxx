@@ -16,13 +16,13 @@
 #include "featscan/MachiningKnowledge.hxx"
 #include "featscan/Recognition.hxx"
 #include "featscan/Recognizer.hxx"
-#include "framework/CamUI_Journalled.hxx"
-#include "framework/CamUI_ProcessWide.hxx"
 #include "frameset/Command.hxx"
 #include "frameset/Framework.hxx"
 #include "frameset/OverrideColour.hxx"
 #include "frameset/TreeList.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_Journalled.hxx"
+#include "framework/CamUI_ProcessWide.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/System.hxx"
@@ -135,7 +135,6 @@ int RecognitionSecondaryColour()
     return **recognitionSecondaryColour;
 }
 
-
 } // namespace
 
 // ---- life cycle -----------------------------------------------------------------
@@ -148,8 +147,7 @@ void FeatureRecognition::implement_init(Velkor::OM::MethodicObject* data)
     if (setupTag == 0 && MACH__checking_level > 0)
         ERROR_assertion_failed(__FILE__, __LINE__, "setup_tag != NULL_TAG");
     Velkor::OM::tag_t builderTag = 0;
-    const int failed =
-        Journalled("CAM.CAMSetup")->Call(CreateRecognitionBuilderOperation, {setupTag, 0, &builderTag});
+    const int failed = Journalled("CAM.CAMSetup")->Call(CreateRecognitionBuilderOperation, {setupTag, 0, &builderTag});
     if (failed != 0)
         ERROR_raise(__FILE__, __LINE__, failed, "Create FeatureRecognitionBuilder failed");
     AllocateContainers();
@@ -176,6 +174,8 @@ void FeatureRecognition::implement_init(Velkor::OM::MethodicObject* data)
 
 void FeatureRecognition::implement_destroy()
 {
+    // A dialog that ends without OK or Cancel (its opening raised) still frees its lists.
+    FreeContainers();
     Velkor::JAX_BUILDER* builder = GetBuilder();
     if (!builder)
         return;
@@ -262,8 +262,7 @@ void FeatureRecognition::set_default_configuration()
     m_grpType->set_members(1, typeMembers);
     Velkor::UICOMP* geometryMembers[] = {m_cmbFindGeometryFrom, m_selGeometryToSearch};
     m_grpGeometryToSearch->set_members(2, geometryMembers);
-    Velkor::UICOMP* typesMembers[] = {m_chkUseFeatureNameAsType, m_chkMapFeatures, m_tlFeatureTypes,
-                                      m_btnTeachFeature};
+    Velkor::UICOMP* typesMembers[] = {m_chkUseFeatureNameAsType, m_chkMapFeatures, m_tlFeatureTypes, m_btnTeachFeature};
     m_grpFeatureTypes->set_members(4, typesMembers);
     Velkor::UICOMP* directionMembers[] = {m_vecDirection};
     m_grpMachAccessDirection->set_members(1, directionMembers);
@@ -280,9 +279,9 @@ void FeatureRecognition::set_default_configuration()
 
     SetGeometryFilters();
     PSCM_reset_selection_filter();
-    for (Velkor::UICOMP_selection* selection : {static_cast<Velkor::UICOMP_selection*>(m_selGeometryToSearch),
-                                                static_cast<Velkor::UICOMP_selection*>(m_limitFaces),
-                                                static_cast<Velkor::UICOMP_selection*>(m_floorFaces)})
+    for (Velkor::UICOMP_selection* selection :
+         {static_cast<Velkor::UICOMP_selection*>(m_selGeometryToSearch),
+          static_cast<Velkor::UICOMP_selection*>(m_limitFaces), static_cast<Velkor::UICOMP_selection*>(m_floorFaces)})
         if (selection)
             selection->set_scope(3);
     if (m_vecDirection)
@@ -347,12 +346,13 @@ void FeatureRecognition::set_default_configuration()
 void FeatureRecognition::set_data_from_customer_default()
 {
     Velkor::UICOMP::set_data_from_customer_default();
-    for (Velkor::UICOMP* block : {static_cast<Velkor::UICOMP*>(m_selGeometryToSearch),
-                                  static_cast<Velkor::UICOMP*>(m_vecDirection), static_cast<Velkor::UICOMP*>(m_limitFaces),
-                                  static_cast<Velkor::UICOMP*>(m_floorFaces)})
+    for (Velkor::UICOMP* block :
+         {static_cast<Velkor::UICOMP*>(m_selGeometryToSearch), static_cast<Velkor::UICOMP*>(m_vecDirection),
+          static_cast<Velkor::UICOMP*>(m_limitFaces), static_cast<Velkor::UICOMP*>(m_floorFaces)})
         if (block)
             block->SetIntegerProperty("ToolbarToggleMask", 664);
-    for (Velkor::UICOMP_group* group : {m_grpMachAccessDirection, m_grpLimitArea, m_grpDefineFloor, m_grpFeatureSettings})
+    for (Velkor::UICOMP_group* group :
+         {m_grpMachAccessDirection, m_grpLimitArea, m_grpDefineFloor, m_grpFeatureSettings})
         if (group)
             group->SetLogicalProperty("Expanded", false);
     for (Velkor::UICOMP_face_select* faces : {m_limitFaces, m_floorFaces})
@@ -493,8 +493,6 @@ void FeatureRecognition::ApplyRecognitionType()
     if (m_lastRecognitionType >= FeatureIdentification && m_lastRecognitionType <= LegacyFaceAndPocketRecognition &&
         RememberedCheckedTypes())
         (*RememberedCheckedTypes())[m_lastRecognitionType] = CollectCheckedTypes();
-    if (m_tlFeatureTypes)
-        m_tlFeatureTypes->SetLogicalProperty("TreeOption8", type == ParametricRecognition);
     if (Velkor::UIFW_options* options = ask_ui_options())
         options->SetDockPolicy(type != ParametricRecognition);
     if (type == ParametricRecognition) {
@@ -552,7 +550,8 @@ void FeatureRecognition::ApplySearchMethod()
         SetGeometryFilters();
         ShowSelectionBlock(m_selGeometryToSearch, !manual);
     } else if (Builder() && m_selGeometryToSearch) {
-        obtained = method == SearchWorkpiece ? Builder()->GetGeometryFromWorkpiece() : Builder()->GetAllGeometryFromPart();
+        obtained =
+            method == SearchWorkpiece ? Builder()->GetGeometryFromWorkpiece() : Builder()->GetAllGeometryFromPart();
         m_selGeometryToSearch->remove_all();
         for (Velkor::OM::tag_t tag : obtained)
             m_selGeometryToSearch->insert(tag);
@@ -648,7 +647,7 @@ void FeatureRecognition::FindFeatures()
     RunMarkedRecognitionStep("Find Machining Features", "Find Features cannot set undo mark", [&] {
         WriteRecognitionSetting(SetRecognitionTypeOperation, {builderTag, AskRecognitionType()});
         WriteRecognitionSetting(SetUseFeatureNameOperation,
-                        {builderTag, m_chkUseFeatureNameAsType && m_chkUseFeatureNameAsType->ask_value()});
+                                {builderTag, m_chkUseFeatureNameAsType && m_chkUseFeatureNameAsType->ask_value()});
         WriteRecognitionSetting(SetRepeatOperation, {builderTag, false});
         const NameList types = CollectCheckedTypes();
         std::vector<Velkor::JAM::Argument> typeArguments{builderTag, static_cast<int>(types.size())};
@@ -715,11 +714,9 @@ void FeatureRecognition::RefillFoundFeatures()
     }
     if (!m_lsbFoundFeatures)
         return;
-    const int previous = m_lsbFoundFeatures->ask_num_items();
     m_lsbFoundFeatures->delete_items(0, -1);
     for (std::size_t i = 0; i < names.size(); ++i)
         m_lsbFoundFeatures->insert_item(static_cast<int>(i), names[i].c_str());
-    m_lsbFoundFeatures->set_visible_rows(std::max(previous, static_cast<int>(names.size())));
 }
 
 void FeatureRecognition::RunTeachFeature()
@@ -728,7 +725,8 @@ void FeatureRecognition::RunTeachFeature()
         const NameList types = CollectCheckedTypes();
         if (!Recognizer() || types.empty())
             return;
-        Recognizer()->TeachFeature(types.front(), m_limitFaces ? m_limitFaces->flatten() : std::vector<Velkor::OM::tag_t>{});
+        Recognizer()->TeachFeature(types.front(),
+                                   m_limitFaces ? m_limitFaces->flatten() : std::vector<Velkor::OM::tag_t>{});
     });
 }
 
@@ -791,7 +789,9 @@ int FeatureRecognition::on_okay()
 {
     SaveDialogState();
     const int result = Velkor::UICOMP::on_okay();
-    ReleaseDialogData();
+    // A refused OK leaves the dialog open: it keeps what it shows.
+    if (result == 0)
+        ReleaseDialogData();
     return result;
 }
 
@@ -819,9 +819,9 @@ int FeatureRecognition::step_status(Velkor::UICOMP* component)
 
 void FeatureRecognition::ReleaseDialogData()
 {
-    for (Velkor::UICOMP_selection* selection : {static_cast<Velkor::UICOMP_selection*>(m_selGeometryToSearch),
-                                                static_cast<Velkor::UICOMP_selection*>(m_limitFaces),
-                                                static_cast<Velkor::UICOMP_selection*>(m_floorFaces)})
+    for (Velkor::UICOMP_selection* selection :
+         {static_cast<Velkor::UICOMP_selection*>(m_selGeometryToSearch),
+          static_cast<Velkor::UICOMP_selection*>(m_limitFaces), static_cast<Velkor::UICOMP_selection*>(m_floorFaces)})
         if (selection)
             selection->remove_all();
     if (m_vecDirection)

@@ -9,9 +9,9 @@
 #include "features/CamUI_CheckTreeStates.hxx"
 #include "features/CamUI_FeatureRecognition.hxx"
 #include "features/CamUI_NameList.hxx"
-#include "framework/CamUI_ProcessWide.hxx"
 #include "frameset/TreeList.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ProcessWide.hxx"
 
 namespace Velkor::CamUI {
 
@@ -111,7 +111,8 @@ void FeatureRecognition::LoadUncheckedTypes()
     CheckedTypes& remembered = *RememberedCheckedTypes();
     remembered[ParametricRecognition] =
         FeatureTypesNotIn(*ParametricTypes(), FeatureTypeRegistryNames("UncheckedParametricTypes"));
-    remembered[LegacyHoleRecognition] = FeatureTypesNotIn(*LegacyTypes(), FeatureTypeRegistryNames("UncheckedLegacyTypes"));
+    remembered[LegacyHoleRecognition] =
+        FeatureTypesNotIn(*LegacyTypes(), FeatureTypeRegistryNames("UncheckedLegacyTypes"));
     set_m_lastRecognitionType(ManualRecognition);
 }
 
@@ -186,7 +187,7 @@ std::string FeatureRecognition::NodeRecognitionName(Velkor::EASYTL_node_t node) 
         return TreeApp() ? TreeApp()->AskText(node) : std::string();
     auto found = featureTypeLibraryNodes->find(static_cast<int>(node));
     return found != featureTypeLibraryNodes->end() && found->second.kind == RuleNodeKind ? found->second.name
-                                                                                          : std::string();
+                                                                                         : std::string();
 }
 
 FeatureRecognition::NameList FeatureRecognition::CollectCheckedTypes() const

@@ -11,8 +11,8 @@
 
 namespace {
 
-const int partClass = Velkor::OM::registry::add_host_class_of<Velkor::PART_part>("Velkor::PART_part",
-                                                                                 "Velkor::OM::TaggedObject");
+const int partClass =
+    Velkor::OM::registry::add_host_class_of<Velkor::PART_part>("Velkor::PART_part", "Velkor::OM::TaggedObject");
 const int partOccurrenceClass = Velkor::OM::registry::add_host_class_of<Velkor::OCC_part_occurrence>(
     "Velkor::OCC_part_occurrence", "Velkor::OM::TaggedObject");
 
@@ -99,7 +99,10 @@ int CP_ask_ftr_assign_color_attribute()
     return preference("CP_ask_ftr_assign_color_attribute", findFeaturesHost().preferences.assignColour);
 }
 
-int CP_ask_ftr_map_features() { return preference("CP_ask_ftr_map_features", findFeaturesHost().preferences.mapFeatures); }
+int CP_ask_ftr_map_features()
+{
+    return preference("CP_ask_ftr_map_features", findFeaturesHost().preferences.mapFeatures);
+}
 
 int CCD_ask_ftr_add_cad_attributes()
 {
@@ -140,7 +143,8 @@ void ES_cycle_entities_by_subtype(Velkor::OM::tag_t part, int type, int subtype,
             past = past || candidate == previous;
         }
     }
-    standin::record("ES_cycle_entities_by_subtype", standin::args(part, type, subtype, previous), std::to_string(*entity));
+    standin::record("ES_cycle_entities_by_subtype", standin::args(part, type, subtype, previous),
+                    std::to_string(*entity));
 }
 
 bool ASSY_is_geom_visible(Velkor::OM::tag_t occurrence)
@@ -213,7 +217,10 @@ void set_recognition_preferences(const RecognitionPreferences& preferences)
 
 void set_session_int(const std::string& name, int value) { findFeaturesHost().sessionInts[name] = value; }
 
-Velkor::PART_part* make_part(Velkor::OM::tag_t occurrence) { return Velkor::FindFeaturesAssembly::MakePart(occurrence); }
+Velkor::PART_part* make_part(Velkor::OM::tag_t occurrence)
+{
+    return Velkor::FindFeaturesAssembly::MakePart(occurrence);
+}
 
 Velkor::OCC_part_occurrence* make_part_occurrence(Velkor::OM::tag_t parent, bool visible)
 {

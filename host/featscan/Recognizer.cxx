@@ -87,8 +87,8 @@ void FeatureRecognizer::GetIdentificationFeatureTypes(bool useFeatureNameAsType,
                                                       bool& checkAll) const
 {
     const featscan::RecognizerTypes& types = recognizerHost().types;
-    names = useFeatureNameAsType && !types.identificationByName.empty() ? types.identificationByName
-                                                                        : types.identification;
+    names =
+        useFeatureNameAsType && !types.identificationByName.empty() ? types.identificationByName : types.identification;
     checkAll = types.checkAll;
     recordNames("FeatureRecognizer::GetIdentificationFeatureTypes", names);
 }
@@ -125,7 +125,8 @@ Cam::FeatureRecognizer* FeatureRecognitionBuilder::GetRecognizer() const
         if (!recognizerHost().noRecognizer)
             m_recognizer = new Cam::FeatureRecognizer();
     }
-    standin::record("FeatureRecognitionBuilder::GetRecognizer", standin::args(this), m_recognizer ? "recognizer" : "null");
+    standin::record("FeatureRecognitionBuilder::GetRecognizer", standin::args(this),
+                    m_recognizer ? "recognizer" : "null");
     return m_recognizer;
 }
 
@@ -177,8 +178,9 @@ void NCFEAT_remove_display(Velkor::OM::tag_t feature)
 std::string NCFEAT_ask_name(Velkor::OM::tag_t feature)
 {
     Velkor::OM::Object* object = OM_ask_object_of_tag(feature);
-    const char* name =
-        object && Velkor::OM::registry::is_a(object, "Velkor::NCFEAT") ? static_cast<Velkor::NCFEAT*>(object)->AskName() : "";
+    const char* name = object && Velkor::OM::registry::is_a(object, "Velkor::NCFEAT")
+                           ? static_cast<Velkor::NCFEAT*>(object)->AskName()
+                           : "";
     standin::record("NCFEAT_ask_name", standin::args(feature), name ? name : "");
     return name ? name : "";
 }
