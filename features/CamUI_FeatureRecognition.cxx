@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <iterator>
 #include <optional>
 
 #include "artisan/SurfaceRegionsBuilder.hxx"
@@ -37,28 +38,28 @@ namespace Velkor::CamUI {
 
 namespace {
 
-constexpr const char* RecognitionInterface = "CAM.FeatureRecognitionBuilder";
-constexpr int CreateRecognitionBuilderOperation = 25;
-constexpr int DestroyBuilderOperation = 2;
-enum RecognitionOperation {
-    SetRecognitionTypeOperation = 2,
-    SetGeometryOperation = 5,
-    SetSearchMethodOperation = 9,
-    SetDirectionOperation = 11,
-    SetUseFeatureNameOperation = 15,
-    SetAssignColourOperation = 17,
-    SetAddCadAttributesOperation = 19,
-    SetMapFeaturesOperation = 21,
-    RunRecognitionOperation = 22,
-    AskMappingOperation = 24,
-    SetFeatureTypesOperation = 27,
-    DeleteFeatureOperation = 33,
-    SetRepeatOperation = 39,
+constexpr const char* FindFeaturesInterface = "CAM.FeatureRecognitionBuilder";
+constexpr int CreateFindFeaturesBuilderOperation = 25;
+constexpr int DestroyFindFeaturesBuilderOperation = 2;
+enum FindFeaturesOperation {
+    RecognizerSetRecognitionTypeOperation = 2,
+    RecognizerSetGeometryOperation = 5,
+    RecognizerSetSearchMethodOperation = 9,
+    RecognizerSetDirectionOperation = 11,
+    RecognizerSetUseFeatureNameOperation = 15,
+    RecognizerSetAssignColourOperation = 17,
+    RecognizerSetAddCadAttributesOperation = 19,
+    RecognizerSetMapFeaturesOperation = 21,
+    RecognizerRunRecognitionOperation = 22,
+    RecognizerAskMappingOperation = 24,
+    RecognizerSetFeatureTypesOperation = 27,
+    RecognizerDeleteFeatureOperation = 33,
+    RecognizerSetRepeatOperation = 39,
 };
 // What the warning answers when the user takes its first button ("&Yes").
-constexpr int RepeatAnswer = -2;
-constexpr std::size_t StatusTextSize = 133;
-constexpr int SolidBodyType = 70;
+constexpr int FindFeaturesRepeatAnswer = -2;
+constexpr std::size_t FindFeaturesStatusSize = 133;
+constexpr int FindFeaturesBodyType = 70;
 
 const char* const RecognitionTypeTitles[] = {"Feature Identification", "Parametric Recognition",
                                              "Legacy Hole Recognition", "Legacy Face and Pocket Recognition",
@@ -89,16 +90,16 @@ const std::vector<SEL_filter_triple_s> RecognitionFilters = {{70, 0, 35}, {70, 0
 
 ProcessWide<std::optional<int>> recognitionSecondaryColour{std::optional<int>()};
 
-int CallRecognition(int operation, std::vector<Velkor::JAM::Argument> arguments)
+int CallFindFeatures(int operation, std::vector<Velkor::JAM::Argument> arguments)
 {
-    return Journalled(RecognitionInterface)->Call(operation, std::move(arguments));
+    return Journalled(FindFeaturesInterface)->Call(operation, std::move(arguments));
 }
 
 // A setting the builder refuses would leave recognition running on a value
 // the dialog does not show: the refusal ends the step as a host error does.
 void WriteRecognitionSetting(int operation, std::vector<Velkor::JAM::Argument> arguments)
 {
-    if (const int refused = CallRecognition(operation, std::move(arguments)))
+    if (const int refused = CallFindFeatures(operation, std::move(arguments)))
         ERROR_raise(__FILE__, __LINE__, refused, "%s", ERROR_decode(refused));
 }
 
@@ -106,13 +107,13 @@ void WriteRecognitionSetting(int operation, std::vector<Velkor::JAM::Argument> a
 void SendRecognitionToggle(int operation, Velkor::OM::tag_t builderTag, Velkor::UICOMP_toggle* toggle)
 {
     const bool value = toggle->ask_value();
-    if (RefusedAndReported(CallRecognition(operation, {builderTag, value})))
+    if (RefusedAndReported(CallFindFeatures(operation, {builderTag, value})))
         toggle->set_value(!value);
 }
 
 void RecognitionStatus(const char* format, int count)
 {
-    char text[StatusTextSize];
+    char text[FindFeaturesStatusSize];
     std::snprintf(text, sizeof text, nat110(format), count);
     mtStatusArea(text);
 }
@@ -142,12 +143,14 @@ int RecognitionSecondaryColour()
 void FeatureRecognition::implement_init(Velkor::OM::MethodicObject* data)
 {
     mtStatusArea("Building Find Features Dialog");
+    set_m_tlApp(nullptr);
+    set_m_ftrRecognizer(nullptr);
     Velkor::SETUP* setup = SETUP_ask_current_setup();
     const Velkor::OM::tag_t setupTag = setup ? OM_ask_object_tag(setup) : Velkor::OM::tag_t{0};
     if (setupTag == 0 && MACH__checking_level > 0)
         ERROR_assertion_failed(__FILE__, __LINE__, "setup_tag != NULL_TAG");
     Velkor::OM::tag_t builderTag = 0;
-    const int failed = Journalled("CAM.CAMSetup")->Call(CreateRecognitionBuilderOperation, {setupTag, 0, &builderTag});
+    const int failed = Journalled("CAM.CAMSetup")->Call(CreateFindFeaturesBuilderOperation, {setupTag, 0, &builderTag});
     if (failed != 0)
         ERROR_raise(__FILE__, __LINE__, failed, "Create FeatureRecognitionBuilder failed");
     AllocateContainers();
@@ -157,12 +160,7 @@ void FeatureRecognition::implement_init(Velkor::OM::MethodicObject* data)
     if (m_lstManualFeatures && Builder())
         m_lstManualFeatures->set_ja_list(Builder()->GetLstManualFeatures());
     FillFeatureTypeTree(AskRecognitionType());
-    const std::pair<int, Velkor::UICOMP_toggle*> toggles[] = {{SetAssignColourOperation, m_chkAssignColorAttr},
-                                                              {SetAddCadAttributesOperation, m_chkAddCadAttr},
-                                                              {SetMapFeaturesOperation, m_chkMapFeatures}};
-    for (const auto& [operation, toggle] : toggles)
-        if (toggle)
-            SendRecognitionToggle(operation, builderTag, toggle);
+    SendSettingToggles(false);
     if (Velkor::UIFW_options* options = ask_ui_options())
         options->SetHideApply(true);
     Velkor::Cam::FeatureRecognizer* recognizer = Builder() ? Builder()->GetRecognizer() : nullptr;
@@ -181,7 +179,7 @@ void FeatureRecognition::implement_destroy()
         return;
     const Velkor::OM::tag_t builderTag = OM_ask_object_tag(builder);
     SetBuilder(nullptr);
-    static_cast<void>(Journalled(BuilderInterface)->Call(DestroyBuilderOperation, {builderTag}));
+    static_cast<void>(Journalled(BuilderInterface)->Call(DestroyFindFeaturesBuilderOperation, {builderTag}));
 }
 
 void FeatureRecognition::AllocateContainers()
@@ -193,11 +191,15 @@ void FeatureRecognition::AllocateContainers()
     set_m_vecFoundFeatures(new std::vector<Velkor::OM::tag_t>());
     set_m_vecManualFeatures(new std::vector<Velkor::OM::tag_t>());
     set_m_lastRecognitionType(4);
+    m_holdsContainers = true;
     m_foundRowFeatures.clear();
 }
 
 void FeatureRecognition::FreeContainers()
 {
+    if (!m_holdsContainers)
+        return;
+    m_holdsContainers = false;
     delete ParametricTypes();
     delete LegacyTypes();
     delete MappedTypes();
@@ -220,8 +222,7 @@ void FeatureRecognition::PresetFromNavigator(Velkor::OM::MethodicObject* data)
     const std::vector<Velkor::OM::Object*> selected = static_cast<Velkor::Nav::Navigator*>(data)->AskSelectedObjects();
     if (selected.empty())
         return;
-    if (m_cmbFindGeometryFrom)
-        m_cmbFindGeometryFrom->set_value(SearchSpecify);
+    m_geometryPreset = true;
     for (Velkor::OM::Object* object : selected) {
         if (Velkor::OM::registry::is_a(object, "Velkor::PART_part")) {
             auto* part = static_cast<Velkor::PART_part*>(object);
@@ -231,8 +232,8 @@ void FeatureRecognition::PresetFromNavigator(Velkor::OM::MethodicObject* data)
             // The bodies of the part the user picked, whichever part is the work part.
             const Velkor::OM::tag_t partTag = OM_ask_object_tag(part);
             Velkor::OM::tag_t body = 0;
-            for (ES_cycle_entities_by_subtype(partTag, SolidBodyType, 0, &body); body;
-                 ES_cycle_entities_by_subtype(partTag, SolidBodyType, 0, &body))
+            for (ES_cycle_entities_by_subtype(partTag, FindFeaturesBodyType, 0, &body); body;
+                 ES_cycle_entities_by_subtype(partTag, FindFeaturesBodyType, 0, &body))
                 m_selGeometryToSearch->insert(body);
         } else if (Velkor::OM::registry::is_a(object, "Velkor::OCC_part_occurrence")) {
             auto* occurrence = static_cast<Velkor::OCC_part_occurrence*>(object);
@@ -242,7 +243,7 @@ void FeatureRecognition::PresetFromNavigator(Velkor::OM::MethodicObject* data)
                     occurrences.push_back(child);
             for (Velkor::OM::tag_t each : occurrences) {
                 std::vector<Velkor::OM::tag_t> bodies;
-                OCC_set_for_type(each, SolidBodyType, &bodies);
+                OCC_set_for_type(each, FindFeaturesBodyType, &bodies);
                 for (Velkor::OM::tag_t body : bodies)
                     if (RM_ask_entity_subtype(body) == 0 && TAG_ask_tag_loaded(body) && RM_ask_sleep_state(body) == 0)
                         m_selGeometryToSearch->insert(body);
@@ -288,6 +289,8 @@ void FeatureRecognition::set_default_configuration()
         m_vecDirection->set_option(3);
 
     m_grpType->set_label("##77Type");
+    // Its own title stays hidden; the group's names it.
+    m_cmbRecognitionType->set_label("##77Type");
     m_cmbRecognitionType->set_titles(5, RecognitionTypeTitles);
     m_cmbRecognitionType->SetLogicalProperty("TitleVisibility", false);
     m_grpGeometryToSearch->set_label("Geometry to Search");
@@ -360,8 +363,10 @@ void FeatureRecognition::set_data_from_customer_default()
             faces->SetIntegerProperty("FaceMethod", 4);
     if (m_cmbRecognitionType)
         m_cmbRecognitionType->set_value(CP_ask_ftr_recognition_type());
+    // The navigator's selection is what the user asked to search: the
+    // preference would replace it by the workpiece or the whole part.
     if (m_cmbFindGeometryFrom)
-        m_cmbFindGeometryFrom->set_value(CP_ask_ftr_search_bodies_type());
+        m_cmbFindGeometryFrom->set_value(m_geometryPreset ? SearchSpecify : CP_ask_ftr_search_bodies_type());
     const std::pair<Velkor::UICOMP_toggle*, int> toggles[] = {
         {m_chkUseFeatureNameAsType, CP_ask_ftr_use_feature_name_as_type()},
         {m_chkAssignColorAttr, CP_ask_ftr_assign_color_attribute()},
@@ -373,6 +378,24 @@ void FeatureRecognition::set_data_from_customer_default()
             toggle->set_value(value != 0);
     if (m_lstManualFeatures)
         m_lstManualFeatures->SetLogicalProperty("ListExpanded", true);
+    // The preferences changed what the toggles show since the builder was told.
+    SendSettingToggles(true);
+}
+
+void FeatureRecognition::SendSettingToggles(bool changedOnly)
+{
+    const Velkor::OM::tag_t builderTag = Builder() ? OM_ask_object_tag(Builder()) : Velkor::OM::tag_t{0};
+    const std::pair<int, Velkor::UICOMP_toggle*> toggles[] = {
+        {RecognizerSetAssignColourOperation, m_chkAssignColorAttr},
+        {RecognizerSetAddCadAttributesOperation, m_chkAddCadAttr},
+        {RecognizerSetMapFeaturesOperation, m_chkMapFeatures}};
+    for (std::size_t i = 0; i < std::size(toggles); ++i) {
+        const auto& [operation, toggle] = toggles[i];
+        if (!toggle || !builderTag || (changedOnly && toggle->ask_value() == m_sentToggles[i]))
+            continue;
+        SendRecognitionToggle(operation, builderTag, toggle);
+        m_sentToggles[i] = toggle->ask_value();
+    }
 }
 
 void FeatureRecognition::dialog_post_constructor(DLG_cb_data_s* shown)
@@ -384,8 +407,8 @@ void FeatureRecognition::dialog_post_constructor(DLG_cb_data_s* shown)
         if (Recognizer()) {
             LoadFeatureTypeLists();
             Velkor::OM::tag_t builderTag = Builder() ? OM_ask_object_tag(Builder()) : Velkor::OM::tag_t{0};
-            if (Velkor::JAM::ClassInitializer::GetUnjournalledInterface(RecognitionInterface)
-                    ->Call(AskMappingOperation, {builderTag, &mapping}) != 0)
+            if (Velkor::JAM::ClassInitializer::GetUnjournalledInterface(FindFeaturesInterface)
+                    ->Call(RecognizerAskMappingOperation, {builderTag, &mapping}) != 0)
                 mapping = 0;
             if (mapping)
                 Recognizer()->GetMappingFeatureTypes(*MappedTypes());
@@ -597,20 +620,21 @@ Velkor::OM::UpdateResult FeatureRecognition::update()
     } else if (m_chkUseFeatureNameAsType && m_chkUseFeatureNameAsType->ask_event()) {
         SetUpFeatureTypeTree(AskRecognitionType(), false);
     } else if (m_chkAssignColorAttr && m_chkAssignColorAttr->ask_event()) {
-        SendRecognitionToggle(SetAssignColourOperation, builderTag, m_chkAssignColorAttr);
+        SendRecognitionToggle(RecognizerSetAssignColourOperation, builderTag, m_chkAssignColorAttr);
     } else if (m_chkAddCadAttr && m_chkAddCadAttr->ask_event()) {
-        SendRecognitionToggle(SetAddCadAttributesOperation, builderTag, m_chkAddCadAttr);
+        SendRecognitionToggle(RecognizerSetAddCadAttributesOperation, builderTag, m_chkAddCadAttr);
     } else if (m_chkMapFeatures && m_chkMapFeatures->ask_event()) {
         const int type = AskRecognitionType();
         (*RememberedCheckedTypes())[type] = CollectCheckedTypes();
-        SendRecognitionToggle(SetMapFeaturesOperation, builderTag, m_chkMapFeatures);
+        SendRecognitionToggle(RecognizerSetMapFeaturesOperation, builderTag, m_chkMapFeatures);
         if ((type == ParametricRecognition || type == LegacyHoleRecognition) && m_chkMapFeatures->ask_value() &&
             Recognizer())
             Recognizer()->GetMappingFeatureTypes(*MappedTypes());
         SetUpFeatureTypeTree(type, true);
     } else if (m_vecDirection && m_vecDirection->ask_event()) {
         if (const Velkor::OM::tag_t direction = m_vecDirection->ask_direction_tag())
-            static_cast<void>(AcceptedOrReported(CallRecognition(SetDirectionOperation, {builderTag, direction})));
+            static_cast<void>(
+                AcceptedOrReported(CallFindFeatures(RecognizerSetDirectionOperation, {builderTag, direction})));
     } else if (m_lstManualFeatures && m_lstManualFeatures->ask_event()) {
         UpdateManualFeatureRow();
     }
@@ -645,23 +669,23 @@ void FeatureRecognition::FindFeatures()
 {
     const Velkor::OM::tag_t builderTag = Builder() ? OM_ask_object_tag(Builder()) : Velkor::OM::tag_t{0};
     RunMarkedRecognitionStep("Find Machining Features", "Find Features cannot set undo mark", [&] {
-        WriteRecognitionSetting(SetRecognitionTypeOperation, {builderTag, AskRecognitionType()});
-        WriteRecognitionSetting(SetUseFeatureNameOperation,
+        WriteRecognitionSetting(RecognizerSetRecognitionTypeOperation, {builderTag, AskRecognitionType()});
+        WriteRecognitionSetting(RecognizerSetUseFeatureNameOperation,
                                 {builderTag, m_chkUseFeatureNameAsType && m_chkUseFeatureNameAsType->ask_value()});
-        WriteRecognitionSetting(SetRepeatOperation, {builderTag, false});
+        WriteRecognitionSetting(RecognizerSetRepeatOperation, {builderTag, false});
         const NameList types = CollectCheckedTypes();
         std::vector<Velkor::JAM::Argument> typeArguments{builderTag, static_cast<int>(types.size())};
         for (const std::string& type : types)
             typeArguments.emplace_back(type.c_str());
-        WriteRecognitionSetting(SetFeatureTypesOperation, typeArguments);
+        WriteRecognitionSetting(RecognizerSetFeatureTypesOperation, typeArguments);
         const int method = AskSearchMethod();
-        WriteRecognitionSetting(SetSearchMethodOperation, {builderTag, method});
+        WriteRecognitionSetting(RecognizerSetSearchMethodOperation, {builderTag, method});
         if (method == SearchSpecify && m_selGeometryToSearch) {
             const std::vector<Velkor::OM::tag_t> searched = m_selGeometryToSearch->flatten();
             std::vector<Velkor::JAM::Argument> geometry{builderTag, static_cast<int>(searched.size())};
             for (Velkor::OM::tag_t tag : searched)
                 geometry.emplace_back(tag);
-            WriteRecognitionSetting(SetGeometryOperation, geometry);
+            WriteRecognitionSetting(RecognizerSetGeometryOperation, geometry);
         }
         std::vector<Velkor::OM::tag_t> made = RunRecognition(builderTag);
         for (Velkor::OM::tag_t feature : made)
@@ -675,7 +699,7 @@ std::vector<Velkor::OM::tag_t> FeatureRecognition::RunRecognition(Velkor::OM::ta
     for (bool repeated = false;; repeated = true) {
         int count = 0;
         Velkor::OM::tag_t* features = nullptr;
-        const int code = CallRecognition(RunRecognitionOperation, {builderTag, &count, &features});
+        const int code = CallFindFeatures(RecognizerRunRecognitionOperation, {builderTag, &count, &features});
         std::vector<Velkor::OM::tag_t> made(features, features + (features ? count : 0));
         SM_free(features);
         if (code == 0)
@@ -688,9 +712,9 @@ std::vector<Velkor::OM::tag_t> FeatureRecognition::RunRecognition(Velkor::OM::ta
             return made;
         }
         const int answer = mtWarningDialog("Find Features", &line, 1, 0, code == AskRepeatCode ? "&Yes\n&No" : nullptr);
-        if (answer != RepeatAnswer || repeated)
+        if (answer != FindFeaturesRepeatAnswer || repeated)
             return made;
-        WriteRecognitionSetting(SetRepeatOperation, {builderTag, true});
+        WriteRecognitionSetting(RecognizerSetRepeatOperation, {builderTag, true});
     }
 }
 
@@ -732,15 +756,19 @@ void FeatureRecognition::RunTeachFeature()
 
 void FeatureRecognition::ShowSelectedFoundFeatures()
 {
-    if (!m_lsbFoundFeatures)
+    const std::vector<Velkor::OM::tag_t>* found = FoundFeatures();
+    if (!m_lsbFoundFeatures || !found)
         return;
-    const std::vector<int>& selected = m_lsbFoundFeatures->ask_selected();
-    for (std::size_t row = 0; row < m_foundRowFeatures.size(); ++row)
-        if (std::find(selected.begin(), selected.end(), static_cast<int>(row)) == selected.end())
-            NCFEAT_remove_display(m_foundRowFeatures[row]);
-    for (int row : selected)
+    std::vector<Velkor::OM::tag_t> selected;
+    for (int row : m_lsbFoundFeatures->ask_selected())
         if (row >= 0 && static_cast<std::size_t>(row) < m_foundRowFeatures.size())
-            NCFEAT_display(m_foundRowFeatures[static_cast<std::size_t>(row)], CP_ask_part_geom_color());
+            selected.push_back(m_foundRowFeatures[static_cast<std::size_t>(row)]);
+    // A feature without a row is never selected.
+    for (Velkor::OM::tag_t feature : *found)
+        if (std::find(selected.begin(), selected.end(), feature) == selected.end())
+            NCFEAT_remove_display(feature);
+    for (Velkor::OM::tag_t feature : selected)
+        NCFEAT_display(feature, CP_ask_part_geom_color());
 }
 
 bool FeatureRecognition::OnDelete(Velkor::UICOMP_list_box* list, const std::vector<int>& rows)
@@ -755,7 +783,7 @@ bool FeatureRecognition::OnDelete(Velkor::UICOMP_list_box* list, const std::vect
             continue;
         const Velkor::OM::tag_t feature = m_foundRowFeatures[static_cast<std::size_t>(row)];
         NCFEAT_remove_display(feature);
-        if (CallRecognition(DeleteFeatureOperation, {builderTag, feature}) == 0)
+        if (AcceptedOrReported(CallFindFeatures(RecognizerDeleteFeatureOperation, {builderTag, feature})))
             deleted.push_back(feature);
     }
     auto gone = [&deleted](Velkor::OM::tag_t tag) {

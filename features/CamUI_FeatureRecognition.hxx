@@ -161,8 +161,15 @@ private:
     // Runs recognition, again when the user accepts the warning that offers it; the features made.
     std::vector<Velkor::OM::tag_t> RunRecognition(Velkor::OM::tag_t builderTag);
     void SetGeometryFilters();
+    // The setting toggles to the builder; `changedOnly`: those changed since they went last.
+    void SendSettingToggles(bool changedOnly);
     void CollapseFeatureTypeNodes();
 
+    // Whether the containers of the registered table are this dialog's to free.
+    bool m_holdsContainers = false;
+    // The navigator's selection filled the geometry to search.
+    bool m_geometryPreset = false;
+    bool m_sentToggles[3] = {false, false, false};
     std::vector<Velkor::OM::tag_t> m_foundRowFeatures;
     std::map<const Velkor::UICOMP*, Velkor::OM::tag_t> m_manualRowFeatures;
 };

@@ -8,12 +8,13 @@
 #include "machina/Bodies.hxx"
 #include "standin/Standin.hxx"
 #include "vellum/Entities.hxx"
+#include "vellum/EntityType.hxx"
 
 namespace {
 
-const int partClass =
+const int findFeaturesPartClass =
     Velkor::OM::registry::add_host_class_of<Velkor::PART_part>("Velkor::PART_part", "Velkor::OM::TaggedObject");
-const int partOccurrenceClass = Velkor::OM::registry::add_host_class_of<Velkor::OCC_part_occurrence>(
+const int findFeaturesOccurrenceClass = Velkor::OM::registry::add_host_class_of<Velkor::OCC_part_occurrence>(
     "Velkor::OCC_part_occurrence", "Velkor::OM::TaggedObject");
 
 struct FindFeaturesHostState {
@@ -45,7 +46,7 @@ const int findFeaturesHostReset = [] {
     return 0;
 }();
 
-int preference(const char* call, int value)
+int recognitionPreference(const char* call, int value)
 {
     standin::record(call, {}, std::to_string(value));
     return value;
@@ -81,32 +82,33 @@ struct FindFeaturesAssembly {
 
 int CP_ask_ftr_recognition_type()
 {
-    return preference("CP_ask_ftr_recognition_type", findFeaturesHost().preferences.recognitionType);
+    return recognitionPreference("CP_ask_ftr_recognition_type", findFeaturesHost().preferences.recognitionType);
 }
 
 int CP_ask_ftr_search_bodies_type()
 {
-    return preference("CP_ask_ftr_search_bodies_type", findFeaturesHost().preferences.searchBodiesType);
+    return recognitionPreference("CP_ask_ftr_search_bodies_type", findFeaturesHost().preferences.searchBodiesType);
 }
 
 int CP_ask_ftr_use_feature_name_as_type()
 {
-    return preference("CP_ask_ftr_use_feature_name_as_type", findFeaturesHost().preferences.useFeatureNameAsType);
+    return recognitionPreference("CP_ask_ftr_use_feature_name_as_type",
+                                 findFeaturesHost().preferences.useFeatureNameAsType);
 }
 
 int CP_ask_ftr_assign_color_attribute()
 {
-    return preference("CP_ask_ftr_assign_color_attribute", findFeaturesHost().preferences.assignColour);
+    return recognitionPreference("CP_ask_ftr_assign_color_attribute", findFeaturesHost().preferences.assignColour);
 }
 
 int CP_ask_ftr_map_features()
 {
-    return preference("CP_ask_ftr_map_features", findFeaturesHost().preferences.mapFeatures);
+    return recognitionPreference("CP_ask_ftr_map_features", findFeaturesHost().preferences.mapFeatures);
 }
 
 int CCD_ask_ftr_add_cad_attributes()
 {
-    return preference("CCD_ask_ftr_add_cad_attributes", findFeaturesHost().preferences.addCadAttributes);
+    return recognitionPreference("CCD_ask_ftr_add_cad_attributes", findFeaturesHost().preferences.addCadAttributes);
 }
 
 int PMAN_ask_int(const char* name)
@@ -230,6 +232,7 @@ Velkor::OCC_part_occurrence* make_part_occurrence(Velkor::OM::tag_t parent, bool
 Velkor::OM::tag_t add_part_body(Velkor::OM::tag_t part, const std::string& name, int subtype)
 {
     const Velkor::OM::tag_t body = vellum::make_entity(name, 70, subtype);
+    vellum::set_entity_type(body, 70);
     findFeaturesHost().partBodies[part].push_back(body);
     return body;
 }

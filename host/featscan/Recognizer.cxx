@@ -34,7 +34,7 @@ const int recognizerReset = [] {
     return 0;
 }();
 
-void recordNames(const char* call, const std::vector<std::string>& names)
+void recordRecognizerNames(const char* call, const std::vector<std::string>& names)
 {
     std::string text;
     for (const std::string& name : names)
@@ -42,17 +42,17 @@ void recordNames(const char* call, const std::vector<std::string>& names)
     standin::record(call, {}, text);
 }
 
-bool isMappingLibrary(const Velkor::TmaJqRuleLibrary* library)
+bool isRecognizerMappingLibrary(const Velkor::TmaJqRuleLibrary* library)
 {
     const std::vector<std::string>& names = recognizerHost().mappingLibraries;
     return std::find(names.begin(), names.end(), library->AskName()) != names.end();
 }
 
-std::vector<const Velkor::TmaJqRuleLibrary*> topLibraries(bool mapping)
+std::vector<const Velkor::TmaJqRuleLibrary*> recognizerTopLibraries(bool mapping)
 {
     std::vector<const Velkor::TmaJqRuleLibrary*> libraries;
     for (const Velkor::TmaJqRuleLibrary* library : featscan::machining_knowledge().AskLibraries())
-        if (!library->AskParent() && isMappingLibrary(library) == mapping)
+        if (!library->AskParent() && isRecognizerMappingLibrary(library) == mapping)
             libraries.push_back(library);
     return libraries;
 }
@@ -68,19 +68,19 @@ void FeatureRecognizer::GetParametricFeatureTypes(std::vector<std::string>& name
     if (const int code = recognizerHost().typeListError)
         ERROR_raise(__FILE__, __LINE__, code, "Feature types cannot be read");
     names = recognizerHost().types.parametric;
-    recordNames("FeatureRecognizer::GetParametricFeatureTypes", names);
+    recordRecognizerNames("FeatureRecognizer::GetParametricFeatureTypes", names);
 }
 
 void FeatureRecognizer::GetLegacyFeatureTypes(std::vector<std::string>& names) const
 {
     names = recognizerHost().types.legacy;
-    recordNames("FeatureRecognizer::GetLegacyFeatureTypes", names);
+    recordRecognizerNames("FeatureRecognizer::GetLegacyFeatureTypes", names);
 }
 
 void FeatureRecognizer::GetMappingFeatureTypes(std::vector<std::string>& names) const
 {
     names = recognizerHost().types.mapping;
-    recordNames("FeatureRecognizer::GetMappingFeatureTypes", names);
+    recordRecognizerNames("FeatureRecognizer::GetMappingFeatureTypes", names);
 }
 
 void FeatureRecognizer::GetIdentificationFeatureTypes(bool useFeatureNameAsType, std::vector<std::string>& names,
@@ -90,14 +90,17 @@ void FeatureRecognizer::GetIdentificationFeatureTypes(bool useFeatureNameAsType,
     names =
         useFeatureNameAsType && !types.identificationByName.empty() ? types.identificationByName : types.identification;
     checkAll = types.checkAll;
-    recordNames("FeatureRecognizer::GetIdentificationFeatureTypes", names);
+    recordRecognizerNames("FeatureRecognizer::GetIdentificationFeatureTypes", names);
 }
 
 bool FeatureRecognizer::HasFeatureLibrary() const { return !featscan::machining_knowledge().AskLibraries().empty(); }
 
-std::vector<const TmaJqRuleLibrary*> FeatureRecognizer::GetLibraries() const { return topLibraries(false); }
+std::vector<const TmaJqRuleLibrary*> FeatureRecognizer::GetLibraries() const { return recognizerTopLibraries(false); }
 
-std::vector<const TmaJqRuleLibrary*> FeatureRecognizer::GetMappingLibraries() const { return topLibraries(true); }
+std::vector<const TmaJqRuleLibrary*> FeatureRecognizer::GetMappingLibraries() const
+{
+    return recognizerTopLibraries(true);
+}
 
 void FeatureRecognizer::GetRecognizedFeatures(std::vector<OM::tag_t>& features) const
 {

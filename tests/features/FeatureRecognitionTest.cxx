@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CheckRows.hxx"
 #include "HostFixture.hxx"
 #include "JournalLog.hxx"
 #include "blocks/FaceSelect.hxx"
@@ -36,36 +37,12 @@ namespace Velkor::CamUI {
 
 namespace {
 
-const char* const FindFeaturesKey =
+const char* const FindFeaturesRegistryKey =
     "HKEY_CURRENT_USER\\Software\\Tessaline Solutions\\###\\@@@\\General\\MFN\\Find_Features_Dlg_State\\";
-const char* const Recognition = "CAM.FeatureRecognitionBuilder";
-
-std::vector<std::string> checkRows(const Velkor::EASYTL_check_app* app)
-{
-    std::vector<std::string> rows;
-    for (Velkor::EASYTL_node_t node = app ? app->AskFirstNode() : 0; node; node = app->AskNextNode(node))
-        rows.push_back(app->AskText(node) + " " + std::to_string(app->AskCheckState(node)));
-    return rows;
-}
-
-Velkor::EASYTL_node_t rowOf(const Velkor::EASYTL_check_app* app, const std::string& text)
-{
-    for (Velkor::EASYTL_node_t node = app ? app->AskFirstNode() : 0; node; node = app->AskNextNode(node))
-        if (app->AskText(node) == text)
-            return node;
-    return 0;
-}
-
-std::vector<std::string> callArguments(const std::string& call)
-{
-    std::vector<std::string> arguments;
-    for (const auto& entry : standin::calls(call))
-        arguments.push_back(entry.args + " -> " + entry.result);
-    return arguments;
-}
+const char* const FindFeaturesInterface = "CAM.FeatureRecognitionBuilder";
 
 // Where `call` first appears in the host log from `from` on (-1: never).
-int logPosition(const std::string& call, std::size_t from)
+int findFeaturesLogPosition(const std::string& call, std::size_t from)
 {
     const auto& log = standin::log();
     for (std::size_t i = from; i < log.size(); ++i)
@@ -88,7 +65,7 @@ protected:
         types.mapping = {"MAPPED_SLOT"};
         types.identification = {"SLOT", "STEP"};
         featscan::set_recognizer_types(types);
-        m_body = vellum::make_entity("BODY", 70, 0);
+        m_body = machina::make_body("BODY", 0, "");
         featscan::set_workpiece_bodies({m_body});
     }
 
@@ -119,7 +96,10 @@ protected:
         m_session->deliver(widget);
     }
 
-    void check(const std::string& text, bool checked) { ASSERT_TRUE(tree()->user_check(rowOf(tree(), text), checked)); }
+    void check(const std::string& text, bool checked)
+    {
+        ASSERT_TRUE(tree()->user_check(check_rows::row_of(tree(), text), checked));
+    }
 
     void find() { m_session->deliver(dialog()->FindButton()); }
 
@@ -171,7 +151,7 @@ TEST_F(FeatureRecognitionTest, FirstUseChecksTheTypesOfEachRecognitionType)
         types.checkAll = c.checkAll;
         featscan::set_recognizer_types(types);
         open(c.type);
-        EXPECT_EQ(checkRows(tree()), c.rows);
+        EXPECT_EQ(check_rows::rows(tree()), c.rows);
     }
 }
 
@@ -180,7 +160,7 @@ TEST_F(FeatureRecognitionTest, MappedTypesJoinTheTreeCheckedWhenMappingIsAvailab
     featscan::set_mapping_available(true);
     open(FeatureRecognition::ParametricRecognition, 1);
     EXPECT_TRUE(dialog()->MapFeaturesToggle()->is_sensitive());
-    EXPECT_EQ(checkRows(tree()), (std::vector<std::string>{"HOLE 2", "POCKET 2", "MAPPED_SLOT 2"}));
+    EXPECT_EQ(check_rows::rows(tree()), (std::vector<std::string>{"HOLE 2", "POCKET 2", "MAPPED_SLOT 2"}));
     featscan::set_mapping_available(false);
     open(FeatureRecognition::ParametricRecognition, 0);
     EXPECT_FALSE(dialog()->MapFeaturesToggle()->is_sensitive());
@@ -198,7 +178,7 @@ TEST_F(FeatureRecognitionTest, ChecksPropagateThroughTheLibraryTreeAndKeepATypeI
     knowledge.MakeRecognitionRule("TAP", holes, type);
     knowledge.MakeRecognitionRule("FACE", mill, type);
     knowledge.MakeRecognitionRule("DRILL", turn, type);
-    featscan::set_registry_value(FindFeaturesKey, "UncheckedParametricTypes", "HOLE;POCKET");
+    featscan::set_registry_value(FindFeaturesRegistryKey, "UncheckedParametricTypes", "HOLE;POCKET");
     struct Step {
         const char* row;
         bool checked;
@@ -215,11 +195,11 @@ TEST_F(FeatureRecognitionTest, ChecksPropagateThroughTheLibraryTreeAndKeepATypeI
     };
     for (const Case& c : cases) {
         open();
-        ASSERT_EQ(checkRows(tree()),
+        ASSERT_EQ(check_rows::rows(tree()),
                   (std::vector<std::string>{"MILL 1", "HOLES 1", "DRILL 1", "TAP 1", "FACE 1", "TURN 1", "DRILL 1"}));
         for (const Step& step : c.steps)
             check(step.row, step.checked);
-        EXPECT_EQ(checkRows(tree()), c.rows);
+        EXPECT_EQ(check_rows::rows(tree()), c.rows);
     }
     // The rules checked are what recognition is given.
     open();
@@ -232,7 +212,7 @@ TEST_F(FeatureRecognitionTest, FaceAndPocketRecognitionChecksOneTypeAtATime)
     open(FeatureRecognition::LegacyFaceAndPocketRecognition);
     check("FACE", true);
     check("POCKET", true);
-    EXPECT_EQ(checkRows(tree()), (std::vector<std::string>{"FACE 1", "POCKET 2"}));
+    EXPECT_EQ(check_rows::rows(tree()), (std::vector<std::string>{"FACE 1", "POCKET 2"}));
 }
 
 TEST_F(FeatureRecognitionTest, ChecksAreRememberedPerTypeWhileTheDialogIsOpen)
@@ -242,12 +222,12 @@ TEST_F(FeatureRecognitionTest, ChecksAreRememberedPerTypeWhileTheDialogIsOpen)
     choose(dialog()->RecognitionTypeWidget(), FeatureRecognition::LegacyHoleRecognition);
     check("DRILL", false);
     choose(dialog()->RecognitionTypeWidget(), FeatureRecognition::ParametricRecognition);
-    EXPECT_EQ(checkRows(tree()), (std::vector<std::string>{"HOLE 2", "POCKET 1"}));
+    EXPECT_EQ(check_rows::rows(tree()), (std::vector<std::string>{"HOLE 2", "POCKET 1"}));
     choose(dialog()->RecognitionTypeWidget(), FeatureRecognition::LegacyHoleRecognition);
-    EXPECT_EQ(checkRows(tree()), (std::vector<std::string>{"DRILL 1", "TAP 2"}));
+    EXPECT_EQ(check_rows::rows(tree()), (std::vector<std::string>{"DRILL 1", "TAP 2"}));
 }
 
-struct RegistryCase {
+struct FindFeaturesRegistryCase {
     int type;
     int mapFeatures;
     // Rows unchecked (parametric ones first, in Parametric Recognition) before OK.
@@ -259,11 +239,11 @@ struct RegistryCase {
 };
 
 class FeatureRecognitionRegistryTest : public FeatureRecognitionTest,
-                                       public ::testing::WithParamInterface<RegistryCase> {};
+                                       public ::testing::WithParamInterface<FindFeaturesRegistryCase> {};
 
 TEST_P(FeatureRecognitionRegistryTest, OkWritesTheUncheckedTypesOnlyForParametricAndLegacyHoleRecognition)
 {
-    const RegistryCase& c = GetParam();
+    const FindFeaturesRegistryCase& c = GetParam();
     featscan::script_found_features({"HOLE", "FACE", "SLOT"});
     featscan::set_mapping_available(true);
     featscan::RecognizerTypes types;
@@ -276,7 +256,8 @@ TEST_P(FeatureRecognitionRegistryTest, OkWritesTheUncheckedTypesOnlyForParametri
     open(FeatureRecognition::ParametricRecognition, c.mapFeatures);
     for (const char* row : c.parametricUnchecked)
         check(row, false);
-    choose(dialog()->RecognitionTypeWidget(), c.type);
+    if (c.type != FeatureRecognition::ParametricRecognition)
+        choose(dialog()->RecognitionTypeWidget(), c.type);
     for (const char* row : c.unchecked)
         check(row, false);
     if (c.type == FeatureRecognition::LegacyFaceAndPocketRecognition)
@@ -284,27 +265,30 @@ TEST_P(FeatureRecognitionRegistryTest, OkWritesTheUncheckedTypesOnlyForParametri
     find();
     ASSERT_FALSE(foundRows().empty());
     ASSERT_TRUE(m_session->ok());
-    EXPECT_EQ(featscan::registry_value(FindFeaturesKey, "UncheckedParametricTypes"), c.parametric);
-    EXPECT_EQ(featscan::registry_value(FindFeaturesKey, "UncheckedLegacyTypes"), c.legacy);
-    EXPECT_EQ(featscan::registry_value(FindFeaturesKey, "UncheckedMappedTypes"), c.mapped);
+    EXPECT_EQ(featscan::registry_value(FindFeaturesRegistryKey, "UncheckedParametricTypes"), c.parametric);
+    EXPECT_EQ(featscan::registry_value(FindFeaturesRegistryKey, "UncheckedLegacyTypes"), c.legacy);
+    EXPECT_EQ(featscan::registry_value(FindFeaturesRegistryKey, "UncheckedMappedTypes"), c.mapped);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Types, FeatureRecognitionRegistryTest,
     ::testing::Values(
-        RegistryCase{FeatureRecognition::ParametricRecognition, 0, {"POCKET"}, {}, "POCKET", "", std::nullopt},
-        RegistryCase{
+        FindFeaturesRegistryCase{
+            FeatureRecognition::ParametricRecognition, 0, {"POCKET"}, {}, "POCKET", "", std::nullopt},
+        FindFeaturesRegistryCase{
             FeatureRecognition::ParametricRecognition, 1, {"POCKET", "MAPPED_SLOT"}, {}, "POCKET", "", "MAPPED_SLOT"},
-        RegistryCase{FeatureRecognition::LegacyHoleRecognition, 0, {"POCKET"}, {"TAP"}, "POCKET", "TAP", std::nullopt},
-        RegistryCase{FeatureRecognition::LegacyHoleRecognition, 1, {}, {"MAPPED_SLOT"}, "", "", "MAPPED_SLOT"},
-        RegistryCase{FeatureRecognition::LegacyFaceAndPocketRecognition,
-                     0,
-                     {"POCKET"},
-                     {},
-                     std::nullopt,
-                     std::nullopt,
-                     std::nullopt},
-        RegistryCase{
+        FindFeaturesRegistryCase{
+            FeatureRecognition::LegacyHoleRecognition, 0, {"POCKET"}, {"TAP"}, "POCKET", "TAP", std::nullopt},
+        FindFeaturesRegistryCase{
+            FeatureRecognition::LegacyHoleRecognition, 1, {}, {"MAPPED_SLOT"}, "", "", "MAPPED_SLOT"},
+        FindFeaturesRegistryCase{FeatureRecognition::LegacyFaceAndPocketRecognition,
+                                 0,
+                                 {"POCKET"},
+                                 {},
+                                 std::nullopt,
+                                 std::nullopt,
+                                 std::nullopt},
+        FindFeaturesRegistryCase{
             FeatureRecognition::FeatureIdentification, 0, {"POCKET"}, {}, std::nullopt, std::nullopt, std::nullopt}));
 
 TEST_F(FeatureRecognitionTest, ReopenedTheTreeShowsTheChecksOfTheLastOk)
@@ -315,7 +299,7 @@ TEST_F(FeatureRecognitionTest, ReopenedTheTreeShowsTheChecksOfTheLastOk)
     find();
     ASSERT_TRUE(m_session->ok());
     open();
-    EXPECT_EQ(checkRows(tree()), (std::vector<std::string>{"HOLE 2", "POCKET 1"}));
+    EXPECT_EQ(check_rows::rows(tree()), (std::vector<std::string>{"HOLE 2", "POCKET 1"}));
 }
 
 TEST_F(FeatureRecognitionTest, TheFindButtonNeedsGeometryAndACheckedType)
@@ -448,16 +432,17 @@ TEST_F(FeatureRecognitionTest, AnErrorWhileFindingReachesTheHostOnlyAfterTheMark
         if (c.hostError)
             featscan::script_recognition_error(4712);
         else
-            scribe::set_handler(Recognition, 22,
+            scribe::set_handler(FindFeaturesInterface, 22,
                                 [](std::vector<Velkor::JAM::Argument>&) -> int { throw std::runtime_error("lost"); });
         const std::size_t from = standin::log().size();
         EXPECT_THROW(find(), Velkor::Error::Exception);
         EXPECT_EQ(undo::mark_count(), 0);
         EXPECT_EQ(featscan::live_memory_marks(), 0);
-        const int run = logPosition("JAM:CAM.FeatureRecognitionBuilder 22", from);
+        const int run = findFeaturesLogPosition("JAM:CAM.FeatureRecognitionBuilder 22", from);
         ASSERT_GE(run, 0);
-        EXPECT_GT(logPosition("SM_free_to_mark", from), run);
-        EXPECT_GT(logPosition("UNDO_VQ_delete_to_mark", from), logPosition("SM_free_to_mark", from));
+        EXPECT_GT(findFeaturesLogPosition("SM_free_to_mark", from), run);
+        EXPECT_GT(findFeaturesLogPosition("UNDO_VQ_delete_to_mark", from),
+                  findFeaturesLogPosition("SM_free_to_mark", from));
         featscan::script_recognition_error(0);
     }
 }
@@ -490,7 +475,7 @@ TEST_F(FeatureRecognitionTest, ADeletionTheBuilderRefusesKeepsThatRowAndItsFeatu
     find();
     const std::vector<Velkor::OM::tag_t> features = *dialog()->FoundFeatures();
     ASSERT_TRUE(dialog()->FoundFeaturesList()->user_select({0, 2}));
-    scribe::refuse(Recognition, 33, 4713, 1);
+    scribe::refuse(FindFeaturesInterface, 33, 4713, 1);
     ASSERT_TRUE(dialog()->FoundFeaturesList()->user_delete());
     EXPECT_EQ(foundRows(), (std::vector<std::string>{"HOLE", "POCKET"}));
     EXPECT_EQ(dialog()->FoundRowFeatures(), (std::vector<Velkor::OM::tag_t>{features[0], features[1]}));
@@ -555,11 +540,17 @@ TEST_F(FeatureRecognitionTest, AnErrorLoadingTheTypeListsLeavesMapFeaturesInsens
 
 TEST_F(FeatureRecognitionTest, TheTogglesGoToTheBuilder)
 {
-    open();
+    featscan::RecognitionPreferences preferences;
+    preferences.recognitionType = FeatureRecognition::ParametricRecognition;
+    preferences.mapFeatures = 1;
+    featscan::set_recognition_preferences(preferences);
+    m_session = std::make_unique<frameset::Session>("Velkor::CamUI::FeatureRecognition", m_navigator);
     const auto& last = featscan::last_recognition();
+    // The builder holds what the preferences made the toggles show.
+    EXPECT_TRUE(dialog()->MapFeaturesToggle()->ask_value());
+    EXPECT_EQ(last.mapFeatures, 1);
     EXPECT_EQ(last.assignColour, 0);
     EXPECT_EQ(last.addCadAttributes, 0);
-    EXPECT_EQ(last.mapFeatures, 0);
     for (Velkor::UICOMP_toggle* toggle : {dialog()->AssignColorToggle(), dialog()->AddCadAttributesToggle()}) {
         toggle->set_value(true);
         m_session->deliver(toggle);

@@ -6395,19 +6395,21 @@ find-features)
     has_pattern '^JAM:CAM\.FeatureRecognitionBuilder 22\([0-9]+, out, out\) -> 0$'
     has_line 'mtStatusArea("Feature(s) deleted: 1")'
     [ "$(grep -c '^JAM:CAM\.FeatureRecognitionBuilder 33(' "$work/out")" -eq 1 ] || fail "not one feature deleted"
+    deleted=$(sed -n 's/^JAM:CAM\.FeatureRecognitionBuilder 33([0-9]*, \([0-9]*\)) -> 0$/\1/p' "$work/out")
+    has_line "NCFEAT_ask_name($deleted) -> POCKET_RULE"
     has_line "REG_store_string(\"$key\", \"UncheckedParametricTypes\", \"TAP_HOLE\")"
     grep -q '^UNDO_VQ_delete_to_mark(' "$work/out" || fail "the undo mark of the search stayed"
     # The dialog opened again: the stored rule unchecked, its library partly checked.
-    shows '          - TAP_HOLE [unchecked]'
-    shows '          - DRILL_HOLE [checked]'
+    shows '        - TAP_HOLE [unchecked]'
+    shows '        - DRILL_HOLE [checked]'
     # Cancel paths: "Workpiece" without a body leaves nothing to search;
     # "Legacy Face and Pocket Recognition" checks one type at a time; Cancel
     # stores nothing.
     run 0 open Velkor::CamUI::FeatureRecognition --log --items "$examples/find-features.items" \
         --host "$examples/find-features-cancel.host" --script "$examples/find-features-cancel.script"
     has_line 'mtStatusArea("No workpiece body available")'
-    shows '        - FACE [unchecked]'
-    shows '        - POCKET [checked]'
+    shows '    - FACE [unchecked]'
+    shows '    - POCKET [checked]'
     grep -q '^REG_store_string(' "$work/out" && fail "Cancel stored the dialog's state"
     printf '%s\n' 'set "Search Method" "Workpiece"' 'press "Find Features"' >"$work/find.script"
     run 1 open Velkor::CamUI::FeatureRecognition --items "$examples/find-features.items" \
