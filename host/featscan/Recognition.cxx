@@ -133,7 +133,10 @@ struct RecognitionJournal {
             host.codes.erase(host.codes.begin());
         const std::vector<std::string>& types = host.last.typesToIdentify;
         const bool identifying = host.last.type == 0 && !types.empty();
-        const bool searches = code == 0 && !host.last.bodies.empty();
+        // Without bodies given, the search method names what is searched.
+        const std::vector<Velkor::OM::tag_t>& bodies =
+            host.last.bodies.empty() ? featscan::searched_bodies(host.last.searchType) : host.last.bodies;
+        const bool searches = code == 0 && !bodies.empty();
         for (const std::string& type : searches ? host.found : std::vector<std::string>{})
             if (!identifying || std::find(types.begin(), types.end(), type) != types.end())
                 builder.m_newFeatures.push_back(makeRecognizedFeature(type));

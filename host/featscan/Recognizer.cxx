@@ -198,6 +198,12 @@ void set_mapping_libraries(const std::vector<std::string>& names) { recognizerHo
 void script_type_list_error(int code) { recognizerHost().typeListError = code; }
 void set_workpiece_bodies(const std::vector<Velkor::OM::tag_t>& bodies) { recognizerHost().workpieceBodies = bodies; }
 void set_part_bodies(const std::vector<Velkor::OM::tag_t>& bodies) { recognizerHost().partBodies = bodies; }
+
+const std::vector<Velkor::OM::tag_t>& searched_bodies(int method)
+{
+    static const std::vector<Velkor::OM::tag_t> none;
+    return method == 0 ? recognizerHost().workpieceBodies : method == 1 ? recognizerHost().partBodies : none;
+}
 const std::map<Velkor::OM::tag_t, int>& displayed_features() { return recognizerHost().displayed; }
 const std::vector<std::pair<std::string, int>>& taught_features() { return recognizerHost().taught; }
 

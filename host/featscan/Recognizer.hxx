@@ -72,6 +72,8 @@ void script_type_list_error(int code);
 // The bodies a workpiece search and a search of the whole part yield.
 void set_workpiece_bodies(const std::vector<Velkor::OM::tag_t>& bodies);
 void set_part_bodies(const std::vector<Velkor::OM::tag_t>& bodies);
+// The bodies of search method 0 (workpiece) or 1 (all geometry); none for another.
+const std::vector<Velkor::OM::tag_t>& searched_bodies(int method);
 // What each feature is shown in now (a feature not shown is absent).
 const std::map<Velkor::OM::tag_t, int>& displayed_features();
 // Every teach: the type and the number of faces.

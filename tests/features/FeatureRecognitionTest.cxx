@@ -334,23 +334,25 @@ TEST_F(FeatureRecognitionTest, SpecifySearchesWhatEachTypeMayRecognise)
     struct Case {
         int type;
         std::size_t triples;
-        bool shown;
     };
     const Case cases[] = {
-        {FeatureRecognition::FeatureIdentification, 8, true},
-        {FeatureRecognition::ParametricRecognition, 3, true},
-        {FeatureRecognition::LegacyHoleRecognition, 3, true},
-        {FeatureRecognition::LegacyFaceAndPocketRecognition, 3, true},
-        {FeatureRecognition::ManualRecognition, 0, false},
+        {FeatureRecognition::FeatureIdentification, 8},
+        {FeatureRecognition::ParametricRecognition, 3},
+        {FeatureRecognition::LegacyHoleRecognition, 3},
+        {FeatureRecognition::LegacyFaceAndPocketRecognition, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        open(FeatureRecognition::ParametricRecognition);
+        open(FeatureRecognition::LegacyHoleRecognition);
         choose(dialog()->SearchMethodWidget(), FeatureRecognition::SearchSpecify);
+        choose(dialog()->RecognitionTypeWidget(), FeatureRecognition::FeatureIdentification);
         choose(dialog()->RecognitionTypeWidget(), c.type);
         EXPECT_EQ(dialog()->GeometrySelection()->filter_triples().size(), c.triples);
-        EXPECT_EQ(dialog()->GeometrySelection()->is_visible(), c.shown);
+        EXPECT_TRUE(dialog()->GeometrySelection()->is_visible());
     }
+    // Manual recognition searches nothing: the selection goes.
+    choose(dialog()->RecognitionTypeWidget(), FeatureRecognition::ManualRecognition);
+    EXPECT_FALSE(dialog()->GeometrySelection()->is_visible());
 }
 
 TEST_F(FeatureRecognitionTest, FindingSendsTheSettingsRunsAndListsTheFeaturesUnderAnUndoMarkItRemoves)
