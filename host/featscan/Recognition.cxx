@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "featscan/FeatureProcess.hxx"
+#include "featscan/Recognizer.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/Memory.hxx"
 #include "kernos/Registry.hxx"
@@ -34,6 +35,7 @@ struct RecognitionHost {
     int mapFeatures = 0;
     std::vector<std::string> found;
     int error = 0;
+    std::vector<int> codes;
     Velkor::OM::tag_t userRootPart = 0;
     std::map<Velkor::OM::tag_t, std::vector<Velkor::OM::tag_t>> partFeatures;
     // Features the stand-in made, deleted with the reset.
@@ -113,24 +115,38 @@ struct RecognitionJournal {
         return scribe::object_argument<FeatureRecognitionBuilder>(arguments, recognitionBuilderClass);
     }
 
-    // Operation 22 (out count): the scripted features of the types it may find.
+    // Operation 22 (out count, out features): the scripted features of the
+    // types it may find, or the next scripted code with none.
     static int Run(FeatureRecognitionBuilder& builder, const RecognitionArguments& arguments)
     {
         RecognitionHost& host = recognitionHost();
         int* const* count = scribe::argument<int*>(arguments, 1);
         if (!count || !*count)
             return 1;
+        Velkor::OM::tag_t** const* features = scribe::argument<Velkor::OM::tag_t**>(arguments, 2);
         ++host.last.runs;
         if (host.error)
             ERROR_raise(__FILE__, __LINE__, host.error, "Feature recognition failed");
         builder.m_newFeatures.clear();
+        const int code = host.codes.empty() ? 0 : host.codes.front();
+        if (!host.codes.empty())
+            host.codes.erase(host.codes.begin());
         const std::vector<std::string>& types = host.last.typesToIdentify;
         const bool identifying = host.last.type == 0 && !types.empty();
-        for (const std::string& type : host.last.bodies.empty() ? std::vector<std::string>{} : host.found)
+        // Without bodies given, the search method names what is searched.
+        const std::vector<Velkor::OM::tag_t>& bodies =
+            host.last.bodies.empty() ? featscan::searched_bodies(host.last.searchType) : host.last.bodies;
+        const bool searches = code == 0 && !bodies.empty();
+        for (const std::string& type : searches ? host.found : std::vector<std::string>{})
             if (!identifying || std::find(types.begin(), types.end(), type) != types.end())
                 builder.m_newFeatures.push_back(makeRecognizedFeature(type));
+        if (Velkor::Cam::FeatureRecognizer* recognizer = builder.GetRecognizer())
+            recognizer->m_recognized.insert(recognizer->m_recognized.end(), builder.m_newFeatures.begin(),
+                                            builder.m_newFeatures.end());
         **count = static_cast<int>(builder.m_newFeatures.size());
-        return 0;
+        if (features && *features)
+            **features = recognitionTags(builder.m_newFeatures);
+        return code;
     }
 };
 
@@ -194,6 +210,37 @@ const int recognitionJournal = [] {
     });
     installRecognition(22, [](FeatureRecognitionBuilder& builder, const RecognitionArguments& arguments) {
         return RecognitionJournal::Run(builder, arguments);
+    });
+    installRecognition(11, [](FeatureRecognitionBuilder&, const RecognitionArguments& arguments) {
+        const Velkor::OM::tag_t* direction = scribe::argument<Velkor::OM::tag_t>(arguments, 1);
+        recognitionHost().last.direction = direction ? *direction : 0;
+        return 0;
+    });
+    installRecognition(19, [](FeatureRecognitionBuilder&, const RecognitionArguments& arguments) {
+        recognitionHost().last.addCadAttributes = recognitionSetting(arguments);
+        return 0;
+    });
+    // (out logical): whether feature mapping is available.
+    installRecognition(24, [](FeatureRecognitionBuilder&, const RecognitionArguments& arguments) {
+        int* const* out = scribe::argument<int*>(arguments, 1);
+        if (!out || !*out)
+            return 1;
+        **out = featscan::mapping_available() ? 1 : 0;
+        return 0;
+    });
+    // (feature tag): the feature leaves the part.
+    installRecognition(33, [](FeatureRecognitionBuilder&, const RecognitionArguments& arguments) {
+        const Velkor::OM::tag_t* feature = scribe::argument<Velkor::OM::tag_t>(arguments, 1);
+        Velkor::OM::Object* object = feature ? OM_ask_object_of_tag(*feature) : nullptr;
+        if (!object || !Velkor::OM::registry::is_a(object, "Velkor::NCFEAT"))
+            return 1;
+        recognitionHost().last.deleted.push_back(*feature);
+        OM_delete_object(object);
+        return 0;
+    });
+    installRecognition(39, [](FeatureRecognitionBuilder&, const RecognitionArguments& arguments) {
+        recognitionHost().last.repeatFlags.push_back(recognitionSetting(arguments));
+        return 0;
     });
     installRecognition(27, [](FeatureRecognitionBuilder&, const RecognitionArguments& arguments) {
         const int* count = scribe::argument<int>(arguments, 1);
@@ -330,6 +377,8 @@ void set_recognition_defaults(int useNameAsType, int searchType, int assignColou
 void script_found_features(const std::vector<std::string>& types) { recognitionHost().found = types; }
 
 void script_recognition_error(int code) { recognitionHost().error = code; }
+
+void script_recognition_codes(const std::vector<int>& codes) { recognitionHost().codes = codes; }
 
 void set_user_root_part(Velkor::OM::tag_t part) { recognitionHost().userRootPart = part; }
 

@@ -22,6 +22,12 @@ protected:
     friend struct OM::detail::RegistryAccess;
 };
 
+class UICOMPJA_list;
+
+namespace Cam {
+class FeatureRecognizer;
+}
+
 namespace CamBuilder {
 
 // Finds machining features in bodies: recognition by the rules of the
@@ -31,6 +37,14 @@ class FeatureRecognitionBuilder : public JAX_BUILDER {
 public:
     // The features the last run added, host memory the caller frees with SM_free (null when none).
     void AskNewFeatures(int* count, OM::tag_t** features) const;
+    // The recognizer whose lists, features and teaching the builder uses (null: none).
+    Cam::FeatureRecognizer* GetRecognizer() const;
+    // The bodies a search of the workpiece or of the whole part goes through.
+    std::vector<OM::tag_t> GetGeometryFromWorkpiece() const;
+    std::vector<OM::tag_t> GetAllGeometryFromPart() const;
+    // The journalled list of the manual features' builders, one per row.
+    UICOMPJA_list* GetLstManualFeatures();
+    void cascade_destroy() override;
 
 protected:
     using JAX_BUILDER::JAX_BUILDER;
@@ -39,6 +53,10 @@ protected:
 
 private:
     std::vector<OM::tag_t> m_newFeatures;
+    UICOMPJA_list* m_manualFeatures = nullptr;
+    // Made with the builder (null: the builder has none), deleted with it.
+    mutable Cam::FeatureRecognizer* m_recognizer = nullptr;
+    mutable bool m_recognizerMade = false;
 };
 
 } // namespace CamBuilder
@@ -84,6 +102,12 @@ struct RecognitionState {
     int mapFeatures = -1;
     std::vector<std::string> typesToIdentify;
     int runs = 0;
+    Velkor::OM::tag_t direction = 0;
+    int addCadAttributes = -1;
+    // The repeat flag of every setting, in order.
+    std::vector<int> repeatFlags;
+    // The features deleted through the builder, in order.
+    std::vector<Velkor::OM::tag_t> deleted;
 };
 
 // Stand-in, until the next reset.
@@ -97,6 +121,9 @@ void set_recognition_defaults(int useNameAsType, int searchType, int assignColou
 void script_found_features(const std::vector<std::string>& types);
 // A run raises this host error instead (0: none).
 void script_recognition_error(int code);
+// The codes the next runs answer, one a run (a run answering a code finds
+// nothing); runs after them answer 0.
+void script_recognition_codes(const std::vector<int>& codes);
 void set_user_root_part(Velkor::OM::tag_t part);
 // A machining feature of that type already in the user root part.
 Velkor::OM::Object* add_part_feature(const std::string& type);

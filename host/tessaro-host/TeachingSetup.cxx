@@ -181,7 +181,9 @@ const ScenarioAnswerNames teachingAnswerNames = {"feature teaching builder", "ad
 void SetUpTeaching(HostSetup& setup, Velkor::OM::Object* builder, const Scenario& scenario)
 {
     const bool featureTeaching = Velkor::OM::registry::is_a(builder, FeatureTeachingBuilderClass);
-    if (!featureTeaching && !Velkor::OM::registry::is_a(builder, OperationTeachingBuilderClass))
+    // Recognition offers the rules of the same knowledge.
+    if (!featureTeaching && !Velkor::OM::registry::is_a(builder, OperationTeachingBuilderClass) &&
+        !Velkor::OM::registry::is_a(builder, "Velkor::CamBuilder::FeatureRecognitionBuilder"))
         return;
     const TeachingScenario state = scenario.part<TeachingScenario>();
     Velkor::TmaJqFbmEngine& engine = featscan::machining_knowledge();

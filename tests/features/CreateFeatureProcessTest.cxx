@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "CheckRows.hxx"
 #include "HolesTemplate.hxx"
 #include "HostFixture.hxx"
 #include "featscan/FeatureProcess.hxx"
@@ -36,23 +37,6 @@ namespace {
 
 const char* const FeatureProcessKey =
     "HKEY_CURRENT_USER\\Software\\Tessaline Solutions\\###\\@@@\\General\\MFN\\CreateFeatureProcess\\";
-
-// The rows of a check-box tree as "TEXT state", in tree order.
-std::vector<std::string> checkRows(const Velkor::EASYTL_check_app* app)
-{
-    std::vector<std::string> rows;
-    for (Velkor::EASYTL_node_t node = app ? app->AskFirstNode() : 0; node; node = app->AskNextNode(node))
-        rows.push_back(app->AskText(node) + " " + std::to_string(app->AskCheckState(node)));
-    return rows;
-}
-
-Velkor::EASYTL_node_t rowOf(const Velkor::EASYTL_check_app* app, const std::string& text)
-{
-    for (Velkor::EASYTL_node_t node = app ? app->AskFirstNode() : 0; node; node = app->AskNextNode(node))
-        if (app->AskText(node) == text)
-            return node;
-    return 0;
-}
 
 } // namespace
 
@@ -146,7 +130,7 @@ TEST_F(CreateFeatureProcessTest, TheTemplateTreeChecksTheTypesOfTheSelectedFeatu
     open();
     EXPECT_EQ(Velkor::CamUI::MfNavCreateFeatureProcess::GetOperationTemplates().count("HOLES"), 1u);
     EXPECT_TRUE(dialog()->GetTemplatesInitialized());
-    EXPECT_EQ(checkRows(dialog()->ProcessTypesApp()),
+    EXPECT_EQ(check_rows::rows(dialog()->ProcessTypesApp()),
               (std::vector<std::string>{"COUNTERBORE_HOLE 2", "POCKET 2", "SIMPLE_HOLE 1", "STEP 1"}));
     EXPECT_EQ(CreateFeatureProcess::ProcessTypeNodes().size(), 4u);
 }
@@ -159,7 +143,7 @@ TEST_F(CreateFeatureProcessTest, TypesCheckedAtTheLastApplyAreCheckedInTheNextDi
     selectFeatures({"SLOT"});
     open();
     EXPECT_EQ(dialog()->CollectCheckedProcessTypes(), std::vector<std::string>{});
-    dialog()->ProcessTypesApp()->user_check(rowOf(dialog()->ProcessTypesApp(), "STEP"), true);
+    dialog()->ProcessTypesApp()->user_check(check_rows::row_of(dialog()->ProcessTypesApp(), "STEP"), true);
     EXPECT_EQ(m_session->apply(), 3935010);
     m_session->cancel();
     open();
@@ -234,13 +218,13 @@ TEST_F(CreateFeatureProcessTest, BrowsingATemplateThatFitsNoSelectedFeatureKeeps
     featscan::set_feature_process_defaults(1, "", 0);
     open();
     ASSERT_EQ(dialog()->TemplateNameWidget()->ask_choices(), std::vector<std::string>{"POCKETS"});
-    dialog()->ProcessTypesApp()->user_check(rowOf(dialog()->ProcessTypesApp(), "POCKET"), true);
+    dialog()->ProcessTypesApp()->user_check(check_rows::row_of(dialog()->ProcessTypesApp(), "POCKET"), true);
     TemplateFileBrowser* browser = dialog()->TemplateBrowseButton();
     ASSERT_TRUE(featscan::user_chooses_file(browser->NativeBrowser(), "/templates/HOLES.prt"));
     EXPECT_EQ(dialog()->TemplateNameWidget()->ask_choices(), (std::vector<std::string>{"HOLES", "POCKETS"}));
     EXPECT_EQ(dialog()->TemplateNameWidget()->ask_value(), 1);
     // The current template's tree as the user left it.
-    EXPECT_EQ(checkRows(dialog()->ProcessTypesApp()), std::vector<std::string>{"POCKET 2"});
+    EXPECT_EQ(check_rows::rows(dialog()->ProcessTypesApp()), std::vector<std::string>{"POCKET 2"});
     EXPECT_TRUE(dialog()->okay());
     ASSERT_FALSE(standin::calls("mtErrorDialog").empty());
     EXPECT_NE(standin::calls("mtErrorDialog").back().args.find("does not contain any feature process templates for "
@@ -266,7 +250,7 @@ TEST_F(CreateFeatureProcessTest, ABrowsedPartThatNeverQualifiedIsNotRegisteredUn
     EXPECT_EQ(browser->GetValue(), std::string("PROCONLY"));
     EXPECT_EQ(Velkor::CamUI::MfNavCreateFeatureProcess::GetOperationTemplates().count("PROCONLY"), 0u);
     EXPECT_EQ(dialog()->TemplateNameWidget()->ask_choices(), std::vector<std::string>{"HOLES"});
-    EXPECT_EQ(checkRows(dialog()->ProcessTypesApp()),
+    EXPECT_EQ(check_rows::rows(dialog()->ProcessTypesApp()),
               (std::vector<std::string>{"COUNTERBORE_HOLE 1", "POCKET 1", "SIMPLE_HOLE 1", "STEP 2"}));
     ASSERT_EQ(standin::count("mtErrorDialog"), 1u);
     // Apply runs the template "Name" shows.
@@ -288,15 +272,15 @@ TEST_P(BrowserValueTest, AValueThatNamesNoTemplateKeepsTheCurrentTreeAndItsCheck
     featscan::set_feature_process_defaults(1, "", 0);
     selectFeatures({"STEP"});
     open();
-    dialog()->ProcessTypesApp()->user_check(rowOf(dialog()->ProcessTypesApp(), "POCKET"), true);
-    const std::vector<std::string> before = checkRows(dialog()->ProcessTypesApp());
+    dialog()->ProcessTypesApp()->user_check(check_rows::row_of(dialog()->ProcessTypesApp(), "POCKET"), true);
+    const std::vector<std::string> before = check_rows::rows(dialog()->ProcessTypesApp());
     ASSERT_EQ(before, (std::vector<std::string>{"COUNTERBORE_HOLE 1", "POCKET 2", "SIMPLE_HOLE 1", "STEP 2"}));
     TemplateFileBrowser* browser = dialog()->TemplateBrowseButton();
     browser->SetValue(GetParam().value);
     standin::script_answer("NativeFileBrowser::IsSelectionValid", 1);
     ASSERT_TRUE(featscan::user_chooses_file(browser->NativeBrowser(), "/elsewhere/GONE.prt"));
     EXPECT_EQ(dialog()->TemplateNameWidget()->ask_choices(), std::vector<std::string>{"HOLES"});
-    EXPECT_EQ(checkRows(dialog()->ProcessTypesApp()), before);
+    EXPECT_EQ(check_rows::rows(dialog()->ProcessTypesApp()), before);
     EXPECT_EQ(CreateFeatureProcess::ProcessTypeNodes().size(), 4u);
     EXPECT_TRUE(dialog()->okay());
 }
@@ -333,13 +317,13 @@ TEST_P(RememberedTreeTest, AnApplyKeepsWhatATreeNeverFilledRemembers)
         if (c.creationType == 1)
             dialog()->RulesApp()->user_check(5, true);
         else
-            dialog()->ProcessTypesApp()->user_check(rowOf(dialog()->ProcessTypesApp(), "STEP"), true);
+            dialog()->ProcessTypesApp()->user_check(check_rows::row_of(dialog()->ProcessTypesApp(), "STEP"), true);
         chooseCreationType(c.creationType);
     }
     if (c.creationType == 0)
         dialog()->RulesApp()->user_check(4, true);
     else
-        dialog()->ProcessTypesApp()->user_check(rowOf(dialog()->ProcessTypesApp(), "STEP"), true);
+        dialog()->ProcessTypesApp()->user_check(check_rows::row_of(dialog()->ProcessTypesApp(), "STEP"), true);
     EXPECT_EQ(m_session->apply(), 0);
     EXPECT_EQ(featscan::registry_value(FeatureProcessKey, "Libraries"), c.libraries);
     EXPECT_EQ(CreateFeatureProcess::LastProcessTypes(), c.processTypes);
@@ -363,10 +347,10 @@ TEST_F(CreateFeatureProcessTest, CheckingALibraryChecksItsRulesAndItsParentShows
     EXPECT_EQ(rules->ask_state_images(), (std::vector<std::string>{"", "checkbox_unchecked", "checkbox_redcheck",
                                                                    "checkbox_dimcheck", "blank"}));
     rules->user_check(2, true);
-    EXPECT_EQ(checkRows(rules), (std::vector<std::string>{"MILL 3", "HOLES 2", "DRILL 2", "TAP 2", "FACE 1"}));
+    EXPECT_EQ(check_rows::rows(rules), (std::vector<std::string>{"MILL 3", "HOLES 2", "DRILL 2", "TAP 2", "FACE 1"}));
     EXPECT_EQ(featscan::nav_button_sensitivity(1), 1);
     rules->user_check(3, false);
-    EXPECT_EQ(checkRows(rules), (std::vector<std::string>{"MILL 3", "HOLES 3", "DRILL 1", "TAP 2", "FACE 1"}));
+    EXPECT_EQ(check_rows::rows(rules), (std::vector<std::string>{"MILL 3", "HOLES 3", "DRILL 1", "TAP 2", "FACE 1"}));
     EXPECT_EQ(featscan::live_knowledge_loaders(), 0);
 }
 
@@ -385,7 +369,7 @@ TEST_F(CreateFeatureProcessTest, ApplySavesTheLibrariesThatTheNextDialogChecksAg
     featscan::set_registry_value(FeatureProcessKey, "ExpandedNodes", "DRILL");
     open();
     // A stored library checks its whole subtree; the top row keeps its expansion.
-    EXPECT_EQ(checkRows(dialog()->RulesApp()),
+    EXPECT_EQ(check_rows::rows(dialog()->RulesApp()),
               (std::vector<std::string>{"MILL 3", "HOLES 2", "DRILL 2", "TAP 2", "FACE 1"}));
     EXPECT_TRUE(dialog()->RulesApp()->IsExpanded(1));
     EXPECT_FALSE(dialog()->RulesApp()->IsExpanded(2));
@@ -441,7 +425,7 @@ TEST_P(CreateFeatureProcessOkayTest, NeedsAChangeAndACheckInTheTreeOfTheCreation
     if (c.checkRule)
         dialog()->RulesApp()->user_check(5, true);
     if (c.checkType)
-        dialog()->ProcessTypesApp()->user_check(rowOf(dialog()->ProcessTypesApp(), "STEP"), true);
+        dialog()->ProcessTypesApp()->user_check(check_rows::row_of(dialog()->ProcessTypesApp(), "STEP"), true);
     Velkor::UIFW_ask_command(dialog())->SetModify(c.modified);
     EXPECT_EQ(dialog()->okay(), c.okay);
 }
@@ -628,7 +612,7 @@ TEST_P(RefusedSettingTest, EndsTheRunBeforeAnyCreationAndGoesOnToTheHost)
     if (c.creationType == 0)
         dialog()->RulesApp()->user_check(2, true);
     else
-        dialog()->ProcessTypesApp()->user_check(rowOf(dialog()->ProcessTypesApp(), "POCKET"), true);
+        dialog()->ProcessTypesApp()->user_check(check_rows::row_of(dialog()->ProcessTypesApp(), "POCKET"), true);
     standin::script_answer(c.answer, 4711);
     try {
         m_session->apply();

@@ -6538,6 +6538,48 @@ teach-linear)
         has_pattern "^JAM:CAM\\.Teachmode${kind}SettingsBuilder 1\\([0-9]+, out\\) -> 0$"
     done
     ;;
+find-features)
+    # "Find Features" from the navigator with an assembly selected searches
+    # the bodies of it and its visible component; TAP_HOLE unchecked under
+    # the parametric library is not given to recognition; the first run's
+    # warning answered "Yes" runs again with the repeat flag; the nameless
+    # feature gets no row, so deleting the second row deletes the pocket;
+    # OK stores the unchecked rule and the dialog opened again shows it.
+    examples=$(dirname "$0")/../../examples
+    key='HKEY_CURRENT_USER\Software\Tessaline Solutions\###\@@@\General\MFN\Find_Features_Dlg_State\'
+    run 0 open Velkor::CamUI::FeatureRecognition --log --items "$examples/find-features.items" \
+        --host "$examples/find-features.host" --script "$examples/find-features.script"
+    has_pattern '^JAM:CAM\.CAMSetup 25\([0-9]+, 0, out\) -> 0$'
+    has_pattern '^JAM:CAM\.FeatureRecognitionBuilder 9\([0-9]+, 2\) -> 0$'
+    has_pattern '^JAM:CAM\.FeatureRecognitionBuilder 5\([0-9]+, 2, [0-9]+, [0-9]+\) -> 0$'
+    has_pattern '^JAM:CAM\.FeatureRecognitionBuilder 27\([0-9]+, 2, "DRILL_HOLE", "POCKET_RULE"\) -> 0$'
+    has_pattern '^JAM:CAM\.FeatureRecognitionBuilder 22\([0-9]+, out, out\) -> 3935016$'
+    has_line 'mtWarningDialog("Find Features", "Features were recognized before. Recognize again?", 1, 0) -> -2'
+    has_pattern '^JAM:CAM\.FeatureRecognitionBuilder 39\([0-9]+, true\) -> 0$'
+    has_pattern '^JAM:CAM\.FeatureRecognitionBuilder 22\([0-9]+, out, out\) -> 0$'
+    has_line 'mtStatusArea("Feature(s) deleted: 1")'
+    [ "$(grep -c '^JAM:CAM\.FeatureRecognitionBuilder 33(' "$work/out")" -eq 1 ] || fail "not one feature deleted"
+    deleted=$(sed -n 's/^JAM:CAM\.FeatureRecognitionBuilder 33([0-9]*, \([0-9]*\)) -> 0$/\1/p' "$work/out")
+    has_line "NCFEAT_ask_name($deleted) -> POCKET_RULE"
+    has_line "REG_store_string(\"$key\", \"UncheckedParametricTypes\", \"TAP_HOLE\")"
+    grep -q '^UNDO_VQ_delete_to_mark(' "$work/out" || fail "the undo mark of the search stayed"
+    # The dialog opened again: the stored rule unchecked, its library partly checked.
+    shows '        - TAP_HOLE [unchecked]'
+    shows '        - DRILL_HOLE [checked]'
+    # Cancel paths: "Workpiece" without a body leaves nothing to search;
+    # "Legacy Face and Pocket Recognition" checks one type at a time; Cancel
+    # stores nothing.
+    run 0 open Velkor::CamUI::FeatureRecognition --log --items "$examples/find-features.items" \
+        --host "$examples/find-features-cancel.host" --script "$examples/find-features-cancel.script"
+    has_line 'mtStatusArea("No workpiece body available")'
+    shows '    - FACE [unchecked]'
+    shows '    - POCKET [checked]'
+    grep -q '^REG_store_string(' "$work/out" && fail "Cancel stored the dialog's state"
+    printf '%s\n' 'set "Search Method" "Workpiece"' 'press "Find Features"' >"$work/find.script"
+    run 1 open Velkor::CamUI::FeatureRecognition --items "$examples/find-features.items" \
+        --host "$examples/find-features-cancel.host" --script "$work/find.script"
+    stderr_mentions 'find.script:2'
+    ;;
 teach-features)
     # "Teach Features" makes its builder ("CAM.CAMSetup" 26): a sub-type of
     # POCKET is added (7) and renamed in place (9), a rule for it added to

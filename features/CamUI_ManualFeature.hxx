@@ -1,0 +1,40 @@
+// A row of the manual features list of "Find Features": the feature's name
+// (its type) and its floor and wall faces, on its own manual feature builder.
+#pragma once
+
+#include "CamUI_ManualFeature_SchemaRegistrant.hxx"
+#include "frameset/UICOMP.hxx"
+
+namespace Velkor::CamBuilder {
+class ManualFeatureBuilder;
+}
+
+namespace Velkor::CamUI {
+
+class CAMUI_EXPORT ManualFeature : public Velkor::UICOMP {
+    CAMUI_CLASS(ManualFeature)
+public:
+    void set_default_configuration() override;
+    Velkor::OM::UpdateResult update() override;
+    bool okay() override;
+    void focus(bool on) override;
+    const char* AskBlockName() override;
+    virtual bool FilterSearchFace(Velkor::UICOMP* block, Velkor::OM::tag_t face);
+    bool ask_focus();
+
+    void ClearName();
+    void ClearSelections();
+    Velkor::CamBuilder::ManualFeatureBuilder* Builder() const;
+    bool IsAddable() const { return m_bAddable; }
+    bool IsAdded() const { return m_bAdded; }
+    // Logged for undo.
+    void SetAdded(bool added);
+    Velkor::UICOMP_string* NameField() const { return m_edtFeatureName; }
+    Velkor::UICOMP_face_select* FloorFaces() const { return m_selFloorFaces; }
+    Velkor::UICOMP_face_select* WallFaces() const { return m_selWallFaces; }
+
+    // The collector filter of face selections: the owning component's FilterSearchFace answers.
+    static bool FilterFaceOfOwner(void* block, Velkor::OM::tag_t face);
+};
+
+} // namespace Velkor::CamUI
