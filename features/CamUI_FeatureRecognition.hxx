@@ -150,6 +150,15 @@ public:
     // The feature of each manual row panel, kept with the panel so that rows
     // deleted or refused cannot put rows and features out of step.
     std::map<const Velkor::UICOMP*, Velkor::OM::tag_t>& ManualRowFeatures() { return m_manualRowFeatures; }
+    Velkor::OM::tag_t ManualFeatureOf(const Velkor::UICOMP* panel) const;
+    void SetManualFeatureOf(const Velkor::UICOMP* panel, Velkor::OM::tag_t feature);
+    // ManualFeatures() by row place, from the features kept with the panels.
+    void SyncManualFeatures();
+    // "CAM.FeatureRecognitionBuilder" 31 on what the panel's builder holds; 0 when none was made.
+    Velkor::OM::tag_t CreateManualFeature(ManualFeature* panel, bool first);
+    void DefineManualFeature(ManualFeature* panel);
+    void RebuildManualFeature(ManualFeature* panel);
+    void ShowSelectedManualFeatures();
 
 private:
     void AllocateContainers();

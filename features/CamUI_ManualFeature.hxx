@@ -2,6 +2,8 @@
 // (its type) and its floor and wall faces, on its own manual feature builder.
 #pragma once
 
+#include <string>
+
 #include "CamUI_ManualFeature_SchemaRegistrant.hxx"
 #include "frameset/UICOMP.hxx"
 
@@ -14,6 +16,17 @@ namespace Velkor::CamUI {
 class CAMUI_EXPORT ManualFeature : public Velkor::UICOMP {
     CAMUI_CLASS(ManualFeature)
 public:
+    // The builder's interface: asks unjournalled, sets journalled.
+    static constexpr const char* BuilderInterface = "CAM.ManualFeatureBuilder";
+    enum BuilderOperation {
+        AskNameOperation = 1,
+        SetNameOperation = 2,
+        AskFloorFacesOperation = 3,
+        SetFloorFacesOperation = 4,
+        AskWallFacesOperation = 5,
+        SetWallFacesOperation = 6,
+    };
+
     void set_default_configuration() override;
     Velkor::OM::UpdateResult update() override;
     bool okay() override;
@@ -35,6 +48,10 @@ public:
 
     // The collector filter of face selections: the owning component's FilterSearchFace answers.
     static bool FilterFaceOfOwner(void* block, Velkor::OM::tag_t face);
+
+private:
+    // The name the builder holds ("CAM.ManualFeatureBuilder" 1).
+    std::string AskBuilderName() const;
 };
 
 } // namespace Velkor::CamUI

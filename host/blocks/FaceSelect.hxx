@@ -6,6 +6,10 @@
 
 namespace Velkor {
 
+class SC_collector;
+// Asked by the collector for each entity it would collect; false keeps it out.
+using UICOMP_sc_collector_filter_cb = bool (*)(void* clientData, OM::tag_t entity);
+
 // Which faces a selection filter lets through.
 struct SEL_filter_s {
     bool allFaces = false;
@@ -23,6 +27,20 @@ public:
     void set_face_method(int rule, int mask, int bits);
     int face_rule() const { return m_faceRule; }
 
+    // (FaceCollector.cxx) The collector the block's faces go into (null until
+    // the block's first update_selection, which brings it in line with the
+    // faces the block holds); deleted with the block.
+    SC_collector* ask_sc();
+    void update_selection(bool refresh);
+    void SetInferInterpartSCSelection(bool infer);
+    bool GetInferInterpartSCSelection() const { return m_infer; }
+    // The collector's filter screens every face picked, after the block's own.
+    void set_collector_filter_cb(UICOMP_sc_collector_filter_cb callback, void* clientData);
+    bool has_collector_filter() const { return m_collectorFilter != nullptr; }
+    void filter(OM::tag_t tag, bool* accept) override;
+    using UICOMP_selection::filter;
+    void cascade_destroy() override;
+
 protected:
     using UICOMP_selection::UICOMP_selection;
     friend struct OM::detail::RegistryAccess;
@@ -32,6 +50,10 @@ private:
     SEL_filter_s m_filter;
     int m_mode = 0;
     int m_faceRule = 0;
+    SC_collector* m_collector = nullptr;
+    bool m_infer = false;
+    UICOMP_sc_collector_filter_cb m_collectorFilter = nullptr;
+    void* m_collectorFilterData = nullptr;
 };
 
 struct UICOMP_face_selectFactory {

@@ -37,6 +37,10 @@ public:
     void AskVqEids(std::vector<OM::tag_t>& eids);
     // Stand-in: a section collector the collector holds.
     void add_section(OM::tag_t xform, int first, int second);
+    // (FaceCollector.cxx) The collector's own setting, not journalled:
+    // whether its faces lie in another part than their prototypes.
+    void set_interpart(bool interpart);
+    bool ask_interpart() const { return m_interpart; }
 
 protected:
     SC_collector(int memoryType, void* owner) : OM::TaggedObject(memoryType, owner) {}
@@ -52,6 +56,7 @@ private:
     std::vector<Section> m_sections;
     unsigned char m_flag = 0;
     int m_suggestedType = 0;
+    bool m_interpart = false;
 };
 
 struct SC_collectorFactory {

@@ -6634,6 +6634,35 @@ teach-features)
     run 2 open Velkor::CamUI::FeatureTeaching --items "$examples/teach-features.items" --host "$work/host"
     stderr_mentions 'no knowledge library "Nowhere" declared before'
     ;;
+find-features-manual)
+    # "Find Features" in Manual Recognition: the current row's builder
+    # ("CAM.FeatureRecognitionBuilder" 29) takes the name and the two face
+    # collectors ("CAM.ManualFeatureBuilder" 2, 4, 6); Define Feature makes
+    # the first feature (31, first true) and starts the next row; a face
+    # picked in the defined row rebuilds its feature (33, then 31, false).
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::FeatureRecognition --items "$examples/find-features-manual.items" \
+        --host "$examples/find-features-manual.host" --script "$examples/find-features-manual.script" \
+        --log JAM:CAM.FeatureRecognitionBuilder,JAM:CAM.ManualFeatureBuilder,mtStatus,UIFW_dialog
+    has_pattern '^JAM:CAM\.FeatureRecognitionBuilder 29\([0-9]+, out\) -> 0$'
+    has_pattern '^JAM:CAM\.ManualFeatureBuilder 2\([0-9]+, "POCKET"\) -> 0$'
+    has_pattern '^JAM:CAM\.ManualFeatureBuilder 4\([0-9]+, [1-9][0-9]*\) -> 0$'
+    has_pattern '^JAM:CAM\.ManualFeatureBuilder 6\([0-9]+, [1-9][0-9]*\) -> 0$'
+    has_pattern '^JAM:CAM\.FeatureRecognitionBuilder 31\([0-9]+, "POCKET", 1, [0-9]+, 1, [0-9]+, true, out\) -> 0$'
+    has_line 'mtStatusArea("Feature(s) added: 1")'
+    [ "$(grep -o '^JAM:CAM.FeatureRecognitionBuilder 3[13]' "$work/out" | cut -d' ' -f2 | tr '\n' ' ')" = "31 33 31 " ] ||
+        fail "the edited row's feature was not deleted and made again"
+    has_pattern '^JAM:CAM\.FeatureRecognitionBuilder 31\([0-9]+, "POCKET", 1, [0-9]+, 1, [0-9]+, false, out\) -> 0$'
+    has_pattern '^UIFW_dialog::Close'
+    # A refused definition: the row is not added, no feature; OK is not offered.
+    run 0 open Velkor::CamUI::FeatureRecognition --items "$examples/find-features-manual.items" \
+        --host "$examples/find-features-manual-cancel.host" --script "$examples/find-features-manual-cancel.script" \
+        --log JAM:CAM.FeatureRecognitionBuilder,mtStatus,UIFW_dialog
+    has_pattern '^JAM:CAM\.FeatureRecognitionBuilder 31\([0-9]+, "POCKET", 1, [0-9]+, 0, true, out\) -> 3935099$'
+    grep -q 'Feature(s) added' "$work/out" && fail "a refused definition was reported as added"
+    has_pattern '^UIFW_dialog::Refused\(Velkor::CamUI::FeatureRecognition#[0-9]+, "OK"\) -> OK refused$'
+    [ "$(grep -c 'UIFW_dialog::Close' "$work/out")" -eq 1 ] || fail "the dialog did not close once, on Cancel"
+    ;;
 teach-operations)
     # "Teach Operations" on the host's builder: the pocket library and one
     # feature teach two rules ("CAM.OperationTeaching" 1, 2, 3), which the
