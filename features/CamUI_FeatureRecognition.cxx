@@ -14,6 +14,7 @@
 #include "blocks/Selectors.hxx"
 #include "featscan/FeatureProcess.hxx"
 #include "featscan/FindFeaturesHost.hxx"
+#include "vellum/Bodies.hxx"
 #include "featscan/MachiningKnowledge.hxx"
 #include "featscan/Recognition.hxx"
 #include "featscan/Recognizer.hxx"

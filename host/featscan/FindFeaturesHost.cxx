@@ -7,6 +7,7 @@
 #include "kernos/Registry.hxx"
 #include "machina/Bodies.hxx"
 #include "standin/Standin.hxx"
+#include "vellum/Bodies.hxx"
 #include "vellum/Entities.hxx"
 #include "vellum/EntityType.hxx"
 
@@ -21,7 +22,6 @@ struct FindFeaturesHostState {
     featscan::RecognitionPreferences preferences;
     std::map<std::string, int> sessionInts;
     std::vector<Velkor::OM::tag_t> made;
-    std::map<Velkor::OM::tag_t, std::vector<Velkor::OM::tag_t>> partBodies;
     std::map<Velkor::OM::tag_t, Velkor::OM::tag_t> roots;
     std::set<Velkor::OM::tag_t> hidden;
     std::set<Velkor::OM::tag_t> asleep;
@@ -127,28 +127,6 @@ Velkor::OM::tag_t OCC_ask_root_of_occ_part(Velkor::OM::tag_t occurrence)
     return root;
 }
 
-void ES_cycle_entities_by_subtype(Velkor::OM::tag_t part, int type, int subtype, Velkor::OM::tag_t* entity)
-{
-    const Velkor::OM::tag_t previous = *entity;
-    *entity = 0;
-    auto found = findFeaturesHost().partBodies.find(part);
-    if (found != findFeaturesHost().partBodies.end()) {
-        bool past = previous == 0;
-        for (Velkor::OM::tag_t candidate : found->second) {
-            int candidateType = 0;
-            int candidateSubtype = 0;
-            RM_ask_entity_type_and_subtype(candidate, &candidateType, &candidateSubtype);
-            if (past && candidateType == type && candidateSubtype == subtype) {
-                *entity = candidate;
-                break;
-            }
-            past = past || candidate == previous;
-        }
-    }
-    standin::record("ES_cycle_entities_by_subtype", standin::args(part, type, subtype, previous),
-                    std::to_string(*entity));
-}
-
 bool ASSY_is_geom_visible(Velkor::OM::tag_t occurrence)
 {
     const bool visible = findFeaturesHost().hidden.count(occurrence) == 0;
@@ -233,7 +211,7 @@ Velkor::OM::tag_t add_part_body(Velkor::OM::tag_t part, const std::string& name,
 {
     const Velkor::OM::tag_t body = vellum::make_entity(name, 70, subtype);
     vellum::set_entity_type(body, 70);
-    findFeaturesHost().partBodies[part].push_back(body);
+    vellum::add_body_to_part(part, body);
     return body;
 }
 

@@ -54,8 +54,6 @@ int PMAN_ask_int(const char* name);
 
 // The root part occurrence of the occurrence's part; 0 for a part that is not in an assembly.
 Velkor::OM::tag_t OCC_ask_root_of_occ_part(Velkor::OM::tag_t occurrence);
-// The entity of `type` and `subtype` in `part` after `*entity` (0: the first); 0 after the last.
-void ES_cycle_entities_by_subtype(Velkor::OM::tag_t part, int type, int subtype, Velkor::OM::tag_t* entity);
 bool ASSY_is_geom_visible(Velkor::OM::tag_t occurrence);
 // The objects of an entity type in a part occurrence, in the order made.
 void OCC_set_for_type(Velkor::OM::tag_t occurrence, int type, std::vector<Velkor::OM::tag_t>* objects);

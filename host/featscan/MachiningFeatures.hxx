@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "featscan/Recognizer.hxx"
 #include "kernos/OM.hxx"
 
 namespace Velkor::Cam {
@@ -38,13 +39,6 @@ private:
     std::string m_name;
     std::string m_type;
     std::vector<OM::tag_t> m_faces;
-};
-
-// The recognizer of a part's CAM module: what the feature dialogs customise.
-class FeatureRecognizer : public OM::TaggedObject {
-protected:
-    using OM::TaggedObject::TaggedObject;
-    friend struct OM::detail::RegistryAccess;
 };
 
 // The CAM module root of a part.

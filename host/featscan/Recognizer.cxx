@@ -7,6 +7,7 @@
 #include "featscan/MachiningKnowledge.hxx"
 #include "featscan/Recognition.hxx"
 #include "kernos/Error.hxx"
+#include "kernos/Registry.hxx"
 #include "standin/Standin.hxx"
 
 namespace {
@@ -126,7 +127,7 @@ Cam::FeatureRecognizer* FeatureRecognitionBuilder::GetRecognizer() const
     if (!m_recognizerMade) {
         m_recognizerMade = true;
         if (!recognizerHost().noRecognizer)
-            m_recognizer = new Cam::FeatureRecognizer();
+            m_recognizer = host_create<Cam::FeatureRecognizer>("Velkor::Cam::FeatureRecognizer");
     }
     standin::record("FeatureRecognitionBuilder::GetRecognizer", standin::args(this),
                     m_recognizer ? "recognizer" : "null");
@@ -159,7 +160,8 @@ void FeatureRecognitionBuilder::cascade_destroy()
     if (m_manualFeatures && OM::registry::is_live(m_manualFeatures))
         OM_delete_object(m_manualFeatures);
     m_manualFeatures = nullptr;
-    delete m_recognizer;
+    if (m_recognizer && OM::registry::is_live(m_recognizer))
+        OM_delete_object(m_recognizer);
     m_recognizer = nullptr;
     JAX_BUILDER::cascade_destroy();
 }

@@ -16,7 +16,9 @@ class TmaJqRuleLibrary;
 
 namespace Velkor::Cam {
 
-class FeatureRecognizer {
+// The recognizer of a part's CAM module or of a recognition builder: what
+// the feature dialogs customise and recognise with.
+class FeatureRecognizer : public OM::TaggedObject {
 public:
     void Initialize();
     void GetParametricFeatureTypes(std::vector<std::string>& names) const;
@@ -36,6 +38,10 @@ public:
     void TeachFeature(const std::string& type, const std::vector<OM::tag_t>& faces);
 
     std::vector<OM::tag_t> m_recognized;
+
+protected:
+    using OM::TaggedObject::TaggedObject;
+    friend struct OM::detail::RegistryAccess;
 };
 
 } // namespace Velkor::Cam

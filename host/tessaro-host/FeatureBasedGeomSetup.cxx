@@ -158,22 +158,34 @@ const DialogFamilies featureBasedGeomFamilies = {
 };
 
 // add-entry CODE: the add button of the list box shown for item CODE;
-// delete-entries CODE N...: selects its entries N... (from 0) and presses
-// its delete button.
+// delete-entries CODE N... or "LIST" [N...]: selects the entries N... (from
+// 0) of the list box shown for item CODE or titled LIST (without N, keeps
+// its selection) and presses its delete button.
 std::string read_list_box_button(const char* verb, const std::string& rest, Action& action)
 {
-    const std::vector<std::string> words = words_of(rest);
     const bool deletes = std::string(verb) == "delete-entries";
-    if (words.empty() || (deletes ? words.size() < 2 : words.size() != 1))
-        return std::string(verb) + (deletes ? " needs an item code and entry numbers from 0" : " needs an item code");
-    std::string problem = integer_problem(words[0], action.code, std::numeric_limits<int>::min(),
-                                          std::numeric_limits<int>::max(), "an item code");
-    for (std::size_t i = 1; problem.empty() && i < words.size(); ++i) {
+    std::string after = rest;
+    std::vector<std::string> words;
+    if (deletes && quoted_word(rest, action.target, after)) {
+        words = words_of(after);
+    } else {
+        words = words_of(rest);
+        if (words.empty() || (deletes ? words.size() < 2 : words.size() != 1))
+            return std::string(verb) + (deletes ? " needs an item code and entry numbers from 0, or a quoted list title"
+                                                : " needs an item code");
+        std::string problem = integer_problem(words[0], action.code, std::numeric_limits<int>::min(),
+                                              std::numeric_limits<int>::max(), "an item code");
+        if (!problem.empty())
+            return std::string(verb) + ": " + problem;
+        words.erase(words.begin());
+    }
+    for (const std::string& word : words) {
         int entry = 0;
-        problem = integer_problem(words[i], entry, 0, 4095, "an entry number");
+        if (std::string problem = integer_problem(word, entry, 0, 4095, "an entry number"); !problem.empty())
+            return std::string(verb) + ": " + problem;
         action.numbers.push_back(entry);
     }
-    return problem.empty() ? std::string() : std::string(verb) + ": " + problem;
+    return {};
 }
 
 Velkor::UICOMP_list_box* list_box_of_item(frameset::Session& session, int code, std::string& why)
@@ -192,24 +204,29 @@ Velkor::UICOMP_list_box* list_box_of_item(frameset::Session& session, int code, 
 std::string play_list_box_button(frameset::Session& session, const Action& action, bool add)
 {
     std::string why;
-    Velkor::UICOMP_list_box* list = list_box_of_item(session, action.code, why);
+    Velkor::UICOMP_list_box* list = action.target.empty() ? list_box_of_item(session, action.code, why)
+                                                          : list_box_titled(session, action.target, why);
     if (!list)
         return why;
-    const std::string named = "the list box of item " + std::to_string(action.code);
+    const std::string named = action.target.empty() ? "the list box of item " + std::to_string(action.code)
+                                                    : "list box " + quoted(action.target);
     if (add) {
         if (!list->user_add())
             return named + " has no add button";
         session.idle();
         return {};
     }
-    std::vector<int> rows;
-    for (double number : action.numbers)
-        rows.push_back(static_cast<int>(number));
-    if (!list->user_select(rows))
-        return named + " has " + std::to_string(list->ask_num_items()) + " entries";
-    session.idle();
+    if (!action.numbers.empty()) {
+        std::vector<int> rows;
+        for (double number : action.numbers)
+            rows.push_back(static_cast<int>(number));
+        if (!list->user_select(rows))
+            return named + " has " + std::to_string(list->ask_num_items()) + " entries";
+        session.idle();
+    }
+    // Its owner deletes the selected entries, or keeps some.
     if (!list->user_delete())
-        return named + " has no delete button";
+        return named + " offers no deletion (no delete button or no entry selected)";
     session.idle();
     return {};
 }

@@ -277,28 +277,6 @@ std::string play_move_entry(frameset::Session& session, const Action& action)
     return {};
 }
 
-// delete-entries "LIST": presses the delete button of the list box, which
-// deletes its selected entries unless its owner keeps them.
-std::string read_delete_entries(const std::string& rest, Action& action)
-{
-    std::string after;
-    if (!quoted_word(rest, action.target, after) || !words_of(after).empty())
-        return "delete-entries needs a quoted list title alone";
-    return {};
-}
-
-std::string play_delete_entries(frameset::Session& session, const Action& action)
-{
-    std::string why;
-    Velkor::UICOMP_list_box* list = reachable_list_box(session, action.target, why);
-    if (!list)
-        return why;
-    if (!list->user_delete())
-        return "list box " + quoted(action.target) + " offers no deletion (no delete button or no entry selected)";
-    session.idle();
-    return {};
-}
-
 // The floor of the dialog: the dialog itself, or the first one it holds.
 Velkor::UICOMP_auto_floor* floor_of(const std::vector<frameset::Node>& nodes)
 {
@@ -365,7 +343,7 @@ std::string play_type_floor(frameset::Session& session, const Action& action)
 
 const ScriptActions toolPathScriptActions = {
     {"select-entries", read_select_entries, play_select_entries}, {"move-entry", read_move_entry, play_move_entry},
-    {"delete-entries", read_delete_entries, play_delete_entries}, {"drag-floor", read_floor_number, play_drag_floor},
+    {"drag-floor", read_floor_number, play_drag_floor},
     {"type-floor", read_floor_number, play_type_floor},
 };
 

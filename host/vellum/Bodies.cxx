@@ -25,6 +25,8 @@ struct SolidBody {
 struct BodyState {
     // In the order made, which the part's walk follows.
     std::vector<tag_t> order;
+    // Parts (other than the work part) given bodies of their own, in the order added.
+    std::map<tag_t, std::vector<tag_t>> ofPart;
     std::map<tag_t, SolidBody> bodies;
     std::set<tag_t> blanked;
     std::set<tag_t> deleted;
@@ -72,7 +74,8 @@ void ES_cycle_entities_by_subtype(tag_t part, int type, int subtype, tag_t* enti
 {
     if (!entity)
         return;
-    const std::vector<tag_t>& order = bodyState().order;
+    auto own = bodyState().ofPart.find(part);
+    const std::vector<tag_t>& order = own == bodyState().ofPart.end() ? bodyState().order : own->second;
     auto at = *entity == 0 ? order.begin() : std::find(order.begin(), order.end(), *entity);
     if (*entity != 0 && at != order.end())
         ++at;
@@ -123,6 +126,8 @@ void DSS_REGEN_regenerate_display(int kind, void* options)
 }
 
 namespace vellum {
+
+void add_body_to_part(tag_t part, tag_t body) { bodyState().ofPart[part].push_back(body); }
 
 tag_t make_solid_body(const std::string& name, const std::vector<std::string>& faceNames, bool blanked,
                       bool withReference)

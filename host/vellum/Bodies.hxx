@@ -9,7 +9,8 @@
 #include "kernos/OM.hxx"
 
 // The part's entity after `*entity` of the type and subtype (from 0: the
-// first), in the order made; 0 after the last.
+// first), in the order made; 0 after the last. A part given bodies of its
+// own (add_body_to_part) walks those, any other the work part's.
 void ES_cycle_entities_by_subtype(Velkor::OM::tag_t part, int type, int subtype, Velkor::OM::tag_t* entity);
 // Whether the entity is blanked (hidden from the display).
 bool ES_is_blanked(Velkor::OM::tag_t entity);
@@ -31,6 +32,8 @@ Velkor::OM::tag_t make_solid_body(const std::string& name, const std::vector<std
 // The body reference of a body (0: none) and its faces.
 Velkor::OM::tag_t body_reference(Velkor::OM::tag_t body);
 std::vector<Velkor::OM::tag_t> body_faces(Velkor::OM::tag_t body);
+// Gives a part (not the work part) a body of its own.
+void add_body_to_part(Velkor::OM::tag_t part, Velkor::OM::tag_t body);
 // Removes an entity from the part: it is no longer alive.
 void delete_entity(Velkor::OM::tag_t entity);
 } // namespace vellum

@@ -206,7 +206,7 @@ TEST_F(FeatureRecognitionManualTest, DefiningPassesTheFirstFeatureFlagOnlyOnce)
     EXPECT_EQ(row(0)->NameField()->ask_value(), std::string("POCKET"));
     EXPECT_EQ(standin::calls("mtStatusArea").back().args, "\"Feature(s) added: 1\"");
     EXPECT_FALSE(featscan::displayed_features().empty());
-    EXPECT_EQ(featscan::displayed_features().back().first, first.feature);
+    EXPECT_TRUE(featscan::displayed_features().contains(first.feature));
     // The new row follows, selected, on a builder of its own.
     ASSERT_NE(row(1), nullptr);
     EXPECT_EQ(list()->selected_index(), 1);
@@ -328,7 +328,8 @@ TEST_F(FeatureRecognitionManualTest, OnlyTheSelectedRowsFeaturesAreShown)
     const tag_t slot = features()[1];
     ASSERT_TRUE(list()->user_select(0));
     EXPECT_EQ(standin::calls("NCFEAT_remove_display").back().args, std::to_string(slot));
-    EXPECT_EQ(featscan::displayed_features().back().first, pocket);
+    EXPECT_TRUE(featscan::displayed_features().contains(pocket));
+    EXPECT_FALSE(featscan::displayed_features().contains(slot));
 }
 
 // Faces picked in a row are screened by the collector filter its unit

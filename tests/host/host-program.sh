@@ -5185,7 +5185,7 @@ feature-based-geom)
     printf 'delete-entries 4197\n' >"$work/script"
     run 2 open Velkor::CamUI::FeatureBasedGeom \
         --items "$examples/feature-based-geom.items" --host "$examples/feature-based-geom.host" --script "$work/script"
-    stderr_mentions 'delete-entries needs an item code and entry numbers from 0'
+    stderr_mentions 'delete-entries needs an item code and entry numbers from 0, or a quoted list title'
     ;;
 manual-hole)
     # "Manual Hole" on a geometry with one manual hole: two arcs picked at once
