@@ -29,7 +29,7 @@ namespace Velkor::CamUI {
 
 class ManualFeature;
 
-class CAMUI_EXPORT FeatureRecognition : public Velkor::UICOMP, public Velkor::IUICOMP_list_box_Base::IDeleteCallback {
+class FeatureRecognition : public Velkor::UICOMP, public Velkor::IUICOMP_list_box_Base::IDeleteCallback {
     CAMUI_CLASS(FeatureRecognition)
 public:
     enum RecognitionType {

@@ -13,7 +13,7 @@ class ManualFeatureBuilder;
 
 namespace Velkor::CamUI {
 
-class CAMUI_EXPORT ManualFeature : public Velkor::UICOMP {
+class ManualFeature : public Velkor::UICOMP {
     CAMUI_CLASS(ManualFeature)
 public:
     // The builder's interface: asks unjournalled, sets journalled.

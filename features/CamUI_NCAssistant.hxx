@@ -21,7 +21,7 @@ class NCAssistantBuilder;
 
 namespace Velkor::CamUI {
 
-class CAMUI_EXPORT NCAssistant : public Velkor::UICOMP {
+class NCAssistant : public Velkor::UICOMP {
     CAMUI_CLASS(NCAssistant)
 public:
     enum AnalysisType : int { Levels = 0, Corners = 1, Blends = 2, Draft = 3 };

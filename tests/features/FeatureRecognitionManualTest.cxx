@@ -205,8 +205,8 @@ TEST_F(FeatureRecognitionManualTest, DefiningPassesTheFirstFeatureFlagOnlyOnce)
     EXPECT_TRUE(row(0)->IsAdded());
     EXPECT_EQ(row(0)->NameField()->ask_value(), std::string("POCKET"));
     EXPECT_EQ(standin::calls("mtStatusArea").back().args, "\"Feature(s) added: 1\"");
-    EXPECT_FALSE(featscan::displayed_features().empty());
-    EXPECT_TRUE(featscan::displayed_features().contains(first.feature));
+    ASSERT_FALSE(standin::calls("NCFEAT_display").empty());
+    EXPECT_EQ(standin::calls("NCFEAT_display").front().args.rfind(std::to_string(first.feature) + ",", 0), 0u);
     // The new row follows, selected, on a builder of its own.
     ASSERT_NE(row(1), nullptr);
     EXPECT_EQ(list()->selected_index(), 1);
