@@ -5,11 +5,13 @@
 
 namespace Velkor {
 class JAX_BASE_BUILDER;
+class PARAM;
 class UICOMP_enum;
 } // namespace Velkor
 
 namespace Velkor::CamUI {
 
+class PreviewBlock;
 class TurnAvoidanceApproach;
 class TurnAvoidanceDeparture;
 
@@ -33,5 +35,11 @@ void DisplayAvoidancePointLabels(const TurnAvoidancePointBuilders& builders);
 // Offers or withdraws `choice` of a motion menu; the value the menu holds
 // stays, so that a builder holding a withdrawn choice is not rewritten.
 void OfferAvoidanceChoice(Velkor::UICOMP_enum* menu, int choice, bool offered);
+
+// Whether the group's parameter object offers "Automatic" motions.
+bool OffersAutomaticAvoidance(const Velkor::PARAM* param);
+
+// The preview item of an avoidance dialog: the block shows, open, with its toggle.
+void ShowAvoidancePreviewBlock(PreviewBlock* preview);
 
 } // namespace Velkor::CamUI

@@ -60,7 +60,6 @@ public:
 
 private:
     LayerComponents AvoidanceComponents(int code) const;
-    void ShowPreviewBlock();
     // The parameter object's legacy UI object made anew; the one before is freed.
     void RenewUiObject();
 };
