@@ -15,6 +15,25 @@ class PreviewBlock;
 class TurnAvoidanceApproach;
 class TurnAvoidanceDeparture;
 
+// The items of the turning avoidance group, in either of its forms, and the
+// motion choices it offers only to some operations.
+struct TurnAvoidanceGroupItems {
+    enum Item : int {
+        PictureItem = 5000,
+        FromItem = 5001,
+        StartItem = 5002,
+        ApproachItem = 5003,
+        StartOfEngageItem = 5004,
+        DepartureItem = 5005,
+        ReturnItem = 5006,
+        GohomeItem = 5007,
+        PreviewItem = 5008,
+        ClearanceItem = 5013,
+    };
+    static constexpr int AutomaticStartOfEngage = 0;
+    static constexpr int AutomaticReturn = 1;
+};
+
 // Refreshes the display, then labels the approach points (in pairs when
 // the departure follows the approach) and the departure points; nothing
 // unless both panels exist.

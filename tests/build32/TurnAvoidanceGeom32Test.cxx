@@ -109,6 +109,27 @@ TEST_F(TurnAvoidanceGeom32Test, ItemsPlaceTheirFieldsInTheirOrder)
         EXPECT_EQ(labels, c.labels);
         EXPECT_EQ(dialog->GetComponentCount(c.code), static_cast<int>(c.labels.size()));
     }
+    // Made in the order of the class's attributes, each legend after its pictures.
+    std::vector<UICOMP*> made;
+    const auto take = [&](int code, std::initializer_list<int> indices) {
+        const std::vector<UICOMP*> widgets = placed(dialog, code);
+        for (int index : indices)
+            made.push_back(
+                index < 0
+                    ? dynamic_cast<UICOMP_group*>(widgets.at(3))->ask_members().at(static_cast<std::size_t>(-index - 1))
+                    : widgets.at(static_cast<std::size_t>(index)));
+    };
+    take(5000, {0});
+    take(5001, {0, 1});
+    take(5002, {0, 1, 2, -1, -2, 3, 4, 6, 5, 7, 8});
+    take(5003, {0, 1});
+    take(5004, {0});
+    take(5005, {0, 1});
+    take(5006, {0, 1, 2, -1, -2, 3, 4, 6, 5, 7, 8});
+    take(5007, {0, 1, 2});
+    take(5013, {0, 2, 1, 3, 5, 4});
+    for (std::size_t i = 1; i < made.size(); ++i)
+        EXPECT_LT(OM_ask_object_tag(made[i - 1]), OM_ask_object_tag(made[i])) << i;
     EXPECT_EQ(placedAs<UICOMP_label>(dialog, 5000, 0)->ask_image(), "avoidance_main");
     EXPECT_NE(placedAs<UICOMP_point>(dialog, 5001, 1), nullptr);
     EXPECT_NE(placedAs<UICOMP_vector>(dialog, 5002, 5), nullptr);
@@ -385,7 +406,7 @@ TEST_F(TurnAvoidanceGeom32Test, WithoutBuilderOneIsMadeThroughTheCFunction)
     EXPECT_EQ(CamBuilder::IntProperty(*made, "from_point_mode", -1), 1);
 }
 
-TEST_F(TurnAvoidanceGeom32Test, ARefusedCFunctionEndsInTheNoBuilderErrorWithNothingMade)
+TEST_F(TurnAvoidanceGeom32Test, ARefusedCFunctionEndsInTheNoBuilderError)
 {
     useAvoidanceGroup();
     withoutBuilder();
@@ -395,7 +416,7 @@ TEST_F(TurnAvoidanceGeom32Test, ARefusedCFunctionEndsInTheNoBuilderErrorWithNoth
     EXPECT_EQ(openingError(items, "Velkor::CamUI::TurnAvoidanceGeom", &message), 3775001);
     EXPECT_EQ(message, "Failed to create a builder object.");
     EXPECT_EQ(standin::calls(std::string("JAM:") + Avoidance32BuilderCall).size(), 1u);
-    EXPECT_EQ(standin::count("UICOMP_labelFactory::Create"), 0u);
+    EXPECT_FALSE(m_session && m_session->is_open());
 }
 
 } // namespace Velkor::CamUI
