@@ -58,21 +58,21 @@ turn-avoidance-group)
     run 0 open Velkor::CamUI::TurnAvoidanceGeom --log --items "$examples/turn-avoidance-32.items" \
         --host "$examples/turn-avoidance-32.host" --script "$examples/turn-avoidance-32.script"
     has_pattern "^JAM:JA_CAM_GROUP_create_turn_avoidance_geom_builder\([0-9]+, [1-9][0-9]*, out\) -> 0\$"
-    shows 'Velkor::UICOMP_label "" avoidance_main'
-    shows 'Velkor::UICOMP_button "Specify Path by Points"'
+    has_line 'UICOMP_labelFactory::Create("", "avoidance_main") -> Velkor::UICOMP_label#132'
+    has_line 'Velkor::UICOMP_button "Specify Path by Points" [icon pointset]'
     grep -q 'TurnAvoidanceFrom' "$work/out" && fail "a 64-bit avoidance panel was made"
-    grep -qF 'UI_PARAM__run_subdialog' "$work/out" || fail "the path button ran no sub-dialog"
-    grep -qF 'Approach Path' "$work/out" || fail "not the approach path sub-dialog"
+    has_line 'UI_PARAM__run_subdialog(true, 0, "Approach Path", "Define approach path parameters")'
+    has_line 'UI_PARAM__run_subdialog items("5009 ; 1000 ; 5011 ; 1000 ; 5017 ; 5018 ; 1000 ; 5012 ")'
     grep -qE '^JAM:Builder 1\([0-9]+\) -> 0$' "$work/out" || fail "OK did not commit the group"
     # A refused C call: the no-builder error, no dialog.
     run 1 open Velkor::CamUI::TurnAvoidanceGeom --items "$examples/turn-avoidance-32.items" \
         --host "$examples/turn-avoidance-32-refused.host" --script "$examples/turn-avoidance-32.script"
     stderr_mentions 3775001
-    # Cancel commits nothing.
-    printf 'set "Radial Limit Option" "Distance"\ncancel\n' >"$work/script"
+    # Cancel commits nothing but the opening preview's commit.
+    printf 'set "Preview" false\nset "Radial Limit Option" "Distance"\ncancel\n' >"$work/script"
     run 0 open Velkor::CamUI::TurnAvoidanceGeom --log --items "$examples/turn-avoidance-32.items" \
         --host "$examples/turn-avoidance-32.host" --script "$work/script"
-    grep -qE '^JAM:Builder 1\(' "$work/out" && fail "Cancel committed the group"
+    [ "$(grep -cE '^JAM:Builder 1\(' "$work/out")" -eq 1 ] || fail "Cancel committed the group"
     ;;
 readme-examples)
     # Every command line of the flavour that the README and docs/ show runs as shown.
