@@ -7,6 +7,7 @@ set(TESSARO_SCHEMAGEN ${CMAKE_SOURCE_DIR}/scripts/schemagen.py)
 # Appends to OUT the generated sources of every *.schema file in FOLDER.
 function(tessaro_generate_schemas OUT folder)
   file(GLOB schemas CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.schema)
+  tessaro_drop_excluded_units(schemas)
   string(REPLACE "/" "_" stamp_name ${folder})
   tessaro_generate_schema_files(generated ${stamp_name} ${schemas})
   set(${OUT} ${generated} PARENT_SCOPE)
@@ -41,12 +42,25 @@ function(tessaro_generate_schema_files OUT stamp_name)
   set(${OUT} ${outputs} ${stamp} PARENT_SCOPE)
 endfunction()
 
+# Removes from the list LIST_VAR the .cxx and .schema of every unit named in
+# TESSARO_EXCLUDED_UNITS (paths below the source tree without extension): a
+# flavour that registers the same class from a unit of its own leaves the
+# shared one out.
+function(tessaro_drop_excluded_units list_var)
+  set(files ${${list_var}})
+  foreach(unit IN LISTS TESSARO_EXCLUDED_UNITS)
+    list(REMOVE_ITEM files ${CMAKE_SOURCE_DIR}/${unit}.cxx ${CMAKE_SOURCE_DIR}/${unit}.schema)
+  endforeach()
+  set(${list_var} ${files} PARENT_SCOPE)
+endfunction()
+
 # Sets OUT to the sources of each component FOLDER: its hand-written units
 # and the units generated from its schemas.
 function(tessaro_folder_sources OUT)
   set(sources)
   foreach(folder IN LISTS ARGN)
     file(GLOB hand_written CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cxx)
+    tessaro_drop_excluded_units(hand_written)
     tessaro_generate_schemas(generated ${folder})
     list(APPEND sources ${hand_written} ${generated})
   endforeach()

@@ -1,9 +1,5 @@
 #include "legacy/CamUI_NCFeatureGeom.hxx"
 
-#include "geometry/CamUI_GroupBuilders.hxx"
-#include "machina/Param.hxx"
-#include "machina/Setup.hxx"
-
 namespace Velkor::CamUI {
 
 void NCFeatureGeom::implement_init(Velkor::OM::MethodicObject*)
@@ -24,12 +20,9 @@ void NCFeatureGeom::GetComponents(int code, int itemIndex, Velkor::UICOMP*** com
         FeatureGeom::GetComponents(code, itemIndex, components, count);
 }
 
-bool NCFeatureGeom::CreateBuilderThrough(BuilderCall call)
+bool NCFeatureGeom::CreateBuilderThrough(ScriptApiBuilderCall call)
 {
-    Velkor::OM::tag_t builderTag = 0;
-    const int answer =
-        call(OM_ask_object_tag(SETUP_ask_current_setup()), OM_ask_object_tag(m_paramObject), &builderTag);
-    return AdoptMadeBuilder(*this, answer, builderTag, "Velkor::CamBuilder::FeatureGeomBuilder");
+    return CreateBuilderThroughScriptApi(*this, call, "Velkor::CamBuilder::FeatureGeomBuilder");
 }
 
 } // namespace Velkor::CamUI

@@ -6,6 +6,7 @@
 
 #include "CamUI_NCFeatureGeom_SchemaRegistrant.hxx"
 #include "geometry/CamUI_FeatureGeom.hxx"
+#include "legacy/CamUI_ScriptApiBuilders.hxx"
 
 namespace Velkor::CamUI {
 
@@ -16,11 +17,9 @@ public:
     void GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count) override;
 
 protected:
-    // A C call of the host that makes a group builder: (setup, group, out builder) -> 0 or a failure.
-    using BuilderCall = int (*)(Velkor::OM::tag_t, Velkor::OM::tag_t, Velkor::OM::tag_t*);
     // The builder `call` makes for the current setup and the dialog's group
     // becomes the dialog's; false when the call fails.
-    bool CreateBuilderThrough(BuilderCall call);
+    bool CreateBuilderThrough(ScriptApiBuilderCall call);
 };
 
 } // namespace Velkor::CamUI

@@ -21,12 +21,12 @@ constexpr double ClearanceLabelRaise = 0.0694444;
 
 bool ClearanceChangeEvent(Velkor::UICOMP* widget) { return widget && widget->ask_event() == 2; }
 
-void ShowClearanceLimit(Velkor::UICOMP_enum* mode, Velkor::UICOMP* point, Velkor::UICOMP* value)
+void ShowClearanceLimit(const ClearanceLimitFields& limit)
 {
-    if (!mode)
+    if (!limit.mode)
         return;
-    point->set_visibility(mode->ask_value() == TurnAvoidanceClearance::PointLimit);
-    value->set_visibility(mode->ask_value() == TurnAvoidanceClearance::DistanceLimit);
+    limit.point->set_visibility(limit.mode->ask_value() == TurnAvoidanceClearance::PointLimit);
+    limit.value->set_visibility(limit.mode->ask_value() == TurnAvoidanceClearance::DistanceLimit);
 }
 
 // One limit: a line along `along` at `coordinate` on `across`, and its text.
@@ -47,20 +47,19 @@ void DrawClearanceLimit(const DSS_view_spec_s* view, const double origin[3], con
 
 // The limit's coordinate along `across`: the point's or the value; false
 // when the option draws nothing.
-bool ClearanceCoordinate(const DSS_view_spec_s* view, Velkor::UICOMP_enum* mode, PointVisual* point,
-                         Velkor::UICOMP_double* value, const double origin[3], const double across[3],
-                         double* coordinate)
+bool ClearanceCoordinate(const DSS_view_spec_s* view, const ClearanceLimitFields& limit, const double origin[3],
+                         const double across[3], double* coordinate)
 {
-    if (!mode || mode->ask_value() == 0)
+    if (!limit.mode || limit.mode->ask_value() == 0)
         return false;
-    if (mode->ask_value() == TurnAvoidanceClearance::DistanceLimit) {
-        *coordinate = value->ask_value();
+    if (limit.mode->ask_value() == TurnAvoidanceClearance::DistanceLimit) {
+        *coordinate = limit.value->ask_value();
         return true;
     }
-    if (!point->ask_point_tag())
+    if (!limit.point->ask_point_tag())
         return false;
     double position[3];
-    point->ask_point(position);
+    limit.point->ask_point(position);
     DSS_TEMP_display_markers(view, -1, 1, position, 0, 4, 1);
     *coordinate = 0.0;
     for (int i = 0; i < 3; ++i)
@@ -69,6 +68,34 @@ bool ClearanceCoordinate(const DSS_view_spec_s* view, Velkor::UICOMP_enum* mode,
 }
 
 } // namespace
+
+void ShowClearanceLimits(const ClearanceLimitFields& radial, const ClearanceLimitFields& axial)
+{
+    ShowClearanceLimit(radial);
+    ShowClearanceLimit(axial);
+}
+
+void DisplayClearanceLimits(const Velkor::PARAM* param, const ClearanceLimitFields& radial,
+                            const ClearanceLimitFields& axial)
+{
+    // The spindle of an operation; a group has none of its own.
+    if (!IsA(param, "Velkor::OPR") || !radial.mode)
+        return;
+    DSS_view_spec_s view;
+    DSS_TEMP_get_view_spec_from_opt(-1, &view);
+    const auto* operation = static_cast<const Velkor::OPR*>(param);
+    double spindle[9];
+    double origin[3];
+    TURN_ask_spindleCS_matrix(operation, spindle);
+    TURN_ask_spindleCS_origin(operation, origin);
+    const double* axialDirection = spindle;
+    const double* radialDirection = spindle + 3;
+    double coordinate = 0.0;
+    if (ClearanceCoordinate(&view, radial, origin, radialDirection, &coordinate))
+        DrawClearanceLimit(&view, origin, axialDirection, radialDirection, coordinate, " Radial Clear");
+    if (ClearanceCoordinate(&view, axial, origin, axialDirection, &coordinate))
+        DrawClearanceLimit(&view, origin, radialDirection, axialDirection, coordinate, " Axial Clear");
+}
 
 void TurnAvoidanceClearance::implement_init(Velkor::OM::MethodicObject*)
 {
@@ -91,8 +118,8 @@ void TurnAvoidanceClearance::implement_init(Velkor::OM::MethodicObject*)
 
 void TurnAvoidanceClearance::SetCompSensitivity()
 {
-    ShowClearanceLimit(m_radialPlaneMode, m_radialPlanePoint, m_radialPlaneValue);
-    ShowClearanceLimit(m_axialPlaneMode, m_axialPlanePoint, m_axialPlaneValue);
+    ShowClearanceLimits({m_radialPlaneMode, m_radialPlanePoint, m_radialPlaneValue},
+                        {m_axialPlaneMode, m_axialPlanePoint, m_axialPlaneValue});
 }
 
 Velkor::OM::UpdateResult TurnAvoidanceClearance::update()
@@ -146,25 +173,9 @@ void TurnAvoidanceClearance::DisplayClearancePlanes()
 {
     auto* builder = ObjectAs<Velkor::CamBuilder::TurnAvoidancePartBuilder>(
         m_compBuilder, "Velkor::CamBuilder::TurnAvoidancePartBuilder");
-    Velkor::PARAM* param = builder ? builder->GetParamObject() : nullptr;
-    // The spindle of an operation; a group has none of its own.
-    if (!IsA(param, "Velkor::OPR") || !m_radialPlaneMode)
-        return;
-    DSS_view_spec_s view;
-    DSS_TEMP_get_view_spec_from_opt(-1, &view);
-    const auto* operation = static_cast<const Velkor::OPR*>(param);
-    double spindle[9];
-    double origin[3];
-    TURN_ask_spindleCS_matrix(operation, spindle);
-    TURN_ask_spindleCS_origin(operation, origin);
-    const double* axial = spindle;
-    const double* radial = spindle + 3;
-    double coordinate = 0.0;
-    if (ClearanceCoordinate(&view, m_radialPlaneMode, m_radialPlanePoint, m_radialPlaneValue, origin, radial,
-                            &coordinate))
-        DrawClearanceLimit(&view, origin, axial, radial, coordinate, " Radial Clear");
-    if (ClearanceCoordinate(&view, m_axialPlaneMode, m_axialPlanePoint, m_axialPlaneValue, origin, axial, &coordinate))
-        DrawClearanceLimit(&view, origin, radial, axial, coordinate, " Axial Clear");
+    DisplayClearanceLimits(builder ? builder->GetParamObject() : nullptr,
+                           {m_radialPlaneMode, m_radialPlanePoint, m_radialPlaneValue},
+                           {m_axialPlaneMode, m_axialPlanePoint, m_axialPlaneValue});
 }
 
 void TurnAvoidanceClearance::UpdateDisplay()

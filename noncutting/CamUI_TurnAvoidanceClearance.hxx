@@ -6,7 +6,28 @@
 #include "CamUI_TurnAvoidanceClearance_SchemaRegistrant.hxx"
 #include "framework/CamUI_CamCiBaseComp.hxx"
 
+namespace Velkor {
+class PARAM;
+class UICOMP_double;
+class UICOMP_enum;
+class UICOMP_point;
+} // namespace Velkor
+
 namespace Velkor::CamUI {
+
+// The fields of one clearance limit: its option, point and value.
+struct ClearanceLimitFields {
+    Velkor::UICOMP_enum* mode = nullptr;
+    Velkor::UICOMP_point* point = nullptr;
+    Velkor::UICOMP_double* value = nullptr;
+};
+
+// Shows the point or the value of each limit by its option.
+void ShowClearanceLimits(const ClearanceLimitFields& radial, const ClearanceLimitFields& axial);
+// The two limits' lines and labels; an operation's spindle places them, so
+// nothing is drawn for any other parameter object.
+void DisplayClearanceLimits(const Velkor::PARAM* param, const ClearanceLimitFields& radial,
+                            const ClearanceLimitFields& axial);
 
 class TurnAvoidanceClearance : public CamCiBaseComp {
     CAMUI_CLASS(TurnAvoidanceClearance)

@@ -4,7 +4,10 @@
 
 #include "artisan/PropertyReads.hxx"
 #include "frameset/Widgets.hxx"
+#include "framework/CamUI_ClassChecks.hxx"
+#include "framework/CamUI_PreviewBlock.hxx"
 #include "lathedlg/AvoidanceDisplay.hxx"
+#include "machina/Param.hxx"
 #include "navis/Navigation.hxx"
 #include "noncutting/CamUI_TurnAvoidanceApproach.hxx"
 #include "noncutting/CamUI_TurnAvoidanceDeparture.hxx"
@@ -82,6 +85,20 @@ void OfferAvoidanceChoice(Velkor::UICOMP_enum* menu, int choice, bool offered)
 {
     if (menu)
         menu->set_option_visibility(choice, offered);
+}
+
+bool OffersAutomaticAvoidance(const Velkor::PARAM* param)
+{
+    return IsExactly(param, "Velkor::TROPR") || IsExactly(param, "Velkor::TFOPR") || IsExactly(param, "Velkor::TTMOPR");
+}
+
+void ShowAvoidancePreviewBlock(PreviewBlock* preview)
+{
+    if (!preview)
+        return;
+    preview->set_visibility(true);
+    preview->SetDynamicVisibility(true);
+    preview->SetExpanded(true);
 }
 
 } // namespace Velkor::CamUI

@@ -5,13 +5,34 @@
 
 namespace Velkor {
 class JAX_BASE_BUILDER;
+class PARAM;
 class UICOMP_enum;
 } // namespace Velkor
 
 namespace Velkor::CamUI {
 
+class PreviewBlock;
 class TurnAvoidanceApproach;
 class TurnAvoidanceDeparture;
+
+// The items of the turning avoidance group, in either of its forms, and the
+// motion choices it offers only to some operations.
+struct TurnAvoidanceGroupItems {
+    enum Item : int {
+        PictureItem = 5000,
+        FromItem = 5001,
+        StartItem = 5002,
+        ApproachItem = 5003,
+        StartOfEngageItem = 5004,
+        DepartureItem = 5005,
+        ReturnItem = 5006,
+        GohomeItem = 5007,
+        PreviewItem = 5008,
+        ClearanceItem = 5013,
+    };
+    static constexpr int AutomaticStartOfEngage = 0;
+    static constexpr int AutomaticReturn = 1;
+};
 
 // Refreshes the display, then labels the approach points (in pairs when
 // the departure follows the approach) and the departure points; nothing
@@ -33,5 +54,11 @@ void DisplayAvoidancePointLabels(const TurnAvoidancePointBuilders& builders);
 // Offers or withdraws `choice` of a motion menu; the value the menu holds
 // stays, so that a builder holding a withdrawn choice is not rewritten.
 void OfferAvoidanceChoice(Velkor::UICOMP_enum* menu, int choice, bool offered);
+
+// Whether the group's parameter object offers "Automatic" motions.
+bool OffersAutomaticAvoidance(const Velkor::PARAM* param);
+
+// The preview item of an avoidance dialog: the block shows, open, with its toggle.
+void ShowAvoidancePreviewBlock(PreviewBlock* preview);
 
 } // namespace Velkor::CamUI

@@ -86,16 +86,6 @@ LayerComponents TurnAvoidanceGeom::AvoidanceComponents(int code) const
     }
 }
 
-void TurnAvoidanceGeom::ShowPreviewBlock()
-{
-    PreviewBlock* preview = GetCamPreviewBlock();
-    if (!preview)
-        return;
-    preview->set_visibility(true);
-    preview->SetDynamicVisibility(true);
-    preview->SetExpanded(true);
-}
-
 int TurnAvoidanceGeom::GetComponentCount(int code)
 {
     const LayerComponents layer = AvoidanceComponents(code);
@@ -105,18 +95,14 @@ int TurnAvoidanceGeom::GetComponentCount(int code)
 void TurnAvoidanceGeom::GetComponents(int code, int itemIndex, Velkor::UICOMP*** components, int* count)
 {
     if (code == PreviewItem)
-        ShowPreviewBlock();
+        ShowAvoidancePreviewBlock(GetCamPreviewBlock());
     if (!AnswerLayer(AvoidanceComponents(code), components, count))
         FeatureGeom::GetComponents(code, itemIndex, components, count);
 }
 
 // ---- visibilities ----------------------------------------------------------------------
 
-bool TurnAvoidanceGeom::OffersAutomaticMotion() const
-{
-    return IsExactly(m_paramObject, "Velkor::TROPR") || IsExactly(m_paramObject, "Velkor::TFOPR") ||
-           IsExactly(m_paramObject, "Velkor::TTMOPR");
-}
+bool TurnAvoidanceGeom::OffersAutomaticMotion() const { return OffersAutomaticAvoidance(m_paramObject); }
 
 void TurnAvoidanceGeom::SetVisibilities()
 {

@@ -6,6 +6,7 @@
 
 #include "CamUI_TurnAvoidanceGeom_SchemaRegistrant.hxx"
 #include "geometry/CamUI_FeatureGeom.hxx"
+#include "noncutting/CamUI_TurnAvoidanceDisplay.hxx"
 
 namespace Velkor::CamBuilder {
 class TurnAvoidanceGeomBuilder;
@@ -13,24 +14,10 @@ class TurnAvoidanceGeomBuilder;
 
 namespace Velkor::CamUI {
 
-class TurnAvoidanceGeom : public FeatureGeom {
+class TurnAvoidanceGeom : public FeatureGeom, public TurnAvoidanceGroupItems {
     CAMUI_CLASS(TurnAvoidanceGeom)
 public:
     static constexpr int BuilderOperation = 37;
-    enum Item : int {
-        PictureItem = 5000,
-        FromItem = 5001,
-        StartItem = 5002,
-        ApproachItem = 5003,
-        StartOfEngageItem = 5004,
-        DepartureItem = 5005,
-        ReturnItem = 5006,
-        GohomeItem = 5007,
-        PreviewItem = 5008,
-        ClearanceItem = 5013,
-    };
-    static constexpr int AutomaticStartOfEngage = 0;
-    static constexpr int AutomaticReturn = 1;
 
     // Shows the panels' fields by their options; "Automatic" only for the
     // operations that can move automatically.
@@ -60,7 +47,6 @@ public:
 
 private:
     LayerComponents AvoidanceComponents(int code) const;
-    void ShowPreviewBlock();
     // The parameter object's legacy UI object made anew; the one before is freed.
     void RenewUiObject();
 };

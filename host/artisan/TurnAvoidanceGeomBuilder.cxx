@@ -1,5 +1,6 @@
 #include "artisan/TurnAvoidanceGeomBuilder.hxx"
 
+#include "artisan/PropertyReads.hxx"
 #include "kernos/Registry.hxx"
 
 namespace Velkor::CamBuilder {
@@ -20,6 +21,8 @@ NcmTurningBuilder* TurnAvoidanceGeomBuilder::Avoidance()
     avoidance->SetParamObject(GetParamObject());
     return avoidance;
 }
+
+OM::tag_t TurnAvoidanceGeomBuilder::HeldTag(const char* property) const { return TagProperty(*this, property); }
 
 void TurnAvoidanceGeomBuilder::cascade_destroy()
 {

@@ -26,6 +26,17 @@ public:
     TurnAvoidancePartBuilder* GetAvoidanceGohomeBuilder() { return Avoidance()->GetAvoidanceGohomeBuilder(); }
     TurnAvoidancePartBuilder* GetAvoidanceClearanceBuilder() { return Avoidance()->GetAvoidanceClearanceBuilder(); }
 
+    // The older build's group builder holds the avoidance values itself,
+    // under the names the avoidance panels bind on the sub-builders.
+    OM::tag_t GetFromPoint() const { return HeldTag("from_point"); }
+    OM::tag_t GetStartPoint() const { return HeldTag("start_point"); }
+    OM::tag_t GetReturnPoint() const { return HeldTag("return_point"); }
+    OM::tag_t GetGohomePoint() const { return HeldTag("gohome_point"); }
+    OM::tag_t GetRadialPlanePoint() const { return HeldTag("radial_plane_point"); }
+    OM::tag_t GetAxialPlanePoint() const { return HeldTag("axial_plane_point"); }
+    OM::tag_t GetStartDeltaVector() const { return HeldTag("start_delta_vector"); }
+    OM::tag_t GetReturnDeltaVector() const { return HeldTag("return_delta_vector"); }
+
     void cascade_destroy() override;
 
 protected:
@@ -35,6 +46,7 @@ protected:
 private:
     // The sub-builders' holder, made on first use on the group's parameter object.
     NcmTurningBuilder* Avoidance();
+    OM::tag_t HeldTag(const char* property) const;
     BuilderParts m_avoidance;
 };
 

@@ -46,3 +46,13 @@ void DisplayTemporaryStandardText(int view, int color, int font, const char* tex
     standin::record("DisplayTemporaryStandardText", standin::args(view, color, font, text ? text : "", where, placement));
     frameset::temp_draw(std::string("text ") + (text ? text : ""));
 }
+
+void UI_TURN_avoidance_display_approach_path(UI_PARAM_s* ui)
+{
+    standin::record("UI_TURN_avoidance_display_approach_path", standin::args(ui != nullptr));
+}
+
+void UI_TURN_avoidance_display_departure_path(UI_PARAM_s* ui)
+{
+    standin::record("UI_TURN_avoidance_display_departure_path", standin::args(ui != nullptr));
+}

@@ -6,6 +6,7 @@
 #include "kernos/OM.hxx"
 
 struct DSS_view_spec_s;
+struct UI_PARAM_s;
 
 // A label at a point entity.
 void UI_TOPR__display_smart_point(Velkor::OM::tag_t point, const char* label);
@@ -18,3 +19,8 @@ void DSS_TEMP_display_polyline(const DSS_view_spec_s* view, int kind, int count,
 // A text at a screen point (three numbers), in the host's style.
 void DisplayTemporaryStandardText(int view, int color, int font, const char* text, const double screenPoint[3],
                                   int placement);
+
+// The older build's drawing of a turning avoidance group's approach and
+// departure path points, from its legacy UI object.
+void UI_TURN_avoidance_display_approach_path(UI_PARAM_s* ui);
+void UI_TURN_avoidance_display_departure_path(UI_PARAM_s* ui);

@@ -1,6 +1,7 @@
-// tessaro-host: the dialogs only the older (32-bit) build carries: the
-// NC-feature geometry groups, which the host may open without a builder so
-// that they make one through the journaling C interface.
+// tessaro-host: the dialogs only the older (32-bit) build carries, or
+// carries in its own form: the NC-feature geometry groups and the turning
+// avoidance group, which the host may open without a builder so that they
+// make one through the journaling C interface.
 #if TESSARO_BUILD32
 
 #include <string>
@@ -24,6 +25,11 @@ const ScenarioSettings legacyGroupSettings = {
          s.part<LegacyGroupScenario>().withoutBuilder = true;
          return std::string();
      }},
+    {"turn-avoidance-group-without-builder", "", true, "Velkor::CamBuilder::TurnAvoidanceGeomBuilder",
+     [](Scenario& s, Args, int) {
+         s.part<LegacyGroupScenario>().withoutBuilder = true;
+         return std::string();
+     }},
 };
 
 const HostSetupSteps legacyGroupSetupSteps = {
@@ -35,7 +41,8 @@ const HostSetupSteps legacyGroupSetupSteps = {
 };
 
 const ScenarioAnswerNames legacyGroupAnswerNames = {"JA_CAM_GROUP_create_ncfeature_uda_geom_builder",
-                                                    "JA_CAM_GROUP_create_ncfeature_udf_geom_builder"};
+                                                    "JA_CAM_GROUP_create_ncfeature_udf_geom_builder",
+                                                    "JA_CAM_GROUP_create_turn_avoidance_geom_builder"};
 
 } // namespace
 

@@ -72,6 +72,30 @@ collision-check-panels)
         grep -q 'CollisionCheckDataObject::SetCheckCollision' "$work/out" && fail "$class wrote a flag"
     done
     ;;
+turn-avoidance-group)
+    # The flavour's avoidance group holds its fields itself, on a builder the
+    # journaling C interface makes; the approach button runs the host's
+    # legacy path dialog; OK commits the group builder.
+    examples=$(dirname "$0")/../../examples
+    run 0 open Velkor::CamUI::TurnAvoidanceGeom --log --items "$examples/turn-avoidance-32.items" \
+        --host "$examples/turn-avoidance-32.host" --script "$examples/turn-avoidance-32.script"
+    has_pattern "^JAM:JA_CAM_GROUP_create_turn_avoidance_geom_builder\([0-9]+, [1-9][0-9]*, out\) -> 0\$"
+    has_line 'UICOMP_labelFactory::Create("", "avoidance_main") -> Velkor::UICOMP_label#132'
+    has_line 'Velkor::UICOMP_button "Specify Path by Points" [icon pointset]'
+    grep -q 'TurnAvoidanceFrom' "$work/out" && fail "a 64-bit avoidance panel was made"
+    has_line 'UI_PARAM__run_subdialog(true, 0, "Approach Path", "Define approach path parameters")'
+    has_line 'UI_PARAM__run_subdialog items("5009 ; 1000 ; 5011 ; 1000 ; 5017 ; 5018 ; 1000 ; 5012 ")'
+    grep -qE '^JAM:Builder 1\([0-9]+\) -> 0$' "$work/out" || fail "OK did not commit the group"
+    # A refused C call: the no-builder error, no dialog.
+    run 1 open Velkor::CamUI::TurnAvoidanceGeom --items "$examples/turn-avoidance-32.items" \
+        --host "$examples/turn-avoidance-32-refused.host" --script "$examples/turn-avoidance-32.script"
+    stderr_mentions 3775001
+    # Cancel commits nothing but the opening preview's commit.
+    printf 'set "Preview" false\nset "Radial Limit Option" "Distance"\ncancel\n' >"$work/script"
+    run 0 open Velkor::CamUI::TurnAvoidanceGeom --log --items "$examples/turn-avoidance-32.items" \
+        --host "$examples/turn-avoidance-32.host" --script "$work/script"
+    [ "$(grep -cE '^JAM:Builder 1\(' "$work/out")" -eq 1 ] || fail "Cancel committed the group"
+    ;;
 readme-examples)
     # Every command line of the flavour that the README and docs/ show runs as shown.
     top=$(cd "$(dirname "$0")/../.." && pwd)
