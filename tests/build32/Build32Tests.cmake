@@ -4,7 +4,11 @@
 # here would double the test time for the same code.
 file(GLOB build32_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/build32/*.cxx)
 list(REMOVE_ITEM build32_test_sources ${CMAKE_CURRENT_SOURCE_DIR}/build32/records-layout.cxx)
-add_executable(tessaro32_tests ${build32_test_sources}
+# The animation processor that records its calls serves both builds' tests.
+tessaro_generate_schema_files(build32_test_generated tests_simulation_proc
+  ${CMAKE_CURRENT_SOURCE_DIR}/simulation/CamUI_TestAnimateProc.schema)
+list(APPEND build32_test_sources ${CMAKE_CURRENT_SOURCE_DIR}/simulation/CamUI_TestAnimateProc.cxx)
+add_executable(tessaro32_tests ${build32_test_sources} ${build32_test_generated}
   $<TARGET_OBJECTS:tessaro-objects> $<TARGET_OBJECTS:tessarohost-objects> $<TARGET_OBJECTS:tessaro-host-units>)
 target_include_directories(tessaro32_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}
   $<TARGET_PROPERTY:tessaro-host-units,INTERFACE_INCLUDE_DIRECTORIES>)
