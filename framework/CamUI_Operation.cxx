@@ -392,7 +392,7 @@ void Operation::CreatePathEditing()
     if (IsItemPresent(AnimationItem)) {
         Velkor::OM::MethodicObject* proc =
             SUBOP_NAV_FACTORY_make_tool_replay_animation_proc(builder->GetRootContainer(), m_toolPathEditorNav);
-        set_m_toolPathAnimation(AnimationFactory::CreateWithProcAndVcrFlags(2, 0, 478, proc));
+        set_m_toolPathAnimation(CreateAnimationWithProc(2, 0, 478, proc, m_toolPathAnimationProc));
     }
     // The actions edit the operation's tool path: without one there is nothing to act on.
     Velkor::CamBuilder::ToolPath* toolPath = Velkor::CamBuilder::ToolPath::Of(builder->GetRootContainer());
@@ -866,10 +866,11 @@ void Operation::FollowAnimation()
     if (!m_toolPathAnimation)
         return;
     if (WidgetFired(m_toolPathAnimation)) {
+        FollowAnimationEvent(*m_toolPathAnimation, m_toolPathAnimationProc);
         TakeNavigatorSelection();
         return;
     }
-    if (auto* proc = dynamic_cast<ISubopAnimateProc*>(m_toolPathAnimation->GetAnimationProc()))
+    if (ISubopAnimateProc* proc = AnimationProcessor(m_toolPathAnimation, m_toolPathAnimationProc))
         proc->DoReset(false);
 }
 

@@ -8,6 +8,7 @@
 #include "framework/CamUI_EventTable.hxx"
 #include "framework/CamUI_IPathGenerator.hxx"
 #include "framework/CamUI_Param.hxx"
+#include "simulation/CamUI_Animation.hxx"
 
 namespace Velkor::CamBuilder {
 class CutParameters;
@@ -106,6 +107,9 @@ private:
     void TakeNavigatorSelection();
     void ShowToolDisplay();
     void FollowAnimation();
+
+    // The replay's processor where the block does not hold it.
+    AnimationProcHolder m_toolPathAnimationProc;
 };
 
 } // namespace Velkor::CamUI

@@ -115,20 +115,24 @@ void GmcOp::implement_init(Velkor::OM::MethodicObject*)
 void GmcOp::CreateAnimation(Velkor::CamBuilder::SubopRootContainer* root)
 {
     if (!NCMCT_has_machine_for_isv()) {
-        set_m_animationComponent(AnimationFactory::CreateWithProcAndVcrFlags(
-            GmcSpeedPresentation, 0, VcrReplayMask, SUBOP_NAV_FACTORY_make_tool_replay_animation_proc(root, m_subopNav)));
+        set_m_animationComponent(CreateAnimationWithProc(
+            GmcSpeedPresentation, 0, VcrReplayMask, SUBOP_NAV_FACTORY_make_tool_replay_animation_proc(root, m_subopNav),
+            m_animationProc));
         set_m_prevVisualization(ToolPathSimulateMode);
         return;
     }
-    set_m_animationComponent(AnimationFactory::CreateWithProcAndVcrFlags(
+    set_m_animationComponent(CreateAnimationWithProc(
         GmcSpeedPresentation, AnimationModeFlag | AnimationResetMachineFlag, VcrReplayMask,
-        SUBOP_NAV_FACTORY_make_machine_replay_animation_proc(root, m_subopNav)));
+        SUBOP_NAV_FACTORY_make_machine_replay_animation_proc(root, m_subopNav), m_animationProc));
     SubopAnimateProc* proc = SwitchingProcessor();
     if (!proc)
         return;
+#if !TESSARO_BUILD32
+    // The 32-bit block's mode starts at its first choice.
     if (SubopSimConnect* simulator = proc->GetSimulation())
         m_animationComponent->SetModeValue(simulator->GetDriverType() != DriverToolPath ? MachineCodeSimulateMode
                                                                                         : ToolPathSimulateMode);
+#endif
     proc->SetMode(m_animationComponent->GetModeValue());
     set_m_prevVisualization(m_animationComponent->GetModeValue());
 }
@@ -159,7 +163,7 @@ void GmcOp::DeleteSimulatorNow()
 
 SubopAnimateProc* GmcOp::SwitchingProcessor() const
 {
-    return m_animationComponent ? dynamic_cast<SubopAnimateProc*>(m_animationComponent->GetAnimationProc()) : nullptr;
+    return dynamic_cast<SubopAnimateProc*>(AnimationProcessor(m_animationComponent, m_animationProc));
 }
 
 // ---- items --------------------------------------------------------------------------------
@@ -198,10 +202,12 @@ Velkor::OM::UpdateResult GmcOp::update()
     if (WidgetFired(GetParamFeed()))
         FeedsAndSpeeds();
     const bool animationEvent = WidgetFired(m_animationComponent);
+    if (animationEvent)
+        FollowAnimationEvent(*m_animationComponent, m_animationProc);
     if (animationEvent && !ApplyVisualization())
         return Velkor::OM::UpdateNotHandled;
     if (!animationEvent && m_animationComponent) {
-        if (auto* proc = dynamic_cast<ISubopAnimateProc*>(m_animationComponent->GetAnimationProc()))
+        if (ISubopAnimateProc* proc = AnimationProcessor(m_animationComponent, m_animationProc))
             proc->DoReset(false);
         if (m_subopNav)
             m_subopNav->UpdateDisplaySelection(false, false);

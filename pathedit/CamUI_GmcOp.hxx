@@ -53,6 +53,8 @@ private:
 
     SubopApiInstallation m_api;
     FeedsOfEvent m_feeds;
+    // The block's processor where the block does not hold it.
+    AnimationProcHolder m_animationProc;
 };
 
 } // namespace Velkor::CamUI

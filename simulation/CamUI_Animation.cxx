@@ -12,6 +12,7 @@
 
 namespace Velkor::CamUI {
 
+#if !TESSARO_BUILD32
 namespace {
 
 // The machine-control block's title, translated once for every block after.
@@ -29,7 +30,48 @@ struct ResetButton {
 };
 
 } // namespace
+#endif
 
+#if TESSARO_BUILD32
+void Animation::InitCreate(Animation* block, int presentation, int compFlags)
+{
+    try {
+        block->set_m_compFlags(compFlags);
+        block->init(nullptr);
+        if (block->m_vcr)
+            block->m_vcr->SetSpeedControlPresentation(presentation);
+        block->post_init();
+    } catch (...) {
+        OM_delete_object(block);
+        throw;
+    }
+}
+
+void Animation::implement_init(Velkor::OM::MethodicObject*)
+{
+    set_m_vcr(VcrFactory::Create(2));
+    m_vcr->SetLogicalProperty("WithGroup", false);
+    std::vector<Velkor::UICOMP*> members = {m_vcr};
+    if (m_compFlags & AnimationModeFlag) {
+        const char* const modes[] = {"Simulate", "Animate"};
+        set_m_animationMode(Velkor::UICOMP_enumFactory::Create("Mode", 2, modes));
+        m_animationMode->set_value(0);
+        members.push_back(m_animationMode);
+    }
+    if (m_compFlags & AnimationResetMachineFlag) {
+        set_m_resetMachineLabel(Velkor::UICOMP_labelFactory::Create("Reset Machine", nullptr));
+        set_m_resetMachine(Velkor::UICOMP_buttonFactory::ActionIcon("Reset Machine", "reset"));
+        members.push_back(m_resetMachineLabel);
+        members.push_back(m_resetMachine);
+    }
+    set_m_lastUserAction(ANIMATION_NONE);
+    set_m_animationGroup(
+        Velkor::UICOMP_groupFactory::Create("Animation", static_cast<int>(members.size()), members.data()));
+    m_animationGroup->set_with_group(false);
+    set_title("Animation");
+    SetLogicalProperty("WithGroup", true);
+}
+#else
 void Animation::InitCreate(Animation* block, int presentation, int compFlags)
 {
     CreateBody(block, presentation, compFlags, VcrStandardMask, nullptr);
@@ -81,11 +123,7 @@ void Animation::CreateBody(Animation* block, int presentation, int compFlags, in
 
 void Animation::implement_init(Velkor::OM::MethodicObject*)
 {
-#if TESSARO_BUILD32
-    set_m_vcr(VcrFactory::Create(2));
-#else
     set_m_vcr(VcrFactory::Create(2, m_vcrFlags));
-#endif
     m_vcr->SetLogicalProperty("WithGroup", false);
     static const ResetButton resets[] = {
         {AnimationResetMachineFlag, "Reset Machine", "reset", &Animation::m_resetMachine,
@@ -114,13 +152,11 @@ void Animation::implement_init(Velkor::OM::MethodicObject*)
         if (Velkor::UICOMP_button* button = this->*reset.member)
             members.push_back(button);
     std::string title = "Animation";
-#if !TESSARO_BUILD32
     if (m_vcr->IsMachineControlVcr()) {
         if (machineControlTitle->empty())
             *machineControlTitle = nat110("Animation - Machine Control Panel");
         title = *machineControlTitle;
     }
-#endif
     set_m_animationGroup(
         Velkor::UICOMP_groupFactory::Create(title.c_str(), static_cast<int>(members.size()), members.data()));
     m_animationGroup->set_with_group(false);
@@ -135,14 +171,11 @@ ISubopAnimateProc* Animation::Processor() const { return dynamic_cast<ISubopAnim
 void Animation::SetDefaultAction(VCR_dialog_items_e code)
 {
     const bool forwarded = code == VCR_PLAY || code == VCR_STOP || code == VCR_NC_START || code == VCR_NC_STOP;
-#if TESSARO_BUILD32
-    // The 32-bit build's VCR has no default action.
-    (void)forwarded;
-#else
     if (forwarded && m_vcr)
         m_vcr->SetDefaultAction(code);
-#endif
 }
+
+#endif
 
 void Animation::SetVcrButtonSensitivity(bool sensitive, VCR_dialog_items_e code)
 {
@@ -161,6 +194,7 @@ bool Animation::GetVcrButtonSensitivity(VCR_dialog_items_e code)
     return m_vcr && m_vcr->GetVcrButtonSensitivity(code);
 }
 
+#if !TESSARO_BUILD32
 void Animation::SetButtonSensitivity(bool sensitive, ANIMATION_dialog_items_e item)
 {
     std::vector<Velkor::UICOMP*> widgets;
@@ -187,6 +221,8 @@ bool Animation::GetButtonSensitivity(ANIMATION_dialog_items_e item)
     return widget && widget->ask_sensitivity();
 }
 
+#endif
+
 ANIMATION_dialog_items_e Animation::GetLastUserAction()
 {
     const auto action = static_cast<ANIMATION_dialog_items_e>(m_lastUserAction);
@@ -206,6 +242,7 @@ int Animation::GetSpeedControlValue() { return m_vcr ? m_vcr->GetSpeedControlVal
 
 int Animation::GetModeValue() { return m_animationMode ? m_animationMode->ask_value() : 0; }
 
+#if !TESSARO_BUILD32
 void Animation::SetModeValue(int value)
 {
     if (m_animationMode)
@@ -217,7 +254,24 @@ void Animation::SetModeVisibility(int choice, bool visible)
     if (m_animationMode)
         m_animationMode->set_option_visibility(choice, visible);
 }
+#endif
 
+#if TESSARO_BUILD32
+// The 32-bit block records the event; its owner reads it and acts.
+Velkor::OM::UpdateResult Animation::update()
+{
+    auto raised = [](Velkor::UICOMP* widget) { return widget && widget->ask_event(); };
+    if (raised(m_animationMode))
+        set_m_lastUserAction(ANIMATION_MODE_CHANGED);
+    else if (raised(m_vcr))
+        set_m_lastUserAction(ANIMATION_VCR_ACTION);
+    else if (raised(m_resetMachine))
+        set_m_lastUserAction(ANIMATION_RESET_MACHINE);
+    else
+        return Velkor::OM::UpdateNotHandled;
+    return Velkor::OM::UpdateHandled;
+}
+#else
 Velkor::OM::UpdateResult Animation::update()
 {
     auto raised = [](Velkor::UICOMP* widget) { return widget && widget->ask_event(); };
@@ -231,22 +285,14 @@ Velkor::OM::UpdateResult Animation::update()
     }
     if (raised(m_vcr)) {
         set_m_lastUserAction(ANIMATION_VCR_ACTION);
-        if (!processor)
-            return Velkor::OM::UpdateHandled;
-        const VCR_dialog_items_e code = GetLastVcrUserAction();
-        if (code == VCR_SPEED_CHANGED) {
-            processor->SetSpeed(GetSpeedControlValue());
-        } else if (code != VCR_NONE) {
-            if (code != VCR_STOP)
-                processor->SetSelectedObjects(nullptr);
-            processor->DoVcrAction(code);
-        }
+        if (processor)
+            PassAnimationEvent(*this, *processor, ANIMATION_VCR_ACTION);
         return Velkor::OM::UpdateHandled;
     }
     if (raised(m_resetMachine) || raised(m_ncResetMachine)) {
         set_m_lastUserAction(ANIMATION_RESET_MACHINE);
         if (processor)
-            processor->DoReset(true);
+            PassAnimationEvent(*this, *processor, ANIMATION_RESET_MACHINE);
         return Velkor::OM::UpdateHandled;
     }
     if (raised(m_ncResetPart)) {
@@ -255,6 +301,8 @@ Velkor::OM::UpdateResult Animation::update()
     }
     return Velkor::OM::UpdateNotHandled;
 }
+
+#endif
 
 int Animation::ask_num_dialog_items() { return OneDialogItem(); }
 
@@ -271,7 +319,12 @@ void Animation::ask_dialog_items(MT_item_s* items)
         return;
     m_vcr->ask_dialog_layout().AttachTo(Velkor::Side::Top, m_animationMode);
     m_vcr->ask_dialog_layout().SetCentered();
-    for (Velkor::UICOMP* reset : {static_cast<Velkor::UICOMP*>(m_resetMachine), static_cast<Velkor::UICOMP*>(m_ncResetPart)}) {
+#if TESSARO_BUILD32
+    Velkor::UICOMP* const resets[] = {m_resetMachine};
+#else
+    Velkor::UICOMP* const resets[] = {m_resetMachine, m_ncResetPart};
+#endif
+    for (Velkor::UICOMP* reset : resets) {
         if (!reset)
             continue;
         reset->ask_dialog_layout().AttachTo(Velkor::Side::Top, m_vcr);
@@ -280,6 +333,7 @@ void Animation::ask_dialog_items(MT_item_s* items)
     }
 }
 
+#if !TESSARO_BUILD32
 void Animation::implement_destroy()
 {
     // Whoever handed the processor to the factory gave it up to the block.
@@ -288,6 +342,83 @@ void Animation::implement_destroy()
         return;
     set_m_animationProc(nullptr);
     OM_delete_object(proc);
+}
+#endif
+
+void PassAnimationEvent(Animation& block, ISubopAnimateProc& proc, ANIMATION_dialog_items_e event)
+{
+    if (event == ANIMATION_RESET_MACHINE) {
+        proc.DoReset(true);
+        return;
+    }
+    if (event != ANIMATION_VCR_ACTION)
+        return;
+    const VCR_dialog_items_e code = block.GetLastVcrUserAction();
+    if (code == VCR_SPEED_CHANGED) {
+        proc.SetSpeed(block.GetSpeedControlValue());
+    } else if (code != VCR_NONE) {
+        if (code != VCR_STOP)
+            proc.SetSelectedObjects(nullptr);
+        proc.DoVcrAction(code);
+    }
+}
+
+void AnimationProcHolder::Reset(Velkor::OM::MethodicObject* proc)
+{
+    Velkor::OM::MethodicObject* held = m_proc;
+    m_proc = proc;
+    if (held && held != proc)
+        OM_delete_object(held);
+}
+
+ISubopAnimateProc* AnimationProcHolder::Processor() const { return dynamic_cast<ISubopAnimateProc*>(m_proc); }
+
+Animation* CreateAnimationWithProc(int presentation, int compFlags, int vcrFlags, Velkor::OM::MethodicObject* proc,
+                                   AnimationProcHolder& holder)
+{
+#if TESSARO_BUILD32
+    // The 32-bit VCR shows its seven buttons whatever the mask.
+    (void)vcrFlags;
+    holder.Reset(proc);
+    Animation* block = AnimationFactory::Create(presentation, compFlags);
+    if (ISubopAnimateProc* processor = holder.Processor()) {
+        processor->SetAnimationUiComp(block);
+        processor->SetSpeed(block->GetSpeedControlValue());
+        if (processor->HasModes())
+            processor->SetMode(block->GetModeValue());
+    }
+    return block;
+#else
+    (void)holder;
+    return AnimationFactory::CreateWithProcAndVcrFlags(presentation, compFlags, vcrFlags, proc);
+#endif
+}
+
+ISubopAnimateProc* AnimationProcessor(const Animation* block, const AnimationProcHolder& holder)
+{
+#if TESSARO_BUILD32
+    (void)block;
+    return holder.Processor();
+#else
+    (void)holder;
+    return block ? dynamic_cast<ISubopAnimateProc*>(block->GetAnimationProc()) : nullptr;
+#endif
+}
+
+void FollowAnimationEvent(Animation& block, const AnimationProcHolder& holder)
+{
+#if TESSARO_BUILD32
+    ISubopAnimateProc* processor = holder.Processor();
+    const ANIMATION_dialog_items_e event = block.PeekLastUserAction();
+    if (!processor || (event != ANIMATION_VCR_ACTION && event != ANIMATION_RESET_MACHINE))
+        return;
+    if (event == ANIMATION_RESET_MACHINE)
+        block.GetLastUserAction();
+    PassAnimationEvent(block, *processor, event);
+#else
+    (void)block;
+    (void)holder;
+#endif
 }
 
 } // namespace Velkor::CamUI

@@ -56,9 +56,9 @@ void TeachmodeTurning::implement_init(Velkor::OM::MethodicObject*)
     LogForUndo();
     set_m_subopNav(navigator);
     navigator->SetDisplayTool(NavigatorToolDisplay);
-    Animation* animation = AnimationFactory::CreateWithProc(
-        TeachmodeSpeedPresentation, TeachmodeAnimationFlags,
-        SUBOP_NAV_FACTORY_make_tool_replay_animation_proc(root, navigator));
+    Animation* animation =
+        CreateAnimationWithProc(TeachmodeSpeedPresentation, TeachmodeAnimationFlags, VcrStandardMask,
+                                SUBOP_NAV_FACTORY_make_tool_replay_animation_proc(root, navigator), m_animationProc);
     LogForUndo();
     set_m_prevVisualization(0);
     LogForUndo();
@@ -159,8 +159,7 @@ void TeachmodeTurning::RestoreSubopDisplay()
 
 ISubopAnimateProc* TeachmodeTurning::AnimationProcessor() const
 {
-    return m_animationComponent ? dynamic_cast<ISubopAnimateProc*>(m_animationComponent->GetAnimationProc())
-                                : nullptr;
+    return CamUI::AnimationProcessor(m_animationComponent, m_animationProc);
 }
 
 Velkor::OM::UpdateResult TeachmodeTurning::update()
@@ -179,6 +178,7 @@ Velkor::OM::UpdateResult TeachmodeTurning::update()
     }
     ISubopAnimateProc* processor = AnimationProcessor();
     if (WidgetFired(m_animationComponent)) {
+        FollowAnimationEvent(*m_animationComponent, m_animationProc);
         // A new mode starts the replay over, tool display included.
         if (m_animationComponent->GetLastUserAction() == ANIMATION_MODE_CHANGED && processor) {
             processor->DoReset(true);

@@ -13,6 +13,7 @@
 #include "framework/CamUI_ItemListWriter.hxx"
 #include "kernos/OM.hxx"
 #include "pathedit/CamUI_SubopApi.hxx"
+#include "simulation/CamUI_Animation.hxx"
 #include "turning/CamUI_TurningOperation.hxx"
 
 namespace Velkor::CamBuilder {
@@ -66,6 +67,8 @@ private:
     // hands this dialog's interface back.
     SubopApiInstallation m_api;
     FeedsOfEvent m_feeds;
+    // The block's processor where the block does not hold it.
+    AnimationProcHolder m_animationProc;
 };
 
 } // namespace Velkor::CamUI

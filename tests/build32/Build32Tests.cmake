@@ -6,6 +6,11 @@ file(GLOB build32_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bui
 list(REMOVE_ITEM build32_test_sources ${CMAKE_CURRENT_SOURCE_DIR}/build32/records-layout.cxx)
 # Test-only classes are declared by schemas beside them, like the library's.
 tessaro_generate_schemas(build32_test_generated tests/build32)
+# The animation processor that records its calls serves both builds' tests.
+tessaro_generate_schema_files(build32_proc_generated tests_simulation_proc
+  ${CMAKE_CURRENT_SOURCE_DIR}/simulation/CamUI_TestAnimateProc.schema)
+list(APPEND build32_test_generated ${build32_proc_generated})
+list(APPEND build32_test_sources ${CMAKE_CURRENT_SOURCE_DIR}/simulation/CamUI_TestAnimateProc.cxx)
 add_executable(tessaro32_tests ${build32_test_sources} ${build32_test_generated}
   $<TARGET_OBJECTS:tessaro-objects> $<TARGET_OBJECTS:tessarohost-objects> $<TARGET_OBJECTS:tessaro-host-units>)
 target_include_directories(tessaro32_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}

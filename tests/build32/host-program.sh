@@ -5,7 +5,9 @@ classes)
     run 0 classes
     has_line "Velkor::CamUI::Cstd${tab}Velkor::UICOMP${tab}Velkor::CamUI::Cstd${tab}0x1200${tab}0x80000016${tab}19${tab}yes"
     grep -qE "^Velkor::CamUI::Vcr${tab}" "$work/out" || fail "no Vcr"
-    grep -qE "^Velkor::CamUI::Animation${tab}" "$work/out" || fail "no Animation"
+    # The flavour's animation block: seven attributes, no processor.
+    grep -qE "^Velkor::CamUI::Animation${tab}Velkor::UICOMP${tab}.*${tab}0x1200${tab}[^$tab]*${tab}7${tab}" "$work/out" ||
+        fail "no 32-bit Animation"
     # Only the replay and simulation blocks of the simulation folder are built.
     grep -qE "^Velkor::CamUI::(IsvControlPanel|SimKimAxis|FeatureTeaching)${tab}" "$work/out" &&
         fail "a class the flavour leaves out is registered"
