@@ -14,7 +14,6 @@
 #include "blocks/Selectors.hxx"
 #include "featscan/FeatureProcess.hxx"
 #include "featscan/FindFeaturesHost.hxx"
-#include "vellum/Bodies.hxx"
 #include "featscan/MachiningKnowledge.hxx"
 #include "featscan/Recognition.hxx"
 #include "featscan/Recognizer.hxx"
@@ -34,6 +33,7 @@
 #include "register/Undo.hxx"
 #include "toolbelt/Messages.hxx"
 #include "toolbelt/Status.hxx"
+#include "vellum/Bodies.hxx"
 
 namespace Velkor::CamUI {
 

@@ -647,8 +647,11 @@ def main():
         header = schema.unit + ".hxx"
         write_if_changed("%s/%s" % (options.out, header), write_header(schema))
         directory = os.path.dirname(os.path.abspath(path))
-        # The 32-bit flavour's own schema of a class (FOLDER/build32/) describes a class of FOLDER.
-        if os.path.basename(directory) == "build32":
+        # The 32-bit flavour's own schema of a class (FOLDER/build32/) describes a
+        # class of FOLDER, whose header it shares; a schema with its header beside
+        # it (a test's own class) stays where it is.
+        if os.path.basename(directory) == "build32" and not os.path.exists(
+                os.path.join(directory, schema.unit.replace("_SchemaRegistrant", "") + ".hxx")):
             directory = os.path.dirname(directory)
         folder = os.path.basename(directory)
         write_if_changed("%s/%s.cxx" % (options.out, schema.unit), write_source(schema, header, folder))

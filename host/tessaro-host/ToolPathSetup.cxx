@@ -342,7 +342,8 @@ std::string play_type_floor(frameset::Session& session, const Action& action)
 }
 
 const ScriptActions toolPathScriptActions = {
-    {"select-entries", read_select_entries, play_select_entries}, {"move-entry", read_move_entry, play_move_entry},
+    {"select-entries", read_select_entries, play_select_entries},
+    {"move-entry", read_move_entry, play_move_entry},
     {"drag-floor", read_floor_number, play_drag_floor},
     {"type-floor", read_floor_number, play_type_floor},
 };
