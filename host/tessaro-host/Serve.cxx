@@ -11,6 +11,10 @@
 
 #include "ItemFile.hxx"
 
+// The leak sanitizer's end-of-process check, on demand; it ends a process
+// that leaked as at its end. Absent from a build without the sanitizer.
+extern "C" void __lsan_do_leak_check() __attribute__((weak));
+
 namespace hostprogram {
 
 namespace {
@@ -235,10 +239,14 @@ int serve(const std::string& requests, const std::string& answers, const RunWord
             runErr.close();
             in.close();
             out.close();
-            // The child ends as the program ends after this command: back
-            // through main, unloading the libraries, then the sanitizers'
-            // checks at exit, which fail the run as they fail a process.
-            return run(request.words);
+            // The child ends without unloading what the server loaded, which
+            // would cost each run as much again as the run itself, after the
+            // leak check a process gets at its end.
+            const int status = run(request.words);
+            std::fflush(nullptr);
+            if (__lsan_do_leak_check)
+                __lsan_do_leak_check();
+            ::_exit(status);
         }
         runOut.close();
         runErr.close();

@@ -3,7 +3,8 @@
 // about a second of processor time), so a server loads the libraries once
 // and forks each run from that state: a run starts as a fresh process would,
 // with the stand-in host and the library's process-wide values as loading
-// left them, whatever ran before, and ends as the program ends.
+// left them, whatever ran before, and ends after the leak check a process
+// gets at its end, without unloading the libraries.
 #pragma once
 
 #include <cstddef>
@@ -58,8 +59,8 @@ using RunWords = std::function<int(const std::vector<std::string>& words)>;
 // shell tells it) goes to `answers` as a decimal line. In the server it
 // returns 0 at the end of the requests, else 2 for a request it refuses
 // (malformed, or output files it cannot open) or 1 when the system fails it,
-// with `problem` telling why. In a child it returns `run`'s status, so that
-// the child ends as the program would after that command.
+// with `problem` telling why. A child never returns: it ends with `run`'s
+// status, or as the leak check ends a process that leaked.
 int serve(const std::string& requests, const std::string& answers, const RunWords& run, std::string& problem);
 
 } // namespace hostprogram

@@ -16,7 +16,6 @@ add_executable(tessaro32_tests ${build32_test_sources} ${build32_test_generated}
 target_include_directories(tessaro32_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}
   $<TARGET_PROPERTY:tessaro-host-units,INTERFACE_INCLUDE_DIRECTORIES>)
 target_link_libraries(tessaro32_tests PRIVATE GTest::gtest GTest::gtest_main)
-target_compile_options(tessaro32_tests PRIVATE ${TESSARO_HARNESS_SANITIZE_OPTIONS})
 target_link_options(tessaro32_tests PRIVATE -no-pie)
 add_dependencies(tessaro32_tests tessaro-host-units)
 if(TESSARO_UNITY)

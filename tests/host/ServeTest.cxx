@@ -1,8 +1,11 @@
 // What a tessaro-host server reads as requests: the runs' output paths and
-// command lines, within their bounds, and what it refuses.
+// command lines, within their bounds, and what it refuses; how its runs end.
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -94,6 +97,44 @@ TEST_F(RequestReaderTest, TakesAWordOfTheLongestLengthAndTheMostWords)
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].words.size(), hostprogram::MaxRequestWords);
     EXPECT_EQ(requests[0].words.back(), word);
+}
+
+// A block nothing refers to once this returns.
+__attribute__((noinline)) void ServeTestDropBlock()
+{
+    int* volatile block = new int[8];
+    block = nullptr;
+    (void)block;
+}
+
+TEST_F(RequestReaderTest, ARunThatLeaksFailsAsAProcessThatLeaksFails)
+{
+    const std::string out = ::testing::TempDir() + "tessaro-serve.out";
+    const std::string err = ::testing::TempDir() + "tessaro-serve.err";
+    const std::string answers = ::testing::TempDir() + "tessaro-serve.answers";
+    const std::string requests =
+        Write(RequestBytes({out, err, "1", "leak"}) + RequestBytes({out, "/dev/null", "1", "keep"}));
+    std::string problem;
+    const int served = hostprogram::serve(
+        requests, answers,
+        [](const std::vector<std::string>& words) {
+            if (words[0] == "leak")
+                ServeTestDropBlock();
+            return 0;
+        },
+        problem);
+    EXPECT_EQ(served, 0) << problem;
+    std::ifstream answered(answers);
+    std::string leaked, kept;
+    std::getline(answered, leaked);
+    std::getline(answered, kept);
+    EXPECT_NE(leaked, "0");
+    EXPECT_EQ(kept, "0");
+    std::stringstream report;
+    report << std::ifstream(err).rdbuf();
+    EXPECT_NE(report.str().find("LeakSanitizer"), std::string::npos) << report.str();
+    for (const std::string& path : {out, err, answers})
+        std::remove(path.c_str());
 }
 
 } // namespace
