@@ -13,10 +13,17 @@ namespace Velkor::CamUI {
 #if TESSARO_BUILD32
 void SubopAnimateProc::InitCreate(Velkor::PARAM* oper)
 {
-    if (NCMCT_has_machine_for_isv())
-        SetSimulation(SubopSimConnectFactory::Create(oper));
-    SetMode(SimulatorMode());
-    SetAnimation(SubopReplayConnectFactory::Create(oper));
+    try {
+        if (NCMCT_has_machine_for_isv())
+            SetSimulation(SubopSimConnectFactory::Create(oper));
+        SetMode(SimulatorMode());
+        SetAnimation(SubopReplayConnectFactory::Create(oper));
+    } catch (Velkor::Error::Exception& error) {
+        // Its creator never receives it: it goes, with what it holds, with the next update.
+        UPDATE_log_object_to_delete(this);
+        error.AddLocation(__FILE__, __LINE__);
+        throw;
+    }
 }
 
 int SubopAnimateProc::SimulatorMode() const { return m_simulator ? m_simulator->SimulationMode() : AnimateReplayMode; }

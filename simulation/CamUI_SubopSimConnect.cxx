@@ -123,7 +123,12 @@ void SubopSimConnect::InitCreate(Velkor::CamBuilder::ISubopRootContainer* contai
     } else if (visualization == MachineCodeVisualization) {
         driver = m_isIsvBasedOnCse ? DriverMachineCodeWithEmulation : DriverMachineCode;
     }
+#if TESSARO_BUILD32
+    m_managerDriver = driver;
+    InitSimManager();
+#else
     CreateSimManager(driver);
+#endif
 }
 
 void SubopSimConnect::CreateSimManager(int driverType)

@@ -263,6 +263,11 @@ TEST_F(Processors32Test, WithoutAnOperationTheReplayIsInertAndAFaultWhenChecking
     EXPECT_EQ(standin::calls("ERROR_internal").back().result, "Bad Operation");
     EXPECT_EQ(standin::count("UPDATE_log_object_to_delete"), objects + 1);
     EXPECT_EQ(UPDATE_do_update(), 0);
+    // So does a switching processor whose replay raised, with its simulator.
+    simulo::set_machine_for_isv(true);
+    EXPECT_THROW(SubopAnimateProcFactory::Create(nullptr), Error::InternalFault);
+    EXPECT_EQ(simulo::live_managers(), 0) << "no operation, no simulation";
+    EXPECT_EQ(UPDATE_do_update(), 0);
 }
 
 TEST_F(Processors32Test, TheSimulatorRunsOnTheOperationAndAResetSetsItUpAgain)
