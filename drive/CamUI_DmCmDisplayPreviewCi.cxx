@@ -2,6 +2,7 @@
 
 #include "artisan/SurfaceContourBuilder.hxx"
 #include "contora/ContourProfileDrive.hxx"
+#include "contora/ToolShapes.hxx"
 #include "drive/CamUI_ContourProfile.hxx"
 #include "drive/CamUI_LegacyAction.hxx"
 #include "frameset/Widgets.hxx"
@@ -10,6 +11,7 @@
 #include "kernos/Error.hxx"
 #include "machina/Geometry.hxx"
 #include "machina/Setup.hxx"
+#include "machina/Turning.hxx"
 #include "toolbelt/Messages.hxx"
 #include "toolbelt/Status.hxx"
 
@@ -63,7 +65,9 @@ bool HasDisplayInput(Velkor::SCOPR* operation, Velkor::DPMCM* processor)
         needsTool = needsTool || processor->AskIntParameter(parameter) == 1;
     if (needsTool && !DPM_ask_tool(processor)) {
         Velkor::CUTTER* tool = SCOPR_ask_cutter(operation);
-        DPM_set_tool(processor, tool ? CUTTER_create_mill_tool_shape(tool, SCOPR_ask_op_pool(operation)) : 0);
+        CUTTER_shape_s* shape =
+            tool ? CUTTER_create_mill_tool_shape(OM_ask_object_tag(tool), SCOPR_ask_op_pool(operation)) : nullptr;
+        DPM_set_tool(processor, CUTTER_ask_shape_tag(shape));
         if (!DPM_ask_tool(processor)) {
             WarnOfMissingInput("No tool specified.\nPlease specify the tool.");
             return false;

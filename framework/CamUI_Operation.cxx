@@ -871,7 +871,7 @@ void Operation::FollowAnimation()
         return;
     }
     if (ISubopAnimateProc* proc = AnimationProcessor(m_toolPathAnimation, m_toolPathAnimationProc))
-        proc->DoReset(false);
+        ResetAnimateProc(*proc, false);
 }
 
 // ---- path actions ---------------------------------------------------------------------------

@@ -55,6 +55,7 @@ int GmcToolDisplayMode(int choice)
     }
 }
 
+#if !TESSARO_BUILD32
 // What drives a simulation mode: the tool path drives mode 0; mode 1 runs
 // the machine code, through the controller emulation where the machine is
 // simulated with one.
@@ -64,6 +65,19 @@ int GmcDriverOfMode(int mode)
         return DriverToolPath;
     return NCMCT_is_isv_based_on_cse() ? DriverMachineCodeWithEmulation : DriverMachineCode;
 }
+#endif
+
+#if TESSARO_BUILD32
+// The 32-bit block's "Mode" choices: "Simulate" runs the simulator in the
+// mode it was set up for, "Animate" replays the tool path.
+constexpr int GmcSimulateChoice = 0;
+constexpr int GmcAnimateChoice = 1;
+
+int GmcModeOfChoice(const SubopAnimateProc& proc, int choice)
+{
+    return choice == GmcSimulateChoice ? proc.SimulatorMode() : AnimateReplayMode;
+}
+#endif
 
 // Deletions without the model update, for as long as it lives; then as before.
 class GmcDeleteWithoutUpdate {
@@ -127,14 +141,16 @@ void GmcOp::CreateAnimation(Velkor::CamBuilder::SubopRootContainer* root)
     SubopAnimateProc* proc = SwitchingProcessor();
     if (!proc)
         return;
-#if !TESSARO_BUILD32
-    // The 32-bit block's mode starts at its first choice.
-    if (SubopSimConnect* simulator = proc->GetSimulation())
-        m_animationComponent->SetModeValue(simulator->GetDriverType() != DriverToolPath ? MachineCodeSimulateMode
-                                                                                        : ToolPathSimulateMode);
+#if TESSARO_BUILD32
+    // The block's mode starts at its first choice, "Simulate".
+    const int mode = GmcModeOfChoice(*proc, m_animationComponent->GetModeValue());
+#else
+    if (proc->GetSimulation())
+        m_animationComponent->SetModeValue(proc->SimulatorMode());
+    const int mode = m_animationComponent->GetModeValue();
 #endif
-    proc->SetMode(m_animationComponent->GetModeValue());
-    set_m_prevVisualization(m_animationComponent->GetModeValue());
+    proc->SetMode(mode);
+    set_m_prevVisualization(mode);
 }
 
 void GmcOp::implement_destroy()
@@ -208,7 +224,7 @@ Velkor::OM::UpdateResult GmcOp::update()
         return Velkor::OM::UpdateNotHandled;
     if (!animationEvent && m_animationComponent) {
         if (ISubopAnimateProc* proc = AnimationProcessor(m_animationComponent, m_animationProc))
-            proc->DoReset(false);
+            ResetAnimateProc(*proc, false);
         if (m_subopNav)
             m_subopNav->UpdateDisplaySelection(false, false);
     }
@@ -246,6 +262,22 @@ bool GmcOp::ApplyVisualization()
     if (m_animationComponent->GetLastUserAction() != ANIMATION_MODE_CHANGED)
         return true;
     SubopAnimateProc* proc = SwitchingProcessor();
+#if TESSARO_BUILD32
+    // No driver to give the simulator: it keeps the one it was set up with.
+    const int choice = m_animationComponent->GetModeValue();
+    if (!proc || (choice != GmcSimulateChoice && choice != GmcAnimateChoice))
+        return true;
+    const int mode = GmcModeOfChoice(*proc, choice);
+    if (mode == m_prevVisualization)
+        return false;
+    // The processor left stops and resets first.
+    proc->DoReset();
+    set_m_prevVisualization(mode);
+    proc->SetMode(mode);
+    proc->DoReset();
+    proc->SetSpeed(m_animationComponent->GetSpeedControlValue());
+    return true;
+#else
     const int mode = m_animationComponent->GetModeValue();
     if (!proc || mode < ToolPathSimulateMode || mode > AnimateReplayMode)
         return true;
@@ -278,6 +310,7 @@ bool GmcOp::ApplyVisualization()
     proc->DoReset(true);
     proc->SetSpeed(m_animationComponent->GetSpeedControlValue());
     return true;
+#endif
 }
 
 void GmcOp::RefreshSimulationDisplay(void* data)
@@ -286,6 +319,10 @@ void GmcOp::RefreshSimulationDisplay(void* data)
     Animation* block = dialog ? dialog->m_animationComponent : nullptr;
     if (!block)
         return;
+#if TESSARO_BUILD32
+    // The 32-bit simulator gives its manager to nobody: its display is its own.
+    return;
+#else
     const int mode = block->GetModeValue();
     if (mode != ToolPathSimulateMode && mode != MachineCodeSimulateMode)
         return;
@@ -297,6 +334,7 @@ void GmcOp::RefreshSimulationDisplay(void* data)
         return;
     Velkor::Sim::ButtonListener::Print("Refresh");
     vcr->Redraw();
+#endif
 }
 
 // ---- verification -------------------------------------------------------------------------

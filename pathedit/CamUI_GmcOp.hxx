@@ -36,6 +36,11 @@ public:
     Animation* GetAnimationComponent() const { return m_animationComponent; }
     Velkor::UICOMP_button* GetProbingParamComponent() const { return m_probingParam; }
     int GetPrevVisualization() const { return m_prevVisualization; }
+    // The processor the animation block drives, wherever it is held.
+    ISubopAnimateProc* GetAnimationProcessor() const
+    {
+        return AnimationProcessor(m_animationComponent, m_animationProc);
+    }
 
     // The host's display refresh: a running machine simulation redraws its VCR.
     static void RefreshSimulationDisplay(void* dialog);

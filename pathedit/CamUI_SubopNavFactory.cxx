@@ -93,6 +93,37 @@ Velkor::CamUI::ISubopTreeItem* SUBOP_NAV_FACTORY_create_teachmode_root(Velkor::C
     return TreeItemOf(Velkor::CamUI::TeachmodeSubopTreeRootFactory::Create(root, OperationSubopItemList(root)));
 }
 
+#if TESSARO_BUILD32
+namespace {
+
+// The 32-bit processors are made on the container's operation.
+Velkor::PARAM* SubopNavFactoryOperation(Velkor::CamBuilder::ISubopRootContainer* container)
+{
+    return container ? container->GetOperation() : nullptr;
+}
+
+} // namespace
+
+Velkor::OM::MethodicObject*
+SUBOP_NAV_FACTORY_make_machine_replay_animation_proc(Velkor::CamBuilder::ISubopRootContainer* container,
+                                                     Velkor::CamUI::ISubopNavigation*)
+{
+    return Velkor::CamUI::SubopAnimateProcFactory::Create(SubopNavFactoryOperation(container));
+}
+
+Velkor::OM::MethodicObject*
+SUBOP_NAV_FACTORY_make_machine_animation_proc(Velkor::CamBuilder::ISubopRootContainer* container)
+{
+    return Velkor::CamUI::SubopSimConnectFactory::Create(SubopNavFactoryOperation(container));
+}
+
+Velkor::OM::MethodicObject*
+SUBOP_NAV_FACTORY_make_tool_replay_animation_proc(Velkor::CamBuilder::ISubopRootContainer* container,
+                                                  Velkor::CamUI::ISubopNavigation*)
+{
+    return Velkor::CamUI::SubopReplayConnectFactory::Create(SubopNavFactoryOperation(container));
+}
+#else
 Velkor::OM::MethodicObject* SUBOP_NAV_FACTORY_make_machine_replay_animation_proc(
     Velkor::CamBuilder::ISubopRootContainer* container, Velkor::CamUI::ISubopNavigation* navigator)
 {
@@ -109,6 +140,7 @@ Velkor::OM::MethodicObject* SUBOP_NAV_FACTORY_make_tool_replay_animation_proc(
 {
     return Velkor::CamUI::SubopReplayConnectFactory::Create(container, navigator);
 }
+#endif
 
 Velkor::UICOMP_selection* SUBOP_NAV_FACTORY_make_path_selection(Velkor::CamUI::ISubopTree* tree)
 {

@@ -348,7 +348,7 @@ void Animation::implement_destroy()
 void PassAnimationEvent(Animation& block, ISubopAnimateProc& proc, ANIMATION_dialog_items_e event)
 {
     if (event == ANIMATION_RESET_MACHINE) {
-        proc.DoReset(true);
+        ResetAnimateProc(proc, true);
         return;
     }
     if (event != ANIMATION_VCR_ACTION)
@@ -381,11 +381,10 @@ Animation* CreateAnimationWithProc(int presentation, int compFlags, int vcrFlags
     (void)vcrFlags;
     holder.Reset(proc);
     Animation* block = AnimationFactory::Create(presentation, compFlags);
+    // The block's "Mode" choice is not a processor's mode: the owner maps it.
     if (ISubopAnimateProc* processor = holder.Processor()) {
         processor->SetAnimationUiComp(block);
         processor->SetSpeed(block->GetSpeedControlValue());
-        if (processor->HasModes())
-            processor->SetMode(block->GetModeValue());
     }
     return block;
 #else

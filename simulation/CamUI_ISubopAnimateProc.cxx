@@ -2,7 +2,19 @@
 
 namespace Velkor::CamUI {
 
+#if !TESSARO_BUILD32
 ISubopNavigation* ISubopAnimateProc::GetSubopNavigation() { return nullptr; }
+#endif
+
+void ResetAnimateProc(ISubopAnimateProc& proc, bool erase)
+{
+#if TESSARO_BUILD32
+    (void)erase;
+    proc.DoReset();
+#else
+    proc.DoReset(erase);
+#endif
+}
 
 ISubopAnimateProc::~ISubopAnimateProc() = default;
 

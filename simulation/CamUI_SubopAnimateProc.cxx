@@ -10,17 +10,39 @@
 
 namespace Velkor::CamUI {
 
+#if TESSARO_BUILD32
+void SubopAnimateProc::InitCreate(Velkor::PARAM* oper)
+{
+    try {
+        if (NCMCT_has_machine_for_isv())
+            SetSimulation(SubopSimConnectFactory::Create(oper));
+        SetMode(SimulatorMode());
+        SetAnimation(SubopReplayConnectFactory::Create(oper));
+    } catch (Velkor::Error::Exception& error) {
+        // Its creator never receives it: it goes, with what it holds, with the next update.
+        UPDATE_log_object_to_delete(this);
+        error.AddLocation(__FILE__, __LINE__);
+        throw;
+    }
+}
+
+int SubopAnimateProc::SimulatorMode() const { return m_simulator ? m_simulator->SimulationMode() : AnimateReplayMode; }
+#else
 void SubopAnimateProc::InitCreate(Velkor::CamBuilder::ISubopRootContainer* container, ISubopNavigation* navigator)
 {
-    int mode = AnimateReplayMode;
-    if (NCMCT_has_machine_for_isv()) {
+    if (NCMCT_has_machine_for_isv())
         SetSimulation(SubopSimConnectFactory::Create(container));
-        if (m_simulator)
-            mode = m_simulator->GetDriverType() != DriverToolPath ? MachineCodeSimulateMode : ToolPathSimulateMode;
-    }
-    SetMode(mode);
+    SetMode(SimulatorMode());
     SetAnimation(SubopReplayConnectFactory::Create(container, navigator));
 }
+
+int SubopAnimateProc::SimulatorMode() const
+{
+    if (!m_simulator)
+        return AnimateReplayMode;
+    return m_simulator->GetDriverType() != DriverToolPath ? MachineCodeSimulateMode : ToolPathSimulateMode;
+}
+#endif
 
 bool SubopAnimateProc::InSimulationMode() const
 {
@@ -69,10 +91,12 @@ void SubopAnimateProc::ClearReplayDisplay(VCR_dialog_items_e code)
         return;
     if (ToolDisplay* tool = m_animator->GetTool())
         tool->Undisplay();
+#if !TESSARO_BUILD32
     if (auto* navigator = dynamic_cast<SubopNav*>(m_animator->GetSubopNavigation())) {
         navigator->EmptySelection();
         navigator->EmptyDisplay();
     }
+#endif
 }
 
 void SubopAnimateProc::SetSpeed(int speed)
@@ -81,20 +105,30 @@ void SubopAnimateProc::SetSpeed(int speed)
         routed->SetSpeed(speed);
 }
 
+#if TESSARO_BUILD32
+void SubopAnimateProc::SetSelectedObjects(RING_list_s* list)
+#else
 void SubopAnimateProc::SetSelectedObjects(Velkor::Cam::SubopList* list)
+#endif
 {
     if (ISubopAnimateProc* routed = Routed())
         routed->SetSelectedObjects(list);
 }
 
+#if TESSARO_BUILD32
+void SubopAnimateProc::DoReset()
+{
+    const bool flag = false;
+#else
 void SubopAnimateProc::DoReset(bool flag)
 {
+#endif
     if (InSimulationMode() && m_simulator) {
-        m_simulator->DoReset(flag);
+        ResetAnimateProc(*m_simulator, flag);
     } else if (m_mode == AnimateReplayMode && m_animator) {
         // A replay still running stops first.
         m_animator->DoVcrAction(VCR_STOP);
-        m_animator->DoReset(flag);
+        ResetAnimateProc(*m_animator, flag);
     }
 }
 

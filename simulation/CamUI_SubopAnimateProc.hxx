@@ -8,9 +8,12 @@
 #include "kernos/OM.hxx"
 #include "simulation/CamUI_ISubopAnimateProc.hxx"
 
-namespace Velkor::CamBuilder {
+namespace Velkor {
+class PARAM;
+namespace CamBuilder {
 class ISubopRootContainer;
 }
+} // namespace Velkor
 
 namespace Velkor::CamUI {
 
@@ -24,7 +27,11 @@ constexpr int AnimateReplayMode = 2;
 class CAMUI_EXPORT SubopAnimateProc : public Velkor::OM::MethodicObject, public ISubopAnimateProc {
     CAMUI_CLASS(SubopAnimateProc)
 public:
+#if TESSARO_BUILD32
+    void InitCreate(Velkor::PARAM* oper);
+#else
     void InitCreate(Velkor::CamBuilder::ISubopRootContainer* container, ISubopNavigation* navigator);
+#endif
 
     // True while it holds a simulator.
     bool HasModes() override;
@@ -33,8 +40,13 @@ public:
     void SetMode(int mode) override;
     void DoVcrAction(VCR_dialog_items_e code) override;
     void SetSpeed(int speed) override;
+#if TESSARO_BUILD32
+    void DoReset() override;
+    void SetSelectedObjects(RING_list_s* list) override;
+#else
     void DoReset(bool flag) override;
     void SetSelectedObjects(Velkor::Cam::SubopList* list) override;
+#endif
     void SetTree(Velkor::UICOMP_tree_control* tree) override;
     void SetAnimationUiComp(Animation* block) override;
 
@@ -42,6 +54,9 @@ public:
     void ClearReplayDisplay(VCR_dialog_items_e code);
 
     int GetMode() const { return m_mode; }
+    // The simulation mode the simulator runs in (0 or 1); the replay mode
+    // without a simulator.
+    int SimulatorMode() const;
     SubopSimConnect* GetSimulation() const { return m_simulator; }
     SubopReplayConnect* GetAnimation() const { return m_animator; }
     void SetSimulation(SubopSimConnect* simulator);

@@ -11,12 +11,16 @@
 #include "framework/CamUI_ToolDrawing.hxx"
 #include "kernos/Error.hxx"
 #include "kernos/TaggedObject.hxx"
+#include "machina/OperationPath.hxx"
 #include "machina/ToolPath.hxx"
+#include "machina/Turning.hxx"
 #include "numera/Matrix.hxx"
 #include "numera/Rotation.hxx"
 #include "pathedit/CamUI_ISubopNavigation.hxx"
+#include "register/Undo.hxx"
 #include "simulation/CamUI_Animation.hxx"
 #include "simulation/CamUI_Vector3.hxx"
+#include "toolbelt/Lists.hxx"
 #include "vellum/Part.hxx"
 
 namespace Velkor::CamUI {
@@ -33,6 +37,10 @@ constexpr int SlowestReplaySpeed = 1;
 constexpr int FastestReplaySpeed = 10;
 // More increments than this are not drawn, however long the motion.
 constexpr double MostReplayIncrements = 1e7;
+#if TESSARO_BUILD32
+// How the 32-bit replay draws the operation's tool.
+constexpr int ReplayToolDisplayMode = ToolDisplay::Shaded;
+#endif
 
 bool IsTrackingChange(int type) { return type == Velkor::PATH_TRACKING_EVENT || type == Velkor::PATH_TRACKING_EVENT_2; }
 
@@ -70,6 +78,26 @@ private:
 
 // ---- creation and the processor interface -------------------------------------------
 
+#if TESSARO_BUILD32
+void SubopReplayConnect::InitCreate(Velkor::PARAM* oper)
+{
+    OM_init_tagged_object(this, CONTEXT_ask_work_part());
+    if (!oper) {
+        // Nothing to replay: the processor stays inert. Raised, it goes with
+        // the host's next update, since its creator never receives it.
+        if (MACH__checking_level > 0) {
+            UPDATE_log_object_to_delete(this);
+            ERROR_internal(__FILE__, __LINE__, "Bad Operation");
+        }
+        return;
+    }
+    set_m_oper(oper);
+    InitAnimation();
+    auto* operation = dynamic_cast<Velkor::OPR*>(oper);
+    if (Velkor::CUTTER* cutter = operation ? OPR_ask_tool(operation) : nullptr)
+        set_m_tool(ToolDisplayFactory::Create(cutter, ReplayToolDisplayMode));
+}
+#else
 void SubopReplayConnect::InitCreate(Velkor::CamBuilder::ISubopRootContainer* owner, ISubopNavigation* navigator)
 {
     OM_init_tagged_object(this, CONTEXT_ask_work_part());
@@ -78,6 +106,7 @@ void SubopReplayConnect::InitCreate(Velkor::CamBuilder::ISubopRootContainer* own
     set_m_subopNavigation(dynamic_cast<Velkor::OM::Object*>(navigator));
     set_m_useSingleStep(false);
 }
+#endif
 
 bool SubopReplayConnect::HasModes() { return false; }
 
@@ -95,11 +124,18 @@ void SubopReplayConnect::SetTree(Velkor::UICOMP_tree_control* tree) { set_m_tree
 
 void SubopReplayConnect::SetAnimationUiComp(Animation* block) { set_m_animationUiComp(block); }
 
+#if TESSARO_BUILD32
+ISubopNavigation* SubopReplayConnect::Navigator() const { return nullptr; }
+
+ToolDisplay* SubopReplayConnect::GetTool() const { return m_tool; }
+
+bool SubopReplayConnect::AnimateStopped() const { return false; }
+
+bool SubopReplayConnect::UnrotatedTrackingOffset() const { return false; }
+#else
 ISubopNavigation* SubopReplayConnect::GetSubopNavigation() { return Navigator(); }
 
 ISubopNavigation* SubopReplayConnect::Navigator() const { return dynamic_cast<ISubopNavigation*>(m_subopNavigation); }
-
-Velkor::Cam::ISubop* SubopReplayConnect::GetSubop() const { return dynamic_cast<Velkor::Cam::ISubop*>(m_subop); }
 
 Velkor::CamBuilder::ISubopRootContainer* SubopReplayConnect::GetOwner() const
 {
@@ -113,6 +149,17 @@ ToolDisplay* SubopReplayConnect::GetTool() const
     ISubopNavigation* navigator = Navigator();
     return navigator ? navigator->GetDisplayTool() : nullptr;
 }
+
+bool SubopReplayConnect::AnimateStopped() const { return m_animateStop; }
+
+bool SubopReplayConnect::UnrotatedTrackingOffset() const
+{
+    Velkor::CamBuilder::ISubopRootContainer* owner = GetOwner();
+    return owner && owner->AskUnrotatedTrackingOffset();
+}
+#endif
+
+Velkor::Cam::ISubop* SubopReplayConnect::GetSubop() const { return dynamic_cast<Velkor::Cam::ISubop*>(m_subop); }
 
 namespace {
 
@@ -155,7 +202,9 @@ void SubopReplayConnect::SetOffset(int index, double value)
     SetElement(&SubopReplayConnect::set_m_offset, m_offset, index, value);
 }
 
+#if !TESSARO_BUILD32
 void SubopReplayConnect::SetUseSingleStep(bool single) { set_m_useSingleStep(single); }
+#endif
 
 void SubopReplayConnect::SetVector(void (SubopReplayConnect::*set)(const double (&)[3]), const double value[3])
 {
@@ -169,14 +218,36 @@ void SubopReplayConnect::DoVcrAction(VCR_dialog_items_e code)
         RemoveEvtProc(false);
     switch (code) {
     case VCR_REWIND: GotoStart(true); break;
-    case VCR_STEP_BACKWARD: m_useSingleStep ? SingleStep(-1) : Step(-1); break;
+    case VCR_STEP_BACKWARD:
+        StepBy(-1);
+        break;
     case VCR_REVERSE_PLAY: Animate(-1); break;
     case VCR_PLAY: Animate(1); break;
-    case VCR_STEP: m_useSingleStep ? SingleStep(1) : Step(1); break;
+    case VCR_STEP:
+        StepBy(1);
+        break;
     case VCR_FORWARD: GotoEnd(); break;
     default: break; // Stop: the running replay has gone above.
     }
 }
+
+#if TESSARO_BUILD32
+void SubopReplayConnect::StepBy(int direction) { Step(direction); }
+
+void SubopReplayConnect::DoReset() { set_m_subop(nullptr); }
+
+void SubopReplayConnect::SetSelectedObjects(RING_list_s* list)
+{
+    // The last selected object that is a sub-operation; without one the
+    // replay goes on where it stopped.
+    Velkor::Cam::ISubop* subop = nullptr;
+    for (int i = RING_ask_count(list) - 1; !subop && i >= 0; --i)
+        subop = dynamic_cast<Velkor::Cam::ISubop*>(static_cast<Velkor::OM::Object*>(RING_ask_nth(list, i)));
+    if (subop)
+        SelectSubop(subop);
+}
+#else
+void SubopReplayConnect::StepBy(int direction) { m_useSingleStep ? SingleStep(direction) : Step(direction); }
 
 void SubopReplayConnect::DoReset(bool erase)
 {
@@ -203,43 +274,65 @@ void SubopReplayConnect::SetSelectedObjects(Velkor::Cam::SubopList* list)
             subop = owner->GetCurrentSubop();
         if (!subop)
             return;
-        set_m_subop(SubopObject(subop));
-        InitAnimation();
-        Velkor::PATH_event* first = subop->GetFirstPathEvent();
-        Velkor::PATH_event* last = subop->GetLastPathEvent();
-        if (first && last) {
-            const bool inSubop = m_currentMotion && PATH_ask_event_subop(m_toolPath, m_currentMotion) == subop;
-            if (!m_useSingleStep) {
-                SetToEndOfMotion(last, false);
-                SetActiveMotion(last, 1);
-            } else if (!inSubop) {
-                SetToEndOfMotion(first, false);
-                SetActiveMotion(first, 1);
-            }
-            set_m_visible(false);
-        } else {
-            set_m_position({0.0, 0.0, 0.0});
-            set_m_stopPos({0.0, 0.0, 0.0});
-            set_m_subop(nullptr);
-        }
+        SelectSubop(subop);
     }
     if (navigator)
         navigator->EmptySelection();
+}
+#endif
+
+// The tool waits, hidden, at the end of the sub-operation's last event (with
+// single steps: of its first, unless the replay is already in it).
+void SubopReplayConnect::SelectSubop(Velkor::Cam::ISubop* subop)
+{
+    set_m_subop(SubopObject(subop));
+    InitAnimation();
+    Velkor::PATH_event* first = subop->GetFirstPathEvent();
+    Velkor::PATH_event* last = subop->GetLastPathEvent();
+    if (first && last) {
+#if TESSARO_BUILD32
+        const bool single = false;
+#else
+        const bool single = m_useSingleStep;
+#endif
+        const bool inSubop = m_currentMotion && PATH_ask_event_subop(m_toolPath, m_currentMotion) == subop;
+        if (!single) {
+            SetToEndOfMotion(last, false);
+            SetActiveMotion(last, 1);
+        } else if (!inSubop) {
+            SetToEndOfMotion(first, false);
+            SetActiveMotion(first, 1);
+        }
+        set_m_visible(false);
+    } else {
+        set_m_position({0.0, 0.0, 0.0});
+        set_m_stopPos({0.0, 0.0, 0.0});
+        set_m_subop(nullptr);
+    }
 }
 
 // ---- the path ---------------------------------------------------------------------------
 
 bool SubopReplayConnect::InitAnimation()
 {
+#if TESSARO_BUILD32
+    auto* operation = dynamic_cast<Velkor::OPR*>(m_oper);
+    set_m_toolPath(operation ? OPR_ask_tool_path(operation) : nullptr);
+#else
     Velkor::CamBuilder::ISubopRootContainer* owner = GetOwner();
     set_m_toolPath(owner ? owner->GetToolPath() : nullptr);
+#endif
     return m_toolPath != nullptr;
 }
 
 bool SubopReplayConnect::SkipsMotionAfterTrackingChange() const
 {
+#if TESSARO_BUILD32
+    return false;
+#else
     Velkor::CamBuilder::ISubopRootContainer* owner = GetOwner();
     return owner && owner->AskSkipMotionAfterTrackingChange();
+#endif
 }
 
 bool SubopReplayConnect::FollowsTpChange(Velkor::PATH_event* event, int direction) const
@@ -386,8 +479,7 @@ void SubopReplayConnect::SetActiveMotion(Velkor::PATH_event* event, int directio
 
     const Vec reference = vec3::Of(direction == 1 ? motion.startPoint : motion.endPoint);
     const Vec axis = vec3::Of(direction == 1 ? motion.startAxis : motion.endAxis);
-    Velkor::CamBuilder::ISubopRootContainer* owner = GetOwner();
-    if (!(owner && owner->AskUnrotatedTrackingOffset())) {
+    if (!UnrotatedTrackingOffset()) {
         // The offset is given in the tool's frame: turn it onto the tool axis.
         if (vec3::Distance(axis, {0.0, 0.0, -1.0}) <= ReplaySameTolerance) {
             delta = vec3::Scale(-1.0, delta);
@@ -412,8 +504,10 @@ void SubopReplayConnect::SetActiveMotion(Velkor::PATH_event* event, int directio
     } else if (IsArc(motion.kind)) {
         // Playing backward starts from the end.
         set_m_angle(atEnd ? m_maxAngle : 0.0);
+#if !TESSARO_BUILD32
         const double none[3] = {0.0, 0.0, 0.0};
         SetVector(&SubopReplayConnect::set_m_actualOffset, atEnd ? m_totalOffset : none);
+#endif
     }
 }
 
@@ -486,7 +580,9 @@ void SubopReplayConnect::ComputeDeltas(const Velkor::CEVENT_motion_s& motion)
     set_m_radius(radius);
     set_m_maxAngle(angle);
     set_m_deltaAngle(angle / count);
+#if !TESSARO_BUILD32
     SetVector(&SubopReplayConnect::set_m_totalOffset, helical ? lift.data() : zero);
+#endif
     SetVector(&SubopReplayConnect::set_m_offset, helical ? vec3::Scale(1.0 / count, lift).data() : zero);
 }
 
@@ -530,8 +626,14 @@ void SubopReplayConnect::CalculateNewPosition()
         return;
     }
     set_m_angle(angle);
+#if TESSARO_BUILD32
+    // The axial part reached so far follows from the angle: one increment's
+    // part for each angle increment.
+    const Vec actual = vec3::Scale(angle / m_deltaAngle, vec3::Of(m_offset));
+#else
     const Vec actual = vec3::Add(vec3::Of(m_actualOffset), vec3::Scale(direction, vec3::Of(m_offset)));
     SetVector(&SubopReplayConnect::set_m_actualOffset, actual.data());
+#endif
     const Vec onCircle = vec3::Add(vec3::Scale(std::cos(angle), vec3::Of(m_vectorX)),
                                    vec3::Scale(std::sin(angle), vec3::Of(m_vectorY)));
     SetVector(&SubopReplayConnect::set_m_position,
@@ -703,7 +805,12 @@ void SubopReplayConnect::Step(int direction)
                 return;
             SetActiveMotion(first, 1);
         }
+#if TESSARO_BUILD32
+        // Without a target motion the step ends where the sub-operation does.
+        EndOf(subop->GetLastPathEvent(), point);
+#else
         set_m_targetMotion(subop->GetLastPathEvent());
+#endif
     } else {
         Velkor::Cam::ISubop* previous = FindPrevOrNextSubop(-1);
         if (!previous || !previous->GetLastPathEvent())
@@ -714,15 +821,22 @@ void SubopReplayConnect::Step(int direction)
             subop = previous;
             SetActiveMotion(subop->GetLastPathEvent(), -1);
         }
+#if TESSARO_BUILD32
+        StopPointOf(subop->GetFirstPathEvent(), -1, point);
+#else
         set_m_targetMotion(subop->GetFirstPathEvent());
+#endif
     }
+#if !TESSARO_BUILD32
     // The tool stops at the end of each event in turn until the target's.
     StopPointOf(m_currentMotion, direction, point);
+#endif
     SetVector(&SubopReplayConnect::set_m_stopPos, point);
     set_m_stopPosUsed(true);
     StartRun(&SubopReplayConnect::StaticAnimateProc, false);
 }
 
+#if !TESSARO_BUILD32
 void SubopReplayConnect::SingleStep(int direction)
 {
     if (!InitAnimation())
@@ -773,6 +887,7 @@ void SubopReplayConnect::SingleStep(int direction)
     set_m_stopPosUsed(true);
     StartRun(&SubopReplayConnect::StaticAnimateProcSingleStep, true);
 }
+#endif
 
 void SubopReplayConnect::StartRun(bool (*procedure)(void*), bool running)
 {
@@ -815,11 +930,13 @@ bool SubopReplayConnect::StaticAnimateProc(void* processor)
     return !processor || static_cast<SubopReplayConnect*>(processor)->RunIncrement(&SubopReplayConnect::AnimateProc);
 }
 
+#if !TESSARO_BUILD32
 bool SubopReplayConnect::StaticAnimateProcSingleStep(void* processor)
 {
     return !processor ||
            static_cast<SubopReplayConnect*>(processor)->RunIncrement(&SubopReplayConnect::AnimateProcSingleStep);
 }
+#endif
 
 // A failure ends the run: the buttons come back and the navigator, which
 // tells its dialog as at the path's end, before the failure passes on.
@@ -842,28 +959,41 @@ bool SubopReplayConnect::AnimateProc()
         return true;
     }
     const bool skip = SkipsMotionAfterTrackingChange();
-    if (m_stopPosUsed) {
-        if (vec3::Distance(vec3::Of(m_position), vec3::Of(m_stopPos)) <= ReplayArrivalTolerance) {
-            if (m_currentMotion == m_targetMotion) {
-                RemoveEvtProc(false);
-                // Stepping backward ends in the sub-operation before.
-                if (m_direction < 0)
-                    if (Velkor::PATH_event* before = PATH_ask_adjacent_event(m_toolPath, m_currentMotion, -1))
-                        SetActiveMotion(before, -1);
-                return true;
-            }
-            Velkor::PATH_event* next = PATH_ask_adjacent_event(m_toolPath, m_currentMotion, m_direction);
-            if (!next) {
-                RemoveEvtProc(false);
-                return true;
-            }
-            SetActiveMotion(next, m_direction);
-            double stop[3];
-            StopPointOf(next, m_direction, stop);
-            SetVector(&SubopReplayConnect::set_m_stopPos, stop);
+    if (m_stopPosUsed && vec3::Distance(vec3::Of(m_position), vec3::Of(m_stopPos)) <= ReplayArrivalTolerance) {
+#if TESSARO_BUILD32
+        // Without a target motion a step ends at its stop point.
+        RemoveEvtProc(false);
+        return true;
+#else
+        if (m_currentMotion == m_targetMotion) {
+            RemoveEvtProc(false);
+            // Stepping backward ends in the sub-operation before.
+            if (m_direction < 0)
+                if (Velkor::PATH_event* before = PATH_ask_adjacent_event(m_toolPath, m_currentMotion, -1))
+                    SetActiveMotion(before, -1);
+            return true;
         }
+        Velkor::PATH_event* next = PATH_ask_adjacent_event(m_toolPath, m_currentMotion, m_direction);
+        if (!next) {
+            RemoveEvtProc(false);
+            return true;
+        }
+        SetActiveMotion(next, m_direction);
+        double stop[3];
+        StopPointOf(next, m_direction, stop);
+        SetVector(&SubopReplayConnect::set_m_stopPos, stop);
+#endif
+    }
+#if TESSARO_BUILD32
+    // A step runs as play does until the tool reaches its stop point.
+    const bool playRules = true;
+#else
+    const bool playRules = !m_stopPosUsed;
+#endif
+    if (!playRules) {
+        // A step of the 64-bit build goes event by event to its target.
     } else if (m_direction > 0) {
-        if (AtEndOfCurrentMotion() || m_animateStop) {
+        if (AtEndOfCurrentMotion() || AnimateStopped()) {
             Velkor::PATH_event* next = GetMotionEvent(m_currentMotion, 1, skip);
             if (!next) {
                 RemoveEvtProc(true);
@@ -880,7 +1010,7 @@ bool SubopReplayConnect::AnimateProc()
             GotoStart(true);
             return true;
         }
-        if (vec3::Distance(vec3::Of(m_position), vec3::Of(end)) <= ReplayArrivalTolerance || m_animateStop) {
+        if (vec3::Distance(vec3::Of(m_position), vec3::Of(end)) <= ReplayArrivalTolerance || AnimateStopped()) {
             Velkor::PATH_event* motion = GetMotionEvent(previous, -1, skip);
             // The end of the first motion is the start of the path: nothing is before it.
             if (!motion || !PATH_ask_adjacent_motion(m_toolPath, motion, -1)) {
@@ -896,6 +1026,7 @@ bool SubopReplayConnect::AnimateProc()
     return false;
 }
 
+#if !TESSARO_BUILD32
 bool SubopReplayConnect::AnimateProcSingleStep()
 {
     if (!m_currentMotion) {
@@ -914,9 +1045,17 @@ bool SubopReplayConnect::AnimateProcSingleStep()
                 SetActiveMotion(motion, -1);
     return true;
 }
+#endif
 
 void SubopReplayConnect::implement_destroy()
 {
+#if TESSARO_BUILD32
+    // The tool display is the processor's own.
+    if (ToolDisplay* tool = m_tool) {
+        set_m_tool(nullptr);
+        OM_delete_object(tool);
+    }
+#endif
     if (!m_evtProc)
         return;
     EVT_remove_workproc(m_evtProc);

@@ -17,7 +17,9 @@
 #include "register/Undo.hxx"
 #include "simpanel/Ticker.hxx"
 #include "simulation/CamUI_Animation.hxx"
+#include "simulation/CamUI_SubopAnimateProc.hxx"
 #include "simulo/Simulation.hxx"
+#include "toolbelt/Lists.hxx"
 
 namespace Velkor::CamUI {
 
@@ -79,7 +81,11 @@ constexpr int InspectionApplicationKind = 3;
 
 } // namespace
 
+#if TESSARO_BUILD32
+void SubopSimConnect::InitCreate(Velkor::PARAM* oper)
+#else
 void SubopSimConnect::InitCreate(Velkor::CamBuilder::ISubopRootContainer* container)
+#endif
 {
     Velkor::NCMCT* root = NCMCT_find_in_current_setup();
     if (!root) {
@@ -88,7 +94,11 @@ void SubopSimConnect::InitCreate(Velkor::CamBuilder::ISubopRootContainer* contai
             ERROR_internal(__FILE__, __LINE__, "Unexpected NULL pointer, no CAM session or MCT root.");
         return;
     }
+#if TESSARO_BUILD32
+    m_operation = oper;
+#else
     set_m_selectedOp(container ? container->GetOperation() : nullptr);
+#endif
     OM_init_tagged_object(this, OM_ask_object_tag(root));
     int visualization = CCD_ask_isv_anim_visualization();
     const bool inspection = Velkor::Cam::InspectionApplication::IsInspectionApplication();
@@ -113,12 +123,22 @@ void SubopSimConnect::InitCreate(Velkor::CamBuilder::ISubopRootContainer* contai
     } else if (visualization == MachineCodeVisualization) {
         driver = m_isIsvBasedOnCse ? DriverMachineCodeWithEmulation : DriverMachineCode;
     }
+#if TESSARO_BUILD32
+    m_managerDriver = driver;
+    InitSimManager();
+#else
     CreateSimManager(driver);
+#endif
 }
 
 void SubopSimConnect::CreateSimManager(int driverType)
 {
-    if (!m_selectedOp)
+#if TESSARO_BUILD32
+    Velkor::PARAM* operation = m_operation;
+#else
+    Velkor::PARAM* operation = m_selectedOp;
+#endif
+    if (!operation)
         return;
     const bool inspection = Velkor::Cam::InspectionApplication::IsInspectionApplication();
     Velkor::Sim::SIM_sim_opt_data_t options;
@@ -137,14 +157,19 @@ void SubopSimConnect::CreateSimManager(int driverType)
     options.applicationKind = inspection ? InspectionApplicationKind : 0;
     options.closing = true;
 
+#if TESSARO_BUILD32
+    m_managerDriver = driverType;
+#else
     set_m_driverType(driverType);
-    const Velkor::OM::tag_t operation = OM_ask_object_tag(m_selectedOp);
-    Velkor::Sim::SimManager* manager = Velkor::Sim::SimManager::CreateSimManager(&operation, 1, driverType, &options);
+#endif
+    const Velkor::OM::tag_t operationTag = OM_ask_object_tag(operation);
+    Velkor::Sim::SimManager* manager =
+        Velkor::Sim::SimManager::CreateSimManager(&operationTag, 1, driverType, &options);
     manager->GetVcr()->SetTickerFactory(m_simEvtTicker);
     set_m_simManager(manager);
     if (Velkor::Sim::ShowToolpath* shown = manager->GetShowToolpath()) {
         Velkor::Sim::SimVcr* vcr = manager->GetVcr();
-        shown->Init(vcr->AskToolpathObject(), m_selectedOp, vcr->FindStationaryComponent());
+        shown->Init(vcr->AskToolpathObject(), operation, vcr->FindStationaryComponent());
         shown->Show();
     }
     manager->m_value = 0;
@@ -153,7 +178,18 @@ void SubopSimConnect::CreateSimManager(int driverType)
     manager->Enable(true);
 }
 
+#if TESSARO_BUILD32
+void SubopSimConnect::InitSimManager() { CreateSimManager(m_managerDriver); }
+
+int SubopSimConnect::SimulationMode() const
+{
+    return m_managerDriver == DriverToolPath ? ToolPathSimulateMode : MachineCodeSimulateMode;
+}
+
+void SubopSimConnect::CleanupReferences()
+#else
 void SubopSimConnect::DeleteSimManager()
+#endif
 {
     Velkor::Sim::SimManager* manager = m_simManager;
     if (!manager)
@@ -176,8 +212,13 @@ void SubopSimConnect::ConnectManager()
 
 void SubopSimConnect::ResetSim()
 {
+#if TESSARO_BUILD32
+    CleanupReferences();
+    InitSimManager();
+#else
     DeleteSimManager();
     CreateSimManager(m_driverType);
+#endif
     ConnectManager();
 }
 
@@ -224,7 +265,11 @@ void SubopSimConnect::DoAnimationAction(VCR_dialog_items_e code)
     }
 }
 
+#if TESSARO_BUILD32
+void SubopSimConnect::DoReset()
+#else
 void SubopSimConnect::DoReset(bool)
+#endif
 {
     if (m_simManager)
         m_simManager->GetVcr()->Halt();
@@ -232,12 +277,21 @@ void SubopSimConnect::DoReset(bool)
     SetTreeSelectionChangedFlag(true);
 }
 
+#if TESSARO_BUILD32
+void SubopSimConnect::SetSelectedObjects(RING_list_s* list)
+{
+    std::vector<Velkor::PARAM*> objects;
+    for (int i = 0; i < RING_ask_count(list); ++i)
+        if (auto* object = dynamic_cast<Velkor::PARAM*>(static_cast<Velkor::OM::Object*>(RING_ask_nth(list, i))))
+            objects.push_back(object);
+#else
 void SubopSimConnect::SetSelectedObjects(Velkor::Cam::SubopList* list)
 {
     std::vector<Velkor::PARAM*> objects;
     for (int i = 0; list && i < list->Size(); ++i)
         if (auto* object = dynamic_cast<Velkor::PARAM*>(dynamic_cast<Velkor::OM::Object*>(list->GetASubop(i))))
             objects.push_back(object);
+#endif
     // Only a selection that differs from the one held counts as the user's
     // change: the block passes its (empty) selection before every press.
     bool changed = static_cast<int>(objects.size()) != m_selectedSubops.size();
@@ -301,16 +355,22 @@ bool SubopSimConnect::GetTreeSelectionChangedFlag()
     return m_subopNodeHighLighter && m_subopNodeHighLighter->IsChanged();
 }
 
+#if !TESSARO_BUILD32
 void SubopSimConnect::SetDriverType(int driverType)
 {
     if (!(GetOmFlags() & 0x4))
         OM__log(this);
     m_driverType = driverType;
 }
+#endif
 
 void SubopSimConnect::implement_destroy()
 {
+#if TESSARO_BUILD32
+    CleanupReferences();
+#else
     DeleteSimManager();
+#endif
     StopGoListener* listener = m_stopGoListener;
     Velkor::UiSim::EvtTickerFactory* ticker = m_simEvtTicker;
     SubopNodeHighlighter* highlighter = m_subopNodeHighLighter;

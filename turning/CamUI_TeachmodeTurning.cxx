@@ -181,14 +181,14 @@ Velkor::OM::UpdateResult TeachmodeTurning::update()
         FollowAnimationEvent(*m_animationComponent, m_animationProc);
         // A new mode starts the replay over, tool display included.
         if (m_animationComponent->GetLastUserAction() == ANIMATION_MODE_CHANGED && processor) {
-            processor->DoReset(true);
+            ResetAnimateProc(*processor, true);
             processor->SetMode(m_animationComponent->GetModeValue());
             processor->SetSpeed(m_animationComponent->GetSpeedControlValue());
         }
     } else if (m_animationComponent) {
         // Any other event ends the replay where it stands.
         if (processor)
-            processor->DoReset(false);
+            ResetAnimateProc(*processor, false);
         if (m_subopNav)
             m_subopNav->UpdateDisplaySelection(false, false);
     }

@@ -26,10 +26,6 @@ struct TAXPS_s {
     int type = 0;
 };
 
-struct CUTTER_shape_s {
-    Velkor::OM::tag_t tool = 0;
-};
-
 namespace {
 
 const int boundaryDriveClass = Velkor::OM::registry::add_host_class_of<Velkor::DPMBD>("Velkor::DPMBD", "Velkor::DPM");
@@ -47,7 +43,6 @@ struct BoundaryState {
     std::map<Velkor::OM::tag_t, OperationBoundary> operations;
     // Every loop list the host made; they live until the reset.
     std::vector<std::unique_ptr<CNTE_list_s>> lists;
-    std::vector<std::unique_ptr<CUTTER_shape_s>> shapes;
     std::vector<std::unique_ptr<UI_PARAM_s>> uiObjects;
     std::map<std::string, int> errors;
 };
@@ -327,13 +322,6 @@ int SCOPR_ask_cut_flag(Velkor::SCOPR* operation)
 {
     standin::record("SCOPR_ask_cut_flag", standin::args(operation));
     return 1;
-}
-
-CUTTER_shape_s* CUTTER_create_mill_tool_shape(Velkor::OM::tag_t tool, CMEM_pool_s* pool)
-{
-    standin::record("CUTTER_create_mill_tool_shape", standin::args(tool, pool != nullptr));
-    boundaryState().shapes.push_back(std::make_unique<CUTTER_shape_s>(CUTTER_shape_s{tool}));
-    return boundaryState().shapes.back().get();
 }
 
 void DSS_ATTN_clear_all() { standin::record("DSS_ATTN_clear_all"); }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "contora/DriveMethod.hxx"
+#include "contora/ToolShapes.hxx"
 
 struct CMEM_pool_s;
 struct CAM_items_list_s;
@@ -122,7 +123,6 @@ int TAXPS_ask_type(TAXPS_s* toolAxis);
 void* SCOPR_ask_contain_bnd(Velkor::SCOPR* operation);
 CNTE_list_s* SCOPR_ask_contain_ext_loop(Velkor::SCOPR* operation);
 int SCOPR_ask_cut_flag(Velkor::SCOPR* operation);
-CUTTER_shape_s* CUTTER_create_mill_tool_shape(Velkor::OM::tag_t tool, CMEM_pool_s* pool);
 
 // The graphics window: clears the highlighted objects.
 void DSS_ATTN_clear_all();

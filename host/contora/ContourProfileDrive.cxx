@@ -21,7 +21,6 @@ struct ContourProfileState {
     std::map<Velkor::OM::tag_t, std::map<int, Velkor::OM::tag_t>> tagParameters;
     // Operation tag -> its tool.
     std::map<Velkor::OM::tag_t, Velkor::CUTTER*> tools;
-    Velkor::OM::tag_t nextShape = 0x7a000001;
 };
 
 ContourProfileState& contourProfileState()
@@ -181,13 +180,6 @@ Velkor::CUTTER* SCOPR_ask_cutter(Velkor::SCOPR* operation)
     Velkor::CUTTER* tool = found == tools.end() ? nullptr : found->second;
     standin::record("SCOPR_ask_cutter", standin::args(operation), tool ? "tool" : "null");
     return tool;
-}
-
-Velkor::OM::tag_t CUTTER_create_mill_tool_shape(Velkor::CUTTER* tool, CMEM_pool_s* pool)
-{
-    const Velkor::OM::tag_t shape = tool ? contourProfileState().nextShape++ : 0;
-    standin::record("CUTTER_create_mill_tool_shape", standin::args(tool, pool != nullptr), std::to_string(shape));
-    return shape;
 }
 
 int SCOPR_prepare_processing(Velkor::SCOPR* operation, CMEM_pool_s* pool)

@@ -103,9 +103,8 @@ void DPMCM_display_path(Velkor::DPMCM* driveMethod);
 Velkor::OM::tag_t DIRR_create_doubles(Velkor::OM::tag_t object, int updateOption, const double origin[3],
                                       const double vector[3]);
 
-// The operation's tool (null: none), and a milling tool shape of a tool made in a pool.
+// The operation's tool (null: none); its shape is made with CUTTER_create_mill_tool_shape.
 Velkor::CUTTER* SCOPR_ask_cutter(Velkor::SCOPR* operation);
-Velkor::OM::tag_t CUTTER_create_mill_tool_shape(Velkor::CUTTER* tool, CMEM_pool_s* pool);
 
 // The host's own actions of the contour profile: on the operation's legacy
 // UI object, its preparation and the display of the start and end points;

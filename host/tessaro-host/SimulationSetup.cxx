@@ -21,6 +21,7 @@
 #include "kernos/Registry.hxx"
 #include "kinema/Kinematics.hxx"
 #include "machina/Operation.hxx"
+#include "machina/OperationPath.hxx"
 #include "machina/ToolPath.hxx"
 #include "machina/Turning.hxx"
 #include "simulo/Positional.hxx"
@@ -128,12 +129,19 @@ void set_up_simulation(HostSetup& host, Velkor::OM::Object* object, const Simula
                           scenario.editedSubops.end())
             static_cast<Velkor::CamBuilder::ToolPathEditorRootContainer*>(container)->SetEdited(added);
     }
-    if (Velkor::OM::registry::is_a(host.param(), "Velkor::OPR"))
-        container->SetOperation(static_cast<Velkor::OPR*>(host.param()));
+    // The operation holds the path and the tool too: the 32-bit replay reads them there.
+    Velkor::OPR* operation =
+        Velkor::OM::registry::is_a(host.param(), "Velkor::OPR") ? static_cast<Velkor::OPR*>(host.param()) : nullptr;
+    if (operation) {
+        container->SetOperation(operation);
+        machina::set_operation_path(operation, container->path());
+    }
     if (scenario.pathTool) {
         auto* tool = host.make<Velkor::CUTTER>("Velkor::CUTTER");
         tool->SetName(scenario.pathTool->c_str());
         container->SetTool(tool);
+        if (operation)
+            machina::set_operation_tool(operation, tool);
     }
     container->SetSkipMotionAfterTrackingChange(scenario.skipAfterTracking.value_or(false));
     static_cast<Velkor::CamBuilder::OperationBuilder*>(object)->SetRootContainer(container);

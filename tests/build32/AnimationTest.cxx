@@ -125,7 +125,7 @@ TEST_F(Animation32Test, TheOwnerHoldsAndDrivesTheProcessor)
             {m_block->GetVcr(), "m_play", {"SetSelectedObjects none", "DoVcrAction 3"}, ANIMATION_NONE},
             {m_block->GetVcr(), "m_stop", {"DoVcrAction 6"}, ANIMATION_NONE},
             {m_block->GetVcr(), "m_speedControl", {"SetSpeed 5"}, ANIMATION_NONE},
-            {m_block, "m_resetMachine", {"DoReset true"}, ANIMATION_NONE},
+            {m_block, "m_resetMachine", {"DoReset"}, ANIMATION_NONE},
             // A mode change is the owner's to read: the processor hears nothing.
             {m_block, "m_animationMode", {}, ANIMATION_MODE_CHANGED},
         };

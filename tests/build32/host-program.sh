@@ -21,6 +21,32 @@ legacy-classes)
     grep -qE "^Velkor::CamUI::TurnToolDisplay${tab}Velkor::CamUI::ToolDisplay${tab}.*${tab}0${tab}" "$work/out" ||
         fail "no turning tool display"
     ;;
+processors)
+    # The animation processors' 32-bit tables: made on an operation, the
+    # replay without navigator, single steps or target motion, the simulator
+    # without a driver type.
+    run 0 classes
+    for entry in SubopReplayConnect:Velkor::OM::TaggedObject:30 SubopSimConnect:Velkor::OM::TaggedObject:7 \
+        SubopAnimateProc:Velkor::OM::MethodicObject:3; do
+        class=${entry%%:*}
+        rest=${entry#*:}
+        grep -qE "^Velkor::CamUI::$class${tab}${rest%:*}${tab}.*${tab}0x1000${tab}[^$tab]*${tab}${rest##*:}${tab}" \
+            "$work/out" || fail "no 32-bit $class"
+    done
+    for class in SubopReplayConnect SubopSimConnect SubopAnimateProc; do
+        run 0 attributes Velkor::CamUI::$class
+        cut -f1 "$work/out" | sed 1d | tr '\n' ' ' >"$work/$class"
+    done
+    [ "$(cat "$work/SubopReplayConnect")" = "m_position m_toolAxis m_tpOffset m_center m_stepLength m_offset \
+m_vectorX m_vectorY m_angle m_deltaAngle m_maxAngle m_radius m_axisDeltaAngle m_axisRotAxis m_stopPos m_tool \
+m_animationUiComp m_tree m_subop m_oper m_toolPath m_evtProc m_currentMotion m_speed m_direction m_stopPosUsed \
+m_visible m_highlighting m_suppressHighlight m_wrongSubopHighlighted " ] ||
+        fail "the replay's table: $(cat "$work/SubopReplayConnect")"
+    [ "$(cat "$work/SubopSimConnect")" = "m_subopNodeHighLighter m_stopGoListener m_simManager m_simEvtTicker \
+m_selectedSubops m_animationSpeed m_isIsvBasedOnCse " ] || fail "the simulator's table: $(cat "$work/SubopSimConnect")"
+    [ "$(cat "$work/SubopAnimateProc")" = "m_simulator m_animator m_mode " ] ||
+        fail "the switching processor's table: $(cat "$work/SubopAnimateProc")"
+    ;;
 replay)
     # The replay draws with the library's own milling tool display.
     # The flavour's VCR labels its buttons without a mask.
@@ -33,6 +59,14 @@ replay)
     grep -qE '^UI_CUTTER_display\(ptr, ptr, at ' "$work/out" || fail "the tool was not drawn"
     grep -qF 'at 14.3301, 2.5, 0, axis 0, 0, 1' "$work/out" || fail "the half circle was not replayed"
     grep -qE '^ToolDisplay::Display\(' "$work/out" && fail "the host's tool display drew"
+    # The replay reads the path and the tool from the operation and draws with
+    # a display of its own, which goes with it.
+    grep -qE '^OPR_ask_tool_path\(Velkor::OPR#[0-9]+\) -> Velkor::PATH_entity#[0-9]+$' "$work/out" ||
+        fail "the replay did not read the operation's path"
+    display=$(sed -n '/CreateObject("Velkor::CamUI::SubopReplayConnect"/,$p' "$work/out" |
+        sed -nE 's/^ObjectFactory::CreateObject\("Velkor::CamUI::MillToolDisplay", 1, null\) -> //p' | head -n 1)
+    [ -n "$display" ] || fail "the replay made no display of its own"
+    has_line "OM_delete_object($display)"
     ;;
 ncfeature-groups)
     # The NC-feature groups opened without a builder make theirs through the

@@ -24,9 +24,15 @@ void TestAnimateProc::DoVcrAction(VCR_dialog_items_e code) { m_calls.push_back("
 
 void TestAnimateProc::SetSpeed(int speed) { m_calls.push_back("SetSpeed " + std::to_string(speed)); }
 
+#if TESSARO_BUILD32
+void TestAnimateProc::DoReset() { m_calls.push_back("DoReset"); }
+
+void TestAnimateProc::SetSelectedObjects(RING_list_s* list)
+#else
 void TestAnimateProc::DoReset(bool flag) { m_calls.push_back(flag ? "DoReset true" : "DoReset false"); }
 
 void TestAnimateProc::SetSelectedObjects(Velkor::Cam::SubopList* list)
+#endif
 {
     m_calls.push_back(list ? "SetSelectedObjects list" : "SetSelectedObjects none");
 }

@@ -20,8 +20,13 @@ public:
     void SetMode(int mode) override;
     void DoVcrAction(VCR_dialog_items_e code) override;
     void SetSpeed(int speed) override;
+#if TESSARO_BUILD32
+    void DoReset() override;
+    void SetSelectedObjects(RING_list_s* list) override;
+#else
     void DoReset(bool flag) override;
     void SetSelectedObjects(Velkor::Cam::SubopList* list) override;
+#endif
     void SetTree(Velkor::UICOMP_tree_control* tree) override;
     void SetAnimationUiComp(Animation* block) override;
 
