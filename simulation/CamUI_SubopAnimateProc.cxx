@@ -12,12 +12,22 @@ namespace Velkor::CamUI {
 
 #if TESSARO_BUILD32
 void SubopAnimateProc::InitCreate(Velkor::PARAM* oper)
+#else
+void SubopAnimateProc::InitCreate(Velkor::CamBuilder::ISubopRootContainer* container, ISubopNavigation* navigator)
+#endif
 {
     try {
+#if TESSARO_BUILD32
         if (NCMCT_has_machine_for_isv())
             SetSimulation(SubopSimConnectFactory::Create(oper));
         SetMode(SimulatorMode());
         SetAnimation(SubopReplayConnectFactory::Create(oper));
+#else
+        if (NCMCT_has_machine_for_isv())
+            SetSimulation(SubopSimConnectFactory::Create(container));
+        SetMode(SimulatorMode());
+        SetAnimation(SubopReplayConnectFactory::Create(container, navigator));
+#endif
     } catch (Velkor::Error::Exception& error) {
         // Its creator never receives it: it goes, with what it holds, with the next update.
         UPDATE_log_object_to_delete(this);
@@ -26,16 +36,9 @@ void SubopAnimateProc::InitCreate(Velkor::PARAM* oper)
     }
 }
 
+#if TESSARO_BUILD32
 int SubopAnimateProc::SimulatorMode() const { return m_simulator ? m_simulator->SimulationMode() : AnimateReplayMode; }
 #else
-void SubopAnimateProc::InitCreate(Velkor::CamBuilder::ISubopRootContainer* container, ISubopNavigation* navigator)
-{
-    if (NCMCT_has_machine_for_isv())
-        SetSimulation(SubopSimConnectFactory::Create(container));
-    SetMode(SimulatorMode());
-    SetAnimation(SubopReplayConnectFactory::Create(container, navigator));
-}
-
 int SubopAnimateProc::SimulatorMode() const
 {
     if (!m_simulator)

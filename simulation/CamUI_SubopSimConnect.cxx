@@ -89,9 +89,12 @@ void SubopSimConnect::InitCreate(Velkor::CamBuilder::ISubopRootContainer* contai
 {
     Velkor::NCMCT* root = NCMCT_find_in_current_setup();
     if (!root) {
-        // Without a machine the processor stays without a simulation: it does nothing.
-        if (MACH__checking_level > 0)
+        // Without a machine the processor stays without a simulation: it does
+        // nothing. Raised, it goes with the next update: its creator never receives it.
+        if (MACH__checking_level > 0) {
+            UPDATE_log_object_to_delete(this);
             ERROR_internal(__FILE__, __LINE__, "Unexpected NULL pointer, no CAM session or MCT root.");
+        }
         return;
     }
 #if TESSARO_BUILD32

@@ -111,6 +111,18 @@ TEST_F(AnimateProcTest, TheSimulationModesAreRefusedWithoutASimulator)
     EXPECT_EQ(proc->GetMode(), AnimateReplayMode);
 }
 
+TEST_F(AnimateProcTest, AProcessorWhoseSimulatorRaisedGoesWithTheNextUpdate)
+{
+    simulo::set_machine_for_isv(true);
+    simulo::set_machine_tool_root(false);
+    MACH__checking_level = 1;
+    const std::size_t logged = standin::count("UPDATE_log_object_to_delete");
+    EXPECT_THROW(SUBOP_NAV_FACTORY_make_machine_replay_animation_proc(m_container, nullptr),
+                 Velkor::Error::InternalFault);
+    // The simulator that raised, then the processor that made it.
+    EXPECT_EQ(standin::count("UPDATE_log_object_to_delete"), logged + 2);
+}
+
 TEST_F(AnimateProcTest, ASimulationModeWhoseSimulatorIsGoneDoesNothing)
 {
     SubopAnimateProc* proc = make_switching(true);

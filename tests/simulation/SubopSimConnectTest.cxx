@@ -7,6 +7,7 @@
 
 #include "kernos/Error.hxx"
 #include "machina/Operation.hxx"
+#include "register/Undo.hxx"
 #include "simpanel/Ticker.hxx"
 #include "simulation/CamUI_SubopSimConnect.hxx"
 #include "simulo/Simulation.hxx"
@@ -171,10 +172,14 @@ TEST_F(SimConnectTest, WithoutAMachineToolRootTheProcessorIsAFaultOnlyWhenChecki
     press_sim(Velkor::CamUI::VCR_PLAY);
     EXPECT_EQ(simulo::managers_made(), 0) << "nothing to simulate without a machine";
 
+    // Checked, the fault is raised, and the processor its creator never
+    // received goes with the next update.
     MACH__checking_level = 1;
-    m_simulator = create<SubopSimConnect>("Velkor::CamUI::SubopSimConnect");
-    EXPECT_THROW(m_simulator->InitCreate(m_container), Velkor::Error::InternalFault);
+    const std::size_t logged = standin::count("UPDATE_log_object_to_delete");
+    EXPECT_THROW(Velkor::CamUI::SubopSimConnectFactory::Create(m_container), Velkor::Error::InternalFault);
     EXPECT_EQ(standin::calls("ERROR_internal").back().result, "Unexpected NULL pointer, no CAM session or MCT root.");
+    EXPECT_EQ(standin::count("UPDATE_log_object_to_delete"), logged + 1);
+    EXPECT_EQ(UPDATE_do_update(), 0);
 }
 
 TEST_F(SimConnectTest, AnActionCodeOutsideTheVcrsIsAFaultOnlyWhenChecking)
