@@ -83,7 +83,7 @@ constexpr const char* SwarfDirectionDialog = "Velkor::CamUI::ToolAxisSwarfDirect
 constexpr const char* SmoothingWarning = "Apply Smoothing produces better result if Lead Angle is at least 10 degrees";
 // Smoothing works from this lead angle on (degrees).
 constexpr double SmoothingLeadAngle = 10.0;
-constexpr double AngleMargin = 1e-10;
+constexpr double VariableAxisAngleMargin = 1e-10;
 
 bool IsAxisCode(int code) { return code >= 0 && code < ToolAxisVariable::AxisCodeCount; }
 
@@ -345,7 +345,7 @@ void ToolAxisVariable::FollowUp(int code, bool fromChange)
     }
     if (code == RelativeToDrive) {
         HELP_push_context("UI_CAM_RELDRVTAXIS");
-        if (builder->GetApplySmoothing() && builder->GetLeadAngle() < SmoothingLeadAngle - AngleMargin)
+        if (builder->GetApplySmoothing() && builder->GetLeadAngle() < SmoothingLeadAngle - VariableAxisAngleMargin)
             UIFW_ask_uifw()->ShowWarning(SmoothingWarning);
         return;
     }

@@ -46,7 +46,7 @@ void ManualHolemakingGeometry::SetDefaultSelection()
     m_holeGeometry->set_many(true);
     SEL_disable_confirmation(m_holeGeometry);
     m_holeGeometry->set_scope(3);
-    SEL_filter_s* selectionFilter = m_holeGeometry->ask_filter();
+    ::SEL_filter_s* selectionFilter = m_holeGeometry->ask_filter();
     SEL_enable_all_wires_and_edges(selectionFilter, false);
     const int types[] = {2, 5, 6};
     SEL_enable_rm_types(selectionFilter, 3, types);

@@ -36,7 +36,7 @@ constexpr const char* PNumberBitmaps[PNumberOptions] = {"tpul", "tpum", "tpur", 
 
 // Tool types and the parameters that give an insert's corner radius.
 constexpr int StandardTurningTool = 3;
-constexpr int GrooveTool = 4;
+constexpr int TrackingGrooveTool = 4;
 constexpr int ThreadTool = 5;
 constexpr int NoseRadiusParam = 1037;
 constexpr int InsertShapeParam = 1110;
@@ -64,7 +64,7 @@ double CornerRadius(Velkor::CUTTER* tool)
     case ThreadTool:
         return PARAM_ask_int(tool, InsertShapeParam) == StandardThreadInsert ? PARAM_ask_double(tool, NoseRadiusParam)
                                                                              : 0.0;
-    case GrooveTool:
+    case TrackingGrooveTool:
         return PARAM_ask_double(tool, GrooveRadiusParam);
     default:
         return 0.0;

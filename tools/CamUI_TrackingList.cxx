@@ -30,7 +30,7 @@ constexpr int TrackingListAddPoint = 1;
 constexpr int TrackingListChangePoint = 2;
 constexpr int TrackingListDeletePoint = 3;
 constexpr int TrackingColumns = 9;
-constexpr int FormTool = 9;
+constexpr int TrackingListFormTool = 9;
 constexpr int InvalidToolObject = -1;
 constexpr int ListChanged = 2;
 
@@ -332,7 +332,7 @@ void TrackingList::DeleteTooHighRadiusID()
     if (!builder || !m_camList)
         return;
     Velkor::CUTTER* tool = builder->GetTool();
-    if (tool && CUTTER_ask_type(tool) == FormTool && m_notHandleParentUpdateEvent)
+    if (tool && CUTTER_ask_type(tool) == TrackingListFormTool && m_notHandleParentUpdateEvent)
         return;
     const int maximum = builder->GetMaximumRadiusIDNumber();
     auto tooHigh = [maximum](Velkor::OM::tag_t tag) {

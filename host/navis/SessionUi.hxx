@@ -6,15 +6,7 @@
 
 #include <string>
 
-namespace Velkor::Cam {
-class Application {
-public:
-    // Whether the user may choose the machining environment's configuration files.
-    static bool IsMachiningEnvironmentConfigurable();
-    // Whether palettes of template setups may be added.
-    static bool AllowTemplatePalette();
-};
-} // namespace Velkor::Cam
+#include "navis/Application.hxx"
 
 // Whether the session has a setup database.
 bool CAM_session_has_setup_dbc();

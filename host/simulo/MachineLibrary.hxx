@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kernos/OM.hxx"
+#include "navis/Application.hxx"
 
 namespace Velkor {
 class PARAM;
@@ -21,13 +22,6 @@ struct Application {
 } // namespace Velkor::CamUI
 
 namespace Velkor::Cam {
-struct Application {
-    // Whether a machine is replaced in place (else through a machine environment).
-    static bool IsMachineReplacable();
-    // Whether the session runs in its machine-environment mode.
-    static bool IsSME();
-};
-
 struct SMEUtils {
     // The machine-environment folder names, in the host's order.
     static std::vector<std::string> GetEnvironmentNames();
