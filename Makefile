@@ -23,8 +23,8 @@ TEST32_CONFIGURE = cmake -S . -B $(BUILD32) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX
 TEST32_COMPILE = cmake --build $(BUILD32) -j $(JOBS)
 TEST32_RUN = cd $(BUILD32) && ctest --output-on-failure -j $(JOBS)
 
-.PHONY: run test test-configure test-build test-run test-alone test32 test32-configure test32-build \
-	test32-run test32-alone deps clean
+.PHONY: run test test-configure test-build test-run test-alone test-alone-all test32 test32-configure \
+	test32-build test32-run test32-alone test32-alone-all deps clean
 
 # The Release build, in the same batches with precompiled headers as the
 # test build; that each unit compiles on its own is `make test-alone`'s check.
@@ -64,6 +64,9 @@ test32-run:
 test32-alone:
 	scripts/compile-alone.py $(BUILD32) $(UNITS)
 
+test32-alone-all:
+	scripts/compile-alone.py $(BUILD32) --all
+
 test-configure: deps
 	$(TEST_CONFIGURE)
 
@@ -77,6 +80,11 @@ test-run:
 # the test build's flags (or name them: make test-alone UNITS="a.cxx b.cxx").
 test-alone:
 	scripts/compile-alone.py $(TEST_BUILD) $(UNITS)
+
+# Every unit of the test build on its own, generated ones included: the whole
+# sweep, which CI leaves out for its cost (about an hour of processor time).
+test-alone-all:
+	scripts/compile-alone.py $(TEST_BUILD) --all
 
 deps:
 	@scripts/ensure-packages.sh $(PACKAGES)

@@ -4,6 +4,27 @@
 # name does not match its file, so the names are known here without running it.
 set(TESSARO_SCHEMAGEN ${CMAKE_SOURCE_DIR}/scripts/schemagen.py)
 
+# Adds ROOT, an include root, with only the SUBFOLDERS named (all of it
+# without), to the headers in which the generator looks for the classes that
+# schemas refer to: each generated unit includes what defines them, so that
+# it compiles on its own. A directory's own additions stay in its scope.
+function(tessaro_add_schema_headers root)
+  set(argument ${root})
+  set(tops ${root})
+  if(ARGN)
+    string(REPLACE ";" "," subfolders "${ARGN}")
+    set(argument ${root}:${subfolders})
+    list(TRANSFORM ARGN PREPEND ${root}/ OUTPUT_VARIABLE tops)
+  endif()
+  set(headers)
+  foreach(top IN LISTS tops)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${top}/*.hxx)
+    list(APPEND headers ${found})
+  endforeach()
+  set(TESSARO_SCHEMA_HEADERS ${TESSARO_SCHEMA_HEADERS} --headers ${argument} PARENT_SCOPE)
+  set(TESSARO_SCHEMA_HEADER_FILES ${TESSARO_SCHEMA_HEADER_FILES} ${headers} PARENT_SCOPE)
+endfunction()
+
 # Appends to OUT the generated sources of every *.schema file in FOLDER.
 function(tessaro_generate_schemas OUT folder)
   file(GLOB schemas CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.schema)
@@ -34,9 +55,10 @@ function(tessaro_generate_schema_files OUT stamp_name)
   add_custom_command(
     OUTPUT ${stamp}
     BYPRODUCTS ${outputs}
-    COMMAND ${Python3_EXECUTABLE} ${TESSARO_SCHEMAGEN} --out ${TESSARO_GENERATED_DIR} ${schemas}
+    COMMAND ${Python3_EXECUTABLE} ${TESSARO_SCHEMAGEN} --out ${TESSARO_GENERATED_DIR} ${TESSARO_SCHEMA_HEADERS}
+            ${schemas}
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-    DEPENDS ${schemas} ${TESSARO_SCHEMAGEN}
+    DEPENDS ${schemas} ${TESSARO_SCHEMAGEN} ${TESSARO_SCHEMA_HEADER_FILES}
     COMMENT "Generating the schema units of ${stamp_name}"
     VERBATIM)
   set(${OUT} ${outputs} ${stamp} PARENT_SCOPE)

@@ -6,9 +6,11 @@ a missing include of one unit can hide behind what another unit of the batch
 or the precompiled header brought in. This compiles each named unit alone,
 with its target's flags but without the batch or the precompiled header.
 Without named units it takes the .cxx files that the last commit added or
-changed (for a merge, all that the merge brought in).
+changed (for a merge, all that the merge brought in); with --all, every unit
+of the build, the generated ones included (the whole sweep: make
+test-alone-all, make test32-alone-all).
 
-    scripts/compile-alone.py BUILD [UNIT.cxx ...]
+    scripts/compile-alone.py BUILD [--all | UNIT.cxx ...]
 
 BUILD is a build folder configured with CMAKE_EXPORT_COMPILE_COMMANDS.
 """
@@ -21,11 +23,15 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 
 
-def last_commit_units():
-    result = subprocess.run(["git", "diff", "--name-only", "--diff-filter=AM", "HEAD~1", "HEAD", "--", "*.cxx"],
-                            capture_output=True, text=True, check=False)
+def last_commit_units(build):
+    """The .cxx files the last commit added or changed, and the units generated from its schemas."""
+    result = subprocess.run(["git", "diff", "--name-only", "--diff-filter=AM", "HEAD~1", "HEAD", "--", "*.cxx",
+                             "*.schema"], capture_output=True, text=True, check=False)
     # A first commit has no parent, and nothing to compare.
-    return result.stdout.split() if result.returncode == 0 else []
+    if result.returncode != 0:
+        return []
+    return [os.path.join(build, "generated", os.path.basename(name)[:-len(".schema")] + "_SchemaRegistrant.cxx")
+            if name.endswith(".schema") else name for name in result.stdout.split()]
 
 
 def commands_by_unit(build):
@@ -60,8 +66,12 @@ def alone(directory, arguments, batch_source, unit):
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__.split("\n\n")[2])
-    build, units = sys.argv[1], sys.argv[2:] or last_commit_units()
+    build, units = sys.argv[1], sys.argv[2:]
     commands = commands_by_unit(build)
+    if units == ["--all"]:
+        # Batches and precompiled headers are no units of their own.
+        units = sorted(unit for unit in commands if "/Unity/unity_" not in unit and "cmake_pch" not in unit)
+    units = units or last_commit_units(build)
     known = [os.path.realpath(unit) for unit in units if os.path.realpath(unit) in commands]
     with ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:
         results = list(pool.map(lambda unit: alone(*commands[unit], unit), known))

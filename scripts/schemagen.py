@@ -12,6 +12,13 @@ stubs). The schema Velkor::CamUI::<Schema> lives in CamUI_<Schema>.schema,
 so the build knows the names of its units from the file alone; one run takes
 every schema of a folder: schemagen.py --out FOLDER CamUI_A.schema ...
 
+A setter of a reference converts the referenced class to the object model's
+object, which takes the class's definition: the generated unit includes the
+header that defines each class its attributes refer to, found among the
+headers of the include roots given with --headers ROOT[:SUB,SUB...] (only
+those subfolders of ROOT, when named; the first root that defines a class
+has it), so that the unit compiles on its own.
+
 Schema syntax, one statement a line, '#' starts a comment:
 
     schema Velkor::CamUI::Cstd
@@ -305,6 +312,83 @@ def number_attributes(schema):
 
 
 
+CLASS_DEFINITION = re.compile(r"\b(?:class|struct)\s+(?:[A-Z_]+\s+)?([A-Za-z_]\w*)(?:\s+final)?\s*(?::[^;{]*)?\{$")
+NAMESPACE_OPENING = re.compile(r"\bnamespace\s+([\w:]+)\s*\{$")
+CODE_NOISE = re.compile(r'//.*|"(?:\\.|[^"\\])*"|\'(?:\\.|[^\'\\])*\'')
+
+
+class HeaderIndex:
+    """Which header of the include roots defines a class at namespace scope.
+    The roots are searched in the order given: a class that the library's own
+    folders define (the 32-bit flavour's tool displays) is theirs, whatever
+    a host header defines under that name."""
+
+    def __init__(self, roots):
+        self.roots = []
+        for root in roots:
+            folder, _, subfolders = root.partition(":")
+            tops = [os.path.join(folder, sub) for sub in subfolders.split(",")] if subfolders else [folder]
+            self.definitions = {}
+            for top in tops:
+                for directory, _, files in os.walk(top):
+                    for name in sorted(files):
+                        if name.endswith(".hxx"):
+                            path = os.path.join(directory, name)
+                            self.read(path, os.path.relpath(path, folder))
+            self.roots.append(self.definitions)
+
+    def read(self, path, include):
+        # What each open brace opened: a namespace's names, or None for anything else.
+        opened = []
+        with open(path, encoding="utf-8", errors="replace") as header:
+            text = CODE_NOISE.sub("", re.sub(r"/\*.*?\*/", "", header.read(), flags=re.S))
+        # What stands before a brace since the last brace or semicolon says what it opens.
+        start = 0
+        for token in re.finditer(r"[{};]", text):
+            if token.group() == "}":
+                if opened:
+                    opened.pop()
+            elif token.group() == "{":
+                before = text[start:token.end()]
+                namespace = NAMESPACE_OPENING.search(before)
+                definition = CLASS_DEFINITION.search(before)
+                if namespace:
+                    opened.append(namespace.group(1))
+                else:
+                    if definition and all(entry is not None for entry in opened):
+                        qualified = "::".join(opened + [definition.group(1)])
+                        self.definitions.setdefault(qualified, []).append(include)
+                    opened.append(None)
+            start = token.end()
+
+    def header_of(self, qualified):
+        """The include path of the header that defines QUALIFIED; raises where none or several do."""
+        found = []
+        for definitions in self.roots:
+            found = sorted(set(definitions.get(qualified, [])))
+            if found:
+                break
+        if len(found) != 1:
+            raise SchemaError("%s: %s" % (qualified, "defined in " + ", ".join(found) if found
+                                          else "no header of the include roots defines it")
+                              + "; name its header with an include line")
+        return found[0]
+
+
+def referenced_headers(schema, index):
+    """The headers defining the classes the schema's reference attributes name."""
+    own = {decl.qualified for decl in schema.classes}
+    headers = []
+    for decl in schema.registered():
+        for attribute in decl.attributes:
+            if attribute.kind != "object" or not attribute.refers or attribute.ctype or attribute.refers in own:
+                continue
+            header = index.header_of(attribute.refers)
+            if header not in headers:
+                headers.append(header)
+    return headers
+
+
 def member_order(decl):
     """Members as the object holds them: 8-byte ones first, then 4, 2 and 1."""
     return sorted(decl.attributes, key=lambda a: -a.size)
@@ -488,7 +572,7 @@ def c_string(text):
     return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
-def write_source(schema, header_name, folder):
+def write_source(schema, header_name, folder, index=None):
     out = ["// Generated from the class schema %s. Do not edit." % schema.name, ""]
     out.append('#include "%s"' % header_name)
     out.append("")
@@ -501,6 +585,10 @@ def write_source(schema, header_name, folder):
     out.append('#include "kernos/Error.hxx"')
     for include in schema.includes:
         out.append('#include "%s"' % include)
+    own = {'%s/CamUI_%s.hxx' % (folder, decl.name) for decl in schema.classes}
+    for include in referenced_headers(schema, index) if index else []:
+        if include not in own and include not in schema.includes:
+            out.append('#include "%s"' % include)
     out.append("")
     out.append('#pragma GCC diagnostic ignored "-Winvalid-offsetof"')
     out.append("")
@@ -635,7 +723,10 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("schemas", nargs="+", metavar="schema")
     parser.add_argument("--out", required=True, help="folder of the generated units")
+    parser.add_argument("--headers", action="append", default=[], metavar="ROOT[:SUB,...]",
+                        help="an include root whose headers define the classes the schemas refer to")
     options = parser.parse_args()
+    index = HeaderIndex(options.headers) if options.headers else None
     # Every schema is read before any unit is written: one bad schema writes nothing.
     schemas = []
     for path in options.schemas:
@@ -643,9 +734,9 @@ def main():
             schemas.append((path, read_schema(path)))
         except SchemaError as error:
             sys.exit("%s: %s" % (path, error))
+    units = []
     for path, schema in schemas:
         header = schema.unit + ".hxx"
-        write_if_changed("%s/%s" % (options.out, header), write_header(schema))
         directory = os.path.dirname(os.path.abspath(path))
         # The 32-bit flavour's own schema of a class (FOLDER/build32/) describes a
         # class of FOLDER, whose header it shares; a schema with its header beside
@@ -654,7 +745,14 @@ def main():
                 os.path.join(directory, schema.unit.replace("_SchemaRegistrant", "") + ".hxx")):
             directory = os.path.dirname(directory)
         folder = os.path.basename(directory)
-        write_if_changed("%s/%s.cxx" % (options.out, schema.unit), write_source(schema, header, folder))
+        try:
+            units.append((header, write_header(schema), schema.unit + ".cxx",
+                          write_source(schema, header, folder, index)))
+        except SchemaError as error:
+            sys.exit("%s: %s" % (path, error))
+    for header, header_text, source, source_text in units:
+        write_if_changed("%s/%s" % (options.out, header), header_text)
+        write_if_changed("%s/%s" % (options.out, source), source_text)
 
 
 def write_if_changed(path, text):

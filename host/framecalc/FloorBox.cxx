@@ -8,6 +8,7 @@
 #include <string>
 
 #include "kernos/Registry.hxx"
+#include "machina/Param.hxx"
 #include "standin/Standin.hxx"
 
 namespace {

@@ -176,6 +176,14 @@ RequestReader::Outcome RequestReader::next(Request& request, std::string& proble
     return Outcome::Read;
 }
 
+void end_without_unloading(int status)
+{
+    std::fflush(nullptr);
+    if (__lsan_do_leak_check)
+        __lsan_do_leak_check();
+    ::_exit(status);
+}
+
 int serve(const std::string& requests, const std::string& answers, const RunWords& run, std::string& problem)
 {
     // Each open waits for the other end of a FIFO: a client opens the
@@ -239,14 +247,7 @@ int serve(const std::string& requests, const std::string& answers, const RunWord
             runErr.close();
             in.close();
             out.close();
-            // The child ends without unloading what the server loaded, which
-            // would cost each run as much again as the run itself, after the
-            // leak check a process gets at its end.
-            const int status = run(request.words);
-            std::fflush(nullptr);
-            if (__lsan_do_leak_check)
-                __lsan_do_leak_check();
-            ::_exit(status);
+            end_without_unloading(run(request.words));
         }
         runOut.close();
         runErr.close();

@@ -63,4 +63,9 @@ using RunWords = std::function<int(const std::vector<std::string>& words)>;
 // status, or as the leak check ends a process that leaked.
 int serve(const std::string& requests, const std::string& answers, const RunWords& run, std::string& problem);
 
+// Ends the process with `status` after the leak check a process gets at its
+// end, without unloading what it loaded (which costs a sanitized process as
+// much again as a short run): how a run and the server that forked it end.
+[[noreturn]] void end_without_unloading(int status);
+
 } // namespace hostprogram

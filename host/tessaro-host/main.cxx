@@ -528,7 +528,7 @@ int serve_requests(const Invocation& invocation)
         [](const std::vector<std::string>& words) { return command_line(words, true); }, problem);
     if (!problem.empty())
         std::fprintf(stderr, "%s: serve: %s\n", ProgramName, hostprogram::escaped(problem, false).c_str());
-    return status;
+    hostprogram::end_without_unloading(status);
 }
 
 // A request that names its own libraries cannot have the server's: the child

@@ -5,6 +5,7 @@
 file(GLOB build32_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/build32/*.cxx)
 list(REMOVE_ITEM build32_test_sources ${CMAKE_CURRENT_SOURCE_DIR}/build32/records-layout.cxx)
 # Test-only classes are declared by schemas beside them, like the library's.
+tessaro_add_schema_headers(${CMAKE_CURRENT_SOURCE_DIR} build32 simulation)
 tessaro_generate_schemas(build32_test_generated tests/build32)
 # The animation processor that records its calls serves both builds' tests.
 tessaro_generate_schema_files(build32_proc_generated tests_simulation_proc

@@ -49,12 +49,10 @@ m_selectedSubops m_animationSpeed m_isIsvBasedOnCse " ] || fail "the simulator's
     ;;
 replay)
     # The replay draws with the library's own milling tool display.
-    # The flavour's VCR labels its buttons without a mask.
+    # The flavour's VCR labels its buttons without a mask: its own script.
     examples=$(dirname "$0")/../../examples
-    sed -e 's/Rewind to the Start/Rewind to Previous Operation/' -e 's/##08Step/Step/' \
-        -e 's/Forward to the End/Forward to Next Operation/' "$examples/replay.script" >"$work/script"
     run 0 open Velkor::CamUI::Operation --log --items "$examples/replay.items" --host "$examples/replay.host" \
-        --script "$work/script"
+        --script "$examples/replay32.script"
     grep -qE '^TLDSP_create\(0, 0, 1, ' "$work/out" || fail "no milling tool display object"
     grep -qE '^UI_CUTTER_display\(ptr, ptr, at ' "$work/out" || fail "the tool was not drawn"
     grep -qF 'at 14.3301, 2.5, 0, axis 0, 0, 1' "$work/out" || fail "the half circle was not replayed"
@@ -133,33 +131,10 @@ turn-avoidance-group)
     [ "$(grep -cE '^JAM:Builder 1\(' "$work/out")" -eq 1 ] || fail "Cancel committed the group"
     ;;
 readme-examples)
-    # Every command line of the flavour that the README and docs/ show runs as shown.
+    # Every command line of the flavour that the README and docs/ show runs as
+    # shown and names no path outside the checkout.
     top=$(cd "$(dirname "$0")/../.." && pwd)
-    python3 - "$top" "$program" <<'PY' || fail "the flavour's README examples"
-import os, re, subprocess, sys
-top, program = sys.argv[1:3]
-documents = ["README.md"] + sorted(os.path.join("docs", name) for name in os.listdir(os.path.join(top, "docs"))
-                                   if name.endswith(".md"))
-bad, ran = [], 0
-for document in documents:
-    text = open(os.path.join(top, document), encoding="utf-8").read().replace("\\\n", " ")
-    for line in text.splitlines():
-        line = line.strip()
-        if not line.startswith("build-32/bin/tessaro-host "):
-            continue
-        line, _, comment = line.partition(" #")
-        status = re.search(r"\bexits (\d+)", comment)
-        done = subprocess.run([program] + line.split()[1:], cwd=top, stdout=subprocess.DEVNULL,
-                              stderr=subprocess.PIPE, text=True, errors="replace")
-        ran += 1
-        if done.returncode != (int(status.group(1)) if status else 0):
-            bad.append(f"{document}: exit {done.returncode}: {line}: {done.stderr.strip()[:300]}")
-if not ran:
-    bad.append("no command line of the flavour")
-for line in bad:
-    print(line, file=sys.stderr)
-sys.exit(1 if bad else 0)
-PY
+    python3 "$(dirname "$0")/doc-examples.py" --flavour "$top" "$program" "$work" || fail "the flavour's README examples"
     ;;
 *)
     fail "unknown case $case_name"

@@ -15,6 +15,7 @@
 #include "CheckRows.hxx"
 #include "HolesTemplate.hxx"
 #include "HostFixture.hxx"
+#include "OwnFolder.hxx"
 #include "featscan/FeatureProcess.hxx"
 #include "featscan/FileBrowsers.hxx"
 #include "featscan/KnowledgeLibrary.hxx"
@@ -655,7 +656,8 @@ TEST_F(CreateFeatureProcessTest, AnErrorWhileTheDialogStateIsSavedStillRestoresT
 
 TEST_F(CreateFeatureProcessTest, AFailureOffersTheReportWhichShowInformationWindowCopiesAndWhichStays)
 {
-    const std::string folder = ::testing::TempDir();
+    const OwnFolder scratch;
+    const std::string folder = scratch.Path();
     featscan::set_scratch_folder(folder);
     selectFeatures({"POCKET"});
     featscan::script_feature_process(0, 2);
@@ -669,7 +671,6 @@ TEST_F(CreateFeatureProcessTest, AFailureOffersTheReportWhichShowInformationWind
     const std::string report = standin::calls("MFM_create_unique_file").back().result;
     ASSERT_EQ(report.rfind(folder, 0), 0u);
     EXPECT_TRUE(std::ifstream(report).good());
-    std::remove(report.c_str());
     EXPECT_EQ(standin::calls("mtStatusArea").back().args, "\"\"");
 }
 
@@ -679,8 +680,8 @@ namespace Velkor::CamUI {
 
 TEST_F(CreateFeatureProcessTest, EachRunWritesAFreshReportThatShowInformationWindowCopiesAlone)
 {
-    const std::string folder = ::testing::TempDir() + "reports-" + std::to_string(::getpid());
-    std::filesystem::create_directories(folder);
+    const OwnFolder scratch;
+    const std::string folder = scratch.Path();
     std::ofstream(folder + "/fbm_process_47_1.lis") << "Creating operations for STALE\n";
     featscan::set_scratch_folder(folder);
     selectFeatures({"POCKET"});
@@ -700,7 +701,6 @@ TEST_F(CreateFeatureProcessTest, EachRunWritesAFreshReportThatShowInformationWin
         const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
         EXPECT_EQ(text, "Creating operations for POCKET\n") << report.result;
     }
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(CreateFeatureProcessTest, AListingLineThatTheHostCannotWriteIsNotedAndDropped)

@@ -1,11 +1,11 @@
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "HostFixture.hxx"
+#include "OwnFolder.hxx"
 
 #include "forma/DialogItem.hxx"
 #include "frameset/Dialog.hxx"
@@ -23,14 +23,14 @@ protected:
     void SetUp() override
     {
         HostTest::SetUp();
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        aux = fs::temp_directory_path() / ("tessaro-pictures-" + std::to_string(::getpid()) + "-" + test->name());
+        auxFolder.emplace();
+        aux = auxFolder->Path();
         fs::create_directories(aux / "images");
         kernos::set_env("VQII_CAM_AUXILIARY_DIR", aux.string());
     }
     void TearDown() override
     {
-        fs::remove_all(aux);
+        auxFolder.reset();
         HostTest::TearDown();
     }
 
@@ -67,6 +67,7 @@ protected:
 
     static PictureCi* picture(std::string key) { return PictureCiFactory::Create(key.data()); }
 
+    std::optional<OwnFolder> auxFolder;
     fs::path aux;
 };
 

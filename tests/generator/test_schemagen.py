@@ -253,5 +253,54 @@ class FolderRunTest(unittest.TestCase):
         self.assertEqual(schemagen.unit_of_file("/src/framework/CamUI_Cstd.schema"), "CamUI_Cstd_SchemaRegistrant")
 
 
+class ReferencedHeadersTest(unittest.TestCase):
+    """A unit includes what defines the classes its references name, so that it compiles on its own."""
+
+    HEADERS = {
+        "host/artisan/Builder.hxx": "namespace Velkor {\nclass JAX_BUILDER;\nclass JAX_BASE_BUILDER\n"
+                                    "    : public OM::Object {\n    struct Inner {\n    };\n};\n}\n",
+        "host/navis/Display.hxx": "namespace Velkor::CamUI {\nclass ToolDisplay {\n};\n}\n"
+                                  "namespace Velkor::CamBuilder { class Ude; }\n",
+        "host/artisan/Ude.hxx": "// class Ude {\nnamespace Velkor::CamBuilder {\nclass Ude : public Builder {};\n}\n",
+        "src/legacy/CamUI_ToolDisplay.hxx": "namespace Velkor {\nnamespace CamUI {\nclass ToolDisplay {};\n}\n}\n",
+        "src/legacy/CamUI_Twice.hxx": "namespace Velkor::CamUI {\nclass Twice {};\n}\n",
+        "src/framework/CamUI_Twice.hxx": "namespace Velkor::CamUI {\nclass Twice {};\n}\n",
+    }
+
+    def generate_with(self, folder, roots, *refers):
+        for path, text in self.HEADERS.items():
+            os.makedirs(os.path.dirname(os.path.join(folder, path)), exist_ok=True)
+            with open(os.path.join(folder, path), "w", encoding="utf-8") as header:
+                header.write(text)
+        attributes = "".join("  attr m_%d object 0x1 refers %s\n" % (i, r) for i, r in enumerate(refers))
+        schema = schemagen.parse("schema Velkor::CamUI::A\nclass A\n  parent Velkor::UICOMP\n" + attributes)
+        index = schemagen.HeaderIndex([os.path.join(folder, root) for root in roots])
+        return schemagen.write_source(schema, "Unit.hxx", "framework", index)
+
+    def test_includes_the_defining_header_of_each_referenced_class(self):
+        with tempfile.TemporaryDirectory() as folder:
+            source = self.generate_with(folder, ["host"], "Velkor::JAX_BASE_BUILDER", "Velkor::CamBuilder::Ude")
+        self.assertIn('#include "artisan/Builder.hxx"', source)
+        # A forward declaration elsewhere, or a commented-out class, defines nothing.
+        self.assertIn('#include "artisan/Ude.hxx"', source)
+        self.assertNotIn("navis/Display.hxx", source)
+
+    def test_the_first_root_that_defines_a_class_has_it(self):
+        with tempfile.TemporaryDirectory() as folder:
+            library_first = self.generate_with(folder, ["src:legacy", "host"], "Velkor::CamUI::ToolDisplay")
+            host_only = self.generate_with(folder, ["src:framework", "host"], "Velkor::CamUI::ToolDisplay")
+        self.assertIn('#include "legacy/CamUI_ToolDisplay.hxx"', library_first)
+        self.assertNotIn("navis/Display.hxx", library_first)
+        self.assertIn('#include "navis/Display.hxx"', host_only)
+
+    def test_a_class_no_header_or_two_headers_of_a_root_define_is_refused(self):
+        with tempfile.TemporaryDirectory() as folder:
+            with self.assertRaisesRegex(schemagen.SchemaError, "Velkor::CamUI::Nowhere: no header"):
+                self.generate_with(folder, ["host"], "Velkor::CamUI::Nowhere")
+            with self.assertRaisesRegex(schemagen.SchemaError, "defined in framework/CamUI_Twice.hxx, "
+                                                               "legacy/CamUI_Twice.hxx"):
+                self.generate_with(folder, ["src:framework,legacy"], "Velkor::CamUI::Twice")
+
+
 if __name__ == "__main__":
     unittest.main()

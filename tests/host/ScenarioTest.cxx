@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "OwnFolder.hxx"
 #include "Scenario.hxx"
 
 namespace {
@@ -14,15 +15,14 @@ using hostprogram::Scenario;
 
 class ScenarioTest : public ::testing::Test {
 protected:
-    void TearDown() override { std::remove(m_path.c_str()); }
-
     bool Read(const std::string& text, Scenario& scenario, std::string& problem)
     {
         std::ofstream(m_path) << text;
         return hostprogram::read_scenario(m_path, scenario, problem);
     }
 
-    std::string m_path = ::testing::TempDir() + "scenario-test.host";
+    const OwnFolder m_folder;
+    std::string m_path = m_folder.File("scenario-test.host");
 };
 
 TEST_F(ScenarioTest, ReadsWhatTheHostIsToHold)

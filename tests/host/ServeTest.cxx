@@ -109,9 +109,9 @@ __attribute__((noinline)) void ServeTestDropBlock()
 
 TEST_F(RequestReaderTest, ARunThatLeaksFailsAsAProcessThatLeaksFails)
 {
-    const std::string out = ::testing::TempDir() + "tessaro-serve.out";
-    const std::string err = ::testing::TempDir() + "tessaro-serve.err";
-    const std::string answers = ::testing::TempDir() + "tessaro-serve.answers";
+    const std::string out = m_folder.File("serve.out");
+    const std::string err = m_folder.File("serve.err");
+    const std::string answers = m_folder.File("serve.answers");
     const std::string requests =
         Write(RequestBytes({out, err, "1", "leak"}) + RequestBytes({out, "/dev/null", "1", "keep"}));
     std::string problem;
@@ -133,8 +133,6 @@ TEST_F(RequestReaderTest, ARunThatLeaksFailsAsAProcessThatLeaksFails)
     std::stringstream report;
     report << std::ifstream(err).rdbuf();
     EXPECT_NE(report.str().find("LeakSanitizer"), std::string::npos) << report.str();
-    for (const std::string& path : {out, err, answers})
-        std::remove(path.c_str());
 }
 
 } // namespace

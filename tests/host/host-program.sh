@@ -509,113 +509,29 @@ open-malformed)
     ;;
 readme-examples)
     # Every command line the README and the files of docs/ show runs as
-    # shown, and every example has one: a newcomer copies them. They run
-    # through servers started in the top folder, as run() does, unless they
-    # name a library of their own.
+    # shown, names no path outside the checkout, and every example has one:
+    # a newcomer copies them.
     top=$(cd "$(dirname "$0")/../.." && pwd)
-    python3 - "$top" "$program" "$test_library" "$work" <<'PY' || fail "README examples"
-import os, re, select, subprocess, sys
-top, program, test_library, work = sys.argv[1:5]
-
-
-class Server:
-    """tessaro-host serve in the top folder; a request at a time."""
-
-    def __init__(self, name, options):
-        requests, answers = (os.path.join(work, f"readme-{name}.{end}") for end in ("requests", "answers"))
-        os.mkfifo(requests)
-        os.mkfifo(answers)
-        self.process = subprocess.Popen([program] + options + ["serve", requests, answers], cwd=top,
-                                        stdin=subprocess.DEVNULL)
-        # Opened for reading and writing, neither waits for the server to open its end.
-        self.requests = os.open(requests, os.O_RDWR)
-        self.answers = os.open(answers, os.O_RDWR)
-
-    def run(self, args, err):
-        request = b"".join(os.fsencode(word) + b"\0" for word in [os.devnull, err, str(len(args))] + args)
-        while request:
-            request = request[os.write(self.requests, request):]
-        answer = b""
-        while not answer.endswith(b"\n"):
-            if select.select([self.answers], [], [], 1)[0]:
-                answer += os.read(self.answers, 64)
-            elif self.process.poll() is not None:
-                raise RuntimeError(f"the server ended with status {self.process.returncode}")
-        return int(answer)
-
-    def stop(self):
-        os.close(self.requests)
-        status = self.process.wait()
-        os.close(self.answers)
-        return status
-
-
-documents = ["README.md"] + sorted(os.path.join("docs", name) for name in os.listdir(os.path.join(top, "docs"))
-                                   if name.endswith(".md"))
-lines = []
-for document in documents:
-    text = open(os.path.join(top, document), encoding="utf-8").read().replace("\\\n", " ")
-    lines += [(document, line) for line in text.splitlines()]
-commands = []
-# The 32-bit flavour's lines run in the flavour's own checks; their examples count as shown.
-flavour_words = []
-for document, line in lines:
-    line = line.strip()
-    if line.startswith("$ "):
-        line = line[2:]
-    if line.startswith("build-32/bin/tessaro-host "):
-        flavour_words += line.partition(" #")[0].split()[1:]
-        continue
-    if not line.startswith("build/bin/tessaro-host "):
-        continue
-    # A comment "exits N" names the status a line is shown to end with.
-    line, _, comment = line.partition(" #")
-    if "..." in line:
-        continue
-    status = re.search(r"\bexits (\d+)", comment)
-    commands.append((document, line.split()[1:], int(status.group(1)) if status else 0))
-bad = []
-servers = {}
-err = os.path.join(work, "readme.err")
-for document, words, status in commands:
-    args = [test_library if w == "build/lib/libtessaro-testsupport.so" else w for w in words]
-    name = "test" if args[:2] == ["--test-library", test_library] else "plain"
-    rest = args[2:] if name == "test" else args
-    # A line that names a library of its own runs on its own, as one after its server ended.
-    own = any(w.split("=")[0] in ("--library", "--test-library") for w in rest)
-    returncode = None
-    if not own and servers.get(name) is not False:
-        try:
-            if name not in servers:
-                servers[name] = Server(name, ["--test-library", test_library] if name == "test" else [])
-            returncode = servers[name].run(rest, err)
-            stderr = open(err, encoding="utf-8", errors="replace").read()
-        except (OSError, RuntimeError) as error:
-            bad.append(f"the {name} server: {error}")
-            servers[name] = False
-    if returncode is None:
-        done = subprocess.run([program] + args, cwd=top, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-                              text=True, errors="replace")
-        returncode, stderr = done.returncode, done.stderr
-    if returncode != status:
-        bad.append(f"{document}: exit {returncode}: {' '.join(words)}: {stderr.strip()[:300]}")
-for name, server in servers.items():
-    if server and server.stop() != 0:
-        bad.append(f"the {name} server ended with status {server.process.returncode}")
-shown = {os.path.basename(w).rsplit(".", 1)[0] for w in [w for _, words, _ in commands for w in words] + flavour_words
-         if w.startswith("examples/")}
-examples = {name.rsplit(".", 1)[0] for name in os.listdir(os.path.join(top, "examples"))}
-missing = sorted(examples - shown)
-if missing:
-    bad.append("examples without a command line in the README or docs/: " + ", ".join(missing))
-if not any(document == "README.md" for document, _, _ in commands):
-    bad.append("no command line in the README")
-if len(commands) < 30:
-    bad.append(f"only {len(commands)} command lines found")
-for line in bad:
-    print(line, file=sys.stderr)
-sys.exit(1 if bad else 0)
-PY
+    python3 "$(dirname "$0")/doc-examples.py" "$top" "$program" "$work" "$test_library" || fail "README examples"
+    ;;
+doc-paths)
+    # A command line of the docs that names a file outside the checkout fails
+    # the examples' check, which names the line and the file.
+    mkdir -p "$work/top/docs" "$work/top/examples"
+    printf '    build/bin/tessaro-host open Velkor::CamUI::Cstd --items examples/a.items --script /tmp/a.script\n' \
+        >"$work/top/README.md"
+    printf '    build/bin/tessaro-host open Velkor::CamUI::Cstd --items=../a.items\n' >"$work/top/docs/a.md"
+    printf '    build-32/bin/tessaro-host open Velkor::CamUI::Cstd --items ~/a.items\n' >>"$work/top/docs/a.md"
+    if python3 "$(dirname "$0")/doc-examples.py" "$work/top" "$program" "$work" "$test_library" 2>"$work/err"; then
+        fail "the check took paths outside the checkout"
+    fi
+    stderr_mentions "README.md: reads or writes /tmp/a.script outside the checkout: open Velkor::CamUI::Cstd --items examples/a.items --script /tmp/a.script"
+    stderr_mentions "docs/a.md: reads or writes ../a.items outside the checkout"
+    stderr_mentions "docs/a.md: reads or writes ~/a.items outside the checkout"
+    if python3 "$(dirname "$0")/doc-examples.py" --flavour "$work/top" "$program" "$work" 2>"$work/err"; then
+        fail "the flavour's check took a path outside the checkout"
+    fi
+    stderr_mentions "docs/a.md: reads or writes ~/a.items outside the checkout"
     ;;
 examples)
     # Every shipped example that needs host state, as a user runs it, with its scenario.
