@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CamUI_TestPlanarOperation_SchemaRegistrant.hxx"
+#include "artisan/Builder.hxx"
 #include "framework/CamUI_NestedDialog.hxx"
 #include "operations/CamUI_PlanarOperation.hxx"
 
