@@ -14,6 +14,7 @@ list(APPEND build32_test_generated ${build32_proc_generated})
 list(APPEND build32_test_sources ${CMAKE_CURRENT_SOURCE_DIR}/simulation/CamUI_TestAnimateProc.cxx)
 add_executable(tessaro32_tests ${build32_test_sources} ${build32_test_generated}
   $<TARGET_OBJECTS:tessaro-objects> $<TARGET_OBJECTS:tessarohost-objects> $<TARGET_OBJECTS:tessaro-host-units>)
+tessaro_standin_target(tessaro32_tests)
 target_include_directories(tessaro32_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}
   $<TARGET_PROPERTY:tessaro-host-units,INTERFACE_INCLUDE_DIRECTORIES>)
 target_link_libraries(tessaro32_tests PRIVATE GTest::gtest GTest::gtest_main)
